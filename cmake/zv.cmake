@@ -1,0 +1,51 @@
+# Helpers shared by every layer.
+#
+# zv_library(<name> DIRS <dir>... [DEPS <target>...])
+#   One static library made of every .cpp below the given folders (tests and
+#   fuzz targets excepted), and one GoogleTest executable <name>_tests made of
+#   every *_test.cpp below them, registered with CTest.
+
+set(ZV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+if(ZV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(zv_library name)
+  cmake_parse_arguments(ZL "" "" "DIRS;DEPS;TESTDEPS" ${ARGN})
+  set(srcs)
+  set(tests)
+  foreach(d IN LISTS ZL_DIRS)
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  foreach(f IN LISTS srcs)
+    if(f MATCHES "_test\\.cpp$")
+      list(APPEND tests ${f})
+    endif()
+  endforeach()
+  list(FILTER srcs EXCLUDE REGEX "(_test|_fuzz)\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/testing/")
+  if(NOT srcs)
+    message(FATAL_ERROR "zv_library(${name}): no sources")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ZL_DEPS})
+  if(ZV_TESTS AND tests)
+    set(fixtures)
+    foreach(d IN LISTS ZL_DIRS)
+      file(GLOB_RECURSE fx CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/testing/*.cpp)
+      list(FILTER fx EXCLUDE REGEX "_test\\.cpp$")
+      list(APPEND fixtures ${fx})
+    endforeach()
+    add_executable(${name}_tests ${tests} ${fixtures})
+    target_compile_options(${name}_tests PRIVATE ${ZV_WARNINGS})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ZL_TESTDEPS} GTest::gtest_main GTest::gmock)
+    target_compile_definitions(${name}_tests PRIVATE ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "ZV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()

@@ -1,0 +1,28 @@
+// Domain text and its conversions at the edges.
+//
+// Every text of the system is a `Chaine`: UTF-16 code units, as the original
+// run-time library counted them (lengths, positions, short-string capacities
+// and sorted orders are all in UTF-16 units). UTF-8 and the single-byte code
+// page exist only at the edges: wire, files, XML, HTTP.
+//
+// Thread contract: free functions, safe for concurrent use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using Chaine = std::u16string;
+
+namespace plat {
+
+// UTF-8 <-> UTF-16. Invalid UTF-8 sequences decode to U+FFFD; unpaired
+// surrogates encode as U+FFFD.
+std::string ToUtf8(std::u16string_view s);
+Chaine FromUtf8(std::string_view s);
+
+// Plain ASCII/Latin-1 literal helper for tests and constants written in
+// source as UTF-8: same as FromUtf8.
+inline Chaine U(std::string_view s) { return FromUtf8(s); }
+
+}  // namespace plat
