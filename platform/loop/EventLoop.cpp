@@ -31,6 +31,19 @@ constexpr std::size_t kCompactFloor = 64;
 
 [[noreturn]] void ThrowErrno(const char* what) { throw std::system_error(errno, std::system_category(), what); }
 
+// Registers one of the loop's own descriptors for reading; on failure closes
+// it and throws.
+void AddOwnDescriptor(int epoll, int fd, std::uint64_t tag) {
+  epoll_event ev{};
+  ev.events = EPOLLIN;
+  ev.data.u64 = tag;
+  if (epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &ev) < 0) {
+    int e = errno;
+    close(fd);
+    throw std::system_error(e, std::system_category(), "epoll_ctl");
+  }
+}
+
 std::uint32_t ToEpoll(unsigned events) {
   std::uint32_t e = 0;
   if (events & EventLoop::Readable) e |= EPOLLIN;
@@ -48,7 +61,9 @@ unsigned FromEpoll(std::uint32_t e) {
 }
 
 // What a watch with interest `events` may be told about.
-unsigned Reportable(unsigned events) { return (events & (EventLoop::Readable | EventLoop::Writable)) | EventLoop::Error | EventLoop::HangUp; }
+unsigned Reportable(unsigned events) {
+  return (events & (EventLoop::Readable | EventLoop::Writable)) | EventLoop::Error | EventLoop::HangUp;
+}
 
 // Milliseconds from now until `t`, rounded up so that a sleep never ends
 // before `t`; 0 when `t` has passed.
@@ -97,14 +112,11 @@ EventLoop::EventLoop() : owner_(std::this_thread::get_id()) {
     close(epoll_);
     throw std::system_error(e, std::system_category(), "eventfd");
   }
-  epoll_event ev{};
-  ev.events = EPOLLIN;
-  ev.data.u64 = kWakeTag;
-  if (epoll_ctl(epoll_, EPOLL_CTL_ADD, wakeFd_, &ev) < 0) {
-    int e = errno;
-    close(wakeFd_);
+  try {
+    AddOwnDescriptor(epoll_, wakeFd_, kWakeTag);
+  } catch (...) {
     close(epoll_);
-    throw std::system_error(e, std::system_category(), "epoll_ctl");
+    throw;
   }
   tCurrent = this;
 }
@@ -329,14 +341,7 @@ void EventLoop::QuitOnSignals(std::initializer_list<int> signals) {
   int fd = signalfd(signalFd_, &signalSet_, SFD_NONBLOCK | SFD_CLOEXEC);
   if (fd < 0) ThrowErrno("signalfd");
   if (signalFd_ < 0) {
-    epoll_event ev{};
-    ev.events = EPOLLIN;
-    ev.data.u64 = kSignalTag;
-    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) < 0) {
-      int e = errno;
-      close(fd);
-      throw std::system_error(e, std::system_category(), "epoll_ctl");
-    }
+    AddOwnDescriptor(epoll_, fd, kSignalTag);
     signalFd_ = fd;
   }
 }
