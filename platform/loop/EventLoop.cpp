@@ -29,6 +29,10 @@ constexpr std::size_t kBatch = 64;
 // Below this many cancelled entries the schedule is not worth compacting.
 constexpr std::size_t kCompactFloor = 64;
 
+// Longer delays are cut to this one (a century), so that no deadline
+// overflows the clock.
+constexpr std::chrono::milliseconds kLongestDelay = std::chrono::hours(24 * 365 * 100);
+
 [[noreturn]] void ThrowErrno(const char* what) { throw std::system_error(errno, std::system_category(), what); }
 
 // Registers one of the loop's own descriptors for reading; on failure closes
@@ -181,7 +185,7 @@ void EventLoop::Signal() {
 EventLoop::TimerId EventLoop::AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat) {
   assert(IsOwnerThread());
   if (!fn) throw std::invalid_argument("EventLoop::AddTimer: empty callback");
-  if (delay.count() < 0) delay = delay.zero();
+  delay = std::clamp(delay, delay.zero(), kLongestDelay);
   TimerId id{nextTimer_++};
   Timer& t = timers_[static_cast<std::uint64_t>(id)];
   t.fn = std::make_shared<std::function<void()>>(std::move(fn));
@@ -445,7 +449,7 @@ bool EventLoop::RunUntil(std::function<bool()> predicate, std::optional<std::chr
   if (!predicate) throw std::invalid_argument("EventLoop::RunUntil: empty predicate");
   NestingScope scope(nesting_);
   std::optional<Clock::time_point> deadline;
-  if (timeout) deadline = Clock::now() + *timeout;
+  if (timeout) deadline = Clock::now() + std::min(*timeout, kLongestDelay);
   for (;;) {
     if (predicate()) return true;
     if (Terminated()) return false;

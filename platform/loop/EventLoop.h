@@ -105,6 +105,7 @@ class EventLoop {
   // `delay` when `repeat` (a repeating timer that falls behind skips the
   // turns it missed rather than firing in a burst). A delay of zero or less
   // is due at once; a repeating timer of zero delay is due on every turn.
+  // Delays beyond a century are cut to a century.
   // A due timer counts as something waiting.
   TimerId AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat);
   // The timer will not fire again. Unknown or already cancelled ids are

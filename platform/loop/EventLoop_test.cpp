@@ -181,6 +181,15 @@ TEST(EventLoop, CancelledTimerNeverFires) {
   EXPECT_FALSE(fired);
 }
 
+TEST(EventLoop, HugeDelaysAreAccepted) {
+  EventLoop loop;
+  loop.AddTimer(std::chrono::milliseconds::max(), [] {}, true);
+  EXPECT_FALSE(loop.HasPending());
+  bool reply = false;
+  loop.Post([&] { reply = true; });
+  EXPECT_TRUE(loop.RunUntil([&] { return reply; }, std::chrono::milliseconds::max()));
+}
+
 TEST(EventLoop, OneShotTimerMayCancelItselfFromItsCallback) {
   EventLoop loop;
   EventLoop::TimerId id{};
