@@ -147,6 +147,7 @@ class TPartie3 : public TObjetInterfacable, public ITroisieme {
 TEST(TObjetInterfacableExtensible, ExtensionsAnswerForTheWholeAndDieWithIt) {
   bool dc = false, d1 = false, d2 = false, d3 = false;
   TExtensible* c = Creer<TExtensible>(&dc);
+  TRef<IInterface> tientC(c->AsIInterface());  // extensions live through their container's count
   TPartie* p1 = Creer<TPartie>(&d1);
   TPartie3* p3 = Creer<TPartie3>(&d3);
   EXPECT_TRUE(c->AjouterInterface(IAutre::IID, p1));
@@ -168,9 +169,10 @@ TEST(TObjetInterfacableExtensible, ExtensionsAnswerForTheWholeAndDieWithIt) {
     TRef<ITroisieme> t = Supports<ITroisieme>(a);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->Troisieme(), 3);
-    EXPECT_EQ(c->CompteurReferences(), 2);
+    EXPECT_EQ(c->CompteurReferences(), 3);
   }
   EXPECT_FALSE(d1);
+  tientC = nullptr;
   c->Free();
   EXPECT_TRUE(dc);
   EXPECT_TRUE(d1);
