@@ -1,0 +1,81 @@
+#include "foundation/object/DictionnaireExtensions.h"
+
+#include <memory>
+#include <vector>
+
+void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, const TRef<IInterface>& AInterface) {
+  if (FExtensions.count(AGuid)) ErreurDoublonsNonAutorises();
+  FExtensions.emplace(AGuid, AInterface);
+}
+
+void TDictionnaireExtensions::AjouterExtension(std::initializer_list<TGUID> AGuids,
+                                               const TRef<IInterface>& AInterface) {
+  for (const TGUID& g : AGuids) AjouterExtension(g, AInterface);
+}
+
+TRef<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& AGuid) const {
+  auto it = FExtensions.find(AGuid);
+  return it == FExtensions.end() ? TRef<IInterface>() : it->second;
+}
+
+void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
+  auto it = FExtensions.find(AGuid);
+  if (it == FExtensions.end()) return;
+  // Keep the object alive until every registration of it has gone.
+  TRef<IInterface> objet = std::move(it->second);
+  FExtensions.erase(it);
+  if (!objet) return;
+  std::vector<TGUID> autres;
+  for (auto& [g, i] : FExtensions)
+    if (i.get() == objet.get()) autres.push_back(g);
+  for (const TGUID& g : autres) FExtensions.erase(g);
+}
+
+void TDictionnaireExtensions::ViderExtensions() {
+  auto anciennes = std::move(FExtensions);
+  FExtensions.clear();
+  anciennes.clear();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<TDictionnaireExtensions, void (*)(TDictionnaireExtensions*)> GDictionnaire{
+    nullptr, [](TDictionnaireExtensions* d) { Liberer(d); }};
+}
+
+const TClasseFinalisable TSingletonDictionnaireExtensions::Classe{"TSingletonDictionnaireExtensions",
+                                                                  &TSingletonDictionnaireExtensions::Finaliser};
+
+TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaire() {
+  if (!GDictionnaire) {
+    GDictionnaire.reset(Creer<TDictionnaireExtensions>());
+    TClasseFinalisable::AjouterClasse(&Classe);
+  }
+  return *GDictionnaire;
+}
+
+bool TSingletonDictionnaireExtensions::Existe() { return GDictionnaire != nullptr; }
+
+void TSingletonDictionnaireExtensions::AjouterExtension(TGUID AGuid, const TRef<IInterface>& AInterface) {
+  GetDictionnaire().AjouterExtension(AGuid, AInterface);
+}
+
+void TSingletonDictionnaireExtensions::AjouterExtension(std::initializer_list<TGUID> AGuids,
+                                                        const TRef<IInterface>& AInterface) {
+  GetDictionnaire().AjouterExtension(AGuids, AInterface);
+}
+
+TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(TGUID AGuid) {
+  return GetDictionnaire().GetExtension(AGuid);
+}
+
+void TSingletonDictionnaireExtensions::SupprimerExtension(TGUID AGuid) { GetDictionnaire().SupprimerExtension(AGuid); }
+
+void TSingletonDictionnaireExtensions::ViderExtensions() { GetDictionnaire().ViderExtensions(); }
+
+void TSingletonDictionnaireExtensions::Finaliser() {
+  // Forget first: a release below may call back into the registry.
+  std::unique_ptr<TDictionnaireExtensions, void (*)(TDictionnaireExtensions*)> d = std::move(GDictionnaire);
+  GDictionnaire = {nullptr, d.get_deleter()};
+}

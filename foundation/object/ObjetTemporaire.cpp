@@ -1,0 +1,72 @@
+#include "foundation/object/ObjetTemporaire.h"
+
+TObjetTemporaire::~TObjetTemporaire() {
+  if (FEstTemporaire) TSingletonRamasseMiettes::Instance().Enlever(this);
+}
+
+void TObjetTemporaire::SetEstTemporaire(bool Value) {
+  if (Value == FEstTemporaire) return;
+  if (Value)
+    TSingletonRamasseMiettes::Instance().Ajouter(this);
+  else
+    TSingletonRamasseMiettes::Instance().Enlever(this);
+}
+
+// ---------------------------------------------------------------------------
+
+bool TServiceRamasseMiettes::Ajouter(TObject* AObjet) {
+  if (!TServiceObjets::Ajouter(AObjet)) return false;
+  // No interface query here: a query would count a reference and its release
+  // could free a self-freeing object that nothing references yet.
+  if (auto* a = dynamic_cast<IAffectationTemporaire*>(AObjet)) a->AffecterEstTemporaire(true);
+  return true;
+}
+
+bool TServiceRamasseMiettes::Enlever(TObject* AObjet) {
+  if (!TServiceObjets::Enlever(AObjet)) return false;
+  if (auto* a = dynamic_cast<IAffectationTemporaire*>(AObjet)) a->AffecterEstTemporaire(false);
+  return true;
+}
+
+TRef<IErreur> TServiceRamasseMiettes::TraiterService() {
+  TObjectList& l = Objets();
+  while (l.Count() > 0) {
+    const int dernier = l.Count() - 1;
+    TObject* o = l[dernier];
+    if (auto* a = dynamic_cast<IAffectationTemporaire*>(o)) a->AffecterEstTemporaire(false);
+    l.Delete(dernier);  // the list owns its objects: this frees it
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+const TClasseFinalisable TSingletonRamasseMiettes::Classe{"TSingletonRamasseMiettes",
+                                                          [] { TSingletonRamasseMiettes::Instance().Finaliser(); }};
+
+TSingletonRamasseMiettes& TSingletonRamasseMiettes::Instance() {
+  static TSingletonRamasseMiettes instance;
+  return instance;
+}
+
+TRef<IServiceMorvane> TSingletonRamasseMiettes::GetService(bool ACreer) {
+  if (!FService && ACreer) {
+    FStockage = Creer<TStockageObjetsADetruireParThread>(nullptr, true);
+    FService = Creer<TServiceRamasseMiettes>(u"TSingletonRamasseMiettes", FStockage);
+    TServicesApplication::Ajouter(TRef<IServiceMorvane>(FService), TServicesApplication::S_Defaut,
+                                  TServicesApplication::PS_2, true);
+    TClasseFinalisable::AjouterClasse(&Classe);
+  }
+  return TRef<IServiceMorvane>(FService);
+}
+
+void TSingletonRamasseMiettes::Finaliser() {
+  GetService(true)->Invoquer();
+  if (FStockage->NombreThreads() <= 1) {
+    TServicesApplication::Enlever(TRef<IServiceMorvane>(FService));
+    LibererEtVider(FService);
+    LibererEtVider(FStockage);
+  } else {
+    TClasseFinalisable::AjouterClasse(&Classe);
+  }
+}

@@ -1,0 +1,74 @@
+// Temporary objects and their deferred destruction.
+//
+// An object handed around without a clear last owner can be marked
+// temporary: it is then owned by the collector, which frees every temporary
+// object of the thread at the next collection, last marked first.
+// Collections run on the main thread whenever the message queue is empty
+// (the collector is an application service of kind `S_Defaut`), so a
+// temporary object survives at least until control returns to the loop.
+// Clearing the mark takes the object back from the collector; freeing a
+// temporary object directly is allowed too.
+//
+// Thread contract: each thread marks into its own list; the objects of a
+// thread that has ended are freed by the next collection of the main thread.
+#pragma once
+
+#include "foundation/object/ServicesApplication.h"
+
+struct IAffectationTemporaire : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{8638122B-7032-4D53-891D-9CAB88D654E1}");
+  virtual void AffecterEstTemporaire(bool Value) = 0;
+};
+
+struct IObjetTemporaire : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{397ECA05-205C-468F-B884-4B81E979DA40}");
+  virtual bool GetEstTemporaire() = 0;
+  virtual void SetEstTemporaire(bool Value) = 0;
+};
+
+class TObjetTemporaire : public TObjetInterfacable,
+                         public virtual IAffectationTemporaire,
+                         public virtual IObjetTemporaire {
+  ZV_INTERFACES(TObjetInterfacable, IAffectationTemporaire, IObjetTemporaire)
+ public:
+  explicit TObjetTemporaire(bool ADetacher = false) : TObjetInterfacable(ADetacher) {}
+  TObjetTemporaire(IInterface* AConteneur, bool ADetacher) : TObjetInterfacable(AConteneur, ADetacher) {}
+  ~TObjetTemporaire() override;
+
+  // Stores the flag only (the collector calls it); composite objects
+  // override it to mark their parts too.
+  void AffecterEstTemporaire(bool Value) override { FEstTemporaire = Value; }
+  bool GetEstTemporaire() override { return FEstTemporaire; }
+  // True hands the object to the collector, false takes it back.
+  void SetEstTemporaire(bool Value) override;
+  bool EstTemporaire() const { return FEstTemporaire; }
+
+ private:
+  bool FEstTemporaire = false;
+};
+
+// The deferred-destruction service.
+class TServiceRamasseMiettes : public TServiceObjets {
+ public:
+  TServiceRamasseMiettes(Chaine ANom, TStockageDonnees* AStockage) : TServiceObjets(std::move(ANom), AStockage) {}
+  bool Ajouter(TObject* AObjet) override;
+  bool Enlever(TObject* AObjet) override;
+
+ protected:
+  TRef<IErreur> TraiterService() override;
+};
+
+class TSingletonRamasseMiettes : public TSingletonServiceObjets {
+ public:
+  static const TClasseFinalisable Classe;
+  static TSingletonRamasseMiettes& Instance();
+
+  TRef<IServiceMorvane> GetService(bool ACreer) override;
+  void Finaliser() override;
+  // The collector's store (nil before first use).
+  TStockageParThread* Stockage() const { return FStockage; }
+
+ private:
+  TServiceRamasseMiettes* FService = nullptr;
+  TStockageObjetsADetruireParThread* FStockage = nullptr;
+};

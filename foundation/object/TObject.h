@@ -1,0 +1,103 @@
+// The root object class and the plain object lists.
+//
+// `TObject` is the root of every class of the system's own object model. It
+// gives the construction protocol of the original run-time: `AfterConstruction`
+// runs once the most derived constructor has completed and `BeforeDestruction`
+// before the destructor bodies. Objects are therefore created with `Creer<T>`
+// and freed with `Liberer` (or `Free`); `delete` would skip the hook.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "foundation/object/Interface.h"
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  virtual void AfterConstruction() {}
+  virtual void BeforeDestruction() {}
+
+  // Frees the object: the destruction hook, then the destructors.
+  void Free() {
+    BeforeDestruction();
+    delete this;
+  }
+};
+
+// Creates an object and completes its construction protocol.
+template <class T, class... A>
+T* Creer(A&&... args) {
+  T* p = new T(std::forward<A>(args)...);
+  p->AfterConstruction();
+  return p;
+}
+
+// Frees an object through its destruction hook; nil does nothing.
+inline void Liberer(TObject* p) {
+  if (p) p->Free();
+}
+template <class T>
+void LibererEtVider(T*& p) {
+  T* q = p;
+  p = nullptr;
+  Liberer(q);
+}
+
+// Errors of the lists and hash maps: "Argument hors limites",
+// "Doublons non autorisés".
+class EListError : public Exception {
+ public:
+  using Exception::Exception;
+};
+[[noreturn]] void ErreurArgumentHorsLimites();
+[[noreturn]] void ErreurDoublonsNonAutorises();
+
+// A list of objects that frees what it holds when it owns its objects.
+class TObjectList : public TObject {
+ public:
+  explicit TObjectList(bool AOwnsObjects = true) : FOwnsObjects(AOwnsObjects) {}
+  ~TObjectList() override { Clear(); }
+
+  bool OwnsObjects() const { return FOwnsObjects; }
+  void SetOwnsObjects(bool v) { FOwnsObjects = v; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TObject* Items(int i) const;  // raises "Argument hors limites" out of range
+  TObject* operator[](int i) const { return Items(i); }
+  int Add(TObject* o);
+  int IndexOf(const TObject* o) const;
+  // Removes the first occurrence without freeing it; its index or -1.
+  int Extract(const TObject* o);
+  // Removes position i, freeing the object when the list owns it.
+  void Delete(int i);
+  // Removes the first occurrence, freeing it when the list owns it.
+  int Remove(TObject* o);
+  void Clear();
+  void Pack();
+  void SetItem(int i, TObject* o);  // replaces without freeing the old one
+  TObject* Last() const { return FItems.empty() ? nullptr : FItems.back(); }
+
+ private:
+  std::vector<TObject*> FItems;
+  bool FOwnsObjects;
+};
+
+// A list of counted interface references.
+class TInterfaceList : public TObject {
+ public:
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const TRef<IInterface>& Items(int i) const;
+  int Add(const TRef<IInterface>& i);
+  int IndexOf(const IInterface* i) const;
+  int Remove(const IInterface* i);  // index it had, or -1
+  void Delete(int i);
+  void Clear() { FItems.clear(); }
+
+ private:
+  std::vector<TRef<IInterface>> FItems;
+};

@@ -1,0 +1,162 @@
+#include "foundation/object/TObjetInterfacable.h"
+
+#include <vector>
+
+TObjetInterfacable::TObjetInterfacable(bool ADetacher) : FDetruireSiNonReference(ADetacher) {}
+
+TObjetInterfacable::TObjetInterfacable(IInterface* AConteneur, bool ADetacher)
+    : FConteneur(AConteneur), FDetruireSiNonReference(ADetacher) {}
+
+TObjetInterfacable::~TObjetInterfacable() { FConteneur = nullptr; }
+
+void TObjetInterfacable::AfterConstruction() { FConstruit = true; }
+
+void TObjetInterfacable::BeforeDestruction() {
+  FDestructionEnCours = true;
+  FDetruireSiNonReference = false;
+}
+
+bool TObjetInterfacable::ChercherInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  return zv_detail::Chercher<IAvecConteneur, IInterface>(this, iid, obj);
+}
+
+HRESULT TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
+  if (FConteneur) return FConteneur->QueryInterface(iid, obj);
+  return ChercherInterface(iid, obj) ? S_OK : E_NOINTERFACE;
+}
+
+int32_t TObjetInterfacable::_AddRef() {
+  if (FConteneur) return FConteneur->_AddRef();
+  return ++FCompteurReferences;
+}
+
+int32_t TObjetInterfacable::_Release() {
+  int32_t resultat;
+  try {
+    resultat = FConteneur ? FConteneur->_Release() : --FCompteurReferences;
+  } catch (...) {
+    return -1;
+  }
+  if (resultat == 0 && FDetruireSiNonReference && FConstruit) {
+    try {
+      Free();
+    } catch (...) {
+    }
+  }
+  return resultat;
+}
+
+bool TObjetInterfacable::SetConteneur(IInterface* AConteneur) {
+  if (FConteneur) return false;
+  FConteneur = AConteneur;
+  for (int32_t i = 0; i < FCompteurReferences; ++i) FConteneur->_AddRef();
+  FCompteurReferences = 0;
+  return true;
+}
+
+void TObjetInterfacable::Detacher() {
+  if (!FConteneur && FCompteurReferences == 0)
+    Free();
+  else
+    FDetruireSiNonReference = true;
+}
+
+// ---------------------------------------------------------------------------
+
+TListeObjetsInterfacable::TListeObjetsInterfacable(bool ATenirListe, IInterface* AConteneur)
+    : TObjectList(ATenirListe), FConteneur(AConteneur) {}
+
+TListeObjetsInterfacable::~TListeObjetsInterfacable() = default;
+
+bool TListeObjetsInterfacable::ChercherInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  return zv_detail::Chercher<IInterface>(this, iid, obj);
+}
+
+HRESULT TListeObjetsInterfacable::QueryInterface(const TGUID& iid, void** obj) {
+  if (FConteneur) return FConteneur->QueryInterface(iid, obj);
+  return ChercherInterface(iid, obj) ? S_OK : E_NOINTERFACE;
+}
+
+// ---------------------------------------------------------------------------
+
+TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
+  if (FAssociations) {
+    // Each release goes to this container and, the extension being
+    // self-freeing, frees the extension; the reference taken first keeps the
+    // count of this object where it was.
+    std::vector<IInterface*> extensions;
+    for (auto& [guid, ext] : *FAssociations) extensions.push_back(ext.Racine);
+    for (IInterface* e : extensions) {
+      _AddRef();
+      e->_Release();
+    }
+    FAssociations.reset();
+  }
+}
+
+bool TObjetInterfacableExtensible::ChercherInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  if (zv_detail::Chercher<IInterfaceExtensible>(this, iid, obj)) return true;
+  if (TObjetInterfacable::ChercherInterface(iid, obj)) return true;
+  if (FAssociations) {
+    auto it = FAssociations->find(iid);
+    if (it != FAssociations->end()) {
+      *obj = it->second.Interface;
+      it->second.Racine->_AddRef();  // counts on this container
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TObjetInterfacableExtensible::AjouterInterface(const TGUID& AGuid, IAvecConteneur* AExtension) {
+  if (!FAssociations) FAssociations = std::make_unique<std::unordered_map<TGUID, TExtension, HashGUID>>();
+  if (!AExtension) return false;
+  void* pointeur = nullptr;
+  if (AExtension->QueryInterface(AGuid, &pointeur) != S_OK || !pointeur) return false;
+  // The query took a reference on the extension; it is given back once the
+  // extension has (or has not) accepted this object as its container.
+  IInterface* racine = static_cast<IInterface*>(AExtension);
+  bool accepte = !FAssociations->count(AGuid) && AExtension->SetConteneur(AsIInterface());
+  racine->_Release();
+  if (!accepte) return false;
+  FAssociations->emplace(AGuid, TExtension{pointeur, racine});
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+TRef<ILienInterfaces> TReferencementMutuelDInterfaces::GetLien(const TGUID& AGuid) {
+  auto it = FAssociations.find(AGuid);
+  if (it != FAssociations.end()) return TRef<ILienInterfaces>(it->second);
+  return TRef<ILienInterfaces>(Creer<TLienInterfaces>(this, AGuid));
+}
+
+void TReferencementMutuelDInterfaces::SetLien(const TGUID& AGuid, TLienInterfaces* ALien) {
+  if (!ALien) {
+    FAssociations.erase(AGuid);
+    return;
+  }
+  if (FAssociations.count(AGuid)) ErreurDoublonsNonAutorises();
+  FAssociations.emplace(AGuid, ALien);
+}
+
+TLienInterfaces::TLienInterfaces(TReferencementMutuelDInterfaces* AReferencementMutuel, const TGUID& AGuid)
+    : TObjetInterfacable(true), FReferencementMutuel(AReferencementMutuel), FGuid(AGuid) {
+  FReferencementMutuel->SetLien(FGuid, this);
+}
+
+TLienInterfaces::~TLienInterfaces() {
+  FReferencementMutuel->SetLien(FGuid, nullptr);
+  if (FReferencementMutuel->NombreLiens() == 0) Liberer(FReferencementMutuel);
+}
+
+TRef<IInterface> TLienInterfaces::GetSourceLien(const TGUID& AGuid) {
+  return FReferencementMutuel->GetLien(AGuid)->GetSource();
+}
+
+void TLienInterfaces::SetSourceLien(const TGUID& AGuid, IInterface* ASource) {
+  FReferencementMutuel->GetLien(AGuid)->SetSource(ASource);
+}

@@ -1,0 +1,207 @@
+#include "foundation/object/TObjetInterfacable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IBonjour : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{11111111-2222-3333-4444-555555555555}");
+  virtual int Bonjour() = 0;
+};
+struct IAutre : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{66666666-2222-3333-4444-555555555555}");
+  virtual int Autre() = 0;
+};
+
+// Counts its destructions through a flag owned by the test.
+class TSonde : public TObjetInterfacable, public IBonjour {
+  ZV_INTERFACES(TObjetInterfacable, IBonjour)
+ public:
+  TSonde(bool detacher, bool* detruit, bool refDansConstructeur = false)
+      : TObjetInterfacable(detacher), FDetruit(detruit) {
+    if (refDansConstructeur) TRef<IBonjour> r(this);  // taken and dropped while constructing
+  }
+  ~TSonde() override {
+    if (FDetruit) *FDetruit = true;
+  }
+  int Bonjour() override { return 42; }
+
+ private:
+  bool* FDetruit;
+};
+
+class TPartie : public TObjetInterfacable, public IAutre {
+  ZV_INTERFACES(TObjetInterfacable, IAutre)
+ public:
+  TPartie(bool* detruit) : TObjetInterfacable(true), FDetruit(detruit) {}
+  ~TPartie() override {
+    if (FDetruit) *FDetruit = true;
+  }
+  int Autre() override { return 7; }
+
+ private:
+  bool* FDetruit;
+};
+
+TEST(TObjetInterfacable, SelfFreeingObjectDiesWithItsLastReference) {
+  bool detruit = false;
+  {
+    TRef<IBonjour> r(Creer<TSonde>(true, &detruit));
+    EXPECT_EQ(r->Bonjour(), 42);
+  }
+  EXPECT_TRUE(detruit);
+}
+
+TEST(TObjetInterfacable, OwnedObjectSurvivesWithCountZero) {
+  bool detruit = false;
+  TSonde* s = Creer<TSonde>(false, &detruit);
+  { TRef<IBonjour> r(s); }
+  EXPECT_FALSE(detruit);
+  EXPECT_EQ(s->CompteurReferences(), 0);
+  s->Free();
+  EXPECT_TRUE(detruit);
+}
+
+TEST(TObjetInterfacable, ReferencesTakenDuringConstructionDoNotFree) {
+  bool detruit = false;
+  TSonde* s = Creer<TSonde>(true, &detruit, true);
+  EXPECT_FALSE(detruit);
+  { TRef<IBonjour> r(s); }
+  EXPECT_TRUE(detruit);
+}
+
+TEST(TObjetInterfacable, DetacherFreesAtOnceOrAtLastRelease) {
+  bool d1 = false, d2 = false;
+  Creer<TSonde>(false, &d1)->Detacher();
+  EXPECT_TRUE(d1);
+  TSonde* s = Creer<TSonde>(false, &d2);
+  TRef<IBonjour> r(s);
+  s->Detacher();
+  EXPECT_FALSE(d2);
+  r = nullptr;
+  EXPECT_TRUE(d2);
+}
+
+TEST(TObjetInterfacable, QueryAnswersOwnInterfacesOnly) {
+  bool d = false;
+  TRef<IBonjour> r(Creer<TSonde>(true, &d));
+  EXPECT_TRUE(Supports<IAvecConteneur>(r));
+  EXPECT_TRUE(Supports<IInterface>(r));
+  EXPECT_FALSE(Supports<IAutre>(r));
+  void* p = reinterpret_cast<void*>(1);
+  EXPECT_EQ(r->QueryInterface(IAutre::IID, &p), E_NOINTERFACE);
+  EXPECT_EQ(p, nullptr);
+  EXPECT_THROW(As<IAutre>(r), EInvalidCast);
+}
+
+TEST(TObjetInterfacable, SetConteneurHandsCountedReferencesOver) {
+  bool dc = false, dp = false;
+  TSonde* conteneur = Creer<TSonde>(false, &dc);
+  TPartie* partie = Creer<TPartie>(&dp);
+  TRef<IAutre> r1(partie), r2(partie), r3(partie);
+  EXPECT_EQ(partie->CompteurReferences(), 3);
+  EXPECT_TRUE(partie->SetConteneur(conteneur->AsIInterface()));
+  EXPECT_EQ(conteneur->CompteurReferences(), 3);
+  EXPECT_EQ(partie->CompteurReferences(), 0);
+  bool dautre = false;
+  TSonde* autre = Creer<TSonde>(false, &dautre);
+  EXPECT_FALSE(partie->SetConteneur(autre->AsIInterface()));
+  EXPECT_EQ(partie->Conteneur(), conteneur->AsIInterface());
+  // The part's queries are the container's.
+  EXPECT_TRUE(Supports<IBonjour>(r1));
+  EXPECT_FALSE(Supports<IAutre>(r1));
+  r1 = nullptr;
+  r2 = nullptr;
+  r3 = nullptr;
+  // The last release through the container frees the self-freeing part.
+  EXPECT_TRUE(dp);
+  EXPECT_EQ(conteneur->CompteurReferences(), 0);
+  conteneur->Free();
+  autre->Free();
+}
+
+class TExtensible : public TObjetInterfacableExtensible {
+ public:
+  TExtensible(bool* d) : TObjetInterfacableExtensible(false), FD(d) {}
+  ~TExtensible() override { *FD = true; }
+
+ private:
+  bool* FD;
+};
+
+struct ITroisieme : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{77777777-2222-3333-4444-555555555555}");
+  virtual int Troisieme() = 0;
+};
+class TPartie3 : public TObjetInterfacable, public ITroisieme {
+  ZV_INTERFACES(TObjetInterfacable, ITroisieme)
+ public:
+  TPartie3(bool* d) : TObjetInterfacable(true), FD(d) {}
+  ~TPartie3() override { *FD = true; }
+  int Troisieme() override { return 3; }
+
+ private:
+  bool* FD;
+};
+
+TEST(TObjetInterfacableExtensible, ExtensionsAnswerForTheWholeAndDieWithIt) {
+  bool dc = false, d1 = false, d2 = false, d3 = false;
+  TExtensible* c = Creer<TExtensible>(&dc);
+  TRef<IInterface> tientC(c->AsIInterface());  // extensions live through their container's count
+  TPartie* p1 = Creer<TPartie>(&d1);
+  TPartie3* p3 = Creer<TPartie3>(&d3);
+  EXPECT_TRUE(c->AjouterInterface(IAutre::IID, p1));
+  EXPECT_TRUE(c->AjouterInterface(ITroisieme::IID, p3));
+  // A second extension under a GUID already taken is refused and keeps its
+  // own container state.
+  TPartie* p2 = Creer<TPartie>(&d2);
+  TRef<IAutre> tient2(p2);
+  EXPECT_FALSE(c->AjouterInterface(IAutre::IID, p2));
+  EXPECT_EQ(p2->Conteneur(), nullptr);
+  // An extension lacking the interface is refused.
+  EXPECT_FALSE(c->AjouterInterface(IBonjour::IID, p2));
+  EXPECT_EQ(c->NombreExtensions(), 2);
+  {
+    TRef<IAutre> a = Supports<IAutre>(c->AsIInterface());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Autre(), 7);
+    // A query on one part reaches another part of the same container.
+    TRef<ITroisieme> t = Supports<ITroisieme>(a);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Troisieme(), 3);
+    EXPECT_EQ(c->CompteurReferences(), 3);
+  }
+  EXPECT_FALSE(d1);
+  tientC = nullptr;
+  c->Free();
+  EXPECT_TRUE(dc);
+  EXPECT_TRUE(d1);
+  EXPECT_TRUE(d3);
+  EXPECT_FALSE(d2);
+  tient2 = nullptr;
+  EXPECT_TRUE(d2);
+}
+
+TEST(TReferencementMutuelDInterfaces, LinksReachEachOtherAndTheLastFreesTheRegistry) {
+  const TGUID ga = IBonjour::IID, gb = IAutre::IID;
+  auto* registre = Creer<TReferencementMutuelDInterfaces>();
+  bool da = false, db = false;
+  TSonde* a = Creer<TSonde>(false, &da);
+  TPartie* b = Creer<TPartie>(&db);
+  TRef<IAutre> tientB(b);
+  TRef<ILienInterfaces> lienA = registre->GetLien(ga);
+  TRef<ILienInterfaces> lienB = registre->GetLien(gb);
+  EXPECT_EQ(registre->NombreLiens(), 2);
+  EXPECT_FALSE(lienA->GetSource());
+  lienA->SetSource(a->AsIInterface());
+  lienA->SetSourceLien(gb, b->AsIInterface());
+  EXPECT_EQ(lienB->GetSource().get(), b->AsIInterface());
+  EXPECT_EQ(lienB->GetSourceLien(ga).get(), a->AsIInterface());
+  EXPECT_EQ(registre->GetLien(ga).get(), lienA.get());
+  lienA = nullptr;
+  EXPECT_EQ(registre->NombreLiens(), 1);
+  lienB = nullptr;  // the registry goes with its last link (ASan checks it)
+  a->Free();
+}
+
+}  // namespace
