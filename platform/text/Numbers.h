@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/exception/Exception.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/text/Text.h"
 
 // A text did not convert to a value (a number, a date, a format argument).
@@ -69,5 +70,13 @@ Chaine FloatToStr(double value);
 double StrToFloat(std::u16string_view s);
 bool TryStrToFloat(std::u16string_view s, double& value);
 double StrToFloatDef(std::u16string_view s, double defaultValue);
+
+// The same forms with the settings' decimal and thousands separators in place
+// of '.' and ',' (no thousands separator when it is 0). Reading accepts the
+// settings' decimal separator only.
+Chaine FloatToStrF(double value, FloatFormat format, int precision, int digits, const TFormatSettings& settings);
+Chaine FloatToStr(double value, const TFormatSettings& settings);
+bool TryStrToFloat(std::u16string_view s, double& value, const TFormatSettings& settings);
+double StrToFloat(std::u16string_view s, const TFormatSettings& settings);
 
 }  // namespace plat
