@@ -46,9 +46,10 @@ int64_t StrToInt64Def(std::u16string_view s, int64_t defaultValue);
 
 // The float text forms:
 //   General   shortest of fixed or scientific, `precision` significant digits,
-//             trailing zeros removed; scientific when the decimal exponent is
-//             at least `precision` or the value is below 1E-4; `digits` is the
-//             least number of exponent digits, the exponent shows '-' only.
+//             trailing zeros removed; scientific when the rounded value has
+//             more than `precision` digits before the point (so from 1E15 with
+//             15 digits) or is below 1E-4; `digits` is the least number of
+//             exponent digits, and the exponent shows '-' only.
 //   Exponent  "d.ddd...E+ddd": `precision` digits in all, exponent always
 //             signed with at least `digits` digits.
 //   Fixed     `digits` decimals; scientific (Exponent form) when more than
