@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/startup/ApplicationServiceWeb.h"
@@ -56,6 +57,12 @@ class TApplicationTest : public TApplicationServiceWeb {
 struct ChaineFixture : ::testing::Test {
   plat::Application plateforme;
   TApplicationTest* app = nullptr;
+  static void SetUpTestSuite() {
+    // The single-instance lock of this test process, apart from any other.
+    static char dossier[] = "/tmp/zvchaineXXXXXX";
+    ASSERT_TRUE(mkdtemp(dossier));
+    setenv("XDG_RUNTIME_DIR", dossier, 1);
+  }
   void SetUp() override {
     GJournal.clear();
     app = Creer<TApplicationTest>();

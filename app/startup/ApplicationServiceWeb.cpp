@@ -1,9 +1,11 @@
 #include "app/startup/ApplicationServiceWeb.h"
 
 #include "foundation/object/Ressources.h"
+#include "ui/InstanceDejaLancee.h"
 
 namespace {
 ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
+ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
 }
 
 Chaine TApplicationServiceWeb::GetNomCommercial() { return LoadResString(SNomCommercialServiceWeb); }
@@ -22,9 +24,13 @@ void TApplicationServiceWeb::Initialize() {
 
 void TApplicationServiceWeb::LancerApplication() {
   TApplicationZVBase::LancerApplication();
-  // Here, in this order: the title, the single-instance check, the news-feed
-  // request, the windows, the service login from the command line, and last
-  // the idle handler of the web service's main window.
+  plat::Application* app = ApplicationPlateforme();
+  if (app) app->SetTitle(GetNomCommercial());
+  // The instance's name comes from the title just set.
+  if (InstanceDejaLancee(Chaine())) throw Exception(LoadResString(SApplicationDejaLancee));
+  // Here, in this order, as their subsystems come: the news-feed request,
+  // the windows, the service login from the command line, and last the idle
+  // handler of the web service's main window.
 }
 
 void TApplicationServiceWeb::Finalize() {
