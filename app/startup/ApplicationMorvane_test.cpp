@@ -8,6 +8,7 @@
 #include "app/startup/ApplicationServiceWeb.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/ServicesApplication.h"
+#include "print/DefinitionImpressionZV.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class TObjetApplicatif : public TObjetInterfacable, public IObjetApplicatif {
 class TApplicationTest : public TApplicationServiceWeb {
  public:
   int32_t codeLigneDeCommande = 0;
+  bool definitionsEnregistrees = false;
   bool leverAuLancement = false;
   int32_t TraiterLigneDeCommande() override {
     GJournal += "L";
@@ -39,6 +41,10 @@ class TApplicationTest : public TApplicationServiceWeb {
   void LancerApplication() override {
     TApplicationServiceWeb::LancerApplication();
     GJournal += "A";
+    // Everything Initialize registers exists before the launch.
+    definitionsEnregistrees = GetDefinitionImpressionZV() &&
+                              GetExtension<IDefinitionImpression>().get() ==
+                                  static_cast<IDefinitionImpression*>(GetDefinitionImpressionZV().get());
     if (leverAuLancement) throw Exception(u"échec du lancement");
     // Without a window, the run ends on a quit posted by the test.
     ApplicationPlateforme()->Loop().Post([] { plat::Application::Instance()->Terminate(); });
@@ -89,6 +95,7 @@ TEST_F(ChaineFixture, TheSequenceRunsInOrderAndFinalizeEmptiesTheRegistry) {
   app->Execute();
   EXPECT_EQ(GJournal, "LIARF");
   EXPECT_TRUE(ferme);
+  EXPECT_TRUE(app->definitionsEnregistrees);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
   EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
   EXPECT_EQ(app->CompteurInitialisations(), 0);

@@ -1,6 +1,8 @@
 #include "app/startup/ApplicationServiceWeb.h"
 
+#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Ressources.h"
+#include "print/DefinitionImpressionZV.h"
 #include "ui/InstanceDejaLancee.h"
 
 namespace {
@@ -17,9 +19,9 @@ void TApplicationServiceWeb::Initialize() {
   // (IGestionBaseUtilisateurs), then the user database; the connected user
   // (IGestionUtilisateurConnecte); the web service's base instanciator on
   // the list of net bases; the inactivity controller with 180 seconds
-  // (IControleurActiviteUtilisateur); the print definitions
-  // (IDefinitionImpression, IDefinitionImpressionZV); the client state
-  // machine (IMachineEtatClient).
+  // (IControleurActiviteUtilisateur).
+  EnregistrerExtension<IDefinitionImpression, IDefinitionImpressionZV>(Creer<TDefinitionImpressionZV>());
+  // Then the client state machine (IMachineEtatClient).
 }
 
 void TApplicationServiceWeb::LancerApplication() {
@@ -34,9 +36,11 @@ void TApplicationServiceWeb::LancerApplication() {
 }
 
 void TApplicationServiceWeb::Finalize() {
-  // Here, in this order: the windows freed; IGestionSkin removed; the user
-  // database closed; the list of net bases emptied; IDefinitionImpression,
-  // IControleurActiviteUtilisateur, IGestionUtilisateurConnecte,
+  // Here, in this order, as their subsystems come: the windows freed;
+  // IGestionSkin removed; the user database closed; the list of net bases
+  // emptied.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+  // Then IControleurActiviteUtilisateur, IGestionUtilisateurConnecte,
   // IGestionBaseUtilisateurs and IMachineEtatClient removed.
   TApplicationZVBase::Finalize();
 }
