@@ -7,16 +7,13 @@
 
 #include "foundation/props/TSauvegardeur.h"
 
+#include "foundation/props/testing/ArbreTest.h"
+
 namespace {
 
 using TValeur = TProprietes::TypeValeurProp;
 
-// Frees the tree at the end of a test.
-struct Arbre {
-  TProprietes* P = Creer<TProprietes>();
-  ~Arbre() { Liberer(P); }
-  TProprietes* operator->() const { return P; }
-};
+using Arbre = TArbreTest;
 
 template <class E>
 Chaine MessageDe(const std::function<void()>& f) {
@@ -275,11 +272,7 @@ TEST(TProprietes, BindingsWriteIntoAFreshTreeAndReadBack) {
 }
 
 TEST(TProprietes, UpdateTakesTheKnownPathsOnly) {
-  Arbre ref, source;
-  ref->Ajouter(u"p", TValeur::ImplicitDepuisInteger(0));
-  ref->Ajouter(u"g.r", TValeur::ImplicitDepuisInteger(0));
-  source->Ajouter(u"p", TValeur::ImplicitDepuisInteger(5));
-  source->Ajouter(u"q", TValeur::ImplicitDepuisInteger(1));
+  Arbre ref{{u"p", 0}, {u"g.r", 0}}, source{{u"p", 5}, {u"q", 1}};
   source->Ajouter(u"g.r", TValeur::ImplicitDepuisChaine(u"texte"));
   ref->Update(source.P, true);
   EXPECT_EQ(ref->Get(u"p", 0), 5);
@@ -289,20 +282,14 @@ TEST(TProprietes, UpdateTakesTheKnownPathsOnly) {
 }
 
 TEST(TProprietes, UpdateCopiesASubTreeMetAtALeafPath) {
-  Arbre ref, source;
-  ref->Ajouter(u"p", TValeur::ImplicitDepuisInteger(0));
-  source->Ajouter(u"p.x", TValeur::ImplicitDepuisInteger(2));
+  Arbre ref{{u"p", 0}}, source{{u"p.x", 2}};
   ref->Update(source.P, false);
   EXPECT_EQ(ref->Get(u"p.x", 0), 2);
   EXPECT_EQ(source->Get(u"p.x", 0), 2);
 }
 
 TEST(TProprietes, UpdateStopsAtAPlainValueWhereTheReferenceHasASubTree) {
-  Arbre ref, source;
-  ref->Ajouter(u"a", TValeur::ImplicitDepuisInteger(0));
-  ref->Ajouter(u"b.c", TValeur::ImplicitDepuisInteger(0));
-  source->Ajouter(u"a", TValeur::ImplicitDepuisInteger(1));
-  source->Ajouter(u"b", TValeur::ImplicitDepuisInteger(1));
+  Arbre ref{{u"a", 0}, {u"b.c", 0}}, source{{u"a", 1}, {u"b", 1}};
   EXPECT_THROW(ref->Update(source.P, false), EExceptionProprietePathInvalide);
   EXPECT_EQ(ref->Get(u"a", 0), 1);
 }
@@ -331,11 +318,7 @@ class TSauvegardeurMemoire : public TSauvegardeur {
 };
 
 TEST(TSauvegardeur, MettreAJourFillsTheReferenceAndCollectsTheUnknown) {
-  Arbre fichier, ref, inconnues;
-  fichier->Ajouter(u"p", TValeur::ImplicitDepuisInteger(5));
-  fichier->Ajouter(u"q", TValeur::ImplicitDepuisInteger(1));
-  ref->Ajouter(u"p", TValeur::ImplicitDepuisInteger(0));
-  inconnues->Ajouter(u"vieux", TValeur::ImplicitDepuisInteger(0));
+  Arbre fichier{{u"p", 5}, {u"q", 1}}, ref{{u"p", 0}}, inconnues{{u"vieux", 0}};
   TSauvegardeurMemoire s(fichier.P);
   EXPECT_EQ(s.MettreAJour(ref.P, inconnues.P), 0);
   EXPECT_EQ(ref->Get(u"p", 0), 5);

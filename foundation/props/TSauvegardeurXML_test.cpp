@@ -8,15 +8,13 @@
 
 #include "platform/text/Numbers.h"
 
+#include "foundation/props/testing/ArbreTest.h"
+
 namespace {
 
 using TValeur = TProprietes::TypeValeurProp;
 
-struct Arbre {
-  TProprietes* P = Creer<TProprietes>();
-  ~Arbre() { Liberer(P); }
-  TProprietes* operator->() const { return P; }
-};
+using Arbre = TArbreTest;
 
 // One element as read back from the document: name, attributes, text.
 struct Element {
