@@ -2,11 +2,9 @@
 
 #include <atomic>
 #include <cmath>
-#include <clocale>
 #include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
 
+#include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 
 namespace TCustomTime {
@@ -15,20 +13,8 @@ namespace {
 
 constexpr char16_t KCaractereHeure = u'h';
 
-// The decimal separator of the user's locale settings (LC_ALL, LC_NUMERIC,
-// LANG), ',' when none is usable.
-char16_t SeparateurDeLaLocale() {
-  char16_t r = u',';
-  if (locale_t l = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
-    const char* p = nl_langinfo_l(RADIXCHAR, l);
-    if (p && p[0] && !(p[0] & 0x80) && !p[1]) r = static_cast<char16_t>(p[0]);
-    freelocale(l);
-  }
-  return r;
-}
-
 std::atomic<char16_t>& Separateur() {
-  static std::atomic<char16_t> s{SeparateurDeLaLocale()};
+  static std::atomic<char16_t> s{plat::SystemFormatSettings().DecimalSeparator};
   return s;
 }
 

@@ -4,8 +4,8 @@
 // and the checks of a fixed five-character time entry field ("08h30").
 //
 // Two settings are fixed at start-up: the hour character ('h') and the
-// separator of hours and hundredths (the decimal separator of the user's
-// locale settings).
+// separator of hours and hundredths (the decimal separator of the regional
+// settings).
 //
 // Thread contract: free functions; the settings are read atomically.
 #pragma once
@@ -21,7 +21,7 @@ enum TypeFormatHeure : uint8_t { FH_HeuresMinutesSecondes = 0, FH_HeuresMinutes 
 
 char16_t CaractereHeure();
 char16_t SeparateurCentiemes();
-// Start-up only: replaces the separator taken from the locale settings.
+// Start-up only: replaces the separator taken from the regional settings.
 void DefinirSeparateurCentiemes(char16_t ASeparateur);
 // '.' when the hour character is 'h', else 'h'.
 char16_t SeparateurHeureEtranger();
