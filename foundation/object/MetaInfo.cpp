@@ -103,7 +103,6 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(const TRef<IMetaInfo>& AMetaInfo) {
 // ---------------------------------------------------------------------------
 
 namespace {
-constexpr uint32_t MasqueEntrees = 0x000FFFFF;
 constexpr uint32_t UnInitialiseur = 0x00100000;
 constexpr uint32_t MasqueInitialiseurs = 0x3FF00000;
 constexpr uint32_t Initialisee = 0x40000000;
