@@ -45,6 +45,21 @@ Chaine LireLarge(const void* p, size_t n) {
   return s;
 }
 
+// Both forms: a length field as wide as one character (1 or 2 bytes), then
+// the characters cut to N, then zeros up to N.
+void Stocker(void* p, const void* caracteres, size_t longueur, size_t unite, int N) {
+  size_t n = std::min(longueur, static_cast<size_t>(N));
+  char* o = static_cast<char*>(p);
+  if (unite == 1) {
+    o[0] = static_cast<char>(n);
+  } else {
+    uint16_t l = static_cast<uint16_t>(n);
+    std::memcpy(o, &l, sizeof l);
+  }
+  std::memcpy(o + unite, caracteres, n * unite);
+  std::memset(o + unite + n * unite, 0, (static_cast<size_t>(N) - n) * unite);
+}
+
 std::string LireAnsi(const void* p, size_t n) { return std::string(static_cast<const char*>(p) + KDebutAnsi, n); }
 
 template <class R>
@@ -97,13 +112,7 @@ Chaine ChaineCourteEnChaine(const void* p, int N) {
   return LireLarge(p, n);
 }
 
-void ChaineEnChaineCourte(void* p, std::u16string_view s, int N) {
-  uint16_t n = static_cast<uint16_t>(std::min<size_t>(s.size(), static_cast<size_t>(N)));
-  char* o = static_cast<char*>(p);
-  std::memcpy(o, &n, sizeof n);
-  std::memcpy(o + KDebutLarge, s.data(), n * sizeof(char16_t));
-  std::memset(o + KDebutLarge + n * sizeof(char16_t), 0, (static_cast<size_t>(N) - n) * sizeof(char16_t));
-}
+void ChaineEnChaineCourte(void* p, std::u16string_view s, int N) { Stocker(p, s.data(), s.size(), sizeof(char16_t), N); }
 
 std::string ChaineCourteAnsiEnAnsiString(const void* p, int N) {
   uint8_t n = LongueurAnsi(p);
@@ -111,13 +120,7 @@ std::string ChaineCourteAnsiEnAnsiString(const void* p, int N) {
   return LireAnsi(p, n);
 }
 
-void AnsiStringEnChaineCourteAnsi(void* p, std::string_view s, int N) {
-  uint8_t n = static_cast<uint8_t>(std::min<size_t>(s.size(), static_cast<size_t>(N)));
-  char* o = static_cast<char*>(p);
-  o[0] = static_cast<char>(n);
-  std::memcpy(o + KDebutAnsi, s.data(), n);
-  std::memset(o + KDebutAnsi + n, 0, static_cast<size_t>(N) - n);
-}
+void AnsiStringEnChaineCourteAnsi(void* p, std::string_view s, int N) { Stocker(p, s.data(), s.size(), 1, N); }
 
 Chaine ChaineCourteAnsiEnChaine(const void* p, int N) { return plat::FromAnsi(ChaineCourteAnsiEnAnsiString(p, N)); }
 

@@ -55,23 +55,25 @@ int32_t ComparerChaineCourteAnsiN(const void* a, const void* b) {
   return ComparerChaineCourteAnsiTaille(a, b, N);
 }
 
-// The comparers of the two forms: the routine for any capacity, or the one
-// bound to a capacity (what the instances declare).
-class TComparerChaineCourte : public TComparerDecl {
+// A comparer declaration that answers the routine it was given.
+class TComparerParRoutine : public TComparerDecl {
  public:
-  explicit TComparerChaineCourte(TComparateur_ ARoutine = &ComparerChaineCourte) : FRoutine(ARoutine) {}
+  explicit TComparerParRoutine(TComparateur_ ARoutine) : FRoutine(ARoutine) {}
   TComparateur_ GetComparateur() const override { return FRoutine; }
 
  private:
   TComparateur_ FRoutine;
 };
-class TComparerChaineCourteAnsi : public TComparerDecl {
+// The comparers of the two forms: the routine for any capacity, or the one
+// bound to a capacity (what the instances declare).
+class TComparerChaineCourte : public TComparerParRoutine {
  public:
-  explicit TComparerChaineCourteAnsi(TComparateur_ ARoutine = &ComparerChaineCourteAnsi) : FRoutine(ARoutine) {}
-  TComparateur_ GetComparateur() const override { return FRoutine; }
-
- private:
-  TComparateur_ FRoutine;
+  explicit TComparerChaineCourte(TComparateur_ ARoutine = &ComparerChaineCourte) : TComparerParRoutine(ARoutine) {}
+};
+class TComparerChaineCourteAnsi : public TComparerParRoutine {
+ public:
+  explicit TComparerChaineCourteAnsi(TComparateur_ ARoutine = &ComparerChaineCourteAnsi)
+      : TComparerParRoutine(ARoutine) {}
 };
 
 // Text forms: the value as text; from text, the text cut to the capacity
