@@ -2,6 +2,8 @@
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <initializer_list>
+#include <variant>
 
 #include "platform/init/Unites.h"
 
@@ -28,6 +30,25 @@ uint8_t& Octet(E& AVal) {
   return reinterpret_cast<uint8_t&>(AVal);
 }
 
+// One option of a set: its key, its field in the set's record, its
+// description.
+template <class R>
+struct TypeOption {
+  const char16_t* Clef;
+  std::variant<bool R::*, int32_t R::*, uint32_t R::*, Chaine R::*> Champ;
+  const char16_t* Description;
+};
+
+// Binds each option of the table, in order, to its field of AOptions.
+template <class R>
+void BindTable(TOptionsWrapper& AWrapper, R& AOptions, const R& ADefauts, std::initializer_list<TypeOption<R>> ATable,
+               TypeModeLiaison AMode) {
+  for (const TypeOption<R>& o : ATable) {
+    std::visit([&](auto champ) { AWrapper.Bind(o.Clef, AOptions.*champ, ADefauts.*champ, o.Description, AMode); },
+               o.Champ);
+  }
+}
+
 }  // namespace
 
 TypeOptionsDebug TypeOptionsDebug::ValeursDebug() {
@@ -47,86 +68,93 @@ void TOptionsWrapperLibrairies::BindOptions(TypeModeLiaison AMode) {
       AddSubTree(s);
     }
   }
-  TypeOptionsLibrairies& o = OptionsLibrairies;
-  const TypeOptionsLibrairies d;
-  Bind(u"debug", o.Debug, d.Debug, u"active le mode de debug (accès aux menus + infos détaillées)", AMode);
-  Bind(u"assertions.asm_int_3", o.AsmInt3, d.AsmInt3, u"point d'arrêt automatique sur assertion fausse", AMode);
-  Bind(u"trace.actif", o.TraceActif, d.TraceActif, u"activation des traces", AMode);
-  Bind(u"xi.debugxi", o.DebugXi, d.DebugXi, u"debug des xi", AMode);
-  Bind(u"xi.decalagexi", o.DecalageXi, d.DecalageXi,
-       u"décalage numéros articles des xi (désactivez pour cacher les bugs)", AMode);
-  Bind(u"xi.verifreferencement", o.VerifReferencement, d.VerifReferencement,
-       u"assert sur référencements invalides (désactivez pour cacher les bugs)", AMode);
-  Bind(u"xi.verifximodifie", o.VerifXiModifie, d.VerifXiModifie, u"vérification de non validation", AMode);
-  Bind(u"xi.checkIndexes", o.CheckIndexes, d.CheckIndexes, u"vérification des indexes", AMode);
-  Bind(u"xi.IgnoreCheckCurrent", o.IgnoreCheckCurrent, d.IgnoreCheckCurrent,
-       u"ignore interdiction usage article \"courant\"", AMode);
-  Bind(u"netbase.affichageTrace", o.AffichageTraceNetBase, d.AffichageTraceNetBase,
-       u"Affichage du compte rendu de la lecture et écriture", AMode);
-  Bind(u"resultatbase.tracer", o.TracerResultatBase, d.TracerResultatBase,
-       u"trace dans le journal d'événements chaque levée d'un résultat de base", AMode);
-  Bind(u"resultatbase.tracerpileappel", o.TracerPileAppelResultatBase, d.TracerPileAppelResultatBase,
-       u"trace dans le journal d'événements la pile d'appels après la levée d'un résultat de base", AMode);
-  Bind(u"resultatbase.profondeurpileappels", o.ProfondeurPileAppels, d.ProfondeurPileAppels,
-       u"Profondeur pile d'appels (-1 pour tracer la pile complète)", AMode);
-  Bind(u"serveurhttp.desactiverfiltrefichiers", o.DesactiverFiltreFichiersHttp, d.DesactiverFiltreFichiersHttp,
-       u"Désactiver le filtrage des fichiers Http", AMode);
-  Bind(u"SMS.TracerSMS", o.TracerSMS, d.TracerSMS, u"Désactiver l'envoi des SMS et Tracer", AMode);
-  Bind(u"SMS.TracerReponse", o.TracerReponseSMS, d.TracerReponseSMS, u"Tracer la réponse", AMode);
-  Bind(u"reseau.TaillePaquetsFlux", o.TaillePaquetsFlux, d.TaillePaquetsFlux,
-       u"Taille des \"paquets\" lors de l'envoi de flux (en Ko)", AMode);
-  Bind(u"reseau.TraceChargementBase", o.TraceChargementBase, d.TraceChargementBase,
-       u"Trace des temps de transfert de flux", AMode);
+  BindTable<TypeOptionsLibrairies>(
+      *this, OptionsLibrairies, TypeOptionsLibrairies(),
+      {
+          {u"debug", &TypeOptionsLibrairies::Debug, u"active le mode de debug (accès aux menus + infos détaillées)"},
+          {u"assertions.asm_int_3", &TypeOptionsLibrairies::AsmInt3, u"point d'arrêt automatique sur assertion fausse"},
+          {u"trace.actif", &TypeOptionsLibrairies::TraceActif, u"activation des traces"},
+          {u"xi.debugxi", &TypeOptionsLibrairies::DebugXi, u"debug des xi"},
+          {u"xi.decalagexi", &TypeOptionsLibrairies::DecalageXi,
+           u"décalage numéros articles des xi (désactivez pour cacher les bugs)"},
+          {u"xi.verifreferencement", &TypeOptionsLibrairies::VerifReferencement,
+           u"assert sur référencements invalides (désactivez pour cacher les bugs)"},
+          {u"xi.verifximodifie", &TypeOptionsLibrairies::VerifXiModifie, u"vérification de non validation"},
+          {u"xi.checkIndexes", &TypeOptionsLibrairies::CheckIndexes, u"vérification des indexes"},
+          {u"xi.IgnoreCheckCurrent", &TypeOptionsLibrairies::IgnoreCheckCurrent,
+           u"ignore interdiction usage article \"courant\""},
+          {u"netbase.affichageTrace", &TypeOptionsLibrairies::AffichageTraceNetBase,
+           u"Affichage du compte rendu de la lecture et écriture"},
+          {u"resultatbase.tracer", &TypeOptionsLibrairies::TracerResultatBase,
+           u"trace dans le journal d'événements chaque levée d'un résultat de base"},
+          {u"resultatbase.tracerpileappel", &TypeOptionsLibrairies::TracerPileAppelResultatBase,
+           u"trace dans le journal d'événements la pile d'appels après la levée d'un résultat de base"},
+          {u"resultatbase.profondeurpileappels", &TypeOptionsLibrairies::ProfondeurPileAppels,
+           u"Profondeur pile d'appels (-1 pour tracer la pile complète)"},
+          {u"serveurhttp.desactiverfiltrefichiers", &TypeOptionsLibrairies::DesactiverFiltreFichiersHttp,
+           u"Désactiver le filtrage des fichiers Http"},
+          {u"SMS.TracerSMS", &TypeOptionsLibrairies::TracerSMS, u"Désactiver l'envoi des SMS et Tracer"},
+          {u"SMS.TracerReponse", &TypeOptionsLibrairies::TracerReponseSMS, u"Tracer la réponse"},
+          {u"reseau.TaillePaquetsFlux", &TypeOptionsLibrairies::TaillePaquetsFlux,
+           u"Taille des \"paquets\" lors de l'envoi de flux (en Ko)"},
+          {u"reseau.TraceChargementBase", &TypeOptionsLibrairies::TraceChargementBase,
+           u"Trace des temps de transfert de flux"},
+      },
+      AMode);
 }
 
 void TOptionsWrapperCommunProduits::BindOptions(TypeModeLiaison AMode) {
-  TypeOptionsCommunProduits& o = OptionsCommunProduits;
-  const TypeOptionsCommunProduits d;
-  Bind(u"debug", o.Debug, d.Debug, u"active le mode de debug", AMode);
-  Bind(u"autoriser_mdpDIZ_vide", o.AutoriserMdpDIZVide, d.AutoriserMdpDIZVide,
-       u"autorise un mot de passe vide pour DIZ", AMode);
-  Bind(u"tracetachecompactage", o.TraceTacheCompactage, d.TraceTacheCompactage,
-       u"active les traces de la tache de compactage dans le journal d'événements", AMode);
-  Bind(u"autoriser_motdepasseadminvide", o.AutoriserMotDePasseAdminVide, d.AutoriserMotDePasseAdminVide,
-       u"supprime le contrôle sur la taille du mot de passe administrateur", AMode);
-  Bind(u"demandeexportsts.urltestactive", o.UrlTestExportSTSActive, d.UrlTestExportSTSActive,
-       u"activation url de test de demande d'export QRT vers STS", AMode);
-  Bind(u"demandeexportsts.urltest", o.UrlTestExportSTS, d.UrlTestExportSTS,
-       u"url de test de demande d'export QRT vers STS", AMode);
-  Bind(u"majautoserviceweb.actif", o.MajAutoActif, d.MajAutoActif,
-       u"activation de la MAJ Auto par service web (Si =False, alors RazIdeRIZ)", AMode);
-  Bind(u"majautoserviceweb.testserveurmaj", o.MajAutoTestServeurMaj, d.MajAutoTestServeurMaj,
-       u"activation du serveur-test d'install des MAJ", AMode);
-  Bind(u"majautoserviceweb.urltestactive", o.MajAutoUrlTestActive, d.MajAutoUrlTestActive,
-       u"activation url de test du service web de MAJ Automatique", AMode);
-  Bind(u"majautoserviceweb.urltest", o.MajAutoUrlTest, d.MajAutoUrlTest,
-       u"url de test du service web de MAJ Automatique", AMode);
-  Bind(u"majautoserviceweb.timersleep", o.MajAutoTimerSleep, d.MajAutoTimerSleep,
-       u"Temps (en ms) que l'application va mettre pour quitter", AMode);
+  BindTable<TypeOptionsCommunProduits>(
+      *this, OptionsCommunProduits, TypeOptionsCommunProduits(),
+      {
+          {u"debug", &TypeOptionsCommunProduits::Debug, u"active le mode de debug"},
+          {u"autoriser_mdpDIZ_vide", &TypeOptionsCommunProduits::AutoriserMdpDIZVide,
+           u"autorise un mot de passe vide pour DIZ"},
+          {u"tracetachecompactage", &TypeOptionsCommunProduits::TraceTacheCompactage,
+           u"active les traces de la tache de compactage dans le journal d'événements"},
+          {u"autoriser_motdepasseadminvide", &TypeOptionsCommunProduits::AutoriserMotDePasseAdminVide,
+           u"supprime le contrôle sur la taille du mot de passe administrateur"},
+          {u"demandeexportsts.urltestactive", &TypeOptionsCommunProduits::UrlTestExportSTSActive,
+           u"activation url de test de demande d'export QRT vers STS"},
+          {u"demandeexportsts.urltest", &TypeOptionsCommunProduits::UrlTestExportSTS,
+           u"url de test de demande d'export QRT vers STS"},
+          {u"majautoserviceweb.actif", &TypeOptionsCommunProduits::MajAutoActif,
+           u"activation de la MAJ Auto par service web (Si =False, alors RazIdeRIZ)"},
+          {u"majautoserviceweb.testserveurmaj", &TypeOptionsCommunProduits::MajAutoTestServeurMaj,
+           u"activation du serveur-test d'install des MAJ"},
+          {u"majautoserviceweb.urltestactive", &TypeOptionsCommunProduits::MajAutoUrlTestActive,
+           u"activation url de test du service web de MAJ Automatique"},
+          {u"majautoserviceweb.urltest", &TypeOptionsCommunProduits::MajAutoUrlTest,
+           u"url de test du service web de MAJ Automatique"},
+          {u"majautoserviceweb.timersleep", &TypeOptionsCommunProduits::MajAutoTimerSleep,
+           u"Temps (en ms) que l'application va mettre pour quitter"},
+      },
+      AMode);
 }
 
 void TOptionsWrapperDebug::BindOptions(TypeModeLiaison AMode) {
-  TypeOptionsDebug& o = OptionsDebug;
-  const TypeOptionsDebug d = TypeOptionsDebug::ValeursRelease();
-  Bind(u"NumeroCoursDansColonne", o.NumeroCoursDansColonne, d.NumeroCoursDansColonne,
-       u"Active une colonne dans la liste avec le numéro du cours", AMode);
-  Bind(u"NumeroCoursDansBloc", o.NumeroCoursDansBloc, d.NumeroCoursDansBloc,
-       u"Ajoute dans chaque bloc le numéro du cours", AMode);
-  Bind(u"NumeroCoursDansFicheCours", o.NumeroCoursDansFicheCours, d.NumeroCoursDansFicheCours,
-       u"Ajoute le numéro du cours et la place du gabarit dans le titre de la fiche cours", AMode);
-  Bind(u"SauvegardeEnMinutes", o.SauvegardeEnMinutes, d.SauvegardeEnMinutes,
-       u"Remplace les heures par des minutes dans les fréquences des sauvegardes (monoposte et serveur)", AMode);
-  Bind(u"LimiteNbMessagesNouveauCalculateur", o.LimiteNbMessagesNouveauCalculateur,
-       d.LimiteNbMessagesNouveauCalculateur,
-       u"Limite le nb de messages (place, semaine) si l'évaluation diffère entre ancien et nouveau", AMode);
-  Bind(u"NumeroMemoCours", o.NumeroMemoCours, d.NumeroMemoCours,
-       u"Affiche le numéro article du mémo cours dans la cellule mémo avant le mémo", AMode);
-  Bind(u"AvecDemandeReservation", o.AvecDemandeReservation, d.AvecDemandeReservation,
-       u"Affiche l'onglet demande de réservation en monoposte", AMode);
-  Bind(u"AncienneGrilleVisible", o.AncienneGrilleVisible, d.AncienneGrilleVisible, u"Affiche les anciennes grilles",
-       AMode);
-  Bind(u"PageDebogageServiceWeb", o.PageDebogageServiceWeb, d.PageDebogageServiceWeb,
-       u"Active ou désactive la page de débogage du service web sous /debug", AMode);
+  BindTable<TypeOptionsDebug>(
+      *this, OptionsDebug, TypeOptionsDebug::ValeursRelease(),
+      {
+          {u"NumeroCoursDansColonne", &TypeOptionsDebug::NumeroCoursDansColonne,
+           u"Active une colonne dans la liste avec le numéro du cours"},
+          {u"NumeroCoursDansBloc", &TypeOptionsDebug::NumeroCoursDansBloc,
+           u"Ajoute dans chaque bloc le numéro du cours"},
+          {u"NumeroCoursDansFicheCours", &TypeOptionsDebug::NumeroCoursDansFicheCours,
+           u"Ajoute le numéro du cours et la place du gabarit dans le titre de la fiche cours"},
+          {u"SauvegardeEnMinutes", &TypeOptionsDebug::SauvegardeEnMinutes,
+           u"Remplace les heures par des minutes dans les fréquences des sauvegardes (monoposte et serveur)"},
+          {u"LimiteNbMessagesNouveauCalculateur", &TypeOptionsDebug::LimiteNbMessagesNouveauCalculateur,
+           u"Limite le nb de messages (place, semaine) si l'évaluation diffère entre ancien et nouveau"},
+          {u"NumeroMemoCours", &TypeOptionsDebug::NumeroMemoCours,
+           u"Affiche le numéro article du mémo cours dans la cellule mémo avant le mémo"},
+          {u"AvecDemandeReservation", &TypeOptionsDebug::AvecDemandeReservation,
+           u"Affiche l'onglet demande de réservation en monoposte"},
+          {u"AncienneGrilleVisible", &TypeOptionsDebug::AncienneGrilleVisible, u"Affiche les anciennes grilles"},
+          {u"PageDebogageServiceWeb", &TypeOptionsDebug::PageDebogageServiceWeb,
+           u"Active ou désactive la page de débogage du service web sous /debug"},
+      },
+      AMode);
 }
 
 void TOptionsWrapperTest::BindOptions(TypeModeLiaison AMode) {
@@ -144,8 +172,8 @@ void TOptionsWrapperTest::BindOptions(TypeModeLiaison AMode) {
   Bind(u"MesOptions.UnCardinal", o.UnCardinal, d.UnCardinal, u"un cardinal", AMode);
   Bind(u"MesOptions.UnInt64", o.UnInt64, d.UnInt64, u"un Int64", AMode);
   Bind(u"MesOptions.UnExtended", o.UnExtended, d.UnExtended, u"un Extended", AMode);
-  BindSet(u"TesOptions.TonSetOfType", &o.TonSetOfType, &d.TonSetOfType, u"set of typé", sizeof o.TonSetOfType,
-          &setTest, AMode);
+  BindSet(u"TesOptions.TonSetOfType", &o.TonSetOfType, &d.TonSetOfType, u"set of typé", sizeof o.TonSetOfType, &setTest,
+          AMode);
   BindSet(u"TesOptions.TonSetOfNonType", o.TonSetOfNonType, d.TonSetOfNonType, u"set of non typé",
           sizeof o.TonSetOfNonType, nullptr, AMode);
   Bind(u"TesOptions.UneDate", o.UneDate, d.UneDate, u"une date", AMode);
