@@ -322,4 +322,40 @@ double StrToFloatDef(std::u16string_view s, double defaultValue) {
   return TryStrToFloat(s, v) ? v : defaultValue;
 }
 
+Chaine FloatToStrF(double value, FloatFormat format, int precision, int digits, const TFormatSettings& settings) {
+  Chaine text = FloatToStrF(value, format, precision, digits);
+  Chaine out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    if (c == u'.')
+      out.push_back(settings.DecimalSeparator);
+    else if (c != u',')
+      out.push_back(c);
+    else if (settings.ThousandSeparator != 0)
+      out.push_back(settings.ThousandSeparator);
+  }
+  return out;
+}
+
+Chaine FloatToStr(double value, const TFormatSettings& settings) {
+  return FloatToStrF(value, FloatFormat::General, 15, 0, settings);
+}
+
+bool TryStrToFloat(std::u16string_view s, double& value, const TFormatSettings& settings) {
+  Chaine text(s);
+  for (char16_t& c : text) {
+    if (c == settings.DecimalSeparator)
+      c = u'.';
+    else if (c == u'.')
+      return false;
+  }
+  return TryStrToFloat(text, value);
+}
+
+double StrToFloat(std::u16string_view s, const TFormatSettings& settings) {
+  double v = 0;
+  if (!TryStrToFloat(s, v, settings)) RaiseFloat(s);
+  return v;
+}
+
 }  // namespace plat

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/exception/Exception.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/text/Text.h"
 
 // A text did not convert to a value (a number, a date, a format argument).
@@ -45,9 +46,10 @@ int64_t StrToInt64Def(std::u16string_view s, int64_t defaultValue);
 
 // The float text forms:
 //   General   shortest of fixed or scientific, `precision` significant digits,
-//             trailing zeros removed; scientific when the decimal exponent is
-//             at least `precision` or the value is below 1E-4; `digits` is the
-//             least number of exponent digits, the exponent shows '-' only.
+//             trailing zeros removed; scientific when the rounded value has
+//             more than `precision` digits before the point (so from 1E15 with
+//             15 digits) or is below 1E-4; `digits` is the least number of
+//             exponent digits, and the exponent shows '-' only.
 //   Exponent  "d.ddd...E+ddd": `precision` digits in all, exponent always
 //             signed with at least `digits` digits.
 //   Fixed     `digits` decimals; scientific (Exponent form) when more than
@@ -69,5 +71,13 @@ Chaine FloatToStr(double value);
 double StrToFloat(std::u16string_view s);
 bool TryStrToFloat(std::u16string_view s, double& value);
 double StrToFloatDef(std::u16string_view s, double defaultValue);
+
+// The same forms with the settings' decimal and thousands separators in place
+// of '.' and ',' (no thousands separator when it is 0). Reading accepts the
+// settings' decimal separator only.
+Chaine FloatToStrF(double value, FloatFormat format, int precision, int digits, const TFormatSettings& settings);
+Chaine FloatToStr(double value, const TFormatSettings& settings);
+bool TryStrToFloat(std::u16string_view s, double& value, const TFormatSettings& settings);
+double StrToFloat(std::u16string_view s, const TFormatSettings& settings);
 
 }  // namespace plat

@@ -186,5 +186,20 @@ TEST(Numbers, StrToFloatRefusesOtherTexts) {
   }
 }
 
+TEST(Numbers, RegionalSeparators) {
+  const TFormatSettings& fr = SystemFormatSettings();
+  EXPECT_EQ(FloatToStr(123.456, fr), u"123,456");
+  EXPECT_EQ(FloatToStr(-5E-5, fr), u"-5E-5");
+  EXPECT_EQ(FloatToStrF(1234567.891, FloatFormat::Number, 18, 2, fr), u"1\u00A0234\u00A0567,89");
+  EXPECT_EQ(FloatToStrF(1234567.891, FloatFormat::Number, 18, 1, TFormatSettings{}), u"1234567.9");
+  EXPECT_EQ(StrToFloat(u"123,456", fr), 123.456);
+  EXPECT_EQ(StrToFloat(u"2", fr), 2);
+  double v = 4;
+  EXPECT_FALSE(TryStrToFloat(u"123.456", v, fr));
+  EXPECT_EQ(v, 4);
+  EXPECT_THROW(StrToFloat(u"1.5", fr), EConvertError);
+  EXPECT_EQ(StrToFloat(u"1.5", TFormatSettings{}), 1.5);
+}
+
 }  // namespace
 }  // namespace plat

@@ -185,7 +185,12 @@ TDateTime UnixToDateTime(int64_t seconds) {
 }
 
 std::chrono::system_clock::time_point DateTimeToTimePoint(TDateTime t) {
+  using Duration = std::chrono::system_clock::duration;
   const int64_t ms = LinearMilliseconds(t) - kUnixDateDelta * kMSecsPerDay;
+  constexpr auto kMin = std::chrono::duration_cast<std::chrono::milliseconds>(Duration::min()).count();
+  constexpr auto kMax = std::chrono::duration_cast<std::chrono::milliseconds>(Duration::max()).count();
+  if (ms <= kMin || ms >= kMax)
+    throw EConvertError(u"'" + plat::FloatToStr(t.Value) + u"' n'est pas une date et heure correcte");
   return std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::milliseconds(ms)));
 }

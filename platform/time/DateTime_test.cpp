@@ -217,6 +217,9 @@ TEST(DateTime, TimePoints) {
   const TDateTime old = EncodeDateTime(1850, 6, 15, 13, 14, 15, 16);
   EXPECT_EQ(TimePointToDateTime(DateTimeToTimePoint(old)), old);
   EXPECT_EQ(TimePointToDateTime(epoch - milliseconds(1)), EncodeDateTime(1969, 12, 31, 23, 59, 59, 999));
+  EXPECT_THROW(DateTimeToTimePoint(EncodeDate(1, 1, 1)), EConvertError);
+  EXPECT_THROW(DateTimeToTimePoint(EncodeDate(9999, 12, 31)), EConvertError);
+  EXPECT_THROW(DateTimeToTimePoint(TDateTime(std::numeric_limits<double>::quiet_NaN())), EConvertError);
 }
 
 // Sets the time zone for the life of the object.

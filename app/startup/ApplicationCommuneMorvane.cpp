@@ -1,0 +1,3 @@
+#include "app/startup/ApplicationCommuneMorvane.h"
+
+TApplicationCommuneMorvane& ApplicationCommuneMorvane() { return InstanceApplicationDe<TApplicationCommuneMorvane>(); }

@@ -1,0 +1,183 @@
+#include "app/startup/ApplicationMorvane.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/startup/ApplicationServiceWeb.h"
+#include "foundation/object/DictionnaireExtensions.h"
+#include "foundation/object/ServicesApplication.h"
+#include "print/DefinitionImpressionZV.h"
+
+namespace {
+
+std::string GJournal;
+
+struct IObjetApplicatif : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{0A0A0A0A-1111-2222-3333-444444444444}");
+};
+class TObjetApplicatif : public TObjetInterfacable, public IObjetApplicatif {
+  ZV_INTERFACES(TObjetInterfacable, IObjetApplicatif)
+ public:
+  TObjetApplicatif() : TObjetInterfacable(true) {}
+};
+
+// The web-service application with each step of the sequence written down.
+class TApplicationTest : public TApplicationServiceWeb {
+ public:
+  int32_t codeLigneDeCommande = 0;
+  bool definitionsEnregistrees = false;
+  bool leverAuLancement = false;
+  int32_t TraiterLigneDeCommande() override {
+    GJournal += "L";
+    return codeLigneDeCommande;
+  }
+  void Initialize() override {
+    TApplicationServiceWeb::Initialize();
+    GJournal += "I";
+    EnregistrerExtension<IObjetApplicatif>(Creer<TObjetApplicatif>());
+  }
+  void LancerApplication() override {
+    TApplicationServiceWeb::LancerApplication();
+    GJournal += "A";
+    // Everything Initialize registers exists before the launch.
+    definitionsEnregistrees = GetDefinitionImpressionZV() &&
+                              GetExtension<IDefinitionImpression>().get() ==
+                                  static_cast<IDefinitionImpression*>(GetDefinitionImpressionZV().get());
+    if (leverAuLancement) throw Exception(u"échec du lancement");
+    // Without a window, the run ends on a quit posted by the test.
+    ApplicationPlateforme()->Loop().Post([] { plat::Application::Instance()->Terminate(); });
+  }
+  void Run() override {
+    GJournal += "R";
+    TApplicationServiceWeb::Run();
+  }
+  void Finalize() override {
+    GJournal += "F";
+    TSingletonDictionnaireExtensions::SupprimerExtension(IObjetApplicatif::IID);
+    TApplicationServiceWeb::Finalize();
+  }
+};
+
+struct ChaineFixture : ::testing::Test {
+  plat::Application plateforme;
+  TApplicationTest* app = nullptr;
+  static void SetUpTestSuite() {
+    // The single-instance lock of this test process, apart from any other.
+    static char dossier[] = "/tmp/zvchaineXXXXXX";
+    ASSERT_TRUE(mkdtemp(dossier));
+    setenv("XDG_RUNTIME_DIR", dossier, 1);
+  }
+  void SetUp() override {
+    GJournal.clear();
+    app = Creer<TApplicationTest>();
+  }
+  void TearDown() override {
+    app->Free();
+    TServicesApplication::Finaliser();
+  }
+};
+
+TEST_F(ChaineFixture, AHandledCommandLineSkipsEverythingElse) {
+  app->codeLigneDeCommande = 1;
+  app->Execute();
+  EXPECT_EQ(GJournal, "L");
+}
+
+TEST_F(ChaineFixture, TheSequenceRunsInOrderAndFinalizeEmptiesTheRegistry) {
+  bool ferme = false;
+  struct T {
+    bool* f;
+    void Fermeture() { *f = true; }
+  } t{&ferme};
+  app->GetNotifFermetureApplication().Add(&t, &T::Fermeture);
+  app->Execute();
+  EXPECT_EQ(GJournal, "LIARF");
+  EXPECT_TRUE(ferme);
+  EXPECT_TRUE(app->definitionsEnregistrees);
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
+  EXPECT_EQ(app->CompteurInitialisations(), 0);
+}
+
+TEST_F(ChaineFixture, AFailedLaunchStillRunsTheLoopOnceAndFinalizes) {
+  app->leverAuLancement = true;
+  app->Execute();  // never raises
+  EXPECT_EQ(GJournal, "LIARF");
+  EXPECT_TRUE(plateforme.Terminated());
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
+}
+
+class TServiceCompteur : public TServiceObjets {
+ public:
+  TServiceCompteur(const char* nom) : TServiceObjets(plat::FromUtf8(nom), false), FN(nom) {}
+
+ protected:
+  TRef<IErreur> TraiterService() override {
+    GJournal += FN;
+    return nullptr;
+  }
+
+ private:
+  std::string FN;
+};
+
+TEST_F(ChaineFixture, TheLoopRunsDefaultServicesOnAnEmptyQueueAndIdleServicesFromIdle) {
+  auto* defaut = Creer<TServiceCompteur>("d");
+  auto* idle = Creer<TServiceCompteur>("i");
+  TServicesApplication::Ajouter(TRef<IServiceMorvane>(defaut), TServicesApplication::S_Defaut,
+                                TServicesApplication::PS_1, true);
+  TServicesApplication::Ajouter(TRef<IServiceMorvane>(idle), TServicesApplication::S_OnIdle,
+                                TServicesApplication::PS_1, true);
+  int tours = 0;
+  app->SetOnIdleProc([&](TObject*, bool& done) {
+    GJournal += "p";
+    // Two idle turns, then the program is asked to stop.
+    if (++tours == 2) plat::Application::Instance()->Terminate();
+    done = false;
+  });
+  app->Initialize();
+  app->Run();
+  // Each turn: default services (queue empty), then the idle handler and the
+  // idle services; after the loop: default services once more.
+  EXPECT_EQ(GJournal, "IRdpidpid");
+  EXPECT_FALSE(defaut->GetServiceActif());  // the loop's end switches every service off
+  app->SetOnIdleActif(false);
+  bool done = true;
+  app->TraiterIdle(app, done);
+  EXPECT_EQ(GJournal, "IRdpidpid");
+  app->Finalize();
+  TServicesApplication::Finaliser();
+  defaut->Free();
+  idle->Free();
+}
+
+TEST(TInstanceApplicationMorvane, NoInstanceRaises) {
+  ASSERT_FALSE(TInstanceApplicationMorvane::Existe());
+  try {
+    ApplicationMorvane();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Morvane : Application non initialisée");
+  }
+}
+
+TEST(TInstanceApplicationMorvane, TheFirstDeclaredStaysAndCastsAreChecked) {
+  auto* a = Creer<TApplicationServiceWeb>();
+  auto* b = Creer<TApplicationMorvane>();
+  a->DeclarerInstance();
+  b->DeclarerInstance();
+  EXPECT_EQ(&ApplicationMorvane(), a);
+  EXPECT_EQ(&ApplicationZVBase(), a);
+  EXPECT_EQ(ApplicationCommuneMorvane().NomCommercial(), u"Service Web ZENTAVIO");
+  b->Free();
+  TInstanceApplicationMorvane::Finaliser();
+  EXPECT_FALSE(TInstanceApplicationMorvane::Existe());
+  auto* c = Creer<TApplicationMorvane>();
+  c->DeclarerInstance();
+  EXPECT_THROW(ApplicationZV(), EInvalidCast);
+  TInstanceApplicationMorvane::Finaliser();
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "platform/crypto/Crypto.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstring>
+
+namespace plat {
+
+namespace {
+[[noreturn]] void Echec(const char* what) { throw CryptoError(FromUtf8(std::string("libcrypto: ") + what)); }
+}  // namespace
+
+struct Md5::State {
+  EVP_MD_CTX* Ctx = nullptr;
+  bool Finished = false;
+};
+
+Md5::Md5() : FState(std::make_unique<State>()) {
+  FState->Ctx = EVP_MD_CTX_new();
+  if (!FState->Ctx || EVP_DigestInit_ex(FState->Ctx, EVP_md5(), nullptr) != 1) Echec("MD5 init");
+}
+
+Md5::~Md5() {
+  if (FState && FState->Ctx) EVP_MD_CTX_free(FState->Ctx);
+}
+
+void Md5::Update(const void* data, size_t size) {
+  if (FState->Finished) Echec("MD5 update after final");
+  if (size && EVP_DigestUpdate(FState->Ctx, data, size) != 1) Echec("MD5 update");
+}
+
+Md5Digest Md5::Final() {
+  if (FState->Finished) Echec("MD5 final twice");
+  Md5Digest d{};
+  unsigned n = 0;
+  if (EVP_DigestFinal_ex(FState->Ctx, d.data(), &n) != 1 || n != d.size()) Echec("MD5 final");
+  FState->Finished = true;
+  return d;
+}
+
+Md5Digest Md5::Of(const void* data, size_t size) {
+  Md5 m;
+  m.Update(data, size);
+  return m.Final();
+}
+
+struct Aes128Ecb::State {
+  EVP_CIPHER_CTX* Enc = nullptr;
+  EVP_CIPHER_CTX* Dec = nullptr;
+};
+
+namespace {
+EVP_CIPHER_CTX* NouveauContexte(const uint8_t key[16], bool encrypt) {
+  EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
+  if (!c) Echec("AES context");
+  if (EVP_CipherInit_ex(c, EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) {
+    EVP_CIPHER_CTX_free(c);
+    Echec("AES init");
+  }
+  EVP_CIPHER_CTX_set_padding(c, 0);
+  return c;
+}
+
+void UnBloc(EVP_CIPHER_CTX* c, const uint8_t in[16], uint8_t out[16]) {
+  uint8_t tmp[16];
+  int n = 0;
+  if (EVP_CipherUpdate(c, tmp, &n, in, 16) != 1 || n != 16) Echec("AES block");
+  std::memcpy(out, tmp, 16);
+  Wipe(tmp, sizeof tmp);
+}
+}  // namespace
+
+Aes128Ecb::Aes128Ecb(const uint8_t key[16]) : FState(std::make_unique<State>()) {
+  FState->Enc = NouveauContexte(key, true);
+  try {
+    FState->Dec = NouveauContexte(key, false);
+  } catch (...) {
+    EVP_CIPHER_CTX_free(FState->Enc);
+    throw;
+  }
+}
+
+Aes128Ecb::~Aes128Ecb() {
+  // Freeing a context cleanses its key schedule.
+  if (FState) {
+    EVP_CIPHER_CTX_free(FState->Enc);
+    EVP_CIPHER_CTX_free(FState->Dec);
+  }
+}
+
+void Aes128Ecb::EncryptBlock(const uint8_t in[16], uint8_t out[16]) { UnBloc(FState->Enc, in, out); }
+void Aes128Ecb::DecryptBlock(const uint8_t in[16], uint8_t out[16]) { UnBloc(FState->Dec, in, out); }
+
+std::string Base64Encode(std::string_view bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                          reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+bool Base64Decode(std::string_view text, std::string& out) {
+  out.clear();
+  if (text.size() % 4 != 0) return false;
+  size_t pad = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool alpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    if (c == '=') {
+      if (i + 2 < text.size()) return false;  // padding only in the last two places
+      ++pad;
+    } else if (!alpha || pad) {
+      return false;
+    }
+  }
+  if (text.empty()) return true;
+  std::string buf(3 * (text.size() / 4), '\0');
+  int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(buf.data()),
+                          reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (n < 0 || static_cast<size_t>(n) < pad) return false;
+  buf.resize(static_cast<size_t>(n) - pad);
+  out = std::move(buf);
+  return true;
+}
+
+void RandomBytes(void* buffer, size_t size) {
+  if (size && RAND_bytes(static_cast<unsigned char*>(buffer), static_cast<int>(size)) != 1) Echec("random source");
+}
+
+uint32_t RandomBelow(uint32_t bound) {
+  if (bound <= 1) return 0;
+  // Rejection sampling keeps the draw uniform.
+  const uint32_t limite = UINT32_MAX - UINT32_MAX % bound;
+  for (;;) {
+    uint32_t v;
+    RandomBytes(&v, sizeof v);
+    if (v < limite) return v % bound;
+  }
+}
+
+void Wipe(void* buffer, size_t size) { OPENSSL_cleanse(buffer, size); }
+
+}  // namespace plat
