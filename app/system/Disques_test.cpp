@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "app/system/Fichiers.h"
-#include "app/system/testing/DossierTemporaire.h"
+#include "app/system/testing/DossierDEssai.h"
 
 using plat::U;
 
 TEST(TDisqueInfos, EtatsDUnLecteur) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   std::filesystem::create_directories(d.Octets("vide"));
   d.Ecrire("plein/a", "x");
   Chaine message = u"inchangé";
@@ -31,7 +31,7 @@ TEST(TDisqueInfos, MessageDeLEtatInconnu) {
 }
 
 TEST(TDisqueInfos, PartieLecteurEtType) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("a/b", "x");
   const Chaine lecteur = TDisqueInfos::PartieLecteur(d.Chemin("a/b"));
   ASSERT_FALSE(lecteur.empty());
@@ -47,7 +47,7 @@ TEST(TDisqueInfos, PartieLecteurEtType) {
 }
 
 TEST(TMVPartition, DisqueLocal) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   EXPECT_FALSE(TMVPartition::EstDisqueDistant(d.Chemin()));
   EXPECT_FALSE(TMVPartition::EstDisqueDistant(u""));
   EXPECT_EQ(TMVPartition::GetVolumeInformation(u""), 0u);

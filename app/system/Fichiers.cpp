@@ -438,20 +438,6 @@ Chaine TMVFactoryGUID::CreateGUID() { return plat::GuidToString(plat::NewGuid())
 
 // Folders of the program and of the user.
 
-Chaine RepertoireApplication() {
-  static const Chaine r = [] {
-    std::error_code ec;
-    fs::path p = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? Chaine(u"/") : ExtractFilePath(Texte(p));
-  }();
-  return r;
-}
-
-Chaine RepertoireTemporaireSysteme() {
-  const Chaine t = Variable("TMPDIR");
-  return IncludeTrailingPathDelimiter(t.empty() ? Chaine(u"/tmp") : t);
-}
-
 Chaine RepertoireConfigurationUtilisateur() {
   const Chaine r = VariableOuMaison("XDG_CONFIG_HOME", u".config");
   return r.empty() ? r : IncludeTrailingPathDelimiter(r);

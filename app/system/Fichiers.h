@@ -132,10 +132,8 @@ Chaine CreateGUID();
 
 // Folders of the program and of the user.
 
-// The folder of the program file, ending with a delimiter; computed once.
-Chaine RepertoireApplication();
-// The system's temporary folder (TMPDIR, else /tmp), ending with a delimiter.
-Chaine RepertoireTemporaireSysteme();
+// (The folder of the program file and the system's temporary folder are
+// those of the event journals: app/runtime/JournalEvenements.h.)
 // The user's settings folder (XDG_CONFIG_HOME, else ~/.config) and data
 // folder (XDG_DATA_HOME, else ~/.local/share), ending with a delimiter;
 // empty when neither the variable nor HOME is set.

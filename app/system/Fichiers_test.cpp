@@ -1,4 +1,5 @@
 #include "app/system/Fichiers.h"
+#include "app/runtime/JournalEvenements.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/system/testing/DossierTemporaire.h"
+#include "app/system/testing/DossierDEssai.h"
 #include "platform/text/Numbers.h"
 
 using plat::U;
@@ -49,7 +50,7 @@ TEST(TPath, Make) {
 }
 
 TEST(TPath, CheminCompletEtExistence) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   EXPECT_EQ(TPath::GetFullPath(d.Chemin() + u"/a/./b/../c"), d.Chemin() + u"/a/c");
   d.Ecrire("f.txt", "x");
   EXPECT_TRUE(TPath::Exists(d.Chemin("f.txt")));
@@ -59,7 +60,7 @@ TEST(TPath, CheminCompletEtExistence) {
 }
 
 TEST(TPath, VariablesDEnvironnement) {
-  TVariableTemporaire dossier("ZV_TEST_DOSSIER", "/srv/zv"), absente("ZV_TEST_ABSENTE", nullptr);
+  TVariableDEssai dossier("ZV_TEST_DOSSIER", "/srv/zv"), absente("ZV_TEST_ABSENTE", nullptr);
   EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"%ZV_TEST_DOSSIER%/bases"), u"/srv/zv/bases");
   EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"%ZV_TEST_ABSENTE%/x"), u"%ZV_TEST_ABSENTE%/x");
   EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"100%"), u"100%");
@@ -72,7 +73,7 @@ TEST(TFile, CaracteresInterdits) {
 }
 
 TEST(TFile, ExistenceTailleSuppressionComparaison) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("a.bin", "abcdef");
   d.Ecrire("b.bin", "abcdef");
   d.Ecrire("c.bin", "abcdeg");
@@ -91,7 +92,7 @@ TEST(TFile, ExistenceTailleSuppressionComparaison) {
 }
 
 TEST(TFile, Dates) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("a.txt", "x");
   const TDateTime maintenant = plat::Now();
   EXPECT_LT(std::abs(TFile::LastWriteTime(d.Chemin("a.txt")) - maintenant), 1.0 / 24);
@@ -100,7 +101,7 @@ TEST(TFile, Dates) {
 }
 
 TEST(TFile, CasseExacteEtNomEtendu) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("Base.ZV", "x");
   EXPECT_EQ(TFile::ExactFileCase(d.Chemin("base.zv")), d.Chemin("Base.ZV"));
   EXPECT_EQ(TFile::ExactFileCase(d.Chemin("absent.zv")), u"");
@@ -110,7 +111,7 @@ TEST(TFile, CasseExacteEtNomEtendu) {
 }
 
 TEST(TDirectory, CreationEtListes) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   EXPECT_FALSE(TDirectory::CreateDirectory(u""));
   EXPECT_TRUE(TDirectory::CreateDirectory(d.Chemin("x/y/z")));
   EXPECT_TRUE(TDirectory::Exists(d.Chemin("x/y/z")));
@@ -129,7 +130,7 @@ TEST(TDirectory, CreationEtListes) {
 }
 
 TEST(TDirectory, CopieSansEcraser) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("src/a.txt", "nouveau");
   d.Ecrire("src/sous/b.txt", "b");
   d.Ecrire("src/.git/c", "c");
@@ -147,7 +148,7 @@ TEST(TDirectory, CopieSansEcraser) {
 }
 
 TEST(TDirectory, SuppressionRecursiveSansSuivreLesLiens) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("garde/precieux", "x");
   d.Ecrire("a/b/c.txt", "x");
   std::filesystem::create_directory_symlink(d.Octets("garde"), d.Octets("a/lien"));
@@ -157,7 +158,7 @@ TEST(TDirectory, SuppressionRecursiveSansSuivreLesLiens) {
 }
 
 TEST(TDirectory, SuppressionFiltreeEtErreurs) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("a/x.tmp", "x");
   d.Ecrire("a/y.txt", "y");
   EXPECT_EQ(TDirectory::DeleteContent(d.Chemin("a"), u"*.tmp"), nullptr);
@@ -174,7 +175,7 @@ TEST(TDirectory, SuppressionFiltreeEtErreurs) {
 
 TEST(TDirectory, SuppressionRefuseeDonneDeuxErreurs) {
   if (::geteuid() == 0) GTEST_SKIP() << "the super-user ignores folder permissions";
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("a/f.txt", "x");
   ::chmod(d.Octets("a").c_str(), 0500);
   TRef<IErreur> e = TDirectory::Delete(d.Chemin("a"), true);
@@ -191,7 +192,7 @@ TEST(TDirectory, SuppressionRefuseeDonneDeuxErreurs) {
 }
 
 TEST(TDirectory, DossiersSpeciaux) {
-  TVariableTemporaire home("HOME", "/home/essai"), config("XDG_CONFIG_HOME", nullptr);
+  TVariableDEssai home("HOME", "/home/essai"), config("XDG_CONFIG_HOME", nullptr);
   EXPECT_EQ(TDirectory::SpecialFolder(TDirectory::CSIDL_APPDATA), u"/home/essai/.config");
   EXPECT_EQ(TDirectory::SpecialFolder(TDirectory::CSIDL_PROFILE), u"/home/essai");
   EXPECT_EQ(TDirectory::SpecialFolder(0x7777), u"");
@@ -203,7 +204,7 @@ TEST(Repertoires, ProgrammeEtTemporaire) {
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r.back(), u'/');
   EXPECT_TRUE(TDirectory::Exists(r));
-  TVariableTemporaire tmp("TMPDIR", "/var/tmp");
+  TVariableDEssai tmp("TMPDIR", "/var/tmp");
   EXPECT_EQ(RepertoireTemporaireSysteme(), u"/var/tmp/");
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "app/system/testing/DossierTemporaire.h"
+#include "app/system/testing/DossierDEssai.h"
 
 TEST(Raccourcis, LanceurSurLeBureau) {
-  TDossierTemporaire d;
-  TVariableTemporaire bureau("XDG_DESKTOP_DIR", d.Octets("Bureau").c_str());
+  TDossierDEssai d;
+  TVariableDEssai bureau("XDG_DESKTOP_DIR", d.Octets("Bureau").c_str());
   EXPECT_EQ(CreerRaccourciWindows(u"/ignoré/Profil Paris", u"/opt/zv/zvservicesweb", u"-P 12 -x 100%", u"",
                                   u"Service Web", u"", RACCOURCI_BUREAU, u""),
             ECR_OK);
@@ -23,8 +23,8 @@ TEST(Raccourcis, LanceurSurLeBureau) {
 }
 
 TEST(Raccourcis, MenuSousDossierEtGenresSansDossier) {
-  TDossierTemporaire d;
-  TVariableTemporaire donnees("XDG_DATA_HOME", d.Octets("share").c_str());
+  TDossierDEssai d;
+  TVariableDEssai donnees("XDG_DATA_HOME", d.Octets("share").c_str());
   EXPECT_EQ(CreerRaccourciWindows(u"ZV", u"/opt/a b/$x", u"", u"/opt/zv.png", u"", u"/srv", RACCOURCI_MENU_DEMARRER,
                                   u"Morvane"),
             ECR_OK);
@@ -36,8 +36,8 @@ TEST(Raccourcis, MenuSousDossierEtGenresSansDossier) {
 }
 
 TEST(Raccourcis, EchecDeCreation) {
-  TDossierTemporaire d;
+  TDossierDEssai d;
   d.Ecrire("fichier", "x");
-  TVariableTemporaire bureau("XDG_DESKTOP_DIR", d.Octets("fichier/dessous").c_str());
+  TVariableDEssai bureau("XDG_DESKTOP_DIR", d.Octets("fichier/dessous").c_str());
   EXPECT_EQ(CreerRaccourciWindows(u"ZV", u"/x", u"", u"", u"", u"", RACCOURCI_BUREAU, u""), ECR_EchecCreation);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/system/Fichiers.h"
+#include "app/runtime/JournalEvenements.h"
 #include "foundation/object/Ressources.h"
 #include "platform/init/Unites.h"
 #include "platform/text/Format.h"

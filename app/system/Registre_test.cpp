@@ -4,7 +4,8 @@
 #include <sys/stat.h>
 
 #include "app/system/Fichiers.h"
-#include "app/system/testing/DossierTemporaire.h"
+#include "app/runtime/JournalEvenements.h"
+#include "app/system/testing/DossierDEssai.h"
 
 using plat::U;
 
@@ -17,7 +18,7 @@ class RegistreTest : public ::testing::Test {
     LibererRegistre();
     DefinirDossiersRegistre({}, {});
   }
-  TDossierTemporaire FDossier;
+  TDossierDEssai FDossier;
 };
 
 const TypeVersion KVersion = CreerVersion(u"ZENTAVIO", 8, 0, 6, 7);
@@ -29,7 +30,7 @@ TEST_F(RegistreTest, FichiersDesRuches) {
   EXPECT_EQ(FichierRegistreMachine(), FDossier.Chemin("machine/registre.reg"));
   EXPECT_EQ(FichierRegistreUtilisateur(), FDossier.Chemin("user/registre.reg"));
   DefinirDossiersRegistre({}, {});
-  TVariableTemporaire machine("ZV_REGISTRE_MACHINE", "/opt/zv/etc"), config("XDG_CONFIG_HOME", "/home/u/.cfg");
+  TVariableDEssai machine("ZV_REGISTRE_MACHINE", "/opt/zv/etc"), config("XDG_CONFIG_HOME", "/home/u/.cfg");
   EXPECT_EQ(FichierRegistreMachine(), u"/opt/zv/etc/registre.reg");
   EXPECT_EQ(FichierRegistreUtilisateur(), u"/home/u/.cfg/morvane/registre.reg");
 }

@@ -1,4 +1,5 @@
-// Test fixtures of the system layer: a fresh temporary folder, deleted with
+// Test fixtures of the system layer (named apart from those of the runtime,
+// which share the test program): a fresh temporary folder, deleted with
 // its content afterwards, and a scoped environment variable.
 #pragma once
 
@@ -11,36 +12,36 @@
 #include "platform/text/Text.h"
 
 // Sets (or, with nullptr, removes) an environment variable for the scope.
-class TVariableTemporaire {
+class TVariableDEssai {
  public:
-  TVariableTemporaire(const char* ANom, const char* AValeur) : FNom(ANom) {
+  TVariableDEssai(const char* ANom, const char* AValeur) : FNom(ANom) {
     if (const char* v = ::getenv(ANom)) FAncienne = v, FAvait = true;
     if (AValeur) ::setenv(ANom, AValeur, 1); else ::unsetenv(ANom);
   }
-  ~TVariableTemporaire() {
+  ~TVariableDEssai() {
     if (FAvait) ::setenv(FNom.c_str(), FAncienne.c_str(), 1); else ::unsetenv(FNom.c_str());
   }
-  TVariableTemporaire(const TVariableTemporaire&) = delete;
-  TVariableTemporaire& operator=(const TVariableTemporaire&) = delete;
+  TVariableDEssai(const TVariableDEssai&) = delete;
+  TVariableDEssai& operator=(const TVariableDEssai&) = delete;
 
  private:
   std::string FNom, FAncienne;
   bool FAvait = false;
 };
 
-class TDossierTemporaire {
+class TDossierDEssai {
  public:
-  TDossierTemporaire() {
+  TDossierDEssai() {
     std::string modele = (std::filesystem::temp_directory_path() / "zvtestXXXXXX").string();
     FChemin = ::mkdtemp(modele.data()) ? modele : std::string();
   }
-  ~TDossierTemporaire() {
+  ~TDossierDEssai() {
     std::error_code ec;
     std::filesystem::permissions(FChemin, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(FChemin, ec);
   }
-  TDossierTemporaire(const TDossierTemporaire&) = delete;
-  TDossierTemporaire& operator=(const TDossierTemporaire&) = delete;
+  TDossierDEssai(const TDossierDEssai&) = delete;
+  TDossierDEssai& operator=(const TDossierDEssai&) = delete;
 
   // The folder, without trailing delimiter, and a path inside it.
   Chaine Chemin() const { return plat::FromUtf8(FChemin); }
