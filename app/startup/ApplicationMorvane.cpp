@@ -86,7 +86,8 @@ void TApplicationMorvane::Execute() {
       LancerApplication();
     } catch (...) {
       SignalerExceptionDemarrage("start-up", std::current_exception());
-      if (plat::Application* app = ApplicationPlateforme()) app->Terminate();
+      // A failed start ends the program with a failure status.
+      if (plat::Application* app = ApplicationPlateforme()) app->Terminate(1);
     }
     try {
       Run();

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/startup/ApplicationServiceWeb.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/ServicesApplication.h"
+#include "print/DefinitionImpressionZV.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ class TObjetApplicatif : public TObjetInterfacable, public IObjetApplicatif {
 class TApplicationTest : public TApplicationServiceWeb {
  public:
   int32_t codeLigneDeCommande = 0;
+  bool definitionsEnregistrees = false;
   bool leverAuLancement = false;
   int32_t TraiterLigneDeCommande() override {
     GJournal += "L";
@@ -38,6 +41,10 @@ class TApplicationTest : public TApplicationServiceWeb {
   void LancerApplication() override {
     TApplicationServiceWeb::LancerApplication();
     GJournal += "A";
+    // Everything Initialize registers exists before the launch.
+    definitionsEnregistrees = GetDefinitionImpressionZV() &&
+                              GetExtension<IDefinitionImpression>().get() ==
+                                  static_cast<IDefinitionImpression*>(GetDefinitionImpressionZV().get());
     if (leverAuLancement) throw Exception(u"échec du lancement");
     // Without a window, the run ends on a quit posted by the test.
     ApplicationPlateforme()->Loop().Post([] { plat::Application::Instance()->Terminate(); });
@@ -56,6 +63,12 @@ class TApplicationTest : public TApplicationServiceWeb {
 struct ChaineFixture : ::testing::Test {
   plat::Application plateforme;
   TApplicationTest* app = nullptr;
+  static void SetUpTestSuite() {
+    // The single-instance lock of this test process, apart from any other.
+    static char dossier[] = "/tmp/zvchaineXXXXXX";
+    ASSERT_TRUE(mkdtemp(dossier));
+    setenv("XDG_RUNTIME_DIR", dossier, 1);
+  }
   void SetUp() override {
     GJournal.clear();
     app = Creer<TApplicationTest>();
@@ -82,6 +95,7 @@ TEST_F(ChaineFixture, TheSequenceRunsInOrderAndFinalizeEmptiesTheRegistry) {
   app->Execute();
   EXPECT_EQ(GJournal, "LIARF");
   EXPECT_TRUE(ferme);
+  EXPECT_TRUE(app->definitionsEnregistrees);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
   EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
   EXPECT_EQ(app->CompteurInitialisations(), 0);

@@ -1,0 +1,174 @@
+// Associations: the system's ordered dictionaries, as reference-counted
+// objects.
+//
+// An association holds couples (key, value) in slots, with a key index sorted
+// by (key, value) searched by bisection and, optionally, a value index sorted
+// by (value, key) for reverse lookups and walks in value order. Removed slots
+// become holes, reused last-freed first. An absent key reads as the
+// association's default value, and storing the default removes the key, so no
+// live couple ever holds it. An association may own its values: it releases a
+// value when its couple is removed or when it is emptied (a value held by two
+// couples, seen through the value index, is released once, with its last
+// couple). Replacing the value of a key does NOT release the old value: a
+// caller that owns it reads it first and frees it after the replacement.
+// Walks in key or value order keep a cursor in the association; a walk that
+// must remove couples marks them (`MarquerAssoc`) and removes them afterwards
+// (`SupprimerAssocsMarquees`).
+//
+// `TAssociation<K, V>` is the one generic definition; it is compiled once, in
+// Association.cpp, for the key and value types listed at the end of this
+// header, each with a thin concrete class.
+//
+// Thread contract: none; an association belongs to one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/object/TObjetInterfacable.h"
+
+template <class K, class V>
+class TAssociation : public TObjetInterfacable {
+ public:
+  using TComparerCles = int (*)(const K& A, const K& B);
+  using TComparerValeurs = int (*)(const V& A, const V& B);
+  // The walk callback: true stops the walk.
+  using TMethodeParcours = std::function<bool(const K& ACle, const V& AValeur, TObject* AParam)>;
+  struct TCouple {
+    K Cle;
+    V Valeur;
+  };
+
+  TAssociation(const V& ADefaut, bool AValeurUniqueParCle, bool ALibererValeurs, bool AAvecLookupInverse,
+               TComparerCles AComparerCles, TComparerValeurs AComparerValeurs);
+  ~TAssociation() override;
+  // Empties the association (owned values are released) before the
+  // destructors run, while the concrete class can still release them.
+  void BeforeDestruction() override;
+
+  // Default value: removes the key's first couple. Otherwise inserts the
+  // couple, or replaces the value of the key's first couple (the old value is
+  // not released).
+  void SetValeur(const K& ACle, const V& AValeur);
+  V GetValeur(const K& ACle) const;
+  bool CleEstPresente(const K& ACle) const;
+  int IndexOf(const K& ACle) const;
+  K NiemeCle(int AIndice) const;  // 0 <= AIndice < NombreCles (one value per key)
+  int NombreCles();
+  // The greatest key not above ACleCherchee.
+  bool ChercherCle(const K& ACleCherchee, K& ACleInferieureOuEgale) const;
+  bool ValeurEstPresente(const V& AValeur, K& ACle) const;  // value index
+
+  bool PremiereCle(K& ACle);
+  bool CleSuivante(K& ACle);
+  bool PremiereValeur(V& AValeur);  // value index
+  bool ValeurSuivante(V& AValeur);
+  bool PremierCoupleParCle(K& ACle, V& AValeur);
+  bool CoupleSuivantParCle(K& ACle, V& AValeur);
+  bool PremierCoupleParValeur(K& ACle, V& AValeur);  // value index
+  bool CoupleSuivantParValeur(K& ACle, V& AValeur);
+  bool PremiereValeurPourCle(const K& ACle, V& AValeur);
+  bool ValeurSuivantePourCle(const K& ACle, V& AValeur);
+  bool PremiereClePourValeur(const V& AValeur, K& ACle);  // value index
+  bool CleSuivantePourValeur(const V& AValeur, K& ACle);
+  void BreakParcoursParCle();
+  void BreakParcoursParValeur();
+  // The callback must not add or remove couples (it marks them).
+  bool ParcourirParCles(const TMethodeParcours& AFaireCeQuIlFaut, TObject* AParam) const;
+  bool ParcourirParValeurs(const TMethodeParcours& AFaireCeQuIlFaut, TObject* AParam) const;
+
+  void Vider();
+  // Copies the couples, holes and indexes (not the settings, marks or
+  // cursors). Both associations must have the same settings, and values
+  // released by the source must not be released here too.
+  void Assign(const TAssociation& ASource);
+  bool Fusionner(const TAssociation& ASource);
+  bool DetacherAssociation(const K& ACle, const V& AValeur);
+  void MarquerAssoc(const K& ACle, const V& AValeur);
+  void AnnulerMarques() { FNbMarques = 0; }
+  int SupprimerAssocsMarquees();
+
+  bool GetLibererValeurs() const { return FLibererValeurs; }
+  void SetLibererValeurs(bool AValeur);  // only while empty
+  const V& Defaut() const { return FDefautPourCleAbsente; }
+  int NombreAssocs() const { return FNbAssocs; }  // slots used, holes included
+
+ protected:
+  // Releases an owned value; nothing here.
+  virtual void LibererValeur(V& AValeur) {}
+  void AjouterOuEnleverCouple(const K& ACle, const V& AValeur, bool AAjouter);
+  int SupprimerCle(const K& ACle);
+  // The slot of the couple at a position of the key index.
+  int32_t EmplacementA(int APositionCle) const { return FIndexParCle[APositionCle]; }
+
+ private:
+  const K& CleA(const std::vector<int32_t>& AIndex, int APos) const { return FAssocs[AIndex[APos]].Cle; }
+  const V& ValeurA(const std::vector<int32_t>& AIndex, int APos) const { return FAssocs[AIndex[APos]].Valeur; }
+  bool ChercherIndexCle(const K& ACle, int& APosition) const;
+  bool ChercherIndexValeur(const V& AValeur, int& APosition) const;
+  bool ChercherCoupleParCle(const K& ACle, const V& AValeur, int& APosition) const;
+  bool ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const;
+  void InsererCouple(const K& ACle, const V& AValeur, int APositionCle);
+  void SupprimerCoupleAIndice(int APositionCle, bool ALiberer);
+  void ModifierValeurAIndice(int APositionCle, const V& AValeur);
+  void InsererIndex(std::vector<int32_t>& AIndex, int APosition, int32_t ASlot);
+  void SupprimerIndex(std::vector<int32_t>& AIndex, int APosition);
+
+  std::vector<TCouple> FAssocs;
+  std::vector<TCouple> FMarques;
+  std::vector<int32_t> FTrous;
+  std::vector<int32_t> FIndexParCle;
+  std::vector<int32_t> FIndexParValeur;
+  int32_t FNbAssocs = 0;
+  int32_t FNbAssocsIndexees = 0;
+  int32_t FCouranteParCle = -1;
+  int32_t FNbMarques = 0;
+  int32_t FCouranteParValeur = -1;
+  int32_t FCouranteParCleEtValeur = -1;
+  int32_t FCouranteParValeurEtCle = -1;
+  bool FValeurUniqueParCle;
+  bool FLibererValeurs;
+  bool FAvecLookupInverse;
+  V FDefautPourCleAbsente;
+  TComparerCles FComparerCles;
+  TComparerValeurs FComparerValeurs;
+};
+
+// Comparisons shared by the instantiations (-1, 0, 1).
+int ComparerCardinaux(const uint32_t& A, const uint32_t& B);
+int ComparerChainesOrdinal(const Chaine& A, const Chaine& B);  // UTF-16 code units
+int ComparerReferences(TObject* const& A, TObject* const& B);  // addresses
+
+// Object-valued associations free the objects they own.
+class TAssociationStringObject : public TAssociation<Chaine, TObject*> {
+ public:
+  TAssociationStringObject(bool ALibererValeurs, bool AAvecLookupInverse);
+
+ protected:
+  TAssociationStringObject(bool ALibererValeurs, bool AAvecLookupInverse, TComparerCles AComparerCles);
+  void LibererValeur(TObject*& AValeur) override { LibererEtVider(AValeur); }
+};
+
+class TAssociationStringCardinal : public TAssociation<Chaine, uint32_t> {
+ public:
+  TAssociationStringCardinal(uint32_t ADefaut, bool AAvecLookupInverse);
+};
+
+class TAssociationCardinalCardinal : public TAssociation<uint32_t, uint32_t> {
+ public:
+  TAssociationCardinalCardinal(uint32_t ADefaut, bool AAvecLookupInverse);
+};
+
+class TAssociationCardinalString : public TAssociation<uint32_t, Chaine> {
+ public:
+  TAssociationCardinalString(const Chaine& ADefaut, bool AAvecLookupInverse);
+};
+
+class TAssociationCardinalObjet : public TAssociation<uint32_t, TObject*> {
+ public:
+  TAssociationCardinalObjet(bool ATientObjets, bool ALookupInverse);
+
+ protected:
+  void LibererValeur(TObject*& AValeur) override { LibererEtVider(AValeur); }
+};

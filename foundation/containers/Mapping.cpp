@@ -1,0 +1,204 @@
+#include "foundation/containers/Mapping.h"
+
+#include <functional>
+
+namespace {
+constexpr size_t KCroissance = 10;
+
+int Comparer(uint32_t A, uint32_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
+int Comparer(int32_t A, int32_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
+int Comparer(bool A, bool B) { return A == B ? 0 : (A ? 1 : -1); }  // False before True
+int Comparer(const Chaine& A, const Chaine& B) {
+  const int c = A.compare(B);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+int Comparer(TObject* A, TObject* B) {
+  std::less<TObject*> inf;
+  return inf(A, B) ? -1 : (inf(B, A) ? 1 : 0);
+}
+
+inline int Milieu(int lo, int hi) { return static_cast<int>((static_cast<unsigned>(lo) + static_cast<unsigned>(hi)) >> 1); }
+}  // namespace
+
+template <class K, class V>
+template <class T>
+T& TMapping<K, V>::RendreUnique(std::shared_ptr<T>& AStockage) {
+  if (!AStockage)
+    AStockage = std::make_shared<T>();
+  else if (AStockage.use_count() > 1)
+    AStockage = std::make_shared<T>(*AStockage);
+  return *AStockage;
+}
+
+template <class K, class V>
+TMapping<K, V>::TIterateurMapping::TIterateurMapping(const TMapping& AMapping, bool ATriParValeur, bool AReverse)
+    : FIndex(ATriParValeur && AMapping.FAvecLookupInverse ? AMapping.IndexParValeur : AMapping.IndexParCle),
+      FReverse(AReverse),
+      FAssocs(AMapping.Assocs) {
+  const int32_t n = AMapping.NbAssocsIndexees;
+  FIndexCourant = AReverse ? n : -1;
+  FLimIndex = AReverse ? 0 : n - 1;
+  if (n == 0) FIndexCourant = FLimIndex;  // nothing to deliver either way
+}
+
+template <class K, class V>
+bool TMapping<K, V>::TIterateurMapping::MoveNext() {
+  if (FIndexCourant == FLimIndex) return false;
+  FIndexCourant += FReverse ? -1 : 1;
+  return true;
+}
+
+template <class K, class V>
+void TMapping<K, V>::Initialiser(bool AAvecLookupInverse) {
+  FAvecLookupInverse = AAvecLookupInverse;
+  Vider();
+}
+
+template <class K, class V>
+void TMapping<K, V>::Vider() {
+  Trous.clear();
+  NbAssocsIndexees = 0;
+  NbAssocs = 0;
+}
+
+template <class K, class V>
+bool TMapping<K, V>::ChercherIndexCle(const K& ACle, int& APosition) const {
+  int lo = 0, hi = NbAssocsIndexees - 1;
+  while (lo <= hi) {
+    const int mid = Milieu(lo, hi);
+    const int c = Comparer(ACle, (*Assocs)[(*IndexParCle)[mid]].Cle);
+    if (c == 0) {
+      APosition = mid;
+      return true;
+    }
+    if (c < 0)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+  APosition = lo;
+  return false;
+}
+
+template <class K, class V>
+bool TMapping<K, V>::ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const {
+  int lo = 0, hi = NbAssocsIndexees - 1;
+  while (lo <= hi) {
+    const int mid = Milieu(lo, hi);
+    const TCouple& m = (*Assocs)[(*IndexParValeur)[mid]];
+    int c = Comparer(AValeur, m.Valeur);
+    if (c == 0) c = Comparer(ACle, m.Cle);
+    if (c == 0) {
+      APosition = mid;
+      return true;
+    }
+    if (c < 0)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+  APosition = lo;
+  return false;
+}
+
+template <class K, class V>
+void TMapping<K, V>::InsererIndex(std::shared_ptr<TIndex>& AIndex, int APosition, int32_t ASlot) {
+  TIndex& index = RendreUnique(AIndex);
+  if (index.size() <= static_cast<size_t>(NbAssocsIndexees)) index.resize(index.size() + KCroissance);
+  for (int i = NbAssocsIndexees; i > APosition; --i) index[i] = index[i - 1];
+  index[APosition] = ASlot;
+}
+
+template <class K, class V>
+void TMapping<K, V>::SupprimerIndex(std::shared_ptr<TIndex>& AIndex, int APosition) {
+  // The index holds NbAssocsIndexees + 1 entries before the removal.
+  if (APosition < NbAssocsIndexees) {
+    TIndex& index = RendreUnique(AIndex);
+    for (int i = APosition; i < NbAssocsIndexees; ++i) index[i] = index[i + 1];
+  }
+}
+
+template <class K, class V>
+void TMapping<K, V>::InsererCouple(const K& ACle, const V& AValeur, int APosition) {
+  TTabAssocs& assocs = RendreUnique(Assocs);
+  int32_t slot;
+  if (NbAssocs - NbAssocsIndexees > 0) {
+    slot = Trous.back();
+    Trous.pop_back();
+  } else {
+    if (assocs.size() <= static_cast<size_t>(NbAssocs)) assocs.resize(assocs.size() + KCroissance);
+    slot = NbAssocs++;
+  }
+  assocs[slot] = TCouple{ACle, AValeur};
+  int posValeur = 0;
+  if (FAvecLookupInverse) ChercherCoupleParValeur(ACle, AValeur, posValeur);
+  InsererIndex(IndexParCle, APosition, slot);
+  if (FAvecLookupInverse) InsererIndex(IndexParValeur, posValeur, slot);
+  ++NbAssocsIndexees;
+}
+
+template <class K, class V>
+void TMapping<K, V>::ModifierValeurAIndice(int APosition, const V& AValeur) {
+  TTabAssocs& assocs = RendreUnique(Assocs);
+  const int32_t slot = (*IndexParCle)[APosition];
+  if (FAvecLookupInverse) {
+    int posValeur = 0;
+    ChercherCoupleParValeur(assocs[slot].Cle, assocs[slot].Valeur, posValeur);
+    --NbAssocsIndexees;
+    SupprimerIndex(IndexParValeur, posValeur);
+    assocs[slot].Valeur = AValeur;
+    ChercherCoupleParValeur(assocs[slot].Cle, AValeur, posValeur);
+    InsererIndex(IndexParValeur, posValeur, slot);
+    ++NbAssocsIndexees;
+  } else {
+    assocs[slot].Valeur = AValeur;
+  }
+}
+
+template <class K, class V>
+void TMapping<K, V>::SetValeur(const K& ACle, const V& AValeur) {
+  int pos;
+  if (ChercherIndexCle(ACle, pos))
+    ModifierValeurAIndice(pos, AValeur);
+  else
+    InsererCouple(ACle, AValeur, pos);
+}
+
+template <class K, class V>
+V TMapping<K, V>::GetValeur(const K& ACle) const {
+  int pos;
+  return ChercherIndexCle(ACle, pos) ? (*Assocs)[(*IndexParCle)[pos]].Valeur : V{};
+}
+
+template <class K, class V>
+bool TMapping<K, V>::CleEstPresente(const K& ACle) const {
+  int pos;
+  return ChercherIndexCle(ACle, pos);
+}
+
+template <class K, class V>
+void TMapping<K, V>::Assign(const TMapping& ASource) {
+  if (&ASource == this) return;
+  FAvecLookupInverse = ASource.FAvecLookupInverse;
+  Vider();
+  auto copie = [](const auto& p) { return p ? std::make_shared<typename std::decay_t<decltype(*p)>>(*p) : nullptr; };
+  Assocs = copie(ASource.Assocs);
+  Trous = ASource.Trous;
+  IndexParCle = copie(ASource.IndexParCle);
+  IndexParValeur = copie(ASource.IndexParValeur);
+  NbAssocs = ASource.NbAssocs;
+  NbAssocsIndexees = ASource.NbAssocsIndexees;
+}
+
+template <class K, class V>
+void TMapping<K, V>::Copier(bool APartager, TMapping& ADestination) const {
+  if (APartager)
+    ADestination = *this;
+  else
+    ADestination.Assign(*this);
+}
+
+template class TMapping<uint32_t, uint32_t>;
+template class TMapping<int32_t, int32_t>;
+template class TMapping<uint32_t, bool>;
+template class TMapping<Chaine, TObject*>;

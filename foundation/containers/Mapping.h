@@ -1,0 +1,105 @@
+// Mappings: ordered dictionaries as plain values.
+//
+// A mapping maps unique keys to values through a couple array and a key index
+// sorted by key (and, when asked at `Initialiser`, a value index sorted by
+// value then key). Copies share their storages until one of them writes
+// (copy on write), so a mapping is handed out by value in constant time. It
+// has no default value, owns nothing and removes no single key. Absent keys
+// read as the value type's zero value.
+//
+// Iterators are snapshots: they share the storages of the moment they were
+// made, and later writes to the mapping (which copy first) are not seen.
+//
+// `TMapping<K, V>` is compiled once, in Mapping.cpp, for the key and value
+// types of the aliases at the end of this header.
+//
+// Thread contract: none; a mapping belongs to one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/object/TObject.h"
+#include "platform/text/Text.h"
+
+template <class K, class V>
+class TMapping {
+ public:
+  struct TCouple {
+    K Cle;
+    V Valeur;
+  };
+  using TTabAssocs = std::vector<TCouple>;
+  using TIndex = std::vector<int32_t>;
+
+  // Walks a snapshot of the key index (or of the value index).
+  class TIterateurMapping {
+   public:
+    TIterateurMapping(const TMapping& AMapping, bool ATriParValeur, bool AReverse);
+    bool MoveNext();
+
+   protected:
+    const TCouple& Couple() const { return (*FAssocs)[(*FIndex)[FIndexCourant]]; }
+
+   private:
+    std::shared_ptr<const TIndex> FIndex;
+    int32_t FLimIndex;
+    int32_t FIndexCourant;
+    bool FReverse;
+    std::shared_ptr<const TTabAssocs> FAssocs;
+  };
+  class TIterateurMappingClef : public TIterateurMapping {
+   public:
+    using TIterateurMapping::TIterateurMapping;
+    const K& GetCurrent() const { return this->Couple().Cle; }
+  };
+  class TIterateurMappingValeur : public TIterateurMapping {
+   public:
+    using TIterateurMapping::TIterateurMapping;
+    const V& GetCurrent() const { return this->Couple().Valeur; }
+  };
+
+  void Initialiser(bool AAvecLookupInverse);
+  void Vider();
+  // Replaces the value of a present key, else inserts the couple.
+  void SetValeur(const K& ACle, const V& AValeur);
+  V GetValeur(const K& ACle) const;
+  bool CleEstPresente(const K& ACle) const;
+  int NombreAssocs() const { return NbAssocsIndexees; }
+  // By value only when the mapping keeps the value index.
+  TIterateurMappingClef Clefs(bool ATriParValeur = false, bool AReverse = false) const {
+    return TIterateurMappingClef(*this, ATriParValeur, AReverse);
+  }
+  TIterateurMappingValeur Valeurs(bool ATriParValeur = false, bool AReverse = false) const {
+    return TIterateurMappingValeur(*this, ATriParValeur, AReverse);
+  }
+  // A private copy of the source's storages.
+  void Assign(const TMapping& ASource);
+  // Into ADestination: sharing the storages, or by Assign.
+  void Copier(bool APartager, TMapping& ADestination) const;
+  bool AvecLookupInverse() const { return FAvecLookupInverse; }
+
+ private:
+  bool ChercherIndexCle(const K& ACle, int& APosition) const;
+  bool ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const;
+  void InsererCouple(const K& ACle, const V& AValeur, int APosition);
+  void ModifierValeurAIndice(int APosition, const V& AValeur);
+  void InsererIndex(std::shared_ptr<TIndex>& AIndex, int APosition, int32_t ASlot);
+  void SupprimerIndex(std::shared_ptr<TIndex>& AIndex, int APosition);
+  template <class T>
+  static T& RendreUnique(std::shared_ptr<T>& AStockage);
+
+  std::shared_ptr<TTabAssocs> Assocs;
+  std::vector<int32_t> Trous;
+  std::shared_ptr<TIndex> IndexParCle;
+  std::shared_ptr<TIndex> IndexParValeur;
+  int32_t NbAssocs = 0;
+  int32_t NbAssocsIndexees = 0;
+  bool FAvecLookupInverse = false;
+};
+
+using TMappingCardinalCardinal = TMapping<uint32_t, uint32_t>;
+using TMappingIntegerInteger = TMapping<int32_t, int32_t>;
+using TMappingCardinalBoolean = TMapping<uint32_t, bool>;
+using TMappingStringObject = TMapping<Chaine, TObject*>;

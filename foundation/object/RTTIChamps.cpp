@@ -1,0 +1,278 @@
+#include "foundation/object/RTTIChamps.h"
+
+#include <cstring>
+
+#include "foundation/object/Ressources.h"
+#include "platform/locale/Collation.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+
+namespace {
+
+ZV_RESSOURCE(SStrContenuInvalide, u"<Invalide, exception dans TInfoChamp.StrContenuChamp>");
+ZV_RESSOURCE(SContenuInexistant, u"<>");
+ZV_RESSOURCE(SChampInexistant,
+             u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ");
+ZV_RESSOURCE(SChampSansComparateur, u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
+
+bool IndexeParEnumeration(PTypeInfo t) {
+  return t && t->Kind == tkArray && t->Dimensions.size() == 1 && t->Dimensions[0] &&
+         t->Dimensions[0]->Kind == tkEnumeration;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TInfoChamp::TInfoChamp(Chaine ANomChamp, TInfoChamp* AParent, int32_t AOffset, PTypeInfo ATypeInfo, int32_t ASize)
+    : FNomChamp(std::move(ANomChamp)),
+      FParent(AParent),
+      FOffset(AOffset),
+      FSize(ATypeInfo ? ASize : -1),
+      FTypeInfo(ATypeInfo),
+      FTypeKind(ATypeInfo ? ATypeInfo->Kind : tkUnknown),
+      FComparateur(TInfosGlobalesComparateurs::GetInfo(ATypeInfo, FSize)),
+      FStringRepr(TInfosGlobalesStringRepr::GetInfo(ATypeInfo, FSize)) {}
+
+Chaine TInfoChamp::StrContenuChamp(const void* AData) const {
+  try {
+    const char* p = static_cast<const char*>(AData) + FOffset;
+    if (FStringRepr) return FStringRepr->ToStringRepr(p);
+    if (FTypeInfo) return FTypeInfo->ValeurEnTexte(p);
+    return u"?";
+  } catch (...) {
+    return LoadResString(SStrContenuInvalide);
+  }
+}
+
+Chaine TInfoChamp::ToString() const { return FNomChamp + u" @" + plat::IntToStr(FOffset) + u" : " + NomTypeKind(FTypeKind); }
+
+bool TInfoChamp::Parent_Has_Repr() const {
+  for (const TInfoChamp* p = FParent; p; p = p->FParent)
+    if (p->FStringRepr) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+
+void TDebugStream::AjouterChaine(const Chaine& AChaine) {
+  std::string u = plat::ToUtf8(AChaine);
+  uint32_t n = static_cast<uint32_t>(u.size());
+  for (int i = 0; i < 4; ++i) FOctets.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+  FOctets += u;
+}
+
+std::vector<Chaine> TDebugStream::Decoder(const void* ABytes, int64_t ATaille) {
+  std::vector<Chaine> r;
+  const unsigned char* o = static_cast<const unsigned char*>(ABytes);
+  int64_t pos = 0;
+  while (ATaille - pos >= 2) {
+    if (ATaille - pos < 4) break;
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) n |= uint32_t{o[pos + i]} << (8 * i);
+    int32_t compte = static_cast<int32_t>(n);
+    if (compte < 0) break;
+    pos += 4;
+    if (compte > ATaille - pos) break;
+    r.push_back(plat::FromUtf8(std::string_view(reinterpret_cast<const char*>(o + pos), static_cast<size_t>(compte))));
+    pos += compte;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+
+TInfosChamps::TInfosChamps() : FChamps(true) {}
+
+void TInfosChamps::Ajouter(TInfoChamp* AChamp) {
+  Chaine cle = plat::ToLowerInvariant(AChamp->NomChamp());
+  if (FChampsParNom.count(cle)) {
+    Liberer(AChamp);
+    ErreurDoublonsNonAutorises();
+  }
+  FChamps.Add(AChamp);
+  FChampsParNom.emplace(std::move(cle), AChamp);
+}
+
+TInfoChamp* TInfosChamps::GetInfoChamp(const Chaine& ANomChamp) const {
+  auto it = FChampsParNom.find(plat::ToLowerInvariant(ANomChamp));
+  return it == FChampsParNom.end() ? nullptr : it->second;
+}
+
+std::vector<TInfoChamp*> TInfosChamps::GetChamps(const Chaine& ANomChamp) const {
+  size_t pos = ANomChamp.find(u"[*]");
+  if (pos == Chaine::npos) return {GetInfoChamp(ANomChamp)};
+  std::vector<TInfoChamp*> r;
+  TInfoChamp* tableau = GetInfoChamp(ANomChamp.substr(0, pos));
+  if (tableau == nullptr) return r;
+  for (const Chaine& v : tableau->ValeursEnum()) {
+    Chaine nom = ANomChamp;
+    nom.replace(pos, 3, u"[" + v + u"]");
+    r.push_back(GetInfoChamp(nom));
+  }
+  return r;
+}
+
+std::vector<TInfoChamp*> TInfosChamps::GetListeChamps() const {
+  std::vector<TInfoChamp*> r;
+  r.reserve(static_cast<size_t>(FChamps.Count()));
+  for (int i = 0; i < FChamps.Count(); ++i) r.push_back(static_cast<TInfoChamp*>(FChamps[i]));
+  return r;
+}
+
+std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* AContenu1, const void* AContenu2) const {
+  std::vector<TInfoChamp*> r;
+  const char* a = static_cast<const char*>(AContenu1);
+  const char* b = static_cast<const char*>(AContenu2);
+  for (TInfoChamp* c : GetListeChamps()) {
+    if (c->Size() < 0) continue;
+    const char* x = a + c->Offset();
+    const char* y = b + c->Offset();
+    bool differe;
+    // A text object's bytes hold its storage address: texts compare by value.
+    if (c->TypeKind() == tkUString)
+      differe = *reinterpret_cast<const Chaine*>(x) != *reinterpret_cast<const Chaine*>(y);
+    else if (c->TypeKind() == tkLString)
+      differe = *reinterpret_cast<const std::string*>(x) != *reinterpret_cast<const std::string*>(y);
+    else
+      differe = std::memcmp(x, y, static_cast<size_t>(c->Size())) != 0;
+    if (differe) r.push_back(c);
+  }
+  return r;
+}
+
+std::vector<Chaine> TInfosChamps::StrContenu(const void* AData, bool AAvecNomChamp) const {
+  std::vector<Chaine> r;
+  for (TInfoChamp* c : GetListeChamps())
+    r.push_back(AAvecNomChamp ? c->NomChamp() + u":" + c->StrContenuChamp(AData) : c->StrContenuChamp(AData));
+  return r;
+}
+
+namespace {
+bool PasseFiltre(const TInfoChamp* c, TypeModeFiltreChamps f) {
+  if (f != mfStd) return true;
+  if (c->Parent_Has_Repr()) return false;
+  return c->StringRepr() != nullptr || c->TypeKind() != tkRecord;
+}
+}  // namespace
+
+void TInfosChamps::AjouterNomsChamps(TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const {
+  for (TInfoChamp* c : GetListeChamps())
+    if (PasseFiltre(c, AFiltre)) AListe.AjouterChaine(c->ToString());
+}
+
+void TInfosChamps::AjouterStrContenu(const void* AData, TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const {
+  for (TInfoChamp* c : GetListeChamps())
+    if (PasseFiltre(c, AFiltre)) AListe.AjouterChaine(c->StrContenuChamp(AData));
+}
+
+void TInfosChamps::AjouterContenuInexistant(TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const {
+  for (TInfoChamp* c : GetListeChamps())
+    if (PasseFiltre(c, AFiltre)) AListe.AjouterChaine(LoadResString(SContenuInexistant));
+}
+
+void TInfosChamps::Parcourir(PTypeInfo X, TInfoChamp* AParent, int32_t ABase, const Chaine& APrefixe) {
+  if (X == nullptr || X->Kind != tkRecord) return;
+  for (const TChampTypeInfo& f : X->Champs) {
+    TInfoChamp* champ = Creer<TInfoChamp>(APrefixe + f.Nom, AParent, ABase + f.Offset, f.Type, f.Type ? f.Type->Taille : -1);
+    Ajouter(champ);
+    PTypeInfo t = f.Type;
+    if (t && t->Kind == tkRecord) Parcourir(t, champ, champ->Offset(), champ->NomChamp() + u".");
+    if (!IndexeParEnumeration(t)) continue;
+    champ->FValeursEnum = t->Dimensions[0]->NomsValeurs;
+    PTypeInfo element = t->TypeElement;
+    int32_t pas = element ? element->Taille : (t->NbElements > 0 ? t->Taille / t->NbElements : 0);
+    for (size_t i = 0; i < champ->FValeursEnum.size(); ++i) {
+      TInfoChamp* cellule = Creer<TInfoChamp>(champ->NomChamp() + u"[" + champ->FValeursEnum[i] + u"]", champ,
+                                              champ->Offset() + static_cast<int32_t>(i) * pas, element,
+                                              element ? element->Taille : -1);
+      Ajouter(cellule);
+      Parcourir(element, cellule, cellule->Offset(), cellule->NomChamp() + u".");
+    }
+  }
+}
+
+TInfosChamps* CreerInfosChamps(PTypeInfo ATypeInfo) {
+  TInfosChamps* c = Creer<TInfosChamps>();
+  try {
+    c->Parcourir(ATypeInfo, nullptr, 0, Chaine());
+  } catch (...) {
+    Liberer(c);
+    throw;
+  }
+  return c;
+}
+
+Chaine TInfosChamps::ToString() const {
+  Chaine r;
+  for (TInfoChamp* c : GetListeChamps()) r += c->ToString() + u"; ";
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+
+TypeComparateurChamps::TypeComparateurChamps(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos) {
+  Initialiser(ANomsChamps, AInfos);
+}
+
+TypeComparateurChamps::TypeComparateurChamps(const std::vector<TInfoChamp*>& AChamps)
+    : FNbChamps(static_cast<int32_t>(AChamps.size())) {
+  for (TInfoChamp* c : AChamps)
+    FComparateurs.push_back(TypeComparateur{c, c ? c->Offset() : 0, c ? c->Comparateur() : nullptr, false});
+}
+
+void TypeComparateurChamps::Initialiser(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos) {
+  FNbChamps = static_cast<int32_t>(ANomsChamps.size());
+  FComparateurs.assign(ANomsChamps.size(), TypeComparateur{});
+  for (size_t i = 0; i < ANomsChamps.size(); ++i) {
+    Chaine nom = ANomsChamps[i];
+    TypeComparateur& k = FComparateurs[i];
+    if (!nom.empty() && nom[0] == u'!') {
+      k.FInverse = true;
+      nom.erase(0, 1);
+    }
+    k.FField = AInfos ? AInfos->GetInfoChamp(nom) : nullptr;
+    if (k.FField == nullptr) {
+      FNbChamps = 0;
+      throw EExceptionErreurCreationIndex(plat::Format(LoadResString(SChampInexistant), {nom}));
+    }
+    k.FOffset = k.FField->Offset();
+    k.FComparateur = k.FField->Comparateur();
+    if (k.FComparateur == nullptr) {
+      FNbChamps = 0;
+      throw EExceptionErreurCreationIndex(plat::Format(LoadResString(SChampSansComparateur), {nom}));
+    }
+  }
+}
+
+int32_t TypeComparateurChamps::Comparer(const void* A, const void* B, int32_t ANbChamps) const {
+  int32_t n = (ANbChamps > 0 && ANbChamps < FNbChamps) ? ANbChamps : FNbChamps;
+  const char* a = static_cast<const char*>(A);
+  const char* b = static_cast<const char*>(B);
+  for (int32_t i = 0; i < n; ++i) {
+    const TypeComparateur& k = FComparateurs[static_cast<size_t>(i)];
+    if (k.FComparateur == nullptr) continue;  // a missing field orders nothing
+    int32_t r = k.FComparateur(a + k.FOffset, b + k.FOffset);
+    if (r != 0) return k.FInverse ? (r < 0 ? 1 : -1) : r;
+  }
+  return 0;
+}
+
+std::vector<TInfoChamp*> TypeComparateurChamps::GetChamps() const {
+  std::vector<TInfoChamp*> r;
+  for (int32_t i = 0; i < FNbChamps; ++i) r.push_back(FComparateurs[static_cast<size_t>(i)].FField);
+  return r;
+}
+
+Chaine TypeComparateurChamps::ToStr() const {
+  Chaine r = u"[";
+  for (int32_t i = 0; i < FNbChamps; ++i) {
+    const TypeComparateur& k = FComparateurs[static_cast<size_t>(i)];
+    if (i) r += u", ";
+    if (k.FField == nullptr)
+      r += u"(nil)";
+    else
+      r += (k.FInverse ? u"!" : u"") + k.FField->NomChamp();
+  }
+  return r + u"]";
+}

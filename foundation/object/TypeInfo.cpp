@@ -1,0 +1,254 @@
+#include "foundation/object/TypeInfo.h"
+
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <mutex>
+
+#include "platform/text/Encodings.h"
+#include "platform/text/Numbers.h"
+#include "platform/time/DateTime.h"
+
+namespace {
+
+const char16_t* const KNomsKinds[] = {
+    u"tkUnknown", u"tkInteger",   u"tkChar",    u"tkEnumeration", u"tkFloat",   u"tkString",
+    u"tkSet",     u"tkClass",     u"tkMethod",  u"tkWChar",       u"tkLString", u"tkWString",
+    u"tkVariant", u"tkArray",     u"tkRecord",  u"tkInterface",   u"tkInt64",   u"tkDynArray",
+    u"tkUString", u"tkClassRef",  u"tkPointer", u"tkProcedure",
+};
+
+// Every description ever built; never freed, so addresses stay valid until
+// the process ends.
+std::mutex& VerrouRegistre() {
+  static std::mutex m;
+  return m;
+}
+std::deque<TTypeInfo>& Registre() {
+  static auto* r = new std::deque<TTypeInfo>();
+  return *r;
+}
+
+PTypeInfo Basique(TTypeKind kind, size_t taille, const char16_t* nom, int64_t min, int64_t max, bool signe) {
+  TTypeInfo* t = ConstructionTypeInfo::Nouveau(kind, taille, std::u16string_view(nom));
+  t->MinValue = min;
+  t->MaxValue = max;
+  t->Signe = signe;
+  return t;
+}
+
+template <class I>
+PTypeInfo Entier(TTypeKind kind, const char16_t* nom) {
+  return Basique(kind, sizeof(I), nom, static_cast<int64_t>(std::numeric_limits<I>::min()),
+                 static_cast<int64_t>(std::numeric_limits<I>::max()), std::numeric_limits<I>::is_signed);
+}
+
+}  // namespace
+
+Chaine NomTypeKind(TTypeKind k) {
+  size_t i = static_cast<size_t>(k);
+  return i < std::size(KNomsKinds) ? Chaine(KNomsKinds[i]) : Chaine(KNomsKinds[0]);
+}
+
+namespace ConstructionTypeInfo {
+
+TTypeInfo* Nouveau(TTypeKind kind, size_t taille, std::u16string_view nom) {
+  std::lock_guard<std::mutex> l(VerrouRegistre());
+  TTypeInfo& t = Registre().emplace_back();
+  t.Kind = kind;
+  t.Taille = static_cast<int32_t>(taille);
+  t.Nom = Chaine(nom);
+  return &t;
+}
+
+TTypeInfo* Nouveau(TTypeKind kind, size_t taille, std::string_view nomUtf8) {
+  return Nouveau(kind, taille, std::u16string_view(plat::FromUtf8(nomUtf8)));
+}
+
+void AjouterChamp(TTypeInfo* record, std::string_view nomUtf8, size_t offset, PTypeInfo type) {
+  record->Champs.push_back(TChampTypeInfo{plat::FromUtf8(nomUtf8), static_cast<int32_t>(offset), type});
+}
+
+void AjouterValeur(TTypeInfo* e, std::string_view nomUtf8, int64_t valeur) {
+  if (e->Valeurs.empty()) {
+    e->MinValue = e->MaxValue = valeur;
+  } else {
+    e->MinValue = std::min(e->MinValue, valeur);
+    e->MaxValue = std::max(e->MaxValue, valeur);
+  }
+  e->NomsValeurs.push_back(plat::FromUtf8(nomUtf8));
+  e->Valeurs.push_back(valeur);
+}
+
+PTypeInfo Intervalle(int64_t bas, int64_t haut) {
+  Chaine nom = plat::IntToStr(bas) + u".." + plat::IntToStr(haut);
+  TTypeInfo* t = Nouveau(tkInteger, sizeof(int32_t), std::u16string_view(nom));
+  t->MinValue = bas;
+  t->MaxValue = haut;
+  t->Signe = true;
+  return t;
+}
+
+void DecrireTableau(TTypeInfo* t, PTypeInfo index, PTypeInfo element, size_t nbElements) {
+  t->Dimensions = {index};
+  t->TypeElement = element;
+  t->NbElements = static_cast<int32_t>(nbElements);
+  if (t->Nom.find(u'<') != Chaine::npos || t->Nom.find(u'[') != Chaine::npos || t->Nom.empty()) {
+    t->Nom = u"array[" + (index ? index->Nom : Chaine(u"?")) + u"] of " + (element ? element->Nom : Chaine(u"?"));
+  }
+}
+
+std::string NomDepuisSignature(const char* signature) {
+  // "... [with T = TypeCours]" (g++) or "...<TypeCours>(...)" (clang: "[T = TypeCours]").
+  std::string_view s(signature);
+  size_t debut = s.find("T = ");
+  if (debut == std::string_view::npos) return std::string();
+  debut += 4;
+  size_t fin = s.find_first_of(";]", debut);
+  if (fin == std::string_view::npos) fin = s.size();
+  return std::string(s.substr(debut, fin - debut));
+}
+
+}  // namespace ConstructionTypeInfo
+
+Chaine TTypeInfo::NomValeur(int64_t valeur) const {
+  for (size_t i = 0; i < Valeurs.size(); ++i)
+    if (Valeurs[i] == valeur) return NomsValeurs[i];
+  return Chaine();
+}
+
+int64_t TTypeInfo::LireOrdinal(const void* p) const {
+  switch (Taille) {
+    case 1: {
+      uint8_t v;
+      std::memcpy(&v, p, 1);
+      return Signe ? static_cast<int8_t>(v) : v;
+    }
+    case 2: {
+      uint16_t v;
+      std::memcpy(&v, p, 2);
+      return Signe ? static_cast<int16_t>(v) : v;
+    }
+    case 4: {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      return Signe ? static_cast<int32_t>(v) : int64_t{v};
+    }
+    case 8: {
+      int64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    }
+    default:
+      return 0;
+  }
+}
+
+Chaine TTypeInfo::ValeurEnTexte(const void* p) const {
+  const char* octets = static_cast<const char*>(p);
+  switch (Kind) {
+    case tkInteger:
+    case tkInt64: {
+      int64_t v = LireOrdinal(p);
+      return (Signe || Taille < 8) ? plat::IntToStr(v) : plat::UIntToStr(static_cast<uint64_t>(v));
+    }
+    case tkChar:
+      return plat::FromAnsi(std::string_view(octets, 1));
+    case tkWChar: {
+      char16_t c;
+      std::memcpy(&c, p, 2);
+      return Chaine(1, c);
+    }
+    case tkEnumeration: {
+      int64_t v = LireOrdinal(p);
+      Chaine n = NomValeur(v);
+      return n.empty() ? plat::IntToStr(v) : n;
+    }
+    case tkFloat: {
+      if (Taille == 4) {
+        float f;
+        std::memcpy(&f, p, 4);
+        return plat::FloatToStr(f);
+      }
+      double d;
+      std::memcpy(&d, p, 8);
+      return plat::FloatToStr(d);
+    }
+    case tkUString:
+      return *static_cast<const Chaine*>(p);
+    case tkLString:
+      return plat::FromAnsi(*static_cast<const std::string*>(p));
+    case tkRecord: {
+      Chaine r = u"(";
+      for (size_t i = 0; i < Champs.size(); ++i) {
+        if (i) r += u"; ";
+        r += Champs[i].Nom + u"=";
+        r += Champs[i].Type ? Champs[i].Type->ValeurEnTexte(octets + Champs[i].Offset) : Chaine(u"?");
+      }
+      return r + u")";
+    }
+    case tkArray: {
+      Chaine r = u"[";
+      for (int32_t i = 0; i < NbElements; ++i) {
+        if (i) r += u", ";
+        r += TypeElement ? TypeElement->ValeurEnTexte(octets + static_cast<ptrdiff_t>(i) * TypeElement->Taille)
+                         : Chaine(u"?");
+      }
+      return r + u"]";
+    }
+    case tkPointer: {
+      const void* q;
+      std::memcpy(&q, p, sizeof q);
+      return u"$" + plat::IntToHex(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(q)), 16);
+    }
+    default:
+      return u"(" + NomTypeKind(Kind) + u")";
+  }
+}
+
+template <>
+PTypeInfo TypeInfo<bool>() {
+  static const PTypeInfo t = [] {
+    TTypeInfo* b = ConstructionTypeInfo::Nouveau(tkEnumeration, sizeof(bool), std::u16string_view(u"Boolean"));
+    ConstructionTypeInfo::AjouterValeur(b, "False", 0);
+    ConstructionTypeInfo::AjouterValeur(b, "True", 1);
+    return b;
+  }();
+  return t;
+}
+
+#define ZV_TYPEINFO_ENTIER(C, KIND, NOM)             \
+  template <>                                        \
+  PTypeInfo TypeInfo<C>() {                          \
+    static const PTypeInfo t = Entier<C>(KIND, NOM); \
+    return t;                                        \
+  }
+
+ZV_TYPEINFO_ENTIER(char, tkChar, u"AnsiChar")
+ZV_TYPEINFO_ENTIER(char16_t, tkWChar, u"Char")
+ZV_TYPEINFO_ENTIER(signed char, tkInteger, u"ShortInt")
+ZV_TYPEINFO_ENTIER(unsigned char, tkInteger, u"Byte")
+ZV_TYPEINFO_ENTIER(int16_t, tkInteger, u"SmallInt")
+ZV_TYPEINFO_ENTIER(uint16_t, tkInteger, u"Word")
+ZV_TYPEINFO_ENTIER(int32_t, tkInteger, u"Integer")
+ZV_TYPEINFO_ENTIER(uint32_t, tkInteger, u"Cardinal")
+ZV_TYPEINFO_ENTIER(long, tkInt64, u"Int64")
+ZV_TYPEINFO_ENTIER(unsigned long, tkInt64, u"UInt64")
+ZV_TYPEINFO_ENTIER(long long, tkInt64, u"Int64")
+ZV_TYPEINFO_ENTIER(unsigned long long, tkInt64, u"UInt64")
+#undef ZV_TYPEINFO_ENTIER
+
+#define ZV_TYPEINFO_SIMPLE(C, KIND, NOM)                                                       \
+  template <>                                                                                  \
+  PTypeInfo TypeInfo<C>() {                                                                    \
+    static const PTypeInfo t = ConstructionTypeInfo::Nouveau(KIND, sizeof(C), std::u16string_view(NOM)); \
+    return t;                                                                                  \
+  }
+
+ZV_TYPEINFO_SIMPLE(float, tkFloat, u"Single")
+ZV_TYPEINFO_SIMPLE(double, tkFloat, u"Double")
+ZV_TYPEINFO_SIMPLE(TDateTime, tkFloat, u"TDateTime")
+ZV_TYPEINFO_SIMPLE(Chaine, tkUString, u"string")
+ZV_TYPEINFO_SIMPLE(std::string, tkLString, u"AnsiString")
+ZV_TYPEINFO_SIMPLE(void*, tkPointer, u"Pointer")
+#undef ZV_TYPEINFO_SIMPLE

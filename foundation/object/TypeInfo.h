@@ -1,0 +1,224 @@
+// Run-time type descriptions.
+//
+// A `TTypeInfo` describes one type to the parts of the system that work on
+// values they only know by address: its kind, size and name, the attributes
+// declared on it, and by kind its ordinal bounds and value names
+// (enumerations), its index types and element type (static arrays) or its
+// fields with name, offset and type (records). There is exactly one
+// description per type, built on first request and never freed, so
+// descriptions are compared and used as keys by address.
+//
+// `TypeInfo<T>()` answers the description of T, or nullptr when T has none.
+// The basic types are described here. Records, enumerations and classes are
+// described once at compile time with Boost.Describe, next to their
+// declaration:
+//
+//     enum class TypeGenre : uint8_t { Cours, Reunion };
+//     BOOST_DESCRIBE_ENUM(TypeGenre, Cours, Reunion)
+//     struct TypeCours { int32_t Numero; TypeGenre Genre; TypeChaineCourte30 Nom; };
+//     BOOST_DESCRIBE_STRUCT(TypeCours, (), (Numero, Genre, Nom))
+//
+// and the run-time description is generated from that, in exactly one source
+// file, by `ZV_TYPEINFO(TypeCours)` (foundation/object/TypeInfoDescribe.h);
+// every other file calls `TypeInfo<TypeCours>()` with this header alone. A
+// type may also describe itself through an ADL-found function
+// `PTypeInfo DecrireType(const T*)` (the short strings do), and declare
+// attributes through `void DeclarerAttributs(const T*, TListeAttributs&)`.
+//
+// An array indexed by an enumeration is written `TypeTableauEnum<E, T>`
+// (below); its description keeps the enumeration as the index type.
+//
+// Thread contract: descriptions are immutable once built; building is safe
+// for concurrent use.
+#pragma once
+
+#include <boost/describe/enumerators.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/text/Text.h"
+
+struct TDateTime;
+
+// Kinds of types, in this order (numbered from 0).
+enum TTypeKind : uint8_t {
+  tkUnknown,
+  tkInteger,      // every integer width up to 32 bits
+  tkChar,         // one byte character
+  tkEnumeration,  // enumerations and Boolean
+  tkFloat,
+  tkString,       // byte characters with a length byte
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,        // one UTF-16 unit
+  tkLString,      // byte string
+  tkWString,
+  tkVariant,
+  tkArray,        // static array
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray,
+  tkUString,      // text string (UTF-16)
+  tkClassRef,
+  tkPointer,
+  tkProcedure,
+};
+
+// "tkUnknown" ... "tkProcedure"; "tkUnknown" for a value out of range.
+Chaine NomTypeKind(TTypeKind k);
+
+// The root of the attributes declared on types.
+class TCustomAttribute {
+ public:
+  virtual ~TCustomAttribute() = default;
+};
+
+// The attributes of one type, in declaration order; owns them.
+class TListeAttributs {
+ public:
+  template <class A, class... Args>
+  void Ajouter(Args&&... args) {
+    FAttributs.push_back(std::make_unique<A>(std::forward<Args>(args)...));
+  }
+  int Count() const { return static_cast<int>(FAttributs.size()); }
+  const TCustomAttribute* Items(int i) const { return FAttributs[static_cast<size_t>(i)].get(); }
+
+ private:
+  std::vector<std::unique_ptr<TCustomAttribute>> FAttributs;
+};
+
+struct TTypeInfo;
+using PTypeInfo = const TTypeInfo*;
+
+// A field of a record: name, offset from the record's start, type (nullptr
+// when the field has no type information).
+struct TChampTypeInfo {
+  Chaine Nom;
+  int32_t Offset = 0;
+  PTypeInfo Type = nullptr;
+};
+
+struct TTypeInfo {
+  TTypeKind Kind = tkUnknown;
+  int32_t Taille = 0;
+  Chaine Nom;
+  TListeAttributs Attributs;
+
+  // Ordinal kinds (integer, char, enumeration): the bounds; for an
+  // enumeration, the smallest and largest values.
+  int64_t MinValue = 0;
+  int64_t MaxValue = 0;
+  // Integer kinds and enumerations: values read sign-extended.
+  bool Signe = false;
+  // Enumeration: value names and values, in declaration order.
+  std::vector<Chaine> NomsValeurs;
+  std::vector<int64_t> Valeurs;
+
+  // Static array: the index type of each dimension (an enumeration, or an
+  // integer range), the element type and the number of elements. Set: the
+  // element type.
+  std::vector<PTypeInfo> Dimensions;
+  PTypeInfo TypeElement = nullptr;
+  int32_t NbElements = 0;
+
+  // Record: the fields in declaration order.
+  std::vector<TChampTypeInfo> Champs;
+
+  // The first attribute of class A (or derived from it), or nullptr.
+  template <class A>
+  const A* GetAttribut() const {
+    for (int i = 0; i < Attributs.Count(); ++i)
+      if (auto* a = dynamic_cast<const A*>(Attributs.Items(i))) return a;
+    return nullptr;
+  }
+  // The name of an enumeration's value, or the empty text.
+  Chaine NomValeur(int64_t valeur) const;
+  // Reads an ordinal value of this type at `p` (integer, char, wide char,
+  // enumeration, 64-bit integer), sign-extended or not as the type is.
+  int64_t LireOrdinal(const void* p) const;
+  // The generic text of a value of this type at `p`, for debug views:
+  // numbers in decimal, enumeration values by name, texts as they are,
+  // records as "(field=value; ...)", arrays as "[v, ...]".
+  Chaine ValeurEnTexte(const void* p) const;
+};
+
+// The description of T, or nullptr when T has none. The basic types below
+// are described in TypeInfo.cpp; any other type through
+// foundation/object/TypeInfoDescribe.h (see the top of this file).
+template <class T>
+PTypeInfo TypeInfo();
+
+template <> PTypeInfo TypeInfo<bool>();          // Boolean: enumeration False, True
+template <> PTypeInfo TypeInfo<char>();          // AnsiChar
+template <> PTypeInfo TypeInfo<char16_t>();      // Char
+template <> PTypeInfo TypeInfo<signed char>();   // ShortInt
+template <> PTypeInfo TypeInfo<unsigned char>(); // Byte
+template <> PTypeInfo TypeInfo<int16_t>();       // SmallInt
+template <> PTypeInfo TypeInfo<uint16_t>();      // Word
+template <> PTypeInfo TypeInfo<int32_t>();       // Integer
+template <> PTypeInfo TypeInfo<uint32_t>();      // Cardinal
+template <> PTypeInfo TypeInfo<long>();          // Int64
+template <> PTypeInfo TypeInfo<unsigned long>(); // UInt64
+template <> PTypeInfo TypeInfo<long long>();
+template <> PTypeInfo TypeInfo<unsigned long long>();
+template <> PTypeInfo TypeInfo<float>();         // Single
+template <> PTypeInfo TypeInfo<double>();        // Double
+template <> PTypeInfo TypeInfo<TDateTime>();     // TDateTime: a float kind of its own
+template <> PTypeInfo TypeInfo<Chaine>();        // string
+template <> PTypeInfo TypeInfo<std::string>();   // AnsiString
+template <> PTypeInfo TypeInfo<void*>();         // Pointer
+
+// Building descriptions (used by TypeInfoDescribe.h and by types that
+// describe themselves). A new description lives for the whole process.
+namespace ConstructionTypeInfo {
+TTypeInfo* Nouveau(TTypeKind kind, size_t taille, std::u16string_view nom);
+TTypeInfo* Nouveau(TTypeKind kind, size_t taille, std::string_view nomUtf8);
+void AjouterChamp(TTypeInfo* record, std::string_view nomUtf8, size_t offset, PTypeInfo type);
+void AjouterValeur(TTypeInfo* enumeration, std::string_view nomUtf8, int64_t valeur);
+// An integer range index type low..high (for arrays not indexed by an enumeration).
+PTypeInfo Intervalle(int64_t bas, int64_t haut);
+// Makes `tableau` a one-dimensional static array over `index`.
+void DecrireTableau(TTypeInfo* tableau, PTypeInfo index, PTypeInfo element, size_t nbElements);
+// The type's name as the compiler spells it ("TypeCours", "ns::TypeX").
+std::string NomDepuisSignature(const char* signature);
+}  // namespace ConstructionTypeInfo
+
+// The number of values of a described enumeration.
+template <class E>
+constexpr size_t NbValeursEnum() {
+  return []<template <class...> class L, class... D>(L<D...>*) { return sizeof...(D); }(
+      static_cast<boost::describe::describe_enumerators<E>*>(nullptr));
+}
+// True when the described values are 0, 1, ... in declaration order.
+template <class E>
+constexpr bool ValeursEnumContigues() {
+  return []<template <class...> class L, class... D>(L<D...>*) {
+    size_t i = 0;
+    return ((static_cast<size_t>(D::value) == i++) && ...);
+  }(static_cast<boost::describe::describe_enumerators<E>*>(nullptr));
+}
+
+// A static array indexed by a described enumeration whose values are
+// 0, 1, ...: one element per value, laid out as a plain array.
+template <class E, class T>
+struct TypeTableauEnum {
+  static_assert(ValeursEnumContigues<E>(), "the index enumeration must run 0, 1, ...");
+  static constexpr size_t NbElements = NbValeursEnum<E>();
+  using TypeIndex = E;
+  using TypeElement = T;
+
+  T FElements[NbElements];
+
+  T& operator[](E e) { return FElements[static_cast<size_t>(e)]; }
+  const T& operator[](E e) const { return FElements[static_cast<size_t>(e)]; }
+  bool operator==(const TypeTableauEnum&) const = default;
+};

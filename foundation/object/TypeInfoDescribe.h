@@ -1,0 +1,138 @@
+// Generation of run-time type descriptions from compile-time descriptions.
+//
+// Include this header in the one source file that registers a type:
+//
+//     #include "foundation/object/TypeInfoDescribe.h"
+//     ZV_TYPEINFO(TypeCours);
+//
+// `ZV_TYPEINFO` instantiates `TypeInfo<TypeCours>()` there; every other file
+// uses that description through foundation/object/TypeInfo.h alone. Types
+// met inside the record (its field types) are described on the way, so only
+// the types asked for by name elsewhere need a registration of their own.
+// Tests and small users may also include this header and call
+// `TypeInfo<T>()` directly.
+//
+// How a type is described, first match:
+// - an ADL-found `PTypeInfo DecrireType(const T*)`: that description;
+// - an enumeration described with BOOST_DESCRIBE_ENUM: tkEnumeration, with
+//   its value names and bounds;
+// - a class described with BOOST_DESCRIBE_STRUCT or BOOST_DESCRIBE_CLASS:
+//   tkRecord, with its public fields (inherited ones first);
+// - `TypeTableauEnum<E, T>`: tkArray indexed by E; a plain array T[N] or
+//   std::array<T, N>: tkArray indexed by the range 0..N-1;
+// - a pointer: tkPointer;
+// - anything else: no description (nullptr).
+// Attributes come from an ADL-found `DeclarerAttributs(const T*, TListeAttributs&)`.
+#pragma once
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/describe/modifiers.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+
+#include "foundation/object/TypeInfo.h"
+
+namespace DetailTypeInfo {
+
+template <class T>
+concept AvecDecrireType = requires(const T* p) {
+  { DecrireType(p) } -> std::convertible_to<PTypeInfo>;
+};
+
+template <class T>
+concept AvecAttributs = requires(const T* p, TListeAttributs& a) { DeclarerAttributs(p, a); };
+
+template <class T>
+const char* Signature() {
+  return __PRETTY_FUNCTION__;
+}
+
+template <class T>
+TTypeInfo* Nouveau(TTypeKind kind) {
+  TTypeInfo* t = ConstructionTypeInfo::Nouveau(kind, sizeof(T),
+                                               ConstructionTypeInfo::NomDepuisSignature(Signature<T>()));
+  if constexpr (AvecAttributs<T>) DeclarerAttributs(static_cast<const T*>(nullptr), t->Attributs);
+  return t;
+}
+
+template <class T>
+struct EstTableauEnum : std::false_type {};
+template <class E, class T>
+struct EstTableauEnum<TypeTableauEnum<E, T>> : std::true_type {};
+
+template <class T>
+struct EstStdArray : std::false_type {};
+template <class T, size_t N>
+struct EstStdArray<std::array<T, N>> : std::true_type {};
+
+template <class T, class M>
+size_t OffsetDe(M T::*membre) {
+  // The address arithmetic needs an object's storage, not a live object.
+  union Stockage {
+    Stockage() {}
+    ~Stockage() {}
+    char octet;
+    T valeur;
+  };
+  static Stockage s;
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.valeur.*membre)) -
+                             reinterpret_cast<const char*>(&s.valeur));
+}
+
+template <class T>
+PTypeInfo Decrire() {
+  if constexpr (AvecDecrireType<T>) {
+    return DecrireType(static_cast<const T*>(nullptr));
+  } else if constexpr (std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value) {
+    TTypeInfo* t = Nouveau<T>(tkEnumeration);
+    t->Signe = std::is_signed_v<std::underlying_type_t<T>>;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto d) {
+      ConstructionTypeInfo::AjouterValeur(t, d.name, static_cast<int64_t>(d.value));
+    });
+    return t;
+  } else if constexpr (EstTableauEnum<T>::value) {
+    TTypeInfo* t = Nouveau<T>(tkArray);
+    ConstructionTypeInfo::DecrireTableau(t, TypeInfo<typename T::TypeIndex>(),
+                                         TypeInfo<typename T::TypeElement>(), T::NbElements);
+    return t;
+  } else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1) {
+    TTypeInfo* t = Nouveau<T>(tkArray);
+    ConstructionTypeInfo::DecrireTableau(t, ConstructionTypeInfo::Intervalle(0, std::extent_v<T> - 1),
+                                         TypeInfo<std::remove_extent_t<T>>(), std::extent_v<T>);
+    return t;
+  } else if constexpr (EstStdArray<T>::value) {
+    constexpr size_t n = std::tuple_size_v<T>;
+    TTypeInfo* t = Nouveau<T>(tkArray);
+    ConstructionTypeInfo::DecrireTableau(t, ConstructionTypeInfo::Intervalle(0, static_cast<int64_t>(n) - 1),
+                                         TypeInfo<typename T::value_type>(), n);
+    return t;
+  } else if constexpr (std::is_class_v<T> && boost::describe::has_describe_members<T>::value) {
+    TTypeInfo* t = Nouveau<T>(tkRecord);
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited>>([&](auto d) {
+      using TypeChamp = std::remove_cvref_t<decltype(std::declval<T&>().*d.pointer)>;
+      ConstructionTypeInfo::AjouterChamp(t, d.name, OffsetDe<T>(static_cast<TypeChamp T::*>(d.pointer)),
+                                         TypeInfo<TypeChamp>());
+    });
+    return t;
+  } else if constexpr (std::is_pointer_v<T>) {
+    return TypeInfo<void*>();
+  } else {
+    return nullptr;
+  }
+}
+
+}  // namespace DetailTypeInfo
+
+template <class T>
+PTypeInfo TypeInfo() {
+  static const PTypeInfo info = DetailTypeInfo::Decrire<T>();
+  return info;
+}
+
+// Generates the run-time description of T in this source file.
+#define ZV_TYPEINFO(T) template PTypeInfo TypeInfo<T>()

@@ -1,0 +1,25 @@
+// The abstract saver: writes a property tree to a file form and reads one
+// back. The XML saver and the tag-length-value saver derive from it.
+//
+// Thread contract: none; a saver is used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/props/TProprietes.h"
+
+class TSauvegardeur : public TObject {
+ public:
+  // Empties AProps and reads the file form into it; answers the number of
+  // entries skipped.
+  virtual int32_t Lire(TProprietes* AProps) = 0;
+  virtual void Ecrire(TProprietes* AProps) = 0;
+  virtual void Rewind() = 0;
+
+  // Reads the file form into the values of an existing reference tree: the
+  // reference keeps its own structure and takes the file's values for the
+  // paths it already has. APropsInconnues, when given, ends holding exactly
+  // the file's entries that the reference does not know. Answers what
+  // `Lire` answered.
+  int32_t MettreAJour(TProprietes* APropsRef, TProprietes* APropsInconnues);
+};

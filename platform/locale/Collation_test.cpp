@@ -1,0 +1,36 @@
+#include "platform/locale/Collation.h"
+
+#include <gtest/gtest.h>
+
+namespace plat {
+namespace {
+
+struct CollationCase {
+  Chaine a, b;
+  int sensible, insensible;
+};
+
+TEST(Collation, OrdersAsTheLocaleCollates) {
+  const CollationCase cases[] = {
+      {u"Paris", u"paris", 1, 0},
+      {u"paris", u"Paris", -1, 0},
+      {u"abc", u"abd", -1, -1},
+      {u"B", u"a", 1, 1},  // alphabetical, not code-point order
+      {u"été", u"ete", 1, 1},  // accents still count when case does not
+      {u"", u"", 0, 0},
+      {u"a", u"", 1, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CompareLocale(c.a, c.b, CaseMode::Sensitive), c.sensible) << ToUtf8(c.a) << " " << ToUtf8(c.b);
+    EXPECT_EQ(CompareLocale(c.a, c.b, CaseMode::Insensitive), c.insensible) << ToUtf8(c.a) << " " << ToUtf8(c.b);
+  }
+}
+
+TEST(Collation, LowerCasesWithRootRules) {
+  EXPECT_EQ(ToLowerInvariant(u"T[X].D"), u"t[x].d");
+  EXPECT_EQ(ToLowerInvariant(u"ÉTÉ"), u"été");
+  EXPECT_EQ(ToLowerInvariant(u""), u"");
+}
+
+}  // namespace
+}  // namespace plat
