@@ -17,21 +17,12 @@ template <class T>
 using TIterateurEnsembleFwd = TIterateurFwd<T>;
 
 template <class T>
-class TEMPLATE_ENSEMBLE : public TEnsembleBrut {
-  static const TDescripteurElement& D() { return DescripteurElement<T>(); }
+class TEMPLATE_ENSEMBLE : public TConteneurType<T, TEnsembleBrut> {
+  using TConteneurType<T, TEnsembleBrut>::D;
 
  public:
   TEMPLATE_ENSEMBLE() = default;
   TEMPLATE_ENSEMBLE(std::initializer_list<T> AValeurs) { AjouterTableau(AValeurs); }
-
-  TIterateurEnsembleFwd<T> GetEnumerator() const { return TIterateurEnsembleFwd<T>(*this); }
-  TIterateurEnsembleFwd<T> begin() const { return GetEnumerator(); }
-  TFinIteration end() const { return {}; }
-
-  std::vector<T> VersTableau() const {
-    const T* p = FCount ? static_cast<const T*>(Element(0)) : nullptr;
-    return std::vector<T>(p, p + FCount);
-  }
 
   // True and the element's position when present, else false and the
   // insertion point; the search starts at AIndiceDebut.
@@ -40,7 +31,7 @@ class TEMPLATE_ENSEMBLE : public TEnsembleBrut {
   }
   bool Contient(const T& AValeur) const {
     int32_t p;
-    return FCount > 0 && Chercher(AValeur, p);
+    return this->Count() > 0 && Chercher(AValeur, p);
   }
   int32_t IndiceDe(const T& AValeur) const { return TEnsembleBrut::IndiceDe(&AValeur, D()); }
   // True when added (false when already present).
@@ -51,7 +42,7 @@ class TEMPLATE_ENSEMBLE : public TEnsembleBrut {
   }
   // Empties the set (storage kept), then adds the values.
   void AffecterTableau(const std::vector<T>& AValeurs) {
-    Vider();
+    this->Vider();
     AjouterTableau(AValeurs);
   }
   // Fills from values in ascending order (equal neighbours kept once);
@@ -74,12 +65,4 @@ class TEMPLATE_ENSEMBLE : public TEnsembleBrut {
     TEnsembleBrut::CalculerDifference(AAutre, AResultat, D());
   }
   bool Enlever(const T& AValeur) { return TEnsembleBrut::Enlever(&AValeur, D()); }
-  T ExtraireA(int32_t AIndice) {
-    T v{};
-    TConteneurBrut::ExtraireA(AIndice, &v);
-    return v;
-  }
-  void Assign(const TEMPLATE_ENSEMBLE& ASource) { TConteneurBrut::Assign(ASource); }
-  const T& GetItem(int32_t AIndice) const { return *static_cast<const T*>(TConteneurBrut::GetItem(AIndice)); }
-  const T& operator[](int32_t AIndice) const { return GetItem(AIndice); }
 };

@@ -44,16 +44,18 @@ class TIterateurFwd : public TIterateurBrut {
 template <class T>
 using TIterateurListeFwd = TIterateurFwd<T>;
 
-template <class T>
-class TEMPLATE_LISTE : public TListeBrute {
+// What lists and sets of one element type share: the walk, the copy into an
+// array, access by index, extraction and assignment.
+template <class T, class TBrut>
+class TConteneurType : public TBrut {
+ protected:
   static const TDescripteurElement& D() { return DescripteurElement<T>(); }
+  using TBrut::Element;
+  using TBrut::FCount;
 
  public:
-  TEMPLATE_LISTE() = default;
-  TEMPLATE_LISTE(std::initializer_list<T> AValeurs) { AjouterTableau(AValeurs); }
-
-  TIterateurListeFwd<T> GetEnumerator() const { return TIterateurListeFwd<T>(*this); }
-  TIterateurListeFwd<T> begin() const { return GetEnumerator(); }
+  TIterateurFwd<T> GetEnumerator() const { return TIterateurFwd<T>(*this); }
+  TIterateurFwd<T> begin() const { return GetEnumerator(); }
   TFinIteration end() const { return {}; }
 
   // A private copy of the elements.
@@ -61,6 +63,27 @@ class TEMPLATE_LISTE : public TListeBrute {
     const T* p = FCount ? static_cast<const T*>(Element(0)) : nullptr;
     return std::vector<T>(p, p + FCount);
   }
+  // Raises ERangeError outside the elements.
+  const T& GetItem(int32_t AIndice) const { return *static_cast<const T*>(TConteneurBrut::GetItem(AIndice)); }
+  const T& operator[](int32_t AIndice) const { return GetItem(AIndice); }
+  // Removes and answers the element at the index; raises ERangeError outside.
+  T ExtraireA(int32_t AIndice) {
+    T v{};
+    TConteneurBrut::ExtraireA(AIndice, &v);
+    return v;
+  }
+  // The other's count and a private copy of its storage.
+  void Assign(const TConteneurType& ASource) { TConteneurBrut::Assign(ASource); }
+};
+
+template <class T>
+class TEMPLATE_LISTE : public TConteneurType<T, TListeBrute> {
+  using TConteneurType<T, TListeBrute>::D;
+
+ public:
+  TEMPLATE_LISTE() = default;
+  TEMPLATE_LISTE(std::initializer_list<T> AValeurs) { AjouterTableau(AValeurs); }
+
   void DepuisTableau(const std::vector<T>& ATableau) { TListeBrute::DepuisTableau(ATableau.data(), ATableau.size(), D()); }
 
   // The index of the new element.
@@ -69,12 +92,6 @@ class TEMPLATE_LISTE : public TListeBrute {
   void AjouterTableau(std::initializer_list<T> AValeurs) { TListeBrute::AjouterTableau(AValeurs.begin(), AValeurs.size(), D()); }
   // Appends the other list's elements (the list itself may be given).
   void AjouterListe(const TEMPLATE_LISTE& AListe) { TListeBrute::AjouterListe(AListe, D()); }
-  // Removes and answers the element at the index; raises ERangeError outside.
-  T ExtraireA(int32_t AIndice) {
-    T v{};
-    TConteneurBrut::ExtraireA(AIndice, &v);
-    return v;
-  }
   // Removes every occurrence; answers how many.
   int32_t Enlever(const T& AValeur) { return TListeBrute::Enlever(&AValeur, D()); }
   // Removes the first (or last) occurrence; answers its index or the
@@ -85,7 +102,6 @@ class TEMPLATE_LISTE : public TListeBrute {
   // ADestination takes this count and shares this storage, or gets a private
   // copy of it.
   void Copier(bool APartager, TEMPLATE_LISTE& ADestination) const { TListeBrute::Copier(APartager, ADestination); }
-  void Assign(const TEMPLATE_LISTE& ASource) { TConteneurBrut::Assign(ASource); }
   void AffecterTableau(const std::vector<T>& AValeurs) { TListeBrute::AffecterTableau(AValeurs.data(), AValeurs.size(), D()); }
   void AffecterTableau(std::initializer_list<T> AValeurs) {
     TListeBrute::AffecterTableau(AValeurs.begin(), AValeurs.size(), D());
@@ -99,16 +115,13 @@ class TEMPLATE_LISTE : public TListeBrute {
   int32_t DernierIndiceDe(const T& AValeur, int32_t AIndiceDepart = 0) const {
     return TListeBrute::DernierIndiceDe(&AValeur, AIndiceDepart);
   }
-  // Raises ERangeError outside the elements.
-  const T& GetItem(int32_t AIndice) const { return *static_cast<const T*>(TConteneurBrut::GetItem(AIndice)); }
-  const T& operator[](int32_t AIndice) const { return GetItem(AIndice); }
-
   // String lists: the elements joined, the separator put before an element
   // only when the text built so far is not empty.
   Chaine Joindre(const Chaine& ASeparateur) const
     requires std::is_same_v<T, Chaine>
   {
-    return JoindreChaines(FCount ? static_cast<const Chaine*>(Element(0)) : nullptr, FCount, ASeparateur);
+    const int32_t n = this->Count();
+    return JoindreChaines(n ? static_cast<const Chaine*>(this->Element(0)) : nullptr, n, ASeparateur);
   }
   Chaine EnChaine() const
     requires std::is_same_v<T, Chaine>
