@@ -107,6 +107,18 @@ TEST(InfosChamps, FindsFieldsIgnoringCaseAndByEnumerationWildcard) {
   EXPECT_EQ(Noms(cat->GetChamps(u"z")), (std::vector<Chaine>{u"(nil)"}));
 }
 
+TEST(InfosChamps, RefusesADuplicateFullNameIgnoringCase) {
+  Catalogue cat(TypeInfo<TypeR>());
+  int avant = cat->Count();
+  try {
+    cat->Ajouter(Creer<TInfoChamp>(u"B.C", nullptr, 0, TypeInfo<int32_t>(), 4));
+    ADD_FAILURE() << "no error";
+  } catch (const EListError& e) {
+    EXPECT_EQ(e.Message(), u"Doublons non autorisés");
+  }
+  EXPECT_EQ(cat->Count(), avant);
+}
+
 TEST(InfosChamps, FieldTextsAndContents) {
   Catalogue cat(TypeInfo<TypeArticle>());
   EXPECT_EQ(cat->GetInfoChamp(u"Numero")->ToString(), u"Numero @4 : tkInteger");

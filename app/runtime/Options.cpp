@@ -1,0 +1,458 @@
+#include "app/runtime/Options.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "app/runtime/OptionsWrappers.h"
+#include "foundation/object/Ressources.h"
+#include "foundation/props/TEncodageSetOf.h"
+#include "foundation/props/TSauvegardeurXML.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+
+namespace {
+
+ZV_RESSOURCE(RS_QuestionLecture1, u"Voulez-vous lire le fichier xml (");
+ZV_RESSOURCE(RS_QuestionLecture2,
+             u") d'options alors que le logiciel a été compilé en mode release\r\n"
+             u"et que le fichier xml ne contient pas forcément les options de production ?");
+ZV_RESSOURCE(RS_FichierSupprime, u"Fichier d'options illisible supprimé : %s (%s)");
+ZV_RESSOURCE(RS_FichierNonSur, u"Fichier d'options ignoré, d'autres utilisateurs peuvent le modifier : %s");
+ZV_RESSOURCE(RS_XMLIllisible, u"Document XML illisible : %s");
+ZV_RESSOURCE(RS_CaptionModification, u"Modification de %s (%s)");
+
+using TValeur = TProprietes::TypeValeurProp;
+
+Chaine GRepertoireOptions;
+TDemandeConfirmationOptions GDemandeConfirmation;
+bool GSansSurveillance = false;
+TJournalOptions GJournal;
+
+void Journaliser(const Chaine& ALigne) {
+  if (GJournal) {
+    GJournal(ALigne);
+    return;
+  }
+  const std::string l = plat::ToUtf8(ALigne) + "\n";
+  std::fwrite(l.data(), 1, l.size(), stderr);
+}
+
+std::string CheminSysteme(const Chaine& AChemin) { return plat::ToUtf8(AChemin); }
+
+bool Existe(const Chaine& AChemin) {
+  struct stat s;
+  return ::stat(CheminSysteme(AChemin).c_str(), &s) == 0 && S_ISREG(s.st_mode);
+}
+
+// Only the user may have written it: owned by the user (or root), writable
+// by nobody else.
+bool EstSur(const std::string& AChemin) {
+  struct stat s;
+  if (::stat(AChemin.c_str(), &s) != 0) return false;
+  return (s.st_uid == ::geteuid() || s.st_uid == 0) && (s.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+Chaine Dossier(const Chaine& AChemin) {
+  const size_t p = AChemin.rfind(u'/');
+  return p == Chaine::npos ? Chaine(u".") : AChemin.substr(0, p == 0 ? 1 : p);
+}
+
+// Creates the folder and its missing parents, each new one for the user only.
+bool CreerDossiers(const std::string& ADossier) {
+  if (ADossier.empty()) return false;
+  struct stat s;
+  if (::stat(ADossier.c_str(), &s) == 0) return S_ISDIR(s.st_mode);
+  const size_t p = ADossier.find_last_of('/');
+  if (p != std::string::npos && p > 0 && !CreerDossiers(ADossier.substr(0, p))) return false;
+  return ::mkdir(ADossier.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// Writes the whole text under a temporary name, then puts it in place, so
+// that a failure leaves the previous file whole.
+bool EcrireFichier(const std::string& AChemin, const std::string& ATexte) {
+  std::string modele = AChemin + ".XXXXXX";
+  const int fd = ::mkstemp(modele.data());
+  if (fd < 0) return false;
+  size_t ecrit = 0;
+  while (ecrit < ATexte.size()) {
+    const ssize_t n = ::write(fd, ATexte.data() + ecrit, ATexte.size() - ecrit);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    ecrit += static_cast<size_t>(n);
+  }
+  const bool ok = ecrit == ATexte.size() && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !ok || ::rename(modele.c_str(), AChemin.c_str()) != 0) {
+    ::unlink(modele.c_str());
+    return false;
+  }
+  return true;
+}
+
+Chaine TexteDate(TDateTime d) {
+  int a, m, j;
+  plat::DecodeDate(d, a, m, j);
+  return plat::Format(u"%.2d/%.2d/%.4d", {j, m, a});
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Folder, confirmation and log
+
+Chaine RepertoireOptions() {
+  if (!GRepertoireOptions.empty()) return GRepertoireOptions;
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+      const passwd* pw = ::getpwuid(::geteuid());
+      home = pw ? pw->pw_dir : nullptr;
+    }
+    base = std::string(home ? home : "") + "/.config";
+  }
+  return plat::FromUtf8(base) + u"/zentavio/";
+}
+
+void DefinirRepertoireOptions(const Chaine& ARepertoire) {
+  GRepertoireOptions = ARepertoire;
+  if (!GRepertoireOptions.empty() && GRepertoireOptions.back() != u'/') GRepertoireOptions += u'/';
+}
+
+void DefinirDemandeConfirmationOptions(TDemandeConfirmationOptions ADemande) {
+  GDemandeConfirmation = std::move(ADemande);
+}
+void DefinirSansSurveillance(bool ASansSurveillance) { GSansSurveillance = ASansSurveillance; }
+bool SansSurveillance() { return GSansSurveillance; }
+void DefinirJournalOptions(TJournalOptions AJournal) { GJournal = std::move(AJournal); }
+
+// ---------------------------------------------------------------------------
+// TOptionsWrapper
+
+TOptionsWrapper::TOptionsWrapper(Chaine ANomOptions)
+    : FNomOptions(std::move(ANomOptions)),
+      FValeurOptions(Creer<TProprietes>()),
+      FValeursParDefaut(Creer<TProprietes>()) {}
+
+TOptionsWrapper::~TOptionsWrapper() {
+  Liberer(FValeurOptions);
+  Liberer(FValeursParDefaut);
+}
+
+const TAutreInfo* TOptionsWrapper::AutreInfo(const Chaine& AClef) const {
+  const auto i = FAutresInfos.find(AClef);
+  return i == FAutresInfos.end() ? nullptr : &i->second;
+}
+
+void TOptionsWrapper::Noter(const Chaine& APathProp, const Chaine& ADescr, const TypeDescriptionEnum* AType) {
+  TAutreInfo& info = FAutresInfos[APathProp];
+  info.Description = ADescr;
+  if (AType) {
+    info.StrDuType = AType->NomType;
+    info.ListeEnum = AType->NomsValeurs;
+  }
+}
+
+namespace {
+
+// The shared shape of the scalar bindings.
+template <class T, class D>
+void Lier(TProprietes* AValeurs, TProprietes* ADefauts, const Chaine& APathProp, T& AVal, D AValDef,
+          TypeModeLiaison AMode) {
+  if (AMode == mlInitWrapper) {
+    T defaut = AValDef;
+    AValeurs->Lier(APathProp, AVal, TProprietes::sEcrire);
+    ADefauts->Lier(APathProp, defaut, TProprietes::sEcrire);
+  } else {
+    AValeurs->Lier(APathProp, AVal, TProprietes::sLire);
+  }
+}
+
+}  // namespace
+
+#define ZV_BIND_SCALAIRE(Type, TypeDefaut)                                                                   \
+  void TOptionsWrapper::Bind(const Chaine& APathProp, Type& AVal, TypeDefaut AValDef, const Chaine& ADescr, \
+                             TypeModeLiaison AMode) {                                                        \
+    Lier(FValeurOptions, FValeursParDefaut, APathProp, AVal, AValDef, AMode);                                \
+    if (AMode == mlInitWrapper) Noter(APathProp, ADescr, nullptr);                                           \
+  }
+ZV_BIND_SCALAIRE(int32_t, int32_t)
+ZV_BIND_SCALAIRE(uint32_t, uint32_t)
+ZV_BIND_SCALAIRE(int64_t, int64_t)
+ZV_BIND_SCALAIRE(long double, long double)
+ZV_BIND_SCALAIRE(TDateTime, TDateTime)
+ZV_BIND_SCALAIRE(Chaine, const Chaine&)
+ZV_BIND_SCALAIRE(bool, bool)
+#undef ZV_BIND_SCALAIRE
+
+void TOptionsWrapper::Bind(const Chaine& APathProp, TProprietes*& AVal, const TProprietes* AValDef,
+                           const Chaine& ADescr, TypeModeLiaison AMode) {
+  if (AMode == mlInitWrapper) {
+    TProprietes* valeur = AVal ? AVal->CreerCopie() : Creer<TProprietes>();
+    FValeurOptions->Ajouter(APathProp, TValeur::ImplicitDepuisProprietes(valeur));
+    TProprietes* defaut = AValDef ? AValDef->CreerCopie() : Creer<TProprietes>();
+    FValeursParDefaut->Ajouter(APathProp, TValeur::ImplicitDepuisProprietes(defaut));
+    Noter(APathProp, ADescr, nullptr);
+    return;
+  }
+  TProprietes* stocke = FValeurOptions->Get(APathProp, static_cast<TProprietes*>(nullptr));
+  if (!stocke) return;
+  TProprietes* copie = stocke->CreerCopie();
+  Liberer(AVal);
+  AVal = copie;
+}
+
+void TOptionsWrapper::BindEnum(const Chaine& APathProp, uint8_t& AVal, uint8_t AValDef, const Chaine& ADescr,
+                               const TypeDescriptionEnum& ATypeEnum, TypeModeLiaison AMode) {
+  if (AMode == mlInitWrapper) {
+    FValeurOptions->LierEnum(APathProp, AVal, TProprietes::sEcrire);
+    FValeursParDefaut->LierEnum(APathProp, AValDef, TProprietes::sEcrire);
+    Noter(APathProp, ADescr, &ATypeEnum);
+  } else {
+    FValeurOptions->LierEnum(APathProp, AVal, TProprietes::sLire);
+  }
+}
+
+void TOptionsWrapper::BindSet(const Chaine& APathProp, void* AVal, const void* AValDef, const Chaine& ADescr,
+                              int32_t ATaille, const TypeDescriptionEnum* ATypeSetOf, TypeModeLiaison AMode) {
+  if (AMode == mlInitWrapper) {
+    FValeurOptions->AjouterSet(APathProp, AVal, ATaille);
+    FValeursParDefaut->AjouterSet(APathProp, AValDef, ATaille);
+    Noter(APathProp, ADescr, ATypeSetOf);
+  } else {
+    FValeurOptions->LierSet(APathProp, AVal, ATaille, TProprietes::sLire);
+  }
+}
+
+void TOptionsWrapper::AddSubTree(const Chaine& ANomClef) {
+  for (TProprietes* p : {FValeurOptions, FValeursParDefaut}) {
+    if (!p->ProprieteExiste(ANomClef)) p->Ajouter(ANomClef, TValeur::ImplicitDepuisProprietes(Creer<TProprietes>()));
+  }
+}
+
+void TOptionsWrapper::Vider() {
+  FValeurOptions->Vider();
+  FValeursParDefaut->Vider();
+  FAutresInfos.clear();
+}
+
+void TOptionsWrapper::Initialiser() {
+  Vider();
+  BindOptions(mlInitWrapper);
+}
+
+void TOptionsWrapper::Valider() { BindOptions(mlValidWrapper); }
+
+Chaine TOptionsWrapper::FichierSauvegarde() const { return RepertoireOptions() + FNomOptions + u".xml"; }
+
+void TOptionsWrapper::FromFile() {
+  const Chaine fichier = FichierSauvegarde();
+  if (!Existe(fichier)) return;
+  if (!EstSur(CheminSysteme(fichier)) || !EstSur(CheminSysteme(Dossier(fichier)))) {
+    Journaliser(plat::Format(LoadResString(RS_FichierNonSur), {fichier}));
+    return;
+  }
+  const Chaine question = LoadResString(RS_QuestionLecture1) + NomClasse() + LoadResString(RS_QuestionLecture2);
+  if (GSansSurveillance || !GDemandeConfirmation) {
+    Journaliser(question);
+  } else if (!GDemandeConfirmation(question)) {
+    return;
+  }
+  try {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result r =
+        doc.load_file(CheminSysteme(fichier).c_str(), pugi::parse_default | pugi::parse_comments);
+    if (!r || !doc.document_element()) {
+      throw Exception(plat::Format(LoadResString(RS_XMLIllisible), {std::string(r.description())}));
+    }
+    TSauvegardeurXML::LireXML(FValeurOptions, doc.document_element());
+    Valider();
+  } catch (const std::exception& e) {
+    const auto* ex = dynamic_cast<const Exception*>(&e);
+    DeleteFile();
+    Journaliser(plat::Format(LoadResString(RS_FichierSupprime), {fichier, ex ? ex->Message() : plat::FromUtf8(e.what())}));
+  }
+}
+
+void TOptionsWrapper::ToFile() {
+  try {
+    pugi::xml_document doc;
+    TSauvegardeurXML::EcrireXML(FValeurOptions, doc.append_child("Options"));
+    std::ostringstream texte;
+    doc.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
+    const std::string chemin = CheminSysteme(FichierSauvegarde());
+    if (CreerDossiers(CheminSysteme(Dossier(FichierSauvegarde())))) EcrireFichier(chemin, texte.str());
+  } catch (const std::exception&) {
+    // Saving is best effort: the previous file, if any, stays.
+  }
+}
+
+void TOptionsWrapper::DeleteFile() { ::unlink(CheminSysteme(FichierSauvegarde()).c_str()); }
+
+void TOptionsWrapper::ChargerDepuisFichier(TOptionsWrapper* AInstance) {
+  if (!AInstance) return;
+  try {
+    AInstance->FromFile();
+  } catch (...) {
+    Liberer(AInstance);
+    throw;
+  }
+  Liberer(AInstance);
+}
+
+// ---------------------------------------------------------------------------
+// Listing and editing
+
+int32_t TOptionsWrapper::GetNbOptions() const {
+  int32_t n = 0;
+  TProprietes::TEnumerateurProprietes* e = FValeurOptions->GetEnumerator();
+  while (e->MoveNext()) ++n;
+  Liberer(e);
+  return n;
+}
+
+bool TOptionsWrapper::OptionNumero(int32_t ANumero, Chaine& AClef, TValeur& AValeur) const {
+  if (ANumero < 0) return false;
+  TProprietes::TEnumerateurProprietes* e = FValeurOptions->GetEnumerator();
+  bool trouve = false;
+  for (int32_t i = 0; e->MoveNext(); ++i) {
+    if (i == ANumero) {
+      const TProprietes::TypeCoupleEnumere c = e->GetCurrent();
+      AClef = c.PathProp;
+      AValeur = c.ValeurProp;
+      trouve = true;
+      break;
+    }
+  }
+  Liberer(e);
+  return trouve;
+}
+
+Chaine TOptionsWrapper::NomOptionNumero(int32_t ANumero) const {
+  Chaine clef;
+  TValeur v;
+  OptionNumero(ANumero, clef, v);
+  return clef;
+}
+
+Chaine TOptionsWrapper::DescriptionOptionNumero(int32_t ANumero) const {
+  const TAutreInfo* info = AutreInfo(NomOptionNumero(ANumero));
+  return info ? info->Description : Chaine();
+}
+
+bool TOptionsWrapper::EstValeurParDefautOptionNumero(int32_t ANumero) const {
+  Chaine clef;
+  TValeur v;
+  if (!OptionNumero(ANumero, clef, v)) return false;
+  return TValeur::Egal(v, FValeursParDefaut->GetAvecException(clef));
+}
+
+bool TOptionsWrapper::AffecterValeurParDefautAOptionNumero(int32_t ANumero) {
+  Chaine clef;
+  TValeur v;
+  if (!OptionNumero(ANumero, clef, v)) return false;
+  FValeurOptions->Affecter(clef, FValeursParDefaut->GetAvecException(clef));
+  return true;
+}
+
+Chaine TOptionsWrapper::TypeOptionNumero(int32_t ANumero) const {
+  static const char16_t* const CNoms[TProprietes::NbTypesProp] = {
+      u"Integer", u"Cardinal", u"Int64", u"Extended", u"STRING", u"Boolean", u"Proprietes", u"Set", u"Blob", u"TDateTime",
+  };
+  Chaine clef;
+  TValeur v;
+  if (!OptionNumero(ANumero, clef, v)) return Chaine();
+  const TAutreInfo* info = AutreInfo(clef);
+  if (info && !info->StrDuType.empty()) return info->StrDuType;
+  return CNoms[v.TypeProp];
+}
+
+Chaine TOptionsWrapper::ValeurOptionNumero(int32_t ANumero) const {
+  Chaine clef;
+  TValeur v;
+  if (!OptionNumero(ANumero, clef, v)) return Chaine();
+  const TAutreInfo* info = AutreInfo(clef);
+  static const std::vector<Chaine> CAucun;
+  const std::vector<Chaine>& noms = info ? info->ListeEnum : CAucun;
+  switch (v.TypeProp) {
+    case TProprietes::tvInteger:
+      if (v.VInteger >= 0 && static_cast<size_t>(v.VInteger) < noms.size()) return noms[static_cast<size_t>(v.VInteger)];
+      return plat::IntToStr(v.VInteger);
+    case TProprietes::tvCardinal:
+      return plat::UIntToStr(v.VCardinal);
+    case TProprietes::tvInt64:
+      return plat::IntToStr(v.VInt64);
+    case TProprietes::tvExtended:
+      return plat::FloatToStr(static_cast<double>(v.VExtended));
+    case TProprietes::tvString:
+      return plat::FromUtf8(v.VString);
+    case TProprietes::tvBoolean:
+      return v.VBoolean ? u"TRUE" : u"FALSE";
+    case TProprietes::tvProprietes:
+      return u"...";
+    case TProprietes::tvSet: {
+      if (noms.empty()) {
+        Chaine t;
+        TEncodageSetOf::EncoderSetOfEnCHaine(t, v.VSet);
+        return t;
+      }
+      Chaine t = u"[";
+      bool premier = true;
+      for (size_t n = 0; n < 256; ++n) {
+        if (!((v.VSet[n / 8] >> (n % 8)) & 1)) continue;
+        if (!premier) t += u", ";
+        premier = false;
+        t += n < noms.size() ? noms[n] : plat::IntToStr(static_cast<int64_t>(n));
+      }
+      return t + u"]";
+    }
+    case TProprietes::tvBlob:
+      return u"Blob";
+    case TProprietes::tvTDateTime:
+      return TexteDate(TDateTime(v.VTDateTime));
+  }
+  return Chaine();
+}
+
+bool TOptionsWrapper::EditerOptionNumero(int32_t ANumero, TObject* AParent) {
+  Chaine clef;
+  TValeur v;
+  if (!OptionNumero(ANumero, clef, v)) return false;
+  if (v.TypeProp == TProprietes::tvBoolean) {
+    FValeurOptions->Affecter(clef, TValeur::ImplicitDepuisBoolean(!v.VBoolean));
+    return true;
+  }
+  if (!FOptionSaisiesDiverses) return true;
+  const TAutreInfo* info = AutreInfo(clef);
+  const Chaine caption = plat::Format(LoadResString(RS_CaptionModification), {clef, TypeOptionNumero(ANumero)});
+  if (FOptionSaisiesDiverses->SaisirUneValeurPropriete(v, caption, AParent,
+                                                       info ? info->ListeEnum : std::vector<Chaine>())) {
+    FValeurOptions->Affecter(clef, v);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Country and product features
+
+TypePaysDistribution PaysDeDistribution() { return FRANCE; }
+
+Chaine CodePaysDistribution() {
+  static const char16_t* const CCodes[] = {u"fr", u"it", u"be", u"ch", u"ne", u"al", u"an", u"ar"};
+  return CCodes[PaysDeDistribution()];
+}
+
+bool TFonctionnaliteZV::GetGestionDemandeReservation() const {
+  return OptionsDebug.AvecDemandeReservation || FGestionDemandeReservation;
+}

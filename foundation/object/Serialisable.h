@@ -1,0 +1,86 @@
+// Serialisable objects: the root of everything the formatters write and
+// read as a whole.
+//
+// A serialisable class has a class reference derived from
+// `TClasseObjetSerialisable`, declared beside it with its wire name, which
+// carries the class-level operations: the virtual constructor `Create`, the
+// declaration of the class's instanciators and of its registry entry. An
+// object's serialised form starts with its temporary flag; subclasses append
+// their content.
+//
+// A class declares itself with `ZV_CLASSE_SERIALISABLE(Meta)` in its body and
+// defines `Classe` in its source file:
+//   const TClasseDe<TFoo> TFoo::Classe{u"TFoo", &TObjetSerialisable::Classe};
+//
+// Thread contract: the declarations run inside the registry's critical
+// section, so objects may be created on any thread; an object belongs to
+// one thread at a time.
+#pragma once
+
+#include "foundation/object/ObjetTemporaire.h"
+#include "foundation/serial/FormatSerialisation.h"
+
+class TObjetSerialisable;
+
+class TClasseObjetSerialisable : public TClasse {
+ public:
+  using TClasse::TClasse;
+
+  // The virtual constructor; nil for an abstract class.
+  virtual TObjetSerialisable* Create(bool ADetacher) const = 0;
+  // Attaches the class's instanciators to its entry.
+  virtual void DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const;
+  // The class's entry, its instanciators declared on first use.
+  virtual TRef<IMetaInfoClasse> DeclarerMetaInfoClasse() const;
+};
+
+// The class reference of a concrete class T, over the metaclass M of its
+// family.
+template <class T, class M = TClasseObjetSerialisable>
+class TClasseDe : public M {
+ public:
+  using M::M;
+  TObjetSerialisable* Create(bool ADetacher) const override { return Creer<T>(ADetacher); }
+};
+
+// The class reference of an abstract class of the family M.
+template <class M = TClasseObjetSerialisable>
+class TClasseAbstraite : public M {
+ public:
+  using M::M;
+  TObjetSerialisable* Create(bool) const override { return nullptr; }
+};
+
+#define ZV_CLASSE_SERIALISABLE(Meta) \
+ public:                             \
+  static const Meta Classe;          \
+  const Meta* ClassType() const override { return &Classe; }
+
+class TObjetSerialisable : public TObjetTemporaire,
+                           public virtual ISerialisableComplet,
+                           public virtual IAvecMetaInfoClasse {
+  ZV_INTERFACES(TObjetTemporaire, ISerialisableComplet, IAvecMetaInfoClasse)
+ public:
+  static const TClasseDe<TObjetSerialisable> Classe;
+
+  explicit TObjetSerialisable(bool ADetacher = false) : TObjetTemporaire(ADetacher) {}
+
+  virtual const TClasseObjetSerialisable* ClassType() const { return &Classe; }
+  std::u16string_view ClassName() const { return ClassType()->ClassName(); }
+
+  // The temporary flag (a Boolean); subclasses append their content.
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // Declares the class on the way.
+  TRef<IMetaInfoClasse> GetMetaInfoClasse() override { return ClassType()->DeclarerMetaInfoClasse(); }
+};
+
+// Creates objects of its class through the virtual constructor, not
+// self-freeing (`Instancier`) or as asked (`InstancierAvecDetacher`).
+class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public virtual IInstanciateurAvecDetacher {
+  ZV_INTERFACES(TCustomInstanciateur, IInstanciateurAvecDetacher)
+ public:
+  explicit TInstanciateurObjetSerialisable(const TClasseObjetSerialisable* AClasse) : TCustomInstanciateur(AClasse) {}
+  TObject* Instancier() override;
+  TObject* InstancierAvecDetacher(bool ADetacher) override;
+};

@@ -1,0 +1,46 @@
+// Uses a record whose description is generated in another source file:
+// this file includes TypeInfo.h only, not the generation templates.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/object/RTTIChamps.h"
+#include "foundation/testing/TypeInfoEssai.h"
+
+namespace {
+
+std::vector<Chaine> Noms(const TInfosChamps& c) {
+  std::vector<Chaine> r;
+  for (auto* f : c.GetListeChamps()) r.push_back(f->ToString());
+  return r;
+}
+
+TEST(TypeInfoDescribe, RecordRegisteredInItsOwnSourceFile) {
+  PTypeInfo t = TypeInfo<TypeArticleEssai>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Nom, u"TypeArticleEssai");
+  EXPECT_EQ(t->Taille, static_cast<int32_t>(sizeof(TypeArticleEssai)));
+  std::unique_ptr<TInfosChamps, void (*)(TInfosChamps*)> cat(CreerInfosChamps(t), [](TInfosChamps* c) { Liberer(c); });
+  EXPECT_EQ(Noms(*cat), (std::vector<Chaine>{
+                            u"Ident @0 : tkInteger",
+                            u"Genre @4 : tkEnumeration",
+                            u"Nom @6 : tkRecord",
+                            u"Nom.FLongueur @6 : tkInteger",
+                            u"Nom.FCaracteres @8 : tkArray",
+                            u"Compteurs @24 : tkArray",
+                            u"Compteurs[Cours] @24 : tkInteger",
+                            u"Compteurs[Reunion] @28 : tkInteger",
+                            u"Compteurs[Absence] @32 : tkInteger",
+                        }));
+  TypeArticleEssai a{}, b{};
+  a.Ident = 0x80000000u;
+  b.Ident = 1;
+  a.Nom = u"Salle";
+  b.Nom = u"SALLE";
+  TypeComparateurChamps k({u"Nom", u"!Ident"}, cat.get());
+  EXPECT_EQ(k.Comparer(&a, &b), -1);
+  EXPECT_EQ(k.Comparer(&a, &b, 1), 0);
+  EXPECT_EQ(cat->GetInfoChamp(u"Genre")->Comparateur(), &TBaseComparer::ComparerByte);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "foundation/serial/BinaryFormatter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "foundation/containers/ArrayOfObject.h"
+
+static_assert(std::endian::native == std::endian::little, "the binary layouts are written from little-endian memory");
+static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must be the x87 80-bit format");
+
+namespace {
+std::string Encoder(const Chaine& s, TEncoding e) {
+  switch (e) {
+    case TEncoding::Ansi: return plat::ToAnsi(s);
+    case TEncoding::Utf16LE: return plat::ToUtf16LE(s);
+    case TEncoding::Utf16BE: return plat::ToUtf16BE(s);
+    case TEncoding::Utf8: break;
+  }
+  return plat::ToUtf8(s);
+}
+
+Chaine Decoder(const std::string& o, TEncoding e) {
+  switch (e) {
+    case TEncoding::Ansi: return plat::FromAnsi(o);
+    case TEncoding::Utf16LE: return plat::FromUtf16LE(o);
+    case TEncoding::Utf16BE: return plat::FromUtf16BE(o);
+    case TEncoding::Utf8: break;
+  }
+  return plat::FromUtf8(o);
+}
+
+template <class T>
+int LireBrut(IBinaryFormatter* f, T& v) {
+  return f->Read(static_cast<void*>(&v), static_cast<int>(sizeof(T)));
+}
+template <class T>
+int EcrireBrut(IBinaryFormatter* f, const T& v) {
+  return f->Write(static_cast<const void*>(&v), static_cast<int>(sizeof(T)));
+}
+}  // namespace
+
+int TBinaryFormatter::EcrireDansFlux(const void* ABuffer, int ATaille) {
+  if (ATaille <= 0) return 0;
+  if (GetStream()->Write(ABuffer, ATaille) == ATaille) return ATaille;
+  if (GetWithExceptions()) ErreurEcritureFlux();
+  return -1;
+}
+
+int TBinaryFormatter::LireDansFlux(void* ABuffer, int ATaille) {
+  if (ATaille <= 0) return 0;
+  if (GetStream()->Read(ABuffer, ATaille) == ATaille) return ATaille;
+  return EchecLecture();
+}
+
+int TBinaryFormatter::Write(bool AValeur) {
+  const uint8_t o = AValeur ? 1 : 0;
+  return EcrireBrut(this, o);
+}
+int TBinaryFormatter::Read(bool& AValeur) {
+  uint8_t o = 0;
+  const int r = LireBrut(this, o);
+  if (r >= 0) AValeur = o != 0;
+  return r;
+}
+int TBinaryFormatter::Write(char16_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(char16_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(int8_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int8_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(int16_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int16_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(int32_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int32_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(int64_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int64_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(uint8_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(uint8_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(uint16_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(uint16_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(uint32_t AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(uint32_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(float AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(float& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(double AValeur) { return EcrireBrut(this, AValeur); }
+int TBinaryFormatter::Read(double& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Write(TDateTime AValeur) { return Write(AValeur.Value); }
+int TBinaryFormatter::Read(TDateTime& AValeur) { return Read(AValeur.Value); }
+
+int TBinaryFormatter::Write(Extended AValeur) {
+  uint8_t o[10];
+  std::memcpy(o, &AValeur, sizeof o);
+  return Write(static_cast<const void*>(o), 10);
+}
+int TBinaryFormatter::Read(Extended& AValeur) {
+  uint8_t o[10];
+  const int r = Read(static_cast<void*>(o), 10);
+  if (r >= 0) {
+    AValeur = 0;
+    std::memcpy(&AValeur, o, sizeof o);
+  }
+  return r;
+}
+
+int TBinaryFormatter::Write(const TGUID& AValeur) {
+  const auto o = AValeur.Octets();
+  return Write(static_cast<const void*>(o.data()), 16);
+}
+int TBinaryFormatter::Read(TGUID& AValeur) {
+  uint8_t o[16];
+  const int r = Read(static_cast<void*>(o), 16);
+  if (r >= 0) AValeur = TGUID::DepuisOctets(o);
+  return r;
+}
+
+int TBinaryFormatter::EcrireCompte(const void* ABuffer, int ATaille) {
+  const int32_t n = ATaille;
+  const int r = EcrireDansFlux(&n, 4);
+  if (r < 0 || n <= 0) return r;
+  return SommeTailles(r, EcrireDansFlux(ABuffer, n));
+}
+
+int TBinaryFormatter::LireOctets(std::string& AOctets) {
+  AOctets.clear();
+  int32_t n = 0;
+  const int r = LireDansFlux(&n, 4);
+  if (r < 0 || n <= 0) return r;
+  TStream* s = GetStream();
+  // Never more than what is there: a claimed count is not an allocation.
+  AOctets.resize(static_cast<size_t>(std::min<int64_t>(n, s->Restant())));
+  AOctets.resize(static_cast<size_t>(std::max<int64_t>(0, s->Read(AOctets.data(), static_cast<int64_t>(AOctets.size())))));
+  if (static_cast<int64_t>(AOctets.size()) != n) return EchecLecture();
+  return r + n;
+}
+
+int TBinaryFormatter::Write(const Chaine& AValeur) {
+  const std::string o = Encoder(AValeur, GetEncodage());
+  return EcrireCompte(o.data(), static_cast<int>(o.size()));
+}
+
+int TBinaryFormatter::Read(Chaine& AValeur) {
+  AValeur.clear();
+  std::string o;
+  const int r = LireOctets(o);
+  AValeur = Decoder(o, GetEncodage());
+  return r;
+}
+
+int TBinaryFormatter::Write(TStream* AValeur) {
+  if (auto* m = dynamic_cast<TMemoryStream*>(AValeur)) return EcrireCompte(m->Memory(), static_cast<int>(m->GetSize()));
+  const int32_t n = static_cast<int32_t>(AValeur->GetSize());
+  const int r = EcrireDansFlux(&n, 4);
+  if (r < 0 || n <= 0) return r;
+  AValeur->SetPosition(0);
+  std::string o(static_cast<size_t>(n), '\0');
+  if (AValeur->Read(o.data(), n) != n) return EchecLecture();
+  return SommeTailles(r, EcrireDansFlux(o.data(), n));
+}
+
+int TBinaryFormatter::Read(TStream* AValeur) {
+  std::string o;
+  const int r = LireOctets(o);
+  if (r < 0) return -1;  // the target keeps nothing of a short stream
+  if (!o.empty() && AValeur->Write(o.data(), static_cast<int64_t>(o.size())) != static_cast<int64_t>(o.size())) {
+    if (GetWithExceptions()) ErreurEcritureFlux();
+    return -1;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+
+TBinaryFormatterWithSize::~TBinaryFormatterWithSize() { Liberer(FTampons); }
+
+TStream* TBinaryFormatterWithSize::GetStream() {
+  if (FIndiceTampon > 0) return static_cast<TMemoryStream*>(FTampons->ElementOuValeurNulle(FIndiceTampon - 1));
+  return TBinaryFormatter::GetStream();
+}
+
+int TBinaryFormatterWithSize::Write(const void* AValeur, int ATaille) {
+  const int32_t n = ATaille;
+  const int r = EcrireDansFlux(&n, 4);
+  if (r < 0) return -1;
+  return SommeTailles(r, EcrireDansFlux(AValeur, ATaille));
+}
+
+int TBinaryFormatterWithSize::Read(void* AValeur, int ATaille) {
+  int32_t n = 0;
+  const int r = LireDansFlux(&n, 4);
+  if (r < 0) return -1;
+  if (n == ATaille) return SommeTailles(r, LireDansFlux(AValeur, ATaille));
+  if (GetWithExceptions()) ErreurLectureFlux();
+  TStream* s = GetStream();
+  if (n > 0) s->Seek(std::min<int64_t>(n, s->Restant()), TSeekOrigin::soCurrent);
+  return -1;
+}
+
+TMemoryStream* TBinaryFormatterWithSize::TamponNiveau(int ANiveau) {
+  if (!FTampons) {
+    FTampons = Creer<TArrayOfObject>(0, 4);
+    FTampons->SetLibererElements(true);
+  }
+  if (ANiveau >= FTampons->GetNombreElements()) {
+    auto* m = new TMemoryStream;
+    FTampons->AjouterElement(m);
+    return m;
+  }
+  auto* m = static_cast<TMemoryStream*>(FTampons->ElementOuValeurNulle(ANiveau));
+  m->Clear();
+  return m;
+}
+
+int TBinaryFormatterWithSize::WriteStartingBlock(const Chaine& ANom) {
+  TamponNiveau(FIndiceTampon);
+  ++FIndiceTampon;
+  return 0;
+}
+
+int TBinaryFormatterWithSize::WriteEndingBlock() {
+  if (FIndiceTampon <= 0) return -1;
+  TStream* tampon = GetStream();
+  --FIndiceTampon;
+  return Write(tampon);
+}
+
+int TBinaryFormatterWithSize::ReadStartingBlock(const Chaine& ANom) {
+  if (FIndiceTampon >= ProfondeurMaximale) return EchecLecture();
+  TMemoryStream* tampon = TamponNiveau(FIndiceTampon);
+  const int r = Read(static_cast<TStream*>(tampon));
+  tampon->SetPosition(0);
+  if (r != -1) ++FIndiceTampon;
+  return r;
+}
+
+int TBinaryFormatterWithSize::ReadEndingBlock() {
+  if (FIndiceTampon <= 0) return -1;
+  --FIndiceTampon;
+  return 0;
+}

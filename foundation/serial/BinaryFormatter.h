@@ -1,0 +1,140 @@
+// The binary formatters: raw little-endian values without type tags.
+//
+// `TBinaryFormatter` carries the network orders, the base data files and the
+// stream payloads of the user-information files. Layout: Boolean, ShortInt
+// and Byte 1 byte; Char, SmallInt and Word 2; Integer, Cardinal and Single 4;
+// Int64, Double and TDateTime 8; Extended 10 (x87 layout); TGUID 16 in memory
+// order; a text is a 4-byte signed byte count then the bytes in the
+// formatter's encoding (no byte-order mark); a whole stream is a 4-byte count
+// then its bytes; class references and objects are their entry's name as a
+// text ("NIL" for none), objects followed by what the strategy writes. Blocks
+// write nothing.
+//
+// `TBinaryFormatterWithSize` puts a 4-byte size before every raw value (a
+// Boolean is 5 bytes) and makes blocks size-prefixed: everything written
+// between `WriteStartingBlock` and `WriteEndingBlock` is held in a buffer of
+// its nesting level and written as one counted stream when the block ends,
+// so the formatter's stream only ever receives complete blocks. A reader can
+// check each value's width and skip what it does not expect: a stored size
+// other than the expected one raises the read error in the exception mode,
+// else answers -1 with the stored bytes skipped.
+//
+// Reading never trusts a count: a text, stream or block longer than what
+// remains fails (-1 or the read error) after consuming what remains, and
+// nothing of the claimed size is allocated.
+//
+// Thread contract: one formatter, one stream, one thread at a time.
+#pragma once
+
+#include "foundation/serial/Formatter.h"
+
+class TArrayOfObject;
+
+struct IBinaryFormatter : virtual IFormatter {
+  static constexpr TGUID IID = TGUID::Parse("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
+  using Parent = IFormatter;
+
+  using IFormatter::Read;
+  using IFormatter::Write;
+  // One raw value of ATaille bytes (size-prefixed by the sized formatter).
+  virtual int Write(const void* AValeur, int ATaille) = 0;
+  virtual int Read(void* AValeur, int ATaille) = 0;
+  // A whole stream from its start, count-prefixed; reading appends the
+  // counted bytes to AValeur at its position.
+  virtual int Write(TStream* AValeur) = 0;
+  virtual int Read(TStream* AValeur) = 0;
+};
+
+class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
+  ZV_INTERFACES(TCustomFormatter, IBinaryFormatter)
+ public:
+  TBinaryFormatter(TEncoding AEncodage, bool AAvecExceptions, TStream* AStream = nullptr, bool AOwnedStream = false,
+                   IInterface* AConteneur = nullptr)
+      : TCustomFormatter(AEncodage, AAvecExceptions, AStream, AOwnedStream, AConteneur) {}
+
+  std::u16string_view ClassName() const override { return u"TBinaryFormatter"; }
+
+  using TCustomFormatter::Read;
+  using TCustomFormatter::Write;
+  int Write(bool AValeur) override;
+  int Read(bool& AValeur) override;
+  int Write(char16_t AValeur) override;
+  int Read(char16_t& AValeur) override;
+  int Write(int8_t AValeur) override;
+  int Read(int8_t& AValeur) override;
+  int Write(int16_t AValeur) override;
+  int Read(int16_t& AValeur) override;
+  int Write(int32_t AValeur) override;
+  int Read(int32_t& AValeur) override;
+  int Write(int64_t AValeur) override;
+  int Read(int64_t& AValeur) override;
+  int Write(uint8_t AValeur) override;
+  int Read(uint8_t& AValeur) override;
+  int Write(uint16_t AValeur) override;
+  int Read(uint16_t& AValeur) override;
+  int Write(uint32_t AValeur) override;
+  int Read(uint32_t& AValeur) override;
+  int Write(float AValeur) override;
+  int Read(float& AValeur) override;
+  int Write(double AValeur) override;
+  int Read(double& AValeur) override;
+  int Write(Extended AValeur) override;
+  int Read(Extended& AValeur) override;
+  int Write(TDateTime AValeur) override;
+  int Read(TDateTime& AValeur) override;
+  int Write(const Chaine& AValeur) override;
+  int Read(Chaine& AValeur) override;
+  int Write(const TGUID& AValeur) override;
+  int Read(TGUID& AValeur) override;
+
+  int WriteStartingBlock(const Chaine& ANom) override { return 0; }
+  int ReadStartingBlock(const Chaine& ANom) override { return 0; }
+  int WriteEndingBlock() override { return 0; }
+  int ReadEndingBlock() override { return 0; }
+
+  // Moves exactly ATaille bytes on GetStream(), or fails: -1, or the stream
+  // error in the exception mode.
+  virtual int EcrireDansFlux(const void* ABuffer, int ATaille);
+  virtual int LireDansFlux(void* ABuffer, int ATaille);
+  int Write(const void* AValeur, int ATaille) override { return EcrireDansFlux(AValeur, ATaille); }
+  int Read(void* AValeur, int ATaille) override { return LireDansFlux(AValeur, ATaille); }
+  int Write(TStream* AValeur) override;
+  int Read(TStream* AValeur) override;
+
+ protected:
+  // A 4-byte count then ATaille bytes, unsized.
+  int EcrireCompte(const void* ABuffer, int ATaille);
+  // Reads a 4-byte count then that many bytes into AOctets. A count larger
+  // than what remains reads what remains and fails (-1 or the read error);
+  // a count of 0 or less reads nothing more.
+  int LireOctets(std::string& AOctets);
+};
+
+class TBinaryFormatterWithSize : public TBinaryFormatter {
+ public:
+  using TBinaryFormatter::TBinaryFormatter;
+  ~TBinaryFormatterWithSize() override;
+
+  std::u16string_view ClassName() const override { return u"TBinaryFormatterWithSize"; }
+
+  TStream* GetStream() override;
+  int GetTaillePreambule() const override { return 4; }
+
+  using TBinaryFormatter::Read;
+  using TBinaryFormatter::Write;
+  int Write(const void* AValeur, int ATaille) override;
+  int Read(void* AValeur, int ATaille) override;
+
+  int WriteStartingBlock(const Chaine& ANom) override;
+  int ReadStartingBlock(const Chaine& ANom) override;
+  int WriteEndingBlock() override;
+  int ReadEndingBlock() override;
+
+  int NiveauBlocs() const { return FIndiceTampon; }
+
+ private:
+  TMemoryStream* TamponNiveau(int ANiveau);
+
+  TArrayOfObject* FTampons = nullptr;
+  int FIndiceTampon = 0;
+};

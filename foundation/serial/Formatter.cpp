@@ -1,0 +1,143 @@
+#include "foundation/serial/Formatter.h"
+
+void TCustomFormatSerialisation::SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
+  if (IInterface* i = AObjet ? InterfaceDeObjet(AObjet) : nullptr) SerialiserInterface(i, AFormatter);
+}
+
+void TCustomFormatSerialisation::DeserialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
+  if (IInterface* i = AObjet ? InterfaceDeObjet(AObjet) : nullptr) DeserialiserInterface(i, AFormatter);
+}
+
+// ---------------------------------------------------------------------------
+
+TCustomFormatter::TCustomFormatter(TEncoding AEncodage, bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
+                                   IInterface* AConteneur)
+    : TObjetInterfacable(AConteneur, false),
+      FOwnedStream(AOwnedStream || !AStream),
+      FWithExceptions(AAvecExceptions),
+      FStream(AStream ? AStream : new TMemoryStream),
+      FEncodage(AEncodage) {}
+
+TCustomFormatter::~TCustomFormatter() {
+  if (FOwnedStream) Liberer(FStream);
+}
+
+int TCustomFormatter::EchecLecture() {
+  if (FWithExceptions) ErreurLectureFlux();
+  return -1;
+}
+
+int TCustomFormatter::ControlerNombre(int64_t ANombre, int64_t ATailleMinimale) {
+  if (ANombre <= 0) return 0;
+  if (ATailleMinimale < 1) ATailleMinimale = 1;
+  if (ANombre > GetStream()->Restant() / ATailleMinimale) return EchecLecture();
+  return 0;
+}
+
+int TCustomFormatter::EcrireMetaInfo(const TRef<IMetaInfo>& AMetaInfo) {
+  return Write(AMetaInfo ? AMetaInfo->GetNom() : Chaine(u"NIL"));
+}
+
+int TCustomFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
+  AMetaInfo = nullptr;
+  Chaine nom;
+  const int r = Read(nom);
+  if (nom == u"NIL") return r;
+  AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
+  if (!AMetaInfo) ErreurMetaInfoManquante(nom);
+  return r;
+}
+
+int TCustomFormatter::Write(TClass AValeur) {
+  TVerrouMetaInfo verrou;
+  return EcrireMetaInfo(TRef<IMetaInfo>(TSingletonMetaInfo::GetMetaInfoClasse(AValeur)));
+}
+
+int TCustomFormatter::Read(TClass& AValeur) {
+  AValeur = nullptr;
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfo> m;
+  const int r = LireMetaInfo(m);
+  if (TRef<IMetaInfoClasse> mc = Supports<IMetaInfoClasse>(m)) AValeur = mc->GetClasse();
+  return r;
+}
+
+void TCustomFormatter::SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) {
+  if (!AInterface) {
+    EcrireMetaInfo(nullptr);
+    return;
+  }
+  TRef<IAvecMetaInfoClasse> avec = Supports<IAvecMetaInfoClasse>(AInterface);
+  if (!avec) return;
+  {
+    TVerrouMetaInfo verrou;
+    EcrireMetaInfo(TRef<IMetaInfo>(avec->GetMetaInfoClasse()));
+  }
+  AFormat->SerialiserInterface(AInterface, this);
+}
+
+void TCustomFormatter::SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) {
+  if (!AObjet) {
+    EcrireMetaInfo(nullptr);
+    return;
+  }
+  if (IInterface* i = InterfaceDeObjet(AObjet)) SerialiserInterface(i, AFormat);
+}
+
+TObject* TCustomFormatter::LireEtInstancier() {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfo> m;
+  LireMetaInfo(m);
+  TRef<IInstanciateur> inst = Supports<IInstanciateur>(m);
+  return inst ? inst->Instancier() : nullptr;
+}
+
+namespace {
+// Frees an object whose reading failed, whether it frees itself with its
+// last reference or belongs to whoever created it.
+void AbandonnerObjet(TObject* AObjet, TRef<IInterface>& ARef) {
+  if (auto* oi = dynamic_cast<TObjetInterfacable*>(AObjet)) {
+    if (!ARef) ARef = TRef<IInterface>(oi->AsIInterface());
+    oi->Detacher();  // freed when the reference below goes
+    ARef = nullptr;
+  } else {
+    ARef = nullptr;
+    Liberer(AObjet);
+  }
+}
+
+class TNiveau {
+ public:
+  explicit TNiveau(int& AProfondeur) : FProfondeur(AProfondeur) { ++FProfondeur; }
+  ~TNiveau() { --FProfondeur; }
+
+ private:
+  int& FProfondeur;
+};
+}  // namespace
+
+TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, TRef<IInterface>* AInterface) {
+  if (FProfondeur >= ProfondeurMaximale) ErreurLectureFlux();
+  TNiveau niveau(FProfondeur);
+  TObject* o = LireEtInstancier();
+  if (!o) return nullptr;
+  TRef<IInterface> i(InterfaceDeObjet(o));
+  try {
+    if (i) AFormat->DeserialiserInterface(i.get(), this);
+  } catch (...) {
+    AbandonnerObjet(o, i);
+    throw;
+  }
+  if (AInterface) *AInterface = std::move(i);
+  return o;
+}
+
+TRef<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat) {
+  TRef<IInterface> i;
+  Deserialiser(AFormat, &i);
+  return i;
+}
+
+TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat) {
+  return Deserialiser(AFormat, nullptr);
+}

@@ -1,0 +1,191 @@
+// The typed serialisation interface and its common base.
+//
+// Every value that goes on the wire, into a base file, a settings file or a
+// trace passes through an `IFormatter`: one write and one read per basic
+// type, named blocks, class references, and whole objects and interfaces.
+// An object goes on the stream as the name of its class's entry in the class
+// registry followed by what the serialisation strategy (a class reference,
+// `TypeClasseFormatSerialisation`) writes of it; reading looks the name up,
+// creates the object through the entry's instanciator and lets the strategy
+// read its content. A reader calls the reads in exactly the order and with
+// exactly the types of the writes.
+//
+// Result convention: every typed operation answers the number of bytes it
+// moved, or -1 when it failed with the exception mode (`WithExceptions`) off.
+// The exception mode governs only stream errors (short reads and writes) and
+// the size checks of the sized formatter; every other failure raises.
+//
+// Reading is driven by data from peers and files: sizes and counts read are
+// checked against the bytes that remain before anything is allocated
+// (`ControlerNombre` lets the objects being read do the same for their own
+// counts), and objects nest at most `ProfondeurMaximale` levels deep.
+//
+// Thread contract: one formatter serves one stream on one thread at a time;
+// its uses of the class registry take the registry's critical section.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/object/MetaInfo.h"
+#include "foundation/serial/Streams.h"
+#include "platform/text/Encodings.h"
+#include "platform/time/DateTime.h"
+
+using TEncoding = plat::TextEncoding;
+using Extended = long double;  // x87 80-bit extended precision on this platform
+
+struct IFormatter;
+class TCustomFormatSerialisation;
+using TypeClasseFormatSerialisation = const TCustomFormatSerialisation*;
+
+// The base of the serialisation strategies. A strategy is never
+// instantiated: it is a class reference whose class-level operations decide
+// what is written and read of an object (see FormatSerialisation.h).
+class TCustomFormatSerialisation : public TClasse {
+ public:
+  using TClasse::TClasse;
+
+  virtual void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const = 0;
+  virtual void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const = 0;
+  // The object's root interface handed to the operations above; an object
+  // without one is passed over.
+  void SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const;
+  void DeserialiserObjet(TObject* AObjet, IFormatter* AFormatter) const;
+};
+
+struct IFormatter : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}");
+
+  // The serialisation context of the data being read (the readers of data
+  // files query it for their own interface); the formatter only stores it.
+  virtual TRef<IInterface> GetContexte() = 0;
+  virtual void SetContexte(const TRef<IInterface>& AContexte) = 0;
+
+  // The class name of the object's entry, then its content as AFormat
+  // decides; nil as "NIL". An interface without class information writes
+  // nothing.
+  virtual void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) = 0;
+  // A new object of the class named on the stream, its content read by
+  // AFormat; nil for "NIL" or a class without instanciator.
+  virtual TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
+  virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
+  // The object read belongs to the caller.
+  virtual TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
+
+  virtual int Write(bool AValeur) = 0;
+  virtual int Read(bool& AValeur) = 0;
+  virtual int Write(char16_t AValeur) = 0;
+  virtual int Read(char16_t& AValeur) = 0;
+  virtual int Write(int8_t AValeur) = 0;  // ShortInt
+  virtual int Read(int8_t& AValeur) = 0;
+  virtual int Write(int16_t AValeur) = 0;  // SmallInt
+  virtual int Read(int16_t& AValeur) = 0;
+  virtual int Write(int32_t AValeur) = 0;  // Integer
+  virtual int Read(int32_t& AValeur) = 0;
+  virtual int Write(int64_t AValeur) = 0;
+  virtual int Read(int64_t& AValeur) = 0;
+  virtual int Write(uint8_t AValeur) = 0;  // Byte
+  virtual int Read(uint8_t& AValeur) = 0;
+  virtual int Write(uint16_t AValeur) = 0;  // Word
+  virtual int Read(uint16_t& AValeur) = 0;
+  virtual int Write(uint32_t AValeur) = 0;  // Cardinal
+  virtual int Read(uint32_t& AValeur) = 0;
+  virtual int Write(float AValeur) = 0;  // Single
+  virtual int Read(float& AValeur) = 0;
+  virtual int Write(double AValeur) = 0;
+  virtual int Read(double& AValeur) = 0;
+  virtual int Write(Extended AValeur) = 0;
+  virtual int Read(Extended& AValeur) = 0;
+  virtual int Write(TDateTime AValeur) = 0;
+  virtual int Read(TDateTime& AValeur) = 0;
+  virtual int Write(const Chaine& AValeur) = 0;
+  virtual int Read(Chaine& AValeur) = 0;
+  virtual int Write(TClass AValeur) = 0;
+  virtual int Read(TClass& AValeur) = 0;
+  virtual int Write(const TGUID& AValeur) = 0;
+  virtual int Read(TGUID& AValeur) = 0;
+
+  virtual int WriteStartingBlock(const Chaine& ANom) = 0;
+  virtual int ReadStartingBlock(const Chaine& ANom) = 0;
+  virtual int WriteEndingBlock() = 0;
+  virtual int ReadEndingBlock() = 0;
+
+  virtual TStream* GetStream() = 0;
+  virtual TEncoding GetEncodage() = 0;
+  virtual void SetEncodage(TEncoding AEncodage) = 0;
+  virtual bool GetWithExceptions() = 0;
+  virtual void SetWithExceptions(bool AValeur) = 0;
+
+  // Checks a count read from the stream before anything is sized by it:
+  // ANombre elements of at least ATailleMinimale bytes each must fit in what
+  // remains. Answers 0 when they do; otherwise raises the read error in the
+  // exception mode, else answers -1. A negative count is accepted (it reads
+  // as nothing).
+  virtual int ControlerNombre(int64_t ANombre, int64_t ATailleMinimale) = 0;
+
+  // A literal is a text, not a Boolean.
+  int Write(const char16_t* AValeur) { return Write(Chaine(AValeur)); }
+};
+
+class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
+  ZV_INTERFACES(TObjetInterfacable, IFormatter)
+ public:
+  static constexpr int ProfondeurMaximale = 256;
+
+  // A nil stream gives a memory stream owned by the formatter. The formatter
+  // is owned by its creator (not freed by its last release).
+  TCustomFormatter(TEncoding AEncodage, bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
+                   IInterface* AConteneur = nullptr);
+  ~TCustomFormatter() override;
+
+  TRef<IInterface> GetContexte() override { return FContexte; }
+  void SetContexte(const TRef<IInterface>& AContexte) override { FContexte = AContexte; }
+
+  void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) override;
+  TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) override;
+  void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) override;
+  TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) override;
+
+  using IFormatter::Read;
+  using IFormatter::Write;
+  int Write(TClass AValeur) override;
+  int Read(TClass& AValeur) override;
+
+  // Writes the entry's name, "NIL" for none.
+  virtual int EcrireMetaInfo(const TRef<IMetaInfo>& AMetaInfo);
+  // Reads a name: "NIL" gives no entry; an unknown name raises the
+  // meta-information error whatever the exception mode.
+  virtual int LireMetaInfo(TRef<IMetaInfo>& AMetaInfo);
+  // Bytes the formatter puts before and after each raw value.
+  virtual int GetTaillePreambule() const { return 0; }
+  virtual int GetTailleConclusion() const { return 0; }
+
+  TStream* GetStream() override { return FStream; }
+  TEncoding GetEncodage() override { return FEncodage; }
+  void SetEncodage(TEncoding AEncodage) override { FEncodage = AEncodage; }
+  bool GetWithExceptions() override { return FWithExceptions; }
+  void SetWithExceptions(bool AValeur) override { FWithExceptions = AValeur; }
+  int ControlerNombre(int64_t ANombre, int64_t ATailleMinimale) override;
+
+  // The formatter's class name, for messages.
+  virtual std::u16string_view ClassName() const { return u"TCustomFormatter"; }
+
+ protected:
+  // -1, or the read error in the exception mode.
+  int EchecLecture();
+
+ private:
+  // Reads a name and creates the object of its entry (nil when none).
+  TObject* LireEtInstancier();
+  TObject* Deserialiser(TypeClasseFormatSerialisation AFormat, TRef<IInterface>* AInterface);
+
+  bool FOwnedStream;
+  bool FWithExceptions;
+  TStream* FStream;
+  TEncoding FEncodage;
+  TRef<IInterface> FContexte;
+  int FProfondeur = 0;
+};
+
+// Sums the results of a composite operation: -1 as soon as one part is -1.
+inline int SommeTailles(int ATotal, int APartie) { return ATotal < 0 || APartie < 0 ? -1 : ATotal + APartie; }

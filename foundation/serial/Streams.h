@@ -1,0 +1,103 @@
+// Byte streams: the abstract stream, the growable memory stream and the
+// file stream, with the read and write errors of the run-time library.
+//
+// A stream moves bytes at its position; `Read` and `Write` answer how many
+// bytes they moved (fewer than asked at the end of a stream or on a failure,
+// never more). `ReadBuffer` and `WriteBuffer` raise `EReadError` "Erreur de
+// lecture du flux" or `EWriteError` "Erreur d'écriture dans le flux" when
+// fewer bytes moved. Positions and sizes are 64-bit.
+//
+// Thread contract: none; a stream is used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "foundation/object/TObject.h"
+
+class EStreamError : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EReadError : public EStreamError {
+ public:
+  using EStreamError::EStreamError;
+};
+class EWriteError : public EStreamError {
+ public:
+  using EStreamError::EStreamError;
+};
+class EFOpenError : public EStreamError {
+ public:
+  using EStreamError::EStreamError;
+};
+
+[[noreturn]] void ErreurLectureFlux();   // EReadError "Erreur de lecture du flux"
+[[noreturn]] void ErreurEcritureFlux();  // EWriteError "Erreur d'écriture dans le flux"
+
+enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+class TStream : public TObject {
+ public:
+  virtual int64_t Read(void* ABuffer, int64_t ACount) = 0;
+  virtual int64_t Write(const void* ABuffer, int64_t ACount) = 0;
+  // Moves the position (never before 0); answers the new position.
+  virtual int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) = 0;
+
+  virtual int64_t GetSize();
+  virtual void SetSize(int64_t ANewSize) = 0;
+  int64_t GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
+  void SetPosition(int64_t APos) { Seek(APos, TSeekOrigin::soBeginning); }
+  // Bytes between the position and the end (0 past the end).
+  int64_t Restant();
+
+  void ReadBuffer(void* ABuffer, int64_t ACount);
+  void WriteBuffer(const void* ABuffer, int64_t ACount);
+  // Copies ACount bytes of ASource from its position (ACount 0: the whole
+  // source from its start); answers the count copied, raising EReadError or
+  // EWriteError on a short copy.
+  int64_t CopyFrom(TStream* ASource, int64_t ACount);
+};
+
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+
+  int64_t Read(void* ABuffer, int64_t ACount) override;
+  int64_t Write(const void* ABuffer, int64_t ACount) override;
+  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+  int64_t GetSize() override { return static_cast<int64_t>(FDonnees.size()); }
+  void SetSize(int64_t ANewSize) override;
+
+  // Empties the stream (size and position 0).
+  void Clear();
+  const uint8_t* Memory() const { return reinterpret_cast<const uint8_t*>(FDonnees.data()); }
+  uint8_t* Memory() { return reinterpret_cast<uint8_t*>(FDonnees.data()); }
+  // The whole content as bytes.
+  const std::string& Octets() const { return FDonnees; }
+  void LoadFromStream(TStream* ASource);
+
+ private:
+  std::string FDonnees;
+  int64_t FPosition = 0;
+};
+
+// fmCreate truncates or creates; fmOpenRead opens for reading;
+// fmOpenReadWrite opens for both. Raises EFOpenError when the file cannot be
+// opened.
+enum class TModeFichier { fmCreate, fmOpenRead, fmOpenReadWrite };
+
+class TFileStream : public TStream {
+ public:
+  TFileStream(const std::string& ANomFichier, TModeFichier AMode);
+  ~TFileStream() override;
+
+  int64_t Read(void* ABuffer, int64_t ACount) override;
+  int64_t Write(const void* ABuffer, int64_t ACount) override;
+  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+  void SetSize(int64_t ANewSize) override;
+
+ private:
+  std::FILE* FFichier = nullptr;
+};

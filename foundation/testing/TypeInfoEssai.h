@@ -1,0 +1,23 @@
+// A record declared as the product's records are: annotated once with
+// Boost.Describe in its header, its description generated in its own source
+// file (TypeInfoEssai.cpp), used elsewhere through TypeInfo.h alone.
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
+#include <cstdint>
+
+#include "foundation/object/TypeInfo.h"
+#include "foundation/text/Type_ChaineCourte.h"
+
+enum class TypeGenreEssai : uint8_t { Cours, Reunion, Absence };
+BOOST_DESCRIBE_ENUM(TypeGenreEssai, Cours, Reunion, Absence)
+
+struct TypeArticleEssai {
+  uint32_t Ident;
+  TypeGenreEssai Genre;
+  TypeChaineCourte8 Nom;
+  TypeTableauEnum<TypeGenreEssai, int32_t> Compteurs;
+};
+BOOST_DESCRIBE_STRUCT(TypeArticleEssai, (), (Ident, Genre, Nom, Compteurs))
