@@ -32,12 +32,6 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
-// An integer or a buffer size out of its range.
-class ERangeError : public Exception {
- public:
-  using Exception::Exception;
-};
-
 // The pseudo-random sequence of the scrambler (16-bit arithmetic).
 class TSuitePseudoAleatoire {
  public:
