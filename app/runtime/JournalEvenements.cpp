@@ -17,6 +17,7 @@
 #include "app/translation/RessourcesIntegrees.h"
 #include "foundation/object/ClassesStatiques.h"
 #include "foundation/object/Ressources.h"
+#include "foundation/serial/TextFormatter.h"
 #include "foundation/text/MethodesChaine.h"
 #include "platform/text/Numbers.h"
 #include "platform/time/DateTimeText.h"
@@ -125,6 +126,48 @@ TOuvreurDocuments& Ouvreur() {
 
 void SortieSyslog(const Chaine& source, int type, const Chaine& message);
 
+// The journal file, unbuffered: each line is on disk once written, and every
+// write goes at the end of the file.
+class TFluxJournal : public TStream {
+ public:
+  explicit TFluxJournal(int AFichier) : FFichier(AFichier) {}
+  ~TFluxJournal() override { close(FFichier); }
+
+  int64_t Read(void* ABuffer, int64_t ACount) override {
+    const ssize_t n = ACount > 0 ? read(FFichier, ABuffer, static_cast<size_t>(ACount)) : 0;
+    return n < 0 ? 0 : n;
+  }
+  int64_t Write(const void* ABuffer, int64_t ACount) override {
+    const char* p = static_cast<const char*>(ABuffer);
+    int64_t total = 0;
+    while (total < ACount) {
+      const ssize_t n = write(FFichier, p + total, static_cast<size_t>(ACount - total));
+      if (n <= 0) break;
+      total += n;
+    }
+    return total;
+  }
+  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override {
+    const int origine = AOrigin == TSeekOrigin::soBeginning ? SEEK_SET
+                        : AOrigin == TSeekOrigin::soCurrent ? SEEK_CUR
+                                                             : SEEK_END;
+    const off_t p = lseek(FFichier, static_cast<off_t>(AOffset), origine);
+    return p < 0 ? lseek(FFichier, 0, SEEK_CUR) : p;
+  }
+  int64_t GetSize() override {
+    struct stat s;
+    return fstat(FFichier, &s) == 0 ? s.st_size : 0;
+  }
+  void SetSize(int64_t ANewSize) override {
+    if (ftruncate(FFichier, static_cast<off_t>(ANewSize)) != 0) ErreurEcritureFlux();
+  }
+
+ private:
+  int FFichier;
+};
+
+Chaine TexteEntete() { return plat::FromUtf8(RessourceIntegree("journal/EnteteJournal.html")); }
+
 TEventLogger::TSortie& Sortie() {
   static TEventLogger::TSortie s = SortieSyslog;
   return s;
@@ -225,7 +268,7 @@ TJournalEvenementsHTML::TJournalEvenementsHTML(const Chaine& ARepertoireSource, 
 }
 
 TJournalEvenementsHTML::~TJournalEvenementsHTML() {
-  if (FFichier >= 0) close(FFichier);
+  ::Liberer(FFormateur);
   ::Liberer(FCategories);
 }
 
@@ -256,28 +299,16 @@ bool TJournalEvenementsHTML::Ouvrir() {
   std::error_code ec;
   std::filesystem::create_directories(Chemin(FRepertoireSource), ec);
   const std::string fichier = plat::ToUtf8(NomFichier());
-  if (FFichier >= 0) {
+  if (FFormateur) {
     struct stat s;
     if (stat(fichier.c_str(), &s) == 0) return true;
-    close(FFichier);  // the file went away: start a new one
-    FFichier = -1;
+    LibererEtVider(FFormateur);  // the file went away: start a new one
   }
-  FFichier = open(fichier.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (FFichier < 0) return false;
-  struct stat s;
-  if (fstat(FFichier, &s) == 0 && s.st_size == 0) {
-    Ecrire(RessourceIntegree("journal/EnteteJournal.html"));
-    Ecrire("\r\n");
-  }
+  const int fd = open(fichier.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  FFormateur = Creer<TFormateurTexte>(TEncoding::Utf8, true, Creer<TFluxJournal>(fd), true, Chaine(), u"  ");
+  if (FFormateur->GetStream()->GetSize() == 0) FFormateur->EcrireTexte(TexteEntete());
   return true;
-}
-
-void TJournalEvenementsHTML::Ecrire(std::string_view AOctets) {
-  while (!AOctets.empty()) {
-    const ssize_t n = write(FFichier, AOctets.data(), AOctets.size());
-    if (n <= 0) return;
-    AOctets.remove_prefix(static_cast<size_t>(n));
-  }
 }
 
 void TJournalEvenementsHTML::EcrireEvenement(const TCategorie& ACategorie, const Chaine& APriorite,
@@ -290,8 +321,8 @@ void TJournalEvenementsHTML::EcrireEvenement(const TCategorie& ACategorie, const
     if (i > 0) ligne += u", ";
     ligne += u"\"" + EchapperValeur(valeurs[i]) + u"\"";
   }
-  ligne += u");</SCRIPT>\r\n";
-  Ecrire(plat::ToUtf8(ligne));
+  ligne += u");</SCRIPT>";
+  FFormateur->EcrireTexte(ligne);
 }
 
 void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure) {
@@ -300,9 +331,8 @@ void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure)
   const std::filesystem::path dossier = Chemin(FRepertoireSource);
   std::filesystem::copy_file(Chemin(NomFichier()), dossier / Chemin(nom),
                              std::filesystem::copy_options::overwrite_existing, ec);
-  if (ftruncate(FFichier, 0) != 0) return;
-  Ecrire(RessourceIntegree("journal/EnteteJournal.html"));
-  Ecrire("\r\n");
+  FFormateur->GetStream()->SetSize(0);
+  FFormateur->EcrireTexte(TexteEntete());
   if (const auto* interne = static_cast<TCategorie*>(FCategories->GetValeur(Chaine(kInterne))))
     EcrireEvenement(*interne, PrioriteInfo(), u"Taille maximale atteinte", u"Sauvegarde dans le fichier : " + nom,
                     ADate, AHeure);
@@ -335,8 +365,7 @@ void TJournalEvenementsHTML::AjoutEvenement(const Chaine& AIdent, const Chaine& 
     const TDateTime maintenant = plat::Now();
     const Chaine heure = plat::FormatDateTime(u"hh':'nn':'ss':'z", maintenant);
     const Chaine date = plat::FormatDateTime(u"dd'/'mm'/'yyyy", maintenant);
-    struct stat s;
-    if (fstat(FFichier, &s) == 0 && s.st_size > FTailleMax) Rotation(date, heure);
+    if (FFormateur->GetStream()->GetSize() > FTailleMax) Rotation(date, heure);
     EcrireEvenement(*categorie, APriorite, ADescription, ADetails, date, heure);
   } catch (...) {
     // a journal never raises: the event is lost

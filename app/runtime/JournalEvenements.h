@@ -33,6 +33,8 @@
 #include "foundation/object/TObjetInterfacable.h"
 #include "platform/text/Text.h"
 
+class TFormateurTexte;
+
 // ---- Folders ----
 
 // The folder of the program file, ending with "/"; computed once.
@@ -118,7 +120,6 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public IJournalEveneme
 
  private:
   bool Ouvrir();
-  void Ecrire(std::string_view AOctets);
   void EcrireEvenement(const TCategorie& ACategorie, const Chaine& APriorite, const Chaine& ADescription,
                        const Chaine& ADetails, const Chaine& ADate, const Chaine& AHeure);
   void Rotation(const Chaine& ADate, const Chaine& AHeure);
@@ -131,7 +132,7 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public IJournalEveneme
   int64_t FTailleMax = 1000000;
   int FMaxSauvegardes = 10;
   TAssociationStringObject* FCategories;
-  int FFichier = -1;  // the open journal file, from the first event
+  TFormateurTexte* FFormateur = nullptr;  // the open journal file, from the first event
 };
 
 // The system log's writer. `LogMessage` opens the log on first use.
