@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/containers/ListeCardinal.h"
+#include "foundation/containers/ListeClasse.h"
 #include "foundation/containers/ListeDomaine.h"
 #include "foundation/containers/ListeInteger.h"
 #include "foundation/containers/ListeObjet.h"
@@ -173,6 +174,10 @@ TEST(Liste, ObjetsEtSemaines) {
   ListeObjet l{a, b, a};
   EXPECT_EQ(l.DernierIndiceDe(a), 2);
   EXPECT_EQ(l.IndiceDe(b), 1);
+
+  ListeClasse c{&ClasseTObject, &ClasseTObjetInterfacable};
+  EXPECT_EQ(c.IndiceDe(&ClasseTObjetInterfacable), 1);
+  EXPECT_EQ(c.IndiceDe(nullptr), -3);
 
   ListeDomaine d;
   d.Ajouter(TypeDomaine{1, 2});

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "foundation/object/MetaInfo.h"
 #include "foundation/object/TObject.h"
 #include "platform/text/Text.h"
 
@@ -13,6 +14,7 @@ using TCardinalDynArray = std::vector<uint32_t>;
 using TIntegerDynArray = std::vector<int32_t>;
 using TStringDynArray = std::vector<Chaine>;
 using TObjectDynArray = std::vector<TObject*>;
+using TClassDynArray = std::vector<TClass>;
 
 // A new array holding the values, in order.
 TCardinalDynArray CreerTableauCardinal(std::initializer_list<uint32_t> AValeurs);
