@@ -144,6 +144,12 @@ int64_t TTypeInfo::LireOrdinal(const void* p) const {
   }
 }
 
+bool TTypeInfo::EnsembleContient(const void* p, int64_t valeur) const {
+  if (Kind != tkSet || valeur < 0 || valeur / 8 >= Taille) return false;
+  const uint8_t* o = static_cast<const uint8_t*>(p);
+  return (o[valeur / 8] >> (valeur % 8)) & 1;
+}
+
 Chaine TTypeInfo::ValeurEnTexte(const void* p) const {
   const char* octets = static_cast<const char*>(p);
   switch (Kind) {
@@ -196,6 +202,32 @@ Chaine TTypeInfo::ValeurEnTexte(const void* p) const {
       }
       return r + u"]";
     }
+    case tkSet: {
+      Chaine r = u"[";
+      bool premier = true;
+      if (TypeElement)
+        for (size_t i = 0; i < TypeElement->Valeurs.size(); ++i)
+          if (EnsembleContient(p, TypeElement->Valeurs[i])) {
+            if (!premier) r += u",";
+            r += TypeElement->NomsValeurs[i];
+            premier = false;
+          }
+      return r + u"]";
+    }
+    case tkDynArray: {
+      Chaine r = u"[";
+      if (TableauDynamique && TypeElement) {
+        size_t n = TableauDynamique->Longueur(p);
+        const char* e = static_cast<const char*>(TableauDynamique->Elements(p));
+        for (size_t i = 0; i < n; ++i) {
+          if (i) r += u", ";
+          r += TypeElement->ValeurEnTexte(e + i * static_cast<size_t>(TypeElement->Taille));
+        }
+      }
+      return r + u"]";
+    }
+    case tkClass:
+    case tkInterface:
     case tkPointer: {
       const void* q;
       std::memcpy(&q, p, sizeof q);
