@@ -18,6 +18,7 @@
 #include "foundation/props/TSauvegardeurXML.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/time/DateTimeText.h"
 
 namespace {
 
@@ -95,12 +96,6 @@ bool EcrireFichier(const std::string& AChemin, const std::string& ATexte) {
     return false;
   }
   return true;
-}
-
-Chaine TexteDate(TDateTime d) {
-  int a, m, j;
-  plat::DecodeDate(d, a, m, j);
-  return plat::Format(u"%.2d/%.2d/%.4d", {j, m, a});
 }
 
 }  // namespace
@@ -416,7 +411,7 @@ Chaine TOptionsWrapper::ValeurOptionNumero(int32_t ANumero) const {
     case TProprietes::tvBlob:
       return u"Blob";
     case TProprietes::tvTDateTime:
-      return TexteDate(TDateTime(v.VTDateTime));
+      return plat::DateToStr(TDateTime(v.VTDateTime));
   }
   return Chaine();
 }
