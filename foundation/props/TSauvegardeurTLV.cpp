@@ -1,10 +1,7 @@
 #include "foundation/props/TSauvegardeurTLV.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cstring>
-#include <istream>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -19,8 +16,6 @@ ZV_RESSOURCE(SauvegardeurTLV_RS_NombreNegatif_D, u"Corruption : header indique %
 ZV_RESSOURCE(SauvegardeurTLV_RS_NomDePropriete, u"Corruption : nom de propriété vide");
 ZV_RESSOURCE(SauvegardeurTLV_RS_TailleNegative, u"Corruption : taille de propriété vide");
 ZV_RESSOURCE(SauvegardeurTLV_RS_TropProfond, u"Corruption : sous-propriétés imbriquées trop profondément");
-ZV_RESSOURCE(SauvegardeurTLV_RS_FinDeFlux, u"Fin de flux inattendue");
-ZV_RESSOURCE(SauvegardeurTLV_RS_Ecriture, u"Erreur d'écriture du flux");
 
 namespace {
 
@@ -54,7 +49,7 @@ constexpr int32_t TailleFixe(uint8_t ATag) {
 
 class TEcrivain {
  public:
-  explicit TEcrivain(std::ostream& AFlux) : FFlux(AFlux) {}
+  explicit TEcrivain(TStream* AFlux) : FFlux(AFlux) {}
 
   void Arbre(TProprietes* AProps) {
     Octets(KEntete.data(), KEntete.size());
@@ -123,27 +118,17 @@ class TEcrivain {
     Octets(AValeur.data(), AValeur.size());
   }
   void Octets(const void* ADonnees, size_t ATaille) {
-    FFlux.write(static_cast<const char*>(ADonnees), static_cast<std::streamsize>(ATaille));
-    if (!FFlux) Erreur(SauvegardeurTLV_RS_Ecriture);
+    FFlux->WriteBuffer(ADonnees, static_cast<int64_t>(ATaille));
   }
 
-  std::ostream& FFlux;
+  TStream* FFlux;
 };
 
 // ---- Reading ----
 
 class TLecteur {
  public:
-  explicit TLecteur(std::istream& AFlux) : FFlux(AFlux) {
-    // What the stream still holds, when it can tell.
-    const std::streampos ici = FFlux.tellg();
-    if (ici != std::streampos(-1) && FFlux.seekg(0, std::ios::end)) {
-      const std::streampos fin = FFlux.tellg();
-      FFlux.seekg(ici);
-      if (fin != std::streampos(-1) && FFlux) FRestant = static_cast<int64_t>(fin - ici);
-    }
-    FFlux.clear();
-  }
+  explicit TLecteur(TStream* AFlux) : FFlux(AFlux) {}
 
   int32_t Arbre(TProprietes* AProps, int AProfondeur) {
     AProps->Vider();
@@ -247,43 +232,25 @@ class TLecteur {
   }
   int32_t Entier() { return static_cast<int32_t>(static_cast<uint32_t>(Le(Octets(4)))); }
 
-  void Exiger(int64_t ATaille) {
-    if (FRestant >= 0 && ATaille > FRestant) Erreur(SauvegardeurTLV_RS_FinDeFlux);
-  }
-  void Consommer(int64_t ATaille) {
-    if (FRestant >= 0) FRestant -= ATaille;
-  }
-
-  // Exactly ATaille bytes; a stream that cannot tell what it holds is read
-  // in pieces, so that what is allocated follows what actually arrives.
+  // Exactly ATaille bytes; a size beyond what the stream still holds is
+  // refused before anything is allocated.
   std::string Octets(size_t ATaille) {
-    Exiger(static_cast<int64_t>(ATaille));
-    std::string s;
-    constexpr size_t KMorceau = 64 * 1024;
-    while (s.size() < ATaille) {
-      const size_t morceau = std::min(KMorceau, ATaille - s.size());
-      const size_t avant = s.size();
-      s.resize(avant + morceau);
-      FFlux.read(s.data() + avant, static_cast<std::streamsize>(morceau));
-      if (static_cast<size_t>(FFlux.gcount()) != morceau) Erreur(SauvegardeurTLV_RS_FinDeFlux);
-    }
-    Consommer(static_cast<int64_t>(ATaille));
+    if (static_cast<int64_t>(ATaille) > FFlux->Restant()) ErreurLectureFlux();
+    std::string s(ATaille, '\0');
+    FFlux->ReadBuffer(s.data(), static_cast<int64_t>(ATaille));
     return s;
   }
   void Passer(int32_t ATaille) {
-    Exiger(ATaille);
-    FFlux.ignore(ATaille);
-    if (FFlux.gcount() != ATaille) Erreur(SauvegardeurTLV_RS_FinDeFlux);
-    Consommer(ATaille);
+    if (ATaille > FFlux->Restant()) ErreurLectureFlux();
+    FFlux->Seek(ATaille, TSeekOrigin::soCurrent);
   }
 
-  std::istream& FFlux;
-  int64_t FRestant = -1;  // unknown
+  TStream* FFlux;
 };
 
 // A saver made on the stream for one call and freed after it.
 template <class F>
-int32_t PourUnAppel(std::iostream& AStream, F AAppel) {
+int32_t PourUnAppel(TStream* AStream, F AAppel) {
   struct TGarde {
     TSauvegardeurTLV* S;
     ~TGarde() { Liberer(S); }
@@ -294,34 +261,31 @@ int32_t PourUnAppel(std::iostream& AStream, F AAppel) {
 }  // namespace
 
 int32_t TSauvegardeurTLV::Lire(TProprietes* AProps) {
-  TLecteur lecteur(*FSTream);
+  TLecteur lecteur(FSTream);
   return lecteur.Arbre(AProps, 0);
 }
 
 void TSauvegardeurTLV::Ecrire(TProprietes* AProps) {
   if (!AProps) return;
-  TEcrivain(*FSTream).Arbre(AProps);
-  FSTream->flush();
+  TEcrivain(FSTream).Arbre(AProps);
 }
 
 void TSauvegardeurTLV::Rewind() {
-  FSTream->clear();
-  FSTream->seekg(0);
-  FSTream->seekp(0);
+  FSTream->SetPosition(0);
 }
 
-void TSauvegardeurTLV::EcrireTLV(TProprietes* AProps, std::iostream& AStream) {
+void TSauvegardeurTLV::EcrireTLV(TProprietes* AProps, TStream* AStream) {
   PourUnAppel(AStream, [&](TSauvegardeurTLV* s) {
     s->Ecrire(AProps);
     return 0;
   });
 }
 
-int32_t TSauvegardeurTLV::LireTLV(TProprietes* AProps, std::iostream& AStream) {
+int32_t TSauvegardeurTLV::LireTLV(TProprietes* AProps, TStream* AStream) {
   return PourUnAppel(AStream, [&](TSauvegardeurTLV* s) { return s->Lire(AProps); });
 }
 
-int32_t TSauvegardeurTLV::MettreAJourTLV(TProprietes* APropsRef, std::iostream& AStream,
+int32_t TSauvegardeurTLV::MettreAJourTLV(TProprietes* APropsRef, TStream* AStream,
                                          TProprietes* APropsInconnues) {
   return PourUnAppel(AStream, [&](TSauvegardeurTLV* s) { return s->MettreAJour(APropsRef, APropsInconnues); });
 }

@@ -16,35 +16,35 @@
 // against the bytes the stream still holds before anything is allocated.
 //
 // The stream belongs to the caller (a file or a memory block); the saver
-// reads and writes from its current position. Errors are
-// EExceptionSauvegardeurTLV, the end of the stream in the middle of a field
-// included ("Fin de flux inattendue"); a failed read leaves the tree with the
-// entries read before the failure.
+// reads and writes from its current position. Errors of the form are
+// EExceptionSauvegardeurTLV; a stream that ends in the middle of a field, or
+// a size beyond what the stream still holds, raises the stream's EReadError;
+// a failed read leaves the tree with the entries read before the failure.
 //
 // Thread contract: none; a saver and its stream are used by one thread.
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 
 #include "foundation/props/TSauvegardeur.h"
+#include "foundation/serial/Streams.h"
 
 class TSauvegardeurTLV : public TSauvegardeur {
  public:
-  explicit TSauvegardeurTLV(std::iostream& AStream) : FSTream(&AStream) {}
+  explicit TSauvegardeurTLV(TStream* AStream) : FSTream(AStream) {}
 
   // Empties AProps and reads one tree block into it; answers the number of
   // entries skipped for an unknown tag, nested blocks included.
   int32_t Lire(TProprietes* AProps) override;
   // Writes AProps as one tree block; nothing for nil.
   void Ecrire(TProprietes* AProps) override;
-  // Puts the stream's read and write positions back to 0.
+  // Puts the stream's position back to 0.
   void Rewind() override;
 
-  static void EcrireTLV(TProprietes* AProps, std::iostream& AStream);
-  static int32_t LireTLV(TProprietes* AProps, std::iostream& AStream);
-  static int32_t MettreAJourTLV(TProprietes* APropsRef, std::iostream& AStream, TProprietes* APropsInconnues);
+  static void EcrireTLV(TProprietes* AProps, TStream* AStream);
+  static int32_t LireTLV(TProprietes* AProps, TStream* AStream);
+  static int32_t MettreAJourTLV(TProprietes* APropsRef, TStream* AStream, TProprietes* APropsInconnues);
 
  private:
-  std::iostream* FSTream;
+  TStream* FSTream;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "foundation/serial/Streams.h"
 #include <string>
 #include <vector>
 
@@ -34,15 +36,28 @@ std::string Octets(const std::string& hex) {
 
 const std::string KEntete = "54 4C 56 74 6C 76 ";
 
+// A memory stream freed at the end of the test.
+struct TFlux {
+  TMemoryStream* S = Creer<TMemoryStream>();
+  TFlux() = default;
+  explicit TFlux(const std::string& AOctets) {
+    S->WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+    S->SetPosition(0);
+  }
+  TFlux(const TFlux&) = delete;
+  TFlux& operator=(const TFlux&) = delete;
+  ~TFlux() { Liberer(S); }
+};
+
 std::string Ecrire(TProprietes* p) {
-  std::stringstream flux;
-  TSauvegardeurTLV::EcrireTLV(p, flux);
-  return flux.str();
+  TFlux flux;
+  TSauvegardeurTLV::EcrireTLV(p, flux.S);
+  return flux.S->Octets();
 }
 
 int32_t Lire(TProprietes* p, const std::string& octets) {
-  std::stringstream flux(octets);
-  return TSauvegardeurTLV::LireTLV(p, flux);
+  TFlux flux(octets);
+  return TSauvegardeurTLV::LireTLV(p, flux.S);
 }
 
 Chaine MessageDeLecture(const std::string& octets) {
@@ -51,6 +66,8 @@ Chaine MessageDeLecture(const std::string& octets) {
     Lire(a.P, octets);
   } catch (const EExceptionSauvegardeurTLV& e) {
     return e.Message();
+  } catch (const EReadError& e) {
+    return u"EReadError: " + e.Message();
   }
   return u"<rien>";
 }
@@ -179,13 +196,13 @@ TEST(TSauvegardeurTLV, Corruptions) {
       {Octets(KEntete + "FF FF FF FF"), u"Corruption : header indique -1 propriétés"},
       {Octets(KEntete + "01 00 00 00 00 00 00 00"), u"Corruption : nom de propriété vide"},
       {Octets(KEntete + "01 00 00 00 01 00 00 00 61 04 FF FF FF FF"), u"Corruption : taille de propriété vide"},
-      {"TLV", u"Fin de flux inattendue"},
-      {Octets(KEntete + "01 00 00 00 01 00 00 00 61 00 04 00 00"), u"Fin de flux inattendue"},
+      {"TLV", u"EReadError: Erreur de lecture du flux"},
+      {Octets(KEntete + "01 00 00 00 01 00 00 00 61 00 04 00 00"), u"EReadError: Erreur de lecture du flux"},
       // Sizes beyond what the stream holds are refused before any allocation.
-      {Octets(KEntete + "01 00 00 00 FF FF FF 7F 61"), u"Fin de flux inattendue"},
-      {Octets(KEntete + "01 00 00 00 01 00 00 00 61 08 FF FF FF 7F 00"), u"Fin de flux inattendue"},
-      {Octets(KEntete + "01 00 00 00 01 00 00 00 61 0C FF FF FF 7F 00"), u"Fin de flux inattendue"},
-      {Octets(KEntete + "01 00 00 00 01 00 00 00 70 06 54 4C 56"), u"Fin de flux inattendue"},
+      {Octets(KEntete + "01 00 00 00 FF FF FF 7F 61"), u"EReadError: Erreur de lecture du flux"},
+      {Octets(KEntete + "01 00 00 00 01 00 00 00 61 08 FF FF FF 7F 00"), u"EReadError: Erreur de lecture du flux"},
+      {Octets(KEntete + "01 00 00 00 01 00 00 00 61 0C FF FF FF 7F 00"), u"EReadError: Erreur de lecture du flux"},
+      {Octets(KEntete + "01 00 00 00 01 00 00 00 70 06 54 4C 56"), u"EReadError: Erreur de lecture du flux"},
       {Octets(KEntete + "01 00 00 00 01 00 00 00 70 06 41 4C 56 74 6C 76 00 00 00 00"),
        u"Header \"TLVtlv\" non respecté, trouvé $414C56746C76"},
   };
@@ -200,27 +217,27 @@ TEST(TSauvegardeurTLV, ImbricationBornee) {
 
 TEST(TSauvegardeurTLV, LectureDepuisLaPosition) {
   Arbre a{{u"a", 7}};
-  std::stringstream flux;
-  flux << "xyz";
-  TSauvegardeurTLV s(flux);
+  TFlux flux(std::string("xyz"));
+  flux.S->SetPosition(3);
+  TSauvegardeurTLV s(flux.S);
   s.Ecrire(a.P);
   s.Ecrire(a.P);
-  flux.seekg(3);
+  EXPECT_EQ(flux.S->GetSize(), 3 + 2 * 24);
+  flux.S->SetPosition(3);
   Arbre b, c;
   EXPECT_EQ(s.Lire(b.P), 0);
   EXPECT_EQ(s.Lire(c.P), 0);
   EXPECT_EQ(c->Get(u"a", 0), 7);
   s.Rewind();
-  EXPECT_EQ(flux.tellg(), 0);
-  EXPECT_EQ(flux.tellp(), 0);
+  EXPECT_EQ(flux.S->GetPosition(), 0);
 }
 
 TEST(TSauvegardeurTLV, MettreAJour) {
   Arbre ref{{u"a", 1}, {u"b", 2}};
   Arbre fichier{{u"a", 10}, {u"z", 26}};
-  std::stringstream flux(Ecrire(fichier.P));
+  TFlux flux(Ecrire(fichier.P));
   Arbre inconnues;
-  EXPECT_EQ(TSauvegardeurTLV::MettreAJourTLV(ref.P, flux, inconnues.P), 0);
+  EXPECT_EQ(TSauvegardeurTLV::MettreAJourTLV(ref.P, flux.S, inconnues.P), 0);
   EXPECT_EQ(ref->Get(u"a", 0), 10);
   EXPECT_EQ(ref->Get(u"b", 0), 2);
   EXPECT_FALSE(ref->ProprieteExiste(u"z"));

@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/testing/MessageDErreur.h"
+
 #include <functional>
 
 namespace {
-
-Chaine MessageDErreur(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(aucune erreur)";
-}
 
 TEST(TFormateurTexte, HeaderBlockAndIndentedLines) {
   TMemoryStream* flux = Creer<TMemoryStream>();
