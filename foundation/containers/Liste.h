@@ -39,6 +39,9 @@ class TIterateurFwd : public TIterateurBrut {
     return *this;
   }
   bool operator!=(TFinIteration) const { return MoveNext(); }
+  // An iterator is itself the subject of a walk: the rest of its snapshot.
+  TIterateurFwd begin() const { return *this; }
+  TFinIteration end() const { return {}; }
 };
 
 template <class T>

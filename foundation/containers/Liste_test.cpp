@@ -123,6 +123,11 @@ TEST(Liste, IterateurInstantane) {
   }
   EXPECT_EQ(vus, (std::vector<Chaine>{u"b", u"c"}));
   EXPECT_EQ(l.Count(), 4);
+  auto suite = l.GetEnumerator();
+  suite.GetCurrent();
+  vus.clear();
+  for (const Chaine& s : suite) vus.push_back(s);
+  EXPECT_EQ(vus, (std::vector<Chaine>{u"c", u"x", u"x"}));
 }
 
 TEST(Liste, AjoutsDeTableauxEtDeListes) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <type_traits>
 
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
@@ -39,8 +40,9 @@ PTypeInfo Basique(TTypeKind kind, size_t taille, const char16_t* nom, int64_t mi
 
 template <class I>
 PTypeInfo Entier(TTypeKind kind, const char16_t* nom) {
-  return Basique(kind, sizeof(I), nom, static_cast<int64_t>(std::numeric_limits<I>::min()),
-                 static_cast<int64_t>(std::numeric_limits<I>::max()), std::numeric_limits<I>::is_signed);
+  using J = std::conditional_t<std::is_same_v<I, char>, unsigned char, I>;
+  return Basique(kind, sizeof(I), nom, static_cast<int64_t>(std::numeric_limits<J>::min()),
+                 static_cast<int64_t>(std::numeric_limits<J>::max()), std::numeric_limits<J>::is_signed);
 }
 
 }  // namespace
@@ -256,8 +258,9 @@ PTypeInfo TypeInfo<bool>() {
     return t;                                        \
   }
 
-ZV_TYPEINFO_ENTIER(char, tkChar, u"AnsiChar")
 ZV_TYPEINFO_ENTIER(char16_t, tkWChar, u"Char")
+// A byte character is unsigned whatever the sign of the compiler's char.
+ZV_TYPEINFO_ENTIER(char, tkChar, u"AnsiChar")
 ZV_TYPEINFO_ENTIER(signed char, tkInteger, u"ShortInt")
 ZV_TYPEINFO_ENTIER(unsigned char, tkInteger, u"Byte")
 ZV_TYPEINFO_ENTIER(int16_t, tkInteger, u"SmallInt")

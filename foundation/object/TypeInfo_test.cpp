@@ -106,6 +106,10 @@ TEST(TypeInfo, DescribesTheBasicTypes) {
   }
   EXPECT_EQ(TypeInfo<uint32_t>()->MaxValue, 4294967295);
   EXPECT_EQ(TypeInfo<int16_t>()->MinValue, -32768);
+  EXPECT_EQ(TypeInfo<char>()->MaxValue, 255);
+  char e = '\xE9';
+  EXPECT_EQ(TypeInfo<char>()->LireOrdinal(&e), 0xE9);
+  EXPECT_EQ(TypeInfo<char>()->ValeurEnTexte(&e), u"é");
   EXPECT_EQ(TypeInfo<bool>()->NomsValeurs, (std::vector<Chaine>{u"False", u"True"}));
   EXPECT_NE(TypeInfo<double>(), TypeInfo<TDateTime>());
   EXPECT_EQ(TypeInfo<int>(), TypeInfo<int32_t>());
