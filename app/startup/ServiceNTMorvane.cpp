@@ -154,23 +154,6 @@ Chaine DesechapperUnite(const Chaine& s) {
   return r;
 }
 
-// Writes a file whole, readable by its owner only when `APrive`; replaces
-// what was there only once the new content is complete.
-bool EcrireFichier(const Chaine& AFichier, const std::string& AContenu, bool APrive) {
-  const std::string fichier = Octets(AFichier), temporaire = fichier + ".tmp";
-  const mode_t mode = APrive ? 0600 : 0644;
-  ::unlink(temporaire.c_str());
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 &&
-            ::write(fd, AContenu.data(), AContenu.size()) == static_cast<ssize_t>(AContenu.size()) &&
-            ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporaire.c_str(), fichier.c_str()) == 0;
-  if (!ok) ::unlink(temporaire.c_str());
-  return ok;
-}
-
 Chaine DossierUnites() {
   return IncludeTrailingPathDelimiter(GDossierUnites.empty() ? Chaine(u"/etc/systemd/system") : GDossierUnites);
 }
@@ -298,7 +281,7 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTMorvane& AServic
     const Chaine fichier = FichierIdentifiants(id);
     const Chaine dossier = ExtractFilePath(fichier);
     if (!TDirectory::CreateDirectory(dossier) || ::chmod(Octets(dossier).c_str(), 0700) != 0 ||
-        !EcrireFichier(fichier, Octets(login) + "\n", true))
+        !EcrireFichierEnEntier(fichier, Octets(login) + "\n", 0600))
       return false;
     parametres = autres + u" -LF " + fichier;
   }
@@ -311,7 +294,7 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTMorvane& AServic
   unite += "[Service]\nType=notify\nNotifyAccess=main\n";
   unite += "ExecStart=" + Octets(EchapperUnite(ligne)) + "\n\n";
   unite += "[Install]\nWantedBy=multi-user.target\n";
-  if (!EcrireFichier(FichierUnite(id), unite, false)) return false;
+  if (!EcrireFichierEnEntier(FichierUnite(id), unite, 0644)) return false;
   ExecuterSystemctl({"daemon-reload"});
   ExecuterSystemctl({"enable", "--", Unite(id)});
   return true;
