@@ -29,6 +29,7 @@ class TApplicationTest : public TApplicationServiceWeb {
   int32_t codeLigneDeCommande = 0;
   bool definitionsEnregistrees = false;
   bool informationVue = false;
+  bool demandeVue = false;
   bool leverAuLancement = false;
   int32_t TraiterLigneDeCommande() override {
     GJournal += "L";
@@ -46,6 +47,11 @@ class TApplicationTest : public TApplicationServiceWeb {
     informationVue = InformationApplicationZV() && InformationApplication() &&
                      InformationApplicationZV()->GetIDNomComposant() == u"SERVICEWEB" &&
                      plat::Application::Instance()->Title() == InformationApplicationZV()->StrVersionZV(0, true, true, AR_Defaut);
+    if (auto* g = dynamic_cast<TGestionInfosDynamiques*>(GetGestionInfosDynamiques().get())) {
+      const TypeDemandeInfosDynamiques& d = g->DerniereDemande();
+      demandeVue = d.Produit == u"ZENTAVIO" && d.Composant == u"SERVICEWEB" && d.IDLangue == u"FR" &&
+                   d.PaysDistribution == u"FR" && !d.Vs && d.Version.NoVersion == VersionProduitZV().NoVersion;
+    }
     definitionsEnregistrees = GetDefinitionImpressionZV() &&
                               GetExtension<IDefinitionImpression>().get() ==
                                   static_cast<IDefinitionImpression*>(GetDefinitionImpressionZV().get());
@@ -103,6 +109,7 @@ TEST_F(ChaineFixture, TheSequenceRunsInOrderAndFinalizeEmptiesTheRegistry) {
   EXPECT_TRUE(ferme);
   EXPECT_TRUE(app->definitionsEnregistrees);
   EXPECT_TRUE(app->informationVue);
+  EXPECT_TRUE(app->demandeVue);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
   EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
   EXPECT_EQ(app->CompteurInitialisations(), 0);

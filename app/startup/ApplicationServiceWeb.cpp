@@ -52,9 +52,14 @@ void TApplicationServiceWeb::LancerApplication() {
   }
   // The instance's name comes from the title just set.
   if (InstanceDejaLancee(Chaine())) throw Exception(LoadResString(SApplicationDejaLancee));
-  // Here, in this order, as their subsystems come: the news-feed request,
-  // the windows, the service login from the command line, and last the idle
-  // handler of the web service's main window.
+  if (TRef<IGestionInfosDynamiques> g = GetGestionInfosDynamiques()) {
+    TypeDemandeInfosDynamiques demande;
+    InitDemandeInfosDynamiques(demande);
+    g->EnvoyerDemande(demande);
+  }
+  // Here, in this order, as their subsystems come: the windows, the service
+  // login from the command line, and last the idle handler of the web
+  // service's main window.
 }
 
 void TApplicationServiceWeb::Finalize() {

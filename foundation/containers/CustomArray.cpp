@@ -1,10 +1,12 @@
 #include "foundation/containers/CustomArray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <utility>
 
+#include "foundation/serial/Formatter.h"
 #include "platform/locale/Collation.h"
 
 // ---- Element operations, one set per element type ----
@@ -28,6 +30,9 @@ struct TMethodes<TObject*> {
     v = nullptr;
   }
   static int Comparer(TObject* a, TObject* b) { return Signe<TObject*>(a, b, std::less<TObject*>()); }
+  static constexpr int TailleMinimale = 4;  // at least a class name's length
+  static void Ecrire(TObject* v, IFormatter* f, TypeClasseFormatSerialisation s) { f->SerialiserObjet(v, s); }
+  static void Lire(TObject*& v, IFormatter* f, TypeClasseFormatSerialisation s) { v = f->DeserialiserObjet(s); }
 };
 
 template <>
@@ -36,6 +41,9 @@ struct TMethodes<Chaine> {
   static bool EstNulle(const Chaine& v) { return v.empty(); }
   static void Vider(Chaine& v, bool) { v.clear(); }
   static int Comparer(const Chaine& a, const Chaine& b) { return plat::CompareLocale(a, b, plat::CaseMode::Insensitive); }
+  static constexpr int TailleMinimale = 4;
+  static void Ecrire(const Chaine& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
+  static void Lire(Chaine& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
 };
 
 template <>
@@ -44,6 +52,9 @@ struct TMethodes<uint32_t> {
   static bool EstNulle(uint32_t v) { return v == 0; }
   static void Vider(uint32_t& v, bool) { v = 0; }
   static int Comparer(uint32_t a, uint32_t b) { return Signe(a, b); }
+  static constexpr int TailleMinimale = 4;
+  static void Ecrire(uint32_t v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
+  static void Lire(uint32_t& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
 };
 
 template <>
@@ -52,6 +63,9 @@ struct TMethodes<int32_t> {
   static bool EstNulle(int32_t) { return false; }
   static void Vider(int32_t& v, bool) { v = 0; }
   static int Comparer(int32_t a, int32_t b) { return Signe(a, b); }
+  static constexpr int TailleMinimale = 4;
+  static void Ecrire(int32_t v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
+  static void Lire(int32_t& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
 };
 
 template <>
@@ -60,6 +74,9 @@ struct TMethodes<TDateTime> {
   static bool EstNulle(TDateTime v) { return std::isnan(v.Value); }
   static void Vider(TDateTime& v, bool) { v = TDateTime(0); }
   static int Comparer(TDateTime a, TDateTime b) { return Signe(a.Value, b.Value); }
+  static constexpr int TailleMinimale = 8;
+  static void Ecrire(TDateTime v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
+  static void Lire(TDateTime& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
 };
 
 template <>
@@ -70,6 +87,28 @@ struct TMethodes<TRef<IInterface>> {
   static int Comparer(const TRef<IInterface>& a, const TRef<IInterface>& b) {
     return Signe<IInterface*>(a.get(), b.get());
   }
+  static constexpr int TailleMinimale = 0;  // an interface without class information writes nothing
+  static void Ecrire(const TRef<IInterface>& v, IFormatter* f, TypeClasseFormatSerialisation s) {
+    f->SerialiserInterface(v.get(), s);
+  }
+  static void Lire(TRef<IInterface>& v, IFormatter* f, TypeClasseFormatSerialisation s) {
+    v = f->DeserialiserInterface(s);
+  }
+};
+
+template <>
+struct TMethodes<TClass> {
+  static TClass Nulle() { return nullptr; }
+  static bool EstNulle(TClass v) { return v == nullptr; }
+  static void Vider(TClass& v, bool) { v = nullptr; }
+  static int Comparer(TClass a, TClass b) {
+    if (a == b) return 0;
+    if (!a || !b) return a ? 1 : -1;
+    return plat::CompareLocale(a->ClassName(), b->ClassName(), plat::CaseMode::Insensitive);
+  }
+  static constexpr int TailleMinimale = 4;
+  static void Ecrire(TClass v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
+  static void Lire(TClass& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
 };
 
 // Mode 1 reverses the order.
@@ -83,14 +122,81 @@ int Comparer(const T& a, const T& b, int AMode) {
 
 // ---- TCustomArray ----
 
+constinit const TClasseAbstraite<TClasseArray> TCustomArray::Classe{u"TCustomArray", &TObjetSerialisable::Classe};
+
+void TClasseArray::DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const {
+  AMetaInfo->AjouterInterface(IInstanciateur::IID, Creer<TInstanciateurArray>(this));
+  AMetaInfo->AjouterInterface(IInstanciateurArray::IID, Creer<TInstanciateurArray>(this));
+}
+
+TObject* TInstanciateurArray::Instancier() { return InstancierArray(0, 100); }
+
+TCustomArray* TInstanciateurArray::InstancierArray(int ATaille, int AIncrementTaille) {
+  auto* a = static_cast<TCustomArray*>(static_cast<const TClasseArray*>(FClasse)->Create(false));
+  if (a) {
+    a->SetIncrementTaille(AIncrementTaille);
+    a->SetTaille(ATaille);
+  }
+  return a;
+}
+
 TCustomArray::TCustomArray(int ATaille, int AIncrementTaille)
     : FIncrementTaille(AIncrementTaille), FTrie(true), FDoublonsAutorises(true), FTraceActive(true) {}
 
-TCustomArray::TCustomArray(bool ADetacher) : TObjetTemporaire(ADetacher) {}
+TCustomArray::TCustomArray(bool ADetacher) : TObjetSerialisable(ADetacher) {}
+
+TCustomArray::~TCustomArray() { LibererParamLu(); }
 
 void TCustomArray::BeforeDestruction() {
   Vider();
-  TObjetTemporaire::BeforeDestruction();
+  TObjetSerialisable::BeforeDestruction();
+}
+
+void TCustomArray::LibererParamLu() {
+  if (FParamComparaison == FParamLu) FParamComparaison = nullptr;
+  LibererEtVider(FParamLu);
+}
+
+void TCustomArray::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  AFormatter->Write(int32_t{GetTaille()});
+  AFormatter->Write(int32_t{FIncrementTaille});
+  AFormatter->Write(FLibererElements);
+  AFormatter->Write(FTrie);
+  AFormatter->Write(int32_t{FModeComparaison});
+  AFormatter->SerialiserObjet(FParamComparaison, AFormat);
+  AFormatter->Write(FToujoursTrie);
+  AFormatter->Write(FDoublonsAutorises);
+  AFormatter->Write(FTraceActive);
+  const int n = GetNombreElements();
+  AFormatter->Write(int32_t{n});
+  for (int i = 0; i < n; ++i) SerialiserElement(i, AFormatter, AFormat);
+}
+
+void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  constexpr int32_t KCapaciteSansControle = 65536;
+  Vider();
+  TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  int32_t taille = 0, pas = 0, mode = 0, n = 0;
+  AFormatter->Read(taille);
+  AFormatter->Read(pas);
+  FIncrementTaille = pas;
+  AFormatter->Read(FLibererElements);
+  AFormatter->Read(FTrie);
+  AFormatter->Read(mode);
+  FModeComparaison = mode;
+  LibererParamLu();
+  FParamLu = AFormatter->DeserialiserObjet(AFormat);
+  FParamComparaison = FParamLu;
+  AFormatter->Read(FToujoursTrie);
+  AFormatter->Read(FDoublonsAutorises);
+  AFormatter->Read(FTraceActive);
+  AFormatter->Read(n);
+  if (n < 0 || AFormatter->ControlerNombre(n, TailleMinimaleElement()) != 0) n = 0;
+  if (taille > KCapaciteSansControle && taille > n) taille = std::max(n, KCapaciteSansControle);
+  SetTaille(std::max(taille, n));
+  SetNombreElements(n);
+  for (int i = 0; i < n; ++i) DeserialiserElement(i, AFormatter, AFormat);
 }
 
 void TCustomArray::Vider() {
@@ -114,7 +220,8 @@ void TCustomArray::Assign(const TCustomArray& ATableau) {
 }
 
 TCustomArray* TCustomArray::Dupliquer() const {
-  TCustomArray* copie = NouvelleInstance();
+  auto* copie = static_cast<TCustomArray*>(ClassType()->Create(false));
+  copie->SetIncrementTaille(100);
   copie->Assign(*this);
   return copie;
 }
@@ -278,6 +385,21 @@ void TArray<T>::DeplacerElement(int AIndiceSrc, int AIndiceDst) {
 }
 
 template <class T>
+void TArray<T>::SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TMethodes<T>::Ecrire(FElements[AIndice], AFormatter, AFormat);
+}
+
+template <class T>
+void TArray<T>::DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TMethodes<T>::Lire(FElements[AIndice], AFormatter, AFormat);
+}
+
+template <class T>
+int TArray<T>::TailleMinimaleElement() const {
+  return TMethodes<T>::TailleMinimale;
+}
+
+template <class T>
 void TArray<T>::InsererA(const T& AValeur, int AIndice, bool AGarderTri) {
   if (FNombreElements == GetTaille()) {
     const int pas = GetIncrementTaille() > 0 ? GetIncrementTaille() : 1;
@@ -409,6 +531,20 @@ template class TArray<uint32_t>;
 template class TArray<int32_t>;
 template class TArray<TDateTime>;
 template class TArray<TRef<IInterface>>;
+template class TArray<TClass>;
+
+constinit const TClasseDe<TArrayOfString, TClasseArray> TArrayOfString::Classe{u"TArrayOfString", &TCustomArray::Classe};
+constinit const TClasseDe<TArrayOfCardinal, TClasseArray> TArrayOfCardinal::Classe{u"TArrayOfCardinal",
+                                                                                   &TCustomArray::Classe};
+constinit const TClasseDe<TArrayOfNumero, TClasseArray> TArrayOfNumero::Classe{u"TArrayOfNumero",
+                                                                               &TArrayOfCardinal::Classe};
+constinit const TClasseDe<TArrayOfInteger, TClasseArray> TArrayOfInteger::Classe{u"TArrayOfInteger",
+                                                                                 &TCustomArray::Classe};
+constinit const TClasseDe<TArrayOfDateTime, TClasseArray> TArrayOfDateTime::Classe{u"TArrayOfDateTime",
+                                                                                   &TCustomArray::Classe};
+constinit const TClasseDe<TArrayOfInterface, TClasseArray> TArrayOfInterface::Classe{u"TArrayOfInterface",
+                                                                                     &TCustomArray::Classe};
+constinit const TClasseDe<TArrayOfClass, TClasseArray> TArrayOfClass::Classe{u"TArrayOfClass", &TCustomArray::Classe};
 
 // ---- Additions of the arrays of cardinals ----
 

@@ -25,16 +25,58 @@
 #include <span>
 #include <vector>
 
-#include "foundation/object/ObjetTemporaire.h"
+#include "foundation/object/Serialisable.h"
 #include "platform/time/DateTime.h"
 
-class TCustomArray : public TObjetTemporaire {
+class TCustomArray;
+
+// Creates arrays of its class with a given size and step.
+struct IInstanciateurArray : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{B9AD983F-083C-4B52-9A4A-45B3A69D1595}");
+  virtual TCustomArray* InstancierArray(int ATaille, int AIncrementTaille) = 0;
+};
+
+// The metaclass of the arrays: their instanciators make arrays of size 0
+// and step 100.
+class TClasseArray : public TClasseObjetSerialisable {
  public:
+  using TClasseObjetSerialisable::TClasseObjetSerialisable;
+  void DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const override;
+};
+
+class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanciateurArray {
+  ZV_INTERFACES(TCustomInstanciateur, IInstanciateurArray)
+ public:
+  explicit TInstanciateurArray(const TClasseArray* AClasse) : TCustomInstanciateur(AClasse) {}
+  TObject* Instancier() override;
+  TCustomArray* InstancierArray(int ATaille, int AIncrementTaille) override;
+};
+
+// The serialised form, after the temporary flag: capacity, step,
+// LibererElements, Trie, ModeComparaison (32-bit, Boolean, Boolean, 32-bit),
+// ParamComparaison as an object ("NIL" for none), ToujoursTrie,
+// DoublonsAutorises, the trace flag, the count, then each element. On
+// reading, the count is checked against what remains of the stream, a
+// capacity beyond max(count, 65536) is cut to that, and a comparison
+// parameter read from the stream belongs to the array.
+class TCustomArray : public TObjetSerialisable {
+ public:
+  static const TClasseAbstraite<TClasseArray> Classe;
+  const TClasseArray* ClassType() const override { return &Classe; }
+
   // Capacity ATaille, step AIncrementTaille; sorted, duplicates allowed.
   TCustomArray(int ATaille, int AIncrementTaille);
   // Every setting off, step 0 (the class registry's constructor).
   explicit TCustomArray(bool ADetacher);
+  ~TCustomArray() override;
   void BeforeDestruction() override;
+
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  virtual void SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
+  virtual void DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
+  // The fewest bytes one element takes on a stream.
+  virtual int TailleMinimaleElement() const = 0;
 
   virtual int GetNombreElements() const = 0;
   virtual void SetNombreElements(int ANombre) = 0;
@@ -79,8 +121,6 @@ class TCustomArray : public TObjetTemporaire {
   void SetTraceActive(bool AValeur) { FTraceActive = AValeur; }
 
  protected:
-  // An empty array of the same class, size 0 and step 100.
-  virtual TCustomArray* NouvelleInstance() const = 0;
   // Sorted by exactly this comparison.
   bool TriePar(int AMode, TObject* AParam) const {
     return FTrie && AMode == FModeComparaison && AParam == FParamComparaison;
@@ -89,6 +129,7 @@ class TCustomArray : public TObjetTemporaire {
 
  private:
   void TriRapide(int ALo, int AHi, int AMode, TObject* AParam);
+  void LibererParamLu();
 
   int FIncrementTaille = 0;
   bool FLibererElements = false;
@@ -98,6 +139,7 @@ class TCustomArray : public TObjetTemporaire {
   bool FToujoursTrie = false;
   bool FDoublonsAutorises = false;
   bool FTraceActive = false;
+  TObject* FParamLu = nullptr;  // a comparison parameter read from a stream, owned
 };
 
 template <class T>
@@ -135,6 +177,9 @@ class TArray : public TCustomArray {
   void Enlever(const TCustomArray& ATableau) override;
   void EchangerElements(int AIndice1, int AIndice2) override;
   void DeplacerElement(int AIndiceSrc, int AIndiceDst) override;
+  void SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  int TailleMinimaleElement() const override;
 
   void InsererElement(const T& AValeur, int AIndice);
   int AjouterElement(const T& AValeur);
@@ -164,10 +209,11 @@ class TArray : public TCustomArray {
   int FNombreElements = 0;
 };
 
-// The concrete arrays name their class for `Dupliquer`.
-#define ZV_ARRAY_CLASSE(Classe) \
- protected:                     \
-  TCustomArray* NouvelleInstance() const override { return Creer<Classe>(0, 100); }
+// A concrete array class: its class reference under its wire name.
+#define ZV_ARRAY_CLASSE(C)                                       \
+ public:                                                         \
+  static const TClasseDe<C, TClasseArray> Classe;                \
+  const TClasseArray* ClassType() const override { return &Classe; }
 
 class TArrayOfString : public TArray<Chaine> {
   ZV_ARRAY_CLASSE(TArrayOfString)
@@ -211,6 +257,13 @@ class TArrayOfDateTime : public TArray<TDateTime> {
 
 class TArrayOfInterface : public TArray<TRef<IInterface>> {
   ZV_ARRAY_CLASSE(TArrayOfInterface)
+ public:
+  using TArray::TArray;
+};
+
+// Class references, ordered by class name without regard to case.
+class TArrayOfClass : public TArray<TClass> {
+  ZV_ARRAY_CLASSE(TArrayOfClass)
  public:
   using TArray::TArray;
 };

@@ -1,5 +1,8 @@
 #include "foundation/containers/CustomArray.h"
 
+#include "foundation/containers/ArrayOfObject.h"
+#include "foundation/serial/BinaryFormatter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -127,23 +130,17 @@ struct TSuivi : TObject {
   ~TSuivi() override { ++GLiberes; }
 };
 
-class TArrayDObjets : public TArray<TObject*> {
-  ZV_ARRAY_CLASSE(TArrayDObjets)
- public:
-  using TArray::TArray;
-};
-
 TEST(CustomArray, CopiesNeverOwnTheObjects) {
   GLiberes = 0;
-  auto* a = Creer<TArrayDObjets>(0, 4);
+  auto* a = Creer<TArrayOfObject>(0, 4);
   a->SetLibererElements(true);
   a->AjouterElement(new TSuivi);
   a->AjouterElement(new TSuivi);
-  auto* copie = static_cast<TArrayDObjets*>(a->Dupliquer());
+  auto* copie = static_cast<TArrayOfObject*>(a->Dupliquer());
   EXPECT_FALSE(copie->GetLibererElements());
   EXPECT_EQ(copie->GetNombreElements(), 2);
   EXPECT_EQ(copie->GetIncrementTaille(), 4);
-  auto* b = Creer<TArrayDObjets>(0, 4);
+  auto* b = Creer<TArrayOfObject>(0, 4);
   b->SetLibererElements(true);
   b->Assign(*a);
   EXPECT_FALSE(b->GetLibererElements());
@@ -178,6 +175,126 @@ TEST(CustomArray, ElementTypesAndTheirNullValues) {
   f->AjouterElement(TRef<IInterface>(o->AsIInterface()));
   EXPECT_EQ(o->CompteurReferences(), 1);
   f->Free();  // drops its reference, which frees the object
+}
+
+}  // namespace
+
+namespace {
+
+struct TFlux {
+  TMemoryStream* flux = new TMemoryStream;
+  TBinaryFormatter* f;
+  explicit TFlux(bool AExceptions = false) { f = Creer<TBinaryFormatter>(TEncoding::Utf8, AExceptions, flux, true); }
+  ~TFlux() { Liberer(f); }
+  void Rembobiner() { flux->SetPosition(0); }
+};
+
+TEST(CustomArraySerialisation, RestoresSettingsCapacityAndElements) {
+  TFlux s;
+  auto* a = Creer<TArrayOfNumero>(false, true);
+  a->SetTaille(7);
+  for (uint32_t v : {9u, 4u, 6u}) a->AjouterElement(v);
+  s.f->SerialiserObjet(a, &TFSComplet::Classe);
+  a->Free();
+  s.Rembobiner();
+  auto* lu = dynamic_cast<TArrayOfNumero*>(s.f->DeserialiserObjet(&TFSComplet::Classe));
+  ASSERT_NE(lu, nullptr);
+  EXPECT_EQ(lu->GetItems(), (VC{4, 6, 9}));
+  EXPECT_EQ(lu->GetTaille(), 7);
+  EXPECT_EQ(lu->GetIncrementTaille(), 100);
+  EXPECT_TRUE(lu->GetToujoursTrie());
+  EXPECT_FALSE(lu->GetDoublonsAutorises());
+  EXPECT_TRUE(lu->Trie());
+  EXPECT_EQ(lu->GetParamComparaison(), nullptr);
+  lu->Free();
+}
+
+TEST(CustomArraySerialisation, LayoutAfterTheTemporaryFlag) {
+  TFlux s;
+  auto* a = Creer<TArrayOfInteger>(2, 5);
+  a->AjouterElement(-1);
+  a->SerialiserTout(s.f, &TFSComplet::Classe);
+  a->Free();
+  const std::string attendu = std::string("\x00", 1) +             // temporary flag
+                              std::string("\x02\x00\x00\x00", 4) + // capacity
+                              std::string("\x05\x00\x00\x00", 4) + // step
+                              std::string("\x00\x00", 2) +         // LibererElements, Trie
+                              std::string("\x00\x00\x00\x00", 4) + // mode
+                              std::string("\x03\x00\x00\x00NIL", 7) + std::string("\x00\x01\x01", 3) +
+                              std::string("\x01\x00\x00\x00", 4) + std::string("\xFF\xFF\xFF\xFF", 4);
+  EXPECT_EQ(s.flux->Octets(), attendu);
+}
+
+TEST(CustomArraySerialisation, ObjectElementsTravelAsObjects) {
+  TFlux s;
+  auto* a = Creer<TArrayOfObject>(0, 4);
+  a->SetLibererElements(true);
+  auto* fils = Creer<TArrayOfString>(0, 4);
+  fils->AjouterElement(u"été");
+  a->AjouterElement(fils);
+  a->AjouterElement(nullptr);
+  s.f->SerialiserObjet(a, &TFSComplet::Classe);
+  a->Free();
+  s.Rembobiner();
+  auto* lu = dynamic_cast<TArrayOfObject*>(s.f->DeserialiserObjet(&TFSComplet::Classe));
+  ASSERT_NE(lu, nullptr);
+  ASSERT_EQ(lu->GetNombreElements(), 2);
+  auto* filsLu = dynamic_cast<TArrayOfString*>(lu->ElementOuValeurNulle(0));
+  ASSERT_NE(filsLu, nullptr);
+  EXPECT_EQ(filsLu->ElementOuValeurNulle(0), u"été");
+  EXPECT_EQ(lu->ElementOuValeurNulle(1), nullptr);
+  lu->Free();  // owns what it read
+}
+
+TEST(CustomArraySerialisation, ACountBeyondTheStreamAllocatesNothing) {
+  TFlux ecrit;
+  auto* a = Creer<TArrayOfCardinal>(0, 4);
+  a->AjouterElement(1);
+  a->SerialiserTout(ecrit.f, &TFSComplet::Classe);
+  a->Free();
+  std::string o = ecrit.flux->Octets();
+  // Count of 100,000,000 elements and capacity of 2,000,000,000.
+  o.replace(o.size() - 8, 4, std::string("\x00\xE1\xF5\x05", 4));
+  o.replace(1, 4, std::string("\x00\x94\x35\x77", 4));
+  TFlux lecture;
+  lecture.flux->Write(o.data(), static_cast<int64_t>(o.size()));
+  lecture.Rembobiner();
+  auto* b = Creer<TArrayOfCardinal>(0, 4);
+  b->DeserialiserTout(lecture.f, &TFSComplet::Classe);
+  EXPECT_EQ(b->GetNombreElements(), 0);
+  EXPECT_LE(b->GetTaille(), 65536);
+  b->Free();
+  TFlux strict(true);
+  strict.flux->Write(o.data(), static_cast<int64_t>(o.size()));
+  strict.Rembobiner();
+  auto* c = Creer<TArrayOfCardinal>(0, 4);
+  EXPECT_ANY_THROW(c->DeserialiserTout(strict.f, &TFSComplet::Classe));
+  c->Free();
+}
+
+TEST(CustomArraySerialisation, InstanciatorsMakeArraysOfTheirClass) {
+  TRef<IMetaInfoClasse> m = TArrayOfNumero::Classe.DeclarerMetaInfoClasse();
+  TRef<IInstanciateurArray> ia = Supports<IInstanciateurArray>(m);
+  ASSERT_TRUE(ia);
+  TCustomArray* a = ia->InstancierArray(10, 7);
+  ASSERT_NE(dynamic_cast<TArrayOfNumero*>(a), nullptr);
+  EXPECT_EQ(a->GetTaille(), 10);
+  EXPECT_EQ(a->GetIncrementTaille(), 7);
+  a->Free();
+  TRef<IInstanciateur> i = Supports<IInstanciateur>(m);
+  auto* b = static_cast<TCustomArray*>(i->Instancier());
+  EXPECT_EQ(b->GetIncrementTaille(), 100);
+  EXPECT_EQ(b->GetTaille(), 0);
+  b->Free();
+}
+
+TEST(CustomArray, ClassArraysOrderByName) {
+  auto* c = Creer<TArrayOfClass>(0, 4);
+  c->SetToujoursTrie(true);
+  c->AjouterElement(&TArrayOfString::Classe);
+  c->AjouterElement(&TArrayOfCardinal::Classe);
+  EXPECT_EQ(c->ElementOuValeurNulle(0), &TArrayOfCardinal::Classe);
+  c->Free();
 }
 
 }  // namespace

@@ -3,15 +3,45 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/serial/Formatter.h"
+
+constinit const TClasseDe<TTableauIndices, TClasseTableauIndices> TTableauIndices::Classe{u"TTableauIndices",
+                                                                                         &TObjetSerialisable::Classe};
+
+void TClasseTableauIndices::DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const {
+  AMetaInfo->AjouterInterface(IInstanciateur::IID, Creer<TInstanciateurTableauIndices>(this));
+}
+
+TObject* TInstanciateurTableauIndices::Instancier() { return Creer<TTableauIndices>(16); }
+
 TTableauIndices::TTableauIndices(int ATaillePage) : FTaillePage(ATaillePage) {}
 
 TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc) : FTaillePage(16) {
   if (ATableauSrc) Assign(*ATableauSrc);
 }
 
-TTableauIndices::TTableauIndices(bool ADetacher) : TObjetTemporaire(ADetacher) {}
+TTableauIndices::TTableauIndices(bool ADetacher) : TObjetSerialisable(ADetacher) {}
 
 TTableauIndices::~TTableauIndices() { Vider(); }
+
+void TTableauIndices::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  AFormatter->Write(int32_t{FNombreElements});
+  for (int i = 0; i < FNombreElements; ++i) AFormatter->Write(FTable[i]);
+}
+
+void TTableauIndices::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  Vider();
+  TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  if (FTaillePage == 0) FTaillePage = 16;
+  int32_t n = 0;
+  AFormatter->Read(n);
+  if (n <= 0 || AFormatter->ControlerNombre(n, 4) != 0) return;
+  const int page = static_cast<int>(Page());
+  Reallouer(static_cast<int>((static_cast<int64_t>(n) + page - 1) / page * page));
+  for (int i = 0; i < n; ++i) AFormatter->Read(FTable[i]);
+  FNombreElements = n;
+}
 
 void TTableauIndices::Vider() {
   delete[] FTable;

@@ -17,21 +17,43 @@
 #include <vector>
 
 #include "foundation/containers/TableInd.h"
-#include "foundation/object/ObjetTemporaire.h"
+#include "foundation/object/Serialisable.h"
 
 class TTableauIndices;
 
 // True stops the walk.
 using TypeMethodeParcoursIndice = std::function<bool(TTableauIndices* ASender, uint32_t AIndice, TObject* AParametre)>;
 
-class TTableauIndices : public TObjetTemporaire {
+// The metaclass of index tables: their instanciator makes tables of page 16.
+class TClasseTableauIndices : public TClasseObjetSerialisable {
  public:
+  using TClasseObjetSerialisable::TClasseObjetSerialisable;
+  void DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const override;
+};
+
+class TInstanciateurTableauIndices : public TCustomInstanciateur {
+ public:
+  explicit TInstanciateurTableauIndices(TClass AClasse) : TCustomInstanciateur(AClasse) {}
+  TObject* Instancier() override;
+};
+
+// Serialised form: the temporary flag, the count (32-bit signed), then each
+// element (32-bit unsigned). A count read from a stream is checked against
+// what remains before anything is allocated.
+class TTableauIndices : public TObjetSerialisable {
+ public:
+  static const TClasseDe<TTableauIndices, TClasseTableauIndices> Classe;
+  const TClasseObjetSerialisable* ClassType() const override { return &Classe; }
+
   explicit TTableauIndices(int ATaillePage);
   // Page 16, then a copy of ATableauSrc when given.
   explicit TTableauIndices(const TTableauIndices* ATableauSrc);
   // The class registry's constructor: empty, page 0 (which counts as 16).
   explicit TTableauIndices(bool ADetacher);
   ~TTableauIndices() override;
+
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
   void Vider();
   uint32_t GetIndice(int APosition) const { return FTable[APosition - 1]; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/serial/BinaryFormatter.h"
+
 namespace {
 
 using VC = TCardinalDynArray;
@@ -100,6 +102,28 @@ TEST(TableauIndices, SortsAndRemovesDuplicates) {
   EXPECT_EQ(b.T->Items(), (VC{1, 2, 4, 9}));
   EXPECT_TRUE(b.T->SupprimerUnIndiceNonTrie(4));
   EXPECT_EQ(b.T->Items(), (VC{1, 2, 9}));
+}
+
+TEST(TableauIndices, SerialisesItsFlagCountAndElements) {
+  auto* flux = new TMemoryStream;
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, flux, true);
+  TTable t{3, 70000};
+  t.T->SerialiserTout(f, &TFSComplet::Classe);
+  EXPECT_EQ(flux->Octets(), std::string("\x00\x02\x00\x00\x00\x03\x00\x00\x00\x70\x11\x01\x00", 13));
+  flux->SetPosition(0);
+  auto* lu = Creer<TTableauIndices>(false);  // page 0 reads as 16
+  lu->DeserialiserTout(f, &TFSComplet::Classe);
+  EXPECT_EQ(lu->Items(), (VC{3, 70000}));
+  EXPECT_EQ(lu->TaillePage(), 16);
+  EXPECT_EQ(lu->NombreMaxElements(), 16);
+  // A count beyond what remains reads as an empty table.
+  flux->SetPosition(1);
+  f->Write(int32_t{1000000});
+  flux->SetPosition(0);
+  lu->DeserialiserTout(f, &TFSComplet::Classe);
+  EXPECT_EQ(lu->NombreElements(), 0);
+  lu->Free();
+  Liberer(f);
 }
 
 }  // namespace

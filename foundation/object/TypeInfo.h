@@ -19,8 +19,11 @@
 //     BOOST_DESCRIBE_STRUCT(TypeCours, (), (Numero, Genre, Nom))
 //
 // and the run-time description is generated from that, in exactly one source
-// file, by `ZV_TYPEINFO(TypeCours)` (foundation/object/TypeInfoDescribe.h);
-// every other file calls `TypeInfo<TypeCours>()` with this header alone. A
+// file, by `ZV_TYPEINFO(TypeCours);` (foundation/object/TypeInfoDescribe.h);
+// every other file calls `TypeInfo<TypeCours>()` with this header alone (a
+// type asked for by name without a registration fails to link). Field types
+// are described on the way and need no registration unless they are asked
+// for by name too (`ZV_TYPEINFO(TypeEnsemble<TypeGenre>);`). A
 // type may also describe itself through an ADL-found function
 // `PTypeInfo DecrireType(const T*)` (the short strings do), and declare
 // attributes through `void DeclarerAttributs(const T*, TListeAttributs&)`.
