@@ -12,41 +12,30 @@ namespace {
 
 uint32_t Identifiant(int64_t i) { return static_cast<uint32_t>(i * 2654435761u); }
 
-void BM_ListeAjouter(benchmark::State& state) {
-  for (auto _ : state) {
-    ListeCardinal l;
-    for (int64_t i = 0; i < state.range(0); ++i) l.Ajouter(Identifiant(i));
-    benchmark::DoNotOptimize(l.Count());
-  }
+template <class C>
+C Remplie(int64_t n) {
+  C c;
+  for (int64_t i = 0; i < n; ++i) c.Ajouter(Identifiant(i));
+  return c;
+}
+
+// Filling a new container one identifier at a time.
+template <class C>
+void BM_Ajouter(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Remplie<C>(state.range(0)).Count());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_ListeIndiceDe(benchmark::State& state) {
-  ListeCardinal l;
-  for (int64_t i = 0; i < state.range(0); ++i) l.Ajouter(Identifiant(i));
+// Looking for identifiers present: linearly in a list, by bisection in a set.
+template <class C>
+void BM_Contient(benchmark::State& state) {
+  const C c = Remplie<C>(state.range(0));
   int64_t k = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(l.IndiceDe(Identifiant(k++ % state.range(0))));
-}
-
-void BM_EnsembleAjouter(benchmark::State& state) {
-  for (auto _ : state) {
-    EnsembleCardinal e;
-    for (int64_t i = 0; i < state.range(0); ++i) e.Ajouter(Identifiant(i));
-    benchmark::DoNotOptimize(e.Count());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_EnsembleContient(benchmark::State& state) {
-  EnsembleCardinal e;
-  for (int64_t i = 0; i < state.range(0); ++i) e.Ajouter(Identifiant(i));
-  int64_t k = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(e.Contient(Identifiant(k++ % state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(c.Contient(Identifiant(k++ % state.range(0))));
 }
 
 void BM_ListeCopieEtEcriture(benchmark::State& state) {
-  ListeCardinal l;
-  for (int64_t i = 0; i < state.range(0); ++i) l.Ajouter(Identifiant(i));
+  const ListeCardinal l = Remplie<ListeCardinal>(state.range(0));
   for (auto _ : state) {
     ListeCardinal copie = l;
     copie.Ajouter(1);
@@ -56,8 +45,8 @@ void BM_ListeCopieEtEcriture(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ListeAjouter)->Arg(10)->Arg(1000);
-BENCHMARK(BM_ListeIndiceDe)->Arg(10)->Arg(1000);
-BENCHMARK(BM_EnsembleAjouter)->Arg(10)->Arg(1000);
-BENCHMARK(BM_EnsembleContient)->Arg(10)->Arg(1000);
+BENCHMARK(BM_Ajouter<ListeCardinal>)->Arg(10)->Arg(1000);
+BENCHMARK(BM_Ajouter<EnsembleCardinal>)->Arg(10)->Arg(1000);
+BENCHMARK(BM_Contient<ListeCardinal>)->Arg(10)->Arg(1000);
+BENCHMARK(BM_Contient<EnsembleCardinal>)->Arg(10)->Arg(1000);
 BENCHMARK(BM_ListeCopieEtEcriture)->Arg(10)->Arg(1000);
