@@ -9,6 +9,7 @@
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/ServicesApplication.h"
 #include "print/DefinitionImpressionZV.h"
+#include "screens/EcrClientNouveau.h"
 
 namespace {
 
@@ -183,6 +184,23 @@ TEST_F(ChaineFixture, PerUserFoldersNameTheProgramItsVersionAndItsClass) {
   EXPECT_EQ(app->RepertoireUserApplicationData(), u"/");
   setenv("XDG_DATA_HOME", ancien.c_str(), 1);
   if (!ancienHome.empty()) setenv("HOME", ancienHome.c_str(), 1);
+}
+
+TEST_F(ChaineFixture, TheNewsFeedIsToldOfTheConnectedUserOfTheMainScreen) {
+  app->CreerFenetresServiceWeb();
+  ASSERT_TRUE(EcranClientNouveau);
+  TypeEnsCibleInfosDyn types = 0xFF;
+  TypeLoginCrypte login{};
+  app->TypeUtilisateursInfosDynamiques(types, login);
+  EXPECT_EQ(types, 0);
+  TypeLoginCrypte connecte{};
+  ConvertirChaineEnLoginCrypte(connecte, u"martin");
+  EcranClientNouveau->DefinirUtilisateurConnecte(7, connecte);
+  app->TypeUtilisateursInfosDynamiques(types, login);
+  EXPECT_EQ(types, EnsCible(CID_Tous));
+  EXPECT_EQ(ConvertirLoginCrypteEnChaine(login), u"MARTIN");
+  app->LibererFenetresServiceWeb();
+  EXPECT_EQ(EcranClientNouveau, nullptr);
 }
 
 TEST(TApplicationServiceWeb, ServiceLoginFromTheClearText) {

@@ -3,6 +3,7 @@
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Ressources.h"
 #include "print/DefinitionImpressionZV.h"
+#include "screens/EcrClientNouveau.h"
 #include "platform/text/Numbers.h"
 #include "ui/InstanceDejaLancee.h"
 
@@ -57,17 +58,40 @@ void TApplicationServiceWeb::LancerApplication() {
     InitDemandeInfosDynamiques(demande);
     g->EnvoyerDemande(demande);
   }
-  // Here, in this order, as their subsystems come: the windows, the service
-  // login from the command line, and last the idle handler of the web
-  // service's main window.
+  CreerFenetresServiceWeb();
+  // Here, in this order, as their subsystems come: the service login from
+  // the command line, and last the idle handler of the web service's main
+  // window.
 }
 
 void TApplicationServiceWeb::Finalize() {
-  // Here, in this order, as their subsystems come: the windows freed;
-  // IGestionSkin removed; the user database closed; the list of net bases
+  LibererFenetresServiceWeb();
+  // Here, in this order, as their subsystems come: IGestionSkin removed; the user database closed; the list of net bases
   // emptied.
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
   // Then IControleurActiviteUtilisateur, IGestionUtilisateurConnecte,
   // IGestionBaseUtilisateurs and IMachineEtatClient removed.
   TApplicationZVBase::Finalize();
+}
+
+void TApplicationServiceWeb::CreerFenetresServiceWeb() {
+  // In this order, as their subsystems come: the web service's main window,
+  // the global form, the network data module; then the main screen; then
+  // the login dialog.
+  if (!EcranClientNouveau) EcranClientNouveau = Creer<TEcranClientNouveau>();
+}
+
+void TApplicationServiceWeb::LibererFenetresServiceWeb() {
+  // The login dialog first, then the main screen, then (as their subsystems
+  // come) the network data module, the global form and the main window.
+  LibererEtVider(EcranClientNouveau);
+}
+
+void TApplicationServiceWeb::TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers,
+                                                             TypeLoginCrypte& ALogin) {
+  TApplicationZVBase::TypeUtilisateursInfosDynamiques(ATypeUsers, ALogin);
+  if (ATypeUsers == 0 && EcranClientNouveau && EcranClientNouveau->GetNumeroUtilisateurConnecte() != 0) {
+    ATypeUsers = EnsCible(CID_Tous);
+    EcranClientNouveau->GetLoginUtilisateurConnecte(ALogin);
+  }
 }
