@@ -10,6 +10,7 @@
 #include "app/crypto/ParametresCryptage.h"
 #include "foundation/object/Ressources.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/locale/Collation.h"
 #include "platform/text/Encodings.h"
 
 namespace {
@@ -167,10 +168,8 @@ std::string DecrypterChaineAnsi(const uint8_t* AEntree, size_t ATaille) {
 
 int ComparerBuffersCryptes(const uint8_t* ABuffer1, const uint8_t* ABuffer2, size_t ATaille) {
   if (ABuffer1 == ABuffer2 || std::memcmp(ABuffer1, ABuffer2, ATaille) == 0) return 0;
-  const Chaine a = Majuscules(DecrypterChaine(ABuffer1, ATaille));
-  const Chaine b = Majuscules(DecrypterChaine(ABuffer2, ATaille));
-  const int c = a.compare(b);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  return plat::CompareLocale(DecrypterChaine(ABuffer1, ATaille), DecrypterChaine(ABuffer2, ATaille),
+                             plat::CaseMode::Insensitive);
 }
 
 Chaine ConvertirBufferEnHexa(const uint8_t* ABuffer, size_t ALongueur) {
@@ -265,11 +264,11 @@ void ConvertirAncienMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const ui
     ConvertirChaineEnMotDePasseCrypte(AMotDePasse, texte);
 }
 
-int TComparerLoginCrypte::ComparerLoginsCryptes(const void* A, const void* B) {
+int32_t TComparerLoginCrypte::ComparerLoginsCryptes(const void* A, const void* B) {
   return ComparerLoginCrypte(*static_cast<const TypeLoginCrypte*>(A), *static_cast<const TypeLoginCrypte*>(B));
 }
 
-int TComparerMotDePasseCrypte::ComparerMotDePasseCryptes(const void* A, const void* B) {
+int32_t TComparerMotDePasseCrypte::ComparerMotDePasseCryptes(const void* A, const void* B) {
   return ComparerMotDePasseCrypte(*static_cast<const TypeMotDePasseCrypte*>(A),
                                   *static_cast<const TypeMotDePasseCrypte*>(B));
 }

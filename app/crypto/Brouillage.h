@@ -27,15 +27,10 @@
 
 #include <boost/describe/class.hpp>
 
+#include "foundation/object/RTTIComparateurs.h"
 #include "platform/exception/Exception.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
-
-// An integer or a buffer size out of its range.
-class ERangeError : public Exception {
- public:
-  using Exception::Exception;
-};
 
 // The pseudo-random sequence of the scrambler (16-bit arithmetic).
 class TSuitePseudoAleatoire {
@@ -117,13 +112,20 @@ void ConvertirAncienMotDePasseCrypte(TypeMotDePasseCrypte& AMotDePasse, const ui
                                      bool AGarderCasse);
 
 // The comparers the run-time type information of the two records names.
-using TFonctionComparaisonCryptee = int (*)(const void* A, const void* B);
-struct TComparerLoginCrypte {
-  static int ComparerLoginsCryptes(const void* A, const void* B);
-  static TFonctionComparaisonCryptee GetComparateur() { return &ComparerLoginsCryptes; }
+class TComparerLoginCrypte : public TComparerDecl {
+ public:
+  static int32_t ComparerLoginsCryptes(const void* A, const void* B);
+  TComparateur_ GetComparateur() const override { return &ComparerLoginsCryptes; }
 };
-struct TComparerMotDePasseCrypte {
-  static int ComparerMotDePasseCryptes(const void* A, const void* B);
-  static TFonctionComparaisonCryptee GetComparateur() { return &ComparerMotDePasseCryptes; }
+class TComparerMotDePasseCrypte : public TComparerDecl {
+ public:
+  static int32_t ComparerMotDePasseCryptes(const void* A, const void* B);
+  TComparateur_ GetComparateur() const override { return &ComparerMotDePasseCryptes; }
 };
 
+inline void DeclarerAttributs(const TypeLoginCrypte*, TListeAttributs& a) {
+  a.Ajouter<DefaultComparer>(ClasseDe<TComparerLoginCrypte>());
+}
+inline void DeclarerAttributs(const TypeMotDePasseCrypte*, TListeAttributs& a) {
+  a.Ajouter<DefaultComparer>(ClasseDe<TComparerMotDePasseCrypte>());
+}

@@ -17,7 +17,7 @@ TEST(Brouillage, SameLoginScrambledTwiceDiffersButComparesEqual) {
   EXPECT_TRUE(LoginsCryptesEgaux(a, b));
   EXPECT_TRUE(LoginsCryptesEgaux(a, c));
   EXPECT_EQ(ConvertirLoginCrypteEnChaine(c), u"DUPONT");
-  EXPECT_EQ(TComparerLoginCrypte::GetComparateur()(&a, &c), 0);
+  EXPECT_EQ(ClasseDe<TComparerLoginCrypte>()->GetComparateur()(&a, &c), 0);
   TypeLoginCrypte d;
   ConvertirChaineEnLoginCrypte(d, u"Martin");
   EXPECT_EQ(ComparerLoginCrypte(a, d), -1);
@@ -42,7 +42,7 @@ TEST(Brouillage, PasswordsKeepBlanksAndCase) {
   EXPECT_EQ(ConvertirMotDePasseCrypteEnChaine(p), u"Secret-de-13");
   TypeMotDePasseCrypte q;
   ConvertirChaineEnMotDePasseCrypteSansMajuscules(q, u"secret-de-13");
-  EXPECT_EQ(TComparerMotDePasseCrypte::GetComparateur()(&p, &q), 0);  // case-insensitive
+  EXPECT_EQ(ClasseDe<TComparerMotDePasseCrypte>()->GetComparateur()(&p, &q), 0);  // case-insensitive
 }
 
 TEST(Brouillage, HexFormsRoundTripAndRejectBadDigits) {

@@ -1,24 +1,24 @@
 #include "app/runtime/Options.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include <pugixml.hpp>
 
 #include "app/runtime/OptionsWrappers.h"
+#include "app/system/Fichiers.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/props/TEncodageSetOf.h"
 #include "foundation/props/TSauvegardeurXML.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/time/DateTimeText.h"
 
 namespace {
 
@@ -98,12 +98,6 @@ bool EcrireFichier(const std::string& AChemin, const std::string& ATexte) {
   return true;
 }
 
-Chaine TexteDate(TDateTime d) {
-  int a, m, j;
-  plat::DecodeDate(d, a, m, j);
-  return plat::Format(u"%.2d/%.2d/%.4d", {j, m, a});
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -111,18 +105,9 @@ Chaine TexteDate(TDateTime d) {
 
 Chaine RepertoireOptions() {
   if (!GRepertoireOptions.empty()) return GRepertoireOptions;
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-      const passwd* pw = ::getpwuid(::geteuid());
-      home = pw ? pw->pw_dir : nullptr;
-    }
-    base = std::string(home ? home : "") + "/.config";
-  }
-  return plat::FromUtf8(base) + u"/zentavio/";
+  // A relative folder would depend on the current folder: no options then.
+  const Chaine base = RepertoireConfigurationUtilisateur();
+  return base.empty() || base[0] != u'/' ? Chaine() : base + u"zentavio/";
 }
 
 void DefinirRepertoireOptions(const Chaine& ARepertoire) {
@@ -155,13 +140,12 @@ const TAutreInfo* TOptionsWrapper::AutreInfo(const Chaine& AClef) const {
   return i == FAutresInfos.end() ? nullptr : &i->second;
 }
 
-void TOptionsWrapper::Noter(const Chaine& APathProp, const Chaine& ADescr, const TypeDescriptionEnum* AType) {
+void TOptionsWrapper::Noter(const Chaine& APathProp, const Chaine& ADescr, PTypeInfo AType,
+                            const std::vector<Chaine>* ANoms) {
   TAutreInfo& info = FAutresInfos[APathProp];
   info.Description = ADescr;
-  if (AType) {
-    info.StrDuType = AType->NomType;
-    info.ListeEnum = AType->NomsValeurs;
-  }
+  info.StrDuType = AType ? AType->Nom : Chaine();
+  info.ListeEnum = ANoms ? *ANoms : std::vector<Chaine>();
 }
 
 namespace {
@@ -185,7 +169,7 @@ void Lier(TProprietes* AValeurs, TProprietes* ADefauts, const Chaine& APathProp,
   void TOptionsWrapper::Bind(const Chaine& APathProp, Type& AVal, TypeDefaut AValDef, const Chaine& ADescr, \
                              TypeModeLiaison AMode) {                                                        \
     Lier(FValeurOptions, FValeursParDefaut, APathProp, AVal, AValDef, AMode);                                \
-    if (AMode == mlInitWrapper) Noter(APathProp, ADescr, nullptr);                                           \
+    if (AMode == mlInitWrapper) Noter(APathProp, ADescr);                                           \
   }
 ZV_BIND_SCALAIRE(int32_t, int32_t)
 ZV_BIND_SCALAIRE(uint32_t, uint32_t)
@@ -203,7 +187,7 @@ void TOptionsWrapper::Bind(const Chaine& APathProp, TProprietes*& AVal, const TP
     FValeurOptions->Ajouter(APathProp, TValeur::ImplicitDepuisProprietes(valeur));
     TProprietes* defaut = AValDef ? AValDef->CreerCopie() : Creer<TProprietes>();
     FValeursParDefaut->Ajouter(APathProp, TValeur::ImplicitDepuisProprietes(defaut));
-    Noter(APathProp, ADescr, nullptr);
+    Noter(APathProp, ADescr);
     return;
   }
   TProprietes* stocke = FValeurOptions->Get(APathProp, static_cast<TProprietes*>(nullptr));
@@ -214,22 +198,23 @@ void TOptionsWrapper::Bind(const Chaine& APathProp, TProprietes*& AVal, const TP
 }
 
 void TOptionsWrapper::BindEnum(const Chaine& APathProp, uint8_t& AVal, uint8_t AValDef, const Chaine& ADescr,
-                               const TypeDescriptionEnum& ATypeEnum, TypeModeLiaison AMode) {
+                               PTypeInfo ATypeInfoEnum, TypeModeLiaison AMode) {
   if (AMode == mlInitWrapper) {
     FValeurOptions->LierEnum(APathProp, AVal, TProprietes::sEcrire);
     FValeursParDefaut->LierEnum(APathProp, AValDef, TProprietes::sEcrire);
-    Noter(APathProp, ADescr, &ATypeEnum);
+    Noter(APathProp, ADescr, ATypeInfoEnum, ATypeInfoEnum ? &ATypeInfoEnum->NomsValeurs : nullptr);
   } else {
     FValeurOptions->LierEnum(APathProp, AVal, TProprietes::sLire);
   }
 }
 
 void TOptionsWrapper::BindSet(const Chaine& APathProp, void* AVal, const void* AValDef, const Chaine& ADescr,
-                              int32_t ATaille, const TypeDescriptionEnum* ATypeSetOf, TypeModeLiaison AMode) {
+                              int32_t ATaille, PTypeInfo ATypeInfoSetOf, TypeModeLiaison AMode) {
   if (AMode == mlInitWrapper) {
     FValeurOptions->AjouterSet(APathProp, AVal, ATaille);
     FValeursParDefaut->AjouterSet(APathProp, AValDef, ATaille);
-    Noter(APathProp, ADescr, ATypeSetOf);
+    const PTypeInfo element = ATypeInfoSetOf ? ATypeInfoSetOf->TypeElement : nullptr;
+    Noter(APathProp, ADescr, ATypeInfoSetOf, element ? &element->NomsValeurs : nullptr);
   } else {
     FValeurOptions->LierSet(APathProp, AVal, ATaille, TProprietes::sLire);
   }
@@ -254,11 +239,14 @@ void TOptionsWrapper::Initialiser() {
 
 void TOptionsWrapper::Valider() { BindOptions(mlValidWrapper); }
 
-Chaine TOptionsWrapper::FichierSauvegarde() const { return RepertoireOptions() + FNomOptions + u".xml"; }
+Chaine TOptionsWrapper::FichierSauvegarde() const {
+  const Chaine dossier = RepertoireOptions();
+  return dossier.empty() ? dossier : dossier + FNomOptions + u".xml";
+}
 
 void TOptionsWrapper::FromFile() {
   const Chaine fichier = FichierSauvegarde();
-  if (!Existe(fichier)) return;
+  if (fichier.empty() || !Existe(fichier)) return;
   if (!EstSur(CheminSysteme(fichier)) || !EstSur(CheminSysteme(Dossier(fichier)))) {
     Journaliser(plat::Format(LoadResString(RS_FichierNonSur), {fichier}));
     return;
@@ -292,13 +280,16 @@ void TOptionsWrapper::ToFile() {
     std::ostringstream texte;
     doc.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
     const std::string chemin = CheminSysteme(FichierSauvegarde());
-    if (CreerDossiers(CheminSysteme(Dossier(FichierSauvegarde())))) EcrireFichier(chemin, texte.str());
+    if (!chemin.empty() && CreerDossiers(CheminSysteme(Dossier(FichierSauvegarde())))) EcrireFichier(chemin, texte.str());
   } catch (const std::exception&) {
     // Saving is best effort: the previous file, if any, stays.
   }
 }
 
-void TOptionsWrapper::DeleteFile() { ::unlink(CheminSysteme(FichierSauvegarde()).c_str()); }
+void TOptionsWrapper::DeleteFile() {
+  const std::string chemin = CheminSysteme(FichierSauvegarde());
+  if (!chemin.empty()) ::unlink(chemin.c_str());
+}
 
 void TOptionsWrapper::ChargerDepuisFichier(TOptionsWrapper* AInstance) {
   if (!AInstance) return;
@@ -420,7 +411,7 @@ Chaine TOptionsWrapper::ValeurOptionNumero(int32_t ANumero) const {
     case TProprietes::tvBlob:
       return u"Blob";
     case TProprietes::tvTDateTime:
-      return TexteDate(TDateTime(v.VTDateTime));
+      return plat::DateToStr(TDateTime(v.VTDateTime));
   }
   return Chaine();
 }

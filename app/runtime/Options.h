@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "foundation/object/TObjetInterfacable.h"
+#include "foundation/object/TypeInfo.h"
 #include "foundation/props/TProprietes.h"
 
 enum TypeModeLiaison : uint8_t {
@@ -38,13 +39,6 @@ struct IOptionSaisiesDiverses : virtual IInterface {
   // True when the user confirmed a new value, which is then in AValeurSaisie.
   virtual bool SaisirUneValeurPropriete(TProprietes::TypeValeurProp& AValeurSaisie, const Chaine& ACaption,
                                         TObject* AParent, const std::vector<Chaine>& AListeValeurs) = 0;
-};
-
-// The name of an enumeration or set type and the names of its values, in
-// order.
-struct TypeDescriptionEnum {
-  Chaine NomType;
-  std::vector<Chaine> NomsValeurs;
 };
 
 // What a set knows of a key besides its values.
@@ -86,13 +80,14 @@ class TOptionsWrapper : public TObject {
   // mlValidWrapper replaces the variable's tree by a copy of the stored one.
   void Bind(const Chaine& APathProp, TProprietes*& AVal, const TProprietes* AValDef, const Chaine& ADescr,
             TypeModeLiaison AMode);
-  // A one-byte enumeration stored as an Integer.
+  // A one-byte enumeration stored as an Integer; the type's name and value
+  // names come from its description.
   void BindEnum(const Chaine& APathProp, uint8_t& AVal, uint8_t AValDef, const Chaine& ADescr,
-                const TypeDescriptionEnum& ATypeEnum, TypeModeLiaison AMode);
-  // A set of ATaille bytes (at most 32); with a description, its type name
-  // and the names of its element type.
+                PTypeInfo ATypeInfoEnum, TypeModeLiaison AMode);
+  // A set of ATaille bytes (at most 32); with a description (may be nil),
+  // the set type's name and the value names of its element type.
   void BindSet(const Chaine& APathProp, void* AVal, const void* AValDef, const Chaine& ADescr, int32_t ATaille,
-               const TypeDescriptionEnum* ATypeSetOf, TypeModeLiaison AMode);
+               PTypeInfo ATypeInfoSetOf, TypeModeLiaison AMode);
   // An empty sub-tree under that key in both trees when it is not there yet.
   void AddSubTree(const Chaine& ANomClef);
 
@@ -131,7 +126,8 @@ class TOptionsWrapper : public TObject {
   bool EditerOptionNumero(int32_t ANumero, TObject* AParent);
 
  private:
-  void Noter(const Chaine& APathProp, const Chaine& ADescr, const TypeDescriptionEnum* AType);
+  void Noter(const Chaine& APathProp, const Chaine& ADescr, PTypeInfo AType = nullptr,
+             const std::vector<Chaine>* ANoms = nullptr);
 
   Chaine FNomOptions;
   TProprietes* FValeurOptions;
@@ -140,8 +136,10 @@ class TOptionsWrapper : public TObject {
   TRef<IOptionSaisiesDiverses> FOptionSaisiesDiverses;
 };
 
-// The folder of the options files, ending with "/". DefinirRepertoireOptions
-// replaces it (tests); an empty text goes back to the user's folder.
+// The folder of the options files, ending with "/": "zentavio/" in the
+// user's configuration folder; empty (no options files) when the environment
+// gives no such folder or a relative one. DefinirRepertoireOptions replaces it (tests); an
+// empty text goes back to the user's folder.
 Chaine RepertoireOptions();
 void DefinirRepertoireOptions(const Chaine& ARepertoire);
 

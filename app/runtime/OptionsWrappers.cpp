@@ -1,10 +1,9 @@
 #include "app/runtime/OptionsWrappers.h"
 
-#include <boost/describe/enumerators.hpp>
-#include <boost/mp11/algorithm.hpp>
 #include <initializer_list>
 #include <variant>
 
+#include "foundation/object/TypeInfoDescribe.h"
 #include "platform/init/Unites.h"
 
 TypeOptionsLibrairies OptionsLibrairies;
@@ -13,13 +12,16 @@ TypeOptionsDebug OptionsDebug;
 
 namespace {
 
-// The name and value names of a described enumeration.
-template <class E>
-TypeDescriptionEnum DecrireEnum(const char16_t* ANomType) {
-  TypeDescriptionEnum d{ANomType, {}};
-  boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>(
-      [&](auto e) { d.NomsValeurs.push_back(plat::FromUtf8(e.name)); });
-  return d;
+// The set of TypeEnumPourTest: a set type whose element type is the
+// enumeration.
+PTypeInfo TypeInfoSetOfPourTest() {
+  static const PTypeInfo t = [] {
+    TTypeInfo* d =
+        ConstructionTypeInfo::Nouveau(tkSet, sizeof(TypeSetOfPourTest), std::u16string_view(u"TypeSetOfPourTest"));
+    d->TypeElement = TypeInfo<TypeEnumPourTest>();
+    return d;
+  }();
+  return t;
 }
 
 // A one-byte enumeration seen as its byte (character types may alias any
@@ -160,20 +162,18 @@ void TOptionsWrapperDebug::BindOptions(TypeModeLiaison AMode) {
 void TOptionsWrapperTest::BindOptions(TypeModeLiaison AMode) {
   TypeOptionsTest& o = FOptions;
   const TypeOptionsTest d;
-  const TypeDescriptionEnum enumTest = DecrireEnum<TypeEnumPourTest>(u"TypeEnumPourTest");
-  const TypeDescriptionEnum setTest{u"TypeSetOfPourTest", enumTest.NomsValeurs};
   Bind(u"NotreBool", o.NotreBool, d.NotreBool, u"ce que fait ce booleen", AMode);
   Bind(u"NotreInt", o.NotreInt, d.NotreInt, u"une valeur entière", AMode);
   Bind(u"MesOptions.MaChaine", o.MaChaine, d.MaChaine, u"chaine pour test", AMode);
-  BindEnum(u"MesOptions.MonEnum", Octet(o.MonEnum), static_cast<uint8_t>(d.MonEnum), u"enum pour test", enumTest,
-           AMode);
+  BindEnum(u"MesOptions.MonEnum", Octet(o.MonEnum), static_cast<uint8_t>(d.MonEnum), u"enum pour test",
+           TypeInfo<TypeEnumPourTest>(), AMode);
   BindSet(u"MesOptions.MesSemaines", o.MesSemaines, d.MesSemaines, u"des semaines", sizeof o.MesSemaines, nullptr,
           AMode);
   Bind(u"MesOptions.UnCardinal", o.UnCardinal, d.UnCardinal, u"un cardinal", AMode);
   Bind(u"MesOptions.UnInt64", o.UnInt64, d.UnInt64, u"un Int64", AMode);
   Bind(u"MesOptions.UnExtended", o.UnExtended, d.UnExtended, u"un Extended", AMode);
-  BindSet(u"TesOptions.TonSetOfType", &o.TonSetOfType, &d.TonSetOfType, u"set of typé", sizeof o.TonSetOfType, &setTest,
-          AMode);
+  BindSet(u"TesOptions.TonSetOfType", &o.TonSetOfType, &d.TonSetOfType, u"set of typé", sizeof o.TonSetOfType,
+          TypeInfoSetOfPourTest(), AMode);
   BindSet(u"TesOptions.TonSetOfNonType", o.TonSetOfNonType, d.TonSetOfNonType, u"set of non typé",
           sizeof o.TonSetOfNonType, nullptr, AMode);
   Bind(u"TesOptions.UneDate", o.UneDate, d.UneDate, u"une date", AMode);

@@ -333,6 +333,10 @@ TEST(RepertoireOptions, FollowsTheUserConfigurationFolder) {
   ::setenv("XDG_CONFIG_HOME", "/tmp/config-test", 1);
   EXPECT_EQ(RepertoireOptions(), u"/tmp/config-test/zentavio/");
   ::setenv("XDG_CONFIG_HOME", "relatif", 1);
+  EXPECT_EQ(RepertoireOptions(), u"");
+  TOptionsWrapperLibrairies w;
+  EXPECT_EQ(w.FichierSauvegarde(), u"");
+  ::unsetenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");
   if (home && home[0] == '/') {
     EXPECT_EQ(RepertoireOptions(), plat::FromUtf8(home) + u"/.config/zentavio/");

@@ -1,9 +1,13 @@
 #include "app/startup/ApplicationMorvane.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "foundation/object/Ressources.h"
+#include "app/runtime/JournalEvenements.h"
 #include "foundation/object/ServicesApplication.h"
 #include "platform/init/Unites.h"
 
@@ -55,6 +59,53 @@ TApplicationMorvane::~TApplicationMorvane() {
 
 void TApplicationMorvane::DeclarerInstance() { TInstanceApplicationMorvane::Declarer(this); }
 
+namespace {
+Chaine Variable(const char* ANom) {
+  const char* v = std::getenv(ANom);
+  return v ? plat::FromUtf8(v) : Chaine();
+}
+
+// <base>/Morvane/<nom>/ with both levels created when missing; "/" without
+// a base.
+Chaine DossierUtilisateur(const Chaine& ABase, const Chaine& ANomApplication) {
+  if (ABase.empty()) return u"/";
+  Chaine d = ABase;
+  if (d.back() != u'/') d += u'/';
+  d += u"Morvane";
+  mkdir(plat::ToUtf8(d).c_str(), 0700);
+  d += u"/" + ANomApplication;
+  mkdir(plat::ToUtf8(d).c_str(), 0700);
+  return d + u"/";
+}
+}  // namespace
+
+Chaine TApplicationMorvane::RepertoireUserApplicationData() {
+  Chaine base = Variable("XDG_DATA_HOME");
+  if (base.empty() && !Variable("HOME").empty()) base = Variable("HOME") + u"/.local/share";
+  if (!base.empty()) {
+    // The base itself may not exist yet on a fresh account.
+    Chaine chemin;
+    for (char16_t c : base) {
+      chemin += c;
+      if (c == u'/' && chemin.size() > 1) mkdir(plat::ToUtf8(chemin).c_str(), 0700);
+    }
+    mkdir(plat::ToUtf8(base).c_str(), 0700);
+  }
+  return DossierUtilisateur(base, FNom + u"-" + plat::FromUtf8(std::to_string(NoVersionApplication())) + u"-" +
+                                      NomClasse());
+}
+
+Chaine TApplicationMorvane::RepertoireUserTemp() {
+  Chaine base = Variable("XDG_RUNTIME_DIR");
+  if (base.empty()) base = Variable("XDG_CACHE_HOME");
+  if (base.empty() && !Variable("HOME").empty()) {
+    base = Variable("HOME") + u"/.cache";
+    mkdir(plat::ToUtf8(base).c_str(), 0700);
+  }
+  return DossierUtilisateur(base, FNom + u"-" + plat::FromUtf8(std::to_string(NoVersionApplication())) + u"-" +
+                                      NomClasse());
+}
+
 TNotifFermetureApplication& TApplicationMorvane::GetNotifFermetureApplication() {
   return FMulticastEventsManager->Event<TNotifFermetureApplication>();
 }
@@ -105,6 +156,8 @@ void TApplicationMorvane::Initialize() {
   if (FCompteurInitialisations != 1) return;
   plat::Application* app = ApplicationPlateforme();
   if (!app) return;
+  // The event journal keeps its files under the per-user folders.
+  DefinirRepertoiresUtilisateurJournal(RepertoireUserApplicationData(), RepertoireUserTemp());
   app->SetOnIdle([this](bool& done) { TraiterIdle(this, done); });
   app->Initialize();
 }

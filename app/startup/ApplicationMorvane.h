@@ -54,6 +54,14 @@ class TApplicationMorvane : public TObjetInterfacable {
   // declared already.
   void DeclarerInstance();
 
+  // The per-user folders of the application, each ending with "/":
+  // <base>/Morvane/<Nom>-<version number>-<class name>/, created when
+  // missing. The base is the user's data folder ($XDG_DATA_HOME, else
+  // ~/.local/share) for the first, the user's runtime or cache folder for
+  // the second; a lone "/" when there is none.
+  Chaine RepertoireUserApplicationData();
+  Chaine RepertoireUserTemp();
+
   const Chaine& Nom() const { return FNom; }
   void SetNom(Chaine ANom) { FNom = std::move(ANom); }
   bool OnIdleActif() const { return FOnIdleActif; }
@@ -78,6 +86,8 @@ class TApplicationMorvane : public TObjetInterfacable {
  protected:
   // The platform application (nil when the process has none).
   static plat::Application* ApplicationPlateforme() { return plat::Application::Instance(); }
+  // The application's major version number, as the per-user folders name it.
+  virtual uint32_t NoVersionApplication() { return 0; }
   // Reports an exception that `Execute` drops.
   virtual void SignalerExceptionDemarrage(const char* AEtape, std::exception_ptr AException);
 

@@ -9,6 +9,7 @@
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/ServicesApplication.h"
 #include "print/DefinitionImpressionZV.h"
+#include "screens/EcrClientNouveau.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ class TApplicationTest : public TApplicationServiceWeb {
  public:
   int32_t codeLigneDeCommande = 0;
   bool definitionsEnregistrees = false;
+  bool informationVue = false;
+  bool demandeVue = false;
   bool leverAuLancement = false;
   int32_t TraiterLigneDeCommande() override {
     GJournal += "L";
@@ -42,6 +45,14 @@ class TApplicationTest : public TApplicationServiceWeb {
     TApplicationServiceWeb::LancerApplication();
     GJournal += "A";
     // Everything Initialize registers exists before the launch.
+    informationVue = InformationApplicationZV() && InformationApplication() &&
+                     InformationApplicationZV()->GetIDNomComposant() == u"SERVICEWEB" &&
+                     plat::Application::Instance()->Title() == InformationApplicationZV()->StrVersionZV(0, true, true, AR_Defaut);
+    if (auto* g = dynamic_cast<TGestionInfosDynamiques*>(GetGestionInfosDynamiques().get())) {
+      const TypeDemandeInfosDynamiques& d = g->DerniereDemande();
+      demandeVue = d.Produit == u"ZENTAVIO" && d.Composant == u"SERVICEWEB" && d.IDLangue == u"FR" &&
+                   d.PaysDistribution == u"FR" && !d.Vs && d.Version.NoVersion == VersionProduitZV().NoVersion;
+    }
     definitionsEnregistrees = GetDefinitionImpressionZV() &&
                               GetExtension<IDefinitionImpression>().get() ==
                                   static_cast<IDefinitionImpression*>(GetDefinitionImpressionZV().get());
@@ -67,7 +78,9 @@ struct ChaineFixture : ::testing::Test {
     // The single-instance lock of this test process, apart from any other.
     static char dossier[] = "/tmp/zvchaineXXXXXX";
     ASSERT_TRUE(mkdtemp(dossier));
-    setenv("XDG_RUNTIME_DIR", dossier, 1);
+    // Every per-user and machine-wide folder of the program under it.
+    for (const char* v : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "ZV_REGISTRE_MACHINE"})
+      setenv(v, dossier, 1);
   }
   void SetUp() override {
     GJournal.clear();
@@ -96,6 +109,8 @@ TEST_F(ChaineFixture, TheSequenceRunsInOrderAndFinalizeEmptiesTheRegistry) {
   EXPECT_EQ(GJournal, "LIARF");
   EXPECT_TRUE(ferme);
   EXPECT_TRUE(app->definitionsEnregistrees);
+  EXPECT_TRUE(app->informationVue);
+  EXPECT_TRUE(app->demandeVue);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
   EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
   EXPECT_EQ(app->CompteurInitialisations(), 0);
@@ -151,6 +166,61 @@ TEST_F(ChaineFixture, TheLoopRunsDefaultServicesOnAnEmptyQueueAndIdleServicesFro
   TServicesApplication::Finaliser();
   defaut->Free();
   idle->Free();
+}
+
+TEST_F(ChaineFixture, PerUserFoldersNameTheProgramItsVersionAndItsClass) {
+  app->SetNom(u"zvservicesweb");
+  Chaine dossier = plat::FromUtf8(std::getenv("XDG_DATA_HOME"));
+  EXPECT_EQ(app->RepertoireUserApplicationData(),
+            dossier + u"/Morvane/zvservicesweb-" + plat::FromUtf8(std::to_string(VersionProduitZV().NoVersion)) +
+                u"-TApplicationServiceWeb/");
+  EXPECT_EQ(app->RepertoireUserTemp().back(), u'/');
+  // Without any base folder, the lone delimiter.
+  std::string ancien = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  std::string ancienHome = home ? home : "";
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(app->RepertoireUserApplicationData(), u"/");
+  setenv("XDG_DATA_HOME", ancien.c_str(), 1);
+  if (!ancienHome.empty()) setenv("HOME", ancienHome.c_str(), 1);
+}
+
+TEST_F(ChaineFixture, TheNewsFeedIsToldOfTheConnectedUserOfTheMainScreen) {
+  app->CreerFenetresServiceWeb();
+  ASSERT_TRUE(EcranClientNouveau);
+  TypeEnsCibleInfosDyn types = 0xFF;
+  TypeLoginCrypte login{};
+  app->TypeUtilisateursInfosDynamiques(types, login);
+  EXPECT_EQ(types, 0);
+  TypeLoginCrypte connecte{};
+  ConvertirChaineEnLoginCrypte(connecte, u"martin");
+  EcranClientNouveau->DefinirUtilisateurConnecte(7, connecte);
+  app->TypeUtilisateursInfosDynamiques(types, login);
+  EXPECT_EQ(types, EnsCible(CID_Tous));
+  EXPECT_EQ(ConvertirLoginCrypteEnChaine(login), u"MARTIN");
+  app->LibererFenetresServiceWeb();
+  EXPECT_EQ(EcranClientNouveau, nullptr);
+}
+
+TEST(TApplicationServiceWeb, ServiceLoginFromTheClearText) {
+  struct {
+    const char16_t* clair;
+    const char16_t* login;
+    const char16_t* motDePasse;
+  } cas[] = {
+      {u"5 ADMINpw", u"ADMIN", u"pw"},
+      {u"x ADMINpw", u"", u"ADMINpw"},  // not a number: empty login, password after the blank
+      {u"3 abc", u"abc", u""},
+      {u"", u"", u""},
+      {u"12 court", u"court", u""},
+  };
+  for (auto& c : cas) {
+    Chaine login, mdp;
+    TApplicationServiceWeb::AnalyserLoginServiceNT(c.clair, login, mdp);
+    EXPECT_EQ(login, c.login) << plat::ToUtf8(c.clair);
+    EXPECT_EQ(mdp, c.motDePasse) << plat::ToUtf8(c.clair);
+  }
 }
 
 TEST(TInstanceApplicationMorvane, NoInstanceRaises) {

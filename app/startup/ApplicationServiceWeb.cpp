@@ -3,11 +3,31 @@
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Ressources.h"
 #include "print/DefinitionImpressionZV.h"
+#include "screens/EcrClientNouveau.h"
+#include "platform/text/Numbers.h"
 #include "ui/InstanceDejaLancee.h"
 
 namespace {
 ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
 ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
+ZV_RESSOURCE(SServiceWeb, u"Service Web");
+}
+
+TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicationZV() {
+  return TRef<IInformationApplicationZV>(Creer<TInformationApplicationZV>(
+      u"ZENTAVIO", u"SERVICEWEB", u"zvw", LoadResString(SServiceWeb) + u" ZENTAVIO", AR_ServiceWeb));
+}
+
+void TApplicationServiceWeb::AnalyserLoginServiceNT(const Chaine& AClair, Chaine& ALogin, Chaine& AMotDePasse) {
+  // The first blank (1-based P; the last position when there is none); N is
+  // the number before it, 0 when it is not a number.
+  size_t blanc = AClair.find(u' ');
+  const size_t p = blanc == Chaine::npos ? AClair.size() : blanc + 1;
+  int32_t n = 0;
+  if (!plat::TryStrToInt(std::u16string_view(AClair).substr(0, p > 0 ? p - 1 : 0), n) || n < 0) n = 0;
+  ALogin = p < AClair.size() ? AClair.substr(p, static_cast<size_t>(n)) : Chaine();
+  const size_t debut = p + static_cast<size_t>(n);
+  AMotDePasse = debut < AClair.size() ? AClair.substr(debut, 255) : Chaine();
 }
 
 Chaine TApplicationServiceWeb::GetNomCommercial() { return LoadResString(SNomCommercialServiceWeb); }
@@ -27,20 +47,51 @@ void TApplicationServiceWeb::Initialize() {
 void TApplicationServiceWeb::LancerApplication() {
   TApplicationZVBase::LancerApplication();
   plat::Application* app = ApplicationPlateforme();
-  if (app) app->SetTitle(GetNomCommercial());
+  if (app) {
+    TRef<IInformationApplicationZV> info = InformationApplicationZV();
+    app->SetTitle(info ? info->StrVersionZV(0, true, true, AR_ServiceWeb) : GetNomCommercial());
+  }
   // The instance's name comes from the title just set.
   if (InstanceDejaLancee(Chaine())) throw Exception(LoadResString(SApplicationDejaLancee));
-  // Here, in this order, as their subsystems come: the news-feed request,
-  // the windows, the service login from the command line, and last the idle
-  // handler of the web service's main window.
+  if (TRef<IGestionInfosDynamiques> g = GetGestionInfosDynamiques()) {
+    TypeDemandeInfosDynamiques demande;
+    InitDemandeInfosDynamiques(demande);
+    g->EnvoyerDemande(demande);
+  }
+  CreerFenetresServiceWeb();
+  // Here, in this order, as their subsystems come: the service login from
+  // the command line, and last the idle handler of the web service's main
+  // window.
 }
 
 void TApplicationServiceWeb::Finalize() {
-  // Here, in this order, as their subsystems come: the windows freed;
-  // IGestionSkin removed; the user database closed; the list of net bases
+  LibererFenetresServiceWeb();
+  // Here, in this order, as their subsystems come: IGestionSkin removed; the user database closed; the list of net bases
   // emptied.
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
   // Then IControleurActiviteUtilisateur, IGestionUtilisateurConnecte,
   // IGestionBaseUtilisateurs and IMachineEtatClient removed.
   TApplicationZVBase::Finalize();
+}
+
+void TApplicationServiceWeb::CreerFenetresServiceWeb() {
+  // In this order, as their subsystems come: the web service's main window,
+  // the global form, the network data module; then the main screen; then
+  // the login dialog.
+  if (!EcranClientNouveau) EcranClientNouveau = Creer<TEcranClientNouveau>();
+}
+
+void TApplicationServiceWeb::LibererFenetresServiceWeb() {
+  // The login dialog first, then the main screen, then (as their subsystems
+  // come) the network data module, the global form and the main window.
+  LibererEtVider(EcranClientNouveau);
+}
+
+void TApplicationServiceWeb::TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers,
+                                                             TypeLoginCrypte& ALogin) {
+  TApplicationZVBase::TypeUtilisateursInfosDynamiques(ATypeUsers, ALogin);
+  if (ATypeUsers == 0 && EcranClientNouveau && EcranClientNouveau->GetNumeroUtilisateurConnecte() != 0) {
+    ATypeUsers = EnsCible(CID_Tous);
+    EcranClientNouveau->GetLoginUtilisateurConnecte(ALogin);
+  }
 }

@@ -11,4 +11,16 @@ class TApplicationServiceWeb : public TApplicationZVBase {
   void Initialize() override;
   void LancerApplication() override;
   void Finalize() override;
+  TRef<IInformationApplicationZV> CreerInformationApplicationZV() override;
+  void TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers, TypeLoginCrypte& ALogin) override;
+
+  // Creates the program's windows into their process-wide references, and
+  // frees them (each reference cleared first).
+  void CreerFenetresServiceWeb();
+  void LibererFenetresServiceWeb();
+
+  // The login and the password carried, in clear, by the service's command
+  // line: the decimal length N of the login, a blank, the login, then the
+  // password (at most 255 characters).
+  static void AnalyserLoginServiceNT(const Chaine& AClair, Chaine& ALogin, Chaine& AMotDePasse);
 };

@@ -3,14 +3,22 @@
 #pragma once
 
 #include "app/startup/ApplicationCommuneMorvane.h"
+#include "app/system/InformationApplication.h"
 
 class TApplicationZV : public TApplicationCommuneMorvane {
  public:
   Chaine NomClasse() const override { return u"TApplicationZV"; }
   void Initialize() override;
+  void LancerApplication() override;
   void Finalize() override;
 
+  // The application information of the program (nil at this level).
+  virtual TRef<IInformationApplicationZV> CreerInformationApplicationZV() { return nullptr; }
+
   static TApplicationZV& GetApplicationZV();
+
+ protected:
+  uint32_t NoVersionApplication() override;
 };
 
 TApplicationZV& ApplicationZV();

@@ -3,12 +3,21 @@
 #pragma once
 
 #include "app/startup/ApplicationZV.h"
+#include "internet/InfosDynamiques.h"
 
 class TApplicationZVBase : public TApplicationZV {
  public:
   Chaine NomClasse() const override { return u"TApplicationZVBase"; }
   void Initialize() override;
+  void LancerApplication() override;
   void Finalize() override;
+
+  // The news-feed request of the program.
+  void InitDemandeInfosDynamiques(TypeDemandeInfosDynamiques& ADemande);
+  // The kinds of user and the login the news feed is told of (none here).
+  virtual void TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers, TypeLoginCrypte& ALogin);
+  // Tells the news feed who is connected, when the feed is active.
+  void NotifierChangmentUtilisateurInfosDynamiques();
 
   static TApplicationZVBase& GetApplicationZVBase();
 };

@@ -152,6 +152,27 @@ char16_t Minuscule(char16_t c) {
 
 }  // namespace
 
+bool EcrireFichierEnEntier(const Chaine& AFichier, std::string_view AOctets, unsigned APermissions) {
+  const std::string fichier = plat::ToUtf8(AFichier);
+  const std::string temporaire = fichier + ".tmp" + std::to_string(::getpid());
+  const mode_t mode = static_cast<mode_t>(APermissions);
+  ::unlink(temporaire.c_str());
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode) == 0;
+  for (size_t ecrits = 0; ok && ecrits < AOctets.size();) {
+    const ssize_t n = ::write(fd, AOctets.data() + ecrits, AOctets.size() - ecrits);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) ecrits += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporaire.c_str(), fichier.c_str()) == 0;
+  if (!ok) ::unlink(temporaire.c_str());
+  return ok;
+}
+
 Chaine IncludeTrailingPathDelimiter(const Chaine& AChemin) {
   if (!AChemin.empty() && AChemin.back() == PathDelim) return AChemin;
   return AChemin + PathDelim;

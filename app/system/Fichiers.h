@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/object/IResultat.h"
@@ -34,6 +35,11 @@ Chaine ExtractFileName(const Chaine& AChemin);
 // The extension with its dot ("" when the name has none).
 Chaine ExtractFileExt(const Chaine& AChemin);
 Chaine ChangeFileExt(const Chaine& AChemin, const Chaine& AExtension);
+// Writes the bytes as the whole new content of the file, with the given
+// permission bits: into a file beside it first, then renamed over it, so
+// that a reader sees the old content or the new one, never a part. False
+// (the file as it was) when any step fails.
+bool EcrireFichierEnEntier(const Chaine& AFichier, std::string_view AOctets, unsigned APermissions);
 // Equal without regard to case (letters of Latin scripts).
 bool MemeTexteSansCasse(const Chaine& A, const Chaine& B);
 // The lower-case form used by those comparisons.

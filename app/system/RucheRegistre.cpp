@@ -175,17 +175,6 @@ bool LireFichier(const std::string& AFichier, std::string& AOctets) {
   return ok;
 }
 
-bool EcrireTout(int fd, const std::string& AOctets) {
-  size_t ecrits = 0;
-  while (ecrits < AOctets.size()) {
-    const ssize_t n = ::write(fd, AOctets.data() + ecrits, AOctets.size() - ecrits);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    ecrits += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 TRucheRegistre::TRucheRegistre(Chaine AFichier, bool APrivee) : FFichier(std::move(AFichier)), FPrivee(APrivee) {}
@@ -215,17 +204,7 @@ bool Modifier(const Chaine& AFichier, bool APrivee, const std::function<bool(TCo
   bool ok = ::flock(verrou, LOCK_EX) == 0;
   TContenu contenu;
   ok = ok && Charger(AFichier, contenu) && AChangement(contenu);
-  if (ok) {
-    const std::string temporaire = fichier + ".tmp" + std::to_string(::getpid());
-    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    ok = fd >= 0;
-    if (ok) {
-      ok = ::fchmod(fd, mode) == 0 && EcrireTout(fd, Ecrire(contenu)) && ::fsync(fd) == 0;
-      ok = ::close(fd) == 0 && ok;
-      ok = ok && ::rename(temporaire.c_str(), fichier.c_str()) == 0;
-      if (!ok) ::unlink(temporaire.c_str());
-    }
-  }
+  ok = ok && EcrireFichierEnEntier(AFichier, Ecrire(contenu), mode);
   ::close(verrou);
   return ok;
 }

@@ -5,8 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "app/runtime/testing/DossierTemporaire.h"
-#include "app/translation/Traduction.h"
+#include "app/translation/testing/LangueTest.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "platform/crypto/Crypto.h"
 
@@ -25,22 +24,8 @@ std::string Md5Hex(std::string_view octets, bool majuscules) {
   return r;
 }
 
-class ChangementDeLangueTest : public ::testing::Test {
+class ChangementDeLangueTest : public TLangueTest {
  protected:
-  void SetUp() override {
-    TChangementDeLangue::DefinirRepertoireLangue(FDossier.Texte());
-    TChangementDeLangue::AutoriserMiseAJour({});
-    TDictionnaire::Reinitialiser();
-  }
-  void TearDown() override {
-    TChangementDeLangue::AutoriserMiseAJour({});
-    TChangementDeLangue::DefinirRepertoireLangue(FDossier.Texte());
-    TDictionnaire::Reinitialiser();
-  }
-  void Configurer(std::string_view config) {
-    FDossier.Ecrire("Config.lng", config);
-    TChangementDeLangue::DefinirRepertoireLangue(FDossier.Texte());
-  }
   // A fake update location: the sources it knows, and the ones asked for.
   void Distant(std::map<std::string, std::string> fichiers) {
     FDistant = std::move(fichiers);
@@ -54,7 +39,6 @@ class ChangementDeLangueTest : public ::testing::Test {
     });
   }
 
-  TDossierTemporaire FDossier;
   std::map<std::string, std::string> FDistant;
   std::vector<std::string> FDemandes;
 };

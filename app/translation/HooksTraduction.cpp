@@ -25,6 +25,7 @@ bool LoadResStringModifiee(const TChaineRessource& r, Chaine& texte) {
 
 void InstallerHooksTraduction(const TTraceurLangue& ATraceur) {
   if (UNatureExecutable.load() != 0) return;
+  ReferencerRoutine(reinterpret_cast<const void*>(&LoadResStringModifiee));
   const bool attache = TChangementDeLangue::ChargerModuleDeRessourcesPourLocale(Chaine(), ATraceur);
   InstallerCrochetRessources(&LoadResStringModifiee);
   UNatureExecutable.store(attache ? 2 : 5);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/runtime/testing/DossierTemporaire.h"
+#include "app/translation/testing/LangueTest.h"
 #include "app/translation/HooksTraduction.h"
 #include "foundation/object/Ressources.h"
 
@@ -72,19 +72,7 @@ TEST(AnalyserDRC, NumbersKnownNamesAndKeepsTheCodeTextOfOthers) {
   EXPECT_EQ(t.ChercherTraduction(64261, 7), nullptr);
 }
 
-class DictionnaireTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TChangementDeLangue::DefinirRepertoireLangue(FDossier.Texte());
-    TChangementDeLangue::AutoriserMiseAJour({});
-    TDictionnaire::Reinitialiser();
-  }
-  void TearDown() override {
-    TChangementDeLangue::DefinirRepertoireLangue(FDossier.Texte());
-    TDictionnaire::Reinitialiser();
-  }
-  TDossierTemporaire FDossier;
-};
+using DictionnaireTest = TLangueTest;
 
 TEST_F(DictionnaireTest, WithoutLanguageModuleTheEmbeddedTablesServe) {
   EXPECT_EQ(Traduction(u"JournalEvenements_RS_PrioriteInfo"), u"Informations");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/object/TypeInfoDescribe.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -77,20 +78,38 @@ bool TypeDomaine::FromStringCourte(const Chaine& ATexte) {
   }
 }
 
-namespace TComparerDomaine {
-
-int ComparerDomaines(const TypeDomaine& a, const TypeDomaine& b) {
+int TComparerDomaine::ComparerDomaines(const TypeDomaine& a, const TypeDomaine& b) {
   int64_t d = static_cast<int64_t>(a.BitsSemaines()) - static_cast<int64_t>(b.BitsSemaines());
   return (d > 0) - (d < 0);
 }
 
-int ComparerDomainesCompat(const TypeDomaine& a, const TypeDomaine& b) {
+int TComparerDomaine::ComparerDomainesCompat(const TypeDomaine& a, const TypeDomaine& b) {
   uint64_t difference = (a.FBits ^ b.FBits) & KMasque;
   if (difference == 0) return 0;
   return (a.FBits & difference & (0 - difference)) ? -1 : 1;
 }
 
-}  // namespace TComparerDomaine
+TComparateur_ TComparerDomaine::GetComparateur() const {
+  return [](const void* a, const void* b) -> int32_t {
+    return ComparerDomaines(*static_cast<const TypeDomaine*>(a), *static_cast<const TypeDomaine*>(b));
+  };
+}
+
+Chaine TStringReprDomaine::ToStringRepr(const void* AContenu) const {
+  Chaine t;
+  for (uint32_t s : static_cast<const TypeDomaine*>(AContenu)->SemainesPresentes()) {
+    if (!t.empty()) t += u',';
+    t += plat::IntToStr(s);
+  }
+  return u"[" + t + u"]";
+}
+
+void DeclarerAttributs(const TypeDomaine*, TListeAttributs& AAttributs) {
+  AAttributs.Ajouter<DefaultComparer>(ClasseDe<TComparerDomaine>());
+  AAttributs.Ajouter<DefaultStringRepr>(ClasseDe<TStringReprDomaine>());
+}
+
+ZV_TYPEINFO(TypeDomaine);
 
 namespace TMethodesDomaine {
 

@@ -21,11 +21,14 @@
 // use.
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
+#include "foundation/object/RTTIComparateurs.h"
 #include "platform/text/Text.h"
 
 struct TypeDomaine {
@@ -133,6 +136,7 @@ struct TypeDomaine {
   static bool EstNumeroSemaine(const Chaine& ATexte, uint32_t& ASemaine);
 };
 static_assert(sizeof(TypeDomaine) == 8);
+BOOST_DESCRIBE_STRUCT(TypeDomaine, (), (FBits))
 
 inline constexpr TypeDomaine MasqueSemainesAnnee = TypeDomaine::DepuisBits(TypeDomaine::KMasque);
 inline constexpr TypeDomaine DomaineVide{};
@@ -152,14 +156,28 @@ struct TypeIntegerParSemaine {
   int32_t operator[](uint32_t ASemaine) const { return FValeurs[ASemaine - 1]; }
 };
 
-namespace TComparerDomaine {
-// Numeric order of the masked 64-bit forms: the set holding the highest
-// differing week is the greater. -1, 0 or 1.
-int ComparerDomaines(const TypeDomaine& a, const TypeDomaine& b);
-// Chronological order: the set holding the earliest differing week comes
-// first. -1, 0 or 1.
-int ComparerDomainesCompat(const TypeDomaine& a, const TypeDomaine& b);
-}  // namespace TComparerDomaine
+// The comparer of week sets, named on the type: `ComparerDomaines`.
+class TComparerDomaine : public TComparerDecl {
+ public:
+  // Numeric order of the masked 64-bit forms: the set holding the highest
+  // differing week is the greater. -1, 0 or 1.
+  static int ComparerDomaines(const TypeDomaine& a, const TypeDomaine& b);
+  // Chronological order: the set holding the earliest differing week comes
+  // first. -1, 0 or 1.
+  static int ComparerDomainesCompat(const TypeDomaine& a, const TypeDomaine& b);
+  TComparateur_ GetComparateur() const override;
+};
+
+// The text form of week sets named on the type: the week numbers present,
+// "[1,2,3,5]". Reading it back converts nothing.
+class TStringReprDomaine : public TStringReprDecl {
+ public:
+  Chaine ToStringRepr(const void* AContenu) const override;
+};
+
+// The type's run-time description: a record of 8 bytes with the comparer
+// and text form above.
+void DeclarerAttributs(const TypeDomaine*, TListeAttributs& AAttributs);
 
 namespace TMethodesDomaine {
 

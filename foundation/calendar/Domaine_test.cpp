@@ -8,8 +8,8 @@
 #include "platform/text/Text.h"
 
 using namespace TMethodesDomaine;
-using TComparerDomaine::ComparerDomaines;
-using TComparerDomaine::ComparerDomainesCompat;
+constexpr auto ComparerDomaines = &TComparerDomaine::ComparerDomaines;
+constexpr auto ComparerDomainesCompat = &TComparerDomaine::ComparerDomainesCompat;
 
 namespace {
 
@@ -100,6 +100,21 @@ TEST(Domaine, Comparateurs) {
   EXPECT_FALSE(PlusTardQue({1}, {1}));
   // The full 64-bit forms compare signed: a filler with its high bit set is lower.
   EXPECT_FALSE(PlusTardQue(Int64EnDomaine(INT64_MIN), {1}));
+}
+
+TEST(Domaine, DescriptionDuType) {
+  PTypeInfo t = TypeInfo<TypeDomaine>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Kind, tkRecord);
+  EXPECT_EQ(t->Taille, 8);
+  TComparateur_ c = TInfosGlobalesComparateurs::GetInfo(t, 8);
+  ASSERT_NE(c, nullptr);
+  TypeDomaine a{1, 52}, b{2};
+  EXPECT_EQ(c(&a, &b), 1);
+  TClassStringReprDecl r = TInfosGlobalesStringRepr::GetInfo(t, 8);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->ToStringRepr(&a), u"[1,52]");
+  EXPECT_FALSE(r->FromStrinRepr(&a, u"[3]"));
 }
 
 TEST(Domaine, TexteCourt) {

@@ -1,5 +1,7 @@
 #include "foundation/containers/TableInd.h"
 
+#include "foundation/containers/CustomArray.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -185,4 +187,14 @@ void TableauIndicesEnTableauCardinaux(const TypeTableauIndices& T, TCardinalDynA
 void TableauIndicesDepuisTableauCardinaux(TypeTableauIndices& T, const TCardinalDynArray& A) {
   ViderTableauIndices(T);
   for (uint32_t v : A) AjouterUnIndiceNonTrieTableauIndices(v, T);
+}
+
+void TableauIndicesDepuisArrayOfNumero(TypeTableauIndices& T, const TArrayOfNumero& ANumeros) {
+  ViderTableauIndices(T);
+  for (uint32_t v : ANumeros.Elements()) AjouterUnIndiceNonTrieTableauIndices(v, T);
+}
+
+void TableauIndicesVersArrayOfNumero(const TypeTableauIndices& T, TArrayOfNumero& ANumeros) {
+  ANumeros.Vider();
+  for (uint32_t i = 0; i < T.NombreElements; ++i) ANumeros.AjouterElement(T.Table[i]);
 }

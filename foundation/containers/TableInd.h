@@ -20,6 +20,7 @@
 #include <vector>
 
 using TCardinalDynArray = std::vector<uint32_t>;
+class TArrayOfNumero;
 
 struct TypeTableauIndices {
   uint32_t NombreMaxElements = 0;
@@ -54,6 +55,11 @@ int ComparerTableauxIndices(const TypeTableauIndices& T1, const TypeTableauIndic
 int ComparerMemoireCardinaux(const void* P1, const void* P2, size_t ATailleOctets);
 void TableauIndicesEnTableauCardinaux(const TypeTableauIndices& T, TCardinalDynArray& A);
 void TableauIndicesDepuisTableauCardinaux(TypeTableauIndices& T, const TCardinalDynArray& A);
+// Every element of the array, unsorted.
+void TableauIndicesDepuisArrayOfNumero(TypeTableauIndices& T, const TArrayOfNumero& ANumeros);
+// Empties the array, then adds every element by its own rules (sorting,
+// duplicates).
+void TableauIndicesVersArrayOfNumero(const TypeTableauIndices& T, TArrayOfNumero& ANumeros);
 
 namespace tableind {
 // Over a buffer whose position p (1-based) is ATable[p - 1].

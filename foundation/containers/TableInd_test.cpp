@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/containers/CustomArray.h"
+
 namespace {
 
 TCardinalDynArray Contenu(const TypeTableauIndices& T) {
@@ -63,6 +65,16 @@ TEST(TableInd, CopySortAndConversions) {
   TableauIndicesDepuisTableauCardinaux(b.T, {9, 2});
   EXPECT_EQ(Contenu(b.T), (TCardinalDynArray{9, 2}));
   EXPECT_TRUE(ContientIndiceTableauIndices(a.T, 4));
+}
+
+TEST(TableInd, ToAndFromArraysOfNumbers) {
+  TTable t{9, 2, 9};
+  auto* n = Creer<TArrayOfNumero>(false, true);
+  TableauIndicesVersArrayOfNumero(t.T, *n);  // the array's rules: sorted, no duplicates
+  EXPECT_EQ(n->GetItems(), (TCardinalDynArray{2, 9}));
+  TableauIndicesDepuisArrayOfNumero(t.T, *n);
+  EXPECT_EQ(Contenu(t.T), (TCardinalDynArray{2, 9}));
+  n->Free();
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ bool TInfoChamp::Parent_Has_Repr() const {
 void TDebugStream::AjouterChaine(const Chaine& AChaine) {
   std::string u = plat::ToUtf8(AChaine);
   uint32_t n = static_cast<uint32_t>(u.size());
-  for (int i = 0; i < 4; ++i) FOctets.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
-  FOctets += u;
+  uint8_t compte[4];
+  for (int i = 0; i < 4; ++i) compte[i] = static_cast<uint8_t>((n >> (8 * i)) & 0xFF);
+  WriteBuffer(compte, 4);
+  WriteBuffer(u.data(), static_cast<int64_t>(u.size()));
 }
 
 std::vector<Chaine> TDebugStream::Decoder(const void* ABytes, int64_t ATaille) {

@@ -19,6 +19,7 @@
 #include "foundation/object/RTTIComparateurs.h"
 #include "foundation/object/TObject.h"
 #include "foundation/object/TypeInfo.h"
+#include "foundation/serial/Streams.h"
 
 class TInfosChamps;
 TInfosChamps* CreerInfosChamps(PTypeInfo ATypeInfo);
@@ -72,20 +73,16 @@ TInfosChamps* CreerInfosChamps(PTypeInfo ATypeInfo);
 // nested record without a text form of its own, whose fields are listed).
 enum TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
 
-// A sequence of texts, each a 32-bit little-endian signed byte count
+// A memory stream of texts, each a 32-bit little-endian signed byte count
 // followed by that many bytes of UTF-8.
-class TDebugStream : public TObject {
+class TDebugStream : public TMemoryStream {
  public:
+  // Writes one entry at the stream's position.
   void AjouterChaine(const Chaine& AChaine);
-  const std::string& Octets() const { return FOctets; }
-  int64_t Size() const { return static_cast<int64_t>(FOctets.size()); }
   // Reads entries from the start of the ATaille bytes at ABytes while at
   // least two bytes remain and the count read is not negative; an entry
   // whose count or bytes would reach past ATaille ends the reading.
   static std::vector<Chaine> Decoder(const void* ABytes, int64_t ATaille);
-
- private:
-  std::string FOctets;
 };
 
 class TInfosChamps : public TObject {

@@ -144,7 +144,9 @@ TEST(InfosChamps, StandardFilterLeavesOutWhatATextFormCovers) {
   cat->AjouterNomsChamps(std_, mfStd);
   cat->AjouterStrContenu(&c, contenu, mfStd);
   cat->AjouterContenuInexistant(absent, mfStd);
-  auto lire = [](const TDebugStream& s) { return TDebugStream::Decoder(s.Octets().data(), s.Size()); };
+  auto lire = [](const TDebugStream& s) {
+    return TDebugStream::Decoder(s.Octets().data(), static_cast<int64_t>(s.Octets().size()));
+  };
   EXPECT_EQ(lire(brut).size(), 6u);
   EXPECT_EQ(lire(std_), (std::vector<Chaine>{u"Debut @0 : tkRecord", u"Autre.c @4 : tkInteger", u"Duree @8 : tkInteger"}));
   EXPECT_EQ(lire(contenu), (std::vector<Chaine>{u"8h30", u"5", u"60"}));
@@ -161,7 +163,7 @@ TEST(DebugStream, EntriesAreCountedUtf8) {
   s.AjouterChaine(u"é");
   s.AjouterChaine(u"");
   EXPECT_EQ(s.Octets(), std::string("\x02\x00\x00\x00\xC3\xA9\x00\x00\x00\x00", 10));
-  EXPECT_EQ(TDebugStream::Decoder(s.Octets().data(), s.Size()), (std::vector<Chaine>{u"é", u""}));
+  EXPECT_EQ(TDebugStream::Decoder(s.Octets().data(), s.GetSize()), (std::vector<Chaine>{u"é", u""}));
 }
 
 struct DecodeCase {

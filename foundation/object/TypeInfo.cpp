@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <type_traits>
 
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
@@ -39,8 +40,9 @@ PTypeInfo Basique(TTypeKind kind, size_t taille, const char16_t* nom, int64_t mi
 
 template <class I>
 PTypeInfo Entier(TTypeKind kind, const char16_t* nom) {
-  return Basique(kind, sizeof(I), nom, static_cast<int64_t>(std::numeric_limits<I>::min()),
-                 static_cast<int64_t>(std::numeric_limits<I>::max()), std::numeric_limits<I>::is_signed);
+  using J = std::conditional_t<std::is_same_v<I, char>, unsigned char, I>;
+  return Basique(kind, sizeof(I), nom, static_cast<int64_t>(std::numeric_limits<J>::min()),
+                 static_cast<int64_t>(std::numeric_limits<J>::max()), std::numeric_limits<J>::is_signed);
 }
 
 }  // namespace
@@ -144,6 +146,12 @@ int64_t TTypeInfo::LireOrdinal(const void* p) const {
   }
 }
 
+bool TTypeInfo::EnsembleContient(const void* p, int64_t valeur) const {
+  if (Kind != tkSet || valeur < 0 || valeur / 8 >= Taille) return false;
+  const uint8_t* o = static_cast<const uint8_t*>(p);
+  return (o[valeur / 8] >> (valeur % 8)) & 1;
+}
+
 Chaine TTypeInfo::ValeurEnTexte(const void* p) const {
   const char* octets = static_cast<const char*>(p);
   switch (Kind) {
@@ -196,6 +204,32 @@ Chaine TTypeInfo::ValeurEnTexte(const void* p) const {
       }
       return r + u"]";
     }
+    case tkSet: {
+      Chaine r = u"[";
+      bool premier = true;
+      if (TypeElement)
+        for (size_t i = 0; i < TypeElement->Valeurs.size(); ++i)
+          if (EnsembleContient(p, TypeElement->Valeurs[i])) {
+            if (!premier) r += u",";
+            r += TypeElement->NomsValeurs[i];
+            premier = false;
+          }
+      return r + u"]";
+    }
+    case tkDynArray: {
+      Chaine r = u"[";
+      if (TableauDynamique && TypeElement) {
+        size_t n = TableauDynamique->Longueur(p);
+        const char* e = static_cast<const char*>(TableauDynamique->Elements(p));
+        for (size_t i = 0; i < n; ++i) {
+          if (i) r += u", ";
+          r += TypeElement->ValeurEnTexte(e + i * static_cast<size_t>(TypeElement->Taille));
+        }
+      }
+      return r + u"]";
+    }
+    case tkClass:
+    case tkInterface:
     case tkPointer: {
       const void* q;
       std::memcpy(&q, p, sizeof q);
@@ -224,8 +258,9 @@ PTypeInfo TypeInfo<bool>() {
     return t;                                        \
   }
 
-ZV_TYPEINFO_ENTIER(char, tkChar, u"AnsiChar")
 ZV_TYPEINFO_ENTIER(char16_t, tkWChar, u"Char")
+// A byte character is unsigned whatever the sign of the compiler's char.
+ZV_TYPEINFO_ENTIER(char, tkChar, u"AnsiChar")
 ZV_TYPEINFO_ENTIER(signed char, tkInteger, u"ShortInt")
 ZV_TYPEINFO_ENTIER(unsigned char, tkInteger, u"Byte")
 ZV_TYPEINFO_ENTIER(int16_t, tkInteger, u"SmallInt")

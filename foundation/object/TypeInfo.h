@@ -19,8 +19,11 @@
 //     BOOST_DESCRIBE_STRUCT(TypeCours, (), (Numero, Genre, Nom))
 //
 // and the run-time description is generated from that, in exactly one source
-// file, by `ZV_TYPEINFO(TypeCours)` (foundation/object/TypeInfoDescribe.h);
-// every other file calls `TypeInfo<TypeCours>()` with this header alone. A
+// file, by `ZV_TYPEINFO(TypeCours);` (foundation/object/TypeInfoDescribe.h);
+// every other file calls `TypeInfo<TypeCours>()` with this header alone (a
+// type asked for by name without a registration fails to link). Field types
+// are described on the way and need no registration unless they are asked
+// for by name too (`ZV_TYPEINFO(TypeEnsemble<TypeGenre>);`). A
 // type may also describe itself through an ADL-found function
 // `PTypeInfo DecrireType(const T*)` (the short strings do), and declare
 // attributes through `void DeclarerAttributs(const T*, TListeAttributs&)`.
@@ -36,6 +39,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,6 +111,16 @@ struct TChampTypeInfo {
   PTypeInfo Type = nullptr;
 };
 
+// How to reach the elements of a dynamic array value (`std::vector<T>`):
+// its length, the address of its first element (the elements follow one
+// another, `TypeElement->Taille` bytes apart) and its resizing (new
+// elements are value-initialised).
+struct TOperationsTableauDynamique {
+  size_t (*Longueur)(const void* ATableau);
+  void* (*Elements)(const void* ATableau);
+  void (*Redimensionner)(void* ATableau, size_t ALongueur);
+};
+
 struct TTypeInfo {
   TTypeKind Kind = tkUnknown;
   int32_t Taille = 0;
@@ -125,10 +139,12 @@ struct TTypeInfo {
 
   // Static array: the index type of each dimension (an enumeration, or an
   // integer range), the element type and the number of elements. Set: the
-  // element type.
+  // element type (an enumeration). Dynamic array: the element type (nullptr
+  // when the elements have no description) and the operations on values.
   std::vector<PTypeInfo> Dimensions;
   PTypeInfo TypeElement = nullptr;
   int32_t NbElements = 0;
+  const TOperationsTableauDynamique* TableauDynamique = nullptr;
 
   // Record: the fields in declaration order.
   std::vector<TChampTypeInfo> Champs;
@@ -145,9 +161,13 @@ struct TTypeInfo {
   // Reads an ordinal value of this type at `p` (integer, char, wide char,
   // enumeration, 64-bit integer), sign-extended or not as the type is.
   int64_t LireOrdinal(const void* p) const;
+  // Set: whether the set at `p` holds the element of that value (bit
+  // `valeur` of the set's bytes, from the low bit of the first byte).
+  bool EnsembleContient(const void* p, int64_t valeur) const;
   // The generic text of a value of this type at `p`, for debug views:
   // numbers in decimal, enumeration values by name, texts as they are,
-  // records as "(field=value; ...)", arrays as "[v, ...]".
+  // records as "(field=value; ...)", arrays as "[v, ...]", sets as
+  // "[Nom1,Nom2]".
   Chaine ValeurEnTexte(const void* p) const;
 };
 
@@ -198,6 +218,15 @@ constexpr size_t NbValeursEnum() {
   return []<template <class...> class L, class... D>(L<D...>*) { return sizeof...(D); }(
       static_cast<boost::describe::describe_enumerators<E>*>(nullptr));
 }
+// The largest value of a described enumeration (0 when it has none).
+template <class E>
+constexpr int64_t MaxValeurEnum() {
+  return []<template <class...> class L, class... D>(L<D...>*) {
+    int64_t m = 0;
+    ((m = static_cast<int64_t>(D::value) > m ? static_cast<int64_t>(D::value) : m), ...);
+    return m;
+  }(static_cast<boost::describe::describe_enumerators<E>*>(nullptr));
+}
 // True when the described values are 0, 1, ... in declaration order.
 template <class E>
 constexpr bool ValeursEnumContigues() {
@@ -221,4 +250,41 @@ struct TypeTableauEnum {
   T& operator[](E e) { return FElements[static_cast<size_t>(e)]; }
   const T& operator[](E e) const { return FElements[static_cast<size_t>(e)]; }
   bool operator==(const TypeTableauEnum&) const = default;
+};
+
+// A set of values of a described enumeration whose values run 0, 1, ...:
+// bit v of the bytes (from the low bit of the first byte) stands for the
+// value v. Its size follows the enumeration's largest value M: 1 byte up to
+// 7, 2 up to 15, 4 up to 31, else M / 8 + 1 bytes.
+template <class E>
+struct TypeEnsemble {
+  static_assert(ValeursEnumContigues<E>(), "the element enumeration must run 0, 1, ...");
+  static constexpr int64_t Max = MaxValeurEnum<E>();
+  static constexpr size_t Taille = Max < 8 ? 1 : Max < 16 ? 2 : Max < 32 ? 4 : static_cast<size_t>(Max / 8 + 1);
+  using TypeElement = E;
+
+  uint8_t FOctets[Taille] = {};
+
+  constexpr TypeEnsemble() = default;
+  constexpr TypeEnsemble(std::initializer_list<E> valeurs) {
+    for (E e : valeurs) Inclure(e);
+  }
+  constexpr bool Contient(E e) const {
+    size_t v = static_cast<size_t>(e);
+    return (FOctets[v / 8] >> (v % 8)) & 1;
+  }
+  constexpr void Inclure(E e) {
+    size_t v = static_cast<size_t>(e);
+    FOctets[v / 8] = static_cast<uint8_t>(FOctets[v / 8] | (1u << (v % 8)));
+  }
+  constexpr void Exclure(E e) {
+    size_t v = static_cast<size_t>(e);
+    FOctets[v / 8] = static_cast<uint8_t>(FOctets[v / 8] & ~(1u << (v % 8)));
+  }
+  constexpr bool EstVide() const {
+    for (uint8_t o : FOctets)
+      if (o) return false;
+    return true;
+  }
+  bool operator==(const TypeEnsemble&) const = default;
 };

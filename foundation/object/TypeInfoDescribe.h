@@ -20,7 +20,10 @@
 //   tkRecord, with its public fields (inherited ones first);
 // - `TypeTableauEnum<E, T>`: tkArray indexed by E; a plain array T[N] or
 //   std::array<T, N>: tkArray indexed by the range 0..N-1;
-// - a pointer: tkPointer;
+// - `TypeEnsemble<E>`: tkSet of E; `std::vector<T>`: tkDynArray of T;
+// - `TRef<I>`: tkInterface named after I; a pointer to a polymorphic class
+//   C: tkClass named after C (one description per class, the size of a
+//   reference); any other pointer: tkPointer;
 // - anything else: no description (nullptr).
 // Attributes come from an ADL-found `DeclarerAttributs(const T*, TListeAttributs&)`.
 #pragma once
@@ -33,7 +36,9 @@
 #include <array>
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
+#include "foundation/object/Interface.h"
 #include "foundation/object/TypeInfo.h"
 
 namespace DetailTypeInfo {
@@ -63,6 +68,42 @@ template <class T>
 struct EstTableauEnum : std::false_type {};
 template <class E, class T>
 struct EstTableauEnum<TypeTableauEnum<E, T>> : std::true_type {};
+
+template <class T>
+struct EstEnsemble : std::false_type {};
+template <class E>
+struct EstEnsemble<TypeEnsemble<E>> : std::true_type {};
+
+template <class T>
+struct EstVector : std::false_type {};
+template <class T, class A>
+struct EstVector<std::vector<T, A>> : std::bool_constant<!std::is_same_v<T, bool>> {};
+
+template <class T>
+struct EstRef : std::false_type {};
+template <class I>
+struct EstRef<TRef<I>> : std::true_type {
+  using Interface = I;
+};
+
+template <class V>
+const TOperationsTableauDynamique* OperationsVector() {
+  static const TOperationsTableauDynamique ops{
+      [](const void* t) { return static_cast<const V*>(t)->size(); },
+      [](const void* t) -> void* { return const_cast<V*>(static_cast<const V*>(t))->data(); },
+      [](void* t, size_t n) { static_cast<V*>(t)->resize(n); },
+  };
+  return &ops;
+}
+
+// One description per class reached through a pointer: kind tkClass, the
+// size of a reference.
+template <class C>
+PTypeInfo DecrireClasse(TTypeKind kind) {
+  static const PTypeInfo info = ConstructionTypeInfo::Nouveau(
+      kind, sizeof(void*), ConstructionTypeInfo::NomDepuisSignature(Signature<C>()));
+  return info;
+}
 
 template <class T>
 struct EstStdArray : std::false_type {};
@@ -119,6 +160,19 @@ PTypeInfo Decrire() {
                                          TypeInfo<TypeChamp>());
     });
     return t;
+  } else if constexpr (EstEnsemble<T>::value) {
+    TTypeInfo* t = Nouveau<T>(tkSet);
+    t->TypeElement = TypeInfo<typename T::TypeElement>();
+    return t;
+  } else if constexpr (EstVector<T>::value) {
+    TTypeInfo* t = Nouveau<T>(tkDynArray);
+    t->TypeElement = TypeInfo<typename T::value_type>();
+    t->TableauDynamique = OperationsVector<T>();
+    return t;
+  } else if constexpr (EstRef<T>::value) {
+    return DecrireClasse<typename EstRef<T>::Interface>(tkInterface);
+  } else if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_pointer_t<T>>) {
+    return DecrireClasse<std::remove_cv_t<std::remove_pointer_t<T>>>(tkClass);
   } else if constexpr (std::is_pointer_v<T>) {
     return TypeInfo<void*>();
   } else {

@@ -43,4 +43,9 @@ TEST(TypeInfoDescribe, RecordRegisteredInItsOwnSourceFile) {
   EXPECT_EQ(cat->GetInfoChamp(u"Genre")->Comparateur(), &TBaseComparer::ComparerByte);
 }
 
+TEST(TypeInfoDescribe, ShortStringInstancesAreRegistered) {
+  EXPECT_EQ(TypeInfo<TypeChaineCourte200>()->Nom, u"TypeChaineCourte200");
+  EXPECT_EQ(TypeInfo<TypeChaineCourte160Ansi>()->Taille, 161);
+}
+
 }  // namespace

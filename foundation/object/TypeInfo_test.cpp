@@ -6,6 +6,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "foundation/object/RTTIComparateurs.h"
+#include "foundation/object/TObject.h"
 #include "foundation/object/TypeInfoDescribe.h"
 #include "platform/time/DateTime.h"
 
@@ -35,6 +36,18 @@ struct TypeForme {
   int (*Rappel)();
 };
 BOOST_DESCRIBE_STRUCT(TypeForme, (), (Genre, Origine, Echelle, Couleur, Poids, Lettres, Nom, Lien, Rappel))
+
+enum class TypeJour : uint8_t { Lu, Ma, Me, Je, Ve, Sa, Di, Fe, Va };
+BOOST_DESCRIBE_ENUM(TypeJour, Lu, Ma, Me, Je, Ve, Sa, Di, Fe, Va)
+
+struct TypeAgenda {
+  TypeEnsemble<TypeCouleur> Couleurs;
+  TypeEnsemble<TypeJour> Jours;
+  std::vector<int32_t> Valeurs;
+  TObject* Proprietaire;
+  TRef<IInterface> Lien;
+};
+BOOST_DESCRIBE_STRUCT(TypeAgenda, (), (Couleurs, Jours, Valeurs, Proprietaire, Lien))
 
 class TComparerPoint : public TComparerDecl {
  public:
@@ -93,6 +106,10 @@ TEST(TypeInfo, DescribesTheBasicTypes) {
   }
   EXPECT_EQ(TypeInfo<uint32_t>()->MaxValue, 4294967295);
   EXPECT_EQ(TypeInfo<int16_t>()->MinValue, -32768);
+  EXPECT_EQ(TypeInfo<char>()->MaxValue, 255);
+  char e = '\xE9';
+  EXPECT_EQ(TypeInfo<char>()->LireOrdinal(&e), 0xE9);
+  EXPECT_EQ(TypeInfo<char>()->ValeurEnTexte(&e), u"é");
   EXPECT_EQ(TypeInfo<bool>()->NomsValeurs, (std::vector<Chaine>{u"False", u"True"}));
   EXPECT_NE(TypeInfo<double>(), TypeInfo<TDateTime>());
   EXPECT_EQ(TypeInfo<int>(), TypeInfo<int32_t>());
@@ -175,6 +192,39 @@ TEST(TypeInfo, WritesValuesAsText) {
   EXPECT_EQ(TypeInfo<char16_t>()->ValeurEnTexte(&f.Lettres[0]), u"é");
   uint32_t grand = 0x80000000u;
   EXPECT_EQ(TypeInfo<uint32_t>()->ValeurEnTexte(&grand), u"2147483648");
+}
+
+TEST(TypeInfo, DescribesSetsDynamicArraysAndReferences) {
+  PTypeInfo r = TypeInfo<TypeAgenda>();
+  ASSERT_EQ(r->Champs.size(), 5u);
+  PTypeInfo couleurs = r->Champs[0].Type;
+  EXPECT_EQ(couleurs->Kind, tkSet);
+  EXPECT_EQ(couleurs->Taille, 1);
+  EXPECT_EQ(couleurs->TypeElement, TypeInfo<TypeCouleur>());
+  EXPECT_EQ(r->Champs[1].Type->Taille, 2);
+  EXPECT_EQ(sizeof(TypeEnsemble<TypeJour>), 2u);
+  PTypeInfo valeurs = r->Champs[2].Type;
+  EXPECT_EQ(valeurs->Kind, tkDynArray);
+  EXPECT_EQ(valeurs->TypeElement, TypeInfo<int32_t>());
+  PTypeInfo proprietaire = r->Champs[3].Type;
+  EXPECT_EQ(proprietaire->Kind, tkClass);
+  EXPECT_EQ(proprietaire->Nom, u"TObject");
+  EXPECT_EQ(proprietaire->Taille, 8);
+  EXPECT_EQ(r->Champs[4].Type->Kind, tkInterface);
+  EXPECT_EQ(r->Champs[4].Type->Nom, u"IInterface");
+
+  TypeAgenda a{{TypeCouleur::Rouge, TypeCouleur::Bleu}, {TypeJour::Va}, {4, 5}, nullptr, nullptr};
+  EXPECT_TRUE(couleurs->EnsembleContient(&a.Couleurs, 2));
+  EXPECT_FALSE(couleurs->EnsembleContient(&a.Couleurs, 1));
+  EXPECT_FALSE(couleurs->EnsembleContient(&a.Couleurs, 9));
+  EXPECT_EQ(a.Jours.FOctets[1], 1);
+  EXPECT_EQ(couleurs->ValeurEnTexte(&a.Couleurs), u"[Rouge,Bleu]");
+  EXPECT_EQ(r->Champs[1].Type->ValeurEnTexte(&a.Jours), u"[Va]");
+  EXPECT_EQ(valeurs->ValeurEnTexte(&a.Valeurs), u"[4, 5]");
+  valeurs->TableauDynamique->Redimensionner(&a.Valeurs, 3);
+  EXPECT_EQ(valeurs->TableauDynamique->Longueur(&a.Valeurs), 3u);
+  EXPECT_EQ(valeurs->TableauDynamique->Elements(&a.Valeurs), a.Valeurs.data());
+  EXPECT_EQ(a.Valeurs, (std::vector<int32_t>{4, 5, 0}));
 }
 
 TEST(TypeInfo, KeepsDeclaredAttributes) {

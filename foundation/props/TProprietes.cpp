@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <istream>
 #include <limits>
-#include <ostream>
 
 #include "foundation/object/Ressources.h"
 #include "platform/text/Format.h"
@@ -322,14 +320,11 @@ TProps::TValeurProp* TProps::TValeurProp::CreateBlob(const void* ABuffer, int32_
   }
 }
 
-TProps::TValeurProp* TProps::TValeurProp::CreateBlob(std::istream& AStream) {
-  std::vector<char> octets;
-  char tampon[4096];
-  while (AStream.read(tampon, sizeof tampon) || AStream.gcount() > 0) {
-    octets.insert(octets.end(), tampon, tampon + AStream.gcount());
-    if (octets.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) ErreurArgumentHorsLimites();
-  }
-  AStream.clear(AStream.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+TProps::TValeurProp* TProps::TValeurProp::CreateBlob(TStream* AStream) {
+  const int64_t restant = AStream ? AStream->Restant() : 0;
+  if (restant > std::numeric_limits<int32_t>::max()) ErreurArgumentHorsLimites();
+  std::vector<uint8_t> octets(static_cast<size_t>(restant));
+  if (restant > 0) AStream->ReadBuffer(octets.data(), restant);
   return CreateBlob(octets.data(), static_cast<int32_t>(octets.size()));
 }
 
@@ -519,10 +514,10 @@ void TProprietes::AjouterBlob(const Chaine& APathProp, const void* ABuffer, int3
 void TProprietes::AffecterBlob(const Chaine& APathProp, const void* ABuffer, int32_t ATaille) {
   SetValeur(APathProp, TValeurProp::CreateBlob(ABuffer, ATaille), true);
 }
-void TProprietes::AjouterBlob(const Chaine& APathProp, std::istream& AStream) {
+void TProprietes::AjouterBlob(const Chaine& APathProp, TStream* AStream) {
   SetValeur(APathProp, TValeurProp::CreateBlob(AStream), false);
 }
-void TProprietes::AffecterBlob(const Chaine& APathProp, std::istream& AStream) {
+void TProprietes::AffecterBlob(const Chaine& APathProp, TStream* AStream) {
   SetValeur(APathProp, TValeurProp::CreateBlob(AStream), true);
 }
 
@@ -584,14 +579,11 @@ std::vector<uint8_t> TProprietes::GetBlob(const Chaine& APathProp) const {
   return std::vector<uint8_t>(v.VBuffer, v.VBuffer + v.VTaille);
 }
 
-void TProprietes::BlobToStream(const Chaine& APathProp, std::iostream& ACible) const {
+void TProprietes::BlobToStream(const Chaine& APathProp, TStream* ACible) const {
   TValeur v;
-  if (!ChercherValeur(APathProp, v)) return;
-  if (v.TypeProp == tvBlob && v.VBuffer && v.VTaille > 0) {
-    ACible.write(reinterpret_cast<const char*>(v.VBuffer), v.VTaille);
-  }
-  ACible.seekp(0);
-  ACible.seekg(0);
+  if (!ACible || !ChercherValeur(APathProp, v)) return;
+  if (v.TypeProp == tvBlob && v.VBuffer && v.VTaille > 0) ACible->WriteBuffer(v.VBuffer, v.VTaille);
+  ACible->SetPosition(0);
 }
 
 TValeur TProprietes::GetAvecException(const Chaine& APathProp) const {
@@ -761,7 +753,7 @@ void TProprietes::LierSet(const Chaine& APathProp, void* AVal, int32_t ATaille, 
   }
 }
 
-void TProprietes::LierBlob(const Chaine& APathProp, std::iostream& AVal, TypeSensLiaison AMode) {
+void TProprietes::LierBlob(const Chaine& APathProp, TStream* AVal, TypeSensLiaison AMode) {
   if (AMode == sLire) {
     BlobToStream(APathProp, AVal);
   } else {

@@ -28,12 +28,12 @@
 
 #include <array>
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/object/TObject.h"
+#include "foundation/serial/Streams.h"
 #include "platform/exception/Exception.h"
 #include "platform/text/Text.h"
 #include "platform/time/DateTime.h"
@@ -161,7 +161,7 @@ class TProprietes : public TObject {
     // A copy of ATaille bytes.
     static TValeurProp* CreateBlob(const void* ABuffer, int32_t ATaille);
     // The stream's bytes from its position to its end.
-    static TValeurProp* CreateBlob(std::istream& AStream);
+    static TValeurProp* CreateBlob(TStream* AStream);
     static TValeurProp* CreateBlobVide();
 
     TypeValeurProp FValeur;
@@ -216,8 +216,8 @@ class TProprietes : public TObject {
   void AffecterSet(const Chaine& APathProp, const void* ASet, int32_t ATaille);
   void AjouterBlob(const Chaine& APathProp, const void* ABuffer, int32_t ATaille);
   void AffecterBlob(const Chaine& APathProp, const void* ABuffer, int32_t ATaille);
-  void AjouterBlob(const Chaine& APathProp, std::istream& AStream);
-  void AffecterBlob(const Chaine& APathProp, std::istream& AStream);
+  void AjouterBlob(const Chaine& APathProp, TStream* AStream);
+  void AffecterBlob(const Chaine& APathProp, TStream* AStream);
 
   // The converted stored value when the path exists (a kind mismatch
   // raises), else ADefault. The sub-tree form returns a view.
@@ -237,9 +237,9 @@ class TProprietes : public TObject {
   bool GetSet(const Chaine& APathProp, void* ASet, int32_t ATaille) const;
   // The stored bytes; empty when absent or not a blob.
   std::vector<uint8_t> GetBlob(const Chaine& APathProp) const;
-  // When the path exists, writes the stored bytes to ACible, then puts
-  // ACible's positions back to 0.
-  void BlobToStream(const Chaine& APathProp, std::iostream& ACible) const;
+  // When the path exists, writes the stored bytes to ACible, then sets
+  // ACible's position to 0.
+  void BlobToStream(const Chaine& APathProp, TStream* ACible) const;
   // A view; absent: EExceptionProprieteInexistante "Propriété non trouvée : %s".
   TypeValeurProp GetAvecException(const Chaine& APathProp) const;
   bool ProprieteExiste(const Chaine& APathProp) const;
@@ -273,7 +273,7 @@ class TProprietes : public TObject {
   void LierEnum(const Chaine& APathProp, uint8_t& AVal, TypeSensLiaison AMode);
   void LierSet(const Chaine& APathProp, void* AVal, int32_t ATaille, TypeSensLiaison AMode);
   // sLire: BlobToStream; sEcrire: AffecterBlob from the stream's position.
-  void LierBlob(const Chaine& APathProp, std::iostream& AVal, TypeSensLiaison AMode);
+  void LierBlob(const Chaine& APathProp, TStream* AVal, TypeSensLiaison AMode);
 
   // Cuts a path at its first ".": a path beginning with "." raises
   // "Séparateur "." mal placé dans "<path>"".

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 #include "foundation/props/TSauvegardeur.h"
 
@@ -186,13 +185,21 @@ TEST(TProprietes, SetsBlobsAndStreams) {
   EXPECT_EQ(lu[4], 0);
   EXPECT_FALSE(a->GetSet(u"absent", lu.data(), 32));
 
-  std::stringstream source("xyabc");
-  source.seekg(2);
-  a->AjouterBlob(u"b", source);
-  std::stringstream cible;
-  a->BlobToStream(u"b", cible);
-  EXPECT_EQ(cible.str(), "abc");
-  EXPECT_EQ(cible.tellg(), 0);
+  TMemoryStream source;
+  source.WriteBuffer("xyabc", 5);
+  source.SetPosition(2);
+  a->AjouterBlob(u"b", &source);
+  TMemoryStream cible;
+  cible.WriteBuffer("0123", 4);
+  a->BlobToStream(u"b", &cible);
+  EXPECT_EQ(cible.Octets(), "0123abc");  // written at the position
+  EXPECT_EQ(cible.GetPosition(), 0);
+  TMemoryStream lie;
+  a->LierBlob(u"b", &lie, TProprietes::sLire);
+  EXPECT_EQ(lie.Octets(), "abc");
+  source.SetPosition(4);
+  a->LierBlob(u"b", &source, TProprietes::sEcrire);
+  EXPECT_EQ(a->GetBlob(u"b"), (std::vector<uint8_t>{'c'}));
   EXPECT_TRUE(a->GetBlob(u"s").empty());
 
   a->AjouterBlob(u"vide", nullptr, 0);

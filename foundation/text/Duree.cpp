@@ -6,6 +6,7 @@
 
 #include "foundation/object/Ressources.h"
 #include "foundation/object/TObjetInterfacable.h"
+#include "foundation/object/TypeInfoDescribe.h"
 #include "foundation/text/Arithmetique.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -98,6 +99,18 @@ int ComparerDurees(const TypeDuree& a, const TypeDuree& b) {
   if (std::bit_cast<uint64_t>(a.FValeur) == std::bit_cast<uint64_t>(b.FValeur)) return 0;
   return TMethodesMathematique::ComparerReels(a.FValeur, b.FValeur);
 }
+
+TComparateur_ TComparerDuree::GetComparateur() const {
+  return [](const void* a, const void* b) -> int32_t {
+    return ComparerDurees(*static_cast<const TypeDuree*>(a), *static_cast<const TypeDuree*>(b));
+  };
+}
+
+void DeclarerAttributs(const TypeDuree*, TListeAttributs& AAttributs) {
+  AAttributs.Ajouter<DefaultComparer>(ClasseDe<TComparerDuree>());
+}
+
+ZV_TYPEINFO(TypeDuree);
 
 TypeDuree TCustomFormateurDuree::ChaineEnDuree(const Chaine& AChaine) {
   TypeDuree d;

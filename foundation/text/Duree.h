@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "foundation/object/IResultat.h"
+#include "foundation/object/RTTIComparateurs.h"
 #include "foundation/object/TObject.h"
 #include "platform/text/Text.h"
 
@@ -37,6 +38,15 @@ BOOST_DESCRIBE_STRUCT(TypeDuree, (), (FValeur))
 // 0 when the two doubles are identical bit for bit (two identical NaNs are
 // equal), otherwise the tolerant comparison.
 int ComparerDurees(const TypeDuree& a, const TypeDuree& b);
+
+// The comparer of durations named on the type: `ComparerDurees`.
+class TComparerDuree : public TComparerDecl {
+ public:
+  TComparateur_ GetComparateur() const override;
+};
+
+// The type's run-time description names its comparer.
+void DeclarerAttributs(const TypeDuree*, TListeAttributs& AAttributs);
 
 // The text conversion of durations.
 class TCustomFormateurDuree : public TObject {

@@ -32,6 +32,18 @@ TEST(Duree, ComparerDureesIdentiquesBitABit) {
   EXPECT_EQ(ComparerDurees(TypeDuree{1}, TypeDuree{1 + 1e-14}), 0);
 }
 
+TEST(Duree, DescriptionDuType) {
+  PTypeInfo t = TypeInfo<TypeDuree>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Kind, tkRecord);
+  TComparateur_ c = TInfosGlobalesComparateurs::GetInfo(t, sizeof(TypeDuree));
+  ASSERT_NE(c, nullptr);
+  TypeDuree nan{std::nan("")}, un{1}, presque{1 + 1e-14};
+  EXPECT_EQ(c(&nan, &nan), 0);
+  EXPECT_EQ(c(&un, &presque), 0);
+  EXPECT_EQ(c(&presque, &nan), 1);
+}
+
 TEST(Duree, TexteDeDebogage) {
   TFormateurDureePourDebogage f;
   struct Cas {

@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "foundation/text/testing/MessageDErreur.h"
+
 
 #include "platform/text/Numbers.h"
 
 namespace {
-
-Chaine MessageDErreur(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EConvertError& e) {
-    return e.Message();
-  }
-  return u"(aucune erreur)";
-}
 
 TEST(Entites, EntityOfACharacter) {
   const TEntitesSgml sgml;

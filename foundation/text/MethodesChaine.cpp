@@ -1,5 +1,7 @@
 #include "foundation/text/MethodesChaine.h"
 
+#include "foundation/object/TypeInfo.h"
+
 #include <locale.h>
 #include <wctype.h>
 
@@ -333,4 +335,46 @@ bool ComparerTextes(std::u16string_view s1, std::u16string_view s2, int& ordre) 
   return ordre != 0;
 }
 
+// ---- Values of enumerations and sets ----
+
+namespace {
+
+// Calls f(ordinal) for each member of a set of an enumeration.
+template <class F>
+void ParcourirMembres(const void* AValeur, const TTypeInfo& AEnsemble, F f) {
+  const int64_t nombre = std::max<int64_t>(AEnsemble.TypeElement->MaxValue + 1, 0);
+  const auto* octets = static_cast<const uint8_t*>(AValeur);
+  for (int64_t i = 0; i < nombre; ++i)
+    if (octets[i / 8] & (1u << (i % 8))) f(i);
+}
+
+bool EstEnsembleDEnumeration(const TTypeInfo* t) {
+  return t->Kind == tkSet && t->TypeElement && t->TypeElement->Kind == tkEnumeration;
+}
+
+}  // namespace
+
+Chaine ValeurEnumOuEnsembleEnChaine(const void* AValeur, const TTypeInfo* ATypeInfo) {
+  if (!ATypeInfo) return {};
+  if (ATypeInfo->Kind == tkEnumeration) return ATypeInfo->NomValeur(*static_cast<const uint8_t*>(AValeur));
+  if (!EstEnsembleDEnumeration(ATypeInfo)) return u"Unknown type";
+  Chaine r = u"[";
+  ParcourirMembres(AValeur, *ATypeInfo, [&](int64_t o) {
+    if (r.size() > 1) r += u", ";
+    r += ATypeInfo->TypeElement->NomValeur(o);
+  });
+  return r + u"]";
+}
+
+bool ValeurEnumOuEnsembleValide(const void* AValeur, const TTypeInfo* ATypeInfo) {
+  if (!ATypeInfo) return true;
+  if (ATypeInfo->Kind == tkEnumeration) return !ATypeInfo->NomValeur(*static_cast<const uint8_t*>(AValeur)).empty();
+  if (!EstEnsembleDEnumeration(ATypeInfo)) return true;
+  bool valide = true;
+  ParcourirMembres(AValeur, *ATypeInfo, [&](int64_t o) { valide = valide && !ATypeInfo->TypeElement->NomValeur(o).empty(); });
+  return valide;
+}
+
 void TracerFinalisationModule(std::u16string_view) {}
+
+void ReferencerRoutine(const void*) {}

@@ -116,9 +116,25 @@ Chaine DecouperTexteEnLignes(std::u16string_view texte, int largeur, int style);
 // comparisons stops at the first differing key.
 bool ComparerTextes(std::u16string_view s1, std::u16string_view s2, int& ordre);
 
+// ---- Values of enumerations and sets ----
+
+struct TTypeInfo;
+
+// The text of an enumeration value (its first byte) or of a set of an
+// enumeration ("[" the names of the members present, ", " between them,
+// "]"; members are the bits from 0 up over as many bytes as the element
+// values need); empty without type, "Unknown type" for any other kind.
+Chaine ValeurEnumOuEnsembleEnChaine(const void* AValeur, const TTypeInfo* ATypeInfo);
+// False only for an enumeration value, or a member of a set of an
+// enumeration, without a name.
+bool ValeurEnumOuEnsembleValide(const void* AValeur, const TTypeInfo* ATypeInfo);
+
 // ---- Module trace hook ----
 
 // Does nothing. Every unit calls it with "Initialisation du module " (or
 // "Finalisation du module ") followed by its name and "." when it starts (or
 // ends): it marks where module start and end traces could be produced.
 void TracerFinalisationModule(std::u16string_view texte);
+// Does nothing: the start-up of the translation hooks hands each of its
+// replacement routines to it, so that they stay linked in.
+void ReferencerRoutine(const void* routine);

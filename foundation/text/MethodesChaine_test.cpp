@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/object/TypeInfo.h"
+
 using namespace TMethodesChaine;
 
 namespace {
@@ -151,6 +153,31 @@ TEST(MethodesChaine, ComparisonStopsAtTheFirstDifference) {
   EXPECT_TRUE(ComparerTextes(u"abcd", u"ABC", ordre));
   EXPECT_GT(ordre, 0);
   TracerFinalisationModule(u"Initialisation du module MethodesChaine.");
+}
+
+TEST(MethodesChaine, EnumerationAndSetValuesAsText) {
+  TTypeInfo* e = ConstructionTypeInfo::Nouveau(tkEnumeration, 1, "TypeJourEssai");
+  for (const char* n : {"Lundi", "Mardi", "Mercredi"}) ConstructionTypeInfo::AjouterValeur(e, n, e->Valeurs.size());
+  e->MinValue = 0;
+  e->MaxValue = 9;  // values 3 to 9 have no name
+  TTypeInfo* ensemble = ConstructionTypeInfo::Nouveau(tkSet, 2, "TypeJoursEssai");
+  ensemble->TypeElement = e;
+  TTypeInfo* entier = ConstructionTypeInfo::Nouveau(tkInteger, 4, "EntierEssai");
+
+  const uint8_t mardi = 1, inconnu = 7;
+  const uint8_t vide[2] = {0, 0}, deux[2] = {0b101, 0}, avecInconnu[2] = {0b1, 0b10};
+  EXPECT_EQ(ValeurEnumOuEnsembleEnChaine(&mardi, e), u"Mardi");
+  EXPECT_EQ(ValeurEnumOuEnsembleEnChaine(vide, ensemble), u"[]");
+  EXPECT_EQ(ValeurEnumOuEnsembleEnChaine(deux, ensemble), u"[Lundi, Mercredi]");
+  EXPECT_EQ(ValeurEnumOuEnsembleEnChaine(&mardi, nullptr), u"");
+  EXPECT_EQ(ValeurEnumOuEnsembleEnChaine(&mardi, entier), u"Unknown type");
+
+  EXPECT_TRUE(ValeurEnumOuEnsembleValide(&mardi, e));
+  EXPECT_FALSE(ValeurEnumOuEnsembleValide(&inconnu, e));
+  EXPECT_TRUE(ValeurEnumOuEnsembleValide(deux, ensemble));
+  EXPECT_FALSE(ValeurEnumOuEnsembleValide(avecInconnu, ensemble));
+  EXPECT_TRUE(ValeurEnumOuEnsembleValide(&inconnu, entier));
+  EXPECT_TRUE(ValeurEnumOuEnsembleValide(&inconnu, nullptr));
 }
 
 }  // namespace

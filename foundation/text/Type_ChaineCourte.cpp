@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "foundation/object/Ressources.h"
+#include "foundation/object/TypeInfoDescribe.h"
 #include "platform/exception/Exception.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Encodings.h"
@@ -185,3 +186,38 @@ Chaine TStringReprChaineCourteAnsi::ToStringRepr(const void* AContenu) const {
 
 PTypeInfo TypeInfoChaineCourte(int N, TComparateur_ AComparateur) { return Decrire(N, false, AComparateur); }
 PTypeInfo TypeInfoChaineCourteAnsi(int N, TComparateur_ AComparateur) { return Decrire(N, true, AComparateur); }
+
+// The descriptions of the instances in use, for files that include only
+// TypeInfo.h; other capacities are described where a record holds them.
+ZV_TYPEINFO(TypeChaineCourte5);
+ZV_TYPEINFO(TypeChaineCourte6);
+ZV_TYPEINFO(TypeChaineCourte8);
+ZV_TYPEINFO(TypeChaineCourte25);
+ZV_TYPEINFO(TypeChaineCourte30);
+ZV_TYPEINFO(TypeChaineCourte50);
+ZV_TYPEINFO(TypeChaineCourte60);
+ZV_TYPEINFO(TypeChaineCourte128);
+ZV_TYPEINFO(TypeChaineCourte200);
+ZV_TYPEINFO(TypeChaineCourte3Ansi);
+ZV_TYPEINFO(TypeChaineCourte5Ansi);
+ZV_TYPEINFO(TypeChaineCourte8Ansi);
+ZV_TYPEINFO(TypeChaineCourte10Ansi);
+ZV_TYPEINFO(TypeChaineCourte12Ansi);
+ZV_TYPEINFO(TypeChaineCourte13Ansi);
+ZV_TYPEINFO(TypeChaineCourte15Ansi);
+ZV_TYPEINFO(TypeChaineCourte16Ansi);
+ZV_TYPEINFO(TypeChaineCourte20Ansi);
+ZV_TYPEINFO(TypeChaineCourte21Ansi);
+ZV_TYPEINFO(TypeChaineCourte25Ansi);
+ZV_TYPEINFO(TypeChaineCourte30Ansi);
+ZV_TYPEINFO(TypeChaineCourte31Ansi);
+ZV_TYPEINFO(TypeChaineCourte32Ansi);
+ZV_TYPEINFO(TypeChaineCourte40Ansi);
+ZV_TYPEINFO(TypeChaineCourte50Ansi);
+ZV_TYPEINFO(TypeChaineCourte60Ansi);
+ZV_TYPEINFO(TypeChaineCourte65Ansi);
+ZV_TYPEINFO(TypeChaineCourte73Ansi);
+ZV_TYPEINFO(TypeChaineCourte80Ansi);
+ZV_TYPEINFO(TypeChaineCourte100Ansi);
+ZV_TYPEINFO(TypeChaineCourte160Ansi);
+ZV_TYPEINFO(TypeChaineCourte255Ansi);

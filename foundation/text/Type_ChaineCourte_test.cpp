@@ -178,9 +178,9 @@ TEST(ChaineCourte, RecordFieldsUseTheirComparerAndTextForm) {
   TDebugStream noms, contenus;
   cat->AjouterNomsChamps(noms, mfStd);
   cat->AjouterStrContenu(&a, contenus, mfStd);
-  EXPECT_EQ(TDebugStream::Decoder(noms.Octets().data(), noms.Size()),
+  EXPECT_EQ(TDebugStream::Decoder(noms.Octets().data(), noms.GetSize()),
             (std::vector<Chaine>{u"Ident @0 : tkInteger", u"Nom @4 : tkRecord", u"Code @66 : tkRecord"}));
-  EXPECT_EQ(TDebugStream::Decoder(contenus.Octets().data(), contenus.Size()),
+  EXPECT_EQ(TDebugStream::Decoder(contenus.Octets().data(), contenus.GetSize()),
             (std::vector<Chaine>{u"1", u"Lyon", u"LY"}));
   EXPECT_EQ(cat->Count(), 7);
 

@@ -35,3 +35,10 @@ class EInvalidCast : public Exception {
  public:
   using Exception::Exception;
 };
+
+// The platform's range error: an index, an integer or a size out of its
+// range.
+class ERangeError : public Exception {
+ public:
+  using Exception::Exception;
+};

@@ -5,7 +5,7 @@ set -u
 exe=$1
 tmp=$(mktemp -d)
 trap 'kill -KILL $first 2>/dev/null; rm -rf "$tmp"' EXIT
-export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run"
+export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run" ZV_REGISTRE_MACHINE="$tmp/machine"
 mkdir -p "$XDG_RUNTIME_DIR"
 "$exe" >"$tmp/first" 2>&1 &
 first=$!

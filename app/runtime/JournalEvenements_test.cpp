@@ -1,0 +1,211 @@
+#include "app/runtime/JournalEvenements.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <regex>
+#include <vector>
+
+#include "app/runtime/testing/DossierTemporaire.h"
+#include "app/translation/RessourcesIntegrees.h"
+#include "platform/text/Numbers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TMessageSysteme {
+  Chaine Source;
+  int Type;
+  Chaine Message;
+  bool operator==(const TMessageSysteme&) const = default;
+};
+
+class JournalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TSingletonJournalEvenements::Finaliser();
+    DefinirRepertoiresUtilisateurJournal(FDossier.Texte() + u"donnees", FDossier.Texte() + u"temp");
+    TEventLogger::DefinirSortie(
+        [this](const Chaine& s, int t, const Chaine& m) { FSysteme.push_back({s, t, m}); });
+    DefinirOuvreurDocuments([this](const Chaine& f) { FOuverts.push_back(f); });
+  }
+  void TearDown() override {
+    TSingletonJournalEvenements::Finaliser();
+    TEventLogger::DefinirSortie({});
+    DefinirOuvreurDocuments({});
+  }
+  fs::path Dossier() const { return FDossier.Chemin() / "donnees" / "JournalEvenements"; }
+  std::string Journal() const { return FDossier.Lire("donnees/JournalEvenements/Journal.log"); }
+  static std::string Entete() { return std::string(RessourceIntegree("journal/EnteteJournal.html")) + "\r\n"; }
+  static std::string Pid() { return std::to_string(getpid()); }
+  // An event line with any date and time.
+  static std::string Ligne(const std::string& valeurs) {
+    return "<SCRIPT>AjouterEvenement \\(\"" + Pid() + "\", " + valeurs +
+           ", \"[0-9]{2}/[0-9]{2}/[0-9]{4}\", \"[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{1,3}\"\\);</SCRIPT>\r\n";
+  }
+  std::vector<fs::path> Sauvegardes() const {
+    std::vector<fs::path> r;
+    for (const auto& e : fs::directory_iterator(Dossier()))
+      if (e.path().filename().string().starts_with("Backup")) r.push_back(e.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+
+  TDossierTemporaire FDossier;
+  std::vector<TMessageSysteme> FSysteme;
+  std::vector<Chaine> FOuverts;
+};
+
+TEST_F(JournalTest, TheFirstEventCreatesTheViewerPageAndOneLine) {
+  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
+  EXPECT_EQ(j->NomFichier(), FDossier.Texte() + u"donnees/JournalEvenements/Journal.log");
+  EXPECT_FALSE(fs::exists(Dossier()));
+  j->AjoutEvenement(u"Interne", PrioriteInfo(), u"Démarrage", u"détails", 1);
+  Liberer(j);
+  const std::string journal = Journal();
+  ASSERT_GT(journal.size(), Entete().size());
+  EXPECT_EQ(journal.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(journal.substr(0, Entete().size()), Entete());
+  const std::string reste = journal.substr(Entete().size());
+  EXPECT_TRUE(std::regex_match(reste, std::regex(Ligne("\"Interne\", \"Informations\", \"Démarrage\", \"détails\""))))
+      << reste;
+  for (const char* texte : {"Choisissez les filtres à appliquer sur les évènements du journal :",
+                            "Liste des évènements correspondants aux filtres appliqués :",
+                            "Pour afficher le journal d'évènements vous devez activer le Javascript.", "Valider",
+                            "<TH>ProcessID</TH><TH>Catégorie</TH><TH>Priorité</TH><TH>Description</TH><TH>Detail</TH>"
+                            "<TH>Date</TH><TH>Heure</TH>",
+                            "function AjouterEvenement(AProcessID, ACategorie, APriorite, AInfos, ADetail, "
+                            "AStringDate, AStringTime)"})
+    EXPECT_NE(Entete().find(texte), std::string::npos) << texte;
+}
+
+TEST_F(JournalTest, EveryValueIsWrittenInert) {
+  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>(FDossier.Texte(), u"J", u"Essai");
+  j->AjoutCategorie(u"Cat", u"<b>Cat</b>", u"", true, 1, 1);
+  j->AjoutEvenement(u"Cat", u"Anomalie\"", u"deux\r\nlignes \"cité\" 'un' \\ fin\rcr\nlf",
+                    u"</SCRIPT><SCRIPT>alert(1)</SCRIPT>&amp;\x01\u2028", 1);
+  Liberer(j);
+  const std::string journal = FDossier.Lire("J/Essai.log");
+  const std::string ligne = journal.substr(Entete().size());
+  const std::string attendu = "<SCRIPT>AjouterEvenement (\"" + Pid() +
+                              "\", \"\\x3Cb\\x3ECat\\x3C/b\\x3E\", \"Anomalie\\\"\", "
+                              "\"deux\\nlignes \\\"cité\\\" \\'un\\' \\\\ fin\\rcr\\nlf\", "
+                              "\"\\x3C/SCRIPT\\x3E\\x3CSCRIPT\\x3Ealert(1)\\x3C/SCRIPT\\x3E\\x26amp;\\x01\\u2028\", \"";
+  EXPECT_EQ(ligne.substr(0, attendu.size()), attendu);
+  EXPECT_EQ(ligne.find("</SCRIPT>"), ligne.size() - std::string("</SCRIPT>\r\n").size());
+  EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '\n'), 1);
+  EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '\r'), 1);
+}
+
+TEST_F(JournalTest, CategoriesAndLevelsDecideWhatIsWritten) {
+  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
+  j->AjoutCategorie(u"Base", u"Base de données", u"", true, 2, 1);
+  j->AjoutEvenement(u"Base", PrioriteInfo(), u"niveau 2", u"", 2);
+  j->AjoutEvenement(u"Inconnue", PrioriteInfo(), u"inconnue", u"", 0);
+  EXPECT_FALSE(fs::exists(Dossier() / "Journal.log"));
+  j->NiveauActivationCategorie(u"Base", 2);
+  j->NiveauActivationCategorie(u"Absente", 2);
+  j->AjoutEvenement(u"Base", PrioriteErreur(), u"niveau 2", u"", 2);
+  TObjectList* categories = j->Categories();
+  ASSERT_EQ(categories->Count(), 2);
+  EXPECT_EQ(static_cast<TCategorie*>(categories->Items(0))->Ident(), u"Base");
+  EXPECT_EQ(static_cast<TCategorie*>(categories->Items(1))->Nom(), u"Interne");
+  Liberer(categories);
+  Liberer(j);
+  EXPECT_TRUE(std::regex_match(Journal().substr(Entete().size()),
+                               std::regex(Ligne("\"Base de données\", \"Anomalie\", \"niveau 2\", \"\""))));
+}
+
+TEST_F(JournalTest, PastTheMaximumSizeTheJournalIsBackedUpAndStartedAgain) {
+  fs::create_directories(Dossier());
+  const std::string ancien = Entete() + std::string(1000001 - Entete().size(), 'x');
+  FDossier.Ecrire("donnees/JournalEvenements/Journal.log", ancien);
+  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
+  j->AjoutEvenement(u"Interne", PrioriteWarning(), u"après", u"", 1);
+  Liberer(j);
+  const std::vector<fs::path> sauvegardes = Sauvegardes();
+  ASSERT_EQ(sauvegardes.size(), 1u);
+  const std::string nom = sauvegardes[0].string();
+  EXPECT_TRUE(std::regex_match(nom, std::regex("Backup_[0-9]{2}_[0-9]{2}_[0-9]{2}__[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{3}\\.log")))
+      << nom;
+  EXPECT_EQ(FDossier.Lire("donnees/JournalEvenements/" + nom), ancien);
+  const std::string journal = Journal();
+  EXPECT_EQ(journal.substr(0, Entete().size()), Entete());
+  EXPECT_TRUE(std::regex_match(
+      journal.substr(Entete().size()),
+      std::regex(Ligne("\"Interne\", \"Informations\", \"Taille maximale atteinte\", \"Sauvegarde dans le fichier : " +
+                       nom.substr(0, nom.size() - 4) + "\\.log\"") +
+                 Ligne("\"Interne\", \"Avertissement\", \"après\", \"\""))));
+}
+
+TEST_F(JournalTest, ARotationLeavesTenBackupsAtMost) {
+  fs::create_directories(Dossier());
+  const auto maintenant = fs::file_time_type::clock::now();
+  for (int i = 0; i < 12; ++i) {
+    const std::string nom = "Backup_ancien_" + std::to_string(10 + i) + ".log";
+    FDossier.Ecrire("donnees/JournalEvenements/" + nom, "ancien");
+    fs::last_write_time(Dossier() / nom, maintenant - std::chrono::hours(100 - i));
+  }
+  FDossier.Ecrire("donnees/JournalEvenements/Backup", "pas un fichier de sauvegarde");
+  fs::last_write_time(Dossier() / "Backup", maintenant - std::chrono::hours(1000));
+  fs::create_directory(Dossier() / "BackupDossier");
+  FDossier.Ecrire("donnees/JournalEvenements/Journal.log", std::string(1000001, 'x'));
+  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
+  j->AjoutEvenement(u"Interne", PrioriteInfo(), u"e", u"", 1);
+  Liberer(j);
+  const std::vector<fs::path> restes = Sauvegardes();
+  // "Backup" itself counts as a backup and is the oldest; the directory does not count.
+  ASSERT_EQ(restes.size(), 11u);  // ten files and the folder
+  EXPECT_TRUE(std::find(restes.begin(), restes.end(), "BackupDossier") != restes.end());
+  EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup") == restes.end());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup_ancien_" + std::to_string(10 + i) + ".log") ==
+                restes.end());
+  EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup_ancien_21.log") != restes.end());
+  EXPECT_EQ(std::count_if(restes.begin(), restes.end(),
+                          [](const fs::path& p) { return !p.string().starts_with("Backup_ancien_"); }),
+            2);  // the folder and the new backup
+}
+
+TEST_F(JournalTest, TheSingletonDropsEventsUntilItExists) {
+  TSingletonJournalEvenements::AjoutEvenement(u"Interne", PrioriteInfo(), u"perdu", u"", 1);
+  EXPECT_FALSE(TSingletonJournalEvenements::Existe());
+  EXPECT_TRUE(FSysteme.empty());
+  TSingletonJournalEvenements::DefinirJournalHTML(u"Premier");
+  TSingletonJournalEvenements::DefinirJournalHTML(u"Second");
+  EXPECT_EQ(TSingletonJournalEvenements::ObjJournalHTML()->NomFichier(),
+            FDossier.Texte() + u"donnees/JournalEvenements/Premier.log");
+  TSingletonJournalEvenements::AjoutCategorie(u"Base", u"Base de données", u"", true, 1, 1);
+  TSingletonJournalEvenements::AjoutEvenement(u"Base", PrioriteInfo(), u"gardé", u"d", 1);
+  EXPECT_TRUE(fs::exists(Dossier() / "Premier.log"));
+  TSingletonJournalEvenements::SetAvecHTML(false);
+  TSingletonJournalEvenements::AjoutEvenement(u"Base", PrioriteInfo(), u"système seul", u"", 1);
+  EXPECT_EQ(FSysteme.size(), 2u);
+  TSingletonJournalEvenements::AfficherJournal();
+  EXPECT_EQ(FOuverts, std::vector<Chaine>{FDossier.Texte() + u"temp/Premier.html"});
+  EXPECT_EQ(FDossier.Lire("temp/Premier.html"), FDossier.Lire("donnees/JournalEvenements/Premier.log"));
+}
+
+TEST_F(JournalTest, TheSystemLogGetsEveryEventWithItsType) {
+  TJournalEvenementsWindows* j = Creer<TJournalEvenementsWindows>();
+  EXPECT_EQ(j->EventLogger().NomSource(), u"zv_appruntime_tests ");
+  EXPECT_EQ(j->NumeroCategorie(u"Divers"), 1u);
+  EXPECT_EQ(j->NumeroCategorie(u"Export"), 8u);
+  j->AjoutCategorie(u"Import", u"Import", u"", true, 1, 1);
+  j->AjoutCategorie(u"Vide", u"", u"", true, 1, 1);
+  EXPECT_EQ(j->NumeroCategorie(u"Import"), 9u);
+  struct Cas {
+    Chaine priorite;
+    int type;
+  };
+  for (const Cas& c : {Cas{PrioriteInfo(), 4}, Cas{PrioriteWarning(), 2}, Cas{PrioriteErreur(), 1},
+                       Cas{PrioriteSuccesSecurite(), 8}, Cas{PrioriteEchecSecurite(), 16}, Cas{u"Autre", 1}}) {
+    FSysteme.clear();
+    j->AjoutEvenement(u"Base", c.priorite, u"desc", u"det", 5);
+    EXPECT_EQ(FSysteme, (std::vector<TMessageSysteme>{{u"zv_appruntime_tests ", c.type, u"Base\r\ndesc\r\ndet\r\n"}}));
+  }
+  Liberer(j);
+}
+
+}  // namespace

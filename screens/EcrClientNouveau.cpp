@@ -1,0 +1,3 @@
+#include "screens/EcrClientNouveau.h"
+
+TEcranClientNouveau* EcranClientNouveau = nullptr;
