@@ -54,7 +54,7 @@ class TClasseAbstraite : public M {
 #define ZV_CLASSE_SERIALISABLE(Meta) \
  public:                             \
   static const Meta Classe;          \
-  const Meta* ClassType() const override { return &Classe; }
+  const TClasseObjetSerialisable* ClassType() const override { return &Classe; }
 
 class TObjetSerialisable : public TObjetTemporaire,
                            public virtual ISerialisableComplet,

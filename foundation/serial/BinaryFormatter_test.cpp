@@ -7,40 +7,9 @@
 #include <functional>
 
 #include "foundation/object/Serialisable.h"
+#include "foundation/testing/Octets.h"
 
 namespace {
-
-std::string Hex(const std::string& o) {
-  static const char* chiffres = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : o) {
-    if (!r.empty()) r += ' ';
-    r += chiffres[c >> 4];
-    r += chiffres[c & 15];
-  }
-  return r;
-}
-
-std::string Octets(const std::string& hex) {
-  std::string r;
-  for (size_t i = 0; i + 1 < hex.size(); i += 3) r += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  return r;
-}
-
-// A formatter over its own memory stream.
-template <class F = TBinaryFormatter>
-struct Formateur {
-  explicit Formateur(bool AExceptions = false, const std::string& AContenu = {}) {
-    flux = new TMemoryStream;
-    flux->Write(AContenu.data(), static_cast<int64_t>(AContenu.size()));
-    flux->SetPosition(0);
-    f = Creer<F>(TEncoding::Utf8, AExceptions, flux, true);
-  }
-  ~Formateur() { Liberer(f); }
-  std::string Hex() const { return ::Hex(flux->Octets()); }
-  TMemoryStream* flux;
-  F* f;
-};
 
 // A serialisable object with a value, a text and an owned child.
 class TTestObjet : public TObjetSerialisable {

@@ -134,10 +134,23 @@ TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, T
 
 TRef<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat) {
   TRef<IInterface> i;
-  Deserialiser(AFormat, &i);
+  TObject* o = Deserialiser(AFormat, &i);
+  // Whoever receives an interface holds nothing else to free the object
+  // with: it goes with its last reference.
+  if (auto* oi = dynamic_cast<TObjetInterfacable*>(o)) oi->Detacher();
   return i;
 }
 
 TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat) {
   return Deserialiser(AFormat, nullptr);
+}
+
+void AbandonnerInterfaceLue(TRef<IInterface>& AInterface) {
+  IInterface* i = AInterface.Detacher();
+  if (!i) return;
+  if (dynamic_cast<TObjetInterfacable*>(i)) {
+    i->_Release();
+  } else if (auto* o = dynamic_cast<TObject*>(i)) {
+    Liberer(o);
+  }
 }

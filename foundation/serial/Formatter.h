@@ -66,7 +66,8 @@ struct IFormatter : virtual IInterface {
   // nothing.
   virtual void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) = 0;
   // A new object of the class named on the stream, its content read by
-  // AFormat; nil for "NIL" or a class without instanciator.
+  // AFormat; nil for "NIL" or a class without instanciator. A counted
+  // object is freed with its last reference.
   virtual TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
   virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
   // The object read belongs to the caller.
@@ -186,6 +187,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   TRef<IInterface> FContexte;
   int FProfondeur = 0;
 };
+
+// Drops an interface read from a stream that the reader does not keep: a
+// counted object goes with its last reference, an uncounted one (an
+// exception) is freed here.
+void AbandonnerInterfaceLue(TRef<IInterface>& AInterface);
 
 // Sums the results of a composite operation: -1 as soon as one part is -1.
 inline int SommeTailles(int ATotal, int APartie) { return ATotal < 0 || APartie < 0 ? -1 : ATotal + APartie; }

@@ -1,0 +1,146 @@
+#include "foundation/serial/Parametres.h"
+
+#include <type_traits>
+
+#include "platform/init/Unites.h"
+
+constinit const TClasseAbstraite<TClasseParametre> TCustomParametre::Classe{u"TCustomParametre",
+                                                                            &TObjetSerialisable::Classe};
+
+// ---------------------------------------------------------------------------
+
+TCustomParametre* TClasseParametre::CreateParNom(const Chaine& ANom, bool ATemporaire) const {
+  auto* p = static_cast<TCustomParametre*>(Create(false));
+  if (!p) return nullptr;
+  p->SetNom(ANom);
+  if (ATemporaire) p->SetEstTemporaire(true);
+  return p;
+}
+
+void TClasseParametre::DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const {
+  AMetaInfo->AjouterInterface(IInstanciateur::IID, Creer<TInstanciateurParametre>(this));
+  AMetaInfo->AjouterInterface(IInstanciateurParametre::IID, Creer<TInstanciateurParametre>(this));
+}
+
+TRef<IMetaInfoClasse> TClasseParametre::DeclarerMetaInfoClasse() const {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfoClasse> m = TClasseObjetSerialisable::DeclarerMetaInfoClasse();
+  if (Supports<IAvecMetaInfoTypeDonnee>(m)) return m;
+  TRef<IMetaInfo> type = DeclarerMetaInfoTypeDonnee();
+  if (!type) return m;
+  m->AjouterInterface(IAvecMetaInfoTypeDonnee::IID, Creer<TAvecMetaInfoTypeDonnee>(type, m.get()));
+  if (TRef<IAvecClasseParametre> lien = Supports<IAvecClasseParametre>(type))
+    lien->SetMetaInfoClasseParametre(m.get());
+  else
+    type->AjouterInterface(IAvecClasseParametre::IID, Creer<TAvecClasseParametre>(m.get()));
+  return m;
+}
+
+TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee() {
+  if (TRef<IAvecClasseParametre> lien = Supports<IAvecClasseParametre>(FMetaInfoTypeDonnee))
+    if (lien->GetMetaInfoClasseParametre().get() == FProprietaire) lien->SetMetaInfoClasseParametre(nullptr);
+}
+
+TCustomParametre* TInstanciateurParametre::InstancierParametre(const Chaine& ANom, bool ATemporaire) {
+  return static_cast<const TClasseParametre*>(FClasse)->CreateParNom(ANom, ATemporaire);
+}
+
+// ---------------------------------------------------------------------------
+
+void TCustomParametre::Assign(TCustomParametre* ASrc) {
+  FNom = ASrc->FNom;
+  FLibererValeur = ASrc->FLibererValeur;
+}
+
+void TCustomParametre::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  AFormatter->Write(FNom);
+  AFormatter->Write(FLibererValeur);
+  AFormatter->Write(FIndiceParcours);
+  SerialiserValeur(AFormatter, AFormat);
+}
+
+void TCustomParametre::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  FNom.clear();
+  AFormatter->Read(FNom);
+  AFormatter->Read(FLibererValeur);
+  AFormatter->Read(FIndiceParcours);
+  DeserialiserValeur(AFormatter, AFormat);
+}
+
+// ---------------------------------------------------------------------------
+
+template <class D, class M>
+TParametre_<D, M>::~TParametre_() {
+  M::Vider(FValeur, LibererValeur());
+}
+
+template <class D, class M>
+D* TParametre_<D, M>::Create(const Type& AValeur) {
+  D* p = static_cast<D*>(D::Classe.CreateParNom(Chaine(), true));
+  p->FValeur = AValeur;
+  return p;
+}
+
+template <class D, class M>
+void TParametre_<D, M>::SetValeur(const Type& AValeur) {
+  if constexpr (std::is_same_v<Type, TObject*>) {
+    if (AValeur == FValeur) return;  // storing its own value again must not free it
+  }
+  M::Vider(FValeur, LibererValeur());
+  FValeur = AValeur;
+}
+
+template <class D, class M>
+void TParametre_<D, M>::SerialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  M::Serialiser(FValeur, AFormatter, AFormat);
+}
+
+template <class D, class M>
+void TParametre_<D, M>::DeserialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  FValeur = M::Deserialiser(AFormatter, AFormat);
+  // An object read from a stream has no other owner: the parameter frees it.
+  if constexpr (std::is_same_v<Type, TObject*>) {
+    if (FValeur) SetLibererValeur(true);
+  }
+}
+
+template <class D, class M>
+void TParametre_<D, M>::Assign(TCustomParametre* ASrc) {
+  auto* src = dynamic_cast<TParametre_*>(ASrc);
+  if (!src) throw EInvalidCast(u"Transtypage de classe incorrect");
+  TCustomParametre::Assign(ASrc);
+  FValeur = src->FValeur;
+}
+
+#define ZV_PARAMETRE(Nom, Methodes, NomClasse)                                                   \
+  template class TParametre_<Nom, Methodes>;                                                     \
+  constinit const TClasseParametreDe<Nom> Nom::Classe{NomClasse, &TCustomParametre::Classe};
+
+ZV_PARAMETRE(TParametreBooleen, TMethodesBooleen, u"TParametreBooleen")
+ZV_PARAMETRE(TParametreCardinal, TMethodesCardinal, u"TParametreCardinal")
+ZV_PARAMETRE(TParametreInt64, TMethodesInt64, u"TParametreInt64")
+ZV_PARAMETRE(TParametreInteger, TMethodesInteger, u"TParametreInteger")
+ZV_PARAMETRE(TParametreInterface, TMethodesInterface, u"TParametreInterface")
+ZV_PARAMETRE(TParametreObject, TMethodesObject, u"TParametreObject")
+ZV_PARAMETRE(TParametreReal, TMethodesReal, u"TParametreReal")
+ZV_PARAMETRE(TParametreSingle, TMethodesSingle, u"TParametreSingle")
+ZV_PARAMETRE(TParametreString, TMethodesString, u"TParametreString")
+ZV_PARAMETRE(TParametreDateTime, TMethodesDateTime, u"TParametreDateTime")
+ZV_PARAMETRE(TParametreDomaine, TMethodesTypeDomaine, u"TParametreDomaine")
+ZV_PARAMETRE(TParametreClass, TMethodesClass, u"TParametreClass")
+#undef ZV_PARAMETRE
+
+void DeclarerClassesParametres() {
+  for (const TClasseParametre* c :
+       {static_cast<const TClasseParametre*>(&TParametreCardinal::Classe), static_cast<const TClasseParametre*>(&TParametreInteger::Classe),
+        static_cast<const TClasseParametre*>(&TParametreInt64::Classe), static_cast<const TClasseParametre*>(&TParametreBooleen::Classe),
+        static_cast<const TClasseParametre*>(&TParametreSingle::Classe), static_cast<const TClasseParametre*>(&TParametreReal::Classe),
+        static_cast<const TClasseParametre*>(&TParametreString::Classe), static_cast<const TClasseParametre*>(&TParametreDateTime::Classe),
+        static_cast<const TClasseParametre*>(&TParametreObject::Classe), static_cast<const TClasseParametre*>(&TParametreInterface::Classe),
+        static_cast<const TClasseParametre*>(&TParametreDomaine::Classe), static_cast<const TClasseParametre*>(&TParametreClass::Classe)})
+    c->DeclarerMetaInfoClasse();
+}
+
+ZV_UNITE(Parametres, plat::NiveauUnite::Fondation, &DeclarerClassesParametres, nullptr);

@@ -1,0 +1,157 @@
+#include "foundation/serial/Parametres.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "foundation/testing/Octets.h"
+
+namespace {
+
+TEST(Parametres, ElementsEntierCinq) {
+  Formateur<> w;
+  TParametreInteger* p = TParametreInteger::Create(5);
+  w.f->SerialiserObjet(p, &TFSElements::Classe);
+  EXPECT_EQ(w.Hex(), HexTexte("TPARAMETREINTEGER") + " 05 00 00 00");
+  p->SetEstTemporaire(false);
+  Liberer(p);
+}
+
+TEST(Parametres, SingleEcritEnDouble) {
+  Formateur<> w;
+  TParametreSingle p;
+  p.SetValeur(0.5f);
+  w.f->SerialiserObjet(&p, &TFSElements::Classe);
+  EXPECT_EQ(w.Hex(), HexTexte("TPARAMETRESINGLE") + " 00 00 00 00 00 00 E0 3F");
+}
+
+TEST(Parametres, CreeDepuisUneValeurSansNomEtTemporaire) {
+  TParametreString* p = TParametreString::Create(u"x");
+  EXPECT_EQ(p->Nom(), u"");
+  EXPECT_TRUE(p->EstTemporaire());
+  EXPECT_EQ(p->GetValeur(), u"x");
+  p->SetEstTemporaire(false);
+  Liberer(p);
+}
+
+TEST(Parametres, FormeCompleteAllerRetour) {
+  std::vector<std::function<TCustomParametre*()>> cas = {
+      [] { auto* p = Creer<TParametreBooleen>(); p->SetValeur(true); return p; },
+      [] { auto* p = Creer<TParametreCardinal>(); p->SetValeur(0xFFFFFFFFu); return p; },
+      [] { auto* p = Creer<TParametreInt64>(); p->SetValeur(-5); return p; },
+      [] { auto* p = Creer<TParametreInteger>(); p->SetValeur(-7); return p; },
+      [] { auto* p = Creer<TParametreReal>(); p->SetValeur(2.5); return p; },
+      [] { auto* p = Creer<TParametreString>(); p->SetValeur(u"é"); return p; },
+      [] { auto* p = Creer<TParametreDateTime>(); p->SetValeur(TDateTime(4.25)); return p; },
+      [] { auto* p = Creer<TParametreDomaine>(); p->SetValeur(TypeDomaine{3, 4}); return p; },
+      [] { auto* p = Creer<TParametreClass>(); p->SetValeur(&TParametreReal::Classe); return p; },
+  };
+  for (auto& creer : cas) {
+    TCustomParametre* p = creer();
+    p->SetNom(u"Nom");
+    p->SetIndiceParcours(3);
+    Formateur<> w(true);
+    w.f->SerialiserObjet(p, &TFSComplet::Classe);
+    Formateur<> elements(true);
+    p->SerialiserValeur(elements.f, &TFSElements::Classe);
+    w.Rembobiner();
+    auto* lu = dynamic_cast<TCustomParametre*>(w.f->DeserialiserObjet(&TFSComplet::Classe));
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->ClassType(), p->ClassType());
+    EXPECT_EQ(lu->Nom(), u"Nom");
+    EXPECT_EQ(lu->IndiceParcours(), 3);
+    Formateur<> relu(true);
+    lu->SerialiserValeur(relu.f, &TFSElements::Classe);
+    EXPECT_EQ(relu.Hex(), elements.Hex()) << plat::ToUtf8(p->ClassName());
+    EXPECT_EQ(w.flux->Restant(), 0);
+    Liberer(lu);
+    Liberer(p);
+  }
+}
+
+struct TTemoin : TObject {
+  explicit TTemoin(bool& ALibere) : FLibere(ALibere) {}
+  ~TTemoin() override { FLibere = true; }
+  bool& FLibere;
+};
+
+TEST(Parametres, ObjetLibereSelonLibererValeur) {
+  for (bool liberer : {false, true}) {
+    bool premierLibere = false, secondLibere = false;
+    auto* premier = new TTemoin(premierLibere);
+    auto* second = new TTemoin(secondLibere);
+    auto* p = Creer<TParametreObject>();
+    p->SetLibererValeur(liberer);
+    p->SetValeur(premier);
+    p->SetValeur(premier);  // the same object again stays
+    EXPECT_FALSE(premierLibere);
+    p->SetValeur(second);
+    EXPECT_EQ(premierLibere, liberer);
+    Liberer(p);
+    EXPECT_EQ(secondLibere, liberer);
+    if (!liberer) {
+      Liberer(premier);
+      Liberer(second);
+    }
+  }
+}
+
+TEST(Parametres, ObjetLuAppartientAuParametre) {
+  Formateur<> w(true);
+  TParametreObject p;
+  p.SetValeur(TParametreInteger::Create(4));
+  static_cast<TParametreInteger*>(p.GetValeur())->SetEstTemporaire(false);
+  p.SetLibererValeur(true);
+  p.SerialiserValeur(w.f, &TFSElements::Classe);
+  w.Rembobiner();
+  TParametreObject lu;  // LibererValeur not carried in this form
+  lu.DeserialiserValeur(w.f, &TFSElements::Classe);
+  ASSERT_NE(dynamic_cast<TParametreInteger*>(lu.GetValeur()), nullptr);
+  EXPECT_TRUE(lu.LibererValeur());  // freed with the parameter (the sanitizer checks)
+}
+
+TEST(Parametres, LiensDuRegistre) {
+  DeclarerClassesParametres();
+  struct {
+    TRef<IMetaInfoClasse> classe;
+    const char16_t* type;
+  } cas[] = {
+      {TParametreInteger::Classe.DeclarerMetaInfoClasse(), u"INTEGER"},
+      {TParametreCardinal::Classe.DeclarerMetaInfoClasse(), u"CARDINAL"},
+      {TParametreObject::Classe.DeclarerMetaInfoClasse(), u"TOBJECT"},
+      {TParametreInterface::Classe.DeclarerMetaInfoClasse(), u"IINTERFACE"},
+      {TParametreDomaine::Classe.DeclarerMetaInfoClasse(), u"TypeDomaine"},
+  };
+  for (auto& c : cas) {
+    TRef<IAvecMetaInfoTypeDonnee> t = Supports<IAvecMetaInfoTypeDonnee>(c.classe);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetMetaInfoTypeDonnee()->GetNom(), c.type);
+    TRef<IAvecClasseParametre> retour = Supports<IAvecClasseParametre>(t->GetMetaInfoTypeDonnee());
+    ASSERT_TRUE(retour);
+    EXPECT_EQ(retour->GetMetaInfoClasseParametre(), c.classe);
+  }
+  // The type found under an alias leads to the parameter class too.
+  TRef<IAvecClasseParametre> l = Supports<IAvecClasseParametre>(TSingletonMetaInfo::GetMetaInfoParNom(u"longword"));
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->GetMetaInfoClasseParametre()->GetClasse(), &TParametreCardinal::Classe);
+  TRef<IInstanciateurParametre> inst = Supports<IInstanciateurParametre>(l->GetMetaInfoClasseParametre());
+  TCustomParametre* p = inst->InstancierParametre(u"N", false);
+  EXPECT_EQ(p->ClassType(), &TParametreCardinal::Classe);
+  EXPECT_EQ(p->Nom(), u"N");
+  Liberer(p);
+}
+
+TEST(Parametres, AssignDUneAutreClasse) {
+  TParametreInteger a;
+  TParametreString b;
+  b.SetNom(u"n");
+  EXPECT_THROW(a.Assign(&b), EInvalidCast);
+  TParametreInteger c;
+  c.SetNom(u"c");
+  c.SetValeur(9);
+  a.Assign(&c);
+  EXPECT_EQ(a.Nom(), u"c");
+  EXPECT_EQ(a.GetValeur(), 9);
+}
+
+}  // namespace
