@@ -81,17 +81,19 @@ bool CreerDossiers(const std::string& ADossier) {
 // that a failure leaves the previous file whole.
 bool EcrireFichier(const std::string& AChemin, const std::string& ATexte) {
   std::string modele = AChemin + ".XXXXXX";
-  const int fd = ::mkstemp(modele.data());
+  const int fd = ::mkstemp(modele.data());  // mode 0600
   if (fd < 0) return false;
-  size_t ecrit = 0;
-  while (ecrit < ATexte.size()) {
-    const ssize_t n = ::write(fd, ATexte.data() + ecrit, ATexte.size() - ecrit);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    ecrit += static_cast<size_t>(n);
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) {
+    ::close(fd);
+    ::unlink(modele.c_str());
+    return false;
   }
-  const bool ok = ecrit == ATexte.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || ::rename(modele.c_str(), AChemin.c_str()) != 0) {
+  bool ok = std::fwrite(ATexte.data(), 1, ATexte.size(), f) == ATexte.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(fd) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok || ::rename(modele.c_str(), AChemin.c_str()) != 0) {
     ::unlink(modele.c_str());
     return false;
   }

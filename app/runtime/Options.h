@@ -9,7 +9,8 @@
 // Options files live in the user's configuration folder
 // (`RepertoireOptions`: $XDG_CONFIG_HOME/zentavio/, else
 // ~/.config/zentavio/), which only the user may write; a file or folder that
-// others may write, or that another user owns, is not read. Before a file is
+// other users may write, or that is owned by someone other than the user or
+// root, is not read (and is left in place). Before a file is
 // read the user is asked to confirm through the installed confirmation hook;
 // when the program runs unattended (or no hook is installed) the question is
 // written to the options log instead and the file is read. A file that cannot

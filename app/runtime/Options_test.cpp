@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "app/runtime/OptionsWrappers.h"
+#include "app/runtime/testing/DossierTemporaire.h"
 
 namespace {
 
@@ -24,9 +25,6 @@ using TValeur = TProprietes::TypeValeurProp;
 class Options : public ::testing::Test {
  protected:
   void SetUp() override {
-    char modele[] = "/tmp/zv_options_XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    FDossier = modele;
     DefinirRepertoireOptions(plat::FromUtf8(FDossier));
     DefinirJournalOptions([this](const Chaine& l) { FJournal.push_back(l); });
     DefinirDemandeConfirmationOptions(nullptr);
@@ -36,7 +34,6 @@ class Options : public ::testing::Test {
     OptionsCommunProduits = {};
   }
   void TearDown() override {
-    fs::remove_all(FDossier);
     DefinirRepertoireOptions(u"");
     DefinirJournalOptions(nullptr);
     DefinirDemandeConfirmationOptions(nullptr);
@@ -44,7 +41,8 @@ class Options : public ::testing::Test {
   std::string Fichier(const std::string& nom) const { return FDossier + "/" + nom + ".xml"; }
   void Ecrire(const std::string& nom, const std::string& texte) const { std::ofstream(Fichier(nom)) << texte; }
 
-  std::string FDossier;
+  TDossierTemporaire FTemporaire;
+  const std::string FDossier = FTemporaire.Chemin().string();
   std::vector<Chaine> FJournal;
 };
 

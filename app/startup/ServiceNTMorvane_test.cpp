@@ -99,10 +99,7 @@ TEST_F(ServiceNTTest, InstallationEcritLUniteSansLeSecret) {
   Chaine valeur;
   ASSERT_TRUE(LireLoginService(valeur));
   EXPECT_EQ(valeur, crypte);
-  Chaine login, mdp;
-  ASSERT_TRUE(DecrypterLoginService(valeur, login, mdp));
-  EXPECT_EQ(login, u"admin");
-  EXPECT_EQ(mdp, u"s3cret");
+  EXPECT_EQ(DechiffrerLoginService(valeur), u"5 admins3cret");
 }
 
 TEST_F(ServiceNTTest, FichierDIdentifiantsRefuseSiLisibleParDAutres) {

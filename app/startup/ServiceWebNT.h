@@ -29,8 +29,6 @@ TypeNomsServiceNT NomsServiceNTServiceWeb(uint32_t AIdentifiantProfil, const Cha
 
 // "<length of the login> <login><password>", enciphered for the command line.
 Chaine CrypterLoginService(const Chaine& ALogin, const Chaine& AMotDePasse);
-// The login and password of an enciphered value: the number before the first
-// blank is the login's length (0 when not a number), the login follows the
-// blank, the password (at most 255 characters) follows the login. False when
-// the value deciphers to nothing.
-bool DecrypterLoginService(const Chaine& AValeur, Chaine& ALogin, Chaine& AMotDePasse);
+// The clear text of an enciphered login (empty when it does not decipher);
+// the application splits it into login and password.
+Chaine DechiffrerLoginService(const Chaine& AValeur);

@@ -217,7 +217,7 @@ bool MemeTexteSansCasse(const Chaine& A, const Chaine& B) {
 bool CorrespondAuMasque(const Chaine& ANom, const Chaine& AMasque) {
   if (AMasque == u"*.*" || AMasque == u"*") return true;
   return fnmatch(plat::ToUtf8(MinusculesSansCasse(AMasque)).c_str(), plat::ToUtf8(MinusculesSansCasse(ANom)).c_str(),
-                 0) == 0;
+                 FNM_NOESCAPE) == 0;
 }
 
 // TFile

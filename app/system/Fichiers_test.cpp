@@ -37,6 +37,7 @@ TEST(Chemins, Masques) {
   } cas[] = {
       {u"sans_point", u"*.*", true}, {u"a.ZV", u"*.zv", true}, {u"a.zvx", u"*.zv", false},
       {u"ab.txt", u"a?.txt", true},  {u"abc.txt", u"a?.txt", false}, {u".cache", u"*", true},
+      {u"a\\b", u"a\\*", true},
   };
   for (auto& c : cas) EXPECT_EQ(CorrespondAuMasque(c.Nom, c.Masque), c.Attendu) << plat::ToUtf8(c.Nom);
 }

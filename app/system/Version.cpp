@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
-#include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -36,7 +34,7 @@ int Nombre(std::initializer_list<uint32_t> ANumeros) { return static_cast<int>(A
 
 }  // namespace
 
-void InitialiserVersion(TypeVersion& AVersion) { std::memset(&AVersion, 0, sizeof AVersion); }
+void InitialiserVersion(TypeVersion& AVersion) { AVersion = TypeVersion{}; }
 
 TypeVersion CreerVersion(const Chaine& ANom, uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease,
                          uint32_t ASousRelease) {
@@ -50,18 +48,9 @@ TypeVersion CreerVersion(const Chaine& ANom, uint32_t AVersion, uint32_t ASousVe
   return v;
 }
 
-Chaine NomApplicationVersion(const TypeVersion& AVersion) {
-  return plat::FromAnsi(
-      std::string_view(reinterpret_cast<const char*>(AVersion.NomApplication + 1), AVersion.NomApplication[0]));
-}
+Chaine NomApplicationVersion(const TypeVersion& AVersion) { return AVersion.NomApplication.EnChaine(); }
 
-void DefinirNomApplicationVersion(TypeVersion& AVersion, const Chaine& ANom) {
-  std::string octets = plat::ToAnsi(ANom);
-  if (octets.size() > 255) octets.resize(255);
-  std::memset(AVersion.NomApplication, 0, sizeof AVersion.NomApplication);
-  AVersion.NomApplication[0] = static_cast<uint8_t>(octets.size());
-  std::memcpy(AVersion.NomApplication + 1, octets.data(), octets.size());
-}
+void DefinirNomApplicationVersion(TypeVersion& AVersion, const Chaine& ANom) { AVersion.NomApplication.AffecterChaine(ANom); }
 
 bool VersionInferieure(const TypeVersion& A, const TypeVersion& B, int N) {
   return N > 0 && Comparer(Numeros(A), Numeros(B), Composantes(N)) < 0;

@@ -15,17 +15,18 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "foundation/text/Type_ChaineCourte.h"
 #include "platform/text/Text.h"
 
 // 272 bytes, as stored in files and network records: `NomApplication` is a
-// byte-form short string of capacity 255 (a length byte, then the characters
-// in the single-byte code page, zero-filled after the length).
+// byte-form short string of capacity 255; a value built without arguments is
+// all zeros.
 struct TypeVersion {
-  uint8_t NomApplication[256];
-  uint32_t NoVersion;
-  uint32_t NoSousVersion;
-  uint32_t NoRelease;
-  uint32_t NoSousRelease;
+  TypeChaineCourte255Ansi NomApplication;
+  uint32_t NoVersion = 0;
+  uint32_t NoSousVersion = 0;
+  uint32_t NoRelease = 0;
+  uint32_t NoSousRelease = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeVersion, (), (NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease))
 static_assert(sizeof(TypeVersion) == 272);
@@ -38,7 +39,8 @@ TypeVersion CreerVersion(const Chaine& ANom, uint32_t AVersion, uint32_t ASousVe
                          uint32_t ASousRelease);
 
 // The name as text, and its setting (cut to 255 characters; characters the
-// code page lacks become '?').
+// code page lacks become '?'): the same as NomApplication.EnChaine() and
+// NomApplication.AffecterChaine().
 Chaine NomApplicationVersion(const TypeVersion& AVersion);
 void DefinirNomApplicationVersion(TypeVersion& AVersion, const Chaine& ANom);
 

@@ -11,6 +11,7 @@ const TypeVersion V8069 = CreerVersion(u"ZENTAVIO", 8, 0, 6, 9);
 
 TEST(TypeVersion, Disposition) {
   TypeVersion v = V8067;
+  static_assert(sizeof(TypeVersion) == 272);
   const auto* o = reinterpret_cast<const uint8_t*>(&v);
   EXPECT_EQ(o[0], 8);
   EXPECT_EQ(std::memcmp(o + 1, "ZENTAVIO", 8), 0);
@@ -22,7 +23,8 @@ TEST(TypeVersion, Disposition) {
   InitialiserVersion(v);
   for (size_t i = 0; i < sizeof v; ++i) ASSERT_EQ(o[i], 0) << i;
   DefinirNomApplicationVersion(v, Chaine(300, u'x'));
-  EXPECT_EQ(v.NomApplication[0], 255);
+  EXPECT_EQ(v.NomApplication.FLongueur, 255);
+  EXPECT_EQ(v.NomApplication, Chaine(255, u'x'));
 }
 
 TEST(TypeVersion, Comparaisons) {

@@ -1,5 +1,7 @@
 #include "foundation/containers/Association.h"
 
+#include "foundation/calendar/Domaine.h"
+
 namespace {
 constexpr size_t KCroissance = 20;
 
@@ -560,6 +562,7 @@ template class TAssociation<Chaine, uint32_t>;
 template class TAssociation<uint32_t, uint32_t>;
 template class TAssociation<uint32_t, Chaine>;
 template class TAssociation<uint32_t, TObject*>;
+template class TAssociation<uint32_t, TypeDomaine>;
 
 TAssociationStringObject::TAssociationStringObject(bool ALibererValeurs, bool AAvecLookupInverse)
     : TAssociationStringObject(ALibererValeurs, AAvecLookupInverse, &ComparerChainesOrdinal) {}

@@ -101,6 +101,9 @@ class TAssociation : public TObjetInterfacable {
   int SupprimerCle(const K& ACle);
   // The slot of the couple at a position of the key index.
   int32_t EmplacementA(int APositionCle) const { return FIndexParCle[APositionCle]; }
+  // The value of the couple at a position of the key index, to change in
+  // place when the change leaves the indexes in order.
+  V& ValeurEnPlace(int APositionCle) { return FAssocs[FIndexParCle[APositionCle]].Valeur; }
 
  private:
   const K& CleA(const std::vector<int32_t>& AIndex, int APos) const { return FAssocs[AIndex[APos]].Cle; }

@@ -24,6 +24,7 @@ TDescripteurElement DecrireElement(bool AOctetsNuls = std::is_trivially_default_
   TDescripteurElement d{};
   d.Taille = sizeof(T);
   d.Trivial = std::is_trivially_copyable_v<T> && AOctetsNuls;
+  d.EgaliteOctets = std::is_integral_v<T> || std::is_pointer_v<T>;
   d.Construire = [](void* p, size_t n) { std::uninitialized_value_construct_n(static_cast<T*>(p), n); };
   d.Detruire = [](void* p, size_t n) { std::destroy_n(static_cast<T*>(p), n); };
   d.CopierVers = [](void* dst, const void* src, size_t n) {

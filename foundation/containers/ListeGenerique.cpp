@@ -49,6 +49,39 @@ void Relacher(TBlocElements* b) {
   ::operator delete(b);
 }
 
+// The first index in [ADebut, AFin) (or the last, backward) whose value
+// equals *AValeur, for values compared as one machine word; -1 when none.
+template <class U>
+int32_t ChercherMot(const void* ADonnees, int32_t ADebut, int32_t AFin, const void* AValeur, bool AArriere) {
+  const U* p = static_cast<const U*>(ADonnees);
+  U v;
+  std::memcpy(&v, AValeur, sizeof(U));
+  if (AArriere) {
+    for (int32_t i = AFin - 1; i >= ADebut; --i)
+      if (p[i] == v) return i;
+  } else {
+    for (int32_t i = ADebut; i < AFin; ++i)
+      if (p[i] == v) return i;
+  }
+  return -1;
+}
+
+// The same for any element type.
+int32_t ChercherValeur(const TBlocElements* b, int32_t ADebut, int32_t AFin, const void* AValeur, bool AArriere) {
+  if (!b || ADebut >= AFin) return -1;
+  const TDescripteurElement& D = *b->FType;
+  if (D.EgaliteOctets && D.Taille == 4) return ChercherMot<uint32_t>(b->Donnees(), ADebut, AFin, AValeur, AArriere);
+  if (D.EgaliteOctets && D.Taille == 8) return ChercherMot<uint64_t>(b->Donnees(), ADebut, AFin, AValeur, AArriere);
+  if (AArriere) {
+    for (int32_t i = AFin - 1; i >= ADebut; --i)
+      if (D.Egal(Adresse(b->Donnees(), static_cast<size_t>(i), D), AValeur)) return i;
+  } else {
+    for (int32_t i = ADebut; i < AFin; ++i)
+      if (D.Egal(Adresse(b->Donnees(), static_cast<size_t>(i), D), AValeur)) return i;
+  }
+  return -1;
+}
+
 void Retenir(TBlocElements* b) {
   if (b) ++b->FReferences;
 }
@@ -245,16 +278,14 @@ void TListeBrute::AffecterTableau(const void* AValeurs, size_t ANombre, const TD
 
 int32_t TListeBrute::IndiceDe(const void* AValeur, int32_t AIndiceDepart) const {
   NormaliserIndice(AIndiceDepart, false);
-  for (int32_t i = std::max(AIndiceDepart, 0); i < FCount; ++i)
-    if (FItems->FType->Egal(Element(i), AValeur)) return i;
-  return -(FCount + 1);
+  int32_t i = ChercherValeur(FItems, std::max(AIndiceDepart, 0), FCount, AValeur, false);
+  return i >= 0 ? i : -(FCount + 1);
 }
 
 int32_t TListeBrute::DernierIndiceDe(const void* AValeur, int32_t AIndiceDepart) const {
   NormaliserIndice(AIndiceDepart, true);
-  for (int32_t i = std::min(AIndiceDepart, FCount) - 1; i >= 0; --i)
-    if (FItems->FType->Egal(Element(i), AValeur)) return i;
-  return -(FCount + 1);
+  int32_t i = ChercherValeur(FItems, 0, std::min(AIndiceDepart, FCount), AValeur, true);
+  return i >= 0 ? i : -(FCount + 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -33,6 +33,9 @@ struct TDescripteurElement {
   // Values are plain bytes: all-zero bytes are the zero value, bytes may be
   // copied and moved, nothing is released.
   bool Trivial;
+  // Equality is equality of the bytes (integers, references): searches
+  // compare in place.
+  bool EgaliteOctets;
   void (*Construire)(void* p, size_t n);                    // n zero values into raw memory
   void (*Detruire)(void* p, size_t n);                      // releases n values
   void (*CopierVers)(void* dst, const void* src, size_t n);  // copy-constructs into raw memory

@@ -12,6 +12,22 @@ int Comparer(const Chaine& A, const Chaine& B) {
   const int c = A.compare(B);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
+int Comparer(int64_t A, int64_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
+int Comparer(const TypeDomaine& A, const TypeDomaine& B) { return TComparerDomaine::ComparerDomaines(A, B); }
+// Lists and sets: fewer elements first, then element by element.
+template <class C>
+int ComparerConteneurs(const C& A, const C& B) {
+  if (A.Count() != B.Count()) return A.Count() < B.Count() ? -1 : 1;
+  for (int32_t i = 0; i < A.Count(); ++i) {
+    const int c = Comparer(A[i], B[i]);
+    if (c) return c;
+  }
+  return 0;
+}
+int Comparer(const ListeCardinal& A, const ListeCardinal& B) { return ComparerConteneurs(A, B); }
+int Comparer(const ListeInteger& A, const ListeInteger& B) { return ComparerConteneurs(A, B); }
+int Comparer(const EnsembleCardinal& A, const EnsembleCardinal& B) { return ComparerConteneurs(A, B); }
+int Comparer(const EnsembleInteger& A, const EnsembleInteger& B) { return ComparerConteneurs(A, B); }
 int Comparer(TObject* A, TObject* B) {
   std::less<TObject*> inf;
   return inf(A, B) ? -1 : (inf(B, A) ? 1 : 0);
@@ -177,6 +193,23 @@ bool TMapping<K, V>::CleEstPresente(const K& ACle) const {
 }
 
 template <class K, class V>
+template <class E>
+void TMapping<K, V>::AjouterAValeur(const K& ACle, const E& AElement)
+  requires ValeurListe<V>
+{
+  int pos;
+  if (ChercherIndexCle(ACle, pos)) {
+    V liste = (*Assocs)[(*IndexParCle)[pos]].Valeur;  // shares the storage until the addition
+    liste.Ajouter(AElement);
+    ModifierValeurAIndice(pos, liste);
+  } else {
+    V liste;
+    liste.Ajouter(AElement);
+    InsererCouple(ACle, liste, pos);
+  }
+}
+
+template <class K, class V>
 void TMapping<K, V>::Assign(const TMapping& ASource) {
   if (&ASource == this) return;
   FAvecLookupInverse = ASource.FAvecLookupInverse;
@@ -202,3 +235,12 @@ template class TMapping<uint32_t, uint32_t>;
 template class TMapping<int32_t, int32_t>;
 template class TMapping<uint32_t, bool>;
 template class TMapping<Chaine, TObject*>;
+template class TMapping<uint32_t, TypeDomaine>;
+template class TMapping<uint32_t, ListeCardinal>;
+template class TMapping<int64_t, ListeInteger>;
+template class TMapping<Chaine, ListeCardinal>;
+template class TMapping<int32_t, EnsembleInteger>;
+template class TMapping<uint32_t, EnsembleCardinal>;
+template void TMapping<uint32_t, ListeCardinal>::AjouterAValeur(const uint32_t&, const uint32_t&);
+template void TMapping<int64_t, ListeInteger>::AjouterAValeur(const int64_t&, const int32_t&);
+template void TMapping<Chaine, ListeCardinal>::AjouterAValeur(const Chaine&, const uint32_t&);

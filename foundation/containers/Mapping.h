@@ -20,8 +20,23 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/calendar/Domaine.h"
+#include "foundation/containers/EnsembleCardinal.h"
+#include "foundation/containers/EnsembleInteger.h"
+#include "foundation/containers/ListeCardinal.h"
+#include "foundation/containers/ListeInteger.h"
 #include "foundation/object/TObject.h"
 #include "platform/text/Text.h"
+
+template <class L>
+struct TElementDeListe {};
+template <class E>
+struct TElementDeListe<TEMPLATE_LISTE<E>> {
+  using type = E;
+};
+// A mapping whose values are lists.
+template <class V>
+concept ValeurListe = requires { typename TElementDeListe<V>::type; };
 
 template <class K, class V>
 class TMapping {
@@ -74,6 +89,23 @@ class TMapping {
   TIterateurMappingValeur Valeurs(bool ATriParValeur = false, bool AReverse = false) const {
     return TIterateurMappingValeur(*this, ATriParValeur, AReverse);
   }
+  // Lists as values: the element appended to the key's list (a new
+  // one-element list for an absent key); the list as an array (empty when
+  // absent); a walk over it (delivering nothing when absent).
+  template <class E>
+  void AjouterAValeur(const K& ACle, const E& AElement)
+    requires ValeurListe<V>;
+  auto ValeurEnTableau(const K& ACle) const
+    requires ValeurListe<V>
+  {
+    return GetValeur(ACle).VersTableau();
+  }
+  auto IterateurValeur(const K& ACle) const
+    requires ValeurListe<V>
+  {
+    return GetValeur(ACle).GetEnumerator();
+  }
+
   // A private copy of the source's storages.
   void Assign(const TMapping& ASource);
   // Into ADestination: sharing the storages, or by Assign.
@@ -103,3 +135,9 @@ using TMappingCardinalCardinal = TMapping<uint32_t, uint32_t>;
 using TMappingIntegerInteger = TMapping<int32_t, int32_t>;
 using TMappingCardinalBoolean = TMapping<uint32_t, bool>;
 using TMappingStringObject = TMapping<Chaine, TObject*>;
+using TMappingCardinalDomaine = TMapping<uint32_t, TypeDomaine>;
+using TMappingCardinalListeCardinal = TMapping<uint32_t, ListeCardinal>;
+using TMappingInt64ListeInteger = TMapping<int64_t, ListeInteger>;
+using TMappingStringListeCardinal = TMapping<Chaine, ListeCardinal>;
+using TMappingIntegerEnsembleInteger = TMapping<int32_t, EnsembleInteger>;
+using TMappingCardinalEnsembleCardinal = TMapping<uint32_t, EnsembleCardinal>;

@@ -81,4 +81,43 @@ TEST(Mapping, AbsentKeysReadAsZeroAndVidersKeepsStorage) {
   EXPECT_EQ(Tout(prive.Valeurs()), (V{90}));
 }
 
+TEST(Mapping, ListValuesGrowCopyOnWrite) {
+  TMappingCardinalListeCardinal m;
+  m.Initialiser(false);
+  m.AjouterAValeur(4, 7u);
+  TMappingCardinalListeCardinal copie = m;
+  m.AjouterAValeur(4, 9u);
+  EXPECT_EQ(m.ValeurEnTableau(4), (V{7, 9}));
+  EXPECT_EQ(copie.ValeurEnTableau(4), (V{7}));
+  EXPECT_EQ(m.ValeurEnTableau(5), V{});
+  auto it = m.IterateurValeur(5);
+  EXPECT_FALSE(it.MoveNext());
+  TMappingInt64ListeInteger n;
+  n.AjouterAValeur(int64_t{1} << 40, -3);
+  V vus;
+  for (int32_t v : n.IterateurValeur(int64_t{1} << 40)) vus.push_back(static_cast<uint32_t>(-v));
+  EXPECT_EQ(vus, (V{3}));
+}
+
+TEST(Mapping, ListsCompareByCountThenElements) {
+  TMappingCardinalListeCardinal m;
+  m.Initialiser(true);
+  m.SetValeur(1, ListeCardinal{0, 0, 0});
+  m.SetValeur(2, ListeCardinal{1, 3});
+  m.SetValeur(3, ListeCardinal{1, 2});
+  EXPECT_EQ(Tout(m.Clefs(true)), (V{3, 2, 1}));
+}
+
+TEST(Mapping, WeekSetValuesReadEmptyWhenAbsent) {
+  TMappingCardinalDomaine m;
+  EXPECT_EQ(m.GetValeur(8), DomaineVide);
+  m.SetValeur(8, TypeDomaine{2});
+  EXPECT_EQ(m.GetValeur(8), (TypeDomaine{2}));
+  TMappingCardinalEnsembleCardinal e;
+  e.SetValeur(1, EnsembleCardinal{5, 2});
+  TMappingCardinalEnsembleCardinal f;
+  e.Copier(false, f);
+  EXPECT_EQ(f.GetValeur(1).Count(), 2);
+}
+
 }  // namespace

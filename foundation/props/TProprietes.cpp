@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "foundation/object/Ressources.h"
+#include "platform/locale/Collation.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -22,23 +23,8 @@ using TValeur = TProprietes::TypeValeurProp;
 
 constexpr char16_t CSeparateur = u'.';
 
-// Names ignore case: ASCII and Latin-1 letters fold to lower case, then the
-// UTF-16 units compare in order.
-char16_t Replier(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 32);
-  return c;
-}
-
-int ComparerNoms(const Chaine& a, const Chaine& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t x = Replier(a[i]), y = Replier(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
+// Names compare as the user's locale collates them, ignoring case.
+int ComparerNoms(const Chaine& a, const Chaine& b) { return plat::CompareLocale(a, b, plat::CaseMode::Insensitive); }
 
 [[noreturn]] void ErreurPathLecture(TProps::TypeTypeProp ATrouve) {
   throw EExceptionProprietePathInvalide(
@@ -241,7 +227,8 @@ bool TValeur::Egal(TValeur A, TValeur B) {
         break;
       }
       case tvString:
-        r = A.VString == B.VString;
+        r = A.VString == B.VString ||
+            plat::CompareLocale(plat::FromUtf8(A.VString), plat::FromUtf8(B.VString), plat::CaseMode::Sensitive) == 0;
         break;
       case tvBoolean:
         r = A.VBoolean == B.VBoolean;

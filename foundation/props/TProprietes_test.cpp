@@ -63,6 +63,13 @@ TEST(TProprietes, AddingTwiceRaisesTheDuplicateErrorAndAffecterReplaces) {
   EXPECT_EQ(a->NbProprietes(), 1);
 }
 
+TEST(TProprietes, NamesFollowTheLocaleOrderIgnoringCase) {
+  Arbre a{{u"f", 1}, {u"été", 2}, {u"e", 3}, {u"Ea", 4}};
+  EXPECT_EQ(Chemins(a.P), (std::vector<Chaine>{u"e", u"Ea", u"été", u"f"}));
+  EXPECT_THROW(a->Ajouter(u"ÉTÉ", TValeur::ImplicitDepuisInteger(0)), EListError);
+  EXPECT_EQ(a->Get(u"ÉtÉ", 0), 2);
+}
+
 TEST(TProprietes, MissingPathsGiveTheDefaultAndLeaveBoundVariables) {
   Arbre a;
   EXPECT_EQ(a->Get(u"rien", 42), 42);

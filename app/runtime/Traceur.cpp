@@ -1,0 +1,142 @@
+#include "app/runtime/Traceur.h"
+
+#include <cxxabi.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+#include "foundation/object/ClassesStatiques.h"
+#include "platform/text/Encodings.h"
+#include "platform/time/DateTimeText.h"
+
+namespace {
+
+TStream* OuvrirFlux(const Chaine& ANomFichier) {
+  if (!ANomFichier.empty()) {
+    const std::string chemin = plat::ToUtf8(ANomFichier);
+    struct stat s;
+    const bool existe = ::stat(chemin.c_str(), &s) == 0;
+    try {
+      return Creer<TFileStream>(chemin, existe ? TModeFichier::fmOpenReadWrite : TModeFichier::fmCreate);
+    } catch (const EStreamError&) {
+      // Memory, then.
+    }
+  }
+  return Creer<TMemoryStream>();
+}
+
+TCustomTraceur* GTraceurParDefaut = nullptr;
+
+const TClasseFinalisable CTraceurParDefaut{"TTraceurParDefaut", [] { LibererEtVider(GTraceurParDefaut); }};
+
+}  // namespace
+
+TCustomTraceur::TCustomTraceur(const Chaine& ANomFichier) : FStream(OuvrirFlux(ANomFichier)) {}
+
+TCustomTraceur::~TCustomTraceur() { Liberer(FStream); }
+
+Chaine TCustomTraceur::TracerDebutParagraphe(const Chaine&, const Chaine& ANomParagraphe) {
+  return TracerChaine(ANomParagraphe);
+}
+
+Chaine TCustomTraceur::TracerChaine(const Chaine& AChaine) {
+  if (!FActif || AChaine.empty()) return Chaine();
+  ++FLigneCourante;
+  Chaine ligne;
+  if (FAvecNumerosDeLigne) ligne += plat::Format(u"[ %5d ] ", {FLigneCourante});
+  if (FAvecDateEtHeure) ligne += plat::FormatDateTime(u"dd/mm/yy hh:nn:ss", plat::Now()) + u" | ";
+  if (FIndentation > 0) {
+    const Chaine marge(static_cast<size_t>(FIndentation) * static_cast<size_t>(FTailleIndent), u' ');
+    ligne += marge;
+    for (size_t i = 0; i < AChaine.size(); ++i) {
+      ligne += AChaine[i];
+      if (AChaine[i] == u'\r' && i + 1 < AChaine.size() && AChaine[i + 1] == u'\n') {
+        ligne += u'\n';
+        ++i;
+        ligne += marge;
+      }
+    }
+  } else {
+    ligne += AChaine;
+  }
+  ligne += u"\r\n";
+  if (FStream) {
+    const std::string octets = plat::ToAnsi(ligne);
+    try {
+      FStream->WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+    } catch (const EStreamError&) {
+      // A tracer never raises: the line is lost.
+    }
+    if (FOnTraceChangeEvent) FOnTraceChangeEvent(this, ligne);
+  }
+  return ligne;
+}
+
+Chaine TCustomTraceur::TracerChaine(std::u16string_view AFormat, std::initializer_list<plat::FormatArg> AArgs) {
+  return TracerChaine(plat::Format(AFormat, AArgs));
+}
+
+Chaine TCustomTraceur::TracerFinParagraphe(const Chaine&) { return Chaine(); }
+
+Chaine TCustomTraceur::TracerAttribut(const Chaine& ANomAttribut, const Chaine& AValeur) {
+  return TracerChaine(ANomAttribut + u" = " + AValeur);
+}
+
+void TCustomTraceur::Effacer() {
+  if (!FStream) return;
+  try {
+    FStream->SetSize(0);
+    FStream->SetPosition(0);
+  } catch (const EStreamError&) {
+  }
+}
+
+TCustomTraceur* TTraceurParDefaut::Traceur() {
+  if (!GTraceurParDefaut) {
+    GTraceurParDefaut = Creer<TCustomTraceur>();
+    TClasseFinalisable::AjouterClasse(&CTraceurParDefaut);
+  }
+  return GTraceurParDefaut;
+}
+
+// ---------------------------------------------------------------------------
+
+Chaine TCustomTracable::TracerAttributs(TCustomTraceur*) { return Chaine(); }
+Chaine TCustomTracable::TracerElements(bool, TCustomTraceur*) { return Chaine(); }
+Chaine TCustomTracable::TraceDebug() { return Chaine(); }
+
+Chaine TCustomTracable::NomClasse() const {
+  const char* brut = typeid(*this).name();
+  int statut = 0;
+  char* nom = abi::__cxa_demangle(brut, nullptr, nullptr, &statut);
+  std::string complet = statut == 0 && nom ? nom : brut;
+  std::free(nom);
+  // The class's own name, without its namespaces.
+  if (const size_t p = complet.rfind("::"); p != std::string::npos) complet.erase(0, p + 2);
+  return plat::FromUtf8(complet);
+}
+
+Chaine TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!FTraceActive) return Chaine();
+  TCustomTraceur* t = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
+  Chaine r = t->TracerDebutParagraphe(u"classe", NomClasse());
+  t->SetIndentation(t->Indentation() + 1);
+  r += TracerAttributs(t);
+  r += TracerElements(AComplet, t);
+  t->SetIndentation(t->Indentation() - 1);
+  r += t->TracerFinParagraphe(u"classe");
+  return r;
+}
+
+bool TCustomTracable::IsTracable(TObject* AInstance) {
+  auto* i = dynamic_cast<IInterface*>(AInstance);
+  return i && Supports<ITracable>(i);
+}
+
+Chaine TCustomTracable::TraceInstance(TObject* AInstance, bool AComplet, TCustomTraceur* ATraceur) {
+  auto* i = dynamic_cast<IInterface*>(AInstance);
+  const TRef<ITracable> t = i ? Supports<ITracable>(i) : TRef<ITracable>();
+  return t ? t->Tracer(AComplet, ATraceur) : Chaine();
+}

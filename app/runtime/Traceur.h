@@ -1,0 +1,118 @@
+// The tracer: objects and values rendered as indented text lines.
+//
+// A `TCustomTraceur` writes lines, optionally numbered and time-stamped,
+// into a stream it owns (a file, or memory). Objects that can describe
+// themselves derive from `TCustomTracable` and write themselves through a
+// tracer (`ITracable`). `TTraceurParDefaut` holds the process-wide default
+// tracer, in memory.
+//
+// Thread contract: none; a tracer is used by one thread at a time. The
+// default tracer belongs to the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+#include "foundation/object/TObjetInterfacable.h"
+#include "foundation/serial/Streams.h"
+#include "platform/text/Format.h"
+
+class TCustomTraceur : public TObject {
+ public:
+  // Called after each line written, with the tracer and the line.
+  using TTraceChangeEvent = std::function<void(TCustomTraceur* ATraceur, const Chaine& ALigne)>;
+
+  // An empty name gives a memory stream; otherwise the file is opened for
+  // writing from its start (created when missing), or memory is used when it
+  // cannot be.
+  explicit TCustomTraceur(const Chaine& ANomFichier = Chaine());
+  ~TCustomTraceur() override;
+
+  // Writes ANomParagraphe as one line (the type is not written).
+  virtual Chaine TracerDebutParagraphe(const Chaine& ATypeParagraphe, const Chaine& ANomParagraphe);
+  // Writes one line and returns it; nothing (and an empty text) when
+  // inactive or when the text is empty. The line: "[ %5d ] " with line
+  // numbers, "dd/mm/yy hh:nn:ss | " with date and time, the margin, the text
+  // (every CR LF inside followed by the margin), CR LF; written in the
+  // single-byte code page.
+  virtual Chaine TracerChaine(const Chaine& AChaine);
+  virtual Chaine TracerChaine(std::u16string_view AFormat, std::initializer_list<plat::FormatArg> AArgs);
+  // Writes nothing.
+  virtual Chaine TracerFinParagraphe(const Chaine& ATypeParagraphe);
+  // The line "name = value".
+  virtual Chaine TracerAttribut(const Chaine& ANomAttribut, const Chaine& AValeur);
+
+  // Empties the stream (size and position 0).
+  void Effacer();
+
+  bool Actif() const { return FActif; }
+  void SetActif(bool v) { FActif = v; }
+  int32_t Indentation() const { return FIndentation; }
+  void SetIndentation(int32_t v) { FIndentation = v < 0 ? 0 : v; }
+  int32_t TailleIndent() const { return FTailleIndent; }
+  void SetTailleIndent(int32_t v) { FTailleIndent = v < 1 ? 1 : (v > 8 ? 8 : v); }
+  bool AvecNumerosDeLigne() const { return FAvecNumerosDeLigne; }
+  void SetAvecNumerosDeLigne(bool v) { FAvecNumerosDeLigne = v; }
+  bool AvecDateEtHeure() const { return FAvecDateEtHeure; }
+  void SetAvecDateEtHeure(bool v) { FAvecDateEtHeure = v; }
+  const TTraceChangeEvent& OnTraceChangeEvent() const { return FOnTraceChangeEvent; }
+  void SetOnTraceChangeEvent(TTraceChangeEvent e) { FOnTraceChangeEvent = std::move(e); }
+  TStream* Stream() const { return FStream; }
+
+ private:
+  bool FActif = true;
+  int32_t FIndentation = 0;
+  int32_t FTailleIndent = 2;
+  TStream* FStream = nullptr;
+  int32_t FLigneCourante = 0;
+  bool FAvecNumerosDeLigne = false;
+  bool FAvecDateEtHeure = false;
+  TTraceChangeEvent FOnTraceChangeEvent;
+};
+
+// The process-wide default tracer (memory), created on first request and
+// freed when the program ends.
+struct TTraceurParDefaut {
+  static TCustomTraceur* Traceur();
+};
+
+struct ITracable : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{454F9B8B-6D59-4B4D-A0D5-0B40AFB5F880}");
+  virtual bool GetTraceActive() = 0;
+  virtual void SetTraceActive(bool ATraceActive) = 0;
+  virtual Chaine TracerAttributs(TCustomTraceur* ATraceur) = 0;
+  virtual Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur) = 0;
+  virtual Chaine Tracer(bool AComplet, TCustomTraceur* ATraceur) = 0;
+  virtual Chaine TraceDebug() = 0;
+};
+
+class TCustomTracable : public TObjetInterfacable, public ITracable {
+  ZV_INTERFACES(TObjetInterfacable, ITracable)
+ public:
+  using TObjetInterfacable::TObjetInterfacable;
+
+  bool GetTraceActive() override { return FTraceActive; }
+  void SetTraceActive(bool ATraceActive) override { FTraceActive = ATraceActive; }
+  // Empty here.
+  Chaine TracerAttributs(TCustomTraceur* ATraceur) override;
+  Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
+  Chaine TraceDebug() override;
+  // When the trace is active: the paragraph "classe" with the class name,
+  // the attributes and elements one level deeper, the paragraph's end; the
+  // default tracer when ATraceur is nil. Returns all the text written.
+  Chaine Tracer(bool AComplet, TCustomTraceur* ATraceur) override;
+
+  // The object provides ITracable.
+  static bool IsTracable(TObject* AInstance);
+  // The object's Tracer through ITracable, else an empty text.
+  static Chaine TraceInstance(TObject* AInstance, bool AComplet, TCustomTraceur* ATraceur);
+
+ protected:
+  // The name written at the start of the paragraph.
+  virtual Chaine NomClasse() const;
+
+ private:
+  bool FTraceActive = true;
+};
