@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/calendar/Domaine.h"
 #include "foundation/serial/Formatter.h"
 #include "platform/locale/Collation.h"
 
@@ -109,6 +110,22 @@ struct TMethodes<TClass> {
   static constexpr int TailleMinimale = 4;
   static void Ecrire(TClass v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
   static void Lire(TClass& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
+};
+
+template <>
+struct TMethodes<TypeDomaine> {
+  static TypeDomaine Nulle() { return DomaineVide; }
+  static bool EstNulle(const TypeDomaine& v) { return v.EstVide(); }
+  static void Vider(TypeDomaine& v, bool) { v = DomaineVide; }
+  static int Comparer(const TypeDomaine& a, const TypeDomaine& b) { return TComparerDomaine::ComparerDomaines(a, b); }
+  static constexpr int TailleMinimale = 8;
+  static void Ecrire(const TypeDomaine& v, IFormatter* f, TypeClasseFormatSerialisation) {
+    f->Write(TMethodesDomaine::DomaineEnInt64(v));
+  }
+  static void Lire(TypeDomaine& v, IFormatter* f, TypeClasseFormatSerialisation) {
+    int64_t x = 0;
+    if (f->Read(x) >= 0) v = TMethodesDomaine::Int64EnDomaine(x);
+  }
 };
 
 // Mode 1 reverses the order.
@@ -532,6 +549,7 @@ template class TArray<int32_t>;
 template class TArray<TDateTime>;
 template class TArray<TRef<IInterface>>;
 template class TArray<TClass>;
+template class TArray<TypeDomaine>;
 
 constinit const TClasseDe<TArrayOfString, TClasseArray> TArrayOfString::Classe{u"TArrayOfString", &TCustomArray::Classe};
 constinit const TClasseDe<TArrayOfCardinal, TClasseArray> TArrayOfCardinal::Classe{u"TArrayOfCardinal",
