@@ -1,6 +1,7 @@
 #include "foundation/containers/Association.h"
 
 #include "foundation/calendar/Domaine.h"
+#include "foundation/containers/Bissection.h"
 
 namespace {
 constexpr size_t KCroissance = 20;
@@ -9,9 +10,6 @@ template <class T>
 void AssurerPlace(std::vector<T>& AVecteur, size_t ANombre) {
   if (AVecteur.size() < ANombre) AVecteur.resize(AVecteur.size() + KCroissance);
 }
-
-// Unsigned halving, as the bisections need.
-inline int Milieu(int lo, int hi) { return static_cast<int>((static_cast<unsigned>(lo) + static_cast<unsigned>(hi)) >> 1); }
 }  // namespace
 
 int ComparerCardinaux(const uint32_t& A, const uint32_t& B) { return A < B ? -1 : (A > B ? 1 : 0); }
@@ -48,84 +46,38 @@ void TAssociation<K, V>::BeforeDestruction() {
 
 template <class K, class V>
 bool TAssociation<K, V>::ChercherIndexCle(const K& ACle, int& APosition) const {
-  int lo = 0, hi = FNbAssocsIndexees - 1;
-  bool trouve = false;
-  while (lo <= hi) {
-    const int mid = Milieu(lo, hi);
-    const int c = FComparerCles(ACle, CleA(FIndexParCle, mid));
-    if (c <= 0) {
-      hi = mid - 1;
-      if (c == 0) {
-        trouve = true;
-        if (FValeurUniqueParCle) {
-          lo = mid;
-          break;
-        }
-      }
-    } else {
-      lo = mid + 1;
-    }
-  }
-  APosition = lo;
-  return trouve;
+  return bissection::BorneInferieure(
+      FNbAssocsIndexees, [&](int mid) { return FComparerCles(ACle, CleA(FIndexParCle, mid)); }, FValeurUniqueParCle,
+      APosition);
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::ChercherIndexValeur(const V& AValeur, int& APosition) const {
-  int lo = 0, hi = FNbAssocsIndexees - 1;
-  bool trouve = false;
-  while (lo <= hi) {
-    const int mid = Milieu(lo, hi);
-    const int c = FComparerValeurs(AValeur, ValeurA(FIndexParValeur, mid));
-    if (c <= 0) {
-      hi = mid - 1;
-      trouve = trouve || c == 0;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  APosition = lo;
-  return trouve;
+  return bissection::BorneInferieure(
+      FNbAssocsIndexees, [&](int mid) { return FComparerValeurs(AValeur, ValeurA(FIndexParValeur, mid)); }, false,
+      APosition);
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::ChercherCoupleParCle(const K& ACle, const V& AValeur, int& APosition) const {
-  int lo = 0, hi = FNbAssocsIndexees - 1;
-  while (lo <= hi) {
-    const int mid = Milieu(lo, hi);
-    int c = FComparerCles(ACle, CleA(FIndexParCle, mid));
-    if (c == 0) c = FComparerValeurs(AValeur, ValeurA(FIndexParCle, mid));
-    if (c == 0) {
-      APosition = mid;
-      return true;
-    }
-    if (c < 0)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
-  APosition = lo;
-  return false;
+  return bissection::Exacte(
+      FNbAssocsIndexees,
+      [&](int mid) {
+        const int c = FComparerCles(ACle, CleA(FIndexParCle, mid));
+        return c ? c : FComparerValeurs(AValeur, ValeurA(FIndexParCle, mid));
+      },
+      APosition);
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const {
-  int lo = 0, hi = FNbAssocsIndexees - 1;
-  while (lo <= hi) {
-    const int mid = Milieu(lo, hi);
-    int c = FComparerValeurs(AValeur, ValeurA(FIndexParValeur, mid));
-    if (c == 0) c = FComparerCles(ACle, CleA(FIndexParValeur, mid));
-    if (c == 0) {
-      APosition = mid;
-      return true;
-    }
-    if (c < 0)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
-  APosition = lo;
-  return false;
+  return bissection::Exacte(
+      FNbAssocsIndexees,
+      [&](int mid) {
+        const int c = FComparerValeurs(AValeur, ValeurA(FIndexParValeur, mid));
+        return c ? c : FComparerCles(ACle, CleA(FIndexParValeur, mid));
+      },
+      APosition);
 }
 
 template <class K, class V>

@@ -1,5 +1,7 @@
 #include "foundation/containers/Mapping.h"
 
+#include "foundation/containers/Bissection.h"
+
 #include <functional>
 
 namespace {
@@ -32,8 +34,6 @@ int Comparer(TObject* A, TObject* B) {
   std::less<TObject*> inf;
   return inf(A, B) ? -1 : (inf(B, A) ? 1 : 0);
 }
-
-inline int Milieu(int lo, int hi) { return static_cast<int>((static_cast<unsigned>(lo) + static_cast<unsigned>(hi)) >> 1); }
 }  // namespace
 
 template <class K, class V>
@@ -79,42 +79,20 @@ void TMapping<K, V>::Vider() {
 
 template <class K, class V>
 bool TMapping<K, V>::ChercherIndexCle(const K& ACle, int& APosition) const {
-  int lo = 0, hi = NbAssocsIndexees - 1;
-  while (lo <= hi) {
-    const int mid = Milieu(lo, hi);
-    const int c = Comparer(ACle, (*Assocs)[(*IndexParCle)[mid]].Cle);
-    if (c == 0) {
-      APosition = mid;
-      return true;
-    }
-    if (c < 0)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
-  APosition = lo;
-  return false;
+  return bissection::Exacte(
+      NbAssocsIndexees, [&](int mid) { return Comparer(ACle, (*Assocs)[(*IndexParCle)[mid]].Cle); }, APosition);
 }
 
 template <class K, class V>
 bool TMapping<K, V>::ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const {
-  int lo = 0, hi = NbAssocsIndexees - 1;
-  while (lo <= hi) {
-    const int mid = Milieu(lo, hi);
-    const TCouple& m = (*Assocs)[(*IndexParValeur)[mid]];
-    int c = Comparer(AValeur, m.Valeur);
-    if (c == 0) c = Comparer(ACle, m.Cle);
-    if (c == 0) {
-      APosition = mid;
-      return true;
-    }
-    if (c < 0)
-      hi = mid - 1;
-    else
-      lo = mid + 1;
-  }
-  APosition = lo;
-  return false;
+  return bissection::Exacte(
+      NbAssocsIndexees,
+      [&](int mid) {
+        const TCouple& m = (*Assocs)[(*IndexParValeur)[mid]];
+        const int c = Comparer(AValeur, m.Valeur);
+        return c ? c : Comparer(ACle, m.Cle);
+      },
+      APosition);
 }
 
 template <class K, class V>
