@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/SupJour.h"
 #include "platform/time/DateTime.h"
 
 namespace {
