@@ -8,6 +8,8 @@
 
 #include "foundation/object/Ressources.h"
 #include "app/runtime/JournalEvenements.h"
+#include "app/startup/ServiceNTMorvane.h"
+#include "app/system/Disques.h"
 #include "foundation/object/ServicesApplication.h"
 #include "platform/init/Unites.h"
 
@@ -47,8 +49,13 @@ TApplicationMorvane::TApplicationMorvane()
     if (point != Chaine::npos && point > 0) nom.erase(point);
     FNom = nom;
   }
-  // A program file on a network file system has no special meaning here:
-  // the flag stays false.
+  FEstLanceSurDisqueDistant = TMVPartition::EstDisqueDistant(RepertoireApplication());
+}
+
+void TApplicationMorvane::AfterConstruction() {
+  TObjetInterfacable::AfterConstruction();
+  // Once the whole chain is constructed, so that the program's own level
+  // gives the names.
   InitialiserParametresServiceNT();
 }
 
@@ -58,6 +65,28 @@ TApplicationMorvane::~TApplicationMorvane() {
 }
 
 void TApplicationMorvane::DeclarerInstance() { TInstanceApplicationMorvane::Declarer(this); }
+
+Chaine TApplicationMorvane::IdentifiantServiceNT() const { return ServiceNTMorvane().Identifiant(); }
+void TApplicationMorvane::SetIdentifiantServiceNT(const Chaine& v) { ServiceNTMorvane().SetIdentifiant(v); }
+Chaine TApplicationMorvane::TitreServiceNT() const { return ServiceNTMorvane().Titre(); }
+void TApplicationMorvane::SetTitreServiceNT(const Chaine& v) { ServiceNTMorvane().SetTitre(v); }
+Chaine TApplicationMorvane::DescriptionServiceNT() const { return ServiceNTMorvane().Description(); }
+void TApplicationMorvane::SetDescriptionServiceNT(const Chaine& v) { ServiceNTMorvane().SetDescription(v); }
+Chaine TApplicationMorvane::ParametresLigneDeCommandeServiceNT() const {
+  return ServiceNTMorvane().ParametresLigneDeCommande();
+}
+void TApplicationMorvane::SetParametresLigneDeCommandeServiceNT(const Chaine& v) {
+  ServiceNTMorvane().SetParametresLigneDeCommande(v);
+}
+bool TApplicationMorvane::EstLanceCommeServiceNT() const { return ServiceNTMorvane().EstLance(); }
+bool TApplicationMorvane::InstallerServiceNT() { return TServiceControlManager::InstallerServiceNT(ServiceNTMorvane()); }
+bool TApplicationMorvane::DesinstallerServiceNT() {
+  return TServiceControlManager::DesinstallerServiceNT(ServiceNTMorvane());
+}
+bool TApplicationMorvane::ServiceNTEstInstalle() {
+  return TServiceControlManager::ServiceNTEstInstalle(ServiceNTMorvane());
+}
+int TApplicationMorvane::EtatDuServiceNT() { return TServiceControlManager::EtatDuServiceNT(ServiceNTMorvane()); }
 
 namespace {
 Chaine Variable(const char* ANom) {
@@ -159,6 +188,9 @@ void TApplicationMorvane::Initialize() {
   // The event journal keeps its files under the per-user folders.
   DefinirRepertoiresUtilisateurJournal(RepertoireUserApplicationData(), RepertoireUserTemp());
   app->SetOnIdle([this](bool& done) { TraiterIdle(this, done); });
+  // As a service, the program reports itself running to the service
+  // manager; the manager stops it with SIGTERM, which ends the loop.
+  if (EstLanceCommeServiceNT()) ServiceNTMorvane().Demarrer();
   app->Initialize();
 }
 
@@ -196,6 +228,8 @@ void TApplicationMorvane::Finalize() {
   if (FCompteurInitialisations == 1) {
     if (plat::Application* app = ApplicationPlateforme()) {
       GetNotifFermetureApplication().Invoke();
+      if (EstLanceCommeServiceNT()) ServiceNTMorvane().Arreter();
+      SetDescriptionServiceNT(Chaine());
       app->SetOnIdle(nullptr);
     }
   }

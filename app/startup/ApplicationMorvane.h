@@ -33,6 +33,8 @@ class TApplicationMorvane : public TObjetInterfacable {
   TApplicationMorvane();
   ~TApplicationMorvane() override;
 
+  void AfterConstruction() override;
+
   // The class name of the application object, as the per-user folders use it.
   virtual Chaine NomClasse() const { return u"TApplicationMorvane"; }
 
@@ -61,6 +63,23 @@ class TApplicationMorvane : public TObjetInterfacable {
   // the second; a lone "/" when there is none.
   Chaine RepertoireUserApplicationData();
   Chaine RepertoireUserTemp();
+
+  // The system service of the program (forwarded to the process-wide
+  // service object).
+  Chaine IdentifiantServiceNT() const;
+  void SetIdentifiantServiceNT(const Chaine& AValeur);
+  Chaine TitreServiceNT() const;
+  void SetTitreServiceNT(const Chaine& AValeur);
+  Chaine DescriptionServiceNT() const;
+  void SetDescriptionServiceNT(const Chaine& AValeur);
+  Chaine ParametresLigneDeCommandeServiceNT() const;
+  void SetParametresLigneDeCommandeServiceNT(const Chaine& AValeur);
+  // The process runs as a system service.
+  bool EstLanceCommeServiceNT() const;
+  bool InstallerServiceNT();
+  bool DesinstallerServiceNT();
+  bool ServiceNTEstInstalle();
+  int EtatDuServiceNT();
 
   const Chaine& Nom() const { return FNom; }
   void SetNom(Chaine ANom) { FNom = std::move(ANom); }

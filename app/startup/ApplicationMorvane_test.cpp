@@ -9,6 +9,9 @@
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/ServicesApplication.h"
 #include "print/DefinitionImpressionZV.h"
+#include "app/startup/ServiceNTMorvane.h"
+#include "app/startup/ServiceWebNT.h"
+#include "app/system/LigneDeCommande.h"
 #include "screens/EcrClientNouveau.h"
 
 namespace {
@@ -31,6 +34,7 @@ class TApplicationTest : public TApplicationServiceWeb {
   bool definitionsEnregistrees = false;
   bool informationVue = false;
   bool demandeVue = false;
+  Chaine loginLu, motDePasseLu;
   bool leverAuLancement = false;
   int32_t TraiterLigneDeCommande() override {
     GJournal += "L";
@@ -57,6 +61,8 @@ class TApplicationTest : public TApplicationServiceWeb {
                               GetExtension<IDefinitionImpression>().get() ==
                                   static_cast<IDefinitionImpression*>(GetDefinitionImpressionZV().get());
     if (leverAuLancement) throw Exception(u"échec du lancement");
+    loginLu = ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login);
+    motDePasseLu = ConvertirMotDePasseCrypteEnChaine(EcranClientNouveau->MotDePasse);
     // Without a window, the run ends on a quit posted by the test.
     ApplicationPlateforme()->Loop().Post([] { plat::Application::Instance()->Terminate(); });
   }
@@ -201,6 +207,20 @@ TEST_F(ChaineFixture, TheNewsFeedIsToldOfTheConnectedUserOfTheMainScreen) {
   EXPECT_EQ(ConvertirLoginCrypteEnChaine(login), u"MARTIN");
   app->LibererFenetresServiceWeb();
   EXPECT_EQ(EcranClientNouveau, nullptr);
+}
+
+TEST_F(ChaineFixture, AsAServiceTheLoginComesFromTheCommandLine) {
+  TCmdLine::DefinirParametres({u"zvservicesweb", u"-svc", u"-L", CrypterLoginService(u"ADMIN", u"pw")});
+  ServiceNTMorvane().RelireLigneDeCommande();
+  EXPECT_TRUE(app->EstLanceCommeServiceNT());
+  EXPECT_EQ(app->IdentifiantServiceNT(), u"SVCWEBZV80Service");
+  app->Execute();
+  EXPECT_EQ(GJournal, "LIARF");
+  EXPECT_EQ(app->loginLu, u"ADMIN");
+  EXPECT_EQ(app->motDePasseLu, u"PW");
+  EXPECT_EQ(app->DescriptionServiceNT(), u"");  // cleared by Finalize
+  TCmdLine::DefinirParametres(std::vector<Chaine>{});
+  ServiceNTMorvane().RelireLigneDeCommande();
 }
 
 TEST(TApplicationServiceWeb, ServiceLoginFromTheClearText) {

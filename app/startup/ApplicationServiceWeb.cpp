@@ -5,6 +5,8 @@
 #include "print/DefinitionImpressionZV.h"
 #include "screens/EcrClientNouveau.h"
 #include "platform/text/Numbers.h"
+#include "app/startup/ServiceNTMorvane.h"
+#include "app/startup/ServiceWebNT.h"
 #include "ui/InstanceDejaLancee.h"
 
 namespace {
@@ -16,6 +18,13 @@ ZV_RESSOURCE(SServiceWeb, u"Service Web");
 TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicationZV() {
   return TRef<IInformationApplicationZV>(Creer<TInformationApplicationZV>(
       u"ZENTAVIO", u"SERVICEWEB", u"zvw", LoadResString(SServiceWeb) + u" ZENTAVIO", AR_ServiceWeb));
+}
+
+void TApplicationServiceWeb::LireLoginDuServiceNT() {
+  Chaine valeur, login, motDePasse;
+  if (LireLoginService(valeur)) AnalyserLoginServiceNT(DechiffrerLoginService(valeur), login, motDePasse);
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, login);
+  ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, motDePasse);
 }
 
 void TApplicationServiceWeb::AnalyserLoginServiceNT(const Chaine& AClair, Chaine& ALogin, Chaine& AMotDePasse) {
@@ -31,6 +40,15 @@ void TApplicationServiceWeb::AnalyserLoginServiceNT(const Chaine& AClair, Chaine
 }
 
 Chaine TApplicationServiceWeb::GetNomCommercial() { return LoadResString(SNomCommercialServiceWeb); }
+
+void TApplicationServiceWeb::InitialiserParametresServiceNT() {
+  // No server profile is known yet: the names without a profile number.
+  const TypeNomsServiceNT noms = NomsServiceNTServiceWeb();
+  SetIdentifiantServiceNT(noms.Identifiant);
+  SetTitreServiceNT(noms.Titre);
+  SetDescriptionServiceNT(noms.Description);
+  SetParametresLigneDeCommandeServiceNT(noms.ParametresLigneDeCommande);
+}
 
 void TApplicationServiceWeb::Initialize() {
   TApplicationZVBase::Initialize();
@@ -59,9 +77,10 @@ void TApplicationServiceWeb::LancerApplication() {
     g->EnvoyerDemande(demande);
   }
   CreerFenetresServiceWeb();
-  // Here, in this order, as their subsystems come: the service login from
-  // the command line, and last the idle handler of the web service's main
-  // window.
+  if (EstLanceCommeServiceNT()) LireLoginDuServiceNT();
+  // Here, as its subsystem comes: the data-server link asks for the
+  // connection status `DemandeModif`; and last, the idle handler of the web
+  // service's main window.
 }
 
 void TApplicationServiceWeb::Finalize() {

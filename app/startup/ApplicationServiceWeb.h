@@ -8,6 +8,7 @@ class TApplicationServiceWeb : public TApplicationZVBase {
  public:
   Chaine NomClasse() const override { return u"TApplicationServiceWeb"; }
   Chaine GetNomCommercial() override;
+  void InitialiserParametresServiceNT() override;
   void Initialize() override;
   void LancerApplication() override;
   void Finalize() override;
@@ -23,4 +24,7 @@ class TApplicationServiceWeb : public TApplicationZVBase {
   // line: the decimal length N of the login, a blank, the login, then the
   // password (at most 255 characters).
   static void AnalyserLoginServiceNT(const Chaine& AClair, Chaine& ALogin, Chaine& AMotDePasse);
+  // As a service: the login and password of the command line (or of its
+  // credential file) into the main screen.
+  void LireLoginDuServiceNT();
 };

@@ -3,10 +3,17 @@
 #pragma once
 
 #include "app/startup/ApplicationCommuneMorvane.h"
+#include "app/runtime/Options.h"
 #include "app/system/InformationApplication.h"
 
 class TApplicationZV : public TApplicationCommuneMorvane {
  public:
+  TApplicationZV() : FFonctionnaliteZV(Creer<TFonctionnaliteZV>()) {}
+  ~TApplicationZV() override { Liberer(FFonctionnaliteZV); }
+  TFonctionnaliteZV* GetFonctionnaliteZV() const { return FFonctionnaliteZV; }
+  bool OptionsAccessibiliteCouleur() const { return FOptionsAccessibiliteCouleur; }
+  void SetOptionsAccessibiliteCouleur(bool v) { FOptionsAccessibiliteCouleur = v; }
+
   Chaine NomClasse() const override { return u"TApplicationZV"; }
   void Initialize() override;
   void LancerApplication() override;
@@ -19,6 +26,10 @@ class TApplicationZV : public TApplicationCommuneMorvane {
 
  protected:
   uint32_t NoVersionApplication() override;
+
+ private:
+  bool FOptionsAccessibiliteCouleur = false;
+  TFonctionnaliteZV* FFonctionnaliteZV;
 };
 
 TApplicationZV& ApplicationZV();

@@ -5,6 +5,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "foundation/object/TypeInfoDescribe.h"
+#include "foundation/testing/Octets.h"
 
 namespace TestMVStream {
 enum class TypeSens : uint8_t { Haut, Bas };
@@ -20,16 +21,6 @@ struct TFlux {
   ~TFlux() { Liberer(S); }
 };
 
-std::string Hex(const std::string& s) {
-  static const char* chiffres = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : s) {
-    if (!r.empty()) r += ' ';
-    r += chiffres[c >> 4];
-    r += chiffres[c & 15];
-  }
-  return r;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/calendar/Calendrier.h"
+#include "foundation/calendar/TableauDomaine.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/text/MethodesChaine.h"
 #include "platform/text/Numbers.h"
@@ -229,14 +230,11 @@ TypeDomaine DomaineMensuelEnDomaineHebdomadaire(const TypeDomaineMensuel& ADomai
 
 Chaine ToStrDomaine(const TypeDomaine& ADomaine, bool ACalendaire, TDateTime APremiereDate) {
   Chaine texte;
-  TypeDomaine reste = ADomaine * MasqueSemainesAnnee;
-  while (!reste.EstVide()) {
-    uint32_t debut = 0, fin = 0;
-    Decomposer(reste, debut, fin);
+  for (const TypeDomaine& run : DecouperDomaineEnIntervalles(ADomaine)) {
+    const uint32_t debut = run.ChercherLaPremiereSemaine(), fin = run.ChercherLaDerniereSemaine();
     if (!texte.empty()) texte += u',';
     texte += TMethodesCalendrier::NumeroSemaineEnChaine(debut, APremiereDate, ACalendaire);
     if (fin > debut) texte += u".." + TMethodesCalendrier::NumeroSemaineEnChaine(fin, APremiereDate, ACalendaire);
-    reste -= TypeDomaine::Intervalle(debut, fin);
   }
   return u"[" + texte + u"]";
 }
@@ -354,15 +352,10 @@ Chaine ToStrDate(const TypeDomaine& ADomaine, int AJourDebut, TDateTime APremier
 Chaine ToStrDates(const TypeDomaine& ADomaine, int AJourDebut, TDateTime APremiereDate, TDateTime ADateMin,
                   TDateTime ADateMax, int AJourFin, const Chaine& AFormat, const Chaine& ASeparateur) {
   Chaine resultat;
-  TypeDomaine reste = ADomaine * MasqueSemainesAnnee;
-  while (!reste.EstVide()) {
-    uint32_t debut = 0, fin = 0;
-    Decomposer(reste, debut, fin);
-    TypeDomaine run = TypeDomaine::Intervalle(debut, fin);
+  for (const TypeDomaine& run : DecouperDomaineEnIntervalles(ADomaine)) {
     if (!resultat.empty() && !ASeparateur.empty()) resultat += u" " + ASeparateur;
     resultat = Rogner(resultat + u" " +
                       ToStrDate(run, AJourDebut, APremiereDate, ADateMin, ADateMax, AJourFin, AFormat));
-    reste -= run;
   }
   return resultat;
 }

@@ -541,7 +541,6 @@ constinit const TClasseArrayDe<TArrayOfDateTime> TArrayOfDateTime::Classe{u"TArr
 constinit const TClasseArrayDe<TArrayOfInterface> TArrayOfInterface::Classe{u"TArrayOfInterface",
                                                                                      &TCustomArray::Classe};
 constinit const TClasseArrayDe<TArrayOfClass> TArrayOfClass::Classe{u"TArrayOfClass", &TCustomArray::Classe};
-constinit const TClasseArrayDe<TArrayOfDomaine> TArrayOfDomaine::Classe{u"TArrayOfDomaine", &TCustomArray::Classe};
 
 // ---- Additions of the arrays of cardinals ----
 

@@ -353,10 +353,3 @@ class TArrayOfClass : public TArray<TClass> {
  public:
   using TArray::TArray;
 };
-
-// Week sets; null is the empty set.
-class TArrayOfDomaine : public TArray<TypeDomaine> {
-  ZV_ARRAY_CLASSE(TArrayOfDomaine)
- public:
-  using TArray::TArray;
-};

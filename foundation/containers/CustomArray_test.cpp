@@ -1,5 +1,6 @@
 #include "foundation/containers/CustomArray.h"
 
+#include "foundation/containers/ArrayOfDomaine.h"
 #include "foundation/containers/ArrayOfObject.h"
 #include "foundation/serial/BinaryFormatter.h"
 

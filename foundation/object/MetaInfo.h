@@ -37,9 +37,16 @@
 // ---------------------------------------------------------------------------
 // Class references
 
+struct TInfoProprietePubliee;  // foundation/object/Proprietes.h
+
 class TClasse {
  public:
   constexpr TClasse(const char16_t* ANom, const TClasse* AMere) : FNom(ANom), FMere(AMere) {}
+  // A class that publishes properties lists them here, in declaration order
+  // (its ancestors' come from their own descriptors).
+  template <size_t N>
+  constexpr TClasse(const char16_t* ANom, const TClasse* AMere, const TInfoProprietePubliee (&AProprietes)[N])
+      : FNom(ANom), FMere(AMere), FProprietes(AProprietes), FNombreProprietes(static_cast<int>(N)) {}
   TClasse(const TClasse&) = delete;
   TClasse& operator=(const TClasse&) = delete;
   virtual ~TClasse() = default;
@@ -51,10 +58,15 @@ class TClasse {
   const TClasse* ClassParent() const { return FMere; }
   // True when this class is AClasse or descends from it.
   bool InheritsFrom(const TClasse* AClasse) const;
+  // The properties this class itself publishes (not its ancestors').
+  const TInfoProprietePubliee* ProprietesDeclarees() const { return FProprietes; }
+  int NombreProprietesDeclarees() const { return FNombreProprietes; }
 
  private:
   const char16_t* FNom;
   const TClasse* FMere;
+  const TInfoProprietePubliee* FProprietes = nullptr;
+  int FNombreProprietes = 0;
 };
 using TClass = const TClasse*;
 

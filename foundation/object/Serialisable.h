@@ -51,9 +51,9 @@ class TClasseAbstraite : public M {
   TObjetSerialisable* Create(bool) const override { return nullptr; }
 };
 
-#define ZV_CLASSE_SERIALISABLE(Meta) \
- public:                             \
-  static const Meta Classe;          \
+#define ZV_CLASSE_SERIALISABLE(...) \
+ public:                            \
+  static const __VA_ARGS__ Classe;  \
   const TClasseObjetSerialisable* ClassType() const override { return &Classe; }
 
 class TObjetSerialisable : public TObjetTemporaire,

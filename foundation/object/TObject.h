@@ -30,11 +30,17 @@ class TObject {
   }
 };
 
-// Creates an object and completes its construction protocol.
+// Creates an object and completes its construction protocol. When the
+// construction hook raises, the object is freed before the error goes on.
 template <class T, class... A>
 T* Creer(A&&... args) {
   T* p = new T(std::forward<A>(args)...);
-  p->AfterConstruction();
+  try {
+    p->AfterConstruction();
+  } catch (...) {
+    p->Free();
+    throw;
+  }
   return p;
 }
 

@@ -2,37 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 #include "foundation/serial/Streams.h"
 #include <string>
 #include <vector>
 
 #include "foundation/props/testing/ArbreTest.h"
+#include "foundation/testing/Octets.h"
 
 namespace {
 
 using TValeur = TProprietes::TypeValeurProp;
 using Arbre = TArbreTest;
 
-std::string Hex(const std::string& s) {
-  static const char* chiffres = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : s) {
-    if (!r.empty()) r += ' ';
-    r += chiffres[c >> 4];
-    r += chiffres[c & 15];
-  }
-  return r;
-}
 
-std::string Octets(const std::string& hex) {
-  std::string r;
-  std::istringstream in(hex);
-  std::string octet;
-  while (in >> octet) r += static_cast<char>(std::stoi(octet, nullptr, 16));
-  return r;
-}
 
 const std::string KEntete = "54 4C 56 74 6C 76 ";
 

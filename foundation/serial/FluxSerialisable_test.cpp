@@ -4,39 +4,11 @@
 
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/TextFormatter.h"
+#include "foundation/testing/Octets.h"
 
 namespace {
 
-std::string Hex(const std::string& o) {
-  static const char* chiffres = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : o) {
-    if (!r.empty()) r += ' ';
-    r += chiffres[c >> 4];
-    r += chiffres[c & 15];
-  }
-  return r;
-}
 
-// A binary formatter over its own memory stream.
-struct Formateur {
-  Formateur() {
-    flux = Creer<TMemoryStream>();
-    f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, flux, true);
-  }
-  ~Formateur() { Liberer(f); }
-  std::string Octets() const { return flux->Octets(); }
-  void Rembobiner() { flux->SetPosition(0); }
-  TMemoryStream* flux;
-  TBinaryFormatter* f;
-};
-
-// The bytes a binary formatter writes for a text.
-std::string Texte(const Chaine& s) {
-  Formateur t;
-  t.f->Write(s);
-  return t.Octets();
-}
 
 template <class T>
 struct Garde {
@@ -57,9 +29,9 @@ TFluxSerialisable* Flux(const std::string& octets, int64_t position) {
 TEST(FluxSerialisable, EcritLeContenuPuisLaPosition) {
   DeclarerFluxSerialisables();
   Garde<TFluxSerialisable> flux{Flux("\x0A\x0B\x0C", 1)};
-  Formateur w;
+  Formateur<> w;
   w.f->SerialiserObjet(flux.p, &TFSComplet::Classe);
-  EXPECT_EQ(Hex(w.Octets()), Hex(Texte(u"TFLUXSERIALISABLE")) + " 03 00 00 00 0A 0B 0C 01 00 00 00 00 00 00 00");
+  EXPECT_EQ(w.Hex(), HexTexte("TFLUXSERIALISABLE") + " 03 00 00 00 0A 0B 0C 01 00 00 00 00 00 00 00");
   EXPECT_EQ(flux->GetPosition(), 1);
 
   w.Rembobiner();
@@ -121,17 +93,17 @@ TEST(DictionnaireFlux, AjouterGetSupprimer) {
 TEST(DictionnaireFlux, Serialisation) {
   DeclarerFluxSerialisables();
   Garde<TDictionnaireFlux> vide{Creer<TDictionnaireFlux>()};
-  Formateur w0;
+  Formateur<> w0;
   vide->SerialiserTout(w0.f, &TFSComplet::Classe);
-  EXPECT_EQ(Hex(w0.Octets()), "00 00 00 00 00");
+  EXPECT_EQ(w0.Hex(), "00 00 00 00 00");
 
   Garde<TDictionnaireFlux> d{Creer<TDictionnaireFlux>()};
   d->Ajouter(u"b", Flux("\x01\x02", 1), true);
   d->Ajouter(u"B", Flux("", 0), true);
-  Formateur w;
+  Formateur<> w;
   d->SerialiserTout(w.f, &TFSComplet::Classe);
   // Ordinal order of the names: "B" before "b"; the positions are not written.
-  EXPECT_EQ(Hex(w.Octets()), "00 02 00 00 00 " + Hex(Texte(u"B")) + " 00 00 00 00 " + Hex(Texte(u"b")) +
+  EXPECT_EQ(w.Hex(), "00 02 00 00 00 " + HexTexte("B") + " 00 00 00 00 " + HexTexte("b") +
                                  " 02 00 00 00 01 02");
 
   w.Rembobiner();
@@ -147,7 +119,7 @@ TEST(DictionnaireFlux, Serialisation) {
 }
 
 TEST(DictionnaireFlux, NombreAuDelaDuFlux) {
-  Formateur w;
+  Formateur<> w;
   w.f->Write(false);
   w.f->Write(int32_t{0x7FFFFFFF});
   w.f->Write(Chaine(u"a"));

@@ -1,11 +1,16 @@
 // The web-service application: one application object, executed once.
 #include <csignal>
 
+#include "app/runtime/Options.h"
 #include "app/startup/ApplicationServiceWeb.h"
+#include "app/system/LigneDeCommande.h"
 #include "platform/app/Application.h"
 #include "platform/init/Unites.h"
 
 int main(int argc, char** argv) {
+  TCmdLine::DefinirParametres(argc, argv);
+  // No one sits at this program: the options never ask, they log.
+  DefinirSansSurveillance(true);
   plat::InitialiserUnites();
   int code = 0;
   {

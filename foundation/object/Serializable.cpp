@@ -1,0 +1,137 @@
+#include "foundation/object/Serializable.h"
+
+constinit const TClasseDe<TSerializable, TClasseSerializable> TSerializable::Classe{u"TSerializable",
+                                                                                    &TObjetSerialisable::Classe};
+
+TCustomParametres TInstanciateurParametres::InstancierParametres() {
+  if (!FErreurDeclaration.empty()) throw Exception(FErreurDeclaration);
+  TCustomParametres r;
+  r.reserve(FNoms.size());
+  try {
+    for (size_t i = 0; i < FNoms.size(); ++i) r.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
+  } catch (...) {
+    for (TCustomParametre* p : r) Liberer(p);
+    throw;
+  }
+  return r;
+}
+
+void TInstanciateurParametres::AjouterParametre(const Chaine& ANom, const TRef<IInstanciateurParametre>& AInstanciateur) {
+  FNoms.push_back(ANom);
+  FInstanciateurs.push_back(AInstanciateur);
+}
+
+// ---------------------------------------------------------------------------
+
+TRef<IMetaInfoClasse> TClasseSerializable::DeclarerMetaInfoClasse() const {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfoClasse> m = TClasseObjetSerialisable::DeclarerMetaInfoClasse();
+  if (Supports<IInstanciateurParametres>(m)) return m;
+  auto* inst = Creer<TInstanciateurParametres>();
+  m->AjouterInterface(IInstanciateurParametres::IID, inst);
+  try {
+    DeclarerClassesParametres();
+    DeclarerParametres(Supports<IInstanciateurParametres>(m));
+  } catch (const Exception& e) {
+    inst->SetErreurDeclaration(e.Message());
+    throw;
+  }
+  return m;
+}
+
+void TClasseSerializable::DeclarerClassesParametres() const {
+  for (const TClasseParametre* c : {static_cast<const TClasseParametre*>(&TParametreCardinal::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreInteger::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreInt64::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreBooleen::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreSingle::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreReal::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreString::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreDateTime::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreObject::Classe),
+                                    static_cast<const TClasseParametre*>(&TParametreInterface::Classe)})
+    c->DeclarerMetaInfoClasse();
+}
+
+namespace {
+// The entry of a property's value type that carries its parameter class.
+TRef<IAvecClasseParametre> ClasseParametreDe(const TProprietePubliee& p) {
+  if (p.LeType() == tkClass) {
+    TClass c = p.GetClasse();
+    TRef<IMetaInfoClasse> m = c->InheritsFrom(&TObjetSerialisable::Classe)
+                                  ? static_cast<const TClasseObjetSerialisable*>(c)->DeclarerMetaInfoClasse()
+                                  : TSingletonMetaInfo::GetMetaInfoClasse(c);
+    for (; m; m = m->GetMetaInfoClasseMere())
+      if (TRef<IAvecClasseParametre> a = Supports<IAvecClasseParametre>(m)) return a;
+    return nullptr;
+  }
+  const Chaine nom = p.LeType() == tkInterface ? Chaine(u"IINTERFACE") : p.NomDuType();
+  return nom.empty() ? nullptr : Supports<IAvecClasseParametre>(TSingletonMetaInfo::GetMetaInfoParNom(nom));
+}
+}  // namespace
+
+void TClasseSerializable::DeclarerParametres(const TRef<IInstanciateurParametres>& AInstanciateurParametres) const {
+  TListeProprietesPubliees* liste = Creer<TListeProprietesPubliees>(this);
+  try {
+    for (int i = 0; i < liste->Count(); ++i) {
+      const TProprietePubliee& p = *liste->Propriete(i);
+      TRef<IAvecClasseParametre> a = ClasseParametreDe(p);
+      TRef<IInstanciateurParametre> inst = a ? Supports<IInstanciateurParametre>(a->GetMetaInfoClasseParametre()) : nullptr;
+      if (!inst) ErreurMetaInfoManquante(p.NomDuType());
+      AInstanciateurParametres->AjouterParametre(p.Libelle(), inst);
+    }
+  } catch (...) {
+    Liberer(liste);
+    throw;
+  }
+  Liberer(liste);
+}
+
+// ---------------------------------------------------------------------------
+
+void TSerializable::AfterConstruction() {
+  TObjetSerialisable::AfterConstruction();
+  TVerrouMetaInfo verrou;
+  TRef<IInstanciateurParametres> inst = Supports<IInstanciateurParametres>(ClassType()->DeclarerMetaInfoClasse());
+  if (inst) FParametres = inst->InstancierParametres();
+}
+
+TSerializable::~TSerializable() {
+  for (TCustomParametre*& p : FParametres) LibererEtVider(p);
+  FParametres.clear();
+}
+
+void TSerializable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  for (TCustomParametre* p : FParametres) AFormat->SerialiserObjet(p, AFormatter);
+}
+
+void TSerializable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  for (TCustomParametre* p : FParametres) AFormat->DeserialiserObjet(p, AFormatter);
+}
+
+namespace {
+template <class P>
+P* ParametreDe(const TCustomParametres& ps, int32_t n) {
+  auto* p = dynamic_cast<P*>(ps.at(static_cast<size_t>(n)));
+  if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
+  return p;
+}
+}  // namespace
+
+#define ZV_ACCESSEURS(Suffixe, P, T)                                                                    \
+  T TSerializable::GetValeurParametre##Suffixe(int32_t n) const { return ParametreDe<P>(FParametres, n)->GetValeur(); } \
+  void TSerializable::SetValeurParametre##Suffixe(int32_t n, T const& v) { ParametreDe<P>(FParametres, n)->SetValeur(v); }
+
+ZV_ACCESSEURS(Cardinal, TParametreCardinal, uint32_t)
+ZV_ACCESSEURS(Integer, TParametreInteger, int32_t)
+ZV_ACCESSEURS(Int64, TParametreInt64, int64_t)
+ZV_ACCESSEURS(Booleen, TParametreBooleen, bool)
+ZV_ACCESSEURS(Single, TParametreSingle, float)
+ZV_ACCESSEURS(Real, TParametreReal, double)
+ZV_ACCESSEURS(String, TParametreString, Chaine)
+ZV_ACCESSEURS(DateTime, TParametreDateTime, TDateTime)
+ZV_ACCESSEURS(Object, TParametreObject, TObject*)
+ZV_ACCESSEURS(Interface, TParametreInterface, TRef<IInterface>)
+#undef ZV_ACCESSEURS
