@@ -2,8 +2,7 @@
 
 #include "foundation/calendar/TableauDomaine.h"
 
-constinit const TClasseDe<TArrayOfDomaine, TClasseArray> TArrayOfDomaine::Classe{u"TArrayOfDomaine",
-                                                                                &TCustomArray::Classe};
+constinit const TClasseArrayDe<TArrayOfDomaine> TArrayOfDomaine::Classe{u"TArrayOfDomaine", &TCustomArray::Classe};
 
 void TArrayOfDomaine::DecouperDomaineEnTableauDomaines(const TypeDomaine& ADomaine) {
   for (const TypeDomaine& run : TMethodesDomaine::DecouperDomaineEnIntervalles(ADomaine)) AjouterElement(run);

@@ -47,7 +47,7 @@ TEST(ArrayOfDomaine, ElementsEtSerialisation) {
   TGarde relu;
   relu.A->DeserialiserTout(w.f, &TFSComplet::Classe);
   EXPECT_EQ(relu.Elements(), t.Elements());
-  // Ascending 64-bit forms.
+  // The per-type comparison of week sets puts the greater 64-bit form first.
   t.A->Trier();
-  EXPECT_EQ(t.A->ElementOuValeurNulle(0), (TypeDomaine{1}));
+  EXPECT_EQ(t.A->ElementOuValeurNulle(0), (TypeDomaine{52}));
 }
