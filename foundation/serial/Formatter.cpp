@@ -130,7 +130,14 @@ TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, T
     AbandonnerObjet(o, i);
     throw;
   }
-  if (AInterface) *AInterface = std::move(i);
+  if (AInterface) {
+    *AInterface = std::move(i);
+  } else {
+    // The object goes to the caller, who frees it: the reference taken for
+    // the reading is kept, so that an object that frees itself with its last
+    // reference does not go when the caller's own references do.
+    i.Detacher();
+  }
   return o;
 }
 

@@ -71,7 +71,8 @@ struct IFormatter : virtual IInterface {
   // object is freed with its last reference.
   virtual TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
   virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-  // The object read belongs to the caller.
+  // The object read belongs to the caller, who frees it with `Liberer`
+  // (even an object that otherwise frees itself with its last reference).
   virtual TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
 
   virtual int Write(bool AValeur) = 0;
