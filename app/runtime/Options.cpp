@@ -16,6 +16,7 @@
 #include "foundation/object/Ressources.h"
 #include "foundation/props/TEncodageSetOf.h"
 #include "foundation/props/TSauvegardeurXML.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 #include "platform/time/DateTimeText.h"
@@ -75,29 +76,6 @@ bool CreerDossiers(const std::string& ADossier) {
   const size_t p = ADossier.find_last_of('/');
   if (p != std::string::npos && p > 0 && !CreerDossiers(ADossier.substr(0, p))) return false;
   return ::mkdir(ADossier.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-// Writes the whole text under a temporary name, then puts it in place, so
-// that a failure leaves the previous file whole.
-bool EcrireFichier(const std::string& AChemin, const std::string& ATexte) {
-  std::string modele = AChemin + ".XXXXXX";
-  const int fd = ::mkstemp(modele.data());  // mode 0600
-  if (fd < 0) return false;
-  std::FILE* f = ::fdopen(fd, "wb");
-  if (!f) {
-    ::close(fd);
-    ::unlink(modele.c_str());
-    return false;
-  }
-  bool ok = std::fwrite(ATexte.data(), 1, ATexte.size(), f) == ATexte.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fd) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok || ::rename(modele.c_str(), AChemin.c_str()) != 0) {
-    ::unlink(modele.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -282,7 +260,8 @@ void TOptionsWrapper::ToFile() {
     std::ostringstream texte;
     doc.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
     const std::string chemin = CheminSysteme(FichierSauvegarde());
-    if (!chemin.empty() && CreerDossiers(CheminSysteme(Dossier(FichierSauvegarde())))) EcrireFichier(chemin, texte.str());
+    if (!chemin.empty() && CreerDossiers(CheminSysteme(Dossier(FichierSauvegarde()))))
+      plat::WriteFileAtomically(chemin, texte.str(), 0600);
   } catch (const std::exception&) {
     // Saving is best effort: the previous file, if any, stays.
   }

@@ -330,15 +330,22 @@ TEST(RepertoireOptions, FollowsTheUserConfigurationFolder) {
   const std::string garde = ancien ? ancien : "";
   ::setenv("XDG_CONFIG_HOME", "/tmp/config-test", 1);
   EXPECT_EQ(RepertoireOptions(), u"/tmp/config-test/zentavio/");
+  // A relative XDG folder is ignored: the one under the home folder is used.
+  const char* home = std::getenv("HOME");
+  const std::string gardeHome = home ? home : "";
+  ::setenv("HOME", "/tmp/maison-test", 1);
+  ::setenv("XDG_CONFIG_HOME", "relatif", 1);
+  EXPECT_EQ(RepertoireOptions(), u"/tmp/maison-test/.config/zentavio/");
+  ::unsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(RepertoireOptions(), u"/tmp/maison-test/.config/zentavio/");
+  // Neither a usable XDG folder nor an absolute home: no options file.
+  ::setenv("HOME", "maison", 1);
   ::setenv("XDG_CONFIG_HOME", "relatif", 1);
   EXPECT_EQ(RepertoireOptions(), u"");
   TOptionsWrapperLibrairies w;
   EXPECT_EQ(w.FichierSauvegarde(), u"");
   ::unsetenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') {
-    EXPECT_EQ(RepertoireOptions(), plat::FromUtf8(home) + u"/.config/zentavio/");
-  }
+  if (home) ::setenv("HOME", gardeHome.c_str(), 1); else ::unsetenv("HOME");
   DefinirRepertoireOptions(u"/ailleurs");
   EXPECT_EQ(RepertoireOptions(), u"/ailleurs/");
   DefinirRepertoireOptions(u"");

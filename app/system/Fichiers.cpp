@@ -16,6 +16,7 @@
 #include "foundation/object/Ressources.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "platform/guid/Guid.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Format.h"
 
 namespace fs = std::filesystem;
@@ -153,24 +154,7 @@ char16_t Minuscule(char16_t c) {
 }  // namespace
 
 bool EcrireFichierEnEntier(const Chaine& AFichier, std::string_view AOctets, unsigned APermissions) {
-  const std::string fichier = plat::ToUtf8(AFichier);
-  const std::string temporaire = fichier + ".tmp" + std::to_string(::getpid());
-  const mode_t mode = static_cast<mode_t>(APermissions);
-  ::unlink(temporaire.c_str());
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0;
-  for (size_t ecrits = 0; ok && ecrits < AOctets.size();) {
-    const ssize_t n = ::write(fd, AOctets.data() + ecrits, AOctets.size() - ecrits);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) ecrits += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporaire.c_str(), fichier.c_str()) == 0;
-  if (!ok) ::unlink(temporaire.c_str());
-  return ok;
+  return plat::WriteFileAtomically(plat::ToUtf8(AFichier), AOctets, APermissions);
 }
 
 Chaine IncludeTrailingPathDelimiter(const Chaine& AChemin) {
@@ -382,9 +366,11 @@ Chaine Variable(const char* ANom) {
   return v ? plat::FromUtf8(v) : Chaine();
 }
 // The variable, else HOME followed by the fallback; empty without either.
+// A relative folder in an XDG variable is invalid and ignored, as the XDG
+// base directory rules require.
 Chaine VariableOuMaison(const char* ANom, const char16_t* ASousDossier) {
   Chaine v = Variable(ANom);
-  if (!v.empty()) return v;
+  if (!v.empty() && v[0] == PathDelim) return v;
   const Chaine maison = Variable("HOME");
   return maison.empty() ? Chaine() : IncludeTrailingPathDelimiter(maison) + ASousDossier;
 }

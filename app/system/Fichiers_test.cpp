@@ -200,6 +200,27 @@ TEST(TDirectory, DossiersSpeciaux) {
   EXPECT_EQ(RepertoireConfigurationUtilisateur(), u"/home/essai/.config/");
 }
 
+TEST(TDirectory, UnDossierXDGRelatifEstIgnore) {
+  TVariableDEssai home("HOME", "/home/essai");
+  const struct {
+    const char* valeur;
+    const char16_t* attendu;
+  } cas[] = {{"/srv/config", u"/srv/config/"},
+             {"/srv/config/", u"/srv/config/"},
+             {"config", u"/home/essai/.config/"},
+             {"./config", u"/home/essai/.config/"},
+             {"../config", u"/home/essai/.config/"},
+             {"", u"/home/essai/.config/"}};
+  for (const auto& c : cas) {
+    TVariableDEssai config("XDG_CONFIG_HOME", c.valeur);
+    EXPECT_EQ(RepertoireConfigurationUtilisateur(), c.attendu) << c.valeur;
+    EXPECT_EQ(TDirectory::SpecialFolder(TDirectory::CSIDL_APPDATA), ExcludeTrailingPathDelimiter(c.attendu))
+        << c.valeur;
+  }
+  TVariableDEssai donnees("XDG_DATA_HOME", "share");
+  EXPECT_EQ(RepertoireDonneesUtilisateur(), u"/home/essai/.local/share/");
+}
+
 TEST(Repertoires, ProgrammeEtTemporaire) {
   const Chaine r = RepertoireApplication();
   ASSERT_FALSE(r.empty());

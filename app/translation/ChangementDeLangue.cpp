@@ -9,6 +9,7 @@
 #include "app/runtime/JournalEvenements.h"
 #include "foundation/text/MethodesChaine.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 
@@ -106,22 +107,7 @@ bool ModuleValide(const std::string& octets) {
 }
 
 bool RemplacerFichier(const Chaine& fichier, const std::string& octets) {
-  const std::filesystem::path cible = Chemin(fichier);
-  std::filesystem::path temporaire = cible;
-  temporaire += ".telechargement";
-  {
-    std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
-    out.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    if (!out.good()) {
-      std::error_code ec;
-      std::filesystem::remove(temporaire, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporaire, cible, ec);
-  if (ec) std::filesystem::remove(temporaire, ec);
-  return !ec;
+  return plat::WriteFileAtomically(plat::ToUtf8(fichier), octets, 0644);
 }
 
 // Loads, asks, attaches and switches (the list of notifiables' part).
