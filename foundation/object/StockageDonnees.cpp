@@ -9,9 +9,9 @@ namespace {
 // One per thread: its flag turns false when the thread's storage is torn
 // down, which is how other threads learn that it has ended.
 struct TMarqueThread {
-  std::shared_ptr<bool> vivant = std::make_shared<bool>(true);
+  std::shared_ptr<std::atomic<bool>> vivant = std::make_shared<std::atomic<bool>>(true);
   uint32_t handle = static_cast<uint32_t>(syscall(SYS_gettid));
-  ~TMarqueThread() { *vivant = false; }
+  ~TMarqueThread() { vivant->store(false); }
 };
 thread_local TMarqueThread GMarque;
 }  // namespace
@@ -24,7 +24,7 @@ TIdentiteThread TIdentiteThread::Courant() {
 }
 
 bool TIdentiteThread::EstCourant() const { return FVivant && FVivant == GMarque.vivant; }
-bool TIdentiteThread::EstTermine() const { return !FVivant || !*FVivant; }
+bool TIdentiteThread::EstTermine() const { return !FVivant || !FVivant->load(); }
 
 // ---------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 // own lock; each data object is used only by its own thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -28,7 +29,9 @@ class TIdentiteThread {
 
  private:
   uint32_t FHandle = 0;
-  std::shared_ptr<const bool> FVivant;  // false once the thread has ended
+  // False once the thread has ended; written by the ending thread, read by
+  // the cleaning one.
+  std::shared_ptr<const std::atomic<bool>> FVivant;
 };
 
 class TStockageDonnees : public TObject {
