@@ -128,6 +128,13 @@ TEST_F(ChaineFixture, AFailedLaunchStillRunsTheLoopOnceAndFinalizes) {
   EXPECT_EQ(GJournal, "LIARF");
   EXPECT_TRUE(plateforme.Terminated());
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
+  // The windows created before the failure are freed, every registration
+  // is gone.
+  EXPECT_FALSE(EcranClientNouveau);
+  EXPECT_FALSE(GetDefinitionImpressionZV());
+  EXPECT_FALSE(InformationApplicationZV());
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
+  EXPECT_EQ(app->CompteurInitialisations(), 0);
 }
 
 class TServiceCompteur : public TServiceObjets {
