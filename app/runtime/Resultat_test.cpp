@@ -204,3 +204,20 @@ TEST(Resultat, UnNombreDEnfantsImpossibleEchoue) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Resultat, UnResultatLuCommeObjetAppartientAlAppelant) {
+  DeclarerClassesResultats();
+  Formateur<> w(true);
+  TRef<IResultat> e = NouvelleErreur(u"x");
+  w.f->SerialiserInterface(e.get(), &TFSComplet::Classe);
+  w.Rembobiner();
+  TObject* o = w.f->DeserialiserObjet(&TFSComplet::Classe);
+  {
+    TRef<IResultat> r(dynamic_cast<IResultat*>(o));  // references taken and dropped leave it alive
+    EXPECT_EQ(r->GetMessage(), u"x");
+  }
+  EXPECT_EQ(dynamic_cast<TErreur*>(o)->LeMessage(), u"x");
+  Liberer(o);
+}
+}  // namespace

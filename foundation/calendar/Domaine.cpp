@@ -240,6 +240,9 @@ void Alterner(bool AOnAllume, bool AAuDebut, uint32_t ANombre, uint32_t ASur, Ty
   uint64_t selection = 0;
   uint32_t p = 1;
   for (uint32_t w = premiere; w <= derniere; ++w) {
+    // At the start of each cycle the first ANombre positions are taken, as
+    // the last ANombre are at its end (taking ANombre - 1 would leave "1 week
+    // out of 2 at the start" selecting nothing).
     bool choisie = AAuDebut ? p <= ANombre : int64_t{p} > int64_t{ASur} - int64_t{ANombre};
     if (choisie) selection |= Bit(w);
     p = p % ASur + 1;

@@ -1,3 +1,3 @@
 #include "foundation/containers/ArrayOfObject.h"
 
-constinit const TClasseDe<TArrayOfObject, TClasseArray> TArrayOfObject::Classe{u"TArrayOfObject", &TCustomArray::Classe};
+constinit const TClasseArrayDe<TArrayOfObject> TArrayOfObject::Classe{u"TArrayOfObject", &TCustomArray::Classe};

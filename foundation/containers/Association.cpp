@@ -24,6 +24,11 @@ int ComparerReferences(TObject* const& A, TObject* const& B) {
   return inf(A, B) ? -1 : (inf(B, A) ? 1 : 0);
 }
 
+int ComparerClasses(const TClass& A, const TClass& B) {
+  std::less<TClass> inf;
+  return inf(A, B) ? -1 : (inf(B, A) ? 1 : 0);
+}
+
 template <class K, class V>
 TAssociation<K, V>::TAssociation(const V& ADefaut, bool AValeurUniqueParCle, bool ALibererValeurs,
                                  bool AAvecLookupInverse, TComparerCles AComparerCles,
@@ -515,6 +520,8 @@ template class TAssociation<uint32_t, uint32_t>;
 template class TAssociation<uint32_t, Chaine>;
 template class TAssociation<uint32_t, TObject*>;
 template class TAssociation<uint32_t, TypeDomaine>;
+template class TAssociation<TClass, TClass>;
+template class TAssociation<TObject*, TClass>;
 
 TAssociationStringObject::TAssociationStringObject(bool ALibererValeurs, bool AAvecLookupInverse)
     : TAssociationStringObject(ALibererValeurs, AAvecLookupInverse, &ComparerChainesOrdinal) {}
@@ -534,3 +541,9 @@ TAssociationCardinalString::TAssociationCardinalString(const Chaine& ADefaut, bo
 
 TAssociationCardinalObjet::TAssociationCardinalObjet(bool ATientObjets, bool ALookupInverse)
     : TAssociation(nullptr, true, ATientObjets, ALookupInverse, &ComparerCardinaux, &ComparerReferences) {}
+
+TAssociationClasseClasse::TAssociationClasseClasse()
+    : TAssociation(&ClasseTObject, true, false, false, &ComparerClasses, &ComparerClasses) {}
+
+TAssociationObjetClasse::TAssociationObjetClasse()
+    : TAssociation(&ClasseTObject, true, false, false, &ComparerReferences, &ComparerClasses) {}

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/object/MetaInfo.h"
 #include "foundation/object/TObjetInterfacable.h"
 
 template <class K, class V>
@@ -142,6 +143,7 @@ class TAssociation : public TObjetInterfacable {
 int ComparerCardinaux(const uint32_t& A, const uint32_t& B);
 int ComparerChainesOrdinal(const Chaine& A, const Chaine& B);  // UTF-16 code units
 int ComparerReferences(TObject* const& A, TObject* const& B);  // addresses
+int ComparerClasses(const TClass& A, const TClass& B);         // addresses
 
 // Object-valued associations free the objects they own.
 class TAssociationStringObject : public TAssociation<Chaine, TObject*> {
@@ -174,4 +176,16 @@ class TAssociationCardinalObjet : public TAssociation<uint32_t, TObject*> {
 
  protected:
   void LibererValeur(TObject*& AValeur) override { LibererEtVider(AValeur); }
+};
+
+// Classes to classes, and objects to classes; the default is the root class
+// (ClasseTObject); nothing is released.
+class TAssociationClasseClasse : public TAssociation<TClass, TClass> {
+ public:
+  TAssociationClasseClasse();
+};
+
+class TAssociationObjetClasse : public TAssociation<TObject*, TClass> {
+ public:
+  TAssociationObjetClasse();
 };

@@ -201,4 +201,19 @@ TEST(Association, AssignCopiesCouplesAndLibererValeursOnlyWhileEmpty) {
   b->Free();
 }
 
+TEST(Association, ClassesDefaultToTheRootClass) {
+  auto* a = Creer<TAssociationClasseClasse>();
+  EXPECT_EQ(a->GetValeur(&ClasseTObjetInterfacable), &ClasseTObject);
+  a->SetValeur(&ClasseTObjetInterfacable, &ClasseTObjetTemporaire);
+  EXPECT_EQ(a->GetValeur(&ClasseTObjetInterfacable), &ClasseTObjetTemporaire);
+  a->SetValeur(&ClasseTObjetInterfacable, &ClasseTObject);
+  EXPECT_FALSE(a->CleEstPresente(&ClasseTObjetInterfacable));
+  a->Free();
+  auto* o = Creer<TAssociationObjetClasse>();
+  TObject x;
+  o->SetValeur(&x, &ClasseTObjetTemporaire);
+  EXPECT_EQ(o->GetValeur(&x), &ClasseTObjetTemporaire);
+  o->Free();
+}
+
 }  // namespace

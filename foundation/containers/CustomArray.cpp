@@ -7,115 +7,55 @@
 #include <utility>
 
 #include "foundation/serial/Formatter.h"
-#include "platform/locale/Collation.h"
+#include "platform/init/Unites.h"
 
-// ---- Element operations, one set per element type ----
+// ---- Element types: their value methods, parameter class and least size
+// on a stream ----
 
 namespace {
 
 template <class T>
-struct TMethodes;
+struct TTypeElement;
 
-template <class V, class Inf = std::less<V>>
-int Signe(const V& a, const V& b, Inf inf = Inf()) {
-  return inf(a, b) ? -1 : (inf(b, a) ? 1 : 0);
+#define ZV_ELEMENT(T, M, P, Taille)                   \
+  template <>                                         \
+  struct TTypeElement<T> {                                \
+    using Methodes = M;                               \
+    using Parametre = P;                              \
+    static constexpr int TailleMinimale = Taille;     \
+  };
+ZV_ELEMENT(TObject*, TMethodesObject, TParametreObject, 4)  // at least a class name's length
+ZV_ELEMENT(Chaine, TMethodesString, TParametreString, 4)
+ZV_ELEMENT(uint32_t, TMethodesCardinal, TParametreCardinal, 4)
+ZV_ELEMENT(int32_t, TMethodesInteger, TParametreInteger, 4)
+ZV_ELEMENT(TDateTime, TMethodesDateTime, TParametreDateTime, 8)
+ZV_ELEMENT(TRef<IInterface>, TMethodesInterface, TParametreInterface, 0)  // may write nothing
+ZV_ELEMENT(TClass, TMethodesClass, TParametreClass, 4)
+ZV_ELEMENT(TypeDomaine, TMethodesTypeDomaine, TParametreDomaine, 8)
+#undef ZV_ELEMENT
+
+template <class T>
+using M = typename TTypeElement<T>::Methodes;
+
+// The null value: a fresh variable emptied.
+template <class T>
+T Nulle() {
+  T v{};
+  M<T>::Vider(v, false);
+  return v;
 }
 
-template <>
-struct TMethodes<TObject*> {
-  static TObject* Nulle() { return nullptr; }
-  static bool EstNulle(TObject* v) { return v == nullptr; }
-  static void Vider(TObject*& v, bool ALiberer) {
-    if (ALiberer) Liberer(v);
-    v = nullptr;
-  }
-  static int Comparer(TObject* a, TObject* b) { return Signe<TObject*>(a, b, std::less<TObject*>()); }
-  static constexpr int TailleMinimale = 4;  // at least a class name's length
-  static void Ecrire(TObject* v, IFormatter* f, TypeClasseFormatSerialisation s) { f->SerialiserObjet(v, s); }
-  static void Lire(TObject*& v, IFormatter* f, TypeClasseFormatSerialisation s) { v = f->DeserialiserObjet(s); }
-};
-
-template <>
-struct TMethodes<Chaine> {
-  static Chaine Nulle() { return Chaine(); }
-  static bool EstNulle(const Chaine& v) { return v.empty(); }
-  static void Vider(Chaine& v, bool) { v.clear(); }
-  static int Comparer(const Chaine& a, const Chaine& b) { return plat::CompareLocale(a, b, plat::CaseMode::Insensitive); }
-  static constexpr int TailleMinimale = 4;
-  static void Ecrire(const Chaine& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
-  static void Lire(Chaine& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
-};
-
-template <>
-struct TMethodes<uint32_t> {
-  static uint32_t Nulle() { return 0; }
-  static bool EstNulle(uint32_t v) { return v == 0; }
-  static void Vider(uint32_t& v, bool) { v = 0; }
-  static int Comparer(uint32_t a, uint32_t b) { return Signe(a, b); }
-  static constexpr int TailleMinimale = 4;
-  static void Ecrire(uint32_t v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
-  static void Lire(uint32_t& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
-};
-
-template <>
-struct TMethodes<int32_t> {
-  static int32_t Nulle() { return 0; }
-  static bool EstNulle(int32_t) { return false; }
-  static void Vider(int32_t& v, bool) { v = 0; }
-  static int Comparer(int32_t a, int32_t b) { return Signe(a, b); }
-  static constexpr int TailleMinimale = 4;
-  static void Ecrire(int32_t v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
-  static void Lire(int32_t& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
-};
-
-template <>
-struct TMethodes<TDateTime> {
-  static TDateTime Nulle() { return TDateTime(std::numeric_limits<double>::quiet_NaN()); }
-  static bool EstNulle(TDateTime v) { return std::isnan(v.Value); }
-  static void Vider(TDateTime& v, bool) { v = TDateTime(0); }
-  static int Comparer(TDateTime a, TDateTime b) { return Signe(a.Value, b.Value); }
-  static constexpr int TailleMinimale = 8;
-  static void Ecrire(TDateTime v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
-  static void Lire(TDateTime& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
-};
-
-template <>
-struct TMethodes<TRef<IInterface>> {
-  static TRef<IInterface> Nulle() { return nullptr; }
-  static bool EstNulle(const TRef<IInterface>& v) { return !v; }
-  static void Vider(TRef<IInterface>& v, bool) { v = nullptr; }
-  static int Comparer(const TRef<IInterface>& a, const TRef<IInterface>& b) {
-    return Signe<IInterface*>(a.get(), b.get());
-  }
-  static constexpr int TailleMinimale = 0;  // an interface without class information writes nothing
-  static void Ecrire(const TRef<IInterface>& v, IFormatter* f, TypeClasseFormatSerialisation s) {
-    f->SerialiserInterface(v.get(), s);
-  }
-  static void Lire(TRef<IInterface>& v, IFormatter* f, TypeClasseFormatSerialisation s) {
-    v = f->DeserialiserInterface(s);
-  }
-};
-
-template <>
-struct TMethodes<TClass> {
-  static TClass Nulle() { return nullptr; }
-  static bool EstNulle(TClass v) { return v == nullptr; }
-  static void Vider(TClass& v, bool) { v = nullptr; }
-  static int Comparer(TClass a, TClass b) {
-    if (a == b) return 0;
-    if (!a || !b) return a ? 1 : -1;
-    return plat::CompareLocale(a->ClassName(), b->ClassName(), plat::CaseMode::Insensitive);
-  }
-  static constexpr int TailleMinimale = 4;
-  static void Ecrire(TClass v, IFormatter* f, TypeClasseFormatSerialisation) { f->Write(v); }
-  static void Lire(TClass& v, IFormatter* f, TypeClasseFormatSerialisation) { f->Read(v); }
-};
-
-// Mode 1 reverses the order.
 template <class T>
-int Comparer(const T& a, const T& b, int AMode) {
-  const int c = TMethodes<T>::Comparer(a, b);
-  return AMode == 1 ? -c : c;
+int Comparer(const T& a, const T& b, int AMode, TObject* AParam) {
+  return M<T>::Comparer(a, b, AMode, AParam);
+}
+
+// The parameter's value; another parameter class is an invalid cast.
+template <class T>
+typename TTypeElement<T>::Parametre& Parametre(TCustomParametre* AValeur) {
+  auto* p = dynamic_cast<typename TTypeElement<T>::Parametre*>(AValeur);
+  if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
+  return *p;
 }
 
 }  // namespace
@@ -127,6 +67,25 @@ constinit const TClasseAbstraite<TClasseArray> TCustomArray::Classe{u"TCustomArr
 void TClasseArray::DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const {
   AMetaInfo->AjouterInterface(IInstanciateur::IID, Creer<TInstanciateurArray>(this));
   AMetaInfo->AjouterInterface(IInstanciateurArray::IID, Creer<TInstanciateurArray>(this));
+}
+
+TRef<IMetaInfoClasse> TClasseArray::DeclarerMetaInfoClasse() const {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfoClasse> m = TClasseObjetSerialisable::DeclarerMetaInfoClasse();
+  if (Supports<IAvecMetaInfoTypeElements>(m)) return m;
+  TRef<IMetaInfo> type = DeclarerMetaInfoTypeElements();
+  if (!type) return m;
+  m->AjouterInterface(IAvecMetaInfoTypeElements::IID, Creer<TAvecMetaInfoTypeElements>(type, m.get()));
+  if (TRef<IAvecClasseArray> lien = Supports<IAvecClasseArray>(type))
+    lien->DeclarerAutreClasseArray(this);
+  else
+    type->AjouterInterface(IAvecClasseArray::IID, Creer<TAvecClasseArray>(m.get()));
+  return m;
+}
+
+TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements() {
+  if (TRef<IAvecClasseArray> lien = Supports<IAvecClasseArray>(FMetaInfo))
+    if (lien->GetMetaInfoClasseArray().get() == FProprietaire) lien->SetMetaInfoClasseArray(nullptr);
 }
 
 TObject* TInstanciateurArray::Instancier() { return InstancierArray(0, 100); }
@@ -197,6 +156,7 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   SetTaille(std::max(taille, n));
   SetNombreElements(n);
   for (int i = 0; i < n; ++i) DeserialiserElement(i, AFormatter, AFormat);
+  if (TientDesObjets()) FLibererElements = true;
 }
 
 void TCustomArray::Vider() {
@@ -321,17 +281,17 @@ void TArray<T>::SetNombreElements(int ANombre) {
 
 template <class T>
 void TArray<T>::SetTaille(int AValeur) {
-  if (AValeur >= FNombreElements) FElements.resize(static_cast<size_t>(AValeur), TMethodes<T>::Nulle());
+  if (AValeur >= FNombreElements) FElements.resize(static_cast<size_t>(AValeur), Nulle<T>());
 }
 
 template <class T>
 void TArray<T>::LibererElement(int AIndice) {
-  TMethodes<T>::Vider(FElements[AIndice], GetLibererElements());
+  M<T>::Vider(FElements[AIndice], GetLibererElements());
 }
 
 template <class T>
-int TArray<T>::ComparerElements(int AIndice1, int AIndice2, int AMode, TObject*) const {
-  return Comparer(FElements[AIndice1], FElements[AIndice2], AMode);
+int TArray<T>::ComparerElements(int AIndice1, int AIndice2, int AMode, TObject* AParam) const {
+  return Comparer(FElements[AIndice1], FElements[AIndice2], AMode, AParam);
 }
 
 template <class T>
@@ -340,12 +300,12 @@ void TArray<T>::ExtraireElement(int AIndice) {
   LibererElement(AIndice);
   for (int i = AIndice; i < FNombreElements - 1; ++i) FElements[i] = std::move(FElements[i + 1]);
   --FNombreElements;
-  TMethodes<T>::Vider(FElements[FNombreElements], false);
+  M<T>::Vider(FElements[FNombreElements], false);
 }
 
 template <class T>
 bool TArray<T>::EstValeurNulle(int AIndice) const {
-  return AIndice < 0 || AIndice >= FNombreElements || TMethodes<T>::EstNulle(FElements[AIndice]);
+  return AIndice < 0 || AIndice >= FNombreElements || M<T>::EstValeurNulle(FElements[AIndice]);
 }
 
 template <class T>
@@ -386,24 +346,69 @@ void TArray<T>::DeplacerElement(int AIndiceSrc, int AIndiceDst) {
 
 template <class T>
 void TArray<T>::SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  TMethodes<T>::Ecrire(FElements[AIndice], AFormatter, AFormat);
+  M<T>::Serialiser(FElements[AIndice], AFormatter, AFormat);
 }
 
 template <class T>
 void TArray<T>::DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  TMethodes<T>::Lire(FElements[AIndice], AFormatter, AFormat);
+  FElements[AIndice] = M<T>::Deserialiser(AFormatter, AFormat);
 }
 
 template <class T>
 int TArray<T>::TailleMinimaleElement() const {
-  return TMethodes<T>::TailleMinimale;
+  return TTypeElement<T>::TailleMinimale;
+}
+
+template <class T>
+bool TArray<T>::TientDesObjets() const {
+  if constexpr (std::is_same_v<T, TObject*>) {
+    for (int i = 0; i < FNombreElements; ++i)
+      if (FElements[i]) return true;
+  }
+  return false;
+}
+
+template <class T>
+TRef<IMetaInfo> TArray<T>::DeclarerMetaInfoTypeElements() {
+  return M<T>::DeclarerMetaInfo();
+}
+
+template <class T>
+void TArray<T>::GetElementParam(int AIndice, TCustomParametre* AValeur) const {
+  Parametre<T>(AValeur).SetValeur(ElementOuValeurNulle(AIndice));
+}
+
+template <class T>
+void TArray<T>::SetElementParam(int AIndice, TCustomParametre* AValeur) {
+  SetElement(AIndice, Parametre<T>(AValeur).GetValeur());
+}
+
+template <class T>
+void TArray<T>::InsererElementParam(TCustomParametre* AValeur, int AIndice) {
+  InsererElement(Parametre<T>(AValeur).GetValeur(), AIndice);
+}
+
+template <class T>
+int TArray<T>::AjouterElementParam(TCustomParametre* AValeur) {
+  return AjouterElement(Parametre<T>(AValeur).GetValeur());
+}
+
+template <class T>
+int TArray<T>::SupprimerValeurParam(TCustomParametre* AValeur, int AMaxElementsASupprimer) {
+  return SupprimerValeur(Parametre<T>(AValeur).GetValeur(), AMaxElementsASupprimer);
+}
+
+template <class T>
+bool TArray<T>::ChercherElementParam(TCustomParametre* AValeur, int AMode, TObject* AParam, int& AIndiceTrouve,
+                                     int AIndiceDepart, bool ACroissant) const {
+  return ChercherElement(Parametre<T>(AValeur).GetValeur(), AMode, AParam, AIndiceTrouve, AIndiceDepart, ACroissant);
 }
 
 template <class T>
 void TArray<T>::InsererA(const T& AValeur, int AIndice, bool AGarderTri) {
   if (FNombreElements == GetTaille()) {
     const int pas = GetIncrementTaille() > 0 ? GetIncrementTaille() : 1;
-    FElements.resize(static_cast<size_t>(FNombreElements + pas), TMethodes<T>::Nulle());
+    FElements.resize(static_cast<size_t>(FNombreElements + pas), Nulle<T>());
   }
   for (int i = FNombreElements; i > AIndice; --i) FElements[i] = std::move(FElements[i - 1]);
   FElements[AIndice] = AValeur;
@@ -450,7 +455,7 @@ bool TArray<T>::ChercherElement(const T& AValeur, int AMode, TObject* AParam, in
       int lo = AIndiceDepart - 1, hi = FNombreElements;
       while (lo + 1 < hi) {
         const int mid = (lo + hi) / 2;
-        const int c = Comparer(AValeur, FElements[mid], AMode);
+        const int c = Comparer(AValeur, FElements[mid], AMode, AParam);
         if (c == -1 || c == 0) {
           hi = mid;
           trouve = trouve || c == 0;
@@ -465,7 +470,7 @@ bool TArray<T>::ChercherElement(const T& AValeur, int AMode, TObject* AParam, in
       int lo = -1, hi = AIndiceDepart + 1;
       while (lo + 1 < hi) {
         const int mid = (lo + hi) / 2;
-        const int c = Comparer(AValeur, FElements[mid], AMode);
+        const int c = Comparer(AValeur, FElements[mid], AMode, AParam);
         if (c == -1) {
           hi = mid;
         } else if (c == 0 || c == 1) {
@@ -481,14 +486,14 @@ bool TArray<T>::ChercherElement(const T& AValeur, int AMode, TObject* AParam, in
   }
   if (ACroissant) {
     for (int i = AIndiceDepart; i < FNombreElements; ++i)
-      if (Comparer(AValeur, FElements[i], AMode) == 0) {
+      if (Comparer(AValeur, FElements[i], AMode, AParam) == 0) {
         AIndiceTrouve = i;
         return true;
       }
     AIndiceTrouve = FNombreElements;
   } else {
     for (int i = AIndiceDepart; i >= 0; --i)
-      if (Comparer(AValeur, FElements[i], AMode) == 0) {
+      if (Comparer(AValeur, FElements[i], AMode, AParam) == 0) {
         AIndiceTrouve = i;
         return true;
       }
@@ -513,7 +518,7 @@ bool TArray<T>::EstInclusDans(const TArray& AContenant) const {
 
 template <class T>
 T TArray<T>::ElementOuValeurNulle(int AIndice) const {
-  if (AIndice < 0 || AIndice >= FNombreElements) return TMethodes<T>::Nulle();
+  if (AIndice < 0 || AIndice >= FNombreElements) return Nulle<T>();
   return FElements[AIndice];
 }
 
@@ -532,19 +537,20 @@ template class TArray<int32_t>;
 template class TArray<TDateTime>;
 template class TArray<TRef<IInterface>>;
 template class TArray<TClass>;
+template class TArray<TypeDomaine>;
 
-constinit const TClasseDe<TArrayOfString, TClasseArray> TArrayOfString::Classe{u"TArrayOfString", &TCustomArray::Classe};
-constinit const TClasseDe<TArrayOfCardinal, TClasseArray> TArrayOfCardinal::Classe{u"TArrayOfCardinal",
+constinit const TClasseArrayDe<TArrayOfString> TArrayOfString::Classe{u"TArrayOfString", &TCustomArray::Classe};
+constinit const TClasseArrayDe<TArrayOfCardinal> TArrayOfCardinal::Classe{u"TArrayOfCardinal",
                                                                                    &TCustomArray::Classe};
-constinit const TClasseDe<TArrayOfNumero, TClasseArray> TArrayOfNumero::Classe{u"TArrayOfNumero",
+constinit const TClasseArrayDe<TArrayOfNumero> TArrayOfNumero::Classe{u"TArrayOfNumero",
                                                                                &TArrayOfCardinal::Classe};
-constinit const TClasseDe<TArrayOfInteger, TClasseArray> TArrayOfInteger::Classe{u"TArrayOfInteger",
+constinit const TClasseArrayDe<TArrayOfInteger> TArrayOfInteger::Classe{u"TArrayOfInteger",
                                                                                  &TCustomArray::Classe};
-constinit const TClasseDe<TArrayOfDateTime, TClasseArray> TArrayOfDateTime::Classe{u"TArrayOfDateTime",
+constinit const TClasseArrayDe<TArrayOfDateTime> TArrayOfDateTime::Classe{u"TArrayOfDateTime",
                                                                                    &TCustomArray::Classe};
-constinit const TClasseDe<TArrayOfInterface, TClasseArray> TArrayOfInterface::Classe{u"TArrayOfInterface",
+constinit const TClasseArrayDe<TArrayOfInterface> TArrayOfInterface::Classe{u"TArrayOfInterface",
                                                                                      &TCustomArray::Classe};
-constinit const TClasseDe<TArrayOfClass, TClasseArray> TArrayOfClass::Classe{u"TArrayOfClass", &TCustomArray::Classe};
+constinit const TClasseArrayDe<TArrayOfClass> TArrayOfClass::Classe{u"TArrayOfClass", &TCustomArray::Classe};
 
 // ---- Additions of the arrays of cardinals ----
 
@@ -570,3 +576,10 @@ TArrayOfNumero::TArrayOfNumero(bool AAvecDoublons, bool AToujoursTrie) : TArrayO
   SetDoublonsAutorises(AAvecDoublons);
   SetToujoursTrie(AToujoursTrie);
 }
+
+namespace {
+// The array class of Cardinal elements is that of the article numbers.
+void DeclarerArrayOfNumero() { TArrayOfNumero::Classe.DeclarerMetaInfoClasse(); }
+}  // namespace
+
+ZV_UNITE(ArrayOfNumero, plat::NiveauUnite::Fondation, &DeclarerArrayOfNumero, nullptr);

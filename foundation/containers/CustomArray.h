@@ -26,9 +26,55 @@
 #include <vector>
 
 #include "foundation/object/Serialisable.h"
+#include "foundation/serial/Parametres.h"
 #include "platform/time/DateTime.h"
 
 class TCustomArray;
+
+// The registry links between an array class and its element type: the array
+// class's entry carries the element type's entry, and the element type's
+// entry carries the first array class declared for it.
+struct IAvecMetaInfoTypeElements : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{34FF173C-9476-45CB-9B80-4FC4BFC1BC8F}");
+  virtual TRef<IMetaInfo> GetMetaInfoTypeElements() = 0;
+  virtual void SetMetaInfoTypeElements(const TRef<IMetaInfo>& AValeur) = 0;
+};
+
+struct IAvecClasseArray : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{E00FA0F8-A1A0-4D1A-BE95-3F803C92F015}");
+  virtual TRef<IMetaInfoClasse> GetMetaInfoClasseArray() = 0;
+  virtual void SetMetaInfoClasseArray(IMetaInfoClasse* AValeur) = 0;  // not counted
+  // Another array class of the same element type: the first one stays.
+  virtual void DeclarerAutreClasseArray(TClass AClasse) = 0;
+};
+
+class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements {
+  ZV_INTERFACES(TObjetInterfacable, IAvecMetaInfoTypeElements)
+ public:
+  TAvecMetaInfoTypeElements(TRef<IMetaInfo> AMetaInfo, IMetaInfoClasse* AProprietaire)
+      : TObjetInterfacable(true), FMetaInfo(std::move(AMetaInfo)), FProprietaire(AProprietaire) {}
+  // Clears the element type's back link when it still names its owner.
+  ~TAvecMetaInfoTypeElements() override;
+  TRef<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfo; }
+  void SetMetaInfoTypeElements(const TRef<IMetaInfo>& AValeur) override { FMetaInfo = AValeur; }
+
+ private:
+  TRef<IMetaInfo> FMetaInfo;
+  IMetaInfoClasse* FProprietaire;  // not counted
+};
+
+class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseArray {
+  ZV_INTERFACES(TObjetInterfacable, IAvecClasseArray)
+ public:
+  explicit TAvecClasseArray(IMetaInfoClasse* AMetaInfoClasseArray)
+      : TObjetInterfacable(true), FMetaInfoClasseArray(AMetaInfoClasseArray) {}
+  TRef<IMetaInfoClasse> GetMetaInfoClasseArray() override { return TRef<IMetaInfoClasse>(FMetaInfoClasseArray); }
+  void SetMetaInfoClasseArray(IMetaInfoClasse* AValeur) override { FMetaInfoClasseArray = AValeur; }
+  void DeclarerAutreClasseArray(TClass) override {}
+
+ private:
+  IMetaInfoClasse* FMetaInfoClasseArray;  // not counted
+};
 
 // Creates arrays of its class with a given size and step.
 struct IInstanciateurArray : virtual IInterface {
@@ -42,6 +88,18 @@ class TClasseArray : public TClasseObjetSerialisable {
  public:
   using TClasseObjetSerialisable::TClasseObjetSerialisable;
   void DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMetaInfo) const override;
+  // Also links the class and its element type on the first declaration.
+  TRef<IMetaInfoClasse> DeclarerMetaInfoClasse() const override;
+  // The element type's entry; nil for the abstract classes.
+  virtual TRef<IMetaInfo> DeclarerMetaInfoTypeElements() const { return nullptr; }
+};
+
+template <class C>
+class TClasseArrayDe : public TClasseArray {
+ public:
+  using TClasseArray::TClasseArray;
+  TObjetSerialisable* Create(bool ADetacher) const override { return Creer<C>(ADetacher); }
+  TRef<IMetaInfo> DeclarerMetaInfoTypeElements() const override { return C::DeclarerMetaInfoTypeElements(); }
 };
 
 class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanciateurArray {
@@ -58,7 +116,8 @@ class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanc
 // DoublonsAutorises, the trace flag, the count, then each element. On
 // reading, the count is checked against what remains of the stream, a
 // capacity beyond max(count, 65536) is cut to that, and a comparison
-// parameter read from the stream belongs to the array.
+// parameter and element objects read from the stream belong to the array
+// (`LibererElements` is then set).
 class TCustomArray : public TObjetSerialisable {
  public:
   static const TClasseAbstraite<TClasseArray> Classe;
@@ -77,6 +136,9 @@ class TCustomArray : public TObjetSerialisable {
   virtual void DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
   // The fewest bytes one element takes on a stream.
   virtual int TailleMinimaleElement() const = 0;
+  // True when the elements are objects and one is held: objects read from a
+  // stream belong to the array that read them.
+  virtual bool TientDesObjets() const = 0;
 
   virtual int GetNombreElements() const = 0;
   virtual void SetNombreElements(int ANombre) = 0;
@@ -96,6 +158,24 @@ class TCustomArray : public TObjetSerialisable {
   virtual void Enlever(const TCustomArray& ATableau) = 0;
   virtual void EchangerElements(int AIndice1, int AIndice2) = 0;
   virtual void DeplacerElement(int AIndiceSrc, int AIndiceDst) = 0;
+
+  // Elements through typed parameters; a parameter of another class than
+  // the element type's raises the invalid-cast error.
+  virtual void GetElementParam(int AIndice, TCustomParametre* AValeur) const = 0;
+  virtual void SetElementParam(int AIndice, TCustomParametre* AValeur) = 0;
+  virtual void InsererElementParam(TCustomParametre* AValeur, int AIndice) = 0;
+  virtual int AjouterElementParam(TCustomParametre* AValeur) = 0;
+  virtual int SupprimerValeurParam(TCustomParametre* AValeur, int AMaxElementsASupprimer) = 0;
+  virtual bool ChercherElementParam(TCustomParametre* AValeur, int AMode, TObject* AParam, int& AIndiceTrouve,
+                                    int AIndiceDepart, bool ACroissant) const = 0;
+  bool SupprimerElementParam(TCustomParametre* AValeur) { return SupprimerValeurParam(AValeur, -1) > 0; }
+  bool ChercherElementParam(TCustomParametre* AValeur, int& AIndiceTrouve, int AIndiceDepart, bool ACroissant) const {
+    return ChercherElementParam(AValeur, FModeComparaison, FParamComparaison, AIndiceTrouve, AIndiceDepart, ACroissant);
+  }
+  bool ElementParamExiste(TCustomParametre* AValeur) const {
+    int i;
+    return ChercherElementParam(AValeur, i, 0, true);
+  }
 
   void Vider();
   void Compacter() { SetTaille(GetNombreElements()); }
@@ -180,6 +260,17 @@ class TArray : public TCustomArray {
   void SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   int TailleMinimaleElement() const override;
+  bool TientDesObjets() const override;
+  void GetElementParam(int AIndice, TCustomParametre* AValeur) const override;
+  void SetElementParam(int AIndice, TCustomParametre* AValeur) override;
+  void InsererElementParam(TCustomParametre* AValeur, int AIndice) override;
+  int AjouterElementParam(TCustomParametre* AValeur) override;
+  int SupprimerValeurParam(TCustomParametre* AValeur, int AMaxElementsASupprimer) override;
+  using TCustomArray::ChercherElementParam;
+  bool ChercherElementParam(TCustomParametre* AValeur, int AMode, TObject* AParam, int& AIndiceTrouve,
+                            int AIndiceDepart, bool ACroissant) const override;
+  // The element type's entry in the class registry.
+  static TRef<IMetaInfo> DeclarerMetaInfoTypeElements();
 
   void InsererElement(const T& AValeur, int AIndice);
   int AjouterElement(const T& AValeur);
@@ -212,7 +303,7 @@ class TArray : public TCustomArray {
 // A concrete array class: its class reference under its wire name.
 #define ZV_ARRAY_CLASSE(C)                                       \
  public:                                                         \
-  static const TClasseDe<C, TClasseArray> Classe;                \
+  static const TClasseArrayDe<C> Classe;                         \
   const TClasseArray* ClassType() const override { return &Classe; }
 
 class TArrayOfString : public TArray<Chaine> {

@@ -1,5 +1,6 @@
 #include "foundation/containers/CustomArray.h"
 
+#include "foundation/containers/ArrayOfDomaine.h"
 #include "foundation/containers/ArrayOfObject.h"
 #include "foundation/serial/BinaryFormatter.h"
 
@@ -163,7 +164,8 @@ TEST(CustomArray, ElementTypesAndTheirNullValues) {
   s->Free();
   auto* d = Creer<TArrayOfDateTime>(0, 4);
   d->AjouterElement(TDateTime(1.5));
-  EXPECT_TRUE(std::isnan(d->ElementOuValeurNulle(4).Value));
+  EXPECT_EQ(d->ElementOuValeurNulle(4).Value, 0.0);  // cleared to 0 outside
+  EXPECT_TRUE(d->EstValeurNulle(4));
   EXPECT_FALSE(d->EstValeurNulle(0));
   d->Free();
   auto* i = Creer<TArrayOfInteger>(0, 4);
@@ -228,13 +230,13 @@ TEST(CustomArraySerialisation, LayoutAfterTheTemporaryFlag) {
 TEST(CustomArraySerialisation, ObjectElementsTravelAsObjects) {
   TFlux s;
   auto* a = Creer<TArrayOfObject>(0, 4);
-  a->SetLibererElements(true);
   auto* fils = Creer<TArrayOfString>(0, 4);
   fils->AjouterElement(u"été");
   a->AjouterElement(fils);
   a->AjouterElement(nullptr);
   s.f->SerialiserObjet(a, &TFSComplet::Classe);
   a->Free();
+  fils->Free();  // the written array did not own it
   s.Rembobiner();
   auto* lu = dynamic_cast<TArrayOfObject*>(s.f->DeserialiserObjet(&TFSComplet::Classe));
   ASSERT_NE(lu, nullptr);
@@ -243,6 +245,7 @@ TEST(CustomArraySerialisation, ObjectElementsTravelAsObjects) {
   ASSERT_NE(filsLu, nullptr);
   EXPECT_EQ(filsLu->ElementOuValeurNulle(0), u"été");
   EXPECT_EQ(lu->ElementOuValeurNulle(1), nullptr);
+  EXPECT_TRUE(lu->GetLibererElements());
   lu->Free();  // owns what it read
 }
 
@@ -295,6 +298,60 @@ TEST(CustomArray, ClassArraysOrderByName) {
   c->AjouterElement(&TArrayOfCardinal::Classe);
   EXPECT_EQ(c->ElementOuValeurNulle(0), &TArrayOfCardinal::Classe);
   c->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CustomArray, ElementsThroughTypedParameters) {
+  auto* a = Creer<TArrayOfCardinal>(0, 4);
+  auto* p = Creer<TParametreCardinal>();
+  p->SetValeur(5);
+  EXPECT_EQ(a->AjouterElementParam(p), 0);
+  p->SetValeur(8);
+  a->InsererElementParam(p, 0);
+  EXPECT_EQ(a->GetItems(), (VC{8, 5}));
+  a->GetElementParam(1, p);
+  EXPECT_EQ(p->GetValeur(), 5u);
+  a->GetElementParam(9, p);
+  EXPECT_EQ(p->GetValeur(), 0u);
+  p->SetValeur(6);
+  a->SetElementParam(1, p);
+  EXPECT_TRUE(a->ElementParamExiste(p));
+  int i = -1;
+  EXPECT_TRUE(a->ChercherElementParam(p, i, 0, true));
+  EXPECT_EQ(i, 1);
+  EXPECT_TRUE(a->SupprimerElementParam(p));
+  EXPECT_EQ(a->GetItems(), (VC{8}));
+  auto* texte = Creer<TParametreString>();
+  EXPECT_THROW(a->AjouterElementParam(texte), EInvalidCast);
+  texte->Free();
+  p->Free();
+  a->Free();
+}
+
+TEST(CustomArray, RegistryLinksArrayClassesAndElementTypes) {
+  // The numbers' array class is the one of Cardinal elements, declared first.
+  TArrayOfNumero::Classe.DeclarerMetaInfoClasse();
+  TRef<IMetaInfoClasse> cardinal = TArrayOfCardinal::Classe.DeclarerMetaInfoClasse();
+  TRef<IAvecMetaInfoTypeElements> type = Supports<IAvecMetaInfoTypeElements>(cardinal);
+  ASSERT_TRUE(type);
+  TRef<IMetaInfo> element = type->GetMetaInfoTypeElements();
+  ASSERT_TRUE(element);
+  EXPECT_EQ(element.get(), TMethodesCardinal::DeclarerMetaInfo().get());
+  TRef<IAvecClasseArray> classe = Supports<IAvecClasseArray>(element);
+  ASSERT_TRUE(classe);
+  EXPECT_EQ(classe->GetMetaInfoClasseArray()->GetClasse(), &TArrayOfNumero::Classe);
+}
+
+TEST(CustomArray, WeekSetArrays) {
+  auto* d = Creer<TArrayOfDomaine>(0, 4);
+  d->AjouterElement(TypeDomaine{3});
+  EXPECT_TRUE(d->ElementExiste(TypeDomaine{3}));
+  EXPECT_TRUE(d->EstValeurNulle(1));
+  EXPECT_EQ(d->ElementOuValeurNulle(1), DomaineVide);
+  d->Free();
 }
 
 }  // namespace

@@ -39,19 +39,7 @@ TRef<IMetaInfoClasse> TClasseSerializable::DeclarerMetaInfoClasse() const {
   return m;
 }
 
-void TClasseSerializable::DeclarerClassesParametres() const {
-  for (const TClasseParametre* c : {static_cast<const TClasseParametre*>(&TParametreCardinal::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreInteger::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreInt64::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreBooleen::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreSingle::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreReal::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreString::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreDateTime::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreObject::Classe),
-                                    static_cast<const TClasseParametre*>(&TParametreInterface::Classe)})
-    c->DeclarerMetaInfoClasse();
-}
+void TClasseSerializable::DeclarerClassesParametres() const { ::DeclarerClassesParametres(); }
 
 namespace {
 // The entry of a property's value type that carries its parameter class.
@@ -130,6 +118,7 @@ ZV_ACCESSEURS(Int64, TParametreInt64, int64_t)
 ZV_ACCESSEURS(Booleen, TParametreBooleen, bool)
 ZV_ACCESSEURS(Single, TParametreSingle, float)
 ZV_ACCESSEURS(Real, TParametreReal, double)
+ZV_ACCESSEURS(Duree, TParametreDuree, TypeDuree)
 ZV_ACCESSEURS(String, TParametreString, Chaine)
 ZV_ACCESSEURS(DateTime, TParametreDateTime, TDateTime)
 ZV_ACCESSEURS(Object, TParametreObject, TObject*)

@@ -60,7 +60,7 @@ class TClasseSerializable : public TClasseObjetSerialisable {
   using TClasseObjetSerialisable::TClasseObjetSerialisable;
   // The entry, its instanciators and its parameter factory, declared once.
   TRef<IMetaInfoClasse> DeclarerMetaInfoClasse() const override;
-  // Declares the eleven basic parameter classes.
+  // Declares the parameter classes of the basic types.
   virtual void DeclarerClassesParametres() const;
   // Registers one parameter per published property, in index order.
   virtual void DeclarerParametres(const TRef<IInstanciateurParametres>& AInstanciateurParametres) const;
@@ -95,6 +95,8 @@ class TSerializable : public TObjetSerialisable {
   void SetValeurParametreSingle(int32_t ANumeroParametre, const float& AValeur);
   double GetValeurParametreReal(int32_t ANumeroParametre) const;
   void SetValeurParametreReal(int32_t ANumeroParametre, const double& AValeur);
+  TypeDuree GetValeurParametreDuree(int32_t ANumeroParametre) const;
+  void SetValeurParametreDuree(int32_t ANumeroParametre, const TypeDuree& AValeur);
   Chaine GetValeurParametreString(int32_t ANumeroParametre) const;
   void SetValeurParametreString(int32_t ANumeroParametre, const Chaine& AValeur);
   TDateTime GetValeurParametreDateTime(int32_t ANumeroParametre) const;

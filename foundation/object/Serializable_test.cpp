@@ -41,6 +41,7 @@ constinit const TInfoProprietePubliee ProprietesEnfant[] = {
     ProprieteValeur<bool>(u"Actif", 7),
     ProprieteValeur<TDateTime>(u"Date", 8),
     ProprieteValeur<long>(u"Grand", 9),
+    ProprieteValeur<TypeDuree>(u"Longueur", 10),
 };
 constinit const TClasseDe<TTestEnfant, TClasseCompteuse> TTestEnfant::Classe{u"TTestEnfant", &TTestParent::Classe,
                                                                              ProprietesEnfant};
@@ -67,7 +68,8 @@ constinit const TClasseDe<TTestTrou, TClasseSerializable> TTestTrou::Classe{u"TT
 
 TEST(Serializable, UnParametreParProprieteNumeroteParSonIndex) {
   TTestEnfant* o = Creer<TTestEnfant>();
-  ASSERT_EQ(o->NombreParametres(), 10);
+  ASSERT_EQ(o->NombreParametres(), 11);
+  EXPECT_EQ(o->Parametre(10)->ClassType(), &TParametreDuree::Classe);
   EXPECT_EQ(o->Parametre(0)->ClassType(), &TParametreInteger::Classe);
   EXPECT_EQ(o->Parametre(1)->ClassType(), &TParametreCardinal::Classe);
   EXPECT_EQ(o->Parametre(1)->Nom(), u"Numero");
@@ -96,6 +98,7 @@ TEST(Serializable, AllerRetourBinaire) {
   o->SetValeurParametreBooleen(7, true);
   o->SetValeurParametreDateTime(8, TDateTime(45000.5));
   o->SetValeurParametreInt64(9, -(int64_t(1) << 40));
+  o->SetValeurParametreDuree(10, TypeDuree::DepuisReel(0.5));
   Formateur<> w(true);
   w.f->SerialiserObjet(o, &TFSComplet::Classe);
   Liberer(o);
@@ -117,6 +120,7 @@ TEST(Serializable, AllerRetourBinaire) {
   EXPECT_TRUE(lu->GetValeurParametreBooleen(7));
   EXPECT_EQ(lu->GetValeurParametreDateTime(8).Value, 45000.5);
   EXPECT_EQ(lu->GetValeurParametreInt64(9), -(int64_t(1) << 40));
+  EXPECT_EQ(lu->GetValeurParametreDuree(10).FValeur, 0.5);
   Liberer(lu);  // frees its parameters and the object read (the sanitizer checks)
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "foundation/containers/ArrayOfObject.h"
+#include "platform/text/Format.h"
 
 static_assert(std::endian::native == std::endian::little, "the binary layouts are written from little-endian memory");
 static_assert(std::numeric_limits<Extended>::digits == 64, "Extended must be the x87 80-bit format");
@@ -166,6 +167,106 @@ int TBinaryFormatter::Read(TStream* AValeur) {
     return -1;
   }
   return r;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void ErreurIntervalle(bool AEcriture) {
+  throw ERangeError(AEcriture ? u"Erreur d'écriture dans le flux" : u"Erreur de lecture du flux");
+}
+
+// The first and the number of the storage bytes of a set whose elements
+// run from AMin to AMax, and the masks of the bits outside the bounds in the
+// first and the last byte.
+struct TOctetsEnsemble {
+  explicit TOctetsEnsemble(PTypeInfo t)
+      : Premier(static_cast<int>(t->TypeElement->MinValue / 8)),
+        Nombre(static_cast<int>(t->TypeElement->MaxValue / 8) - Premier + 1),
+        HorsPremier(static_cast<uint8_t>((1u << (t->TypeElement->MinValue % 8)) - 1)),
+        HorsDernier(static_cast<uint8_t>(~((2u << (t->TypeElement->MaxValue % 8)) - 1))) {}
+  bool HorsBornes(const uint8_t* o) const {
+    return (o[Premier] & HorsPremier) || (o[Premier + Nombre - 1] & HorsDernier);
+  }
+  int Premier, Nombre;
+  uint8_t HorsPremier, HorsDernier;
+};
+
+[[noreturn]] void ErreurSansTypeElements(PTypeInfo t) {
+  throw Exception(plat::Format(u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution",
+                               {t->Nom}));
+}
+}  // namespace
+
+int TBinaryFormatter::PrmWrite(const void* AValeur, PTypeInfo t) {
+  if (!t) return TCustomFormatter::PrmWrite(AValeur, t);
+  switch (t->Kind) {
+    case tkEnumeration: {
+      const int64_t v = t->LireOrdinal(AValeur);
+      if (GetWithExceptions() && (v < t->MinValue || v > t->MaxValue)) ErreurIntervalle(true);
+      return Write(static_cast<uint32_t>(v));
+    }
+    case tkSet: {
+      if (!t->TypeElement) return TCustomFormatter::PrmWrite(AValeur, t);
+      const TOctetsEnsemble e(t);
+      const auto* o = static_cast<const uint8_t*>(AValeur);
+      if (GetWithExceptions() && e.HorsBornes(o)) ErreurIntervalle(true);
+      return Write(static_cast<const void*>(o + e.Premier), e.Nombre);
+    }
+    case tkDynArray: {
+      if (!t->TypeElement || !t->TableauDynamique) ErreurSansTypeElements(t);
+      const size_t n = t->TableauDynamique->Longueur(AValeur);
+      const auto* elements = static_cast<const uint8_t*>(t->TableauDynamique->Elements(AValeur));
+      int r = Write(static_cast<int32_t>(n));
+      for (size_t i = 0; i < n && r >= 0; ++i)
+        r = SommeTailles(r, PrmWrite(elements + i * static_cast<size_t>(t->TypeElement->Taille), t->TypeElement));
+      return r;
+    }
+    default:
+      return TCustomFormatter::PrmWrite(AValeur, t);
+  }
+}
+
+int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
+  if (!t) return TCustomFormatter::PrmRead(AValeur, t);
+  switch (t->Kind) {
+    case tkEnumeration: {
+      uint32_t c = 0;
+      const int r = Read(c);
+      if (r < 0) return r;
+      const int64_t v = t->Signe ? static_cast<int64_t>(static_cast<int32_t>(c)) : static_cast<int64_t>(c);
+      if (v < t->MinValue || v > t->MaxValue) ErreurIntervalle(false);
+      std::memcpy(AValeur, &c, static_cast<size_t>(std::min<int32_t>(t->Taille, 4)));
+      return r;
+    }
+    case tkSet: {
+      if (!t->TypeElement) return TCustomFormatter::PrmRead(AValeur, t);
+      const TOctetsEnsemble e(t);
+      std::vector<uint8_t> o(static_cast<size_t>(std::max(t->Taille, e.Premier + e.Nombre)), 0);
+      const int r = Read(static_cast<void*>(o.data() + e.Premier), e.Nombre);
+      if (r < 0) return r;
+      if (e.HorsBornes(o.data())) ErreurIntervalle(false);
+      std::memcpy(static_cast<uint8_t*>(AValeur) + e.Premier, o.data() + e.Premier, static_cast<size_t>(e.Nombre));
+      return r;
+    }
+    case tkDynArray: {
+      if (!t->TypeElement || !t->TableauDynamique) ErreurSansTypeElements(t);
+      int32_t n = 0;
+      int r = Read(n);
+      if (r < 0) return r;
+      if (n < 0) n = 0;
+      // Every element takes at least one byte: no length beyond what remains.
+      if (ControlerNombre(n, 1 + GetTaillePreambule()) < 0) return -1;
+      t->TableauDynamique->Redimensionner(AValeur, static_cast<size_t>(n));
+      auto* elements = static_cast<uint8_t*>(t->TableauDynamique->Elements(AValeur));
+      for (int32_t i = 0; i < n && r >= 0; ++i)
+        r = SommeTailles(r, PrmRead(elements + static_cast<size_t>(i) * static_cast<size_t>(t->TypeElement->Taille),
+                                    t->TypeElement));
+      return r;
+    }
+    default:
+      return TCustomFormatter::PrmRead(AValeur, t);
+  }
 }
 
 // ---------------------------------------------------------------------------

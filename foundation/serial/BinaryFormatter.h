@@ -87,6 +87,15 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int Write(const TGUID& AValeur) override;
   int Read(TGUID& AValeur) override;
 
+  // Enumerations (their ordinal as a Cardinal), sets (their storage bytes
+  // from the lowest possible element's byte to the highest's) and dynamic
+  // arrays (an Integer count, then each element) come first. Values out of
+  // the type's bounds raise the range error: on writing in the exception
+  // mode ("Erreur d'écriture dans le flux"), on reading always ("Erreur de
+  // lecture du flux").
+  int PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) override;
+  int PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) override;
+
   int WriteStartingBlock(const Chaine& ANom) override { return 0; }
   int ReadStartingBlock(const Chaine& ANom) override { return 0; }
   int WriteEndingBlock() override { return 0; }

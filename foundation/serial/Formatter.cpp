@@ -1,5 +1,7 @@
 #include "foundation/serial/Formatter.h"
 
+#include "platform/text/Format.h"
+
 void TCustomFormatSerialisation::SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
   if (IInterface* i = AObjet ? InterfaceDeObjet(AObjet) : nullptr) SerialiserInterface(i, AFormatter);
 }
@@ -128,7 +130,14 @@ TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, T
     AbandonnerObjet(o, i);
     throw;
   }
-  if (AInterface) *AInterface = std::move(i);
+  if (AInterface) {
+    *AInterface = std::move(i);
+  } else {
+    // The object goes to the caller, who frees it: the reference taken for
+    // the reading is kept, so that an object that frees itself with its last
+    // reference does not go when the caller's own references do.
+    i.Detacher();
+  }
   return o;
 }
 
@@ -153,4 +162,64 @@ void AbandonnerInterfaceLue(TRef<IInterface>& AInterface) {
   } else if (auto* o = dynamic_cast<TObject*>(i)) {
     Liberer(o);
   }
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// A class reference is described as a pointer to its descriptor class.
+bool EstReferenceDeClasse(PTypeInfo t) {
+  return t->Kind == tkClassRef || (t->Kind == tkClass && t->Nom == u"TClasse");
+}
+
+// The typed operation matching the described type, for writing (const
+// void*) or reading (void*); false when the kind has none here.
+template <class F, class P>
+bool Dispatcher(F& f, P v, PTypeInfo t, int& r) {
+  switch (t->Kind) {
+    case tkInteger:
+      switch (t->Taille) {
+        case 1: r = t->Signe ? f(static_cast<int8_t*>(v)) : f(static_cast<uint8_t*>(v)); return true;
+        case 2: r = t->Signe ? f(static_cast<int16_t*>(v)) : f(static_cast<uint16_t*>(v)); return true;
+        case 4: r = t->Signe ? f(static_cast<int32_t*>(v)) : f(static_cast<uint32_t*>(v)); return true;
+        default: return false;
+      }
+    case tkFloat:
+      switch (t->Taille) {
+        case 4: r = f(static_cast<float*>(v)); return true;
+        case 8: r = f(static_cast<double*>(v)); return true;
+        case sizeof(Extended): r = f(static_cast<Extended*>(v)); return true;
+        default: return false;
+      }
+    case tkInt64: r = f(static_cast<int64_t*>(v)); return true;
+    case tkUString: r = f(static_cast<Chaine*>(v)); return true;
+    case tkClass:
+    case tkClassRef:
+      if (!EstReferenceDeClasse(t)) return false;
+      r = f(static_cast<TClass*>(v));
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int TCustomFormatter::PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) {
+  int r = 0;
+  auto ecrire = [this](const auto* v) { return Write(*v); };
+  // Dispatcher casts to non-const pointers; writing only reads through them.
+  if (APtrTypeInfo && Dispatcher(ecrire, const_cast<void*>(AValeur), APtrTypeInfo, r)) return r;
+  throw Exception(plat::Format(u"%s.Write () ne sait pas écrire une donnée de type %s",
+                               {ClassName(), NomTypeKind(APtrTypeInfo ? APtrTypeInfo->Kind : tkUnknown)}));
+}
+
+int TCustomFormatter::PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) {
+  int r = 0;
+  auto lire = [this](auto* v) {
+    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(v)>, Chaine>) v->clear();
+    return Read(*v);
+  };
+  if (APtrTypeInfo && Dispatcher(lire, AValeur, APtrTypeInfo, r)) return r;
+  throw Exception(plat::Format(u"%s.Read () ne sait pas lire une donnée de type %s",
+                               {ClassName(), NomTypeKind(APtrTypeInfo ? APtrTypeInfo->Kind : tkUnknown)}));
 }

@@ -27,6 +27,7 @@
 #include <cstdint>
 
 #include "foundation/object/MetaInfo.h"
+#include "foundation/object/TypeInfo.h"
 #include "foundation/serial/Streams.h"
 #include "platform/text/Encodings.h"
 #include "platform/time/DateTime.h"
@@ -70,7 +71,8 @@ struct IFormatter : virtual IInterface {
   // object is freed with its last reference.
   virtual TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
   virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-  // The object read belongs to the caller.
+  // The object read belongs to the caller, who frees it with `Liberer`
+  // (even an object that otherwise frees itself with its last reference).
   virtual TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
 
   virtual int Write(bool AValeur) = 0;
@@ -105,6 +107,15 @@ struct IFormatter : virtual IInterface {
   virtual int Read(TClass& AValeur) = 0;
   virtual int Write(const TGUID& AValeur) = 0;
   virtual int Read(TGUID& AValeur) = 0;
+
+  // A value known by its address and its type description: integers of
+  // every width, floats, class references, 64-bit integers and texts (the
+  // binary formatter adds enumerations, sets and dynamic arrays). Another
+  // kind raises "<formatter>.Write () ne sait pas écrire une donnée de type
+  // <kind>" ("... .Read () ne sait pas lire ..."). PrmRead empties a text
+  // first.
+  virtual int PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) = 0;
+  virtual int PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) = 0;
 
   virtual int WriteStartingBlock(const Chaine& ANom) = 0;
   virtual int ReadStartingBlock(const Chaine& ANom) = 0;
@@ -151,6 +162,8 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   using IFormatter::Write;
   int Write(TClass AValeur) override;
   int Read(TClass& AValeur) override;
+  int PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) override;
+  int PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) override;
 
   // Writes the entry's name, "NIL" for none.
   virtual int EcrireMetaInfo(const TRef<IMetaInfo>& AMetaInfo);

@@ -105,6 +105,22 @@ void TMethodesDateTime::Serialiser(const TDateTime& AValeur, IFormatter* f, Type
 }
 TDateTime TMethodesDateTime::Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) { return Lire<TDateTime>(f); }
 
+TRef<IMetaInfo> TMethodesDuree::DeclarerMetaInfo() {
+  return TSingletonMetaInfo::GetMetaInfo(TGUID::Parse("{A826BDB1-A2DC-4F9F-8691-1B72E32AE392}"), u"TypeDuree");
+}
+void TMethodesDuree::Vider(TypeDuree& AValeur, bool) { AValeur = TypeDuree{}; }
+bool TMethodesDuree::EstValeurNulle(const TypeDuree& AValeur) { return AValeur.EstNan(); }
+// The durations' own tolerant comparison; the mode is not used.
+TypeResultatComparaison TMethodesDuree::Comparer(const TypeDuree& a, const TypeDuree& b, int, TObject*) {
+  return static_cast<TypeResultatComparaison>(a.Comparer(b));
+}
+void TMethodesDuree::Serialiser(const TypeDuree& AValeur, IFormatter* f, TypeClasseFormatSerialisation) {
+  f->Write(AValeur.FValeur);
+}
+TypeDuree TMethodesDuree::Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) {
+  return TypeDuree::DepuisReel(Lire<double>(f));
+}
+
 // ---------------------------------------------------------------------------
 
 TRef<IMetaInfo> TMethodesString::DeclarerMetaInfo() {

@@ -14,6 +14,7 @@
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/serial/Formatter.h"
+#include "foundation/text/Duree.h"
 
 using TypeResultatComparaison = int8_t;  // -2..2; these methods answer -1, 0 or 1
 
@@ -49,6 +50,7 @@ class TCustomComparable : public TObjetInterfacable, public virtual IComparable 
 
 ZV_METHODES(TMethodesBooleen, bool)
 ZV_METHODES(TMethodesCardinal, uint32_t)
+ZV_METHODES(TMethodesDuree, TypeDuree)
 ZV_METHODES(TMethodesInt64, int64_t)
 ZV_METHODES(TMethodesInteger, int32_t)
 ZV_METHODES(TMethodesInterface, TRef<IInterface>)

@@ -58,6 +58,8 @@ TEST(Methodes, ValeursNulles) {
   EXPECT_TRUE(TMethodesTypeDomaine::EstValeurNulle(TypeDomaine{0, 53}));  // no week of the year
   EXPECT_FALSE(TMethodesTypeDomaine::EstValeurNulle(TypeDomaine{52}));
   EXPECT_TRUE(TMethodesDateTime::EstValeurNulle(TDateTime(std::nan(""))));
+  EXPECT_TRUE(TMethodesDuree::EstValeurNulle(TypeDuree::DepuisReel(std::nan(""))));
+  EXPECT_FALSE(TMethodesDuree::EstValeurNulle(TypeDuree{}));
 
   auto* o = new TObject;
   TObject* v = o;
@@ -92,6 +94,7 @@ TEST(Methodes, EntreesDesTypes) {
   } cas[] = {
       {&TMethodesBooleen::DeclarerMetaInfo, u"BOOLEAN", u"boolean"},
       {&TMethodesCardinal::DeclarerMetaInfo, u"CARDINAL", u"uint32"},
+      {&TMethodesDuree::DeclarerMetaInfo, u"TypeDuree", u"TYPEDUREE"},
       {&TMethodesInt64::DeclarerMetaInfo, u"INT64", u"Int64"},
       {&TMethodesInteger::DeclarerMetaInfo, u"INTEGER", u"LongInt"},
       {&TMethodesInterface::DeclarerMetaInfo, u"IINTERFACE", u"IInterface"},

@@ -120,6 +120,7 @@ void TParametre_<D, M>::Assign(TCustomParametre* ASrc) {
 
 ZV_PARAMETRE(TParametreBooleen, TMethodesBooleen, u"TParametreBooleen")
 ZV_PARAMETRE(TParametreCardinal, TMethodesCardinal, u"TParametreCardinal")
+ZV_PARAMETRE(TParametreDuree, TMethodesDuree, u"TParametreDuree")
 ZV_PARAMETRE(TParametreInt64, TMethodesInt64, u"TParametreInt64")
 ZV_PARAMETRE(TParametreInteger, TMethodesInteger, u"TParametreInteger")
 ZV_PARAMETRE(TParametreInterface, TMethodesInterface, u"TParametreInterface")
@@ -133,14 +134,14 @@ ZV_PARAMETRE(TParametreClass, TMethodesClass, u"TParametreClass")
 #undef ZV_PARAMETRE
 
 void DeclarerClassesParametres() {
-  for (const TClasseParametre* c :
-       {static_cast<const TClasseParametre*>(&TParametreCardinal::Classe), static_cast<const TClasseParametre*>(&TParametreInteger::Classe),
-        static_cast<const TClasseParametre*>(&TParametreInt64::Classe), static_cast<const TClasseParametre*>(&TParametreBooleen::Classe),
-        static_cast<const TClasseParametre*>(&TParametreSingle::Classe), static_cast<const TClasseParametre*>(&TParametreReal::Classe),
-        static_cast<const TClasseParametre*>(&TParametreString::Classe), static_cast<const TClasseParametre*>(&TParametreDateTime::Classe),
-        static_cast<const TClasseParametre*>(&TParametreObject::Classe), static_cast<const TClasseParametre*>(&TParametreInterface::Classe),
-        static_cast<const TClasseParametre*>(&TParametreDomaine::Classe), static_cast<const TClasseParametre*>(&TParametreClass::Classe)})
-    c->DeclarerMetaInfoClasse();
+  // The basic classes first, in this order, then the week sets and classes.
+  static const TClasseParametre* const classes[] = {
+      &TParametreCardinal::Classe, &TParametreInteger::Classe, &TParametreInt64::Classe,
+      &TParametreBooleen::Classe,  &TParametreSingle::Classe,  &TParametreReal::Classe,
+      &TParametreDuree::Classe,    &TParametreString::Classe,  &TParametreDateTime::Classe,
+      &TParametreObject::Classe,   &TParametreInterface::Classe, &TParametreDomaine::Classe,
+      &TParametreClass::Classe};
+  for (const TClasseParametre* c : classes) c->DeclarerMetaInfoClasse();
 }
 
 ZV_UNITE(Parametres, plat::NiveauUnite::Fondation, &DeclarerClassesParametres, nullptr);

@@ -137,6 +137,7 @@ class TParametre_ : public TCustomParametre {
 
 ZV_PARAMETRE(TParametreBooleen, TMethodesBooleen)
 ZV_PARAMETRE(TParametreCardinal, TMethodesCardinal)
+ZV_PARAMETRE(TParametreDuree, TMethodesDuree)
 ZV_PARAMETRE(TParametreInt64, TMethodesInt64)
 ZV_PARAMETRE(TParametreInteger, TMethodesInteger)
 ZV_PARAMETRE(TParametreInterface, TMethodesInterface)

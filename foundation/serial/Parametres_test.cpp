@@ -41,6 +41,7 @@ TEST(Parametres, FormeCompleteAllerRetour) {
       [] { auto* p = Creer<TParametreInt64>(); p->SetValeur(-5); return p; },
       [] { auto* p = Creer<TParametreInteger>(); p->SetValeur(-7); return p; },
       [] { auto* p = Creer<TParametreReal>(); p->SetValeur(2.5); return p; },
+      [] { auto* p = Creer<TParametreDuree>(); p->SetValeur(TypeDuree::DepuisReel(0.125)); return p; },
       [] { auto* p = Creer<TParametreString>(); p->SetValeur(u"é"); return p; },
       [] { auto* p = Creer<TParametreDateTime>(); p->SetValeur(TDateTime(4.25)); return p; },
       [] { auto* p = Creer<TParametreDomaine>(); p->SetValeur(TypeDomaine{3, 4}); return p; },
@@ -121,6 +122,7 @@ TEST(Parametres, LiensDuRegistre) {
       {TParametreObject::Classe.DeclarerMetaInfoClasse(), u"TOBJECT"},
       {TParametreInterface::Classe.DeclarerMetaInfoClasse(), u"IINTERFACE"},
       {TParametreDomaine::Classe.DeclarerMetaInfoClasse(), u"TypeDomaine"},
+      {TParametreDuree::Classe.DeclarerMetaInfoClasse(), u"TypeDuree"},
   };
   for (auto& c : cas) {
     TRef<IAvecMetaInfoTypeDonnee> t = Supports<IAvecMetaInfoTypeDonnee>(c.classe);

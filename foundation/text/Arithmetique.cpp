@@ -19,21 +19,24 @@ ZV_RESSOURCE(SInexact, u"Résultat inexact en virgule flottante");
 ZV_RESSOURCE(SDivByZero, u"Division par zéro");
 
 // Steps for a finite R and a finite increment.
+// The tests are made in 64 bits: the lowest value of the width (one below
+// minus infinity) has no negation in its own width.
 template <class T>
 bool DebordeFini(T& R, T I) {
-  constexpr T MAX = std::numeric_limits<T>::max();
-  if (R >= 0) {
-    if (I >= 0 && R > MAX - I)
-      R = MAX;
+  constexpr int64_t MAX = std::numeric_limits<T>::max();
+  const int64_t r = R, i = I;
+  if (r >= 0) {
+    if (i >= 0 && r > MAX - i)
+      R = static_cast<T>(MAX);
     else
-      R = static_cast<T>(R + I);
+      R = static_cast<T>(r + i);
     return false;
   }
-  if (I < 0 && -I >= R + MAX) {
+  if (i < 0 && -i >= r + MAX) {
     R = static_cast<T>(-MAX + 1);
     return true;
   }
-  R = static_cast<T>(R + I);
+  R = static_cast<T>(r + i);
   return false;
 }
 

@@ -36,6 +36,14 @@ TEST(Arithmetique, AdditionSatureeSur32Bits) {
   r = 7;
   EXPECT_FALSE(IncrementerSansDebordement(r, -10));
   EXPECT_EQ(r, -3);
+  // The lowest 32-bit value, one below minus infinity, is a finite increment
+  // that overflows any negative value.
+  r = -1;
+  EXPECT_TRUE(IncrementerSansDebordement(r, std::numeric_limits<int32_t>::min()));
+  EXPECT_EQ(r, -2147483646);
+  r = 0;
+  EXPECT_FALSE(IncrementerSansDebordement(r, std::numeric_limits<int32_t>::min()));
+  EXPECT_EQ(r, std::numeric_limits<int32_t>::min());
 }
 
 TEST(Arithmetique, DebordeSurAjoutRemplaceUnInfini) {

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/object/Ressources.h"
+#include "foundation/text/Arithmetique.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 
 namespace TCustomTime {
 
 namespace {
+
+ZV_RESSOURCE(SDivisionParZero, u"Division par zéro");
 
 constexpr char16_t KCaractereHeure = u'h';
 
@@ -42,11 +46,13 @@ Chaine GrouperParMilliers(uint64_t v) {
 
 // Hours and the rest read with the separator found: the part after a leading
 // "-" only, negated at the end.
+// The value is worked out in 64 bits and wraps to 32 bits, as the integer
+// arithmetic of the time fields always has.
 template <class Lire>
 int32_t LireSigne(const Chaine& AChaine, Lire lire) {
   size_t moins = AChaine.find(u'-');
-  if (moins == Chaine::npos) return lire(AChaine);
-  return -lire(AChaine.substr(moins + 1));
+  if (moins == Chaine::npos) return static_cast<int32_t>(lire(AChaine));
+  return static_cast<int32_t>(-lire(AChaine.substr(moins + 1)));
 }
 
 bool EstBlanc(char16_t c) { return c == u' '; }
@@ -80,13 +86,13 @@ Chaine MinuteToString(int32_t AMinutes) {
 }
 
 int32_t StringToMinute(const Chaine& AChaine) {
-  return LireSigne(AChaine, [](const Chaine& s) {
+  return LireSigne(AChaine, [](const Chaine& s) -> int64_t {
     size_t p = s.find(CaractereHeure());
     if (p == Chaine::npos) p = s.find(SeparateurHeureEtranger());
     if (p == Chaine::npos) return plat::StrToInt(s);
     if (p == 0) return plat::StrToInt(s.substr(1));
-    int32_t heures = plat::StrToInt(s.substr(0, p));
-    int32_t minutes = plat::StrToInt(s.substr(p + 1));
+    int64_t heures = plat::StrToInt(s.substr(0, p));
+    int64_t minutes = plat::StrToInt(s.substr(p + 1));
     if (minutes >= 60) {
       heures += 1;
       minutes -= 60;
@@ -96,11 +102,11 @@ int32_t StringToMinute(const Chaine& AChaine) {
 }
 
 int32_t StringToCentihour(const Chaine& AChaine) {
-  return LireSigne(AChaine, [](const Chaine& s) {
+  return LireSigne(AChaine, [](const Chaine& s) -> int64_t {
     size_t p = s.find(SeparateurCentiemes());
     if (p == Chaine::npos) return plat::StrToInt(s);
     if (p == 0) return plat::StrToInt(s.substr(1));
-    return plat::StrToInt(s.substr(0, p)) * 100 + plat::StrToInt(s.substr(p + 1));
+    return int64_t{plat::StrToInt(s.substr(0, p))} * 100 + plat::StrToInt(s.substr(p + 1));
   });
 }
 
@@ -237,6 +243,8 @@ Chaine FormaterHeure(int64_t ASecondes, TypeFormatHeure AFormat, const Chaine& A
 }
 
 Chaine DureePlaceEnChaine(bool EnHeure, int32_t PlacesHeure, int32_t NbPlaces) {
+  // A count of slots per hour of 0 is refused as the integer division refuses it.
+  if (PlacesHeure == 0) throw EDivByZero(LoadResString(SDivisionParZero));
   if (EnHeure) {
     int64_t parPlace = 36 / PlacesHeure;
     int64_t produit = int64_t{NbPlaces} * parPlace;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/Arithmetique.h"
 #include "platform/text/Numbers.h"
 
 using namespace TCustomTime;
@@ -39,6 +40,13 @@ TEST_F(Temps, TextesDeMinutes) {
   const Cas cas[] = {{u"2h75", 195}, {u"-1h30", -90}, {u"45", 45}, {u"h20", 20}, {u"1.15", 75}, {u"8h30", 510}};
   for (const Cas& c : cas) EXPECT_EQ(StringToMinute(c.texte), c.minutes) << plat::ToUtf8(c.texte);
   EXPECT_THROW(StringToMinute(u"ah30"), EConvertError);
+}
+
+// Numbers that pass the 32 bits once multiplied wrap instead of overflowing.
+TEST_F(Temps, GrandsNombresSansDebordement) {
+  EXPECT_EQ(StringToMinute(u"2147483647h00"), static_cast<int32_t>(int64_t{2147483647} * 60));
+  EXPECT_EQ(StringToMinute(u"--2147483648"), static_cast<int32_t>(-2147483648LL));
+  EXPECT_EQ(StringToCentihour(u"2147483647,00"), static_cast<int32_t>(int64_t{2147483647} * 100));
 }
 
 TEST_F(Temps, TextesDeCentiemes) {
@@ -103,6 +111,9 @@ TEST_F(Temps, DureesEnPlaces) {
   EXPECT_EQ(DureePlaceEnChaine(false, 1, 5), u"0,00");
   EXPECT_EQ(DureePlaceEnChaine(false, 1, 6), u"0,01");
   EXPECT_EQ(DureePlaceEnChaine(false, 1, 999), u"1,00");
+  // No slot per hour: the division is refused, in both forms.
+  EXPECT_THROW(DureePlaceEnChaine(true, 0, 1000), EDivByZero);
+  EXPECT_THROW(DureePlaceEnChaine(false, 0, 1000), EDivByZero);
 }
 
 TEST_F(Temps, DatesEtHeures) {

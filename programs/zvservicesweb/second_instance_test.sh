@@ -3,12 +3,10 @@
 # "Application déjà lancée" and a failure status; the first goes on.
 set -u
 exe=$1
-tmp=$(mktemp -d)
-trap 'kill -KILL $first 2>/dev/null; rm -rf "$tmp"' EXIT
-export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run" ZV_REGISTRE_MACHINE="$tmp/machine"
-mkdir -p "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/test_env.sh"
 "$exe" >"$tmp/first" 2>&1 &
 first=$!
+cleanup_hooks+=("kill -KILL $first 2>/dev/null")
 sleep 1
 timeout 20 "$exe" >"$tmp/second" 2>&1; rc=$?
 cat "$tmp/second"

@@ -2,10 +2,7 @@
 # The program runs its loop until SIGTERM, then stops cleanly with status 0.
 set -u
 exe=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run" ZV_REGISTRE_MACHINE="$tmp/machine"
-mkdir -p "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/test_env.sh"
 "$exe" >"$tmp/out" 2>&1 &
 pid=$!
 sleep 1
