@@ -187,6 +187,19 @@ TEST_F(JournalTest, TheSingletonDropsEventsUntilItExists) {
   EXPECT_EQ(FDossier.Lire("temp/Premier.html"), FDossier.Lire("donnees/JournalEvenements/Premier.log"));
 }
 
+TEST_F(JournalTest, TheViewerCopyReplacesALinkPlantedUnderItsName) {
+  FDossier.Ecrire("victime", "intact");
+  fs::create_directories(FDossier.Chemin() / "temp");
+  fs::create_symlink(FDossier.Chemin() / "victime", FDossier.Chemin() / "temp" / "Journal.html");
+  TSingletonJournalEvenements::AfficherJournal();
+  EXPECT_EQ(FDossier.Lire("victime"), "intact");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FDossier.Chemin() / "temp" / "Journal.html")));
+  EXPECT_EQ(FDossier.Lire("temp/Journal.html"), FDossier.Lire("donnees/JournalEvenements/Journal.log"));
+  EXPECT_EQ(fs::status(FDossier.Chemin() / "temp" / "Journal.html").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FOuverts, std::vector<Chaine>{FDossier.Texte() + u"temp/Journal.html"});
+}
+
 TEST_F(JournalTest, TheSystemLogGetsEveryEventWithItsType) {
   TJournalEvenementsWindows* j = Creer<TJournalEvenementsWindows>();
   EXPECT_EQ(j->EventLogger().NomSource(), u"zv_appruntime_tests ");

@@ -3,23 +3,11 @@
 #include <cstdint>
 
 #include "foundation/serial/BinaryFormatter.h"
+#include "foundation/text/MethodesChaine.h"
 
 namespace TMVStream {
 
 namespace {
-
-// True without type and for kinds other than enumerations and sets; an
-// enumeration value, or every member of a set, must have a name.
-bool ValeurEnumOuEnsembleValide(const void* AValeur, PTypeInfo ATypeInfo) {
-  if (!ATypeInfo) return true;
-  if (ATypeInfo->Kind == tkEnumeration) return !ATypeInfo->NomValeur(ATypeInfo->LireOrdinal(AValeur)).empty();
-  if (ATypeInfo->Kind == tkSet && ATypeInfo->TypeElement && ATypeInfo->TypeElement->Kind == tkEnumeration) {
-    const auto* octets = static_cast<const uint8_t*>(AValeur);
-    for (int64_t bit = 0; bit < int64_t{ATypeInfo->Taille} * 8; ++bit)
-      if (((octets[bit / 8] >> (bit % 8)) & 1) && ATypeInfo->TypeElement->NomValeur(bit).empty()) return false;
-  }
-  return true;
-}
 
 // A sized binary formatter over the stream for one call: UTF-8 texts,
 // failures answered rather than raised, the stream left to its owner.

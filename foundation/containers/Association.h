@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/object/MetaInfo.h"
 #include "foundation/object/TObjetInterfacable.h"
 
 template <class K, class V>
@@ -117,6 +118,10 @@ class TAssociation : public TObjetInterfacable {
   void ModifierValeurAIndice(int APositionCle, const V& AValeur);
   void InsererIndex(std::vector<int32_t>& AIndex, int APosition, int32_t ASlot);
   void SupprimerIndex(std::vector<int32_t>& AIndex, int APosition);
+  // Moves a walk's cursor one place when that entry passes AGarder; else
+  // the walk ends (cursor -1, false).
+  template <class F>
+  bool Avancer(int32_t& ACurseur, F AGarder) const;
 
   std::vector<TCouple> FAssocs;
   std::vector<TCouple> FMarques;
@@ -142,6 +147,7 @@ class TAssociation : public TObjetInterfacable {
 int ComparerCardinaux(const uint32_t& A, const uint32_t& B);
 int ComparerChainesOrdinal(const Chaine& A, const Chaine& B);  // UTF-16 code units
 int ComparerReferences(TObject* const& A, TObject* const& B);  // addresses
+int ComparerClasses(const TClass& A, const TClass& B);         // addresses
 
 // Object-valued associations free the objects they own.
 class TAssociationStringObject : public TAssociation<Chaine, TObject*> {
@@ -174,4 +180,16 @@ class TAssociationCardinalObjet : public TAssociation<uint32_t, TObject*> {
 
  protected:
   void LibererValeur(TObject*& AValeur) override { LibererEtVider(AValeur); }
+};
+
+// Classes to classes, and objects to classes; the default is the root class
+// (ClasseTObject); nothing is released.
+class TAssociationClasseClasse : public TAssociation<TClass, TClass> {
+ public:
+  TAssociationClasseClasse();
+};
+
+class TAssociationObjetClasse : public TAssociation<TObject*, TClass> {
+ public:
+  TAssociationObjetClasse();
 };

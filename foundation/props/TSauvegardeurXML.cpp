@@ -15,6 +15,7 @@ namespace {
 
 ZV_RESSOURCE(RS_TagInconnu, u"Tag de type inconnu : %s");
 ZV_RESSOURCE(RS_BooleenIncorrect, u"'%s' n'est pas une valeur booléenne correcte");
+ZV_RESSOURCE(RS_TropProfond, u"Sous-propriétés imbriquées trop profondément");
 
 using TProps = TProprietes;
 using TValeur = TProprietes::TypeValeurProp;
@@ -25,6 +26,10 @@ constexpr const char* CNomsElements[TProps::NbTypesProp] = {
 };
 
 constexpr char CChiffresHexa[] = "0123456789ABCDEF";
+
+// Sub-trees nested deeper than this are refused rather than read
+// recursively.
+constexpr int KProfondeurMax = 256;
 
 std::string EnHexa(const uint8_t* octets, size_t n) {
   std::string r;
@@ -136,10 +141,10 @@ void EcrireNoeud(pugi::xml_node ANode, TProps* AProps) {
   }
 }
 
-void LireNoeud(pugi::xml_node ANode, TProps* AProps);
+void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur);
 
 // The value an element holds; the record owns its sub-tree or buffer.
-TValeur LireValeur(pugi::xml_node e, int genre) {
+TValeur LireValeur(pugi::xml_node e, int genre, int AProfondeur) {
   const Chaine val = plat::FromUtf8(e.attribute("val").value());
   switch (genre) {
     case TProps::tvInteger:
@@ -161,9 +166,10 @@ TValeur LireValeur(pugi::xml_node e, int genre) {
       return r;
     }
     case TProps::tvProprietes: {
+      if (AProfondeur >= KProfondeurMax) throw EExceptionSauvegardeurXML(LoadResString(RS_TropProfond));
       TProps* sous = Creer<TProps>();
       try {
-        LireNoeud(e, sous);
+        LireNoeud(e, sous, AProfondeur + 1);
       } catch (...) {
         Liberer(sous);
         throw;
@@ -194,7 +200,7 @@ TValeur LireValeur(pugi::xml_node e, int genre) {
   }
 }
 
-void LireNoeud(pugi::xml_node ANode, TProps* AProps) {
+void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur) {
   for (pugi::xml_node e : ANode.children()) {
     std::string_view nom = e.type() == pugi::node_element ? e.name() : "";
     if (const size_t p = nom.find(':'); p != std::string_view::npos) nom.remove_prefix(p + 1);
@@ -206,7 +212,7 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps) {
       throw EExceptionSauvegardeurXML(
           plat::Format(LoadResString(RS_TagInconnu), {plat::FromUtf8(std::string(nom))}));
     }
-    TValeur v = LireValeur(e, genre);
+    TValeur v = LireValeur(e, genre, AProfondeur);
     TProps::TValeurProp* valeur;
     try {
       valeur = Creer<TProps::TValeurProp>(v);
@@ -222,7 +228,7 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps) {
 
 int32_t TSauvegardeurXML::Lire(TProprietes* AProps) {
   AProps->Vider();
-  LireNoeud(FNode, AProps);
+  LireNoeud(FNode, AProps, 0);
   return 0;
 }
 

@@ -220,3 +220,30 @@ TEST(TSauvegardeurXML, MettreAJourXMLMergesIntoTheReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sub-trees nested deeper than a settings file ever holds are refused
+// rather than read recursively down to the end of the stack.
+TEST(TSauvegardeurXML, RefusesSubTreesNestedTooDeeply) {
+  std::string texte = "<O>";
+  const int profondeur = 200000;
+  for (int i = 0; i < profondeur; ++i) texte += "<Proprietes nom=\"p\">";
+  for (int i = 0; i < profondeur; ++i) texte += "</Proprietes>";
+  texte += "</O>";
+  EXPECT_EQ(LireEchec(texte.c_str()), u"Sous-propriétés imbriquées trop profondément");
+  // A nesting a settings file may hold reads whole.
+  std::string ouvert, ferme;
+  for (int i = 0; i < 256; ++i) {
+    ouvert += "<Proprietes nom=\"p\">";
+    ferme += "</Proprietes>";
+  }
+  pugi::xml_document doc = Document(("<O>" + ouvert + "<Integer nom=\"i\" val=\"1\"/>" + ferme + "</O>").c_str());
+  Arbre a;
+  TSauvegardeurXML::LireXML(a.P, doc.document_element());
+  Chaine chemin;
+  for (int i = 0; i < 256; ++i) chemin += u"p.";
+  EXPECT_EQ(a->Get(chemin + u"i", 0), 1);
+}
+
+}  // namespace

@@ -368,11 +368,14 @@ Chaine ValeurEnumOuEnsembleEnChaine(const void* AValeur, const TTypeInfo* ATypeI
 
 bool ValeurEnumOuEnsembleValide(const void* AValeur, const TTypeInfo* ATypeInfo) {
   if (!ATypeInfo) return true;
-  if (ATypeInfo->Kind == tkEnumeration) return !ATypeInfo->NomValeur(*static_cast<const uint8_t*>(AValeur)).empty();
+  if (ATypeInfo->Kind == tkEnumeration) return !ATypeInfo->NomValeur(ATypeInfo->LireOrdinal(AValeur)).empty();
   if (!EstEnsembleDEnumeration(ATypeInfo)) return true;
-  bool valide = true;
-  ParcourirMembres(AValeur, *ATypeInfo, [&](int64_t o) { valide = valide && !ATypeInfo->TypeElement->NomValeur(o).empty(); });
-  return valide;
+  // Every bit of the set's bytes, also those beyond the enumeration's range:
+  // a value read from outside must not carry members without a name.
+  const auto* octets = static_cast<const uint8_t*>(AValeur);
+  for (int64_t bit = 0; bit < int64_t{ATypeInfo->Taille} * 8; ++bit)
+    if (((octets[bit / 8] >> (bit % 8)) & 1) && ATypeInfo->TypeElement->NomValeur(bit).empty()) return false;
+  return true;
 }
 
 void TracerFinalisationModule(std::u16string_view) {}
