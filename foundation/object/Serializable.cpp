@@ -91,18 +91,20 @@ TSerializable::~TSerializable() {
 
 void TSerializable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
-  for (TCustomParametre* p : FParametres) AFormat->SerialiserObjet(p, AFormatter);
+  for (TCustomParametre* p : FParametres) AFormat->SerialiserInterface(static_cast<IInterface*>(p), AFormatter);
 }
 
 void TSerializable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
-  for (TCustomParametre* p : FParametres) AFormat->DeserialiserObjet(p, AFormatter);
+  for (TCustomParametre* p : FParametres) AFormat->DeserialiserInterface(static_cast<IInterface*>(p), AFormatter);
 }
 
 namespace {
 template <class P>
 P* ParametreDe(const TCustomParametres& ps, int32_t n) {
-  auto* p = dynamic_cast<P*>(ps.at(static_cast<size_t>(n)));
+  TCustomParametre* q = ps.at(static_cast<size_t>(n));
+  if (q->ClassType() == &P::Classe) return static_cast<P*>(q);
+  auto* p = dynamic_cast<P*>(q);
   if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
   return p;
 }
