@@ -108,19 +108,12 @@ P* ParametreDe(const TCustomParametres& ps, int32_t n) {
 }
 }  // namespace
 
-#define ZV_ACCESSEURS(Suffixe, P, T)                                                                    \
-  T TSerializable::GetValeurParametre##Suffixe(int32_t n) const { return ParametreDe<P>(FParametres, n)->GetValeur(); } \
-  void TSerializable::SetValeurParametre##Suffixe(int32_t n, T const& v) { ParametreDe<P>(FParametres, n)->SetValeur(v); }
-
-ZV_ACCESSEURS(Cardinal, TParametreCardinal, uint32_t)
-ZV_ACCESSEURS(Integer, TParametreInteger, int32_t)
-ZV_ACCESSEURS(Int64, TParametreInt64, int64_t)
-ZV_ACCESSEURS(Booleen, TParametreBooleen, bool)
-ZV_ACCESSEURS(Single, TParametreSingle, float)
-ZV_ACCESSEURS(Real, TParametreReal, double)
-ZV_ACCESSEURS(Duree, TParametreDuree, TypeDuree)
-ZV_ACCESSEURS(String, TParametreString, Chaine)
-ZV_ACCESSEURS(DateTime, TParametreDateTime, TDateTime)
-ZV_ACCESSEURS(Object, TParametreObject, TObject*)
-ZV_ACCESSEURS(Interface, TParametreInterface, TRef<IInterface>)
-#undef ZV_ACCESSEURS
+#define ZV_DEFINIR_ACCESSEURS(Suffixe, P, T)                                 \
+  T TSerializable::GetValeurParametre##Suffixe(int32_t n) const {            \
+    return ParametreDe<P>(FParametres, n)->GetValeur();                      \
+  }                                                                          \
+  void TSerializable::SetValeurParametre##Suffixe(int32_t n, T const& v) {   \
+    ParametreDe<P>(FParametres, n)->SetValeur(v);                            \
+  }
+ZV_ACCESSEURS_PARAMETRES(ZV_DEFINIR_ACCESSEURS)
+#undef ZV_DEFINIR_ACCESSEURS
