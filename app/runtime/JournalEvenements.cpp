@@ -363,7 +363,8 @@ void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure)
     EcrireEvenement(*interne, PrioriteInfo(), u"Taille maximale atteinte", u"Sauvegarde dans le fichier : " + nom,
                     ADate, AHeure);
 
-  // Every backup beyond the tenth goes, oldest first.
+  // Beyond ten backups, the oldest one goes (one per rotation: a folder that
+  // already held more keeps its number).
   struct TSauvegarde {
     std::filesystem::file_time_type Date;
     std::filesystem::path Chemin;
@@ -376,10 +377,11 @@ void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure)
     sauvegardes.push_back({e.last_write_time(ecf), e.path()});
   }
   if (sauvegardes.size() <= static_cast<size_t>(FMaxSauvegardes)) return;
-  std::sort(sauvegardes.begin(), sauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
-    return a.Date != b.Date ? a.Date < b.Date : a.Chemin < b.Chemin;
-  });
-  for (size_t i = 0; i + FMaxSauvegardes < sauvegardes.size(); ++i) std::filesystem::remove(sauvegardes[i].Chemin, ec);
+  const auto plusAncienne =
+      std::min_element(sauvegardes.begin(), sauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
+        return a.Date != b.Date ? a.Date < b.Date : a.Chemin < b.Chemin;
+      });
+  std::filesystem::remove(plusAncienne->Chemin, ec);
 }
 
 void TJournalEvenementsHTML::AjoutEvenement(const Chaine& AIdent, const Chaine& APriorite,

@@ -44,11 +44,13 @@ std::string ProgrammeCite(const Chaine& s) {
   return r + "\"";
 }
 
-// Field codes of the Exec line are written '%%' in the arguments.
+// The arguments as given, for the Exec line's own quoting rules: a '%' is
+// written '%%' (field codes) and a backslash is escaped once for the file's
+// string level, so that the Exec line reads the caller's text unchanged.
 std::string Arguments(const Chaine& s) {
   std::string r;
   for (char c : plat::ToUtf8(s)) {
-    if (c == '%') r += '%';
+    if (c == '%' || c == '\\') r += c;
     if (c != '\n' && c != '\r') r += c;
   }
   return r;

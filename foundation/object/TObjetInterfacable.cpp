@@ -7,7 +7,10 @@ TObjetInterfacable::TObjetInterfacable(bool ADetacher) : FDetruireSiNonReference
 TObjetInterfacable::TObjetInterfacable(IInterface* AConteneur, bool ADetacher)
     : FConteneur(AConteneur), FDetruireSiNonReference(ADetacher) {}
 
-TObjetInterfacable::~TObjetInterfacable() { FConteneur = nullptr; }
+TObjetInterfacable::~TObjetInterfacable() {
+  for (TTemoinRelease* t = FTemoins; t; t = t->Precedent) t->Detruit = true;
+  FConteneur = nullptr;
+}
 
 void TObjetInterfacable::AfterConstruction() { FConstruit = true; }
 
@@ -33,10 +36,20 @@ int32_t TObjetInterfacable::_AddRef() {
 
 int32_t TObjetInterfacable::_Release() {
   int32_t resultat;
-  try {
-    resultat = FConteneur ? FConteneur->_Release() : --FCompteurReferences;
-  } catch (...) {
-    return -1;
+  if (FConteneur) {
+    TTemoinRelease temoin{false, FTemoins};
+    FTemoins = &temoin;
+    try {
+      resultat = FConteneur->_Release();
+    } catch (...) {
+      resultat = -1;
+    }
+    // The container's release may have freed this part with the container.
+    if (temoin.Detruit) return resultat;
+    FTemoins = temoin.Precedent;
+    if (resultat == -1) return -1;
+  } else {
+    resultat = --FCompteurReferences;
   }
   if (resultat == 0 && FDetruireSiNonReference && FConstruit) {
     try {

@@ -104,6 +104,14 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   bool FDetruireSiNonReference;
   bool FConstruit = false;
   bool FDestructionEnCours = false;
+  // The releases of this part that are waiting on the container: the
+  // container's release may free this part (a container that frees its
+  // parts), which the destructor tells each of them.
+  struct TTemoinRelease {
+    bool Detruit;
+    TTemoinRelease* Precedent;
+  };
+  TTemoinRelease* FTemoins = nullptr;
 };
 
 // An object list answering interface queries without counting references:

@@ -205,3 +205,65 @@ TEST(TReferencementMutuelDInterfaces, LinksReachEachOtherAndTheLastFreesTheRegis
 }
 
 }  // namespace
+
+namespace {
+
+// A self-freeing container whose last reference is held through one of its
+// self-freeing extensions: the container's destructor frees the extension
+// while that extension's own release is still running.
+class TExtensibleDetache : public TObjetInterfacableExtensible {
+ public:
+  TExtensibleDetache(bool* d) : TObjetInterfacableExtensible(true), FD(d) {}
+  ~TExtensibleDetache() override { *FD = true; }
+
+ private:
+  bool* FD;
+};
+
+// A container that owns one part and frees it in its destructor.
+class TConteneurProprietaire : public TObjetInterfacable, public IBonjour {
+  ZV_INTERFACES(TObjetInterfacable, IBonjour)
+ public:
+  TConteneurProprietaire(bool* dc, bool* dp) : TObjetInterfacable(true), FD(dc) {
+    FPartie = Creer<TSonde>(false, dp);
+    FPartie->SetConteneur(AsIInterface());
+  }
+  ~TConteneurProprietaire() override {
+    Liberer(FPartie);
+    *FD = true;
+  }
+  int Bonjour() override { return 1; }
+  TSonde* Partie() { return FPartie; }
+
+ private:
+  bool* FD;
+  TSonde* FPartie;
+};
+
+TEST(TObjetInterfacable, ALastReleaseThroughAPartThatTheContainerFreesTouchesNothingFreed) {
+  {
+    bool dc = false, dp = false;
+    TExtensibleDetache* c = Creer<TExtensibleDetache>(&dc);
+    TPartie* p = Creer<TPartie>(&dp);
+    TRef<IAutre> parLaPartie(p);
+    ASSERT_TRUE(c->AjouterInterface(IAutre::IID, p));
+    EXPECT_FALSE(dc);
+    EXPECT_EQ(parLaPartie.get()->_AddRef(), 2);
+    EXPECT_EQ(parLaPartie.get()->_Release(), 1);
+    parLaPartie = nullptr;  // the container goes, and the extension with it, once each
+    EXPECT_TRUE(dc);
+    EXPECT_TRUE(dp);
+  }
+  {
+    bool dc = false, dp = false;
+    auto* c = Creer<TConteneurProprietaire>(&dc, &dp);
+    TRef<IInterface> parLaPartie(c->Partie()->AsIInterface());
+    EXPECT_EQ(c->CompteurReferences(), 1);
+    EXPECT_EQ(parLaPartie->_Release(), 0);  // frees the container, which frees the part
+    parLaPartie.Detacher();
+    EXPECT_TRUE(dc);
+    EXPECT_TRUE(dp);
+  }
+}
+
+}  // namespace
