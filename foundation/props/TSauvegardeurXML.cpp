@@ -27,10 +27,6 @@ constexpr const char* CNomsElements[TProps::NbTypesProp] = {
 
 constexpr char CChiffresHexa[] = "0123456789ABCDEF";
 
-// Sub-trees nested deeper than this are refused rather than read
-// recursively.
-constexpr int KProfondeurMax = 256;
-
 std::string EnHexa(const uint8_t* octets, size_t n) {
   std::string r;
   r.reserve(n * 2);
@@ -144,6 +140,7 @@ void EcrireNoeud(pugi::xml_node ANode, TProps* AProps) {
 void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur);
 
 // The value an element holds; the record owns its sub-tree or buffer.
+// AProfondeur: the level of the sub-tree a "Proprietes" element fills.
 TValeur LireValeur(pugi::xml_node e, int genre, int AProfondeur) {
   const Chaine val = plat::FromUtf8(e.attribute("val").value());
   switch (genre) {
@@ -166,10 +163,9 @@ TValeur LireValeur(pugi::xml_node e, int genre, int AProfondeur) {
       return r;
     }
     case TProps::tvProprietes: {
-      if (AProfondeur >= KProfondeurMax) throw EExceptionSauvegardeurXML(LoadResString(RS_TropProfond));
       TProps* sous = Creer<TProps>();
       try {
-        LireNoeud(e, sous, AProfondeur + 1);
+        LireNoeud(e, sous, AProfondeur);
       } catch (...) {
         Liberer(sous);
         throw;
@@ -212,7 +208,11 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur) {
       throw EExceptionSauvegardeurXML(
           plat::Format(LoadResString(RS_TagInconnu), {plat::FromUtf8(std::string(nom))}));
     }
-    TValeur v = LireValeur(e, genre, AProfondeur);
+    // The level of the entry, and of the sub-tree it may hold.
+    const Chaine chemin = plat::FromUtf8(e.attribute("nom").value());
+    const int32_t niveau = TSauvegardeur::NiveauDuNom(AProfondeur, chemin) + (genre == TProps::tvProprietes ? 1 : 0);
+    if (niveau > TSauvegardeur::KProfondeurMax) throw EExceptionSauvegardeurXML(LoadResString(RS_TropProfond));
+    TValeur v = LireValeur(e, genre, niveau);
     TProps::TValeurProp* valeur;
     try {
       valeur = Creer<TProps::TValeurProp>(v);
@@ -220,7 +220,7 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur) {
       v.LibererContenu();
       throw;
     }
-    AProps->SetValeur(plat::FromUtf8(e.attribute("nom").value()), valeur, false);
+    AProps->SetValeur(chemin, valeur, false);
   }
 }
 
