@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/object/Serialisable.h"
+#include "foundation/object/Serializable.h"
 #include "foundation/serial/BinaryFormatter.h"
 
 namespace {
@@ -33,6 +34,44 @@ class TArticleBench : public TObjetSerialisable {
   Chaine FLibelle;
 };
 constinit const TClasseDe<TArticleBench> TArticleBench::Classe{u"TArticleBench", &TObjetSerialisable::Classe};
+
+// An order-like object whose data are numbered parameters.
+class TOrdreBench : public TSerializable {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TOrdreBench, TClasseSerializable>)
+ public:
+  using TSerializable::TSerializable;
+};
+constinit const TInfoProprietePubliee ProprietesOrdreBench[] = {
+    ProprieteValeur<uint32_t>(u"Ident", 0),
+    ProprieteValeur<int32_t>(u"Semaine", 1),
+    ProprieteValeur<Chaine>(u"Libelle", 2),
+};
+constinit const TClasseDe<TOrdreBench, TClasseSerializable> TOrdreBench::Classe{u"TOrdreBench", &TSerializable::Classe,
+                                                                                ProprietesOrdreBench};
+
+void BM_OrdresAParametres(benchmark::State& state) {
+  constexpr int NombreOrdres = 100000;
+  for (auto _ : state) {
+    TBinaryFormatter f(TEncoding::Utf8, true);
+    TOrdreBench* o = Creer<TOrdreBench>();
+    o->SetValeurParametreString(2, u"Salle 101");
+    for (int i = 0; i < NombreOrdres; ++i) {
+      o->SetValeurParametreCardinal(0, static_cast<uint32_t>(i));
+      f.SerialiserObjet(o, &TFSComplet::Classe);
+    }
+    Liberer(o);
+    f.GetStream()->SetPosition(0);
+    int64_t somme = 0;
+    for (int i = 0; i < NombreOrdres; ++i) {
+      auto* lu = static_cast<TOrdreBench*>(f.DeserialiserObjet(&TFSComplet::Classe));
+      somme += lu->GetValeurParametreCardinal(0);
+      Liberer(lu);
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  state.SetItemsProcessed(state.iterations() * NombreOrdres * 2);
+}
+BENCHMARK(BM_OrdresAParametres)->Unit(benchmark::kMillisecond);
 
 template <class F>
 void EcrireBase(F* f) {

@@ -19,6 +19,7 @@
 #include "foundation/object/Ressources.h"
 #include "foundation/serial/TextFormatter.h"
 #include "foundation/text/MethodesChaine.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Numbers.h"
 #include "platform/time/DateTimeText.h"
 
@@ -126,6 +127,30 @@ TOuvreurDocuments& Ouvreur() {
 
 void SortieSyslog(const Chaine& source, int type, const Chaine& message);
 
+// The folder exists (created for the user only when missing) and belongs to
+// the user; a folder of someone else's is not used.
+bool DossierPersonnel(const Chaine& ADossier) {
+  std::string d = plat::ToUtf8(ADossier);
+  while (d.size() > 1 && d.back() == '/') d.pop_back();
+  std::error_code ec;
+  if (!std::filesystem::exists(d, ec)) {
+    std::filesystem::create_directories(d, ec);
+    ::chmod(d.c_str(), 0700);
+  }
+  struct stat s;
+  return ::lstat(d.c_str(), &s) == 0 && S_ISDIR(s.st_mode) && s.st_uid == ::geteuid();
+}
+
+bool LireJournal(const std::string& AFichier, std::string& AOctets) {
+  std::FILE* f = std::fopen(AFichier.c_str(), "rb");
+  if (!f) return false;
+  char tampon[65536];
+  for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) AOctets.append(tampon, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
 // The journal file, unbuffered: each line is on disk once written, and every
 // write goes at the end of the file.
 class TFluxJournal : public TStream {
@@ -227,7 +252,8 @@ Chaine RepertoireUserApplicationDataJournal() {
 
 Chaine RepertoireUserTempJournal() {
   if (const auto& r = RepertoiresUtilisateur().Temp) return *r;
-  return RepertoireTemporaireSysteme() + u"Morvane/";
+  // The system's temporary folder is shared: the fallback is one folder per user.
+  return RepertoireTemporaireSysteme() + u"Morvane-" + plat::UIntToStr(static_cast<uint32_t>(geteuid())) + u"/";
 }
 
 void DefinirOuvreurDocuments(TOuvreurDocuments AOuvreur) {
@@ -337,7 +363,8 @@ void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure)
     EcrireEvenement(*interne, PrioriteInfo(), u"Taille maximale atteinte", u"Sauvegarde dans le fichier : " + nom,
                     ADate, AHeure);
 
-  // Every backup beyond the tenth goes, oldest first.
+  // Beyond ten backups, the oldest one goes (one per rotation: a folder that
+  // already held more keeps its number).
   struct TSauvegarde {
     std::filesystem::file_time_type Date;
     std::filesystem::path Chemin;
@@ -350,10 +377,11 @@ void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure)
     sauvegardes.push_back({e.last_write_time(ecf), e.path()});
   }
   if (sauvegardes.size() <= static_cast<size_t>(FMaxSauvegardes)) return;
-  std::sort(sauvegardes.begin(), sauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
-    return a.Date != b.Date ? a.Date < b.Date : a.Chemin < b.Chemin;
-  });
-  for (size_t i = 0; i + FMaxSauvegardes < sauvegardes.size(); ++i) std::filesystem::remove(sauvegardes[i].Chemin, ec);
+  const auto plusAncienne =
+      std::min_element(sauvegardes.begin(), sauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
+        return a.Date != b.Date ? a.Date < b.Date : a.Chemin < b.Chemin;
+      });
+  std::filesystem::remove(plusAncienne->Chemin, ec);
 }
 
 void TJournalEvenementsHTML::AjoutEvenement(const Chaine& AIdent, const Chaine& APriorite,
@@ -374,13 +402,14 @@ void TJournalEvenementsHTML::AjoutEvenement(const Chaine& AIdent, const Chaine& 
 
 void TJournalEvenementsHTML::AfficherJournal() {
   try {
-    if (!Ouvrir()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(Chemin(FRepertoireTemp), ec);
+    if (!Ouvrir() || !DossierPersonnel(FRepertoireTemp)) return;
+    std::string octets;
     const Chaine copie = FRepertoireTemp + FNomJournal + u".html";
-    std::filesystem::copy_file(Chemin(NomFichier()), Chemin(copie), std::filesystem::copy_options::overwrite_existing,
-                               ec);
-    if (!ec) Ouvreur()(copie);
+    // A new file put in place: a link planted under the copy's name is
+    // replaced, never written through.
+    if (LireJournal(plat::ToUtf8(NomFichier()), octets) &&
+        plat::WriteFileAtomically(plat::ToUtf8(copie), octets, 0600))
+      Ouvreur()(copie);
   } catch (...) {
   }
 }

@@ -45,7 +45,7 @@ Chaine RepertoireTemporaireSysteme();
 // The user's application-data and temporary folders of the application, as
 // the application object sets them at start (each ending with "/"). Until
 // set: $XDG_DATA_HOME (else ~/.local/share) followed by "/Morvane/", and the
-// system's temporary folder followed by "Morvane/".
+// system's temporary folder followed by "Morvane-" and the user's number.
 void DefinirRepertoiresUtilisateurJournal(const Chaine& AApplicationData, const Chaine& ATemp);
 Chaine RepertoireUserApplicationDataJournal();
 Chaine RepertoireUserTempJournal();

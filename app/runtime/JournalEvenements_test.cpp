@@ -139,33 +139,42 @@ TEST_F(JournalTest, PastTheMaximumSizeTheJournalIsBackedUpAndStartedAgain) {
                  Ligne("\"Interne\", \"Avertissement\", \"après\", \"\""))));
 }
 
-TEST_F(JournalTest, ARotationLeavesTenBackupsAtMost) {
-  fs::create_directories(Dossier());
-  const auto maintenant = fs::file_time_type::clock::now();
-  for (int i = 0; i < 12; ++i) {
-    const std::string nom = "Backup_ancien_" + std::to_string(10 + i) + ".log";
-    FDossier.Ecrire("donnees/JournalEvenements/" + nom, "ancien");
-    fs::last_write_time(Dossier() / nom, maintenant - std::chrono::hours(100 - i));
+TEST_F(JournalTest, ARotationDeletesTheOldestBackupBeyondTen) {
+  // Backups present before the rotation -> backups after it: the new one is
+  // added and, beyond ten, only the oldest goes.
+  const struct {
+    int avant;
+    size_t apres;
+  } cas[] = {{9, 10}, {10, 10}, {12, 12}};
+  for (const auto& c : cas) {
+    fs::remove_all(Dossier());
+    fs::create_directories(Dossier());
+    const auto maintenant = fs::file_time_type::clock::now();
+    // "Backup" itself counts and is the oldest; a folder does not count.
+    FDossier.Ecrire("donnees/JournalEvenements/Backup", "pas un fichier de sauvegarde");
+    fs::last_write_time(Dossier() / "Backup", maintenant - std::chrono::hours(1000));
+    fs::create_directory(Dossier() / "BackupDossier");
+    for (int i = 1; i < c.avant; ++i) {
+      const std::string nom = "Backup_ancien_" + std::to_string(10 + i) + ".log";
+      FDossier.Ecrire("donnees/JournalEvenements/" + nom, "ancien");
+      fs::last_write_time(Dossier() / nom, maintenant - std::chrono::hours(100 - i));
+    }
+    FDossier.Ecrire("donnees/JournalEvenements/Journal.log", std::string(1000001, 'x'));
+    TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
+    j->AjoutEvenement(u"Interne", PrioriteInfo(), u"e", u"", 1);
+    Liberer(j);
+    std::vector<fs::path> restes = Sauvegardes();
+    std::erase(restes, fs::path("BackupDossier"));
+    EXPECT_EQ(restes.size(), c.apres) << c.avant;
+    const bool ancienneGardee = std::find(restes.begin(), restes.end(), "Backup") != restes.end();
+    EXPECT_EQ(ancienneGardee, c.avant < 10) << c.avant;
+    if (c.avant > 1)
+      EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup_ancien_11.log") != restes.end()) << c.avant;
+    EXPECT_EQ(std::count_if(restes.begin(), restes.end(),
+                            [](const fs::path& p) { return p.string().starts_with("Backup_") &&
+                                                           !p.string().starts_with("Backup_ancien_"); }),
+              1) << c.avant;  // the new backup
   }
-  FDossier.Ecrire("donnees/JournalEvenements/Backup", "pas un fichier de sauvegarde");
-  fs::last_write_time(Dossier() / "Backup", maintenant - std::chrono::hours(1000));
-  fs::create_directory(Dossier() / "BackupDossier");
-  FDossier.Ecrire("donnees/JournalEvenements/Journal.log", std::string(1000001, 'x'));
-  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
-  j->AjoutEvenement(u"Interne", PrioriteInfo(), u"e", u"", 1);
-  Liberer(j);
-  const std::vector<fs::path> restes = Sauvegardes();
-  // "Backup" itself counts as a backup and is the oldest; the directory does not count.
-  ASSERT_EQ(restes.size(), 11u);  // ten files and the folder
-  EXPECT_TRUE(std::find(restes.begin(), restes.end(), "BackupDossier") != restes.end());
-  EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup") == restes.end());
-  for (int i = 0; i < 3; ++i)
-    EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup_ancien_" + std::to_string(10 + i) + ".log") ==
-                restes.end());
-  EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup_ancien_21.log") != restes.end());
-  EXPECT_EQ(std::count_if(restes.begin(), restes.end(),
-                          [](const fs::path& p) { return !p.string().starts_with("Backup_ancien_"); }),
-            2);  // the folder and the new backup
 }
 
 TEST_F(JournalTest, TheSingletonDropsEventsUntilItExists) {
@@ -185,6 +194,19 @@ TEST_F(JournalTest, TheSingletonDropsEventsUntilItExists) {
   TSingletonJournalEvenements::AfficherJournal();
   EXPECT_EQ(FOuverts, std::vector<Chaine>{FDossier.Texte() + u"temp/Premier.html"});
   EXPECT_EQ(FDossier.Lire("temp/Premier.html"), FDossier.Lire("donnees/JournalEvenements/Premier.log"));
+}
+
+TEST_F(JournalTest, TheViewerCopyReplacesALinkPlantedUnderItsName) {
+  FDossier.Ecrire("victime", "intact");
+  fs::create_directories(FDossier.Chemin() / "temp");
+  fs::create_symlink(FDossier.Chemin() / "victime", FDossier.Chemin() / "temp" / "Journal.html");
+  TSingletonJournalEvenements::AfficherJournal();
+  EXPECT_EQ(FDossier.Lire("victime"), "intact");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FDossier.Chemin() / "temp" / "Journal.html")));
+  EXPECT_EQ(FDossier.Lire("temp/Journal.html"), FDossier.Lire("donnees/JournalEvenements/Journal.log"));
+  EXPECT_EQ(fs::status(FDossier.Chemin() / "temp" / "Journal.html").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FOuverts, std::vector<Chaine>{FDossier.Texte() + u"temp/Journal.html"});
 }
 
 TEST_F(JournalTest, TheSystemLogGetsEveryEventWithItsType) {

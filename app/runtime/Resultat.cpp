@@ -16,28 +16,11 @@ constinit const TClasseExceptionDe<EExceptionSerialisable> EExceptionSerialisabl
                                                                                          &ClasseException};
 constinit const TClasseEResultatDe<EResultat> EResultat::Classe{u"EResultat", &EExceptionSerialisable::Classe};
 
-#define ZV_ERESULTAT(Nom, Base) \
+#define ZV_DEFINIR_ERESULTAT(Nom, Base) \
   constinit const TClasseEResultatDe<Nom> Nom::Classe{u## #Nom, &Base::Classe};
-ZV_ERESULTAT(EResultatAnnulation, EResultat)
-ZV_ERESULTAT(EExceptionNet, EResultat)
-ZV_ERESULTAT(EExceptionAbandonUtilisateur, EExceptionNet)
-ZV_ERESULTAT(EExceptionDeserializationNetDonnee, EExceptionNet)
-ZV_ERESULTAT(EExceptionLectureStream, EExceptionNet)
-ZV_ERESULTAT(EExceptionLectureFichier, EExceptionNet)
-ZV_ERESULTAT(EExceptionFormatFichierInconnu, EExceptionNet)
-ZV_ERESULTAT(EExceptionFichierManquant, EExceptionNet)
-ZV_ERESULTAT(EExceptionAbandonLecture, EExceptionNet)
-ZV_ERESULTAT(EExceptionSerializationNetDonnee, EExceptionNet)
-ZV_ERESULTAT(EExceptionEcritureFichier, EExceptionNet)
-ZV_ERESULTAT(EExceptionEcritureFichierPhysique, EExceptionEcritureFichier)
-ZV_ERESULTAT(EExceptionEcritureDisqueNonPret, EExceptionEcritureFichier)
-ZV_ERESULTAT(EExceptionEcritureCommande, EExceptionNet)
-ZV_ERESULTAT(EExceptionSerialisationArticle, EExceptionNet)
-ZV_ERESULTAT(EExceptionDeserialisationArticle, EExceptionNet)
-ZV_ERESULTAT(EExceptionVerrouillageFichier, EExceptionNet)
-ZV_ERESULTAT(EExceptionControlePostLecture, EExceptionNet)
-ZV_ERESULTAT(EExceptionArretServeurNecessaire, EExceptionNet)
-#undef ZV_ERESULTAT
+ZV_FAMILLE_ERESULTAT(ZV_DEFINIR_ERESULTAT)
+ZV_DEFINIR_ERESULTAT(EExceptionAbandonLecture, EExceptionNet)
+#undef ZV_DEFINIR_ERESULTAT
 
 // ---------------------------------------------------------------------------
 
@@ -120,12 +103,7 @@ void TClasseEResultat::DeclarerInstanciateurs(const TRef<IMetaInfoClasse>& AMeta
   AMetaInfo->AjouterInterface(IInstanciateur::IID, Creer<TInstanciateurEResultat>(this));
 }
 
-TRef<IMetaInfoClasse> TClasseExceptionSerialisable::DeclarerMetaInfoClasse() const {
-  TVerrouMetaInfo verrou;
-  TRef<IMetaInfoClasse> m = TSingletonMetaInfo::GetMetaInfoClasse(this);
-  if (!Supports<IInstanciateur>(m)) DeclarerInstanciateurs(m);
-  return m;
-}
+TRef<IMetaInfoClasse> TClasseExceptionSerialisable::DeclarerMetaInfoClasse() const { return DeclarerEntreeEtInstanciateurs(this); }
 
 TObject* TInstanciateurExceptionSerialisable::Instancier() {
   return static_cast<const TClasseExceptionSerialisable*>(FClasse)->Create(Chaine());

@@ -189,32 +189,36 @@ class EResultat : public EExceptionSerialisable, public virtual IExceptionResult
   TRef<IResultat> FResultat;
 };
 
-#define ZV_ERESULTAT(Nom, Base)                         \
-  class Nom : public Base {                             \
-    ZV_CLASSE_EXCEPTION(TClasseEResultatDe<Nom>)        \
-   public:                                              \
-    using Base::Base;                                   \
-  };
+// The result exceptions without members of their own, each with its base,
+// in the order of declaration.
+#define ZV_FAMILLE_ERESULTAT(X)                                  \
+  X(EResultatAnnulation, EResultat)                              \
+  X(EExceptionNet, EResultat)                                    \
+  X(EExceptionAbandonUtilisateur, EExceptionNet)                 \
+  X(EExceptionDeserializationNetDonnee, EExceptionNet)           \
+  X(EExceptionLectureStream, EExceptionNet)                      \
+  X(EExceptionLectureFichier, EExceptionNet)                     \
+  X(EExceptionFormatFichierInconnu, EExceptionNet)               \
+  X(EExceptionFichierManquant, EExceptionNet)                    \
+  X(EExceptionSerializationNetDonnee, EExceptionNet)             \
+  X(EExceptionEcritureFichier, EExceptionNet)                    \
+  X(EExceptionEcritureFichierPhysique, EExceptionEcritureFichier) \
+  X(EExceptionEcritureDisqueNonPret, EExceptionEcritureFichier)  \
+  X(EExceptionEcritureCommande, EExceptionNet)                   \
+  X(EExceptionSerialisationArticle, EExceptionNet)               \
+  X(EExceptionDeserialisationArticle, EExceptionNet)             \
+  X(EExceptionVerrouillageFichier, EExceptionNet)                \
+  X(EExceptionControlePostLecture, EExceptionNet)                \
+  X(EExceptionArretServeurNecessaire, EExceptionNet)
 
-ZV_ERESULTAT(EResultatAnnulation, EResultat)
-ZV_ERESULTAT(EExceptionNet, EResultat)
-ZV_ERESULTAT(EExceptionAbandonUtilisateur, EExceptionNet)
-ZV_ERESULTAT(EExceptionDeserializationNetDonnee, EExceptionNet)
-ZV_ERESULTAT(EExceptionLectureStream, EExceptionNet)
-ZV_ERESULTAT(EExceptionLectureFichier, EExceptionNet)
-ZV_ERESULTAT(EExceptionFormatFichierInconnu, EExceptionNet)
-ZV_ERESULTAT(EExceptionFichierManquant, EExceptionNet)
-ZV_ERESULTAT(EExceptionSerializationNetDonnee, EExceptionNet)
-ZV_ERESULTAT(EExceptionEcritureFichier, EExceptionNet)
-ZV_ERESULTAT(EExceptionEcritureFichierPhysique, EExceptionEcritureFichier)
-ZV_ERESULTAT(EExceptionEcritureDisqueNonPret, EExceptionEcritureFichier)
-ZV_ERESULTAT(EExceptionEcritureCommande, EExceptionNet)
-ZV_ERESULTAT(EExceptionSerialisationArticle, EExceptionNet)
-ZV_ERESULTAT(EExceptionDeserialisationArticle, EExceptionNet)
-ZV_ERESULTAT(EExceptionVerrouillageFichier, EExceptionNet)
-ZV_ERESULTAT(EExceptionControlePostLecture, EExceptionNet)
-ZV_ERESULTAT(EExceptionArretServeurNecessaire, EExceptionNet)
-#undef ZV_ERESULTAT
+#define ZV_DECLARER_ERESULTAT(Nom, Base)         \
+  class Nom : public Base {                      \
+    ZV_CLASSE_EXCEPTION(TClasseEResultatDe<Nom>) \
+   public:                                       \
+    using Base::Base;                            \
+  };
+ZV_FAMILLE_ERESULTAT(ZV_DECLARER_ERESULTAT)
+#undef ZV_DECLARER_ERESULTAT
 
 enum class TypeCauseAbandonLecture { PasDErreur, VersionUlterieure, VersionTropAncienne, ResterSilencieux, ErreurInconnue };
 

@@ -25,21 +25,32 @@ std::string Valeur(const Chaine& s) {
 }
 
 // The program of an Exec line: quoted, with its reserved characters escaped.
+// The string escapes of the file are undone before the quoting, so a
+// backslash is written four times and a line break as an escape (a raw one
+// would end the line and let the rest of the name stand as a new key).
 std::string ProgrammeCite(const Chaine& s) {
   std::string r = "\"";
   for (char c : plat::ToUtf8(s)) {
-    if (c == '"' || c == '`' || c == '$' || c == '\\') r += '\\';
-    if (c == '%') r += '%';
-    r += c;
+    switch (c) {
+      case '\\': r += "\\\\\\\\"; break;
+      case '\n': r += "\\n"; break;
+      case '\r': r += "\\r"; break;
+      case '\t': r += "\\t"; break;
+      case '"': case '`': case '$': r += '\\'; r += c; break;
+      case '%': r += "%%"; break;
+      default: r += c;
+    }
   }
   return r + "\"";
 }
 
-// Field codes of the Exec line are written '%%' in the arguments.
+// The arguments as given, for the Exec line's own quoting rules: a '%' is
+// written '%%' (field codes) and a backslash is escaped once for the file's
+// string level, so that the Exec line reads the caller's text unchanged.
 std::string Arguments(const Chaine& s) {
   std::string r;
   for (char c : plat::ToUtf8(s)) {
-    if (c == '%') r += '%';
+    if (c == '%' || c == '\\') r += c;
     if (c != '\n' && c != '\r') r += c;
   }
   return r;

@@ -41,3 +41,23 @@ TEST(Raccourcis, EchecDeCreation) {
   TVariableDEssai bureau("XDG_DESKTOP_DIR", d.Octets("fichier/dessous").c_str());
   EXPECT_EQ(CreerRaccourciWindows(u"ZV", u"/x", u"", u"", u"", u"", RACCOURCI_BUREAU, u""), ECR_EchecCreation);
 }
+
+TEST(Raccourcis, LaCibleResteUneSeuleValeurDeLaLigneExec) {
+  TDossierDEssai d;
+  TVariableDEssai bureau("XDG_DESKTOP_DIR", d.Octets("Bureau").c_str());
+  const struct {
+    const char16_t* nom;
+    const char16_t* cible;
+    const char16_t* arguments;
+    const char* exec;
+  } cas[] = {{u"A", u"/opt/zv\nExec=/bin/sh\nX=", u"", "Exec=\"/opt/zv\\nExec=/bin/sh\\nX=\"\n"},
+             {u"B", u"/opt/z\\v", u"", "Exec=\"/opt/z\\\\\\\\v\"\n"},
+             {u"C", u"/opt/\"z`v%", u"", "Exec=\"/opt/\\\"z\\`v%%\"\n"},
+             {u"D", u"/opt/zv", u"-B \"a\\\\b\"\nIcon=x", "Exec=\"/opt/zv\" -B \"a\\\\\\\\b\"Icon=x\n"}};
+  for (const auto& c : cas) {
+    ASSERT_EQ(CreerRaccourciWindows(c.nom, c.cible, c.arguments, u"", u"", u"", RACCOURCI_BUREAU, u""), ECR_OK);
+    const std::string contenu = d.Lire("Bureau/" + plat::ToUtf8(c.nom) + ".desktop");
+    EXPECT_EQ(contenu, "[Desktop Entry]\nType=Application\nVersion=1.0\nName=" + plat::ToUtf8(c.nom) + "\n" +
+                           c.exec + "Terminal=false\n");
+  }
+}

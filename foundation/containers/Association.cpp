@@ -226,6 +226,18 @@ bool TAssociation<K, V>::ValeurEstPresente(const V& AValeur, K& ACle) const {
 }
 
 template <class K, class V>
+template <class F>
+bool TAssociation<K, V>::Avancer(int32_t& ACurseur, F AGarder) const {
+  const int cur = ACurseur + 1;
+  if (cur >= FNbAssocsIndexees || !AGarder(cur)) {
+    ACurseur = -1;
+    return false;
+  }
+  ACurseur = cur;
+  return true;
+}
+
+template <class K, class V>
 bool TAssociation<K, V>::PremiereCle(K& ACle) {
   FCouranteParCle = -1;
   return CleSuivante(ACle);
@@ -284,10 +296,7 @@ bool TAssociation<K, V>::PremierCoupleParCle(K& ACle, V& AValeur) {
 
 template <class K, class V>
 bool TAssociation<K, V>::CoupleSuivantParCle(K& ACle, V& AValeur) {
-  if (++FCouranteParCle >= FNbAssocsIndexees) {
-    FCouranteParCle = -1;
-    return false;
-  }
+  if (!Avancer(FCouranteParCle, [](int) { return true; })) return false;
   ACle = CleA(FIndexParCle, FCouranteParCle);
   AValeur = ValeurA(FIndexParCle, FCouranteParCle);
   return true;
@@ -301,10 +310,7 @@ bool TAssociation<K, V>::PremierCoupleParValeur(K& ACle, V& AValeur) {
 
 template <class K, class V>
 bool TAssociation<K, V>::CoupleSuivantParValeur(K& ACle, V& AValeur) {
-  if (!FAvecLookupInverse || ++FCouranteParValeur >= FNbAssocsIndexees) {
-    FCouranteParValeur = -1;
-    return false;
-  }
+  if (!Avancer(FCouranteParValeur, [&](int) { return FAvecLookupInverse; })) return false;
   ACle = CleA(FIndexParValeur, FCouranteParValeur);
   AValeur = ValeurA(FIndexParValeur, FCouranteParValeur);
   return true;
@@ -312,12 +318,9 @@ bool TAssociation<K, V>::CoupleSuivantParValeur(K& ACle, V& AValeur) {
 
 template <class K, class V>
 bool TAssociation<K, V>::PremiereValeurPourCle(const K& ACle, V& AValeur) {
-  int pos;
-  if (!ChercherIndexCle(ACle, pos)) {
-    FCouranteParCleEtValeur = -1;
-    return false;
-  }
-  FCouranteParCleEtValeur = pos;
+  int pos = 0;
+  FCouranteParCleEtValeur = ChercherIndexCle(ACle, pos) ? pos : -1;
+  if (FCouranteParCleEtValeur < 0) return false;
   AValeur = ValeurA(FIndexParCle, pos);
   return true;
 }
@@ -325,24 +328,17 @@ bool TAssociation<K, V>::PremiereValeurPourCle(const K& ACle, V& AValeur) {
 template <class K, class V>
 bool TAssociation<K, V>::ValeurSuivantePourCle(const K& ACle, V& AValeur) {
   if (FCouranteParCleEtValeur < 0) return PremiereValeurPourCle(ACle, AValeur);
-  const int cur = FCouranteParCleEtValeur + 1;
-  if (cur >= FNbAssocsIndexees || FComparerCles(CleA(FIndexParCle, cur), ACle) != 0) {
-    FCouranteParCleEtValeur = -1;
+  if (!Avancer(FCouranteParCleEtValeur, [&](int i) { return FComparerCles(CleA(FIndexParCle, i), ACle) == 0; }))
     return false;
-  }
-  FCouranteParCleEtValeur = cur;
-  AValeur = ValeurA(FIndexParCle, cur);
+  AValeur = ValeurA(FIndexParCle, FCouranteParCleEtValeur);
   return true;
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::PremiereClePourValeur(const V& AValeur, K& ACle) {
-  int pos;
-  if (!FAvecLookupInverse || !ChercherIndexValeur(AValeur, pos)) {
-    FCouranteParValeurEtCle = -1;
-    return false;
-  }
-  FCouranteParValeurEtCle = pos;
+  int pos = 0;
+  FCouranteParValeurEtCle = FAvecLookupInverse && ChercherIndexValeur(AValeur, pos) ? pos : -1;
+  if (FCouranteParValeurEtCle < 0) return false;
   ACle = CleA(FIndexParValeur, pos);
   return true;
 }
@@ -350,13 +346,10 @@ bool TAssociation<K, V>::PremiereClePourValeur(const V& AValeur, K& ACle) {
 template <class K, class V>
 bool TAssociation<K, V>::CleSuivantePourValeur(const V& AValeur, K& ACle) {
   if (FCouranteParValeurEtCle < 0) return PremiereClePourValeur(AValeur, ACle);
-  const int cur = FCouranteParValeurEtCle + 1;
-  if (cur >= FNbAssocsIndexees || FComparerValeurs(ValeurA(FIndexParValeur, cur), AValeur) != 0) {
-    FCouranteParValeurEtCle = -1;
+  if (!Avancer(FCouranteParValeurEtCle,
+               [&](int i) { return FComparerValeurs(ValeurA(FIndexParValeur, i), AValeur) == 0; }))
     return false;
-  }
-  FCouranteParValeurEtCle = cur;
-  ACle = CleA(FIndexParValeur, cur);
+  ACle = CleA(FIndexParValeur, FCouranteParValeurEtCle);
   return true;
 }
 

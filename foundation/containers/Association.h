@@ -118,6 +118,10 @@ class TAssociation : public TObjetInterfacable {
   void ModifierValeurAIndice(int APositionCle, const V& AValeur);
   void InsererIndex(std::vector<int32_t>& AIndex, int APosition, int32_t ASlot);
   void SupprimerIndex(std::vector<int32_t>& AIndex, int APosition);
+  // Moves a walk's cursor one place when that entry passes AGarder; else
+  // the walk ends (cursor -1, false).
+  template <class F>
+  bool Avancer(int32_t& ACurseur, F AGarder) const;
 
   std::vector<TCouple> FAssocs;
   std::vector<TCouple> FMarques;

@@ -201,6 +201,36 @@ TEST(Association, AssignCopiesCouplesAndLibererValeursOnlyWhileEmpty) {
   b->Free();
 }
 
+TEST(Association, SeveralValuesPerKey) {
+  auto* a = Creer<TAssociation<uint32_t, uint32_t>>(0u, false, false, true, &ComparerCardinaux, &ComparerCardinaux);
+  a->MarquerAssoc(0, 0);
+  a->AnnulerMarques();
+  auto ajouter = [&](uint32_t k, uint32_t v) {
+    auto* m = Creer<TAssociation<uint32_t, uint32_t>>(0u, false, false, true, &ComparerCardinaux, &ComparerCardinaux);
+    m->SetValeur(k, v);
+    a->Fusionner(*m);
+    m->Free();
+  };
+  ajouter(1, 5);
+  ajouter(1, 3);
+  ajouter(2, 4);
+  ajouter(1, 5);  // present: not added twice
+  EXPECT_EQ(a->NombreCles(), 2);
+  std::vector<uint32_t> v;
+  uint32_t x;
+  for (bool ok = a->PremiereValeurPourCle(1, x); ok; ok = a->ValeurSuivantePourCle(1, x)) v.push_back(x);
+  EXPECT_EQ(v, (std::vector<uint32_t>{3, 5}));
+  EXPECT_EQ(a->GetValeur(1), 3u);  // the key's first couple
+  uint32_t k;
+  ASSERT_TRUE(a->PremiereClePourValeur(4, k));
+  EXPECT_EQ(k, 2u);
+  EXPECT_FALSE(a->CleSuivantePourValeur(4, k));
+  a->MarquerAssoc(1, 0);  // every couple of key 1
+  EXPECT_EQ(a->SupprimerAssocsMarquees(), 2);
+  EXPECT_EQ(a->NombreCles(), 1);
+  a->Free();
+}
+
 TEST(Association, ClassesDefaultToTheRootClass) {
   auto* a = Creer<TAssociationClasseClasse>();
   EXPECT_EQ(a->GetValeur(&ClasseTObjetInterfacable), &ClasseTObject);

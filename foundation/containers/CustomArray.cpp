@@ -156,6 +156,7 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   SetTaille(std::max(taille, n));
   SetNombreElements(n);
   for (int i = 0; i < n; ++i) DeserialiserElement(i, AFormatter, AFormat);
+  if (TientDesObjets()) FLibererElements = true;
 }
 
 void TCustomArray::Vider() {
@@ -356,6 +357,15 @@ void TArray<T>::DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeCla
 template <class T>
 int TArray<T>::TailleMinimaleElement() const {
   return TTypeElement<T>::TailleMinimale;
+}
+
+template <class T>
+bool TArray<T>::TientDesObjets() const {
+  if constexpr (std::is_same_v<T, TObject*>) {
+    for (int i = 0; i < FNombreElements; ++i)
+      if (FElements[i]) return true;
+  }
+  return false;
 }
 
 template <class T>

@@ -116,7 +116,8 @@ class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanc
 // DoublonsAutorises, the trace flag, the count, then each element. On
 // reading, the count is checked against what remains of the stream, a
 // capacity beyond max(count, 65536) is cut to that, and a comparison
-// parameter read from the stream belongs to the array.
+// parameter and element objects read from the stream belong to the array
+// (`LibererElements` is then set).
 class TCustomArray : public TObjetSerialisable {
  public:
   static const TClasseAbstraite<TClasseArray> Classe;
@@ -135,6 +136,9 @@ class TCustomArray : public TObjetSerialisable {
   virtual void DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
   // The fewest bytes one element takes on a stream.
   virtual int TailleMinimaleElement() const = 0;
+  // True when the elements are objects and one is held: objects read from a
+  // stream belong to the array that read them.
+  virtual bool TientDesObjets() const = 0;
 
   virtual int GetNombreElements() const = 0;
   virtual void SetNombreElements(int ANombre) = 0;
@@ -256,6 +260,7 @@ class TArray : public TCustomArray {
   void SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   int TailleMinimaleElement() const override;
+  bool TientDesObjets() const override;
   void GetElementParam(int AIndice, TCustomParametre* AValeur) const override;
   void SetElementParam(int AIndice, TCustomParametre* AValeur) override;
   void InsererElementParam(TCustomParametre* AValeur, int AIndice) override;

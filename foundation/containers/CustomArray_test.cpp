@@ -230,13 +230,13 @@ TEST(CustomArraySerialisation, LayoutAfterTheTemporaryFlag) {
 TEST(CustomArraySerialisation, ObjectElementsTravelAsObjects) {
   TFlux s;
   auto* a = Creer<TArrayOfObject>(0, 4);
-  a->SetLibererElements(true);
   auto* fils = Creer<TArrayOfString>(0, 4);
   fils->AjouterElement(u"été");
   a->AjouterElement(fils);
   a->AjouterElement(nullptr);
   s.f->SerialiserObjet(a, &TFSComplet::Classe);
   a->Free();
+  fils->Free();  // the written array did not own it
   s.Rembobiner();
   auto* lu = dynamic_cast<TArrayOfObject*>(s.f->DeserialiserObjet(&TFSComplet::Classe));
   ASSERT_NE(lu, nullptr);
@@ -245,6 +245,7 @@ TEST(CustomArraySerialisation, ObjectElementsTravelAsObjects) {
   ASSERT_NE(filsLu, nullptr);
   EXPECT_EQ(filsLu->ElementOuValeurNulle(0), u"été");
   EXPECT_EQ(lu->ElementOuValeurNulle(1), nullptr);
+  EXPECT_TRUE(lu->GetLibererElements());
   lu->Free();  // owns what it read
 }
 

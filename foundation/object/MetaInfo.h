@@ -248,6 +248,17 @@ class TVerrouMetaInfo {
   TVerrouMetaInfo& operator=(const TVerrouMetaInfo&) = delete;
 };
 
+// The entry of a class whose class reference declares its instanciators
+// (`DeclarerInstanciateurs`): registered on first use, the instanciators
+// attached once.
+template <class M>
+TRef<IMetaInfoClasse> DeclarerEntreeEtInstanciateurs(const M* AClasse) {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfoClasse> m = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
+  if (!Supports<IInstanciateur>(m)) AClasse->DeclarerInstanciateurs(m);
+  return m;
+}
+
 // "Les méta-informations de nom "%s" sont incomplètes ou manquantes."
 [[noreturn]] void ErreurMetaInfoManquante(std::u16string_view ANom);
 

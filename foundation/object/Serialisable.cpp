@@ -7,12 +7,7 @@ void TClasseObjetSerialisable::DeclarerInstanciateurs(const TRef<IMetaInfoClasse
   AMetaInfo->AjouterInterface(IInstanciateurAvecDetacher::IID, Creer<TInstanciateurObjetSerialisable>(this));
 }
 
-TRef<IMetaInfoClasse> TClasseObjetSerialisable::DeclarerMetaInfoClasse() const {
-  TVerrouMetaInfo verrou;
-  TRef<IMetaInfoClasse> m = TSingletonMetaInfo::GetMetaInfoClasse(this);
-  if (!Supports<IInstanciateur>(m)) DeclarerInstanciateurs(m);
-  return m;
-}
+TRef<IMetaInfoClasse> TClasseObjetSerialisable::DeclarerMetaInfoClasse() const { return DeclarerEntreeEtInstanciateurs(this); }
 
 void TObjetSerialisable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
   AFormatter->Write(EstTemporaire());

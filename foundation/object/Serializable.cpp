@@ -91,36 +91,31 @@ TSerializable::~TSerializable() {
 
 void TSerializable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
-  for (TCustomParametre* p : FParametres) AFormat->SerialiserObjet(p, AFormatter);
+  for (TCustomParametre* p : FParametres) AFormat->SerialiserInterface(static_cast<IInterface*>(p), AFormatter);
 }
 
 void TSerializable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
-  for (TCustomParametre* p : FParametres) AFormat->DeserialiserObjet(p, AFormatter);
+  for (TCustomParametre* p : FParametres) AFormat->DeserialiserInterface(static_cast<IInterface*>(p), AFormatter);
 }
 
 namespace {
 template <class P>
 P* ParametreDe(const TCustomParametres& ps, int32_t n) {
-  auto* p = dynamic_cast<P*>(ps.at(static_cast<size_t>(n)));
+  TCustomParametre* q = ps.at(static_cast<size_t>(n));
+  if (q->ClassType() == &P::Classe) return static_cast<P*>(q);
+  auto* p = dynamic_cast<P*>(q);
   if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
   return p;
 }
 }  // namespace
 
-#define ZV_ACCESSEURS(Suffixe, P, T)                                                                    \
-  T TSerializable::GetValeurParametre##Suffixe(int32_t n) const { return ParametreDe<P>(FParametres, n)->GetValeur(); } \
-  void TSerializable::SetValeurParametre##Suffixe(int32_t n, T const& v) { ParametreDe<P>(FParametres, n)->SetValeur(v); }
-
-ZV_ACCESSEURS(Cardinal, TParametreCardinal, uint32_t)
-ZV_ACCESSEURS(Integer, TParametreInteger, int32_t)
-ZV_ACCESSEURS(Int64, TParametreInt64, int64_t)
-ZV_ACCESSEURS(Booleen, TParametreBooleen, bool)
-ZV_ACCESSEURS(Single, TParametreSingle, float)
-ZV_ACCESSEURS(Real, TParametreReal, double)
-ZV_ACCESSEURS(Duree, TParametreDuree, TypeDuree)
-ZV_ACCESSEURS(String, TParametreString, Chaine)
-ZV_ACCESSEURS(DateTime, TParametreDateTime, TDateTime)
-ZV_ACCESSEURS(Object, TParametreObject, TObject*)
-ZV_ACCESSEURS(Interface, TParametreInterface, TRef<IInterface>)
-#undef ZV_ACCESSEURS
+#define ZV_DEFINIR_ACCESSEURS(Suffixe, P, T)                                 \
+  T TSerializable::GetValeurParametre##Suffixe(int32_t n) const {            \
+    return ParametreDe<P>(FParametres, n)->GetValeur();                      \
+  }                                                                          \
+  void TSerializable::SetValeurParametre##Suffixe(int32_t n, T const& v) {   \
+    ParametreDe<P>(FParametres, n)->SetValeur(v);                            \
+  }
+ZV_ACCESSEURS_PARAMETRES(ZV_DEFINIR_ACCESSEURS)
+#undef ZV_DEFINIR_ACCESSEURS

@@ -66,6 +66,20 @@ class TClasseSerializable : public TClasseObjetSerialisable {
   virtual void DeclarerParametres(const TRef<IInstanciateurParametres>& AInstanciateurParametres) const;
 };
 
+// The numbered accessors: name suffix, parameter class, value type.
+#define ZV_ACCESSEURS_PARAMETRES(X)                \
+  X(Cardinal, TParametreCardinal, uint32_t)        \
+  X(Integer, TParametreInteger, int32_t)           \
+  X(Int64, TParametreInt64, int64_t)               \
+  X(Booleen, TParametreBooleen, bool)              \
+  X(Single, TParametreSingle, float)               \
+  X(Real, TParametreReal, double)                  \
+  X(Duree, TParametreDuree, TypeDuree)             \
+  X(String, TParametreString, Chaine)              \
+  X(DateTime, TParametreDateTime, TDateTime)       \
+  X(Object, TParametreObject, TObject*)            \
+  X(Interface, TParametreInterface, TRef<IInterface>)
+
 class TSerializable : public TObjetSerialisable {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TSerializable, TClasseSerializable>)
  public:
@@ -83,28 +97,11 @@ class TSerializable : public TObjetSerialisable {
 
   // Numbered accessors: the parameter at that number must be of the
   // accessor's class (otherwise the invalid cast error).
-  uint32_t GetValeurParametreCardinal(int32_t ANumeroParametre) const;
-  void SetValeurParametreCardinal(int32_t ANumeroParametre, const uint32_t& AValeur);
-  int32_t GetValeurParametreInteger(int32_t ANumeroParametre) const;
-  void SetValeurParametreInteger(int32_t ANumeroParametre, const int32_t& AValeur);
-  int64_t GetValeurParametreInt64(int32_t ANumeroParametre) const;
-  void SetValeurParametreInt64(int32_t ANumeroParametre, const int64_t& AValeur);
-  bool GetValeurParametreBooleen(int32_t ANumeroParametre) const;
-  void SetValeurParametreBooleen(int32_t ANumeroParametre, const bool& AValeur);
-  float GetValeurParametreSingle(int32_t ANumeroParametre) const;
-  void SetValeurParametreSingle(int32_t ANumeroParametre, const float& AValeur);
-  double GetValeurParametreReal(int32_t ANumeroParametre) const;
-  void SetValeurParametreReal(int32_t ANumeroParametre, const double& AValeur);
-  TypeDuree GetValeurParametreDuree(int32_t ANumeroParametre) const;
-  void SetValeurParametreDuree(int32_t ANumeroParametre, const TypeDuree& AValeur);
-  Chaine GetValeurParametreString(int32_t ANumeroParametre) const;
-  void SetValeurParametreString(int32_t ANumeroParametre, const Chaine& AValeur);
-  TDateTime GetValeurParametreDateTime(int32_t ANumeroParametre) const;
-  void SetValeurParametreDateTime(int32_t ANumeroParametre, const TDateTime& AValeur);
-  TObject* GetValeurParametreObject(int32_t ANumeroParametre) const;
-  void SetValeurParametreObject(int32_t ANumeroParametre, TObject* const& AValeur);
-  TRef<IInterface> GetValeurParametreInterface(int32_t ANumeroParametre) const;
-  void SetValeurParametreInterface(int32_t ANumeroParametre, const TRef<IInterface>& AValeur);
+#define ZV_DECLARER_ACCESSEURS(Suffixe, P, T)                  \
+  T GetValeurParametre##Suffixe(int32_t ANumeroParametre) const; \
+  void SetValeurParametre##Suffixe(int32_t ANumeroParametre, T const& AValeur);
+  ZV_ACCESSEURS_PARAMETRES(ZV_DECLARER_ACCESSEURS)
+#undef ZV_DECLARER_ACCESSEURS
 
  private:
   TCustomParametres FParametres;

@@ -1,5 +1,7 @@
 #include "foundation/props/TSauvegardeur.h"
 
+#include <algorithm>
+
 int32_t TSauvegardeur::MettreAJour(TProprietes* APropsRef, TProprietes* APropsInconnues) {
   TProprietes* source = APropsInconnues;
   if (source) {
@@ -17,4 +19,8 @@ int32_t TSauvegardeur::MettreAJour(TProprietes* APropsRef, TProprietes* APropsIn
   }
   if (source != APropsInconnues) Liberer(source);
   return r;
+}
+
+int32_t TSauvegardeur::NiveauDuNom(int32_t AProfondeur, const Chaine& ANom) {
+  return AProfondeur + static_cast<int32_t>(std::count(ANom.begin(), ANom.end(), u'.'));
 }

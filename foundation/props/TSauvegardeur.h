@@ -22,4 +22,12 @@ class TSauvegardeur : public TObject {
   // the file's entries that the reference does not know. Answers what
   // `Lire` answered.
   int32_t MettreAJour(TProprietes* APropsRef, TProprietes* APropsInconnues);
+
+  // The deepest sub-tree a reader builds: a file that nests deeper, by its
+  // blocks or by the dots of its names, is refused rather than turned into
+  // a tree that every recursive walk would follow to the end of the stack.
+  static constexpr int32_t KProfondeurMax = 256;
+  // The level at which a value stored under ANom lands, in a tree at level
+  // AProfondeur (0 for the tree read): one level further per ".".
+  static int32_t NiveauDuNom(int32_t AProfondeur, const Chaine& ANom);
 };

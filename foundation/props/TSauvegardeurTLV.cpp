@@ -23,8 +23,6 @@ using TValeur = TProprietes::TypeValeurProp;
 
 constexpr std::string_view KEntete = "TLVtlv";
 constexpr uint8_t KTagSousArbre = TProprietes::tvProprietes;
-// Nested blocks deeper than this are refused rather than read recursively.
-constexpr int KProfondeurMax = 256;
 
 static_assert(LDBL_MANT_DIG == 64, "the Extended kind is the x87 80-bit format");
 constexpr size_t KTailleExtended = 10;
@@ -154,13 +152,17 @@ class TLecteur {
     if (longueur < 1) Erreur(SauvegardeurTLV_RS_NomDePropriete);
     const Chaine nom = plat::FromUtf8(Octets(static_cast<size_t>(longueur)));
     const uint8_t tag = static_cast<uint8_t>(Octets(1)[0]);
+    // The level of an entry that is stored, and of the nested block it may
+    // hold.
+    const int32_t niveau = TSauvegardeur::NiveauDuNom(AProfondeur, nom) + (tag == KTagSousArbre ? 1 : 0);
+    const bool tropProfond = niveau > TSauvegardeur::KProfondeurMax;
 
     if (tag == KTagSousArbre) {
-      if (AProfondeur >= KProfondeurMax) Erreur(SauvegardeurTLV_RS_TropProfond);
+      if (tropProfond) Erreur(SauvegardeurTLV_RS_TropProfond);
       TProprietes* sous = Creer<TProprietes>();
       int32_t ignorees = 0;
       try {
-        ignorees = Arbre(sous, AProfondeur + 1);
+        ignorees = Arbre(sous, niveau);
       } catch (...) {
         Liberer(sous);
         throw;
@@ -176,6 +178,7 @@ class TLecteur {
       Passer(taille);
       return 0;
     }
+    if (tropProfond && tag < TProprietes::NbTypesProp) Erreur(SauvegardeurTLV_RS_TropProfond);
     switch (tag) {
       case TProprietes::tvInteger:
         Stocker(AProps, nom, TValeur::ImplicitDepuisInteger(static_cast<int32_t>(Le(Octets(4)))));

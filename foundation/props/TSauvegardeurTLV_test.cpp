@@ -198,6 +198,30 @@ TEST(TSauvegardeurTLV, ImbricationBornee) {
   EXPECT_EQ(MessageDeLecture(octets), u"Corruption : sous-propriétés imbriquées trop profondément");
 }
 
+// The entry a name of n dots stores lands n levels down: names nest as
+// blocks do, and the two count together.
+TEST(TSauvegardeurTLV, ImbricationParLesNomsBornee) {
+  auto entier = [](const std::string& nom) {
+    const uint32_t n = static_cast<uint32_t>(nom.size());
+    std::string e{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16), static_cast<char>(n >> 24)};
+    return e + nom + Octets("00 04 00 00 00 01 00 00 00");
+  };
+  std::string points;
+  for (int i = 0; i < 256; ++i) points += "p.";
+  const std::string un = Octets(KEntete + "01 00 00 00");
+  EXPECT_EQ(MessageDeLecture(un + entier(points + points + "i")),
+            u"Corruption : sous-propriétés imbriquées trop profondément");
+  // A block one level down adds its level to the dots of the names in it.
+  EXPECT_EQ(MessageDeLecture(un + Octets("01 00 00 00 71 06") + un + entier(points + "i")),
+            u"Corruption : sous-propriétés imbriquées trop profondément");
+  // An entry that is skipped stores nothing, whatever its name.
+  EXPECT_EQ(MessageDeLecture(un + entier(points + points + "i").substr(0, 4 + 1024 + 1) + Octets("0C 00 00 00 00")),
+            u"<rien>");
+  Arbre a;
+  EXPECT_EQ(Lire(a.P, un + entier(points + "i")), 0);
+  EXPECT_EQ(a->Get(plat::FromUtf8(points) + u"i", 0), 1);
+}
+
 TEST(TSauvegardeurTLV, LectureDepuisLaPosition) {
   Arbre a{{u"a", 7}};
   TFlux flux(std::string("xyz"));

@@ -15,6 +15,7 @@ namespace {
 
 ZV_RESSOURCE(RS_TagInconnu, u"Tag de type inconnu : %s");
 ZV_RESSOURCE(RS_BooleenIncorrect, u"'%s' n'est pas une valeur booléenne correcte");
+ZV_RESSOURCE(RS_TropProfond, u"Sous-propriétés imbriquées trop profondément");
 
 using TProps = TProprietes;
 using TValeur = TProprietes::TypeValeurProp;
@@ -136,10 +137,11 @@ void EcrireNoeud(pugi::xml_node ANode, TProps* AProps) {
   }
 }
 
-void LireNoeud(pugi::xml_node ANode, TProps* AProps);
+void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur);
 
 // The value an element holds; the record owns its sub-tree or buffer.
-TValeur LireValeur(pugi::xml_node e, int genre) {
+// AProfondeur: the level of the sub-tree a "Proprietes" element fills.
+TValeur LireValeur(pugi::xml_node e, int genre, int AProfondeur) {
   const Chaine val = plat::FromUtf8(e.attribute("val").value());
   switch (genre) {
     case TProps::tvInteger:
@@ -163,7 +165,7 @@ TValeur LireValeur(pugi::xml_node e, int genre) {
     case TProps::tvProprietes: {
       TProps* sous = Creer<TProps>();
       try {
-        LireNoeud(e, sous);
+        LireNoeud(e, sous, AProfondeur);
       } catch (...) {
         Liberer(sous);
         throw;
@@ -194,7 +196,7 @@ TValeur LireValeur(pugi::xml_node e, int genre) {
   }
 }
 
-void LireNoeud(pugi::xml_node ANode, TProps* AProps) {
+void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur) {
   for (pugi::xml_node e : ANode.children()) {
     std::string_view nom = e.type() == pugi::node_element ? e.name() : "";
     if (const size_t p = nom.find(':'); p != std::string_view::npos) nom.remove_prefix(p + 1);
@@ -206,7 +208,11 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps) {
       throw EExceptionSauvegardeurXML(
           plat::Format(LoadResString(RS_TagInconnu), {plat::FromUtf8(std::string(nom))}));
     }
-    TValeur v = LireValeur(e, genre);
+    // The level of the entry, and of the sub-tree it may hold.
+    const Chaine chemin = plat::FromUtf8(e.attribute("nom").value());
+    const int32_t niveau = TSauvegardeur::NiveauDuNom(AProfondeur, chemin) + (genre == TProps::tvProprietes ? 1 : 0);
+    if (niveau > TSauvegardeur::KProfondeurMax) throw EExceptionSauvegardeurXML(LoadResString(RS_TropProfond));
+    TValeur v = LireValeur(e, genre, niveau);
     TProps::TValeurProp* valeur;
     try {
       valeur = Creer<TProps::TValeurProp>(v);
@@ -214,7 +220,7 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps) {
       v.LibererContenu();
       throw;
     }
-    AProps->SetValeur(plat::FromUtf8(e.attribute("nom").value()), valeur, false);
+    AProps->SetValeur(chemin, valeur, false);
   }
 }
 
@@ -222,7 +228,7 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps) {
 
 int32_t TSauvegardeurXML::Lire(TProprietes* AProps) {
   AProps->Vider();
-  LireNoeud(FNode, AProps);
+  LireNoeud(FNode, AProps, 0);
   return 0;
 }
 

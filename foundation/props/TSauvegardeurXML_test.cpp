@@ -220,3 +220,54 @@ TEST(TSauvegardeurXML, MettreAJourXMLMergesIntoTheReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sub-trees nested deeper than a settings file ever holds are refused
+// rather than read recursively down to the end of the stack.
+TEST(TSauvegardeurXML, RefusesSubTreesNestedTooDeeply) {
+  std::string texte = "<O>";
+  const int profondeur = 200000;
+  for (int i = 0; i < profondeur; ++i) texte += "<Proprietes nom=\"p\">";
+  for (int i = 0; i < profondeur; ++i) texte += "</Proprietes>";
+  texte += "</O>";
+  EXPECT_EQ(LireEchec(texte.c_str()), u"Sous-propriétés imbriquées trop profondément");
+  // A nesting a settings file may hold reads whole.
+  std::string ouvert, ferme;
+  for (int i = 0; i < 256; ++i) {
+    ouvert += "<Proprietes nom=\"p\">";
+    ferme += "</Proprietes>";
+  }
+  pugi::xml_document doc = Document(("<O>" + ouvert + "<Integer nom=\"i\" val=\"1\"/>" + ferme + "</O>").c_str());
+  Arbre a;
+  TSauvegardeurXML::LireXML(a.P, doc.document_element());
+  Chaine chemin;
+  for (int i = 0; i < 256; ++i) chemin += u"p.";
+  EXPECT_EQ(a->Get(chemin + u"i", 0), 1);
+}
+
+// The dots of a name nest as deeply as blocks do, and count with them.
+TEST(TSauvegardeurXML, RefusesNamesThatNestTooDeeply) {
+  std::string points;
+  for (int i = 0; i < 200000; ++i) points += "p.";
+  EXPECT_EQ(LireEchec(("<O><Integer nom=\"" + points + "i\" val=\"1\"/></O>").c_str()),
+            u"Sous-propriétés imbriquées trop profondément");
+  std::string chemin256;
+  for (int i = 0; i < 256; ++i) chemin256 += "p.";
+  EXPECT_EQ(LireEchec(("<O><Proprietes nom=\"" + chemin256 + "x\"/></O>").c_str()),
+            u"Sous-propriétés imbriquées trop profondément");
+  EXPECT_EQ(LireEchec(("<O><Proprietes nom=\"q\"><Integer nom=\"" + chemin256 + "i\" val=\"1\"/></Proprietes></O>").c_str()),
+            u"Sous-propriétés imbriquées trop profondément");
+  // 256 levels, by names alone or by names and a block, read whole.
+  std::string cheminQ;
+  for (int i = 0; i < 256; ++i) cheminQ += "q.";
+  Arbre a;
+  pugi::xml_document doc = Document(("<O><Integer nom=\"" + chemin256 + "i\" val=\"1\"/>"
+                                     "<Proprietes nom=\"" + cheminQ.substr(0, cheminQ.size() - 1) + "\">"
+                                     "<Integer nom=\"j\" val=\"2\"/></Proprietes></O>").c_str());
+  TSauvegardeurXML::LireXML(a.P, doc.document_element());
+  EXPECT_EQ(a->Get(plat::FromUtf8(chemin256) + u"i", 0), 1);
+  EXPECT_EQ(a->Get(plat::FromUtf8(cheminQ) + u"j", 0), 2);
+}
+
+}  // namespace

@@ -114,24 +114,11 @@ void TParametre_<D, M>::Assign(TCustomParametre* ASrc) {
   FValeur = src->FValeur;
 }
 
-#define ZV_PARAMETRE(Nom, Methodes, NomClasse)                                                   \
-  template class TParametre_<Nom, Methodes>;                                                     \
-  constinit const TClasseParametreDe<Nom> Nom::Classe{NomClasse, &TCustomParametre::Classe};
-
-ZV_PARAMETRE(TParametreBooleen, TMethodesBooleen, u"TParametreBooleen")
-ZV_PARAMETRE(TParametreCardinal, TMethodesCardinal, u"TParametreCardinal")
-ZV_PARAMETRE(TParametreDuree, TMethodesDuree, u"TParametreDuree")
-ZV_PARAMETRE(TParametreInt64, TMethodesInt64, u"TParametreInt64")
-ZV_PARAMETRE(TParametreInteger, TMethodesInteger, u"TParametreInteger")
-ZV_PARAMETRE(TParametreInterface, TMethodesInterface, u"TParametreInterface")
-ZV_PARAMETRE(TParametreObject, TMethodesObject, u"TParametreObject")
-ZV_PARAMETRE(TParametreReal, TMethodesReal, u"TParametreReal")
-ZV_PARAMETRE(TParametreSingle, TMethodesSingle, u"TParametreSingle")
-ZV_PARAMETRE(TParametreString, TMethodesString, u"TParametreString")
-ZV_PARAMETRE(TParametreDateTime, TMethodesDateTime, u"TParametreDateTime")
-ZV_PARAMETRE(TParametreDomaine, TMethodesTypeDomaine, u"TParametreDomaine")
-ZV_PARAMETRE(TParametreClass, TMethodesClass, u"TParametreClass")
-#undef ZV_PARAMETRE
+#define ZV_DEFINIR_PARAMETRE(Nom, Methodes) \
+  template class TParametre_<Nom, Methodes>;  \
+  constinit const TClasseParametreDe<Nom> Nom::Classe{u## #Nom, &TCustomParametre::Classe};
+ZV_CLASSES_PARAMETRES(ZV_DEFINIR_PARAMETRE)
+#undef ZV_DEFINIR_PARAMETRE
 
 void DeclarerClassesParametres() {
   // The basic classes first, in this order, then the week sets and classes.

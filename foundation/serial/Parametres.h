@@ -128,27 +128,30 @@ class TParametre_ : public TCustomParametre {
   Type FValeur{};
 };
 
-#define ZV_PARAMETRE(Nom, Methodes)                                \
-  class Nom : public TParametre_<Nom, Methodes> {                  \
-    ZV_CLASSE_SERIALISABLE(TClasseParametreDe<Nom>)                \
-   public:                                                         \
-    using TParametre_<Nom, Methodes>::TParametre_;                 \
-  };
+// The parameter classes, each with its value methods.
+#define ZV_CLASSES_PARAMETRES(X)                  \
+  X(TParametreBooleen, TMethodesBooleen)          \
+  X(TParametreCardinal, TMethodesCardinal)        \
+  X(TParametreDuree, TMethodesDuree)              \
+  X(TParametreInt64, TMethodesInt64)              \
+  X(TParametreInteger, TMethodesInteger)          \
+  X(TParametreInterface, TMethodesInterface)      \
+  X(TParametreObject, TMethodesObject)            \
+  X(TParametreReal, TMethodesReal)                \
+  X(TParametreSingle, TMethodesSingle)            \
+  X(TParametreString, TMethodesString)            \
+  X(TParametreDateTime, TMethodesDateTime)        \
+  X(TParametreDomaine, TMethodesTypeDomaine)      \
+  X(TParametreClass, TMethodesClass)
 
-ZV_PARAMETRE(TParametreBooleen, TMethodesBooleen)
-ZV_PARAMETRE(TParametreCardinal, TMethodesCardinal)
-ZV_PARAMETRE(TParametreDuree, TMethodesDuree)
-ZV_PARAMETRE(TParametreInt64, TMethodesInt64)
-ZV_PARAMETRE(TParametreInteger, TMethodesInteger)
-ZV_PARAMETRE(TParametreInterface, TMethodesInterface)
-ZV_PARAMETRE(TParametreObject, TMethodesObject)
-ZV_PARAMETRE(TParametreReal, TMethodesReal)
-ZV_PARAMETRE(TParametreSingle, TMethodesSingle)
-ZV_PARAMETRE(TParametreString, TMethodesString)
-ZV_PARAMETRE(TParametreDateTime, TMethodesDateTime)
-ZV_PARAMETRE(TParametreDomaine, TMethodesTypeDomaine)
-ZV_PARAMETRE(TParametreClass, TMethodesClass)
-#undef ZV_PARAMETRE
+#define ZV_DECLARER_PARAMETRE(Nom, Methodes)       \
+  class Nom : public TParametre_<Nom, Methodes> {  \
+    ZV_CLASSE_SERIALISABLE(TClasseParametreDe<Nom>) \
+   public:                                         \
+    using TParametre_<Nom, Methodes>::TParametre_; \
+  };
+ZV_CLASSES_PARAMETRES(ZV_DECLARER_PARAMETRE)
+#undef ZV_DECLARER_PARAMETRE
 
 // The registry links.
 class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee {

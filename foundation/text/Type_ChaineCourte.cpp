@@ -57,7 +57,7 @@ void Stocker(void* p, const void* caracteres, size_t longueur, size_t unite, int
     uint16_t l = static_cast<uint16_t>(n);
     std::memcpy(o, &l, sizeof l);
   }
-  std::memcpy(o + unite, caracteres, n * unite);
+  if (n > 0) std::memcpy(o + unite, caracteres, n * unite);  // an empty view may have no storage
   std::memset(o + unite + n * unite, 0, (static_cast<size_t>(N) - n) * unite);
 }
 

@@ -46,6 +46,13 @@ TEST(ChaineCourte, ByteImagesOfBothForms) {
   EXPECT_EQ(Octets(parDefaut), std::string(12, '\0'));
   TypeChaineCourte3Ansi videAnsi = u"";
   EXPECT_EQ(Octets(videAnsi), std::string(4, '\0'));
+  // Empty views without storage store the empty text as well.
+  large = u"abc";
+  large.AffecterChaine(std::u16string_view());
+  EXPECT_EQ(Octets(large), std::string(12, '\0'));
+  videAnsi = u"abc";
+  videAnsi.AffecterAnsiString(std::string_view());
+  EXPECT_EQ(Octets(videAnsi), std::string(4, '\0'));
   // Storing a shorter text over a longer one clears what follows.
   large = u"abcde";
   large = u"x";

@@ -1,0 +1,39 @@
+// Reads a byte string as a sequence of serialised objects, the way the fuzz
+// targets do: the first byte chooses the formatter (bit 1: sized), the
+// exception mode (bit 0), the strategy (bit 2: elements) and whether objects
+// are read as objects or as interfaces (bit 3). Every object read is freed;
+// reading stops at the first error of the system or when nothing moves.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/FormatSerialisation.h"
+
+inline void LireObjetsDepuisOctets(const uint8_t* data, size_t size) {
+  if (size < 1) return;
+  const uint8_t mode = data[0];
+  auto* flux = new TMemoryStream;
+  flux->Write(data + 1, static_cast<int64_t>(size - 1));
+  flux->SetPosition(0);
+  const bool exceptions = mode & 1;
+  TBinaryFormatter* f = (mode & 2) ? Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, exceptions, flux, true)
+                                   : Creer<TBinaryFormatter>(TEncoding::Utf8, exceptions, flux, true);
+  TypeClasseFormatSerialisation strategie =
+      (mode & 4) ? static_cast<TypeClasseFormatSerialisation>(&TFSElements::Classe) : &TFSComplet::Classe;
+  try {
+    while (flux->Restant() > 0) {
+      const int64_t avant = flux->GetPosition();
+      if (mode & 8) {
+        TRef<IInterface> i = f->DeserialiserInterface(strategie);
+        AbandonnerInterfaceLue(i);
+      } else {
+        Liberer(f->DeserialiserObjet(strategie));
+      }
+      if (flux->GetPosition() == avant) break;
+    }
+  } catch (const Exception&) {
+  }
+  Liberer(f);
+}
