@@ -60,6 +60,21 @@ TEST_F(TemporaireFixture, ObjectsOfAnEndedThreadAreFreedByTheNextCollection) {
   EXPECT_EQ(GLiberes, "yx");
 }
 
+TEST_F(TemporaireFixture, TheLoopsDefaultServicesCollectAndTheIdleOnesDoNot) {
+  // A collector created afresh registers itself.
+  TSingletonRamasseMiettes::Instance().Finaliser();
+  TServicesApplication::Finaliser();
+  Creer<TTemp>('a')->SetEstTemporaire(true);
+  Creer<TTemp>('b')->SetEstTemporaire(true);
+  TServicesApplication::Invoquer(TServicesApplication::S_OnIdle);
+  EXPECT_EQ(GLiberes, "");
+  // The collector is registered, switched on, with the services that run
+  // whenever the message queue is empty.
+  TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
+  EXPECT_EQ(GLiberes, "ba");
+  EXPECT_EQ(TServicesApplication::NombreServices(TServicesApplication::S_Defaut, TServicesApplication::PS_2), 1);
+}
+
 TEST(TStockageParThread, OneDataObjectPerThread) {
   auto* s = Creer<TStockageObjetsParThread>(nullptr, true);
   TObject* d1 = s->GetDonnees();
