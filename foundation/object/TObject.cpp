@@ -84,6 +84,11 @@ int TInterfaceList::Remove(const IInterface* p) {
   return i;
 }
 
+void TInterfaceList::Clear() {
+  for (size_t k = 0; k < FItems.size(); ++k) FItems[k] = nullptr;
+  FItems.clear();
+}
+
 void TInterfaceList::Delete(int i) {
   if (i < 0 || i >= Count()) ErreurArgumentHorsLimites();
   TRef<IInterface> keep = std::move(FItems[static_cast<size_t>(i)]);

@@ -96,13 +96,16 @@ class TObjectList : public TObject {
 // A list of counted interface references.
 class TInterfaceList : public TObject {
  public:
+  ~TInterfaceList() override { Clear(); }
   int Count() const { return static_cast<int>(FItems.size()); }
   const TRef<IInterface>& Items(int i) const;
   int Add(const TRef<IInterface>& i);
   int IndexOf(const IInterface* i) const;
   int Remove(const IInterface* i);  // index it had, or -1
   void Delete(int i);
-  void Clear() { FItems.clear(); }
+  // Releases the references first to last; a member that leaves the list
+  // as it dies finds the list consistent.
+  void Clear();
 
  private:
   std::vector<TRef<IInterface>> FItems;
