@@ -363,8 +363,8 @@ void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure)
     EcrireEvenement(*interne, PrioriteInfo(), u"Taille maximale atteinte", u"Sauvegarde dans le fichier : " + nom,
                     ADate, AHeure);
 
-  // Beyond ten backups, the oldest one goes (one per rotation: a folder that
-  // already held more keeps its number).
+  // Never more than ten backups: the oldest ones go, however many a folder
+  // held before.
   struct TSauvegarde {
     std::filesystem::file_time_type Date;
     std::filesystem::path Chemin;
@@ -377,11 +377,11 @@ void TJournalEvenementsHTML::Rotation(const Chaine& ADate, const Chaine& AHeure)
     sauvegardes.push_back({e.last_write_time(ecf), e.path()});
   }
   if (sauvegardes.size() <= static_cast<size_t>(FMaxSauvegardes)) return;
-  const auto plusAncienne =
-      std::min_element(sauvegardes.begin(), sauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
-        return a.Date != b.Date ? a.Date < b.Date : a.Chemin < b.Chemin;
-      });
-  std::filesystem::remove(plusAncienne->Chemin, ec);
+  std::sort(sauvegardes.begin(), sauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
+    return a.Date != b.Date ? a.Date < b.Date : a.Chemin < b.Chemin;
+  });
+  for (size_t i = 0; i + static_cast<size_t>(FMaxSauvegardes) < sauvegardes.size(); ++i)
+    std::filesystem::remove(sauvegardes[i].Chemin, ec);
 }
 
 void TJournalEvenementsHTML::AjoutEvenement(const Chaine& AIdent, const Chaine& APriorite,

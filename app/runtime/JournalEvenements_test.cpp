@@ -139,13 +139,13 @@ TEST_F(JournalTest, PastTheMaximumSizeTheJournalIsBackedUpAndStartedAgain) {
                  Ligne("\"Interne\", \"Avertissement\", \"après\", \"\""))));
 }
 
-TEST_F(JournalTest, ARotationDeletesTheOldestBackupBeyondTen) {
+TEST_F(JournalTest, ARotationKeepsTenBackupsAtMost) {
   // Backups present before the rotation -> backups after it: the new one is
-  // added and, beyond ten, only the oldest goes.
+  // added and, beyond ten, the oldest ones go.
   const struct {
     int avant;
     size_t apres;
-  } cas[] = {{9, 10}, {10, 10}, {12, 12}};
+  } cas[] = {{9, 10}, {10, 10}, {12, 10}};
   for (const auto& c : cas) {
     fs::remove_all(Dossier());
     fs::create_directories(Dossier());
@@ -168,7 +168,7 @@ TEST_F(JournalTest, ARotationDeletesTheOldestBackupBeyondTen) {
     EXPECT_EQ(restes.size(), c.apres) << c.avant;
     const bool ancienneGardee = std::find(restes.begin(), restes.end(), "Backup") != restes.end();
     EXPECT_EQ(ancienneGardee, c.avant < 10) << c.avant;
-    if (c.avant > 1)
+    if (c.avant > 1 && c.avant <= 10)
       EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup_ancien_11.log") != restes.end()) << c.avant;
     EXPECT_EQ(std::count_if(restes.begin(), restes.end(),
                             [](const fs::path& p) { return p.string().starts_with("Backup_") &&

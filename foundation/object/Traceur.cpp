@@ -1,4 +1,4 @@
-#include "app/runtime/Traceur.h"
+#include "foundation/object/Traceur.h"
 
 #include <cxxabi.h>
 #include <sys/stat.h>
