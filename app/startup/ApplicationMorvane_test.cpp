@@ -199,6 +199,24 @@ TEST_F(ChaineFixture, PerUserFoldersNameTheProgramItsVersionAndItsClass) {
   if (!ancienHome.empty()) setenv("HOME", ancienHome.c_str(), 1);
 }
 
+TEST_F(ChaineFixture, OnlyTheOutermostInitializeAndFinalizeAct) {
+  auto* w = Creer<TApplicationServiceWeb>();
+  w->Initialize();
+  const int enregistrees = TSingletonDictionnaireExtensions::GetDictionnaire().Nombre();
+  EXPECT_GT(enregistrees, 0);
+  EXPECT_NO_THROW(w->Initialize());  // a nested one only counts
+  EXPECT_EQ(w->CompteurInitialisations(), 2);
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), enregistrees);
+  w->Finalize();  // the nested one: everything stays
+  EXPECT_EQ(w->CompteurInitialisations(), 1);
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), enregistrees);
+  EXPECT_TRUE(InformationApplicationZV());
+  w->Finalize();
+  EXPECT_EQ(w->CompteurInitialisations(), 0);
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
+  w->Free();
+}
+
 TEST_F(ChaineFixture, TheNewsFeedIsToldOfTheConnectedUserOfTheMainScreen) {
   app->CreerFenetresServiceWeb();
   ASSERT_TRUE(EcranClientNouveau);

@@ -52,6 +52,7 @@ void TApplicationServiceWeb::InitialiserParametresServiceNT() {
 
 void TApplicationServiceWeb::Initialize() {
   TApplicationZVBase::Initialize();
+  if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
   // Registered here, in this order, as their subsystems come: the skin
   // manager with its two colour sets (IGestionSkin); the user-base manager
   // (IGestionBaseUtilisateurs), then the user database; the connected user
@@ -84,6 +85,8 @@ void TApplicationServiceWeb::LancerApplication() {
 }
 
 void TApplicationServiceWeb::Finalize() {
+  // A nested Finalize only counts down.
+  if (CompteurInitialisations() != 1) return TApplicationZVBase::Finalize();
   LibererFenetresServiceWeb();
   // Here, in this order, as their subsystems come: IGestionSkin removed; the user database closed; the list of net bases
   // emptied.

@@ -19,6 +19,7 @@ ZV_RESSOURCE(SCategorieExport, u"Export");
 
 void TApplicationZV::Initialize() {
   TApplicationCommuneMorvane::Initialize();
+  if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
   // The process's random generator, seeded from the clock.
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   // Registered here, as their subsystems come: the image cache
@@ -48,7 +49,8 @@ void TApplicationZV::Finalize() {
   // Removed here, in this order: IGestionCacheImages (as its subsystem
   // comes), IInformationApplication (both of its GUIDs),
   // IGestionUtilisateurConnecte (already gone) and IMonsieurFiche.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  if (CompteurInitialisations() == 1)
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
   TApplicationCommuneMorvane::Finalize();
 }
 

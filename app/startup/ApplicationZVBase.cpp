@@ -6,6 +6,7 @@
 
 void TApplicationZVBase::Initialize() {
   TApplicationZV::Initialize();
+  if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
   // Here, as its subsystem comes: the updater of global tables on the list
   // of net bases.
   EnregistrerExtension<IGestionInfosDynamiques>(Creer<TGestionInfosDynamiques>());
@@ -22,7 +23,8 @@ void TApplicationZVBase::LancerApplication() {
 void TApplicationZVBase::Finalize() {
   // Here, in reverse, as their subsystems come: the updater cleared, the
   // subscription dropped.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionInfosDynamiques::IID);
+  if (CompteurInitialisations() == 1)
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionInfosDynamiques::IID);
   TApplicationZV::Finalize();
 }
 
