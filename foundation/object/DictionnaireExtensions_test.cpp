@@ -11,6 +11,10 @@ struct IB : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{B0000000-0000-0000-0000-000000000002}");
 };
 
+struct IC : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{C0000000-0000-0000-0000-000000000003}");
+};
+
 class TObjetAB : public TObjetInterfacable, public IA, public IB {
   ZV_INTERFACES(TObjetInterfacable, IA, IB)
  public:
@@ -63,6 +67,15 @@ TEST(TSingletonDictionnaireExtensions, LookupCreatesTheRegistryAndListsItsClass)
   bool detruit = false;
   EnregistrerExtension<IA, IB>(Creer<TObjetAB>(&detruit));
   EXPECT_TRUE(GetExtension<IB>());
+  // Under a GUID whose interface the object lacks, the accessor's cast
+  // raises; an empty GUID answers nil.
+  TSingletonDictionnaireExtensions::AjouterExtension(IC::IID, TSingletonDictionnaireExtensions::GetExtension(IA::IID));
+  EXPECT_THROW(GetExtension<IC>(), EInvalidCast);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IC::IID);  // and the object's other GUIDs with it
+  EXPECT_FALSE(GetExtension<IB>());
+  EXPECT_TRUE(detruit);
+  EnregistrerExtension<IA>(Creer<TObjetAB>(&detruit));
+  detruit = false;
   TSingletonDictionnaireExtensions::Finaliser();
   EXPECT_TRUE(detruit);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::Existe());
