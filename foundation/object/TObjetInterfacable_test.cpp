@@ -267,3 +267,49 @@ TEST(TObjetInterfacable, ALastReleaseThroughAPartThatTheContainerFreesTouchesNot
 }
 
 }  // namespace
+
+namespace {
+
+class TObjetCompte : public TObject {
+ public:
+  explicit TObjetCompte(int* n) : FN(n) {}
+  ~TObjetCompte() override { ++*FN; }
+
+ private:
+  int* FN;
+};
+
+TEST(TListeObjetsInterfacable, CountsNothingAndAsksItsContainer) {
+  bool dc = false;
+  TSonde* conteneur = Creer<TSonde>(false, &dc);
+  const struct {
+    IInterface* conteneur;
+    bool tenir;
+    bool bonjour;  // IBonjour reached through the list
+    int liberes;   // objects freed with the list
+  } cas[] = {{nullptr, true, false, 2}, {conteneur->AsIInterface(), false, true, 0}};
+  for (const auto& c : cas) {
+    int liberes = 0;
+    auto* l = Creer<TListeObjetsInterfacable>(c.tenir, c.conteneur);
+    TObject* a = Creer<TObjetCompte>(&liberes);
+    TObject* b = Creer<TObjetCompte>(&liberes);
+    l->Add(a);
+    l->Add(b);
+    EXPECT_EQ(l->_AddRef(), 1);
+    EXPECT_EQ(l->_Release(), 1);
+    EXPECT_EQ(static_cast<bool>(Supports<IBonjour>(static_cast<IInterface*>(l))), c.bonjour);
+    EXPECT_TRUE(Supports<IInterface>(static_cast<IInterface*>(l)));
+    // The list holds one counted reference on its container while it lives.
+    EXPECT_EQ(conteneur->CompteurReferences(), c.conteneur ? 1 : 0);
+    l->Free();
+    EXPECT_EQ(liberes, c.liberes);
+    EXPECT_EQ(conteneur->CompteurReferences(), 0);
+    if (!c.tenir) {
+      Liberer(a);
+      Liberer(b);
+    }
+  }
+  conteneur->Free();
+}
+
+}  // namespace
