@@ -34,6 +34,17 @@ TProprietePubliee::TProprietePubliee(TClass AClasseParente, const TInfoPropriete
     : TProprietePubliee(AClasseParente, AInfos.Nom, AInfos.NomType(), AInfos.TypeKind(),
                         AInfos.TypeKind() == tkClass ? AInfos.Classe : nullptr, AInfos.Stockee) {}
 
+Chaine TProprietePubliee::TracerAttributs(TCustomTraceur* ATraceur) {
+  Chaine r;
+  if (!GetTraceActive()) return r;
+  TCustomTraceur* t = TraceurOuDefaut(ATraceur);
+  r += t->TracerAttribut(u"Libelle", FLibelle);
+  r += t->TracerAttribut(u"NomDuType", FNomDuType);
+  r += t->TracerAttribut(u"Type", NomTypeKind(FType));
+  if (FType == tkClass) r += t->TracerAttribut(u"Classe", Chaine(FClasse->ClassName()));
+  return r;
+}
+
 TListeProprietesPubliees::TListeProprietesPubliees(TClass AClasseParente, TypeClasseProprietePubliee AClasseElements)
     : TObjectList(true),
       FClasseParente(AClasseParente),

@@ -23,6 +23,7 @@
 #include <climits>
 
 #include "foundation/object/MetaInfo.h"
+#include "foundation/object/Traceur.h"
 #include "foundation/object/TypeInfo.h"
 
 inline constexpr int32_t SansIndex = INT32_MIN;
@@ -65,7 +66,10 @@ class TClasseProprietePubliee : public TClasse {
 };
 using TypeClasseProprietePubliee = const TClasseProprietePubliee*;
 
-class TProprietePubliee : public TObjetInterfacable {
+// A descriptor traces itself (`ITracable`, through its delegate): the
+// paragraph "classe" holding the attributes "Libelle", "NomDuType", "Type"
+// (the kind's name) and, for a class-typed property, "Classe".
+class TProprietePubliee : public TTracableParDelegue<TObjetInterfacable> {
  public:
   static const TClasseProprietePubliee Classe;
 
@@ -81,6 +85,8 @@ class TProprietePubliee : public TObjetInterfacable {
   // The class of a class-typed property, the root class otherwise.
   TClass GetClasse() const { return FClasse; }
   bool Stockee() const { return FStockee; }
+
+  Chaine TracerAttributs(TCustomTraceur* ATraceur) override;
 
  private:
   TClass FClasseParente;

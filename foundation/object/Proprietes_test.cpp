@@ -58,3 +58,36 @@ TEST(ProprietesPubliees, SansIndexALaSuiteEtAncetresDAbord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProprietesPubliees, SeTracentAvecLeurTypeEtLeurClasse) {
+  TListeProprietesPubliees* l = Creer<TListeProprietesPubliees>(&ClasseTrou);
+  struct Cas {
+    int Position;
+    const char16_t* Trace;
+  };
+  const Cas cas[] = {
+      {0, u"TProprietePubliee\r\n  Libelle = A\r\n  NomDuType = INTEGER\r\n  Type = tkInteger\r\n"},
+      {1, u"TProprietePubliee\r\n  Libelle = B\r\n  NomDuType = STRING\r\n  Type = tkUString\r\n"},
+      {2, u"TProprietePubliee\r\n  Libelle = \r\n  NomDuType = \r\n  Type = tkUnknown\r\n"},
+      {3, u"TProprietePubliee\r\n  Libelle = D\r\n  NomDuType = TTESTCIBLE\r\n  Type = tkClass\r\n  Classe = TTestCible\r\n"},
+  };
+  for (const Cas& c : cas) {
+    TCustomTraceur t;
+    EXPECT_EQ(l->Propriete(c.Position)->Tracer(true, &t), c.Trace) << c.Position;
+  }
+  // Through the interface, and off.
+  TProprietePubliee* d = l->Propriete(3);
+  TRef<ITracable> i = Supports<ITracable>(d->AsIInterface());
+  ASSERT_TRUE(i);
+  TCustomTraceur t;
+  EXPECT_EQ(i->TracerAttributs(&t), u"Libelle = D\r\nNomDuType = TTESTCIBLE\r\nType = tkClass\r\nClasse = TTestCible\r\n");
+  i->SetTraceActive(false);
+  EXPECT_EQ(d->TraceDebug(), u"");
+  EXPECT_EQ(d->TracerAttributs(&t), u"");
+  i = nullptr;
+  Liberer(l);
+}
+
+}  // namespace

@@ -99,6 +99,13 @@ void TSerializable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSer
   for (TCustomParametre* p : FParametres) AFormat->DeserialiserInterface(static_cast<IInterface*>(p), AFormatter);
 }
 
+Chaine TSerializable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
+  Chaine r;
+  if (!GetTraceActive()) return r;
+  for (TCustomParametre* p : FParametres) r += p->Tracer(AComplet, ATraceur);
+  return r;
+}
+
 namespace {
 template <class P>
 P* ParametreDe(const TCustomParametres& ps, int32_t n) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "foundation/object/Proprietes.h"
+#include "foundation/object/Traceur.h"
 #include "foundation/serial/Parametres.h"
 
 using TCustomParametres = std::vector<TCustomParametre*>;
@@ -80,10 +81,13 @@ class TClasseSerializable : public TClasseObjetSerialisable {
   X(Object, TParametreObject, TObject*)            \
   X(Interface, TParametreInterface, TRef<IInterface>)
 
-class TSerializable : public TObjetSerialisable {
+// Traces itself (`ITracable`, through its delegate) as the paragraph
+// "classe" with its class name holding every parameter's trace in number
+// order.
+class TSerializable : public TTracableParDelegue<TObjetSerialisable> {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TSerializable, TClasseSerializable>)
  public:
-  explicit TSerializable(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+  explicit TSerializable(bool ADetacher = false) : TTracableParDelegue(ADetacher) {}
   ~TSerializable() override;
   // Builds the parameters of the object's class.
   void AfterConstruction() override;
@@ -94,6 +98,9 @@ class TSerializable : public TObjetSerialisable {
   // The temporary flag, then every parameter's content in number order.
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+  // Every parameter's own trace, in number order, when the trace is active.
+  Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
 
   // Numbered accessors: the parameter at that number must be of the
   // accessor's class (otherwise the invalid cast error).

@@ -152,3 +152,83 @@ TEST(Serializable, TrouDansLesIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Tracing
+
+class TTestDeux : public TSerializable {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TTestDeux, TClasseSerializable>)
+ public:
+  using TSerializable::TSerializable;
+};
+constinit const TInfoProprietePubliee ProprietesDeux[] = {ProprieteValeur<uint32_t>(u"Numero", 0),
+                                                          ProprieteValeur<Chaine>(u"Nom", 1)};
+constinit const TClasseDe<TTestDeux, TClasseSerializable> TTestDeux::Classe{u"TTestDeux", &TSerializable::Classe,
+                                                                            ProprietesDeux};
+
+std::string Memoire(const TCustomTraceur& t) { return static_cast<TMemoryStream*>(t.Stream())->Octets(); }
+
+constexpr char16_t CTraceDeux[] =
+    u"TTestDeux\r\n"
+    u"  TParametreCardinal\r\n"
+    u"    CARDINAL\r\n"
+    u"    Valeur = 7\r\n"
+    u"  TParametreString\r\n"
+    u"    STRING\r\n"
+    u"    Valeur = abc\r\n";
+
+TEST(Serializable, SeTraceAvecSesParametresDansLOrdre) {
+  TTestDeux* o = Creer<TTestDeux>();
+  o->SetValeurParametreCardinal(0, 7);
+  o->SetValeurParametreString(1, u"abc");
+  TCustomTraceur t;
+  EXPECT_EQ(o->Tracer(true, &t), CTraceDeux);
+  EXPECT_EQ(Memoire(t), plat::ToUtf8(CTraceDeux));
+  EXPECT_EQ(t.Indentation(), 0);
+  // Through the interface, the object's own operations answer.
+  TRef<ITracable> i = Supports<ITracable>(o->AsIInterface());
+  ASSERT_TRUE(i);
+  TCustomTraceur t2;
+  EXPECT_EQ(i->Tracer(false, &t2), CTraceDeux);
+  EXPECT_EQ(i->TracerAttributs(&t2), u"");
+  // Off: nothing at all; one parameter off: the others still trace.
+  i->SetTraceActive(false);
+  EXPECT_FALSE(o->GetTraceActive());
+  EXPECT_EQ(o->Tracer(true, &t2), u"");
+  EXPECT_EQ(o->TracerElements(true, &t2), u"");
+  i->SetTraceActive(true);
+  o->Parametre(0)->SetTraceActive(false);
+  EXPECT_EQ(o->Tracer(true, &t2), u"TTestDeux\r\n  TParametreString\r\n    STRING\r\n    Valeur = abc\r\n");
+  // The delegate goes with the object: no reference may outlive it.
+  i = nullptr;
+  Liberer(o);
+}
+
+TEST(Serializable, UneReferenceParITracableNeLibereJamaisLObjet) {
+  // A self-freeing object, kept alive by one reference to its root.
+  TTestDeux* o = Creer<TTestDeux>(true);
+  TRef<IInterface> racine(o->AsIInterface());
+  for (int k = 0; k < 3; ++k) {
+    TRef<ITracable> i = Supports<ITracable>(racine);
+    ASSERT_TRUE(i);
+    TRef<ITracable> j = Supports<ITracable>(i);  // asked of the delegate
+    EXPECT_EQ(i.get(), j.get());
+    EXPECT_FALSE(i->TraceDebug().empty());
+  }
+  EXPECT_EQ(o->CompteurReferences(), 1);
+  EXPECT_EQ(o->NombreParametres(), 2);
+  racine = nullptr;  // frees the object and its delegate
+
+  // An owned object: the references through the interface come and go, the
+  // creator frees it once.
+  TTestDeux* p = Creer<TTestDeux>();
+  TRef<ITracable> i = Supports<ITracable>(p->AsIInterface());
+  i->SetTraceActive(false);
+  i = nullptr;
+  EXPECT_FALSE(p->GetTraceActive());
+  Liberer(p);
+}
+
+}  // namespace

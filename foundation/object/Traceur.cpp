@@ -107,8 +107,8 @@ Chaine TCustomTracable::TracerAttributs(TCustomTraceur*) { return Chaine(); }
 Chaine TCustomTracable::TracerElements(bool, TCustomTraceur*) { return Chaine(); }
 Chaine TCustomTracable::TraceDebug() { return Chaine(); }
 
-Chaine TCustomTracable::NomClasse() const {
-  const char* brut = typeid(*this).name();
+Chaine NomClasseDe(const TObject& AObjet) {
+  const char* brut = typeid(AObjet).name();
   int statut = 0;
   char* nom = abi::__cxa_demangle(brut, nullptr, nullptr, &statut);
   std::string complet = statut == 0 && nom ? nom : brut;
@@ -118,16 +118,29 @@ Chaine TCustomTracable::NomClasse() const {
   return plat::FromUtf8(complet);
 }
 
+Chaine TracerParagraphe(TCustomTraceur* ATraceur, const Chaine& ATypeParagraphe, const Chaine& ANomParagraphe,
+                        const std::function<Chaine(TCustomTraceur*)>& AContenu) {
+  Chaine r = ATraceur->TracerDebutParagraphe(ATypeParagraphe, ANomParagraphe);
+  ATraceur->SetIndentation(ATraceur->Indentation() + 1);
+  try {
+    r += AContenu(ATraceur);
+  } catch (...) {
+    ATraceur->SetIndentation(ATraceur->Indentation() - 1);
+    throw;
+  }
+  ATraceur->SetIndentation(ATraceur->Indentation() - 1);
+  r += ATraceur->TracerFinParagraphe(ATypeParagraphe);
+  return r;
+}
+
+Chaine TCustomTracable::NomClasse() const { return NomClasseDe(*this); }
+
 Chaine TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   if (!FTraceActive) return Chaine();
-  TCustomTraceur* t = ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
-  Chaine r = t->TracerDebutParagraphe(u"classe", NomClasse());
-  t->SetIndentation(t->Indentation() + 1);
-  r += TracerAttributs(t);
-  r += TracerElements(AComplet, t);
-  t->SetIndentation(t->Indentation() - 1);
-  r += t->TracerFinParagraphe(u"classe");
-  return r;
+  return TracerParagraphe(TraceurOuDefaut(ATraceur), u"classe", NomClasse(), [&](TCustomTraceur* t) {
+    Chaine r = TracerAttributs(t);
+    return r += TracerElements(AComplet, t);
+  });
 }
 
 bool TCustomTracable::IsTracable(TObject* AInstance) {
@@ -140,3 +153,52 @@ Chaine TCustomTracable::TraceInstance(TObject* AInstance, bool AComplet, TCustom
   const TRef<ITracable> t = i ? Supports<ITracable>(i) : TRef<ITracable>();
   return t ? t->Tracer(AComplet, ATraceur) : Chaine();
 }
+
+// ---------------------------------------------------------------------------
+
+// The delegate: owned, without container; its trace operations are its
+// owner's.
+class TAvecDelegueTracable::TDelegue : public TCustomTracable {
+ public:
+  explicit TDelegue(TAvecDelegueTracable* AProprietaire) : TCustomTracable(false), FProprietaire(AProprietaire) {}
+  Chaine TracerAttributs(TCustomTraceur* ATraceur) override { return FProprietaire->TracerAttributs(ATraceur); }
+  Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur) override {
+    return FProprietaire->TracerElements(AComplet, ATraceur);
+  }
+  Chaine Tracer(bool AComplet, TCustomTraceur* ATraceur) override { return FProprietaire->Tracer(AComplet, ATraceur); }
+  Chaine TraceDebug() override { return FProprietaire->TraceDebug(); }
+
+ private:
+  TAvecDelegueTracable* FProprietaire;
+};
+
+TAvecDelegueTracable::~TAvecDelegueTracable() { LibererEtVider(FDelegueTracable); }
+
+TAvecDelegueTracable::TDelegue* TAvecDelegueTracable::Delegue() {
+  if (!FDelegueTracable) FDelegueTracable = Creer<TDelegue>(this);
+  return FDelegueTracable;
+}
+
+bool TAvecDelegueTracable::GetTraceActive() const {
+  return !FDelegueTracable || FDelegueTracable->TCustomTracable::GetTraceActive();
+}
+
+void TAvecDelegueTracable::SetTraceActive(bool ATraceActive) { Delegue()->SetTraceActive(ATraceActive); }
+
+bool TAvecDelegueTracable::ChercherTracable(const TGUID& iid, void** obj) {
+  if (iid != ITracable::IID) return false;
+  return Delegue()->QueryInterface(iid, obj) == S_OK;
+}
+
+Chaine TAvecDelegueTracable::TracerAttributs(TCustomTraceur*) { return Chaine(); }
+Chaine TAvecDelegueTracable::TracerElements(bool, TCustomTraceur*) { return Chaine(); }
+
+Chaine TAvecDelegueTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!GetTraceActive()) return Chaine();
+  return TracerParagraphe(TraceurOuDefaut(ATraceur), u"classe", NomClasseTrace(), [&](TCustomTraceur* t) {
+    Chaine r = TracerAttributs(t);
+    return r += TracerElements(AComplet, t);
+  });
+}
+
+Chaine TAvecDelegueTracable::TraceDebug() { return Tracer(false, nullptr); }

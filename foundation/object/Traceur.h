@@ -88,6 +88,21 @@ struct ITracable : virtual IInterface {
   virtual Chaine TraceDebug() = 0;
 };
 
+// The name of an object's class as the traces show it: the class's own
+// name, without its namespaces.
+Chaine NomClasseDe(const TObject& AObjet);
+
+// A paragraph: its opening (ATypeParagraphe, ANomParagraphe), the text
+// AContenu writes one indentation level deeper, its closing. ATraceur must
+// not be nil. Returns all the text written.
+Chaine TracerParagraphe(TCustomTraceur* ATraceur, const Chaine& ATypeParagraphe, const Chaine& ANomParagraphe,
+                        const std::function<Chaine(TCustomTraceur*)>& AContenu);
+
+// The tracer to write with: ATraceur, or the default one when nil.
+inline TCustomTraceur* TraceurOuDefaut(TCustomTraceur* ATraceur) {
+  return ATraceur ? ATraceur : TTraceurParDefaut::Traceur();
+}
+
 class TCustomTracable : public TObjetInterfacable, public ITracable {
   ZV_INTERFACES(TObjetInterfacable, ITracable)
  public:
@@ -115,4 +130,66 @@ class TCustomTracable : public TObjetInterfacable, public ITracable {
 
  private:
   bool FTraceActive = true;
+};
+
+// An object that traces itself and answers `ITracable` through a delegate.
+//
+// The delegate, a `TCustomTracable` created at the first query of
+// `ITracable` (or the first setting of the trace flag), is owned by the
+// object and freed with it. It holds the trace-active flag, and the
+// interface's own query, add-reference and release go to it: a reference
+// taken through `ITracable` is counted there and never frees the object.
+// The interface's four trace operations are the object's own virtual ones,
+// so that a subclass's overrides answer.
+class TAvecDelegueTracable {
+ public:
+  TAvecDelegueTracable(const TAvecDelegueTracable&) = delete;
+  TAvecDelegueTracable& operator=(const TAvecDelegueTracable&) = delete;
+
+  // Empty here.
+  virtual Chaine TracerAttributs(TCustomTraceur* ATraceur);
+  virtual Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur);
+  // When the trace is active: the paragraph "classe" with the class name,
+  // the attributes and elements one level deeper, the paragraph's end; the
+  // default tracer when ATraceur is nil.
+  virtual Chaine Tracer(bool AComplet, TCustomTraceur* ATraceur);
+  // `Tracer` (false, default tracer).
+  virtual Chaine TraceDebug();
+
+  // True until set otherwise.
+  bool GetTraceActive() const;
+  void SetTraceActive(bool ATraceActive);
+
+ protected:
+  TAvecDelegueTracable() = default;
+  virtual ~TAvecDelegueTracable();
+  // The name written at the start of the "classe" paragraph.
+  virtual Chaine NomClasseTrace() const = 0;
+  // The delegate's ITracable for a query of ITracable; false for any other.
+  bool ChercherTracable(const TGUID& iid, void** obj);
+
+ private:
+  class TDelegue;
+  TDelegue* Delegue();
+  TDelegue* FDelegueTracable = nullptr;
+};
+
+// Base B (an interfaced object) that answers `ITracable` through its
+// delegate.
+template <class B>
+class TTracableParDelegue : public B, public TAvecDelegueTracable {
+ public:
+  using B::B;
+
+ protected:
+  Chaine NomClasseTrace() const override {
+    if constexpr (requires(const B& b) { b.ClassName(); }) {
+      return Chaine(this->ClassName());
+    } else {
+      return NomClasseDe(*this);
+    }
+  }
+  bool ChercherInterface(const TGUID& iid, void** obj) override {
+    return ChercherTracable(iid, obj) || B::ChercherInterface(iid, obj);
+  }
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/locale/Collation.h"
+#include "platform/text/Numbers.h"
+#include "platform/time/DateTimeText.h"
 
 namespace {
 TypeResultatComparaison Signe(int r, int AMode) {
@@ -206,3 +208,65 @@ void TMethodesClass::Serialiser(const TClass& AValeur, IFormatter* f, TypeClasse
   f->Write(AValeur);
 }
 TClass TMethodesClass::Deserialiser(IFormatter* f, TypeClasseFormatSerialisation) { return Lire<TClass>(f); }
+
+// ---------------------------------------------------------------------------
+// Traces
+
+namespace {
+Chaine TracerDonnee(TCustomTraceur* ATraceur, const char16_t* AType, const Chaine& AValeur) {
+  TCustomTraceur* t = TraceurOuDefaut(ATraceur);
+  Chaine r = t->TracerDebutParagraphe(u"Donnee", AType);
+  r += t->TracerAttribut(u"Valeur", AValeur);
+  r += t->TracerFinParagraphe(u"Donnee");
+  return r;
+}
+
+// A reference: its address, then its own trace when it has one.
+Chaine TracerReference(TCustomTraceur* ATraceur, const char16_t* AType, const void* AAdresse, ITracable* ATracable,
+                       const char16_t* ANonTracable, bool AComplet) {
+  TCustomTraceur* t = TraceurOuDefaut(ATraceur);
+  // The attribute is written before the opening, as the texts are put
+  // together in that order.
+  const Chaine valeur = t->TracerAttribut(u"Valeur", u"$" + plat::IntToHex(reinterpret_cast<uintptr_t>(AAdresse), 8));
+  Chaine r = t->TracerDebutParagraphe(u"Donnee", AType);
+  r += valeur;
+  if (!AAdresse) {
+    r += t->TracerChaine(u"NIL");
+  } else if (ATracable) {
+    r += ATracable->Tracer(AComplet, t);
+  } else {
+    r += t->TracerChaine(ANonTracable);
+  }
+  r += t->TracerFinParagraphe(u"Donnee");
+  return r;
+}
+}  // namespace
+
+#define ZV_TRACER(Nom, Libelle, Texte)                                    \
+  Chaine Nom::Tracer(const Type& v, bool, TCustomTraceur* ATraceur) {     \
+    return TracerDonnee(ATraceur, Libelle, Texte);                        \
+  }
+ZV_TRACER(TMethodesBooleen, u"BOOLEAN", v ? u"TRUE" : u"FALSE")
+ZV_TRACER(TMethodesCardinal, u"CARDINAL", plat::UIntToStr(v))
+ZV_TRACER(TMethodesInteger, u"INTEGER", plat::IntToStr(v))
+ZV_TRACER(TMethodesInt64, u"INT64", plat::IntToStr(v))
+ZV_TRACER(TMethodesDuree, u"TypeDuree", TFormateurDureePourDebogage().DureeEnChaine(v))
+ZV_TRACER(TMethodesReal, u"REAL", plat::FloatToStrF(v, plat::FloatFormat::General, 15, 0))
+ZV_TRACER(TMethodesSingle, u"SINGLE", plat::FloatToStrF(v, plat::FloatFormat::General, 15, 0))
+ZV_TRACER(TMethodesString, u"STRING", v)
+ZV_TRACER(TMethodesDateTime, u"TDateTime", plat::DateTimeToStr(v))
+ZV_TRACER(TMethodesTypeDomaine, u"TypeDomaine", v.ToStringCourte())
+// A nil class has the empty name.
+ZV_TRACER(TMethodesClass, u"TClass", v ? Chaine(v->ClassName()) : Chaine())
+#undef ZV_TRACER
+
+Chaine TMethodesInterface::Tracer(const TRef<IInterface>& AValeur, bool AComplet, TCustomTraceur* ATraceur) {
+  const TRef<ITracable> t = Supports<ITracable>(AValeur);
+  return TracerReference(ATraceur, u"IINTERFACE", AValeur.get(), t.get(), u"Interface non traçable", AComplet);
+}
+
+Chaine TMethodesObject::Tracer(TObject* const& AValeur, bool AComplet, TCustomTraceur* ATraceur) {
+  auto* i = dynamic_cast<IInterface*>(AValeur);
+  const TRef<ITracable> t = i ? Supports<ITracable>(i) : TRef<ITracable>();
+  return TracerReference(ATraceur, u"TOBJECT", AValeur, t.get(), u"Objet non traçable", AComplet);
+}

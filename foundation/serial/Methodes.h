@@ -5,7 +5,16 @@
 // operations, the declaration of its type in the class registry (the
 // type's entry, with its fixed GUID, name and aliases), the emptying of a
 // value, the null test, the three-way comparison (AMode 1 inverts the
-// sign), and the writing and reading of a value through a formatter. The
+// sign), the trace of a value, and the writing and reading of a value
+// through a formatter.
+//
+// The trace of a value is the paragraph "Donnee" named after the type
+// ("CARDINAL", "STRING" ...) holding the attribute "Valeur". For an interface
+// or an object the attribute is "$" and the reference in upper-case
+// hexadecimal (at least 8 digits), asked of the tracer before the paragraph's
+// opening (so it comes first on the tracer's stream, second in the returned
+// text), followed by "NIL", the value's own trace through `ITracable`, or
+// "Interface non traçable" / "Objet non traçable". The
 // typed parameters and the typed arrays take their element behaviour from
 // here.
 //
@@ -13,6 +22,7 @@
 #pragma once
 
 #include "foundation/calendar/Domaine.h"
+#include "foundation/object/Traceur.h"
 #include "foundation/serial/Formatter.h"
 #include "foundation/text/Duree.h"
 
@@ -44,6 +54,8 @@ class TCustomComparable : public TObjetInterfacable, public virtual IComparable 
     static bool EstValeurNulle(const Type& AValeur);                                                   \
     static TypeResultatComparaison Comparer(const Type& AValeur1, const Type& AValeur2, int AMode,     \
                                             TObject* AParam);                                          \
+    /* The paragraph "Donnee"; the default tracer when ATraceur is nil. */                             \
+    static Chaine Tracer(const Type& AValeur, bool AComplet, TCustomTraceur* ATraceur);                \
     static void Serialiser(const Type& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat); \
     static Type Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);           \
   };

@@ -7,6 +7,7 @@
 
 #include "foundation/serial/FormatSerialisation.h"
 #include "foundation/testing/Octets.h"
+#include "platform/time/DateTimeText.h"
 
 namespace {
 
@@ -113,6 +114,65 @@ TEST(Methodes, EntreesDesTypes) {
     EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(c.alias), m) << plat::ToUtf8(c.nom);
     EXPECT_EQ(c.declarer(), m);
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Memoire(const TCustomTraceur& t) { return static_cast<TMemoryStream*>(t.Stream())->Octets(); }
+
+TEST(Methodes, TraceDesValeurs) {
+  TypeDomaine d;
+  d.FromStringCourte(u"[1..3,5]");
+  struct Cas {
+    Chaine Trace;
+    const char16_t* Attendu;
+  };
+  TCustomTraceur t;
+  const Cas cas[] = {
+      {TMethodesBooleen::Tracer(true, false, &t), u"BOOLEAN\r\nValeur = TRUE\r\n"},
+      {TMethodesBooleen::Tracer(false, false, &t), u"BOOLEAN\r\nValeur = FALSE\r\n"},
+      {TMethodesCardinal::Tracer(4000000000u, false, &t), u"CARDINAL\r\nValeur = 4000000000\r\n"},
+      {TMethodesInteger::Tracer(-12, false, &t), u"INTEGER\r\nValeur = -12\r\n"},
+      {TMethodesInt64::Tracer(-5000000000, false, &t), u"INT64\r\nValeur = -5000000000\r\n"},
+      {TMethodesReal::Tracer(0.1 + 0.2, false, &t), u"REAL\r\nValeur = 0.3\r\n"},
+      {TMethodesReal::Tracer(1e15, false, &t), u"REAL\r\nValeur = 1E15\r\n"},
+      {TMethodesSingle::Tracer(0.5f, false, &t), u"SINGLE\r\nValeur = 0.5\r\n"},
+      {TMethodesString::Tracer(u"été", false, &t), u"STRING\r\nValeur = été\r\n"},
+      {TMethodesTypeDomaine::Tracer(d, false, &t), u"TypeDomaine\r\nValeur = [1..3,5]\r\n"},
+      {TMethodesClass::Tracer(&ClasseTObject, false, &t), u"TClass\r\nValeur = TObject\r\n"},
+      {TMethodesClass::Tracer(nullptr, false, &t), u"TClass\r\nValeur = \r\n"},
+      {TMethodesDuree::Tracer(TypeDuree(0.0), false, &t), u"TypeDuree\r\nValeur = 0\r\n"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(c.Trace, c.Attendu);
+  const TDateTime midi(45000.5);
+  EXPECT_EQ(TMethodesDateTime::Tracer(midi, false, &t), u"TDateTime\r\nValeur = " + plat::DateTimeToStr(midi) + u"\r\n");
+}
+
+TEST(Methodes, TraceDesReferences) {
+  // Nil: the attribute is asked before the opening, so the stream has it
+  // first.
+  TCustomTraceur t;
+  EXPECT_EQ(TMethodesInterface::Tracer(nullptr, true, &t), u"IINTERFACE\r\nValeur = $00000000\r\nNIL\r\n");
+  EXPECT_EQ(Memoire(t), "Valeur = $00000000\r\nIINTERFACE\r\nNIL\r\n");
+
+  TObjetInterfacable* simple = Creer<TObjetInterfacable>();
+  TCustomTracable* tracable = Creer<TCustomTracable>();
+  TObject* nu = Creer<TObjectList>(false);
+  auto hex = [](const void* p) { return u"$" + plat::IntToHex(reinterpret_cast<uintptr_t>(p), 8); };
+  TCustomTraceur u;
+  EXPECT_EQ(TMethodesInterface::Tracer(simple->AsIInterface(), true, &u),
+            u"IINTERFACE\r\nValeur = " + hex(simple->AsIInterface()) + u"\r\nInterface non traçable\r\n");
+  EXPECT_EQ(TMethodesInterface::Tracer(tracable->AsIInterface(), true, &u),
+            u"IINTERFACE\r\nValeur = " + hex(tracable->AsIInterface()) + u"\r\nTCustomTracable\r\n");
+  EXPECT_EQ(TMethodesObject::Tracer(nu, true, &u), u"TOBJECT\r\nValeur = " + hex(nu) + u"\r\nObjet non traçable\r\n");
+  EXPECT_EQ(TMethodesObject::Tracer(tracable, true, &u),
+            u"TOBJECT\r\nValeur = " + hex(tracable) + u"\r\nTCustomTracable\r\n");
+  EXPECT_EQ(TMethodesObject::Tracer(nullptr, true, &u), u"TOBJECT\r\nValeur = $00000000\r\nNIL\r\n");
+  Liberer(nu);
+  Liberer(tracable);
+  Liberer(simple);
 }
 
 }  // namespace

@@ -107,6 +107,11 @@ void TParametre_<D, M>::DeserialiserValeur(IFormatter* AFormatter, TypeClasseFor
 }
 
 template <class D, class M>
+Chaine TParametre_<D, M>::TracerAttributs(TCustomTraceur* ATraceur) {
+  return GetTraceActive() ? M::Tracer(FValeur, false, ATraceur) : Chaine();
+}
+
+template <class D, class M>
 void TParametre_<D, M>::Assign(TCustomParametre* ASrc) {
   auto* src = dynamic_cast<TParametre_*>(ASrc);
   if (!src) throw EInvalidCast(u"Transtypage de classe incorrect");

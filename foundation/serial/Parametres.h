@@ -67,11 +67,13 @@ class TClasseParametreDe : public TClasseParametre {
   TRef<IMetaInfo> DeclarerMetaInfoTypeDonnee() const override { return T::TMethodesValeur::DeclarerMetaInfo(); }
 };
 
-class TCustomParametre : public TObjetSerialisable, public virtual ISerialisableElements {
-  ZV_INTERFACES(TObjetSerialisable, ISerialisableElements)
+// A parameter traces itself (`ITracable`, through its delegate) as the
+// paragraph "classe" with its class name holding its value's trace.
+class TCustomParametre : public TTracableParDelegue<TObjetSerialisable>, public virtual ISerialisableElements {
+  ZV_INTERFACES(TTracableParDelegue<TObjetSerialisable>, ISerialisableElements)
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<TClasseParametre>)
  public:
-  explicit TCustomParametre(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
+  explicit TCustomParametre(bool ADetacher = false) : TTracableParDelegue(ADetacher) {}
 
   const Chaine& Nom() const { return FNom; }
   void SetNom(const Chaine& AValeur) { FNom = AValeur; }
@@ -123,6 +125,8 @@ class TParametre_ : public TCustomParametre {
   void SerialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void Assign(TCustomParametre* ASrc) override;
+  // The value's trace, when the trace is active.
+  Chaine TracerAttributs(TCustomTraceur* ATraceur) override;
 
  protected:
   Type FValeur{};

@@ -157,3 +157,56 @@ TEST(Parametres, AssignDUneAutreClasse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A parameter of class P holding v, traced, then freed.
+template <class P>
+Chaine TraceDe(const typename P::Type& v, bool AActif = true) {
+  P* p = Creer<P>();
+  p->SetValeur(v);
+  p->SetTraceActive(AActif);
+  TCustomTraceur t;
+  Chaine r = p->Tracer(true, &t);
+  Liberer(p);
+  return r;
+}
+
+TEST(Parametres, TraceDeChaqueSorteDeParametre) {
+  TypeDomaine d;
+  d.FromStringCourte(u"[2,4]");
+  struct Cas {
+    Chaine Trace;
+    const char16_t* Attendu;
+  };
+  const Cas cas[] = {
+      {TraceDe<TParametreBooleen>(true), u"TParametreBooleen\r\n  BOOLEAN\r\n  Valeur = TRUE\r\n"},
+      {TraceDe<TParametreCardinal>(7), u"TParametreCardinal\r\n  CARDINAL\r\n  Valeur = 7\r\n"},
+      {TraceDe<TParametreDuree>(TypeDuree(0.0)), u"TParametreDuree\r\n  TypeDuree\r\n  Valeur = 0\r\n"},
+      {TraceDe<TParametreInt64>(-1), u"TParametreInt64\r\n  INT64\r\n  Valeur = -1\r\n"},
+      {TraceDe<TParametreInteger>(42), u"TParametreInteger\r\n  INTEGER\r\n  Valeur = 42\r\n"},
+      {TraceDe<TParametreInterface>(nullptr),
+       u"TParametreInterface\r\n  IINTERFACE\r\n  Valeur = $00000000\r\n  NIL\r\n"},
+      {TraceDe<TParametreObject>(nullptr), u"TParametreObject\r\n  TOBJECT\r\n  Valeur = $00000000\r\n  NIL\r\n"},
+      {TraceDe<TParametreReal>(2.5), u"TParametreReal\r\n  REAL\r\n  Valeur = 2.5\r\n"},
+      {TraceDe<TParametreSingle>(0.25f), u"TParametreSingle\r\n  SINGLE\r\n  Valeur = 0.25\r\n"},
+      {TraceDe<TParametreString>(u"abc"), u"TParametreString\r\n  STRING\r\n  Valeur = abc\r\n"},
+      {TraceDe<TParametreDomaine>(d), u"TParametreDomaine\r\n  TypeDomaine\r\n  Valeur = [2,4]\r\n"},
+      {TraceDe<TParametreClass>(&TParametreClass::Classe), u"TParametreClass\r\n  TClass\r\n  Valeur = TParametreClass\r\n"},
+      {TraceDe<TParametreInteger>(42, false), u""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(c.Trace, c.Attendu);
+  // A parameter holding a traceable parameter traces it inside its own.
+  TParametreInteger* cinq = Creer<TParametreInteger>();
+  cinq->SetValeur(5);
+  TParametreObject* o = Creer<TParametreObject>();
+  o->SetValeur(cinq);
+  o->SetLibererValeur(true);
+  const Chaine hex = u"$" + plat::IntToHex(reinterpret_cast<uintptr_t>(static_cast<TObject*>(cinq)), 8);
+  TCustomTraceur t;
+  EXPECT_EQ(o->Tracer(true, &t), u"TParametreObject\r\n  TOBJECT\r\n  Valeur = " + hex +
+                                     u"\r\n  TParametreInteger\r\n    INTEGER\r\n    Valeur = 5\r\n");
+  Liberer(o);
+}
+
+}  // namespace
