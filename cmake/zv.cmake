@@ -6,6 +6,11 @@
 #   every *_test.cpp below them, registered with CTest.
 
 set(ZV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports impossible overlaps in std::basic_string copies when
+  # optimising (a known false positive).
+  list(APPEND ZV_WARNINGS -Wno-restrict)
+endif()
 
 if(ZV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
