@@ -8,6 +8,7 @@
 
 #include "foundation/serial/Formatter.h"
 #include "platform/init/Unites.h"
+#include "platform/text/Numbers.h"
 
 // ---- Element types: their value methods, parameter class and least size
 // on a stream ----
@@ -157,6 +158,46 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   SetNombreElements(n);
   for (int i = 0; i < n; ++i) DeserialiserElement(i, AFormatter, AFormat);
   if (TientDesObjets()) FLibererElements = true;
+}
+
+Chaine TCustomArray::TracerAttributs(TCustomTraceur* ATraceur) {
+  Chaine r;
+  if (!FTraceActive) return r;
+  TCustomTraceur* t = TraceurOuDefaut(ATraceur);
+  const std::pair<const char16_t*, int> attributs[] = {
+      {u"NombreElements", GetNombreElements()}, {u"Taille", GetTaille()},
+      {u"IncrementTaille", FIncrementTaille},   {u"LibererElements", FLibererElements},
+      {u"Trie", FTrie},                         {u"ModeComparaison", FModeComparaison},
+      {u"ToujoursTrie", FToujoursTrie},         {u"DoublonsAutorises", FDoublonsAutorises},
+  };
+  for (const auto& [nom, valeur] : attributs) r += t->TracerAttribut(nom, plat::IntToStr(valeur));
+  return r;
+}
+
+Chaine TCustomArray::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
+  Chaine r;
+  if (!FTraceActive) return r;
+  TCustomTraceur* t = TraceurOuDefaut(ATraceur);
+  r += TracerParagraphe(t, u"ParamComparaison", u"ParamComparaison", [&](TCustomTraceur* u) {
+    return TCustomTracable::TraceInstance(FParamComparaison, AComplet, u);
+  });
+  r += TracerParagraphe(t, u"Elements", u"Elements", [&](TCustomTraceur* u) {
+    Chaine e;
+    for (int i = 0; i < GetNombreElements(); ++i) {
+      e += TracerParagraphe(u, u"Element", plat::IntToStr(i),
+                            [&](TCustomTraceur* v) { return TracerElement(i, AComplet, v); });
+    }
+    return e;
+  });
+  return r;
+}
+
+Chaine TCustomArray::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!FTraceActive) return Chaine();
+  return TracerParagraphe(TraceurOuDefaut(ATraceur), u"Tableau", Chaine(ClassName()), [&](TCustomTraceur* t) {
+    Chaine r = TracerAttributs(t);
+    return r += TracerElements(AComplet, t);
+  });
 }
 
 void TCustomArray::Vider() {
@@ -347,6 +388,11 @@ void TArray<T>::DeplacerElement(int AIndiceSrc, int AIndiceDst) {
 template <class T>
 void TArray<T>::SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   M<T>::Serialiser(FElements[AIndice], AFormatter, AFormat);
+}
+
+template <class T>
+Chaine TArray<T>::TracerElement(int AIndice, bool AComplet, TCustomTraceur* ATraceur) {
+  return M<T>::Tracer(FElements[AIndice], AComplet, ATraceur);
 }
 
 template <class T>

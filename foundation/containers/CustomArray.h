@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "foundation/object/Serialisable.h"
+#include "foundation/object/Traceur.h"
 #include "foundation/serial/Parametres.h"
 #include "platform/time/DateTime.h"
 
@@ -118,7 +119,18 @@ class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanc
 // capacity beyond max(count, 65536) is cut to that, and a comparison
 // parameter and element objects read from the stream belong to the array
 // (`LibererElements` is then set).
-class TCustomArray : public TObjetSerialisable {
+//
+// Trace (`ITracable`, when the trace flag is set): the paragraph "Tableau"
+// named after the class, holding the attributes "NombreElements", "Taille",
+// "IncrementTaille", "LibererElements", "Trie", "ModeComparaison",
+// "ToujoursTrie", "DoublonsAutorises" (Booleans as 0 or 1), the paragraph
+// "ParamComparaison" with the comparison parameter's own trace, and the
+// paragraph "Elements" with one paragraph "Element" per element, named after
+// its position, holding the element's trace; each paragraph's content one
+// level deeper.
+class TCustomArray : public TObjetSerialisable, public ITracable {
+  ZV_INTERFACES(TObjetSerialisable, ITracable)
+
  public:
   static const TClasseAbstraite<TClasseArray> Classe;
   const TClasseArray* ClassType() const override { return &Classe; }
@@ -198,7 +210,16 @@ class TCustomArray : public TObjetSerialisable {
   bool GetDoublonsAutorises() const { return FDoublonsAutorises; }
   void SetDoublonsAutorises(bool AValeur);
   bool GetTraceActive() const { return FTraceActive; }
-  void SetTraceActive(bool AValeur) { FTraceActive = AValeur; }
+  bool GetTraceActive() override { return FTraceActive; }
+  void SetTraceActive(bool AValeur) override { FTraceActive = AValeur; }
+
+  Chaine TracerAttributs(TCustomTraceur* ATraceur) override;
+  Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
+  Chaine Tracer(bool AComplet, TCustomTraceur* ATraceur) override;
+  // `Tracer` (false, default tracer).
+  Chaine TraceDebug() override { return Tracer(false, nullptr); }
+  // The element's trace by its type's value methods.
+  virtual Chaine TracerElement(int AIndice, bool AComplet, TCustomTraceur* ATraceur) = 0;
 
  protected:
   // Sorted by exactly this comparison.
@@ -259,6 +280,7 @@ class TArray : public TCustomArray {
   void DeplacerElement(int AIndiceSrc, int AIndiceDst) override;
   void SerialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserElement(int AIndice, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  Chaine TracerElement(int AIndice, bool AComplet, TCustomTraceur* ATraceur) override;
   int TailleMinimaleElement() const override;
   bool TientDesObjets() const override;
   void GetElementParam(int AIndice, TCustomParametre* AValeur) const override;

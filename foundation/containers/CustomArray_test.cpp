@@ -355,3 +355,77 @@ TEST(CustomArray, WeekSetArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CustomArray, SeTraceAvecSesReglagesEtSesElements) {
+  TArrayOfCardinal* a = Creer<TArrayOfCardinal>(4, 10);
+  a->AjouterElement(5);
+  a->AjouterElement(3);
+  const Chaine reglages =
+      u"  NombreElements = 2\r\n"
+      u"  Taille = 4\r\n"
+      u"  IncrementTaille = 10\r\n"
+      u"  LibererElements = 0\r\n"
+      u"  Trie = 0\r\n"
+      u"  ModeComparaison = 0\r\n"
+      u"  ToujoursTrie = 0\r\n"
+      u"  DoublonsAutorises = 1\r\n";
+  const Chaine elements =
+      u"  Elements\r\n"
+      u"    0\r\n"
+      u"      CARDINAL\r\n"
+      u"      Valeur = 5\r\n"
+      u"    1\r\n"
+      u"      CARDINAL\r\n"
+      u"      Valeur = 3\r\n";
+  TCustomTraceur t;
+  EXPECT_EQ(a->Tracer(true, &t), u"TArrayOfCardinal\r\n" + reglages + u"  ParamComparaison\r\n" + elements);
+  EXPECT_EQ(static_cast<TMemoryStream*>(t.Stream())->Octets(), plat::ToUtf8(a->Tracer(true, nullptr)));
+
+  // A traceable comparison parameter traces inside its paragraph; through
+  // the interface the same text comes.
+  TCustomTracable* param = Creer<TCustomTracable>();
+  a->SetParamComparaison(param);
+  {
+    TRef<ITracable> i = Supports<ITracable>(a->AsIInterface());
+    ASSERT_TRUE(i);
+    TCustomTraceur u;
+    EXPECT_EQ(i->Tracer(true, &u),
+              u"TArrayOfCardinal\r\n" + reglages + u"  ParamComparaison\r\n    TCustomTracable\r\n" + elements);
+    i->SetTraceActive(false);
+    EXPECT_EQ(i->TraceDebug(), u"");
+    EXPECT_EQ(a->TracerAttributs(&u), u"");
+  }
+  a->SetParamComparaison(nullptr);
+  Liberer(param);
+  Liberer(a);
+}
+
+TEST(CustomArray, TraceDUnTableauDObjets) {
+  TArrayOfObject* a = Creer<TArrayOfObject>(0, 1);
+  TParametreInteger* p = Creer<TParametreInteger>();
+  p->SetValeur(9);
+  a->AjouterElement(p);
+  a->AjouterElement(nullptr);
+  a->SetLibererElements(true);
+  const Chaine hex = u"$" + plat::IntToHex(reinterpret_cast<uintptr_t>(static_cast<TObject*>(p)), 8);
+  TCustomTraceur t;
+  const Chaine trace = a->Tracer(false, &t);
+  const Chaine elements = trace.substr(trace.find(u"  Elements"));
+  EXPECT_EQ(elements,
+            u"  Elements\r\n"
+            u"    0\r\n"
+            u"      TOBJECT\r\n"
+            u"      Valeur = " + hex + u"\r\n"
+            u"      TParametreInteger\r\n"
+            u"        INTEGER\r\n"
+            u"        Valeur = 9\r\n"
+            u"    1\r\n"
+            u"      TOBJECT\r\n"
+            u"      Valeur = $00000000\r\n"
+            u"      NIL\r\n");
+  Liberer(a);
+}
+
+}  // namespace

@@ -360,6 +360,7 @@ void TProprietes::Vider() {
   std::vector<TypeEntree> anciennes;
   anciennes.swap(FProps);
   for (TypeEntree& e : anciennes) Liberer(e.second);
+  if (!anciennes.empty()) Changement();
 }
 
 TProprietes* TProprietes::CreerCopie() const {
@@ -445,9 +446,11 @@ void TProprietes::SetValeur(const Chaine& APathProp, TValeurProp* AValeur, bool 
           TValeurProp* ancienne = place;
           place = AValeur;
           if (ancienne != AValeur) Liberer(ancienne);
-          return;
+        } else {
+          cible->Inserer(tete, AValeur);
         }
-        cible->Inserer(tete, AValeur);
+        if (cible != this) cible->Changement();
+        Changement();
         return;
       }
       TProprietes* sous;
@@ -600,6 +603,7 @@ bool TProprietes::Supprimer(const Chaine& APathProp, bool ASupprimerPropsVide) {
   if (reste.empty()) {
     FProps.erase(FProps.begin() + i);
     Liberer(valeur);
+    Changement();
     return true;
   }
   TProprietes* sous = valeur->FValeur.TypeProp == tvProprietes ? valeur->FValeur.VProprietes : nullptr;
@@ -608,6 +612,7 @@ bool TProprietes::Supprimer(const Chaine& APathProp, bool ASupprimerPropsVide) {
     FProps.erase(FProps.begin() + i);
     Liberer(valeur);
   }
+  Changement();
   return true;
 }
 
@@ -620,7 +625,9 @@ TProprietes* TProprietes::DetacherSousPropriete(const Chaine& APathProp) {
   TValeur& v = valeur->FValeur;
   if (!reste.empty()) {
     if (v.TypeProp != tvProprietes) ErreurPathLecture(v.TypeProp);
-    return v.VProprietes ? v.VProprietes->DetacherSousPropriete(reste) : nullptr;
+    TProprietes* r = v.VProprietes ? v.VProprietes->DetacherSousPropriete(reste) : nullptr;
+    if (r) Changement();
+    return r;
   }
   // An entry of another kind stays as it is.
   if (v.TypeProp != tvProprietes) return nullptr;
@@ -628,6 +635,7 @@ TProprietes* TProprietes::DetacherSousPropriete(const Chaine& APathProp) {
   v.VProprietes = nullptr;
   FProps.erase(FProps.begin() + i);
   Liberer(valeur);
+  Changement();
   return sous;
 }
 

@@ -279,6 +279,13 @@ class TProprietes : public TObject {
   // "Séparateur "." mal placé dans "<path>"".
   static void SeparerPath(const Chaine& APathProp, Chaine& ATete, Chaine& AReste);
 
+ protected:
+  // Called after each change of the entries made through this tree, deeper
+  // paths included: a value stored or replaced, an entry removed or
+  // detached, the tree emptied. A sub-tree changed through a view of it
+  // signals only itself.
+  virtual void Changement() {}
+
  private:
   using TypeEntree = std::pair<Chaine, TValeurProp*>;
 
