@@ -31,6 +31,8 @@ enum TypeActionExclusive : uint8_t {
 class TApplicationCommuneMorvane : public TApplicationDBMorvane {
  public:
   Chaine NomClasse() const override { return u"TApplicationCommuneMorvane"; }
+  // Refuses to go on when the translations are not loaded.
+  void LancerApplication() override;
 
   Chaine NomCommercial() { return GetNomCommercial(); }
   virtual Chaine GetNomCommercial() { return Chaine(); }

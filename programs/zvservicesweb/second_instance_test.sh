@@ -7,7 +7,7 @@ exe=$1
 "$exe" >"$tmp/first" 2>&1 &
 first=$!
 cleanup_hooks+=("kill -KILL $first 2>/dev/null")
-sleep 1
+wait_until_launched "$first" || { echo "the first instance did not reach its launch"; cat "$tmp/first"; exit 1; }
 timeout 20 "$exe" >"$tmp/second" 2>&1; rc=$?
 cat "$tmp/second"
 grep -q "Application déjà lancée" "$tmp/second" || { echo "no refusal message"; exit 1; }

@@ -5,9 +5,8 @@ exe=$1
 . "$(dirname "$0")/test_env.sh"
 "$exe" >"$tmp/out" 2>&1 &
 pid=$!
-sleep 1
-if ! kill -0 "$pid" 2>/dev/null; then
-  echo "the program ended before SIGTERM:"; cat "$tmp/out"; exit 1
+if ! wait_until_launched "$pid"; then
+  echo "the program did not reach its launch:"; cat "$tmp/out"; exit 1
 fi
 kill -TERM "$pid"
 for _ in $(seq 1 100); do

@@ -6,3 +6,14 @@ trap 'for h in "${cleanup_hooks[@]}"; do eval "$h"; done; rm -rf "$tmp"' EXIT
 export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run" \
        ZV_REGISTRE_MACHINE="$tmp/machine"
 mkdir -p "$XDG_RUNTIME_DIR"
+
+# Waits (30 s at most) until the program started as $1 holds its instance
+# lock, that is, until its start-up reached the launch; fails if it died.
+wait_until_launched() {
+  for _ in $(seq 1 300); do
+    kill -0 "$1" 2>/dev/null || return 1
+    ls "$XDG_RUNTIME_DIR"/*.lock >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
