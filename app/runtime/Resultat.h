@@ -40,7 +40,9 @@ class TResultat : public TObjetSerialisable, public virtual IResultat {
   IResultats Fils() override { return FFils; }
   // Every node below this one, depth first, each child before its own.
   IResultats Descendants() override;
-  [[noreturn]] void DeclencherException() override;
+  // Raises this result; an override may return (a result by code that is
+  // not an error raises nothing).
+  void DeclencherException() override;
   // Nil is ignored.
   void Add(const TRef<IResultat>& AResultat) override;
   void AddTo(const TRef<IResultat>& AResultat) override;

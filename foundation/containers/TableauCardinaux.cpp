@@ -14,12 +14,21 @@ constexpr int KMaxElements = 134217727;
 
 TTableauCardinaux::~TTableauCardinaux() { Clear(); }
 
-void TTableauCardinaux::Error(const Chaine& AMsg, int AData) const {
+namespace {
+[[noreturn]] void LeverErreur(const Chaine& AMsg, int AData) {
   throw ETableauCardinauxError(plat::Format(AMsg, {AData}));
+}
+}  // namespace
+
+void TTableauCardinaux::Error(const Chaine& AMsg, int AData) const { LeverErreur(AMsg, AData); }
+
+void TTableauCardinaux::Echouer(const Chaine& AMsg, int AData) const {
+  Error(AMsg, AData);
+  LeverErreur(AMsg, AData);
 }
 
 void TTableauCardinaux::Verifier(int AIndex) const {
-  if (AIndex < 1 || AIndex > FCount) Error(LoadResString(SListIndexError), AIndex);
+  if (AIndex < 1 || AIndex > FCount) Echouer(LoadResString(SListIndexError), AIndex);
 }
 
 void TTableauCardinaux::Grow() {
@@ -34,7 +43,7 @@ int TTableauCardinaux::Add(uint32_t Item) {
 }
 
 void TTableauCardinaux::Insert(int AIndex, uint32_t Item) {
-  if (AIndex < 1 || AIndex > FCount + 1) Error(LoadResString(SListIndexError), AIndex);
+  if (AIndex < 1 || AIndex > FCount + 1) Echouer(LoadResString(SListIndexError), AIndex);
   if (FCount == FCapacity) Grow();
   for (int i = FCount; i >= AIndex; --i) FList[i] = FList[i - 1];
   FList[AIndex - 1] = Item;
@@ -94,7 +103,7 @@ TTableauCardinaux* TTableauCardinaux::Expand() {
 }
 
 void TTableauCardinaux::SetCapacity(int AValeur) {
-  if (AValeur < FCount || AValeur > KMaxElements) Error(LoadResString(SListCapacityError), AValeur);
+  if (AValeur < FCount || AValeur > KMaxElements) Echouer(LoadResString(SListCapacityError), AValeur);
   if (AValeur != FCapacity) {
     FList.resize(static_cast<size_t>(AValeur));
     FList.shrink_to_fit();
@@ -103,7 +112,7 @@ void TTableauCardinaux::SetCapacity(int AValeur) {
 }
 
 void TTableauCardinaux::SetCount(int AValeur) {
-  if (AValeur < 0 || AValeur > KMaxElements) Error(LoadResString(SListCountError), AValeur);
+  if (AValeur < 0 || AValeur > KMaxElements) Echouer(LoadResString(SListCountError), AValeur);
   if (AValeur > FCapacity) SetCapacity(AValeur);
   for (int i = FCount; i < AValeur; ++i) FList[i] = 0;
   FCount = AValeur;

@@ -46,13 +46,17 @@ class TTableauCardinaux : public TObject {
   void SetCapacity(int AValeur);
   const uint32_t* List() const { return FList.data(); }
 
-  [[noreturn]] virtual void Error(const Chaine& AMsg, int AData) const;
+  // Raises ETableauCardinauxError with AMsg filled with AData. An override
+  // that returns leaves the default error to be raised.
+  virtual void Error(const Chaine& AMsg, int AData) const;
 
  protected:
   virtual void Grow();
 
  private:
   void Verifier(int AIndex) const;
+  // `Error`, then the default error should it return.
+  [[noreturn]] void Echouer(const Chaine& AMsg, int AData) const;
 
   std::vector<uint32_t> FList;  // its size is the capacity
   int FCount = 0;

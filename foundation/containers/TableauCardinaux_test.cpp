@@ -65,4 +65,22 @@ TEST(TableauCardinaux, EditsAndSorts) {
   EXPECT_EQ(t.Capacity(), 0);
 }
 
+// An override of Error that returns: the default error is raised all the
+// same, and the table is left as it was.
+class TTableauCardinauxSilencieux : public TTableauCardinaux {
+ public:
+  void Error(const Chaine&, int) const override { ++FAppels; }
+  mutable int FAppels = 0;
+};
+
+TEST(TableauCardinaux, UnErrorQuiRevientNeLaissePasPasser) {
+  auto* t = Creer<TTableauCardinauxSilencieux>();
+  t->Add(1);
+  EXPECT_THROW(t->Delete(5), ETableauCardinauxError);
+  EXPECT_THROW(t->Insert(0, 2), ETableauCardinauxError);
+  EXPECT_EQ(t->FAppels, 2);
+  EXPECT_EQ(t->Count(), 1);
+  Liberer(t);
+}
+
 }  // namespace
