@@ -204,7 +204,9 @@ void TApplicationMorvane::Run() {
     TMarqueExecution(plat::Application* a) : app(a) { app->SetRunning(true); }
     ~TMarqueExecution() { app->SetRunning(false); }
   } marque(app);
-  while (!app->Terminated()) {
+  // At least one turn, as the original loop did: a quit asked during the
+  // start-up ends the loop at its first turn.
+  do {
     try {
       // The services that run whenever the queue is empty, then one message
       // (which calls the idle handler when nothing is waiting).
@@ -213,7 +215,7 @@ void TApplicationMorvane::Run() {
     } catch (...) {
       app->HandleException(std::current_exception(), this);
     }
-  }
+  } while (!app->Terminated());
   TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
   TServicesApplication::Arreter();
 }
