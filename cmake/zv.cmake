@@ -18,12 +18,34 @@ if(ZV_SANITIZE)
 endif()
 
 # libFuzzer targets: every *_fuzz.cpp below a library's folders becomes an
-# executable <file>_fuzz linked with that library, when ZV_FUZZ is on and the
-# compiler is clang (the code is then instrumented for coverage).
+# executable <file>_fuzz linked with that library, when ZV_FUZZ is on, the
+# compiler is clang and its libFuzzer runtime links (otherwise the fuzz
+# targets are left out with a warning and the rest builds as usual). All the
+# code is then instrumented for coverage, and every other executable links
+# the sanitizer runtime that answers the coverage callbacks.
 set(ZV_FUZZ_ACTIF OFF)
-if(ZV_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  set(ZV_FUZZ_ACTIF ON)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+if(ZV_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(WARNING "ZV_FUZZ needs clang: the fuzz targets are left out")
+  else()
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS -fsanitize=fuzzer)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer)
+    check_cxx_source_compiles([[
+      #include <cstddef>
+      #include <cstdint>
+      extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }
+    ]] ZV_LIBFUZZER_DISPONIBLE)
+    unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    if(ZV_LIBFUZZER_DISPONIBLE)
+      set(ZV_FUZZ_ACTIF ON)
+      add_compile_options(-fsanitize=fuzzer-no-link)
+      add_link_options(-fsanitize=fuzzer-no-link)
+    else()
+      message(WARNING "clang's libFuzzer runtime does not link: the fuzz targets are left out")
+    endif()
+  endif()
 endif()
 
 function(zv_library name)

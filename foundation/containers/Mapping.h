@@ -91,18 +91,20 @@ class TMapping {
   }
   // Lists as values: the element appended to the key's list (a new
   // one-element list for an absent key); the list as an array (empty when
-  // absent); a walk over it (delivering nothing when absent).
+  // absent); a walk over it (delivering nothing when absent). They are
+  // member templates so that an explicit instantiation of a mapping whose
+  // values are not lists leaves them out, whatever the compiler.
   template <class E>
   void AjouterAValeur(const K& ACle, const E& AElement)
     requires ValeurListe<V>;
-  auto ValeurEnTableau(const K& ACle) const
-    requires ValeurListe<V>
-  {
+  template <class W = V>
+    requires ValeurListe<W>
+  auto ValeurEnTableau(const K& ACle) const {
     return GetValeur(ACle).VersTableau();
   }
-  auto IterateurValeur(const K& ACle) const
-    requires ValeurListe<V>
-  {
+  template <class W = V>
+    requires ValeurListe<W>
+  auto IterateurValeur(const K& ACle) const {
     return GetValeur(ACle).GetEnumerator();
   }
 

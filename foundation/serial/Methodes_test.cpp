@@ -143,7 +143,7 @@ TEST(Methodes, TraceDesValeurs) {
       {TMethodesTypeDomaine::Tracer(d, false, &t), u"TypeDomaine\r\nValeur = [1..3,5]\r\n"},
       {TMethodesClass::Tracer(&ClasseTObject, false, &t), u"TClass\r\nValeur = TObject\r\n"},
       {TMethodesClass::Tracer(nullptr, false, &t), u"TClass\r\nValeur = \r\n"},
-      {TMethodesDuree::Tracer(TypeDuree(0.0), false, &t), u"TypeDuree\r\nValeur = 0\r\n"},
+      {TMethodesDuree::Tracer(TypeDuree::DepuisReel(0.0), false, &t), u"TypeDuree\r\nValeur = 0\r\n"},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.Trace, c.Attendu);
   const TDateTime midi(45000.5);

@@ -182,7 +182,7 @@ TEST(Parametres, TraceDeChaqueSorteDeParametre) {
   const Cas cas[] = {
       {TraceDe<TParametreBooleen>(true), u"TParametreBooleen\r\n  BOOLEAN\r\n  Valeur = TRUE\r\n"},
       {TraceDe<TParametreCardinal>(7), u"TParametreCardinal\r\n  CARDINAL\r\n  Valeur = 7\r\n"},
-      {TraceDe<TParametreDuree>(TypeDuree(0.0)), u"TParametreDuree\r\n  TypeDuree\r\n  Valeur = 0\r\n"},
+      {TraceDe<TParametreDuree>(TypeDuree::DepuisReel(0.0)), u"TParametreDuree\r\n  TypeDuree\r\n  Valeur = 0\r\n"},
       {TraceDe<TParametreInt64>(-1), u"TParametreInt64\r\n  INT64\r\n  Valeur = -1\r\n"},
       {TraceDe<TParametreInteger>(42), u"TParametreInteger\r\n  INTEGER\r\n  Valeur = 42\r\n"},
       {TraceDe<TParametreInterface>(nullptr),
