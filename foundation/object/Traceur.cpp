@@ -29,6 +29,10 @@ TStream* OuvrirFlux(const Chaine& ANomFichier) {
 
 TCustomTraceur* GTraceurParDefaut = nullptr;
 
+// A tracer without file keeps at most this much of its latest lines: the
+// default tracer lives as long as the program.
+constexpr int64_t KTailleMaxMemoire = 1 << 20;
+
 const TClasseFinalisable CTraceurParDefaut{"TTraceurParDefaut", [] { LibererEtVider(GTraceurParDefaut); }};
 
 }  // namespace
@@ -64,6 +68,9 @@ Chaine TCustomTraceur::TracerChaine(const Chaine& AChaine) {
   ligne += u"\r\n";
   if (FStream) {
     const std::string octets = plat::ToAnsi(ligne);
+    if (dynamic_cast<TMemoryStream*>(FStream) &&
+        FStream->GetSize() + static_cast<int64_t>(octets.size()) > KTailleMaxMemoire)
+      Effacer();
     try {
       FStream->WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
     } catch (const EStreamError&) {

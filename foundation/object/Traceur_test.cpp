@@ -131,3 +131,12 @@ TEST(TCustomTracable, WritesItsClassAttributesAndElements) {
 }
 
 }  // namespace
+
+TEST(TCustomTraceur, AMemoryTracerKeepsItsLatestMegabyteAtMost) {
+  TCustomTraceur* t = Creer<TCustomTraceur>();
+  const Chaine ligne(1000, u'x');
+  for (int i = 0; i < 3000; ++i) t->TracerChaine(ligne);
+  EXPECT_LE(t->Stream()->GetSize(), int64_t{1} << 20);
+  EXPECT_GT(t->Stream()->GetSize(), 0);
+  Liberer(t);
+}
