@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/runtime/Resultat.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "platform/guid/Guid.h"
@@ -31,46 +32,8 @@ Chaine Texte(const fs::path& p) { return plat::FromUtf8(p.string()); }
 
 Chaine MessageSysteme(int ACode) { return plat::FromUtf8(std::strerror(ACode)); }
 
-// The error of a failed file operation, with later errors added under it.
-class TErreurFichiers : public TObjetInterfacable, public IErreur {
-  ZV_INTERFACES(TObjetInterfacable, IErreur)
- public:
-  explicit TErreurFichiers(Chaine AMessage) : TObjetInterfacable(true), FMessage(std::move(AMessage)) {}
-  Chaine GetMessage() override { return FMessage; }
-  bool GetEstUneErreur() override { return true; }
-  bool GetEstAnnulation() override { return false; }
-  int NombreFils() override { return static_cast<int>(FFils.size()); }
-  IResultats Fils() override { return FFils; }
-  IResultats Descendants() override {
-    IResultats r;
-    for (auto& f : FFils) {
-      r.push_back(f);
-      for (auto& d : f->Descendants()) r.push_back(d);
-    }
-    return r;
-  }
-  void DeclencherException() override { throw Exception(FMessage); }
-  void Add(const TRef<IResultat>& AResultat) override {
-    if (AResultat) FFils.push_back(AResultat);
-  }
-  void AddTo(const TRef<IResultat>& AResultat) override {
-    if (AResultat) AResultat->Add(TRef<IResultat>(static_cast<IResultat*>(this)));
-  }
-  void AjouterAErreur(TRef<IErreur>& AErreur, const Chaine& AMessage) override {
-    TRef<IErreur> e(Creer<TErreurFichiers>(AMessage));
-    if (AErreur)
-      AErreur->Add(e);
-    else
-      AErreur = e;
-  }
-
- private:
-  Chaine FMessage;
-  IResultats FFils;
-};
-
 // The one place that makes error objects of this unit.
-TRef<IErreur> CreerErreur(const Chaine& AMessage) { return TRef<IErreur>(Creer<TErreurFichiers>(AMessage)); }
+TRef<IErreur> CreerErreur(const Chaine& AMessage) { return TRef<IErreur>(Creer<TErreur>(AMessage)); }
 
 // The first error becomes the result; a later one is added to it.
 void AjouterErreur(TRef<IErreur>& AResultat, const TRef<IErreur>& AErreur) {
