@@ -255,8 +255,9 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
       int r = Read(n);
       if (r < 0) return r;
       if (n < 0) n = 0;
-      // Every element takes at least one byte: no length beyond what remains.
-      if (ControlerNombre(n, 1 + GetTaillePreambule()) < 0) return -1;
+      // Every element is a raw value (at least one byte after its preamble)
+      // or a count (4 bytes, never prefixed): no length beyond what remains.
+      if (ControlerNombre(n, std::min(1 + GetTaillePreambule(), 4)) < 0) return -1;
       t->TableauDynamique->Redimensionner(AValeur, static_cast<size_t>(n));
       auto* elements = static_cast<uint8_t*>(t->TableauDynamique->Elements(AValeur));
       for (int32_t i = 0; i < n && r >= 0; ++i)

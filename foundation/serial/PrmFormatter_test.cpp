@@ -119,6 +119,19 @@ TEST(PrmFormatter, TableauxDynamiques) {
   }
 }
 
+TEST(PrmFormatter, TableauDeTextesVidesAvecTaille) {
+  // In the sized formatter a text is still 4 bytes at least: an array of
+  // empty texts is as long as its element count allows, and reads back.
+  const std::vector<Chaine> vides(3);
+  Formateur<TBinaryFormatterWithSize> w(true);
+  w.f->PrmWrite(&vides, TypeInfo<std::vector<Chaine>>());
+  EXPECT_EQ(w.Hex(), "04 00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  w.Rembobiner();
+  std::vector<Chaine> lu{u"x"};
+  EXPECT_EQ(w.f->PrmRead(&lu, TypeInfo<std::vector<Chaine>>()), 20);
+  EXPECT_EQ(lu, vides);
+}
+
 TEST(PrmFormatter, GenreNonGere) {
   Formateur<> w(false);
   TypePoint p{1};
