@@ -1,6 +1,6 @@
 #include "app/runtime/DictionnaireParametres.h"
 
-#include "app/runtime/Resultat.h"
+#include "foundation/object/Resultat.h"
 
 namespace {
 template <class P>

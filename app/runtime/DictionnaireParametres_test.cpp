@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/runtime/Resultat.h"
+#include "foundation/object/Resultat.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "app/runtime/Resultat.h"
+#include "foundation/object/Resultat.h"
 
 enum TypeCodeResultatSecondaireGeneral : uint8_t {
   eCRSGPasUnCodeGeneral,  // 0

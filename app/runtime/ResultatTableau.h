@@ -33,7 +33,7 @@
 
 #include <cstdint>
 
-#include "app/runtime/Resultat.h"
+#include "foundation/object/Resultat.h"
 #include "foundation/containers/CustomArray.h"
 
 enum TypeOptionOperationTableau : uint8_t {

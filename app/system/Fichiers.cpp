@@ -13,7 +13,7 @@
 #include <fstream>
 #include <optional>
 
-#include "app/runtime/Resultat.h"
+#include "foundation/object/Resultat.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "platform/guid/Guid.h"

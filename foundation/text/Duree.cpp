@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/object/Ressources.h"
+#include "foundation/object/Resultat.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/object/TypeInfoDescribe.h"
 #include "foundation/text/Arithmetique.h"
@@ -19,43 +20,6 @@ const Chaine KNan = u"NAN";
 const Chaine KPlusInfini = u"+ infini";
 const Chaine KMoinsInfini = u"- infini";
 
-// The error of a text that does not read as a duration. It stands in for the
-// runtime's error class, which lives above this layer: an error node with its
-// message and children.
-class TErreurChaineEnDuree : public TObjetInterfacable, public virtual IErreur {
-  ZV_INTERFACES(TObjetInterfacable, IErreur)
- public:
-  explicit TErreurChaineEnDuree(Chaine AMessage) : TObjetInterfacable(true), FMessage(std::move(AMessage)) {}
-  Chaine GetMessage() override { return FMessage; }
-  bool GetEstUneErreur() override { return true; }
-  bool GetEstAnnulation() override { return false; }
-  int NombreFils() override { return static_cast<int>(FFils.size()); }
-  IResultats Fils() override { return FFils; }
-  IResultats Descendants() override {
-    IResultats r;
-    for (const TRef<IResultat>& f : FFils) {
-      r.push_back(f);
-      IResultats d = f->Descendants();
-      r.insert(r.end(), d.begin(), d.end());
-    }
-    return r;
-  }
-  void DeclencherException() override { throw Exception(FMessage); }
-  void Add(const TRef<IResultat>& AResultat) override {
-    if (AResultat) FFils.push_back(AResultat);
-  }
-  void AddTo(const TRef<IResultat>& AResultat) override {
-    if (AResultat) AResultat->Add(TRef<IResultat>(static_cast<IErreur*>(this)));
-  }
-  void AjouterAErreur(TRef<IErreur>& AErreur, const Chaine& AMessage) override {
-    if (!AErreur) AErreur = TRef<IErreur>(Creer<TErreurChaineEnDuree>(AMessage));
-    AErreur->Add(TRef<IResultat>(static_cast<IErreur*>(this)));
-  }
-
- private:
-  Chaine FMessage;
-  IResultats FFils;
-};
 
 struct TypeUnite {
   double Facteur;
@@ -166,5 +130,5 @@ TRef<IErreur> TFormateurDureePourDebogage::TryChaineEnDuree(const Chaine& AChain
     return nullptr;
   }
   ADuree.FValeur = std::bit_cast<double>(uint64_t{0xFFF8000000000000});
-  return TRef<IErreur>(Creer<TErreurChaineEnDuree>(MessageErreurChaineEnDuree(AChaine, Chaine())));
+  return TRef<IErreur>(Creer<TErreur>(MessageErreurChaineEnDuree(AChaine, Chaine())));
 }

@@ -1,7 +1,7 @@
 // Reads an arbitrary byte stream as serialised results, exceptions and
 // parameters, as a peer's reply carries them (see
 // foundation/testing/LectureObjets.h for the modes).
-#include "app/runtime/Resultat.h"
+#include "foundation/object/Resultat.h"
 #include "foundation/serial/Parametres.h"
 #include "foundation/testing/LectureObjets.h"
 

@@ -1,4 +1,4 @@
-#include "app/runtime/Resultat.h"
+#include "foundation/object/Resultat.h"
 
 #include <gtest/gtest.h>
 
