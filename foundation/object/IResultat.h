@@ -3,9 +3,10 @@
 // Every operation whose outcome a caller must inspect reports an `IResultat`:
 // nodes carrying a message, an error flag and a cancellation flag, whose
 // children are the results of the sub-operations. Nil, or a tree without
-// error, means success. The implementations (`TResultat`, `TErreur` ...) live
-// with the runtime services; the interfaces are declared here because the
-// object model's own services already report through them.
+// error, means success. The implementations (`TResultat`, `TErreur` ...) are
+// in Resultat.h; the interfaces are declared apart because the object
+// model's own services report through them and sit below the serialisable
+// objects that the implementations are.
 #pragma once
 
 #include <vector>
