@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "app/runtime/ResultatParCode.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "foundation/testing/LectureObjets.h"
 
 namespace {
 
@@ -160,6 +162,34 @@ TEST(ResultatTableau, SerialisesCountsAndNumbers) {
   EXPECT_EQ(lu->NombreFils(), 2);
   EXPECT_TRUE(lu->GetEstUneErreur());
   Liberer(f);
+}
+
+// A peer's reply is read whatever it holds: every truncation and every
+// altered byte of an array result with coded and plain children reads as
+// some result or as an exception of the system, without a crash or a leak
+// (the sanitizers watch).
+TEST(ResultatTableau, LectureDeReponsesAltereesOuCoupees) {
+  const TRef<IResultat> r = Operation(
+      {4, 7, 9, 12},
+      [](uint32_t n) -> TRef<IResultat> {
+        if (n == 7) return TRef<IResultat>();
+        if (n == 9) return TRef<IResultat>(static_cast<IResultat*>(Creer<TResultatParCode>(3, 41, n)));
+        if (n == 12) return TRef<IResultat>(static_cast<IResultat*>(Creer<TResultatBaseDroitsInsuffisants>()));
+        return NouvelleErreur(u"non é");
+      },
+      OOT_ContinuerSiErreur);
+  TResultatParCode::Classe.DeclarerMetaInfoClasse();
+  TResultatBaseSuppressionTableauPartielle::Classe.DeclarerMetaInfoClasse();
+  TResultatBaseDroitsInsuffisants::Classe.DeclarerMetaInfoClasse();
+  for (bool avecTaille : {false, true}) {
+    auto* flux = new TMemoryStream;
+    TBinaryFormatter* f = avecTaille ? Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, flux, true)
+                                     : Creer<TBinaryFormatter>(TEncoding::Utf8, true, flux, true);
+    f->SerialiserInterface(r.get(), &TFSComplet::Classe);
+    const std::string o = flux->Octets();
+    Liberer(f);
+    LireToutesLesAlterations(o, avecTaille);
+  }
 }
 
 }  // namespace

@@ -84,18 +84,6 @@ std::string ArbreSerialise() {
   return w.flux->Octets();
 }
 
-// Reads AOctets in the 16 ways of the fuzz targets (formatter, exception
-// mode, strategy, object or interface); the mode byte's formatter bit is
-// forced to AAvecTaille.
-void LireDeToutesLesManieres(const std::string& AOctets, bool AAvecTaille) {
-  for (uint8_t mode = 0; mode < 16; ++mode) {
-    if (((mode & 2) != 0) != AAvecTaille) continue;
-    std::string donnees(1, static_cast<char>(mode));
-    donnees += AOctets;
-    LireObjetsDepuisOctets(reinterpret_cast<const uint8_t*>(donnees.data()), donnees.size());
-  }
-}
-
 template <class F>
 void RelireArbre() {
   Formateur<F> r(true, ArbreSerialise<F>());
@@ -122,14 +110,7 @@ TEST(LecturesHostiles, ArbreBienFormeRelu) {
 TEST(LecturesHostiles, ChaqueTroncatureEtChaqueOctetAltere) {
   for (bool avecTaille : {false, true}) {
     const std::string o = avecTaille ? ArbreSerialise<TBinaryFormatterWithSize>() : ArbreSerialise<TBinaryFormatter>();
-    for (size_t n = 0; n < o.size(); ++n) LireDeToutesLesManieres(o.substr(0, n), avecTaille);
-    for (size_t i = 0; i < o.size(); ++i) {
-      for (uint8_t v : {uint8_t{0x00}, uint8_t{0x80}, uint8_t{0xFF}}) {
-        std::string altere = o;
-        altere[i] = static_cast<char>(v);
-        LireDeToutesLesManieres(altere, avecTaille);
-      }
-    }
+    LireToutesLesAlterations(o, avecTaille);
   }
 }
 

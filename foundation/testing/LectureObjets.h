@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/FormatSerialisation.h"
@@ -36,4 +37,26 @@ inline void LireObjetsDepuisOctets(const uint8_t* data, size_t size) {
   } catch (const Exception&) {
   }
   Liberer(f);
+}
+
+// Reads AOctets in each of the ways above whose formatter bit matches
+// AAvecTaille, then every truncation of it and every version with one byte
+// set to 00, 80 or FF: the adversarial reading of a well-formed stream.
+inline void LireToutesLesAlterations(const std::string& AOctets, bool AAvecTaille) {
+  auto lire = [AAvecTaille](const std::string& octets) {
+    for (uint8_t mode = 0; mode < 16; ++mode) {
+      if (((mode & 2) != 0) != AAvecTaille) continue;
+      const std::string donnees = std::string(1, static_cast<char>(mode)) + octets;
+      LireObjetsDepuisOctets(reinterpret_cast<const uint8_t*>(donnees.data()), donnees.size());
+    }
+  };
+  lire(AOctets);
+  for (size_t n = 0; n < AOctets.size(); ++n) lire(AOctets.substr(0, n));
+  for (size_t i = 0; i < AOctets.size(); ++i) {
+    for (char v : {'\x00', '\x80', '\xFF'}) {
+      std::string altere = AOctets;
+      altere[i] = v;
+      lire(altere);
+    }
+  }
 }
