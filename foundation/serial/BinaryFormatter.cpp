@@ -272,10 +272,47 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
 
 // ---------------------------------------------------------------------------
 
+// A read-only window over ATaille bytes of a stream from an absolute offset:
+// the content of a block being read. Each read places the underlying stream
+// first, so windows of nested blocks share it.
+class TFenetreFlux : public TStream {
+ public:
+  void Placer(TStream* ABase, int64_t ADebut, int64_t ATaille) {
+    FBase = ABase;
+    FDebut = ADebut;
+    FTaille = ATaille;
+    FPosition = 0;
+  }
+  int64_t Read(void* ABuffer, int64_t ACount) override {
+    const int64_t n = std::min(ACount, FTaille - FPosition);
+    if (n <= 0) return 0;
+    FBase->SetPosition(FDebut + FPosition);
+    const int64_t lu = std::max<int64_t>(0, FBase->Read(ABuffer, n));
+    FPosition += lu;
+    return lu;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override {
+    const int64_t depart = AOrigin == TSeekOrigin::soCurrent ? FPosition : AOrigin == TSeekOrigin::soEnd ? FTaille : 0;
+    FPosition = std::max<int64_t>(0, depart + AOffset);
+    return FPosition;
+  }
+  int64_t GetSize() override { return FTaille; }
+  void SetSize(int64_t) override {}
+  int64_t PositionAbsolue() const { return FDebut + FPosition; }
+  int64_t Fin() const { return FDebut + FTaille; }
+
+ private:
+  TStream* FBase = nullptr;
+  int64_t FDebut = 0;
+  int64_t FTaille = 0;
+  int64_t FPosition = 0;
+};
+
 TBinaryFormatterWithSize::~TBinaryFormatterWithSize() { Liberer(FTampons); }
 
 TStream* TBinaryFormatterWithSize::GetStream() {
-  if (FIndiceTampon > 0) return static_cast<TMemoryStream*>(FTampons->ElementOuValeurNulle(FIndiceTampon - 1));
+  if (FIndiceTampon > 0) return static_cast<TStream*>(FTampons->ElementOuValeurNulle(FIndiceTampon - 1));
   return TBinaryFormatter::GetStream();
 }
 
@@ -297,17 +334,25 @@ int TBinaryFormatterWithSize::Read(void* AValeur, int ATaille) {
   return -1;
 }
 
-TMemoryStream* TBinaryFormatterWithSize::TamponNiveau(int ANiveau) {
+template <class T>
+T* TBinaryFormatterWithSize::Niveau(int ANiveau) {
   if (!FTampons) {
     FTampons = Creer<TArrayOfObject>(0, 4);
     FTampons->SetLibererElements(true);
   }
   if (ANiveau >= FTampons->GetNombreElements()) {
-    auto* m = new TMemoryStream;
-    FTampons->AjouterElement(m);
-    return m;
+    auto* n = new T;
+    FTampons->AjouterElement(n);
+    return n;
   }
-  auto* m = static_cast<TMemoryStream*>(FTampons->ElementOuValeurNulle(ANiveau));
+  if (auto* n = dynamic_cast<T*>(FTampons->ElementOuValeurNulle(ANiveau))) return n;
+  auto* n = new T;
+  FTampons->SetElement(ANiveau, n);  // frees what the level held
+  return n;
+}
+
+TMemoryStream* TBinaryFormatterWithSize::TamponNiveau(int ANiveau) {
+  TMemoryStream* m = Niveau<TMemoryStream>(ANiveau);
   m->Clear();
   return m;
 }
@@ -327,15 +372,39 @@ int TBinaryFormatterWithSize::WriteEndingBlock() {
 
 int TBinaryFormatterWithSize::ReadStartingBlock(const Chaine& ANom) {
   if (FIndiceTampon >= ProfondeurMaximale) return EchecLecture();
-  TMemoryStream* tampon = TamponNiveau(FIndiceTampon);
-  const int r = Read(static_cast<TStream*>(tampon));
-  tampon->SetPosition(0);
-  if (r != -1) ++FIndiceTampon;
-  return r;
+  TStream* courant = GetStream();
+  auto* englobante = dynamic_cast<TFenetreFlux*>(courant);
+  if (FIndiceTampon > 0 && !englobante) {
+    // Inside a block being written: the block read is copied out.
+    TMemoryStream* tampon = TamponNiveau(FIndiceTampon);
+    const int r = Read(static_cast<TStream*>(tampon));
+    tampon->SetPosition(0);
+    if (r != -1) ++FIndiceTampon;
+    return r;
+  }
+  int32_t n = 0;
+  const int r = LireDansFlux(&n, 4);
+  if (r < 0) return -1;
+  const int64_t taille = std::max<int32_t>(n, 0);
+  if (taille > courant->Restant()) {
+    courant->Seek(0, TSeekOrigin::soEnd);
+    return EchecLecture();
+  }
+  TStream* flux = TBinaryFormatter::GetStream();
+  const int64_t debut = englobante ? englobante->PositionAbsolue() : flux->GetPosition();
+  // The enclosing level goes past the block at once.
+  courant->Seek(taille, TSeekOrigin::soCurrent);
+  Niveau<TFenetreFlux>(FIndiceTampon)->Placer(flux, debut, taille);
+  ++FIndiceTampon;
+  return r + static_cast<int>(taille);
 }
 
 int TBinaryFormatterWithSize::ReadEndingBlock() {
   if (FIndiceTampon <= 0) return -1;
   --FIndiceTampon;
+  // Back on the formatter's stream: after the block, whatever was read of it.
+  if (FIndiceTampon == 0)
+    if (auto* f = dynamic_cast<TFenetreFlux*>(FTampons->ElementOuValeurNulle(0)))
+      TBinaryFormatter::GetStream()->SetPosition(f->Fin());
   return 0;
 }

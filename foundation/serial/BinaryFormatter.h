@@ -21,7 +21,9 @@
 //
 // Reading never trusts a count: a text, stream or block longer than what
 // remains fails (-1 or the read error) after consuming what remains, and
-// nothing of the claimed size is allocated.
+// nothing of the claimed size is allocated. A block being read is read in
+// place, through a window over the formatter's stream, not copied: blocks
+// nested deep cost no memory of their own.
 //
 // Thread contract: one formatter, one stream, one thread at a time.
 #pragma once
@@ -29,6 +31,7 @@
 #include "foundation/serial/Formatter.h"
 
 class TArrayOfObject;
+class TFenetreFlux;
 
 struct IBinaryFormatter : virtual IFormatter {
   static constexpr TGUID IID = TGUID::Parse("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
@@ -142,6 +145,10 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   int NiveauBlocs() const { return FIndiceTampon; }
 
  private:
+  // The stream of level ANiveau when it is a T, else a new T in its place.
+  template <class T>
+  T* Niveau(int ANiveau);
+  // The emptied buffer of a level, for a block being written.
   TMemoryStream* TamponNiveau(int ANiveau);
 
   TArrayOfObject* FTampons = nullptr;

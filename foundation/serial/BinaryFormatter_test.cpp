@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include "foundation/object/Serialisable.h"
@@ -170,6 +171,56 @@ TEST(BinaryFormatter, BlocsImbriques) {
   w.f->ReadEndingBlock();
   w.f->ReadEndingBlock();
   EXPECT_EQ(a + 10 * b, 21);
+}
+
+// Blocks are read in place over the formatter's stream, a file here: a
+// reader that leaves part of a block unread finds the enclosing level right
+// after the block, at every depth.
+TEST(BinaryFormatter, BlocsLusEnPlaceDansUnFichier) {
+  const std::string chemin = (std::filesystem::temp_directory_path() / "zv_blocs_lus_en_place.bin").string();
+  {
+    Formateur<TBinaryFormatterWithSize> w;
+    w.f->WriteStartingBlock(u"A");
+    w.f->Write(int32_t(1));
+    w.f->WriteStartingBlock(u"B");
+    w.f->Write(int32_t(2));
+    w.f->WriteStartingBlock(u"C");
+    w.f->Write(int32_t(3));
+    w.f->Write(int32_t(33));  // left unread
+    w.f->WriteEndingBlock();
+    w.f->Write(int32_t(4));
+    w.f->WriteEndingBlock();
+    w.f->Write(int32_t(5));
+    w.f->WriteEndingBlock();
+    w.f->Write(int32_t(6));
+    TFileStream fichier(chemin, TModeFichier::fmCreate);
+    fichier.WriteBuffer(w.flux->Memory(), w.flux->GetSize());
+  }
+  auto* fichier = new TFileStream(chemin, TModeFichier::fmOpenRead);
+  auto* r = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, fichier, true);
+  std::vector<int32_t> lus;
+  auto lire = [&] {
+    int32_t v = 0;
+    r->Read(v);
+    lus.push_back(v);
+  };
+  EXPECT_EQ(r->ReadStartingBlock(u"A"), 4 + (8 + (4 + 8 + (4 + 16) + 8) + 8));
+  lire();
+  r->ReadStartingBlock(u"B");
+  lire();
+  r->ReadStartingBlock(u"C");
+  EXPECT_EQ(r->GetStream()->GetSize(), 16);
+  lire();
+  r->ReadEndingBlock();
+  lire();
+  r->ReadEndingBlock();
+  lire();
+  r->ReadEndingBlock();
+  lire();
+  EXPECT_EQ(lus, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(fichier->Restant(), 0);
+  Liberer(r);
+  std::filesystem::remove(chemin);
 }
 
 TEST(BinaryFormatter, UnBlocJamaisFermeNAtteintPasLeFlux) {
