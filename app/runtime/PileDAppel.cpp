@@ -84,10 +84,27 @@ void TErreurDExecution::SetActif(bool AActif) {
   if (!app) return;
   FActif = AActif;
   if (AActif) {
+    FAncienException = app->OnException();
     app->SetOnException([this](std::exception_ptr e, const void* sender) {
-      if (FSurErreurDExecution) FSurErreurDExecution(sender, e);
+      if (FSurErreurDExecution) {
+        FSurErreurDExecution(sender, e);
+        return;
+      }
+      // Without a procedure the exception goes where it went before.
+      if (FAncienException) {
+        FAncienException(e, sender);
+        return;
+      }
+      // None before: the application's default handling, with this hook
+      // put back afterwards (only locals are used once it is taken off).
+      plat::Application* a = plat::Application::Instance();
+      std::function<void(std::exception_ptr, const void*)> crochet = a->OnException();
+      a->SetOnException(nullptr);
+      a->HandleException(e, sender);
+      a->SetOnException(std::move(crochet));
     });
   } else {
-    app->SetOnException(nullptr);
+    app->SetOnException(std::move(FAncienException));
+    FAncienException = nullptr;
   }
 }

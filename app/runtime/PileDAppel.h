@@ -61,7 +61,8 @@ class TPileDAppel {
 using TExceptionProc = std::function<void(const void* ASender, std::exception_ptr AException)>;
 
 // Takes over the platform application's handler of unhandled exceptions
-// while active.
+// while active: they go to the procedure when one is set, else to the
+// handler that was in place before; switching off puts that handler back.
 class TErreurDExecution {
  public:
   ~TErreurDExecution() { SetActif(false); }
@@ -71,5 +72,6 @@ class TErreurDExecution {
 
  private:
   bool FActif = false;
+  std::function<void(std::exception_ptr, const void*)> FAncienException;
   TExceptionProc FSurErreurDExecution;
 };

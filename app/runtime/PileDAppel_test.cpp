@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct SansSource : ::testing::Test {
@@ -51,6 +55,39 @@ TEST_F(SansSource, SkippedCallsAreTheInnermost) {
   // The outer frames are the same calls (the same return addresses apart
   // from the two innermost ones).
   EXPECT_EQ(moins2.Appel(moins2.CompteurAppels() - 1).Adresse(), tout.Appel(tout.CompteurAppels() - 1).Adresse());
+}
+
+// Which handler receives an unhandled exception, as the hook is switched on
+// and off over a handler already in place.
+TEST(ErreurDExecution, TakesOverAndGivesBackTheHandler) {
+  plat::Application app;
+  std::vector<std::string> recus;
+  app.SetOnException([&](std::exception_ptr, const void*) { recus.push_back("ancien"); });
+  const std::exception_ptr e = std::make_exception_ptr(std::runtime_error("x"));
+  {
+    TErreurDExecution hook;
+    hook.SetActif(true);
+    app.HandleException(e, nullptr);  // no procedure: the former handler
+    hook.SetSurErreurDExecution([&](const void*, std::exception_ptr) { recus.push_back("procedure"); });
+    app.HandleException(e, nullptr);
+    hook.SetActif(false);
+    app.HandleException(e, nullptr);
+    hook.SetActif(true);
+  }  // destroyed: switched off
+  app.HandleException(e, nullptr);
+  EXPECT_EQ(recus, (std::vector<std::string>{"ancien", "procedure", "ancien", "ancien"}));
+}
+
+TEST(ErreurDExecution, WithoutProcedureNorFormerHandlerTheDefaultHandlingRuns) {
+  plat::Application app;
+  TErreurDExecution hook;
+  hook.SetActif(true);
+  testing::internal::CaptureStderr();
+  app.HandleException(std::make_exception_ptr(std::runtime_error("message")), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "message\n");
+  EXPECT_TRUE(app.OnException());  // the hook is still in place
+  hook.SetActif(false);
+  EXPECT_FALSE(app.OnException());
 }
 
 }  // namespace

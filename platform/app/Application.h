@@ -45,6 +45,7 @@ class Application {
   // Receives the exceptions of one message turn, with the sender given to
   // `HandleException`. Without one, the text goes to standard error.
   void SetOnException(std::function<void(std::exception_ptr, const void* sender)> h) { onException_ = std::move(h); }
+  const std::function<void(std::exception_ptr, const void* sender)>& OnException() const { return onException_; }
   void HandleException(std::exception_ptr e, const void* sender);
 
   // Asks the loop to end (posts a quit); safe from any thread.
