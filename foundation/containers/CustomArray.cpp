@@ -339,9 +339,16 @@ template <class T>
 void TArray<T>::ExtraireElement(int AIndice) {
   if (AIndice < 0 || AIndice >= FNombreElements) return;
   LibererElement(AIndice);
+  Retirer(AIndice);
+}
+
+template <class T>
+T TArray<T>::Retirer(int AIndice) {
+  T v = std::move(FElements[AIndice]);
   for (int i = AIndice; i < FNombreElements - 1; ++i) FElements[i] = std::move(FElements[i + 1]);
   --FNombreElements;
   M<T>::Vider(FElements[FNombreElements], false);
+  return v;
 }
 
 template <class T>
@@ -359,15 +366,22 @@ void TArray<T>::Assign(const TCustomArray& ATableau) {
 }
 
 template <class T>
-void TArray<T>::Ajouter(const TCustomArray& ATableau) {
+std::vector<T> TArray<T>::ValeursDe(const TCustomArray& ATableau) {
   const auto& source = static_cast<const TArray&>(ATableau);
-  for (int i = 0; i < source.FNombreElements; ++i) AjouterElement(source.FElements[i]);
+  return {source.FElements.begin(), source.FElements.begin() + source.FNombreElements};
+}
+
+template <class T>
+void TArray<T>::Ajouter(const TCustomArray& ATableau) {
+  // The values as they are now: the source may be this very array, which
+  // grows (and moves its storage) under the walk.
+  for (const T& v : ValeursDe(ATableau)) AjouterElement(v);
 }
 
 template <class T>
 void TArray<T>::Enlever(const TCustomArray& ATableau) {
-  const auto& source = static_cast<const TArray&>(ATableau);
-  for (int i = 0; i < source.FNombreElements; ++i) SupprimerElement(source.FElements[i]);
+  // The values as they are now: the source may be this very array.
+  for (const T& v : ValeursDe(ATableau)) SupprimerElement(v);
 }
 
 template <class T>
@@ -379,9 +393,7 @@ template <class T>
 void TArray<T>::DeplacerElement(int AIndiceSrc, int AIndiceDst) {
   if (AIndiceSrc == AIndiceDst || GetToujoursTrie()) return;
   if (AIndiceSrc < 0 || AIndiceSrc >= FNombreElements || AIndiceDst < 0 || AIndiceDst >= FNombreElements) return;
-  T v = std::move(FElements[AIndiceSrc]);
-  for (int i = AIndiceSrc; i < FNombreElements - 1; ++i) FElements[i] = std::move(FElements[i + 1]);
-  --FNombreElements;
+  T v = Retirer(AIndiceSrc);
   InsererA(v, AIndiceDst);
 }
 
@@ -483,10 +495,14 @@ int TArray<T>::AjouterElement(const T& AValeur) {
 template <class T>
 int TArray<T>::SupprimerValeur(const T& AValeur, int AMaxElementsASupprimer) {
   int n = 0, pos = 0;
+  // Released once every search is over: an owned object may be the very
+  // value searched for, and must outlive the comparisons.
+  std::vector<T> retires;
   while ((AMaxElementsASupprimer < 0 || n < AMaxElementsASupprimer) && ChercherElement(AValeur, pos, 0, true)) {
-    ExtraireElement(pos);
+    retires.push_back(Retirer(pos));
     ++n;
   }
+  for (T& v : retires) M<T>::Vider(v, GetLibererElements());
   return n;
 }
 
@@ -571,7 +587,10 @@ T TArray<T>::ElementOuValeurNulle(int AIndice) const {
 template <class T>
 void TArray<T>::SetElement(int AIndice, const T& AValeur) {
   if (GetToujoursTrie() || AIndice < 0 || AIndice >= FNombreElements) return;
-  LibererElement(AIndice);
+  // An owned object stored again in its own slot stays alive.
+  bool memeObjet = false;
+  if constexpr (std::is_same_v<T, TObject*>) memeObjet = FElements[AIndice] == AValeur;
+  if (!memeObjet) LibererElement(AIndice);
   FElements[AIndice] = AValeur;
   PerdreTri();
 }

@@ -318,6 +318,11 @@ class TArray : public TCustomArray {
   // Inserts without the kept-sorted check; the sorted flag is cleared unless
   // the caller placed the value in order.
   void InsererA(const T& AValeur, int AIndice, bool AGarderTri = false);
+  // Takes the element out of AIndice without releasing it; later elements
+  // move down one place.
+  T Retirer(int AIndice);
+  // A copy of the values in use, in position order.
+  static std::vector<T> ValeursDe(const TCustomArray& ATableau);
   TNatif FElements;  // its size is the capacity
   int FNombreElements = 0;
 };

@@ -154,6 +154,57 @@ TEST(CustomArray, CopiesNeverOwnTheObjects) {
   EXPECT_EQ(GLiberes, 2);
 }
 
+TEST(CustomArray, AddingOrRemovingAnArrayToItselfUsesItsValuesAsTheyWere) {
+  TTableau t{1, 2}, s{2, 1, 3};
+  t.T->Ajouter(*t.T);  // full at each addition: the array grows under the walk
+  EXPECT_EQ(Contenu(*t.T), (VC{1, 2, 1, 2}));
+  s.T->SetToujoursTrie(true);
+  s.T->SetDoublonsAutorises(false);
+  s.T->Ajouter(*s.T);
+  EXPECT_EQ(Contenu(*s.T), (VC{1, 2, 3}));
+  t.T->Enlever(*t.T);
+  EXPECT_EQ(t.T->GetNombreElements(), 0);
+  GLiberes = 0;
+  auto* o = Creer<TArrayOfObject>(0, 1);
+  o->SetLibererElements(true);
+  for (int i = 0; i < 3; ++i) o->AjouterElement(new TSuivi);
+  o->Enlever(*o);
+  EXPECT_EQ(o->GetNombreElements(), 0);
+  EXPECT_EQ(GLiberes, 3);
+  o->Free();
+}
+
+TEST(CustomArray, RemovingAnOwnedObjectByValueFreesItOnce) {
+  GLiberes = 0;
+  auto* o = Creer<TArrayOfObject>(0, 4);
+  o->SetLibererElements(true);
+  auto* x = new TSuivi;
+  auto* y = new TSuivi;
+  o->AjouterElement(x);
+  o->AjouterElement(y);
+  EXPECT_TRUE(o->SupprimerElement(x));  // searched again after its removal
+  EXPECT_EQ(GLiberes, 1);
+  EXPECT_EQ(o->GetNombreElements(), 1);
+  EXPECT_EQ(o->ElementOuValeurNulle(0), y);
+  o->Free();
+  EXPECT_EQ(GLiberes, 2);
+}
+
+TEST(CustomArray, StoringAnOwnedObjectInItsOwnSlotKeepsIt) {
+  GLiberes = 0;
+  auto* o = Creer<TArrayOfObject>(0, 4);
+  o->SetLibererElements(true);
+  auto* x = new TSuivi;
+  o->AjouterElement(x);
+  o->SetElement(0, x);
+  EXPECT_EQ(GLiberes, 0);
+  EXPECT_EQ(o->ElementOuValeurNulle(0), x);
+  o->SetElement(0, new TSuivi);  // the replaced object is released
+  EXPECT_EQ(GLiberes, 1);
+  o->Free();
+  EXPECT_EQ(GLiberes, 2);
+}
+
 TEST(CustomArray, ElementTypesAndTheirNullValues) {
   auto* s = Creer<TArrayOfString>(0, 4);
   s->SetToujoursTrie(true);
