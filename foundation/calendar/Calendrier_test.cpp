@@ -168,6 +168,26 @@ TEST(Calendrier, MoisDeLaSemaine) {
   }
 }
 
+// Over many school years (leap years and years with an ISO week 53 among
+// them) each week lies within the weeks of the month it belongs to, and the
+// months of a year follow one another.
+TEST(Calendrier, MoisDeLaSemaineSurPlusieursAnnees) {
+  for (int annee = 2008; annee <= 2030; ++annee) {
+    const TDateTime premiere = PremierJourAnneeScolaireParDefaut(D(annee, 9, 15));
+    int rangPrecedent = 0;
+    for (uint32_t w = 1; w <= 52; ++w) {
+      int debut = 0, fin = 0, mois = 0, rang = 0;
+      CalculerSemainesEtMoisPourLaSemaineNumero(w, premiere, debut, fin, mois, rang);
+      EXPECT_LE(debut, static_cast<int>(w)) << annee << " " << w;
+      EXPECT_GE(fin, static_cast<int>(w)) << annee << " " << w;
+      EXPECT_GE(rang, rangPrecedent) << annee << " " << w;
+      EXPECT_LE(rang, 13) << annee << " " << w;
+      EXPECT_EQ(mois, NumeroDuMoisDeRang(premiere, static_cast<uint32_t>(rang))) << annee << " " << w;
+      rangPrecedent = rang;
+    }
+  }
+}
+
 TEST(Calendrier, AnalyserMois) {
   int a, m, premier, dernier;
   AnalyserMois(1, P2010, a, m, premier, dernier);
@@ -176,6 +196,13 @@ TEST(Calendrier, AnalyserMois) {
   EXPECT_EQ((std::array{a, m, premier, dernier}), (std::array{2011, 1, 1, 31}));
   AnalyserMois(13, P2010, a, m, premier, dernier);
   EXPECT_EQ((std::array{a, m, premier, dernier}), (std::array{2011, 8, 1, 29}));
+  // February of a leap year.
+  AnalyserMois(6, D(2011, 9, 5), a, m, premier, dernier);
+  EXPECT_EQ((std::array{a, m, premier, dernier}), (std::array{2012, 2, 1, 29}));
+  AnalyserMois(7, P2010, a, m, premier, dernier);
+  EXPECT_EQ((std::array{a, m, premier, dernier}), (std::array{2011, 2, 1, 28}));
+  EXPECT_EQ((std::array{NombreJours(1900, 2), NombreJours(2000, 2), NombreJours(2012, 2), NombreJours(2011, 12)}),
+            (std::array{28, 29, 29, 31}));
   // A first date on the 1st: the thirteenth month ends on day 0.
   AnalyserMois(13, D(2008, 9, 1), a, m, premier, dernier);
   EXPECT_EQ((std::array{a, m, premier, dernier}), (std::array{2009, 9, 1, 0}));

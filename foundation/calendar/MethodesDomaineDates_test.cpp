@@ -100,6 +100,26 @@ TEST(MethodesDomaineDates, ListesDeSemaines) {
   EXPECT_EQ(CreerDepuisStrDomaine(u"[53,36]", true, P2010), (TypeDomaine{2}));
 }
 
+// The school year 2015-2016 starts on Monday 31 August 2015 (ISO week 36);
+// 2015 has an ISO week 53, Monday 28 December, school week 18.
+TEST(MethodesDomaineDates, SemainesCalendairesAvecUneSemaine53) {
+  const TDateTime p2015 = D(2015, 8, 31);
+  EXPECT_EQ(ToStrDomaine(TypeDomaine{17, 18, 19}, true, p2015), u"[52..1]");
+  EXPECT_EQ(ToStrDomaine(TypeDomaine{18}, true, p2015), u"[53]");
+  struct Cas {
+    const char16_t* texte;
+    TypeDomaine attendu;
+  } cas[] = {
+      {u"[52..1]", TypeDomaine{17, 18, 19}},
+      {u"[53]", TypeDomaine{18}},
+      {u"[36,1]", TypeDomaine{1, 19}},
+      {u"[35]", DomaineVide},  // Monday 29 August 2016: school week 53
+      {u"[34]", TypeDomaine{52}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(CreerDepuisStrDomaine(c.texte, true, p2015), c.attendu) << plat::ToUtf8(c.texte);
+}
+
 TEST(MethodesDomaineDates, TexteDeSemaines) {
   EXPECT_EQ(ToStrSemaineDomaine(TypeDomaine{3, 7, 12}, P2010, false), u"semaine 3 - 12");
   EXPECT_EQ(ToStrSemaineDomaine(TypeDomaine{4}, P2010, false), u"semaine 4");
