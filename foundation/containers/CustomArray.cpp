@@ -156,7 +156,14 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   if (taille > KCapaciteSansControle && taille > n) taille = std::max(n, KCapaciteSansControle);
   SetTaille(std::max(taille, n));
   SetNombreElements(n);
-  for (int i = 0; i < n; ++i) DeserialiserElement(i, AFormatter, AFormat);
+  // Objects read belong to nobody else: the array owns them, also those
+  // read before a failure.
+  try {
+    for (int i = 0; i < n; ++i) DeserialiserElement(i, AFormatter, AFormat);
+  } catch (...) {
+    if (TientDesObjets()) FLibererElements = true;
+    throw;
+  }
   if (TientDesObjets()) FLibererElements = true;
 }
 

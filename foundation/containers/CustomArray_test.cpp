@@ -326,6 +326,29 @@ TEST(CustomArraySerialisation, ACountBeyondTheStreamAllocatesNothing) {
   c->Free();
 }
 
+TEST(CustomArraySerialisation, ObjectsReadBeforeAFailureAreFreedWithTheArray) {
+  TFlux ecrit;
+  auto* a = Creer<TArrayOfObject>(0, 4);  // does not own its elements
+  auto* premier = Creer<TArrayOfString>(0, 4);
+  auto* second = Creer<TArrayOfString>(0, 4);
+  second->AjouterElement(u"perdu");
+  a->AjouterElement(premier);
+  a->AjouterElement(second);
+  a->SerialiserTout(ecrit.f, &TFSComplet::Classe);
+  a->Free();
+  premier->Free();
+  second->Free();
+  std::string o = ecrit.flux->Octets();
+  o.resize(o.size() - 3);  // the second element is cut short
+  TFlux strict(true);
+  strict.flux->Write(o.data(), static_cast<int64_t>(o.size()));
+  strict.Rembobiner();
+  auto* lu = Creer<TArrayOfObject>(0, 4);
+  EXPECT_ANY_THROW(lu->DeserialiserTout(strict.f, &TFSComplet::Classe));
+  EXPECT_TRUE(lu->GetLibererElements());
+  lu->Free();  // frees the first element read (the sanitizer checks)
+}
+
 TEST(CustomArraySerialisation, InstanciatorsMakeArraysOfTheirClass) {
   TRef<IMetaInfoClasse> m = TArrayOfNumero::Classe.DeclarerMetaInfoClasse();
   TRef<IInstanciateurArray> ia = Supports<IInstanciateurArray>(m);

@@ -115,7 +115,16 @@ template <class D, class M>
 void TParametre_<D, M>::Assign(TCustomParametre* ASrc) {
   auto* src = dynamic_cast<TParametre_*>(ASrc);
   if (!src) throw EInvalidCast(u"Transtypage de classe incorrect");
-  TCustomParametre::Assign(ASrc);
+  if (src == this) return;
+  if constexpr (std::is_same_v<Type, TObject*>) {
+    // An owned object replaced is released, and the copy never owns the
+    // source's object: two parameters would free it twice.
+    if (FValeur != src->FValeur) M::Vider(FValeur, LibererValeur());
+    TCustomParametre::Assign(ASrc);
+    SetLibererValeur(false);
+  } else {
+    TCustomParametre::Assign(ASrc);
+  }
   FValeur = src->FValeur;
 }
 

@@ -124,6 +124,8 @@ class TParametre_ : public TCustomParametre {
 
   void SerialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // Also copies the value. An object value is shared, never owned by the
+  // copy; the object the copy owned before is released.
   void Assign(TCustomParametre* ASrc) override;
   // The value's trace, when the trace is active.
   Chaine TracerAttributs(TCustomTraceur* ATraceur) override;

@@ -156,6 +156,27 @@ TEST(Parametres, AssignDUneAutreClasse) {
   EXPECT_EQ(a.GetValeur(), 9);
 }
 
+TEST(Parametres, UneCopieNePossedeJamaisLObjet) {
+  bool ancienLibere = false, partageLibere = false;
+  auto* source = Creer<TParametreObject>();
+  source->SetLibererValeur(true);
+  source->SetValeur(new TTemoin(partageLibere));
+  auto* copie = Creer<TParametreObject>();
+  copie->SetLibererValeur(true);
+  copie->SetValeur(new TTemoin(ancienLibere));
+  copie->Assign(copie);  // nothing changes
+  EXPECT_FALSE(ancienLibere);
+  EXPECT_TRUE(copie->LibererValeur());
+  copie->Assign(source);
+  EXPECT_TRUE(ancienLibere);  // the object it owned is not lost
+  EXPECT_EQ(copie->GetValeur(), source->GetValeur());
+  EXPECT_FALSE(copie->LibererValeur());
+  Liberer(copie);
+  EXPECT_FALSE(partageLibere);
+  Liberer(source);  // the one owner frees it once
+  EXPECT_TRUE(partageLibere);
+}
+
 }  // namespace
 
 namespace {
