@@ -99,10 +99,15 @@ void TParametre_<D, M>::SerialiserValeur(IFormatter* AFormatter, TypeClasseForma
 
 template <class D, class M>
 void TParametre_<D, M>::DeserialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  FValeur = M::Deserialiser(AFormatter, AFormat);
-  // An object read from a stream has no other owner: the parameter frees it.
   if constexpr (std::is_same_v<Type, TObject*>) {
+    TObject* lu = M::Deserialiser(AFormatter, AFormat);
+    // A parameter read again releases the object it owned before.
+    if (lu != FValeur) M::Vider(FValeur, LibererValeur());
+    FValeur = lu;
+    // An object read from a stream has no other owner: the parameter frees it.
     if (FValeur) SetLibererValeur(true);
+  } else {
+    FValeur = M::Deserialiser(AFormatter, AFormat);
   }
 }
 

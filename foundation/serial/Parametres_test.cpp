@@ -109,6 +109,9 @@ TEST(Parametres, ObjetLuAppartientAuParametre) {
   lu.DeserialiserValeur(w.f, &TFSElements::Classe);
   ASSERT_NE(dynamic_cast<TParametreInteger*>(lu.GetValeur()), nullptr);
   EXPECT_TRUE(lu.LibererValeur());  // freed with the parameter (the sanitizer checks)
+  w.Rembobiner();
+  lu.DeserialiserValeur(w.f, &TFSElements::Classe);  // read again: the first object is freed
+  ASSERT_NE(dynamic_cast<TParametreInteger*>(lu.GetValeur()), nullptr);
 }
 
 TEST(Parametres, LiensDuRegistre) {
