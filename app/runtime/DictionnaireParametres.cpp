@@ -5,7 +5,7 @@
 namespace {
 template <class P>
 const P* Parametre(const TDictionnaireParametres& d, const Chaine& n) {
-  TCustomParametre* p = d.GetParametre(n);
+  TObject* p = d.GetValeur(n);
   if (!p) return nullptr;
   auto* t = dynamic_cast<const P*>(p);
   if (!t) throw EInvalidCast(u"Transtypage de classe incorrect");
@@ -29,7 +29,8 @@ bool EssayerValeur(const TDictionnaireParametres& d, const Chaine& n, typename P
 }  // namespace
 
 TCustomParametre* TDictionnaireParametres::GetParametre(const Chaine& ANomParametre) const {
-  return static_cast<TCustomParametre*>(GetValeur(ANomParametre));
+  // Another kind of object stored under the name is no parameter.
+  return dynamic_cast<TCustomParametre*>(GetValeur(ANomParametre));
 }
 
 #define ZV_ACCES(Get, TryGet, P, T)                                                                    \

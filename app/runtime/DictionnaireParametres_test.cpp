@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/containers/CustomArray.h"
 #include "foundation/object/Resultat.h"
 
 namespace {
@@ -39,6 +40,11 @@ TEST(DictionnaireParametres, AccesTypes) {
   EXPECT_TRUE(d->TryGetChaine(u"s", s));
   EXPECT_EQ(s, u"texte");
   EXPECT_THROW(d->GetInteger(u"s"), EInvalidCast);
+  d->SetValeur(u"o", Creer<TArrayOfCardinal>(0, 4));  // not a parameter
+  EXPECT_EQ(d->GetParametre(u"o"), nullptr);
+  EXPECT_THROW(d->GetInteger(u"o"), EInvalidCast);
+  int32_t inchange = 1;
+  EXPECT_THROW(d->TryGetInteger(u"o", inchange), EInvalidCast);
   try {
     d->GetReal(u"absent");
     ADD_FAILURE();
