@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Formatter.h"
 #include "platform/init/Unites.h"
 #include "platform/text/Numbers.h"
@@ -213,15 +214,38 @@ void TCustomArray::Vider() {
   SetNombreElements(0);
 }
 
+namespace {
+// An own copy of a serialisable object, written and read back.
+TObject* CopieSerialisee(TObject* AObjet) {
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, new TMemoryStream, true);
+  TObject* copie = nullptr;
+  try {
+    f->SerialiserObjet(AObjet, &TFSComplet::Classe);
+    f->GetStream()->SetPosition(0);
+    copie = f->DeserialiserObjet(&TFSComplet::Classe);
+  } catch (...) {
+    Liberer(f);
+    throw;
+  }
+  Liberer(f);
+  return copie;
+}
+}  // namespace
+
 void TCustomArray::Assign(const TCustomArray& ATableau) {
   if (&ATableau == this) return;
   Vider();
+  LibererParamLu();
   FIncrementTaille = ATableau.FIncrementTaille;
   // The elements stay owned by the source: a copy never frees them.
   FLibererElements = false;
   FTrie = ATableau.FTrie;
   FModeComparaison = ATableau.FModeComparaison;
   FParamComparaison = ATableau.FParamComparaison;
+  // A parameter the source read belongs to it and goes with it: the copy
+  // keeps its own.
+  if (ATableau.FParamLu && ATableau.FParamComparaison == ATableau.FParamLu)
+    FParamComparaison = FParamLu = CopieSerialisee(ATableau.FParamLu);
   FToujoursTrie = ATableau.FToujoursTrie;
   FDoublonsAutorises = ATableau.FDoublonsAutorises;
   FTraceActive = ATableau.FTraceActive;

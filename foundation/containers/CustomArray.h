@@ -161,7 +161,9 @@ class TCustomArray : public TObjetSerialisable, public ITracable {
   virtual int ComparerElements(int AIndice1, int AIndice2, int AMode, TObject* AParam) const = 0;
   virtual void ExtraireElement(int AIndice) = 0;
   virtual bool EstValeurNulle(int AIndice) const = 0;
-  // Copies the settings (not the ownership of the elements).
+  // Copies the settings (not the ownership of the elements). A comparison
+  // parameter that the source read from a stream, and so owns, is copied
+  // through its serialisation: the copy owns its own.
   virtual void Assign(const TCustomArray& ATableau);
   // A new array of the same class holding the same elements; the caller
   // owns it.

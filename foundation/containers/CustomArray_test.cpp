@@ -349,6 +349,33 @@ TEST(CustomArraySerialisation, ObjectsReadBeforeAFailureAreFreedWithTheArray) {
   lu->Free();  // frees the first element read (the sanitizer checks)
 }
 
+TEST(CustomArraySerialisation, ACopyKeepsItsOwnReadComparisonParameter) {
+  TFlux ecrit;
+  auto* a = Creer<TArrayOfCardinal>(0, 4);
+  auto* param = Creer<TArrayOfString>(0, 4);
+  param->AjouterElement(u"clé");
+  a->SetParamComparaison(param);
+  a->SerialiserTout(ecrit.f, &TFSComplet::Classe);
+  a->Free();
+  param->Free();
+  ecrit.Rembobiner();
+  auto* lu = Creer<TArrayOfCardinal>(0, 4);
+  lu->DeserialiserTout(ecrit.f, &TFSComplet::Classe);
+  auto* copie = static_cast<TArrayOfCardinal*>(lu->Dupliquer());
+  auto* b = Creer<TArrayOfCardinal>(0, 4);
+  b->Assign(*lu);
+  b->Assign(*copie);  // the parameter it held before goes
+  lu->Free();  // frees what it read; the copies hold their own
+  for (TArrayOfCardinal* c : {copie, b}) {
+    auto* p = dynamic_cast<TArrayOfString*>(c->GetParamComparaison());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ElementOuValeurNulle(0), u"clé");
+    TFlux s;
+    c->SerialiserTout(s.f, &TFSComplet::Classe);
+    c->Free();
+  }
+}
+
 TEST(CustomArraySerialisation, InstanciatorsMakeArraysOfTheirClass) {
   TRef<IMetaInfoClasse> m = TArrayOfNumero::Classe.DeclarerMetaInfoClasse();
   TRef<IInstanciateurArray> ia = Supports<IInstanciateurArray>(m);
