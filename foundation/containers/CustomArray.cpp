@@ -141,7 +141,9 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   int32_t taille = 0, pas = 0, mode = 0, n = 0;
   AFormatter->Read(taille);
   AFormatter->Read(pas);
-  FIncrementTaille = pas;
+  // A step read from outside is bounded like a capacity: the next growth
+  // must not ask for gigabytes.
+  FIncrementTaille = std::clamp(pas, int32_t{0}, KCapaciteSansControle);
   AFormatter->Read(FLibererElements);
   AFormatter->Read(FTrie);
   AFormatter->Read(mode);
@@ -497,7 +499,7 @@ template <class T>
 void TArray<T>::InsererA(const T& AValeur, int AIndice, bool AGarderTri) {
   if (FNombreElements == GetTaille()) {
     const int pas = GetIncrementTaille() > 0 ? GetIncrementTaille() : 1;
-    FElements.resize(static_cast<size_t>(FNombreElements + pas), Nulle<T>());
+    FElements.resize(static_cast<size_t>(FNombreElements) + static_cast<size_t>(pas), Nulle<T>());
   }
   for (int i = FNombreElements; i > AIndice; --i) FElements[i] = std::move(FElements[i - 1]);
   FElements[AIndice] = AValeur;

@@ -326,6 +326,26 @@ TEST(CustomArraySerialisation, ACountBeyondTheStreamAllocatesNothing) {
   c->Free();
 }
 
+TEST(CustomArraySerialisation, AGrowthStepFromTheStreamIsBounded) {
+  TFlux ecrit;
+  auto* a = Creer<TArrayOfCardinal>(0, 4);
+  a->SerialiserTout(ecrit.f, &TFSComplet::Classe);
+  a->Free();
+  std::string o = ecrit.flux->Octets();
+  o.replace(5, 4, std::string("\xFF\xFF\xFF\x7F", 4));  // step 2^31 - 1
+  TFlux lecture;
+  lecture.flux->Write(o.data(), static_cast<int64_t>(o.size()));
+  lecture.Rembobiner();
+  auto* b = Creer<TArrayOfCardinal>(0, 4);
+  b->DeserialiserTout(lecture.f, &TFSComplet::Classe);
+  EXPECT_EQ(b->GetIncrementTaille(), 65536);
+  // The next growth stays within what the bound allows.
+  b->AjouterElement(7);
+  EXPECT_LE(b->GetTaille(), 65536);
+  EXPECT_EQ(b->ElementOuValeurNulle(0), 7u);
+  b->Free();
+}
+
 TEST(CustomArraySerialisation, ObjectsReadBeforeAFailureAreFreedWithTheArray) {
   TFlux ecrit;
   auto* a = Creer<TArrayOfObject>(0, 4);  // does not own its elements
