@@ -1,5 +1,7 @@
 #include "foundation/serial/FluxSerialisable.h"
 
+#include <algorithm>
+
 #include "foundation/containers/Association.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "platform/init/Unites.h"
@@ -63,7 +65,9 @@ void TFluxSerialisable::DeserialiserTout(IFormatter* AFormatter, TypeClasseForma
   TRef<IBinaryFormatter> binaire = As<IBinaryFormatter>(AFormatter);
   if (binaire->Read(static_cast<TStream*>(this)) < 0) return;
   int64_t position = 0;
-  if (AFormatter->Read(position) >= 0) SetPosition(position);
+  // A position read from outside stays within the bytes read: a later write
+  // must not fill gigabytes up to it.
+  if (AFormatter->Read(position) >= 0) SetPosition(std::clamp<int64_t>(position, 0, GetSize()));
 }
 
 // ---------------------------------------------------------------------------

@@ -42,6 +42,22 @@ TEST(FluxSerialisable, EcritLeContenuPuisLaPosition) {
   EXPECT_EQ(f->GetPosition(), 1);
 }
 
+TEST(FluxSerialisable, UnePositionLueResteDansLesOctetsLus) {
+  DeclarerFluxSerialisables();
+  for (const auto& [position, attendue] : {std::pair<int64_t, int64_t>{2, 2}, {int64_t{1} << 40, 3}, {-5, 0}}) {
+    Garde<TFluxSerialisable> flux{Flux("\x0A\x0B\x0C", 0)};
+    Formateur<> w;
+    w.f->SerialiserObjet(flux.p, &TFSComplet::Classe);
+    std::string o = w.flux->Octets();
+    for (int i = 0; i < 8; ++i) o[o.size() - 8 + i] = static_cast<char>((static_cast<uint64_t>(position) >> (8 * i)) & 0xFF);
+    Formateur<> r(false, o);
+    Garde<TObject> relu{r.f->DeserialiserObjet(&TFSComplet::Classe)};
+    auto* f = dynamic_cast<TFluxSerialisable*>(relu.p);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->GetPosition(), attendue) << position;
+  }
+}
+
 TEST(FluxSerialisable, SansReferencesComptees) {
   Garde<TFluxSerialisable> flux{Creer<TFluxSerialisable>()};
   {
