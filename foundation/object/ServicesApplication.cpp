@@ -131,6 +131,7 @@ const TClasseFinalisable TServicesApplication::Classe{"TServicesApplication", &T
 
 bool TServicesApplication::Ajouter(const TRef<IServiceMorvane>& AServiceMorvane, TypeGenreService AGenreService,
                                    TypePriorite APriorite, bool AActiverService) {
+  if (!AServiceMorvane) return false;
   TListesServices& l = Listes();
   bool etaitEnregistre = Enlever(AServiceMorvane);
   l.listes[static_cast<size_t>(IndexListe(AGenreService, APriorite))].push_back(AServiceMorvane);
@@ -157,12 +158,15 @@ bool TServicesApplication::Enlever(const TRef<IServiceMorvane>& AServiceMorvane)
 }
 
 void TServicesApplication::Invoquer(TypeGenreService AGenreService) {
-  TListesServices& l = Listes();
+  Listes();
   for (int p = 0; p < 3; ++p) {
-    auto& v = l.listes[static_cast<size_t>(IndexListe(AGenreService, static_cast<TypePriorite>(p)))];
-    const size_t n = v.size();
-    for (size_t i = 0; i < n && i < v.size(); ++i) {
-      TRef<IServiceMorvane> s = v[i];
+    const size_t liste = static_cast<size_t>(IndexListe(AGenreService, static_cast<TypePriorite>(p)));
+    const size_t n = GListes->listes[liste].size();
+    for (size_t i = 0; i < n; ++i) {
+      // A service's work may change the lists, or finalise them: they are
+      // looked up again at every position.
+      if (!GListes || i >= GListes->listes[liste].size()) return;
+      TRef<IServiceMorvane> s = GListes->listes[liste][i];
       if (s && s->GetServiceActif()) s->Invoquer();
     }
   }

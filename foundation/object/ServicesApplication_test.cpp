@@ -160,6 +160,30 @@ TEST_F(ServicesFixture, AnExceptionStopsTheTurn) {
   a->Free();
 }
 
+class TServiceFinaliseur : public TServiceObjets {
+ public:
+  TServiceFinaliseur() : TServiceObjets(u"f", false) {}
+
+ protected:
+  TRef<IErreur> TraiterService() override {
+    GJournal += "f";
+    TServicesApplication::Finaliser();  // the lists go while they are walked
+    return nullptr;
+  }
+};
+
+TEST_F(ServicesFixture, AWorkThatFinalisesTheListsEndsTheTurnSafely) {
+  auto* f = Creer<TServiceFinaliseur>();
+  auto* a = Creer<TServiceTest>("a");
+  TSA::Ajouter(TRef<IServiceMorvane>(f), TSA::S_Defaut, TSA::PS_1, true);
+  TSA::Ajouter(TRef<IServiceMorvane>(a), TSA::S_Defaut, TSA::PS_1, true);
+  TSA::Invoquer(TSA::S_Defaut);  // ASan would report the freed lists
+  EXPECT_EQ(GJournal, "f");
+  EXPECT_FALSE(TSA::Ajouter(nullptr, TSA::S_Defaut, TSA::PS_1, true));
+  f->Free();
+  a->Free();
+}
+
 TEST_F(ServicesFixture, ASingletonIsNotCreatedToBeSwitchedOff) {
   struct TSingletonTest : TSingletonServiceObjets {
     TServiceTest* service = nullptr;
