@@ -51,7 +51,7 @@ int32_t TObjetInterfacable::_Release() {
   } else {
     resultat = --FCompteurReferences;
   }
-  if (resultat == 0 && FDetruireSiNonReference && FConstruit) {
+  if (resultat == 0 && FDetruireSiNonReference && FConstruit && !FLibereParConteneur) {
     try {
       Free();
     } catch (...) {
@@ -95,18 +95,40 @@ HRESULT TListeObjetsInterfacable::QueryInterface(const TGUID& iid, void** obj) {
 // ---------------------------------------------------------------------------
 
 TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
-  if (FAssociations) {
-    // Each release goes to this container and, the extension being
-    // self-freeing, frees the extension; the reference taken first keeps the
-    // count of this object where it was.
-    std::vector<IInterface*> extensions;
-    for (auto& [guid, ext] : *FAssociations) extensions.push_back(ext.Racine);
-    for (IInterface* e : extensions) {
+  if (!FAssociations) return;
+  std::vector<TGUID> guids;
+  guids.reserve(FAssociations->size());
+  for (const auto& [guid, ext] : *FAssociations) guids.push_back(guid);
+  for (const TGUID& guid : guids) {
+    auto it = FAssociations->find(guid);
+    if (it == FAssociations->end()) continue;
+    const TExtension ext = it->second;
+    FAssociations->erase(it);  // a query made while the extension goes no longer finds it
+    if (TObjetInterfacable* partie = ext.Partie) {
+      partie->FLibereParConteneur = false;
+      if (partie->FDetruireSiNonReference) {
+        partie->Free();
+      } else {
+        // An owned extension goes back to its owner, alone and unreferenced.
+        partie->FConteneur = nullptr;
+        partie->FCompteurReferences = 0;
+      }
+    } else {
+      // An extension of another model: the reference taken first keeps the
+      // count of this object where it was, and the release, which counts on
+      // this container, lets a self-freeing extension free itself.
       _AddRef();
-      e->_Release();
+      ext.Racine->_Release();
     }
-    FAssociations.reset();
   }
+  FAssociations.reset();
+}
+
+void TObjetInterfacableExtensible::RendreReference() {
+  if (FConteneur)
+    FConteneur->_Release();
+  else
+    --FCompteurReferences;
 }
 
 bool TObjetInterfacableExtensible::ChercherInterface(const TGUID& iid, void** obj) {
@@ -132,10 +154,23 @@ bool TObjetInterfacableExtensible::AjouterInterface(const TGUID& AGuid, IAvecCon
   // The query took a reference on the extension; it is given back once the
   // extension has (or has not) accepted this object as its container.
   IInterface* racine = static_cast<IInterface*>(AExtension);
-  bool accepte = !FAssociations->count(AGuid) && AExtension->SetConteneur(AsIInterface());
-  racine->_Release();
-  if (!accepte) return false;
-  FAssociations->emplace(AGuid, TExtension{pointeur, racine});
+  const bool accepte = !FAssociations->count(AGuid) && AExtension->SetConteneur(AsIInterface());
+  if (!accepte) {
+    racine->_Release();  // still the extension's own count
+    return false;
+  }
+  auto* partie = dynamic_cast<TObjetInterfacable*>(AExtension);
+  if (partie && partie->FConteneur != AsIInterface()) partie = nullptr;
+  FAssociations->emplace(AGuid, TExtension{pointeur, racine, partie});
+  if (partie) {
+    // The extension handed its references over to this container, the
+    // query's among them: that one is given back here, where it frees
+    // nothing, whatever the count of this container.
+    partie->FLibereParConteneur = true;
+    RendreReference();
+  } else {
+    racine->_Release();
+  }
   return true;
 }
 

@@ -104,6 +104,11 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   bool FDetruireSiNonReference;
   bool FConstruit = false;
   bool FDestructionEnCours = false;
+  // Set while an extensible container holds this object as one of its
+  // extensions: the container frees it with itself, so no release frees it,
+  // even one that brings the container's count to 0 (an owned container
+  // lives on at 0).
+  bool FLibereParConteneur = false;
   // The releases of this part that are waiting on the container: the
   // container's release may free this part (a container that frees its
   // parts), which the destructor tells each of them.
@@ -112,6 +117,8 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
     TTemoinRelease* Precedent;
   };
   TTemoinRelease* FTemoins = nullptr;
+
+  friend class TObjetInterfacableExtensible;
 };
 
 // An object list answering interface queries without counting references:
@@ -138,6 +145,12 @@ struct IInterfaceExtensible : virtual IInterface {
 };
 
 // A container that accepts further parts at run time, each under a GUID.
+//
+// Extensions live as long as the container: a release through an extension
+// counts on the container and never frees the extension, so an owned
+// container that nothing references keeps its extensions. The container's
+// destructor frees each self-freeing extension once; an owned extension is
+// handed back to its owner, without container and with a count of 0.
 class TObjetInterfacableExtensible : public TObjetInterfacable, public IInterfaceExtensible {
  public:
   using TObjetInterfacable::TObjetInterfacable;
@@ -152,9 +165,13 @@ class TObjetInterfacableExtensible : public TObjetInterfacable, public IInterfac
 
  private:
   struct TExtension {
-    void* Interface;         // the extension's pointer for the GUID, not counted
-    IInterface* Racine;      // its root part, used to release it
+    void* Interface;                // the extension's pointer for the GUID, not counted
+    IInterface* Racine;             // its root part, used to release it
+    TObjetInterfacable* Partie;     // the extension as an object of this model, or nil
   };
+  // Gives back one counted reference held on this container without ever
+  // freeing it.
+  void RendreReference();
   std::unique_ptr<std::unordered_map<TGUID, TExtension, HashGUID>> FAssociations;
 };
 

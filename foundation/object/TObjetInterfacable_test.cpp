@@ -313,3 +313,90 @@ TEST(TListeObjetsInterfacable, CountsNothingAndAsksItsContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+// An extension that counts its destructions.
+class TExtensionComptee : public TObjetInterfacable, public IAutre, public ITroisieme {
+  ZV_INTERFACES(TObjetInterfacable, IAutre, ITroisieme)
+ public:
+  TExtensionComptee(bool ADetacher, int* ALiberations) : TObjetInterfacable(ADetacher), FLiberations(ALiberations) {}
+  ~TExtensionComptee() override { ++*FLiberations; }
+  int Autre() override { return 7; }
+  int Troisieme() override { return 3; }
+
+ private:
+  int* FLiberations;
+};
+
+// An owned container that nothing references, given two self-freeing
+// extensions: the releases that bring its count back to 0 (the one of
+// `AjouterInterface` itself, then one through an extension) free nothing;
+// freeing the container frees each extension once.
+TEST(TObjetInterfacableExtensible, AnUnreferencedOwnedContainerKeepsItsExtensionsUntilItIsFreed) {
+  bool dc = false;
+  int l1 = 0, l2 = 0;
+  TExtensible* c = Creer<TExtensible>(&dc);
+  auto* e1 = Creer<TExtensionComptee>(true, &l1);
+  auto* e2 = Creer<TExtensionComptee>(true, &l2);
+  ASSERT_TRUE(c->AjouterInterface(IAutre::IID, e1));
+  ASSERT_TRUE(c->AjouterInterface(ITroisieme::IID, e2));
+  EXPECT_EQ(l1, 0);
+  EXPECT_EQ(l2, 0);
+  EXPECT_EQ(c->CompteurReferences(), 0);
+  EXPECT_EQ(c->NombreExtensions(), 2);
+  {
+    TRef<IAutre> a = Supports<IAutre>(c->AsIInterface());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Autre(), 7);
+    TRef<ITroisieme> t = Supports<ITroisieme>(a);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Troisieme(), 3);
+    EXPECT_EQ(c->CompteurReferences(), 2);
+  }
+  EXPECT_EQ(c->CompteurReferences(), 0);
+  EXPECT_EQ(l1, 0);
+  EXPECT_EQ(l2, 0);
+  EXPECT_FALSE(dc);
+  c->Free();
+  EXPECT_TRUE(dc);
+  EXPECT_EQ(l1, 1);
+  EXPECT_EQ(l2, 1);
+}
+
+// The owner of an owned extension frees it: the container's end hands it
+// back without container and without counted reference.
+TEST(TObjetInterfacableExtensible, AnOwnedExtensionOutlivesItsContainer) {
+  bool dc = false;
+  int l = 0;
+  TExtensible* c = Creer<TExtensible>(&dc);
+  auto* e = Creer<TExtensionComptee>(false, &l);
+  ASSERT_TRUE(c->AjouterInterface(IAutre::IID, e));
+  { TRef<IAutre> a = Supports<IAutre>(c->AsIInterface()); }
+  c->Free();
+  EXPECT_TRUE(dc);
+  EXPECT_EQ(l, 0);
+  EXPECT_EQ(e->Conteneur(), nullptr);
+  EXPECT_EQ(e->CompteurReferences(), 0);
+  { TRef<IAutre> a(e); }  // alone again: its own count, still owned
+  EXPECT_EQ(l, 0);
+  e->Free();
+  EXPECT_EQ(l, 1);
+}
+
+// Adding an extension takes and gives back a reference on the container:
+// a self-freeing container that nothing references yet is not freed by it,
+// and goes with its extension at its last release.
+TEST(TObjetInterfacableExtensible, AddingAnExtensionFreesNoSelfFreeingContainer) {
+  bool dc = false;
+  int l = 0;
+  auto* c = Creer<TExtensibleDetache>(&dc);
+  ASSERT_TRUE(c->AjouterInterface(IAutre::IID, Creer<TExtensionComptee>(true, &l)));
+  EXPECT_FALSE(dc);
+  EXPECT_EQ(c->CompteurReferences(), 0);
+  { TRef<IAutre> a = Supports<IAutre>(c->AsIInterface()); }
+  EXPECT_TRUE(dc);
+  EXPECT_EQ(l, 1);
+}
+
+}  // namespace
