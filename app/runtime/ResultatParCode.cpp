@@ -164,7 +164,7 @@ constinit const TClasseDe<TResultatParCode> TResultatParCode::Classe{u"TResultat
 constinit const TClasseEResultatDe<TExceptionResultatParCode> TExceptionResultatParCode::Classe{
     u"TExceptionResultatParCode", &EResultat::Classe};
 
-TResultatParCode::TResultatParCode(bool ADetacher) : TResultat(ADetacher) {}
+TResultatParCode::TResultatParCode(TBooleen ADetacher) : TResultat(ADetacher) {}
 
 TResultatParCode::TResultatParCode(uint32_t ACode, uint32_t ACodeSecondaire, uint32_t ANumero)
     : FCode(ACode), FCodeSecondaire(ACodeSecondaire), FNumero(ANumero) {}

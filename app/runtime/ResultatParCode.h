@@ -191,7 +191,7 @@ class TResultatParCode : public TResultat, public virtual IResultatParCode {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TResultatParCode>)
  public:
   // No code, no article.
-  explicit TResultatParCode(bool ADetacher = true);
+  explicit TResultatParCode(TBooleen ADetacher = true);
   TResultatParCode(uint32_t ACode, uint32_t ACodeSecondaire, uint32_t ANumero);
   // ASubResultat, when given, becomes the first child.
   TResultatParCode(const TRef<IResultatParCode>& ASubResultat, uint32_t ACode, uint32_t ACodeSecondaire,

@@ -137,3 +137,9 @@ TEST(ResultatParCode, SerialisesItsNumbersNotItsWrappedResult) {
 }
 
 }  // namespace
+
+// The result classes of this layer take no text: a text literal, which C++
+// would turn into the Boolean of their first constructor, does not compile.
+static_assert(!std::is_constructible_v<TResultatParCode, const char16_t*>);
+static_assert(!std::is_constructible_v<TResultatParCode, const char*>);
+static_assert(std::is_constructible_v<TResultatParCode, bool>);

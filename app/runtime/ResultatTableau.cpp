@@ -62,7 +62,7 @@ ZV_MESSAGE(TResultatBaseModificationTableauPartielle, RS_ErreurModificationParti
 ZV_MESSAGE(TResultatBaseCreationTableauPartielle, RS_ErreurCreationPartielle)
 #undef ZV_MESSAGE
 
-TResultatOperationTableau::TResultatOperationTableau(bool ADetacher)
+TResultatOperationTableau::TResultatOperationTableau(TBooleen ADetacher)
     : TResultat(ADetacher), FEchecs(NouvelleListeNumeros()), FAnnulations(NouvelleListeNumeros()) {}
 
 TResultatOperationTableau::~TResultatOperationTableau() {

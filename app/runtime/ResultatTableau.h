@@ -48,7 +48,7 @@ class TXiClientServeur_;
 class TResultatOperationTableau : public TResultat {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TResultatOperationTableau>)
  public:
-  explicit TResultatOperationTableau(bool ADetacher = true);
+  explicit TResultatOperationTableau(TBooleen ADetacher = true);
   ~TResultatOperationTableau() override;
 
   void SetTableXi(TXiClientServeur_* ATable) { FTableXi = ATable; }

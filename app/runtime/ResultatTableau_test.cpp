@@ -193,3 +193,11 @@ TEST(ResultatTableau, LectureDeReponsesAltereesOuCoupees) {
 }
 
 }  // namespace
+
+// The array result and the standard results take no text: a text literal,
+// which C++ would turn into the Boolean of their first constructor, does not
+// compile.
+static_assert(!std::is_constructible_v<TResultatOperationTableau, const char16_t*>);
+static_assert(!std::is_constructible_v<TResultatBase, const char16_t*>);
+static_assert(!std::is_constructible_v<TResultatBaseDroitsInsuffisants, const char16_t*>);
+static_assert(std::is_constructible_v<TResultatOperationTableau, bool>);

@@ -23,6 +23,7 @@
 // are not atomic.
 #pragma once
 
+#include "foundation/object/Booleen.h"
 #include "foundation/object/IResultat.h"
 #include "foundation/object/Serialisable.h"
 
@@ -30,8 +31,10 @@ class TResultat : public TObjetSerialisable, public virtual IResultat {
   ZV_INTERFACES(TObjetSerialisable, IResultat)
   ZV_CLASSE_SERIALISABLE(TClasseDe<TResultat>)
  public:
-  // Always self-freeing: the argument is ignored.
-  explicit TResultat(bool ADetacher = true) : TObjetSerialisable(true) {}
+  // Always self-freeing: the argument is ignored. Only a bool is taken, so
+  // that a text given to a result class reaches its text constructor or
+  // does not compile (see Booleen.h).
+  explicit TResultat(TBooleen ADetacher = true) : TObjetSerialisable(true) {}
 
   Chaine GetMessage() override { return Chaine(); }
   bool GetEstUneErreur() override { return false; }
@@ -70,7 +73,7 @@ class TErreur_ : public TResultat, public virtual IErreur {
 class TErreur : public TErreur_ {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TErreur>)
  public:
-  explicit TErreur(bool ADetacher = true) : TErreur_(ADetacher) {}
+  explicit TErreur(TBooleen ADetacher = true) : TErreur_(ADetacher) {}
   explicit TErreur(Chaine AMessage) : TErreur_(true), FMessage(std::move(AMessage)) {}
 
   Chaine GetMessage() override { return FMessage; }

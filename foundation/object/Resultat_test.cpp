@@ -221,3 +221,37 @@ TEST(Resultat, UnResultatLuCommeObjetAppartientAlAppelant) {
   Liberer(o);
 }
 }  // namespace
+
+namespace {
+
+// A text given to a result class builds what it says or does not compile.
+// The Boolean constructors (the `ADetacher` of the serialisable objects) take
+// a bool and nothing else: C++ would otherwise turn a text literal into true
+// and choose them over the text constructor, giving an error without message.
+static_assert(std::is_constructible_v<TErreur, const char16_t*>);
+static_assert(std::is_constructible_v<TErreur, bool>);
+static_assert(!std::is_constructible_v<TErreur, const char*>);  // narrow text: no constructor
+static_assert(!std::is_constructible_v<TResultat, const char16_t*>);
+static_assert(!std::is_constructible_v<TResultat, const char*>);
+static_assert(!std::is_constructible_v<TErreur_, const char16_t*>);
+static_assert(!std::is_constructible_v<TResultat, int>);
+
+TEST(Resultat, UnTexteDonneAUneErreurEnEstLeMessage) {
+  const struct {
+    TRef<IResultat> resultat;
+    bool annulation;
+  } cas[] = {
+      {TRef<IResultat>(Creer<TErreur>(u"x")), false},
+      {TRef<IResultat>(Creer<TErreurAnnulation>(u"x")), true},
+      {TRef<IResultat>(Creer<TErreur>(Chaine(u"x"))), false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(c.resultat->GetMessage(), u"x");
+    EXPECT_TRUE(c.resultat->GetEstUneErreur());
+    EXPECT_EQ(c.resultat->GetEstAnnulation(), c.annulation);
+  }
+  TRef<IResultat> sansMessage(Creer<TErreur>(true));
+  EXPECT_EQ(sansMessage->GetMessage(), u"");
+}
+
+}  // namespace
