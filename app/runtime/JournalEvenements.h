@@ -12,7 +12,7 @@
 //   1,000,000 bytes the file is copied to "Backup_dd_mm_yy__hh_nn_ss_zzz.log"
 //   and started again; the oldest backups (by modification time) are removed
 //   until 10 remain.
-// - The system log (syslog), in place of the Windows event log.
+// - The machine's system log (syslog), under the journal's source name.
 //
 // Each event has a category, declared first with an activation level, a
 // priority word, a description and details. `TSingletonJournalEvenements`
@@ -159,7 +159,8 @@ class TEventLogger : public TObject {
   bool FOuvert = false;
 };
 
-// The system-log journal (the Windows event log of the original).
+// The system-log journal: the machine's event log, here syslog. The class
+// keeps the name the product's programs give their system event journal.
 class TJournalEvenementsWindows : public TObjetInterfacable, public IJournalEvenements {
   ZV_INTERFACES(TObjetInterfacable, IJournalEvenements)
  public:

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "foundation/object/TypeInfoDescribe.h"
-#include "platform/init/Unites.h"
+#include "app/runtime/NiveauUniteServices.h"
 
 TypeOptionsLibrairies OptionsLibrairies;
 TypeOptionsCommunProduits OptionsCommunProduits;
@@ -192,4 +192,4 @@ void ChargerOptionsAuDemarrage() {
   TOptionsWrapper::ChargerDepuisFichier(Creer<TOptionsWrapperCommunProduits>());
 }
 
-ZV_UNITE(Options, plat::NiveauUnite::Services, &ChargerOptionsAuDemarrage, nullptr);
+ZV_UNITE(Options, KNiveauUniteServices, &ChargerOptionsAuDemarrage, nullptr);

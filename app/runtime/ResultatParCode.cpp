@@ -4,7 +4,7 @@
 
 #include "foundation/object/Ressources.h"
 #include "foundation/serial/Formatter.h"
-#include "platform/init/Unites.h"
+#include "app/runtime/NiveauUniteServices.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -323,4 +323,4 @@ void DeclarerClassesResultatParCode() {
 }
 }  // namespace
 
-ZV_UNITE(ResultatParCode, plat::NiveauUnite::Services, &DeclarerClassesResultatParCode, nullptr);
+ZV_UNITE(ResultatParCode, KNiveauUniteServices, &DeclarerClassesResultatParCode, nullptr);

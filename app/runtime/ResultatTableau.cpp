@@ -2,7 +2,7 @@
 
 #include "foundation/object/Ressources.h"
 #include "foundation/serial/Formatter.h"
-#include "platform/init/Unites.h"
+#include "app/runtime/NiveauUniteServices.h"
 
 namespace {
 ZV_RESSOURCE(RS_ErreurAnnulationTraitementAvecErreur, u"Erreur sur traitement comptabilisée dans les Echecs");
@@ -164,4 +164,4 @@ void DeclarerClassesResultatsTableau() {
 }
 }  // namespace
 
-ZV_UNITE(ResultatTableau, plat::NiveauUnite::Services, &DeclarerClassesResultatsTableau, nullptr);
+ZV_UNITE(ResultatTableau, KNiveauUniteServices, &DeclarerClassesResultatsTableau, nullptr);

@@ -11,14 +11,14 @@
 #include "app/startup/ServiceNTMorvane.h"
 #include "app/system/Disques.h"
 #include "foundation/object/ServicesApplication.h"
-#include "platform/init/Unites.h"
+#include "app/startup/NiveauUniteApplication.h"
 
 namespace {
 ZV_RESSOURCE(SApplicationNonInitialisee, u"Morvane : Application non initialisée");
 
 TApplicationMorvane* GInstance = nullptr;
 
-ZV_UNITE(ApplicationMorvane, plat::NiveauUnite::Application, nullptr, &TInstanceApplicationMorvane::Finaliser);
+ZV_UNITE(ApplicationMorvane, KNiveauUniteApplication, nullptr, &TInstanceApplicationMorvane::Finaliser);
 }  // namespace
 
 TApplicationMorvane& TInstanceApplicationMorvane::Instance() {
@@ -204,8 +204,8 @@ void TApplicationMorvane::Run() {
     TMarqueExecution(plat::Application* a) : app(a) { app->SetRunning(true); }
     ~TMarqueExecution() { app->SetRunning(false); }
   } marque(app);
-  // At least one turn, as the original loop did: a quit asked during the
-  // start-up ends the loop at its first turn.
+  // At least one turn: a quit asked during the start-up ends the loop at its
+  // first turn, after the services and one message have run once.
   do {
     try {
       // The services that run whenever the queue is empty, then one message

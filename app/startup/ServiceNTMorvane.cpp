@@ -18,7 +18,7 @@
 
 #include "app/system/Fichiers.h"
 #include "app/system/LigneDeCommande.h"
-#include "platform/init/Unites.h"
+#include "app/startup/NiveauUniteApplication.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -40,7 +40,7 @@ constexpr size_t KTailleMaximaleIdentifiants = 4096;
 
 std::unique_ptr<TServiceNTMorvane, void (*)(TServiceNTMorvane*)> GService{nullptr,
                                                                           [](TServiceNTMorvane* s) { Liberer(s); }};
-ZV_UNITE(ServiceNTMorvane, plat::NiveauUnite::Application, [] { ServiceNTMorvane(); }, [] { GService.reset(); });
+ZV_UNITE(ServiceNTMorvane, KNiveauUniteApplication, [] { ServiceNTMorvane(); }, [] { GService.reset(); });
 
 Chaine GDossierUnites, GDossierIdentifiants, GSystemctl;
 

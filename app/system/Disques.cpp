@@ -11,7 +11,7 @@
 
 #include "app/system/Fichiers.h"
 #include "foundation/object/Ressources.h"
-#include "platform/init/Unites.h"
+#include "app/runtime/NiveauUniteServices.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -26,7 +26,7 @@ void InitialiserMessages() {
   GMessagesEtats[DS_UnKnown] = LoadResString(RS_Inconnu);
 }
 
-ZV_UNITE(Disques, plat::NiveauUnite::Services, &InitialiserMessages, nullptr);
+ZV_UNITE(Disques, KNiveauUniteServices, &InitialiserMessages, nullptr);
 
 std::string Octets(const Chaine& s) { return plat::ToUtf8(s); }
 

@@ -2,8 +2,7 @@
 //
 // On this machine a drive is the mounted file system that holds a path: the
 // "drive part" of a path is the mount point of its nearest existing folder.
-// A drive's state comes from listing its root folder, as it did on a system
-// with drive letters; its kind follows the file system type (network file
+// A drive is ready when its root folder can be listed; its kind follows the file system type (network file
 // systems are remote, optical ones CD-ROM, every other one fixed).
 //
 // Thread contract: free functions; the table of state messages is written

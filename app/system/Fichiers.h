@@ -26,7 +26,7 @@ using TListeNoms = std::vector<Chaine>;
 
 inline constexpr char16_t PathDelim = u'/';
 
-// Path texts, as the run-time library cut them.
+// Path texts, cut at the separator.
 Chaine IncludeTrailingPathDelimiter(const Chaine& AChemin);
 Chaine ExcludeTrailingPathDelimiter(const Chaine& AChemin);
 // The folder part with its trailing delimiter ("" for a bare name).

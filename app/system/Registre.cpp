@@ -6,7 +6,7 @@
 #include "app/system/Fichiers.h"
 #include "app/runtime/JournalEvenements.h"
 #include "foundation/object/Ressources.h"
-#include "platform/init/Unites.h"
+#include "app/runtime/NiveauUniteServices.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
@@ -189,7 +189,7 @@ int GNombreBasesMemorisees = 0;
 constexpr char16_t KSession[] = u"Session";
 constexpr char16_t KNombreBases[] = u"NombreBasesMemorisees";
 
-ZV_UNITE(Registre, plat::NiveauUnite::Services, nullptr, &LibererRegistre);
+ZV_UNITE(Registre, KNiveauUniteServices, nullptr, &LibererRegistre);
 
 Chaine CleSession() { return GRacine + KSession; }
 

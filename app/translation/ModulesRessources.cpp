@@ -79,17 +79,6 @@ void LibererModule(THandleModule AModule) {
   r.Donnees.erase(AModule);
 }
 
-Chaine NomFichierModule(THandleModule AModule) {
-  if (AModule == HInstanceExecutable) {
-    std::error_code ec;
-    return plat::FromUtf8(std::filesystem::read_symlink("/proc/self/exe", ec).string());
-  }
-  TRegistreModules& r = Registre();
-  std::lock_guard l(r.Verrou);
-  const auto i = r.Donnees.find(AModule);
-  return i == r.Donnees.end() ? Chaine() : i->second.Fichier;
-}
-
 std::optional<std::string> TrouverRessourceDonnees(THandleModule AModule, std::string_view ANom) {
   if (AModule == HInstanceExecutable) {
     std::string r;

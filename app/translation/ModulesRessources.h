@@ -38,8 +38,6 @@ std::vector<THandleModule> ListeModulesProcessus();
 THandleModule ChargerModuleCommeDonnees(const Chaine& AFichier);
 // Releases a data module; the executable and 0 are ignored.
 void LibererModule(THandleModule AModule);
-// The file of a data module; the program file for the executable.
-Chaine NomFichierModule(THandleModule AModule);
 
 // The bytes of the module's raw-data resource of that name, or none.
 std::optional<std::string> TrouverRessourceDonnees(THandleModule AModule, std::string_view ANom);

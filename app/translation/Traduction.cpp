@@ -7,7 +7,7 @@
 #include "app/translation/HooksTraduction.h"
 #include "foundation/text/Entites.h"
 #include "foundation/text/MethodesChaine.h"
-#include "platform/init/Unites.h"
+#include "app/runtime/NiveauUniteServices.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 
@@ -280,6 +280,6 @@ void FinaliserTraduction() {
   TDictionnaire::PasserEnModePostFinalisation();
 }
 
-ZV_UNITE(Traduction, plat::NiveauUnite::Services, InitialiserTraduction, FinaliserTraduction);
+ZV_UNITE(Traduction, KNiveauUniteServices, InitialiserTraduction, FinaliserTraduction);
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Formatter.h"
-#include "platform/init/Unites.h"
+#include "foundation/object/NiveauUniteFondation.h"
 #include "platform/text/Numbers.h"
 
 // ---- Element types: their value methods, parameter class and least size
@@ -680,4 +680,4 @@ namespace {
 void DeclarerArrayOfNumero() { TArrayOfNumero::Classe.DeclarerMetaInfoClasse(); }
 }  // namespace
 
-ZV_UNITE(ArrayOfNumero, plat::NiveauUnite::Fondation, &DeclarerArrayOfNumero, nullptr);
+ZV_UNITE(ArrayOfNumero, KNiveauUniteFondation, &DeclarerArrayOfNumero, nullptr);

@@ -10,18 +10,12 @@ namespace {
 std::unique_ptr<std::vector<const TClasseFinalisable*>> GClasses;
 
 // Initialised before, hence finalised after, every unit of the program.
-ZV_UNITE(ClassesStatiques, plat::NiveauUnite::Racine, nullptr, [] { TClasseFinalisable::FinaliserClasses(); });
+ZV_UNITE(ClassesStatiques, plat::KNiveauUnitePremier, nullptr, [] { TClasseFinalisable::FinaliserClasses(); });
 }  // namespace
 
 void TClasseFinalisable::AjouterClasse(const TClasseFinalisable* AClasse) {
   if (!GClasses) GClasses = std::make_unique<std::vector<const TClasseFinalisable*>>();
   if (std::find(GClasses->begin(), GClasses->end(), AClasse) == GClasses->end()) GClasses->push_back(AClasse);
-}
-
-void TClasseFinalisable::EnleverClasse(const TClasseFinalisable* AClasse) {
-  if (!GClasses) return;
-  auto it = std::find(GClasses->begin(), GClasses->end(), AClasse);
-  if (it != GClasses->end()) GClasses->erase(it);
 }
 
 bool TClasseFinalisable::EstListee(const TClasseFinalisable* AClasse) {

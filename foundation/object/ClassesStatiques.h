@@ -19,8 +19,6 @@ struct TClasseFinalisable {
 
   // Lists the class for finalisation unless it is listed already.
   static void AjouterClasse(const TClasseFinalisable* AClasse);
-  // Removes the class from the list when the list exists.
-  static void EnleverClasse(const TClasseFinalisable* AClasse);
   // True when the class is currently listed.
   static bool EstListee(const TClasseFinalisable* AClasse);
   // Finalises every listed class (N + 101 calls at most, N being the number

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/init/Unites.h"
+#include "foundation/object/NiveauUniteFondation.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Encodings.h"
 #include "platform/time/DateTime.h"
@@ -116,7 +116,7 @@ void FinaliserRTTIComparateurs() {
   InfosComparateurs().Finaliser();
 }
 
-ZV_UNITE(RTTIComparateurs, plat::NiveauUnite::Fondation, InitialiserRTTIComparateurs, FinaliserRTTIComparateurs);
+ZV_UNITE(RTTIComparateurs, KNiveauUniteFondation, InitialiserRTTIComparateurs, FinaliserRTTIComparateurs);
 
 }  // namespace
 

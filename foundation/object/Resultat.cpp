@@ -1,6 +1,6 @@
 #include "foundation/object/Resultat.h"
 
-#include "platform/init/Unites.h"
+#include "foundation/object/NiveauUniteFondation.h"
 
 constinit const TClasseDe<TResultat> TResultat::Classe{u"TResultat", &TObjetSerialisable::Classe};
 constinit const TClasseDe<TErreur_> TErreur_::Classe{u"TErreur_", &TResultat::Classe};
@@ -167,4 +167,4 @@ void DeclarerClassesResultats() {
   EExceptionArretServeurNecessaire::Classe.DeclarerMetaInfoClasse();
 }
 
-ZV_UNITE(Resultat, plat::NiveauUnite::Services, &DeclarerClassesResultats, nullptr);
+ZV_UNITE(Resultat, KNiveauUniteFondation, &DeclarerClassesResultats, nullptr);

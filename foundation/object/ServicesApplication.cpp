@@ -4,12 +4,12 @@
 #include <array>
 #include <memory>
 
-#include "platform/init/Unites.h"
+#include "foundation/object/NiveauUniteFondation.h"
 
 namespace {
 TMulticastEventsManager* GEvenements = nullptr;
 
-ZV_UNITE(ServicesApplication, plat::NiveauUnite::Fondation, &InitialiserGestionnaireEvenementsServices,
+ZV_UNITE(ServicesApplication, KNiveauUniteFondation, &InitialiserGestionnaireEvenementsServices,
          &FinaliserGestionnaireEvenementsServices);
 }  // namespace
 

@@ -1,9 +1,13 @@
 // The root object class and the plain object lists.
 //
 // `TObject` is the root of every class of the system's own object model. It
-// gives the construction protocol of the original run-time: `AfterConstruction`
-// runs once the most derived constructor has completed and `BeforeDestruction`
-// before the destructor bodies. Objects are therefore created with `Creer<T>`
+// gives a construction protocol with two hooks that constructors and
+// destructors cannot give: `AfterConstruction` runs once the most derived
+// constructor has completed, so a virtual call there reaches the whole
+// object (the reference-counted objects start counting only then), and
+// `BeforeDestruction` runs before any destructor body, while the whole object
+// is still there (an association releases its owned values through its
+// concrete class). Objects are therefore created with `Creer<T>`
 // and freed with `Liberer` (or `Free`); `delete` would skip the hook.
 #pragma once
 

@@ -4,7 +4,7 @@
 
 #include "foundation/containers/Association.h"
 #include "foundation/serial/BinaryFormatter.h"
-#include "platform/init/Unites.h"
+#include "foundation/object/NiveauUniteFondation.h"
 
 constinit const TClasseFluxSerialisable TFluxSerialisable::Classe{u"TFluxSerialisable", &ClasseTObject};
 constinit const TClasseDe<TDictionnaireFlux> TDictionnaireFlux::Classe{u"TDictionnaireFlux",
@@ -15,7 +15,7 @@ void DeclarerFluxSerialisables() {
   TDictionnaireFlux::Classe.DeclarerMetaInfoClasse();
 }
 
-ZV_UNITE(FluxSerialisable, plat::NiveauUnite::Fondation, &DeclarerFluxSerialisables, nullptr);
+ZV_UNITE(FluxSerialisable, KNiveauUniteFondation, &DeclarerFluxSerialisables, nullptr);
 
 // ---------------------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "foundation/serial/FormatSerialisation.h"
 
-#include "platform/init/Unites.h"
+#include "foundation/object/NiveauUniteFondation.h"
 
 constinit const TClasse ClasseTCustomFormatSerialisation{u"TCustomFormatSerialisation", &ClasseTObjetInterfacable};
 constinit const TFSComplet TFSComplet::Classe{u"TFSComplet", &ClasseTCustomFormatSerialisation};
@@ -92,4 +92,4 @@ void DeclarerStrategiesSerialisation() {
     TSingletonMetaInfo::GetMetaInfoClasse(c);
 }
 
-ZV_UNITE(FormatSerialisation, plat::NiveauUnite::Fondation, &DeclarerStrategiesSerialisation, nullptr);
+ZV_UNITE(FormatSerialisation, KNiveauUniteFondation, &DeclarerStrategiesSerialisation, nullptr);

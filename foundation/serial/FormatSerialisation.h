@@ -8,8 +8,8 @@
 // of an invocation, the form of a base file's command section) and, when the
 // object does not offer it, falls back to the complete form. The strategy is
 // handed on to the object, which passes it again for its own sub-objects, so
-// one choice governs a whole tree; the fallback hands on the original
-// strategy, not the complete one.
+// one choice governs a whole tree; the fallback hands on the strategy it was
+// given, not the complete one.
 //
 // Two strategies read older command formats and refuse to write: "L'écriture
 // dans un ancien format n'est pas supportée". `TFSTraceInfoInvocation` reads

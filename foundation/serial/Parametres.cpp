@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "platform/init/Unites.h"
+#include "foundation/object/NiveauUniteFondation.h"
 
 constinit const TClasseAbstraite<TClasseParametre> TCustomParametre::Classe{u"TCustomParametre",
                                                                             &TObjetSerialisable::Classe};
@@ -150,4 +150,4 @@ void DeclarerClassesParametres() {
   for (const TClasseParametre* c : classes) c->DeclarerMetaInfoClasse();
 }
 
-ZV_UNITE(Parametres, plat::NiveauUnite::Fondation, &DeclarerClassesParametres, nullptr);
+ZV_UNITE(Parametres, KNiveauUniteFondation, &DeclarerClassesParametres, nullptr);

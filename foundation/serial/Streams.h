@@ -1,5 +1,5 @@
 // Byte streams: the abstract stream, the growable memory stream and the
-// file stream, with the read and write errors of the run-time library.
+// file stream, with their read and write errors.
 //
 // A stream moves bytes at its position; `Read` and `Write` answer how many
 // bytes they moved (fewer than asked at the end of a stream or on a failure,

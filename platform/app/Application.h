@@ -1,5 +1,5 @@
-// The process's application object of the platform: the stand-in for the
-// run-time library's application class of the original program.
+// The process's application object: the one object of the platform that
+// owns the program's message loop.
 //
 // It owns the main thread's event loop and the command line, holds the
 // title, the idle handler and the exception handler of the message loop,
@@ -54,7 +54,8 @@ class Application {
 
   // One turn of the message loop (see EventLoop::HandleMessage).
   void HandleMessage() { loop_.HandleMessage(); }
-  // True when a message is waiting (the queue status of the original).
+  // True when a message is waiting: something posted, a due timer or a ready
+  // descriptor of the main loop.
   bool MessageWaiting() { return loop_.HasPending(); }
 
   bool Running() const { return running_; }

@@ -1,9 +1,9 @@
 // Cryptographic primitives: MD5 digests, AES-128 in ECB mode one block at a
 // time, standard Base64, and the system's secure random source.
 //
-// These stand for the cipher component the original linked against; the
-// work is done by OpenSSL's libcrypto. Keys and block buffers held by the
-// objects here are wiped when they are destroyed.
+// The work is done by OpenSSL's libcrypto; this header keeps it out of the
+// rest of the system. Keys and block buffers held by the objects here are
+// wiped when they are destroyed.
 //
 // Thread contract: the free functions are safe for concurrent use; a `Md5`
 // or `Aes128Ecb` object belongs to one thread at a time.

@@ -1,8 +1,7 @@
 // The root of the system's exceptions: an exception carrying a text.
 //
-// `Exception` stands for the run-time library's exception class: it holds
-// its message as domain text (already translated by whoever raises it);
-// `what()` gives the same text in UTF-8. Derived classes that must be
+// `Exception` holds its message as domain text (already translated by
+// whoever raises it); `what()` gives the same text in UTF-8. Derived classes that must be
 // recognised by kind add nothing else here.
 #pragma once
 

@@ -61,6 +61,4 @@ void FinaliserUnites() {
   }
 }
 
-bool UnitesInitialisees() { return GInitialisees && !GFinalisees; }
-
 }  // namespace plat

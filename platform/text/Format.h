@@ -1,4 +1,5 @@
-// Text formatting with the run-time library's format strings.
+// Text formatting with the format strings that the product's message texts
+// and translation tables are written with.
 //
 // A format is literal text with specifiers of the form
 //     %[index:][-][width][.precision]type

@@ -1,7 +1,7 @@
 // The regional settings that number and date texts follow.
 //
 // `TFormatSettings` gathers the separators, the date and time patterns and
-// the day and month names, as the run-time library's settings record did.
+// the day and month names.
 // `SystemFormatSettings()` stands for the machine's regional settings: this
 // system always uses those of French (France), whatever the environment's
 // locale, so that texts read and written do not change from one machine to

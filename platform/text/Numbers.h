@@ -1,4 +1,4 @@
-// Numbers as text and back, as the run-time library wrote and read them.
+// Numbers as text and back, in the forms the product's texts and files use.
 //
 // Every conversion here is independent of the locale: the decimal separator is
 // always '.', the thousands separator (Number form) always ','. Integers read

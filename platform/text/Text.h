@@ -1,9 +1,11 @@
 // Domain text and its conversions at the edges.
 //
-// Every text of the system is a `Chaine`: UTF-16 code units, as the original
-// run-time library counted them (lengths, positions, short-string capacities
-// and sorted orders are all in UTF-16 units). UTF-8 and the single-byte code
-// page exist only at the edges: wire, files, XML, HTTP.
+// Every text of the system is a `Chaine` of UTF-16 code units. Lengths,
+// positions, short-string capacities and sorted orders are all counted in
+// UTF-16 units, because the product's other programs and its files count
+// them so: a text cut or sorted here is cut or sorted the same way there.
+// UTF-8 and the single-byte code page exist only at the edges: wire, files,
+// XML, HTTP.
 //
 // Thread contract: free functions, safe for concurrent use.
 #pragma once

@@ -1,4 +1,5 @@
-// Dates and times as the run-time library counted them.
+// Dates and times as a count of days, the form the product's files and
+// records carry.
 //
 // A `TDateTime` holds a count of days since 1899-12-30 00:00 as a double; the
 // fraction is the time of day (2.75 is 1900-01-01 18:00). Before 1899-12-30

@@ -1,4 +1,4 @@
-// Dates and times as text, with the run-time library's patterns.
+// Dates and times as text, with the patterns the product's texts use.
 //
 // FormatDateTime patterns (letters in either case):
 //   d dd         day of the month without / with a leading zero
