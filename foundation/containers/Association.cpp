@@ -1,15 +1,11 @@
 #include "foundation/containers/Association.h"
 
 #include "foundation/calendar/Domaine.h"
-#include "foundation/containers/Bissection.h"
+#include "foundation/containers/CouplesIndexesImpl.h"
 
 namespace {
+// Couple slots, indexes, holes and marks grow by this many entries.
 constexpr size_t KCroissance = 20;
-
-template <class T>
-void AssurerPlace(std::vector<T>& AVecteur, size_t ANombre) {
-  if (AVecteur.size() < ANombre) AVecteur.resize(AVecteur.size() + KCroissance);
-}
 }  // namespace
 
 int ComparerCardinaux(const uint32_t& A, const uint32_t& B) { return A < B ? -1 : (A > B ? 1 : 0); }
@@ -33,12 +29,11 @@ template <class K, class V>
 TAssociation<K, V>::TAssociation(const V& ADefaut, bool AValeurUniqueParCle, bool ALibererValeurs,
                                  bool AAvecLookupInverse, TComparerCles AComparerCles,
                                  TComparerValeurs AComparerValeurs)
-    : FValeurUniqueParCle(AValeurUniqueParCle),
+    : FCouples(KCroissance, AComparerCles, AComparerValeurs),
+      FValeurUniqueParCle(AValeurUniqueParCle),
       FLibererValeurs(ALibererValeurs),
       FAvecLookupInverse(AAvecLookupInverse),
-      FDefautPourCleAbsente(ADefaut),
-      FComparerCles(AComparerCles),
-      FComparerValeurs(AComparerValeurs) {}
+      FDefautPourCleAbsente(ADefaut) {}
 
 template <class K, class V>
 TAssociation<K, V>::~TAssociation() = default;
@@ -50,113 +45,15 @@ void TAssociation<K, V>::BeforeDestruction() {
 }
 
 template <class K, class V>
-bool TAssociation<K, V>::ChercherIndexCle(const K& ACle, int& APosition) const {
-  return bissection::BorneInferieure(
-      FNbAssocsIndexees, [&](int mid) { return FComparerCles(ACle, CleA(FIndexParCle, mid)); }, FValeurUniqueParCle,
-      APosition);
-}
-
-template <class K, class V>
-bool TAssociation<K, V>::ChercherIndexValeur(const V& AValeur, int& APosition) const {
-  return bissection::BorneInferieure(
-      FNbAssocsIndexees, [&](int mid) { return FComparerValeurs(AValeur, ValeurA(FIndexParValeur, mid)); }, false,
-      APosition);
-}
-
-template <class K, class V>
-bool TAssociation<K, V>::ChercherCoupleParCle(const K& ACle, const V& AValeur, int& APosition) const {
-  return bissection::Exacte(
-      FNbAssocsIndexees,
-      [&](int mid) {
-        const int c = FComparerCles(ACle, CleA(FIndexParCle, mid));
-        return c ? c : FComparerValeurs(AValeur, ValeurA(FIndexParCle, mid));
-      },
-      APosition);
-}
-
-template <class K, class V>
-bool TAssociation<K, V>::ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const {
-  return bissection::Exacte(
-      FNbAssocsIndexees,
-      [&](int mid) {
-        const int c = FComparerValeurs(AValeur, ValeurA(FIndexParValeur, mid));
-        return c ? c : FComparerCles(ACle, CleA(FIndexParValeur, mid));
-      },
-      APosition);
-}
-
-template <class K, class V>
-void TAssociation<K, V>::InsererIndex(std::vector<int32_t>& AIndex, int APosition, int32_t ASlot) {
-  // The index holds FNbAssocsIndexees entries before the insertion.
-  AssurerPlace(AIndex, static_cast<size_t>(FNbAssocsIndexees) + 1);
-  for (int i = FNbAssocsIndexees; i > APosition; --i) AIndex[i] = AIndex[i - 1];
-  AIndex[APosition] = ASlot;
-}
-
-template <class K, class V>
-void TAssociation<K, V>::SupprimerIndex(std::vector<int32_t>& AIndex, int APosition) {
-  // The index holds FNbAssocsIndexees + 1 entries before the removal.
-  for (int i = APosition; i < FNbAssocsIndexees; ++i) AIndex[i] = AIndex[i + 1];
-}
-
-template <class K, class V>
-void TAssociation<K, V>::InsererCouple(const K& ACle, const V& AValeur, int APositionCle) {
-  int32_t slot;
-  const int32_t trous = FNbAssocs - FNbAssocsIndexees;
-  if (trous >= 1) {
-    slot = FTrous[trous - 1];
-  } else {
-    AssurerPlace(FAssocs, static_cast<size_t>(FNbAssocs) + 1);
-    slot = FNbAssocs++;
-  }
-  FAssocs[slot].Cle = ACle;
-  FAssocs[slot].Valeur = AValeur;
-  int posValeur = 0;
-  if (FAvecLookupInverse) ChercherCoupleParValeur(ACle, AValeur, posValeur);
-  InsererIndex(FIndexParCle, APositionCle, slot);
-  if (FAvecLookupInverse) InsererIndex(FIndexParValeur, posValeur, slot);
-  ++FNbAssocsIndexees;
-}
-
-template <class K, class V>
 void TAssociation<K, V>::SupprimerCoupleAIndice(int APositionCle, bool ALiberer) {
-  const int32_t slot = FIndexParCle[APositionCle];
-  TCouple& couple = FAssocs[slot];
-  int posValeur = 0;
-  if (FAvecLookupInverse) ChercherCoupleParValeur(couple.Cle, couple.Valeur, posValeur);
-  --FNbAssocsIndexees;
-  SupprimerIndex(FIndexParCle, APositionCle);
-  if (FAvecLookupInverse) SupprimerIndex(FIndexParValeur, posValeur);
+  const int32_t slot = FCouples.RetirerCouple(APositionCle, FAvecLookupInverse);
+  TCouple& couple = FCouples.Emplacement(slot);
   V pris = (FLibererValeurs && ALiberer) ? couple.Valeur : FDefautPourCleAbsente;
   couple.Valeur = FDefautPourCleAbsente;
-  const int32_t trous = FNbAssocs - FNbAssocsIndexees;
-  if (static_cast<int32_t>(FTrous.size()) < trous) FTrous.resize(static_cast<size_t>(trous - 1) + KCroissance);
-  FTrous[trous - 1] = slot;
+  FCouples.LibererEmplacement(slot);
   if (!(pris == FDefautPourCleAbsente)) {
     int p;
-    if (!(FAvecLookupInverse && ChercherIndexValeur(pris, p))) LibererValeur(pris);
-  }
-}
-
-template <class K, class V>
-void TAssociation<K, V>::ModifierValeurAIndice(int APositionCle, const V& AValeur) {
-  const int32_t slot = FIndexParCle[APositionCle];
-  TCouple& couple = FAssocs[slot];
-  if (!FValeurUniqueParCle || FAvecLookupInverse) {
-    int posValeur = 0;
-    if (FAvecLookupInverse) ChercherCoupleParValeur(couple.Cle, couple.Valeur, posValeur);
-    --FNbAssocsIndexees;
-    SupprimerIndex(FIndexParCle, APositionCle);
-    if (FAvecLookupInverse) SupprimerIndex(FIndexParValeur, posValeur);
-    couple.Valeur = AValeur;
-    int posCle = 0;
-    ChercherCoupleParCle(couple.Cle, AValeur, posCle);
-    if (FAvecLookupInverse) ChercherCoupleParValeur(couple.Cle, AValeur, posValeur);
-    InsererIndex(FIndexParCle, posCle, slot);
-    if (FAvecLookupInverse) InsererIndex(FIndexParValeur, posValeur, slot);
-    ++FNbAssocsIndexees;
-  } else {
-    couple.Valeur = AValeur;
+    if (!(FAvecLookupInverse && FCouples.ChercherIndexValeur(pris, p))) LibererValeur(pris);
   }
 }
 
@@ -168,15 +65,17 @@ void TAssociation<K, V>::SetValeur(const K& ACle, const V& AValeur) {
     if (present) SupprimerCoupleAIndice(pos, true);
   } else if (!present) {
     InsererCouple(ACle, AValeur, pos);
-  } else if (!(ValeurA(FIndexParCle, pos) == AValeur)) {
-    ModifierValeurAIndice(pos, AValeur);
+  } else if (!(ValeurParCle(pos) == AValeur)) {
+    // The value orders the couples when a key has several or when the value
+    // index is kept.
+    FCouples.ModifierValeur(pos, AValeur, !FValeurUniqueParCle || FAvecLookupInverse, FAvecLookupInverse);
   }
 }
 
 template <class K, class V>
 V TAssociation<K, V>::GetValeur(const K& ACle) const {
   int pos;
-  return ChercherIndexCle(ACle, pos) ? ValeurA(FIndexParCle, pos) : FDefautPourCleAbsente;
+  return ChercherIndexCle(ACle, pos) ? ValeurParCle(pos) : FDefautPourCleAbsente;
 }
 
 template <class K, class V>
@@ -193,12 +92,12 @@ int TAssociation<K, V>::IndexOf(const K& ACle) const {
 
 template <class K, class V>
 K TAssociation<K, V>::NiemeCle(int AIndice) const {
-  return CleA(FIndexParCle, AIndice);
+  return CleParCle(AIndice);
 }
 
 template <class K, class V>
 int TAssociation<K, V>::NombreCles() {
-  if (FValeurUniqueParCle) return FNbAssocsIndexees;
+  if (FValeurUniqueParCle) return NombreIndexes();
   int n = 0;
   K k;
   for (bool ok = PremiereCle(k); ok; ok = CleSuivante(k)) ++n;
@@ -209,19 +108,19 @@ template <class K, class V>
 bool TAssociation<K, V>::ChercherCle(const K& ACleCherchee, K& ACleInferieureOuEgale) const {
   int pos;
   if (ChercherIndexCle(ACleCherchee, pos)) {
-    ACleInferieureOuEgale = CleA(FIndexParCle, pos);
+    ACleInferieureOuEgale = CleParCle(pos);
     return true;
   }
   if (pos == 0) return false;
-  ACleInferieureOuEgale = CleA(FIndexParCle, pos - 1);
+  ACleInferieureOuEgale = CleParCle(pos - 1);
   return true;
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::ValeurEstPresente(const V& AValeur, K& ACle) const {
   int pos;
-  if (!FAvecLookupInverse || !ChercherIndexValeur(AValeur, pos)) return false;
-  ACle = CleA(FIndexParValeur, pos);
+  if (!FAvecLookupInverse || !FCouples.ChercherIndexValeur(AValeur, pos)) return false;
+  ACle = CleParValeur(pos);
   return true;
 }
 
@@ -229,7 +128,7 @@ template <class K, class V>
 template <class F>
 bool TAssociation<K, V>::Avancer(int32_t& ACurseur, F AGarder) const {
   const int cur = ACurseur + 1;
-  if (cur >= FNbAssocsIndexees || !AGarder(cur)) {
+  if (cur >= NombreIndexes() || !AGarder(cur)) {
     ACurseur = -1;
     return false;
   }
@@ -247,18 +146,18 @@ template <class K, class V>
 bool TAssociation<K, V>::CleSuivante(K& ACle) {
   int cur = FCouranteParCle;
   if (cur >= 0 && !FValeurUniqueParCle) {
-    const K courante = CleA(FIndexParCle, cur);
+    const K courante = CleParCle(cur);
     do ++cur;
-    while (cur < FNbAssocsIndexees && FComparerCles(CleA(FIndexParCle, cur), courante) == 0);
+    while (cur < NombreIndexes() && FCouples.ComparerCles()(CleParCle(cur), courante) == 0);
   } else {
     ++cur;
   }
-  if (cur >= FNbAssocsIndexees) {
+  if (cur >= NombreIndexes()) {
     FCouranteParCle = -1;
     return false;
   }
   FCouranteParCle = cur;
-  ACle = CleA(FIndexParCle, cur);
+  ACle = CleParCle(cur);
   return true;
 }
 
@@ -273,18 +172,18 @@ bool TAssociation<K, V>::ValeurSuivante(V& AValeur) {
   if (!FAvecLookupInverse) return false;
   int cur = FCouranteParValeur;
   if (cur >= 0) {
-    const V courante = ValeurA(FIndexParValeur, cur);
+    const V courante = ValeurParValeur(cur);
     do ++cur;
-    while (cur < FNbAssocsIndexees && ValeurA(FIndexParValeur, cur) == courante);
+    while (cur < NombreIndexes() && ValeurParValeur(cur) == courante);
   } else {
     ++cur;
   }
-  if (cur >= FNbAssocsIndexees) {
+  if (cur >= NombreIndexes()) {
     FCouranteParValeur = -1;
     return false;
   }
   FCouranteParValeur = cur;
-  AValeur = ValeurA(FIndexParValeur, cur);
+  AValeur = ValeurParValeur(cur);
   return true;
 }
 
@@ -297,8 +196,8 @@ bool TAssociation<K, V>::PremierCoupleParCle(K& ACle, V& AValeur) {
 template <class K, class V>
 bool TAssociation<K, V>::CoupleSuivantParCle(K& ACle, V& AValeur) {
   if (!Avancer(FCouranteParCle, [](int) { return true; })) return false;
-  ACle = CleA(FIndexParCle, FCouranteParCle);
-  AValeur = ValeurA(FIndexParCle, FCouranteParCle);
+  ACle = CleParCle(FCouranteParCle);
+  AValeur = ValeurParCle(FCouranteParCle);
   return true;
 }
 
@@ -311,8 +210,8 @@ bool TAssociation<K, V>::PremierCoupleParValeur(K& ACle, V& AValeur) {
 template <class K, class V>
 bool TAssociation<K, V>::CoupleSuivantParValeur(K& ACle, V& AValeur) {
   if (!Avancer(FCouranteParValeur, [&](int) { return FAvecLookupInverse; })) return false;
-  ACle = CleA(FIndexParValeur, FCouranteParValeur);
-  AValeur = ValeurA(FIndexParValeur, FCouranteParValeur);
+  ACle = CleParValeur(FCouranteParValeur);
+  AValeur = ValeurParValeur(FCouranteParValeur);
   return true;
 }
 
@@ -321,25 +220,25 @@ bool TAssociation<K, V>::PremiereValeurPourCle(const K& ACle, V& AValeur) {
   int pos = 0;
   FCouranteParCleEtValeur = ChercherIndexCle(ACle, pos) ? pos : -1;
   if (FCouranteParCleEtValeur < 0) return false;
-  AValeur = ValeurA(FIndexParCle, pos);
+  AValeur = ValeurParCle(pos);
   return true;
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::ValeurSuivantePourCle(const K& ACle, V& AValeur) {
   if (FCouranteParCleEtValeur < 0) return PremiereValeurPourCle(ACle, AValeur);
-  if (!Avancer(FCouranteParCleEtValeur, [&](int i) { return FComparerCles(CleA(FIndexParCle, i), ACle) == 0; }))
+  if (!Avancer(FCouranteParCleEtValeur, [&](int i) { return FCouples.ComparerCles()(CleParCle(i), ACle) == 0; }))
     return false;
-  AValeur = ValeurA(FIndexParCle, FCouranteParCleEtValeur);
+  AValeur = ValeurParCle(FCouranteParCleEtValeur);
   return true;
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::PremiereClePourValeur(const V& AValeur, K& ACle) {
   int pos = 0;
-  FCouranteParValeurEtCle = FAvecLookupInverse && ChercherIndexValeur(AValeur, pos) ? pos : -1;
+  FCouranteParValeurEtCle = FAvecLookupInverse && FCouples.ChercherIndexValeur(AValeur, pos) ? pos : -1;
   if (FCouranteParValeurEtCle < 0) return false;
-  ACle = CleA(FIndexParValeur, pos);
+  ACle = CleParValeur(pos);
   return true;
 }
 
@@ -347,9 +246,9 @@ template <class K, class V>
 bool TAssociation<K, V>::CleSuivantePourValeur(const V& AValeur, K& ACle) {
   if (FCouranteParValeurEtCle < 0) return PremiereClePourValeur(AValeur, ACle);
   if (!Avancer(FCouranteParValeurEtCle,
-               [&](int i) { return FComparerValeurs(ValeurA(FIndexParValeur, i), AValeur) == 0; }))
+               [&](int i) { return FCouples.ComparerValeurs()(ValeurParValeur(i), AValeur) == 0; }))
     return false;
-  ACle = CleA(FIndexParValeur, FCouranteParValeurEtCle);
+  ACle = CleParValeur(FCouranteParValeurEtCle);
   return true;
 }
 
@@ -367,16 +266,16 @@ void TAssociation<K, V>::BreakParcoursParValeur() {
 
 template <class K, class V>
 bool TAssociation<K, V>::ParcourirParCles(const TMethodeParcours& AFaireCeQuIlFaut, TObject* AParam) const {
-  for (int i = 0; i < FNbAssocsIndexees; ++i)
-    if (AFaireCeQuIlFaut(CleA(FIndexParCle, i), ValeurA(FIndexParCle, i), AParam)) return true;
+  for (int i = 0; i < NombreIndexes(); ++i)
+    if (AFaireCeQuIlFaut(CleParCle(i), ValeurParCle(i), AParam)) return true;
   return false;
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::ParcourirParValeurs(const TMethodeParcours& AFaireCeQuIlFaut, TObject* AParam) const {
   if (!FAvecLookupInverse) return false;
-  for (int i = 0; i < FNbAssocsIndexees; ++i)
-    if (AFaireCeQuIlFaut(CleA(FIndexParValeur, i), ValeurA(FIndexParValeur, i), AParam)) return true;
+  for (int i = 0; i < NombreIndexes(); ++i)
+    if (AFaireCeQuIlFaut(CleParValeur(i), ValeurParValeur(i), AParam)) return true;
   return false;
 }
 
@@ -385,31 +284,31 @@ void TAssociation<K, V>::Vider() {
   if (FLibererValeurs) {
     if (FAvecLookupInverse) {
       // Each distinct value once.
-      for (int i = 0; i < FNbAssocsIndexees; ++i) {
-        V v = ValeurA(FIndexParValeur, i);
-        if ((i == 0 || !(ValeurA(FIndexParValeur, i - 1) == v)) && !(v == FDefautPourCleAbsente)) {
+      for (int i = 0; i < NombreIndexes(); ++i) {
+        V v = ValeurParValeur(i);
+        if ((i == 0 || !(ValeurParValeur(i - 1) == v)) && !(v == FDefautPourCleAbsente)) {
           // Later equal entries still compare to the slot's value: keep it
           // until the run of equal values is passed.
           int j = i + 1;
-          while (j < FNbAssocsIndexees && ValeurA(FIndexParValeur, j) == v) ++j;
-          for (int k = i; k < j; ++k) FAssocs[FIndexParValeur[k]].Valeur = FDefautPourCleAbsente;
+          while (j < NombreIndexes() && ValeurParValeur(j) == v) ++j;
+          for (int k = i; k < j; ++k) FCouples.Emplacement(FCouples.IndexParValeur()[k]).Valeur = FDefautPourCleAbsente;
           LibererValeur(v);
           i = j - 1;
         }
       }
     } else {
-      for (int s = 0; s < FNbAssocs; ++s) {
-        if (!(FAssocs[s].Valeur == FDefautPourCleAbsente)) {
-          V v = FAssocs[s].Valeur;
-          FAssocs[s].Valeur = FDefautPourCleAbsente;
+      for (int s = 0; s < FCouples.NombreEmplacements(); ++s) {
+        V& valeur = FCouples.Emplacement(s).Valeur;
+        if (!(valeur == FDefautPourCleAbsente)) {
+          V v = valeur;
+          valeur = FDefautPourCleAbsente;
           LibererValeur(v);
         }
       }
     }
   }
-  for (int s = 0; s < FNbAssocs; ++s) FAssocs[s].Valeur = FDefautPourCleAbsente;
-  FNbAssocs = 0;
-  FNbAssocsIndexees = 0;
+  for (int s = 0; s < FCouples.NombreEmplacements(); ++s) FCouples.Emplacement(s).Valeur = FDefautPourCleAbsente;
+  FCouples.Vider();
   FNbMarques = 0;
   FCouranteParCle = FCouranteParValeur = FCouranteParCleEtValeur = FCouranteParValeurEtCle = -1;
 }
@@ -418,27 +317,22 @@ template <class K, class V>
 void TAssociation<K, V>::Assign(const TAssociation& ASource) {
   if (&ASource == this) return;
   Vider();
-  FAssocs = ASource.FAssocs;
-  FTrous = ASource.FTrous;
-  FIndexParCle = ASource.FIndexParCle;
-  FIndexParValeur = ASource.FIndexParValeur;
-  FNbAssocs = ASource.FNbAssocs;
-  FNbAssocsIndexees = ASource.FNbAssocsIndexees;
+  FCouples.CopierContenu(ASource.FCouples);
 }
 
 template <class K, class V>
 bool TAssociation<K, V>::Fusionner(const TAssociation& ASource) {
   if (!(ASource.FDefautPourCleAbsente == FDefautPourCleAbsente)) return false;
-  for (int i = 0; i < ASource.FNbAssocsIndexees; ++i) {
-    const K& k = ASource.CleA(ASource.FIndexParCle, i);
-    const V& v = ASource.ValeurA(ASource.FIndexParCle, i);
+  for (int i = 0; i < ASource.NombreIndexes(); ++i) {
+    const K& k = ASource.CleParCle(i);
+    const V& v = ASource.ValeurParCle(i);
     int pos;
     if (FValeurUniqueParCle) {
       if (!ChercherIndexCle(k, pos))
         InsererCouple(k, v, pos);
-      else if (!(ValeurA(FIndexParCle, pos) == v))
+      else if (!(ValeurParCle(pos) == v))
         return false;
-    } else if (!ChercherCoupleParCle(k, v, pos)) {
+    } else if (!FCouples.ChercherCoupleParCle(k, v, pos)) {
       InsererCouple(k, v, pos);
     }
   }
@@ -448,14 +342,14 @@ bool TAssociation<K, V>::Fusionner(const TAssociation& ASource) {
 template <class K, class V>
 bool TAssociation<K, V>::DetacherAssociation(const K& ACle, const V& AValeur) {
   int pos;
-  if (!ChercherCoupleParCle(ACle, AValeur, pos)) return false;
+  if (!FCouples.ChercherCoupleParCle(ACle, AValeur, pos)) return false;
   SupprimerCoupleAIndice(pos, false);
   return true;
 }
 
 template <class K, class V>
 void TAssociation<K, V>::MarquerAssoc(const K& ACle, const V& AValeur) {
-  AssurerPlace(FMarques, static_cast<size_t>(FNbMarques) + 1);
+  if (FMarques.size() <= static_cast<size_t>(FNbMarques)) FMarques.resize(FMarques.size() + KCroissance);
   FMarques[FNbMarques++] = TCouple{ACle, AValeur};
 }
 
@@ -468,7 +362,7 @@ int TAssociation<K, V>::SupprimerAssocsMarquees() {
       n += SupprimerCle(m.Cle);
     } else {
       int pos;
-      if (ChercherCoupleParCle(m.Cle, m.Valeur, pos)) {
+      if (FCouples.ChercherCoupleParCle(m.Cle, m.Valeur, pos)) {
         SupprimerCoupleAIndice(pos, true);
         ++n;
       }
@@ -485,7 +379,7 @@ void TAssociation<K, V>::AjouterOuEnleverCouple(const K& ACle, const V& AValeur,
     return;
   }
   int pos;
-  const bool present = ChercherCoupleParCle(ACle, AValeur, pos);
+  const bool present = FCouples.ChercherCoupleParCle(ACle, AValeur, pos);
   if (AAjouter && !present)
     InsererCouple(ACle, AValeur, pos);
   else if (!AAjouter && present)
@@ -504,7 +398,7 @@ int TAssociation<K, V>::SupprimerCle(const K& ACle) {
 
 template <class K, class V>
 void TAssociation<K, V>::SetLibererValeurs(bool AValeur) {
-  if (FNbAssocsIndexees == 0) FLibererValeurs = AValeur;
+  if (NombreIndexes() == 0) FLibererValeurs = AValeur;
 }
 
 template class TAssociation<Chaine, TObject*>;

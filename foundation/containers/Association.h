@@ -26,20 +26,19 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/containers/CouplesIndexes.h"
 #include "foundation/object/MetaInfo.h"
 #include "foundation/object/TObjetInterfacable.h"
 
 template <class K, class V>
 class TAssociation : public TObjetInterfacable {
  public:
-  using TComparerCles = int (*)(const K& A, const K& B);
-  using TComparerValeurs = int (*)(const V& A, const V& B);
+  using TCouplesIndexes = ::TCouplesIndexes<K, V>;
+  using TComparerCles = typename TCouplesIndexes::TComparerCles;
+  using TComparerValeurs = typename TCouplesIndexes::TComparerValeurs;
   // The walk callback: true stops the walk.
   using TMethodeParcours = std::function<bool(const K& ACle, const V& AValeur, TObject* AParam)>;
-  struct TCouple {
-    K Cle;
-    V Valeur;
-  };
+  using TCouple = typename TCouplesIndexes::TCouple;
 
   TAssociation(const V& ADefaut, bool AValeurUniqueParCle, bool ALibererValeurs, bool AAvecLookupInverse,
                TComparerCles AComparerCles, TComparerValeurs AComparerValeurs);
@@ -93,7 +92,7 @@ class TAssociation : public TObjetInterfacable {
   bool GetLibererValeurs() const { return FLibererValeurs; }
   void SetLibererValeurs(bool AValeur);  // only while empty
   const V& Defaut() const { return FDefautPourCleAbsente; }
-  int NombreAssocs() const { return FNbAssocs; }  // slots used, holes included
+  int NombreAssocs() const { return FCouples.NombreEmplacements(); }  // slots used, holes included
 
  protected:
   // Releases an owned value; nothing here.
@@ -101,35 +100,33 @@ class TAssociation : public TObjetInterfacable {
   void AjouterOuEnleverCouple(const K& ACle, const V& AValeur, bool AAjouter);
   int SupprimerCle(const K& ACle);
   // The slot of the couple at a position of the key index.
-  int32_t EmplacementA(int APositionCle) const { return FIndexParCle[APositionCle]; }
+  int32_t EmplacementA(int APositionCle) const { return FCouples.IndexParCle()[APositionCle]; }
   // The value of the couple at a position of the key index, to change in
   // place when the change leaves the indexes in order.
-  V& ValeurEnPlace(int APositionCle) { return FAssocs[FIndexParCle[APositionCle]].Valeur; }
+  V& ValeurEnPlace(int APositionCle) { return FCouples.Emplacement(EmplacementA(APositionCle)).Valeur; }
 
  private:
-  const K& CleA(const std::vector<int32_t>& AIndex, int APos) const { return FAssocs[AIndex[APos]].Cle; }
-  const V& ValeurA(const std::vector<int32_t>& AIndex, int APos) const { return FAssocs[AIndex[APos]].Valeur; }
-  bool ChercherIndexCle(const K& ACle, int& APosition) const;
-  bool ChercherIndexValeur(const V& AValeur, int& APosition) const;
-  bool ChercherCoupleParCle(const K& ACle, const V& AValeur, int& APosition) const;
-  bool ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const;
-  void InsererCouple(const K& ACle, const V& AValeur, int APositionCle);
+  // The key and the value at a position of the key index (ParCle) or of
+  // the value index (ParValeur).
+  const K& CleParCle(int APos) const { return FCouples.CoupleA(FCouples.IndexParCle(), APos).Cle; }
+  const V& ValeurParCle(int APos) const { return FCouples.CoupleA(FCouples.IndexParCle(), APos).Valeur; }
+  const K& CleParValeur(int APos) const { return FCouples.CoupleA(FCouples.IndexParValeur(), APos).Cle; }
+  const V& ValeurParValeur(int APos) const { return FCouples.CoupleA(FCouples.IndexParValeur(), APos).Valeur; }
+  int NombreIndexes() const { return FCouples.Nombre(); }
+  bool ChercherIndexCle(const K& ACle, int& APosition) const {
+    return FCouples.ChercherIndexCle(ACle, FValeurUniqueParCle, APosition);
+  }
+  void InsererCouple(const K& ACle, const V& AValeur, int APositionCle) {
+    FCouples.InsererCouple(ACle, AValeur, APositionCle, FAvecLookupInverse);
+  }
   void SupprimerCoupleAIndice(int APositionCle, bool ALiberer);
-  void ModifierValeurAIndice(int APositionCle, const V& AValeur);
-  void InsererIndex(std::vector<int32_t>& AIndex, int APosition, int32_t ASlot);
-  void SupprimerIndex(std::vector<int32_t>& AIndex, int APosition);
   // Moves a walk's cursor one place when that entry passes AGarder; else
   // the walk ends (cursor -1, false).
   template <class F>
   bool Avancer(int32_t& ACurseur, F AGarder) const;
 
-  std::vector<TCouple> FAssocs;
+  TCouplesIndexes FCouples;
   std::vector<TCouple> FMarques;
-  std::vector<int32_t> FTrous;
-  std::vector<int32_t> FIndexParCle;
-  std::vector<int32_t> FIndexParValeur;
-  int32_t FNbAssocs = 0;
-  int32_t FNbAssocsIndexees = 0;
   int32_t FCouranteParCle = -1;
   int32_t FNbMarques = 0;
   int32_t FCouranteParValeur = -1;
@@ -139,8 +136,6 @@ class TAssociation : public TObjetInterfacable {
   bool FLibererValeurs;
   bool FAvecLookupInverse;
   V FDefautPourCleAbsente;
-  TComparerCles FComparerCles;
-  TComparerValeurs FComparerValeurs;
 };
 
 // Comparisons shared by the instantiations (-1, 0, 1).

@@ -1,10 +1,11 @@
 #include "foundation/containers/Mapping.h"
 
-#include "foundation/containers/Bissection.h"
+#include "foundation/containers/CouplesIndexesImpl.h"
 
 #include <functional>
 
 namespace {
+// Couple slots and indexes grow by this many entries.
 constexpr size_t KCroissance = 10;
 
 int Comparer(uint32_t A, uint32_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
@@ -36,22 +37,27 @@ int Comparer(TObject* A, TObject* B) {
 }
 }  // namespace
 
-template <class K, class V>
+// The comparisons of the storage, from the overloads above.
 template <class T>
-T& TMapping<K, V>::RendreUnique(std::shared_ptr<T>& AStockage) {
-  if (!AStockage)
-    AStockage = std::make_shared<T>();
-  else if (AStockage.use_count() > 1)
-    AStockage = std::make_shared<T>(*AStockage);
-  return *AStockage;
+int ComparerElements(const T& A, const T& B) {
+  return Comparer(A, B);
+}
+
+template <class K, class V>
+typename TMapping<K, V>::TCouplesIndexes& TMapping<K, V>::RendreUnique() {
+  if (!FCouples)
+    FCouples = std::make_shared<TCouplesIndexes>(KCroissance, &ComparerElements<K>, &ComparerElements<V>);
+  else if (FCouples.use_count() > 1)
+    FCouples = std::make_shared<TCouplesIndexes>(*FCouples);
+  return *FCouples;
 }
 
 template <class K, class V>
 TMapping<K, V>::TIterateurMapping::TIterateurMapping(const TMapping& AMapping, bool ATriParValeur, bool AReverse)
-    : FIndex(ATriParValeur && AMapping.FAvecLookupInverse ? AMapping.IndexParValeur : AMapping.IndexParCle),
-      FReverse(AReverse),
-      FAssocs(AMapping.Assocs) {
-  const int32_t n = AMapping.NbAssocsIndexees;
+    : FCouples(AMapping.FCouples), FIndex(nullptr), FReverse(AReverse) {
+  const int32_t n = AMapping.NombreAssocs();
+  if (FCouples)
+    FIndex = ATriParValeur && AMapping.FAvecLookupInverse ? &FCouples->IndexParValeur() : &FCouples->IndexParCle();
   FIndexCourant = AReverse ? n : -1;
   FLimIndex = AReverse ? 0 : n - 1;
   if (n == 0) FIndexCourant = FLimIndex;  // nothing to deliver either way
@@ -72,96 +78,35 @@ void TMapping<K, V>::Initialiser(bool AAvecLookupInverse) {
 
 template <class K, class V>
 void TMapping<K, V>::Vider() {
-  Trous.clear();
-  NbAssocsIndexees = 0;
-  NbAssocs = 0;
+  // A storage shared with a copy or an iterator stays theirs.
+  if (FCouples.use_count() > 1)
+    FCouples.reset();
+  else if (FCouples)
+    FCouples->Vider();
 }
 
 template <class K, class V>
 bool TMapping<K, V>::ChercherIndexCle(const K& ACle, int& APosition) const {
-  return bissection::Exacte(
-      NbAssocsIndexees, [&](int mid) { return Comparer(ACle, (*Assocs)[(*IndexParCle)[mid]].Cle); }, APosition);
-}
-
-template <class K, class V>
-bool TMapping<K, V>::ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const {
-  return bissection::Exacte(
-      NbAssocsIndexees,
-      [&](int mid) {
-        const TCouple& m = (*Assocs)[(*IndexParValeur)[mid]];
-        const int c = Comparer(AValeur, m.Valeur);
-        return c ? c : Comparer(ACle, m.Cle);
-      },
-      APosition);
-}
-
-template <class K, class V>
-void TMapping<K, V>::InsererIndex(std::shared_ptr<TIndex>& AIndex, int APosition, int32_t ASlot) {
-  TIndex& index = RendreUnique(AIndex);
-  if (index.size() <= static_cast<size_t>(NbAssocsIndexees)) index.resize(index.size() + KCroissance);
-  for (int i = NbAssocsIndexees; i > APosition; --i) index[i] = index[i - 1];
-  index[APosition] = ASlot;
-}
-
-template <class K, class V>
-void TMapping<K, V>::SupprimerIndex(std::shared_ptr<TIndex>& AIndex, int APosition) {
-  // The index holds NbAssocsIndexees + 1 entries before the removal.
-  if (APosition < NbAssocsIndexees) {
-    TIndex& index = RendreUnique(AIndex);
-    for (int i = APosition; i < NbAssocsIndexees; ++i) index[i] = index[i + 1];
+  if (!FCouples) {
+    APosition = 0;
+    return false;
   }
-}
-
-template <class K, class V>
-void TMapping<K, V>::InsererCouple(const K& ACle, const V& AValeur, int APosition) {
-  TTabAssocs& assocs = RendreUnique(Assocs);
-  int32_t slot;
-  if (NbAssocs - NbAssocsIndexees > 0) {
-    slot = Trous.back();
-    Trous.pop_back();
-  } else {
-    if (assocs.size() <= static_cast<size_t>(NbAssocs)) assocs.resize(assocs.size() + KCroissance);
-    slot = NbAssocs++;
-  }
-  assocs[slot] = TCouple{ACle, AValeur};
-  int posValeur = 0;
-  if (FAvecLookupInverse) ChercherCoupleParValeur(ACle, AValeur, posValeur);
-  InsererIndex(IndexParCle, APosition, slot);
-  if (FAvecLookupInverse) InsererIndex(IndexParValeur, posValeur, slot);
-  ++NbAssocsIndexees;
-}
-
-template <class K, class V>
-void TMapping<K, V>::ModifierValeurAIndice(int APosition, const V& AValeur) {
-  TTabAssocs& assocs = RendreUnique(Assocs);
-  const int32_t slot = (*IndexParCle)[APosition];
-  if (FAvecLookupInverse) {
-    int posValeur = 0;
-    ChercherCoupleParValeur(assocs[slot].Cle, assocs[slot].Valeur, posValeur);
-    --NbAssocsIndexees;
-    SupprimerIndex(IndexParValeur, posValeur);
-    assocs[slot].Valeur = AValeur;
-    ChercherCoupleParValeur(assocs[slot].Cle, AValeur, posValeur);
-    InsererIndex(IndexParValeur, posValeur, slot);
-    ++NbAssocsIndexees;
-  } else {
-    assocs[slot].Valeur = AValeur;
-  }
+  return FCouples->ChercherIndexCle(ACle, true, APosition);
 }
 
 template <class K, class V>
 void TMapping<K, V>::SetValeur(const K& ACle, const V& AValeur) {
   int pos;
   if (ChercherIndexCle(ACle, pos))
-    ModifierValeurAIndice(pos, AValeur);
+    RendreUnique().ModifierValeur(pos, AValeur, FAvecLookupInverse, FAvecLookupInverse);
   else
-    InsererCouple(ACle, AValeur, pos);
+    RendreUnique().InsererCouple(ACle, AValeur, pos, FAvecLookupInverse);
 }
 
 template <class K, class V>
 V TMapping<K, V>::GetValeur(const K& ACle) const {
   int pos;
-  return ChercherIndexCle(ACle, pos) ? (*Assocs)[(*IndexParCle)[pos]].Valeur : V{};
+  return ChercherIndexCle(ACle, pos) ? ValeurA(pos) : V{};
 }
 
 template <class K, class V>
@@ -176,29 +121,21 @@ void TMapping<K, V>::AjouterAValeur(const K& ACle, const E& AElement)
   requires ValeurListe<V>
 {
   int pos;
-  if (ChercherIndexCle(ACle, pos)) {
-    V liste = (*Assocs)[(*IndexParCle)[pos]].Valeur;  // shares the storage until the addition
-    liste.Ajouter(AElement);
-    ModifierValeurAIndice(pos, liste);
-  } else {
-    V liste;
-    liste.Ajouter(AElement);
-    InsererCouple(ACle, liste, pos);
-  }
+  V liste;
+  const bool present = ChercherIndexCle(ACle, pos);
+  if (present) liste = ValeurA(pos);  // shares the list's storage until the addition
+  liste.Ajouter(AElement);
+  if (present)
+    RendreUnique().ModifierValeur(pos, liste, FAvecLookupInverse, FAvecLookupInverse);
+  else
+    RendreUnique().InsererCouple(ACle, liste, pos, FAvecLookupInverse);
 }
 
 template <class K, class V>
 void TMapping<K, V>::Assign(const TMapping& ASource) {
   if (&ASource == this) return;
   FAvecLookupInverse = ASource.FAvecLookupInverse;
-  Vider();
-  auto copie = [](const auto& p) { return p ? std::make_shared<typename std::decay_t<decltype(*p)>>(*p) : nullptr; };
-  Assocs = copie(ASource.Assocs);
-  Trous = ASource.Trous;
-  IndexParCle = copie(ASource.IndexParCle);
-  IndexParValeur = copie(ASource.IndexParValeur);
-  NbAssocs = ASource.NbAssocs;
-  NbAssocsIndexees = ASource.NbAssocsIndexees;
+  FCouples = ASource.FCouples ? std::make_shared<TCouplesIndexes>(*ASource.FCouples) : nullptr;
 }
 
 template <class K, class V>

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/calendar/Domaine.h"
+#include "foundation/containers/CouplesIndexes.h"
 #include "foundation/containers/EnsembleCardinal.h"
 #include "foundation/containers/EnsembleInteger.h"
 #include "foundation/containers/ListeCardinal.h"
@@ -41,12 +42,9 @@ concept ValeurListe = requires { typename TElementDeListe<V>::type; };
 template <class K, class V>
 class TMapping {
  public:
-  struct TCouple {
-    K Cle;
-    V Valeur;
-  };
-  using TTabAssocs = std::vector<TCouple>;
-  using TIndex = std::vector<int32_t>;
+  using TCouplesIndexes = ::TCouplesIndexes<K, V>;
+  using TCouple = typename TCouplesIndexes::TCouple;
+  using TIndex = typename TCouplesIndexes::TIndex;
 
   // Walks a snapshot of the key index (or of the value index).
   class TIterateurMapping {
@@ -55,14 +53,14 @@ class TMapping {
     bool MoveNext();
 
    protected:
-    const TCouple& Couple() const { return (*FAssocs)[(*FIndex)[FIndexCourant]]; }
+    const TCouple& Couple() const { return FCouples->CoupleA(*FIndex, FIndexCourant); }
 
    private:
-    std::shared_ptr<const TIndex> FIndex;
+    std::shared_ptr<const TCouplesIndexes> FCouples;  // shared: the mapping writes into a copy
+    const TIndex* FIndex;                             // one of FCouples's indexes
     int32_t FLimIndex;
     int32_t FIndexCourant;
     bool FReverse;
-    std::shared_ptr<const TTabAssocs> FAssocs;
   };
   class TIterateurMappingClef : public TIterateurMapping {
    public:
@@ -81,7 +79,7 @@ class TMapping {
   void SetValeur(const K& ACle, const V& AValeur);
   V GetValeur(const K& ACle) const;
   bool CleEstPresente(const K& ACle) const;
-  int NombreAssocs() const { return NbAssocsIndexees; }
+  int NombreAssocs() const { return FCouples ? FCouples->Nombre() : 0; }
   // By value only when the mapping keeps the value index.
   TIterateurMappingClef Clefs(bool ATriParValeur = false, bool AReverse = false) const {
     return TIterateurMappingClef(*this, ATriParValeur, AReverse);
@@ -116,20 +114,13 @@ class TMapping {
 
  private:
   bool ChercherIndexCle(const K& ACle, int& APosition) const;
-  bool ChercherCoupleParValeur(const K& ACle, const V& AValeur, int& APosition) const;
-  void InsererCouple(const K& ACle, const V& AValeur, int APosition);
-  void ModifierValeurAIndice(int APosition, const V& AValeur);
-  void InsererIndex(std::shared_ptr<TIndex>& AIndex, int APosition, int32_t ASlot);
-  void SupprimerIndex(std::shared_ptr<TIndex>& AIndex, int APosition);
-  template <class T>
-  static T& RendreUnique(std::shared_ptr<T>& AStockage);
+  const V& ValeurA(int APosition) const { return FCouples->CoupleA(FCouples->IndexParCle(), APosition).Valeur; }
+  // The storage, private to this mapping (copied first when shared, created
+  // when absent).
+  TCouplesIndexes& RendreUnique();
 
-  std::shared_ptr<TTabAssocs> Assocs;
-  std::vector<int32_t> Trous;
-  std::shared_ptr<TIndex> IndexParCle;
-  std::shared_ptr<TIndex> IndexParValeur;
-  int32_t NbAssocs = 0;
-  int32_t NbAssocsIndexees = 0;
+  // Absent until the first insertion; copies share it until one writes.
+  std::shared_ptr<TCouplesIndexes> FCouples;
   bool FAvecLookupInverse = false;
 };
 

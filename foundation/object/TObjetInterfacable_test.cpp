@@ -144,6 +144,19 @@ class TPartie3 : public TObjetInterfacable, public ITroisieme {
   bool* FD;
 };
 
+// Reaches the container's IAutre extension, and from it the ITroisieme one
+// (a query on one part reaches another part of the same container); while
+// both are held, the container counts AReferences.
+void InterrogerLesExtensions(TObjetInterfacable* AConteneur, int32_t AReferences) {
+  TRef<IAutre> a = Supports<IAutre>(AConteneur->AsIInterface());
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->Autre(), 7);
+  TRef<ITroisieme> t = Supports<ITroisieme>(a);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Troisieme(), 3);
+  EXPECT_EQ(AConteneur->CompteurReferences(), AReferences);
+}
+
 TEST(TObjetInterfacableExtensible, ExtensionsAnswerForTheWholeAndDieWithIt) {
   bool dc = false, d1 = false, d2 = false, d3 = false;
   TExtensible* c = Creer<TExtensible>(&dc);
@@ -161,16 +174,7 @@ TEST(TObjetInterfacableExtensible, ExtensionsAnswerForTheWholeAndDieWithIt) {
   // An extension lacking the interface is refused.
   EXPECT_FALSE(c->AjouterInterface(IBonjour::IID, p2));
   EXPECT_EQ(c->NombreExtensions(), 2);
-  {
-    TRef<IAutre> a = Supports<IAutre>(c->AsIInterface());
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->Autre(), 7);
-    // A query on one part reaches another part of the same container.
-    TRef<ITroisieme> t = Supports<ITroisieme>(a);
-    ASSERT_TRUE(t);
-    EXPECT_EQ(t->Troisieme(), 3);
-    EXPECT_EQ(c->CompteurReferences(), 3);
-  }
+  InterrogerLesExtensions(c, 3);
   EXPECT_FALSE(d1);
   tientC = nullptr;
   c->Free();
@@ -345,15 +349,7 @@ TEST(TObjetInterfacableExtensible, AnUnreferencedOwnedContainerKeepsItsExtension
   EXPECT_EQ(l2, 0);
   EXPECT_EQ(c->CompteurReferences(), 0);
   EXPECT_EQ(c->NombreExtensions(), 2);
-  {
-    TRef<IAutre> a = Supports<IAutre>(c->AsIInterface());
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->Autre(), 7);
-    TRef<ITroisieme> t = Supports<ITroisieme>(a);
-    ASSERT_TRUE(t);
-    EXPECT_EQ(t->Troisieme(), 3);
-    EXPECT_EQ(c->CompteurReferences(), 2);
-  }
+  InterrogerLesExtensions(c, 2);
   EXPECT_EQ(c->CompteurReferences(), 0);
   EXPECT_EQ(l1, 0);
   EXPECT_EQ(l2, 0);
