@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "foundation/containers/ArrayOfObject.h"
 #include "platform/text/Format.h"
@@ -222,6 +223,9 @@ int TBinaryFormatter::PrmWrite(const void* AValeur, PTypeInfo t) {
         r = SommeTailles(r, PrmWrite(elements + i * static_cast<size_t>(t->TypeElement->Taille), t->TypeElement));
       return r;
     }
+    case tkRecord:
+      if (t->FormeSimple == fsOctets) return PrmWriteFixe(AValeur, t);
+      return TCustomFormatter::PrmWrite(AValeur, t);
     default:
       return TCustomFormatter::PrmWrite(AValeur, t);
   }
@@ -265,6 +269,9 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
                                     t->TypeElement));
       return r;
     }
+    case tkRecord:
+      if (t->FormeSimple == fsOctets) return PrmReadFixe(AValeur, t);
+      return TCustomFormatter::PrmRead(AValeur, t);
     default:
       return TCustomFormatter::PrmRead(AValeur, t);
   }
@@ -407,4 +414,43 @@ int TBinaryFormatterWithSize::ReadEndingBlock() {
     if (auto* f = dynamic_cast<TFenetreFlux*>(FTampons->ElementOuValeurNulle(0)))
       TBinaryFormatter::GetStream()->SetPosition(f->Fin());
   return 0;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// The bytes of one fixed layout: on the stack for the usual records.
+class TOctetsDisposition {
+ public:
+  explicit TOctetsDisposition(int32_t ATaille) {
+    if (ATaille > static_cast<int32_t>(sizeof FPile)) FTas.resize(static_cast<size_t>(ATaille));
+  }
+  uint8_t* Octets() { return FTas.empty() ? FPile : FTas.data(); }
+
+ private:
+  uint8_t FPile[512];
+  std::vector<uint8_t> FTas;
+};
+
+[[noreturn]] void ErreurSansDisposition(std::u16string_view AFormatter, bool AEcriture, PTypeInfo t) {
+  throw Exception(plat::Format(AEcriture ? u"%s.Write () ne sait pas écrire une donnée de type %s"
+                                         : u"%s.Read () ne sait pas lire une donnée de type %s",
+                               {AFormatter, NomTypeKind(t ? t->Kind : tkUnknown)}));
+}
+}  // namespace
+
+int TBinaryFormatter::PrmWriteFixe(const void* AValeur, PTypeInfo t) {
+  if (!t || !t->DispositionFixe) ErreurSansDisposition(ClassName(), true, t);
+  TOctetsDisposition o(t->Taille);
+  t->EcrireDisposition(AValeur, o.Octets());
+  return Write(static_cast<const void*>(o.Octets()), t->Taille);
+}
+
+int TBinaryFormatter::PrmReadFixe(void* AValeur, PTypeInfo t) {
+  if (!t || !t->DispositionFixe) ErreurSansDisposition(ClassName(), false, t);
+  TOctetsDisposition o(t->Taille);
+  const int r = Read(static_cast<void*>(o.Octets()), t->Taille);
+  if (r < 0) return r;
+  if (!t->LireDisposition(o.Octets(), AValeur)) ErreurIntervalle(false);
+  return r;
 }
