@@ -23,7 +23,7 @@ std::string Encoder(const Chaine& s, TEncoding e) {
   return plat::ToUtf8(s);
 }
 
-Chaine Decoder(const std::string& o, TEncoding e) {
+Chaine Decoder(std::string_view o, TEncoding e) {
   switch (e) {
     case TEncoding::Ansi: return plat::FromAnsi(o);
     case TEncoding::Utf16LE: return plat::FromUtf16LE(o);
@@ -52,7 +52,12 @@ int TBinaryFormatter::EcrireDansFlux(const void* ABuffer, int ATaille) {
 
 int TBinaryFormatter::LireDansFlux(void* ABuffer, int ATaille) {
   if (ATaille <= 0) return 0;
-  if (GetStream()->Read(ABuffer, ATaille) == ATaille) return ATaille;
+  TStream* s = GetStream();
+  if (const uint8_t* o = s->LireEnPlace(ATaille)) {
+    std::memcpy(ABuffer, o, static_cast<size_t>(ATaille));
+    return ATaille;
+  }
+  if (s->Read(ABuffer, ATaille) == ATaille) return ATaille;
   return EchecLecture();
 }
 
@@ -142,6 +147,17 @@ int TBinaryFormatter::Write(const Chaine& AValeur) {
 
 int TBinaryFormatter::Read(Chaine& AValeur) {
   AValeur.clear();
+  // The usual case, a stream in memory: the text decoded where it lies.
+  int32_t n = 0;
+  TStream* s = GetStream();
+  const int64_t debut = s->GetPosition();
+  if (LireDansFlux(&n, 4) < 0) return -1;
+  if (n <= 0) return 4;
+  if (const uint8_t* p = s->LireEnPlace(n)) {
+    AValeur = Decoder(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), GetEncodage());
+    return 4 + n;
+  }
+  s->SetPosition(debut);
   std::string o;
   const int r = LireOctets(o);
   AValeur = Decoder(o, GetEncodage());
@@ -306,6 +322,13 @@ class TFenetreFlux : public TStream {
   }
   int64_t GetSize() override { return FTaille; }
   void SetSize(int64_t) override {}
+  const uint8_t* LireEnPlace(int64_t ACount) override {
+    if (ACount < 0 || ACount > FTaille - FPosition) return nullptr;
+    FBase->SetPosition(FDebut + FPosition);
+    const uint8_t* o = FBase->LireEnPlace(ACount);
+    if (o) FPosition += ACount;
+    return o;
+  }
   int64_t PositionAbsolue() const { return FDebut + FPosition; }
   int64_t Fin() const { return FDebut + FTaille; }
 

@@ -46,8 +46,15 @@ int TCustomFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
   Chaine nom;
   const int r = Read(nom);
   if (nom == u"NIL") return r;
+  if (FMetaInfoLue && nom == FNomLu) {
+    AMetaInfo = FMetaInfoLue;
+    return r;
+  }
   AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
   if (!AMetaInfo) ErreurMetaInfoManquante(nom);
+  FNomLu = std::move(nom);
+  FMetaInfoLue = AMetaInfo;
+  FInstanciateurLu = nullptr;
   return r;
 }
 
@@ -91,7 +98,9 @@ TObject* TCustomFormatter::LireEtInstancier() {
   TVerrouMetaInfo verrou;
   TRef<IMetaInfo> m;
   LireMetaInfo(m);
+  if (m && m == FMetaInfoLue && FInstanciateurLu) return FInstanciateurLu->Instancier();
   TRef<IInstanciateur> inst = Supports<IInstanciateur>(m);
+  if (inst && m == FMetaInfoLue) FInstanciateurLu = inst;
   return inst ? inst->Instancier() : nullptr;
 }
 

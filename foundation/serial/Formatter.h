@@ -243,6 +243,12 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   TEncoding FEncodage;
   TRef<IInterface> FContexte;
   int FProfondeur = 0;
+  // The last class name read and its entry and instanciator: a stream
+  // usually holds many objects of one class in a row. Entries are never
+  // unregistered while the program runs.
+  Chaine FNomLu;
+  TRef<IMetaInfo> FMetaInfoLue;
+  TRef<IInstanciateur> FInstanciateurLu;
 };
 
 // Drops an interface read from a stream that the reader does not keep: a
