@@ -1,12 +1,33 @@
 // Writing and reading a stream shaped like a base load: a few hundred
-// thousand small records (an ident, a few numbers, a short text) and as many
-// small serialisable objects, through the plain and the sized binary
-// formatters.
+// thousand small described records (an ident, a few numbers, a short text),
+// each in a block, and as many small serialisable objects, through the
+// plain and the sized binary formatters; records as their fixed layout or
+// field by field. Loading a base is inflating its stream and then reading
+// it: BM_Inflation inflates the same bytes with zlib in the same run, so the
+// bytes per second of BM_Lecture and BM_Inflation compare directly.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "foundation/object/Enregistrement.h"
 #include "foundation/object/Serialisable.h"
 #include "foundation/object/Serializable.h"
+#include "foundation/object/TypeInfoDescribe.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "foundation/text/Type_ChaineCourte.h"
+
+// One article of the base, as the product's tables describe theirs.
+struct TypeArticleBase {
+  uint32_t Ident;
+  int32_t Semaine;
+  double Duree;
+  bool Pair;
+  TypeChaineCourte_<12> Salle;
+};
+ZV_ENREGISTREMENT_FIXE(TypeArticleBase, 48, (Ident, 0), (Semaine, 4), (Duree, 8), (Pair, 16), (Salle, 18))
+ZV_TYPEINFO(TypeArticleBase);
 
 namespace {
 
@@ -73,18 +94,27 @@ void BM_OrdresAParametres(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdresAParametres)->Unit(benchmark::kMillisecond);
 
-template <class F>
+// How the records of the base go on the stream.
+enum TFormeArticle { faDisposition, faChamps };
+
+template <TFormeArticle Forme, class F>
 void EcrireBase(F* f) {
   TArticleBench a;
   a.FLibelle = u"Mathématiques 3e";
+  TypeArticleBase r{};
+  r.Salle = u"Salle 101";
+  PTypeInfo t = TypeInfo<TypeArticleBase>();
   for (int i = 0; i < NombreArticles; ++i) {
     // One record...
+    r.Ident = static_cast<uint32_t>(i);
+    r.Semaine = i % 52;
+    r.Duree = 1.5 * i;
+    r.Pair = (i & 1) != 0;
     f->WriteStartingBlock(u"Article");
-    f->Write(static_cast<uint32_t>(i));
-    f->Write(static_cast<int32_t>(i % 52));
-    f->Write(1.5 * i);
-    f->Write((i & 1) != 0);
-    f->Write(u"Salle 101");
+    if constexpr (Forme == faDisposition)
+      f->PrmWriteFixe(&r, t);
+    else
+      f->PrmWrite(&r, t);
     f->WriteEndingBlock();
     // ... and one object.
     a.FIdent = static_cast<uint32_t>(i);
@@ -93,54 +123,82 @@ void EcrireBase(F* f) {
   }
 }
 
-template <class F>
+template <TFormeArticle Forme, class F>
 int64_t LireBase(F* f) {
   int64_t somme = 0;
-  uint32_t ident;
-  int32_t semaine;
-  double d;
-  bool b;
-  Chaine salle;
+  TypeArticleBase r{};
+  PTypeInfo t = TypeInfo<TypeArticleBase>();
   for (int i = 0; i < NombreArticles; ++i) {
     f->ReadStartingBlock(u"Article");
-    f->Read(ident);
-    f->Read(semaine);
-    f->Read(d);
-    f->Read(b);
-    f->Read(salle);
+    if constexpr (Forme == faDisposition)
+      f->PrmReadFixe(&r, t);
+    else
+      f->PrmRead(&r, t);
     f->ReadEndingBlock();
     TObject* o = f->DeserialiserObjet(&TFSComplet::Classe);
-    somme += static_cast<TArticleBench*>(o)->FIdent + semaine;
+    somme += static_cast<TArticleBench*>(o)->FIdent + r.Semaine;
     Liberer(o);
   }
   return somme;
 }
 
-template <class F>
+template <class F, TFormeArticle Forme>
 void BM_Ecriture(benchmark::State& state) {
   for (auto _ : state) {
     F f(TEncoding::Utf8, true);
-    EcrireBase(&f);
+    EcrireBase<Forme>(&f);
     benchmark::DoNotOptimize(f.GetStream()->GetSize());
     state.counters["octets"] = static_cast<double>(f.GetStream()->GetSize());
+    state.SetBytesProcessed(state.iterations() * f.GetStream()->GetSize());
   }
   state.SetItemsProcessed(state.iterations() * NombreArticles * 2);
 }
 
-template <class F>
+template <class F, TFormeArticle Forme>
 void BM_Lecture(benchmark::State& state) {
   F ecrivain(TEncoding::Utf8, true);
-  EcrireBase(&ecrivain);
+  EcrireBase<Forme>(&ecrivain);
   for (auto _ : state) {
     ecrivain.GetStream()->SetPosition(0);
-    benchmark::DoNotOptimize(LireBase(&ecrivain));
+    benchmark::DoNotOptimize(LireBase<Forme>(&ecrivain));
   }
   state.SetItemsProcessed(state.iterations() * NombreArticles * 2);
+  state.SetBytesProcessed(state.iterations() * ecrivain.GetStream()->GetSize());
 }
 
-BENCHMARK_TEMPLATE(BM_Ecriture, TBinaryFormatter)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Lecture, TBinaryFormatter)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Ecriture, TBinaryFormatterWithSize)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Lecture, TBinaryFormatterWithSize)->Unit(benchmark::kMillisecond);
+// Inflating the deflated bytes of the plain formatter's base stream (the
+// bytes per second count the inflated output, as BM_Lecture counts what it
+// reads).
+template <TFormeArticle Forme>
+void BM_Inflation(benchmark::State& state) {
+  TBinaryFormatter ecrivain(TEncoding::Utf8, true);
+  EcrireBase<Forme>(&ecrivain);
+  const std::string& brut = static_cast<TMemoryStream*>(ecrivain.GetStream())->Octets();
+  uLongf taille = compressBound(static_cast<uLong>(brut.size()));
+  std::string comprime(taille, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(comprime.data()), &taille, reinterpret_cast<const Bytef*>(brut.data()),
+                static_cast<uLong>(brut.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    throw std::runtime_error("compress2");
+  comprime.resize(taille);
+  std::string sortie(brut.size(), '\0');
+  for (auto _ : state) {
+    uLongf n = static_cast<uLongf>(sortie.size());
+    if (uncompress(reinterpret_cast<Bytef*>(sortie.data()), &n, reinterpret_cast<const Bytef*>(comprime.data()),
+                   static_cast<uLong>(comprime.size())) != Z_OK)
+      throw std::runtime_error("uncompress");
+    benchmark::DoNotOptimize(sortie.data());
+  }
+  state.counters["deflate"] = static_cast<double>(comprime.size());
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(brut.size()));
+}
+
+BENCHMARK_TEMPLATE(BM_Inflation, faDisposition)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Ecriture, TBinaryFormatter, faDisposition)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Lecture, TBinaryFormatter, faDisposition)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Ecriture, TBinaryFormatterWithSize, faDisposition)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Lecture, TBinaryFormatterWithSize, faDisposition)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Inflation, faChamps)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Lecture, TBinaryFormatter, faChamps)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Lecture, TBinaryFormatterWithSize, faChamps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -107,6 +107,7 @@ Chaine TStringReprDomaine::ToStringRepr(const void* AContenu) const {
 void DeclarerAttributs(const TypeDomaine*, TListeAttributs& AAttributs) {
   AAttributs.Ajouter<DefaultComparer>(ClasseDe<TComparerDomaine>());
   AAttributs.Ajouter<DefaultStringRepr>(ClasseDe<TStringReprDomaine>());
+  AAttributs.Ajouter<TValeurSimple>();
 }
 
 ZV_TYPEINFO(TypeDomaine);

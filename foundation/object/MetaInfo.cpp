@@ -1,5 +1,7 @@
 #include "foundation/object/MetaInfo.h"
 
+#include <typeinfo>
+
 #include <mutex>
 #include <new>
 #include <thread>
@@ -29,7 +31,28 @@ Chaine NomMetaInfoMajuscules(std::u16string_view ANom) {
   return r;
 }
 
-IInterface* InterfaceDeObjet(TObject* AObjet) { return dynamic_cast<IInterface*>(AObjet); }
+IInterface* InterfaceDeObjet(TObject* AObjet) {
+  if (!AObjet) return nullptr;
+  // Objects of one class have their interface at one distance from their
+  // TObject part: the cross cast, slow through virtual bases, is made once
+  // per class in a row on this thread.
+  // The key is the class and where this TObject part lies in the whole
+  // object (a class may hold several).
+  thread_local const std::type_info* classe = nullptr;
+  thread_local ptrdiff_t partie = 0;
+  thread_local ptrdiff_t distance = 0;
+  thread_local bool sans = false;
+  const std::type_info* t = &typeid(*AObjet);
+  const ptrdiff_t p = reinterpret_cast<const char*>(AObjet) - static_cast<const char*>(dynamic_cast<const void*>(AObjet));
+  if (t != classe || p != partie) {
+    IInterface* i = dynamic_cast<IInterface*>(AObjet);
+    classe = t;
+    partie = p;
+    sans = i == nullptr;
+    distance = sans ? 0 : reinterpret_cast<const char*>(i) - reinterpret_cast<const char*>(AObjet);
+  }
+  return sans ? nullptr : reinterpret_cast<IInterface*>(reinterpret_cast<char*>(AObjet) + distance);
+}
 
 void ErreurMetaInfoManquante(std::u16string_view ANom) {
   throw Exception(plat::Format(u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {ANom}));

@@ -177,9 +177,12 @@ void TInfosChamps::Parcourir(PTypeInfo X, TInfoChamp* AParent, int32_t ABase, co
   if (X == nullptr || X->Kind != tkRecord) return;
   for (const TChampTypeInfo& f : X->Champs) {
     TInfoChamp* champ = Creer<TInfoChamp>(APrefixe + f.Nom, AParent, ABase + f.Offset, f.Type, f.Type ? f.Type->Taille : -1);
+    champ->FAttributs = f.Attributs;
     Ajouter(champ);
     PTypeInfo t = f.Type;
-    if (t && t->Kind == tkRecord) Parcourir(t, champ, champ->Offset(), champ->NomChamp() + u".");
+    // A record that is one value (a short string, a week set) is one field.
+    if (t && t->Kind == tkRecord && t->FormeSimple == fsAucune)
+      Parcourir(t, champ, champ->Offset(), champ->NomChamp() + u".");
     if (!IndexeParEnumeration(t)) continue;
     champ->FValeursEnum = t->Dimensions[0]->NomsValeurs;
     PTypeInfo element = t->TypeElement;

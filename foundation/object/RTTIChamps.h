@@ -44,6 +44,9 @@ class TInfoChamp : public TObject {
   TClassStringReprDecl StringRepr() const { return FStringRepr; }
   // For an array indexed by an enumeration: the index values' names.
   const std::vector<Chaine>& ValeursEnum() const { return FValeursEnum; }
+  // What the record's declaration says of this field (kept only in memory,
+  // ident, referenced table, SQL column); none for array cells.
+  const TAttributsChamp& Attributs() const { return FAttributs; }
 
   // The content of this field in the record at AData: by the field's text
   // form, else by the generic text of its type; any failure gives
@@ -66,6 +69,7 @@ TInfosChamps* CreerInfosChamps(PTypeInfo ATypeInfo);
   TComparateur_ FComparateur;
   TClassStringReprDecl FStringRepr;
   std::vector<Chaine> FValeursEnum;
+  TAttributsChamp FAttributs;
 };
 
 // Which fields a listing shows: every field, or the fields a reader sees

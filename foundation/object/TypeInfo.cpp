@@ -1,11 +1,13 @@
 #include "foundation/object/TypeInfo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
 #include <type_traits>
 
+#include "foundation/object/RTTIComparateurs.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 #include "platform/time/DateTime.h"
@@ -35,6 +37,7 @@ PTypeInfo Basique(TTypeKind kind, size_t taille, const char16_t* nom, int64_t mi
   t->MinValue = min;
   t->MaxValue = max;
   t->Signe = signe;
+  ConstructionTypeInfo::Terminer(t);
   return t;
 }
 
@@ -68,7 +71,7 @@ TTypeInfo* Nouveau(TTypeKind kind, size_t taille, std::string_view nomUtf8) {
 }
 
 void AjouterChamp(TTypeInfo* record, std::string_view nomUtf8, size_t offset, PTypeInfo type) {
-  record->Champs.push_back(TChampTypeInfo{plat::FromUtf8(nomUtf8), static_cast<int32_t>(offset), type});
+  record->Champs.push_back(TChampTypeInfo{plat::FromUtf8(nomUtf8), static_cast<int32_t>(offset), type, TAttributsChamp{}});
 }
 
 void AjouterValeur(TTypeInfo* e, std::string_view nomUtf8, int64_t valeur) {
@@ -111,7 +114,144 @@ std::string NomDepuisSignature(const char* signature) {
   return std::string(s.substr(debut, fin - debut));
 }
 
+namespace {
+
+// The value bytes and checked values of a value of type t at `base` within
+// its top value; false when some byte of it is not plain data.
+bool Planifier(PTypeInfo t, int32_t base, std::vector<TSegmentDisposition>& segments,
+               std::vector<TControleDisposition>& controles) {
+  if (t == nullptr) return false;
+  switch (t->Kind) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkFloat:
+    case tkInt64:
+      segments.push_back({base, t->Taille});
+      return true;
+    case tkEnumeration:
+    case tkSet:
+      segments.push_back({base, t->Taille});
+      if (t->Kind == tkEnumeration || t->TypeElement) controles.push_back({base, t});
+      return true;
+    case tkRecord:
+      if (t->FormeSimple == fsChaineCourte || t->FormeSimple == fsChaineCourteAnsi) {
+        segments.push_back({base, t->Taille});
+        controles.push_back({base, t});
+        return true;
+      }
+      for (const TChampTypeInfo& c : t->Champs)
+        if (!c.Attributs.EnMemoire && !Planifier(c.Type, base + c.Offset, segments, controles)) return false;
+      return true;
+    case tkArray:
+      if (t->TypeElement == nullptr) return false;
+      for (int32_t i = 0; i < t->NbElements; ++i)
+        if (!Planifier(t->TypeElement, base + i * t->TypeElement->Taille, segments, controles)) return false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A set's byte i may hold only the bits of the elements min..max.
+uint8_t MasqueOctetEnsemble(PTypeInfo t, int32_t i) {
+  const int64_t bas = t->TypeElement->MinValue, haut = t->TypeElement->MaxValue;
+  uint8_t m = 0;
+  for (int b = 0; b < 8; ++b) {
+    const int64_t v = int64_t{i} * 8 + b;
+    if (v >= bas && v <= haut) m = static_cast<uint8_t>(m | (1u << b));
+  }
+  return m;
+}
+
+bool ControleValide(const TControleDisposition& c, const uint8_t* o) {
+  PTypeInfo t = c.Type;
+  o += c.Offset;
+  switch (t->Kind) {
+    case tkEnumeration: {
+      const int64_t v = t->LireOrdinal(o);
+      return v >= t->MinValue && v <= t->MaxValue;
+    }
+    case tkSet:
+      for (int32_t i = 0; i < t->Taille; ++i)
+        if (o[i] & ~MasqueOctetEnsemble(t, i)) return false;
+      return true;
+    default: {
+      uint16_t n = o[0];
+      if (t->FormeSimple == fsChaineCourte) std::memcpy(&n, o, 2);
+      return n <= t->CapaciteChaineCourte();
+    }
+  }
+}
+
+}  // namespace
+
+void Terminer(TTypeInfo* t) {
+  if (const auto* r = t->GetAttribut<DefaultStringRepr>()) t->FormeTexte = r->StringRepr();
+  if (t->Kind == tkRecord && t->FormeSimple == fsAucune && t->GetAttribut<TValeurSimple>()) t->FormeSimple = fsOctets;
+  std::vector<TSegmentDisposition> segments;
+  std::vector<TControleDisposition> controles;
+  t->DispositionFixe = Planifier(t, 0, segments, controles);
+  t->Segments.clear();
+  t->Controles.clear();
+  if (!t->DispositionFixe) return;
+  std::sort(segments.begin(), segments.end(),
+            [](const TSegmentDisposition& a, const TSegmentDisposition& b) { return a.Offset < b.Offset; });
+  for (const TSegmentDisposition& s : segments) {
+    if (s.Taille <= 0) continue;
+    if (!t->Segments.empty() && t->Segments.back().Offset + t->Segments.back().Taille >= s.Offset)
+      t->Segments.back().Taille = std::max(t->Segments.back().Taille, s.Offset + s.Taille - t->Segments.back().Offset);
+    else
+      t->Segments.push_back(s);
+  }
+  t->Controles = std::move(controles);
+}
+
+bool DeclarerAttributsChamp(TTypeInfo* record, std::string_view nomUtf8, const TAttributsChamp& a) {
+  const Chaine nom = plat::FromUtf8(nomUtf8);
+  for (TChampTypeInfo& c : record->Champs)
+    if (c.Nom == nom) {
+      c.Attributs = c.Attributs | a;
+      return true;
+    }
+  return false;
+}
+
 }  // namespace ConstructionTypeInfo
+
+int32_t TTypeInfo::CapaciteChaineCourte() const {
+  switch (FormeSimple) {
+    case fsChaineCourte: return (Taille - 2) / 2;
+    case fsChaineCourteAnsi: return Taille - 1;
+    default: return 0;
+  }
+}
+
+void TTypeInfo::EcrireDisposition(const void* AValeur, uint8_t* AOctets) const {
+  const auto* v = static_cast<const uint8_t*>(AValeur);
+  std::memset(AOctets, 0, static_cast<size_t>(Taille));
+  for (const TSegmentDisposition& s : Segments)
+    std::memcpy(AOctets + s.Offset, v + s.Offset, static_cast<size_t>(s.Taille));
+}
+
+bool TTypeInfo::LireDisposition(const uint8_t* AOctets, void* AValeur) const {
+  for (const TControleDisposition& c : Controles)
+    if (!ConstructionTypeInfo::ControleValide(c, AOctets)) return false;
+  auto* v = static_cast<uint8_t*>(AValeur);
+  for (const TSegmentDisposition& s : Segments)
+    std::memcpy(v + s.Offset, AOctets + s.Offset, static_cast<size_t>(s.Taille));
+  // A short string holds zeros after its length, so that equal texts have
+  // equal bytes whatever the stream held there.
+  for (const TControleDisposition& c : Controles) {
+    const int32_t unite = c.Type->FormeSimple == fsChaineCourte ? 2 : c.Type->FormeSimple == fsChaineCourteAnsi ? 1 : 0;
+    if (unite == 0) continue;
+    uint8_t* o = v + c.Offset;
+    uint16_t n = o[0];
+    if (unite == 2) std::memcpy(&n, o, 2);
+    std::memset(o + unite + unite * n, 0, static_cast<size_t>(c.Type->Taille - unite - unite * n));
+  }
+  return true;
+}
 
 Chaine TTypeInfo::NomValeur(int64_t valeur) const {
   for (size_t i = 0; i < Valeurs.size(); ++i)
@@ -153,6 +293,7 @@ bool TTypeInfo::EnsembleContient(const void* p, int64_t valeur) const {
 }
 
 Chaine TTypeInfo::ValeurEnTexte(const void* p) const {
+  if (FormeTexte) return FormeTexte->ToStringRepr(p);
   const char* octets = static_cast<const char*>(p);
   switch (Kind) {
     case tkInteger:
@@ -246,6 +387,7 @@ PTypeInfo TypeInfo<bool>() {
     TTypeInfo* b = ConstructionTypeInfo::Nouveau(tkEnumeration, sizeof(bool), std::u16string_view(u"Boolean"));
     ConstructionTypeInfo::AjouterValeur(b, "False", 0);
     ConstructionTypeInfo::AjouterValeur(b, "True", 1);
+    ConstructionTypeInfo::Terminer(b);
     return b;
   }();
   return t;
@@ -276,7 +418,11 @@ ZV_TYPEINFO_ENTIER(unsigned long long, tkInt64, u"UInt64")
 #define ZV_TYPEINFO_SIMPLE(C, KIND, NOM)                                                       \
   template <>                                                                                  \
   PTypeInfo TypeInfo<C>() {                                                                    \
-    static const PTypeInfo t = ConstructionTypeInfo::Nouveau(KIND, sizeof(C), std::u16string_view(NOM)); \
+    static const PTypeInfo t = [] {                                                            \
+      TTypeInfo* i = ConstructionTypeInfo::Nouveau(KIND, sizeof(C), std::u16string_view(NOM)); \
+      ConstructionTypeInfo::Terminer(i);                                                       \
+      return i;                                                                                \
+    }();                                                                                       \
     return t;                                                                                  \
   }
 

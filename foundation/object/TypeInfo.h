@@ -50,6 +50,7 @@
 #include "platform/text/Text.h"
 
 struct TDateTime;
+class TStringReprDecl;
 
 // Kinds of types, in this order (numbered from 0).
 enum TTypeKind : uint8_t {
@@ -103,10 +104,102 @@ class TListeAttributs {
 struct TTypeInfo;
 using PTypeInfo = const TTypeInfo*;
 
+// What a record declares once of one of its fields for the tables built on
+// it (foundation/object/Enregistrement.h declares them with the record):
+// - `EnMemoire`: the field is kept only in memory; the formatters neither
+//   write nor read it (its bytes in a fixed layout are zeros, and reading
+//   leaves the field as it was);
+// - `EstIdent`: the field is the record's persistent ident;
+// - `TableReferencee`: the field refers to an article of that table (by
+//   number, or by ident when `ReferenceParIdent`), 0 allowed when
+//   `ReferenceNulle`;
+// - `ColonneSQL` and `LongueurSQL`: the column that holds the field in a
+//   database export, and its length (0: the column type's own).
+// Texts are literals that live for the whole process.
+struct TAttributsChamp {
+  bool EnMemoire = false;
+  bool EstIdent = false;
+  bool ReferenceParIdent = false;
+  bool ReferenceNulle = false;
+  std::u16string_view TableReferencee;
+  std::u16string_view ColonneSQL;
+  int32_t LongueurSQL = 0;
+
+  // Both declarations together (the right one's texts win when both have one).
+  constexpr TAttributsChamp operator|(const TAttributsChamp& b) const {
+    TAttributsChamp r = *this;
+    r.EnMemoire = EnMemoire || b.EnMemoire;
+    r.EstIdent = EstIdent || b.EstIdent;
+    r.ReferenceParIdent = ReferenceParIdent || b.ReferenceParIdent;
+    r.ReferenceNulle = ReferenceNulle || b.ReferenceNulle;
+    if (!b.TableReferencee.empty()) r.TableReferencee = b.TableReferencee;
+    if (!b.ColonneSQL.empty()) r.ColonneSQL = b.ColonneSQL;
+    if (b.LongueurSQL) r.LongueurSQL = b.LongueurSQL;
+    return r;
+  }
+  bool operator==(const TAttributsChamp&) const = default;
+};
+
+// The declarations of field attributes, as written in a record's declaration.
+namespace AttributsChamp {
+constexpr TAttributsChamp EnMemoire() {
+  TAttributsChamp a;
+  a.EnMemoire = true;
+  return a;
+}
+constexpr TAttributsChamp EstIdent() {
+  TAttributsChamp a;
+  a.EstIdent = true;
+  return a;
+}
+constexpr TAttributsChamp Reference(std::u16string_view ATable, bool ANulle = true) {
+  TAttributsChamp a;
+  a.TableReferencee = ATable;
+  a.ReferenceNulle = ANulle;
+  return a;
+}
+constexpr TAttributsChamp ReferenceParIdent(std::u16string_view ATable, bool ANulle = true) {
+  TAttributsChamp a = Reference(ATable, ANulle);
+  a.ReferenceParIdent = true;
+  return a;
+}
+constexpr TAttributsChamp ColonneSQL(std::u16string_view ANom, int32_t ALongueur = 0) {
+  TAttributsChamp a;
+  a.ColonneSQL = ANom;
+  a.LongueurSQL = ALongueur;
+  return a;
+}
+}  // namespace AttributsChamp
+
 // A field of a record: name, offset from the record's start, type (nullptr
-// when the field has no type information).
+// when the field has no type information), declared attributes.
 struct TChampTypeInfo {
   Chaine Nom;
+  int32_t Offset = 0;
+  PTypeInfo Type = nullptr;
+  TAttributsChamp Attributs;
+};
+
+// Attribute: this record is one value (a short string, a week set), not a
+// group of fields: the field catalogue lists it as one field, the text forms
+// show it through its own text form, the binary formatter writes its layout.
+class TValeurSimple : public TCustomAttribute {};
+
+// How a record that is one value goes on a stream.
+enum TFormeSimple : uint8_t {
+  fsAucune,            // not one value: a group of fields
+  fsOctets,            // its fixed layout, as raw bytes
+  fsChaineCourte,      // its text (a wide short string: capacity (Taille - 2) / 2)
+  fsChaineCourteAnsi,  // its text (a byte short string: capacity Taille - 1)
+};
+
+// One run of value bytes of a fixed layout, or one value whose stored bytes
+// must be checked when read (an enumeration, a set, a short string's length).
+struct TSegmentDisposition {
+  int32_t Offset = 0;
+  int32_t Taille = 0;
+};
+struct TControleDisposition {
   int32_t Offset = 0;
   PTypeInfo Type = nullptr;
 };
@@ -148,6 +241,23 @@ struct TTypeInfo {
 
   // Record: the fields in declaration order.
   std::vector<TChampTypeInfo> Champs;
+  // Record: one value rather than a group of fields (see TValeurSimple).
+  TFormeSimple FormeSimple = fsAucune;
+  // The text form the type declares (attribute DefaultStringRepr), or nullptr.
+  const TStringReprDecl* FormeTexte = nullptr;
+
+  // Fixed layout (records, static arrays and sets built by
+  // ConstructionTypeInfo::Terminer, every plain value type): true when every
+  // byte of a value is plain data (integers, floats, enumerations, sets,
+  // short strings, week sets, and records and static arrays of them), so
+  // that the value has a byte layout of its own: `Taille` bytes,
+  // little-endian, each field at its offset, padding and fields kept only in
+  // memory as zeros. `Segments` are the runs of value bytes (merged where
+  // they touch); `Controles` the values whose stored bytes are checked on
+  // reading.
+  bool DispositionFixe = false;
+  std::vector<TSegmentDisposition> Segments;
+  std::vector<TControleDisposition> Controles;
 
   // The first attribute of class A (or derived from it), or nullptr.
   template <class A>
@@ -169,6 +279,17 @@ struct TTypeInfo {
   // records as "(field=value; ...)", arrays as "[v, ...]", sets as
   // "[Nom1,Nom2]".
   Chaine ValeurEnTexte(const void* p) const;
+
+  // Fixed layout (DispositionFixe): writes the value at AValeur as its
+  // layout into the Taille bytes at AOctets.
+  void EcrireDisposition(const void* AValeur, uint8_t* AOctets) const;
+  // Reads a layout: false, with AValeur untouched, when a stored value is
+  // out of its type's bounds (an enumeration, a set's bits, a short string's
+  // length beyond its capacity); else the value bytes are stored.
+  bool LireDisposition(const uint8_t* AOctets, void* AValeur) const;
+  // The capacity of a short string (FormeSimple fsChaineCourte or
+  // fsChaineCourteAnsi), else 0.
+  int32_t CapaciteChaineCourte() const;
 };
 
 // The description of T, or nullptr when T has none. The basic types below
@@ -210,6 +331,12 @@ PTypeInfo Intervalle(int64_t bas, int64_t haut);
 void DecrireTableau(TTypeInfo* tableau, PTypeInfo index, PTypeInfo element, size_t nbElements);
 // The type's name as the compiler spells it ("TypeCours", "ns::TypeX").
 std::string NomDepuisSignature(const char* signature);
+// Completes a description once its fields, elements and attributes are set:
+// the one-value form and text form from the attributes, the fixed layout.
+void Terminer(TTypeInfo* t);
+// Gives the field named ANomUtf8 of a record its declared attributes;
+// false when the record has no such field.
+bool DeclarerAttributsChamp(TTypeInfo* record, std::string_view nomUtf8, const TAttributsChamp& a);
 }  // namespace ConstructionTypeInfo
 
 // The number of values of a described enumeration.

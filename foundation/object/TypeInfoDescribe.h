@@ -32,12 +32,14 @@
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <boost/pfr/tuple_size.hpp>
 
 #include <array>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
 
+#include "foundation/object/Enregistrement.h"
 #include "foundation/object/Interface.h"
 #include "foundation/object/TypeInfo.h"
 
@@ -50,6 +52,28 @@ concept AvecDecrireType = requires(const T* p) {
 
 template <class T>
 concept AvecAttributs = requires(const T* p, TListeAttributs& a) { DeclarerAttributs(p, a); };
+
+// A record declared with ZV_ENREGISTREMENT (foundation/object/Enregistrement.h).
+template <class T>
+concept AvecAttributsChamps =
+    requires(const T* p, TDeclarationAttributsChamps& d) { DeclarerAttributsChamps(p, d); };
+
+// Gives the fields of a record their declared attributes.
+class TAttributsVersTypeInfo final : public TDeclarationAttributsChamps {
+ public:
+  explicit TAttributsVersTypeInfo(TTypeInfo* ARecord) : FRecord(ARecord) {}
+  void Champ(std::string_view ANomUtf8, const TAttributsChamp& AAttributs) override {
+    ConstructionTypeInfo::DeclarerAttributsChamp(FRecord, ANomUtf8, AAttributs);
+  }
+
+ private:
+  TTypeInfo* FRecord;
+};
+
+template <class T>
+constexpr size_t NombreMembresDecrits() {
+  return boost::mp11::mp_size<boost::describe::describe_members<T, boost::describe::mod_public>>::value;
+}
 
 template <class T>
 const char* Signature() {
@@ -134,22 +158,26 @@ PTypeInfo Decrire() {
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto d) {
       ConstructionTypeInfo::AjouterValeur(t, d.name, static_cast<int64_t>(d.value));
     });
+    ConstructionTypeInfo::Terminer(t);
     return t;
   } else if constexpr (EstTableauEnum<T>::value) {
     TTypeInfo* t = Nouveau<T>(tkArray);
     ConstructionTypeInfo::DecrireTableau(t, TypeInfo<typename T::TypeIndex>(),
                                          TypeInfo<typename T::TypeElement>(), T::NbElements);
+    ConstructionTypeInfo::Terminer(t);
     return t;
   } else if constexpr (std::is_array_v<T> && std::rank_v<T> == 1) {
     TTypeInfo* t = Nouveau<T>(tkArray);
     ConstructionTypeInfo::DecrireTableau(t, ConstructionTypeInfo::Intervalle(0, std::extent_v<T> - 1),
                                          TypeInfo<std::remove_extent_t<T>>(), std::extent_v<T>);
+    ConstructionTypeInfo::Terminer(t);
     return t;
   } else if constexpr (EstStdArray<T>::value) {
     constexpr size_t n = std::tuple_size_v<T>;
     TTypeInfo* t = Nouveau<T>(tkArray);
     ConstructionTypeInfo::DecrireTableau(t, ConstructionTypeInfo::Intervalle(0, static_cast<int64_t>(n) - 1),
                                          TypeInfo<typename T::value_type>(), n);
+    ConstructionTypeInfo::Terminer(t);
     return t;
   } else if constexpr (std::is_class_v<T> && boost::describe::has_describe_members<T>::value) {
     TTypeInfo* t = Nouveau<T>(tkRecord);
@@ -159,10 +187,18 @@ PTypeInfo Decrire() {
       ConstructionTypeInfo::AjouterChamp(t, d.name, OffsetDe<T>(static_cast<TypeChamp T::*>(d.pointer)),
                                          TypeInfo<TypeChamp>());
     });
+    if constexpr (AvecAttributsChamps<T>) {
+      static_assert(boost::pfr::tuple_size_v<T> == NombreMembresDecrits<T>(),
+                    "the record's declaration leaves out a field of the struct");
+      TAttributsVersTypeInfo declaration(t);
+      DeclarerAttributsChamps(static_cast<const T*>(nullptr), declaration);
+    }
+    ConstructionTypeInfo::Terminer(t);
     return t;
   } else if constexpr (EstEnsemble<T>::value) {
     TTypeInfo* t = Nouveau<T>(tkSet);
     t->TypeElement = TypeInfo<typename T::TypeElement>();
+    ConstructionTypeInfo::Terminer(t);
     return t;
   } else if constexpr (EstVector<T>::value) {
     TTypeInfo* t = Nouveau<T>(tkDynArray);

@@ -25,8 +25,6 @@ TEST(TypeInfoDescribe, RecordRegisteredInItsOwnSourceFile) {
                             u"Ident @0 : tkInteger",
                             u"Genre @4 : tkEnumeration",
                             u"Nom @6 : tkRecord",
-                            u"Nom.FLongueur @6 : tkInteger",
-                            u"Nom.FCaracteres @8 : tkArray",
                             u"Compteurs @24 : tkArray",
                             u"Compteurs[Cours] @24 : tkInteger",
                             u"Compteurs[Reunion] @28 : tkInteger",

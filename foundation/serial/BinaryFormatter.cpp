@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "foundation/containers/ArrayOfObject.h"
 #include "platform/text/Format.h"
@@ -22,7 +23,7 @@ std::string Encoder(const Chaine& s, TEncoding e) {
   return plat::ToUtf8(s);
 }
 
-Chaine Decoder(const std::string& o, TEncoding e) {
+Chaine Decoder(std::string_view o, TEncoding e) {
   switch (e) {
     case TEncoding::Ansi: return plat::FromAnsi(o);
     case TEncoding::Utf16LE: return plat::FromUtf16LE(o);
@@ -51,7 +52,12 @@ int TBinaryFormatter::EcrireDansFlux(const void* ABuffer, int ATaille) {
 
 int TBinaryFormatter::LireDansFlux(void* ABuffer, int ATaille) {
   if (ATaille <= 0) return 0;
-  if (GetStream()->Read(ABuffer, ATaille) == ATaille) return ATaille;
+  TStream* s = GetStream();
+  if (const uint8_t* o = s->LireEnPlace(ATaille)) {
+    std::memcpy(ABuffer, o, static_cast<size_t>(ATaille));
+    return ATaille;
+  }
+  if (s->Read(ABuffer, ATaille) == ATaille) return ATaille;
   return EchecLecture();
 }
 
@@ -141,6 +147,17 @@ int TBinaryFormatter::Write(const Chaine& AValeur) {
 
 int TBinaryFormatter::Read(Chaine& AValeur) {
   AValeur.clear();
+  // The usual case, a stream in memory: the text decoded where it lies.
+  int32_t n = 0;
+  TStream* s = GetStream();
+  const int64_t debut = s->GetPosition();
+  if (LireDansFlux(&n, 4) < 0) return -1;
+  if (n <= 0) return 4;
+  if (const uint8_t* p = s->LireEnPlace(n)) {
+    AValeur = Decoder(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), GetEncodage());
+    return 4 + n;
+  }
+  s->SetPosition(debut);
   std::string o;
   const int r = LireOctets(o);
   AValeur = Decoder(o, GetEncodage());
@@ -222,6 +239,9 @@ int TBinaryFormatter::PrmWrite(const void* AValeur, PTypeInfo t) {
         r = SommeTailles(r, PrmWrite(elements + i * static_cast<size_t>(t->TypeElement->Taille), t->TypeElement));
       return r;
     }
+    case tkRecord:
+      if (t->FormeSimple == fsOctets) return PrmWriteFixe(AValeur, t);
+      return TCustomFormatter::PrmWrite(AValeur, t);
     default:
       return TCustomFormatter::PrmWrite(AValeur, t);
   }
@@ -265,6 +285,9 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
                                     t->TypeElement));
       return r;
     }
+    case tkRecord:
+      if (t->FormeSimple == fsOctets) return PrmReadFixe(AValeur, t);
+      return TCustomFormatter::PrmRead(AValeur, t);
     default:
       return TCustomFormatter::PrmRead(AValeur, t);
   }
@@ -299,6 +322,13 @@ class TFenetreFlux : public TStream {
   }
   int64_t GetSize() override { return FTaille; }
   void SetSize(int64_t) override {}
+  const uint8_t* LireEnPlace(int64_t ACount) override {
+    if (ACount < 0 || ACount > FTaille - FPosition) return nullptr;
+    FBase->SetPosition(FDebut + FPosition);
+    const uint8_t* o = FBase->LireEnPlace(ACount);
+    if (o) FPosition += ACount;
+    return o;
+  }
   int64_t PositionAbsolue() const { return FDebut + FPosition; }
   int64_t Fin() const { return FDebut + FTaille; }
 
@@ -407,4 +437,43 @@ int TBinaryFormatterWithSize::ReadEndingBlock() {
     if (auto* f = dynamic_cast<TFenetreFlux*>(FTampons->ElementOuValeurNulle(0)))
       TBinaryFormatter::GetStream()->SetPosition(f->Fin());
   return 0;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// The bytes of one fixed layout: on the stack for the usual records.
+class TOctetsDisposition {
+ public:
+  explicit TOctetsDisposition(int32_t ATaille) {
+    if (ATaille > static_cast<int32_t>(sizeof FPile)) FTas.resize(static_cast<size_t>(ATaille));
+  }
+  uint8_t* Octets() { return FTas.empty() ? FPile : FTas.data(); }
+
+ private:
+  uint8_t FPile[512];
+  std::vector<uint8_t> FTas;
+};
+
+[[noreturn]] void ErreurSansDisposition(std::u16string_view AFormatter, bool AEcriture, PTypeInfo t) {
+  throw Exception(plat::Format(AEcriture ? u"%s.Write () ne sait pas écrire une donnée de type %s"
+                                         : u"%s.Read () ne sait pas lire une donnée de type %s",
+                               {AFormatter, NomTypeKind(t ? t->Kind : tkUnknown)}));
+}
+}  // namespace
+
+int TBinaryFormatter::PrmWriteFixe(const void* AValeur, PTypeInfo t) {
+  if (!t || !t->DispositionFixe) ErreurSansDisposition(ClassName(), true, t);
+  TOctetsDisposition o(t->Taille);
+  t->EcrireDisposition(AValeur, o.Octets());
+  return Write(static_cast<const void*>(o.Octets()), t->Taille);
+}
+
+int TBinaryFormatter::PrmReadFixe(void* AValeur, PTypeInfo t) {
+  if (!t || !t->DispositionFixe) ErreurSansDisposition(ClassName(), false, t);
+  TOctetsDisposition o(t->Taille);
+  const int r = Read(static_cast<void*>(o.Octets()), t->Taille);
+  if (r < 0) return r;
+  if (!t->LireDisposition(o.Octets(), AValeur)) ErreurIntervalle(false);
+  return r;
 }

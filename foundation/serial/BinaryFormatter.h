@@ -46,6 +46,15 @@ struct IBinaryFormatter : virtual IFormatter {
   // counted bytes to AValeur at its position.
   virtual int Write(TStream* AValeur) = 0;
   virtual int Read(TStream* AValeur) = 0;
+  // A value of fixed layout (TTypeInfo::DispositionFixe: a record of plain
+  // data) as one raw value of its layout's bytes: each field little-endian
+  // at its offset, padding and fields kept only in memory as zeros. Reading
+  // checks the stored enumerations, sets and short string lengths against
+  // their types (out of bounds: the range error "Erreur de lecture du
+  // flux", the value untouched) and leaves the fields kept only in memory as
+  // they were. A type without fixed layout raises the "ne sait pas" error.
+  virtual int PrmWriteFixe(const void* AValeur, PTypeInfo APtrTypeInfo) = 0;
+  virtual int PrmReadFixe(void* AValeur, PTypeInfo APtrTypeInfo) = 0;
 };
 
 class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatter {
@@ -59,40 +68,12 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
 
   using TCustomFormatter::Read;
   using TCustomFormatter::Write;
-  int Write(bool AValeur) override;
-  int Read(bool& AValeur) override;
-  int Write(char16_t AValeur) override;
-  int Read(char16_t& AValeur) override;
-  int Write(int8_t AValeur) override;
-  int Read(int8_t& AValeur) override;
-  int Write(int16_t AValeur) override;
-  int Read(int16_t& AValeur) override;
-  int Write(int32_t AValeur) override;
-  int Read(int32_t& AValeur) override;
-  int Write(int64_t AValeur) override;
-  int Read(int64_t& AValeur) override;
-  int Write(uint8_t AValeur) override;
-  int Read(uint8_t& AValeur) override;
-  int Write(uint16_t AValeur) override;
-  int Read(uint16_t& AValeur) override;
-  int Write(uint32_t AValeur) override;
-  int Read(uint32_t& AValeur) override;
-  int Write(float AValeur) override;
-  int Read(float& AValeur) override;
-  int Write(double AValeur) override;
-  int Read(double& AValeur) override;
-  int Write(Extended AValeur) override;
-  int Read(Extended& AValeur) override;
-  int Write(TDateTime AValeur) override;
-  int Read(TDateTime& AValeur) override;
-  int Write(const Chaine& AValeur) override;
-  int Read(Chaine& AValeur) override;
-  int Write(const TGUID& AValeur) override;
-  int Read(TGUID& AValeur) override;
+  ZV_OPERATIONS_TYPEES_FORMATTER
 
   // Enumerations (their ordinal as a Cardinal), sets (their storage bytes
-  // from the lowest possible element's byte to the highest's) and dynamic
-  // arrays (an Integer count, then each element) come first. Values out of
+  // from the lowest possible element's byte to the highest's), dynamic
+  // arrays (an Integer count, then each element) and week sets (their
+  // layout, PrmWriteFixe) come first. Values out of
   // the type's bounds raise the range error: on writing in the exception
   // mode ("Erreur d'écriture dans le flux"), on reading always ("Erreur de
   // lecture du flux").
@@ -112,6 +93,8 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int Read(void* AValeur, int ATaille) override { return LireDansFlux(AValeur, ATaille); }
   int Write(TStream* AValeur) override;
   int Read(TStream* AValeur) override;
+  int PrmWriteFixe(const void* AValeur, PTypeInfo APtrTypeInfo) override;
+  int PrmReadFixe(void* AValeur, PTypeInfo APtrTypeInfo) override;
 
  protected:
   // A 4-byte count then ATaille bytes, unsized.

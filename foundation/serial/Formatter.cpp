@@ -1,5 +1,6 @@
 #include "foundation/serial/Formatter.h"
 
+#include "foundation/object/RTTIComparateurs.h"
 #include "platform/text/Format.h"
 
 void TCustomFormatSerialisation::SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
@@ -45,8 +46,15 @@ int TCustomFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
   Chaine nom;
   const int r = Read(nom);
   if (nom == u"NIL") return r;
+  if (FMetaInfoLue && nom == FNomLu) {
+    AMetaInfo = FMetaInfoLue;
+    return r;
+  }
   AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
   if (!AMetaInfo) ErreurMetaInfoManquante(nom);
+  FNomLu = std::move(nom);
+  FMetaInfoLue = AMetaInfo;
+  FInstanciateurLu = nullptr;
   return r;
 }
 
@@ -90,7 +98,9 @@ TObject* TCustomFormatter::LireEtInstancier() {
   TVerrouMetaInfo verrou;
   TRef<IMetaInfo> m;
   LireMetaInfo(m);
+  if (m && m == FMetaInfoLue && FInstanciateurLu) return FInstanciateurLu->Instancier();
   TRef<IInstanciateur> inst = Supports<IInstanciateur>(m);
+  if (inst && m == FMetaInfoLue) FInstanciateurLu = inst;
   return inst ? inst->Instancier() : nullptr;
 }
 
@@ -204,11 +214,59 @@ bool Dispatcher(F& f, P v, PTypeInfo t, int& r) {
 
 }  // namespace
 
+namespace {
+[[noreturn]] void ErreurValeurLue() { throw ERangeError(u"Erreur de lecture du flux"); }
+}  // namespace
+
+int TCustomFormatter::PrmWriteComposee(const void* AValeur, PTypeInfo t) {
+  const auto* o = static_cast<const uint8_t*>(AValeur);
+  int r = 0;
+  if (t->Kind == tkArray) {
+    if (!t->TypeElement) return -2;
+    for (int32_t i = 0; i < t->NbElements && r >= 0; ++i)
+      r = SommeTailles(r, PrmWrite(o + static_cast<ptrdiff_t>(i) * t->TypeElement->Taille, t->TypeElement));
+    return r;
+  }
+  // A record that is one value goes as its text form.
+  if (t->FormeSimple != fsAucune) return t->FormeTexte ? Write(t->FormeTexte->ToStringRepr(AValeur)) : -2;
+  for (const TChampTypeInfo& c : t->Champs)
+    if (!c.Attributs.EnMemoire && r >= 0) r = SommeTailles(r, PrmWrite(o + c.Offset, c.Type));
+  return r;
+}
+
+int TCustomFormatter::PrmReadComposee(void* AValeur, PTypeInfo t) {
+  auto* o = static_cast<uint8_t*>(AValeur);
+  int r = 0;
+  if (t->Kind == tkArray) {
+    if (!t->TypeElement) return -2;
+    for (int32_t i = 0; i < t->NbElements && r >= 0; ++i)
+      r = SommeTailles(r, PrmRead(o + static_cast<ptrdiff_t>(i) * t->TypeElement->Taille, t->TypeElement));
+    return r;
+  }
+  if (t->FormeSimple != fsAucune) {
+    if (!t->FormeTexte) return -2;
+    Chaine texte;
+    r = Read(texte);
+    if (r < 0) return r;
+    // A short string never cuts a text read: a longer one is bad data.
+    const int32_t capacite = t->CapaciteChaineCourte();
+    if (capacite > 0 && texte.size() > static_cast<size_t>(capacite)) ErreurValeurLue();
+    t->FormeTexte->FromStrinRepr(AValeur, texte);
+    return r;
+  }
+  for (const TChampTypeInfo& c : t->Champs)
+    if (!c.Attributs.EnMemoire && r >= 0) r = SommeTailles(r, PrmRead(o + c.Offset, c.Type));
+  return r;
+}
+
 int TCustomFormatter::PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) {
   int r = 0;
   auto ecrire = [this](const auto* v) { return Write(*v); };
   // Dispatcher casts to non-const pointers; writing only reads through them.
   if (APtrTypeInfo && Dispatcher(ecrire, const_cast<void*>(AValeur), APtrTypeInfo, r)) return r;
+  if (APtrTypeInfo && (APtrTypeInfo->Kind == tkRecord || APtrTypeInfo->Kind == tkArray) &&
+      (r = PrmWriteComposee(AValeur, APtrTypeInfo)) != -2)
+    return r;
   throw Exception(plat::Format(u"%s.Write () ne sait pas écrire une donnée de type %s",
                                {ClassName(), NomTypeKind(APtrTypeInfo ? APtrTypeInfo->Kind : tkUnknown)}));
 }
@@ -220,6 +278,9 @@ int TCustomFormatter::PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) {
     return Read(*v);
   };
   if (APtrTypeInfo && Dispatcher(lire, AValeur, APtrTypeInfo, r)) return r;
+  if (APtrTypeInfo && (APtrTypeInfo->Kind == tkRecord || APtrTypeInfo->Kind == tkArray) &&
+      (r = PrmReadComposee(AValeur, APtrTypeInfo)) != -2)
+    return r;
   throw Exception(plat::Format(u"%s.Read () ne sait pas lire une donnée de type %s",
                                {ClassName(), NomTypeKind(APtrTypeInfo ? APtrTypeInfo->Kind : tkUnknown)}));
 }

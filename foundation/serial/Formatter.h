@@ -110,10 +110,15 @@ struct IFormatter : virtual IInterface {
 
   // A value known by its address and its type description: integers of
   // every width, floats, class references, 64-bit integers and texts (the
-  // binary formatter adds enumerations, sets and dynamic arrays). Another
-  // kind raises "<formatter>.Write () ne sait pas écrire une donnée de type
-  // <kind>" ("... .Read () ne sait pas lire ..."). PrmRead empties a text
-  // first.
+  // binary formatter adds enumerations, sets and dynamic arrays, the text
+  // formatter enumerations and sets); static arrays element by element;
+  // records field by field in declaration order (fields kept only in memory
+  // left out), a record that is one value as its text form (a short string
+  // read from a text longer than its capacity raises the range error "Erreur
+  // de lecture du flux"; the binary formatter writes a week set as its
+  // layout). Another kind raises "<formatter>.Write () ne sait pas écrire une
+  // donnée de type <kind>" ("... .Read () ne sait pas lire ..."). PrmRead
+  // empties a text first.
   virtual int PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) = 0;
   virtual int PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) = 0;
 
@@ -138,6 +143,40 @@ struct IFormatter : virtual IInterface {
   // A literal is a text, not a Boolean.
   int Write(const char16_t* AValeur) { return Write(Chaine(AValeur)); }
 };
+
+// The declarations of the typed operations that every concrete formatter
+// implements, one write and one read per basic type.
+#define ZV_OPERATIONS_TYPEES_FORMATTER                             \
+  int Write(bool AValeur) override;                                \
+  int Read(bool& AValeur) override;                                \
+  int Write(char16_t AValeur) override;                            \
+  int Read(char16_t& AValeur) override;                            \
+  int Write(int8_t AValeur) override;                              \
+  int Read(int8_t& AValeur) override;                              \
+  int Write(int16_t AValeur) override;                             \
+  int Read(int16_t& AValeur) override;                             \
+  int Write(int32_t AValeur) override;                             \
+  int Read(int32_t& AValeur) override;                             \
+  int Write(int64_t AValeur) override;                             \
+  int Read(int64_t& AValeur) override;                             \
+  int Write(uint8_t AValeur) override;                             \
+  int Read(uint8_t& AValeur) override;                             \
+  int Write(uint16_t AValeur) override;                            \
+  int Read(uint16_t& AValeur) override;                            \
+  int Write(uint32_t AValeur) override;                            \
+  int Read(uint32_t& AValeur) override;                            \
+  int Write(float AValeur) override;                               \
+  int Read(float& AValeur) override;                               \
+  int Write(double AValeur) override;                              \
+  int Read(double& AValeur) override;                              \
+  int Write(Extended AValeur) override;                            \
+  int Read(Extended& AValeur) override;                            \
+  int Write(TDateTime AValeur) override;                           \
+  int Read(TDateTime& AValeur) override;                           \
+  int Write(const Chaine& AValeur) override;                       \
+  int Read(Chaine& AValeur) override;                              \
+  int Write(const TGUID& AValeur) override;                        \
+  int Read(TGUID& AValeur) override;
 
 class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   ZV_INTERFACES(TObjetInterfacable, IFormatter)
@@ -187,6 +226,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
  protected:
   // -1, or the read error in the exception mode.
   int EchecLecture();
+  // Static arrays and records, through PrmWrite / PrmRead of their parts;
+  // -2 when the type has no parts to go through (no element type, a one
+  // value record without text form).
+  int PrmWriteComposee(const void* AValeur, PTypeInfo APtrTypeInfo);
+  int PrmReadComposee(void* AValeur, PTypeInfo APtrTypeInfo);
 
  private:
   // Reads a name and creates the object of its entry (nil when none).
@@ -199,6 +243,12 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   TEncoding FEncodage;
   TRef<IInterface> FContexte;
   int FProfondeur = 0;
+  // The last class name read and its entry and instanciator: a stream
+  // usually holds many objects of one class in a row. Entries are never
+  // unregistered while the program runs.
+  Chaine FNomLu;
+  TRef<IMetaInfo> FMetaInfoLue;
+  TRef<IInstanciateur> FInstanciateurLu;
 };
 
 // Drops an interface read from a stream that the reader does not keep: a

@@ -20,6 +20,14 @@ struct TypePoint {
 };
 BOOST_DESCRIBE_STRUCT(TypePoint, (), (X))
 
+// A record reaches the formatter field by field: a field of a kind that no
+// formatter handles is refused by its kind.
+struct TypeAvecPointeur {
+  int32_t X;
+  void* P;
+};
+BOOST_DESCRIBE_STRUCT(TypeAvecPointeur, (), (X, P))
+
 struct SansDescription {
   int a;
 };
@@ -134,20 +142,23 @@ TEST(PrmFormatter, TableauDeTextesVidesAvecTaille) {
 
 TEST(PrmFormatter, GenreNonGere) {
   Formateur<> w(false);
-  TypePoint p{1};
+  TypeAvecPointeur p{1, nullptr};
   try {
-    w.f->PrmWrite(&p, TypeInfo<TypePoint>());
+    w.f->PrmWrite(&p, TypeInfo<TypeAvecPointeur>());
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"TBinaryFormatter.Write () ne sait pas écrire une donnée de type tkRecord");
+    EXPECT_EQ(e.Message(), u"TBinaryFormatter.Write () ne sait pas écrire une donnée de type tkPointer");
   }
-  Formateur<TBinaryFormatterWithSize> ws(false);
+  Formateur<TBinaryFormatterWithSize> ws(false, Octets("04 00 00 00 01 00 00 00"));
   try {
-    ws.f->PrmRead(&p, TypeInfo<TypePoint>());
+    ws.f->PrmRead(&p, TypeInfo<TypeAvecPointeur>());
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"TBinaryFormatterWithSize.Read () ne sait pas lire une donnée de type tkRecord");
+    EXPECT_EQ(e.Message(), u"TBinaryFormatterWithSize.Read () ne sait pas lire une donnée de type tkPointer");
   }
+  // A record of plain fields goes field by field.
+  TypePoint q{7};
+  EXPECT_EQ(Formateur<>(false).f->PrmWrite(&q, TypeInfo<TypePoint>()), 4);
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ class TStream : public TObject {
   void SetPosition(int64_t APos) { Seek(APos, TSeekOrigin::soBeginning); }
   // Bytes between the position and the end (0 past the end).
   int64_t Restant();
+  // The next ACount bytes where the stream holds them, the position moved
+  // past them; nullptr, the position unchanged, when fewer remain or the
+  // stream does not hold its bytes in memory (the base). The bytes stay
+  // valid until the stream is next changed.
+  virtual const uint8_t* LireEnPlace(int64_t ACount);
 
   void ReadBuffer(void* ABuffer, int64_t ACount);
   void WriteBuffer(const void* ABuffer, int64_t ACount);
@@ -69,6 +74,7 @@ class TMemoryStream : public TStream {
   int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
   int64_t GetSize() override { return static_cast<int64_t>(FDonnees.size()); }
   void SetSize(int64_t ANewSize) override;
+  const uint8_t* LireEnPlace(int64_t ACount) override;
 
   // Empties the stream (size and position 0).
   void Clear();

@@ -1,5 +1,6 @@
 #include "foundation/serial/TextFormatter.h"
 
+#include <cstring>
 #include <limits>
 
 #include "foundation/text/Arithmetique.h"
@@ -178,3 +179,31 @@ int TFormateurTexte::WriteEndingBlock() {
 }
 
 int TFormateurTexte::ReadEndingBlock() { return WriteEndingBlock(); }
+
+// ---------------------------------------------------------------------------
+
+int TCustomFormateurTexte::PrmWrite(const void* AValeur, PTypeInfo t) {
+  if (t && t->Kind == tkEnumeration) {
+    const int64_t v = t->LireOrdinal(AValeur);
+    if (v < t->MinValue || v > t->MaxValue) throw ERangeError(u"Erreur d'écriture dans le flux");
+    return Write(t->NomValeur(v));
+  }
+  if (t && t->Kind == tkSet) return Write(t->ValeurEnTexte(AValeur));
+  return TCustomFormatter::PrmWrite(AValeur, t);
+}
+
+int TCustomFormateurTexte::PrmRead(void* AValeur, PTypeInfo t) {
+  if (t && t->Kind == tkEnumeration && (t->Taille == 1 || t->Taille == 2 || t->Taille == 4)) {
+    Chaine nom;
+    const int r = Read(nom);
+    if (r <= 0) return r;
+    for (size_t i = 0; i < t->NomsValeurs.size(); ++i)
+      if (t->NomsValeurs[i] == nom) {
+        const uint32_t v = static_cast<uint32_t>(t->Valeurs[i]);
+        std::memcpy(AValeur, &v, static_cast<size_t>(t->Taille));
+        return r;
+      }
+    throw ERangeError(u"Erreur de lecture du flux");
+  }
+  return TCustomFormatter::PrmRead(AValeur, t);
+}

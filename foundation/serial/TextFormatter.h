@@ -35,36 +35,12 @@ class TCustomFormateurTexte : public TCustomFormatter {
 
   using TCustomFormatter::Read;
   using TCustomFormatter::Write;
-  int Write(bool AValeur) override;
-  int Read(bool& AValeur) override;
-  int Write(char16_t AValeur) override;
-  int Read(char16_t& AValeur) override;
-  int Write(int8_t AValeur) override;
-  int Read(int8_t& AValeur) override;
-  int Write(int16_t AValeur) override;
-  int Read(int16_t& AValeur) override;
-  int Write(int32_t AValeur) override;
-  int Read(int32_t& AValeur) override;
-  int Write(int64_t AValeur) override;
-  int Read(int64_t& AValeur) override;
-  int Write(uint8_t AValeur) override;
-  int Read(uint8_t& AValeur) override;
-  int Write(uint16_t AValeur) override;
-  int Read(uint16_t& AValeur) override;
-  int Write(uint32_t AValeur) override;
-  int Read(uint32_t& AValeur) override;
-  int Write(float AValeur) override;
-  int Read(float& AValeur) override;
-  int Write(double AValeur) override;
-  int Read(double& AValeur) override;
-  int Write(Extended AValeur) override;
-  int Read(Extended& AValeur) override;
-  int Write(TDateTime AValeur) override;
-  int Read(TDateTime& AValeur) override;
-  int Write(const Chaine& AValeur) override;
-  int Read(Chaine& AValeur) override;
-  int Write(const TGUID& AValeur) override;
-  int Read(TGUID& AValeur) override;
+  ZV_OPERATIONS_TYPEES_FORMATTER
+
+  // Enumerations as their value's name, sets as "[Nom1,Nom2]" (writing
+  // only), then the kinds of every formatter.
+  int PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) override;
+  int PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) override;
 
   int WriteStartingBlock(const Chaine& ANom) override { return 0; }
   int ReadStartingBlock(const Chaine& ANom) override { return 0; }

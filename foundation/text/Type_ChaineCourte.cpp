@@ -101,6 +101,8 @@ PTypeInfo Decrire(int N, bool ansi, TComparateur_ comparateur) {
                                        ansi ? TypeInfo<char>() : TypeInfo<char16_t>(), static_cast<size_t>(N));
   ConstructionTypeInfo::AjouterChamp(t, "FLongueur", 0, ansi ? TypeInfo<uint8_t>() : TypeInfo<uint16_t>());
   ConstructionTypeInfo::AjouterChamp(t, "FCaracteres", unite, caracteres);
+  t->FormeSimple = ansi ? fsChaineCourteAnsi : fsChaineCourte;
+  ConstructionTypeInfo::Terminer(t);
   info = t;
   return info;
 }

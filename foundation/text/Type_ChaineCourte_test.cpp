@@ -189,7 +189,8 @@ TEST(ChaineCourte, RecordFieldsUseTheirComparerAndTextForm) {
             (std::vector<Chaine>{u"Ident @0 : tkInteger", u"Nom @4 : tkRecord", u"Code @66 : tkRecord"}));
   EXPECT_EQ(TDebugStream::Decoder(contenus.Octets().data(), contenus.GetSize()),
             (std::vector<Chaine>{u"1", u"Lyon", u"LY"}));
-  EXPECT_EQ(cat->Count(), 7);
+  // A short string is one field: its length and characters are not listed.
+  EXPECT_EQ(cat->Count(), 3);
 
   a.Nom.FLongueur = 31;
   EXPECT_EQ(cat->GetInfoChamp(u"Nom")->StrContenuChamp(&a), u"<Invalide, exception dans TInfoChamp.StrContenuChamp>");

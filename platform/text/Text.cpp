@@ -33,30 +33,33 @@ std::string ToUtf8(std::u16string_view s) {
 }
 
 Chaine FromUtf8(std::string_view s) {
-  Chaine out;
-  out.reserve(s.size());
-  size_t i = 0;
+  // Never more UTF-16 units than bytes: the result is written in place and
+  // cut to its length at the end.
   const size_t n = s.size();
-  auto cont = [&](size_t k) { return k < n && (static_cast<uint8_t>(s[k]) & 0xC0) == 0x80; };
+  Chaine out(n, u'\0');
+  char16_t* o = out.data();
+  const auto* b8 = reinterpret_cast<const uint8_t*>(s.data());
+  size_t i = 0;
+  auto cont = [&](size_t k) { return k < n && (b8[k] & 0xC0) == 0x80; };
   while (i < n) {
-    uint8_t b = static_cast<uint8_t>(s[i]);
+    uint8_t b = b8[i];
+    if (b < 0x80) {
+      *o++ = b;
+      ++i;
+      continue;
+    }
     uint32_t c;
     size_t len;
-    if (b < 0x80) {
-      c = b;
-      len = 1;
-    } else if ((b & 0xE0) == 0xC0 && cont(i + 1)) {
-      c = ((b & 0x1Fu) << 6) | (static_cast<uint8_t>(s[i + 1]) & 0x3Fu);
+    if ((b & 0xE0) == 0xC0 && cont(i + 1)) {
+      c = ((b & 0x1Fu) << 6) | (b8[i + 1] & 0x3Fu);
       len = 2;
       if (c < 0x80) c = 0xFFFD;
     } else if ((b & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
-      c = ((b & 0x0Fu) << 12) | ((static_cast<uint8_t>(s[i + 1]) & 0x3Fu) << 6) |
-          (static_cast<uint8_t>(s[i + 2]) & 0x3Fu);
+      c = ((b & 0x0Fu) << 12) | ((b8[i + 1] & 0x3Fu) << 6) | (b8[i + 2] & 0x3Fu);
       len = 3;
       if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     } else if ((b & 0xF8) == 0xF0 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-      c = ((b & 0x07u) << 18) | ((static_cast<uint8_t>(s[i + 1]) & 0x3Fu) << 12) |
-          ((static_cast<uint8_t>(s[i + 2]) & 0x3Fu) << 6) | (static_cast<uint8_t>(s[i + 3]) & 0x3Fu);
+      c = ((b & 0x07u) << 18) | ((b8[i + 1] & 0x3Fu) << 12) | ((b8[i + 2] & 0x3Fu) << 6) | (b8[i + 3] & 0x3Fu);
       len = 4;
       if (c < 0x10000 || c > 0x10FFFF) c = 0xFFFD;
     } else {
@@ -66,12 +69,13 @@ Chaine FromUtf8(std::string_view s) {
     i += len;
     if (c >= 0x10000) {
       c -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+      *o++ = static_cast<char16_t>(0xD800 + (c >> 10));
+      *o++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     } else {
-      out.push_back(static_cast<char16_t>(c));
+      *o++ = static_cast<char16_t>(c);
     }
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 
