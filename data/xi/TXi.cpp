@@ -114,9 +114,13 @@ Chaine TXi::NomClasse() const {
   int statut = 0;
   const char* brut = typeid(*this).name();
   char* nom = abi::__cxa_demangle(brut, nullptr, nullptr, &statut);
-  Chaine r = plat::FromUtf8(statut == 0 && nom ? nom : brut);
+  std::string r = statut == 0 && nom ? nom : brut;
   std::free(nom);
-  return r;
+  // The class name alone, as the base and the messages know it.
+  size_t fin = r.find('<');
+  size_t debut = r.rfind("::", fin);
+  if (debut != std::string::npos) r.erase(0, debut + 2);
+  return plat::FromUtf8(r);
 }
 
 TInfosChamps* TXi::GetInfosChamps() const {

@@ -154,7 +154,7 @@ class TXi : public TObject {
   TXi(TClasseArticle AClasseArticle, TClasseIndexCreation AClasseIndexCreation);
   ~TXi() override;
 
-  // The class name of the table ("TXiCours").
+  // The class name of the table without its namespace ("TXiCours").
   virtual Chaine NomClasse() const;
 
   virtual uint32_t CreerArticle_Untyped(const void* AContenu);

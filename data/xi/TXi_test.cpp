@@ -108,7 +108,7 @@ TEST(TXi, VerifierReference) {
     TXi::VerifierReference(&t, 2, false);
     FAIL();
   } catch (const EExceptionArticleInexistant& e) {
-    EXPECT_EQ(e.Message(), u"TestXi::TXiElements Article inexistant");
+    EXPECT_EQ(e.Message(), u"TXiElements Article inexistant");
     EXPECT_EQ(e.FNumeroArticle, 2u);
   }
   try {
