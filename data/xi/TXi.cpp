@@ -342,12 +342,17 @@ void TXi::TerminerHooks(TCoquilleXi* ACoquille, bool ACommit) {
   ACoquille->FBackupsHooks.clear();
 }
 
-void TXi::Commit() {
+TInfosTransaction* TXi::NiveauAvecChangements() {
   if (FNBDemandesTransaction > 0) {
+    // A level that changed nothing.
     --FNBDemandesTransaction;
-    return;
+    return nullptr;
   }
-  TInfosTransaction* r = FInfosTransaction;
+  return FInfosTransaction;
+}
+
+void TXi::Commit() {
+  TInfosTransaction* r = NiveauAvecChangements();
   if (!r) return;
   TCoquilleXi* s = r->FAncienXi;
   if (s->NBDemandesTransaction > 0) {
@@ -364,11 +369,7 @@ void TXi::Commit() {
 }
 
 void TXi::Rollback() {
-  if (FNBDemandesTransaction > 0) {
-    --FNBDemandesTransaction;
-    return;
-  }
-  TInfosTransaction* r = FInfosTransaction;
+  TInfosTransaction* r = NiveauAvecChangements();
   if (!r) return;
   TCoquilleXi* s = r->FAncienXi;
   UndoModifs(r);

@@ -237,6 +237,8 @@ class TXi : public TObject {
 
  private:
   void OuvrirTransaction();
+  // Ends a level requested and never opened (nullptr), else the open record.
+  TInfosTransaction* NiveauAvecChangements();
   // Releases an article under the rules of the given record (nullptr:
   // outside any transaction).
   void LibererArticle(TInfosTransaction* AInfos, TArticleXi_* AArticle);
