@@ -1,0 +1,94 @@
+// The Xi table under load: loading 100 000 articles into a client/server
+// table with two indexes (the unique ident index, fed ascending idents as a
+// base load does, and a non-unique index on a scattered key, placed lazily),
+// a unique index fed scattered keys, a key lookup, and a walk over a key
+// range that touches only the articles in the range.
+#include <benchmark/benchmark.h>
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+
+#include "data/xi/TXiClientServeur.h"
+#include "foundation/object/TypeInfoDescribe.h"
+
+namespace {
+
+struct TypeMesure {
+  uint32_t Ident;
+  int32_t Cle;
+  int32_t Groupe;
+};
+BOOST_DESCRIBE_STRUCT(TypeMesure, (), (Ident, Cle, Groupe))
+
+constexpr int32_t NOMBRE = 100000;
+
+int32_t Disperse(int32_t i) { return static_cast<int32_t>((static_cast<uint32_t>(i) * 2654435761u) % 1000003u); }
+
+class TXiMesure : public TXiClientServeur<TypeMesure> {
+ public:
+  explicit TXiMesure(bool ACleUnique) { ParCle = CreerIndex(ACleUnique, {u"Cle"}, 2); }
+  TIndexComparaisonRTTI<TypeMesure>* ParCle;
+};
+
+void Charger(TXiMesure& t) {
+  for (int32_t i = 0; i < NOMBRE; ++i) {
+    TypeMesure m{static_cast<uint32_t>(i + 1), Disperse(i), i % 7};
+    t.CreerArticle(m);
+  }
+  benchmark::DoNotOptimize(t.ParCle->NombreArticles());  // places the waiting articles
+}
+
+// Two indexes, as a base load fills them; items = index insertions.
+void BM_ChargerDeuxIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    TXiMesure t(false);
+    Charger(t);
+  }
+  state.SetItemsProcessed(state.iterations() * NOMBRE * 2);
+}
+BENCHMARK(BM_ChargerDeuxIndex)->Unit(benchmark::kMillisecond);
+
+// The same with the scattered key in a unique index: one sorted insertion
+// per article.
+void BM_ChargerIndexUniqueDisperse(benchmark::State& state) {
+  for (auto _ : state) {
+    TXiMesure t(true);
+    Charger(t);
+  }
+  state.SetItemsProcessed(state.iterations() * NOMBRE * 2);
+}
+BENCHMARK(BM_ChargerIndexUniqueDisperse)->Unit(benchmark::kMillisecond);
+
+// One lookup by ident and one by key: binary searches, no allocation.
+void BM_Recherche(benchmark::State& state) {
+  TXiMesure t(false);
+  Charger(t);
+  int32_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(t.IdentEnNumero(static_cast<uint32_t>(i % NOMBRE + 1)));
+    TypeMesure m{0, Disperse(i % NOMBRE), 0};
+    benchmark::DoNotOptimize(t.ParCle->TrouverNumero(m));
+    ++i;
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_Recherche);
+
+// A walk over the keys from a mask, stopped at the end of the range: its
+// cost follows the articles in the range, not the table's size.
+void BM_ParcoursIntervalle(benchmark::State& state) {
+  TXiMesure t(false);
+  Charger(t);
+  const int32_t largeur = static_cast<int32_t>(state.range(0));
+  int64_t touches = 0;
+  for (auto _ : state) {
+    TypeMesure debut{0, 500000, 0};
+    TypeIter<TypeMesure> it = t.ParCle->InitSearch(debut);
+    while (it.Suivant() && it.Article().Cle < 500000 + largeur) ++touches;
+  }
+  state.SetItemsProcessed(touches);
+}
+BENCHMARK(BM_ParcoursIntervalle)->Arg(1000)->Arg(100000);
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "data/testing/TablesTest.h"
+
+#include "foundation/object/TypeInfoDescribe.h"
+
+ZV_TYPEINFO(TestXi::TypePays);
+ZV_TYPEINFO(TestXi::TypeLieu);
+ZV_TYPEINFO(TestXi::TypeNote);
+ZV_TYPEINFO(TestXi::TypeSansIdent);
+ZV_TYPEINFO(TestXi::TypeGenreCible);
+
+namespace TestXi {
+
+TXiPays::TXiPays() { FIndexParNom = CreerIndex(false, {u"Nom"}, 2); }
+
+TXiLieu::TXiLieu(TXiPays* APays) : FPays(APays) { CreerIndex(false, {u"NumeroPays", u"Nom"}, 2); }
+
+void TXiLieu::DeclarerReferences() {
+  DeclarerReference(u"NumeroPays", FPays, true);
+  DeclarerReference(u"NumeroVoisin", this, true);
+  TXiClientServeur<TypeLieu>::DeclarerReferences();
+}
+
+TXiNote::TXiNote(TAssocParGenreValeurEtTable* AGenres) { SetInfoParGenre(AGenres); }
+
+void TXiNote::DeclarerReferences() {
+  DeclarerReferenceParIdentDuGenre<TypeGenreCible>(false, u"Genre", u"IdentCible");
+  TXiClientServeur<TypeNote>::DeclarerReferences();
+}
+
+TBaseTest::TBaseTest() {
+  Pays = Creer<TXiPays>();
+  Lieux = Creer<TXiLieu>(Pays);
+  Notes = Creer<TXiNote>(&Genres);
+  Genres.Declarer(TypeGenreCible::Pays, Pays);
+  Genres.Declarer(TypeGenreCible::Lieu, Lieux);
+  for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(Pays), static_cast<TXiClientServeur_*>(Lieux),
+                               static_cast<TXiClientServeur_*>(Notes)})
+    t->DeclarerReferences();
+}
+
+TBaseTest::~TBaseTest() {
+  Liberer(Notes);
+  Liberer(Pays);
+  Liberer(Lieux);
+}
+
+uint32_t TBaseTest::CreerPays(const Chaine& ANom) {
+  TypePays p{Pays->GetIdentValide(), ANom};
+  return Pays->CreerCS(p);
+}
+
+uint32_t TBaseTest::CreerLieu(const Chaine& ANom, uint32_t APays, uint32_t AVoisin) {
+  TypeLieu l{Lieux->GetIdentValide(), ANom, APays, AVoisin};
+  return Lieux->CreerCS(l);
+}
+
+}  // namespace TestXi

@@ -1,0 +1,299 @@
+#include "data/xi/CollectionTransactionnelle.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/object/Ressources.h"
+#include "platform/exception/Exception.h"
+
+namespace {
+ZV_RESSOURCE(SListeNonTriee, u"Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
+constexpr int32_t AUCUNE = -1;
+}  // namespace
+
+// The journal of one collection: entries in the order they were recorded,
+// each level opened by a marker entry. A marker keeps the position of the
+// enclosing level's marker and the position of the level's whole-array
+// backup (or AUCUNE).
+template <class V>
+class TJournalRollback {
+ public:
+  struct TypeOpRollback {
+    TypeGenreRollback Genre;
+    bool Consomme = false;
+    uint32_t Info1 = 0;
+    V Info2{};
+    int32_t Lien = AUCUNE;             // marker: enclosing marker; backup of the level below
+    int32_t Sauvegarde = AUCUNE;       // marker: the level's backup entry
+    std::vector<V>* Tableau = nullptr;  // opRestore: the saved array (owned)
+  };
+
+  ~TJournalRollback() {
+    for (auto& op : FOps) delete op.Tableau;
+  }
+
+  // Records an entry; false (nothing recorded) when the innermost level
+  // already holds a whole-array backup.
+  bool AjouterOp(TypeGenreRollback AGenre, uint32_t AInfo1, V AInfo2) {
+    if (AGenre != opNewTrans && FTransactionCourante != AUCUNE &&
+        FOps[static_cast<size_t>(FTransactionCourante)].Sauvegarde != AUCUNE)
+      return false;
+    TypeOpRollback op;
+    op.Genre = AGenre;
+    op.Info1 = AInfo1;
+    op.Info2 = AInfo2;
+    FOps.push_back(op);
+    return true;
+  }
+
+  std::vector<TypeOpRollback> FOps;
+  int32_t FTransactionCourante = AUCUNE;
+  int32_t FNbTrans = 0;
+  int32_t FNbBackups = 0;
+};
+
+template <class V>
+TCollection_Transactionnelle<V>::~TCollection_Transactionnelle() {
+  delete FJournal;
+}
+
+template <class V>
+std::vector<V> TCollection_Transactionnelle<V>::Items() const {
+  return std::vector<V>(FItems.begin(), FItems.begin() + FCount);
+}
+
+template <class V>
+bool TCollection_Transactionnelle<V>::IsEqual(const std::vector<V>& AValeurs) const {
+  return static_cast<size_t>(FCount) == AValeurs.size() && std::equal(AValeurs.begin(), AValeurs.end(), FItems.begin());
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::Journaliser(TypeGenreRollback AGenre, uint32_t AInfo1, V AInfo2) {
+  if (FJournal) FJournal->AjouterOp(AGenre, AInfo1, AInfo2);
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::InsererA(int32_t APosition, V AValeur) {
+  if (FItems.empty())
+    FItems.resize(20);
+  else if (static_cast<size_t>(FCount) >= FItems.size())
+    FItems.resize(static_cast<size_t>(FCount + FCount / 2 + 1));
+  V* d = FItems.data();
+  if (APosition < FCount)
+    std::memmove(d + APosition + 1, d + APosition, static_cast<size_t>(FCount - APosition) * sizeof(V));
+  d[APosition] = AValeur;
+  ++FCount;
+  Journaliser(opDel, static_cast<uint32_t>(APosition), AValeur);
+}
+
+template <class V>
+V TCollection_Transactionnelle<V>::Delete(int32_t APosition) {
+  V* d = FItems.data();
+  V v = d[APosition];
+  if (APosition < FCount - 1)
+    std::memmove(d + APosition, d + APosition + 1, static_cast<size_t>(FCount - APosition - 1) * sizeof(V));
+  --FCount;
+  d[FCount] = V{};
+  Journaliser(opInsert, static_cast<uint32_t>(APosition), v);
+  return v;
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::Deplacer(int32_t AAncienne, int32_t ANouvelle) {
+  if (AAncienne == ANouvelle) return;
+  V* d = FItems.data();
+  V v = d[AAncienne];
+  if (AAncienne < ANouvelle)
+    std::memmove(d + AAncienne, d + AAncienne + 1, static_cast<size_t>(ANouvelle - AAncienne) * sizeof(V));
+  else
+    std::memmove(d + ANouvelle + 1, d + ANouvelle, static_cast<size_t>(AAncienne - ANouvelle) * sizeof(V));
+  d[ANouvelle] = v;
+  // The old position travels as a value of the collection's type.
+  V ancienne{};
+  std::memcpy(&ancienne, &AAncienne, sizeof(int32_t));
+  Journaliser(opMove, static_cast<uint32_t>(ANouvelle), ancienne);
+}
+
+template <class V>
+V TCollection_Transactionnelle<V>::Affecter(int32_t APosition, V AValeur) {
+  V ancien = FItems[static_cast<size_t>(APosition)];
+  FItems[static_cast<size_t>(APosition)] = AValeur;
+  Journaliser(opSet, static_cast<uint32_t>(APosition), ancien);
+  return ancien;
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::Clear() {
+  if (FJournal) {
+    auto& j = *FJournal;
+    if (j.AjouterOp(opRestore, static_cast<uint32_t>(FCount), V{})) {
+      auto& op = j.FOps.back();
+      op.Tableau = new std::vector<V>(std::move(FItems));
+      FItems.clear();
+      j.FOps[static_cast<size_t>(j.FTransactionCourante)].Sauvegarde = static_cast<int32_t>(j.FOps.size() - 1);
+      ++j.FNbBackups;
+    } else {
+      std::vector<V>().swap(FItems);
+    }
+  }
+  FCount = 0;
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::RemplacerPar(const V* AValeurs, size_t ANombre) {
+  Clear();
+  // After Clear a level holds a whole-array backup: nothing more to journal.
+  if (FItems.size() < ANombre) FItems.resize(ANombre);
+  if (ANombre) std::memcpy(FItems.data(), AValeurs, ANombre * sizeof(V));
+  FCount = static_cast<int32_t>(ANombre);
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::Grow(int32_t ALongueur) {
+  FItems.resize(static_cast<size_t>(std::max(ALongueur, 0)));
+  if (FCount > ALongueur) FCount = std::max(ALongueur, 0);
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::InitTrans() {
+  if (!FJournal) FJournal = new TJournalRollback<V>;
+  auto& j = *FJournal;
+  j.AjouterOp(opNewTrans, 0, V{});
+  j.FOps.back().Lien = j.FTransactionCourante;
+  j.FTransactionCourante = static_cast<int32_t>(j.FOps.size() - 1);
+  ++j.FNbTrans;
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::Commit() {
+  auto& j = *FJournal;
+  --j.FNbTrans;
+  if (j.FNbTrans == 0) {
+    delete FJournal;
+    FJournal = nullptr;
+    return;
+  }
+  auto& marqueur = j.FOps[static_cast<size_t>(j.FTransactionCourante)];
+  auto& englobant = j.FOps[static_cast<size_t>(marqueur.Lien)];
+  if (marqueur.Sauvegarde != AUCUNE) {
+    if (englobant.Sauvegarde == AUCUNE) {
+      englobant.Sauvegarde = marqueur.Sauvegarde;
+    } else {
+      // The enclosing level's own backup already restores everything.
+      auto& op = j.FOps[static_cast<size_t>(marqueur.Sauvegarde)];
+      delete op.Tableau;
+      op.Tableau = nullptr;
+      op.Consomme = true;
+      --j.FNbBackups;
+    }
+    marqueur.Sauvegarde = AUCUNE;
+  }
+  j.FTransactionCourante = marqueur.Lien;
+}
+
+template <class V>
+void TCollection_Transactionnelle<V>::Rollback() {
+  TJournalRollback<V>* j = FJournal;
+  FJournal = nullptr;  // the undo records nothing
+  --j->FNbTrans;
+  const int32_t m = j->FTransactionCourante;
+  auto& ops = j->FOps;
+  if (int32_t s = ops[static_cast<size_t>(m)].Sauvegarde; s != AUCUNE) {
+    // Entries recorded after the backup are made useless by it.
+    while (static_cast<int32_t>(ops.size()) > s + 1) {
+      if (ops.back().Tableau) --j->FNbBackups;
+      delete ops.back().Tableau;
+      ops.pop_back();
+    }
+  }
+  while (static_cast<int32_t>(ops.size()) > m + 1) {
+    auto& op = ops.back();
+    switch (op.Genre) {
+      case opInsert:
+        InsererA(static_cast<int32_t>(op.Info1), op.Info2);
+        break;
+      case opDel:
+        Delete(static_cast<int32_t>(op.Info1));
+        break;
+      case opMove: {
+        int32_t ancienne;
+        std::memcpy(&ancienne, &op.Info2, sizeof(int32_t));
+        Deplacer(static_cast<int32_t>(op.Info1), ancienne);
+        break;
+      }
+      case opSet:
+        FItems[op.Info1] = op.Info2;
+        break;
+      case opRestore:
+        if (!op.Consomme && op.Tableau) {
+          FItems = std::move(*op.Tableau);
+          FCount = static_cast<int32_t>(op.Info1);
+          --j->FNbBackups;
+        }
+        break;
+      case opNewTrans:  // a committed inner level
+        break;
+    }
+    delete op.Tableau;
+    ops.pop_back();
+  }
+  ops[static_cast<size_t>(m)].Sauvegarde = AUCUNE;
+  if (j->FNbTrans > 0) {
+    j->FTransactionCourante = ops[static_cast<size_t>(m)].Lien;
+    ops.pop_back();
+    FJournal = j;
+  } else {
+    delete j;
+  }
+}
+
+template <class V>
+int32_t TCollection_Transactionnelle<V>::NbTrans() const {
+  return FJournal ? FJournal->FNbTrans : 0;
+}
+
+template <class V>
+int32_t TCollection_Transactionnelle<V>::NbBackups() const {
+  return FJournal ? FJournal->FNbBackups : 0;
+}
+
+template class TCollection_Transactionnelle<uint32_t>;
+template class TCollection_Transactionnelle<void*>;
+
+int32_t TEnsemble_Transactionnel::Find(uint32_t AValeur) const {
+  const uint32_t* d = FItems.data();
+  const uint32_t* p = std::lower_bound(d, d + FCount, AValeur);
+  int32_t pos = static_cast<int32_t>(p - d);
+  if (pos < FCount && *p == AValeur) return pos;
+  return -pos - 1;
+}
+
+int32_t TEnsemble_Transactionnel::NombreInferieurs(uint32_t AValeur) const {
+  const uint32_t* d = FItems.data();
+  return static_cast<int32_t>(std::lower_bound(d, d + FCount, AValeur) - d);
+}
+
+bool TEnsemble_Transactionnel::Add(uint32_t AValeur) {
+  int32_t p = Find(AValeur);
+  if (p >= 0) return false;
+  InsererA(-p - 1, AValeur);
+  return true;
+}
+
+bool TEnsemble_Transactionnel::Remove(uint32_t AValeur) {
+  int32_t p = Find(AValeur);
+  if (p < 0) return false;
+  Delete(p);
+  return true;
+}
+
+void TEnsemble_Transactionnel::AssignSorted(const std::vector<uint32_t>& AValeurs) {
+  Clear();
+  std::vector<uint32_t> valeurs;
+  valeurs.reserve(AValeurs.size());
+  for (size_t i = 0; i < AValeurs.size(); ++i) {
+    if (i > 0 && AValeurs[i] < AValeurs[i - 1]) throw ERangeError(LoadResString(SListeNonTriee));
+    if (i == 0 || AValeurs[i] != AValeurs[i - 1]) valeurs.push_back(AValeurs[i]);
+  }
+  RemplacerPar(valeurs.data(), valeurs.size());
+}

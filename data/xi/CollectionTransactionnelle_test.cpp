@@ -1,0 +1,112 @@
+#include "data/xi/CollectionTransactionnelle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Liste = TListe_Transactionnelle<uint32_t>;
+
+void Remplir(Liste& l, std::initializer_list<uint32_t> v) {
+  for (uint32_t x : v) l.Append(x);
+}
+
+TEST(CollectionTransactionnelle, InsertionsDeplacementsAffectationsPuisRollback) {
+  Liste l;
+  Remplir(l, {1, 2, 3, 4});
+  l.InitTrans();
+  l.Insert(1, 9);
+  l.MovePos(0, 3);
+  l.Affecter(2, 7);
+  l.Delete(0);
+  l.Append(5);
+  EXPECT_FALSE(l.IsEqual({1, 2, 3, 4}));
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual({1, 2, 3, 4}));
+  EXPECT_EQ(l.NbTrans(), 0);
+}
+
+TEST(CollectionTransactionnelle, ClearDansUnNiveauSauveLeTableauUneFois) {
+  Liste l;
+  Remplir(l, {1, 2, 3});
+  l.InitTrans();
+  l.Clear();
+  EXPECT_EQ(l.NbBackups(), 1);
+  l.Append(8);
+  l.Append(9);
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual({1, 2, 3}));
+}
+
+TEST(CollectionTransactionnelle, DeuxNiveauxQuiVidentInterneValideExterneAnnule) {
+  Liste l;
+  Remplir(l, {1, 2, 3});
+  l.InitTrans();
+  l.Clear();
+  l.Append(4);
+  l.InitTrans();
+  l.Clear();
+  l.Append(5);
+  EXPECT_EQ(l.NbBackups(), 2);
+  l.Commit();
+  EXPECT_EQ(l.NbBackups(), 1);
+  EXPECT_TRUE(l.IsEqual({5}));
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual({1, 2, 3}));
+  EXPECT_EQ(l.NbBackups(), 0);
+  EXPECT_EQ(l.NbTrans(), 0);
+}
+
+TEST(CollectionTransactionnelle, NiveauInterneAnnuleExterneGarde) {
+  Liste l;
+  Remplir(l, {1});
+  l.InitTrans();
+  l.Append(2);
+  l.InitTrans();
+  l.Append(3);
+  l.Clear();
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual({1, 2}));
+  l.Commit();
+  EXPECT_TRUE(l.IsEqual({1, 2}));
+  EXPECT_EQ(l.NbTrans(), 0);
+}
+
+TEST(CollectionTransactionnelle, CroissanceEtGrow) {
+  Liste l;
+  l.Append(1);
+  EXPECT_EQ(l.Capacite(), 20);
+  for (uint32_t i = 0; i < 19; ++i) l.Append(i);
+  l.Append(99);
+  EXPECT_EQ(l.Capacite(), 31);
+  l.Grow(5);
+  EXPECT_EQ(l.Count(), 5);
+}
+
+TEST(EnsembleTransactionnel, AjoutRechercheRetrait) {
+  TEnsemble_Transactionnel e;
+  EXPECT_TRUE(e.Add(5));
+  EXPECT_TRUE(e.Add(2));
+  EXPECT_FALSE(e.Add(5));
+  EXPECT_TRUE(e.IsEqual({2, 5}));
+  EXPECT_EQ(e.Find(5), 1);
+  EXPECT_LT(e.Find(3), 0);
+  EXPECT_EQ(e.NombreInferieurs(4), 1);
+  EXPECT_TRUE(e.Remove(2));
+  EXPECT_FALSE(e.Remove(2));
+  EXPECT_TRUE(e.IsEqual({5}));
+}
+
+TEST(EnsembleTransactionnel, AssignSorted) {
+  TEnsemble_Transactionnel e;
+  e.AssignSorted({1, 2, 2, 7});
+  EXPECT_TRUE(e.IsEqual({1, 2, 7}));
+  try {
+    e.AssignSorted({3, 1});
+    FAIL();
+  } catch (const ERangeError& x) {
+    EXPECT_EQ(x.Message(), u"Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
+  }
+  EXPECT_EQ(e.Count(), 0);
+}
+
+}  // namespace

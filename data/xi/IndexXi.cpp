@@ -1,0 +1,482 @@
+#include "data/xi/IndexXi.h"
+
+#include <algorithm>
+
+#include "app/runtime/OptionsWrappers.h"
+#include "foundation/object/Ressources.h"
+
+namespace {
+ZV_RESSOURCE(SErreurTri, u"Erreur de tri !");
+ZV_RESSOURCE(SErreurTriMode, u"Erreur de tri (mode indexation) !");
+ZV_RESSOURCE(SErreurTriDoublon, u"Erreur de tri (doublon) !");
+ZV_RESSOURCE(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri non unique)");
+
+// Above this many waiting articles, placing them is one merge instead of one
+// insertion each.
+constexpr int32_t SEUIL_FUSION = 8;
+}  // namespace
+
+// --- Every index ---
+
+std::vector<uint32_t> TIndexXi::RangDesNumeros(const std::vector<uint32_t>& ANumeros) {
+  std::vector<uint32_t> r;
+  for (uint32_t n : ANumeros)
+    if (uint32_t rang = RangDuNumero(n)) r.push_back(rang);
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+std::vector<uint32_t> TIndexXi::TrierNumeros(const std::vector<uint32_t>& ANumeros) const {
+  std::vector<uint32_t> r;
+  for (uint32_t n : ANumeros)
+    if (FXi->Existe(n)) r.push_back(n);
+  std::sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
+    if (a == b) return false;
+    int32_t c = ComparaisonArticles_(FXi->GetContenu_(a), FXi->GetContenu_(b), 0);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return r;
+}
+
+// --- Creation index ---
+
+uint32_t TIndexCreation_::NumeroDuRang(uint32_t ARang) {
+  if (ARang == 0 || ARang > FXi->NombreArticles()) return 0;
+  const TEnsemble_Transactionnel& trous = FXi->TableauTrous();
+  const int32_t h = trous.Count();
+  if (h == 0) return ARang;
+  if (ARang >= trous.Dernier()) return ARang + static_cast<uint32_t>(h);
+  if (h <= 7) {
+    uint32_t r = ARang;
+    for (int32_t i = 0; i < h && r >= trous[i]; ++i) ++r;
+    return r;
+  }
+  // The number is R + k, k the first hole position whose hole minus its
+  // position exceeds R (that difference never decreases along the set).
+  int32_t lo = 0, hi = h;
+  while (lo < hi) {
+    int32_t mid = (lo + hi) / 2;
+    if (trous[mid] - static_cast<uint32_t>(mid) > ARang)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return ARang + static_cast<uint32_t>(lo);
+}
+
+uint32_t TIndexCreation_::RangDuNumero(uint32_t ANumero) {
+  const TEnsemble_Transactionnel& trous = FXi->TableauTrous();
+  if (trous.Count() == 0) return FXi->Existe(ANumero) ? ANumero : 0;
+  if (!FXi->Existe(ANumero)) return 0;
+  return ANumero - static_cast<uint32_t>(trous.NombreInferieurs(ANumero));
+}
+
+// --- Comparison index ---
+
+TIndexComparaison_::TIndexComparaison_(TXi* ATable, uint32_t ANumero, bool AUnique, TProcModeIndex_ AProcMode)
+    : TIndexXi(ATable),
+      FNum(ANumero),
+      FProcModeIndexation_(std::move(AProcMode)),
+      FModeUniforme(AUnique ? modeUnique : modeNonUnique) {}
+
+void TIndexComparaison_::AfterConstruction() {
+  TIndexXi::AfterConstruction();
+  FXi->AjouterHook(this);
+  if (FNum > 0) FXi->EnregistrerIndexComparaison(FNum, this);
+}
+
+Chaine TIndexComparaison_::ToString() const { return u"TIndexComparaison"; }
+
+uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
+                                           TypeModeIndexation AMode) {
+  FDoublonTrouve = false;
+  uint32_t lo = 0, hi = static_cast<uint32_t>(FArticlesTries.Count());
+  const uint32_t* d = FArticlesTries.Donnees();
+  bool dernierEgal = false;
+  while (lo < hi) {
+    uint32_t mid = (lo + hi) / 2;
+    uint32_t n = d[mid];
+    const void* c = Contenu(n);
+    int32_t cmp = ComparaisonArticles_(c, AContenu, ANiveau);
+    dernierEgal = cmp == 0;
+    if (cmp > 0) {
+      hi = mid;
+    } else if (cmp < 0) {
+      lo = mid + 1;
+    } else {
+      // The article itself (a modification) is no duplicate of its own.
+      if (n != ANumero) FDoublonTrouve = true;
+      TypeModeIndexation e = ModeIndexationArticle_(c);
+      if (AMode < e || (AMode == e && n >= ANumero))
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+  }
+  if (dernierEgal) DernierRangTrouve = hi + 1;
+  return hi + 1;
+}
+
+uint32_t TIndexComparaison_::RangExact(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) const {
+  if (AMode == modeNonIndexe) return 0;
+  uint32_t lo = 0, hi = static_cast<uint32_t>(FArticlesTries.Count());
+  const uint32_t* d = FArticlesTries.Donnees();
+  while (lo < hi) {
+    uint32_t mid = (lo + hi) / 2;
+    uint32_t n = d[mid];
+    if (n == ANumero) return mid + 1;
+    const void* c = Contenu(n);
+    int32_t cmp = ComparaisonArticles_(c, AContenu, 0);
+    if (cmp == 0) {
+      TypeModeIndexation e = ModeIndexationArticle_(c);
+      cmp = e != AMode ? (e < AMode ? -1 : 1) : (n < ANumero ? -1 : 1);
+    }
+    if (cmp > 0)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return 0;
+}
+
+void TIndexComparaison_::MettreAJourEnAttente() {
+  VerifierSiOption();
+  const int32_t m = FArticlesModifies.Count();
+  if (m <= SEUIL_FUSION) {
+    for (int32_t i = 0; i < m; ++i) {
+      uint32_t n = FArticlesModifies[i];
+      const void* c = Contenu(n);
+      TypeModeIndexation mode = c ? ModeIndexationArticle_(c) : modeNonIndexe;
+      if (mode == modeNonIndexe) continue;
+      FArticlesTries.Insert(static_cast<int32_t>(RangInsertion(c, n, 0, mode) - 1), n);
+    }
+  } else {
+    // Sort the waiting articles in the index's order, then merge them with
+    // the placed ones: the same order as one insertion each.
+    struct TypeEnAttente {
+      const void* Contenu;
+      uint32_t Numero;
+      TypeModeIndexation Mode;
+    };
+    std::vector<TypeEnAttente> attente;
+    attente.reserve(static_cast<size_t>(m));
+    for (int32_t i = 0; i < m; ++i) {
+      uint32_t n = FArticlesModifies[i];
+      const void* c = Contenu(n);
+      TypeModeIndexation mode = c ? ModeIndexationArticle_(c) : modeNonIndexe;
+      if (mode != modeNonIndexe) attente.push_back({c, n, mode});
+    }
+    auto avant = [&](const void* ca, TypeModeIndexation ma, uint32_t na, const void* cb, TypeModeIndexation mb,
+                     uint32_t nb) {
+      int32_t c = ComparaisonArticles_(ca, cb, 0);
+      if (c != 0) return c < 0;
+      if (ma != mb) return ma < mb;
+      return na < nb;
+    };
+    std::stable_sort(attente.begin(), attente.end(), [&](const TypeEnAttente& a, const TypeEnAttente& b) {
+      return avant(a.Contenu, a.Mode, a.Numero, b.Contenu, b.Mode, b.Numero);
+    });
+    std::vector<uint32_t> fusion;
+    fusion.reserve(static_cast<size_t>(FArticlesTries.Count()) + attente.size());
+    int32_t i = 0;
+    size_t j = 0;
+    while (i < FArticlesTries.Count() || j < attente.size()) {
+      if (j == attente.size()) {
+        fusion.push_back(FArticlesTries[i++]);
+        continue;
+      }
+      if (i < FArticlesTries.Count()) {
+        uint32_t n = FArticlesTries[i];
+        const void* c = Contenu(n);
+        if (!avant(attente[j].Contenu, attente[j].Mode, attente[j].Numero, c, ModeIndexationArticle_(c), n)) {
+          fusion.push_back(n);
+          ++i;
+          continue;
+        }
+      }
+      fusion.push_back(attente[j++].Numero);
+    }
+    FArticlesTries.Assign(fusion);
+  }
+  VerifierSiOption();
+  FArticlesModifies.Clear();
+}
+
+void TIndexComparaison_::VerifierSiOption() {
+  if (OptionsLibrairies.CheckIndexes) VerifierIndex();
+}
+
+void TIndexComparaison_::VerifierIndex() {
+  if (!OptionsLibrairies.CheckIndexes) return;
+  for (int32_t i = 0; i + 1 < FArticlesTries.Count(); ++i) {
+    uint32_t n1 = FArticlesTries[i], n2 = FArticlesTries[i + 1];
+    const void* c1 = Contenu(n1);
+    const void* c2 = Contenu(n2);
+    TypeModeIndexation a = ModeIndexationArticle_(c1), c = ModeIndexationArticle_(c2);
+    int32_t d = ComparaisonArticles_(c1, c2, 0);
+    if (d > 0) throw Exception(LoadResString(SErreurTri));
+    if (d == 0 && a > c) throw Exception(LoadResString(SErreurTriMode));
+    if (d == 0 && a == modeUnique && c == modeUnique) throw Exception(LoadResString(SErreurTriDoublon));
+    if (d == 0 && a == modeNonUnique && c == modeNonUnique && n1 >= n2) throw Exception(LoadResString(SErreurTriNumeros));
+  }
+}
+
+void TIndexComparaison_::Vider() {
+  FArticlesModifies.Clear();
+  FArticlesTries.Clear();
+}
+
+uint32_t TIndexComparaison_::NumeroDuRang(uint32_t ARang) {
+  Regler();
+  return ARang == 0 || ARang > static_cast<uint32_t>(FArticlesTries.Count()) ? 0 : FArticlesTries[static_cast<int32_t>(ARang - 1)];
+}
+
+uint32_t TIndexComparaison_::RangDuNumero(uint32_t ANumero) {
+  Regler();
+  if (DernierRangTrouve > 0 && DernierRangTrouve <= static_cast<uint32_t>(FArticlesTries.Count()) &&
+      FArticlesTries[static_cast<int32_t>(DernierRangTrouve - 1)] == ANumero)
+    return DernierRangTrouve;
+  const void* c = Contenu(ANumero);
+  if (!c) return 0;
+  return RangExact(c, ModeIndexationArticle_(c), ANumero);
+}
+
+uint32_t TIndexComparaison_::RangArticle(const void* AMasque, uint32_t ANumero, int32_t ANiveau) {
+  Regler();
+  return RangInsertion(AMasque, 0, ANiveau, modeNonIndexe);
+}
+
+std::vector<uint32_t> TIndexComparaison_::NumerosArticles() {
+  Regler();
+  return FArticlesTries.Items();
+}
+
+uint32_t TIndexComparaison_::NombreArticles() {
+  Regler();
+  return static_cast<uint32_t>(FArticlesTries.Count());
+}
+
+uint32_t TIndexComparaison_::TrouverNumero_(const void* AMasque, int32_t ANiveau) {
+  uint32_t r = RangArticle(AMasque, 0, ANiveau);
+  if (r > static_cast<uint32_t>(FArticlesTries.Count())) return 0;
+  uint32_t n = FArticlesTries[static_cast<int32_t>(r - 1)];
+  return ComparaisonArticles_(Contenu(n), AMasque, ANiveau) == 0 ? n : 0;
+}
+
+std::vector<uint32_t> TIndexComparaison_::TrouverNumeros_(const void* AMasque, int32_t ANiveau) {
+  std::vector<uint32_t> r;
+  for (uint32_t rang = RangArticle(AMasque, 0, ANiveau); rang <= static_cast<uint32_t>(FArticlesTries.Count()); ++rang) {
+    uint32_t n = FArticlesTries[static_cast<int32_t>(rang - 1)];
+    if (ComparaisonArticles_(Contenu(n), AMasque, ANiveau) != 0) break;
+    r.push_back(n);
+  }
+  return r;
+}
+
+uint32_t TIndexComparaison_::NombreArticlesEgaux_(const void* AMasque, int32_t ANiveau) {
+  uint32_t nb = 0;
+  for (uint32_t rang = RangArticle(AMasque, 0, ANiveau); rang <= static_cast<uint32_t>(FArticlesTries.Count()); ++rang) {
+    if (ComparaisonArticles_(Contenu(FArticlesTries[static_cast<int32_t>(rang - 1)]), AMasque, ANiveau) != 0) break;
+    ++nb;
+  }
+  return nb;
+}
+
+// --- Hooks ---
+
+bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
+  FModeIndexation = ModeIndexationArticle_(AContenu);
+  if (FModeIndexation != modeUnique) return true;
+  FNouveauRang = RangInsertion(AContenu, ANumero, 0, modeUnique);
+  return !FDoublonTrouve;
+}
+
+void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  if (FModeIndexation == modeUnique) {
+    FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
+    VerifierSiOption();
+  } else if (FModeIndexation == modeNonUnique) {
+    FArticlesModifies.Add(ANumero);
+  }
+}
+
+void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AMode) {
+  switch (AMode) {
+    case modeNonIndexe:
+      FHintOpAncienArticle = opAbsentAvant;
+      FAncienRang = 0;
+      break;
+    case modeUnique:
+      FHintOpAncienArticle = opPresentAvant;
+      FAncienRang = RangExact(AAncien, AMode, ANumero);
+      break;
+    case modeNonUnique:
+      if (int32_t p = FArticlesModifies.Find(ANumero); p >= 0) {
+        FHintOpAncienArticle = opLazyAvant;
+        FAncienRang = static_cast<uint32_t>(p);
+      } else {
+        FHintOpAncienArticle = opPresentAvant;
+        FAncienRang = RangExact(AAncien, AMode, ANumero);
+      }
+      break;
+  }
+}
+
+bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+  FHintOpAncienArticle = opNone;
+  FModeIndexation = ModeIndexationArticle_(ANouveau);
+  TypeModeIndexation c = ModeIndexationArticle_(AAncien);
+  int32_t d = c != modeNonIndexe && FModeIndexation != modeNonIndexe ? ComparaisonArticles_(AAncien, ANouveau, 0) : -1;
+  if (c == FModeIndexation && (d == 0 || FModeIndexation == modeNonIndexe)) return true;
+  LocaliserAncien(ANumero, AAncien, c);
+  if (FModeIndexation == modeUnique) {
+    FNouveauRang = RangInsertion(ANouveau, ANumero, 0, modeUnique);
+    return !FDoublonTrouve;
+  }
+  return true;
+}
+
+void TIndexComparaison_::ApresModification(uint32_t ANumero) {
+  switch (FHintOpAncienArticle) {
+    case opNone:
+      return;
+    case opLazyAvant:
+      if (FModeIndexation == modeNonUnique) return;
+      FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
+      break;
+    case opPresentAvant:
+      if (FModeIndexation == modeUnique && FAncienRang > 0) {
+        uint32_t cible = FNouveauRang - (FAncienRang < FNouveauRang ? 1 : 0);
+        FArticlesTries.MovePos(static_cast<int32_t>(FAncienRang - 1), static_cast<int32_t>(cible - 1));
+        VerifierSiOption();
+        return;
+      }
+      if (FAncienRang > 0) FArticlesTries.Delete(static_cast<int32_t>(FAncienRang - 1));
+      break;
+    case opAbsentAvant:
+      break;
+  }
+  if (FModeIndexation == modeUnique) {
+    FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
+    VerifierSiOption();
+  } else if (FModeIndexation == modeNonUnique) {
+    FArticlesModifies.Add(ANumero);
+  }
+}
+
+bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AContenu) {
+  FModeIndexation = ModeIndexationArticle_(AContenu);
+  LocaliserAncien(ANumero, AContenu, FModeIndexation);
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
+  if (FHintOpAncienArticle == opLazyAvant)
+    FArticlesModifies.Delete(static_cast<int32_t>(FAncienRang));
+  else if (FHintOpAncienArticle == opPresentAvant && FAncienRang > 0)
+    FArticlesTries.Delete(static_cast<int32_t>(FAncienRang - 1));
+  FHintOpAncienArticle = opNone;
+}
+
+TObject* TIndexComparaison_::HookInitTrans() {
+  FArticlesTries.InitTrans();
+  FArticlesModifies.InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::HookRollback(TObject*) {
+  FArticlesModifies.Rollback();
+  FArticlesTries.Rollback();
+}
+
+void TIndexComparaison_::HookCommit(TObject*) {
+  FArticlesTries.Commit();
+  FArticlesModifies.Commit();
+}
+
+// --- Index over named fields ---
+
+TIndexComparaisonRTTI_::TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Chaine>& AChamps, uint32_t ANumero,
+                                               bool AUnique, TProcModeIndex_ AProcMode)
+    : TIndexComparaison_(ATable, ANumero, AUnique, std::move(AProcMode)),
+      FComparateur(CreerComparateur(AChamps, ATable->GetInfosChamps())) {}
+
+Chaine TIndexComparaisonRTTI_::ToString() const { return u"TIndexComparaisonRTTI " + FComparateur.ToStr(); }
+
+TIndexComparaison_* ChercherIndexSurChamps(const TXi* ATable, const std::vector<TInfoChamp*>& AChamps) {
+  TIndexComparaison_* nonUnique = nullptr;
+  const size_t k = AChamps.size();
+  for (THookXi* h : ATable->Hooks()) {
+    auto* index = dynamic_cast<TIndexComparaison_*>(h);
+    if (!index || !index->Uniforme()) continue;
+    std::vector<TInfoChamp*> champs = index->ChampsIndex();
+    if (k == 0 || champs.size() < k) continue;
+    std::vector<TInfoChamp*> tete(champs.begin(), champs.begin() + static_cast<ptrdiff_t>(k)), voulus = AChamps;
+    std::sort(tete.begin(), tete.end());
+    std::sort(voulus.begin(), voulus.end());
+    if (tete != voulus) continue;
+    if (index->UniformementUnique()) return index;
+    if (!nonUnique) nonUnique = index;
+  }
+  return nonUnique;
+}
+
+// --- Searches ---
+
+void TypeXiSearch_::InitialiserRecherche(TIndexXi* AIndex, const void* AMasque, int32_t ANiveau) {
+  FTableXi = AIndex->TableXi();
+  FIndex = AIndex;
+  FRang = AIndex->RangArticle(AMasque, 0, ANiveau);
+  FNumero = AIndex->NumeroDuRang(FRang);
+  FEtatRecherche = Initial;
+}
+
+void TypeXiSearch_::InitialiserDebut(TIndexXi* AIndex) {
+  FTableXi = AIndex->TableXi();
+  FIndex = AIndex;
+  FRang = 1;
+  FNumero = AIndex->NumeroDuRang(1);
+  FEtatRecherche = Initial;
+}
+
+bool TypeXiSearch_::Suivant() {
+  switch (FEtatRecherche) {
+    case Initial:
+      if (FTableXi && FTableXi->Existe(FNumero))
+        FEtatRecherche = EnCours;
+      else
+        FNumero = 0;
+      break;
+    case EnCours: {
+      if (FTableXi->NombreArticles() == 0) {
+        FNumero = 0;
+        break;
+      }
+      uint32_t d = FIndex->NumeroDuRang(FRang) == FNumero ? FRang : FIndex->RangDuNumero(FNumero);
+      if (d < FRang) {
+        FNumero = 0;
+      } else if (FRang < FIndex->NombreArticles()) {
+        FRang = d + 1;
+        FNumero = FIndex->NumeroDuRang(FRang);
+      } else {
+        FNumero = 0;
+      }
+      break;
+    }
+    case Termine:
+      FNumero = 0;
+      break;
+  }
+  if (FNumero == 0) {
+    FEtatRecherche = Termine;
+    return false;
+  }
+  return true;
+}
+
+bool TypeXiSearch_::SuivantAvecArticle(void* ARecord) {
+  if (!Suivant()) return false;
+  FTableXi->GetContenuArticle_(FNumero, ARecord);
+  return true;
+}

@@ -1,0 +1,310 @@
+// Indexes of an Xi table and the searches that walk them.
+//
+// An index is a hook of its table (`THookXi`): told of every change, it
+// keeps, transactionally, the article numbers in its order. Every table has
+// a creation-order index (`TIndexCreation_`: ascending numbers, derived from
+// the table's count and holes, storing nothing). Comparison indexes
+// (`TIndexComparaison_`) keep the numbers sorted by a key comparison; each
+// article has a mode: left out (`modeNonIndexe`), unique (`modeUnique`: a
+// create or modify that would duplicate its key is refused) or non-unique
+// (`modeNonUnique`: placed lazily, in one pass at the next query). Among
+// equal keys unique articles come first, then non-unique ones, each group by
+// ascending article number. Ranks are 1-based.
+//
+// A key comparison over record fields named once (`TIndexComparaisonRTTI<T>`,
+// "!" before a name for a descending field) comes from the record's
+// description (data/xi/DescriptionArticle.h).
+//
+// Searching by key is a binary search over the sorted numbers: O(log n)
+// comparisons, no allocation.
+//
+// Thread contract: as the table's.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "data/xi/TXi.h"
+
+class TIndexXi : public THookXi {
+ public:
+  explicit TIndexXi(TXi* ATable) : FXi(ATable) {}
+
+  TXi* TableXi() const { return FXi; }
+
+  // Consistency check (only comparison indexes check, with xi.checkIndexes).
+  virtual void VerifierIndex() {}
+  // Forgets every article.
+  virtual void Vider() {}
+  // < 0, 0, > 0; level 0: every key field, n > 0: the first n.
+  virtual int32_t ComparaisonArticles_(const void* A, const void* B, int32_t ANiveau) const { return 0; }
+  // 0 when out of range.
+  virtual uint32_t NumeroDuRang(uint32_t ARang) = 0;
+  // 0 when the article is not in the index.
+  virtual uint32_t RangDuNumero(uint32_t ANumero) = 0;
+  virtual uint32_t RangArticle(const void* AMasque, uint32_t ANumero, int32_t ANiveau) = 0;
+  virtual std::vector<uint32_t> NumerosArticles() = 0;
+  // How many articles the index holds.
+  virtual uint32_t NombreArticles() = 0;
+
+  void AvantVidage() override { Vider(); }
+
+  std::vector<uint32_t> ListeArticles() { return NumerosArticles(); }
+  // The ranks of the numbers, ascending, without repetition.
+  std::vector<uint32_t> RangDesNumeros(const std::vector<uint32_t>& ANumeros);
+  // The numbers in this index's order (ties by ascending number); numbers of
+  // missing articles are dropped.
+  std::vector<uint32_t> TrierNumeros(const std::vector<uint32_t>& ANumeros) const;
+
+  uint32_t DernierRangTrouve = 0;
+
+ protected:
+  TXi* FXi;
+};
+
+class TIndexCreation_ : public TIndexXi {
+ public:
+  explicit TIndexCreation_(TXi* ATable) : TIndexXi(ATable) {}
+  // The class reference a table is built with.
+  static TIndexCreation_* Create(TXi* ATable) { return Creer<TIndexCreation_>(ATable); }
+
+  uint32_t NumeroDuRang(uint32_t ARang) override;
+  uint32_t RangDuNumero(uint32_t ANumero) override;
+  uint32_t RangArticle(const void* AMasque, uint32_t ANumero, int32_t ANiveau) override { return RangDuNumero(ANumero); }
+  std::vector<uint32_t> NumerosArticles() override { return FXi->NumerosArticles(); }
+  uint32_t NombreArticles() override { return FXi->NombreArticles(); }
+};
+
+enum TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUnique };
+enum TypeGestionAncienArticle : uint8_t { opNone, opLazyAvant, opAbsentAvant, opPresentAvant };
+
+// The mode of an article's content in a non-uniform index.
+using TProcModeIndex_ = std::function<TypeModeIndexation(const void* AContenu)>;
+
+class TListeTrieeParNumeros : public TListe_Transactionnelle<uint32_t> {};
+
+class TIndexComparaison_ : public TIndexXi {
+ public:
+  // A uniform index (every article unique, or every article non-unique), or
+  // with AProcMode a non-uniform one. Once built (Creer), it adds itself as
+  // the table's last hook and, for ANumero > 0, as its comparison index
+  // ANumero; the table owns it from then on.
+  TIndexComparaison_(TXi* ATable, uint32_t ANumero, bool AUnique, TProcModeIndex_ AProcMode = nullptr);
+  void AfterConstruction() override;
+
+  uint32_t Numero() const { return FNum; }
+  bool Uniforme() const { return !FProcModeIndexation_; }
+  bool UniformementUnique() const { return Uniforme() && FModeUniforme == modeUnique; }
+  TypeModeIndexation ModeIndexationArticle_(const void* AContenu) const {
+    return FProcModeIndexation_ ? FProcModeIndexation_(AContenu) : FModeUniforme;
+  }
+  // The key fields (none when the comparison is not by fields).
+  virtual std::vector<TInfoChamp*> ChampsIndex() const { return {}; }
+  virtual Chaine ToString() const;
+
+  uint32_t NumeroDuRang(uint32_t ARang) override;
+  uint32_t RangDuNumero(uint32_t ANumero) override;
+  // The rank of the first placed article whose key on ANiveau fields is >=
+  // the mask; count + 1 when every key is smaller.
+  uint32_t RangArticle(const void* AMasque, uint32_t ANumero, int32_t ANiveau) override;
+  std::vector<uint32_t> NumerosArticles() override;
+  uint32_t NombreArticles() override;
+  // The first / every article whose key equals the mask on ANiveau fields.
+  uint32_t TrouverNumero_(const void* AMasque, int32_t ANiveau);
+  std::vector<uint32_t> TrouverNumeros_(const void* AMasque, int32_t ANiveau);
+  uint32_t NombreArticlesEgaux_(const void* AMasque, int32_t ANiveau);
+
+  // Places the articles waiting in the non-unique set.
+  void MettreAJourEnAttente();
+  // Raises "Erreur de tri !" and its variants when two neighbours are out of
+  // order; only with the option xi.checkIndexes.
+  void VerifierIndex() override;
+  void Vider() override;
+
+  const TListeTrieeParNumeros& ArticlesTries() const { return FArticlesTries; }
+  const TEnsemble_Transactionnel& ArticlesModifies() const { return FArticlesModifies; }
+
+  bool AvantCreation(uint32_t ANumero, const void* AContenu) override;
+  void ApresCreation(uint32_t ANumero) override;
+  bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
+  void ApresModification(uint32_t ANumero) override;
+  bool AvantSuppression(uint32_t ANumero, const void* AContenu) override;
+  void ApresSuppression(uint32_t ANumero) override;
+  TObject* HookInitTrans() override;
+  void HookRollback(TObject* ABackup) override;
+  void HookCommit(TObject* ABackup) override;
+
+ protected:
+  // The 1-based insertion rank of a content (see the order above); AMode 0
+  // and ANumero 0 land on the first equal key.
+  uint32_t RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau, TypeModeIndexation AMode);
+  // The rank of article ANumero of that content and mode, 0 when not placed.
+  uint32_t RangExact(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) const;
+  void LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AMode);
+  void Regler() {
+    if (FArticlesModifies.Count() > 0) MettreAJourEnAttente();
+  }
+  const void* Contenu(uint32_t ANumero) const { return FXi->GetContenu_(ANumero); }
+  void VerifierSiOption();
+
+  uint32_t FNum;
+  TListeTrieeParNumeros FArticlesTries;
+  TypeModeIndexation FModeIndexation = modeNonIndexe;
+  TypeGestionAncienArticle FHintOpAncienArticle = opNone;
+  TProcModeIndex_ FProcModeIndexation_;
+  TypeModeIndexation FModeUniforme;
+  bool FDoublonTrouve = false;
+  uint32_t FAncienRang = 0;
+  uint32_t FNouveauRang = 0;
+  TEnsemble_Transactionnel FArticlesModifies;
+};
+
+// A comparison index over named record fields.
+class TIndexComparaisonRTTI_ : public TIndexComparaison_ {
+ public:
+  // Raises EExceptionErreurCreationIndex for an unknown field or a field
+  // without comparer (the index is not added to the table then).
+  TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Chaine>& AChamps, uint32_t ANumero, bool AUnique,
+                         TProcModeIndex_ AProcMode = nullptr);
+  int32_t ComparaisonArticles_(const void* A, const void* B, int32_t ANiveau) const override {
+    return FComparateur.Comparer(A, B, ANiveau);
+  }
+  std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
+  // The class name, a blank and "[a, !b]".
+  Chaine ToString() const override;
+  const TypeComparateurChamps& Comparateur() const { return FComparateur; }
+
+ private:
+  TypeComparateurChamps FComparateur;
+};
+
+// The comparison index of the table whose first k key fields are exactly
+// AChamps (any order): the first uniformly unique one, else the first
+// uniform non-unique one, else nullptr.
+TIndexComparaison_* ChercherIndexSurChamps(const TXi* ATable, const std::vector<TInfoChamp*>& AChamps);
+
+// A walk over an index from a rank.
+struct TypeXiSearch_ {
+  enum TypeEtatRecherche : uint8_t { Initial, EnCours, Termine };
+  TypeEtatRecherche FEtatRecherche = Termine;
+  uint32_t FRang = 0;
+  uint32_t FNumero = 0;
+  TIndexXi* FIndex = nullptr;
+  TXi* FTableXi = nullptr;
+
+  // From the first key >= the mask on ANiveau fields (the mask is not kept:
+  // the walk goes on to the end of the index).
+  void InitialiserRecherche(TIndexXi* AIndex, const void* AMasque, int32_t ANiveau);
+  void InitialiserDebut(TIndexXi* AIndex);
+  // True while an article is reached (its number in FNumero); the first call
+  // answers for the start article itself.
+  bool Suivant();
+  bool SuivantAvecArticle(void* ARecord);
+};
+
+// --- Typed forms over a record type T ---
+
+template <class T>
+struct TypeIter {
+  TypeXiSearch_ FSearch;
+  TArticleXi<T>* FArticle = nullptr;
+
+  bool Suivant() {
+    bool ok = FSearch.Suivant();
+    FArticle = ok ? static_cast<TArticleXi<T>*>(FSearch.FTableXi->GetArticle_(FSearch.FNumero)) : nullptr;
+    return ok;
+  }
+  uint32_t Numero() const { return FSearch.FNumero; }
+  const T& Article() const { return FArticle->FContenu; }
+};
+
+template <class T>
+class TIndexCreation : public TIndexCreation_ {
+ public:
+  using TIndexCreation_::TIndexCreation_;
+  static TIndexCreation_* Create(TXi* ATable) { return Creer<TIndexCreation<T>>(ATable); }
+  uint32_t ArticleDuRang(uint32_t ARang, T& ARecord) {
+    uint32_t n = NumeroDuRang(ARang);
+    FXi->GetContenuArticle_(n, &ARecord);
+    return n;
+  }
+  TypeIter<T> FromStart() {
+    TypeIter<T> it;
+    it.FSearch.InitialiserDebut(this);
+    return it;
+  }
+};
+
+// The typed helpers of a comparison index; B is the untyped comparison
+// index it extends.
+template <class T, class B = TIndexComparaison_>
+class TIndexComparaison : public B {
+ public:
+  using B::B;
+  uint32_t ArticleDuRang(uint32_t ARang, T& ARecord) {
+    uint32_t n = this->NumeroDuRang(ARang);
+    this->FXi->GetContenuArticle_(n, &ARecord);
+    return n;
+  }
+  TypeIter<T> InitSearch(const T& AMasque, int32_t ANiveau = 0) {
+    TypeIter<T> it;
+    it.FSearch.InitialiserRecherche(this, &AMasque, ANiveau);
+    return it;
+  }
+  TypeIter<T> FromStart() {
+    TypeIter<T> it;
+    it.FSearch.InitialiserDebut(this);
+    return it;
+  }
+  uint32_t TrouverNumero(const T& AMasque, int32_t ANiveau = 0) { return this->TrouverNumero_(&AMasque, ANiveau); }
+  std::vector<uint32_t> TrouverNumeros(const T& AMasque, int32_t ANiveau = 0) {
+    return this->TrouverNumeros_(&AMasque, ANiveau);
+  }
+  uint32_t NombreArticlesEgaux(const T& AMasque, int32_t ANiveau = 0) {
+    return this->NombreArticlesEgaux_(&AMasque, ANiveau);
+  }
+  // The number found; on success ARecord receives the whole article.
+  uint32_t TrouverArticle(T& ARecord, int32_t ANiveau = 0) {
+    uint32_t n = this->TrouverNumero_(&ARecord, ANiveau);
+    if (n) this->FXi->GetContenuArticle_(n, &ARecord);
+    return n;
+  }
+};
+
+template <class T>
+using TProcModeIndex = std::function<TypeModeIndexation(const T&)>;
+template <class T>
+using TMethodeComparaisonXi = std::function<int32_t(const T& A, const T& B, int32_t ANiveau)>;
+
+template <class T>
+inline TProcModeIndex_ ModeIndexNonType(TProcModeIndex<T> AProc) {
+  if (!AProc) return nullptr;
+  return [p = std::move(AProc)](const void* c) { return p(*static_cast<const T*>(c)); };
+}
+
+// Ordered by a comparison method.
+template <class T>
+class TIndexComparaisonMethode : public TIndexComparaison<T> {
+ public:
+  TIndexComparaisonMethode(TXi* ATable, uint32_t ANumero, bool AUnique, TMethodeComparaisonXi<T> AMethode,
+                           TProcModeIndex<T> AProcMode = nullptr)
+      : TIndexComparaison<T>(ATable, ANumero, AUnique, ModeIndexNonType<T>(std::move(AProcMode))),
+        FMethodeComparaison(std::move(AMethode)) {}
+  int32_t ComparaisonArticles_(const void* A, const void* B, int32_t ANiveau) const override {
+    return FMethodeComparaison(*static_cast<const T*>(A), *static_cast<const T*>(B), ANiveau);
+  }
+
+ private:
+  TMethodeComparaisonXi<T> FMethodeComparaison;
+};
+
+// Ordered by named fields of T.
+template <class T>
+class TIndexComparaisonRTTI : public TIndexComparaison<T, TIndexComparaisonRTTI_> {
+ public:
+  TIndexComparaisonRTTI(TXi* ATable, const std::vector<Chaine>& AChamps, uint32_t ANumero, bool AUnique,
+                        TProcModeIndex<T> AProcMode = nullptr)
+      : TIndexComparaison<T, TIndexComparaisonRTTI_>(ATable, AChamps, ANumero, AUnique,
+                                                     ModeIndexNonType<T>(std::move(AProcMode))) {}
+};

@@ -1,0 +1,156 @@
+#include "data/xi/IndexXi.h"
+
+#include <gtest/gtest.h>
+
+#include "app/runtime/OptionsWrappers.h"
+#include "data/testing/ArticlesTest.h"
+
+namespace {
+
+using namespace TestXi;
+using Index = TIndexComparaisonRTTI<TypeElement>;
+using Numeros = std::vector<uint32_t>;
+
+Index* CreerIndex(TXiElements& t, std::vector<Chaine> champs, uint32_t numero, bool unique) {
+  return Creer<Index>(&t, champs, numero, unique);
+}
+
+TEST(IndexXi, ChampInconnu) {
+  TXiElements t;
+  try {
+    CreerIndex(t, {u"X"}, 1, true);
+    FAIL();
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_EQ(e.Message(), u"Erreur lors de la création de l'index : Champ \"X\" inexistant ou infos RTTI non renseignées ! : ");
+  }
+  EXPECT_TRUE(t.Hooks().empty());
+  EXPECT_EQ(t.IndexComparaison(1), nullptr);
+}
+
+TEST(IndexXi, NonUniqueEgauxParNumeroCroissant) {
+  TXiElements t;
+  Index* i = CreerIndex(t, {u"Cle"}, 1, false);
+  t.Creer(5);
+  t.Creer(3);
+  t.Creer(5);
+  t.Creer(1);
+  EXPECT_EQ(i->ArticlesModifies().Count(), 4);  // placed lazily
+  EXPECT_EQ(i->NumerosArticles(), (Numeros{4, 2, 1, 3}));
+  EXPECT_EQ(i->ArticlesModifies().Count(), 0);
+  t.Modifier(1, 5);  // same key: stays where it is
+  t.Modifier(3, 0);
+  EXPECT_EQ(i->NumerosArticles(), (Numeros{3, 4, 2, 1}));
+}
+
+TEST(IndexXi, DescendantEtMultiChamps) {
+  TXiElements t;
+  Index* i = CreerIndex(t, {u"Groupe", u"!Cle"}, 2, true);
+  EXPECT_EQ(i->ToString(), u"TIndexComparaisonRTTI [Groupe, !Cle]");
+  t.Creer(1, 1);
+  t.Creer(2, 1);
+  t.Creer(3, 0);
+  EXPECT_EQ(i->NumerosArticles(), (Numeros{3, 2, 1}));
+  EXPECT_EQ(t.IndexComparaison(2), i);
+  TypeElement m = Element(0, 1);
+  EXPECT_EQ(i->TrouverNumeros(m, 1), (Numeros{2, 1}));
+  EXPECT_EQ(i->NombreArticlesEgaux(m, 1), 2u);
+  m = Element(1, 1);
+  EXPECT_EQ(i->TrouverArticle(m), 1u);
+}
+
+TEST(IndexXi, UniqueEtNonUniqueMemeCle) {
+  TXiElements t;
+  // Even keys are unique, odd groups leave the index.
+  auto mode = [](const TypeElement& e) {
+    return e.Groupe == 1 ? modeNonIndexe : e.Groupe == 2 ? modeNonUnique : modeUnique;
+  };
+  Index* i = Creer<Index>(&t, std::vector<Chaine>{u"Cle"}, 1, true, mode);
+  t.Creer(7, 2);
+  t.Creer(7, 0);
+  t.Creer(7, 1);
+  EXPECT_EQ(i->NumerosArticles(), (Numeros{2, 1}));
+  EXPECT_EQ(i->RangDuNumero(3), 0u);
+  t.Modifier(3, 8, 0);
+  EXPECT_EQ(i->NumerosArticles(), (Numeros{2, 1, 3}));
+}
+
+TEST(IndexXi, RangsEtRecherches) {
+  TXiElements t;
+  Index* i = CreerIndex(t, {u"Cle"}, 1, true);
+  for (int k : {30, 10, 20}) t.Creer(k);
+  TypeElement m = Element(99);
+  EXPECT_EQ(i->RangArticle(&m, 0, 0), 4u);
+  EXPECT_EQ(i->NumeroDuRang(4), 0u);
+  m = Element(15);
+  EXPECT_EQ(i->RangArticle(&m, 0, 0), 2u);
+  EXPECT_EQ(i->TrouverNumero(m), 0u);
+  m = Element(20);
+  EXPECT_EQ(i->TrouverNumero(m), 3u);
+  EXPECT_EQ(i->RangDuNumero(3), 2u);
+  EXPECT_EQ(i->RangDuNumero(1), 3u);
+  // A search goes on past the last equal key.
+  TypeIter<TypeElement> it = i->InitSearch(m);
+  Numeros vus;
+  while (it.Suivant()) vus.push_back(it.Numero());
+  EXPECT_EQ(vus, (Numeros{3, 1}));
+  EXPECT_EQ(i->TrierNumeros({1, 2, 3, 9}), (Numeros{2, 3, 1}));
+  t.DetruireArticle(2);
+  EXPECT_EQ(i->TrierNumeros({1, 2, 3}), (Numeros{3, 1}));
+  EXPECT_EQ(i->RangDesNumeros({1, 3}), (Numeros{1, 2}));
+}
+
+TEST(IndexXi, RollbackRestaureOrdreEtAttente) {
+  TXiElements t;
+  Index* u = CreerIndex(t, {u"Cle"}, 1, true);
+  Index* nu = CreerIndex(t, {u"Groupe"}, 2, false);
+  for (int k = 1; k <= 20; ++k) t.Creer(k, 20 - k);
+  t.Creer(50, 3);  // waiting in the non-unique index
+  Numeros avantU = u->ArticlesTries().Items();
+  Numeros avantNu = nu->ArticlesTries().Items();
+  Numeros attente = nu->ArticlesModifies().Items();
+  t.InitTransaction();
+  t.Modifier(1, 100, 0);
+  for (int k = 0; k < 12; ++k) t.Creer(200 + k, k);
+  t.DetruireArticle(5);
+  EXPECT_EQ(nu->NombreArticles(), 32u);
+  t.Rollback();
+  EXPECT_TRUE(u->ArticlesTries().IsEqual(avantU));
+  EXPECT_TRUE(nu->ArticlesTries().IsEqual(avantNu));
+  EXPECT_TRUE(nu->ArticlesModifies().IsEqual(attente));
+}
+
+TEST(IndexXi, IndexCreationAvecTrous) {
+  TXiElements t;
+  for (int k = 1; k <= 30; ++k) t.Creer(k);
+  for (uint32_t n : {2u, 4u, 6u, 8u, 10u, 12u, 14u, 16u, 18u}) t.DetruireArticle(n);
+  TIndexCreation_* c = t.IndexCreation_();
+  Numeros attendus = t.NumerosArticles();
+  for (uint32_t r = 1; r <= attendus.size(); ++r) {
+    EXPECT_EQ(c->NumeroDuRang(r), attendus[r - 1]);
+    EXPECT_EQ(c->RangDuNumero(attendus[r - 1]), r);
+  }
+  EXPECT_EQ(c->NumeroDuRang(0), 0u);
+  EXPECT_EQ(c->NumeroDuRang(22), 0u);
+  EXPECT_EQ(c->RangDuNumero(2), 0u);
+}
+
+TEST(IndexXi, VerificationSousOption) {
+  TXiElements t;
+  OptionsLibrairies.CheckIndexes = true;
+  Index* i = CreerIndex(t, {u"Cle"}, 1, false);
+  for (int k : {3, 1, 2, 1}) t.Creer(k);
+  EXPECT_NO_THROW(i->NumerosArticles());
+  OptionsLibrairies.CheckIndexes = false;
+}
+
+TEST(IndexXi, ChercherIndexSurChamps) {
+  TXiElements t;
+  Index* nu = CreerIndex(t, {u"Groupe", u"Cle"}, 1, false);
+  Index* u = CreerIndex(t, {u"Cle", u"Groupe"}, 2, true);
+  TInfosChamps* infos = t.GetInfosChamps();
+  EXPECT_EQ(ChercherIndexSurChamps(&t, {infos->GetInfoChamp(u"Cle"), infos->GetInfoChamp(u"Groupe")}), u);
+  EXPECT_EQ(ChercherIndexSurChamps(&t, {infos->GetInfoChamp(u"Groupe")}), nu);
+  EXPECT_EQ(ChercherIndexSurChamps(&t, {infos->GetInfoChamp(u"Nom")}), nullptr);
+}
+
+}  // namespace
