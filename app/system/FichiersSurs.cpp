@@ -90,7 +90,10 @@ int OuvrirFichier(const Chaine& AFichier, const TypeReglesFichier& ARegles, Type
                   struct stat& AEtat) {
   std::string dossier, nom;
   CouperChemin(AFichier, dossier, nom);
-  const int d = OuvrirDossier(dossier, ARegles, ALecture.Issue, ALecture.Raison);
+  // The folder may be root's (a machine-wide folder) whatever the file's rule.
+  TypeReglesFichier reglesDossier = ARegles;
+  reglesDossier.RootAdmis = true;
+  const int d = OuvrirDossier(dossier, reglesDossier, ALecture.Issue, ALecture.Raison);
   if (d < 0) return -1;
   const int fd = ::openat(d, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   const int e = errno;

@@ -30,8 +30,9 @@
 
 // What a reader accepts of a file and of its folder.
 struct TypeReglesFichier {
-  // Root may own the file and its folder besides the user (a machine-wide
-  // file installed by the administrator); false: the user only.
+  // Root may own the file besides the user (a machine-wide file installed
+  // by the administrator); false: the user only. The folder may always be
+  // root's.
   bool RootAdmis = true;
   // False for secrets: refused when the group or others may read it.
   bool LisibleParAutres = true;
