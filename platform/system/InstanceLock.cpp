@@ -27,9 +27,10 @@ std::string Octal(unsigned mode) {
 }
 
 // Creates the folder (mode 0700) when missing, then opens it without
-// following a link and checks that it is this user's and closed to others.
-// The open folder, or an exception that says what is wrong.
-int OpenOwnFolder(const std::string& folder) {
+// following a link and checks that it is this user's and that nobody else
+// may write into it (with `closed`, nor read or enter it). The open folder,
+// or an exception that says what is wrong.
+int OpenOwnFolder(const std::string& folder, bool closed) {
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
     throw std::runtime_error("cannot create the folder " + folder + " of the single-instance lock: " +
                              std::strerror(errno));
@@ -49,7 +50,7 @@ int OpenOwnFolder(const std::string& folder) {
   } else if (st.st_uid != geteuid()) {
     problem = "it belongs to user " + std::to_string(st.st_uid) + ", not to this user (" +
               std::to_string(geteuid()) + ")";
-  } else if (st.st_mode & 077) {
+  } else if (st.st_mode & (closed ? 077 : 022)) {
     problem = "other users may use it (mode " + Octal(st.st_mode) + ")";
   }
   if (problem.empty()) return fd;
@@ -59,9 +60,10 @@ int OpenOwnFolder(const std::string& folder) {
 }
 
 // $XDG_RUNTIME_DIR, else a folder of this user's own under $TMPDIR (an
-// absolute one) or /tmp.
-std::string FolderPath() {
+// absolute one) or /tmp, which must then be closed to everybody else.
+std::string FolderPath(bool& closed) {
   std::string f = Env("XDG_RUNTIME_DIR");
+  closed = f.empty();
   if (!f.empty()) return f;
   std::string base = Env("TMPDIR");
   if (base.empty() || base[0] != '/') base = "/tmp";
@@ -80,14 +82,16 @@ std::string SafeName(const std::string& n) {
 }  // namespace
 
 std::string InstanceLock::Folder() {
-  const std::string f = FolderPath();
-  close(OpenOwnFolder(f));
+  bool closed;
+  const std::string f = FolderPath(closed);
+  close(OpenOwnFolder(f, closed));
   return f;
 }
 
 std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& name) {
-  const std::string folder = FolderPath();
-  const int dir = OpenOwnFolder(folder);
+  bool closed;
+  const std::string folder = FolderPath(closed);
+  const int dir = OpenOwnFolder(folder, closed);
   const std::string file = SafeName(name) + ".lock";
   std::string path = folder + "/" + file;
   // Inside the folder just checked: never through a link, never a FIFO.

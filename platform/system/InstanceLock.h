@@ -4,7 +4,8 @@
 // named after `name` in the user's runtime folder: $XDG_RUNTIME_DIR, else a
 // folder "zentavio-<uid>" under $TMPDIR (when absolute) or /tmp. The folder
 // is created with mode 0700 when missing, and used only when it is this
-// user's own, not a link, and closed to other users: a folder that another
+// user's own, not a link, and writable by nobody else (the fallback folder:
+// closed to other users altogether): a folder that another
 // user created first (to keep the program from starting, or to read its
 // lock) is refused with an exception that names it and says why. The lock
 // file is opened inside that folder without following a link. The lock is
