@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -13,6 +15,7 @@
 
 #include "app/runtime/OptionsWrappers.h"
 #include "app/system/Fichiers.h"
+#include "app/system/FichiersSurs.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/props/TEncodageSetOf.h"
 #include "foundation/props/TSauvegardeurXML.h"
@@ -27,8 +30,6 @@ ZV_RESSOURCE(RS_QuestionLecture1, u"Voulez-vous lire le fichier xml (");
 ZV_RESSOURCE(RS_QuestionLecture2,
              u") d'options alors que le logiciel a été compilé en mode release\r\n"
              u"et que le fichier xml ne contient pas forcément les options de production ?");
-ZV_RESSOURCE(RS_FichierSupprime, u"Fichier d'options illisible supprimé : %s (%s)");
-ZV_RESSOURCE(RS_FichierNonSur, u"Fichier d'options ignoré, d'autres utilisateurs peuvent le modifier : %s");
 ZV_RESSOURCE(RS_XMLIllisible, u"Document XML illisible : %s");
 ZV_RESSOURCE(RS_CaptionModification, u"Modification de %s (%s)");
 
@@ -39,29 +40,16 @@ TDemandeConfirmationOptions GDemandeConfirmation;
 bool GSansSurveillance = false;
 TJournalOptions GJournal;
 
+// The options log, else the files log.
 void Journaliser(const Chaine& ALigne) {
   if (GJournal) {
     GJournal(ALigne);
     return;
   }
-  const std::string l = plat::ToUtf8(ALigne) + "\n";
-  std::fwrite(l.data(), 1, l.size(), stderr);
+  JournaliserFichier(ALigne);
 }
 
 std::string CheminSysteme(const Chaine& AChemin) { return plat::ToUtf8(AChemin); }
-
-bool Existe(const Chaine& AChemin) {
-  struct stat s;
-  return ::stat(CheminSysteme(AChemin).c_str(), &s) == 0 && S_ISREG(s.st_mode);
-}
-
-// Only the user may have written it: owned by the user (or root), writable
-// by nobody else.
-bool EstSur(const std::string& AChemin) {
-  struct stat s;
-  if (::stat(AChemin.c_str(), &s) != 0) return false;
-  return (s.st_uid == ::geteuid() || s.st_uid == 0) && (s.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
 
 Chaine Dossier(const Chaine& AChemin) {
   const size_t p = AChemin.rfind(u'/');
@@ -226,9 +214,13 @@ Chaine TOptionsWrapper::FichierSauvegarde() const {
 
 void TOptionsWrapper::FromFile() {
   const Chaine fichier = FichierSauvegarde();
-  if (fichier.empty() || !Existe(fichier)) return;
-  if (!EstSur(CheminSysteme(fichier)) || !EstSur(CheminSysteme(Dossier(fichier)))) {
-    Journaliser(plat::Format(LoadResString(RS_FichierNonSur), {fichier}));
+  if (fichier.empty()) return;
+  // Opened once, without following a link nor blocking on a FIFO; owner,
+  // modes and size are checked on what was opened.
+  TypeLectureFichier lecture = LireFichierSur(fichier, TypeReglesFichier{});
+  if (lecture.Issue == ILF_Absent) return;
+  if (lecture.Issue != ILF_Lu) {
+    SignalerLecture(fichier, lecture.Issue, lecture.Raison, Journaliser);
     return;
   }
   const Chaine question = LoadResString(RS_QuestionLecture1) + NomClasse() + LoadResString(RS_QuestionLecture2);
@@ -237,20 +229,46 @@ void TOptionsWrapper::FromFile() {
   } else if (!GDemandeConfirmation(question)) {
     return;
   }
+  // The variables as they are now, put back when the file cannot be applied
+  // whole.
+  TProprietes* avant = nullptr;
+  try {
+    Initialiser();
+    avant = FValeurOptions->CreerCopie();
+  } catch (const std::bad_alloc&) {
+    SignalerLecture(fichier, ILF_Transitoire, plat::FromUtf8(std::strerror(ENOMEM)), Journaliser);
+    return;
+  }
+  TypeIssueLecture issue = ILF_Lu;
+  Chaine raison;
   try {
     pugi::xml_document doc;
-    const pugi::xml_parse_result r =
-        doc.load_file(CheminSysteme(fichier).c_str(), pugi::parse_default | pugi::parse_comments);
+    const pugi::xml_parse_result r = doc.load_buffer(lecture.Octets.data(), lecture.Octets.size());
+    lecture.Octets = std::string();
+    if (r.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!r || !doc.document_element()) {
       throw Exception(plat::Format(LoadResString(RS_XMLIllisible), {std::string(r.description())}));
     }
     TSauvegardeurXML::LireXML(FValeurOptions, doc.document_element());
     Valider();
+  } catch (const std::bad_alloc&) {
+    issue = ILF_Transitoire;
+    raison = plat::FromUtf8(std::strerror(ENOMEM));
   } catch (const std::exception& e) {
     const auto* ex = dynamic_cast<const Exception*>(&e);
-    DeleteFile();
-    Journaliser(plat::Format(LoadResString(RS_FichierSupprime), {fichier, ex ? ex->Message() : plat::FromUtf8(e.what())}));
+    issue = ILF_Illisible;
+    raison = ex ? ex->Message() : plat::FromUtf8(e.what());
   }
+  if (issue != ILF_Lu) {
+    Liberer(FValeurOptions);
+    FValeurOptions = avant;
+    Valider();
+  } else {
+    Liberer(avant);
+  }
+  // A file that does not read is kept aside for whoever wrote it; one that
+  // met a lack of memory is left for the next start.
+  if (issue != ILF_Lu) SignalerLecture(fichier, issue, raison, Journaliser);
 }
 
 void TOptionsWrapper::ToFile() {

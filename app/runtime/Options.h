@@ -8,13 +8,18 @@
 //
 // Options files live in the user's configuration folder
 // (`RepertoireOptions`: $XDG_CONFIG_HOME/zentavio/, else
-// ~/.config/zentavio/), which only the user may write; a file or folder that
-// other users may write, or that is owned by someone other than the user or
-// root, is not read (and is left in place). Before a file is
-// read the user is asked to confirm through the installed confirmation hook;
-// when the program runs unattended (or no hook is installed) the question is
-// written to the options log instead and the file is read. A file that cannot
-// be loaded, read or applied is deleted.
+// ~/.config/zentavio/), which only the user may write. A file is opened as
+// app/system/FichiersSurs.h says: a link, a FIFO or anything but a regular
+// file, a file or folder that other users may write or that is owned by
+// someone other than the user or root, is refused, logged and left in place;
+// so is a file that met a lack of memory or a failure of the system (it is
+// read at a later start). Before a file is read the user is asked to confirm
+// through the installed confirmation hook; when the program runs unattended
+// (or no hook is installed) the question is written to the options log
+// instead and the file is read. A file larger than the cap, or that cannot
+// be parsed, read or applied whole, is moved aside ("<file>.bak") with the
+// reason in the log, never deleted, and every variable keeps the value it
+// had before.
 //
 // Thread contract: none; option sets and their variables belong to the main
 // thread.
@@ -102,7 +107,8 @@ class TOptionsWrapper : public TObject {
   // The options file: RepertoireOptions(), the set's name, ".xml".
   Chaine FichierSauvegarde() const;
   // Reads the options file when it exists and may be trusted, after the
-  // confirmation, and applies it; a file that fails is deleted.
+  // confirmation, and applies it whole or not at all; a file that fails is
+  // moved aside.
   void FromFile();
   // Writes the current values; any failure is ignored (the previous file,
   // if any, stays whole).

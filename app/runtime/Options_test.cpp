@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "app/runtime/OptionsWrappers.h"
 #include "app/runtime/testing/DossierTemporaire.h"
+#include "app/system/FichiersSurs.h"
 
 namespace {
 
@@ -228,33 +230,97 @@ TEST_F(Options, AnsweringNoLeavesTheFileAndTheVariables) {
   EXPECT_EQ(OptionsLibrairies.TaillePaquetsFlux, 8u);
 }
 
-TEST_F(Options, ADamagedFileIsDeletedAndTheVariablesKeepWhatTheyHad) {
+std::string Contenu(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Every kind of options file, with what becomes of it: read, or refused and
+// left as it is, or moved aside next to itself; never deleted, and the
+// variables keep their values unless the whole file was read.
+TEST_F(Options, EachKindOfFileIsReadOrKeptWithTheReasonLogged) {
+  enum Issue { Lu, Refuse, MisDeCote };
   struct Cas {
-    const char* Texte;
-    uint32_t TailleAttendue;  // what was applied before the failure stays
+    const char* Nom;
+    std::string Texte;
+    Issue Attendu;
+    const char16_t* Raison;  // part of the logged line
   };
+  const std::string valide = "<Options><Cardinal nom=\"reseau.TaillePaquetsFlux\" val=\"8\"/></Options>";
   const Cas cas[] = {
-      {"<Options><Cardinal nom=\"reseau.TaillePaquetsFlux\" val=\"8\"", 64},
-      {"pas du xml", 64},
-      {"", 64},
-      {"<Options><Boolean nom=\"debug\" val=\"peut-être\"/></Options>", 64},
-      {"<Options><Integer nom=\"reseau.Inconnu\" val=\"1\"/><Blob nom=\"x\">00</Blob><!-- note --></Options>", 64},
-      // Applied in binding order: the packet size comes before the faulty key.
-      {"<Options><Cardinal nom=\"reseau.TaillePaquetsFlux\" val=\"8\"/>"
-       "<Integer nom=\"reseau.TraceChargementBase\" val=\"1\"/></Options>",
-       8},
+      {"comment", "<Options><!-- note --><Cardinal nom=\"reseau.TaillePaquetsFlux\" val=\"8\"/><!-- fin --></Options>",
+       Lu, nullptr},
+      {"instruction", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?outil x?>" + valide, Lu, nullptr},
+      {"duplicate", "<Options><Cardinal nom=\"reseau.TaillePaquetsFlux\" val=\"8\"/>"
+                    "<Cardinal nom=\"reseau.taillepaquetsflux\" val=\"9\"/></Options>",
+       MisDeCote, u"Doublons non autorisés"},
+      {"bad Boolean", "<Options><Boolean nom=\"debug\" val=\"peut-être\"/></Options>", MisDeCote,
+       u"n'est pas une valeur booléenne correcte"},
+      {"truncated", "<Options><Cardinal nom=\"reseau.TaillePaquetsFlux\" val=\"8\"", MisDeCote, u"Document XML illisible"},
+      {"binary", std::string("\x7f" "ELF\x02\x01\x01\x00\xff\xfe", 10), MisDeCote, u"Document XML illisible"},
+      {"empty", "", MisDeCote, u"Document XML illisible"},
+      // The packet size reads, the next key has another kind: nothing is applied.
+      {"half applicable", "<Options><Cardinal nom=\"reseau.TaillePaquetsFlux\" val=\"8\"/>"
+                          "<Integer nom=\"reseau.TraceChargementBase\" val=\"1\"/></Options>",
+       MisDeCote, u"Type mismatch"},
+      {"over the cap", valide + std::string(200, ' '), MisDeCote, u"dépasse la limite de 128 octets"},
+      {"link", valide, Refuse, u"lien symbolique"},
+      {"FIFO", "", Refuse, u"pas un fichier ordinaire"},
   };
+  const std::string fichier = Fichier("Options librairies");
+  const std::string cible = FDossier + "/ailleurs.xml";
   for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    fs::remove(fichier);
+    fs::remove(fichier + ".bak");
+    FJournal.clear();
     OptionsLibrairies = {};
-    OptionsLibrairies.AsmInt3 = true;
-    Ecrire("Options librairies", c.Texte);
+    OptionsLibrairies.AsmInt3 = true;  // not in any file: stays
+    DefinirTailleMaximaleFichiersLus(std::string(c.Nom) == "over the cap" ? 128 : 0);
+    if (std::string(c.Nom) == "link") {
+      std::ofstream(cible) << c.Texte;
+      fs::create_symlink(cible, fichier);
+    } else if (std::string(c.Nom) == "FIFO") {
+      ASSERT_EQ(::mkfifo(fichier.c_str(), 0600), 0);
+    } else {
+      std::ofstream(fichier, std::ios::binary) << c.Texte;
+    }
+    // A backup from before is replaced: one generation.
+    std::ofstream(fichier + ".bak") << "ancienne sauvegarde";
     TOptionsWrapper::ChargerDepuisFichier(Creer<TOptionsWrapperLibrairies>());
-    EXPECT_FALSE(fs::exists(Fichier("Options librairies"))) << c.Texte;
-    EXPECT_TRUE(OptionsLibrairies.AsmInt3) << c.Texte;
-    EXPECT_EQ(OptionsLibrairies.TaillePaquetsFlux, c.TailleAttendue) << c.Texte;
+    DefinirTailleMaximaleFichiersLus(0);
+    EXPECT_TRUE(OptionsLibrairies.AsmInt3);
+    EXPECT_EQ(OptionsLibrairies.TaillePaquetsFlux, c.Attendu == Lu ? 8u : 64u);
+    EXPECT_EQ(OptionsLibrairies.TraceChargementBase, 0u);
     ASSERT_FALSE(FJournal.empty());
-    EXPECT_EQ(FJournal.back().rfind(u"Fichier d'options illisible supprimé : ", 0), 0u) << plat::ToUtf8(FJournal.back());
+    const Chaine& ligne = FJournal.back();
+    switch (c.Attendu) {
+      case Lu:
+        EXPECT_EQ(FJournal.size(), 1u);  // the question only
+        EXPECT_EQ(Contenu(fichier), c.Texte);
+        EXPECT_EQ(Contenu(fichier + ".bak"), "ancienne sauvegarde");
+        break;
+      case Refuse:
+        EXPECT_EQ(ligne.rfind(u"Fichier refusé : " + plat::FromUtf8(fichier) + u" (", 0), 0u) << plat::ToUtf8(ligne);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(fichier)));
+        EXPECT_EQ(Contenu(fichier + ".bak"), "ancienne sauvegarde");
+        break;
+      case MisDeCote:
+        EXPECT_EQ(ligne.rfind(u"Fichier illisible mis de côté : " + plat::FromUtf8(fichier) + u" -> " +
+                                  plat::FromUtf8(fichier) + u".bak (",
+                              0),
+                  0u)
+            << plat::ToUtf8(ligne);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(fichier)));
+        EXPECT_EQ(Contenu(fichier + ".bak"), c.Texte);
+        break;
+    }
+    if (c.Raison) {
+      EXPECT_NE(ligne.find(c.Raison), Chaine::npos) << plat::ToUtf8(ligne);
+    }
   }
+  // The link's target was never read nor touched.
+  EXPECT_EQ(Contenu(cible), valide);
 }
 
 TEST_F(Options, AFileOthersMayWriteIsNotRead) {
@@ -264,7 +330,8 @@ TEST_F(Options, AFileOthersMayWriteIsNotRead) {
   EXPECT_EQ(OptionsLibrairies.TaillePaquetsFlux, 64u);
   EXPECT_TRUE(fs::exists(Fichier("Options librairies")));
   ASSERT_EQ(FJournal.size(), 1u);
-  EXPECT_EQ(FJournal[0].rfind(u"Fichier d'options ignoré", 0), 0u);
+  EXPECT_EQ(FJournal[0].rfind(u"Fichier refusé : ", 0), 0u);
+  EXPECT_NE(FJournal[0].find(u"d'autres utilisateurs peuvent le modifier"), Chaine::npos);
 
   ::chmod(Fichier("Options librairies").c_str(), 0600);
   ::chmod(FDossier.c_str(), 0777);

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/system/Fichiers.h"
+#include "app/system/FichiersSurs.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/startup/NiveauUniteApplication.h"
 #include "platform/text/Format.h"
@@ -392,18 +393,20 @@ bool TServiceControlManager::DesinstallerServicesMorvane(const Chaine& ACritereT
 bool LireLoginService(Chaine& AValeur) {
   Chaine fichier;
   if (TCmdLine::ValeurParam(u"LF", fichier)) {
-    const int fd = ::open(Octets(fichier).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    std::string contenu;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
-              st.st_size >= 0 && static_cast<size_t>(st.st_size) <= KTailleMaximaleIdentifiants;
-    if (ok) {
-      contenu.resize(static_cast<size_t>(st.st_size));
-      ok = ::read(fd, contenu.data(), contenu.size()) == static_cast<ssize_t>(contenu.size());
+    // Opened without following a link and without blocking: a FIFO there is
+    // refused at once.
+    TypeReglesFichier regles;
+    regles.RootAdmis = false;
+    regles.LisibleParAutres = false;
+    regles.TailleMaximale = static_cast<int64_t>(KTailleMaximaleIdentifiants);
+    TypeLectureFichier lecture = LireFichierSur(fichier, regles);
+    if (lecture.Issue != ILF_Lu) {
+      // The credentials are never moved: the file is left for the administrator.
+      if (lecture.Issue == ILF_Absent) lecture.Raison = plat::FromUtf8(std::strerror(ENOENT));
+      SignalerLecture(fichier, lecture.Issue == ILF_Transitoire ? ILF_Transitoire : ILF_Refuse, lecture.Raison);
+      return false;
     }
-    ::close(fd);
-    if (!ok) return false;
+    std::string& contenu = lecture.Octets;
     while (!contenu.empty() && (contenu.back() == '\n' || contenu.back() == '\r')) contenu.pop_back();
     AValeur = plat::FromUtf8(contenu);
     return true;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/startup/ServiceWebNT.h"
+#include "app/system/FichiersSurs.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/system/testing/DossierDEssai.h"
 
@@ -118,6 +119,56 @@ TEST_F(ServiceNTTest, FichierDIdentifiantsRefuseSiLisibleParDAutres) {
   EXPECT_EQ(valeur, u"DEF");
   TCmdLine::DefinirParametres({u"zv"});
   EXPECT_FALSE(LireLoginService(valeur));
+}
+
+// What "-svc -LF <file>" refuses: each at once (a FIFO never blocks the
+// start), logged with the reason, and the file left as it is.
+TEST_F(ServiceNTTest, FichierDIdentifiantsRefuseAussitotAvecSaRaison) {
+  struct Cas {
+    const char* Nom;
+    const char* Raison;
+  };
+  const Cas cas[] = {
+      {"fifo", "ce n'est pas un fichier ordinaire"},
+      {"lien", "c'est un lien symbolique"},
+      {"lisible", "d'autres utilisateurs peuvent le lire"},
+      {"proprietaire", "il appartient à l'utilisateur 65534"},
+      {"grand", "dépasse la limite de 4096 octets"},
+      {"absent", "No such file or directory"},
+  };
+  std::vector<std::string> journal;
+  DefinirJournalFichiers([&](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); });
+  FDossier.Ecrire("vrai.login", "ABC\n");
+  ::chmod(FDossier.Octets("vrai.login").c_str(), 0600);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::string nom = c.Nom;
+    const std::string chemin = FDossier.Octets(nom + ".login");
+    if (nom == "fifo") {
+      ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+    } else if (nom == "lien") {
+      std::filesystem::create_symlink(FDossier.Octets("vrai.login"), chemin);
+    } else if (nom != "absent") {
+      FDossier.Ecrire(nom + ".login", nom == "grand" ? std::string(5000, 'A') : std::string("ABC\n"));
+      ::chmod(chemin.c_str(), nom == "lisible" ? 0640 : 0600);
+      if (nom == "proprietaire") {
+        ASSERT_EQ(::chown(chemin.c_str(), 65534, 65534), 0);
+      }
+    }
+    journal.clear();
+    TCmdLine::DefinirParametres({u"zv", u"-svc", u"-LF", plat::FromUtf8(chemin)});
+    Chaine valeur = u"avant";
+    EXPECT_FALSE(LireLoginService(valeur));
+    EXPECT_EQ(valeur, u"avant");
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].rfind("Fichier refusé : " + chemin + " (", 0), 0u) << journal[0];
+    EXPECT_NE(journal[0].find(c.Raison), std::string::npos) << journal[0];
+    if (nom != "absent") {
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(chemin)));
+    }
+  }
+  DefinirJournalFichiers(nullptr);
+  EXPECT_EQ(FDossier.Lire("vrai.login"), "ABC\n");
 }
 
 TEST_F(ServiceNTTest, InstallationRefusee) {

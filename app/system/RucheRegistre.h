@@ -7,20 +7,34 @@
 // A key exists when it, or a key below it, was created; the empty path is
 // the hive's root and always exists.
 //
-// The file is read again by every operation, so that several processes see
-// each other's settings; a change locks the hive (a lock file beside it),
-// reads it, and replaces the file as a whole (written beside it, then
-// renamed), so a reader never sees half a file. The per-user hive and its
-// folder are private to the user (modes 0600 and 0700); the machine-wide one
-// is readable by every user (0644 and 0755).
+// The file is read once and kept; each operation checks, on the open file,
+// that it is still the version read (another process may have replaced it)
+// and reads it again only then. A change locks the hive (a lock file beside
+// it), takes the current version, and replaces the file as a whole (written
+// beside it, then renamed), so a reader never sees half a file. The
+// per-user hive and its folder are private to the user (modes 0600 and
+// 0700); the machine-wide one is readable by every user (0644 and 0755).
+// Reading n values costs O(n log n).
 //
 // File form, one key per section:
 //     [Software\Morvane\ZENTAVIO\8.0\Session]
 //     "Base 1"="/home/u/bases/lycee.zv"
 //     "Port"=dword:00001f90
-// Inside quotes, \\ \" \n and \r stand for those characters. Lines that do
-// not read are ignored, and so is a file larger than 16 MiB (it cannot then
-// be changed either).
+// Inside quotes, \\ \" \n and \r stand for those characters. A line that
+// does not read (a comment, a "hex:" value, other spacing) is ignored, and
+// kept byte for byte when the file is rewritten: a change rewrites only the
+// line of the value changed, adds one line after the key's last value, or
+// takes out the sections of a deleted key; writing a value that is already
+// there changes nothing.
+//
+// The hive, its folder and its lock are opened as app/system/FichiersSurs.h
+// says: never through a link, never blocking on a FIFO; a hive or folder that
+// is not a regular file or folder, that other users may write, or that is
+// owned by another user than the process's (or root), is refused and logged:
+// the hive then has nothing and refuses every change. A hive that is not
+// text (a NUL byte, bytes that are not UTF-8) or larger than the size cap is
+// damaged: it is moved aside ("<file>.bak"), logged, and the hive starts
+// empty.
 //
 // Thread contract: an instance is used by one thread; distinct instances on
 // the same file, in this or other processes, are safe.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/runtime/JournalEvenements.h"
+#include "app/system/FichiersSurs.h"
 #include "foundation/text/MethodesChaine.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/system/AtomicFile.h"
@@ -43,16 +44,17 @@ TEtatLangue& Etat() {
 const Chaine& ContenuFichierLangue() {
   TEtatLangue& e = Etat();
   if (!e.Contenu) {
-    std::string octets;
-    const std::filesystem::path f = Chemin(TChangementDeLangue::RepertoireLangue() + u"Config.lng");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(f, ec) && std::filesystem::file_size(f, ec) <= kTailleMaxFichierLangue &&
-        !ec) {
-      std::ifstream in(f, std::ios::binary);
-      octets.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      if (!in.good() && !in.eof()) octets.clear();
-    }
-    e.Contenu = plat::FromAnsi(octets);
+    // Read at start-up: never through a link, never blocking on a FIFO,
+    // bounded in size; a file that cannot be read is logged and the
+    // language file is then taken as empty. It belongs to the installation:
+    // it is never moved.
+    TypeReglesFichier regles;
+    regles.TailleMaximale = static_cast<int64_t>(kTailleMaxFichierLangue);
+    const Chaine fichier = TChangementDeLangue::RepertoireLangue() + u"Config.lng";
+    TypeLectureFichier lecture = LireFichierSur(fichier, regles);
+    if (lecture.Issue != ILF_Lu && lecture.Issue != ILF_Absent)
+      SignalerLecture(fichier, lecture.Issue == ILF_Transitoire ? ILF_Transitoire : ILF_Refuse, lecture.Raison);
+    e.Contenu = plat::FromAnsi(lecture.Octets);
   }
   return *e.Contenu;
 }

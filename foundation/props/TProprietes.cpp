@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <unordered_map>
 
 #include "foundation/object/Ressources.h"
 #include "platform/locale/Collation.h"
@@ -430,32 +432,44 @@ bool TProprietes::ChercherValeur(const Chaine& APathProp, TValeur& AValeur) cons
   return v.VProprietes && v.VProprietes->ChercherValeur(reste, AValeur);
 }
 
-void TProprietes::SetValeur(const Chaine& APathProp, TValeurProp* AValeur, bool AModifiable) {
+// The entries of the sorted list itself.
+struct TProprietes::TAccesListe {
+  TValeurProp** Trouver(TProprietes* AArbre, const Chaine& ANom) {
+    const int32_t i = AArbre->Chercher(ANom);
+    return i < 0 ? nullptr : &AArbre->FProps[static_cast<size_t>(i)].second;
+  }
+  void Inserer(TProprietes* AArbre, const Chaine& ANom, TValeurProp* AValeur) { AArbre->Inserer(ANom, AValeur); }
+  void Changer(TProprietes* AArbre) { AArbre->Changement(); }
+};
+
+template <class TAcces>
+void TProprietes::Ranger(TProprietes* ARacine, const Chaine& APathProp, TValeurProp* AValeur, bool AModifiable,
+                         TAcces& AAcces) {
   // Walks down to the tree that receives the value, creating the missing
   // sub-trees; until the value is stored, a failure frees it.
-  TProprietes* cible = this;
+  TProprietes* cible = ARacine;
   Chaine chemin = APathProp;
   try {
     for (;;) {
       Chaine tete, reste;
       SeparerPath(chemin, tete, reste);
-      const int32_t i = cible->Chercher(tete);
+      TValeurProp** place = AAcces.Trouver(cible, tete);
       if (reste.empty()) {
-        if (i >= 0 && AModifiable) {
-          TValeurProp*& place = cible->FProps[static_cast<size_t>(i)].second;
-          TValeurProp* ancienne = place;
-          place = AValeur;
+        if (place && AModifiable) {
+          TValeurProp* ancienne = *place;
+          *place = AValeur;
           if (ancienne != AValeur) Liberer(ancienne);
         } else {
-          cible->Inserer(tete, AValeur);
+          if (place) ErreurDoublonsNonAutorises();
+          AAcces.Inserer(cible, tete, AValeur);
         }
-        if (cible != this) cible->Changement();
-        Changement();
+        if (cible != ARacine) AAcces.Changer(cible);
+        AAcces.Changer(ARacine);
         return;
       }
       TProprietes* sous;
-      if (i >= 0) {
-        const TValeur& v = cible->FProps[static_cast<size_t>(i)].second->FValeur;
+      if (place) {
+        const TValeur& v = (*place)->FValeur;
         if (v.TypeProp != tvProprietes) {
           throw EExceptionProprietePathInvalide(
               plat::Format(LoadResString(RS_PathInvalideEcriture), {int{v.TypeProp}, int{tvProprietes}}));
@@ -463,7 +477,15 @@ void TProprietes::SetValeur(const Chaine& APathProp, TValeurProp* AValeur, bool 
         sous = v.VProprietes;
       } else {
         sous = Creer<TProprietes>();
-        cible->Affecter(tete, TValeur::ImplicitDepuisProprietes(sous));
+        TValeurProp* entree = nullptr;
+        try {
+          entree = Creer<TValeurProp>(TValeur::ImplicitDepuisProprietes(sous));
+          AAcces.Inserer(cible, tete, entree);
+        } catch (...) {
+          if (entree) Liberer(entree); else Liberer(sous);
+          throw;
+        }
+        AAcces.Changer(cible);
       }
       cible = sous;
       chemin = std::move(reste);
@@ -473,6 +495,76 @@ void TProprietes::SetValeur(const Chaine& APathProp, TValeurProp* AValeur, bool 
     throw;
   }
 }
+
+void TProprietes::SetValeur(const Chaine& APathProp, TValeurProp* AValeur, bool AModifiable) {
+  TAccesListe acces;
+  Ranger(this, APathProp, AValeur, AModifiable, acces);
+}
+
+// The bulk load: each tree touched has its entries in an ordered index
+// (same order and same equality of names as the sorted list) until the end.
+struct TProprietes::TChargement::TEtat {
+  struct Avant {
+    bool operator()(const Chaine& a, const Chaine& b) const { return ComparerNoms(a, b) < 0; }
+  };
+  using TIndex = std::map<Chaine, TValeurProp*, Avant>;
+  std::unordered_map<TProprietes*, TIndex> Index;
+
+  TIndex& De(TProprietes* AArbre) {
+    auto [it, nouveau] = Index.try_emplace(AArbre);
+    if (nouveau) {
+      // The entries already there move into the index, in their order.
+      std::vector<TypeEntree>& liste = AArbre->FProps;
+      try {
+        for (TypeEntree& e : liste) it->second.emplace_hint(it->second.end(), e.first, e.second);
+      } catch (...) {
+        Index.erase(it);
+        throw;
+      }
+      liste.clear();
+    }
+    return it->second;
+  }
+  TValeurProp** Trouver(TProprietes* AArbre, const Chaine& ANom) {
+    TIndex& index = De(AArbre);
+    const auto it = index.find(ANom);
+    return it == index.end() ? nullptr : &it->second;
+  }
+  void Inserer(TProprietes* AArbre, const Chaine& ANom, TValeurProp* AValeur) { De(AArbre).emplace(ANom, AValeur); }
+  // Each tree is told once, when its entries come back.
+  void Changer(TProprietes*) {}
+
+  void Terminer() {
+    for (auto& [arbre, index] : Index) {
+      std::vector<TypeEntree>& liste = arbre->FProps;
+      liste.reserve(index.size());
+      while (!index.empty()) {
+        auto noeud = index.extract(index.begin());
+        liste.emplace_back(std::move(noeud.key()), noeud.mapped());
+      }
+      arbre->Changement();
+    }
+    Index.clear();
+  }
+};
+
+TProprietes::TChargement::TChargement() : FEtat(std::make_unique<TEtat>()) {}
+
+TProprietes::TChargement::~TChargement() {
+  try {
+    FEtat->Terminer();
+  } catch (...) {
+    // Out of memory while giving the entries back: those left are freed.
+    for (auto& [arbre, index] : FEtat->Index)
+      for (auto& [nom, valeur] : index) Liberer(valeur);
+  }
+}
+
+void TProprietes::TChargement::Ajouter(TProprietes* AArbre, const Chaine& APathProp, TValeurProp* AValeur) {
+  Ranger(AArbre, APathProp, AValeur, false, *FEtat);
+}
+
+void TProprietes::TChargement::Terminer() { FEtat->Terminer(); }
 
 void TProprietes::Ajouter(const Chaine& APathProp, const TValeur& AVal) {
   SetValeur(APathProp, Creer<TValeurProp>(AVal), false);

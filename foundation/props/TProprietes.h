@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,27 @@ class TProprietes : public TObject {
     TypeValeurProp FValeur;
   };
 
+  // A bulk load, for the readers of files: each store lands where
+  // SetValeur(..., false) would put it, with the same errors, but costs
+  // O(log n) whatever the order of the names. The trees it touches receive
+  // their entries when the load ends (`Terminer`, or the loader's
+  // destruction, also after an error); until then nothing else may use them.
+  class TChargement {
+   public:
+    TChargement();
+    ~TChargement();
+    TChargement(const TChargement&) = delete;
+    TChargement& operator=(const TChargement&) = delete;
+    // Stores AValeur (taken over; destroyed when the store fails) at the
+    // path of AArbre.
+    void Ajouter(TProprietes* AArbre, const Chaine& APathProp, TValeurProp* AValeur);
+    void Terminer();
+
+   private:
+    struct TEtat;
+    std::unique_ptr<TEtat> FEtat;
+  };
+
   struct TypeCoupleEnumere {
     Chaine PathProp;            // the full dotted path from the enumerated tree
     TypeValeurProp ValeurProp;  // a view
@@ -293,6 +315,12 @@ class TProprietes : public TObject {
   int32_t Chercher(const Chaine& ANom) const;
   bool ChercherValeur(const Chaine& APathProp, TypeValeurProp& AValeur) const;
   void Inserer(const Chaine& ANom, TValeurProp* AValeur);
+  // The walk of SetValeur over the entries as AAcces reaches them: the
+  // sorted list itself, or the index of a bulk load.
+  struct TAccesListe;
+  template <class TAcces>
+  static void Ranger(TProprietes* ARacine, const Chaine& APathProp, TValeurProp* AValeur, bool AModifiable,
+                     TAcces& AAcces);
 
   std::vector<TypeEntree> FProps;
 };

@@ -197,7 +197,12 @@ TValeur LireValeur(pugi::xml_node e, int genre, int AProfondeur) {
 }
 
 void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur) {
+  // The entries of this level go through one bulk load, so that reading n
+  // entries costs O(n log n) whatever the order of their names.
+  TProps::TChargement chargement;
   for (pugi::xml_node e : ANode.children()) {
+    // Comments and processing instructions say nothing of the values.
+    if (e.type() == pugi::node_comment || e.type() == pugi::node_pi || e.type() == pugi::node_declaration) continue;
     std::string_view nom = e.type() == pugi::node_element ? e.name() : "";
     if (const size_t p = nom.find(':'); p != std::string_view::npos) nom.remove_prefix(p + 1);
     int genre = -1;
@@ -220,8 +225,9 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur) {
       v.LibererContenu();
       throw;
     }
-    AProps->SetValeur(chemin, valeur, false);
+    chargement.Ajouter(AProps, chemin, valeur);
   }
+  chargement.Terminer();
 }
 
 }  // namespace

@@ -19,10 +19,12 @@ class TSauvegardeurXML : public TSauvegardeur {
  public:
   explicit TSauvegardeurXML(pugi::xml_node ANode) : FNode(ANode) {}
 
-  // Empties AProps, then reads the node's children into it. An element of
-  // an unknown name (case counts), a comment or a non-blank text raises
-  // EExceptionSauvegardeurXML "Tag de type inconnu : <name>"; a value that
-  // does not convert raises the conversion's error. Always answers 0.
+  // Empties AProps, then reads the node's children into it; comments and
+  // processing instructions are skipped. An element of an unknown name
+  // (case counts) or a non-blank text raises EExceptionSauvegardeurXML
+  // "Tag de type inconnu : <name>"; a value that does not convert raises the
+  // conversion's error. Always answers 0. Reading n entries costs
+  // O(n log n) whatever their order.
   int32_t Lire(TProprietes* AProps) override;
   // Appends AProps's direct entries to the node, sub-trees recursively.
   void Ecrire(TProprietes* AProps) override;

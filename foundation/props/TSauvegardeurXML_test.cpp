@@ -184,7 +184,6 @@ TEST(TSauvegardeurXML, RefusesWhatItCannotRead) {
   };
   const Cas cas[] = {
       {"<O><integer nom=\"a\" val=\"1\"/></O>", pugi::parse_default, u"Tag de type inconnu : integer"},
-      {"<O><!-- note --></O>", pugi::parse_default | pugi::parse_comments, u"Tag de type inconnu : "},
       {"<O>texte</O>", pugi::parse_default, u"Tag de type inconnu : "},
       {"<O><Integer nom=\"a\" val=\"abc\"/></O>", pugi::parse_default,
        u"'abc' n'est pas une valeur entière correcte"},
@@ -198,6 +197,52 @@ TEST(TSauvegardeurXML, RefusesWhatItCannotRead) {
        u"Tag de type inconnu : Nope"},
   };
   for (const Cas& c : cas) EXPECT_EQ(LireEchec(c.Texte, c.Options), c.Message) << c.Texte;
+}
+
+TEST(TSauvegardeurXML, SkipsCommentsAndProcessingInstructions) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string("<?xml version=\"1.0\"?><O><!-- avant --><?outil x?>"
+                              "<Integer nom=\"a\" val=\"1\"/><Proprietes nom=\"p\"><!-- dedans -->"
+                              "<Boolean nom=\"b\" val=\"-1\"/></Proprietes><!-- fin --></O>",
+                              pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration));
+  Arbre a;
+  EXPECT_EQ(TSauvegardeurXML::LireXML(a.P, doc.document_element()), 0);
+  EXPECT_EQ(a->NbProprietes(), 2);
+  EXPECT_EQ(a->Get(u"a", 0), 1);
+  EXPECT_TRUE(a->Get(u"p.b", false));
+}
+
+// Whatever the order of the elements, the tree read is the same, in name
+// order, and a name met twice at one level is refused.
+TEST(TSauvegardeurXML, ReadsTheSameTreeWhateverTheOrder) {
+  const std::vector<std::string> noms = {"e", "d.y", "C", "b", "d.x", "a", "Proprietes:f", "f.z"};
+  auto element = [](const std::string& n) {
+    if (n.rfind("Proprietes:", 0) == 0) return "<Proprietes nom=\"" + n.substr(11) + "\"/>";
+    return "<Integer nom=\"" + n + "\" val=\"" + std::to_string(n.size()) + "\"/>";
+  };
+  std::vector<std::string> lectures;
+  for (bool inverse : {false, true}) {
+    std::string texte = "<O>";
+    // "f" must come before "f.z": the block is kept first either way.
+    std::vector<std::string> ordre(noms.begin(), noms.end() - 2);
+    if (inverse) ordre = std::vector<std::string>(ordre.rbegin(), ordre.rend());
+    ordre.push_back("Proprietes:f");
+    ordre.push_back("f.z");
+    for (const std::string& n : ordre) texte += element(n);
+    pugi::xml_document doc = Document((texte + "</O>").c_str());
+    Arbre a;
+    TSauvegardeurXML::LireXML(a.P, doc.document_element());
+    std::string vu;
+    TProprietes::TEnumerateurProprietes* e = a->GetEnumerator();
+    while (e->MoveNext()) vu += plat::ToUtf8(e->GetCurrent().PathProp) + "=" + std::to_string(e->GetCurrent().ValeurProp.VInteger) + " ";
+    Liberer(e);
+    lectures.push_back(vu);
+  }
+  EXPECT_EQ(lectures[0], "a=1 b=1 C=1 d.x=3 d.y=3 e=1 f.z=3 ");
+  EXPECT_EQ(lectures[1], lectures[0]);
+  EXPECT_EQ(LireEchec("<O><Integer nom=\"z\" val=\"1\"/><Integer nom=\"y\" val=\"1\"/><Integer nom=\"Z\" val=\"1\"/></O>"),
+            u"Doublons non autorisés");
+  EXPECT_EQ(LireEchec("<O><Integer nom=\"q.r\" val=\"1\"/><Proprietes nom=\"q\"/></O>"), u"Doublons non autorisés");
 }
 
 TEST(TSauvegardeurXML, AFailedReadKeepsTheEntriesReadBefore) {

@@ -7,7 +7,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace plat {
@@ -18,13 +20,55 @@ std::string Env(const char* n) {
   return v ? std::string(v) : std::string();
 }
 
-bool EnsureFolder(const std::string& f, mode_t mode) {
-  if (f.empty()) return false;
-  struct stat st{};
-  if (stat(f.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  size_t slash = f.find_last_of('/');
-  if (slash != std::string::npos && slash > 0) EnsureFolder(f.substr(0, slash), 0700);
-  return mkdir(f.c_str(), mode) == 0 || errno == EEXIST;
+std::string Octal(unsigned mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", mode & 07777u);
+  return text;
+}
+
+// Creates the folder (mode 0700) when missing, then opens it without
+// following a link and checks that it is this user's and that nobody else
+// may write into it (with `closed`, nor read or enter it). The open folder,
+// or an exception that says what is wrong.
+int OpenOwnFolder(const std::string& folder, bool closed) {
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    throw std::runtime_error("cannot create the folder " + folder + " of the single-instance lock: " +
+                             std::strerror(errno));
+  }
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    throw std::runtime_error("the folder " + folder + " of the single-instance lock cannot be used: " +
+                             (e == ELOOP || e == ENOTDIR ? std::string("it is not a folder but a link or a file")
+                                                         : std::string(std::strerror(e))) +
+                             "; remove it or set XDG_RUNTIME_DIR");
+  }
+  struct stat st {};
+  std::string problem;
+  if (fstat(fd, &st) != 0) {
+    problem = std::strerror(errno);
+  } else if (st.st_uid != geteuid()) {
+    problem = "it belongs to user " + std::to_string(st.st_uid) + ", not to this user (" +
+              std::to_string(geteuid()) + ")";
+  } else if (st.st_mode & (closed ? 077 : 022)) {
+    problem = "other users may use it (mode " + Octal(st.st_mode) + ")";
+  }
+  if (problem.empty()) return fd;
+  close(fd);
+  throw std::runtime_error("the folder " + folder + " of the single-instance lock is refused: " + problem +
+                           "; remove it or set XDG_RUNTIME_DIR");
+}
+
+// $XDG_RUNTIME_DIR, else a folder of this user's own under $TMPDIR (an
+// absolute one) or /tmp, which must then be closed to everybody else.
+std::string FolderPath(bool& closed) {
+  std::string f = Env("XDG_RUNTIME_DIR");
+  closed = f.empty();
+  if (!f.empty()) return f;
+  std::string base = Env("TMPDIR");
+  if (base.empty() || base[0] != '/') base = "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base + "/zentavio-" + std::to_string(geteuid());
 }
 
 // Keeps letters, digits, '-', '_' and '.'; everything else becomes '_'.
@@ -38,20 +82,28 @@ std::string SafeName(const std::string& n) {
 }  // namespace
 
 std::string InstanceLock::Folder() {
-  std::string f = Env("XDG_RUNTIME_DIR");
-  if (!f.empty() && EnsureFolder(f, 0700)) return f;
-  f = Env("XDG_CACHE_HOME");
-  if (f.empty() && !Env("HOME").empty()) f = Env("HOME") + "/.cache";
-  if (!f.empty() && EnsureFolder(f, 0700)) return f;
-  f = "/tmp/zentavio-" + std::to_string(getuid());
-  EnsureFolder(f, 0700);
+  bool closed;
+  const std::string f = FolderPath(closed);
+  close(OpenOwnFolder(f, closed));
   return f;
 }
 
 std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& name) {
-  std::string path = Folder() + "/" + SafeName(name) + ".lock";
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) throw std::runtime_error("cannot open the instance lock " + path);
+  bool closed;
+  const std::string folder = FolderPath(closed);
+  const int dir = OpenOwnFolder(folder, closed);
+  const std::string file = SafeName(name) + ".lock";
+  std::string path = folder + "/" + file;
+  // Inside the folder just checked: never through a link, never a FIFO.
+  const int fd = openat(dir, file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+  const int e = errno;
+  close(dir);
+  if (fd < 0) throw std::runtime_error("cannot open the instance lock " + path + ": " + std::strerror(e));
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    close(fd);
+    throw std::runtime_error("the instance lock " + path + " is not a file of this user");
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return nullptr;
