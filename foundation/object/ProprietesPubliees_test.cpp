@@ -27,6 +27,23 @@ constinit const TClasseDe<TTroisProprietes, TClasseSerializable> TTroisPropriete
 static_assert(TTroisProprietes::PremierIndexPublie == 0);
 static_assert(TTroisProprietes::NombreProprietesPubliees == 3);
 
+// An abstract class hands its list to its class reference itself; its
+// subclass's indexes continue from it.
+class TOrdreAbstrait : public TSerializable {
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<TClasseSerializable>)
+  ZV_PROPRIETES_PUBLIEES(TOrdreAbstrait, TSerializable, (Numero, uint32_t, 0))
+  using TSerializable::TSerializable;
+};
+constinit const TClasseAbstraite<TClasseSerializable> TOrdreAbstrait::Classe{u"TOrdreAbstrait", &TSerializable::Classe,
+                                                                            TOrdreAbstrait::ProprietesPubliees};
+class TOrdreConcret : public TOrdreAbstrait {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TOrdreConcret, TClasseSerializable>)
+  ZV_PROPRIETES_PUBLIEES(TOrdreConcret, TOrdreAbstrait, (Actif, bool, 1), (Lien, TRef<IInterface>, 2))
+  using TOrdreAbstrait::TOrdreAbstrait;
+};
+constinit const TClasseDe<TOrdreConcret, TClasseSerializable> TOrdreConcret::Classe{u"TOrdreConcret",
+                                                                                  &TOrdreAbstrait::Classe};
+
 #if defined(ZV_REFUS_TROU)
 // Refused: index 2 after index 0 leaves a gap (the parameter 1 would have
 // no class). Message: "published property Duree: its index must follow the
@@ -101,6 +118,22 @@ TEST(ProprietesPubliees, TroisProprietesEnUneListeEcriventLesMemesOctets) {
   EXPECT_EQ(o->Parametre(1)->ClassType(), &TParametreString::Classe);
   EXPECT_EQ(o->GetValeurParametreCardinal(0), 7u);
   EXPECT_EQ(o->GetValeurParametreReal(2), 2.5);
+  Liberer(o);
+}
+
+TEST(ProprietesPubliees, LaSousClasseContinueLaNumerotationDeSaBase) {
+  static_assert(TOrdreConcret::PremierIndexPublie == 1 && TOrdreConcret::NombreProprietesPubliees == 3);
+  TOrdreConcret* o = Creer<TOrdreConcret>();
+  ASSERT_EQ(o->NombreParametres(), 3);
+  o->SetNumero(4);
+  o->SetActif(true);
+  TRef<IInterface> lien(Creer<TParametreInteger>(true)->AsIInterface());
+  o->SetLien(lien);
+  EXPECT_EQ(o->Parametre(0)->Nom(), u"Numero");
+  EXPECT_EQ(o->Parametre(2)->ClassType(), &TParametreInterface::Classe);
+  EXPECT_EQ(o->GetValeurParametreCardinal(0), 4u);
+  EXPECT_TRUE(o->GetValeurParametreBooleen(1));
+  EXPECT_EQ(o->GetLien().get(), lien.get());
   Liberer(o);
 }
 
