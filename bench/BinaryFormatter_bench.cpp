@@ -59,25 +59,19 @@ constinit const TClasseDe<TArticleBench> TArticleBench::Classe{u"TArticleBench",
 // An order-like object whose data are numbered parameters.
 class TOrdreBench : public TSerializable {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TOrdreBench, TClasseSerializable>)
- public:
+  ZV_PROPRIETES_PUBLIEES(TOrdreBench, TSerializable, (Ident, uint32_t, 0), (Semaine, int32_t, 1), (Libelle, Chaine, 2))
   using TSerializable::TSerializable;
 };
-constinit const TInfoProprietePubliee ProprietesOrdreBench[] = {
-    ProprieteValeur<uint32_t>(u"Ident", 0),
-    ProprieteValeur<int32_t>(u"Semaine", 1),
-    ProprieteValeur<Chaine>(u"Libelle", 2),
-};
-constinit const TClasseDe<TOrdreBench, TClasseSerializable> TOrdreBench::Classe{u"TOrdreBench", &TSerializable::Classe,
-                                                                                ProprietesOrdreBench};
+constinit const TClasseDe<TOrdreBench, TClasseSerializable> TOrdreBench::Classe{u"TOrdreBench", &TSerializable::Classe};
 
 void BM_OrdresAParametres(benchmark::State& state) {
   constexpr int NombreOrdres = 100000;
   for (auto _ : state) {
     TBinaryFormatter f(TEncoding::Utf8, true);
     TOrdreBench* o = Creer<TOrdreBench>();
-    o->SetValeurParametreString(2, u"Salle 101");
+    o->SetLibelle(u"Salle 101");
     for (int i = 0; i < NombreOrdres; ++i) {
-      o->SetValeurParametreCardinal(0, static_cast<uint32_t>(i));
+      o->SetIdent(static_cast<uint32_t>(i));
       f.SerialiserObjet(o, &TFSComplet::Classe);
     }
     Liberer(o);
@@ -85,7 +79,7 @@ void BM_OrdresAParametres(benchmark::State& state) {
     int64_t somme = 0;
     for (int i = 0; i < NombreOrdres; ++i) {
       auto* lu = static_cast<TOrdreBench*>(f.DeserialiserObjet(&TFSComplet::Classe));
-      somme += lu->GetValeurParametreCardinal(0);
+      somme += lu->GetIdent();
       Liberer(lu);
     }
     benchmark::DoNotOptimize(somme);

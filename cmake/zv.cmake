@@ -99,3 +99,21 @@ function(zv_library name)
       PROPERTIES ENVIRONMENT "ZV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()
+
+# zv_test_compilation(<test name> <source> <definition> <message>)
+#   A CTest test that compiles <source> (relative to the current folder) alone
+#   with -D<definition>, syntax only. With an empty <message> it must compile;
+#   otherwise it must fail and print <message> (a static_assert's text): this
+#   is how declarations that must not compile are shown.
+function(zv_test_compilation nom source definition message)
+  set(inclusions -I${PROJECT_SOURCE_DIR})
+  foreach(d IN LISTS Boost_INCLUDE_DIRS GTEST_INCLUDE_DIRS)
+    list(APPEND inclusions -I${d})
+  endforeach()
+  add_test(NAME ${nom}
+           COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only ${inclusions} -D${definition}
+                   ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  if(NOT message STREQUAL "")
+    set_tests_properties(${nom} PROPERTIES PASS_REGULAR_EXPRESSION "${message}")
+  endif()
+endfunction()

@@ -11,29 +11,28 @@
 #include "foundation/object/NiveauUniteFondation.h"
 #include "platform/text/Numbers.h"
 
-// ---- Element types: their value methods, parameter class and least size
-// on a stream ----
+// ---- Element types: their value methods and parameter class (the basic
+// types' list, foundation/serial/Methodes.h) and their least size on a
+// stream ----
 
 namespace {
 
 template <class T>
 struct TTypeElement;
 
-#define ZV_ELEMENT(T, M, P, Taille)                   \
-  template <>                                         \
-  struct TTypeElement<T> {                                \
-    using Methodes = M;                               \
-    using Parametre = P;                              \
-    static constexpr int TailleMinimale = Taille;     \
+#define ZV_ELEMENT(T, Taille)                      \
+  template <>                                      \
+  struct TTypeElement<T> : TTypeDeBase<T> {        \
+    static constexpr int TailleMinimale = Taille;  \
   };
-ZV_ELEMENT(TObject*, TMethodesObject, TParametreObject, 4)  // at least a class name's length
-ZV_ELEMENT(Chaine, TMethodesString, TParametreString, 4)
-ZV_ELEMENT(uint32_t, TMethodesCardinal, TParametreCardinal, 4)
-ZV_ELEMENT(int32_t, TMethodesInteger, TParametreInteger, 4)
-ZV_ELEMENT(TDateTime, TMethodesDateTime, TParametreDateTime, 8)
-ZV_ELEMENT(TRef<IInterface>, TMethodesInterface, TParametreInterface, 0)  // may write nothing
-ZV_ELEMENT(TClass, TMethodesClass, TParametreClass, 4)
-ZV_ELEMENT(TypeDomaine, TMethodesTypeDomaine, TParametreDomaine, 8)
+ZV_ELEMENT(TObject*, 4)  // at least a class name's length
+ZV_ELEMENT(Chaine, 4)
+ZV_ELEMENT(uint32_t, 4)
+ZV_ELEMENT(int32_t, 4)
+ZV_ELEMENT(TDateTime, 8)
+ZV_ELEMENT(TRef<IInterface>, 0)  // may write nothing
+ZV_ELEMENT(TClass, 4)
+ZV_ELEMENT(TypeDomaine, 8)
 #undef ZV_ELEMENT
 
 template <class T>

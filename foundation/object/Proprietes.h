@@ -3,14 +3,16 @@
 // A class publishes properties by listing them on its class reference, in
 // declaration order, each with its name, its index (a number given in the
 // declaration, or `SansIndex`), whether it is stored, and its type: a
-// described value type, a class, or an interface.
+// described value type, a class, or an interface. A serialisable class
+// declares them once with ZV_PROPRIETES_PUBLIEES
+// (foundation/object/Serializable.h), which makes this list for it; the
+// list may also be written by hand, for a plain class reference:
 //
-//     constinit const TInfoProprietePubliee ProprietesTOrdre[] = {
+//     constinit const TInfoProprietePubliee ProprietesTCible[] = {
 //         ProprieteValeur<uint32_t>(u"Numero", 0),
 //         ProprieteObjet(u"Cible", &TCible::Classe, 1),
 //     };
-//     constinit const TClasseDe<TOrdre, TClasseSerializable> TOrdre::Classe{
-//         u"TOrdre", &TSerializable::Classe, ProprietesTOrdre};
+//     constinit const TClasse ClasseTCible{u"TCible", &ClasseTObject, ProprietesTCible};
 //
 // `TListeProprietesPubliees` builds the descriptors of a class (its
 // ancestors' properties first), placing each property at the position its
@@ -21,6 +23,7 @@
 #pragma once
 
 #include <climits>
+#include <type_traits>
 
 #include "foundation/object/MetaInfo.h"
 #include "foundation/object/Traceur.h"
@@ -54,6 +57,24 @@ constexpr TInfoProprietePubliee ProprieteObjet(const char16_t* ANom, TClass ACla
 constexpr TInfoProprietePubliee ProprieteInterface(const char16_t* ANom, int32_t AIndex = SansIndex,
                                                    bool AStockee = true) {
   return {ANom, AIndex, AStockee, tkInterface, nullptr, nullptr, u"IInterface"};
+}
+
+// The descriptor of a property of type T: a pointer to a class with a class
+// reference (`C::Classe`, or `TObject`) is class-typed, `TRef<IInterface>`
+// interface-typed, any other type a described value type.
+template <class T>
+constexpr TInfoProprietePubliee ProprieteDe(const char16_t* ANom, int32_t AIndex, bool AStockee = true) {
+  if constexpr (std::is_pointer_v<T>) {
+    using C = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if constexpr (std::is_same_v<C, TObject>)
+      return ProprieteObjet(ANom, &ClasseTObject, AIndex, AStockee);
+    else
+      return ProprieteObjet(ANom, &C::Classe, AIndex, AStockee);
+  } else if constexpr (std::is_same_v<T, TRef<IInterface>>) {
+    return ProprieteInterface(ANom, AIndex, AStockee);
+  } else {
+    return ProprieteValeur<T>(ANom, AIndex, AStockee);
+  }
 }
 
 class TProprietePubliee;

@@ -17,6 +17,8 @@
 // one thread at a time.
 #pragma once
 
+#include <type_traits>
+
 #include "foundation/object/ObjetTemporaire.h"
 #include "foundation/serial/FormatSerialisation.h"
 
@@ -34,12 +36,26 @@ class TClasseObjetSerialisable : public TClasse {
   virtual TRef<IMetaInfoClasse> DeclarerMetaInfoClasse() const;
 };
 
+// True when T lists published properties of its own
+// (ZV_PROPRIETES_PUBLIEES, foundation/object/Serializable.h), not only
+// inherited ones.
+template <class T>
+concept PublieSesProprietes = requires { typename T::ClasseDesProprietesPubliees; } &&
+                              std::is_same_v<typename T::ClasseDesProprietesPubliees, T>;
+
 // The class reference of a concrete class T, over the metaclass M of its
-// family.
+// family. A class that lists its published properties hands them to its
+// class reference here.
 template <class T, class M = TClasseObjetSerialisable>
 class TClasseDe : public M {
  public:
   using M::M;
+  constexpr TClasseDe(const char16_t* ANom, const TClasse* AMere)
+    requires(!PublieSesProprietes<T>)
+      : M(ANom, AMere) {}
+  constexpr TClasseDe(const char16_t* ANom, const TClasse* AMere)
+    requires PublieSesProprietes<T>
+      : M(ANom, AMere, T::ProprietesPubliees) {}
   TObjetSerialisable* Create(bool ADetacher) const override { return Creer<T>(ADetacher); }
 };
 

@@ -106,23 +106,25 @@ Chaine TSerializable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
   return r;
 }
 
+void ErreurTranstypageParametre() { throw EInvalidCast(u"Transtypage de classe incorrect"); }
+
 namespace {
 template <class P>
 P* ParametreDe(const TCustomParametres& ps, int32_t n) {
   TCustomParametre* q = ps.at(static_cast<size_t>(n));
   if (q->ClassType() == &P::Classe) return static_cast<P*>(q);
   auto* p = dynamic_cast<P*>(q);
-  if (!p) throw EInvalidCast(u"Transtypage de classe incorrect");
+  if (!p) ErreurTranstypageParametre();
   return p;
 }
 }  // namespace
 
-#define ZV_DEFINIR_ACCESSEURS(Suffixe, P, T)                                 \
+#define ZV_DEFINIR_ACCESSEURS(Suffixe, T, M, P)                                 \
   T TSerializable::GetValeurParametre##Suffixe(int32_t n) const {            \
     return ParametreDe<P>(FParametres, n)->GetValeur();                      \
   }                                                                          \
   void TSerializable::SetValeurParametre##Suffixe(int32_t n, T const& v) {   \
     ParametreDe<P>(FParametres, n)->SetValeur(v);                            \
   }
-ZV_ACCESSEURS_PARAMETRES(ZV_DEFINIR_ACCESSEURS)
+ZV_TYPES_PUBLIABLES(ZV_DEFINIR_ACCESSEURS)
 #undef ZV_DEFINIR_ACCESSEURS

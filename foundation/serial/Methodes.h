@@ -46,7 +46,34 @@ class TCustomComparable : public TObjetInterfacable, public virtual IComparable 
   static TypeResultatComparaison ComparerInstances(TObject* AInstance1, TObject* AInstance2, int AMode);
 };
 
-#define ZV_METHODES(Nom, T)                                                                            \
+// The basic types, once: the accessor suffix, the value type, its value
+// methods and its parameter class (foundation/serial/Parametres.h). The value
+// methods, the parameter classes and their declaration order, the value-type
+// trait `TTypeDeBase`, the typed arrays' elements and the numbered accessors
+// of serialisable objects (foundation/object/Serializable.h) all come from
+// this list.
+//
+// The types a serialisable object may publish as properties come first, in
+// the order their parameter classes are declared; the week sets and the
+// class references are parameters and array elements only.
+#define ZV_TYPES_PUBLIABLES(X)                                         \
+  X(Cardinal, uint32_t, TMethodesCardinal, TParametreCardinal)         \
+  X(Integer, int32_t, TMethodesInteger, TParametreInteger)             \
+  X(Int64, int64_t, TMethodesInt64, TParametreInt64)                   \
+  X(Booleen, bool, TMethodesBooleen, TParametreBooleen)                \
+  X(Single, float, TMethodesSingle, TParametreSingle)                  \
+  X(Real, double, TMethodesReal, TParametreReal)                       \
+  X(Duree, TypeDuree, TMethodesDuree, TParametreDuree)                 \
+  X(String, Chaine, TMethodesString, TParametreString)                 \
+  X(DateTime, TDateTime, TMethodesDateTime, TParametreDateTime)        \
+  X(Object, TObject*, TMethodesObject, TParametreObject)               \
+  X(Interface, TRef<IInterface>, TMethodesInterface, TParametreInterface)
+#define ZV_TYPES_DE_BASE(X)                                            \
+  ZV_TYPES_PUBLIABLES(X)                                               \
+  X(Domaine, TypeDomaine, TMethodesTypeDomaine, TParametreDomaine)     \
+  X(Class, TClass, TMethodesClass, TParametreClass)
+
+#define ZV_METHODES(Suffixe, T, Nom, Parametre)                                                        \
   struct Nom {                                                                                         \
     using Type = T;                                                                                    \
     static TRef<IMetaInfo> DeclarerMetaInfo();                                                         \
@@ -59,20 +86,7 @@ class TCustomComparable : public TObjetInterfacable, public virtual IComparable 
     static void Serialiser(const Type& AValeur, IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat); \
     static Type Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat);           \
   };
-
-ZV_METHODES(TMethodesBooleen, bool)
-ZV_METHODES(TMethodesCardinal, uint32_t)
-ZV_METHODES(TMethodesDuree, TypeDuree)
-ZV_METHODES(TMethodesInt64, int64_t)
-ZV_METHODES(TMethodesInteger, int32_t)
-ZV_METHODES(TMethodesInterface, TRef<IInterface>)
-ZV_METHODES(TMethodesObject, TObject*)
-ZV_METHODES(TMethodesReal, double)
-ZV_METHODES(TMethodesSingle, float)
-ZV_METHODES(TMethodesString, Chaine)
-ZV_METHODES(TMethodesDateTime, TDateTime)
-ZV_METHODES(TMethodesTypeDomaine, TypeDomaine)  // the week sets
-ZV_METHODES(TMethodesClass, TClass)
+ZV_TYPES_DE_BASE(ZV_METHODES)
 #undef ZV_METHODES
 
 // The tolerant comparison of floating values: equal within

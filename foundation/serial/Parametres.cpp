@@ -133,20 +133,17 @@ void TParametre_<D, M>::Assign(TCustomParametre* ASrc) {
   FValeur = src->FValeur;
 }
 
-#define ZV_DEFINIR_PARAMETRE(Nom, Methodes) \
-  template class TParametre_<Nom, Methodes>;  \
+#define ZV_DEFINIR_PARAMETRE(Suffixe, T, Methodes, Nom) \
+  template class TParametre_<Nom, Methodes>;             \
   constinit const TClasseParametreDe<Nom> Nom::Classe{u## #Nom, &TCustomParametre::Classe};
-ZV_CLASSES_PARAMETRES(ZV_DEFINIR_PARAMETRE)
+ZV_TYPES_DE_BASE(ZV_DEFINIR_PARAMETRE)
 #undef ZV_DEFINIR_PARAMETRE
 
 void DeclarerClassesParametres() {
-  // The basic classes first, in this order, then the week sets and classes.
-  static const TClasseParametre* const classes[] = {
-      &TParametreCardinal::Classe, &TParametreInteger::Classe, &TParametreInt64::Classe,
-      &TParametreBooleen::Classe,  &TParametreSingle::Classe,  &TParametreReal::Classe,
-      &TParametreDuree::Classe,    &TParametreString::Classe,  &TParametreDateTime::Classe,
-      &TParametreObject::Classe,   &TParametreInterface::Classe, &TParametreDomaine::Classe,
-      &TParametreClass::Classe};
+  // In the order of the basic types' list.
+#define ZV_CLASSE_PARAMETRE(Suffixe, T, Methodes, Nom) &Nom::Classe,
+  static const TClasseParametre* const classes[] = {ZV_TYPES_DE_BASE(ZV_CLASSE_PARAMETRE)};
+#undef ZV_CLASSE_PARAMETRE
   for (const TClasseParametre* c : classes) c->DeclarerMetaInfoClasse();
 }
 

@@ -134,30 +134,27 @@ class TParametre_ : public TCustomParametre {
   Type FValeur{};
 };
 
-// The parameter classes, each with its value methods.
-#define ZV_CLASSES_PARAMETRES(X)                  \
-  X(TParametreBooleen, TMethodesBooleen)          \
-  X(TParametreCardinal, TMethodesCardinal)        \
-  X(TParametreDuree, TMethodesDuree)              \
-  X(TParametreInt64, TMethodesInt64)              \
-  X(TParametreInteger, TMethodesInteger)          \
-  X(TParametreInterface, TMethodesInterface)      \
-  X(TParametreObject, TMethodesObject)            \
-  X(TParametreReal, TMethodesReal)                \
-  X(TParametreSingle, TMethodesSingle)            \
-  X(TParametreString, TMethodesString)            \
-  X(TParametreDateTime, TMethodesDateTime)        \
-  X(TParametreDomaine, TMethodesTypeDomaine)      \
-  X(TParametreClass, TMethodesClass)
-
-#define ZV_DECLARER_PARAMETRE(Nom, Methodes)       \
-  class Nom : public TParametre_<Nom, Methodes> {  \
-    ZV_CLASSE_SERIALISABLE(TClasseParametreDe<Nom>) \
-   public:                                         \
-    using TParametre_<Nom, Methodes>::TParametre_; \
+// The parameter classes, one per basic type (foundation/serial/Methodes.h).
+#define ZV_DECLARER_PARAMETRE(Suffixe, T, Methodes, Nom) \
+  class Nom : public TParametre_<Nom, Methodes> {        \
+    ZV_CLASSE_SERIALISABLE(TClasseParametreDe<Nom>)      \
+   public:                                               \
+    using TParametre_<Nom, Methodes>::TParametre_;       \
   };
-ZV_CLASSES_PARAMETRES(ZV_DECLARER_PARAMETRE)
+ZV_TYPES_DE_BASE(ZV_DECLARER_PARAMETRE)
 #undef ZV_DECLARER_PARAMETRE
+
+// A basic value type's value methods and parameter class.
+template <class T>
+struct TTypeDeBase;
+#define ZV_TYPE_DE_BASE(Suffixe, T, M, P) \
+  template <>                             \
+  struct TTypeDeBase<T> {                 \
+    using Methodes = M;                   \
+    using Parametre = P;                  \
+  };
+ZV_TYPES_DE_BASE(ZV_TYPE_DE_BASE)
+#undef ZV_TYPE_DE_BASE
 
 // The registry links.
 class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee {
