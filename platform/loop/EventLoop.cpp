@@ -286,6 +286,8 @@ struct EventLoop::Impl {
     turn = (source + 1) % kSources;
     ++turnsSincePoll;
   }
+  // The interest set changed: the next turn of the descriptors polls.
+  void PollSoon() { turnsSincePoll = kPollInterval; }
   // Sleeps until something is waiting, a wake-up, a quit or `deadline`.
   void Wait(std::optional<Clock::time_point> deadline);
 
@@ -530,6 +532,7 @@ EventLoop::WatchId EventLoop::Impl::Watch(int fd, unsigned events, std::function
   watches.emplace(static_cast<std::uint64_t>(id),
                   WatchEntry{fd, events, nesting == Nestable, false,
                              std::make_shared<std::function<void(unsigned)>>(std::move(fn))});
+  PollSoon();
   return id;
 }
 
@@ -543,6 +546,7 @@ void EventLoop::Impl::ModifyWatch(WatchId id, unsigned events) {
     if (epoll_ctl(epoll, EPOLL_CTL_MOD, it->second.fd, &ev) < 0) ThrowErrno("EventLoop::ModifyWatch");
   }
   it->second.events = events;
+  PollSoon();
   for (Ready& r : ready)
     if (r.id == id) r.events &= Reportable(events);
   std::erase_if(ready, [](const Ready& r) { return r.events == 0; });
@@ -589,6 +593,7 @@ void EventLoop::Impl::ResumeOuterLevel() {
     // descriptor.
     epoll_ctl(epoll, EPOLL_CTL_ADD, it->second.fd, &ev);
   }
+  PollSoon();
 }
 
 void EventLoop::Impl::PollDescriptors(int timeoutMs) {
@@ -668,7 +673,6 @@ bool EventLoop::Impl::HasPending() {
 
 bool EventLoop::Impl::DispatchOne() {
   ResumeOuterLevel();
-  bool polled = false;
   for (int k = 0; k < kSources; ++k) {
     int source = (turn + k) % kSources;
     switch (static_cast<Source>(source)) {
@@ -685,18 +689,16 @@ bool EventLoop::Impl::DispatchOne() {
         DispatchTimer();
         return true;
       case Source::Descriptor:
-        if (ready.empty() && turnsSincePoll >= kPollInterval) {
-          PollDescriptors(0);
-          polled = true;
-        }
+        if (ready.empty() && turnsSincePoll >= kPollInterval) PollDescriptors(0);
         if (ready.empty()) break;
         Took(source);
         DispatchDescriptor();
         return true;
     }
   }
-  // Nothing else is waiting: the descriptors are looked at before saying so.
-  if (polled) return false;
+  // Nothing else is waiting: the descriptors are looked at before saying so,
+  // unless nothing ran since they last were.
+  if (turnsSincePoll == 0) return false;
   PollDescriptors(0);
   if (ready.empty()) return false;
   Took(static_cast<int>(Source::Descriptor));
