@@ -51,6 +51,10 @@ std::chrono::milliseconds BoundedDelay(std::chrono::milliseconds delay) {
   return std::clamp(delay, delay.zero(), kLongestDelay);
 }
 
+void RequireItem(const std::function<void()>& item) {
+  if (!item) throw std::invalid_argument("EventLoop::Post: empty item");
+}
+
 [[noreturn]] void ThrowErrno(const char* what) { throw std::system_error(errno, std::system_category(), what); }
 
 // Registers one of the loop's own descriptors for reading; on failure closes
@@ -140,43 +144,35 @@ struct EventLoop::Inbox {
     if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
   }
 
-  // False, leaving `item` with the caller, once the loop is gone.
-  bool Post(std::function<void()>& item, Nesting nesting) {
-    if (!item) throw std::invalid_argument("EventLoop::Post: empty item");
+  // Makes `change` (to what the loop looks at) under the lock and wakes the
+  // loop if needed; false, with nothing done, once the loop is gone.
+  template <class Change>
+  bool Deliver(Change&& change) {
     bool wake;
     {
       std::lock_guard lock(mutex);
       if (!open) return false;
-      posted.push_back(Item{std::move(item), nesting == Nestable});
+      change();
       wake = WakeNeededLocked();
     }
     if (wake) WriteWake();
     return true;
+  }
+
+  // False, leaving `item` with the caller, once the loop is gone.
+  bool Post(std::function<void()>& item, Nesting nesting) {
+    return Deliver([&] { posted.push_back(Item{std::move(item), nesting == Nestable}); });
   }
 
   bool PostQuit(int code) {
-    bool wake;
-    {
-      std::lock_guard lock(mutex);
-      if (!open) return false;
+    return Deliver([&] {
       if (!quit.load(std::memory_order_relaxed)) exitCode = code;
       quit.store(true, std::memory_order_release);
-      wake = WakeNeededLocked();
-    }
-    if (wake) WriteWake();
-    return true;
+    });
   }
 
   bool Wakeup() {
-    bool wake;
-    {
-      std::lock_guard lock(mutex);
-      if (!open) return false;
-      wakeRequested.store(true, std::memory_order_release);
-      wake = WakeNeededLocked();
-    }
-    if (wake) WriteWake();
-    return true;
+    return Deliver([&] { wakeRequested.store(true, std::memory_order_release); });
   }
 
   // Whether the call being made (under `mutex`, after it changed what the
@@ -769,7 +765,10 @@ EventLoop* EventLoop::Current() { return tCurrent; }
 
 bool EventLoop::IsOwnerThread() const { return std::this_thread::get_id() == impl_->inbox->owner; }
 
-void EventLoop::Post(std::function<void()> item, Nesting nesting) { impl_->inbox->Post(item, nesting); }
+void EventLoop::Post(std::function<void()> item, Nesting nesting) {
+  RequireItem(item);
+  impl_->inbox->Post(item, nesting);
+}
 
 void EventLoop::PostQuit(int exitCode) { impl_->inbox->PostQuit(exitCode); }
 
@@ -890,11 +889,8 @@ EventLoop::Poster::~Poster() {
 }
 
 bool EventLoop::Poster::Post(std::function<void()> item, Nesting nesting) const {
-  if (!inbox_) {
-    if (!item) throw std::invalid_argument("EventLoop::Post: empty item");
-    return false;
-  }
-  return inbox_->Post(item, nesting);
+  RequireItem(item);
+  return inbox_ && inbox_->Post(item, nesting);
 }
 
 bool EventLoop::Poster::PostQuit(int exitCode) const { return inbox_ && inbox_->PostQuit(exitCode); }
