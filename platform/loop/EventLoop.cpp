@@ -669,6 +669,7 @@ bool EventLoop::Impl::HasPending() {
 
 bool EventLoop::Impl::DispatchOne() {
   ResumeOuterLevel();
+  bool polled = false;
   for (int k = 0; k < kSources; ++k) {
     int source = (turn + k) % kSources;
     switch (static_cast<Source>(source)) {
@@ -685,16 +686,18 @@ bool EventLoop::Impl::DispatchOne() {
         DispatchTimer();
         return true;
       case Source::Descriptor:
-        if (ready.empty() && turnsSincePoll >= kPollInterval) PollDescriptors(0);
+        if (ready.empty() && turnsSincePoll >= kPollInterval) {
+          PollDescriptors(0);
+          polled = true;
+        }
         if (ready.empty()) break;
         Took(source);
         DispatchDescriptor();
         return true;
     }
   }
-  // Nothing else is waiting: the descriptors are looked at before saying so,
-  // unless nothing ran since they last were.
-  if (turnsSincePoll == 0) return false;
+  // Nothing else is waiting: the descriptors are looked at before saying so.
+  if (polled) return false;
   PollDescriptors(0);
   if (ready.empty()) return false;
   Took(static_cast<int>(Source::Descriptor));

@@ -22,8 +22,9 @@
 // promised. Each dispatch runs exactly one callback. The descriptors that one
 // poll of the kernel reports ready are all dispatched, one per turn, before
 // the kernel is polled again; while posted items or timers keep the loop
-// busy it looks for newly ready descriptors only every few turns, and always
-// before it concludes that nothing is waiting.
+// busy it looks for newly ready descriptors only every few turns (and after
+// a watch is added or changed), and always before it concludes that nothing
+// is waiting.
 //
 // Wake-ups. Posting from the owner thread costs no system call: the loop
 // looks at its queue before it sleeps. From another thread, the first post

@@ -757,6 +757,25 @@ TEST(EventLoop, DescriptorsReadyAfterOnePollAreAllDispatchedBeforeTheNext) {
   for (auto id : ids) loop.Unwatch(id);
 }
 
+TEST(EventLoop, DescriptorReadyWhileTheIdleHandlerWorksInSlicesIsDispatchedNext) {
+  EventLoop loop;
+  Pipe p;
+  int calls = 0;
+  auto id = loop.Watch(p.reader(), EventLoop::Readable, [&](unsigned) {
+    ++calls;
+    p.Take();
+  });
+  int slices = 0;
+  loop.SetIdleHandler([&](bool& done) {
+    done = false;
+    if (++slices == 3) p.Put('x');
+  });
+  for (int i = 0; i < 10 && calls == 0; ++i) loop.HandleMessage();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(slices, 3);
+  loop.Unwatch(id);
+}
+
 TEST(EventLoop, ANewWatchOnAReusedDescriptorIsNotToldTheOldOnesReadiness) {
   EventLoop loop;
   auto a = std::make_unique<Pipe>();
