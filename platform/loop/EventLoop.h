@@ -41,7 +41,7 @@
 // While nested, everything may run: posted items, timers and descriptor
 // callbacks, including a second request of the same kind as the one that is
 // waiting, EXCEPT the posted items and the watches marked `NotNestable`: they
-// wait for the outer level (`NestingDepth()` back to 0). A not-nestable watch
+// wait for the outer level (`NestingDepth()` back to 0). Timers always run. A not-nestable watch
 // that is ready while nested is taken out of the kernel's interest set until
 // the outer level resumes, so that a socket nobody reads (or a hung-up one)
 // does not keep the pump awake; being level-triggered, it is reported again
