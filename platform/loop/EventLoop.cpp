@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/signalfd.h>
@@ -9,14 +10,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <climits>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 thread_local EventLoop* tCurrent = nullptr;
 
@@ -26,12 +37,23 @@ constexpr std::uint64_t kSignalTag = UINT64_MAX;
 
 constexpr int kSources = 3;
 constexpr std::size_t kBatch = 64;
+// While other sources keep the loop busy, the descriptors are polled (without
+// blocking) once every this many turns.
+constexpr unsigned kPollInterval = 16;
 // Below this many cancelled entries the schedule is not worth compacting.
 constexpr std::size_t kCompactFloor = 64;
 
 // Longer delays are cut to this one (a century), so that no deadline
 // overflows the clock.
 constexpr std::chrono::milliseconds kLongestDelay = std::chrono::hours(24 * 365 * 100);
+
+std::chrono::milliseconds BoundedDelay(std::chrono::milliseconds delay) {
+  return std::clamp(delay, delay.zero(), kLongestDelay);
+}
+
+void RequireItem(const std::function<void()>& item) {
+  if (!item) throw std::invalid_argument("EventLoop::Post: empty item");
+}
 
 [[noreturn]] void ThrowErrno(const char* what) { throw std::system_error(errno, std::system_category(), what); }
 
@@ -48,31 +70,39 @@ void AddOwnDescriptor(int epoll, int fd, std::uint64_t tag) {
   }
 }
 
+// The readiness bits and their epoll flags.
+struct EventBit {
+  unsigned bit;
+  std::uint32_t epoll;
+};
+constexpr EventBit kEventBits[] = {
+    {EventLoop::Readable, EPOLLIN},     {EventLoop::Writable, EPOLLOUT}, {EventLoop::Error, EPOLLERR},
+    {EventLoop::HangUp, EPOLLHUP},      {EventLoop::PeerClosed, EPOLLRDHUP},
+};
+// The bits a watch asks for; the others are reported unasked.
+constexpr unsigned kInterestBits = EventLoop::Readable | EventLoop::Writable | EventLoop::PeerClosed;
+
 std::uint32_t ToEpoll(unsigned events) {
   std::uint32_t e = 0;
-  if (events & EventLoop::Readable) e |= EPOLLIN;
-  if (events & EventLoop::Writable) e |= EPOLLOUT;
+  for (const EventBit& b : kEventBits)
+    if (events & kInterestBits & b.bit) e |= b.epoll;
   return e;
 }
 
 unsigned FromEpoll(std::uint32_t e) {
   unsigned r = 0;
-  if (e & EPOLLIN) r |= EventLoop::Readable;
-  if (e & EPOLLOUT) r |= EventLoop::Writable;
-  if (e & EPOLLERR) r |= EventLoop::Error;
-  if (e & EPOLLHUP) r |= EventLoop::HangUp;
+  for (const EventBit& b : kEventBits)
+    if (e & b.epoll) r |= b.bit;
   return r;
 }
 
 // What a watch with interest `events` may be told about.
-unsigned Reportable(unsigned events) {
-  return (events & (EventLoop::Readable | EventLoop::Writable)) | EventLoop::Error | EventLoop::HangUp;
-}
+unsigned Reportable(unsigned events) { return (events & kInterestBits) | EventLoop::Error | EventLoop::HangUp; }
 
 // Milliseconds from now until `t`, rounded up so that a sleep never ends
 // before `t`; 0 when `t` has passed.
-int MillisecondsUntil(std::chrono::steady_clock::time_point t) {
-  auto left = t - std::chrono::steady_clock::now();
+int MillisecondsUntil(Clock::time_point t) {
+  auto left = t - Clock::now();
   if (left <= left.zero()) return 0;
   auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
   return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
@@ -90,104 +120,323 @@ void Guarded(const std::shared_ptr<std::function<void(std::exception_ptr)>>& han
   }
 }
 
-// Counts a nested pump for as long as it runs.
-class NestingScope {
- public:
-  explicit NestingScope(int& depth) : depth_(depth) { ++depth_; }
-  ~NestingScope() { --depth_; }
-  NestingScope(const NestingScope&) = delete;
-  NestingScope& operator=(const NestingScope&) = delete;
-
- private:
-  int& depth_;
-};
-
 }  // namespace
 
-EventLoop::EventLoop() : owner_(std::this_thread::get_id()) {
-  if (tCurrent) throw std::logic_error("EventLoop: this thread already has an event loop");
-  sigemptyset(&signalSet_);
-  sigemptyset(&blockedByLoop_);
-  epoll_ = epoll_create1(EPOLL_CLOEXEC);
-  if (epoll_ < 0) ThrowErrno("epoll_create1");
-  wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (wakeFd_ < 0) {
+// --- Inbox -----------------------------------------------------------------
+
+// What other threads reach: the posted items, the quit and the wake-up
+// descriptor. Reference-counted by the loop and by its posters, so that a
+// poster may outlive the loop; once the loop is gone (`open` false) every
+// call through it is dropped.
+struct EventLoop::Inbox {
+  struct Item {
+    std::function<void()> fn;
+    bool nestable;
+  };
+
+  explicit Inbox(int fd) : wakeFd(fd), owner(std::this_thread::get_id()) {}
+  ~Inbox() { close(wakeFd); }
+  Inbox(const Inbox&) = delete;
+  Inbox& operator=(const Inbox&) = delete;
+
+  void Acquire() { refs.fetch_add(1, std::memory_order_relaxed); }
+  void Release() {
+    if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+
+  // Makes `change` (to what the loop looks at) under the lock and wakes the
+  // loop if needed; false, with nothing done, once the loop is gone.
+  template <class Change>
+  bool Deliver(Change&& change) {
+    bool wake;
+    {
+      std::lock_guard lock(mutex);
+      if (!open) return false;
+      change();
+      wake = WakeNeededLocked();
+    }
+    if (wake) WriteWake();
+    return true;
+  }
+
+  // False, leaving `item` with the caller, once the loop is gone.
+  bool Post(std::function<void()>& item, Nesting nesting) {
+    return Deliver([&] { posted.push_back(Item{std::move(item), nesting == Nestable}); });
+  }
+
+  bool PostQuit(int code) {
+    return Deliver([&] {
+      if (!quit.load(std::memory_order_relaxed)) exitCode = code;
+      quit.store(true, std::memory_order_release);
+    });
+  }
+
+  bool Wakeup() {
+    return Deliver([&] { wakeRequested.store(true, std::memory_order_release); });
+  }
+
+  // Whether the call being made (under `mutex`, after it changed what the
+  // loop looks at) must write to the wake-up descriptor. The owner thread
+  // looks at the inbox before it sleeps: it never needs one. Another thread
+  // writes only if no write is outstanding since the loop last drained it.
+  bool WakeNeededLocked() {
+    if (wakePending || std::this_thread::get_id() == owner) return false;
+    wakePending = true;
+    return true;
+  }
+
+  void WriteWake() {
+    wakeWrites.fetch_add(1, std::memory_order_relaxed);
+    std::uint64_t one = 1;
+    // EAGAIN means the counter is already far from zero: the loop is awake.
+    if (write(wakeFd, &one, sizeof one) < 0) {
+    }
+  }
+
+  // Owner thread, once the poll reported the wake-up descriptor. The loop
+  // looks at the inbox after this and before it sleeps, so what was posted
+  // without a write of its own is seen.
+  void Drain() {
+    std::uint64_t count;
+    if (read(wakeFd, &count, sizeof count) < 0) {
+    }
+    std::lock_guard lock(mutex);
+    wakePending = false;
+  }
+
+  // Owner thread, at the loop's end: what is still posted, now to be
+  // destroyed by the caller outside the lock (an item's destructor may post).
+  std::deque<Item> Close() {
+    std::lock_guard lock(mutex);
+    open = false;
+    return std::exchange(posted, {});
+  }
+
+  std::atomic<long> refs{1};
+  const int wakeFd;
+  const std::thread::id owner;
+
+  std::mutex mutex;  // guards what follows, up to `quit`
+  std::deque<Item> posted;
+  int exitCode = 0;
+  bool open = true;
+  bool wakePending = false;  // written to the descriptor and not yet drained
+
+  std::atomic<bool> quit{false};
+  std::atomic<bool> wakeRequested{false};
+  std::atomic<std::uint64_t> wakeWrites{0};
+};
+
+// --- The loop's state ------------------------------------------------------
+
+struct EventLoop::Impl {
+  struct Timer {
+    std::shared_ptr<std::function<void()>> fn;
+    std::chrono::milliseconds period;
+    bool repeat;
+    std::uint64_t sequence;  // of its live entry in the schedule
+  };
+  struct Scheduled {
+    Clock::time_point due;
+    std::uint64_t sequence;
+    TimerId id;
+    // Orders the heap so that its top is the earliest (then oldest) entry.
+    bool operator<(const Scheduled& o) const { return due != o.due ? due > o.due : sequence > o.sequence; }
+  };
+  struct WatchEntry {
+    int fd;
+    unsigned events;
+    bool nestable;
+    bool parked;  // out of the interest set until the outer level resumes
+    std::shared_ptr<std::function<void(unsigned)>> fn;
+  };
+  struct Ready {
+    WatchId id;
+    unsigned events;
+  };
+  enum class Source { Posted, Timer, Descriptor };
+
+  Impl();
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  bool Terminated() const { return inbox->quit.load(std::memory_order_acquire); }
+
+  TimerId AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat);
+  void CancelTimer(TimerId id);
+  bool RestartTimer(TimerId id, std::chrono::milliseconds delay);
+  WatchId Watch(int fd, unsigned events, std::function<void(unsigned)> fn, Nesting nesting);
+  void ModifyWatch(WatchId id, unsigned events);
+  void Unwatch(WatchId id);
+  void QuitOnSignals(std::initializer_list<int> signals);
+  bool HasPending();
+  void HandleMessage();
+  bool RunUntil(const std::function<bool()>& predicate, std::optional<std::chrono::milliseconds> timeout);
+  void ProcessPending();
+
+  // Dispatches one waiting item; false when nothing was waiting.
+  bool DispatchOne();
+  // Notes that `source` is being dispatched: the next turn starts after it.
+  void Took(int source) {
+    turn = (source + 1) % kSources;
+    ++turnsSincePoll;
+  }
+  // The interest set changed: the next turn of the descriptors polls.
+  void PollSoon() { turnsSincePoll = kPollInterval; }
+  // Sleeps until something is waiting, a wake-up, a quit or `deadline`.
+  void Wait(std::optional<Clock::time_point> deadline);
+
+  // Posted items.
+  bool PostedWaiting();
+  std::function<void()> TakePosted();
+  void DeferNotNestableLocked();
+
+  // Timers.
+  void Schedule(TimerId id, Timer& t, Clock::time_point due);
+  // Counts one more entry of the schedule that no longer fires, and drops
+  // them all once they outnumber the live ones.
+  void NoteStaleEntry();
+  // Drops stale entries from the top of the schedule; the earliest live
+  // entry, or nullptr.
+  const Scheduled* NextTimer();
+  bool TimerDue();
+  void DispatchTimer();
+
+  // Descriptors.
+  void PollDescriptors(int timeoutMs);
+  void DispatchDescriptor();
+  void Park(std::uint64_t tag, WatchEntry& w);
+  // On entering a nested pump: the not-nestable readiness already collected
+  // waits for the outer level.
+  void ParkCollected();
+  // At the outer level: the parked watches go back into the interest set.
+  void ResumeOuterLevel();
+  void DrainSignals();
+
+  // Counts a nested pump for as long as it runs.
+  class NestingScope {
+   public:
+    explicit NestingScope(Impl& loop) : loop_(loop) {
+      ++loop_.nesting;
+      loop_.ParkCollected();
+    }
+    ~NestingScope() { --loop_.nesting; }
+    NestingScope(const NestingScope&) = delete;
+    NestingScope& operator=(const NestingScope&) = delete;
+
+   private:
+    Impl& loop_;
+  };
+
+  Inbox* inbox = nullptr;  // one reference
+  int epoll = -1;
+  int signalFd = -1;
+  sigset_t signalSet;      // the signals `QuitOnSignals` asked for
+  sigset_t blockedByLoop;  // those it blocked itself (to unblock again)
+
+  // Not-nestable posted items taken from the inbox while nested, in their
+  // posting order; they run first once back at the outer level.
+  std::deque<std::function<void()>> deferred;
+
+  std::unordered_map<std::uint64_t, Timer> timers;
+  std::vector<Scheduled> schedule;  // a min-heap on (due, sequence)
+  std::size_t staleEntries = 0;     // entries that no longer fire still in it
+  std::uint64_t nextTimer = 1;
+  std::uint64_t nextSequence = 1;
+
+  std::unordered_map<std::uint64_t, WatchEntry> watches;
+  std::deque<Ready> ready;            // collected by the last poll, not yet dispatched
+  std::vector<std::uint64_t> parked;  // may name watches removed since
+  std::uint64_t nextWatch = 1;
+
+  // Shared so that a handler may replace itself while it runs.
+  std::shared_ptr<std::function<void(bool&)>> idle;
+  std::shared_ptr<std::function<void(std::exception_ptr)>> onException;
+  int nesting = 0;
+  int turn = 0;                           // the source whose turn it is to be dispatched first
+  unsigned turnsSincePoll = kPollInterval;  // the first turn of the descriptors polls
+  std::uint64_t polls = 0;
+  std::uint64_t blockingPolls = 0;
+};
+
+EventLoop::Impl::Impl() {
+  sigemptyset(&signalSet);
+  sigemptyset(&blockedByLoop);
+  epoll = epoll_create1(EPOLL_CLOEXEC);
+  if (epoll < 0) ThrowErrno("epoll_create1");
+  int wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wakeFd < 0) {
     int e = errno;
-    close(epoll_);
+    close(epoll);
     throw std::system_error(e, std::system_category(), "eventfd");
   }
   try {
-    AddOwnDescriptor(epoll_, wakeFd_, kWakeTag);
+    AddOwnDescriptor(epoll, wakeFd, kWakeTag);  // closes it on failure
   } catch (...) {
-    close(epoll_);
+    close(epoll);
     throw;
   }
-  tCurrent = this;
+  inbox = new Inbox(wakeFd);
 }
 
-EventLoop::~EventLoop() {
-  assert(IsOwnerThread());
-  if (signalFd_ >= 0) {
-    close(signalFd_);
+EventLoop::Impl::~Impl() {
+  // Destroyed here, on the owner thread, without running; posts made from
+  // now on (by their destructors too) are dropped.
+  { auto left = inbox->Close(); }
+  deferred.clear();
+  if (signalFd >= 0) {
+    close(signalFd);
     // Occurrences still pending would strike with their default action as
     // soon as they are unblocked: the loop that meant to handle them is gone.
     timespec zero{};
-    while (sigtimedwait(&blockedByLoop_, nullptr, &zero) > 0) {
+    while (sigtimedwait(&blockedByLoop, nullptr, &zero) > 0) {
     }
-    pthread_sigmask(SIG_UNBLOCK, &blockedByLoop_, nullptr);
+    pthread_sigmask(SIG_UNBLOCK, &blockedByLoop, nullptr);
   }
-  close(wakeFd_);
-  close(epoll_);
-  if (tCurrent == this) tCurrent = nullptr;
+  close(epoll);
+  inbox->Release();  // closes the wake-up descriptor once no poster holds it
 }
 
-EventLoop* EventLoop::Current() { return tCurrent; }
+// --- Posted items ----------------------------------------------------------
 
-// --- Any thread ----------------------------------------------------------
-
-void EventLoop::Post(std::function<void()> item) {
-  if (!item) throw std::invalid_argument("EventLoop::Post: empty item");
-  {
-    std::lock_guard lock(mutex_);
-    posted_.push_back(std::move(item));
-  }
-  Signal();
-}
-
-void EventLoop::PostQuit(int exitCode) {
-  {
-    std::lock_guard lock(mutex_);
-    if (!quit_.load(std::memory_order_relaxed)) exitCode_ = exitCode;
-    quit_.store(true, std::memory_order_release);
-  }
-  Signal();
-}
-
-void EventLoop::Wakeup() {
-  wakeRequested_.store(true, std::memory_order_release);
-  Signal();
-}
-
-int EventLoop::ExitCode() const {
-  std::lock_guard lock(mutex_);
-  return exitCode_;
-}
-
-void EventLoop::Signal() {
-  std::uint64_t one = 1;
-  // EAGAIN means the counter is already far from zero: the loop is awake.
-  if (write(wakeFd_, &one, sizeof one) < 0) {
+void EventLoop::Impl::DeferNotNestableLocked() {
+  auto& posted = inbox->posted;
+  while (!posted.empty() && !posted.front().nestable) {
+    deferred.push_back(std::move(posted.front().fn));
+    posted.pop_front();
   }
 }
 
-// --- Timers --------------------------------------------------------------
+bool EventLoop::Impl::PostedWaiting() {
+  if (nesting == 0 && !deferred.empty()) return true;
+  std::lock_guard lock(inbox->mutex);
+  if (nesting > 0) DeferNotNestableLocked();
+  return !inbox->posted.empty();
+}
 
-EventLoop::TimerId EventLoop::AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat) {
-  assert(IsOwnerThread());
+std::function<void()> EventLoop::Impl::TakePosted() {
+  std::function<void()> item;
+  if (nesting == 0 && !deferred.empty()) {
+    item = std::move(deferred.front());
+    deferred.pop_front();
+    return item;
+  }
+  std::lock_guard lock(inbox->mutex);
+  if (nesting > 0) DeferNotNestableLocked();
+  if (inbox->posted.empty()) return item;
+  item = std::move(inbox->posted.front().fn);
+  inbox->posted.pop_front();
+  return item;
+}
+
+// --- Timers ----------------------------------------------------------------
+
+EventLoop::TimerId EventLoop::Impl::AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat) {
   if (!fn) throw std::invalid_argument("EventLoop::AddTimer: empty callback");
-  delay = std::clamp(delay, delay.zero(), kLongestDelay);
-  TimerId id{nextTimer_++};
-  Timer& t = timers_[static_cast<std::uint64_t>(id)];
+  delay = BoundedDelay(delay);
+  TimerId id{nextTimer++};
+  Timer& t = timers[static_cast<std::uint64_t>(id)];
   t.fn = std::make_shared<std::function<void()>>(std::move(fn));
   t.period = delay;
   t.repeat = repeat;
@@ -195,51 +444,65 @@ EventLoop::TimerId EventLoop::AddTimer(std::chrono::milliseconds delay, std::fun
   return id;
 }
 
-void EventLoop::Schedule(TimerId id, Timer& t, Clock::time_point due) {
-  t.sequence = nextSequence_++;
-  schedule_.push_back(Scheduled{due, t.sequence, id});
-  std::push_heap(schedule_.begin(), schedule_.end());
+void EventLoop::Impl::Schedule(TimerId id, Timer& t, Clock::time_point due) {
+  t.sequence = nextSequence++;
+  schedule.push_back(Scheduled{due, t.sequence, id});
+  std::push_heap(schedule.begin(), schedule.end());
 }
 
-void EventLoop::CancelTimer(TimerId id) {
-  assert(IsOwnerThread());
-  if (timers_.erase(static_cast<std::uint64_t>(id)) == 0) return;
-  // The entry of a timer that is firing has already left the schedule; any
-  // other one stays there, stale, until it comes up or the schedule is
-  // compacted (a time-out re-armed on every read must not make it grow).
-  ++staleEntries_;
-  if (staleEntries_ > kCompactFloor && staleEntries_ > timers_.size()) {
-    std::erase_if(schedule_, [this](const Scheduled& s) {
-      auto it = timers_.find(static_cast<std::uint64_t>(s.id));
-      return it == timers_.end() || it->second.sequence != s.sequence;
-    });
-    std::make_heap(schedule_.begin(), schedule_.end());
-    staleEntries_ = 0;
-  }
+// A timer that is known has exactly one live entry in the schedule (a
+// repeating timer that is firing has already been scheduled again; a one-shot
+// timer that is firing is no longer known): cancelling or restarting it
+// leaves that entry stale. Stale entries stay until they come up or the
+// schedule is compacted, so that a time-out re-armed on every read does not
+// make it grow.
+void EventLoop::Impl::NoteStaleEntry() {
+  ++staleEntries;
+  if (staleEntries <= kCompactFloor || staleEntries <= timers.size()) return;
+  std::erase_if(schedule, [this](const Scheduled& s) {
+    auto it = timers.find(static_cast<std::uint64_t>(s.id));
+    return it == timers.end() || it->second.sequence != s.sequence;
+  });
+  std::make_heap(schedule.begin(), schedule.end());
+  staleEntries = 0;
 }
 
-const EventLoop::Scheduled* EventLoop::NextTimer() {
-  while (!schedule_.empty()) {
-    const Scheduled& top = schedule_.front();
-    auto it = timers_.find(static_cast<std::uint64_t>(top.id));
-    if (it != timers_.end() && it->second.sequence == top.sequence) return &top;
-    std::pop_heap(schedule_.begin(), schedule_.end());
-    schedule_.pop_back();
-    if (staleEntries_ > 0) --staleEntries_;
+void EventLoop::Impl::CancelTimer(TimerId id) {
+  if (timers.erase(static_cast<std::uint64_t>(id)) == 0) return;
+  NoteStaleEntry();
+}
+
+bool EventLoop::Impl::RestartTimer(TimerId id, std::chrono::milliseconds delay) {
+  auto it = timers.find(static_cast<std::uint64_t>(id));
+  if (it == timers.end()) return false;
+  it->second.period = BoundedDelay(delay);
+  Schedule(id, it->second, Clock::now() + it->second.period);
+  NoteStaleEntry();
+  return true;
+}
+
+const EventLoop::Impl::Scheduled* EventLoop::Impl::NextTimer() {
+  while (!schedule.empty()) {
+    const Scheduled& top = schedule.front();
+    auto it = timers.find(static_cast<std::uint64_t>(top.id));
+    if (it != timers.end() && it->second.sequence == top.sequence) return &top;
+    std::pop_heap(schedule.begin(), schedule.end());
+    schedule.pop_back();
+    if (staleEntries > 0) --staleEntries;
   }
   return nullptr;
 }
 
-bool EventLoop::TimerDue() {
+bool EventLoop::Impl::TimerDue() {
   const Scheduled* next = NextTimer();
   return next && next->due <= Clock::now();
 }
 
-void EventLoop::DispatchTimer() {
-  Scheduled fired = schedule_.front();
-  std::pop_heap(schedule_.begin(), schedule_.end());
-  schedule_.pop_back();
-  auto it = timers_.find(static_cast<std::uint64_t>(fired.id));
+void EventLoop::Impl::DispatchTimer() {
+  Scheduled fired = schedule.front();
+  std::pop_heap(schedule.begin(), schedule.end());
+  schedule.pop_back();
+  auto it = timers.find(static_cast<std::uint64_t>(fired.id));
   auto fn = it->second.fn;  // survives a cancel from inside the callback
   if (it->second.repeat) {
     Clock::time_point next = fired.due + it->second.period;
@@ -247,56 +510,97 @@ void EventLoop::DispatchTimer() {
     if (next <= now) next = now + it->second.period;
     Schedule(fired.id, it->second, next);
   } else {
-    timers_.erase(it);
+    timers.erase(it);
   }
-  Guarded(onException_, [&] { (*fn)(); });
+  Guarded(onException, [&] { (*fn)(); });
 }
 
-// --- Descriptors ---------------------------------------------------------
+// --- Descriptors -----------------------------------------------------------
 
-EventLoop::WatchId EventLoop::Watch(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn) {
-  assert(IsOwnerThread());
+EventLoop::WatchId EventLoop::Impl::Watch(int fd, unsigned events, std::function<void(unsigned)> fn,
+                                          Nesting nesting) {
   if (!fn) throw std::invalid_argument("EventLoop::Watch: empty callback");
-  WatchId id{nextWatch_++};
+  WatchId id{nextWatch++};
   epoll_event ev{};
   ev.events = ToEpoll(events);
   ev.data.u64 = static_cast<std::uint64_t>(id);
-  if (epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev) < 0) ThrowErrno("EventLoop::Watch");
-  watches_.emplace(static_cast<std::uint64_t>(id),
-                   WatchEntry{fd, events, std::make_shared<std::function<void(unsigned)>>(std::move(fn))});
+  if (epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &ev) < 0) ThrowErrno("EventLoop::Watch");
+  watches.emplace(static_cast<std::uint64_t>(id),
+                  WatchEntry{fd, events, nesting == Nestable, false,
+                             std::make_shared<std::function<void(unsigned)>>(std::move(fn))});
+  PollSoon();
   return id;
 }
 
-void EventLoop::ModifyWatch(WatchId id, unsigned events) {
-  assert(IsOwnerThread());
-  auto it = watches_.find(static_cast<std::uint64_t>(id));
-  if (it == watches_.end()) return;
-  epoll_event ev{};
-  ev.events = ToEpoll(events);
-  ev.data.u64 = static_cast<std::uint64_t>(id);
-  if (epoll_ctl(epoll_, EPOLL_CTL_MOD, it->second.fd, &ev) < 0) ThrowErrno("EventLoop::ModifyWatch");
+void EventLoop::Impl::ModifyWatch(WatchId id, unsigned events) {
+  auto it = watches.find(static_cast<std::uint64_t>(id));
+  if (it == watches.end()) return;
+  if (!it->second.parked) {  // a parked watch gets its new bits when it resumes
+    epoll_event ev{};
+    ev.events = ToEpoll(events);
+    ev.data.u64 = static_cast<std::uint64_t>(id);
+    if (epoll_ctl(epoll, EPOLL_CTL_MOD, it->second.fd, &ev) < 0) ThrowErrno("EventLoop::ModifyWatch");
+  }
   it->second.events = events;
-  for (Ready& r : ready_)
+  PollSoon();
+  for (Ready& r : ready)
     if (r.id == id) r.events &= Reportable(events);
-  std::erase_if(ready_, [](const Ready& r) { return r.events == 0; });
+  std::erase_if(ready, [](const Ready& r) { return r.events == 0; });
 }
 
-void EventLoop::Unwatch(WatchId id) {
-  assert(IsOwnerThread());
-  auto it = watches_.find(static_cast<std::uint64_t>(id));
-  if (it == watches_.end()) return;
+void EventLoop::Impl::Unwatch(WatchId id) {
+  auto it = watches.find(static_cast<std::uint64_t>(id));
+  if (it == watches.end()) return;
   // Fails only if the descriptor was closed first, which already removed it.
-  epoll_ctl(epoll_, EPOLL_CTL_DEL, it->second.fd, nullptr);
-  watches_.erase(it);
-  std::erase_if(ready_, [id](const Ready& r) { return r.id == id; });
+  if (!it->second.parked) epoll_ctl(epoll, EPOLL_CTL_DEL, it->second.fd, nullptr);
+  watches.erase(it);
+  std::erase_if(ready, [id](const Ready& r) { return r.id == id; });
 }
 
-void EventLoop::PollDescriptors(int timeoutMs) {
+void EventLoop::Impl::Park(std::uint64_t tag, WatchEntry& w) {
+  // Removed rather than muted: epoll reports a hang-up or an error whatever
+  // the interest bits, and a level-triggered report would wake every poll.
+  epoll_ctl(epoll, EPOLL_CTL_DEL, w.fd, nullptr);
+  w.parked = true;
+  parked.push_back(tag);
+}
+
+void EventLoop::Impl::ParkCollected() {
+  std::erase_if(ready, [this](const Ready& r) {
+    auto tag = static_cast<std::uint64_t>(r.id);
+    WatchEntry& w = watches.at(tag);
+    if (w.nestable) return false;
+    Park(tag, w);
+    return true;
+  });
+}
+
+void EventLoop::Impl::ResumeOuterLevel() {
+  if (nesting > 0 || parked.empty()) return;
+  for (std::uint64_t tag : std::exchange(parked, {})) {
+    auto it = watches.find(tag);
+    if (it == watches.end() || !it->second.parked) continue;
+    it->second.parked = false;
+    epoll_event ev{};
+    ev.events = ToEpoll(it->second.events);
+    ev.data.u64 = tag;
+    // Fails only if the caller closed the descriptor while it was watched:
+    // the watch then stays silent, as epoll leaves the watch of a closed
+    // descriptor.
+    epoll_ctl(epoll, EPOLL_CTL_ADD, it->second.fd, &ev);
+  }
+  PollSoon();
+}
+
+void EventLoop::Impl::PollDescriptors(int timeoutMs) {
   // Level-triggered: polling again before the collected readiness has been
   // dispatched would report the same descriptors twice.
-  assert(ready_.empty());
+  assert(ready.empty());
+  ++polls;
+  if (timeoutMs != 0) ++blockingPolls;
+  turnsSincePoll = 0;
   epoll_event events[kBatch];
-  int n = epoll_wait(epoll_, events, static_cast<int>(kBatch), timeoutMs);
+  int n = epoll_wait(epoll, events, static_cast<int>(kBatch), timeoutMs);
   if (n < 0) {
     if (errno == EINTR) return;
     ThrowErrno("epoll_wait");
@@ -304,33 +608,30 @@ void EventLoop::PollDescriptors(int timeoutMs) {
   for (int i = 0; i < n; ++i) {
     std::uint64_t tag = events[i].data.u64;
     if (tag == kWakeTag) {
-      DrainWakeups();
+      inbox->Drain();
     } else if (tag == kSignalTag) {
       DrainSignals();
-    } else if (auto it = watches_.find(tag); it != watches_.end()) {
-      unsigned ready = FromEpoll(events[i].events) & Reportable(it->second.events);
-      if (ready) ready_.push_back(Ready{WatchId{tag}, ready});
+    } else if (auto it = watches.find(tag); it != watches.end()) {
+      if (nesting > 0 && !it->second.nestable) {
+        Park(tag, it->second);
+        continue;
+      }
+      unsigned r = FromEpoll(events[i].events) & Reportable(it->second.events);
+      if (r) ready.push_back(Ready{WatchId{tag}, r});
     }
   }
 }
 
-void EventLoop::DispatchDescriptor() {
-  Ready r = ready_.front();
-  ready_.pop_front();
-  auto fn = watches_.at(static_cast<std::uint64_t>(r.id)).fn;  // survives an Unwatch from inside
-  Guarded(onException_, [&] { (*fn)(r.events); });
+void EventLoop::Impl::DispatchDescriptor() {
+  Ready r = ready.front();
+  ready.pop_front();
+  auto fn = watches.at(static_cast<std::uint64_t>(r.id)).fn;  // survives an Unwatch from inside
+  Guarded(onException, [&] { (*fn)(r.events); });
 }
 
-void EventLoop::DrainWakeups() {
-  std::uint64_t count;
-  if (read(wakeFd_, &count, sizeof count) < 0) {
-  }
-}
+// --- Signals ---------------------------------------------------------------
 
-// --- Signals -------------------------------------------------------------
-
-void EventLoop::QuitOnSignals(std::initializer_list<int> signals) {
-  assert(IsOwnerThread());
+void EventLoop::Impl::QuitOnSignals(std::initializer_list<int> signals) {
   sigset_t add;
   sigemptyset(&add);
   for (int s : signals)
@@ -339,74 +640,76 @@ void EventLoop::QuitOnSignals(std::initializer_list<int> signals) {
   if (int e = pthread_sigmask(SIG_BLOCK, &add, &before); e != 0)
     throw std::system_error(e, std::system_category(), "pthread_sigmask");
   for (int s : signals) {
-    if (!sigismember(&before, s)) sigaddset(&blockedByLoop_, s);
-    sigaddset(&signalSet_, s);
+    if (!sigismember(&before, s)) sigaddset(&blockedByLoop, s);
+    sigaddset(&signalSet, s);
   }
-  int fd = signalfd(signalFd_, &signalSet_, SFD_NONBLOCK | SFD_CLOEXEC);
+  int fd = signalfd(signalFd, &signalSet, SFD_NONBLOCK | SFD_CLOEXEC);
   if (fd < 0) ThrowErrno("signalfd");
-  if (signalFd_ < 0) {
-    AddOwnDescriptor(epoll_, fd, kSignalTag);
-    signalFd_ = fd;
+  if (signalFd < 0) {
+    AddOwnDescriptor(epoll, fd, kSignalTag);
+    signalFd = fd;
   }
 }
 
-void EventLoop::DrainSignals() {
+void EventLoop::Impl::DrainSignals() {
   signalfd_siginfo info;
   bool caught = false;
-  while (read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) caught = true;
-  if (caught) PostQuit(0);
+  while (read(signalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) caught = true;
+  if (caught) inbox->PostQuit(0);
 }
 
-// --- Pumping -------------------------------------------------------------
+// --- Pumping ---------------------------------------------------------------
 
-bool EventLoop::PostedWaiting() {
-  std::lock_guard lock(mutex_);
-  return !posted_.empty();
-}
-
-bool EventLoop::HasPending() {
-  assert(IsOwnerThread());
-  if (PostedWaiting() || TimerDue() || !ready_.empty()) return true;
+bool EventLoop::Impl::HasPending() {
+  ResumeOuterLevel();
+  if (PostedWaiting() || TimerDue() || !ready.empty()) return true;
   PollDescriptors(0);
-  return !ready_.empty();
+  return !ready.empty();
 }
 
-bool EventLoop::DispatchOne() {
+bool EventLoop::Impl::DispatchOne() {
+  ResumeOuterLevel();
+  bool polled = false;
   for (int k = 0; k < kSources; ++k) {
-    int source = (turn_ + k) % kSources;
+    int source = (turn + k) % kSources;
     switch (static_cast<Source>(source)) {
       case Source::Posted: {
-        std::function<void()> item;
-        {
-          std::lock_guard lock(mutex_);
-          if (posted_.empty()) break;
-          item = std::move(posted_.front());
-          posted_.pop_front();
-        }
-        turn_ = (source + 1) % kSources;
-        Guarded(onException_, item);
+        std::function<void()> item = TakePosted();
+        if (!item) break;
+        Took(source);
+        Guarded(onException, item);
         return true;
       }
       case Source::Timer:
         if (!TimerDue()) break;
-        turn_ = (source + 1) % kSources;
+        Took(source);
         DispatchTimer();
         return true;
       case Source::Descriptor:
-        if (ready_.empty()) PollDescriptors(0);
-        if (ready_.empty()) break;
-        turn_ = (source + 1) % kSources;
+        if (ready.empty() && turnsSincePoll >= kPollInterval) {
+          PollDescriptors(0);
+          polled = true;
+        }
+        if (ready.empty()) break;
+        Took(source);
         DispatchDescriptor();
         return true;
     }
   }
-  return false;
+  // Nothing else is waiting: the descriptors are looked at before saying so.
+  if (polled) return false;
+  PollDescriptors(0);
+  if (ready.empty()) return false;
+  Took(static_cast<int>(Source::Descriptor));
+  DispatchDescriptor();
+  return true;
 }
 
-void EventLoop::Wait(std::optional<Clock::time_point> deadline) {
+void EventLoop::Impl::Wait(std::optional<Clock::time_point> deadline) {
+  ResumeOuterLevel();
   for (;;) {
-    if (Terminated() || wakeRequested_.exchange(false, std::memory_order_acq_rel)) return;
-    if (PostedWaiting() || !ready_.empty()) return;
+    if (Terminated() || inbox->wakeRequested.exchange(false, std::memory_order_acq_rel)) return;
+    if (PostedWaiting() || !ready.empty()) return;
     const Scheduled* next = NextTimer();
     if (next && next->due <= Clock::now()) return;
     int timeout = -1;
@@ -420,34 +723,17 @@ void EventLoop::Wait(std::optional<Clock::time_point> deadline) {
   }
 }
 
-void EventLoop::SetIdleHandler(std::function<void(bool& done)> idle) {
-  assert(IsOwnerThread());
-  idle_ = idle ? std::make_shared<std::function<void(bool&)>>(std::move(idle)) : nullptr;
-}
-
-void EventLoop::SetExceptionHandler(std::function<void(std::exception_ptr)> handler) {
-  assert(IsOwnerThread());
-  onException_ = handler ? std::make_shared<std::function<void(std::exception_ptr)>>(std::move(handler)) : nullptr;
-}
-
-void EventLoop::HandleMessage() {
-  assert(IsOwnerThread());
+void EventLoop::Impl::HandleMessage() {
   if (DispatchOne()) return;
   bool done = true;
-  if (auto idle = idle_) Guarded(onException_, [&] { (*idle)(done); });
+  if (auto handler = idle) Guarded(onException, [&] { (*handler)(done); });
   if (done) Wait(std::nullopt);
 }
 
-int EventLoop::Run() {
-  assert(IsOwnerThread());
-  while (!Terminated()) HandleMessage();
-  return ExitCode();
-}
-
-bool EventLoop::RunUntil(std::function<bool()> predicate, std::optional<std::chrono::milliseconds> timeout) {
-  assert(IsOwnerThread());
+bool EventLoop::Impl::RunUntil(const std::function<bool()>& predicate,
+                               std::optional<std::chrono::milliseconds> timeout) {
   if (!predicate) throw std::invalid_argument("EventLoop::RunUntil: empty predicate");
-  NestingScope scope(nesting_);
+  NestingScope scope(*this);
   std::optional<Clock::time_point> deadline;
   if (timeout) deadline = Clock::now() + std::min(*timeout, kLongestDelay);
   for (;;) {
@@ -458,11 +744,160 @@ bool EventLoop::RunUntil(std::function<bool()> predicate, std::optional<std::chr
   }
 }
 
-void EventLoop::ProcessPending() {
-  assert(IsOwnerThread());
-  NestingScope scope(nesting_);
+void EventLoop::Impl::ProcessPending() {
+  NestingScope scope(*this);
   while (!Terminated() && DispatchOne()) {
   }
 }
+
+// --- EventLoop -------------------------------------------------------------
+
+EventLoop::EventLoop() : impl_(nullptr) {
+  if (tCurrent) throw std::logic_error("EventLoop: this thread already has an event loop");
+  impl_ = new Impl;
+  tCurrent = this;
+}
+
+EventLoop::~EventLoop() {
+  assert(IsOwnerThread());
+  delete impl_;
+  if (tCurrent == this) tCurrent = nullptr;
+}
+
+EventLoop* EventLoop::Current() { return tCurrent; }
+
+bool EventLoop::IsOwnerThread() const { return std::this_thread::get_id() == impl_->inbox->owner; }
+
+void EventLoop::Post(std::function<void()> item, Nesting nesting) {
+  RequireItem(item);
+  impl_->inbox->Post(item, nesting);
+}
+
+void EventLoop::PostQuit(int exitCode) { impl_->inbox->PostQuit(exitCode); }
+
+bool EventLoop::Terminated() const { return impl_->Terminated(); }
+
+void EventLoop::Wakeup() { impl_->inbox->Wakeup(); }
+
+EventLoop::Poster EventLoop::GetPoster() const {
+  impl_->inbox->Acquire();
+  return Poster(impl_->inbox);
+}
+
+int EventLoop::ExitCode() const {
+  std::lock_guard lock(impl_->inbox->mutex);
+  return impl_->inbox->exitCode;
+}
+
+EventLoop::TimerId EventLoop::AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat) {
+  assert(IsOwnerThread());
+  return impl_->AddTimer(delay, std::move(fn), repeat);
+}
+
+void EventLoop::CancelTimer(TimerId id) {
+  assert(IsOwnerThread());
+  impl_->CancelTimer(id);
+}
+
+bool EventLoop::RestartTimer(TimerId id, std::chrono::milliseconds delay) {
+  assert(IsOwnerThread());
+  return impl_->RestartTimer(id, delay);
+}
+
+EventLoop::WatchId EventLoop::Watch(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn,
+                                    Nesting nesting) {
+  assert(IsOwnerThread());
+  return impl_->Watch(fd, events, std::move(fn), nesting);
+}
+
+void EventLoop::ModifyWatch(WatchId id, unsigned events) {
+  assert(IsOwnerThread());
+  impl_->ModifyWatch(id, events);
+}
+
+void EventLoop::Unwatch(WatchId id) {
+  assert(IsOwnerThread());
+  impl_->Unwatch(id);
+}
+
+bool EventLoop::HasPending() {
+  assert(IsOwnerThread());
+  return impl_->HasPending();
+}
+
+void EventLoop::SetIdleHandler(std::function<void(bool& done)> idle) {
+  assert(IsOwnerThread());
+  impl_->idle = idle ? std::make_shared<std::function<void(bool&)>>(std::move(idle)) : nullptr;
+}
+
+void EventLoop::SetExceptionHandler(std::function<void(std::exception_ptr)> handler) {
+  assert(IsOwnerThread());
+  impl_->onException =
+      handler ? std::make_shared<std::function<void(std::exception_ptr)>>(std::move(handler)) : nullptr;
+}
+
+void EventLoop::HandleMessage() {
+  assert(IsOwnerThread());
+  impl_->HandleMessage();
+}
+
+int EventLoop::Run() {
+  assert(IsOwnerThread());
+  while (!impl_->Terminated()) impl_->HandleMessage();
+  return ExitCode();
+}
+
+bool EventLoop::RunUntil(std::function<bool()> predicate, std::optional<std::chrono::milliseconds> timeout) {
+  assert(IsOwnerThread());
+  return impl_->RunUntil(predicate, timeout);
+}
+
+void EventLoop::ProcessPending() {
+  assert(IsOwnerThread());
+  impl_->ProcessPending();
+}
+
+int EventLoop::NestingDepth() const { return impl_->nesting; }
+
+void EventLoop::QuitOnSignals(std::initializer_list<int> signals) {
+  assert(IsOwnerThread());
+  impl_->QuitOnSignals(signals);
+}
+
+EventLoop::Counters EventLoop::CountersForTesting() const {
+  Counters c;
+  c.polls = impl_->polls;
+  c.blockingPolls = impl_->blockingPolls;
+  c.wakeWrites = impl_->inbox->wakeWrites.load(std::memory_order_relaxed);
+  return c;
+}
+
+// --- Poster ----------------------------------------------------------------
+
+EventLoop::Poster::Poster(Inbox* inbox) noexcept : inbox_(inbox) {}
+
+EventLoop::Poster::Poster(const Poster& o) noexcept : inbox_(o.inbox_) {
+  if (inbox_) inbox_->Acquire();
+}
+
+EventLoop::Poster::Poster(Poster&& o) noexcept : inbox_(std::exchange(o.inbox_, nullptr)) {}
+
+EventLoop::Poster& EventLoop::Poster::operator=(Poster o) noexcept {
+  std::swap(inbox_, o.inbox_);
+  return *this;
+}
+
+EventLoop::Poster::~Poster() {
+  if (inbox_) inbox_->Release();
+}
+
+bool EventLoop::Poster::Post(std::function<void()> item, Nesting nesting) const {
+  RequireItem(item);
+  return inbox_ && inbox_->Post(item, nesting);
+}
+
+bool EventLoop::Poster::PostQuit(int exitCode) const { return inbox_ && inbox_->PostQuit(exitCode); }
+
+bool EventLoop::Poster::Wakeup() const { return inbox_ && inbox_->Wakeup(); }
 
 }  // namespace plat

@@ -10,14 +10,27 @@
 // never touch those, they only post work to the main thread.
 //
 // Thread contract: `Post`, `PostQuit`, `Wakeup` and `Terminated` are safe from
-// any thread (the loop must outlive those calls). Everything else REQUIRES:
-// the owner thread. Not copyable, not movable: callbacks and other threads
-// hold its address.
+// any thread (the loop must outlive those calls). A thread that may outlive
+// the loop posts through a `Poster` (see `GetPoster`): once the loop is gone
+// its posts are dropped. Everything else REQUIRES: the owner thread. Not
+// copyable, not movable: callbacks and other threads hold its address.
 //
-// Dispatch order. Items posted to the loop run in posting order. Between the
-// three sources (posted items, due timers, ready descriptors) the loop takes
-// turns, so that none starves the others; no other order between sources is
-// promised. Each dispatch runs exactly one callback.
+// Dispatch order. Items posted to the loop run in posting order (but see
+// "Nested pumps" for the items marked `NotNestable`). Between the three
+// sources (posted items, due timers, ready descriptors) the loop takes turns,
+// so that none starves the others; no other order between sources is
+// promised. Each dispatch runs exactly one callback. The descriptors that one
+// poll of the kernel reports ready are all dispatched, one per turn, before
+// the kernel is polled again; while posted items or timers keep the loop
+// busy it looks for newly ready descriptors only every few turns (and after
+// a watch is added or changed), and always before it concludes that nothing
+// is waiting.
+//
+// Wake-ups. Posting from the owner thread costs no system call: the loop
+// looks at its queue before it sleeps. From another thread, the first post
+// (or quit, or `Wakeup`) after the loop last woke writes to the loop's
+// wake-up descriptor once; the following ones, until the loop has woken,
+// write nothing.
 //
 // Exceptions thrown by a callback (or by the idle handler) go to the
 // exception handler when one is set, and the loop goes on; otherwise they
@@ -25,39 +38,41 @@
 //
 // Nested pumps. An item may pump the loop itself while it waits for something
 // (the reply to a synchronous network order): `RunUntil` and `ProcessPending`.
-// While nested, EVERYTHING may run: posted items, timers and descriptor
+// While nested, everything may run: posted items, timers and descriptor
 // callbacks, including a second request of the same kind as the one that is
-// waiting. The idle handler never runs while nested. `NestingDepth()` counts
-// the nested pumps active on the stack (0 when dispatching from `Run` or a
-// bare `HandleMessage`); code that must refuse re-entry (the web server serves
-// one request at a time) checks it itself, the loop refuses nothing. A quit
-// posted while nested ends the nested pump (it returns false) and stays
-// pending, so every enclosing pump and the outer `Run` end too.
+// waiting, EXCEPT the posted items and the watches marked `NotNestable`: they
+// wait for the outer level (`NestingDepth()` back to 0). Timers always run. A not-nestable watch
+// that is ready while nested is taken out of the kernel's interest set until
+// the outer level resumes, so that a socket nobody reads (or a hung-up one)
+// does not keep the pump awake; being level-triggered, it is reported again
+// then if it is still ready. A not-nestable posted item runs at the outer
+// level before the items posted after it, but the nestable items posted after
+// it may already have run inside the pump. The idle handler never runs while
+// nested. `NestingDepth()` counts the nested pumps active on the stack (0 when
+// dispatching from `Run` or a bare `HandleMessage`); code that must refuse
+// re-entry (the web server serves one request at a time) marks its sources
+// not nestable or checks the depth itself. A quit posted while nested ends
+// the nested pump (it returns false) and stays pending, so every enclosing
+// pump and the outer `Run` end too.
 //
 // WARNING: whatever an item held before it pumps (iterators, references into
 // containers, "I am the only one running" assumptions) may be invalidated by
 // the items that run inside the nested pump.
 #pragma once
 
-#include <signal.h>
-
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <initializer_list>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
-#include <unordered_map>
-#include <vector>
 
 namespace plat {
 
 class EventLoop {
+  struct Inbox;
+  struct Impl;
+
  public:
   // Identifies a timer or a watched descriptor for as long as the loop lives;
   // never reused. The value-initialised id ({}) identifies nothing.
@@ -65,39 +80,81 @@ class EventLoop {
   enum class WatchId : std::uint64_t {};
 
   // Interest and readiness bits of a watched descriptor. `Error` and
-  // `HangUp` are always reported, whether asked for or not.
+  // `HangUp` are always reported, whether asked for or not. `PeerClosed`,
+  // when asked for, reports that the peer of a stream socket has shut down
+  // its sending side (what it sent before can still be read), or closed.
   static constexpr unsigned Readable = 1;
   static constexpr unsigned Writable = 2;
   static constexpr unsigned Error = 4;
   static constexpr unsigned HangUp = 8;
+  static constexpr unsigned PeerClosed = 16;
+
+  // Whether a posted item or a watch may run inside a nested pump.
+  enum Nesting { Nestable, NotNestable };
+
+  // What the loop has done so far, for tests that show how much it works
+  // and sleeps.
+  struct Counters {
+    std::uint64_t polls = 0;          // calls to the kernel's readiness wait
+    std::uint64_t blockingPolls = 0;  // those that could sleep
+    std::uint64_t wakeWrites = 0;     // writes to the wake-up descriptor
+  };
+
+  // A copyable handle through which any thread posts to the loop, and may
+  // keep after the loop is gone: then every post is dropped (the item is
+  // destroyed without running, in the posting thread) and answers false.
+  // A default-constructed poster drops every post.
+  class Poster {
+   public:
+    Poster() noexcept = default;
+    Poster(const Poster& o) noexcept;
+    Poster(Poster&& o) noexcept;
+    Poster& operator=(Poster o) noexcept;
+    ~Poster();
+
+    // As `EventLoop::Post`, `PostQuit` and `Wakeup`; true when the loop
+    // still exists and took the call.
+    bool Post(std::function<void()> item, Nesting nesting = Nestable) const;
+    bool PostQuit(int exitCode = 0) const;
+    bool Wakeup() const;
+
+   private:
+    friend class EventLoop;
+    explicit Poster(Inbox* inbox) noexcept;
+    Inbox* inbox_ = nullptr;
+  };
 
   // Creates the loop of the calling thread, which becomes its owner.
   // Throws std::logic_error if the thread already has a loop, and
   // std::system_error if the kernel refuses its descriptors.
   EventLoop();
-  // Items still posted are destroyed without running. Signals blocked by
-  // `QuitOnSignals` are unblocked again (their pending occurrences dropped).
+  // Items still posted are destroyed without running; later posts through a
+  // `Poster` are dropped. Signals blocked by `QuitOnSignals` are unblocked
+  // again (their pending occurrences dropped).
   ~EventLoop();
   EventLoop(const EventLoop&) = delete;
   EventLoop& operator=(const EventLoop&) = delete;
 
   // The loop of the calling thread, or nullptr when it has none.
   static EventLoop* Current();
-  bool IsOwnerThread() const { return std::this_thread::get_id() == owner_; }
+  bool IsOwnerThread() const;
 
   // --- Safe from any thread -------------------------------------------
 
   // Queues `item` to run on the owner thread after the items posted before
-  // it. An empty function is refused (std::invalid_argument).
-  void Post(std::function<void()> item);
+  // it; a `NotNestable` item waits for the outer level (see "Nested pumps").
+  // An empty function is refused (std::invalid_argument).
+  void Post(std::function<void()> item, Nesting nesting = Nestable);
   // Asks `Run` to return `exitCode` once the current item has finished.
   // `Terminated()` is true from this call on and stays true; the first
   // exit code posted wins.
   void PostQuit(int exitCode = 0);
-  bool Terminated() const { return quit_.load(std::memory_order_acquire); }
+  bool Terminated() const;
   // Makes a blocked wait (in `HandleMessage` or a nested pump) return; if the
   // loop is not waiting, the next wait returns at once.
   void Wakeup();
+  // A handle that posts to this loop and that may outlive it.
+  Poster GetPoster() const;
 
   // --- Owner thread only ----------------------------------------------
 
@@ -111,14 +168,22 @@ class EventLoop {
   // The timer will not fire again. Unknown or already cancelled ids are
   // ignored; safe from inside the timer's own callback.
   void CancelTimer(TimerId id);
+  // Makes the timer due `delay` from now instead of when it was due (a
+  // time-out pushed back on every exchange); `delay` also becomes the period
+  // of a repeating timer. Delays are taken as by `AddTimer`. False, and
+  // nothing done, for an unknown or cancelled id and for a one-shot timer
+  // that has already fired (even from inside its own callback).
+  bool RestartTimer(TimerId id, std::chrono::milliseconds delay);
 
   // Watches descriptor `fd` (socket, pipe, eventfd... anything epoll takes;
   // not a regular file) for the `events` bits, calling `fn(readyEvents)` on
   // the owner thread while it is ready (level-triggered: a readable socket
-  // that is not read is reported again). One watch per descriptor at a time.
-  // The descriptor stays the caller's: unwatch it before closing it.
+  // that is not read is reported again). A `NotNestable` watch is not
+  // reported while nested (see "Nested pumps"). One watch per descriptor at
+  // a time. The descriptor stays the caller's: unwatch it before closing it.
   // Throws std::system_error when the kernel refuses the descriptor.
-  WatchId Watch(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn);
+  WatchId Watch(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn,
+                Nesting nesting = Nestable);
   // Replaces the interest bits. A readiness already collected but not yet
   // dispatched is narrowed to the new bits. Unknown ids are ignored.
   void ModifyWatch(WatchId id, unsigned events);
@@ -127,9 +192,10 @@ class EventLoop {
   // ignored; safe from inside any callback, its own included.
   void Unwatch(WatchId id);
 
-  // True when a posted item, a due timer or a ready descriptor is waiting.
-  // Polls the descriptors without blocking; what it finds is kept for the
-  // next dispatch. A pending quit alone is not "something waiting".
+  // True when a posted item, a due timer or a ready descriptor is waiting
+  // that may run at the current nesting depth. Polls the descriptors without
+  // blocking; what it finds is kept for the next dispatch. A pending quit
+  // alone is not "something waiting".
   bool HasPending();
 
   // Called by `HandleMessage` when nothing is waiting, with `done` preset to
@@ -153,21 +219,22 @@ class EventLoop {
   int Run();
   int ExitCode() const;
 
-  // Nested pump: dispatches whatever is waiting, sleeping in between, until
-  // `predicate()` holds (returns true), or `timeout` has passed since the call
-  // (returns false), or a quit is posted (returns false; the quit stays
-  // pending). The predicate is checked on entry and after every dispatch.
-  // Without a time-out, only the predicate or a quit ends it. Never calls
-  // the idle handler. Counts in `NestingDepth()` while it runs.
-  bool RunUntil(std::function<bool()> predicate, std::optional<std::chrono::milliseconds> timeout);
-  // Nested pump: dispatches everything that is waiting (including what the
-  // dispatched items add) without sleeping, and returns when nothing is left
-  // or a quit is posted. Never calls the idle handler. Counts in
+  // Nested pump: dispatches whatever is waiting and may run while nested,
+  // sleeping in between, until `predicate()` holds (returns true), or
+  // `timeout` has passed since the call (returns false), or a quit is posted
+  // (returns false; the quit stays pending). The predicate is checked on
+  // entry and after every dispatch. Without a time-out, only the predicate
+  // or a quit ends it. Never calls the idle handler. Counts in
   // `NestingDepth()` while it runs.
+  bool RunUntil(std::function<bool()> predicate, std::optional<std::chrono::milliseconds> timeout);
+  // Nested pump: dispatches everything that is waiting and may run while
+  // nested (including what the dispatched items add) without sleeping, and
+  // returns when nothing is left or a quit is posted. Never calls the idle
+  // handler. Counts in `NestingDepth()` while it runs.
   void ProcessPending();
   // Number of `RunUntil` / `ProcessPending` calls active on the owner
   // thread's stack.
-  int NestingDepth() const { return nesting_; }
+  int NestingDepth() const;
 
   // Turns each of `signals` (typically SIGTERM and SIGINT) into PostQuit(0).
   // The signals are blocked in the owner thread and read through a signalfd;
@@ -177,80 +244,10 @@ class EventLoop {
   // signals. Throws std::system_error if the kernel refuses.
   void QuitOnSignals(std::initializer_list<int> signals);
 
+  Counters CountersForTesting() const;
+
  private:
-  using Clock = std::chrono::steady_clock;
-
-  struct Timer {
-    std::shared_ptr<std::function<void()>> fn;
-    std::chrono::milliseconds period;
-    bool repeat;
-    std::uint64_t sequence;  // of its live entry in the schedule
-  };
-  struct Scheduled {
-    Clock::time_point due;
-    std::uint64_t sequence;
-    TimerId id;
-    // Orders the heap so that its top is the earliest (then oldest) entry.
-    bool operator<(const Scheduled& o) const {
-      return due != o.due ? due > o.due : sequence > o.sequence;
-    }
-  };
-  struct WatchEntry {
-    int fd;
-    unsigned events;
-    std::shared_ptr<std::function<void(unsigned)>> fn;
-  };
-  struct Ready {
-    WatchId id;
-    unsigned events;
-  };
-  enum class Source { Posted, Timer, Descriptor };
-
-  // Dispatches one waiting item; false when nothing was waiting.
-  bool DispatchOne();
-  bool PostedWaiting();
-  // Drops cancelled entries from the top of the schedule; the earliest live
-  // entry, or nullptr.
-  const Scheduled* NextTimer();
-  bool TimerDue();
-  void DispatchTimer();
-  void DispatchDescriptor();
-  void PollDescriptors(int timeoutMs);
-  // Sleeps until something is waiting, a wake-up, a quit or `deadline`.
-  void Wait(std::optional<Clock::time_point> deadline);
-  void Signal();
-  void DrainWakeups();
-  void DrainSignals();
-  void Schedule(TimerId id, Timer& t, Clock::time_point due);
-
-  const std::thread::id owner_;
-  int epoll_ = -1;
-  int wakeFd_ = -1;
-  int signalFd_ = -1;
-  sigset_t signalSet_;       // the signals `QuitOnSignals` asked for
-  sigset_t blockedByLoop_;   // those it blocked itself (to unblock again)
-
-  mutable std::mutex mutex_;  // guards posted_ and exitCode_
-  std::deque<std::function<void()>> posted_;
-  int exitCode_ = 0;
-  std::atomic<bool> quit_{false};
-  std::atomic<bool> wakeRequested_{false};
-
-  std::unordered_map<std::uint64_t, Timer> timers_;
-  std::vector<Scheduled> schedule_;  // a min-heap on (due, sequence)
-  std::size_t staleEntries_ = 0;     // entries of cancelled timers still in it
-  std::uint64_t nextTimer_ = 1;
-  std::uint64_t nextSequence_ = 1;
-
-  std::unordered_map<std::uint64_t, WatchEntry> watches_;
-  std::deque<Ready> ready_;
-  std::uint64_t nextWatch_ = 1;
-
-  // Shared so that a handler may replace itself while it runs.
-  std::shared_ptr<std::function<void(bool&)>> idle_;
-  std::shared_ptr<std::function<void(std::exception_ptr)>> onException_;
-  int nesting_ = 0;
-  int turn_ = 0;  // the source whose turn it is to be dispatched first
+  Impl* impl_;  // owned; the loop is neither copyable nor movable
 };
 
 }  // namespace plat

@@ -1,11 +1,16 @@
 #include "platform/loop/EventLoop.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -45,6 +50,49 @@ class Pipe {
   }
   void CloseWriter() {
     if (fds_[1] >= 0) close(fds_[1]);
+    fds_[1] = -1;
+  }
+
+ private:
+  std::array<int, 2> fds_{-1, -1};
+};
+
+// Two connected stream sockets, closed with the test: a local socket pair or
+// a TCP connection over the loopback interface.
+class Connection {
+ public:
+  enum Kind { Local, Tcp };
+  explicit Connection(Kind kind) {
+    if (kind == Local) {
+      if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_.data()) != 0)
+        throw std::runtime_error("socketpair");
+      return;
+    }
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    auto* sa = reinterpret_cast<sockaddr*>(&addr);
+    if (listener < 0 || bind(listener, sa, len) != 0 || listen(listener, 1) != 0 ||
+        getsockname(listener, sa, &len) != 0)
+      throw std::runtime_error("listen");
+    fds_[1] = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fds_[1] < 0 || connect(fds_[1], sa, len) != 0) throw std::runtime_error("connect");
+    fds_[0] = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    close(listener);
+    if (fds_[0] < 0) throw std::runtime_error("accept");
+  }
+  ~Connection() {
+    for (int fd : fds_)
+      if (fd >= 0) close(fd);
+  }
+  int mine() const { return fds_[0]; }
+  int peer() const { return fds_[1]; }
+  void PeerSends(char c) { ASSERT_EQ(send(fds_[1], &c, 1, MSG_NOSIGNAL), 1); }
+  void PeerShutsDownSending() { ASSERT_EQ(shutdown(fds_[1], SHUT_WR), 0); }
+  void PeerCloses() {
+    close(fds_[1]);
     fds_[1] = -1;
   }
 
@@ -449,6 +497,374 @@ TEST(EventLoop, QuitOnSignalsTurnsSigtermIntoQuit) {
   loop.Post([] { raise(SIGTERM); });
   EXPECT_EQ(loop.Run(), 0);
   EXPECT_TRUE(loop.Terminated());
+}
+
+// A not-nestable watch whose descriptor stays ready (its data unread, or its
+// peer gone) while an item waits in a nested pump.
+struct NotNestableCase {
+  const char* name;
+  bool peerCloses;           // otherwise the peer sends a byte nobody reads
+  bool collectedBeforehand;  // readiness already collected at the outer level
+};
+
+TEST(EventLoop, NotNestableWatchWaitsForTheOuterLevelWhileTheNestedPumpSleeps) {
+  const NotNestableCase cases[] = {
+      {"unread data", false, false},
+      {"unread data collected before nesting", false, true},
+      {"peer gone", true, false},
+      {"peer gone, collected before nesting", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventLoop loop;
+    ArmGuard(loop);
+    Connection conn(Connection::Local);
+    if (c.peerCloses) {
+      conn.PeerCloses();
+    } else {
+      conn.PeerSends('x');
+    }
+    int calls = 0;
+    int depthSeen = -1;
+    EventLoop::WatchId id{};
+    id = loop.Watch(conn.mine(), EventLoop::Readable, [&](unsigned) {
+      ++calls;
+      depthSeen = loop.NestingDepth();
+      loop.Unwatch(id);
+      loop.PostQuit(3);
+    }, EventLoop::NotNestable);
+    int callsWhileNested = -1;
+    int callsAfterNested = -1;
+    EventLoop::Counters before, after;
+    int nestableTicks = 0;
+    loop.Post([&] {
+      if (c.collectedBeforehand) {
+        EXPECT_TRUE(loop.HasPending());
+      }
+      loop.AddTimer(20ms, [&] { ++nestableTicks; }, false);  // nestable things still run
+      before = loop.CountersForTesting();
+      EXPECT_FALSE(loop.RunUntil([&] { return calls > 0; }, 200ms));
+      after = loop.CountersForTesting();
+      callsWhileNested = calls;
+      // Back at the outer level the descriptor is reported again; its
+      // callback runs after this item.
+      EXPECT_TRUE(loop.HasPending());
+      callsAfterNested = calls;
+    });
+    EXPECT_EQ(loop.Run(), 3);
+    EXPECT_EQ(callsWhileNested, 0);
+    EXPECT_EQ(callsAfterNested, 0);
+    EXPECT_EQ(nestableTicks, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(depthSeen, 0);
+    // It slept: a handful of polls in 200 ms (one per timer and time-out,
+    // and the one that found the descriptor ready), not one per turn.
+    EXPECT_LE(after.polls - before.polls, 5u);
+    EXPECT_GE(after.blockingPolls - before.blockingPolls, 1u);
+  }
+}
+
+TEST(EventLoop, NotNestableItemsWaitForTheOuterLevelAndRunFirstThere) {
+  EventLoop loop;
+  std::string ran;
+  std::optional<bool> pendingWhileNested;
+  EventLoop::Counters before, after;
+  loop.Post([&] {
+    loop.Post([&] { ran += 'N'; }, EventLoop::NotNestable);
+    loop.Post([&] {
+      ran += 'n';
+      pendingWhileNested = loop.HasPending();
+    });
+    loop.ProcessPending();
+    ran += '|';
+    before = loop.CountersForTesting();
+    EXPECT_FALSE(loop.RunUntil([] { return false; }, 30ms));
+    after = loop.CountersForTesting();
+    loop.Post([&] { ran += 'm'; });
+  });
+  loop.Post([&] { ran += 'o'; });
+  while (loop.HasPending()) loop.HandleMessage();
+  // 'o', posted before 'N', and 'n', posted after it, ran while nested; at
+  // the outer level 'N' runs before 'm', posted after it.
+  EXPECT_EQ(ran, "on|Nm");
+  EXPECT_EQ(pendingWhileNested, false);
+  EXPECT_LE(after.polls - before.polls, 4u);  // the waiting item did not keep the pump awake
+}
+
+TEST(EventLoop, PostsFromTheOwnerThreadWriteNoWakeUp) {
+  constexpr int kItems = 200000;
+  EventLoop loop;
+  int ran = 0;
+  loop.Post([&] {
+    for (int i = 0; i < kItems; ++i) loop.Post([&] { ++ran; });
+  });
+  loop.HandleMessage();
+  EventLoop::Counters between = loop.CountersForTesting();
+  while (ran < kItems) loop.HandleMessage();
+  EventLoop::Counters after = loop.CountersForTesting();
+  EXPECT_EQ(after.wakeWrites, 0u);
+  // While posted items keep it busy, the loop polls the descriptors only
+  // every few turns.
+  EXPECT_LE(after.polls - between.polls, static_cast<std::uint64_t>(kItems / 8));
+  EXPECT_EQ(after.blockingPolls, 0u);
+}
+
+TEST(EventLoop, PostsFromAnotherThreadWriteOneWakeUpPerWake) {
+  constexpr int kItems = 200000;
+  EventLoop loop;
+  ArmGuard(loop);
+  int ran = 0;
+  bool inOrder = true;
+  std::thread poster([&] {
+    for (int i = 0; i < kItems; ++i)
+      loop.Post([&, i] {
+        inOrder = inOrder && ran == i;
+        if (++ran == kItems) loop.PostQuit(6);
+      });
+  });
+  EXPECT_EQ(loop.Run(), 6);
+  poster.join();
+  EXPECT_TRUE(inOrder);
+  EventLoop::Counters c = loop.CountersForTesting();
+  // A write happens only when none is outstanding; each poll drains it.
+  EXPECT_LE(c.wakeWrites, c.polls + 1);
+  EXPECT_GE(c.wakeWrites, 1u);
+}
+
+// A timer restarted before it fired, with the delay it is restarted with.
+struct RestartCase {
+  const char* name;
+  std::chrono::milliseconds first;
+  std::chrono::milliseconds restarted;
+};
+
+TEST(EventLoop, RestartedTimerFiresOnceAtItsNewDeadline) {
+  const RestartCase cases[] = {
+      {"brought forward", std::chrono::hours(1), 20ms},
+      {"pushed back", 10ms, 80ms},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventLoop loop;
+    ArmGuard(loop);
+    int fired = 0;
+    std::chrono::steady_clock::time_point restartedAt, firedAt;
+    auto id = loop.AddTimer(c.first, [&] {
+      ++fired;
+      firedAt = std::chrono::steady_clock::now();
+      // Long enough for the first deadline of the pushed-back case to pass again.
+      loop.AddTimer(30ms, [&] { loop.PostQuit(); }, false);
+    }, false);
+    restartedAt = std::chrono::steady_clock::now();
+    EXPECT_TRUE(loop.RestartTimer(id, c.restarted));
+    loop.Run();
+    EXPECT_EQ(fired, 1);
+    EXPECT_GE(firedAt - restartedAt, c.restarted);
+    EXPECT_FALSE(loop.RestartTimer(id, 1ms));  // a fired one-shot timer is gone
+  }
+}
+
+TEST(EventLoop, RestartingARepeatingTimerChangesItsPeriod) {
+  EventLoop loop;
+  ArmGuard(loop);
+  int count = 0;
+  EventLoop::TimerId id{};
+  id = loop.AddTimer(std::chrono::hours(1), [&] {
+    if (++count == 3) {
+      loop.CancelTimer(id);
+      loop.PostQuit();
+    }
+  }, true);
+  EXPECT_TRUE(loop.RestartTimer(id, 1ms));
+  loop.Run();
+  EXPECT_EQ(count, 3);
+  EXPECT_FALSE(loop.RestartTimer(id, 1ms));                     // cancelled
+  EXPECT_FALSE(loop.RestartTimer(EventLoop::TimerId{}, 1ms));  // unknown
+  // A time-out pushed back again and again keeps the schedule small and sound.
+  bool fired = false;
+  auto timeout = loop.AddTimer(1h, [&] { fired = true; }, false);
+  for (int i = 0; i < 1000; ++i) EXPECT_TRUE(loop.RestartTimer(timeout, 1h));
+  EXPECT_TRUE(loop.RestartTimer(timeout, 0ms));
+  loop.HandleMessage();
+  EXPECT_TRUE(fired);
+}
+
+TEST(EventLoop, OneShotTimerCannotBeRestartedFromItsOwnCallback) {
+  EventLoop loop;
+  EventLoop::TimerId id{};
+  std::optional<bool> restarted;
+  id = loop.AddTimer(0ms, [&] { restarted = loop.RestartTimer(id, 0ms); }, false);
+  loop.HandleMessage();
+  EXPECT_EQ(restarted, false);
+  EXPECT_FALSE(loop.HasPending());
+}
+
+// What a watched stream socket reports after its peer's shutdown or close.
+struct HalfCloseCase {
+  const char* name;
+  Connection::Kind kind;
+  unsigned interest;
+  bool fullClose;
+  unsigned expected;
+};
+
+TEST(EventLoop, ReportsAPeersHalfClose) {
+  constexpr unsigned R = EventLoop::Readable, P = EventLoop::PeerClosed, H = EventLoop::HangUp;
+  const HalfCloseCase cases[] = {
+      {"local, shut down sending", Connection::Local, R | P, false, R | P},
+      {"tcp, shut down sending", Connection::Tcp, R | P, false, R | P},
+      {"tcp, only the half-close asked", Connection::Tcp, P, false, P},
+      {"tcp, half-close not asked", Connection::Tcp, R, false, R},
+      {"tcp, peer closed", Connection::Tcp, R | P, true, R | P},
+      {"local, peer closed", Connection::Local, R | P, true, R | P | H},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventLoop loop;
+    Connection conn(c.kind);
+    unsigned got = 0;
+    auto id = loop.Watch(conn.mine(), c.interest, [&](unsigned ready) { got = ready; });
+    EXPECT_FALSE(loop.HasPending());
+    if (c.fullClose) {
+      conn.PeerCloses();
+    } else {
+      conn.PeerShutsDownSending();
+    }
+    ASSERT_TRUE(loop.RunUntil([&] { return got != 0; }, kGuard));
+    EXPECT_EQ(got, c.expected);
+    loop.Unwatch(id);
+  }
+}
+
+TEST(EventLoop, DescriptorsReadyAfterOnePollAreAllDispatchedBeforeTheNext) {
+  constexpr int kPipes = 8;
+  EventLoop loop;
+  std::vector<std::unique_ptr<Pipe>> pipes;
+  std::vector<EventLoop::WatchId> ids;
+  std::vector<int> calls(kPipes, 0);
+  for (int i = 0; i < kPipes; ++i) {
+    pipes.push_back(std::make_unique<Pipe>());
+    pipes[i]->Put('a');
+    ids.push_back(loop.Watch(pipes[i]->reader(), EventLoop::Readable, [&, i](unsigned) {
+      ++calls[i];
+      pipes[i]->Take();
+    }));
+  }
+  EventLoop::Counters before = loop.CountersForTesting();
+  for (int i = 0; i < kPipes; ++i) loop.HandleMessage();
+  EXPECT_EQ(loop.CountersForTesting().polls - before.polls, 1u);
+  EXPECT_EQ(calls, std::vector<int>(kPipes, 1));
+  for (auto id : ids) loop.Unwatch(id);
+}
+
+TEST(EventLoop, DescriptorReadyWhileTheIdleHandlerWorksInSlicesIsDispatchedNext) {
+  EventLoop loop;
+  Pipe p;
+  int calls = 0;
+  auto id = loop.Watch(p.reader(), EventLoop::Readable, [&](unsigned) {
+    ++calls;
+    p.Take();
+  });
+  int slices = 0;
+  loop.SetIdleHandler([&](bool& done) {
+    done = false;
+    if (++slices == 3) p.Put('x');
+  });
+  for (int i = 0; i < 10 && calls == 0; ++i) loop.HandleMessage();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(slices, 3);
+  loop.Unwatch(id);
+}
+
+TEST(EventLoop, ANewWatchOnAReusedDescriptorIsNotToldTheOldOnesReadiness) {
+  EventLoop loop;
+  auto a = std::make_unique<Pipe>();
+  auto b = std::make_unique<Pipe>();
+  a->Put('a');
+  b->Put('b');
+  std::string ran;
+  EventLoop::WatchId ida{}, idb{};
+  std::unique_ptr<Pipe> replacement;
+  EventLoop::WatchId idr{};
+  auto onReady = [&](char name) {
+    ran += name;
+    // The first one dispatched replaces the other by a new, empty pipe,
+    // which the kernel is likely to give the same descriptor numbers.
+    EventLoop::WatchId& other = name == 'a' ? idb : ida;
+    std::unique_ptr<Pipe>& otherPipe = name == 'a' ? b : a;
+    loop.Unwatch(other);
+    otherPipe.reset();
+    replacement = std::make_unique<Pipe>();
+    idr = loop.Watch(replacement->reader(), EventLoop::Readable, [&](unsigned) { ran += 'r'; });
+  };
+  ida = loop.Watch(a->reader(), EventLoop::Readable, [&](unsigned) {
+    if (ran.empty()) onReady('a');
+  });
+  idb = loop.Watch(b->reader(), EventLoop::Readable, [&](unsigned) {
+    if (ran.empty()) onReady('b');
+  });
+  ASSERT_TRUE(loop.HasPending());  // one poll collects both descriptors
+  loop.HandleMessage();
+  EXPECT_EQ(ran.size(), 1u);
+  // The remaining watch is still readable, the replacement is not.
+  loop.HandleMessage();
+  EXPECT_EQ(ran.size(), 1u);
+  EXPECT_EQ(ran.find('r'), std::string::npos);
+  loop.Unwatch(ida);
+  loop.Unwatch(idb);
+  loop.Unwatch(idr);
+}
+
+TEST(EventLoop, PostsThroughAPosterAreDroppedOnceTheLoopIsGone) {
+  auto token = std::make_shared<int>(0);
+  EventLoop::Poster poster;
+  EXPECT_FALSE(poster.Post([token] {}));  // a default poster drops every post
+  EXPECT_EQ(token.use_count(), 1);
+  std::atomic<bool> stop{false};
+  std::atomic<int> accepted{0};
+  std::thread hammer;
+  int ran = 0;
+  {
+    EventLoop loop;
+    poster = loop.GetPoster();
+    EventLoop::Poster copy = poster;
+    // Posts through the poster run on the owner thread, in their order.
+    EXPECT_TRUE(copy.Post([&] { ran = ran * 10 + 1; }));
+    EXPECT_TRUE(copy.Post([&] { ran = ran * 10 + 2; }));
+    loop.HandleMessage();
+    loop.HandleMessage();
+    EXPECT_EQ(ran, 12);
+    // Posted and never run: destroyed with the loop.
+    EXPECT_TRUE(poster.Post([token] {}));
+    EXPECT_EQ(token.use_count(), 2);
+    // Another thread goes on posting while the loop is destroyed.
+    hammer = std::thread([copy = std::move(copy), token, &stop, &accepted] {
+      while (!stop.load()) {
+        if (!copy.Post([token] {})) break;
+        accepted.fetch_add(1);
+      }
+    });
+    while (accepted.load() < 100) std::this_thread::yield();
+  }
+  hammer.join();
+  EXPECT_EQ(token.use_count(), 1);  // every item was destroyed, none leaked
+  bool late = false;
+  EXPECT_FALSE(poster.Post([&late] { late = true; }));
+  EXPECT_FALSE(poster.Post([token] {}, EventLoop::NotNestable));
+  EXPECT_FALSE(poster.PostQuit(1));
+  EXPECT_FALSE(poster.Wakeup());
+  EXPECT_FALSE(late);
+  EXPECT_EQ(token.use_count(), 1);
+  EXPECT_THROW(poster.Post({}), std::invalid_argument);
+  stop = true;
+}
+
+TEST(EventLoop, PosterQuitEndsABlockedRun) {
+  EventLoop loop;
+  ArmGuard(loop);
+  std::thread other([poster = loop.GetPoster()] { EXPECT_TRUE(poster.PostQuit(8)); });
+  EXPECT_EQ(loop.Run(), 8);
+  other.join();
 }
 
 TEST(EventLoop, EmptyCallbacksAreRefused) {
