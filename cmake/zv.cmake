@@ -11,6 +11,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # optimising (a known false positive).
   list(APPEND ZV_WARNINGS -Wno-restrict)
 endif()
+# CI turns every warning of the project's own code into an error.
+option(ZV_WERROR "Treat the warnings of the project's own targets as errors" OFF)
+if(ZV_WERROR)
+  list(APPEND ZV_WARNINGS -Werror)
+endif()
 
 if(ZV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -23,7 +28,14 @@ endif()
 # targets are left out with a warning and the rest builds as usual). All the
 # code is then instrumented for coverage, and every other executable links
 # the sanitizer runtime that answers the coverage callbacks.
+#
+# Each fuzz target's seed corpus lives in testdata/fuzz/<target>/ beside the
+# CMakeLists.txt that declares its library. The list of targets, one
+# "<executable>\t<seed folder>" line each, is written to
+# ${CMAKE_BINARY_DIR}/fuzz_targets.txt for scripts/fuzz.sh.
 set(ZV_FUZZ_ACTIF OFF)
+set(ZV_FUZZ_LISTE ${CMAKE_BINARY_DIR}/fuzz_targets.txt)
+file(REMOVE ${ZV_FUZZ_LISTE})
 if(ZV_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(WARNING "ZV_FUZZ needs clang: the fuzz targets are left out")
@@ -82,6 +94,9 @@ function(zv_library name)
       add_executable(${cible} ${f})
       target_link_libraries(${cible} PRIVATE ${name})
       target_link_options(${cible} PRIVATE -fsanitize=fuzzer)
+      target_compile_options(${cible} PRIVATE ${ZV_WARNINGS})
+      file(APPEND ${ZV_FUZZ_LISTE}
+           "${CMAKE_CURRENT_BINARY_DIR}/${cible}\t${CMAKE_CURRENT_SOURCE_DIR}/testdata/fuzz/${cible}\n")
     endforeach()
   endif()
   if(ZV_TESTS AND tests)
