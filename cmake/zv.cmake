@@ -17,6 +17,23 @@ if(ZV_WERROR)
   list(APPEND ZV_WARNINGS -Werror)
 endif()
 
+# Precompiled headers: the heavy standard headers most sources use, compiled
+# once for all the libraries, and once more with GoogleTest and GoogleMock
+# for all the test executables (each target reuses the shared one). ccache
+# caches such compilations only with the sloppiness set below.
+option(ZV_PCH "Precompile the common standard headers (and GoogleTest for the tests)" ON)
+set(ZV_PCH_STD <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex>
+               <optional> <string> <string_view> <unordered_map> <vector>)
+set(ZV_PCH_TESTS ${ZV_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+if(ZV_PCH)
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache")
+      set(CMAKE_${lang}_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+          ${CMAKE_${lang}_COMPILER_LAUNCHER})
+    endif()
+  endforeach()
+endif()
+
 if(ZV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
@@ -60,6 +77,30 @@ if(ZV_FUZZ)
   endif()
 endif()
 
+# zv_pch(<target> <shared> <headers> [LIBS <target>...] [DEFS <definition>...])
+#   Makes <target> use the precompiled headers of <shared>, an object library
+#   made (on first use) of one empty source with the project's flags, the
+#   given libraries' usage requirements and definitions, so that the headers
+#   compile once for every target that shares them.
+function(zv_pch cible partage)
+  if(NOT ZV_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(ZP "" "" "HEADERS;LIBS;DEFS" ${ARGN})
+  if(NOT TARGET ${partage})
+    set(vide ${CMAKE_BINARY_DIR}/${partage}.cpp)
+    if(NOT EXISTS ${vide})
+      file(WRITE ${vide} "// Carries the precompiled headers ${partage} shares with its users.\n")
+    endif()
+    add_library(${partage} OBJECT ${vide})
+    target_compile_options(${partage} PRIVATE ${ZV_WARNINGS})
+    target_compile_definitions(${partage} PRIVATE ${ZP_DEFS})
+    target_link_libraries(${partage} PRIVATE ${ZP_LIBS})
+    target_precompile_headers(${partage} PRIVATE ${ZP_HEADERS})
+  endif()
+  target_precompile_headers(${cible} REUSE_FROM ${partage})
+endfunction()
+
 function(zv_library name)
   cmake_parse_arguments(ZL "" "" "DIRS;DEPS;TESTDEPS" ${ARGN})
   set(srcs)
@@ -88,6 +129,7 @@ function(zv_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ZL_DEPS})
+  zv_pch(${name} zv_pch_std HEADERS ${ZV_PCH_STD})
   if(ZV_FUZZ_ACTIF)
     foreach(f IN LISTS fuzz)
       get_filename_component(cible ${f} NAME_WE)
@@ -110,6 +152,8 @@ function(zv_library name)
     target_compile_options(${name}_tests PRIVATE ${ZV_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ZL_TESTDEPS} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    zv_pch(${name}_tests zv_pch_tests HEADERS ${ZV_PCH_TESTS} LIBS GTest::gtest GTest::gmock
+           DEFS ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "ZV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
