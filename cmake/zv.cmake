@@ -11,6 +11,28 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # optimising (a known false positive).
   list(APPEND ZV_WARNINGS -Wno-restrict)
 endif()
+# CI turns every warning of the project's own code into an error.
+option(ZV_WERROR "Treat the warnings of the project's own targets as errors" OFF)
+if(ZV_WERROR)
+  list(APPEND ZV_WARNINGS -Werror)
+endif()
+
+# Precompiled headers: the heavy standard headers most sources use, compiled
+# once for all the libraries, and once more with GoogleTest and GoogleMock
+# for all the test executables (each target reuses the shared one). ccache
+# caches such compilations only with the sloppiness set below.
+option(ZV_PCH "Precompile the common standard headers (and GoogleTest for the tests)" ON)
+set(ZV_PCH_STD <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex>
+               <optional> <string> <string_view> <unordered_map> <vector>)
+set(ZV_PCH_TESTS ${ZV_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+if(ZV_PCH)
+  foreach(lang C CXX)
+    if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache")
+      set(CMAKE_${lang}_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros
+          ${CMAKE_${lang}_COMPILER_LAUNCHER})
+    endif()
+  endforeach()
+endif()
 
 if(ZV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -23,7 +45,14 @@ endif()
 # targets are left out with a warning and the rest builds as usual). All the
 # code is then instrumented for coverage, and every other executable links
 # the sanitizer runtime that answers the coverage callbacks.
+#
+# Each fuzz target's seed corpus lives in testdata/fuzz/<target>/ beside the
+# CMakeLists.txt that declares its library. The list of targets, one
+# "<executable>\t<seed folder>" line each, is written to
+# ${CMAKE_BINARY_DIR}/fuzz_targets.txt for scripts/fuzz.sh.
 set(ZV_FUZZ_ACTIF OFF)
+set(ZV_FUZZ_LISTE ${CMAKE_BINARY_DIR}/fuzz_targets.txt)
+file(REMOVE ${ZV_FUZZ_LISTE})
 if(ZV_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(WARNING "ZV_FUZZ needs clang: the fuzz targets are left out")
@@ -47,6 +76,30 @@ if(ZV_FUZZ)
     endif()
   endif()
 endif()
+
+# zv_pch(<target> <shared> <headers> [LIBS <target>...] [DEFS <definition>...])
+#   Makes <target> use the precompiled headers of <shared>, an object library
+#   made (on first use) of one empty source with the project's flags, the
+#   given libraries' usage requirements and definitions, so that the headers
+#   compile once for every target that shares them.
+function(zv_pch cible partage)
+  if(NOT ZV_PCH)
+    return()
+  endif()
+  cmake_parse_arguments(ZP "" "" "HEADERS;LIBS;DEFS" ${ARGN})
+  if(NOT TARGET ${partage})
+    set(vide ${CMAKE_BINARY_DIR}/${partage}.cpp)
+    if(NOT EXISTS ${vide})
+      file(WRITE ${vide} "// Carries the precompiled headers ${partage} shares with its users.\n")
+    endif()
+    add_library(${partage} OBJECT ${vide})
+    target_compile_options(${partage} PRIVATE ${ZV_WARNINGS})
+    target_compile_definitions(${partage} PRIVATE ${ZP_DEFS})
+    target_link_libraries(${partage} PRIVATE ${ZP_LIBS})
+    target_precompile_headers(${partage} PRIVATE ${ZP_HEADERS})
+  endif()
+  target_precompile_headers(${cible} REUSE_FROM ${partage})
+endfunction()
 
 function(zv_library name)
   cmake_parse_arguments(ZL "" "" "DIRS;DEPS;TESTDEPS" ${ARGN})
@@ -76,12 +129,16 @@ function(zv_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ZL_DEPS})
+  zv_pch(${name} zv_pch_std HEADERS ${ZV_PCH_STD})
   if(ZV_FUZZ_ACTIF)
     foreach(f IN LISTS fuzz)
       get_filename_component(cible ${f} NAME_WE)
       add_executable(${cible} ${f})
       target_link_libraries(${cible} PRIVATE ${name})
       target_link_options(${cible} PRIVATE -fsanitize=fuzzer)
+      target_compile_options(${cible} PRIVATE ${ZV_WARNINGS})
+      file(APPEND ${ZV_FUZZ_LISTE}
+           "${CMAKE_CURRENT_BINARY_DIR}/${cible}\t${CMAKE_CURRENT_SOURCE_DIR}/testdata/fuzz/${cible}\n")
     endforeach()
   endif()
   if(ZV_TESTS AND tests)
@@ -95,6 +152,8 @@ function(zv_library name)
     target_compile_options(${name}_tests PRIVATE ${ZV_WARNINGS})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ZL_TESTDEPS} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    zv_pch(${name}_tests zv_pch_tests HEADERS ${ZV_PCH_TESTS} LIBS GTest::gtest GTest::gmock
+           DEFS ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "ZV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests, the benchmarks and the
+# fuzz targets (clang with its libFuzzer runtime, llvm-symbolizer for the
+# reports) need.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config ccache
       zlib1g-dev libjpeg62-turbo-dev libssl-dev libpugixml-dev libicu-dev libboost1.81-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
+      clang libclang-rt-14-dev llvm
       python3 curl)
 missing=()
 for p in "${pkgs[@]}"; do

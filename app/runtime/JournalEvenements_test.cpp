@@ -168,8 +168,9 @@ TEST_F(JournalTest, ARotationKeepsTenBackupsAtMost) {
     EXPECT_EQ(restes.size(), c.apres) << c.avant;
     const bool ancienneGardee = std::find(restes.begin(), restes.end(), "Backup") != restes.end();
     EXPECT_EQ(ancienneGardee, c.avant < 10) << c.avant;
-    if (c.avant > 1 && c.avant <= 10)
+    if (c.avant > 1 && c.avant <= 10) {
       EXPECT_TRUE(std::find(restes.begin(), restes.end(), "Backup_ancien_11.log") != restes.end()) << c.avant;
+    }
     EXPECT_EQ(std::count_if(restes.begin(), restes.end(),
                             [](const fs::path& p) { return p.string().starts_with("Backup_") &&
                                                            !p.string().starts_with("Backup_ancien_"); }),

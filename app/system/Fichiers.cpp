@@ -19,6 +19,7 @@
 #include "platform/guid/Guid.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/text/Format.h"
+#include "platform/time/DateTimeChrono.h"
 
 namespace fs = std::filesystem;
 

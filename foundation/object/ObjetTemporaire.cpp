@@ -1,5 +1,7 @@
 #include "foundation/object/ObjetTemporaire.h"
 
+#include "foundation/object/RamasseMiettes.h"
+
 TObjetTemporaire::~TObjetTemporaire() {
   if (FEstTemporaire) TSingletonRamasseMiettes::Instance().Enlever(this);
 }

@@ -11,9 +11,12 @@
 //
 // Thread contract: each thread marks into its own list; the objects of a
 // thread that has ended are freed by the next collection of the main thread.
+//
+// The collector itself (`TSingletonRamasseMiettes`) is declared in
+// foundation/object/RamasseMiettes.h.
 #pragma once
 
-#include "foundation/object/ServicesApplication.h"
+#include "foundation/object/TObjetInterfacable.h"
 
 struct IAffectationTemporaire : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{8638122B-7032-4D53-891D-9CAB88D654E1}");
@@ -45,30 +48,4 @@ class TObjetTemporaire : public TObjetInterfacable,
 
  private:
   bool FEstTemporaire = false;
-};
-
-// The deferred-destruction service.
-class TServiceRamasseMiettes : public TServiceObjets {
- public:
-  TServiceRamasseMiettes(Chaine ANom, TStockageDonnees* AStockage) : TServiceObjets(std::move(ANom), AStockage) {}
-  bool Ajouter(TObject* AObjet) override;
-  bool Enlever(TObject* AObjet) override;
-
- protected:
-  TRef<IErreur> TraiterService() override;
-};
-
-class TSingletonRamasseMiettes : public TSingletonServiceObjets {
- public:
-  static const TClasseFinalisable Classe;
-  static TSingletonRamasseMiettes& Instance();
-
-  TRef<IServiceMorvane> GetService(bool ACreer) override;
-  void Finaliser() override;
-  // The collector's store (nil before first use).
-  TStockageParThread* Stockage() const { return FStockage; }
-
- private:
-  TServiceRamasseMiettes* FService = nullptr;
-  TStockageObjetsADetruireParThread* FStockage = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "foundation/object/RamasseMiettes.h"
+
 namespace {
 
 std::string GLiberes;

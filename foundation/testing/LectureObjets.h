@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/FormatSerialisation.h"
@@ -37,6 +38,29 @@ inline void LireObjetsDepuisOctets(const uint8_t* data, size_t size) {
   } catch (const Exception&) {
   }
   Liberer(f);
+}
+
+// An input that LireObjetsDepuisOctets reads back as AObjets: the mode byte,
+// then the objects written with the formatter and strategy the mode names,
+// as objects or as interfaces (an object that is no interface is written
+// as an object).
+inline std::string OctetsALire(uint8_t AMode, const std::vector<TObject*>& AObjets) {
+  auto* flux = new TMemoryStream;
+  TBinaryFormatter* f = (AMode & 2) ? Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, flux, true)
+                                    : Creer<TBinaryFormatter>(TEncoding::Utf8, true, flux, true);
+  TypeClasseFormatSerialisation strategie =
+      (AMode & 4) ? static_cast<TypeClasseFormatSerialisation>(&TFSElements::Classe) : &TFSComplet::Classe;
+  for (TObject* o : AObjets) {
+    auto* i = dynamic_cast<IInterface*>(o);
+    if ((AMode & 8) && i) {
+      f->SerialiserInterface(i, strategie);
+    } else {
+      f->SerialiserObjet(o, strategie);
+    }
+  }
+  std::string r = std::string(1, static_cast<char>(AMode)) + flux->Octets();
+  Liberer(f);
+  return r;
 }
 
 // Reads AOctets in each of the ways above whose formatter bit matches

@@ -1,8 +1,6 @@
 // Reads arbitrary bytes as records holding short strings and as a debug
 // stream: damaged lengths must give the system's exception or the fixed
 // invalid-content text, never a read past the bytes or a crash.
-#include <boost/describe/class.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,17 +9,11 @@
 #include "foundation/object/RTTIChamps.h"
 #include "foundation/object/TypeInfoDescribe.h"
 #include "foundation/text/Type_ChaineCourte.h"
+#include "foundation/text/testing/EnregistrementChainesCourtes.h"
 
 namespace {
 
-struct TypeEnregistrementFuzz {
-  int32_t Ident;
-  TypeChaineCourte5 Court;
-  TypeChaineCourte3Ansi Code;
-  TypeChaineCourte30 Nom;
-  TypeChaineCourte255Ansi Texte;
-};
-BOOST_DESCRIBE_STRUCT(TypeEnregistrementFuzz, (), (Ident, Court, Code, Nom, Texte))
+using TypeEnregistrementFuzz = TypeEnregistrementChainesCourtes;
 
 template <class T>
 void Lire(const T* v) {

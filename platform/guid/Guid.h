@@ -10,7 +10,6 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -41,13 +40,14 @@ std::optional<TGUID> StringToGuid(std::u16string_view s);
 TGUID NewGuid();
 }  // namespace plat
 
+// The hash of hashed containers keyed by GUID: both halves mixed.
 struct HashGUID {
   size_t operator()(const TGUID& g) const noexcept {
     uint64_t a, b;
     auto o = g.Octets();
     std::memcpy(&a, o.data(), 8);
     std::memcpy(&b, o.data() + 8, 8);
-    return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ull ^ b);
+    return static_cast<size_t>(a * 0x9E3779B97F4A7C15ull ^ b);
   }
 };
 

@@ -17,7 +17,6 @@
 // Thread contract: plain value type and free functions, safe for concurrent use.
 #pragma once
 
-#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <string_view>
@@ -83,14 +82,7 @@ TDateTime Time();
 int64_t DateTimeToUnix(TDateTime t);
 TDateTime UnixToDateTime(int64_t seconds);
 
-// To and from system clock time points, to the millisecond (rounded down).
-// DateTimeToTimePoint raises EConvertError for a value outside the valid
-// dates or beyond what the clock's time points hold (years 1678 to 2262 with
-// nanosecond ticks).
-std::chrono::system_clock::time_point DateTimeToTimePoint(TDateTime t);
-TDateTime TimePointToDateTime(std::chrono::system_clock::time_point tp);
-// The local time of this machine at the time point (what Now() uses);
-// EConvertError when that local time falls outside the valid dates.
-TDateTime TimePointToLocalDateTime(std::chrono::system_clock::time_point tp);
+// The conversions to and from `std::chrono` time points are declared in
+// platform/time/DateTimeChrono.h (so that this header stays free of <chrono>).
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/time/DateTime.h"
 
+#include "platform/time/DateTimeChrono.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
