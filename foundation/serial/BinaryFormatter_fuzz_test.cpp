@@ -14,10 +14,10 @@ TEST(BinaryFormatterFuzz, Graines) {
   DeclarerClassesParametres();
   DeclarerStrategiesSerialisation();
   std::vector<TObject*> objets;
-#define ZV_PARAMETRE_NOMME(Nom, Methodes) \
-  objets.push_back(Creer<Nom>());        \
+#define ZV_PARAMETRE_NOMME(Suffixe, Type, Methodes, Nom) \
+  objets.push_back(Creer<Nom>());                        \
   static_cast<TCustomParametre*>(objets.back())->SetNom(u"" #Nom);
-  ZV_CLASSES_PARAMETRES(ZV_PARAMETRE_NOMME)
+  ZV_TYPES_DE_BASE(ZV_PARAMETRE_NOMME)
 #undef ZV_PARAMETRE_NOMME
   objets.push_back(Creer<TObjetSerialisable>());
 
