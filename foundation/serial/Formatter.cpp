@@ -24,6 +24,10 @@ TCustomFormatter::~TCustomFormatter() {
   if (FOwnedStream) Liberer(FStream);
 }
 
+void ErreurTailleHorsFormat(int64_t ATaille) {
+  throw ERangeError(plat::Format(u"La taille de %d octets dépasse ce que le format peut porter", {ATaille}));
+}
+
 int TCustomFormatter::EchecLecture() {
   if (FWithExceptions) ErreurLectureFlux();
   return -1;
