@@ -13,6 +13,7 @@
 
 #include "app/runtime/OptionsWrappers.h"
 #include "app/system/Fichiers.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/props/TEncodageSetOf.h"
 #include "foundation/props/TSauvegardeurXML.h"
@@ -273,14 +274,8 @@ void TOptionsWrapper::DeleteFile() {
 }
 
 void TOptionsWrapper::ChargerDepuisFichier(TOptionsWrapper* AInstance) {
-  if (!AInstance) return;
-  try {
-    AInstance->FromFile();
-  } catch (...) {
-    Liberer(AInstance);
-    throw;
-  }
-  Liberer(AInstance);
+  TPossede<TOptionsWrapper> instance(AInstance);
+  if (instance) instance->FromFile();
 }
 
 // ---------------------------------------------------------------------------
