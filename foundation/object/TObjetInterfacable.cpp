@@ -85,6 +85,12 @@ bool TObjetInterfacable::SetConteneur(IInterface* AConteneur) {
   return true;
 }
 
+bool TObjetInterfacable::Attacher() {
+  if (FConteneur) return false;
+  FDetruireSiNonReference = false;
+  return true;
+}
+
 void TObjetInterfacable::Detacher() {
   if (!FConteneur && FCompteurReferences == 0)
     Free();

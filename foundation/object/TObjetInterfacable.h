@@ -97,9 +97,9 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   // The creator gives up its ownership: freed at once when nothing refers to
   // it, otherwise by its last release.
   void Detacher();
-  // The opposite: whoever holds the object now owns it and frees it; its
-  // last release no longer does.
-  void Attacher() { FDetruireSiNonReference = false; }
+  // The opposite (see TObject): false for a part aggregated into a
+  // container, which lives and dies with it.
+  bool Attacher() override;
 
   bool DestructionEnCours() const { return FDestructionEnCours; }
   IInterface* Conteneur() const { return FConteneur; }

@@ -294,9 +294,9 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
       if (n < 0) n = 0;
       // No more elements than what remains can hold, each at its fewest
       // bytes on the stream, and no array beyond the memory ceiling.
-      const int64_t taille = std::max<int32_t>(t->TypeElement->Taille, 1);
+      const size_t taille = static_cast<size_t>(t->TypeElement->Taille);
       if (ControlerNombre(n, TailleMinimaleSurFlux(t->TypeElement, GetTaillePreambule())) < 0) return -1;
-      if (n > KTailleMaximaleTableauDynamique / taille) return EchecLecture();
+      if (n > KTailleMaximaleTableauDynamique / std::max<int64_t>(t->TypeElement->Taille, 1)) return EchecLecture();
       try {
         uint8_t* elements = nullptr;
         size_t alloues = 0;
@@ -306,7 +306,7 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
             ops.Redimensionner(AValeur, alloues);
             elements = static_cast<uint8_t*>(ops.Elements(AValeur));
           }
-          r = SommeTailles(r, PrmRead(elements + i * static_cast<size_t>(taille), t->TypeElement));
+          r = SommeTailles(r, PrmRead(elements + i * taille, t->TypeElement));
         }
       } catch (...) {
         ops.Redimensionner(AValeur, 0);

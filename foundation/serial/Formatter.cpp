@@ -136,11 +136,10 @@ TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, T
   }
   if (AInterface) {
     *AInterface = std::move(i);
-  } else if (auto* oi = dynamic_cast<TObjetInterfacable*>(o); oi && !oi->Conteneur()) {
+  } else if (o->Attacher()) {
     // The object goes to the caller, who frees it: it no longer frees
     // itself with its last reference, and the reference taken for the
     // reading is given back (the caller frees an object no one refers to).
-    oi->Attacher();
     i = nullptr;
   } else {
     // An aggregated part counts on its container: the reference taken for

@@ -85,7 +85,7 @@ TPossede<TObject> Instancier(const std::string& ANom) {
   TRef<IInstanciateur> i = Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom(plat::FromUtf8(ANom)));
   if (!i) return {};
   TPossede<TObject> o(i->Instancier());
-  if (auto* oi = dynamic_cast<TObjetInterfacable*>(o.get())) oi->Attacher();
+  if (o) o->Attacher();
   return o;
 }
 
