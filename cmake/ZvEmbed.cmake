@@ -1,7 +1,8 @@
 # Data files carried inside the program.
 #
 # zv_embed(<target> FUNCTION <name> HEADER <header> BASE <folder> FILES <file>...)
-#   Generates one source file, added to <target>, that holds the bytes of
+#   Generates one source file, added to <target> (a layer's archive for a
+#   layer), that holds the bytes of
 #   every file and defines
 #       std::span<const TRessourceIntegree> <name>()
 #   (the struct is declared in <header>), one entry per file, named by its
@@ -22,5 +23,9 @@ function(zv_embed target)
     DEPENDS ${ZE_FILES} ${ZV_EMBED_SCRIPT}
     COMMENT "Embedding ${ZE_FUNCTION}"
     VERBATIM)
+  # A layer's code is in its archive (see zv_library).
+  if(TARGET ${target}_code)
+    set(target ${target}_code)
+  endif()
   target_sources(${target} PRIVATE ${out})
 endfunction()

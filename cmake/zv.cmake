@@ -4,6 +4,17 @@
 #   One static library made of every .cpp below the given folders (tests and
 #   fuzz targets excepted), and one GoogleTest executable <name>_tests made of
 #   every *_test.cpp below them, registered with CTest.
+#
+#   The code goes into the archive <name>_code; <name>, the target everything
+#   links, brings that archive whole (WHOLE_ARCHIVE). The units and classes
+#   of a layer register themselves from files that nothing else references
+#   (ZV_UNITE, class descriptors); linked whole, every one of them reaches
+#   every program and test linked with the layer, where a plain archive
+#   would let the linker drop them.
+#
+#   Every test executable runs with the same main (MainTests.cpp): the unit
+#   initialisations before the tests, their finalisations after, as the
+#   program does.
 
 set(ZV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -101,6 +112,9 @@ function(zv_pch cible partage)
   target_precompile_headers(${cible} REUSE_FROM ${partage})
 endfunction()
 
+# The main of every test executable.
+set(ZV_MAIN_TESTS ${PROJECT_SOURCE_DIR}/platform/init/testing/MainTests.cpp)
+
 function(zv_library name)
   cmake_parse_arguments(ZL "" "" "DIRS;DEPS;TESTDEPS" ${ARGN})
   set(srcs)
@@ -125,11 +139,13 @@ function(zv_library name)
     target_link_libraries(${name} INTERFACE ${ZL_DEPS})
     return()
   endif()
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
-  target_link_libraries(${name} PUBLIC ${ZL_DEPS})
-  zv_pch(${name} zv_pch_std HEADERS ${ZV_PCH_STD})
+  add_library(${name}_code STATIC ${srcs})
+  target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name}_code PRIVATE ${ZV_WARNINGS})
+  target_link_libraries(${name}_code PUBLIC ${ZL_DEPS})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
+  zv_pch(${name}_code zv_pch_std HEADERS ${ZV_PCH_STD})
   if(ZV_FUZZ_ACTIF)
     foreach(f IN LISTS fuzz)
       get_filename_component(cible ${f} NAME_WE)
@@ -148,9 +164,9 @@ function(zv_library name)
       list(FILTER fx EXCLUDE REGEX "_test\\.cpp$")
       list(APPEND fixtures ${fx})
     endforeach()
-    add_executable(${name}_tests ${tests} ${fixtures})
+    add_executable(${name}_tests ${tests} ${fixtures} ${ZV_MAIN_TESTS})
     target_compile_options(${name}_tests PRIVATE ${ZV_WARNINGS})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ZL_TESTDEPS} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ZL_TESTDEPS} GTest::gtest GTest::gmock)
     target_compile_definitions(${name}_tests PRIVATE ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     zv_pch(${name}_tests zv_pch_tests HEADERS ${ZV_PCH_TESTS} LIBS GTest::gtest GTest::gmock
            DEFS ZV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -16,6 +16,7 @@
 #include "app/runtime/OptionsWrappers.h"
 #include "app/system/Fichiers.h"
 #include "app/system/FichiersSurs.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/props/TEncodageSetOf.h"
 #include "foundation/props/TSauvegardeurXML.h"
@@ -291,14 +292,8 @@ void TOptionsWrapper::DeleteFile() {
 }
 
 void TOptionsWrapper::ChargerDepuisFichier(TOptionsWrapper* AInstance) {
-  if (!AInstance) return;
-  try {
-    AInstance->FromFile();
-  } catch (...) {
-    Liberer(AInstance);
-    throw;
-  }
-  Liberer(AInstance);
+  TPossede<TOptionsWrapper> instance(AInstance);
+  if (instance) instance->FromFile();
 }
 
 // ---------------------------------------------------------------------------

@@ -178,9 +178,6 @@ TEST(ResultatTableau, LectureDeReponsesAltereesOuCoupees) {
         return NouvelleErreur(u"non é");
       },
       OOT_ContinuerSiErreur);
-  TResultatParCode::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseSuppressionTableauPartielle::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseDroitsInsuffisants::Classe.DeclarerMetaInfoClasse();
   for (bool avecTaille : {false, true}) {
     auto* flux = new TMemoryStream;
     TBinaryFormatter* f = avecTaille ? Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, flux, true)

@@ -169,7 +169,9 @@ TEST_F(TraceSimple, ListsTheFilesOfItsFolder) {
   EXPECT_EQ(t->TailleMaximalMo(), 5u);
   f->SetActif(true);
   EXPECT_TRUE(f->GetActif());
-  f.Detacher();  // the test frees it
+  // The fixture frees it: the trace no longer frees itself, the reference goes.
+  t->Attacher();
+  f = nullptr;
 }
 
 TEST_F(TraceSimple, TheSystemTracesTakeTheirLevelsFromTheSettingsAndTheOptions) {

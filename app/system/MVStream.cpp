@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/text/MethodesChaine.h"
 
@@ -13,16 +14,8 @@ namespace {
 // failures answered rather than raised, the stream left to its owner.
 template <class F>
 int AvecFormatter(TStream* AStream, F AOperation) {
-  TBinaryFormatterWithSize* f = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, false, AStream, false);
-  int r = -1;
-  try {
-    r = AOperation(*f);
-  } catch (...) {
-    Liberer(f);
-    throw;
-  }
-  Liberer(f);
-  return r;
+  TPossede<TBinaryFormatterWithSize> f = CreerPossede<TBinaryFormatterWithSize>(TEncoding::Utf8, false, AStream, false);
+  return AOperation(*f);
 }
 
 }  // namespace

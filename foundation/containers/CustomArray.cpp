@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Formatter.h"
 #include "foundation/object/NiveauUniteFondation.h"
@@ -218,18 +219,10 @@ void TCustomArray::Vider() {
 namespace {
 // An own copy of a serialisable object, written and read back.
 TObject* CopieSerialisee(TObject* AObjet) {
-  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, new TMemoryStream, true);
-  TObject* copie = nullptr;
-  try {
-    f->SerialiserObjet(AObjet, &TFSComplet::Classe);
-    f->GetStream()->SetPosition(0);
-    copie = f->DeserialiserObjet(&TFSComplet::Classe);
-  } catch (...) {
-    Liberer(f);
-    throw;
-  }
-  Liberer(f);
-  return copie;
+  TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, false, new TMemoryStream, true);
+  f->SerialiserObjet(AObjet, &TFSComplet::Classe);
+  f->GetStream()->SetPosition(0);
+  return f->DeserialiserObjet(&TFSComplet::Classe);
 }
 }  // namespace
 

@@ -453,8 +453,8 @@ TEST(CustomArray, ElementsThroughTypedParameters) {
 }
 
 TEST(CustomArray, RegistryLinksArrayClassesAndElementTypes) {
-  // The numbers' array class is the one of Cardinal elements, declared first.
-  TArrayOfNumero::Classe.DeclarerMetaInfoClasse();
+  // The numbers' array class is the one of Cardinal elements, declared
+  // first (by its unit, at start-up).
   TRef<IMetaInfoClasse> cardinal = TArrayOfCardinal::Classe.DeclarerMetaInfoClasse();
   TRef<IAvecMetaInfoTypeElements> type = Supports<IAvecMetaInfoTypeElements>(cardinal);
   ASSERT_TRUE(type);

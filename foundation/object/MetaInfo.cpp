@@ -1,10 +1,11 @@
 #include "foundation/object/MetaInfo.h"
 
-#include <typeinfo>
-
+#include <algorithm>
 #include <mutex>
 #include <new>
 #include <thread>
+#include <typeinfo>
+#include <unordered_set>
 
 #include "platform/text/Format.h"
 
@@ -123,6 +124,19 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(const TRef<IMetaInfo>& AMetaInfo) {
   return g->GetGuid();
 }
 
+std::vector<TRef<IMetaInfo>> TListeMetaInfo::Entrees() const {
+  // Every entry is listed under its own name (aliases list it again).
+  std::vector<std::pair<Chaine, IMetaInfo*>> noms;
+  for (const auto& [cle, liste] : FAssocStringInterface)
+    for (const TRef<IMetaInfo>& m : liste) noms.emplace_back(m->GetNom(), m.get());
+  std::sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TRef<IMetaInfo>> r;
+  std::unordered_set<IMetaInfo*> vus;
+  for (const auto& [nom, m] : noms)
+    if (vus.insert(m).second) r.emplace_back(m);
+  return r;
+}
+
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -205,6 +219,11 @@ TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(std::u16string_view ANom) 
 TGUID TSingletonMetaInfo::GetGuidMetaInfo(const TRef<IMetaInfo>& AMetaInfo) {
   TVerrouMetaInfo verrou;
   return GetListeMetaInfo().GetGuidMetaInfo(AMetaInfo);
+}
+
+std::vector<TRef<IMetaInfo>> TSingletonMetaInfo::Entrees() {
+  TVerrouMetaInfo verrou;
+  return GetListeMetaInfo().Entrees();
 }
 
 void TSingletonMetaInfo::EntrerSectionCritique() { EntrerSectionCritiqueGlobale(GSectionMetaInfo); }

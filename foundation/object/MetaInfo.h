@@ -201,6 +201,8 @@ class TListeMetaInfo : public TObject {
   // The entry's GUID; an entry without one gets a new random GUID, keeps it
   // and is registered under it.
   TGUID GetGuidMetaInfo(const TRef<IMetaInfo>& AMetaInfo);
+  // Every entry, once each, in the order of their names.
+  std::vector<TRef<IMetaInfo>> Entrees() const;
 
  private:
   std::vector<TRef<IMetaInfo>>& ListePourNom(const Chaine& ACle);
@@ -232,6 +234,7 @@ struct TSingletonMetaInfo {
   static TRef<IMetaInfoClasse> GetMetaInfoClasse(TClass AClasse);
   static TRef<IMetaInfo> GetMetaInfoParNom(std::u16string_view ANom);
   static TGUID GetGuidMetaInfo(const TRef<IMetaInfo>& AMetaInfo);
+  static std::vector<TRef<IMetaInfo>> Entrees();
 
   static void EntrerSectionCritique();
   static void SortirSectionCritique();

@@ -98,7 +98,6 @@ TEST(Resultat, AjouterAErreur) {
 }
 
 TEST(Resultat, ArbreAllerRetour) {
-  DeclarerClassesResultats();
   TRef<IResultat> racine = Resultat(), erreur = NouvelleErreur(u"Erreur de lecture");
   erreur->Add(TRef<IResultat>(Creer<TErreurAnnulation>(Chaine(u"annulé"))));
   erreur->Add(Resultat());
@@ -125,7 +124,6 @@ TEST(Resultat, FormeDUneErreur) {
 }
 
 TEST(Resultat, EResultatRedeclencheApresLecture) {
-  DeclarerClassesResultats();
   for (bool avecResultat : {false, true}) {
     Formateur<> w(true);
     EResultat e = avecResultat ? EResultat(NouvelleErreur(u"message du résultat")) : EResultat(u"message propre");
@@ -153,7 +151,6 @@ TEST(Resultat, EResultatRedeclencheApresLecture) {
 }
 
 TEST(Resultat, ExceptionsDeLaFamilleNetRelues) {
-  DeclarerClassesResultats();
   Formateur<> w(true);
   EExceptionAbandonLecture a(TypeCauseAbandonLecture::VersionUlterieure, NouvelleErreur(u"trop récent"));
   a.SetTitre(u"Titre");
@@ -170,7 +167,6 @@ TEST(Resultat, ExceptionsDeLaFamilleNetRelues) {
 }
 
 TEST(Resultat, UnEnfantQuiNEstPasUnResultatEstIgnore) {
-  DeclarerClassesResultats();
   // A result claiming one child, which is a (declared) exception.
   Formateur<> w(true);
   w.f->Write(u"TRESULTAT");
@@ -185,7 +181,6 @@ TEST(Resultat, UnEnfantQuiNEstPasUnResultatEstIgnore) {
 }
 
 TEST(Resultat, UnNombreDEnfantsImpossibleEchoue) {
-  DeclarerClassesResultats();
   for (bool exceptions : {false, true}) {
     Formateur<> w(exceptions);
     w.f->Write(u"TRESULTAT");
@@ -207,7 +202,6 @@ TEST(Resultat, UnNombreDEnfantsImpossibleEchoue) {
 
 namespace {
 TEST(Resultat, UnResultatLuCommeObjetAppartientAlAppelant) {
-  DeclarerClassesResultats();
   Formateur<> w(true);
   TRef<IResultat> e = NouvelleErreur(u"x");
   w.f->SerialiserInterface(e.get(), &TFSComplet::Classe);

@@ -26,6 +26,10 @@ class TObject {
 
   virtual void AfterConstruction() {}
   virtual void BeforeDestruction() {}
+  // Whoever holds the object owns it from now on and frees it: a counted
+  // object (TObjetInterfacable) alone no longer frees itself with its last
+  // reference. True for such an object, false (nothing to do) otherwise.
+  virtual bool Attacher() { return false; }
 
   // Frees the object: the destruction hook, then the destructors.
   void Free() {

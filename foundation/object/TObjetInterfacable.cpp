@@ -1,6 +1,20 @@
 #include "foundation/object/TObjetInterfacable.h"
 
+#include <iostream>
+#include <typeinfo>
 #include <vector>
+
+namespace {
+void RapporterSurErreurStandard(const TObjetInterfacable* AObjet, int32_t AReferences) {
+  std::cerr << "Libération d'un objet " << typeid(*AObjet).name() << " encore référencé (" << AReferences
+            << " référence(s))" << std::endl;
+}
+TRapportLiberationReferencee GRapportLiberationReferencee = &RapporterSurErreurStandard;
+}  // namespace
+
+TRapportLiberationReferencee DefinirRapportLiberationReferencee(TRapportLiberationReferencee ARapport) {
+  return std::exchange(GRapportLiberationReferencee, ARapport ? ARapport : &RapporterSurErreurStandard);
+}
 
 TObjetInterfacable::TObjetInterfacable(bool ADetacher) : FDetruireSiNonReference(ADetacher) {}
 
@@ -15,6 +29,9 @@ TObjetInterfacable::~TObjetInterfacable() {
 void TObjetInterfacable::AfterConstruction() { FConstruit = true; }
 
 void TObjetInterfacable::BeforeDestruction() {
+#ifndef NDEBUG
+  if (!FConteneur && FCompteurReferences > 0) GRapportLiberationReferencee(this, FCompteurReferences);
+#endif
   FDestructionEnCours = true;
   FDetruireSiNonReference = false;
 }
@@ -65,6 +82,12 @@ bool TObjetInterfacable::SetConteneur(IInterface* AConteneur) {
   FConteneur = AConteneur;
   for (int32_t i = 0; i < FCompteurReferences; ++i) FConteneur->_AddRef();
   FCompteurReferences = 0;
+  return true;
+}
+
+bool TObjetInterfacable::Attacher() {
+  if (FConteneur) return false;
+  FDetruireSiNonReference = false;
   return true;
 }
 

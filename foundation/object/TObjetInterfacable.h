@@ -9,8 +9,14 @@
 // A class lists the interfaces it implements with `ZV_INTERFACES(Base, I...)`
 // in its body; queries look there first, then in the base classes.
 //
+// Freeing an object alone (not aggregated) while counted references to it
+// are still held leaves those references dangling. Debug builds (NDEBUG not
+// defined) report it as the object is freed, through the hook below (by
+// default a line on the standard error); release builds do not check.
+//
 // Thread contract: none. Counts are plain integers; an object and everything
-// aggregated into it are used by one thread at a time.
+// aggregated into it are used by one thread at a time. The report hook is
+// set by the main thread (tests).
 #pragma once
 
 #include <memory>
@@ -68,6 +74,13 @@ bool Chercher(T* self, const TGUID& iid, void** obj) {
                                                                                       \
  public:
 
+class TObjetInterfacable;
+// Called, in debug builds, when an object is freed with AReferences counted
+// references still held.
+using TRapportLiberationReferencee = void (*)(const TObjetInterfacable* AObjet, int32_t AReferences);
+// Installs the hook (nil gives back the default one); answers the previous.
+TRapportLiberationReferencee DefinirRapportLiberationReferencee(TRapportLiberationReferencee ARapport);
+
 class TObjetInterfacable : public TObject, public IAvecConteneur {
  public:
   // ADetacher true: the object frees itself on its last release; false: its
@@ -84,6 +97,9 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   // The creator gives up its ownership: freed at once when nothing refers to
   // it, otherwise by its last release.
   void Detacher();
+  // The opposite (see TObject): false for a part aggregated into a
+  // container, which lives and dies with it.
+  bool Attacher() override;
 
   bool DestructionEnCours() const { return FDestructionEnCours; }
   IInterface* Conteneur() const { return FConteneur; }

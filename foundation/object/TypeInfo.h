@@ -207,7 +207,7 @@ struct TControleDisposition {
 // How to reach the elements of a dynamic array value (`std::vector<T>`):
 // its length, the address of its first element (the elements follow one
 // another, `TypeElement->Taille` bytes apart) and its resizing (new
-// elements are value-initialised).
+// elements are value-initialised; resizing to 0 frees the array's memory).
 struct TOperationsTableauDynamique {
   size_t (*Longueur)(const void* ATableau);
   void* (*Elements)(const void* ATableau);

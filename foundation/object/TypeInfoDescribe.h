@@ -115,7 +115,11 @@ const TOperationsTableauDynamique* OperationsVector() {
   static const TOperationsTableauDynamique ops{
       [](const void* t) { return static_cast<const V*>(t)->size(); },
       [](const void* t) -> void* { return const_cast<V*>(static_cast<const V*>(t))->data(); },
-      [](void* t, size_t n) { static_cast<V*>(t)->resize(n); },
+      [](void* t, size_t n) {
+        // Emptying gives the memory back too (a failed read leaves nothing).
+        if (n == 0) V().swap(*static_cast<V*>(t));
+        else static_cast<V*>(t)->resize(n);
+      },
   };
   return &ops;
 }

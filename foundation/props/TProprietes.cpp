@@ -7,6 +7,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Format.h"
@@ -86,16 +87,10 @@ std::vector<TValeur> ElementsTableau(const TValeur& AVal) {
 
 template <class T>
 TProps::TValeurProp* CreerTableau(const std::vector<T>& AValeurs, TValeur (*AConvertir)(T)) {
-  TProps* sous = Creer<TProps>();
-  try {
-    for (size_t i = 0; i < AValeurs.size(); ++i) {
-      sous->Ajouter(u"_" + plat::IntToStr(static_cast<int64_t>(i)), AConvertir(AValeurs[i]));
-    }
-  } catch (...) {
-    Liberer(sous);
-    throw;
-  }
-  return Creer<TProps::TValeurProp>(TValeur::ImplicitDepuisProprietes(sous));
+  TPossede<TProps> sous = CreerPossede<TProps>();
+  for (size_t i = 0; i < AValeurs.size(); ++i)
+    sous->Ajouter(u"_" + plat::IntToStr(static_cast<int64_t>(i)), AConvertir(AValeurs[i]));
+  return Creer<TProps::TValeurProp>(TValeur::ImplicitDepuisProprietes(sous.Detacher()));
 }
 
 TValeur DepuisChaine(Chaine s) { return TValeur::ImplicitDepuisChaine(s); }
@@ -743,22 +738,16 @@ void TProprietes::GetPropNumero(int32_t ANumero, Chaine& ANom, TValeur& AValeur)
 
 void TProprietes::Update(TProprietes* ASource, bool APurgerSource) {
   if (!ASource) return;
-  TEnumerateurProprietes* e = GetEnumerator();
-  try {
-    while (e->MoveNext()) {
-      const Chaine chemin = e->GetCurrent().PathProp;
-      TValeur v;
-      if (!ASource->ChercherValeur(chemin, v)) continue;
-      // v is a view: the new value object copies a sub-tree or a blob, so
-      // nothing ends up owned by both trees.
-      Affecter(chemin, v);
-      if (APurgerSource) ASource->Supprimer(chemin, true);
-    }
-  } catch (...) {
-    Liberer(e);
-    throw;
+  TPossede<TEnumerateurProprietes> e(GetEnumerator());
+  while (e->MoveNext()) {
+    const Chaine chemin = e->GetCurrent().PathProp;
+    TValeur v;
+    if (!ASource->ChercherValeur(chemin, v)) continue;
+    // v is a view: the new value object copies a sub-tree or a blob, so
+    // nothing ends up owned by both trees.
+    Affecter(chemin, v);
+    if (APurgerSource) ASource->Supprimer(chemin, true);
   }
-  Liberer(e);
 }
 
 TProprietes::TEnumerateurProprietes* TProprietes::GetEnumerator() const {

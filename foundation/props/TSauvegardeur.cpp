@@ -2,22 +2,20 @@
 
 #include <algorithm>
 
+#include "foundation/object/Possede.h"
+
 int32_t TSauvegardeur::MettreAJour(TProprietes* APropsRef, TProprietes* APropsInconnues) {
+  // The tree read is the caller's when given, else this call's own.
+  TPossede<TProprietes> propre;
   TProprietes* source = APropsInconnues;
   if (source) {
     source->Vider();
   } else {
-    source = Creer<TProprietes>();
+    propre = CreerPossede<TProprietes>();
+    source = propre.get();
   }
-  int32_t r = 0;
-  try {
-    r = Lire(source);
-    if (APropsRef) APropsRef->Update(source, APropsInconnues != nullptr);
-  } catch (...) {
-    if (source != APropsInconnues) Liberer(source);
-    throw;
-  }
-  if (source != APropsInconnues) Liberer(source);
+  const int32_t r = Lire(source);
+  if (APropsRef) APropsRef->Update(source, APropsInconnues != nullptr);
   return r;
 }
 

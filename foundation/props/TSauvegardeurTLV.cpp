@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -159,15 +160,10 @@ class TLecteur {
 
     if (tag == KTagSousArbre) {
       if (tropProfond) Erreur(SauvegardeurTLV_RS_TropProfond);
-      TProprietes* sous = Creer<TProprietes>();
-      int32_t ignorees = 0;
-      try {
-        ignorees = Arbre(sous, niveau);
-      } catch (...) {
-        Liberer(sous);
-        throw;
-      }
-      AProps->SetValeur(nom, Creer<TProprietes::TValeurProp>(TValeur::ImplicitDepuisProprietes(sous)), false);
+      TPossede<TProprietes> sous = CreerPossede<TProprietes>();
+      const int32_t ignorees = Arbre(sous.get(), niveau);
+      AProps->SetValeur(nom, Creer<TProprietes::TValeurProp>(TValeur::ImplicitDepuisProprietes(sous.Detacher())),
+                        false);
       return ignorees;
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -163,14 +164,9 @@ TValeur LireValeur(pugi::xml_node e, int genre, int AProfondeur) {
       return r;
     }
     case TProps::tvProprietes: {
-      TProps* sous = Creer<TProps>();
-      try {
-        LireNoeud(e, sous, AProfondeur);
-      } catch (...) {
-        Liberer(sous);
-        throw;
-      }
-      return TValeur::ImplicitDepuisProprietes(sous);
+      TPossede<TProps> sous = CreerPossede<TProps>();
+      LireNoeud(e, sous.get(), AProfondeur);
+      return TValeur::ImplicitDepuisProprietes(sous.Detacher());
     }
     case TProps::tvSet: {
       TValeur r;

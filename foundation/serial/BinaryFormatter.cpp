@@ -120,8 +120,10 @@ int TBinaryFormatter::Read(TGUID& AValeur) {
   return r;
 }
 
-int TBinaryFormatter::EcrireCompte(const void* ABuffer, int ATaille) {
-  const int32_t n = ATaille;
+int TBinaryFormatter::EcrireCompte(const void* ABuffer, int64_t ATaille) {
+  // Nothing goes out of a value whose count the format cannot carry.
+  if (ATaille > KTailleMaximaleFormat - 4) ErreurTailleHorsFormat(ATaille);
+  const int32_t n = static_cast<int32_t>(ATaille);
   const int r = EcrireDansFlux(&n, 4);
   if (r < 0 || n <= 0) return r;
   return SommeTailles(r, EcrireDansFlux(ABuffer, n));
@@ -137,12 +139,12 @@ int TBinaryFormatter::LireOctets(std::string& AOctets) {
   AOctets.resize(static_cast<size_t>(std::min<int64_t>(n, s->Restant())));
   AOctets.resize(static_cast<size_t>(std::max<int64_t>(0, s->Read(AOctets.data(), static_cast<int64_t>(AOctets.size())))));
   if (static_cast<int64_t>(AOctets.size()) != n) return EchecLecture();
-  return r + n;
+  return SommeTailles(r, n);
 }
 
 int TBinaryFormatter::Write(const Chaine& AValeur) {
   const std::string o = Encoder(AValeur, GetEncodage());
-  return EcrireCompte(o.data(), static_cast<int>(o.size()));
+  return EcrireCompte(o.data(), static_cast<int64_t>(o.size()));
 }
 
 int TBinaryFormatter::Read(Chaine& AValeur) {
@@ -165,8 +167,10 @@ int TBinaryFormatter::Read(Chaine& AValeur) {
 }
 
 int TBinaryFormatter::Write(TStream* AValeur) {
-  if (auto* m = dynamic_cast<TMemoryStream*>(AValeur)) return EcrireCompte(m->Memory(), static_cast<int>(m->GetSize()));
-  const int32_t n = static_cast<int32_t>(AValeur->GetSize());
+  if (auto* m = dynamic_cast<TMemoryStream*>(AValeur)) return EcrireCompte(m->Memory(), m->GetSize());
+  const int64_t taille = AValeur->GetSize();
+  if (taille > KTailleMaximaleFormat - 4) ErreurTailleHorsFormat(taille);
+  const int32_t n = static_cast<int32_t>(taille);
   const int r = EcrireDansFlux(&n, 4);
   if (r < 0 || n <= 0) return r;
   AValeur->SetPosition(0);
@@ -209,6 +213,35 @@ struct TOctetsEnsemble {
   uint8_t HorsPremier, HorsDernier;
 };
 
+// The fewest bytes a value of type t takes on the stream of a binary
+// formatter that puts APreambule bytes before each raw value: what bounds
+// the count of a dynamic array read before its elements are allocated.
+// Kinds whose writing is not fixed here (records, static arrays, short
+// strings ...) count one byte.
+int64_t TailleMinimaleSurFlux(PTypeInfo t, int64_t APreambule) {
+  switch (t->Kind) {
+    case tkInteger: return APreambule + std::max<int64_t>(1, t->Taille);
+    case tkFloat: return APreambule + (t->Taille == 4 ? 4 : t->Taille == 8 ? 8 : 10);
+    case tkInt64: return APreambule + 8;
+    case tkEnumeration:  // its ordinal as a Cardinal
+    case tkDynArray:     // its Integer count
+      return APreambule + 4;
+    case tkSet: return APreambule + 1;
+    case tkUString:  // a text or a class name: a count, never prefixed
+    case tkClass:
+    case tkClassRef:
+      return 4;
+    default: return 1;
+  }
+}
+
+// The most memory one dynamic array read from a stream may take.
+constexpr int64_t KTailleMaximaleTableauDynamique = int64_t(1) << 30;
+// The elements of a dynamic array being read are allocated as they are
+// read, from this many on, doubling: a count that the stream does not hold
+// costs no more than what was read of it.
+constexpr size_t KPremiereAllocationTableau = 1024;
+
 [[noreturn]] void ErreurSansTypeElements(PTypeInfo t) {
   throw Exception(plat::Format(u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution",
                                {t->Nom}));
@@ -234,6 +267,7 @@ int TBinaryFormatter::PrmWrite(const void* AValeur, PTypeInfo t) {
       if (!t->TypeElement || !t->TableauDynamique) ErreurSansTypeElements(t);
       const size_t n = t->TableauDynamique->Longueur(AValeur);
       const auto* elements = static_cast<const uint8_t*>(t->TableauDynamique->Elements(AValeur));
+      if (n > static_cast<size_t>(KTailleMaximaleFormat)) ErreurTailleHorsFormat(static_cast<int64_t>(n));
       int r = Write(static_cast<int32_t>(n));
       for (size_t i = 0; i < n && r >= 0; ++i)
         r = SommeTailles(r, PrmWrite(elements + i * static_cast<size_t>(t->TypeElement->Taille), t->TypeElement));
@@ -271,18 +305,34 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
     }
     case tkDynArray: {
       if (!t->TypeElement || !t->TableauDynamique) ErreurSansTypeElements(t);
+      const TOperationsTableauDynamique& ops = *t->TableauDynamique;
+      // A failed read leaves the array empty, its memory given back.
+      ops.Redimensionner(AValeur, 0);
       int32_t n = 0;
       int r = Read(n);
       if (r < 0) return r;
       if (n < 0) n = 0;
-      // Every element is a raw value (at least one byte after its preamble)
-      // or a count (4 bytes, never prefixed): no length beyond what remains.
-      if (ControlerNombre(n, std::min(1 + GetTaillePreambule(), 4)) < 0) return -1;
-      t->TableauDynamique->Redimensionner(AValeur, static_cast<size_t>(n));
-      auto* elements = static_cast<uint8_t*>(t->TableauDynamique->Elements(AValeur));
-      for (int32_t i = 0; i < n && r >= 0; ++i)
-        r = SommeTailles(r, PrmRead(elements + static_cast<size_t>(i) * static_cast<size_t>(t->TypeElement->Taille),
-                                    t->TypeElement));
+      // No more elements than what remains can hold, each at its fewest
+      // bytes on the stream, and no array beyond the memory ceiling.
+      const size_t taille = static_cast<size_t>(t->TypeElement->Taille);
+      if (ControlerNombre(n, TailleMinimaleSurFlux(t->TypeElement, GetTaillePreambule())) < 0) return -1;
+      if (n > KTailleMaximaleTableauDynamique / std::max<int64_t>(t->TypeElement->Taille, 1)) return EchecLecture();
+      try {
+        uint8_t* elements = nullptr;
+        size_t alloues = 0;
+        for (size_t i = 0; i < static_cast<size_t>(n) && r >= 0; ++i) {
+          if (i == alloues) {
+            alloues = std::min(static_cast<size_t>(n), std::max(KPremiereAllocationTableau, 2 * alloues));
+            ops.Redimensionner(AValeur, alloues);
+            elements = static_cast<uint8_t*>(ops.Elements(AValeur));
+          }
+          r = SommeTailles(r, PrmRead(elements + i * taille, t->TypeElement));
+        }
+      } catch (...) {
+        ops.Redimensionner(AValeur, 0);
+        throw;
+      }
+      if (r < 0) ops.Redimensionner(AValeur, 0);
       return r;
     }
     case tkRecord:
@@ -426,7 +476,7 @@ int TBinaryFormatterWithSize::ReadStartingBlock(const Chaine& ANom) {
   courant->Seek(taille, TSeekOrigin::soCurrent);
   Niveau<TFenetreFlux>(FIndiceTampon)->Placer(flux, debut, taille);
   ++FIndiceTampon;
-  return r + static_cast<int>(taille);
+  return SommeTailles(r, static_cast<int>(taille));
 }
 
 int TBinaryFormatterWithSize::ReadEndingBlock() {

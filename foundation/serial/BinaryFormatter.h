@@ -97,8 +97,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int PrmReadFixe(void* AValeur, PTypeInfo APtrTypeInfo) override;
 
  protected:
-  // A 4-byte count then ATaille bytes, unsized.
-  int EcrireCompte(const void* ABuffer, int ATaille);
+  // A 4-byte count then ATaille bytes, unsized; a size the format cannot
+  // carry raises before anything is written.
+  int EcrireCompte(const void* ABuffer, int64_t ATaille);
   // Reads a 4-byte count then that many bytes into AOctets. A count larger
   // than what remains reads what remains and fails (-1 or the read error);
   // a count of 0 or less reads nothing more.

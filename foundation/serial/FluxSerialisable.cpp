@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/containers/Association.h"
+#include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/object/NiveauUniteFondation.h"
 
@@ -89,14 +90,9 @@ void TDictionnaireFlux::Ajouter(const Chaine& ANom, TFluxSerialisable* AStream, 
     Stocker(ANom, AStream);
     return;
   }
-  TFluxSerialisable* copie = Creer<TFluxSerialisable>();
-  try {
-    if (AStream) copie->CopyFrom(AStream, 0);
-  } catch (...) {
-    Liberer(copie);
-    throw;
-  }
-  Stocker(ANom, copie);
+  TPossede<TFluxSerialisable> copie = CreerPossede<TFluxSerialisable>();
+  if (AStream) copie->CopyFrom(AStream, 0);
+  Stocker(ANom, copie.Detacher());
 }
 
 void TDictionnaireFlux::Supprimer(const Chaine& ANom) { FAssociationNomFlux->SetValeur(ANom, nullptr); }
@@ -142,17 +138,9 @@ void TDictionnaireFlux::DeserialiserTout(IFormatter* AFormatter, TypeClasseForma
   for (int32_t i = 0; i < nombre; ++i) {
     Chaine nom;
     if (AFormatter->Read(nom) < 0) return;
-    TFluxSerialisable* flux = Creer<TFluxSerialisable>();
-    try {
-      if (binaire->Read(static_cast<TStream*>(flux)) < 0) {
-        Liberer(flux);
-        return;
-      }
-    } catch (...) {
-      Liberer(flux);
-      throw;
-    }
+    TPossede<TFluxSerialisable> flux = CreerPossede<TFluxSerialisable>();
+    if (binaire->Read(static_cast<TStream*>(flux.get())) < 0) return;
     flux->SetPosition(0);
-    Stocker(nom, flux);
+    Stocker(nom, flux.Detacher());
   }
 }

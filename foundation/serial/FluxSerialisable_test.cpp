@@ -27,7 +27,6 @@ TFluxSerialisable* Flux(const std::string& octets, int64_t position) {
 }  // namespace
 
 TEST(FluxSerialisable, EcritLeContenuPuisLaPosition) {
-  DeclarerFluxSerialisables();
   Garde<TFluxSerialisable> flux{Flux("\x0A\x0B\x0C", 1)};
   Formateur<> w;
   w.f->SerialiserObjet(flux.p, &TFSComplet::Classe);
@@ -43,7 +42,6 @@ TEST(FluxSerialisable, EcritLeContenuPuisLaPosition) {
 }
 
 TEST(FluxSerialisable, UnePositionLueResteDansLesOctetsLus) {
-  DeclarerFluxSerialisables();
   for (const auto& [position, attendue] : {std::pair<int64_t, int64_t>{2, 2}, {int64_t{1} << 40, 3}, {-5, 0}}) {
     Garde<TFluxSerialisable> flux{Flux("\x0A\x0B\x0C", 0)};
     Formateur<> w;
@@ -107,7 +105,6 @@ TEST(DictionnaireFlux, AjouterGetSupprimer) {
 }
 
 TEST(DictionnaireFlux, Serialisation) {
-  DeclarerFluxSerialisables();
   Garde<TDictionnaireFlux> vide{Creer<TDictionnaireFlux>()};
   Formateur<> w0;
   vide->SerialiserTout(w0.f, &TFSComplet::Classe);

@@ -107,7 +107,6 @@ TEST(FormatSerialisation, LaTraceDInvocationNeLitRien) {
 }
 
 TEST(FormatSerialisation, StrategiesDeclareesParNom) {
-  DeclarerStrategiesSerialisation();
   TRef<IMetaInfoClasse> m = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(u"TFSMODEREQUETE"));
   ASSERT_TRUE(m);
   EXPECT_EQ(m->GetClasse(), &TFSModeRequete::Classe);

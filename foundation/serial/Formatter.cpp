@@ -25,6 +25,10 @@ TCustomFormatter::~TCustomFormatter() {
   if (FOwnedStream) Liberer(FStream);
 }
 
+void ErreurTailleHorsFormat(int64_t ATaille) {
+  throw ERangeError(plat::Format(u"La taille de %d octets dépasse ce que le format peut porter", {ATaille}));
+}
+
 int TCustomFormatter::EchecLecture() {
   if (FWithExceptions) ErreurLectureFlux();
   return -1;
@@ -142,10 +146,15 @@ TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, T
   }
   if (AInterface) {
     *AInterface = std::move(i);
+  } else if (o->Attacher()) {
+    // The object goes to the caller, who frees it: it no longer frees
+    // itself with its last reference, and the reference taken for the
+    // reading is given back (the caller frees an object no one refers to).
+    i = nullptr;
   } else {
-    // The object goes to the caller, who frees it: the reference taken for
-    // the reading is kept, so that an object that frees itself with its last
-    // reference does not go when the caller's own references do.
+    // An aggregated part counts on its container: the reference taken for
+    // the reading is kept, so that the caller's own references do not free
+    // the aggregate.
     i.Detacher();
   }
   return o;

@@ -256,5 +256,19 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
 // exception) is freed here.
 void AbandonnerInterfaceLue(TRef<IInterface>& AInterface);
 
+// The largest size the format carries: counts and sizes go on the stream as
+// signed 32-bit integers, and operations answer their sizes as such.
+constexpr int64_t KTailleMaximaleFormat = INT32_MAX;
+
+// "La taille de %d octets dépasse ce que le format peut porter": a value,
+// stream or composite operation larger than KTailleMaximaleFormat bytes.
+[[noreturn]] void ErreurTailleHorsFormat(int64_t ATaille);
+
 // Sums the results of a composite operation: -1 as soon as one part is -1.
-inline int SommeTailles(int ATotal, int APartie) { return ATotal < 0 || APartie < 0 ? -1 : ATotal + APartie; }
+// The sum is taken in 64 bits; one that the format cannot carry raises.
+inline int SommeTailles(int ATotal, int APartie) {
+  if (ATotal < 0 || APartie < 0) return -1;
+  const int64_t s = static_cast<int64_t>(ATotal) + APartie;
+  if (s > KTailleMaximaleFormat) ErreurTailleHorsFormat(s);
+  return static_cast<int>(s);
+}

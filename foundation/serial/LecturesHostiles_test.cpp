@@ -193,7 +193,6 @@ TEST(LecturesHostiles, BlocsImbriquesSansFin) {
 // the registry without a factory, strategies, entries of other kinds, and
 // names of no entry at all (which raise whatever the mode).
 TEST(LecturesHostiles, SeulesLesClassesInstanciablesSontCreees) {
-  DeclarerStrategiesSerialisation();
   struct {
     const char16_t* nom;
     bool erreur;

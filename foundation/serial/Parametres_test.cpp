@@ -115,7 +115,6 @@ TEST(Parametres, ObjetLuAppartientAuParametre) {
 }
 
 TEST(Parametres, LiensDuRegistre) {
-  DeclarerClassesParametres();
   struct {
     TRef<IMetaInfoClasse> classe;
     const char16_t* type;

@@ -1,0 +1,157 @@
+// What the program's class registry holds once its units are initialised.
+//
+// This executable is linked like the program (the same layers, linked the
+// same way) and names none of the classes it looks for: it reaches them by
+// their wire names only, as a peer's stream does. A class whose unit the
+// link left out is missing here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/object/MetaInfo.h"
+#include "foundation/object/Possede.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/testing/Octets.h"
+
+namespace {
+
+// The classes that a stream may name and the program creates.
+const std::vector<std::string> KClassesInstanciables = {
+    "EEXCEPTIONARRETSERVEURNECESSAIRE",
+    "EEXCEPTIONSERIALISABLE",
+    "ERESULTAT",
+    "ERESULTATANNULATION",
+    "TARRAYOFNUMERO",
+    "TDICTIONNAIREFLUX",
+    "TERREUR",
+    "TERREURANNULATION",
+    "TEXCEPTIONRESULTATPARCODE",
+    "TFLUXSERIALISABLE",
+    "TPARAMETREBOOLEEN",
+    "TPARAMETRECARDINAL",
+    "TPARAMETRECLASS",
+    "TPARAMETREDATETIME",
+    "TPARAMETREDOMAINE",
+    "TPARAMETREDUREE",
+    "TPARAMETREINT64",
+    "TPARAMETREINTEGER",
+    "TPARAMETREINTERFACE",
+    "TPARAMETREOBJECT",
+    "TPARAMETREREAL",
+    "TPARAMETRESINGLE",
+    "TPARAMETRESTRING",
+    "TRESULTAT",
+    "TRESULTATBASEANNULATIONTRAITEMENTAVECERREUR",
+    "TRESULTATBASEANNULATIONTRAITEMENTSANSERREUR",
+    "TRESULTATBASECREATIONTABLEAUPARTIELLE",
+    "TRESULTATBASEDROITSINSUFFISANTS",
+    "TRESULTATBASEMODIFICATIONELEMENTIMPOSSIBLE",
+    "TRESULTATBASEMODIFICATIONELEMENTPARDEFAUTIMPOSSIBLE",
+    "TRESULTATBASEMODIFICATIONTABLEAUPARTIELLE",
+    "TRESULTATBASESUPPRESSIONELEMENTIMPOSSIBLE",
+    "TRESULTATBASESUPPRESSIONTABLEAUPARTIELLE",
+    "TRESULTATPARCODE",
+};
+
+// The serialisation strategies.
+const std::vector<std::string> KStrategies = {
+    "TFSCOMPLET",
+    "TFSDECLARATIONOBJET",
+    "TFSELEMENTS",
+    "TFSFICHIERCOMMANDES",
+    "TFSFICHIERCOMMANDESAVANTARTICLENETXISERIALISE",
+    "TFSFICHIERCOMMANDESPLUSFORMAT",
+    "TFSMODEREPONSE",
+    "TFSMODEREQUETE",
+    "TFSTRACEINFOINVOCATION",
+};
+
+// The value types that parameters and serialisable objects name.
+const std::vector<std::string> KTypes = {"BOOLEAN", "CARDINAL", "INT64",     "INTEGER",  "REAL",       "SINGLE",
+                                         "STRING",  "TCLASS",   "IINTERFACE", "TDATETIME", "TYPEDOMAINE", "TYPEDUREE"};
+
+std::string Nom(const TRef<IMetaInfo>& m) { return plat::ToUtf8(NomMetaInfoMajuscules(m->GetNom())); }
+
+TypeClasseFormatSerialisation Strategie(const char16_t* ANom) {
+  TRef<IMetaInfoClasse> m = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+  return m ? dynamic_cast<TypeClasseFormatSerialisation>(m->GetClasse()) : nullptr;
+}
+
+// A new object of the class registered under the name, owned by the caller
+// (even one that would free itself with its last reference).
+TPossede<TObject> Instancier(const std::string& ANom) {
+  TRef<IInstanciateur> i = Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom(plat::FromUtf8(ANom)));
+  if (!i) return {};
+  TPossede<TObject> o(i->Instancier());
+  if (o) o->Attacher();
+  return o;
+}
+
+TEST(ClassesEnregistrees, LeRegistreTientChaqueClasseSousSonNomDeFil) {
+  std::vector<std::string> instanciables, strategies;
+  for (const TRef<IMetaInfo>& m : TSingletonMetaInfo::Entrees()) {
+    TRef<IMetaInfoClasse> c = Supports<IMetaInfoClasse>(m);
+    if (c && Supports<IInstanciateur>(m)) instanciables.push_back(Nom(m));
+    if (c && dynamic_cast<TypeClasseFormatSerialisation>(c->GetClasse())) strategies.push_back(Nom(m));
+  }
+  std::sort(instanciables.begin(), instanciables.end());
+  std::sort(strategies.begin(), strategies.end());
+  EXPECT_EQ(instanciables, KClassesInstanciables);
+  EXPECT_EQ(strategies, KStrategies);
+  for (const std::string& t : KTypes)
+    EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(plat::FromUtf8(t))) << t;
+}
+
+// One stream holding one object of every class, written and read back in
+// order by name: each object read is of its class and writes the same bytes.
+TEST(ClassesEnregistrees, UnFluxBinaireTenantChaqueClasseSeRelit) {
+  const TypeClasseFormatSerialisation complet = Strategie(u"TFSComplet");
+  ASSERT_TRUE(complet);
+  auto ecrire = [&](TObject* o) {
+    TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true);
+    f->SerialiserObjet(o, complet);
+    return static_cast<TMemoryStream*>(f->GetStream())->Octets();
+  };
+  std::string flux;
+  std::vector<std::string> octets;
+  for (const std::string& nom : KClassesInstanciables) {
+    TPossede<TObject> o = Instancier(nom);
+    ASSERT_TRUE(o) << nom;
+    octets.push_back(ecrire(o.get()));
+    // The object starts with its class's wire name.
+    EXPECT_EQ(octets.back().substr(4, nom.size()), nom);
+    flux += octets.back();
+  }
+  TMemoryStream* m = new TMemoryStream;
+  m->Write(flux.data(), static_cast<int64_t>(flux.size()));
+  m->SetPosition(0);
+  TPossede<TBinaryFormatter> lecteur = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, m, true);
+  for (size_t i = 0; i < KClassesInstanciables.size(); ++i) {
+    TPossede<TObject> lu(lecteur->DeserialiserObjet(complet));
+    ASSERT_TRUE(lu) << KClassesInstanciables[i];
+    EXPECT_EQ(ecrire(lu.get()), octets[i]) << KClassesInstanciables[i];
+  }
+  EXPECT_EQ(m->GetPosition(), m->GetSize());
+}
+
+// A stream as a peer writes it: an Integer parameter named "n" holding 42
+// (temporary flag, name, value ownership, walk index, value), then nil.
+TEST(ClassesEnregistrees, UnParametreEntierSeLitDepuisSesOctets) {
+  const std::string octets = Octets("11 00 00 00") + "TPARAMETREINTEGER" +
+                             Octets("00 01 00 00 00 6E 00 00 00 00 00 2A 00 00 00 03 00 00 00") + "NIL";
+  const TypeClasseFormatSerialisation complet = Strategie(u"TFSComplet");
+  Formateur<> r(true, octets);
+  TPossede<TObject> lu(r.f->DeserialiserObjet(complet));
+  ASSERT_TRUE(lu);
+  EXPECT_EQ(r.f->DeserialiserObjet(complet), nullptr);
+  EXPECT_EQ(r.flux->GetPosition(), r.flux->GetSize());
+  // Written again, the same bytes: name and value were read.
+  Formateur<> w(true);
+  w.f->SerialiserObjet(lu.get(), complet);
+  w.f->SerialiserObjet(nullptr, complet);
+  EXPECT_EQ(w.Hex(), Hex(octets));
+}
+
+}  // namespace
