@@ -36,19 +36,10 @@ class TResultatBaseInfosIndex : public TResultatBaseOperationTable {
   int32_t FIdentifiantIndexErreur = -1;
 };
 
-#define ZV_RESULTAT_BASE(Nom, Base, Corps)   \
-  class Nom : public Base {                  \
-    ZV_CLASSE_SERIALISABLE(TClasseDe<Nom>)   \
-   public:                                   \
-    using Base::Base;                        \
-    Chaine GetMessage() override;            \
-    Corps                                    \
-  };
-ZV_RESULTAT_BASE(TResultatBaseArticleInexistant, TResultatBaseOperationTable, )
-ZV_RESULTAT_BASE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex,
+ZV_RESULTAT_STANDARD(TResultatBaseArticleInexistant, TResultatBaseOperationTable, )
+ZV_RESULTAT_STANDARD(TResultatBaseCreationImpossible, TResultatBaseInfosIndex,
                  bool GetEstAnnulation() override { return ErreurDoublon(); })
-ZV_RESULTAT_BASE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex,
+ZV_RESULTAT_STANDARD(TResultatBaseModificationImpossible, TResultatBaseInfosIndex,
                  bool GetEstAnnulation() override { return ErreurDoublon(); })
-ZV_RESULTAT_BASE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable, )
-ZV_RESULTAT_BASE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable, )
-#undef ZV_RESULTAT_BASE
+ZV_RESULTAT_STANDARD(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable, )
+ZV_RESULTAT_STANDARD(TResultatBaseArticleParDefaut, TResultatBaseOperationTable, )

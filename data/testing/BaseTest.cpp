@@ -49,14 +49,10 @@ void TBaseXiTest::InstancierInfoParGenre() {
   InfoParGenre()->Declarer(TypeGenreCible::Lieu, Lieux);
 }
 
-uint32_t TBaseXiTest::CreerPays(const Chaine& ANom) {
-  TypePays p{Pays->GetIdentValide(), ANom};
-  return Pays->CreerCS(p);
-}
+uint32_t TBaseXiTest::CreerPays(const Chaine& ANom) { return TestXi::CreerPays(Pays, ANom); }
 
 uint32_t TBaseXiTest::CreerLieu(const Chaine& ANom, uint32_t APays, uint32_t AVoisin) {
-  TypeLieu l{Lieux->GetIdentValide(), ANom, APays, AVoisin};
-  return Lieux->CreerCS(l);
+  return TestXi::CreerLieu(Lieux, ANom, APays, AVoisin);
 }
 
 }  // namespace TestXi
