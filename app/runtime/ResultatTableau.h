@@ -91,7 +91,8 @@ class TResultatBase : public TErreur_ {
   using TErreur_::TErreur_;
 };
 
-// The standard results, each with its fixed (translatable) message.
+// The standard results, each with its fixed (translatable) message (the
+// data engine declares its own with the same macro).
 #define ZV_RESULTAT_STANDARD(Nom, Base, Corps)  \
   class Nom : public Base {                     \
     ZV_CLASSE_SERIALISABLE(TClasseDe<Nom>)      \
@@ -112,4 +113,3 @@ ZV_RESULTAT_STANDARD(TResultatBaseModificationElementParDefautImpossible, TResul
 ZV_RESULTAT_STANDARD(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau, )
 ZV_RESULTAT_STANDARD(TResultatBaseModificationTableauPartielle, TResultatOperationTableau, )
 ZV_RESULTAT_STANDARD(TResultatBaseCreationTableauPartielle, TResultatOperationTableau, )
-#undef ZV_RESULTAT_STANDARD

@@ -44,14 +44,20 @@ TBaseTest::~TBaseTest() {
   Liberer(Lieux);
 }
 
-uint32_t TBaseTest::CreerPays(const Chaine& ANom) {
-  TypePays p{Pays->GetIdentValide(), ANom};
-  return Pays->CreerCS(p);
+uint32_t CreerPays(TXiPays* APays, const Chaine& ANom) {
+  TypePays p{APays->GetIdentValide(), ANom};
+  return APays->CreerCS(p);
 }
 
+uint32_t CreerLieu(TXiLieu* ALieux, const Chaine& ANom, uint32_t APays, uint32_t AVoisin) {
+  TypeLieu l{ALieux->GetIdentValide(), ANom, APays, AVoisin};
+  return ALieux->CreerCS(l);
+}
+
+uint32_t TBaseTest::CreerPays(const Chaine& ANom) { return TestXi::CreerPays(Pays, ANom); }
+
 uint32_t TBaseTest::CreerLieu(const Chaine& ANom, uint32_t APays, uint32_t AVoisin) {
-  TypeLieu l{Lieux->GetIdentValide(), ANom, APays, AVoisin};
-  return Lieux->CreerCS(l);
+  return TestXi::CreerLieu(Lieux, ANom, APays, AVoisin);
 }
 
 }  // namespace TestXi

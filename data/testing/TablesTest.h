@@ -64,6 +64,10 @@ class TXiNote : public TXiClientServeur<TypeNote> {
 
 class TXiSansIdent : public TXiClientServeur<TypeSansIdent> {};
 
+// A new country or place, created through the client/server path.
+uint32_t CreerPays(TXiPays* APays, const Chaine& ANom);
+uint32_t CreerLieu(TXiLieu* ALieux, const Chaine& ANom, uint32_t APays, uint32_t AVoisin);
+
 // A base of the three tables, references declared.
 struct TBaseTest {
   TBaseTest();

@@ -417,14 +417,14 @@ void TXiClientServeur_::VerifierAvantSuppression(uint32_t ANumero) {
 
 uint32_t TXiClientServeur_::CreerCS_(const void* AContenu) {
   VerifierAvantCreation(AContenu);
-  if (FPersistance) return FPersistance->Creer(AContenu);
+  if (FPersistance) return FPersistance->PersisterCreation(AContenu);
   return CreerArticle_Untyped(AContenu);
 }
 
 void TXiClientServeur_::ModifierCS_(uint32_t ANumero, const void* AContenu) {
   VerifierAvantModification(ANumero, AContenu);
   if (FPersistance) {
-    FPersistance->Modifier(ANumero, AContenu);
+    FPersistance->PersisterModification(ANumero, AContenu);
     return;
   }
   if (!ModifierArticle_Untyped(ANumero, AContenu)) throw EExceptionModificationImpossible();
@@ -433,7 +433,7 @@ void TXiClientServeur_::ModifierCS_(uint32_t ANumero, const void* AContenu) {
 void TXiClientServeur_::DetruireCS(uint32_t ANumero) {
   VerifierAvantSuppression(ANumero);
   if (FPersistance) {
-    FPersistance->Detruire(ANumero);
+    FPersistance->PersisterSuppression(ANumero);
     return;
   }
   if (!DetruireArticle(ANumero)) {

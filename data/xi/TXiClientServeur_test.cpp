@@ -175,12 +175,14 @@ class TPersistanceEspion : public IPersistanceXi {
   HRESULT QueryInterface(const TGUID&, void**) override { return E_NOINTERFACE; }
   int32_t _AddRef() override { return 1; }
   int32_t _Release() override { return 1; }
-  uint32_t Creer(const void*) override {
+  uint32_t PersisterCreation(const void*) override {
     Journal += u"C";
     return 42;
   }
-  void Modifier(uint32_t, const void*) override { Journal += u"M"; }
-  void Detruire(uint32_t) override { Journal += u"D"; }
+  void PersisterModification(uint32_t, const void*) override { Journal += u"M"; }
+  void PersisterSuppression(uint32_t) override { Journal += u"D"; }
+  void GererArticlesInitiaux(bool) override {}
+  Chaine GetNomDonnee() override { return u"Pays"; }
   Chaine Journal;
 };
 

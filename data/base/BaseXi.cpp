@@ -1,0 +1,116 @@
+#include "data/base/BaseXi.h"
+
+#include "platform/text/Numbers.h"
+
+// --- Publisher ---
+
+bool TPublisherBaseXi::NotificationsSuspendues() { return FBaseXi && FBaseXi->EnSimulation(); }
+
+TypeCheminEvenement TPublisherBaseXi::EvenementXiCS(const TXiClientServeur_* ATable, TypeOperation AOperation,
+                                                    uint32_t AArticle) {
+  TypeCheminEvenement r{EVT_XICS};
+  if (ATable) r.push_back(ATable->NomClasse());
+  if (AOperation != cNotifGenerique || AArticle != 0) r.push_back(TexteOperation(AOperation));
+  if (AArticle != 0) r.push_back(plat::UIntToStr(AArticle));
+  return r;
+}
+
+bool TPublisherBaseXi::AbonnerXiCS(TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t AArticle,
+                                   const TypeCallbackNotification& ACallback) {
+  const bool ajoute = Abonner(EvenementXiCS(ATable, AOperation, AArticle), ACallback);
+  if (ajoute) ++FNbAbonnementsParTable[ATable];
+  return ajoute;
+}
+
+bool TPublisherBaseXi::DesabonnerXiCS(TXiClientServeur_* ATable, TypeOperation AOperation, uint32_t AArticle,
+                                      const TypeCallbackNotification& ACallback) {
+  const bool enleve = Desabonner(EvenementXiCS(ATable, AOperation, AArticle), ACallback);
+  if (enleve) {
+    auto it = FNbAbonnementsParTable.find(ATable);
+    if (it != FNbAbonnementsParTable.end() && --it->second <= 0) FNbAbonnementsParTable.erase(it);
+  }
+  return enleve;
+}
+
+int32_t TPublisherBaseXi::NbAbonnements(const TXiClientServeur_* ATable) const {
+  auto it = FNbAbonnementsParTable.find(ATable);
+  return it == FNbAbonnementsParTable.end() ? 0 : it->second;
+}
+
+void TPublisherBaseXi::NotifierXiCS(TXiClientServeur_* ATable, TypeOperation AOperation, void* AArgument,
+                                    uint32_t AArticle) {
+  if (NotificationsSuspendues()) return;
+  if (NbAbonnements(ATable) == 0 && NbAbonnements(nullptr) == 0) return;
+  Notifier(EvenementXiCS(ATable, AOperation, AArticle), AArgument);
+}
+
+// --- Base ---
+
+TBaseXi::TBaseXi(uint32_t ARangBase)
+    : FRangBase(ARangBase), FInfoParGenre(Creer<TAssocParGenreValeurEtTable>()), FPublisher(Creer<TPublisherBaseXi>(this)) {}
+
+void TBaseXi::AfterConstruction() {
+  TObject::AfterConstruction();
+  InstancierParametresBase();
+  InstancierTables();
+  InstancierInfoParGenre();
+  DeclarerReferencesDesTables();
+  InstancierRequetes();
+  InstancierRequetesVisu();
+}
+
+TBaseXi::~TBaseXi() {
+  for (TRequetesXi* r : FListeRequetes) Liberer(r);
+  FAssociationClasseTable.clear();
+  for (TXiClientServeur_* t : FListeTable) Liberer(t);
+  for (TParametresBase* p : FListeParametresBase) Liberer(p);
+  Liberer(FPublisher);
+  Liberer(FInfoParGenre);
+}
+
+void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
+  FListeTable.push_back(ATable);
+  FAssociationClasseTable[ClassTypeXiCS(ATable)] = ATable;
+}
+
+void TBaseXi::AjouterParametresBase(TParametresBase* AParametres) {
+  FListeParametresBase.push_back(AParametres);
+  AParametres->SetPublisher(FPublisher);
+}
+
+void TBaseXi::AjouterRequete(TRequetesXi* ARequete) { FListeRequetes.push_back(ARequete); }
+
+TParametresBase* TBaseXi::ParametresBaseDeNom(const Chaine& ANom) const {
+  for (TParametresBase* p : FListeParametresBase)
+    if (p->Nom() == ANom) return p;
+  return nullptr;
+}
+
+TXiClientServeur_* TBaseXi::TableDeClasse(TClassXiCS AClasse) const {
+  auto it = FAssociationClasseTable.find(AClasse);
+  return it == FAssociationClasseTable.end() ? nullptr : it->second;
+}
+
+void TBaseXi::Vider() {
+  for (TXiClientServeur_* t : FListeTable) t->Vider();
+}
+
+TRef<ITransactionBase> TBaseXi::CreerTransaction(bool APourSimulation) {
+  return FBaseTrans ? FBaseTrans->CreerTransaction(APourSimulation) : TRef<ITransactionBase>();
+}
+
+bool TBaseXi::EnSimulation() { return FBaseTrans && FBaseTrans->EnSimulation(); }
+
+void TBaseXi::DeclarerReferencesDesTables() {
+  for (TXiClientServeur_* t : FListeTable) t->SetInfoParGenre(FInfoParGenre);
+  for (TXiClientServeur_* t : FListeTable) t->DeclarerReferences();
+}
+
+TypeTransactionBaseXi TSetupBaseXi::InitTransaction(TBaseXi* ABase) {
+  TypeTransactionBaseXi r;
+  r.FTransactions.reserve(ABase->FListeTable.size());
+  for (TXiClientServeur_* t : ABase->FListeTable) {
+    r.FTransactions.push_back(TypeTransactionXi{t->InitTransaction()});
+  }
+  return r;
+}

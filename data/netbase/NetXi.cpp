@@ -1,0 +1,609 @@
+#include "data/netbase/NetXi.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+#include "data/base/CleEtrangere.h"
+#include "data/netbase/ResultatsBase.h"
+#include "foundation/object/Ressources.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/Streams.h"
+
+namespace {
+ZV_RESSOURCE(SErreurEcritureDonnees, u"Erreur écriture données de la table %s");
+ZV_RESSOURCE(SNombreArticlesEcrits, u"%s : %d articles à écrire, %d annoncés");
+ZV_RESSOURCE(SEcritureArticleInexistant, u"Demande écriture article inexistant");
+ZV_RESSOURCE(SExceptionEgal, u"Exception = ");
+ZV_RESSOURCE(SErreurChargement, u"LireDonnee %s : Erreur chargement");
+ZV_RESSOURCE(SCanaryNonVerifie, u"%s - Canary article non vérifié (décalage ?)");
+ZV_RESSOURCE(SArticleNonEcrit, u"%s - Article non écrit");
+ZV_RESSOURCE(SErreurConvertion, u"LireArticle %s : Erreur de convertion");
+ZV_RESSOURCE(SIdentNul, u"LireArticle %s : Ident = 0");
+ZV_RESSOURCE(SWarningLecture, u"LireArticle %s : warning lecture");
+ZV_RESSOURCE(SDesynchronisation, u"LireArticle %s : Désynchronisation compteur ident");
+ZV_RESSOURCE(SErreurCreation, u"LireArticle %s : Erreur de création");
+ZV_RESSOURCE(SArticleInexistantTable, u"Article inexistant %s (%s)");
+ZV_RESSOURCE(SErreurConversionDeserialisation, u"Erreur conversion déserialisation %s (%s)");
+ZV_RESSOURCE(SErreurConversionSerialisation, u"Erreur conversion sérialisation %s");
+ZV_RESSOURCE(SImpossibleCreer, u"Impossible de créer un article (%s) - Erreur = %d");
+ZV_RESSOURCE(SImpossibleModifier, u"Impossible de modifier unarticle (%s) - Erreur = %d");
+ZV_RESSOURCE(SImpossibleSupprimer, u"Impossible de supprimer un article (%s) - Erreur = %d");
+ZV_RESSOURCE(STailleArticleRecu, u"%s : article reçu de %d octets au lieu de %d");
+ZV_RESSOURCE(SErreurEcritureEntete, u"%s : Erreur écriture entête");
+ZV_RESSOURCE(SErreurLectureEntete, u"%s : Erreur lecture entête");
+
+Chaine Texte(const TChaineRessource& ARessource, std::initializer_list<plat::FormatArg> AArgs) {
+  return plat::Format(LoadResString(ARessource), AArgs);
+}
+
+// Chains a new error carrying ATexte under AErreur (created with APattern).
+void Chainer(TRef<IErreur>& AErreur, const Chaine& ATexte, const TChaineRessource& APattern,
+             std::initializer_list<plat::FormatArg> AArgs) {
+  EncapsulerErreurFmt(TRef<IResultat>(NouvelleErreurNet(ATexte)), AErreur, LoadResString(APattern), AArgs);
+}
+
+// ATexte becomes AErreur, or joins it as a child.
+void AjouterErreur(TRef<IErreur>& AErreur, const Chaine& ATexte) {
+  if (!AErreur)
+    AErreur = NouvelleErreurNet(ATexte);
+  else
+    AErreur->Add(TRef<IResultat>(NouvelleErreurNet(ATexte)));
+}
+
+Chaine MessageDuResultat(const EResultat& AException) {
+  return AException.Resultat() ? AException.Resultat()->GetMessage() : AException.Message();
+}
+
+// A scratch record of the table, given back whatever happens.
+class TEnregistrementTemporaire {
+ public:
+  explicit TEnregistrementTemporaire(TXi* ATable, bool AZero = true) : FTable(ATable), FContenu(ATable->AllouerBufferTmp(AZero)) {}
+  ~TEnregistrementTemporaire() { FTable->LibererBufferTmp(FContenu, true); }
+  TEnregistrementTemporaire(const TEnregistrementTemporaire&) = delete;
+  TEnregistrementTemporaire& operator=(const TEnregistrementTemporaire&) = delete;
+  void* Contenu() const { return FContenu; }
+
+ private:
+  TXi* FTable;
+  void* FContenu;
+};
+
+// Reads ATaille bytes; false on a short read (the formatter's own error
+// included).
+bool LireOctets(IFormatter* AFormatter, void* ADestination, int ATaille) {
+  auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+  if (!binaire) return false;
+  try {
+    return binaire->Read(ADestination, ATaille) == ATaille;
+  } catch (Exception&) {
+    return false;
+  }
+}
+
+bool EcrireOctets(IFormatter* AFormatter, const void* ASource, int ATaille) {
+  auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+  if (!binaire) return false;
+  try {
+    return binaire->Write(ASource, ATaille) == ATaille;
+  } catch (Exception&) {
+    return false;
+  }
+}
+
+uint32_t LireU32(const uint8_t* AOctets) {
+  return uint32_t{AOctets[0]} | uint32_t{AOctets[1]} << 8 | uint32_t{AOctets[2]} << 16 | uint32_t{AOctets[3]} << 24;
+}
+void EcrireU32(uint8_t* AOctets, uint32_t AValeur) {
+  for (int i = 0; i < 4; ++i) AOctets[i] = static_cast<uint8_t>(AValeur >> (8 * i));
+}
+
+int64_t OctetsRestants(IFormatter* AFormatter) {
+  TStream* s = AFormatter->GetStream();
+  return s ? s->GetSize() - s->GetPosition() : 0;
+}
+}  // namespace
+
+constinit const TClasseAbstraite<> TNetXi::Classe{u"TNetXi", &TCustomNetTable::Classe};
+constinit const TClasseAbstraite<> TNetXiTrans::Classe{u"TNetXiTrans", &TNetXi::Classe};
+constinit const TClasseAbstraite<> TNetXiMonoFichier::Classe{u"TNetXiMonoFichier", &TNetXiTrans::Classe};
+constinit const TClasseAbstraite<> TNetXiEnregistrement::Classe{u"TNetXiEnregistrement", &TNetXiMonoFichier::Classe};
+
+// --- Construction ---
+
+TNetXi::TNetXi(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXi* ABaseXi)
+    : TCustomNetTable(ANetBase, std::move(ANomTable)), FXi(AXi), FBaseXi(ABaseXi) {
+  if (AXi && !AvecEtat(EtatsBase(), ebCopieNonProprietaire)) {
+    AXi->SetPersistance(TRef<IPersistanceXi>(this));
+    FPersistanceAttachee = true;
+  }
+  if (ANetBase) {
+    TRef<ISessionDeTravail> session = Supports<ISessionDeTravail>(ANetBase->AsIInterface());
+    FSessionDeTravail = session.get();
+  }
+}
+
+TNetXi::~TNetXi() {
+  if (FPersistanceAttachee) FXi->SetPersistance(nullptr);
+}
+
+void TNetXi::SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AValeur) {
+  FGestionCleEtrangereALaPosition = AValeur;
+}
+
+// --- Writing ---
+
+void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  if (GetEnvoiPartiel()) {
+    // An ident whose article went away is dropped, so that the header
+    // announces exactly the articles written.
+    if (FXi)
+      std::erase_if(FTableauArticles, [this](uint32_t AIdent) { return FXi->IdentEnNumero(AIdent) == 0; });
+    FNbArticles = static_cast<int32_t>(FTableauArticles.size());
+  } else {
+    FNbArticles = GetNombreArticles();
+  }
+  TCustomNetTable::SerialiserTout(AFormatter, AFormat);
+}
+
+void TNetXi::EcrireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!AFormatter || !FXi) return;
+  std::vector<uint32_t> numeros;
+  if (GetEnvoiPartiel()) {
+    for (uint32_t ident : FTableauArticles)
+      if (uint32_t n = FXi->IdentEnNumero(ident)) numeros.push_back(n);
+  } else {
+    numeros = FXi->ListeArticlesParIdent();
+    if (static_cast<int64_t>(numeros.size()) != FNbArticles)
+      throw EExceptionEcritureFichier(TRef<IResultat>(NouvelleErreurNet(
+          Texte(SNombreArticlesEcrits, {NomDonnee(), static_cast<int>(numeros.size()), FNbArticles}))));
+  }
+  for (uint32_t n : numeros) {
+    TRef<IErreur> e;
+    EcrireArticle(AFormatter, n, e);
+    EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurEcritureDonnees), {NomDonnee()});
+  }
+}
+
+void TNetXi::ViderBuffer(bool ARemplir) {
+  if (FInfosArticle.NetArticleAvecFinalisation) FinaliserNetArticle(FBufferNetArticle);
+  if (ARemplir) std::fill(FBufferNetArticle.begin(), FBufferNetArticle.end(), uint8_t{0});
+}
+
+void TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, TRef<IErreur>& AErreur) {
+  struct TGarde {
+    TNetXi* FTable;
+    ~TGarde() { FTable->ViderBuffer(false); }
+  } garde{this};
+  ViderBuffer(true);
+  const void* contenu = FXi->GetContenu_(ANumero);
+  if (!contenu) {
+    AjouterErreur(AErreur, LoadResString(SEcritureArticleInexistant));
+    return;
+  }
+  bool echec = false;
+  try {
+    SerialiserArticle_(contenu, FBufferNetArticle.data(), AErreur, ANumero);
+  } catch (EExceptionSerialisationArticle& e) {
+    ViderBuffer(false);
+    AjouterErreur(AErreur, MessageDuResultat(e));
+    echec = true;
+  } catch (Exception& e) {
+    AjouterErreur(AErreur, LoadResString(SExceptionEgal) + e.Message());
+    echec = true;
+  }
+  if (AFormatter->Write(echec ? CANARY_ARTICLE_NON_ECRIT : CANARY_ARTICLE_ECRIT) < 0)
+    throw EExceptionEcritureFichier(TRef<IResultat>());
+  if (!echec) EcrireNetArticle_(AFormatter, FBufferNetArticle);
+}
+
+void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) {
+  if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
+  if (!EcrireOctets(AFormatter, ANetArticle.data(), FInfosArticle.TailleNetArticle))
+    throw EExceptionEcritureFichier(TRef<IResultat>());
+}
+
+// --- Reading ---
+
+void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!AFormatter || !FXi) return;
+  for (int32_t i = 0; i < FNbArticles; ++i) {
+    TRef<IErreur> e;
+    LireArticle(AFormatter, e);
+    EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurChargement), {NomDonnee()});
+  }
+}
+
+void TNetXi::LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) {
+  if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
+  if (!LireOctets(AFormatter, ANetArticle.data(), FInfosArticle.TailleNetArticle))
+    throw EExceptionLectureFichier(TRef<IResultat>());
+}
+
+bool TNetXi::EstArticleVierge(const std::vector<uint8_t>& ANetArticle) const {
+  return std::all_of(ANetArticle.begin(), ANetArticle.end(), [](uint8_t o) { return o == 0xFF; });
+}
+
+void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  TEnregistrementTemporaire enregistrement(FXi);
+  struct TGarde {
+    TNetXi* FTable;
+    ~TGarde() { FTable->ViderBuffer(false); }
+  } garde{this};
+  void* contenu = enregistrement.Contenu();
+  TStream* flux = AFormatter->GetStream();
+  const uint32_t position = flux ? static_cast<uint32_t>(flux->GetPosition()) : 0;
+  if (FInfosArticle.GestionCanaryArticle) {
+    uint8_t octets[4];
+    const bool lu = LireOctets(AFormatter, octets, 4);
+    const uint32_t canary = LireU32(octets);
+    if (lu && canary == CANARY_ARTICLE_NON_ECRIT) {
+      AjouterErreur(AErreur, Texte(SArticleNonEcrit, {NomDonnee()}));
+      return;
+    }
+    if (!lu || canary != CANARY_ARTICLE_ECRIT)
+      throw EExceptionLectureFichier(TRef<IResultat>(NouvelleErreurNet(Texte(SCanaryNonVerifie, {NomDonnee()}))));
+  }
+  LireNetArticle_(AFormatter, FBufferNetArticle);
+  if (EstArticleVierge(FBufferNetArticle)) return;
+  const Chaine nom = NomDonnee();
+  try {
+    FXi->InitialiserArticle_(contenu);
+    TRef<IErreur> conversion;
+    DeserialiserArticle_(FBufferNetArticle.data(), contenu, conversion, nullptr);
+    EncapsulerErreurFmt(TRef<IResultat>(conversion), AErreur, LoadResString(SErreurConvertion), {nom});
+    const uint32_t ident = FXi->GetIdent_(contenu);
+    if (ident == 0) {
+      Chainer(AErreur, Texte(SIdentNul, {nom}), SErreurConvertion, {nom});
+      LibererObjetsDansArticle(contenu);
+      return;
+    }
+    if (ident > FXi->CompteurIdent()) {
+      FXi->SetCompteurIdent(ident);
+      if (AvertirDesynchronisationCompteur()) Chainer(AErreur, Texte(SDesynchronisation, {nom}), SWarningLecture, {nom});
+    }
+    if (const uint32_t numero = FXi->CreerArticle_Untyped(contenu)) {
+      if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->NotifierCreationArticle(FXi, numero, position);
+      TRef<IErreur> apres;
+      FaireApresChargementArticle(FBufferNetArticle.data(), numero, apres, FXi->GetArticle_(numero));
+      EncapsulerErreurFmt(TRef<IResultat>(apres), AErreur, LoadResString(SErreurConvertion), {nom});
+    } else {
+      Chainer(AErreur, Texte(SErreurCreation, {nom}), SErreurConvertion, {nom});
+      LibererObjetsDansArticle(contenu);
+    }
+  } catch (EExceptionLectureFichier&) {
+    throw;
+  } catch (EExceptionDeserialisationArticle& e) {
+    Chainer(AErreur, MessageDuResultat(e), SErreurConvertion, {nom});
+  } catch (Exception& e) {
+    AjouterErreur(AErreur, e.Message());
+  }
+}
+
+// --- Local changes ---
+
+void TNetXi::ResultatRefuse(TRef<IErreur>& AErreur, TResultatBaseOperationTable* AResultat) {
+  AResultat->FNetTable = this;
+  AResultat->FTableXi = FXi;
+  if (auto* index = dynamic_cast<TResultatBaseInfosIndex*>(AResultat)) {
+    const int32_t doublon = dynamic_cast<TResultatBaseCreationImpossible*>(AResultat) ? RESULTAT_CREATION_REFUSEE
+                                                                                     : RESULTAT_MODIFICATION_REFUSEE;
+    if (FXi->Resultat() == doublon && FXi->IndexErreur()) index->FIdentifiantIndexErreur = FXi->IndexErreur()->Identifiant();
+  }
+  AErreur = TRef<IErreur>(AResultat);
+}
+
+void TNetXi::CreerArticle(void* AContenu, uint32_t& ANumeroCree, TRef<IErreur>& AErreur) {
+  const uint32_t ident = FXi->CompteurIdent() + 1;
+  FXi->SetIdent_(AContenu, ident);
+  FaireAvantNetModificationArticle(C, 0, AContenu);
+  ANumeroCree = FXi->CreerArticle_Untyped(AContenu);
+  if (ANumeroCree == 0) {
+    ResultatRefuse(AErreur, ::Creer<TResultatBaseCreationImpossible>());
+    return;
+  }
+  FXi->SetCompteurIdent(ident);
+  NetModifier(C, ANumeroCree);
+  if (FSessionDeTravail) FSessionDeTravail->DeclencherSessionModifiee();
+  FaireApresNetModificationArticle(C, ANumeroCree);
+  FXi->GetContenuArticle_(ANumeroCree, AContenu);
+}
+
+void TNetXi::ModifierArticle(uint32_t ANumero, void* AContenu, TRef<IErreur>& AErreur) {
+  FaireAvantNetModificationArticle(M, ANumero, AContenu);
+  if (!FXi->ModifierArticle_Untyped(ANumero, AContenu)) {
+    ResultatRefuse(AErreur, ::Creer<TResultatBaseModificationImpossible>());
+    return;
+  }
+  NetModifier(M, ANumero);
+  if (FSessionDeTravail) FSessionDeTravail->DeclencherSessionModifiee();
+  FaireApresNetModificationArticle(M, ANumero);
+  FXi->GetContenuArticle_(ANumero, AContenu);
+}
+
+void TNetXi::DetruireArticle(uint32_t ANumero, TRef<IErreur>& AErreur) {
+  std::exception_ptr exception;
+  try {
+    FaireAvantNetModificationArticle(S, ANumero, nullptr);
+  } catch (...) {
+    exception = std::current_exception();
+  }
+  NetModifier(S, ANumero);
+  if (FXi->DetruireArticle(ANumero)) {
+    if (FSessionDeTravail) FSessionDeTravail->DeclencherSessionModifiee();
+    FaireApresNetModificationArticle(S, ANumero);
+  } else {
+    ResultatRefuse(AErreur, ::Creer<TResultatBaseSuppressionImpossible>());
+  }
+  if (exception) std::rethrow_exception(exception);
+}
+
+uint32_t TNetXi::PersisterCreation(const void* ARecord) {
+  TEnregistrementTemporaire copie(FXi, false);
+  FXi->GestionContenu().FProcCopie(ARecord, copie.Contenu());
+  uint32_t numero = 0;
+  TRef<IErreur> e;
+  CreerArticle(copie.Contenu(), numero, e);
+  if (e) e->DeclencherException();
+  return numero;
+}
+
+void TNetXi::PersisterModification(uint32_t ANumero, const void* ARecord) {
+  TEnregistrementTemporaire copie(FXi, false);
+  FXi->GestionContenu().FProcCopie(ARecord, copie.Contenu());
+  TRef<IErreur> e;
+  ModifierArticle(ANumero, copie.Contenu(), e);
+  if (e) e->DeclencherException();
+}
+
+void TNetXi::PersisterSuppression(uint32_t ANumero) {
+  TRef<IErreur> e;
+  DetruireArticle(ANumero, e);
+  if (e) e->DeclencherException();
+}
+
+void TNetXi::Creer(TRef<IErreur>& AErreur) {
+  TEnregistrementTemporaire copie(FXi, false);
+  FXi->GestionContenu().FProcCopie(FXi->PointeurFenetre(), copie.Contenu());
+  FXi->RollbackCourant();
+  uint32_t numero = 0;
+  CreerArticle(copie.Contenu(), numero, AErreur);
+  FXi->AccederParNumero(numero);
+}
+
+void TNetXi::Modifier(TRef<IErreur>& AErreur) {
+  TEnregistrementTemporaire copie(FXi, false);
+  FXi->GestionContenu().FProcCopie(FXi->PointeurFenetre(), copie.Contenu());
+  FXi->RollbackCourant();
+  ModifierArticle(FXi->NumeroArticleCourant(), copie.Contenu(), AErreur);
+}
+
+void TNetXi::Detruire(TRef<IErreur>& AErreur) { DetruireArticle(FXi->NumeroArticleCourant(), AErreur); }
+
+void TNetXi::SauverArticleCourant() {
+  if (FXi) FXi->SauverCourant();
+}
+
+void TNetXi::RestaurerArticleCourant() {
+  if (FXi) FXi->RestaurerCourant();
+}
+
+Chaine TNetXi::StrTexteErreurArticleInexistant() {
+  return Texte(SArticleInexistantTable, {NomDonnee(), FXi ? FXi->NomClasse() : Chaine()});
+}
+
+std::vector<uint32_t> TNetXi::GetTableauDArticles() { return FXi ? FXi->NumerosArticles() : std::vector<uint32_t>{}; }
+
+void TNetXi::SerialisationXiArticle(uint32_t ANumeroArticle, uint32_t& AIdent, std::vector<uint8_t>& ANetArticle) {
+  AIdent = 0;
+  const void* contenu = FXi ? FXi->GetContenu_(ANumeroArticle) : nullptr;
+  if (!contenu) return;
+  AIdent = FXi->GetIdent_(contenu);
+  ANetArticle.assign(static_cast<size_t>(std::max(TailleNetArticle(), 0)), 0);
+  TRef<IErreur> e;
+  SerialiserArticle_(contenu, ANetArticle.data(), e, ANumeroArticle);
+}
+
+void TNetXi::AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const Chaine& ATexte) {
+  Chainer(AErreur, ATexte, SErreurConversionDeserialisation, {NomDonnee(), FXi ? FXi->NomClasse() : Chaine()});
+}
+
+void TNetXi::AjouterErreurSerialisation(TRef<IErreur>& AErreur, const Chaine& ATexte) {
+  Chainer(AErreur, ATexte, SErreurConversionSerialisation, {NomDonnee()});
+}
+
+// --- Publishing and received commands ---
+
+void TNetXiTrans::Notifier(TypeOperation AOperation, void* AContenu, uint32_t ANumero) {
+  if (!FBaseXi) return;
+  SauverArticleCourant();
+  try {
+    FBaseXi->Publisher()->NotifierXiCS(FXi, AOperation, AContenu, ANumero);
+  } catch (...) {
+    RestaurerArticleCourant();
+    throw;
+  }
+  RestaurerArticleCourant();
+}
+
+void TNetXiTrans::FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) {
+  static constexpr TypeOperation OPERATIONS[] = {cNotifAvantCreation, cNotifAvantModification, cNotifAvantSuppression};
+  Notifier(OPERATIONS[ACommande], AContenu, ANumero);
+  TNetXi::FaireAvantNetModificationArticle(ACommande, ANumero, AContenu);
+}
+
+void TNetXiTrans::FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) {
+  static constexpr TypeOperation OPERATIONS[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
+  TNetXi::FaireApresNetModificationArticle(ACommande, ANumero);
+  Notifier(OPERATIONS[ACommande], nullptr, ANumero);
+}
+
+void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, const std::vector<uint8_t>& ANetArticle,
+                                         TRef<IErreur>& AErreur) {
+  try {
+    uint32_t numero = 0;
+    if (AGenre != C) {
+      numero = FXi->IdentEnNumero(AIdent);
+      if (numero == 0) return;
+    }
+    const bool chargement = AvecEtat(EtatsBase(), ebEnChargement);
+    if (!chargement) try {
+        FaireAvantTraitementCommande(AGenre, numero);
+      } catch (...) {
+      }
+    TEnregistrementTemporaire enregistrement(FXi);
+    void* contenu = enregistrement.Contenu();
+    if (AGenre != C) FXi->GetContenuArticle_(numero, contenu);
+    if (AGenre != S) {
+      if (ANetArticle.size() != FBufferNetArticle.size()) {
+        AjouterErreur(AErreur, Texte(STailleArticleRecu, {NomDonnee(), static_cast<int>(ANetArticle.size()),
+                                                          static_cast<int>(FBufferNetArticle.size())}));
+        return;
+      }
+      FBufferNetArticle = ANetArticle;
+      DeserialiserArticle_(FBufferNetArticle.data(), contenu, AErreur, nullptr);
+    }
+    if (!chargement) try {
+        FaireAvantNetModificationArticle(AGenre, numero, contenu);
+      } catch (...) {
+      }
+    auto leverCompteur = [&] {
+      const uint32_t ident = FXi->GetIdent_(contenu);
+      if (ident > FXi->CompteurIdent()) FXi->SetCompteurIdent(ident);
+    };
+    TRef<IErreur> apres;
+    switch (AGenre) {
+      case C:
+        numero = FXi->CreerArticle_Untyped(contenu);
+        if (numero) {
+          leverCompteur();
+          if (chargement)
+            FaireApresChargementArticle(FBufferNetArticle.data(), numero, apres, FXi->GetArticle_(numero));
+          else
+            FaireApresNetModificationArticle(C, numero);
+        } else {
+          LibererObjetsDansArticle(contenu);
+          AjouterErreur(AErreur, Texte(SImpossibleCreer, {NomDonnee(), -FXi->Resultat()}));
+        }
+        break;
+      case M:
+        leverCompteur();
+        if (FXi->ModifierArticle_Untyped(numero, contenu)) {
+          if (chargement)
+            FaireApresChargementArticle(FBufferNetArticle.data(), numero, apres, FXi->GetArticle_(numero));
+          else
+            FaireApresNetModificationArticle(M, numero);
+        } else {
+          AjouterErreur(AErreur, Texte(SImpossibleModifier, {NomDonnee(), -FXi->Resultat()}));
+        }
+        break;
+      case S:
+        if (chargement) LibererObjetsDansArticle(contenu);
+        if (!FXi->DetruireArticle(numero))
+          AjouterErreur(AErreur, Texte(SImpossibleSupprimer, {NomDonnee(), -FXi->Resultat()}));
+        else if (!chargement)
+          FaireApresNetModificationArticle(S, 0);
+        break;
+    }
+    if (apres) AErreur ? AErreur->Add(TRef<IResultat>(apres)) : void(AErreur = apres);
+    if (!chargement && !AErreur) FaireApresTraitementCommande(AGenre, numero);
+  } catch (Exception& e) {
+    AjouterErreur(AErreur, e.Message());
+  }
+}
+
+// --- Header ---
+
+void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, TRef<IErreur>&) {
+  uint8_t entete[8];
+  EcrireU32(entete, FXi ? FXi->CompteurIdent() : 0u);
+  EcrireU32(entete + 4, static_cast<uint32_t>(FNbArticles));
+  if (!EcrireOctets(AFormatter, entete, 8))
+    throw EExceptionEcritureFichier(TRef<IResultat>(NouvelleErreurNet(Texte(SErreurEcritureEntete, {NomDonnee()}))));
+}
+
+void TNetXiMonoFichier::LireEntete(IFormatter* AFormatter, TRef<IErreur>&) {
+  uint8_t entete[8];
+  auto echec = [this] {
+    return EExceptionLectureStream(TRef<IResultat>(NouvelleErreurNet(Texte(SErreurLectureEntete, {NomDonnee()}))));
+  };
+  if (!LireOctets(AFormatter, entete, 8)) throw echec();
+  const uint32_t compteur = LireU32(entete);
+  const uint32_t nombre = LireU32(entete + 4);
+  // Every announced article takes at least its check value (an article not
+  // written is that alone), or its fixed layout: a count that cannot fit in
+  // what remains is refused before anything is read.
+  const int64_t minimum = FInfosArticle.GestionCanaryArticle ? 4
+                          : FInfosArticle.TailleNetArticlePersistanteFixe ? FInfosArticle.TailleNetArticle
+                                                                          : 0;
+  if (nombre > INT32_MAX || (minimum > 0 && static_cast<int64_t>(nombre) * minimum > OctetsRestants(AFormatter)))
+    throw echec();
+  if (FXi) FXi->SetCompteurIdent(compteur);
+  FNbArticles = static_cast<int32_t>(nombre);
+}
+
+// --- Stored form from the record's declaration ---
+
+TNetXiEnregistrement::TNetXiEnregistrement(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi,
+                                           TBaseXi* ABaseXi, bool AGestionCanaryArticle)
+    : TNetXiMonoFichier(ANetBase, std::move(ANomTable), AXi, ABaseXi), FGestionCanaryArticle(AGestionCanaryArticle) {}
+
+void TNetXiEnregistrement::InitialiserInfosArticle(TypeInfosArticle& AInfos) {
+  const TypeGestionContenuArticle& g = FXi->GestionContenu();
+  AInfos.TailleNetArticle = g.FTailleContenu;
+  AInfos.TailleNetArticlePersistanteFixe = true;
+  AInfos.NetArticleAvecFinalisation = false;
+  AInfos.GestionCanaryArticle = FGestionCanaryArticle;
+}
+
+void TNetXiEnregistrement::SerialiserArticle_(const void* AXiArticle, uint8_t* ANetArticle, TRef<IErreur>&, uint32_t) {
+  const TypeGestionContenuArticle& g = FXi->GestionContenu();
+  const size_t taille = static_cast<size_t>(TailleNetArticle());
+  if (g.FTypeInfo && g.FTypeInfo->DispositionFixe) {
+    TMemoryStream flux;
+    auto* f = ::Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+    try {
+      f->PrmWriteFixe(AXiArticle, g.FTypeInfo);
+    } catch (Exception& e) {
+      Liberer(f);
+      TRef<IErreur> erreur;
+      AjouterErreurSerialisation(erreur, e.Message());
+      throw EExceptionSerialisationArticle(TRef<IResultat>(erreur));
+    }
+    Liberer(f);
+    std::memcpy(ANetArticle, flux.Memory(), std::min(taille, flux.Octets().size()));
+  } else if (!g.FIsManaged) {
+    std::memcpy(ANetArticle, AXiArticle, taille);
+  } else {
+    TRef<IErreur> erreur;
+    AjouterErreurSerialisation(erreur, FXi->NomClasse());
+    throw EExceptionSerialisationArticle(TRef<IResultat>(erreur));
+  }
+}
+
+void TNetXiEnregistrement::DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>&,
+                                                TObject*) {
+  const TypeGestionContenuArticle& g = FXi->GestionContenu();
+  const size_t taille = static_cast<size_t>(TailleNetArticle());
+  if (g.FTypeInfo && g.FTypeInfo->DispositionFixe) {
+    TMemoryStream flux;
+    flux.Write(ANetArticle, static_cast<int64_t>(taille));
+    flux.SetPosition(0);
+    auto* f = ::Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+    try {
+      f->PrmReadFixe(AXiArticle, g.FTypeInfo);
+    } catch (Exception& e) {
+      Liberer(f);
+      TRef<IErreur> erreur;
+      AjouterErreurDeserialisation(erreur, e.Message());
+      throw EExceptionDeserialisationArticle(TRef<IResultat>(erreur));
+    }
+    Liberer(f);
+  } else if (!g.FIsManaged) {
+    std::memcpy(AXiArticle, ANetArticle, taille);
+  } else {
+    TRef<IErreur> erreur;
+    AjouterErreurDeserialisation(erreur, FXi->NomClasse());
+    throw EExceptionDeserialisationArticle(TRef<IResultat>(erreur));
+  }
+}

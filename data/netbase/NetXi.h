@@ -1,0 +1,181 @@
+// The net Xi table: the net datum that wraps one client/server table of a
+// base.
+//
+// It writes the table's articles into the base's data and reads them back,
+// each behind a four-byte check value; it creates, modifies and deletes
+// articles on behalf of the table (whose persistence it is), and applies the
+// article commands received from the server.
+//
+// Stored form of a table (all integers little-endian):
+//
+//   header   u32 ident counter of the table, u32 article count N
+//   N times  u32 check value: 0x69547241 ("ArTi") an article follows,
+//                             0x63456E41 ("AnEc") it could not be converted
+//                             and nothing follows
+//            the stored article (TailleNetArticle bytes for a fixed layout)
+//
+// The writer always writes the check value; the reader expects it only
+// when `GestionCanaryArticle` is set. An article made only of 0xFF bytes is
+// skipped. Every article's failure is reported and the next one is read or
+// written; an unreadable check value, a failed raw read or write, a header
+// failure and a count mismatch in a full write stop the datum with an
+// exception. The count read is checked against the bytes that remain.
+//
+// `TNetXiTrans` publishes every change on the base's publisher;
+// `TNetXiMonoFichier` adds the header; `TNetXiEnregistrement` is a net
+// table whose stored article is the table's record in its fixed layout
+// (little-endian, padding and memory-only fields as zeros, checked on
+// reading), derived from the record's declaration.
+//
+// Thread contract: as the base's.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "data/base/BaseXi.h"
+#include "data/netbase/NetDonnee.h"
+#include "data/netbase/SessionDeTravail.h"
+#include "data/xi/IPersistanceXi.h"
+
+inline constexpr uint32_t CANARY_ARTICLE_ECRIT = 0x69547241;      // "ArTi"
+inline constexpr uint32_t CANARY_ARTICLE_NON_ECRIT = 0x63456E41;  // "AnEc"
+
+struct IGestionCleEtrangereALaPosition;
+
+class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
+  ZV_INTERFACES(TCustomNetTable, IPersistanceXi)
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
+ public:
+  TNetXi(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXi* ABaseXi);
+  ~TNetXi() override;
+
+  // --- IPersistanceXi: a refused operation raises its result ---
+  uint32_t PersisterCreation(const void* ARecord) override;
+  void PersisterModification(uint32_t ANumero, const void* ARecord) override;
+  void PersisterSuppression(uint32_t ANumero) override;
+  void GererArticlesInitiaux(bool AChercherSeulement) override { TCustomNetTable::GererArticlesInitiaux(AChercherSeulement); }
+  Chaine GetNomDonnee() override { return NomDonnee(); }
+
+  void CommencerEnvoiPartiel() override { FTableauArticles.clear(); }
+  void TerminerEnvoiPartiel() override { FTableauArticles.clear(); }
+  void LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void EcrireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  // The announced count (idents of the partial sending that still have an
+  // article, or every article), then the four steps.
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  int32_t GetNombreArticles() override { return FXi ? static_cast<int32_t>(FXi->NombreArticles()) : 0; }
+  void SauverArticleCourant() override;
+  void RestaurerArticleCourant() override;
+  void OuvrirTable(TRef<IErreur>& AErreur) override { FermerTable(AErreur); }
+  void FermerTable(TRef<IErreur>&) override {}
+
+  // True when every byte is 0xFF (also for an empty article).
+  virtual bool EstArticleVierge(const std::vector<uint8_t>& ANetArticle) const;
+  virtual void LibererObjetsDansArticle(void* AContenu) {}
+  virtual void FinaliserNetArticle(std::vector<uint8_t>& ANetArticle) {}
+  virtual void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) {}
+  virtual void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) {}
+  virtual bool AvertirDesynchronisationCompteur() { return false; }
+  // A fixed layout moves TailleNetArticle raw bytes; raises
+  // EExceptionLectureFichier / EExceptionEcritureFichier on failure.
+  virtual void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle);
+  virtual void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle);
+  virtual void NetModifier(T_NetCommande ACommande, uint32_t ANumero) = 0;
+  virtual void CreerArticle(void* AContenu, uint32_t& ANumeroCree, TRef<IErreur>& AErreur);
+  virtual void ModifierArticle(uint32_t ANumero, void* AContenu, TRef<IErreur>& AErreur);
+  virtual void DetruireArticle(uint32_t ANumero, TRef<IErreur>& AErreur);
+  // "Article inexistant %s (%s)": the table's name and class name.
+  virtual Chaine StrTexteErreurArticleInexistant();
+  virtual std::vector<uint32_t> GetTableauDArticles();
+
+  // The cursor forms: from the table's current record.
+  void Creer(TRef<IErreur>& AErreur);
+  void Modifier(TRef<IErreur>& AErreur);
+  void Detruire(TRef<IErreur>& AErreur);
+  // Article N in its stored form with its ident; ident 0 when missing.
+  void SerialisationXiArticle(uint32_t ANumeroArticle, uint32_t& AIdent, std::vector<uint8_t>& ANetArticle);
+  void AjouterIdentAEnvoyer(uint32_t AIdent) { FTableauArticles.insert(AIdent); }
+  bool IdentAEnvoyerExiste(uint32_t AIdent) const { return FTableauArticles.count(AIdent) != 0; }
+  int32_t NombreElementsAEnvoyer() const { return static_cast<int32_t>(FTableauArticles.size()); }
+  bool VerifierReferencementNumero(uint32_t ANumero) const { return FXi && FXi->Existe(ANumero); }
+  bool ArticleExiste(uint32_t ANumero, void* AArticle) const { return FXi && FXi->GetContenuArticle_(ANumero, AArticle); }
+  // Chains ATexte under AErreur, created as "Erreur conversion
+  // déserialisation %s (%s)" (name, class) / "Erreur conversion
+  // sérialisation %s" (name) when nil.
+  void AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const Chaine& ATexte);
+  void AjouterErreurSerialisation(TRef<IErreur>& AErreur, const Chaine& ATexte);
+  void SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AValeur);
+
+  TXiClientServeur_* XiObj() const { return FXi; }
+  TBaseXi* BaseXi() const { return FBaseXi; }
+  int32_t NbArticles() const { return FNbArticles; }
+
+ protected:
+  // One article: its check value, then, unless it failed, its stored form.
+  void EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, TRef<IErreur>& AErreur);
+  void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur);
+  // Clears the article buffer (finalising it when asked), optionally
+  // filling it with zeros.
+  void ViderBuffer(bool ARemplir);
+  void ResultatRefuse(TRef<IErreur>& AErreur, class TResultatBaseOperationTable* AResultat);
+
+  std::set<uint32_t> FTableauArticles;
+  int32_t FNbArticles = 0;
+  TXiClientServeur_* FXi;
+  TBaseXi* FBaseXi;
+  ISessionDeTravail* FSessionDeTravail = nullptr;  // the base's, not counted
+  TRef<IGestionCleEtrangereALaPosition> FGestionCleEtrangereALaPosition;
+
+ private:
+  bool FPersistanceAttachee = false;
+};
+
+class TNetXiTrans : public TNetXi {
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
+ public:
+  using TNetXi::TNetXi;
+  void TraiterCommande(const T_Commande&, TRef<IErreur>&) override {}
+  // Applies a received article command (kind, ident, stored article): a
+  // modification or deletion of an unknown ident does nothing.
+  void TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, const std::vector<uint8_t>& ANetArticle,
+                              TRef<IErreur>& AErreur);
+  void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;
+  void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
+  // Local changes emit no command: the server is changed through service
+  // invocations and the working copy follows its commands.
+  void NetModifier(T_NetCommande, uint32_t) override {}
+
+ private:
+  void Notifier(TypeOperation AOperation, void* AContenu, uint32_t ANumero);
+};
+
+class TNetXiMonoFichier : public TNetXiTrans {
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
+ public:
+  using TNetXiTrans::TNetXiTrans;
+  // The ident counter and the count, as one 8-byte block.
+  void EcrireEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void LireEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+};
+
+// A net table whose stored article is the table's record in its fixed
+// layout (a record declared with ZV_ENREGISTREMENT_FIXE), or its raw bytes
+// for another plain record.
+class TNetXiEnregistrement : public TNetXiMonoFichier {
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
+ public:
+  TNetXiEnregistrement(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXi* ABaseXi,
+                       bool AGestionCanaryArticle);
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
+  // Conversion failures raise EExceptionDeserialisationArticle /
+  // EExceptionSerialisationArticle.
+  void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
+                            TObject* ACommande) override;
+  void SerialiserArticle_(const void* AXiArticle, uint8_t* ANetArticle, TRef<IErreur>& AErreur,
+                          uint32_t ANumero) override;
+
+ private:
+  bool FGestionCanaryArticle;
+};
