@@ -315,24 +315,22 @@ void TParametresReseauClientZvLigneDeCommande::Lire() {
       controleur.SetRechercheUdpActivee(true);
       FPrmCnxPresent = true;
     }
-    if (TCmdLine::ValeurParam(u"CT", valeur)) {
-      controleur.SetPortTcpServeur(valeur);
-      SetModeConnexion(MC_Controleur);
-      controleur.SetRechercheUdpActivee(false);
+    // A TCP port option selects its connection, without UDP search, at the
+    // address of its companion option (default "localhost").
+    const auto lireTcp = [&](const char16_t* AOptionPort, const char16_t* AOptionAdresse,
+                             TParametresConnexionClient& AConnexion, TypeModeConnexion AMode) {
+      Chaine port;
+      if (!TCmdLine::ValeurParam(AOptionPort, port)) return;
+      AConnexion.SetPortTcpServeur(port);
+      SetModeConnexion(AMode);
+      AConnexion.SetRechercheUdpActivee(false);
       Chaine adresse = u"localhost";
-      TCmdLine::ValeurParam(u"CA", adresse);
-      controleur.SetAdresseIpServeur(adresse);
+      TCmdLine::ValeurParam(AOptionAdresse, adresse);
+      AConnexion.SetAdresseIpServeur(adresse);
       FPrmCnxPresent = true;
-    }
-    if (TCmdLine::ValeurParam(u"ST", valeur)) {
-      serveur.SetPortTcpServeur(valeur);
-      SetModeConnexion(MC_Serveur);
-      serveur.SetRechercheUdpActivee(false);
-      Chaine adresse = u"localhost";
-      TCmdLine::ValeurParam(u"SA", adresse);
-      serveur.SetAdresseIpServeur(adresse);
-      FPrmCnxPresent = true;
-    }
+    };
+    lireTcp(u"CT", u"CA", controleur, MC_Controleur);
+    lireTcp(u"ST", u"SA", serveur, MC_Serveur);
     // An address given alone still counts as connection parameters.
     if (TCmdLine::ValeurParam(u"CA", valeur) || TCmdLine::ValeurParam(u"SA", valeur)) FPrmCnxPresent = true;
   }

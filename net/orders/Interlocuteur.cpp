@@ -10,23 +10,28 @@ bool TInterlocuteurReseau::EstEnModeExclusif() const {
   return FCommuniquantReseau && FCommuniquantReseau->GetModeExclusif();
 }
 
-void TInterlocuteurReseau::TraiterSynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
-                                            TRef<IResultat>& AResultat) {
+void TInterlocuteurReseau::Envoyer(bool ASynchrone, TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
+                                   TRef<IResultat>& AResultat) {
   if (!EstActif()) {
     AResultat = NouvelleErreur(u"Tentative d'envoi sur connexion close");
     return;
   }
-  FCommuniquantReseau->EnvoyerOrdreReseauSynchrone(ConstruireInfosEchange(), AOrdre, AResultat, AAutorisationsSpeciales);
+  const TypeInfosEchange infos = ConstruireInfosEchange();
+  if (ASynchrone) {
+    FCommuniquantReseau->EnvoyerOrdreReseauSynchrone(infos, AOrdre, AResultat, AAutorisationsSpeciales);
+  } else {
+    FCommuniquantReseau->EnvoyerOrdreReseauAsynchrone(infos, AOrdre, AResultat, AAutorisationsSpeciales);
+  }
+}
+
+void TInterlocuteurReseau::TraiterSynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
+                                            TRef<IResultat>& AResultat) {
+  Envoyer(true, AOrdre, AAutorisationsSpeciales, AResultat);
 }
 
 void TInterlocuteurReseau::TraiterAsynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
                                              TRef<IResultat>& AResultat) {
-  if (!EstActif()) {
-    AResultat = NouvelleErreur(u"Tentative d'envoi sur connexion close");
-    return;
-  }
-  FCommuniquantReseau->EnvoyerOrdreReseauAsynchrone(ConstruireInfosEchange(), AOrdre, AResultat,
-                                                    AAutorisationsSpeciales);
+  Envoyer(false, AOrdre, AAutorisationsSpeciales, AResultat);
 }
 
 TInterlocuteurServeur::TInterlocuteurServeur(const TRef<ICommuniquantReseau>& AComposant, int32_t AIdentConnexion)

@@ -84,6 +84,8 @@ class TInterlocuteurReseau : public TInterlocuteur,
   void TraiterAsynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales, TRef<IResultat>& AResultat) override;
 
  private:
+  void Envoyer(bool ASynchrone, TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales, TRef<IResultat>& AResultat);
+
   TRef<ICommuniquantReseau> FCommuniquantReseau;
 };
 
