@@ -56,7 +56,15 @@ class TClasseDe : public M {
   constexpr TClasseDe(const char16_t* ANom, const TClasse* AMere)
     requires PublieSesProprietes<T>
       : M(ANom, AMere, T::ProprietesPubliees) {}
-  TObjetSerialisable* Create(bool ADetacher) const override { return Creer<T>(ADetacher); }
+  // A class whose constructor takes no detach flag (a network order takes
+  // its addressee instead) is created with its default arguments.
+  TObjetSerialisable* Create(bool ADetacher) const override {
+    if constexpr (std::is_constructible_v<T, bool>) {
+      return Creer<T>(ADetacher);
+    } else {
+      return Creer<T>();
+    }
+  }
 };
 
 // The class reference of an abstract class of the family M.

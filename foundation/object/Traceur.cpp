@@ -114,8 +114,10 @@ Chaine TCustomTracable::TracerAttributs(TCustomTraceur*) { return Chaine(); }
 Chaine TCustomTracable::TracerElements(bool, TCustomTraceur*) { return Chaine(); }
 Chaine TCustomTracable::TraceDebug() { return Chaine(); }
 
-Chaine NomClasseDe(const TObject& AObjet) {
-  const char* brut = typeid(AObjet).name();
+Chaine NomClasseDe(const TObject& AObjet) { return NomClasseDe(typeid(AObjet)); }
+
+Chaine NomClasseDe(const std::type_info& AType) {
+  const char* brut = AType.name();
   int statut = 0;
   char* nom = abi::__cxa_demangle(brut, nullptr, nullptr, &statut);
   std::string complet = statut == 0 && nom ? nom : brut;

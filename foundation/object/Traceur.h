@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <typeinfo>
 
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/serial/Streams.h"
@@ -91,6 +92,8 @@ struct ITracable : virtual IInterface {
 // The name of an object's class as the traces show it: the class's own
 // name, without its namespaces.
 Chaine NomClasseDe(const TObject& AObjet);
+// The same for any C++ type (an exception that is not a system object).
+Chaine NomClasseDe(const std::type_info& AType);
 
 // A paragraph: its opening (ATypeParagraphe, ANomParagraphe), the text
 // AContenu writes one indentation level deeper, its closing. ATraceur must

@@ -1,6 +1,7 @@
 #include "foundation/serial/Formatter.h"
 
 #include "foundation/object/RTTIComparateurs.h"
+#include "foundation/serial/ClassesAdmises.h"
 #include "platform/text/Format.h"
 
 void TCustomFormatSerialisation::SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
@@ -98,10 +99,17 @@ void TCustomFormatter::SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialis
   if (IInterface* i = InterfaceDeObjet(AObjet)) SerialiserInterface(i, AFormat);
 }
 
+void TCustomFormatter::SetClassesAdmises(const TRef<IClassesAdmises>& AClasses) { FClassesAdmises = AClasses; }
+
 TObject* TCustomFormatter::LireEtInstancier() {
   TVerrouMetaInfo verrou;
   TRef<IMetaInfo> m;
   LireMetaInfo(m);
+  if (m && FClassesAdmises) {
+    // A class that is not admitted reads as an unknown one.
+    const TRef<IMetaInfoClasse> mc = Supports<IMetaInfoClasse>(m);
+    if (!mc || !FClassesAdmises->Admet(mc->GetClasse())) ErreurMetaInfoManquante(m->GetNom());
+  }
   if (m && m == FMetaInfoLue && FInstanciateurLu) return FInstanciateurLu->Instancier();
   TRef<IInstanciateur> inst = Supports<IInstanciateur>(m);
   if (inst && m == FMetaInfoLue) FInstanciateurLu = inst;

@@ -36,6 +36,7 @@ using TEncoding = plat::TextEncoding;
 using Extended = long double;  // x87 80-bit extended precision on this platform
 
 struct IFormatter;
+struct IClassesAdmises;
 class TCustomFormatSerialisation;
 using TypeClasseFormatSerialisation = const TCustomFormatSerialisation*;
 
@@ -220,6 +221,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   void SetWithExceptions(bool AValeur) override { FWithExceptions = AValeur; }
   int ControlerNombre(int64_t ANombre, int64_t ATailleMinimale) override;
 
+  // The classes that objects read may be of (foundation/serial/ClassesAdmises.h);
+  // nil, the default, admits every class of the registry.
+  void SetClassesAdmises(const TRef<IClassesAdmises>& AClasses);
+  const TRef<IClassesAdmises>& GetClassesAdmises() const { return FClassesAdmises; }
+
   // The formatter's class name, for messages.
   virtual std::u16string_view ClassName() const { return u"TCustomFormatter"; }
 
@@ -242,6 +248,7 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   TStream* FStream;
   TEncoding FEncodage;
   TRef<IInterface> FContexte;
+  TRef<IClassesAdmises> FClassesAdmises;
   int FProfondeur = 0;
   // The last class name read and its entry and instanciator: a stream
   // usually holds many objects of one class in a row. Entries are never
