@@ -76,12 +76,14 @@ TypeDistribution DistribuerOrdre(const TRegistreOrdresReseau& ARegistre, const p
 
 size_t RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
                       TClassCryptageClientServeur& ACrypteur, const TRegistreOrdresReseau& ARegistre,
-                      const plat::SocketAddress& AAdresse, const std::function<bool()>& AActif) {
+                      const plat::SocketAddress& AAdresse, const std::function<bool()>& AActif,
+                      const std::function<void(TypeTrameRecue&)>& APreparer) {
   size_t lues = 0;
   while (!AActif || AActif()) {
     TypeTrameRecue trame;
     if (LireTrame(ABuffer, AReglage, ACrypteur, trame) != TypeLectureTrame::Trame) break;
     ++lues;
+    if (APreparer) APreparer(trame);
     bool continuer = true;
     DistribuerOrdre(ARegistre, AAdresse, trame, continuer);
     if (!continuer) break;

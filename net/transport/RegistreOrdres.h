@@ -96,7 +96,9 @@ TypeDistribution DistribuerOrdre(const TRegistreOrdresReseau& ARegistre, const p
 // The reception loop over a buffer that received bytes: reads and
 // dispatches frames while AActif holds, until no whole frame is left, a
 // protocol error clears the buffer, or a handler refuses (the frames left
-// wait for the next arrival of bytes). The number of frames read.
+// wait for the next arrival of bytes). APreparer sees (and may adjust) each
+// frame before it is dispatched. The number of frames read.
 size_t RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
                       TClassCryptageClientServeur& ACrypteur, const TRegistreOrdresReseau& ARegistre,
-                      const plat::SocketAddress& AAdresse, const std::function<bool()>& AActif = {});
+                      const plat::SocketAddress& AAdresse, const std::function<bool()>& AActif = {},
+                      const std::function<void(TypeTrameRecue&)>& APreparer = {});
