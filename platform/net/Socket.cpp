@@ -50,6 +50,31 @@ SocketAddress V6(const in6_addr& host, uint16_t port) {
 // once would fail the same way.
 bool IsResourceShortage(int e) { return e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM; }
 
+// One recv or send on a connected socket, retried when a signal cuts it.
+template <class Call>
+IoResult Transfer(int fd, bool connecting, size_t size, Call call) {
+  IoResult r;
+  if (fd < 0 || connecting) {
+    r.status = IoResult::Failed;
+    r.error = ENOTCONN;
+    return r;
+  }
+  if (size == 0) return r;
+  ssize_t n;
+  do {
+    n = call();
+  } while (n < 0 && errno == EINTR);
+  if (n >= 0) {
+    r.bytes = static_cast<size_t>(n);
+  } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+    r.status = IoResult::WouldBlock;
+  } else {
+    r.status = IoResult::Failed;
+    r.error = errno;
+  }
+  return r;
+}
+
 // At most this many connections are taken per readiness, so that a flood
 // of clients does not starve the loop's other sources.
 constexpr int kAcceptsPerTurn = 64;
@@ -294,55 +319,19 @@ void StreamSocket::OnEvents(unsigned events) {
 }
 
 IoResult StreamSocket::Read(void* buffer, size_t size) {
-  IoResult r;
-  if (fd_ < 0 || connecting_) {
-    r.status = IoResult::Failed;
-    r.error = ENOTCONN;
-    return r;
-  }
-  if (size == 0) return r;
-  ssize_t n;
-  do {
-    n = recv(fd_, buffer, size, 0);
-  } while (n < 0 && errno == EINTR);
-  if (n > 0) {
-    r.bytes = static_cast<size_t>(n);
-  } else if (n == 0) {
+  IoResult r = Transfer(fd_, connecting_, size, [&] { return recv(fd_, buffer, size, 0); });
+  if (r.status == IoResult::Ok && r.bytes == 0 && size > 0) {
     // Nothing more will come: stop asking for readability, which would
     // otherwise be reported for ever.
     peerClosed_ = true;
     r.status = IoResult::EndOfStream;
     WantRead(false);
-  } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-    r.status = IoResult::WouldBlock;
-  } else {
-    r.status = IoResult::Failed;
-    r.error = errno;
   }
   return r;
 }
 
 IoResult StreamSocket::Write(const void* data, size_t size) {
-  IoResult r;
-  if (fd_ < 0 || connecting_) {
-    r.status = IoResult::Failed;
-    r.error = ENOTCONN;
-    return r;
-  }
-  if (size == 0) return r;
-  ssize_t n;
-  do {
-    n = send(fd_, data, size, MSG_NOSIGNAL);
-  } while (n < 0 && errno == EINTR);
-  if (n >= 0) {
-    r.bytes = static_cast<size_t>(n);
-  } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-    r.status = IoResult::WouldBlock;
-  } else {
-    r.status = IoResult::Failed;
-    r.error = errno;
-  }
-  return r;
+  return Transfer(fd_, connecting_, size, [&] { return send(fd_, data, size, MSG_NOSIGNAL); });
 }
 
 void StreamSocket::ShutdownWrite() {
