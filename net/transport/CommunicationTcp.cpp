@@ -103,7 +103,7 @@ void TConnexionTcp::EnvoyerTrame(const std::vector<uint8_t>& ATrame, TClassCrypt
   const std::vector<uint8_t>& t = Emission.GenreTrame == GenreTrameCryptee ? cryptee : ATrame;
   size_t envoye = 0;
   if (FEmission.EstVide() && FSocket->IsConnected()) {
-    // Straight to the socket, piece by piece, while it takes pieces whole.
+    // Straight to the socket, block by block, while it takes blocks whole.
     while (envoye < t.size()) {
       const size_t n = std::min(TBufferDynamique::TailleBlocEmission, t.size() - envoye);
       const plat::IoResult r = FSocket->Write(t.data() + envoye, n);
