@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat {
@@ -92,6 +93,23 @@ Aes128Ecb::~Aes128Ecb() {
 
 void Aes128Ecb::EncryptBlock(const uint8_t in[16], uint8_t out[16]) { UnBloc(FState->Enc, in, out); }
 void Aes128Ecb::DecryptBlock(const uint8_t in[16], uint8_t out[16]) { UnBloc(FState->Dec, in, out); }
+
+void Aes128Ctr(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, uint8_t* out, size_t size) {
+  EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
+  if (!c) Echec("AES-CTR context");
+  bool ok = EVP_EncryptInit_ex(c, EVP_aes_128_ctr(), nullptr, key, iv) == 1;
+  // EVP takes int lengths: the data goes through in slices.
+  constexpr size_t kSlice = size_t{1} << 30;
+  for (size_t done = 0; ok && done < size;) {
+    const size_t n = std::min(kSlice, size - done);
+    int got = 0;
+    ok = EVP_EncryptUpdate(c, out + done, &got, in + done, static_cast<int>(n)) == 1 && static_cast<size_t>(got) == n;
+    done += n;
+  }
+  // Freeing the context cleanses its key schedule.
+  EVP_CIPHER_CTX_free(c);
+  if (!ok) Echec("AES-CTR");
+}
 
 std::string Base64Encode(std::string_view bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3), '\0');

@@ -1,5 +1,5 @@
 // Cryptographic primitives: MD5 digests, AES-128 in ECB mode one block at a
-// time, standard Base64, and the system's secure random source.
+// time and in counter mode, standard Base64, and the system's secure random source.
 //
 // The work is done by OpenSSL's libcrypto; this header keeps it out of the
 // rest of the system. Keys and block buffers held by the objects here are
@@ -68,6 +68,13 @@ class Aes128Ecb {
   struct State;
   std::unique_ptr<State> FState;
 };
+
+// AES-128 in counter mode: XORs `size` bytes of `in` with the key stream
+// that starts from the 16-byte counter `iv`, incremented as one 128-bit
+// big-endian number per block (a final partial block uses the bytes it
+// needs). The same call enciphers and deciphers; `in` and `out` may be the
+// same buffer. The key schedule is wiped before returning.
+void Aes128Ctr(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, uint8_t* out, size_t size);
 
 // Standard Base64 with "=" padding and no line breaks.
 std::string Base64Encode(std::string_view bytes);

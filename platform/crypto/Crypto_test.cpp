@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace plat {
 namespace {
 
@@ -47,6 +50,29 @@ TEST(Crypto, AesEcbMatchesFips197) {
   EXPECT_EQ(Hex(back, 16), Hex(pt, 16));
   aes.EncryptBlock(pt, pt);  // in place
   EXPECT_EQ(Hex(pt, 16), "69c4e0d86a7b0430d8cdb78070b4c55a");
+}
+
+std::vector<uint8_t> Bytes(const std::string& hex) {
+  std::vector<uint8_t> b;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) b.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return b;
+}
+
+TEST(Crypto, AesCtrMatchesSp800_38aAndCarriesTheCounter) {
+  // NIST SP 800-38A, F.5.1: the counter's low byte goes from 0xff to 0x00
+  // between the two blocks, carrying into the byte before it.
+  const auto key = Bytes("2b7e151628aed2a6abf7158809cf4f3c");
+  const auto iv = Bytes("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
+  auto data = Bytes("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+  const auto plain = data;
+  Aes128Ctr(key.data(), iv.data(), data.data(), data.data(), data.size());
+  EXPECT_EQ(Hex(data.data(), data.size()), "874d6191b620e3261bef6864990db6ce9806f66b7970fdff8617187bb9fffdff");
+  // A partial block uses the first bytes of the key stream.
+  std::vector<uint8_t> part(5);
+  Aes128Ctr(key.data(), iv.data(), plain.data(), part.data(), part.size());
+  EXPECT_EQ(Hex(part.data(), part.size()), "874d6191b6");
+  Aes128Ctr(key.data(), iv.data(), data.data(), data.data(), data.size());
+  EXPECT_EQ(data, plain);
 }
 
 TEST(Crypto, Base64RoundTripsAndRejectsBadText) {

@@ -1,0 +1,110 @@
+// The common base of the network links: addresses and ports as texts, the
+// identity of this process, the link's order registry with the three orders
+// every link understands (CM_DEMANDER_HOST, CM_ENVOYER_HOST,
+// CM_DECONNEXION), activation subject to the owner's approval, sending an
+// order as a frame, and the reception loop.
+//
+// Thread contract: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "net/transport/CryptageClientServeur.h"
+#include "net/transport/RegistreOrdres.h"
+#include "net/transport/Trame.h"
+#include "platform/text/Format.h"
+
+enum TypeGenreProcess : uint8_t {
+  GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp, GP_Relais, GP_ServiceWeb,
+};
+
+enum TypeModeDeconnexionApplicatif : uint8_t {
+  MDA_Aucun, MDA_Silencieux, MDA_DeconnexionParAdministrateur, MDA_LocationExpiree, MDA_ArretFonctionServeur,
+  MDA_VersionsIncompatibles, MDA_AdresseIpInterdite, MDA_AdresseIpInterditeACeTypeDeClient, MDA_AdresseIpBlacklistee,
+};
+
+enum TypeDefinitionProtocole : uint8_t { UDP = 0, TCP = 1 };
+
+// The CM_DECONNEXION payload: the cause, 7 reserved bytes, a TDateTime.
+inline constexpr uint32_t TailleDeconnexion = 16;
+
+class TCommunicationIp {
+ public:
+  TCommunicationIp();
+  virtual ~TCommunicationIp();
+  TCommunicationIp(const TCommunicationIp&) = delete;
+  TCommunicationIp& operator=(const TCommunicationIp&) = delete;
+
+  bool Actif() const { return FActif; }
+  Chaine AdresseLocal = u"0.0.0.0";
+  Chaine AdresseDistant = u"127.0.0.1";
+  Chaine PortLocal = u"0";
+  Chaine PortDistant = u"0";
+  TypeGenreProcess GenreApplication = GP_Client;
+  std::string NomApplication;  // at most 10 characters on the wire
+  TypeDefinitionProtocole Protocole = TCP;
+  Chaine NomProtocole() const;
+
+  // Approval events (an unassigned one approves) and notifications.
+  std::function<bool(TCommunicationIp&)> SurRequeteActivation, SurRequeteDesactivation;
+  std::function<void(TCommunicationIp&)> SurActivation, SurDesactivation;
+  // CM_DECONNEXION received: the sender's ident, the cause and the parameter.
+  std::function<void(TCommunicationIp&, int32_t, TypeModeDeconnexionApplicatif, double)> OnDeconnexionApplicatif;
+
+  bool Activer();
+  bool Desactiver(TypeModeDeconnexionApplicatif aMode, bool aForcer);
+
+  void DefinirOrdreReseau(uint32_t aOrdreID, const Chaine& aNom, uint32_t aTailleMin, uint32_t aTailleMax,
+                          TypeTraitementOrdre aTraitement);
+  Chaine StrOrdreReseau(uint32_t aOrdreID) const { return FRegistre.StrOrdreReseau(aOrdreID); }
+  const TRegistreOrdresReseau& Registre() const { return FRegistre; }
+
+  // Builds the order's frame and hands it to `EnvoyerTrame`; an order whose
+  // frame cannot be built is dropped.
+  void EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreID, uint8_t aVersion = 0);
+  void EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreID, const void* aBuffer, size_t aTaille,
+                    uint8_t aVersion = 0);
+  // Sends CM_DECONNEXION with the cause and the parameter.
+  void SignalerArretImminent(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aMode, double aParam);
+  void DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, 0x000003); }
+
+  // The exchange that addresses everybody.
+  virtual TypeInfosEchange AToutLeMondeConnecte() const { return {0, GE_TousConnectes}; }
+
+  TClassCryptageClientServeur& Crypteur() { return FCrypteur; }
+
+ protected:
+  virtual bool ActiverCommunication();
+  virtual bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode);
+  // Sends a framed order to the exchange's addressee.
+  virtual void EnvoyerTrame(const TypeInfosEchange& aInfos, const std::vector<uint8_t>& aTrame) {}
+  virtual bool TraiterDemandeHost(const plat::SocketAddress&, const TypeInfosEchange&) { return true; }
+  virtual bool TraiterEnvoiHost(const plat::SocketAddress&, const TypeInfosEchange&, const uint8_t*, uint32_t) {
+    return true;
+  }
+  // Tells `OnDeconnexionApplicatif`; false, so that the frames after it wait.
+  virtual bool TraiterDeconnexion(const TypeInfosEchange& aInfos, const uint8_t* aParametre);
+
+  // The reception loop over a buffer that just received bytes from
+  // AAdresse. APreparer may adjust each frame before it is dispatched.
+  size_t RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
+                        const plat::SocketAddress& AAdresse,
+                        const std::function<void(TypeTrameRecue&)>& APreparer = {});
+
+  void Tracer(std::u16string_view AFormat, std::initializer_list<plat::FormatArg> AArgs) const;
+  unsigned long long Id() const { return reinterpret_cast<uintptr_t>(this); }
+
+  bool FActif = false;
+  TRegistreOrdresReseau FRegistre;
+  TClassCryptageClientServeur FCrypteur;
+};
+
+// Random codes: characters drawn from the secure random source.
+struct TCustomCodage {
+  // From "ABCDEFHJKMNPQRSTUVWXYZ", plus "2345789" with digits, plus the same
+  // letters in lower case; without repetition when asked and when the length
+  // is below the alphabet's.
+  static Chaine GetRandomString(uint32_t ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
+                                bool AMelangerMinEtMaj);
+};

@@ -1,0 +1,171 @@
+#include "net/transport/Trame.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void EcrireU32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint32_t LireU32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Inflates a zlib stream, never producing more than ALimite bytes (false
+// when the stream holds more, is cut or is corrupt). The output grows as
+// data really comes out.
+bool Inflate(z_stream& z, std::vector<uint8_t>& AOut, size_t ALimite, bool& AFin) {
+  constexpr size_t kPas = 64 * 1024;
+  AFin = false;
+  while (AOut.size() < ALimite) {
+    const size_t avant = AOut.size();
+    const size_t n = std::min(kPas, ALimite - avant);
+    AOut.resize(avant + n);
+    z.next_out = AOut.data() + avant;
+    z.avail_out = static_cast<uInt>(n);
+    const int rc = inflate(&z, Z_NO_FLUSH);
+    AOut.resize(avant + n - z.avail_out);
+    if (rc == Z_STREAM_END) {
+      AFin = true;
+      return true;
+    }
+    if (rc != Z_OK) return false;
+    if (z.avail_in == 0 && z.avail_out != 0) return false;  // cut short
+  }
+  return true;
+}
+
+// Decompresses the order block of a body and fills the frame from it.
+bool LireCorps(const uint8_t* ACorps, size_t ALongueur, TypeTrameRecue& ATrame) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(ACorps);
+  z.avail_in = static_cast<uInt>(ALongueur);
+  std::vector<uint8_t> bloc;
+  bool fin = false;
+  bool ok = Inflate(z, bloc, TailleEnteteOrdre, fin) && bloc.size() == TailleEnteteOrdre;
+  uint32_t taille = 0;
+  if (ok) {
+    taille = LireU32(bloc.data() + 11);
+    ok = taille <= TailleMaxTrame;
+  }
+  if (ok && !fin) ok = Inflate(z, bloc, TailleEnteteOrdre + size_t{taille}, fin);
+  if (ok && !fin) {
+    // The announced payload is there: the stream must end now.
+    uint8_t reste;
+    z.next_out = &reste;
+    z.avail_out = 1;
+    ok = inflate(&z, Z_NO_FLUSH) == Z_STREAM_END && z.avail_out == 1;
+  }
+  inflateEnd(&z);
+  if (!ok || bloc.size() != TailleEnteteOrdre + size_t{taille}) return false;
+  ATrame.Version = bloc[0];
+  ATrame.OrdreID = LireU32(bloc.data() + 2);
+  ATrame.InfosEchange.IdentConnexion = static_cast<int32_t>(LireU32(bloc.data() + 6));
+  ATrame.InfosEchange.Genre = static_cast<TypeGenreEchange>(bloc[10]);
+  ATrame.Parametre.assign(bloc.begin() + TailleEnteteOrdre, bloc.end());
+  return true;
+}
+
+TypeLectureTrame ErreurProtocole(TBufferDynamique& ABuffer) {
+  ABuffer.Clear();
+  return TypeLectureTrame::ErreurProtocole;
+}
+
+TypeLectureTrame Attendre(TBufferDynamique& ABuffer) {
+  ABuffer.Restaurer();
+  return TypeLectureTrame::Rien;
+}
+
+// The frame was consumed but is not to be read: order 0, no payload.
+TypeLectureTrame Ecartee(TypeTrameRecue& ATrame) {
+  ATrame = TypeTrameRecue{};
+  return TypeLectureTrame::Trame;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre,
+                                         size_t ATaille, uint8_t AVersion) {
+  std::vector<uint8_t> b(TailleEnteteOrdre + ATaille);
+  b[0] = AVersion == 0 ? 1 : AVersion;
+  b[1] = 0;
+  EcrireU32(&b[2], AOrdreId);
+  EcrireU32(&b[6], static_cast<uint32_t>(AInfos.IdentConnexion));
+  b[10] = AInfos.Genre;
+  EcrireU32(&b[11], static_cast<uint32_t>(ATaille));
+  if (ATaille) std::memcpy(&b[TailleEnteteOrdre], AParametre, ATaille);
+  return b;
+}
+
+bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre, size_t ATaille,
+                     uint8_t AVersion, std::vector<uint8_t>& ATrame) {
+  ATrame.clear();
+  if (ATaille > TailleMaxTrame) return false;
+  const std::vector<uint8_t> bloc = ConstruireBlocOrdre(AInfos, AOrdreId, AParametre, ATaille, AVersion);
+  uLongf taille = compressBound(static_cast<uLong>(bloc.size()));
+  std::vector<uint8_t> t(TailleEnteteTrame + taille);
+  if (compress2(t.data() + TailleEnteteTrame, &taille, bloc.data(), static_cast<uLong>(bloc.size()),
+                Z_DEFAULT_COMPRESSION) != Z_OK ||
+      taille > TailleMaxTrame)
+    return false;
+  t.resize(TailleEnteteTrame + taille);
+  t[0] = 1;
+  t[1] = GenreTrameClaire;
+  EcrireU32(&t[2], static_cast<uint32_t>(taille));
+  ATrame = std::move(t);
+  return true;
+}
+
+std::vector<uint8_t> CrypterTrame(const std::vector<uint8_t>& ATrameClaire, TClassCryptageClientServeur& ACrypteur,
+                                  const Chaine& AClef) {
+  const std::vector<uint8_t> e = ACrypteur.Crypter(AClef, ATrameClaire.data(), ATrameClaire.size());
+  std::vector<uint8_t> t(TailleEnteteTrame + e.size());
+  t[0] = 1;
+  t[1] = GenreTrameCryptee;
+  EcrireU32(&t[2], static_cast<uint32_t>(e.size()));
+  std::memcpy(&t[TailleEnteteTrame], e.data(), e.size());
+  return t;
+}
+
+TypeLectureTrame LireTrame(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
+                           TClassCryptageClientServeur& ACrypteur, TypeTrameRecue& ATrame) {
+  ABuffer.Sauver();
+  uint8_t entete[TailleEnteteTrame];
+  if (!ABuffer.Get(entete, 1)) return Attendre(ABuffer);
+  if (entete[0] != 1) return ErreurProtocole(ABuffer);
+  if (!ABuffer.Get(entete + 1, 1)) return Attendre(ABuffer);
+  const uint8_t genre = entete[1];
+  if (genre > GenreTrameCryptee) return ErreurProtocole(ABuffer);
+  if (!ABuffer.Get(entete + 2, 4)) return Attendre(ABuffer);
+  const int32_t longueur = static_cast<int32_t>(LireU32(entete + 2));
+  if (longueur < 0 || static_cast<uint32_t>(longueur) > TailleMaxTrame) return ErreurProtocole(ABuffer);
+  if (ABuffer.Size() < static_cast<size_t>(longueur)) return Attendre(ABuffer);
+  std::vector<uint8_t> corps(static_cast<size_t>(longueur));
+  ABuffer.Get(corps.data(), corps.size());
+
+  if (genre != GenreTrameCryptee) {
+    if (AReglage.GenreTrame == GenreTrameCryptee && AReglage.RefuserTramesEnClair) {
+      ABuffer.ReInitSauvegarde();
+      return Ecartee(ATrame);
+    }
+    if (!LireCorps(corps.data(), corps.size(), ATrame)) return ErreurProtocole(ABuffer);
+    ABuffer.ReInitSauvegarde();
+    return TypeLectureTrame::Trame;
+  }
+
+  // An encrypted frame counts as received once its body is complete.
+  ABuffer.ReInitSauvegarde();
+  if (AReglage.GenreTrame != GenreTrameCryptee) return Ecartee(ATrame);
+  std::vector<uint8_t> clair;
+  if (!ACrypteur.Decrypter(AReglage.Clef, corps.data(), corps.size(), clair)) return Ecartee(ATrame);
+  if (clair.size() < TailleEnteteTrame) return Ecartee(ATrame);
+  const int32_t interne = static_cast<int32_t>(LireU32(clair.data() + 2));
+  if (interne < 0 || static_cast<size_t>(interne) > clair.size() - TailleEnteteTrame) return Ecartee(ATrame);
+  if (!LireCorps(clair.data() + TailleEnteteTrame, static_cast<size_t>(interne), ATrame)) return ErreurProtocole(ABuffer);
+  return TypeLectureTrame::Trame;
+}

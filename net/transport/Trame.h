@@ -1,0 +1,83 @@
+// Frames of the client/server protocol: the order block, its zlib frame,
+// the encrypted frame around it, and the frame reader over a reception
+// buffer.
+//
+// Order block (little-endian): version (1 byte), 0, order number (4),
+// connection ident (4, signed), exchange genre (1), payload size (4), payload.
+// Plain frame: marker 1, kind 1 (0 is read as plain too), body length (4,
+// signed, 0 to 209715200), the zlib stream of the order block. Encrypted
+// frame: marker 1, kind 2, length, an envelope whose plaintext is a whole
+// plain frame.
+//
+// Reading is hardened against a hostile peer: the body is inflated only up
+// to the payload size the block announces (itself at most 200 MiB), and
+// growing as output really comes, so a small body cannot make the reader
+// allocate what it claims; a block shorter than its header or than its
+// announced payload, or longer, is a protocol error.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "net/transport/BufferDynamique.h"
+#include "net/transport/CryptageClientServeur.h"
+#include "platform/text/Text.h"
+
+enum TypeGenreEchange : uint8_t {
+  GE_TousConnectes = 0,
+  GE_TousLogues = 1,
+  GE_Unique = 2,
+  GE_TousConnectesSauf = 3,
+  GE_TousLoguesSauf = 4,
+  GE_Diffusion = 5,
+};
+
+// The addressee of an order.
+struct TypeInfosEchange {
+  int32_t IdentConnexion = 0;
+  TypeGenreEchange Genre = GE_Unique;
+  friend bool operator==(const TypeInfosEchange&, const TypeInfosEchange&) = default;
+};
+
+inline constexpr uint32_t TailleMaxTrame = 209715200;  // 200 MiB
+inline constexpr size_t TailleEnteteOrdre = 15;
+inline constexpr size_t TailleEnteteTrame = 6;
+inline constexpr uint8_t GenreTrameClaire = 1;
+inline constexpr uint8_t GenreTrameCryptee = 2;
+
+// The uncompressed order block (version 0 is written as 1).
+std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre,
+                                         size_t ATaille, uint8_t AVersion = 1);
+// The plain frame of an order; false (and nothing built) when compression
+// fails or the block would exceed the frame limit.
+bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre, size_t ATaille,
+                     uint8_t AVersion, std::vector<uint8_t>& ATrame);
+// The encrypted frame carrying a plain frame.
+std::vector<uint8_t> CrypterTrame(const std::vector<uint8_t>& ATrameClaire, TClassCryptageClientServeur& ACrypteur,
+                                  const Chaine& AClef);
+
+// How a link reads: the frame kind it expects and the key of its envelopes.
+// Plain frames stay accepted on an encrypted link unless refused.
+struct TypeReglageReception {
+  uint8_t GenreTrame = GenreTrameClaire;
+  Chaine Clef;
+  bool RefuserTramesEnClair = false;
+};
+
+struct TypeTrameRecue {
+  uint32_t OrdreID = 0;
+  TypeInfosEchange InfosEchange;
+  uint8_t Version = 0;
+  std::vector<uint8_t> Parametre;
+};
+
+enum class TypeLectureTrame {
+  Rien,             // no whole frame yet: nothing consumed
+  Trame,            // a frame was consumed (order 0 when it was dropped)
+  ErreurProtocole,  // bad marker, kind, length or body: the buffer was cleared
+};
+
+// Reads one frame from the reception buffer (see the header comment).
+TypeLectureTrame LireTrame(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
+                           TClassCryptageClientServeur& ACrypteur, TypeTrameRecue& ATrame);

@@ -1,0 +1,249 @@
+#include "net/transport/Trame.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+
+#include "net/transport/NumerosOrdres.h"
+#include "net/transport/RegistreOrdres.h"
+
+namespace {
+
+std::vector<uint8_t> Zlib(const std::vector<uint8_t>& bloc) {
+  uLongf n = compressBound(static_cast<uLong>(bloc.size()));
+  std::vector<uint8_t> z(n);
+  compress2(z.data(), &n, bloc.data(), static_cast<uLong>(bloc.size()), Z_DEFAULT_COMPRESSION);
+  z.resize(n);
+  return z;
+}
+
+std::vector<uint8_t> Trame(uint8_t genre, const std::vector<uint8_t>& corps) {
+  std::vector<uint8_t> t = {1, genre, 0, 0, 0, 0};
+  const uint32_t n = static_cast<uint32_t>(corps.size());
+  std::memcpy(&t[2], &n, 4);
+  t.insert(t.end(), corps.begin(), corps.end());
+  return t;
+}
+
+std::vector<uint8_t> TrameDe(uint32_t ordre, const std::string& parametre, int32_t ident = 7) {
+  std::vector<uint8_t> t;
+  EXPECT_TRUE(ConstruireTrame({ident, GE_Unique}, ordre, parametre.data(), parametre.size(), 0, t));
+  return t;
+}
+
+struct Lecteur {
+  TBufferDynamique buffer;
+  TypeReglageReception reglage;
+  TClassCryptageClientServeur crypteur;
+  TypeTrameRecue trame;
+  void Recevoir(const std::vector<uint8_t>& octets) { buffer.Put(octets.data(), octets.size()); }
+  TypeLectureTrame Lire() { return LireTrame(buffer, reglage, crypteur, trame); }
+};
+
+TEST(Trame, EmptyOrderIsMarkerKindLengthAndZlibOfTheBlock) {
+  const std::vector<uint8_t> bloc = {1, 0, 0x01, 0x00, 0x0A, 0x00, 0x05, 0, 0, 0, GE_Unique, 0, 0, 0, 0};
+  EXPECT_EQ(ConstruireBlocOrdre({5, GE_Unique}, CM_DECONNEXION, nullptr, 0, 0), bloc);
+  std::vector<uint8_t> t;
+  ASSERT_TRUE(ConstruireTrame({5, GE_Unique}, CM_DECONNEXION, nullptr, 0, 0, t));
+  EXPECT_EQ(t, Trame(1, Zlib(bloc)));
+}
+
+TEST(Trame, PayloadIsReadBack) {
+  Lecteur l;
+  l.Recevoir(TrameDe(0x123456, "charge utile", -3));
+  ASSERT_EQ(l.Lire(), TypeLectureTrame::Trame);
+  EXPECT_EQ(l.trame.OrdreID, 0x123456u);
+  EXPECT_EQ(l.trame.InfosEchange, (TypeInfosEchange{-3, GE_Unique}));
+  EXPECT_EQ(std::string(l.trame.Parametre.begin(), l.trame.Parametre.end()), "charge utile");
+  EXPECT_TRUE(l.buffer.EstVide());
+  EXPECT_EQ(l.Lire(), TypeLectureTrame::Rien);
+}
+
+TEST(Trame, BadHeadersClearTheWholeBuffer) {
+  const auto bonne = TrameDe(9, "x");
+  struct Cas {
+    const char* nom;
+    std::vector<uint8_t> octets;
+    TypeLectureTrame attendu;
+  };
+  auto longueur = [](int32_t n) {
+    std::vector<uint8_t> t = {1, 1, 0, 0, 0, 0};
+    std::memcpy(&t[2], &n, 4);
+    return t;
+  };
+  const Cas cas[] = {
+      {"marker 2", {2}, TypeLectureTrame::ErreurProtocole},
+      {"kind 3", {1, 3}, TypeLectureTrame::ErreurProtocole},
+      {"length 209715201", longueur(209715201), TypeLectureTrame::ErreurProtocole},
+      {"negative length", longueur(-1), TypeLectureTrame::ErreurProtocole},
+      {"length 209715200", longueur(209715200), TypeLectureTrame::Rien},
+      {"not zlib", Trame(1, {1, 2, 3}), TypeLectureTrame::ErreurProtocole},
+      {"block of 14 bytes", Trame(1, Zlib(std::vector<uint8_t>(14, 1))), TypeLectureTrame::ErreurProtocole},
+  };
+  for (const auto& c : cas) {
+    Lecteur l;
+    l.Recevoir(c.octets);
+    l.Recevoir(bonne);
+    EXPECT_EQ(l.Lire(), c.attendu) << c.nom;
+    EXPECT_EQ(l.buffer.EstVide(), c.attendu == TypeLectureTrame::ErreurProtocole) << c.nom;
+  }
+}
+
+TEST(Trame, DecompressionStopsAtTheAnnouncedPayloadSize) {
+  auto bloc = ConstruireBlocOrdre({1, GE_Unique}, 9, "abcd", 4);
+  auto plusLong = bloc;
+  plusLong.push_back('e');  // one byte more than announced
+  auto plusCourt = bloc;
+  plusCourt.pop_back();
+  auto enorme = bloc;
+  const uint32_t tropGrand = TailleMaxTrame + 1;
+  std::memcpy(&enorme[11], &tropGrand, 4);
+  for (const auto& b : {plusLong, plusCourt, enorme}) {
+    Lecteur l;
+    l.Recevoir(Trame(1, Zlib(b)));
+    EXPECT_EQ(l.Lire(), TypeLectureTrame::ErreurProtocole);
+  }
+  // A small body that claims 200 MiB of payload but holds 10 bytes.
+  auto menteur = ConstruireBlocOrdre({1, GE_Unique}, 9, "0123456789", 10);
+  std::memcpy(&menteur[11], &TailleMaxTrame, 4);
+  Lecteur l;
+  l.Recevoir(Trame(1, Zlib(menteur)));
+  EXPECT_EQ(l.Lire(), TypeLectureTrame::ErreurProtocole);
+}
+
+TEST(Trame, FrameSplitAtEveryByteIsReassembled) {
+  auto deux = TrameDe(0x42, std::string(300, 'p'));
+  const auto seconde = TrameDe(0x43, "b");
+  const size_t tailleUne = deux.size();
+  deux.insert(deux.end(), seconde.begin(), seconde.end());
+  for (size_t coupe = 1; coupe < tailleUne; ++coupe) {
+    Lecteur l;
+    l.Recevoir(std::vector<uint8_t>(deux.begin(), deux.begin() + static_cast<std::ptrdiff_t>(coupe)));
+    ASSERT_EQ(l.Lire(), TypeLectureTrame::Rien) << coupe;
+    EXPECT_EQ(l.buffer.Size(), coupe);
+    l.Recevoir(std::vector<uint8_t>(deux.begin() + static_cast<std::ptrdiff_t>(coupe), deux.end()));
+    ASSERT_EQ(l.Lire(), TypeLectureTrame::Trame) << coupe;
+    EXPECT_EQ(l.trame.OrdreID, 0x42u);
+    EXPECT_EQ(l.trame.Parametre.size(), 300u);
+    ASSERT_EQ(l.Lire(), TypeLectureTrame::Trame) << coupe;
+    EXPECT_EQ(l.trame.OrdreID, 0x43u);
+  }
+}
+
+TEST(Trame, EncryptedFramesFollowTheReceptionSetting) {
+  TClassCryptageClientServeur k;
+  const auto claire = TrameDe(0x77, "secret");
+  const auto cryptee = CrypterTrame(claire, k, u"clef");
+  struct Cas {
+    const char* nom;
+    std::vector<uint8_t> octets;
+    uint8_t genre;
+    const char16_t* clef;
+    bool refuserClair;
+    uint32_t ordre;  // 0: consumed and dropped
+  };
+  const Cas cas[] = {
+      {"encrypted, right key", cryptee, 2, u"clef", false, 0x77},
+      {"encrypted, wrong key", cryptee, 2, u"autre", false, 0},
+      {"encrypted on a plain link", cryptee, 1, u"", false, 0},
+      {"plain on an encrypted link", claire, 2, u"clef", false, 0x77},
+      {"plain refused on an encrypted link", claire, 2, u"clef", true, 0},
+  };
+  for (const auto& c : cas) {
+    Lecteur l;
+    l.reglage = {c.genre, c.clef, c.refuserClair};
+    l.Recevoir(c.octets);
+    l.Recevoir(claire);
+    ASSERT_EQ(l.Lire(), TypeLectureTrame::Trame) << c.nom;
+    EXPECT_EQ(l.trame.OrdreID, c.ordre) << c.nom;
+    EXPECT_EQ(l.buffer.Size(), claire.size()) << c.nom;  // exactly the first frame consumed
+  }
+}
+
+TEST(Trame, EncryptedPlaintextWithALengthPastItsEndIsDropped) {
+  TClassCryptageClientServeur k;
+  auto claire = TrameDe(0x77, "x");
+  claire[2] += 1;  // the inner length runs one byte past the plaintext
+  Lecteur l;
+  l.reglage = {2, u"k", false};
+  l.Recevoir(CrypterTrame(claire, k, u"k"));
+  ASSERT_EQ(l.Lire(), TypeLectureTrame::Trame);
+  EXPECT_EQ(l.trame.OrdreID, 0u);
+}
+
+// --- Registry and dispatch ---------------------------------------------
+
+TEST(RegistreOrdres, NamesAndUnregisteredNumbers) {
+  TRegistreOrdresReseau r;
+  DefinirOrdresCommuns(r, {}, {}, {});
+  EXPECT_EQ(r.StrOrdreReseau(0xA0001), u"CM_DECONNEXION");
+  EXPECT_EQ(r.StrOrdreReseau(0x1234), u"1234");
+  EXPECT_EQ(r.StrOrdreReseau(0xABCDEF), u"abcdef");
+  r.DefinirOrdreReseau(0x050005, u"CM_ENVOYER_STREAM", 7, 0xFFFFFFFF, {});
+  EXPECT_EQ(r.Chercher(0x050005)->TailleMax, TailleMaxTrame);
+}
+
+TEST(RegistreOrdres, BoundsAreEnforcedBeforeTheHandler) {
+  TTraceProtocole::Instance().Vider();
+  TRegistreOrdresReseau r;
+  std::vector<size_t> vus;
+  r.DefinirOrdreReseau(0x10, u"CM_TEST", 2, 4, [&](const auto&, const auto&, uint32_t, const uint8_t*, uint32_t n) {
+    vus.push_back(n);
+    return true;
+  });
+  const plat::SocketAddress de = plat::SocketAddress::LoopbackV4(1234);
+  struct Cas {
+    uint32_t ordre;
+    size_t taille;
+    TypeDistribution attendu;
+  };
+  const Cas cas[] = {
+      {0x10, 1, TypeDistribution::HorsBornes}, {0x10, 2, TypeDistribution::Traite},
+      {0x10, 4, TypeDistribution::Traite},     {0x10, 5, TypeDistribution::HorsBornes},
+      {0, 0, TypeDistribution::Ecarte},        {0x11, 3, TypeDistribution::Ecarte},
+  };
+  for (const auto& c : cas) {
+    TypeTrameRecue t;
+    t.OrdreID = c.ordre;
+    t.Parametre.assign(c.taille, 0);
+    bool continuer = false;
+    EXPECT_EQ(DistribuerOrdre(r, de, t, continuer), c.attendu);
+    EXPECT_TRUE(continuer);
+  }
+  EXPECT_EQ(vus, (std::vector<size_t>{2, 4}));
+  ASSERT_EQ(TTraceProtocole::Instance().Entrees().size(), 2u);
+  EXPECT_EQ(TTraceProtocole::Instance().Entrees()[0].OrdreStr, u"CM_TEST");
+  EXPECT_EQ(TTraceProtocole::Instance().Entrees()[0].Adresse, de);
+}
+
+TEST(RegistreOrdres, HandlerExceptionStopsTheLoopUntilMoreBytesArrive) {
+  TRegistreOrdresReseau r;
+  int appels = 0;
+  r.DefinirOrdreReseau(0x10, u"CM_TEST", 0, 10, [&](const auto&, const auto&, uint32_t, const uint8_t*, uint32_t) -> bool {
+    if (++appels == 1) throw Exception(u"refus");
+    return true;
+  });
+  TBufferDynamique b;
+  for (int i = 0; i < 3; ++i) {
+    const auto t = TrameDe(0x10, "a");
+    b.Put(t.data(), t.size());
+  }
+  TClassCryptageClientServeur k;
+  EXPECT_EQ(RecevoirTrames(b, {}, k, r, {}), 1u);
+  EXPECT_EQ(RecevoirTrames(b, {}, k, r, {}), 2u);
+  EXPECT_EQ(appels, 3);
+}
+
+TEST(TTraceProtocole, KeepsTheLast2000Entries) {
+  auto& t = TTraceProtocole::Instance();
+  t.Vider();
+  for (uint32_t i = 1; i <= 2001; ++i) t.Ajouter({TDateTime(i), i, u"X", {}, 0, false});
+  ASSERT_EQ(t.Entrees().size(), 2000u);
+  EXPECT_EQ(t.Entrees().front().OrdreID, 2u);
+  EXPECT_EQ(t.Entrees().back().OrdreID, 2001u);
+  t.Vider();
+}
+
+}  // namespace
