@@ -74,7 +74,7 @@ TypeFiltreMessagesSvcW FiltreSoap11SvcW() { return {nullptr, nullptr, soTryAllSc
 
 TRef<IConversionMessageSvcW> ComposerConversions(const TRef<IConversionMessageSvcW>& AGauche,
                                                  const TRef<IConversionMessageSvcW>& ADroite) {
-  if (AGauche && ADroite) return TRef<IConversionMessageSvcW>(new TConversionMessageSvcWComposee(AGauche, ADroite));
+  if (AGauche && ADroite) return TRef<IConversionMessageSvcW>(Creer<TConversionMessageSvcWComposee>(AGauche, ADroite));
   return AGauche ? AGauche : ADroite;
 }
 

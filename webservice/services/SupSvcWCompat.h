@@ -35,7 +35,8 @@ struct IConversionMessageSvcW : virtual IInterface {
 class TConversionMessageSvcWStr : public TObjetInterfacable, public IConversionMessageSvcW {
   ZV_INTERFACES(TObjetInterfacable, IConversionMessageSvcW)
  public:
-  explicit TConversionMessageSvcWStr(TEncodage AEncodage) : FEncodage(AEncodage) {}
+  // Freed with its last reference.
+  explicit TConversionMessageSvcWStr(TEncodage AEncodage) : TObjetInterfacable(true), FEncodage(AEncodage) {}
   void Convertir(TStream* ASource, TStream* ADestination) override;
   virtual void ConvertirTexte(Chaine& ATexte) = 0;
 
@@ -48,7 +49,7 @@ class TConversionMessageSvcWComposee : public TObjetInterfacable, public IConver
   ZV_INTERFACES(TObjetInterfacable, IConversionMessageSvcW)
  public:
   TConversionMessageSvcWComposee(TRef<IConversionMessageSvcW> AGauche, TRef<IConversionMessageSvcW> ADroite)
-      : FGauche(std::move(AGauche)), FDroite(std::move(ADroite)) {}
+      : TObjetInterfacable(true), FGauche(std::move(AGauche)), FDroite(std::move(ADroite)) {}
   void Convertir(TStream* ASource, TStream* ADestination) override;
 
  private:

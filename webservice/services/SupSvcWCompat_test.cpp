@@ -32,7 +32,7 @@ std::string Convertir(IConversionMessageSvcW& AConversion, std::string_view AEnt
 // The version filters as the start-up registers them.
 void EnregistrerVersions(TCompatibiliteSvcWZv& c) {
   c.AjouterFiltreDeVersion("ZvSvcW2010_RpcEncoded", FiltreSoap11SvcW());
-  TRef<TReductionTypesSimples> reduction(new TReductionTypesSimples);
+  TRef<TReductionTypesSimples> reduction(Creer<TReductionTypesSimples>());
   reduction->AjouterReduction(u"TZvSvcWSemaine", u"unsignedShort");
   reduction->AjouterReduction(u"TZvSvcWDuree", u"double");
   c.AjouterFiltreDeVersion("ZvSvcW2010_SansTypeSimple",
@@ -94,7 +94,7 @@ TEST(SupSvcWCompat, ReductionDesTypesSimples) {
 }
 
 TEST(SupSvcWCompat, CompositionGaucheApresDroite) {
-  TRef<IConversionMessageSvcW> gauche(new TMajuscules), droite(new TSuffixe);
+  TRef<IConversionMessageSvcW> gauche(Creer<TMajuscules>()), droite(Creer<TSuffixe>());
   TRef<IConversionMessageSvcW> composee = ComposerConversions(gauche, droite);
   EXPECT_EQ(Convertir(*composee, "abc"), "\xEF\xBB\xBF" "ABC-FIN");
   EXPECT_EQ(ComposerConversions(gauche, nullptr).get(), gauche.get());
