@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "webservice/testing/MessageErreurSvcW.h"
+
 #include "webservice/services/SupSvcWImplementations.h"
 
 namespace {
 
-template <class F>
-Chaine MessageDe(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const EErreurSvcW& e) {
-    return e.Message();
-  }
-  return u"(pas d'erreur)";
-}
+using TestSvcW::MessageDe;
 
 TEST(SupSvcWAdmin, DureesEtCouleurs) {
   TSvcWAdmin a;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "webservice/testing/MessageErreurSvcW.h"
+
 #include "app/translation/Traduction.h"
 #include "webservice/testing/TableTestSvcW.h"
 
@@ -11,15 +13,7 @@ Chaine Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AA
   return TexteErreurSvcW(ACle, AArgs);
 }
 
-template <class F>
-Chaine MessageDe(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const EErreurSvcW& e) {
-    return e.Message();
-  }
-  return u"(pas d'erreur)";
-}
+using TestSvcW::MessageDe;
 
 TEST(SupSvcWImplementations, ChaineEnVolumeHoraireA4PlacesParHeure) {
   struct Cas {
