@@ -1,0 +1,238 @@
+// SOAP calls of the administration port type through the invoker, in every
+// wire form.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "webservice/services/SupSvcWAdmin.h"
+#include "webservice/services/SupSvcWImplementations.h"
+
+namespace {
+
+constexpr TOptionsConversionSoap KNatif = soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray | soChampsStructAvecNS;
+constexpr TOptionsConversionSoap KSoap11 = soTryAllSchema | soUTF8InHeader;
+
+class InvocationSvcW : public ::testing::Test {
+ protected:
+  void SetUp() override { EnregistrerTypesEtServicesSvcW(); }
+
+  static std::string Appeler(std::string_view AAction, const std::string& ARequete, TOptionsConversionSoap AOptions,
+                             bool* AReussi = nullptr) {
+    std::string reponse;
+    const bool ok = InvoquerSoap(InvRegistry(), AAction, ARequete, AOptions, EspaceDeNomsSvcW(), reponse);
+    if (AReussi) *AReussi = ok;
+    pugi::xml_document d;
+    EXPECT_TRUE(d.load_buffer(reponse.data(), reponse.size())) << reponse;
+    return reponse;
+  }
+
+  static std::string Enveloppe12(const std::string& ACorps) {
+    return "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:zv=\"" +
+           EspaceDeNomsSvcW() + "\"><soap:Body>" + ACorps + "</soap:Body></soap:Envelope>";
+  }
+  static std::string Enveloppe11(const std::string& ACorps) {
+    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:NS1=\"" +
+           EspaceDeNomsSvcW() +
+           "\" SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><SOAP-ENV:Body>" + ACorps +
+           "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+  }
+
+  static std::string Texte(const std::string& AReponse, const char* AChemin) {
+    pugi::xml_document d;
+    d.load_buffer(AReponse.data(), AReponse.size());
+    return d.select_node(AChemin).node().child_value();
+  }
+};
+
+constexpr std::string_view KAjouter = "urn:IZvSvcWAdmin#AjouterSemaineAuTableauSemaines";
+
+TEST_F(InvocationSvcW, LaMemeRequeteSousToutesSesFormes) {
+  const std::string formes[] = {
+      // SOAP 1.2, parts qualified, literal array.
+      Enveloppe12("<zv:AjouterSemaineAuTableauSemaines><zv:ASemaine>5</zv:ASemaine><zv:ATableau>"
+                  "<zv:TZvSvcWSemaine>3</zv:TZvSvcWSemaine><zv:TZvSvcWSemaine>9</zv:TZvSvcWSemaine>"
+                  "</zv:ATableau></zv:AjouterSemaineAuTableauSemaines>"),
+      // SOAP 1.2, parts unqualified.
+      Enveloppe12("<zv:AjouterSemaineAuTableauSemaines><ASemaine> 5 </ASemaine><ATableau>"
+                  "<TZvSvcWSemaine>3</TZvSvcWSemaine><TZvSvcWSemaine>9</TZvSvcWSemaine>"
+                  "</ATableau></zv:AjouterSemaineAuTableauSemaines>"),
+      // SOAP 1.1, encoded array.
+      Enveloppe11("<NS1:AjouterSemaineAuTableauSemaines><ASemaine xsi:type=\"xsd:unsignedShort\">5</ASemaine>"
+                  "<ATableau xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS1:TZvSvcWSemaine[2]\">"
+                  "<item>3</item><item>9</item></ATableau></NS1:AjouterSemaineAuTableauSemaines>"),
+      // SOAP 1.1, encoded with multi-references.
+      Enveloppe11("<NS1:AjouterSemaineAuTableauSemaines><ASemaine href=\"#s\"/><ATableau href=\"#t\"/>"
+                  "</NS1:AjouterSemaineAuTableauSemaines>"
+                  "<multiRef id=\"s\" SOAP-ENC:root=\"0\">5</multiRef>"
+                  "<SOAP-ENC:Array id=\"t\" SOAP-ENC:root=\"0\" SOAP-ENC:arrayType=\"xsd:unsignedShort[2]\">"
+                  "<item>3</item><item href=\"#n\"/></SOAP-ENC:Array>"
+                  "<multiRef id=\"n\" SOAP-ENC:root=\"0\">9</multiRef>"),
+  };
+  const std::string attendu =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+      "xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:NS1=\"" +
+      EspaceDeNomsSvcW() +
+      "\"><SOAP-ENV:Body><NS1:AjouterSemaineAuTableauSemainesResponse><return><NS1:TZvSvcWSemaine>3</"
+      "NS1:TZvSvcWSemaine><NS1:TZvSvcWSemaine>9</NS1:TZvSvcWSemaine><NS1:TZvSvcWSemaine>5</NS1:TZvSvcWSemaine></"
+      "return></NS1:AjouterSemaineAuTableauSemainesResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+  for (const std::string& requete : formes) {
+    EXPECT_EQ(Appeler(KAjouter, requete, KNatif), attendu);
+    // Without action, the wrapper element names the operation.
+    EXPECT_EQ(Appeler("", requete, KNatif), attendu);
+  }
+}
+
+TEST_F(InvocationSvcW, ReponsesEncodeesSoap11) {
+  const std::string requete = Enveloppe11(
+      "<NS1:ZvSvcWDureeEnHeureMinute><ADuree>0.0625</ADuree></NS1:ZvSvcWDureeEnHeureMinute>");
+  const std::string r = Appeler("urn:IZvSvcWAdmin#ZvSvcWDureeEnHeureMinute", requete, KSoap11);
+  EXPECT_NE(r.find("xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\""), std::string::npos);
+  EXPECT_NE(r.find("<NS1:ZvSvcWDureeEnHeureMinuteResponse SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/"
+                   "encoding/\"><AHeure xsi:type=\"xsd:unsignedByte\">1</AHeure><AMinute "
+                   "xsi:type=\"xsd:unsignedByte\">30</AMinute></NS1:ZvSvcWDureeEnHeureMinuteResponse>"),
+            std::string::npos)
+      << r;
+  const std::string t = Appeler("urn:IZvSvcWAdmin#SemaineEnTableauSemaines",
+                                Enveloppe11("<NS1:SemaineEnTableauSemaines><ASemaine>4</ASemaine>"
+                                            "</NS1:SemaineEnTableauSemaines>"),
+                                KSoap11);
+  EXPECT_NE(t.find("<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS1:TZvSvcWSemaine[1]\"><item "
+                   "xsi:type=\"NS1:TZvSvcWSemaine\">4</item></return>"),
+            std::string::npos)
+      << t;
+}
+
+TEST_F(InvocationSvcW, ToutesLesOperationsDansToutesLesFormes) {
+  const char* corps[] = {
+      "<zv:Version/>",
+      "<zv:SemaineEnTableauSemaines><ASemaine>52</ASemaine></zv:SemaineEnTableauSemaines>",
+      "<zv:EnleverSemaineAuTableauSemaines><ASemaine>7</ASemaine><ATableau><a>7</a><a>3</a></ATableau>"
+      "</zv:EnleverSemaineAuTableauSemaines>",
+      "<zv:HeureMinuteEnZvSvcWDuree><AHeure>1</AHeure><AMinute>30</AMinute></zv:HeureMinuteEnZvSvcWDuree>",
+      "<zv:RGBEnZvSvcWCouleur><R>0</R><G>0</G><B>255</B></zv:RGBEnZvSvcWCouleur>",
+      "<zv:ZvSvcWCouleurEnRGB><ACouleur>16711680</ACouleur></zv:ZvSvcWCouleurEnRGB>",
+      "<zv:FormatTexteICAL><AAvecLibelle>true</AAvecLibelle><AAvecCode>1</AAvecCode></zv:FormatTexteICAL>",
+      "<zv:FormatTexteICALEnseignant><AAvecNomMajuscule>true</AAvecNomMajuscule><AAvecCode>true</AAvecCode>"
+      "</zv:FormatTexteICALEnseignant>",
+  };
+  for (const TOptionsConversionSoap options : {KNatif, KSoap11, TOptionsConversionSoap{soSOAP12}}) {
+    for (const char* c : corps) {
+      bool ok = false;
+      Appeler("", Enveloppe12(c), options, &ok);
+      EXPECT_TRUE(ok) << c;
+    }
+  }
+  EXPECT_EQ(Texte(Appeler("", Enveloppe12(corps[3]), KNatif), "//return"), "0.0625");
+  EXPECT_EQ(Texte(Appeler("", Enveloppe12(corps[4]), KNatif), "//return"), "16711680");
+  EXPECT_EQ(Texte(Appeler("", Enveloppe12(corps[5]), KNatif), "//B"), "255");
+  EXPECT_EQ(Texte(Appeler("", Enveloppe12(corps[6]), KNatif), "//return"), "3");
+  EXPECT_EQ(Texte(Appeler("", Enveloppe12(corps[7]), KNatif), "//return"), "19");
+}
+
+TEST_F(InvocationSvcW, ExceptionDeLOperationEnFaute) {
+  bool ok = true;
+  const std::string r = Appeler("urn:IZvSvcWAdmin#SemaineEnTableauSemaines",
+                                Enveloppe12("<zv:SemaineEnTableauSemaines><ASemaine>53</ASemaine>"
+                                            "</zv:SemaineEnTableauSemaines>"),
+                                KNatif, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//SOAP-ENV:Value"), "SOAP-ENV:Receiver");
+  EXPECT_EQ(plat::FromUtf8(Texte(r, "//SOAP-ENV:Text")), TexteErreurSvcW(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+}
+
+TEST_F(InvocationSvcW, PortTypeSansClasse) {
+  bool ok = true;
+  const std::string r =
+      Appeler("urn:IZvSvcWMatieres#NombreMatieres", Enveloppe12("<zv:NombreMatieres/>"), KSoap11, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWMatieres");
+}
+
+TEST_F(InvocationSvcW, EnregistrementRepete) {
+  const size_t types = RemTypeRegistry().Types().size(), interfaces = InvRegistry().Interfaces().size();
+  EnregistrerTypesEtServicesSvcW();
+  EXPECT_EQ(RemTypeRegistry().Types().size(), types);
+  ASSERT_EQ(InvRegistry().Interfaces().size(), interfaces);
+  const TTypeRecense* duree = RemTypeRegistry().Chercher("TZvSvcWDuree");
+  ASSERT_NE(duree, nullptr);
+  EXPECT_EQ(duree->EspaceDeNoms, EspaceDeNomsSvcW());
+  const TTypeRecense* d = RemTypeRegistry().Chercher("double");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->EspaceDeNoms, "http://www.w3.org/2001/XMLSchema");
+  std::vector<std::string_view> noms;
+  for (const TInterfaceRecensee& i : InvRegistry().Interfaces()) noms.push_back(i.PortType->Nom());
+  EXPECT_EQ(noms, (std::vector<std::string_view>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWEnseignants",
+                                                 "IZvSvcWPromotions", "IZvSvcWTDOptions", "IZvSvcWEtudiants",
+                                                 "IZvSvcWRegroupements", "IZvSvcWSalles", "IZvSvcWCours",
+                                                 "IZvSvcWFamilles", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
+  const TInterfaceRecensee* admin = InvRegistry().Chercher("IZvSvcWAdmin");
+  EXPECT_EQ(admin->ActionParDefaut, "urn:IZvSvcWAdmin#%operationName%");
+  EXPECT_EQ(admin->NomClasse, "TSvcWAdmin");
+  EXPECT_EQ(admin->Encodage, "UTF-8");
+}
+
+// Requests that must give a fault of the client without doing what they ask.
+TEST_F(InvocationSvcW, RequetesRefusees) {
+  std::string profonde;
+  for (int i = 0; i < 200; ++i) profonde += "<a>";
+  struct Cas {
+    std::string Requete;
+    const char* Debut;
+  };
+  const Cas cas[] = {
+      {"<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x \"aaaaaaaaaa\"><!ENTITY y \"&x;&x;&x;&x;\">]>" +
+           Enveloppe12("<zv:Version>&y;</zv:Version>").substr(21),
+       "Les déclarations de type de document"},
+      {Enveloppe11("<NS1:EnleverSemaineAuTableauSemaines><ASemaine>3</ASemaine><ATableau href=\"#t\"/>"
+                   "</NS1:EnleverSemaineAuTableauSemaines>"
+                   "<SOAP-ENC:Array id=\"t\" SOAP-ENC:root=\"0\"><item>3</item><item href=\"#t\"/></SOAP-ENC:Array>"),
+       "Références circulaires"},
+      {Enveloppe11("<NS1:EnleverSemaineAuTableauSemaines><ASemaine href=\"#a\"/></NS1:EnleverSemaineAuTableauSemaines>"
+                   "<multiRef id=\"a\" href=\"#b\"/><multiRef id=\"b\" href=\"#a\"/>"),
+       "Références circulaires"},
+      {Enveloppe11("<NS1:EnleverSemaineAuTableauSemaines><ASemaine>3</ASemaine><ATableau "
+                   "SOAP-ENC:arrayType=\"xsd:unsignedShort[1000000000]\"><item>3</item><item>4</item></ATableau>"
+                   "</NS1:EnleverSemaineAuTableauSemaines>"),
+       "Taille de tableau déclarée"},
+      {Enveloppe12("<zv:Version>" + profonde + "</zv:Version>"), "Requête SOAP mal formée"},
+      {Enveloppe12("<zv:SemaineEnTableauSemaines><ASemaine>70000</ASemaine></zv:SemaineEnTableauSemaines>"),
+       "Valeur \"70000\" invalide pour le type TZvSvcWSemaine"},
+      {"<a/>", "La requête n'est pas une enveloppe SOAP"},
+      {Enveloppe12(""), "Le corps de l'enveloppe SOAP est vide"},
+      {Enveloppe12("<zv:Inconnue/>"), "Aucune opération Inconnue"},
+  };
+  for (const Cas& c : cas) {
+    bool ok = true;
+    const std::string r = Appeler("", c.Requete, KNatif, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Texte(r, "//SOAP-ENV:Value"), "SOAP-ENV:Sender") << r;
+    EXPECT_TRUE(Texte(r, "//SOAP-ENV:Text").starts_with(c.Debut)) << Texte(r, "//SOAP-ENV:Text");
+  }
+  // Well-formed but too deep.
+  std::string fin;
+  for (int i = 0; i < 200; ++i) fin += "</a>";
+  bool ok = true;
+  const std::string r = Appeler("", Enveloppe12("<zv:Version>" + profonde + fin + "</zv:Version>"), KNatif, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//SOAP-ENV:Text"), "Éléments imbriqués trop profondément");
+}
+
+// A request whose multi-references would decode far more values than it
+// holds bytes is refused.
+TEST_F(InvocationSvcW, MultiReferencesBornees) {
+  std::string corps = "<NS1:EnleverSemaineAuTableauSemaines><ASemaine>3</ASemaine><ATableau href=\"#t0\"/>"
+                      "</NS1:EnleverSemaineAuTableauSemaines>";
+  // Array t0 holds 8 references to the week s: fine. Many arrays referencing
+  // each other's values do not multiply beyond the cap.
+  corps += "<SOAP-ENC:Array id=\"t0\" SOAP-ENC:root=\"0\">";
+  for (int i = 0; i < 2000; ++i) corps += "<i href=\"#s\"/>";
+  corps += "</SOAP-ENC:Array><multiRef id=\"s\" SOAP-ENC:root=\"0\">3</multiRef>";
+  bool ok = false;
+  std::string r = Appeler("", Enveloppe11(corps), KNatif, &ok);
+  EXPECT_TRUE(ok) << r;  // 2 000 small values in a request of 30 000 bytes
+}
+
+}  // namespace

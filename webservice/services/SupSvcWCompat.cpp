@@ -1,0 +1,191 @@
+#include "webservice/services/SupSvcWCompat.h"
+
+#include "foundation/object/Ressources.h"
+#include "webservice/services/SupSvcWInterfaces.h"
+
+ZV_RESSOURCE(SupSvcWCompat_RS_VersionInconnue,
+             u"En-tête http SOAPAction incorrect, veuillez vous référer au document WSDL");
+
+void TConversionMessageSvcWStr::Convertir(TStream* ASource, TStream* ADestination) {
+  Chaine texte;
+  LireTexteFlux(ASource, texte, FEncodage);
+  ConvertirTexte(texte);
+  EcrireTexteFlux(ADestination, texte, FEncodage);
+}
+
+void TConversionMessageSvcWComposee::Convertir(TStream* ASource, TStream* ADestination) {
+  TMemoryStream intermediaire;
+  FDroite->Convertir(ASource, &intermediaire);
+  FGauche->Convertir(&intermediaire, ADestination);
+}
+
+namespace {
+
+bool EstAlphanumerique(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+void RemplacerTout(Chaine& ATexte, const Chaine& ADe, const Chaine& AVers) {
+  if (ADe.empty()) return;
+  Chaine r;
+  size_t debut = 0;
+  for (size_t p = ATexte.find(ADe); p != Chaine::npos; p = ATexte.find(ADe, debut)) {
+    r.append(ATexte, debut, p - debut);
+    r += AVers;
+    debut = p + ADe.size();
+  }
+  if (debut == 0) return;
+  r.append(ATexte, debut);
+  ATexte = std::move(r);
+}
+
+}  // namespace
+
+Chaine TrouverPrefixeEspaceDeNoms(const Chaine& ATexte, std::u16string_view AEspace) {
+  const Chaine motif = u"=\"" + Chaine(AEspace) + u"\"";
+  const size_t egal = ATexte.find(motif);
+  if (egal == Chaine::npos) return {};
+  size_t p = egal;
+  while (p > 0 && EstAlphanumerique(ATexte[p - 1])) --p;
+  if (p == 0 || ATexte[p - 1] != u':') return {};
+  return ATexte.substr(p, egal - p);
+}
+
+void TReductionTypesSimples::ConvertirTexte(Chaine& ATexte) {
+  const Chaine service = TrouverPrefixeEspaceDeNoms(ATexte, plat::FromUtf8(EspaceDeNomsSvcW()));
+  if (service.empty()) return;
+  Chaine xsd = TrouverPrefixeEspaceDeNoms(ATexte, u"http://www.w3.org/2001/XMLSchema");
+  if (xsd.empty()) {
+    xsd = u"xsd";
+    const size_t p = ATexte.find(u" xmlns:");
+    if (p != Chaine::npos) ATexte.insert(p, u" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");
+  }
+  for (const auto& [type, base] : FReductions) {
+    RemplacerTout(ATexte, service + u":" + type + u">", service + u":" + base + u">");
+    RemplacerTout(ATexte, service + u":" + type + u"\"", xsd + u":" + base + u"\"");
+  }
+}
+
+TypeFiltreMessagesSvcW FiltreNeutreSvcW() {
+  return {nullptr, nullptr, soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray | soChampsStructAvecNS};
+}
+
+TypeFiltreMessagesSvcW FiltreSoap11SvcW() { return {nullptr, nullptr, soTryAllSchema | soUTF8InHeader}; }
+
+TRef<IConversionMessageSvcW> ComposerConversions(const TRef<IConversionMessageSvcW>& AGauche,
+                                                 const TRef<IConversionMessageSvcW>& ADroite) {
+  if (AGauche && ADroite) return TRef<IConversionMessageSvcW>(Creer<TConversionMessageSvcWComposee>(AGauche, ADroite));
+  return AGauche ? AGauche : ADroite;
+}
+
+TypeFiltreMessagesSvcW ComposerFiltres(const TypeFiltreMessagesSvcW& AExterieur, const TypeFiltreMessagesSvcW& AInterieur) {
+  return {ComposerConversions(AInterieur.ConversionRequete, AExterieur.ConversionRequete),
+          ComposerConversions(AExterieur.ConversionReponse, AInterieur.ConversionReponse),
+          AExterieur.OptionsConversion & AInterieur.OptionsConversion};
+}
+
+namespace {
+
+void Executer(const TRef<IConversionMessageSvcW>& AConversion, TStream* ASource, TStream* ADestination) {
+  if (AConversion) {
+    AConversion->Convertir(ASource, ADestination);
+    return;
+  }
+  ASource->SetPosition(0);
+  ADestination->SetSize(0);
+  ADestination->SetPosition(0);
+  ADestination->CopyFrom(ASource, ASource->GetSize());
+}
+
+}  // namespace
+
+void ConvertirRequete(const TypeFiltreMessagesSvcW& AFiltre, TStream* ASource, TStream* ADestination) {
+  Executer(AFiltre.ConversionRequete, ASource, ADestination);
+}
+
+void ConvertirReponse(const TypeFiltreMessagesSvcW& AFiltre, TStream* ASource, TStream* ADestination) {
+  Executer(AFiltre.ConversionReponse, ASource, ADestination);
+}
+
+std::string_view SansMarqueOrdreOctets(std::string_view AOctets) {
+  return AOctets.starts_with("\xEF\xBB\xBF") ? AOctets.substr(3) : AOctets;
+}
+
+void TCompatibiliteSvcW::DecoderEnteteActionSoap(std::string_view AEntete, std::string& AAction, std::string& AVersion) {
+  std::string_view t = AEntete;
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+  std::string texte(t);
+  if (t.size() >= 2 && t.front() == '"') {
+    std::string sansGuillemets;
+    size_t i = 1;
+    bool ferme = false;
+    for (; i < t.size(); ++i) {
+      if (t[i] == '"') {
+        if (i + 1 < t.size() && t[i + 1] == '"') {
+          sansGuillemets.push_back('"');
+          ++i;
+          continue;
+        }
+        ferme = true;
+        break;
+      }
+      sansGuillemets.push_back(t[i]);
+    }
+    if (ferme) texte = std::move(sansGuillemets);
+  }
+  const size_t premier = texte.find(':');
+  const size_t second = premier == std::string::npos ? std::string::npos : texte.find(':', premier + 1);
+  if (second == std::string::npos) {
+    AAction = texte;
+    AVersion.clear();
+    return;
+  }
+  AVersion = texte.substr(premier + 1, second - premier - 1);
+  AAction = texte.substr(0, premier) + texte.substr(second);
+}
+
+TypeFiltreMessagesSvcW TCompatibiliteSvcWZv::FiltreDeVersion(std::string_view AVersion) {
+  if (AVersion.empty() || AVersion == "ZvSvcW2010") return FiltreNeutreSvcW();
+  const auto i = FFiltres.find(AVersion);
+  if (i == FFiltres.end()) throw Exception(LoadResString(SupSvcWCompat_RS_VersionInconnue));
+  return i->second;
+}
+
+void TCompatibiliteSvcWZv::AjouterFiltreDeVersion(std::string_view AVersion, const TypeFiltreMessagesSvcW& AFiltre) {
+  if (!FFiltres.emplace(std::string(AVersion), AFiltre).second)
+    throw Exception(plat::FromUtf8("Version de filtre " + std::string(AVersion) + " déjà enregistrée"));
+}
+
+bool RepondreRequeteSoapSvcW(TCompatibiliteSvcW& ACompatibilite, std::string_view AEnteteAction,
+                             std::string_view ARequete, std::string& AReponse) {
+  try {
+    std::string action, version;
+    ACompatibilite.DecoderEnteteActionSoap(AEnteteAction, action, version);
+    const TypeFiltreMessagesSvcW filtre = ACompatibilite.FiltreDeVersion(version);
+    std::string_view requete = ARequete;
+    TMemoryStream requeteConvertie;
+    if (filtre.ConversionRequete) {
+      TMemoryStream source;
+      source.WriteBuffer(ARequete.data(), static_cast<int64_t>(ARequete.size()));
+      ConvertirRequete(filtre, &source, &requeteConvertie);
+      requete = SansMarqueOrdreOctets(requeteConvertie.Octets());
+    }
+    const bool reussi =
+        InvoquerSoap(InvRegistry(), action, requete, filtre.OptionsConversion, EspaceDeNomsSvcW(), AReponse);
+    if (filtre.ConversionReponse) {
+      TMemoryStream source, destination;
+      source.WriteBuffer(AReponse.data(), static_cast<int64_t>(AReponse.size()));
+      ConvertirReponse(filtre, &source, &destination);
+      AReponse.assign(SansMarqueOrdreOctets(destination.Octets()));
+    }
+    return reussi;
+  } catch (const Exception& e) {
+    AReponse.clear();
+    TEcrivainSoap ecrivain(AReponse, FiltreNeutreSvcW().OptionsConversion, EspaceDeNomsSvcW());
+    ecrivain.DebutEnveloppe();
+    ecrivain.Faute(e.Message(), true);
+    ecrivain.FinEnveloppe();
+    return false;
+  }
+}

@@ -1,0 +1,255 @@
+#include "webservice/soap/EcrivainSoap.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view KEnveloppe12 = "http://www.w3.org/2003/05/soap-envelope";
+constexpr std::string_view KEnveloppe11 = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr std::string_view KEncodage12 = "http://www.w3.org/2003/05/soap-encoding";
+constexpr std::string_view KEncodage11 = "http://schemas.xmlsoap.org/soap/encoding/";
+
+void Utf8(std::string& s, uint32_t c) {
+  if (c < 0x80) {
+    s.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+template <class T>
+void Nombre(std::string& s, T v) {
+  char tampon[32];
+  auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
+  s.append(tampon, r.ptr);
+}
+
+void Chiffres(std::string& s, int v, int n) {
+  char t[8];
+  for (int i = n - 1; i >= 0; --i) {
+    t[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  s.append(t, static_cast<size_t>(n));
+}
+
+void DateTexte(std::string& s, TDateTime t, bool AvecHeure) {
+  int a, m, j;
+  plat::DecodeDate(t, a, m, j);
+  Chiffres(s, a, 4);
+  s.push_back('-');
+  Chiffres(s, m, 2);
+  s.push_back('-');
+  Chiffres(s, j, 2);
+  if (!AvecHeure) return;
+  int h, mi, se, ms;
+  plat::DecodeTime(t, h, mi, se, ms);
+  s.push_back('T');
+  Chiffres(s, h, 2);
+  s.push_back(':');
+  Chiffres(s, mi, 2);
+  s.push_back(':');
+  Chiffres(s, se, 2);
+  s.push_back('.');
+  Chiffres(s, ms, 3);
+}
+
+}  // namespace
+
+TEcrivainSoap::TEcrivainSoap(std::string& ASortie, TOptionsConversionSoap AOptions, std::string_view AEspaceService)
+    : FSortie(ASortie), FOptions(AOptions), FEspaceService(AEspaceService), FLitteral(AOptions & soLiteralArray) {}
+
+void TEcrivainSoap::EcrireTexteEchappe(std::string& s, std::u16string_view t) {
+  const size_t n = t.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t c = t[i];
+    if (c < 0x80) {
+      switch (c) {
+        case u'&': s.append("&amp;"); continue;
+        case u'<': s.append("&lt;"); continue;
+        case u'>': s.append("&gt;"); continue;
+        case u'"': s.append("&quot;"); continue;
+        case u'\r': s.append("&#13;"); continue;
+        case u'\t':
+        case u'\n': s.push_back(static_cast<char>(c)); continue;
+        default:
+          if (c < 0x20) Utf8(s, 0xFFFD);
+          else s.push_back(static_cast<char>(c));
+          continue;
+      }
+    }
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && t[i + 1] >= 0xDC00 && t[i + 1] <= 0xDFFF) {
+      Utf8(s, 0x10000 + ((uint32_t(c) - 0xD800) << 10) + (uint32_t(t[i + 1]) - 0xDC00));
+      ++i;
+    } else if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) {
+      Utf8(s, 0xFFFD);
+    } else {
+      Utf8(s, c);
+    }
+  }
+}
+
+void TEcrivainSoap::DebutEnveloppe() {
+  const bool v12 = FOptions & soSOAP12;
+  FSortie.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"");
+  FSortie.append(v12 ? KEnveloppe12 : KEnveloppe11);
+  FSortie.append(
+      "\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+  if (!FLitteral) {
+    FSortie.append(" xmlns:SOAP-ENC=\"");
+    FSortie.append(v12 ? KEncodage12 : KEncodage11);
+    FSortie.push_back('"');
+  }
+  FSortie.append(" xmlns:NS1=\"");
+  FSortie.append(FEspaceService);
+  FSortie.append("\"><SOAP-ENV:Body>");
+}
+
+void TEcrivainSoap::DebutReponse(std::string_view AOperation) {
+  FSortie.append("<NS1:");
+  FSortie.append(AOperation);
+  FSortie.append("Response");
+  if (!FLitteral) {
+    FSortie.append(" SOAP-ENV:encodingStyle=\"");
+    FSortie.append(FOptions & soSOAP12 ? KEncodage12 : KEncodage11);
+    FSortie.push_back('"');
+  }
+  FSortie.push_back('>');
+}
+
+void TEcrivainSoap::FinReponse(std::string_view AOperation) {
+  FSortie.append("</NS1:");
+  FSortie.append(AOperation);
+  FSortie.append("Response>");
+}
+
+void TEcrivainSoap::FinEnveloppe() { FSortie.append("</SOAP-ENV:Body></SOAP-ENV:Envelope>"); }
+
+void TEcrivainSoap::Faute(std::u16string_view AMessage, bool AFauteDuClient) {
+  if (FOptions & soSOAP12) {
+    FSortie.append("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>");
+    FSortie.append(AFauteDuClient ? "SOAP-ENV:Sender" : "SOAP-ENV:Receiver");
+    FSortie.append("</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"fr\">");
+    EcrireTexteEchappe(FSortie, AMessage);
+    FSortie.append("</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>");
+  } else {
+    FSortie.append("<SOAP-ENV:Fault><faultcode>");
+    FSortie.append(AFauteDuClient ? "SOAP-ENV:Client" : "SOAP-ENV:Server");
+    FSortie.append("</faultcode><faultstring xml:lang=\"fr\">");
+    EcrireTexteEchappe(FSortie, AMessage);
+    FSortie.append("</faultstring></SOAP-ENV:Fault>");
+  }
+}
+
+void TEcrivainSoap::Partie(std::string_view ANom, const TDescripteurTypeSoap& AType, const void* AValeur) {
+  Valeur({}, ANom, AType, AValeur);
+}
+
+void TEcrivainSoap::Balise(std::string_view APrefixe, std::string_view ANom) {
+  FSortie.push_back('<');
+  if (!APrefixe.empty()) {
+    FSortie.append(APrefixe);
+    FSortie.push_back(':');
+  }
+  FSortie.append(ANom);
+}
+
+void TEcrivainSoap::FinBalise(std::string_view APrefixe, std::string_view ANom) {
+  FSortie.append("</");
+  if (!APrefixe.empty()) {
+    FSortie.append(APrefixe);
+    FSortie.push_back(':');
+  }
+  FSortie.append(ANom);
+  FSortie.push_back('>');
+}
+
+void TEcrivainSoap::TypeXsi(const TDescripteurTypeSoap& AType) {
+  FSortie.append(AType.DuService ? " xsi:type=\"NS1:" : " xsi:type=\"xsd:");
+  FSortie.append(AType.NomXml);
+  FSortie.push_back('"');
+}
+
+void TEcrivainSoap::Valeur(std::string_view APrefixe, std::string_view ANom, const TDescripteurTypeSoap& AType,
+                           const void* AValeur) {
+  Balise(APrefixe, ANom);
+  switch (AType.Nature) {
+    case TypeNatureSoap::Scalaire: {
+      const bool nul = (AType.Scalaire == TypeScalaireSoap::DateHeure && static_cast<const TXSDateTime*>(AValeur)->Nul) ||
+                       (AType.Scalaire == TypeScalaireSoap::Date && static_cast<const TXSDate*>(AValeur)->Nul);
+      if (nul) {
+        FSortie.append(" xsi:nil=\"true\"/>");
+        return;
+      }
+      if (!FLitteral) TypeXsi(AType);
+      FSortie.push_back('>');
+      Scalaire(AType, AValeur);
+      break;
+    }
+    case TypeNatureSoap::Tableau: {
+      const TDescripteurTypeSoap& item = *AType.Item;
+      const size_t n = AType.Tableau->Longueur(AValeur);
+      const auto* elements = static_cast<const char*>(AType.Tableau->Elements(AValeur));
+      const size_t pas = AType.Tableau->TailleItem;
+      if (FLitteral) {
+        FSortie.push_back('>');
+        for (size_t i = 0; i < n; ++i) Valeur("NS1", item.NomXml, item, elements + i * pas);
+      } else {
+        FSortie.append(" xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"");
+        FSortie.append(item.DuService ? "NS1:" : "xsd:");
+        FSortie.append(item.NomXml);
+        FSortie.push_back('[');
+        Nombre(FSortie, n);
+        FSortie.append("]\">");
+        for (size_t i = 0; i < n; ++i) Valeur({}, "item", item, elements + i * pas);
+      }
+      break;
+    }
+    case TypeNatureSoap::Structure: {
+      if (!FLitteral) TypeXsi(AType);
+      FSortie.push_back('>');
+      const std::string_view prefixe = FLitteral && (FOptions & soChampsStructAvecNS) ? "NS1" : "";
+      for (const TChampSoap& c : AType.Champs)
+        Valeur(prefixe, c.Nom, *c.Type, static_cast<const char*>(AValeur) + c.Decalage);
+      break;
+    }
+  }
+  FinBalise(APrefixe, ANom);
+}
+
+void TEcrivainSoap::Scalaire(const TDescripteurTypeSoap& AType, const void* v) {
+  switch (AType.Scalaire) {
+    case TypeScalaireSoap::Booleen: FSortie.append(*static_cast<const bool*>(v) ? "true" : "false"); break;
+    case TypeScalaireSoap::Octet: Nombre(FSortie, unsigned{*static_cast<const uint8_t*>(v)}); break;
+    case TypeScalaireSoap::Mot: Nombre(FSortie, unsigned{*static_cast<const uint16_t*>(v)}); break;
+    case TypeScalaireSoap::Entier: Nombre(FSortie, *static_cast<const int32_t*>(v)); break;
+    case TypeScalaireSoap::Cardinal: Nombre(FSortie, *static_cast<const uint32_t*>(v)); break;
+    case TypeScalaireSoap::Double: {
+      const double d = *static_cast<const double*>(v);
+      if (std::isnan(d)) FSortie.append("NaN");
+      else if (std::isinf(d)) FSortie.append(d > 0 ? "INF" : "-INF");
+      else Nombre(FSortie, d);
+      break;
+    }
+    case TypeScalaireSoap::Chaine: EcrireTexteEchappe(FSortie, *static_cast<const Chaine*>(v)); break;
+    case TypeScalaireSoap::Enumeration: {
+      const uint8_t e = *static_cast<const uint8_t*>(v);
+      if (e < AType.Valeurs.size()) FSortie.append(AType.Valeurs[e]);
+      else Nombre(FSortie, unsigned{e});
+      break;
+    }
+    case TypeScalaireSoap::DateHeure: DateTexte(FSortie, static_cast<const TXSDateTime*>(v)->Valeur, true); break;
+    case TypeScalaireSoap::Date: DateTexte(FSortie, static_cast<const TXSDate*>(v)->Valeur, false); break;
+  }
+}

@@ -1,0 +1,58 @@
+// The reader of SOAP requests, over pugixml.
+//
+// It accepts either envelope version (SOAP 1.1 or 1.2, told by the
+// envelope's namespace), rpc bodies whose parts are qualified or not, and
+// literal or SOAP-encoded values: elements are matched by local name only;
+// an array's items are its child elements whatever their name; a value may
+// be a reference (href="#id") to an element of the message carrying that id
+// (SOAP-encoded multi-references), and xsi:nil="true" gives the default
+// value. A part that the request lacks keeps its default value.
+//
+// Safety: a document type declaration is refused (nothing is expanded);
+// nesting deeper than `KProfondeurMaxSoap` is refused; each reference is
+// looked up once in an index of ids built at the first reference, a chain of
+// references that comes back to a value being decoded is refused; the values
+// decoded from the whole request, references followed, are capped by the
+// request's size (a quarter of its bytes, plus a few), so multi-references
+// cannot multiply the work; nothing is allocated from a declared array size
+// (SOAP-ENC:arrayType), which must equal the number of items present.
+// Every refusal raises `ERequeteSoapInvalide`, whose message the invoker
+// sends as a fault of the client.
+//
+// Thread contract: one reader per request.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/exception/Exception.h"
+#include "webservice/soap/TypesSoap.h"
+
+inline constexpr int KProfondeurMaxSoap = 64;
+
+class ERequeteSoapInvalide : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class TLecteurSoap {
+ public:
+  // Parses the request and finds its body's first element (the wrapper of
+  // an rpc call).
+  explicit TLecteurSoap(std::string_view ARequete);
+  ~TLecteurSoap();
+  TLecteurSoap(const TLecteurSoap&) = delete;
+  TLecteurSoap& operator=(const TLecteurSoap&) = delete;
+
+  bool Soap12() const;
+  // The wrapper's local name and namespace.
+  std::string_view NomOperation() const;
+  std::string_view EspaceOperation() const;
+  // Decodes the part of that name (local name) into AValeur, which holds a
+  // value of the described type; false when the request lacks the part.
+  bool LirePartie(std::string_view ANom, const TDescripteurTypeSoap& AType, void* AValeur);
+
+ private:
+  struct TEtat;
+  std::unique_ptr<TEtat> FEtat;
+};

@@ -1,0 +1,166 @@
+#include "webservice/soap/PortTypeSoap.h"
+
+#include "platform/text/Format.h"
+
+TPortTypeSoap::TPortTypeSoap(std::string_view ANom, std::vector<TOperationSoap> AOperations)
+    : FNom(ANom), FOperations(std::move(AOperations)) {
+  for (size_t i = 0; i < FOperations.size(); ++i) FParNom.emplace(FOperations[i].Nom, i);
+}
+
+const TOperationSoap* TPortTypeSoap::Operation(std::string_view ANom) const {
+  const auto i = FParNom.find(ANom);
+  return i == FParNom.end() ? nullptr : &FOperations[i->second];
+}
+
+namespace detail_soap {
+
+void EcrireResultat(TEcrivainSoap& AEcrivain, const TDescripteurTypeSoap& AType, const void* AValeur) {
+  AEcrivain.Partie("return", AType, AValeur);
+}
+
+}  // namespace detail_soap
+
+// --- Remotable types ---
+
+void TRegistreTypesRemotables::Enregistrer(const TDescripteurTypeSoap& AType, std::string_view AEspace,
+                                           std::string_view ANomXml, std::string_view ANomType) {
+  const std::string_view nomType = ANomType.empty() ? AType.NomXml : ANomType;
+  TTypeRecense entree{std::string(AEspace), std::string(nomType), std::string(ANomXml), &AType};
+  for (TTypeRecense& t : FTypes)
+    if (t.NomType == nomType) {
+      t = std::move(entree);
+      return;
+    }
+  FTypes.push_back(std::move(entree));
+}
+
+void TRegistreTypesRemotables::Retirer(std::string_view ANomType) {
+  std::erase_if(FTypes, [&](const TTypeRecense& t) { return t.NomType == ANomType; });
+}
+
+const TTypeRecense* TRegistreTypesRemotables::Chercher(std::string_view ANomType) const {
+  for (const TTypeRecense& t : FTypes)
+    if (t.NomType == ANomType) return &t;
+  return nullptr;
+}
+
+// --- Invocation registry ---
+
+TInterfaceRecensee& TRegistreInvocation::Entree(std::string_view AInterface) {
+  for (TInterfaceRecensee& i : FInterfaces)
+    if (i.PortType && i.PortType->Nom() == AInterface) return i;
+  throw Exception(plat::Format(u"Interface invocable %s non recensée", {std::string(AInterface)}));
+}
+
+void TRegistreInvocation::EnregistrerInterface(const TPortTypeSoap& APortType, std::string_view AEspace,
+                                               std::string_view AEncodage) {
+  for (TInterfaceRecensee& i : FInterfaces)
+    if (i.PortType->Nom() == APortType.Nom()) {
+      i.PortType = &APortType;
+      i.EspaceDeNoms = AEspace;
+      i.Encodage = AEncodage;
+      return;
+    }
+  FInterfaces.push_back({&APortType, std::string(AEspace), std::string(AEncodage), {}, 0, {}, {}});
+}
+
+void TRegistreInvocation::EnregistrerActionParDefaut(std::string_view AInterface, std::string_view AAction) {
+  Entree(AInterface).ActionParDefaut = AAction;
+}
+
+void TRegistreInvocation::EnregistrerOptions(std::string_view AInterface, uint32_t AOptions) {
+  Entree(AInterface).OptionsInvocation = AOptions;
+}
+
+void TRegistreInvocation::EnregistrerClasse(std::string_view AInterface, std::string_view ANomClasse,
+                                            TFabriqueInvocable AFabrique) {
+  TInterfaceRecensee& i = Entree(AInterface);
+  i.NomClasse = ANomClasse;
+  i.Fabrique = std::move(AFabrique);
+}
+
+const TInterfaceRecensee* TRegistreInvocation::Chercher(std::string_view AInterface) const {
+  for (const TInterfaceRecensee& i : FInterfaces)
+    if (i.PortType->Nom() == AInterface) return &i;
+  return nullptr;
+}
+
+const TInterfaceRecensee* TRegistreInvocation::ParAction(std::string_view AAction, std::string_view& AOperation) const {
+  static constexpr std::string_view KMarque = "%operationName%";
+  for (const TInterfaceRecensee& i : FInterfaces) {
+    const std::string_view modele = i.ActionParDefaut;
+    const size_t p = modele.find(KMarque);
+    if (p == std::string_view::npos) {
+      if (!modele.empty() && AAction == modele) {
+        AOperation = {};
+        return &i;
+      }
+      continue;
+    }
+    const std::string_view avant = modele.substr(0, p), apres = modele.substr(p + KMarque.size());
+    if (AAction.size() >= avant.size() + apres.size() && AAction.starts_with(avant) && AAction.ends_with(apres)) {
+      AOperation = AAction.substr(avant.size(), AAction.size() - avant.size() - apres.size());
+      return &i;
+    }
+  }
+  return nullptr;
+}
+
+TRegistreTypesRemotables& RemTypeRegistry() {
+  static TRegistreTypesRemotables* r = new TRegistreTypesRemotables;  // kept to the end of the process
+  return *r;
+}
+
+TRegistreInvocation& InvRegistry() {
+  static TRegistreInvocation* r = new TRegistreInvocation;  // kept to the end of the process
+  return *r;
+}
+
+// --- Invoker ---
+
+bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
+                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse) {
+  AReponse.clear();
+  TEcrivainSoap ecrivain(AReponse, AOptions, AEspaceService);
+  ecrivain.DebutEnveloppe();
+  const size_t debutCorps = ecrivain.Position();
+  try {
+    TLecteurSoap lecteur(ARequete);
+    std::string_view nomOperation;
+    const TInterfaceRecensee* interface = AAction.empty() ? nullptr : ARegistre.ParAction(AAction, nomOperation);
+    if (nomOperation.empty()) nomOperation = lecteur.NomOperation();
+    if (!interface) {
+      // No action of a registered form: the wrapper element names the operation.
+      for (const TInterfaceRecensee& i : ARegistre.Interfaces())
+        if (i.PortType->Operation(nomOperation)) {
+          interface = &i;
+          break;
+        }
+    }
+    if (!interface)
+      throw ERequeteSoapInvalide(plat::Format(u"Aucune opération %s ne correspond à l'action \"%s\"",
+                                              {std::string(nomOperation), std::string(AAction)}));
+    if (!interface->Fabrique)
+      throw Exception(plat::Format(u"Aucune classe recensée pour l'interface invocable %s",
+                                   {std::string(interface->PortType->Nom())}));
+    const TOperationSoap* operation = interface->PortType->Operation(nomOperation);
+    if (!operation)
+      throw ERequeteSoapInvalide(plat::Format(u"L'interface %s n'a pas d'opération %s",
+                                              {std::string(interface->PortType->Nom()), std::string(nomOperation)}));
+    const std::unique_ptr<IInvokable> objet = interface->Fabrique();
+    // Malformed arguments are the client's fault; what the operation raises is the server's.
+    operation->Executer(*objet, lecteur, ecrivain, *operation);
+  } catch (const ERequeteSoapInvalide& e) {
+    ecrivain.Tronquer(debutCorps);
+    ecrivain.Faute(e.Message(), true);
+  } catch (const Exception& e) {
+    ecrivain.Tronquer(debutCorps);
+    ecrivain.Faute(e.Message(), false);
+  } catch (const std::exception& e) {
+    ecrivain.Tronquer(debutCorps);
+    ecrivain.Faute(plat::FromUtf8(e.what()), false);
+  }
+  const bool faute = ecrivain.Position() > debutCorps && AReponse.compare(debutCorps, 15, "<SOAP-ENV:Fault") == 0;
+  ecrivain.FinEnveloppe();
+  return !faute;
+}
