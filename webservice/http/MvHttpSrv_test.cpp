@@ -1,0 +1,244 @@
+#include "webservice/http/MvHttpSrv.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The server on a loop of its own thread, listening on an ephemeral loopback
+// port; the test's clients are plain blocking sockets. GET answers "ok", a
+// POST's body is echoed back once complete; both close.
+class ServeurDeTest {
+ public:
+  explicit ServeurDeTest(const std::function<void(TypeReglagesHttp&)>& regler = {}) {
+    std::promise<std::uint16_t> port;
+    FThread = std::thread([&] {
+      plat::EventLoop loop;
+      TMvHttpServer serveur(loop);
+      serveur.Reglages().FPort = "0";
+      serveur.Reglages().FAdresse = "127.0.0.1";
+      serveur.Reglages().FDossierDocuments = "/nonexistent/www";
+      if (regler) regler(serveur.Reglages());
+      serveur.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+        flag = hgWillSendMySelf;
+        c.FluxDocument() = c.Requete().FVersion + " 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        c.SetKeepAlive(false);
+        c.SendStream();
+      };
+      serveur.Evenements().FSurPostDocument = [](TMvHttpConnection&, TypeFlagHttp& flag) { flag = hgAcceptData; };
+      serveur.Evenements().FSurDonneesPostees = [](TMvHttpConnection& c) {
+        c.FluxDocument() += c.RecevoirChaine();
+        if (c.EtatAnalyse() != 0) return;
+        const std::string corps = "posted:" + c.FluxDocument();
+        c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(corps.size()) +
+                           "\r\nConnection: close\r\n\r\n" + corps;
+        c.SetKeepAlive(false);
+        c.SendStream();
+      };
+      serveur.Start();
+      FPoster = loop.GetPoster();
+      FServeur = &serveur;
+      port.set_value(serveur.PortEcoute());
+      loop.Run();
+    });
+    FPort = port.get_future().get();
+  }
+  ~ServeurDeTest() {
+    FPoster.PostQuit();
+    FThread.join();
+  }
+  std::uint16_t Port() const { return FPort; }
+  // Runs `f` on the server's thread and waits for it.
+  template <class F>
+  auto Sur(F f) {
+    std::packaged_task<decltype(f(*FServeur))()> tache([&] { return f(*FServeur); });
+    auto futur = tache.get_future();
+    FPoster.Post([&] { tache(); });
+    return futur.get();
+  }
+
+ private:
+  std::thread FThread;
+  plat::EventLoop::Poster FPoster;
+  TMvHttpServer* FServeur = nullptr;
+  std::uint16_t FPort = 0;
+};
+
+int Connecter(std::uint16_t port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  return fd;
+}
+
+void Envoyer(int fd, std::string_view octets) {
+  while (!octets.empty()) {
+    const ssize_t n = send(fd, octets.data(), octets.size(), MSG_NOSIGNAL);
+    if (n <= 0) return;  // the server may have closed already
+    octets.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Reads until the server closes (or `taille` bytes when given); gives up
+// after 10 s without a byte, which no test expects to happen.
+std::string Lire(int fd, std::size_t taille = std::string::npos) {
+  std::string recu;
+  char tampon[4096];
+  while (recu.size() < taille) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 10000) <= 0) {
+      ADD_FAILURE() << "no answer";
+      break;
+    }
+    const ssize_t n = recv(fd, tampon, std::min(sizeof tampon, taille - recu.size()), 0);
+    if (n <= 0) break;
+    recu.append(tampon, static_cast<std::size_t>(n));
+  }
+  return recu;
+}
+
+const std::string KOk = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+
+std::string Refus(int statut, const std::string& raison) {
+  const std::string corps = std::to_string(statut) + " " + raison;
+  return "HTTP/1.1 " + corps + "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(corps.size()) +
+         "\r\nConnection: close\r\n\r\n" + corps;
+}
+
+void ServirNormalement(std::uint16_t port) {
+  const int fd = Connecter(port);
+  Envoyer(fd, "GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Lire(fd), KOk);
+  close(fd);
+}
+
+TEST(MvHttpServer, HostileClientsAreAnsweredWhileAnotherIsServed) {
+  rlimit limite{};
+  getrlimit(RLIMIT_NOFILE, &limite);
+  if (limite.rlim_cur < 4096 && limite.rlim_max >= 4096) {
+    limite.rlim_cur = 4096;
+    setrlimit(RLIMIT_NOFILE, &limite);
+  }
+  ServeurDeTest serveur([](TypeReglagesHttp& r) {
+    r.FDelaiKeepAlive = 500ms;
+    r.FDelaiRequete = 2s;
+  });
+  const std::string entete70k = "GET / HTTP/1.1\r\nX: " + std::string(70 * 1000, 'a') + "\r\n\r\n";
+  const struct {
+    const char* cas;
+    int connexions;
+    std::string envoi;      // sent at once
+    std::string interim;    // then read exactly
+    std::string suite;      // then sent
+    std::string reponse;    // then read until the close
+  } cas[] = {
+      {"70 KB header section", 1, entete70k, "", "", Refus(431, "Request Header Fields Too Large")},
+      {"silent connections", 1000, "", "", "", ""},
+      {"request cut in the middle", 1, "GET / HTTP/1.1\r\nHost: h", "", "", ""},
+      {"Content-Length -1", 1, "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "", "", Refus(400, "Bad Request")},
+      {"Content-Length abc", 1, "POST / HTTP/1.1\r\nContent-Length: abc\r\n\r\n", "", "", Refus(400, "Bad Request")},
+      {"two Content-Length", 1, "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 1\r\n\r\nx", "", "",
+       Refus(400, "Bad Request")},
+      {"POST with Content-Length 0", 1, "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "", "",
+       "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nposted:"},
+      {"Expect: 100-continue", 1, "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 4\r\n\r\n",
+       "HTTP/1.1 100 Continue\r\n\r\n", "body", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\nposted:body"},
+      {"invalid percent escape", 1, "GET /a%2 HTTP/1.1\r\n\r\n", "", "", Refus(400, "Bad Request")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    std::vector<int> clients;
+    for (int i = 0; i < c.connexions; ++i) clients.push_back(Connecter(serveur.Port()));
+    for (const int fd : clients) Envoyer(fd, c.envoi);
+    ServirNormalement(serveur.Port());
+    for (const int fd : clients) {
+      if (!c.interim.empty()) {
+        EXPECT_EQ(Lire(fd, c.interim.size()), c.interim);
+      }
+      Envoyer(fd, c.suite);
+      EXPECT_EQ(Lire(fd), c.reponse);
+      close(fd);
+    }
+  }
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsRefusees(); }), 0u);
+}
+
+TEST(MvHttpServer, ConnectionsPastTheCapAreRefusedOthersServed) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FMaxClients = 2; });
+  const int a = Connecter(serveur.Port());
+  const int b = Connecter(serveur.Port());
+  // Both are accepted before the third arrives.
+  Envoyer(a, "\r\n");
+  Envoyer(b, "\r\n");
+  while (serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }) < 2) std::this_thread::yield();
+  const int refuse = Connecter(serveur.Port());
+  EXPECT_EQ(Lire(refuse), "");
+  Envoyer(a, "GET / HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(Lire(a), KOk);
+  Envoyer(b, "GET / HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(Lire(b), KOk);
+  for (const int fd : {a, b, refuse}) close(fd);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsRefusees(); }), 1u);
+}
+
+TEST(MvHttpServer, PipelinedRequestsKeepAliveAndByteCounters) {
+  ServeurDeTest serveur;
+  const int fd = Connecter(serveur.Port());
+  const std::string requetes = "HEAD / HTTP/1.1\r\n\r\nHEAD / HTTP/1.1\r\nConnection: close\r\n\r\nGET / HTTP/1.1\r\n\r\n";
+  Envoyer(fd, requetes);
+  const std::string r501 = "HTTP/1.1 501 Unimplemented\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\n";
+  EXPECT_EQ(Lire(fd), r501 + r501);
+  close(fd);
+  const auto [entree, sortie] =
+      serveur.Sur([](TMvHttpServer& s) { return std::pair(s.FluxEntrantTotal(), s.FluxSortantTotal()); });
+  EXPECT_EQ(entree, requetes.size());
+  EXPECT_EQ(sortie, 2 * r501.size());
+}
+
+TEST(MvHttpServer, StartedAndStoppedEventsAndSettings) {
+  plat::EventLoop loop;
+  TMvHttpServer serveur(loop);
+  EXPECT_EQ(serveur.Reglages().FPort, "8080");
+  EXPECT_EQ(serveur.Reglages().FAdresse, "0.0.0.0");
+  EXPECT_EQ(serveur.Reglages().FDocumentParDefaut, "index.html");
+  EXPECT_EQ(serveur.Reglages().FRoyaume, "ics");
+  EXPECT_EQ(serveur.Reglages().FDelaiKeepAlive, 10s);
+  EXPECT_EQ(serveur.Reglages().FDelaiLinger, 10s);
+  EXPECT_EQ(serveur.Reglages().FMaxRequetes, 100);
+  EXPECT_EQ(serveur.Reglages().FMaxClients, 10000u);
+  EXPECT_EQ(serveur.Reglages().FBacklog, SOMAXCONN);
+  EXPECT_TRUE(serveur.deflate());
+  EXPECT_TRUE(serveur.Rep());
+  std::vector<std::string> evenements;
+  serveur.FSurServeurDemarre = [&] { evenements.push_back("started"); };
+  serveur.FSurServeurArrete = [&] { evenements.push_back("stopped"); };
+  serveur.Reglages().FPort = "x";
+  EXPECT_THROW(serveur.Start(), std::invalid_argument);
+  serveur.Reglages().FPort = "0";
+  serveur.Reglages().FAdresse = "127.0.0.1";
+  serveur.Start();
+  EXPECT_TRUE(serveur.Actif());
+  EXPECT_NE(serveur.PortEcoute(), 0);
+  serveur.Stop();
+  serveur.Stop();
+  EXPECT_FALSE(serveur.Actif());
+  EXPECT_EQ(evenements, (std::vector<std::string>{"started", "stopped"}));
+}
+
+}  // namespace
