@@ -426,6 +426,9 @@ bool TMvHttpConnection::RecevoirCorps() {
 // --- Answers -----------------------------------------------------------
 
 void TMvHttpConnection::Mettre(std::string_view octets) {
+  // Only the answer to the current request is sent: bytes written when none
+  // is awaited (after a closing answer, or twice) are dropped.
+  if (!FAttenteReponse) return;
   FSortie.append(octets);
   FRequete.FOctetsEnvoyes += octets.size();
 }
@@ -450,7 +453,7 @@ void TMvHttpConnection::SendStream() {
 }
 
 void TMvHttpConnection::TerminerReponse() {
-  if (FAttenteReponse && !FFermeture) {
+  if (FAttenteReponse) {
     FAttenteReponse = false;
     // A body not taken whole leaves no way to find the next request.
     if (FEtat == 2 && FCorpsRestant > 0) FFermeture = true;
@@ -458,8 +461,9 @@ void TMvHttpConnection::TerminerReponse() {
     if (FFermeture) {
       FEntree.clear();
       FDebutEntree = 0;
+    } else {
+      FSuspendue = FSuspendue || FEntree.size() > FDebutEntree;
     }
-    FSuspendue = FSuspendue || FEntree.size() > FDebutEntree;
   }
   Signaler();
 }
@@ -492,6 +496,7 @@ void TMvHttpConnection::SignalerFinDonneesPostees() {}
 
 void TMvHttpConnection::RepondreTexte(int statut, std::string_view raison, bool fermer) {
   FStatut = statut;
+  FAttenteReponse = true;
   const std::string corps = std::to_string(statut) + " " + std::string(raison);
   std::string entete = FRequete.FVersion + " " + corps + "\r\nContent-Type: text/plain\r\nContent-Length: " +
                        std::to_string(corps.size()) + "\r\n";
@@ -501,7 +506,6 @@ void TMvHttpConnection::RepondreTexte(int statut, std::string_view raison, bool 
   // The answer to a HEAD has no body, whatever its Content-Length says.
   if (FRequete.FMethode != "HEAD") Mettre(corps);
   if (fermer) FKeepAlive = false;
-  FAttenteReponse = true;
   TerminerReponse();
 }
 
@@ -516,11 +520,11 @@ void TMvHttpConnection::Refuser(int statut, std::string_view raison) {
 
 void TMvHttpConnection::Repondre404() {
   FStatut = 404;
+  FAttenteReponse = true;
   Mettre("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(KCorps404.size()) +
          "\r\n\r\n");
   if (FRequete.FMethode != "HEAD") Mettre(KCorps404);
   FKeepAlive = false;
-  FAttenteReponse = true;
   TerminerReponse();
 }
 

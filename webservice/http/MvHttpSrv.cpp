@@ -13,6 +13,7 @@ struct TMvHttpServer::TypeClient final : ITransportHttp {
   bool FAbandonne = false;
   bool FLinger = false;         // the sending side is shut down
   bool FReprisePostee = false;
+  bool FFinLue = false;         // the peer's end of stream has been read
 
   void EtatChange(TMvHttpConnection&) override { FServeur->Actualiser(*this); }
 };
@@ -106,15 +107,13 @@ void TMvHttpServer::Lire(TypeClient& client) {
       continue;
     }
     if (r.status == plat::IoResult::WouldBlock) break;
-    const TMvHttpConnection::TypePhase phase = connexion.Phase();
-    if (r.status == plat::IoResult::Failed || jeter || phase == TMvHttpConnection::TypePhase::Attente ||
-        phase == TMvHttpConnection::TypePhase::Requete) {
+    if (r.status == plat::IoResult::Failed || jeter) {
       Abandonner(client);
       return;
     }
-    // The peer has shut down its side after a complete request: its answer
-    // is still sent, then the connection closes.
-    connexion.FermerApresEnvoi();
+    // The peer has shut down its side: the answers to its complete requests
+    // are still sent (see `Actualiser`).
+    client.FFinLue = true;
     break;
   }
   Actualiser(client);
@@ -136,16 +135,22 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
   }
   const bool enAttente = !connexion.SortieAEnvoyer().empty();
   const TMvHttpConnection::TypePhase phase = connexion.Phase();
+  if (client.FFinLue && !enAttente && !connexion.AnalyseEnSuspens() &&
+      (phase == TMvHttpConnection::TypePhase::Attente || phase == TMvHttpConnection::TypePhase::Requete)) {
+    // Nothing more can come, nothing is left to answer.
+    Abandonner(client);
+    return;
+  }
   if (phase == TMvHttpConnection::TypePhase::Fermeture && !enAttente && !client.FLinger) {
     client.FLinger = true;
     socket.ShutdownWrite();
-    if (socket.PeerClosed() || FReglages.FDelaiLinger.count() <= 0) {
+    if (client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
       Abandonner(client);
       return;
     }
   }
   socket.WantWrite(enAttente);
-  socket.WantRead(!socket.PeerClosed() &&
+  socket.WantRead(!client.FFinLue &&
                   (client.FLinger || phase == TMvHttpConnection::TypePhase::Fermeture || connexion.PeutRecevoir()));
   TypeMinuterie minuterie = TypeMinuterie::Aucune;
   if (client.FLinger) {
