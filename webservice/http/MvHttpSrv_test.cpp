@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 // POST's body is echoed back once complete; both close.
 class ServeurDeTest {
  public:
-  explicit ServeurDeTest(const std::function<void(TypeReglagesHttp&)>& regler = {}) {
+  explicit ServeurDeTest(const std::function<void(TypeReglagesHttp&)>& regler = {},
+                         const std::function<void(TMvHttpServer&, plat::EventLoop&)>& preparer = {}) {
     std::promise<std::uint16_t> port;
     FThread = std::thread([&] {
       plat::EventLoop loop;
@@ -48,6 +49,7 @@ class ServeurDeTest {
         c.SetKeepAlive(false);
         c.SendStream();
       };
+      if (preparer) preparer(serveur, loop);
       serveur.Start();
       FPoster = loop.GetPoster();
       FServeur = &serveur;
@@ -209,6 +211,90 @@ TEST(MvHttpServer, PipelinedRequestsKeepAliveAndByteCounters) {
       serveur.Sur([](TMvHttpServer& s) { return std::pair(s.FluxEntrantTotal(), s.FluxSortantTotal()); });
   EXPECT_EQ(entree, requetes.size());
   EXPECT_EQ(sortie, 2 * r501.size());
+}
+
+// Waits (10 s at most) until the server holds `n` clients.
+void AttendreClients(ServeurDeTest& serveur, std::size_t n) {
+  const auto limite = std::chrono::steady_clock::now() + 10s;
+  while (serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }) != n) {
+    ASSERT_LT(std::chrono::steady_clock::now(), limite) << "still not " << n << " clients";
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+TEST(MvHttpServer, DeferredAnswerThenThePipelinedRequest) {
+  ServeurDeTest serveur({}, [](TMvHttpServer& s, plat::EventLoop& loop) {
+    s.Evenements().FSurGetDocument = [&loop](TMvHttpConnection& c, TypeFlagHttp& flag) {
+      flag = hgWillSendMySelf;
+      const std::string chemin = c.Requete().FChemin;
+      auto repondre = [&c, chemin] {
+        c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(chemin.size()) + "\r\n\r\n" + chemin;
+        c.SendStream();
+      };
+      // The first answer comes from a later turn of the loop.
+      if (chemin == "/lent") {
+        loop.AddTimer(20ms, repondre, false);
+      } else {
+        repondre();
+      }
+    };
+  });
+  const int fd = Connecter(serveur.Port());
+  Envoyer(fd, "GET /lent HTTP/1.1\r\n\r\nGET /vite HTTP/1.1\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(Lire(fd), "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n/lentHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n/vite");
+  close(fd);
+}
+
+TEST(MvHttpServer, ClosingAnswerLingersUntilThePeerCloses) {
+  ServeurDeTest serveur;
+  const int fd = Connecter(serveur.Port());
+  Envoyer(fd, "GET / HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(Lire(fd), KOk);  // the server has shut down its side
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }), 1u);
+  close(fd);
+  AttendreClients(serveur, 0);
+}
+
+TEST(MvHttpServer, SlowReaderIsDropped) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
+                        [](TMvHttpServer& s, plat::EventLoop&) {
+                          s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+                            flag = hgWillSendMySelf;
+                            c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n" +
+                                               std::string(16 << 20, 'x');
+                            c.SendStream();
+                          };
+                        });
+  const int lent = Connecter(serveur.Port());
+  Envoyer(lent, "GET / HTTP/1.1\r\n\r\n");
+  AttendreClients(serveur, 1);
+  AttendreClients(serveur, 0);  // never read: dropped at the deadline
+  close(lent);
+}
+
+TEST(MvHttpServer, NoRequestIsTakenInsideANestedPump) {
+  plat::EventLoop loop;
+  TMvHttpServer serveur(loop);
+  serveur.Reglages().FPort = "0";
+  serveur.Reglages().FAdresse = "127.0.0.1";
+  int vus = 0;
+  serveur.Evenements().FSurGetDocument = [&vus](TMvHttpConnection& c, TypeFlagHttp& flag) {
+    ++vus;
+    flag = hgWillSendMySelf;
+    c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    c.SendStream();
+  };
+  serveur.Start();
+  const int fd = Connecter(serveur.PortEcoute());
+  Envoyer(fd, "GET / HTTP/1.1\r\n\r\n");
+  // Nested (a handler waiting for the data server): neither the accept nor
+  // the request is handled.
+  EXPECT_FALSE(loop.RunUntil([&] { return vus > 0 || serveur.NombreClients() > 0; }, 100ms));
+  EXPECT_EQ(serveur.NombreClients(), 0u);
+  // At the outer level both are.
+  while (vus == 0) loop.HandleMessage();
+  EXPECT_EQ(Lire(fd, 38), "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+  close(fd);
 }
 
 TEST(MvHttpServer, StartedAndStoppedEventsAndSettings) {
