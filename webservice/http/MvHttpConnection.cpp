@@ -357,19 +357,7 @@ void TMvHttpConnection::TraiterGet() {
   const std::uint64_t avant = FRequete.FOctetsEnvoyes;
   if (FEvenements->FSurGetDocument) FEvenements->FSurGetDocument(*this, flag);
   if (FFermeture || !FAttenteReponse) return;
-  switch (flag) {
-    case hgWillSendMySelf:
-      // Bytes queued in the event are the whole answer; otherwise the
-      // handler answers later.
-      if (FRequete.FOctetsEnvoyes > avant) TerminerReponse();
-      return;
-    case hgSendStream:
-      SendStream();
-      return;
-    default:
-      // No file of the document folder is ever served.
-      Repondre404();
-  }
+  SuivreFlag(flag, avant);
 }
 
 void TMvHttpConnection::TraiterPost() {
@@ -377,26 +365,34 @@ void TMvHttpConnection::TraiterPost() {
   const std::uint64_t avant = FRequete.FOctetsEnvoyes;
   if (FEvenements->FSurPostDocument) FEvenements->FSurPostDocument(*this, flag);
   if (FFermeture || !FAttenteReponse) return;
+  if (flag != hgAcceptData) {
+    SuivreFlag(flag, avant);
+    return;
+  }
+  FCorpsAccepte = true;
+  if (FCorpsRestant > 0) {
+    const std::optional<std::string> attente = ValeurEnTete("Expect");
+    if (attente && EgalSansCasse(*attente, "100-continue") && FRequete.FVersion == "HTTP/1.1") {
+      Mettre("HTTP/1.1 100 Continue\r\n\r\n");
+    }
+  } else if (FEvenements->FSurDonneesPostees) {
+    // An empty body is complete at once.
+    FEvenements->FSurDonneesPostees(*this);
+  }
+}
+
+void TMvHttpConnection::SuivreFlag(TypeFlagHttp flag, std::uint64_t octetsAvant) {
   switch (flag) {
-    case hgAcceptData:
-      FCorpsAccepte = true;
-      if (FCorpsRestant > 0) {
-        const std::optional<std::string> attente = ValeurEnTete("Expect");
-        if (attente && EgalSansCasse(*attente, "100-continue") && FRequete.FVersion == "HTTP/1.1") {
-          Mettre("HTTP/1.1 100 Continue\r\n\r\n");
-        }
-      } else if (FEvenements->FSurDonneesPostees) {
-        // An empty body is complete at once.
-        FEvenements->FSurDonneesPostees(*this);
-      }
-      return;
     case hgWillSendMySelf:
-      if (FRequete.FOctetsEnvoyes > avant) TerminerReponse();
+      // Bytes queued in the event are the whole answer; otherwise the
+      // handler answers later.
+      if (FRequete.FOctetsEnvoyes > octetsAvant) TerminerReponse();
       return;
     case hgSendStream:
       SendStream();
       return;
     default:
+      // No file of the document folder is ever served.
       Repondre404();
   }
 }

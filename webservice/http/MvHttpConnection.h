@@ -184,6 +184,10 @@ class TMvHttpConnection {
   // Queues the document stream from its start, byte for byte; it is the
   // whole answer.
   virtual void SendStream();
+  // Switches off line mode before a body is accepted. The body of an
+  // accepted POST is always handed over raw, so this only documents the
+  // handler's intent.
+  void QuitterModeLigne() {}
   // Body data: takes at most `taille` bytes of what has arrived of the
   // current request's body.
   std::size_t Recevoir(char* tampon, std::size_t taille);
@@ -221,6 +225,8 @@ class TMvHttpConnection {
   void TraiterEnTete(std::string_view ligne);
   void FinEnTetes();
   void TraiterPost();
+  // What the connection does with the flag a document handler left.
+  void SuivreFlag(TypeFlagHttp flag, std::uint64_t octetsAvant);
   bool RecevoirCorps();
   void Refuser(int statut, std::string_view raison);
   void Mettre(std::string_view octets);

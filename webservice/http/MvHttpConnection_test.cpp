@@ -150,27 +150,31 @@ TEST(MvHttpConnection, HostBlankLinesAndHeadersOfOneRequestOnly) {
              "\r\nGET /b HTTP/1.1\r\nHOST: other\r\n\r\n");
   ASSERT_EQ(b.vues.size(), 2u);
   const TypeRequeteHttp& r1 = b.vues[0];
-  EXPECT_EQ(r1.FChemin, "/a");
-  EXPECT_EQ(r1.FHost, "name:81");
-  EXPECT_EQ(r1.FNomHote, "name");
-  EXPECT_EQ(r1.FPortHote, "81");
-  EXPECT_EQ(r1.FAuthorization, "Basic QQ==");
-  EXPECT_EQ(r1.FCookie, "c=1");
-  EXPECT_EQ(r1.FXForwardedFor, "10.0.0.1");
-  EXPECT_EQ(r1.FUserAgent, "t");
+  const TypeRequeteHttp& r2 = b.vues[1];
+  const struct {
+    std::string TypeRequeteHttp::*champ;
+    const char* premiere;
+    const char* seconde;
+  } champs[] = {
+      {&TypeRequeteHttp::FChemin, "/a", "/b"},
+      {&TypeRequeteHttp::FHost, "name:81", "other"},
+      {&TypeRequeteHttp::FNomHote, "name", "other"},
+      {&TypeRequeteHttp::FPortHote, "81", "8080"},
+      {&TypeRequeteHttp::FAuthorization, "Basic QQ==", ""},
+      {&TypeRequeteHttp::FCookie, "c=1", ""},
+      {&TypeRequeteHttp::FXForwardedFor, "10.0.0.1", ""},
+      {&TypeRequeteHttp::FUserAgent, "t", ""},
+      {&TypeRequeteHttp::FAuthRoyaume, "ics", "ics"},
+  };
+  for (const auto& c : champs) {
+    EXPECT_EQ(r1.*c.champ, c.premiere);
+    EXPECT_EQ(r2.*c.champ, c.seconde);
+  }
   EXPECT_EQ(r1.FPlages, (std::vector<TypePlageOctets>{{0, 9}, {20, std::nullopt}, {std::nullopt, 5}}));
   EXPECT_EQ(r1.FListeEnTetes,
             (std::vector<std::string>{"Host: name:81", "Authorization: Basic QQ==", "Cookie: c=1",
                                       "X-Forwarded-For: 10.0.0.1", "X-Other:  v", "User-Agent: t",
                                       "Range: bytes=0-9,20-,-5"}));
-  EXPECT_EQ(r1.FAuthRoyaume, "ics");
-  const TypeRequeteHttp& r2 = b.vues[1];
-  EXPECT_EQ(r2.FChemin, "/b");
-  EXPECT_EQ(r2.FNomHote, "other");
-  EXPECT_EQ(r2.FPortHote, "8080");
-  EXPECT_EQ(r2.FAuthorization, "");
-  EXPECT_EQ(r2.FCookie, "");
-  EXPECT_EQ(r2.FXForwardedFor, "");
   EXPECT_TRUE(r2.FPlages.empty());
   EXPECT_EQ(r2.FListeEnTetes, std::vector<std::string>{"HOST: other"});
   EXPECT_EQ(b.connexion.LenTotalHeaderRecept(), 15u);  // "HOST: other\r\n\r\n", request line excluded
