@@ -172,6 +172,10 @@ class TMvHttpConnection {
   // The local port, for a Host without one; set by the server.
   void SetPortServeur(std::string port) { FPortServeur = std::move(port); }
   const std::string& PortServeur() const { return FPortServeur; }
+  // The numeric local address of the connection ("127.0.0.1"), for a
+  // request without Host; set by the server.
+  void SetAdresseLocale(std::string adresse) { FAdresseLocale = std::move(adresse); }
+  const std::string& AdresseLocale() const { return FAdresseLocale; }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -240,6 +244,7 @@ class TMvHttpConnection {
   std::size_t FDebutSortie = 0;
   std::string FFluxDocument;
   std::string FPortServeur;
+  std::string FAdresseLocale;
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;

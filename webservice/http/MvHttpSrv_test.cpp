@@ -226,13 +226,13 @@ TEST(MvHttpServer, DeferredAnswerThenThePipelinedRequest) {
   ServeurDeTest serveur({}, [](TMvHttpServer& s, plat::EventLoop& loop) {
     s.Evenements().FSurGetDocument = [&loop](TMvHttpConnection& c, TypeFlagHttp& flag) {
       flag = hgWillSendMySelf;
-      const std::string chemin = c.Requete().FChemin;
+      const std::string chemin = c.Requete().FChemin + " " + c.AdresseLocale() + ":" + c.PortServeur();
       auto repondre = [&c, chemin] {
         c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(chemin.size()) + "\r\n\r\n" + chemin;
         c.SendStream();
       };
       // The first answer comes from a later turn of the loop.
-      if (chemin == "/lent") {
+      if (c.Requete().FChemin == "/lent") {
         loop.AddTimer(20ms, repondre, false);
       } else {
         repondre();
@@ -241,7 +241,33 @@ TEST(MvHttpServer, DeferredAnswerThenThePipelinedRequest) {
   });
   const int fd = Connecter(serveur.Port());
   Envoyer(fd, "GET /lent HTTP/1.1\r\n\r\nGET /vite HTTP/1.1\r\nConnection: close\r\n\r\n");
-  EXPECT_EQ(Lire(fd), "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n/lentHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n/vite");
+  const std::string local = " 127.0.0.1:" + std::to_string(serveur.Port());
+  const std::string longueur = std::to_string(5 + local.size());
+  EXPECT_EQ(Lire(fd), "HTTP/1.1 200 OK\r\nContent-Length: " + longueur + "\r\n\r\n/lent" + local +
+                          "HTTP/1.1 200 OK\r\nContent-Length: " + longueur + "\r\n\r\n/vite" + local);
+  close(fd);
+}
+
+// A client class of its own, as the web service's connection is: it
+// answers 501 with what the server copied into it.
+class TConnexionDeTest : public TMvHttpConnection {
+ protected:
+  void Repondre501() override {
+    const std::string corps = SuiviConnexion() + (Rep() ? " rep" : " -") + (Deflate() ? " deflate" : " -");
+    FluxDocument() = "HTTP/1.1 501 Unimplemented\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+    SendStream();
+  }
+};
+
+TEST(MvHttpServer, ClientClassGetsTheServersProperties) {
+  ServeurDeTest serveur({}, [](TMvHttpServer& s, plat::EventLoop&) {
+    s.SetClasseClient([] { return std::make_unique<TConnexionDeTest>(); });
+    s.SetSuiviConnexion("suivi");
+    s.SetRep(false);
+  });
+  const int fd = Connecter(serveur.Port());
+  Envoyer(fd, "PUT / HTTP/1.1\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(Lire(fd), "HTTP/1.1 501 Unimplemented\r\nContent-Length: 15\r\n\r\nsuivi - deflate");
   close(fd);
 }
 
