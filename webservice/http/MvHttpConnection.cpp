@@ -219,6 +219,7 @@ void TMvHttpConnection::NouvelleRequete(std::string_view ligne) {
   FOctetsAvantRequete = 0;
   FKeepAlive = false;
   ++FNombreRequetes;
+  ++FGeneration;
   // method SP path[?parameters] SP version
   auto mot = [&ligne]() {
     while (!ligne.empty() && ligne.front() == ' ') ligne.remove_prefix(1);
@@ -451,6 +452,7 @@ void TMvHttpConnection::SendStream() {
 void TMvHttpConnection::TerminerReponse() {
   if (FAttenteReponse) {
     FAttenteReponse = false;
+    ++FGeneration;
     // A body not taken whole leaves no way to find the next request.
     if (FEtat == 2 && FCorpsRestant > 0) FFermeture = true;
     if (!FKeepAlive || FNombreRequetes >= FReglages->FMaxRequetes) FFermeture = true;

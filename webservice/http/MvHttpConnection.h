@@ -169,6 +169,9 @@ class TMvHttpConnection {
   bool KeepAlive() const { return FKeepAlive; }
   void SetKeepAlive(bool valeur) { FKeepAlive = valeur; }
   int NombreRequetes() const { return FNombreRequetes; }
+  // Grows at each request line and at each complete answer: the transport
+  // restarts its deadline when it changes, even if the phase looks the same.
+  std::uint64_t Generation() const { return FGeneration; }
   // The local port, for a Host without one; set by the server.
   void SetPortServeur(std::string port) { FPortServeur = std::move(port); }
   const std::string& PortServeur() const { return FPortServeur; }
@@ -256,6 +259,7 @@ class TMvHttpConnection {
   std::size_t FOctetsAvantRequete = 0;  // blank lines and the start of a request line
   std::int64_t FCorpsRestant = 0;
   int FNombreRequetes = 0;
+  std::uint64_t FGeneration = 0;
   int FStatut = 0;
   bool FRep = true;
   bool FDeflate = true;

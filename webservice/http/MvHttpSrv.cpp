@@ -14,6 +14,7 @@ struct TMvHttpServer::TypeClient final : ITransportHttp {
   bool FLinger = false;         // the sending side is shut down
   bool FReprisePostee = false;
   bool FFinLue = false;         // the peer's end of stream has been read
+  std::uint64_t FGeneration = 0;  // of the connection, when the timer was armed
 
   void EtatChange(TMvHttpConnection&) override { FServeur->Actualiser(*this); }
 };
@@ -162,6 +163,11 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
     minuterie = TypeMinuterie::KeepAlive;
   } else if (phase == TMvHttpConnection::TypePhase::Requete) {
     minuterie = TypeMinuterie::Requete;
+  }
+  if (connexion.Generation() != client.FGeneration) {
+    // A new request or a new answer: the deadline of the phase starts again.
+    client.FGeneration = connexion.Generation();
+    Armer(client, TypeMinuterie::Aucune);
   }
   Armer(client, minuterie);
   if (connexion.AnalyseEnSuspens()) PosterReprise(client);

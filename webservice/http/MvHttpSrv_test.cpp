@@ -271,6 +271,26 @@ TEST(MvHttpServer, ClientClassGetsTheServersProperties) {
   close(fd);
 }
 
+TEST(MvHttpServer, EachAnswerStartsTheKeepAliveTimeAgain) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiKeepAlive = 1s; }, [](TMvHttpServer& s, plat::EventLoop&) {
+    s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+      flag = hgWillSendMySelf;
+      c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+      c.SendStream();
+    };
+  });
+  const int fd = Connecter(serveur.Port());
+  const std::string reponse = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+  // Six requests 300 ms apart: longer than the keep-alive time in all, never
+  // idle for that long.
+  for (int i = 0; i < 6; ++i) {
+    Envoyer(fd, "GET / HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(Lire(fd, reponse.size()), reponse) << i;
+    std::this_thread::sleep_for(300ms);
+  }
+  close(fd);
+}
+
 TEST(MvHttpServer, ClosingAnswerLingersUntilThePeerCloses) {
   ServeurDeTest serveur;
   const int fd = Connecter(serveur.Port());
