@@ -1,0 +1,79 @@
+#include "webservice/http/MvHttpChemin.h"
+
+#include <vector>
+
+namespace {
+
+int ValeurHexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool EstSeparateur(char c) { return c == '/' || c == '\\'; }
+
+}  // namespace
+
+std::optional<std::string> DecoderPourcentHttp(std::string_view chemin) {
+  std::string resultat;
+  resultat.reserve(chemin.size());
+  for (std::size_t i = 0; i < chemin.size(); ++i) {
+    if (chemin[i] != '%') {
+      resultat += chemin[i];
+      continue;
+    }
+    if (i + 2 >= chemin.size()) return std::nullopt;
+    const int fort = ValeurHexa(chemin[i + 1]);
+    const int faible = ValeurHexa(chemin[i + 2]);
+    if (fort < 0 || faible < 0) return std::nullopt;
+    const char octet = static_cast<char>(fort * 16 + faible);
+    if (octet == '\0') return std::nullopt;
+    resultat += octet;
+    i += 2;
+  }
+  return resultat;
+}
+
+std::string ResoudreSegmentsHttp(std::string_view chemin) {
+  std::vector<std::string_view> segments;
+  std::size_t debut = chemin.empty() || chemin[0] != '/' ? 0 : 1;
+  while (debut <= chemin.size()) {
+    std::size_t fin = chemin.find('/', debut);
+    if (fin == std::string_view::npos) fin = chemin.size();
+    const std::string_view segment = chemin.substr(debut, fin - debut);
+    if (segment == "..") {
+      if (!segments.empty()) segments.pop_back();
+    } else if (segment != ".") {
+      segments.push_back(segment);
+    }
+    debut = fin + 1;
+  }
+  std::string resultat;
+  for (const std::string_view segment : segments) {
+    resultat += '/';
+    resultat += segment;
+  }
+  // A path that ended with "/", "/." or "/.." names a folder: keep the
+  // final separator that the default document is looked up by.
+  const bool finDossier = !chemin.empty() && (chemin.back() == '/' || chemin.ends_with("/.") || chemin.ends_with("/.."));
+  if (finDossier && (resultat.empty() || resultat.back() != '/')) resultat += '/';
+  return resultat.empty() ? std::string("/") : resultat;
+}
+
+std::string NormaliserDossierHttp(std::string_view dossier) {
+  while (dossier.size() > 1 && dossier.back() == '/') dossier.remove_suffix(1);
+  return std::string(dossier);
+}
+
+bool EstDansDossierHttp(std::string_view document, std::string_view dossier) {
+  if (!document.starts_with(dossier)) return false;
+  if (document.size() == dossier.size()) return true;
+  return dossier == "/" || document[dossier.size()] == '/';
+}
+
+bool EstCheminRefuseHttp(std::string_view apresDossier) {
+  if (apresDossier.find("..") != std::string_view::npos) return true;
+  return apresDossier.size() >= 2 && EstSeparateur(apresDossier[0]) &&
+         (apresDossier[1] == '.' || EstSeparateur(apresDossier[1]));
+}

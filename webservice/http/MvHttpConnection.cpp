@@ -1,0 +1,529 @@
+#include "webservice/http/MvHttpConnection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "webservice/http/MvHttpChemin.h"
+
+namespace {
+
+char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EgalSansCasse(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Minuscule(x) == Minuscule(y); });
+}
+
+bool CommenceParSansCasse(std::string_view texte, std::string_view prefixe) {
+  return texte.size() >= prefixe.size() && EgalSansCasse(texte.substr(0, prefixe.size()), prefixe);
+}
+
+bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view SansBlancs(std::string_view texte) {
+  while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
+  while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
+  return texte;
+}
+
+// A Content-Length: decimal digits only, at most 2^31-1.
+std::optional<std::int64_t> LireLongueurContenu(std::string_view texte) {
+  texte = SansBlancs(texte);
+  if (texte.empty()) return std::nullopt;
+  std::int64_t valeur = 0;
+  for (const char c : texte) {
+    if (c < '0' || c > '9') return std::nullopt;
+    valeur = valeur * 10 + (c - '0');
+    if (valeur > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  }
+  return valeur;
+}
+
+std::optional<std::int64_t> LireBorne(std::string_view texte) {
+  if (texte.empty() || texte.size() > 18) return std::nullopt;
+  std::int64_t valeur = 0;
+  for (const char c : texte) {
+    if (c < '0' || c > '9') return std::nullopt;
+    valeur = valeur * 10 + (c - '0');
+  }
+  return valeur;
+}
+
+// "bytes=0-99,200-,-50": the ranges in order; none when the text is not
+// such a list.
+std::vector<TypePlageOctets> LirePlages(std::string_view texte) {
+  std::vector<TypePlageOctets> plages;
+  if (!CommenceParSansCasse(texte, "bytes=")) return plages;
+  texte.remove_prefix(6);
+  while (!texte.empty()) {
+    const std::size_t virgule = std::min(texte.find(','), texte.size());
+    const std::string_view plage = SansBlancs(texte.substr(0, virgule));
+    const std::size_t tiret = plage.find('-');
+    if (tiret == std::string_view::npos) return {};
+    TypePlageOctets p{LireBorne(plage.substr(0, tiret)), LireBorne(plage.substr(tiret + 1))};
+    if ((!p.FDebut && !p.FFin) || (tiret > 0 && !p.FDebut) || (tiret + 1 < plage.size() && !p.FFin)) return {};
+    plages.push_back(p);
+    texte.remove_prefix(std::min(virgule + 1, texte.size()));
+  }
+  return plages;
+}
+
+// The headers stored as they are, by the start of their line.
+struct TypeEnTeteSimple {
+  std::string_view FNom;
+  std::string TypeRequeteHttp::*FChamp;
+};
+constexpr TypeEnTeteSimple KEnTetesSimples[] = {
+    {"content-type:", &TypeRequeteHttp::FTypeContenu},
+    {"Accept:", &TypeRequeteHttp::FAccept},
+    {"Referer:", &TypeRequeteHttp::FReferer},
+    {"X-Forwarded-For:", &TypeRequeteHttp::FXForwardedFor},
+    {"Accept-Language:", &TypeRequeteHttp::FAcceptLanguage},
+    {"Accept-Encoding:", &TypeRequeteHttp::FAcceptEncoding},
+    {"User-Agent:", &TypeRequeteHttp::FUserAgent},
+    {"Authorization:", &TypeRequeteHttp::FAuthorization},
+    {"Cookie:", &TypeRequeteHttp::FCookie},
+};
+
+constexpr std::string_view KCorps404 =
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+    "<html>\r\n"
+    "<head>\r\n"
+    "<title>404 Not Found</title>\r\n"
+    "</head>\r\n"
+    "<body>\r\n"
+    "<h1>404 Not Found</h1>\r\n"
+    "<p>The requested URL  was not found on this server.</p>\r\n"
+    "</body>\r\n"
+    "</html>\r\n";
+
+bool EstVersionExacte(std::string_view v) {
+  auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
+  return v.size() == 8 && v.starts_with("HTTP/") && chiffre(v[5]) && v[6] == '.' && chiffre(v[7]);
+}
+
+}  // namespace
+
+TMvHttpConnection::TMvHttpConnection() = default;
+TMvHttpConnection::~TMvHttpConnection() = default;
+
+void TMvHttpConnection::Attacher(const TypeReglagesHttp& reglages, const TypeEvenementsHttp& evenements,
+                                 ITransportHttp* transport) {
+  FReglages = &reglages;
+  FEvenements = &evenements;
+  FTransport = transport;
+  FRequete.FAuthRoyaume = reglages.FRoyaume;
+}
+
+// --- Transport side ----------------------------------------------------
+
+void TMvHttpConnection::TraiterOctetsRecus(std::string_view octets) {
+  if (FFermeture) return;
+  FEntree.append(octets);
+  Analyser();
+}
+
+std::string_view TMvHttpConnection::SortieAEnvoyer() const {
+  return std::string_view(FSortie).substr(FDebutSortie);
+}
+
+void TMvHttpConnection::RetirerSortie(std::size_t octets) {
+  FDebutSortie = std::min(FSortie.size(), FDebutSortie + octets);
+  if (FDebutSortie == FSortie.size()) {
+    FSortie.clear();
+    FDebutSortie = 0;
+  }
+}
+
+TMvHttpConnection::TypePhase TMvHttpConnection::Phase() const {
+  if (FFermeture) return TypePhase::Fermeture;
+  if (FEtat != 0) return TypePhase::Requete;
+  if (FAttenteReponse) return TypePhase::Traitement;
+  if (FEntree.size() > FDebutEntree || FOctetsAvantRequete > 0) return TypePhase::Requete;
+  return TypePhase::Attente;
+}
+
+bool TMvHttpConnection::PeutRecevoir() const {
+  if (FFermeture) return true;
+  if (!FSuspendue && !FAttenteReponse && FEtat != 2) return true;
+  return FEntree.size() - FDebutEntree < FReglages->FTailleMaxRetenue;
+}
+
+bool TMvHttpConnection::AnalyseEnSuspens() const {
+  return FSuspendue && !FFermeture && !FAttenteReponse && SortieAEnvoyer().size() < FReglages->FTailleMaxRetenue;
+}
+
+void TMvHttpConnection::ReprendreAnalyse() { Analyser(); }
+
+// --- Parsing -----------------------------------------------------------
+
+void TMvHttpConnection::Analyser() {
+  if (FDansAnalyse) return;
+  FDansAnalyse = true;
+  while (AnalyserUnPas()) {
+  }
+  FDansAnalyse = false;
+  if (FDebutEntree > 0 && FDebutEntree * 2 >= FEntree.size()) {
+    FEntree.erase(0, FDebutEntree);
+    FDebutEntree = 0;
+  }
+}
+
+bool TMvHttpConnection::AnalyserUnPas() {
+  if (FFermeture) {
+    FEntree.clear();
+    FDebutEntree = 0;
+    return false;
+  }
+  if (FEtat == 2) return RecevoirCorps();
+  if (FEtat == 0 && (FAttenteReponse || SortieAEnvoyer().size() >= FReglages->FTailleMaxRetenue)) {
+    FSuspendue = FEntree.size() > FDebutEntree;
+    return false;
+  }
+  FSuspendue = false;
+  const std::size_t cap = FReglages->FTailleMaxEnTete;
+  const std::size_t lf = FEntree.find('\n', FDebutEntree);
+  const std::size_t longueur = (lf == std::string::npos ? FEntree.size() : lf + 1) - FDebutEntree;
+  const std::size_t dejaRecu = FEtat == 0 ? FOctetsAvantRequete : FLenTotalHeaderRecept;
+  if (dejaRecu + longueur > cap) {
+    Refuser(431, "Request Header Fields Too Large");
+    return false;
+  }
+  if (lf == std::string::npos) return false;
+  std::string_view ligne(FEntree.data() + FDebutEntree, longueur - 1);
+  FDebutEntree = lf + 1;
+  FLenTotalHeaderRecept += static_cast<std::uint32_t>(longueur);
+  if (FEtat == 0) FOctetsAvantRequete += longueur;
+  if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+  TraiterLigneRecue(ligne);
+  return true;
+}
+
+void TMvHttpConnection::TraiterLigneRecue(std::string_view ligne) {
+  if (FEtat == 0) {
+    if (!ligne.empty()) NouvelleRequete(ligne);
+    return;
+  }
+  if (ligne.empty()) {
+    FinEnTetes();
+    return;
+  }
+  TraiterEnTete(ligne);
+}
+
+void TMvHttpConnection::NouvelleRequete(std::string_view ligne) {
+  FRequete = TypeRequeteHttp{};
+  FRequete.FAuthRoyaume = FReglages->FRoyaume;
+  FLenTotalHeaderRecept = 0;
+  FOctetsAvantRequete = 0;
+  FKeepAlive = false;
+  ++FNombreRequetes;
+  ++FGeneration;
+  // method SP path[?parameters] SP version
+  auto mot = [&ligne]() {
+    while (!ligne.empty() && ligne.front() == ' ') ligne.remove_prefix(1);
+    const std::size_t fin = std::min(ligne.find(' '), ligne.size());
+    const std::string_view m = ligne.substr(0, fin);
+    ligne.remove_prefix(fin);
+    return m;
+  };
+  FRequete.FMethode = mot();
+  const std::string_view cible = mot();
+  const std::size_t question = std::min(cible.find('?'), cible.size());
+  FRequete.FChemin = cible.substr(0, question);
+  if (question < cible.size()) FRequete.FParametres = cible.substr(question + 1);
+  FRequete.FVersion = SansBlancs(ligne);
+  FKeepAlive = FRequete.FVersion == "HTTP/1.1";
+  ApresLigneRequete();
+  FEtat = 1;
+}
+
+void TMvHttpConnection::ApresLigneRequete() {
+  // Only an exact HTTP/<digit>.<digit> is echoed in the status lines.
+  if (!EstVersionExacte(FRequete.FVersion)) FRequete.FVersion = "HTTP/1.0";
+}
+
+void TMvHttpConnection::TraiterEnTete(std::string_view ligne) {
+  const std::size_t deuxPoints = ligne.find(':');
+  std::string_view valeur = deuxPoints == std::string_view::npos ? std::string_view() : ligne.substr(deuxPoints + 1);
+  while (!valeur.empty() && EstBlanc(valeur.front())) valeur.remove_prefix(1);
+  FRequete.FListeEnTetes.emplace_back(ligne);
+
+  for (const TypeEnTeteSimple& e : KEnTetesSimples) {
+    if (CommenceParSansCasse(ligne, e.FNom)) {
+      FRequete.*e.FChamp = valeur;
+      return;
+    }
+  }
+  if (CommenceParSansCasse(ligne, "content-length:")) {
+    // A repeated or non-decimal length would let the body be read as
+    // requests (or requests as a body): refused.
+    const std::optional<std::int64_t> longueur = LireLongueurContenu(valeur);
+    if (!longueur || FRequete.FLongueurContenuVue) {
+      Refuser(400, "Bad Request");
+      return;
+    }
+    FRequete.FLongueurContenu = *longueur;
+    FRequete.FLongueurContenuVue = true;
+  } else if (CommenceParSansCasse(ligne, "Host:")) {
+    FRequete.FHost = valeur;
+    const std::size_t sep = valeur.find(':');
+    if (sep == std::string_view::npos) {
+      FRequete.FNomHote = valeur;
+      FRequete.FPortHote = FPortServeur;
+    } else {
+      FRequete.FNomHote = valeur.substr(0, sep);
+      FRequete.FPortHote = valeur.substr(sep + 1, 100);
+    }
+  } else if (CommenceParSansCasse(ligne, "Connection:")) {
+    FRequete.FConnection = valeur;
+    if (FRequete.FVersion == "HTTP/1.0") {
+      FKeepAlive = EgalSansCasse(valeur, "keep-alive");
+    } else if (FRequete.FVersion == "HTTP/1.1") {
+      FKeepAlive = !EgalSansCasse(valeur, "close");
+    }
+  } else if (CommenceParSansCasse(ligne, "Range:")) {
+    FRequete.FPlages = LirePlages(SansBlancs(valeur));
+  }
+}
+
+std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom) const {
+  for (const std::string& ligne : FRequete.FListeEnTetes) {
+    const std::size_t deuxPoints = ligne.find(':');
+    if (deuxPoints != std::string::npos && EgalSansCasse(SansBlancs(std::string_view(ligne).substr(0, deuxPoints)), nom)) {
+      return std::string(SansBlancs(std::string_view(ligne).substr(deuxPoints + 1)));
+    }
+  }
+  return std::nullopt;
+}
+
+void TMvHttpConnection::FinEnTetes() {
+  // Chunked (or otherwise encoded) bodies are not decoded: the web service
+  // needs the length of a body before it takes it.
+  if (ValeurEnTete("Transfer-Encoding")) {
+    Refuser(411, "Length Required");
+    return;
+  }
+  FCorpsRestant = FRequete.FLongueurContenu;
+  FCorpsAccepte = false;
+  FAttenteReponse = true;
+  FOctetsAvantRequete = 0;
+  FEtat = FCorpsRestant > 0 ? 2 : 0;
+  TraiterRequete();
+}
+
+void TMvHttpConnection::TraiterRequete() {
+  if (FRequete.FChemin.empty()) FRequete.FChemin = "/";
+  const std::optional<std::string> decode = DecoderPourcentHttp(FRequete.FChemin);
+  if (!decode) {
+    Refuser(400, "Bad Request");
+    return;
+  }
+  const std::string dossier = NormaliserDossierHttp(FReglages->FDossierDocuments);
+  std::string document = dossier;
+  if (FRequete.FChemin != "/") {
+    document = ResoudreSegmentsHttp(dossier + (decode->starts_with('/') ? "" : "/") + *decode);
+  }
+  FRequete.FHorsDossier = !EstDansDossierHttp(document, dossier);
+  if (!FRequete.FHorsDossier) {
+    namespace fs = std::filesystem;
+    std::error_code erreur;
+    if (document.ends_with('/')) {
+      if (fs::is_regular_file(document + FReglages->FDocumentParDefaut, erreur)) document += FReglages->FDocumentParDefaut;
+    } else if (fs::is_directory(document, erreur) && fs::is_regular_file(document + "/" + FReglages->FDocumentParDefaut, erreur)) {
+      document += "/" + FReglages->FDocumentParDefaut;
+    }
+  }
+  FRequete.FDocument = document;
+  if (FRequete.FHorsDossier || EstCheminRefuseHttp(std::string_view(document).substr(dossier.size()))) {
+    FStatut = 404;
+    FKeepAlive = false;
+    Repondre404();
+    return;
+  }
+  AvantTraitement();
+  if (FFermeture || !FAttenteReponse) return;
+  if (FRequete.FMethode == "GET") {
+    TraiterGet();
+  } else if (FRequete.FMethode == "POST") {
+    TraiterPost();
+  } else {
+    Repondre501();
+  }
+}
+
+void TMvHttpConnection::TraiterGet() {
+  TypeFlagHttp flag = FRequete.FHorsDossier ? hg403 : hgSendDoc;
+  const std::uint64_t avant = FRequete.FOctetsEnvoyes;
+  if (FEvenements->FSurGetDocument) FEvenements->FSurGetDocument(*this, flag);
+  if (FFermeture || !FAttenteReponse) return;
+  SuivreFlag(flag, avant);
+}
+
+void TMvHttpConnection::TraiterPost() {
+  TypeFlagHttp flag = hg404;
+  const std::uint64_t avant = FRequete.FOctetsEnvoyes;
+  if (FEvenements->FSurPostDocument) FEvenements->FSurPostDocument(*this, flag);
+  if (FFermeture || !FAttenteReponse) return;
+  if (flag != hgAcceptData) {
+    SuivreFlag(flag, avant);
+    return;
+  }
+  FCorpsAccepte = true;
+  if (FCorpsRestant > 0) {
+    const std::optional<std::string> attente = ValeurEnTete("Expect");
+    if (attente && EgalSansCasse(*attente, "100-continue") && FRequete.FVersion == "HTTP/1.1") {
+      Mettre("HTTP/1.1 100 Continue\r\n\r\n");
+    }
+  } else if (FEvenements->FSurDonneesPostees) {
+    // An empty body is complete at once.
+    FEvenements->FSurDonneesPostees(*this);
+  }
+}
+
+void TMvHttpConnection::SuivreFlag(TypeFlagHttp flag, std::uint64_t octetsAvant) {
+  switch (flag) {
+    case hgWillSendMySelf:
+      // Bytes queued in the event are the whole answer; otherwise the
+      // handler answers later.
+      if (FRequete.FOctetsEnvoyes > octetsAvant) TerminerReponse();
+      return;
+    case hgSendStream:
+      SendStream();
+      return;
+    default:
+      // No file of the document folder is ever served.
+      Repondre404();
+  }
+}
+
+bool TMvHttpConnection::RecevoirCorps() {
+  if (FCorpsRestant == 0) {
+    FEtat = 0;
+    return true;
+  }
+  const std::size_t disponible =
+      std::min<std::size_t>(FEntree.size() - FDebutEntree, static_cast<std::size_t>(FCorpsRestant));
+  if (disponible == 0) return false;
+  if (!FCorpsAccepte || !FEvenements->FSurDonneesPostees) {
+    // A body nobody takes is skipped, so that the next request is found.
+    FDebutEntree += disponible;
+    FCorpsRestant -= static_cast<std::int64_t>(disponible);
+    if (FCorpsRestant == 0) FEtat = 0;
+    return true;
+  }
+  const std::int64_t avant = FCorpsRestant;
+  FEvenements->FSurDonneesPostees(*this);
+  if (FFermeture) return false;
+  if (FCorpsRestant == 0) FEtat = 0;
+  return FCorpsRestant != avant;
+}
+
+// --- Answers -----------------------------------------------------------
+
+void TMvHttpConnection::Mettre(std::string_view octets) {
+  // Only the answer to the current request is sent: bytes written when none
+  // is awaited (after a closing answer, or twice) are dropped.
+  if (!FAttenteReponse) return;
+  FSortie.append(octets);
+  FRequete.FOctetsEnvoyes += octets.size();
+}
+
+void TMvHttpConnection::Signaler() {
+  if (FTransport && !FDansAnalyse) FTransport->EtatChange(*this);
+}
+
+void TMvHttpConnection::EnvoyerEnTete(std::string_view texte) {
+  Mettre(texte);
+  Signaler();
+}
+
+void TMvHttpConnection::EnvoyerChaine(std::string_view texte) {
+  Mettre(texte);
+  Signaler();
+}
+
+void TMvHttpConnection::SendStream() {
+  Mettre(FFluxDocument);
+  TerminerReponse();
+}
+
+void TMvHttpConnection::TerminerReponse() {
+  if (FAttenteReponse) {
+    FAttenteReponse = false;
+    ++FGeneration;
+    // A body not taken whole leaves no way to find the next request.
+    if (FEtat == 2 && FCorpsRestant > 0) FFermeture = true;
+    if (!FKeepAlive || FNombreRequetes >= FReglages->FMaxRequetes) FFermeture = true;
+    if (FFermeture) {
+      FEntree.clear();
+      FDebutEntree = 0;
+    } else {
+      FSuspendue = FSuspendue || FEntree.size() > FDebutEntree;
+    }
+  }
+  Signaler();
+}
+
+void TMvHttpConnection::FermerApresEnvoi() {
+  FFermeture = true;
+  FAttenteReponse = false;
+  FEntree.clear();
+  FDebutEntree = 0;
+  Signaler();
+}
+
+std::size_t TMvHttpConnection::Recevoir(char* tampon, std::size_t taille) {
+  if (FEtat != 2) return 0;
+  const std::size_t n = std::min({taille, FEntree.size() - FDebutEntree, static_cast<std::size_t>(FCorpsRestant)});
+  std::memcpy(tampon, FEntree.data() + FDebutEntree, n);
+  FDebutEntree += n;
+  FCorpsRestant -= static_cast<std::int64_t>(n);
+  if (FCorpsRestant == 0) FEtat = 0;
+  return n;
+}
+
+std::string TMvHttpConnection::RecevoirChaine() {
+  std::string texte(std::min(FEntree.size() - FDebutEntree, static_cast<std::size_t>(FCorpsRestant)), '\0');
+  texte.resize(Recevoir(texte.data(), texte.size()));
+  return texte;
+}
+
+void TMvHttpConnection::SignalerFinDonneesPostees() {}
+
+void TMvHttpConnection::RepondreTexte(int statut, std::string_view raison, bool fermer) {
+  FStatut = statut;
+  FAttenteReponse = true;
+  const std::string corps = std::to_string(statut) + " " + std::string(raison);
+  std::string entete = FRequete.FVersion + " " + corps + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                       std::to_string(corps.size()) + "\r\n";
+  if (fermer) entete += "Connection: close\r\n";
+  entete += "\r\n";
+  Mettre(entete);
+  // The answer to a HEAD has no body, whatever its Content-Length says.
+  if (FRequete.FMethode != "HEAD") Mettre(corps);
+  if (fermer) FKeepAlive = false;
+  TerminerReponse();
+}
+
+void TMvHttpConnection::Refuser(int statut, std::string_view raison) {
+  if (FEtat == 0 && !FAttenteReponse) {
+    // No request line yet: the answer names HTTP/1.0.
+    FRequete = TypeRequeteHttp{};
+    FRequete.FVersion = "HTTP/1.0";
+  }
+  RepondreTexte(statut, raison, true);
+}
+
+void TMvHttpConnection::Repondre404() {
+  FStatut = 404;
+  FAttenteReponse = true;
+  Mettre("HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(KCorps404.size()) +
+         "\r\n\r\n");
+  if (FRequete.FMethode != "HEAD") Mettre(KCorps404);
+  FKeepAlive = false;
+  TerminerReponse();
+}
+
+void TMvHttpConnection::Repondre501() { RepondreTexte(501, "Unimplemented", false); }

@@ -1,0 +1,226 @@
+#include "webservice/http/MvHttpSrv.h"
+
+#include <charconv>
+#include <stdexcept>
+
+struct TMvHttpServer::TypeClient final : ITransportHttp {
+  TMvHttpServer* FServeur = nullptr;
+  std::uint64_t FId = 0;
+  std::unique_ptr<TMvHttpConnection> FConnexion;
+  std::unique_ptr<plat::StreamSocket> FSocket;
+  plat::EventLoop::TimerId FTimer{};
+  TypeMinuterie FMinuterie = TypeMinuterie::Aucune;
+  bool FAbandonne = false;
+  bool FLinger = false;         // the sending side is shut down
+  bool FReprisePostee = false;
+  bool FFinLue = false;         // the peer's end of stream has been read
+  std::uint64_t FGeneration = 0;  // of the connection, when the timer was armed
+
+  void EtatChange(TMvHttpConnection&) override { FServeur->Actualiser(*this); }
+};
+
+TMvHttpServer::TMvHttpServer(plat::EventLoop& loop) : FLoop(loop) {}
+
+TMvHttpServer::~TMvHttpServer() {
+  *FVivant = false;
+  for (auto& [id, client] : FClients) FLoop.CancelTimer(client->FTimer);
+  FClients.clear();
+  FEcoute.reset();
+}
+
+void TMvHttpServer::SetClasseClient(TypeFabriqueClient fabrique) { FFabrique = std::move(fabrique); }
+
+void TMvHttpServer::Start() {
+  if (FEcoute) return;
+  std::uint16_t port = 0;
+  const std::string& texte = FReglages.FPort;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), port);
+  if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size()) {
+    throw std::invalid_argument("HTTP server: the port \"" + texte + "\" is no port number");
+  }
+  const std::optional<plat::SocketAddress> adresse = plat::SocketAddress::Parse(FReglages.FAdresse, port);
+  if (!adresse) throw std::invalid_argument("HTTP server: the address \"" + FReglages.FAdresse + "\" is no numeric address");
+  auto ecoute = std::make_unique<plat::ListeningSocket>(FLoop, plat::EventLoop::NotNestable);
+  ecoute->SetAcceptHandler([this](std::unique_ptr<plat::StreamSocket> socket) { Accepter(std::move(socket)); });
+  plat::ListeningSocket::Options options;
+  options.backlog = FReglages.FBacklog;
+  ecoute->Listen(*adresse, options);
+  FEcoute = std::move(ecoute);
+  FPortTexte = std::to_string(PortEcoute());
+  if (FSurServeurDemarre) FSurServeurDemarre();
+}
+
+void TMvHttpServer::Stop() {
+  if (!FEcoute) return;
+  FEcoute.reset();
+  // The clients are closed now and freed at the outer level of the loop:
+  // one of them may be in a handler that called this.
+  for (auto& [id, client] : FClients) Abandonner(*client);
+  if (FSurServeurArrete) FSurServeurArrete();
+}
+
+bool TMvHttpServer::Actif() const { return FEcoute != nullptr; }
+
+std::uint16_t TMvHttpServer::PortEcoute() const { return FEcoute ? FEcoute->LocalAddress().Port() : 0; }
+
+std::uint64_t TMvHttpServer::PausesAcceptation() const { return FEcoute ? FEcoute->AcceptPauses() : 0; }
+
+void TMvHttpServer::PourChaqueClient(const std::function<bool(TMvHttpConnection&)>& action) {
+  for (auto& [id, client] : FClients) {
+    if (!client->FAbandonne && action(*client->FConnexion)) return;
+  }
+}
+
+void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
+  if (FClients.size() >= FReglages.FMaxClients) {
+    ++FRefusees;
+    return;  // closed as the socket goes
+  }
+  auto client = std::make_unique<TypeClient>();
+  TypeClient& c = *client;
+  c.FServeur = this;
+  c.FId = FProchainClient++;
+  c.FConnexion = FFabrique ? FFabrique() : std::make_unique<TMvHttpConnection>();
+  c.FConnexion->SetRep(FRep);
+  c.FConnexion->SetSuiviConnexion(FSuiviConnexion);
+  c.FConnexion->SetDeflate(FDeflate);
+  c.FConnexion->SetPortServeur(FPortTexte);
+  c.FConnexion->Attacher(FReglages, FEvenements, &c);
+  c.FSocket = std::move(socket);
+  c.FConnexion->SetAdresseLocale(c.FSocket->LocalAddress().Host());
+  c.FSocket->SetNoDelay(true);
+  c.FSocket->SetReadHandler([this, &c] { Lire(c); });
+  c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
+  FClients.emplace(c.FId, std::move(client));
+  Actualiser(c);
+}
+
+void TMvHttpServer::Lire(TypeClient& client) {
+  TMvHttpConnection& connexion = *client.FConnexion;
+  char tampon[16 * 1024];
+  // A few reads per turn, so that one busy client does not hold the loop.
+  for (int tour = 0; tour < 4 && !client.FAbandonne; ++tour) {
+    const bool jeter = client.FLinger || connexion.Phase() == TMvHttpConnection::TypePhase::Fermeture;
+    if (!jeter && !connexion.PeutRecevoir()) break;
+    const plat::IoResult r = client.FSocket->Read(tampon, sizeof tampon);
+    if (r.status == plat::IoResult::Ok) {
+      FFluxEntrantTotal += static_cast<std::uint32_t>(r.bytes);
+      if (!jeter) connexion.TraiterOctetsRecus(std::string_view(tampon, r.bytes));
+      continue;
+    }
+    if (r.status == plat::IoResult::WouldBlock) break;
+    if (r.status == plat::IoResult::Failed || jeter) {
+      Abandonner(client);
+      return;
+    }
+    // The peer has shut down its side: the answers to its complete requests
+    // are still sent (see `Actualiser`).
+    client.FFinLue = true;
+    break;
+  }
+  Actualiser(client);
+}
+
+void TMvHttpServer::Actualiser(TypeClient& client) {
+  if (client.FAbandonne) return;
+  TMvHttpConnection& connexion = *client.FConnexion;
+  plat::StreamSocket& socket = *client.FSocket;
+  for (std::string_view sortie = connexion.SortieAEnvoyer(); !sortie.empty(); sortie = connexion.SortieAEnvoyer()) {
+    const plat::IoResult r = socket.Write(sortie.data(), sortie.size());
+    if (r.status == plat::IoResult::WouldBlock) break;
+    if (r.status != plat::IoResult::Ok) {
+      Abandonner(client);
+      return;
+    }
+    FFluxSortantTotal += static_cast<std::uint32_t>(r.bytes);
+    connexion.RetirerSortie(r.bytes);
+  }
+  const bool enAttente = !connexion.SortieAEnvoyer().empty();
+  const TMvHttpConnection::TypePhase phase = connexion.Phase();
+  if (client.FFinLue && !enAttente && !connexion.AnalyseEnSuspens() &&
+      (phase == TMvHttpConnection::TypePhase::Attente || phase == TMvHttpConnection::TypePhase::Requete)) {
+    // Nothing more can come, nothing is left to answer.
+    Abandonner(client);
+    return;
+  }
+  if (phase == TMvHttpConnection::TypePhase::Fermeture && !enAttente && !client.FLinger) {
+    client.FLinger = true;
+    socket.ShutdownWrite();
+    if (client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
+      Abandonner(client);
+      return;
+    }
+  }
+  socket.WantWrite(enAttente);
+  socket.WantRead(!client.FFinLue &&
+                  (client.FLinger || phase == TMvHttpConnection::TypePhase::Fermeture || connexion.PeutRecevoir()));
+  TypeMinuterie minuterie = TypeMinuterie::Aucune;
+  if (client.FLinger) {
+    minuterie = TypeMinuterie::Linger;
+  } else if (enAttente) {
+    minuterie = TypeMinuterie::Envoi;
+  } else if (phase == TMvHttpConnection::TypePhase::Attente) {
+    minuterie = TypeMinuterie::KeepAlive;
+  } else if (phase == TMvHttpConnection::TypePhase::Requete) {
+    minuterie = TypeMinuterie::Requete;
+  }
+  if (connexion.Generation() != client.FGeneration) {
+    // A new request or a new answer: the deadline of the phase starts again.
+    client.FGeneration = connexion.Generation();
+    Armer(client, TypeMinuterie::Aucune);
+  }
+  Armer(client, minuterie);
+  if (connexion.AnalyseEnSuspens()) PosterReprise(client);
+}
+
+void TMvHttpServer::Armer(TypeClient& client, TypeMinuterie minuterie) {
+  // A deadline runs from when its phase began: it is not pushed back.
+  if (minuterie == client.FMinuterie) return;
+  FLoop.CancelTimer(client.FTimer);
+  client.FTimer = {};
+  client.FMinuterie = minuterie;
+  std::chrono::milliseconds delai{0};
+  switch (minuterie) {
+    case TypeMinuterie::Aucune: return;
+    case TypeMinuterie::KeepAlive: delai = FReglages.FDelaiKeepAlive; break;
+    case TypeMinuterie::Requete: delai = FReglages.FDelaiRequete; break;
+    case TypeMinuterie::Envoi: delai = FReglages.FDelaiEnvoi; break;
+    case TypeMinuterie::Linger: delai = FReglages.FDelaiLinger; break;
+  }
+  client.FTimer = FLoop.AddTimer(delai, [this, vivant = FVivant, id = client.FId] {
+    if (!*vivant) return;
+    const auto it = FClients.find(id);
+    if (it == FClients.end()) return;
+    it->second->FTimer = {};
+    Abandonner(*it->second);
+  }, false);
+}
+
+void TMvHttpServer::Abandonner(TypeClient& client) {
+  if (client.FAbandonne) return;
+  client.FAbandonne = true;
+  FLoop.CancelTimer(client.FTimer);
+  client.FTimer = {};
+  client.FSocket->Close();
+  // Freed at the outer level: the connection may be in one of its handlers.
+  FLoop.Post([this, vivant = FVivant, id = client.FId] {
+    if (!*vivant) return;
+    FClients.erase(id);
+    if (FEcoute && FEcoute->AcceptPaused()) FEcoute->ResumeAccepting();
+  }, plat::EventLoop::NotNestable);
+}
+
+void TMvHttpServer::PosterReprise(TypeClient& client) {
+  if (client.FReprisePostee) return;
+  client.FReprisePostee = true;
+  FLoop.Post([this, vivant = FVivant, id = client.FId] {
+    if (!*vivant) return;
+    const auto it = FClients.find(id);
+    if (it == FClients.end()) return;
+    TypeClient& c = *it->second;
+    c.FReprisePostee = false;
+    if (c.FAbandonne) return;
+    c.FConnexion->ReprendreAnalyse();
+    Actualiser(c);
+  }, plat::EventLoop::NotNestable);
+}

@@ -1,0 +1,106 @@
+// The web service's HTTP/1.x server: a listening socket on the event loop
+// and one `TMvHttpConnection` per accepted client.
+//
+// The server moves bytes between each client's socket and its connection,
+// and keeps the client's deadlines on the loop: the idle time of a kept-alive
+// connection, the time a request may take from its first byte, the time a
+// client may take to read an answer, and the linger after a closing answer
+// (the sending side is shut down, then the socket closed when the peer has
+// closed or the linger has passed: a delayed close on the loop, never a
+// lingering close that would block it). Past `FMaxClients` connections, new
+// ones are refused (closed at once) while the others are served. When
+// accepting fails for lack of descriptors, accepting pauses for a while
+// instead of spinning, and resumes as soon as a client is gone.
+//
+// Every socket of the server is watched `NotNestable`, and every item it
+// posts is not nestable: no request is parsed, and no client is destroyed,
+// inside a nested pump (a handler that waits for the data server).
+//
+// Thread contract: the owner thread of the loop given at construction.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/loop/EventLoop.h"
+#include "platform/net/Socket.h"
+#include "webservice/http/MvHttpConnection.h"
+
+class TMvHttpServer {
+ public:
+  using TypeFabriqueClient = std::function<std::unique_ptr<TMvHttpConnection>()>;
+
+  explicit TMvHttpServer(plat::EventLoop& loop);
+  // Stops the server (its stopped event is not raised).
+  ~TMvHttpServer();
+  TMvHttpServer(const TMvHttpServer&) = delete;
+  TMvHttpServer& operator=(const TMvHttpServer&) = delete;
+
+  // The settings: change them before `Start`.
+  TypeReglagesHttp& Reglages() { return FReglages; }
+  // The document events, raised by the connections.
+  TypeEvenementsHttp& Evenements() { return FEvenements; }
+  std::function<void()> FSurServeurDemarre;
+  std::function<void()> FSurServeurArrete;
+  // Creates the object of each new client (`TMvHttpConnection` by default).
+  void SetClasseClient(TypeFabriqueClient fabrique);
+
+  // Listens on the address and port of the settings (port "0": an ephemeral
+  // one, see `PortEcoute`), then raises the started event. Throws
+  // std::system_error when the kernel refuses, std::invalid_argument for an
+  // address or port that is no number.
+  void Start();
+  // Closes the listening socket and every client, then raises the stopped
+  // event. Does nothing when not started.
+  void Stop();
+  bool Actif() const;
+  std::uint16_t PortEcoute() const;
+
+  // The clients in order of acceptance; `action` answers true to stop.
+  void PourChaqueClient(const std::function<bool(TMvHttpConnection&)>& action);
+  std::size_t NombreClients() const { return FClients.size(); }
+  std::uint64_t ConnexionsRefusees() const { return FRefusees; }
+  std::uint64_t PausesAcceptation() const;
+
+  // --- Published properties ------------------------------------------
+
+  bool deflate() const { return FDeflate; }
+  void Setdeflate(bool valeur) { FDeflate = valeur; }
+  std::uint32_t FluxSortantTotal() const { return FFluxSortantTotal; }
+  std::uint32_t FluxEntrantTotal() const { return FFluxEntrantTotal; }
+  bool Rep() const { return FRep; }
+  void SetRep(bool valeur) { FRep = valeur; }
+  const std::string& SuiviConnexion() const { return FSuiviConnexion; }
+  void SetSuiviConnexion(std::string valeur) { FSuiviConnexion = std::move(valeur); }
+
+ private:
+  struct TypeClient;
+  enum class TypeMinuterie { Aucune, KeepAlive, Requete, Envoi, Linger };
+
+  void Accepter(std::unique_ptr<plat::StreamSocket> socket);
+  void Lire(TypeClient& client);
+  void Actualiser(TypeClient& client);
+  void Armer(TypeClient& client, TypeMinuterie minuterie);
+  void Abandonner(TypeClient& client);
+  void PosterReprise(TypeClient& client);
+
+  plat::EventLoop& FLoop;
+  TypeReglagesHttp FReglages;
+  TypeEvenementsHttp FEvenements;
+  TypeFabriqueClient FFabrique;
+  std::unique_ptr<plat::ListeningSocket> FEcoute;
+  std::map<std::uint64_t, std::unique_ptr<TypeClient>> FClients;
+  std::uint64_t FProchainClient = 1;
+  std::uint64_t FRefusees = 0;
+  std::string FPortTexte;
+  bool FDeflate = true;
+  std::uint32_t FFluxSortantTotal = 0;
+  std::uint32_t FFluxEntrantTotal = 0;
+  bool FRep = true;
+  std::string FSuiviConnexion;
+  // Cleared on destruction: items posted to the loop find the server gone.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+};

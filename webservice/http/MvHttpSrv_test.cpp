@@ -1,0 +1,376 @@
+#include "webservice/http/MvHttpSrv.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The server on a loop of its own thread, listening on an ephemeral loopback
+// port; the test's clients are plain blocking sockets. GET answers "ok", a
+// POST's body is echoed back once complete; both close.
+class ServeurDeTest {
+ public:
+  explicit ServeurDeTest(const std::function<void(TypeReglagesHttp&)>& regler = {},
+                         const std::function<void(TMvHttpServer&, plat::EventLoop&)>& preparer = {}) {
+    std::promise<std::uint16_t> port;
+    FThread = std::thread([&] {
+      plat::EventLoop loop;
+      TMvHttpServer serveur(loop);
+      serveur.Reglages().FPort = "0";
+      serveur.Reglages().FAdresse = "127.0.0.1";
+      serveur.Reglages().FDossierDocuments = "/nonexistent/www";
+      if (regler) regler(serveur.Reglages());
+      serveur.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+        flag = hgWillSendMySelf;
+        c.FluxDocument() = c.Requete().FVersion + " 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        c.SetKeepAlive(false);
+        c.SendStream();
+      };
+      serveur.Evenements().FSurPostDocument = [](TMvHttpConnection&, TypeFlagHttp& flag) { flag = hgAcceptData; };
+      serveur.Evenements().FSurDonneesPostees = [](TMvHttpConnection& c) {
+        c.FluxDocument() += c.RecevoirChaine();
+        if (c.EtatAnalyse() != 0) return;
+        const std::string corps = "posted:" + c.FluxDocument();
+        c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(corps.size()) +
+                           "\r\nConnection: close\r\n\r\n" + corps;
+        c.SetKeepAlive(false);
+        c.SendStream();
+      };
+      if (preparer) preparer(serveur, loop);
+      serveur.Start();
+      FPoster = loop.GetPoster();
+      FServeur = &serveur;
+      port.set_value(serveur.PortEcoute());
+      loop.Run();
+    });
+    FPort = port.get_future().get();
+  }
+  ~ServeurDeTest() {
+    FPoster.PostQuit();
+    FThread.join();
+  }
+  std::uint16_t Port() const { return FPort; }
+  // Runs `f` on the server's thread and waits for it.
+  template <class F>
+  auto Sur(F f) {
+    std::packaged_task<decltype(f(*FServeur))()> tache([&] { return f(*FServeur); });
+    auto futur = tache.get_future();
+    FPoster.Post([&] { tache(); });
+    return futur.get();
+  }
+
+ private:
+  std::thread FThread;
+  plat::EventLoop::Poster FPoster;
+  TMvHttpServer* FServeur = nullptr;
+  std::uint16_t FPort = 0;
+};
+
+int Connecter(std::uint16_t port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  return fd;
+}
+
+void Envoyer(int fd, std::string_view octets) {
+  while (!octets.empty()) {
+    const ssize_t n = send(fd, octets.data(), octets.size(), MSG_NOSIGNAL);
+    if (n <= 0) return;  // the server may have closed already
+    octets.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Reads until the server closes (or `taille` bytes when given); gives up
+// after 10 s without a byte, which no test expects to happen.
+std::string Lire(int fd, std::size_t taille = std::string::npos) {
+  std::string recu;
+  char tampon[4096];
+  while (recu.size() < taille) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 10000) <= 0) {
+      ADD_FAILURE() << "no answer";
+      break;
+    }
+    const ssize_t n = recv(fd, tampon, std::min(sizeof tampon, taille - recu.size()), 0);
+    if (n <= 0) break;
+    recu.append(tampon, static_cast<std::size_t>(n));
+  }
+  return recu;
+}
+
+const std::string KOk = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+
+std::string Refus(int statut, const std::string& raison) {
+  const std::string corps = std::to_string(statut) + " " + raison;
+  return "HTTP/1.1 " + corps + "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(corps.size()) +
+         "\r\nConnection: close\r\n\r\n" + corps;
+}
+
+void ServirNormalement(std::uint16_t port) {
+  const int fd = Connecter(port);
+  Envoyer(fd, "GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Lire(fd), KOk);
+  close(fd);
+}
+
+TEST(MvHttpServer, HostileClientsAreAnsweredWhileAnotherIsServed) {
+  rlimit limite{};
+  getrlimit(RLIMIT_NOFILE, &limite);
+  if (limite.rlim_cur < 4096 && limite.rlim_max >= 4096) {
+    limite.rlim_cur = 4096;
+    setrlimit(RLIMIT_NOFILE, &limite);
+  }
+  ServeurDeTest serveur([](TypeReglagesHttp& r) {
+    r.FDelaiKeepAlive = 500ms;
+    r.FDelaiRequete = 2s;
+  });
+  const std::string entete70k = "GET / HTTP/1.1\r\nX: " + std::string(70 * 1000, 'a') + "\r\n\r\n";
+  const struct {
+    const char* cas;
+    int connexions;
+    std::string envoi;      // sent at once
+    std::string interim;    // then read exactly
+    std::string suite;      // then sent
+    std::string reponse;    // then read until the close
+  } cas[] = {
+      {"70 KB header section", 1, entete70k, "", "", Refus(431, "Request Header Fields Too Large")},
+      {"silent connections", 1000, "", "", "", ""},
+      {"request cut in the middle", 1, "GET / HTTP/1.1\r\nHost: h", "", "", ""},
+      {"Content-Length -1", 1, "POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "", "", Refus(400, "Bad Request")},
+      {"Content-Length abc", 1, "POST / HTTP/1.1\r\nContent-Length: abc\r\n\r\n", "", "", Refus(400, "Bad Request")},
+      {"two Content-Length", 1, "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 1\r\n\r\nx", "", "",
+       Refus(400, "Bad Request")},
+      {"POST with Content-Length 0", 1, "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "", "",
+       "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nposted:"},
+      {"Expect: 100-continue", 1, "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 4\r\n\r\n",
+       "HTTP/1.1 100 Continue\r\n\r\n", "body", "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\nposted:body"},
+      {"invalid percent escape", 1, "GET /a%2 HTTP/1.1\r\n\r\n", "", "", Refus(400, "Bad Request")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    std::vector<int> clients;
+    for (int i = 0; i < c.connexions; ++i) clients.push_back(Connecter(serveur.Port()));
+    for (const int fd : clients) Envoyer(fd, c.envoi);
+    ServirNormalement(serveur.Port());
+    for (const int fd : clients) {
+      if (!c.interim.empty()) {
+        EXPECT_EQ(Lire(fd, c.interim.size()), c.interim);
+      }
+      Envoyer(fd, c.suite);
+      EXPECT_EQ(Lire(fd), c.reponse);
+      close(fd);
+    }
+  }
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsRefusees(); }), 0u);
+}
+
+TEST(MvHttpServer, ConnectionsPastTheCapAreRefusedOthersServed) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FMaxClients = 2; });
+  const int a = Connecter(serveur.Port());
+  const int b = Connecter(serveur.Port());
+  // Both are accepted before the third arrives.
+  Envoyer(a, "\r\n");
+  Envoyer(b, "\r\n");
+  while (serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }) < 2) std::this_thread::yield();
+  const int refuse = Connecter(serveur.Port());
+  EXPECT_EQ(Lire(refuse), "");
+  Envoyer(a, "GET / HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(Lire(a), KOk);
+  Envoyer(b, "GET / HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(Lire(b), KOk);
+  for (const int fd : {a, b, refuse}) close(fd);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsRefusees(); }), 1u);
+}
+
+TEST(MvHttpServer, PipelinedRequestsKeepAliveAndByteCounters) {
+  ServeurDeTest serveur;
+  const int fd = Connecter(serveur.Port());
+  const std::string requetes = "HEAD / HTTP/1.1\r\n\r\nHEAD / HTTP/1.1\r\nConnection: close\r\n\r\nGET / HTTP/1.1\r\n\r\n";
+  Envoyer(fd, requetes);
+  const std::string r501 = "HTTP/1.1 501 Unimplemented\r\nContent-Type: text/plain\r\nContent-Length: 17\r\n\r\n";
+  EXPECT_EQ(Lire(fd), r501 + r501);
+  close(fd);
+  const auto [entree, sortie] =
+      serveur.Sur([](TMvHttpServer& s) { return std::pair(s.FluxEntrantTotal(), s.FluxSortantTotal()); });
+  EXPECT_EQ(entree, requetes.size());
+  EXPECT_EQ(sortie, 2 * r501.size());
+}
+
+// Waits (10 s at most) until the server holds `n` clients.
+void AttendreClients(ServeurDeTest& serveur, std::size_t n) {
+  const auto limite = std::chrono::steady_clock::now() + 10s;
+  while (serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }) != n) {
+    ASSERT_LT(std::chrono::steady_clock::now(), limite) << "still not " << n << " clients";
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+TEST(MvHttpServer, DeferredAnswerThenThePipelinedRequest) {
+  ServeurDeTest serveur({}, [](TMvHttpServer& s, plat::EventLoop& loop) {
+    s.Evenements().FSurGetDocument = [&loop](TMvHttpConnection& c, TypeFlagHttp& flag) {
+      flag = hgWillSendMySelf;
+      const std::string chemin = c.Requete().FChemin + " " + c.AdresseLocale() + ":" + c.PortServeur();
+      auto repondre = [&c, chemin] {
+        c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(chemin.size()) + "\r\n\r\n" + chemin;
+        c.SendStream();
+      };
+      // The first answer comes from a later turn of the loop.
+      if (c.Requete().FChemin == "/lent") {
+        loop.AddTimer(20ms, repondre, false);
+      } else {
+        repondre();
+      }
+    };
+  });
+  const int fd = Connecter(serveur.Port());
+  Envoyer(fd, "GET /lent HTTP/1.1\r\n\r\nGET /vite HTTP/1.1\r\nConnection: close\r\n\r\n");
+  const std::string local = " 127.0.0.1:" + std::to_string(serveur.Port());
+  const std::string longueur = std::to_string(5 + local.size());
+  EXPECT_EQ(Lire(fd), "HTTP/1.1 200 OK\r\nContent-Length: " + longueur + "\r\n\r\n/lent" + local +
+                          "HTTP/1.1 200 OK\r\nContent-Length: " + longueur + "\r\n\r\n/vite" + local);
+  close(fd);
+}
+
+// A client class of its own, as the web service's connection is: it
+// answers 501 with what the server copied into it.
+class TConnexionDeTest : public TMvHttpConnection {
+ protected:
+  void Repondre501() override {
+    const std::string corps = SuiviConnexion() + (Rep() ? " rep" : " -") + (Deflate() ? " deflate" : " -");
+    FluxDocument() = "HTTP/1.1 501 Unimplemented\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+    SendStream();
+  }
+};
+
+TEST(MvHttpServer, ClientClassGetsTheServersProperties) {
+  ServeurDeTest serveur({}, [](TMvHttpServer& s, plat::EventLoop&) {
+    s.SetClasseClient([] { return std::make_unique<TConnexionDeTest>(); });
+    s.SetSuiviConnexion("suivi");
+    s.SetRep(false);
+  });
+  const int fd = Connecter(serveur.Port());
+  Envoyer(fd, "PUT / HTTP/1.1\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(Lire(fd), "HTTP/1.1 501 Unimplemented\r\nContent-Length: 15\r\n\r\nsuivi - deflate");
+  close(fd);
+}
+
+TEST(MvHttpServer, EachAnswerStartsTheKeepAliveTimeAgain) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiKeepAlive = 1s; }, [](TMvHttpServer& s, plat::EventLoop&) {
+    s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+      flag = hgWillSendMySelf;
+      c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+      c.SendStream();
+    };
+  });
+  const int fd = Connecter(serveur.Port());
+  const std::string reponse = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+  // Six requests 300 ms apart: longer than the keep-alive time in all, never
+  // idle for that long.
+  for (int i = 0; i < 6; ++i) {
+    Envoyer(fd, "GET / HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(Lire(fd, reponse.size()), reponse) << i;
+    std::this_thread::sleep_for(300ms);
+  }
+  close(fd);
+}
+
+TEST(MvHttpServer, ClosingAnswerLingersUntilThePeerCloses) {
+  ServeurDeTest serveur;
+  const int fd = Connecter(serveur.Port());
+  Envoyer(fd, "GET / HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(Lire(fd), KOk);  // the server has shut down its side
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }), 1u);
+  close(fd);
+  AttendreClients(serveur, 0);
+}
+
+TEST(MvHttpServer, SlowReaderIsDropped) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
+                        [](TMvHttpServer& s, plat::EventLoop&) {
+                          s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+                            flag = hgWillSendMySelf;
+                            c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n" +
+                                               std::string(16 << 20, 'x');
+                            c.SendStream();
+                          };
+                        });
+  const int lent = Connecter(serveur.Port());
+  Envoyer(lent, "GET / HTTP/1.1\r\n\r\n");
+  AttendreClients(serveur, 1);
+  AttendreClients(serveur, 0);  // never read: dropped at the deadline
+  close(lent);
+}
+
+TEST(MvHttpServer, NoRequestIsTakenInsideANestedPump) {
+  plat::EventLoop loop;
+  TMvHttpServer serveur(loop);
+  serveur.Reglages().FPort = "0";
+  serveur.Reglages().FAdresse = "127.0.0.1";
+  int vus = 0;
+  serveur.Evenements().FSurGetDocument = [&vus](TMvHttpConnection& c, TypeFlagHttp& flag) {
+    ++vus;
+    flag = hgWillSendMySelf;
+    c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    c.SendStream();
+  };
+  serveur.Start();
+  const int fd = Connecter(serveur.PortEcoute());
+  Envoyer(fd, "GET / HTTP/1.1\r\n\r\n");
+  // Nested (a handler waiting for the data server): neither the accept nor
+  // the request is handled.
+  EXPECT_FALSE(loop.RunUntil([&] { return vus > 0 || serveur.NombreClients() > 0; }, 100ms));
+  EXPECT_EQ(serveur.NombreClients(), 0u);
+  // At the outer level both are.
+  while (vus == 0) loop.HandleMessage();
+  EXPECT_EQ(Lire(fd, 38), "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+  close(fd);
+}
+
+TEST(MvHttpServer, StartedAndStoppedEventsAndSettings) {
+  plat::EventLoop loop;
+  TMvHttpServer serveur(loop);
+  EXPECT_EQ(serveur.Reglages().FPort, "8080");
+  EXPECT_EQ(serveur.Reglages().FAdresse, "0.0.0.0");
+  EXPECT_EQ(serveur.Reglages().FDocumentParDefaut, "index.html");
+  EXPECT_EQ(serveur.Reglages().FRoyaume, "ics");
+  EXPECT_EQ(serveur.Reglages().FDelaiKeepAlive, 10s);
+  EXPECT_EQ(serveur.Reglages().FDelaiLinger, 10s);
+  EXPECT_EQ(serveur.Reglages().FMaxRequetes, 100);
+  EXPECT_EQ(serveur.Reglages().FMaxClients, 10000u);
+  EXPECT_EQ(serveur.Reglages().FBacklog, SOMAXCONN);
+  EXPECT_TRUE(serveur.deflate());
+  EXPECT_TRUE(serveur.Rep());
+  std::vector<std::string> evenements;
+  serveur.FSurServeurDemarre = [&] { evenements.push_back("started"); };
+  serveur.FSurServeurArrete = [&] { evenements.push_back("stopped"); };
+  serveur.Reglages().FPort = "x";
+  EXPECT_THROW(serveur.Start(), std::invalid_argument);
+  serveur.Reglages().FPort = "0";
+  serveur.Reglages().FAdresse = "127.0.0.1";
+  serveur.Start();
+  EXPECT_TRUE(serveur.Actif());
+  EXPECT_NE(serveur.PortEcoute(), 0);
+  serveur.Stop();
+  serveur.Stop();
+  EXPECT_FALSE(serveur.Actif());
+  EXPECT_EQ(evenements, (std::vector<std::string>{"started", "stopped"}));
+}
+
+}  // namespace
