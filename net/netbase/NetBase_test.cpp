@@ -152,6 +152,19 @@ std::string Texte(const char* s) {
   return t + s;
 }
 
+// The text of the error AnalyserFichierPourOuverture raises (empty: none).
+Chaine Verdict(TNetBase* ABase, const Chaine& ANom) {
+  const TClasseNetFormatter* c = nullptr;
+  TypeProduitMorvane p;
+  TypeVersion v;
+  try {
+    ABase->AnalyserFichierPourOuverture(ANom, c, p, v);
+    return Chaine();
+  } catch (const EExceptionNet& x) {
+    return x.Resultat()->GetMessage();
+  }
+}
+
 class NetBase : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -265,17 +278,7 @@ TEST_F(NetBase, AnalysingAFileGivesTheTextsOfItsCodes) {
   TRef<IErreur> e;
   base->EcrireBase(nullptr, e);
   EXPECT_FALSE(fs::exists(Dossier + "/base.ztv.ecriture"));
-  auto verdict = [&](const Chaine& ANom) {
-    const TClasseNetFormatter* c = nullptr;
-    TypeProduitMorvane p;
-    TypeVersion v;
-    try {
-      base->AnalyserFichierPourOuverture(ANom, c, p, v);
-      return Chaine();
-    } catch (const EExceptionNet& x) {
-      return x.Resultat()->GetMessage();
-    }
-  };
+  auto verdict = [&](const Chaine& ANom) { return Verdict(base, ANom); };
   EXPECT_EQ(verdict(Fichier("absent.ztv")), u"Le fichier n'existe pas !");
   {
     std::ofstream(Dossier + "/autre.ztv") << "pas une base";
@@ -288,17 +291,7 @@ TEST_F(NetBase, AnalysingAFileGivesTheTextsOfItsCodes) {
   EXPECT_EQ(verdict(Fichier("base.ztv")), u"");
   // Written by a later version.
   auto* ancienne = NouvelleBase(false, 7);
-  EXPECT_EQ([&] {
-    const TClasseNetFormatter* c = nullptr;
-    TypeProduitMorvane p;
-    TypeVersion v;
-    try {
-      ancienne->AnalyserFichierPourOuverture(Fichier("base.ztv"), c, p, v);
-      return Chaine();
-    } catch (const EExceptionNet& x) {
-      return x.Resultat()->GetMessage();
-    }
-  }(), u"Lecture de base ultérieure impossible");
+  EXPECT_EQ(Verdict(ancienne, Fichier("base.ztv")), u"Lecture de base ultérieure impossible");
   Liberer(ancienne);
   Liberer(base);
 }
