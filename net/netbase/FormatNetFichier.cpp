@@ -1,0 +1,380 @@
+#include "net/netbase/FormatNetFichier.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/system/Fichiers.h"
+#include "data/netbase/FichierReseau.h"
+#include "foundation/serial/FormatSerialisation.h"
+#include "net/netbase/NetBase.h"
+#include "net/orders/OrdreReseau.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+void EcrireLE(char* AOctets, uint32_t AValeur, int ATaille) {
+  for (int i = 0; i < ATaille; ++i) AOctets[i] = static_cast<char>((AValeur >> (8 * i)) & 0xFF);
+}
+uint32_t LireLE(const uint8_t* AOctets, int ATaille) {
+  uint32_t v = 0;
+  for (int i = 0; i < ATaille; ++i) v |= static_cast<uint32_t>(AOctets[i]) << (8 * i);
+  return v;
+}
+
+}  // namespace
+
+std::string EncoderEnteteNetFichier(const TypeEnteteNetFichier& AEntete) {
+  static_assert(sizeof(AEntete.VersionBase.NomApplication) == 256);
+  std::string o(KTailleEnteteNetFichier, '\0');
+  EcrireLE(&o[0], AEntete.Signature, 2);
+  o[2] = static_cast<char>(AEntete.VersionFichier);
+  o[3] = static_cast<char>(AEntete.SousVersionFichier);
+  std::memcpy(&o[4], &AEntete.VersionBase.NomApplication, 256);
+  const TypeVersion& v = AEntete.VersionBase;
+  const uint32_t numeros[] = {v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease};
+  for (int i = 0; i < 4; ++i) EcrireLE(&o[260 + 4 * i], numeros[i], 4);
+  return o;
+}
+
+TypeEnteteNetFichier DecoderEnteteNetFichier(const uint8_t* AOctets) {
+  TypeEnteteNetFichier e;
+  e.Signature = static_cast<uint16_t>(LireLE(AOctets, 2));
+  e.VersionFichier = AOctets[2];
+  e.SousVersionFichier = AOctets[3];
+  // A stored length beyond the text's bytes is cut to what the record holds.
+  DefinirNomApplicationVersion(e.VersionBase,
+                               plat::FromAnsi(std::string_view(reinterpret_cast<const char*>(AOctets + 5),
+                                                               std::min<size_t>(AOctets[4], 255))));
+  e.VersionBase.NoVersion = LireLE(AOctets + 260, 4);
+  e.VersionBase.NoSousVersion = LireLE(AOctets + 264, 4);
+  e.VersionBase.NoRelease = LireLE(AOctets + 268, 4);
+  e.VersionBase.NoSousRelease = LireLE(AOctets + 272, 4);
+  return e;
+}
+
+const TRef<TClassesAdmises>& ClassesCommandesFichier() {
+  static const TRef<TClassesAdmises> classes(Creer<TClassesAdmises>());
+  return classes;
+}
+
+void DeclarerClasseCommandeFichier(const TClasseObjetSerialisable* AClasse) {
+  AClasse->DeclarerMetaInfoClasse();
+  ClassesCommandesFichier()->Admettre(AClasse);
+}
+
+int TSqueletteNetFichier::GetNombreNetDonnees() const {
+  return static_cast<int>(std::count_if(Elements.begin(), Elements.end(),
+                                        [](const TElementSquelette& e) { return e.FGenre == GES_NetDonnee; }));
+}
+
+TNetDatabaseFormatter* TClasseNetFormatter::Creer(TStream* AStream, TNetFichier* ANetFichier) const {
+  return ::Creer<TNetDatabaseFormatter>(this, AStream, ANetFichier);
+}
+
+// --- TNetDatabaseFormatter ---
+
+TNetDatabaseFormatter::TNetDatabaseFormatter(const TClasseNetFormatter* AClasse, TStream* AStream,
+                                             TNetFichier* ANetFichier)
+    : TBinaryFormatter(TEncoding::Utf8, true, AStream, false), FClasse(AClasse), FNetFichier(ANetFichier) {}
+
+Chaine TNetDatabaseFormatter::NomFichier() const { return FNetFichier ? FNetFichier->NomFichier() : Chaine(); }
+
+void TNetDatabaseFormatter::ErreurEntete() {
+  throw EExceptionLectureStream(NouvelleErreur(plat::Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()})));
+}
+
+int64_t TNetDatabaseFormatter::ReserverTaille() {
+  const int64_t position = GetStream()->GetPosition();
+  if (Write(int32_t{0}) < 0) throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
+  return position;
+}
+
+void TNetDatabaseFormatter::PatcherTaille(int64_t APosition) {
+  TStream* s = GetStream();
+  const int64_t fin = s->GetPosition();
+  const int64_t taille = fin - APosition - 4;
+  if (taille > KTailleMaximaleFormat || s->Seek(APosition, TSeekOrigin::soBeginning) != APosition)
+    throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
+  Write(static_cast<int32_t>(taille));
+  s->Seek(fin, TSeekOrigin::soBeginning);
+}
+
+bool TNetDatabaseFormatter::LireMarqueur(std::u16string_view AMarqueur) {
+  TStream* s = GetStream();
+  const int64_t position = s->GetPosition();
+  // A marker is a short text: a longer count is not a marker.
+  int32_t n = 0;
+  if (s->Restant() >= 4 && s->Read(&n, 4) == 4 && n == static_cast<int32_t>(AMarqueur.size()) &&
+      s->Restant() >= n) {
+    std::string octets(static_cast<size_t>(n), '\0');
+    s->ReadBuffer(octets.data(), n);
+    if (plat::FromUtf8(octets) == AMarqueur) return true;
+  }
+  s->Seek(position, TSeekOrigin::soBeginning);
+  return false;
+}
+
+int32_t TNetDatabaseFormatter::LireTaille(const Chaine& AErreur) {
+  int32_t taille = -1;
+  if (GetStream()->Restant() < 4 || Read(taille) < 0 || taille < 0 || taille > GetStream()->Restant())
+    throw EExceptionLectureStream(NouvelleErreur(AErreur));
+  return taille;
+}
+
+void TNetDatabaseFormatter::EcrireEnteteFichier(TRef<IErreur>& AErreur) {
+  TNetBase* base = FNetFichier->NetBase();
+  FEnteteNetFichier = TypeEnteteNetFichier{};
+  FEnteteNetFichier.Signature = FClasse->SignatureFichier();
+  FEnteteNetFichier.VersionFichier = 1;
+  FEnteteNetFichier.VersionBase = base->GetVersionEcriture();
+  const std::string entete = EncoderEnteteNetFichier(FEnteteNetFichier);
+  if (EcrireDansFlux(entete.data(), KTailleEnteteNetFichier) < 0)
+    throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
+  if (FClasse->AvecEnteteNetBase()) Write(static_cast<int32_t>(base->NbNetDonnees()));
+  if (FNetFichier->AvecParametres()) {
+    Write(Chaine(u"PARAM"));
+    const int64_t s = ReserverTaille();
+    try {
+      FNetFichier->EcrireParametres(this);
+    } catch (...) {
+      PatcherTaille(s);
+      throw;
+    }
+    PatcherTaille(s);
+  }
+}
+
+void TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, TRef<IErreur>& AErreur) {
+  Write(Chaine(u"DATA"));
+  Write(ANetDonnee->NomDonnee());
+  Write(Chaine(ANetDonnee->ClassName()));
+  const int64_t s = ReserverTaille();
+  try {
+    ANetDonnee->SerialiserTout(this, &TFSComplet::Classe);
+  } catch (const EExceptionSerializationNetDonnee& e) {
+    AErreur = Supports<IErreur>(e.Resultat());
+    if (!AErreur) AErreur = NouvelleErreurNet(e.Message());
+  }
+  PatcherTaille(s);
+}
+
+void TNetDatabaseFormatter::EcrireCommande(TOrdreReseau* ACommande) {
+  try {
+    GetStream()->Seek(0, TSeekOrigin::soEnd);
+    Write(Chaine(u"CMD"));
+    const int64_t s = ReserverTaille();
+    SerialiserObjet(ACommande, &TFSModeRequete::Classe);
+    PatcherTaille(s);
+  } catch (const Exception& e) {
+    throw EExceptionEcritureCommande(NouvelleErreur(e.Message()));
+  }
+}
+
+void TNetDatabaseFormatter::LireEnteteFichier(TRef<IErreur>& AErreur) {
+  FNbNetDonneesLues = 0;
+  TStream* s = GetStream();
+  const uint8_t* octets = s->Restant() >= KTailleEnteteNetFichier ? s->LireEnPlace(KTailleEnteteNetFichier) : nullptr;
+  std::string copie;
+  if (!octets) {
+    copie.resize(KTailleEnteteNetFichier);
+    if (s->Read(copie.data(), KTailleEnteteNetFichier) != KTailleEnteteNetFichier) ErreurEntete();
+    octets = reinterpret_cast<const uint8_t*>(copie.data());
+  }
+  FEnteteNetFichier = DecoderEnteteNetFichier(octets);
+  if (FClasse->AvecEnteteNetBase() && (s->Restant() < 4 || Read(FEnteteNetBase) < 0)) ErreurEntete();
+  TNetBase* base = FNetFichier->NetBase();
+  base->SetVersion(FEnteteNetFichier.VersionBase, true);
+  if (AvecEtat(base->GetEtatsBase(), ebEnChargementDepuisStream)) base->OuvrirBase();
+  if (FNetFichier->AvecParametres()) {
+    if (!LireMarqueur(u"PARAM")) ErreurEntete();
+    const int32_t taille = LireTaille(plat::Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()}));
+    const int64_t debut = s->GetPosition();
+    FNetFichier->LireParametres(this);
+    if (s->GetPosition() - debut != taille) ErreurEntete();
+  }
+}
+
+bool TNetDatabaseFormatter::ExisteNetDonneeSuivante() {
+  if (LireMarqueur(u"DATA")) return true;
+  if (FClasse->AvecEnteteNetBase() && FEnteteNetBase != FNbNetDonneesLues)
+    throw EExceptionLectureStream(NouvelleErreur(u"Nombre de tables lues inférieur au nombre de tables écrites"));
+  return false;
+}
+
+Chaine TNetDatabaseFormatter::LireNetDonnee(TRef<IErreur>& AErreur) {
+  Chaine nom, classe;
+  const Chaine erreurTaille = u"Erreur de lecture du flux";
+  if (Read(nom) < 0 || Read(classe) < 0) throw EExceptionLectureStream(NouvelleErreur(erreurTaille));
+  const int32_t taille =
+      LireTaille(plat::Format(u"Différence de taille écrite et lue de la netdonnee %s", {nom}));
+  TStream* s = GetStream();
+  const int64_t debut = s->GetPosition();
+  TCustomNetDonnee* donnee = FNetFichier->NetBase()->NetDonneeDeNom(nom);
+  if (donnee) {
+    try {
+      donnee->DeserialiserTout(this, &TFSComplet::Classe);
+    } catch (const EExceptionDeserializationNetDonnee& e) {
+      AErreur = Supports<IErreur>(e.Resultat());
+      if (!AErreur) AErreur = NouvelleErreurNet(e.Message());
+    }
+  } else {
+    s->Seek(debut + taille, TSeekOrigin::soBeginning);
+    AErreur = NouvelleErreurNet(plat::Format(
+        u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)", {nom}));
+  }
+  ++FNbNetDonneesLues;
+  if (s->GetPosition() - debut != taille)
+    throw EExceptionLectureStream(
+        NouvelleErreur(plat::Format(u"Différence de taille écrite et lue de la netdonnee %s", {nom})));
+  return nom;
+}
+
+bool TNetDatabaseFormatter::ExisteCommandeSuivante() { return LireMarqueur(u"CMD"); }
+
+TOrdreReseau* TNetDatabaseFormatter::LireCommande() {
+  const Chaine erreur = plat::Format(u"LireCommande %s : Erreur chargement", {NomFichier()});
+  const int32_t taille = LireTaille(erreur);
+  TStream* s = GetStream();
+  const int64_t debut = s->GetPosition();
+  const TRef<IClassesAdmises> avant = GetClassesAdmises();
+  SetClassesAdmises(TRef<IClassesAdmises>(ClassesCommandesFichier().get()));
+  TObject* objet = nullptr;
+  try {
+    objet = DeserialiserObjet(&TFSModeRequete::Classe);
+  } catch (const Exception&) {
+    SetClassesAdmises(avant);
+    throw EExceptionLectureStream(NouvelleErreur(erreur));
+  }
+  SetClassesAdmises(avant);
+  auto* commande = dynamic_cast<TOrdreReseau*>(objet);
+  if (!commande || s->GetPosition() - debut != taille) {
+    Liberer(objet);
+    throw EExceptionLectureStream(NouvelleErreur(erreur));
+  }
+  return commande;
+}
+
+int TNetDatabaseFormatter::InfosVersionFichier(TypeVersion& AVersion, TypeProduitMorvane& AProduit) {
+  AProduit = FClasse->GetProduitMorvane();
+  TStream* s = GetStream();
+  const int64_t position = s->GetPosition();
+  std::string octets(KTailleEnteteNetFichier, '\0');
+  s->SetPosition(0);
+  const bool lu = s->Read(octets.data(), KTailleEnteteNetFichier) == KTailleEnteteNetFichier;
+  s->SetPosition(position);
+  if (!lu) return -1;
+  AVersion = DecoderEnteteNetFichier(reinterpret_cast<const uint8_t*>(octets.data())).VersionBase;
+  return 1;
+}
+
+std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette() {
+  TStream* s = GetStream();
+  const int64_t position = s->GetPosition();
+  auto squelette = std::make_unique<TSqueletteNetFichier>();
+  try {
+    s->SetPosition(0);
+    std::string entete(KTailleEnteteNetFichier, '\0');
+    if (s->Read(entete.data(), KTailleEnteteNetFichier) != KTailleEnteteNetFichier) ErreurEntete();
+    squelette->EnteteNetFichier = DecoderEnteteNetFichier(reinterpret_cast<const uint8_t*>(entete.data()));
+    squelette->GestionEnteteNetBase = FClasse->AvecEnteteNetBase();
+    if (squelette->GestionEnteteNetBase && (s->Restant() < 4 || Read(squelette->EnteteNetBase) < 0)) ErreurEntete();
+    const Chaine erreur = plat::Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()});
+    auto section = [&](std::u16string_view AMarqueur, TypeGenreElementSquelette AGenre, bool ANomme) {
+      const int64_t debut = s->GetPosition();
+      if (!LireMarqueur(AMarqueur)) return false;
+      Chaine nom(AGenre == GES_ParametresBase ? u"PARAMETRES" : u"COMMANDES");
+      if (ANomme) {
+        Chaine classe;
+        if (Read(nom) < 0 || Read(classe) < 0) ErreurEntete();
+      }
+      const int32_t taille = LireTaille(erreur);
+      s->Seek(taille, TSeekOrigin::soCurrent);
+      const int64_t fin = s->GetPosition();
+      if (AGenre == GES_Commandes && !squelette->Elements.empty() && squelette->Elements.back().FGenre == GES_Commandes)
+        squelette->Elements.back().FTaille = fin - squelette->Elements.back().FDebut;
+      else
+        squelette->Elements.push_back({debut, fin - debut, nom, AGenre});
+      return true;
+    };
+    if (FNetFichier && FNetFichier->AvecParametres()) section(u"PARAM", GES_ParametresBase, false);
+    while (section(u"DATA", GES_NetDonnee, true)) {
+    }
+    while (section(u"CMD", GES_Commandes, false)) {
+    }
+  } catch (...) {
+    s->SetPosition(position);
+    throw;
+  }
+  s->SetPosition(position);
+  return squelette;
+}
+
+void TNetDatabaseFormatter::CopierSansNetDonnees(const TSqueletteNetFichier& ASquelette, TStream* ADestination,
+                                                 const std::vector<Chaine>& ANomsExclus) {
+  TStream* s = GetStream();
+  const int64_t position = s->GetPosition();
+  auto exclu = [&](const TElementSquelette& e) {
+    return e.FGenre == GES_NetDonnee && std::find(ANomsExclus.begin(), ANomsExclus.end(), e.FNom) != ANomsExclus.end();
+  };
+  try {
+    const std::string entete = EncoderEnteteNetFichier(ASquelette.EnteteNetFichier);
+    ADestination->WriteBuffer(entete.data(), KTailleEnteteNetFichier);
+    if (ASquelette.GestionEnteteNetBase) {
+      const int exclus = static_cast<int>(std::count_if(ASquelette.Elements.begin(), ASquelette.Elements.end(), exclu));
+      const int32_t compte = ASquelette.GetNombreNetDonnees() - exclus;
+      char octets[4];
+      EcrireLE(octets, static_cast<uint32_t>(compte), 4);
+      ADestination->WriteBuffer(octets, 4);
+    }
+    for (const TElementSquelette& e : ASquelette.Elements) {
+      if (exclu(e)) continue;
+      s->SetPosition(e.FDebut);
+      ADestination->CopyFrom(s, e.FTaille);
+    }
+  } catch (const EStreamError& e) {
+    s->SetPosition(position);
+    throw EExceptionEcritureFichier(NouvelleErreur(e.Message()));
+  }
+  s->SetPosition(position);
+}
+
+// --- TListeNetFormatterClass ---
+
+const TClasseNetFormatter* TListeNetFormatterClass::FormatterLecturePour(TStream* AStream) const {
+  uint16_t signature = 0;
+  const int64_t position = AStream->GetPosition();
+  AStream->SetPosition(0);
+  uint8_t octets[2];
+  if (AStream->Read(octets, 2) == 2) signature = static_cast<uint16_t>(octets[0] | (octets[1] << 8));
+  AStream->SetPosition(position);
+  for (const TClasseNetFormatter* c : FLecture)
+    if (c->EstConcerneEnLecture(signature)) return c;
+  return nullptr;
+}
+
+int TListeNetFormatterClass::AnalyserFormatter(TStream* AStream, const TClasseNetFormatter*& AClasse,
+                                               TypeProduitMorvane& AProduit, TypeVersion& AVersion) const {
+  AVersion = TypeVersion{};
+  AClasse = FormatterLecturePour(AStream);
+  if (!AClasse) return -1;
+  TNetDatabaseFormatter* f = AClasse->Creer(AStream, nullptr);
+  const int code = f->InfosVersionFichier(AVersion, AProduit);
+  Liberer(f);
+  return code;
+}
+
+int TListeNetFormatterClass::AnalyserFichier(const Chaine& ANomFichier, const TClasseNetFormatter*& AClasse,
+                                             TypeProduitMorvane& AProduit, TypeVersion& AVersion) const {
+  AVersion = TypeVersion{};
+  AClasse = nullptr;
+  if (!TFile::Exists(ANomFichier)) return -3;
+  TFichierReseau* fichier = nullptr;
+  try {
+    fichier = Creer<TFichierReseau>(plat::ToUtf8(ANomFichier), false, false, false, nullptr, GOF_LectureSeule);
+  } catch (const Exception&) {
+    return -2;
+  }
+  const int code = AnalyserFormatter(fichier->Stream(), AClasse, AProduit, AVersion);
+  Liberer(fichier);
+  return code;
+}

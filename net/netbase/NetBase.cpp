@@ -1,0 +1,525 @@
+#include "net/netbase/NetBase.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/system/Fichiers.h"
+#include "net/orders/ComportementCS.h"
+#include "net/orders/OrdreReseau.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+TRef<IResultat> ErreurDe(const Exception& e) {
+  if (auto* r = dynamic_cast<const EResultat*>(&e); r && r->Resultat()) return r->Resultat();
+  return NouvelleErreur(e.Message());
+}
+
+// The complete new content written beside the file and synced, before the
+// file itself is rewritten.
+bool EcrireCopieComplete(const std::string& ANom, const std::string& AOctets) {
+  const int fd = ::open(ANom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  size_t fait = 0;
+  while (fait < AOctets.size()) {
+    const ssize_t n = ::write(fd, AOctets.data() + fait, AOctets.size() - fait);
+    if (n <= 0) break;
+    fait += static_cast<size_t>(n);
+  }
+  const bool ok = fait == AOctets.size() && ::fdatasync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+// --- TNetFichier ---
+
+TNetFichier::TNetFichier(TNetBase* ANetBase, Chaine ASuffixe) : FNetBase(ANetBase), FSuffixe(std::move(ASuffixe)) {}
+
+TNetFichier::~TNetFichier() { FermerFichier(); }
+
+void TNetFichier::SetNomFichier(const Chaine& ANomFichier, bool AAffecterSuffixe) {
+  if (ANomFichier.empty()) return;
+  if (AAffecterSuffixe && !ExtractFileExt(ANomFichier).empty()) FSuffixe = ExtractFileExt(ANomFichier);
+  FNomFichier = ChangeFileExt(ANomFichier, FSuffixe);
+}
+
+bool TNetFichier::LeFichierExiste() const { return !FNomFichier.empty() && TFile::Exists(FNomFichier); }
+
+void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture) {
+  if (FFichier) return;
+  if (!LeFichierExiste())
+    throw EExceptionFichierManquant(NouvelleErreur(plat::Format(u"Le fichier %s n'existe pas", {FNomFichier})));
+  try {
+    FFichier = Creer<TFichierReseau>(plat::ToUtf8(FNomFichier), AAttendreOuverture, false, false, nullptr, AMode);
+  } catch (const Exception&) {
+    throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"Impossible d'ouvrir le fichier %s", {FNomFichier})));
+  }
+}
+
+void TNetFichier::FermerFichier() { LibererEtVider(FFichier); }
+
+std::string TNetFichier::ContenuPhysique() {
+  TStream* s = FFichier->Stream();
+  std::string octets(static_cast<size_t>(s->GetSize()), '\0');
+  s->SetPosition(0);
+  if (s->Read(octets.data(), static_cast<int64_t>(octets.size())) != static_cast<int64_t>(octets.size()))
+    throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
+  return octets;
+}
+
+void TNetFichier::Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur) {
+  TMemoryStream contenu;
+  if (AFlux) {
+    if (AFlux->Read(&contenu) < 0)
+      throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
+    if (contenu.GetSize() == 0) return;  // this file is absent from the stream
+  } else {
+    if (!FFichier)
+      throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
+    const std::string octets = ContenuPhysique();
+    contenu.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+  }
+  contenu.SetPosition(0);
+  LireContenu(&contenu, ADonneesLues, AErreur);
+}
+
+void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur) {
+  const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->FormatterLecturePour(AContenu);
+  if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
+  if (AvecEtat(FNetBase->GetEtatsBase(), ebEnChargementDepuisStream) && FNetBase->NetFichier(0) == this)
+    FNetBase->SetProduitLu(classe->GetProduitMorvane());
+  TNetDatabaseFormatter* f = classe->Creer(AContenu, this);
+  try {
+    TRef<IErreur> e;
+    f->LireEnteteFichier(e);
+    EncapsulerErreur(e, AErreur, u"Erreur de lecture donnees");
+    while (f->ExisteNetDonneeSuivante()) {
+      TRef<IErreur> d;
+      ADonneesLues.push_back(f->LireNetDonnee(d));
+      EncapsulerErreurFmt(d, AErreur, u"Erreur de lecture donnees %s", {FNomFichier});
+    }
+    while (f->ExisteCommandeSuivante()) {
+      TOrdreReseau* commande = f->LireCommande();
+      TRef<IErreur> c;
+      try {
+        FNetBase->ExecuterCommandeLocale(commande, c);
+      } catch (...) {
+        Liberer(commande);
+        throw;
+      }
+      Liberer(commande);
+      EncapsulerErreurFmt(c, AErreur, u"%s : Erreur de lecture", {FNomFichier});
+    }
+  } catch (const EExceptionAbandonLecture&) {
+    Liberer(f);
+    throw;
+  } catch (const EExceptionFormatFichierInconnu&) {
+    Liberer(f);
+    throw;
+  } catch (const Exception& e) {
+    Liberer(f);
+    TRef<IErreur> cause;
+    EncapsulerErreurFmt(ErreurDe(e), cause, u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier});
+    throw EExceptionLectureFichier(TRef<IResultat>(cause.get()));
+  }
+  Liberer(f);
+}
+
+std::string TNetFichier::Construire() {
+  const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->GetNetFormatterEcriture();
+  if (!classe)
+    throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
+  TMemoryStream contenu;
+  TNetDatabaseFormatter* f = classe->Creer(&contenu, this);
+  TRef<IErreur> erreur;
+  try {
+    TRef<IErreur> e;
+    f->EcrireEnteteFichier(e);
+    EncapsulerErreurFmt(e, erreur, u"%s : Erreur d'écriture", {FNomFichier});
+    for (TCustomNetDonnee* d : FNetDonnees) {
+      TRef<IErreur> ed;
+      f->EcrireNetDonnee(d, ed);
+      EncapsulerErreurFmt(ed, erreur, u"%s : Erreur d'écriture", {FNomFichier});
+    }
+  } catch (const Exception& e) {
+    Liberer(f);
+    throw EExceptionEcritureFichier(ErreurDe(e));
+  }
+  Liberer(f);
+  if (erreur) throw EExceptionEcritureFichier(TRef<IResultat>(erreur.get()));
+  return contenu.Octets();
+}
+
+void TNetFichier::Ecrire(IBinaryFormatter* AFlux, TRef<IErreur>& AErreur) {
+  try {
+    const std::string octets = Construire();
+    if (AFlux) {
+      TMemoryStream bloc;
+      bloc.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+      AFlux->Write(&bloc);
+      return;
+    }
+    if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(u"Fichier ouvert invalide"));
+    // The complete new content first goes beside the file: if rewriting
+    // the file fails half way, a complete copy remains.
+    const std::string copie = plat::ToUtf8(FNomFichier) + ".ecriture";
+    if (!EcrireCopieComplete(copie, octets))
+      throw EExceptionEcritureFichierPhysique(
+          NouvelleErreur(plat::Format(u"Impossible d'écrire le fichier %s", {plat::FromUtf8(copie)})));
+    auto* flux = dynamic_cast<TFluxFichierReseau*>(FFichier->Stream());
+    TStream* s = FFichier->Stream();
+    s->SetSize(0);
+    s->SetPosition(0);
+    if (s->Write(octets.data(), static_cast<int64_t>(octets.size())) != static_cast<int64_t>(octets.size()) ||
+        (flux && !flux->Flush()))
+      throw EExceptionEcritureFichierPhysique(NouvelleErreur(plat::Format(
+          u"Écriture du fichier %s incomplète : son contenu complet est dans %s", {FNomFichier, plat::FromUtf8(copie)})));
+    ::unlink(copie.c_str());
+  } catch (const EExceptionNet& e) {
+    EncapsulerErreurFmt(ErreurDe(e), AErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
+    throw EExceptionEcritureFichier(TRef<IResultat>(AErreur.get()));
+  }
+}
+
+void TNetFichier::EcrireCommandes(const std::vector<TOrdreReseau*>& ACommandes) {
+  if (!FFichier)
+    throw EExceptionEcritureFichier(
+        NouvelleErreur(plat::Format(u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s", {FNomFichier})));
+  const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->GetNetFormatterEcriture();
+  if (!classe) throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
+  TMemoryStream contenu;
+  TNetDatabaseFormatter* f = classe->Creer(&contenu, this);
+  try {
+    for (TOrdreReseau* c : ACommandes) f->EcrireCommande(c);
+  } catch (...) {
+    Liberer(f);
+    throw;
+  }
+  Liberer(f);
+  TStream* s = FFichier->Stream();
+  s->Seek(0, TSeekOrigin::soEnd);
+  if (s->Write(contenu.Memory(), contenu.GetSize()) != contenu.GetSize())
+    throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
+  FNecessiteFlush = true;
+}
+
+void TNetFichier::Flush() {
+  FNecessiteFlush = false;
+  auto* flux = FFichier ? dynamic_cast<TFluxFichierReseau*>(FFichier->Stream()) : nullptr;
+  if (flux && !flux->Flush()) throw EExceptionEcritureFichierPhysique(NouvelleErreur(u"Erreur écriture fichier : Flush"));
+}
+
+void TNetFichier::SerialiserFichier(IBinaryFormatter* AFlux) {
+  const bool ouvert = FFichier != nullptr;
+  if (!ouvert) OuvrirFichier(GOF_LectureSeule, true);
+  TMemoryStream bloc;
+  const std::string octets = ContenuPhysique();
+  bloc.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+  if (!ouvert) FermerFichier();
+  AFlux->Write(&bloc);
+}
+
+void TNetFichier::SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const std::vector<Chaine>& ANomsExclus) {
+  const bool ouvert = FFichier != nullptr;
+  if (!ouvert) OuvrirFichier(GOF_LectureSeule, true);
+  TMemoryStream source, bloc;
+  const std::string octets = ContenuPhysique();
+  if (!ouvert) FermerFichier();
+  source.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+  const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->FormatterLecturePour(&source);
+  if (!classe) {
+    AFlux->Write(&source);
+    return;
+  }
+  TNetDatabaseFormatter* f = classe->Creer(&source, this);
+  try {
+    auto squelette = f->ConstruireSquelette();
+    f->CopierSansNetDonnees(*squelette, &bloc, ANomsExclus);
+  } catch (...) {
+    Liberer(f);
+    throw;
+  }
+  Liberer(f);
+  AFlux->Write(&bloc);
+}
+
+// --- TNetBase ---
+
+TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const TRef<TListeNetFormatterClass>& AListe)
+    : TObjetInterfacable(false), FRangBase(ARang), FBaseXi(ABaseXi), FEtatsBase(AEtats), FListeNetFormatterClass(AListe) {
+  FControleBase = new TNetControleBase(this, u".ztv");
+  FNetFichiers.push_back(FControleBase);
+}
+
+TNetBase::~TNetBase() {
+  Evenements.Invoke(this, evt_DestructionBase);
+  OublierNetDonnees();
+  for (TNetFichier* f : FNetFichiers) Liberer(f);
+}
+
+void TNetBase::AfterConstruction() {
+  TObjetInterfacable::AfterConstruction();
+  CreerNetDonnees();
+  TerminerCreationNetDonnees();
+}
+
+void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuffixe) {
+  TNetFichier* fichier = nullptr;
+  for (TNetFichier* f : FNetFichiers)
+    if (MemeTexteSansCasse(f->Suffixe(), ASuffixe)) fichier = f;
+  if (!fichier) {
+    fichier = new TNetFichier(this, ASuffixe);
+    if (!FNomBase.empty()) fichier->SetNomFichier(FNomBase, false);
+    FNetFichiers.push_back(fichier);
+  }
+  if (auto it = FNetDonnees.find(ANetDonnee->NomDonnee()); it != FNetDonnees.end()) {
+    std::erase(FNetTables, it->second);
+    for (TNetFichier* f : FNetFichiers) {
+      auto& liste = const_cast<std::vector<TCustomNetDonnee*>&>(f->NetDonnees());
+      std::erase(liste, it->second);
+    }
+    Liberer(it->second);
+  }
+  FNetDonnees[ANetDonnee->NomDonnee()] = ANetDonnee;
+  if (auto* table = dynamic_cast<TCustomNetTable*>(ANetDonnee)) FNetTables.push_back(table);
+  fichier->AjouterNetDonnee(ANetDonnee);
+}
+
+TCustomNetDonnee* TNetBase::NetDonneeDeNom(const Chaine& ANom) const {
+  auto it = FNetDonnees.find(ANom);
+  return it == FNetDonnees.end() ? nullptr : it->second;
+}
+
+void TNetBase::OublierNetDonnees() {
+  FNetTables.clear();
+  for (auto& [nom, d] : FNetDonnees) Liberer(d);
+  FNetDonnees.clear();
+  for (TNetFichier* f : FNetFichiers) const_cast<std::vector<TCustomNetDonnee*>&>(f->NetDonnees()).clear();
+}
+
+void TNetBase::ActiverEtatBase(TypeEtatBase AEtat) {
+  if (AvecEtat(FEtatsBase, AEtat)) return;
+  for (TCustomNetTable* t : FNetTables) t->NotifierEntreeEtatBase(AEtat);
+  FEtatsBase |= EtatBase(AEtat);
+}
+
+void TNetBase::DesactiverEtatBase(TypeEtatBase AEtat) {
+  if (!AvecEtat(FEtatsBase, AEtat)) return;
+  FEtatsBase &= static_cast<TypeEtatsBase>(~EtatBase(AEtat));
+  for (TCustomNetTable* t : FNetTables) t->NotifierSortieEtatBase(AEtat);
+}
+
+void TNetBase::SetVersion(const TypeVersion& AVersion, bool AEstVersionLue) {
+  const TypeVersion precedente = FVersion;
+  FVersion = AVersion;
+  if (AEstVersionLue) FVersionLue = AVersion;
+  if (VersionsEgales(precedente, AVersion, 3)) return;
+  // Another layout: the net data are rebuilt for it; the tables keep what
+  // they must across the rebuild.
+  TAssociationStringObject infos(true, false);
+  for (TCustomNetTable* t : FNetTables) t->SauverInfos(infos);
+  OublierNetDonnees();
+  while (FNetFichiers.size() > 1) {
+    Liberer(FNetFichiers.back());
+    FNetFichiers.pop_back();
+  }
+  CreerNetDonnees();
+  TerminerCreationNetDonnees();
+  for (TCustomNetTable* t : FNetTables) t->RestaurerInfos(infos);
+}
+
+bool TNetBase::SetNomBase(const Chaine& ANomBase) {
+  const Chaine ancien = FNomBase;
+  FControleBase->SetNomFichier(TFile::ExpandName(ANomBase), true);
+  for (size_t i = 1; i < FNetFichiers.size(); ++i) FNetFichiers[i]->SetNomFichier(FControleBase->NomFichier(), false);
+  FNomBase = FControleBase->NomFichier();
+  if (FNomBase != ancien) Evenements.Invoke(this, evt_NomBaseChange);
+  return true;
+}
+
+void TNetBase::ViderBaseXi() {
+  if (FBaseXi) FBaseXi->Vider();
+}
+
+void TNetBase::OuvrirBase() {
+  ViderBaseXi();
+  for (TCustomNetTable* t : FNetTables) {
+    TRef<IErreur> e;
+    t->OuvrirTable(e);
+  }
+}
+
+void TNetBase::FermerBase() {
+  DesactiverEtatBase(ebBaseChargee);
+  Evenements.Invoke(this, evt_ChargementBaseChange);
+  ViderBaseXi();
+  for (TCustomNetTable* t : FNetTables) {
+    TRef<IErreur> e;
+    t->FermerTable(e);
+  }
+}
+
+void TNetBase::GererArticlesInitiaux(bool AChercherSeulement) {
+  for (TCustomNetTable* t : FNetTables) t->GererArticlesInitiaux(AChercherSeulement);
+}
+
+bool TNetBase::VerifierVersionLisible(int, const TClasseNetFormatter*, TRef<IErreur>& AErreur,
+                                      const TypeVersion& AVersion) {
+  if (VersionInferieureOuEgale(AVersion, GetVersionEcriture(), 3)) return false;
+  AErreur = NouvelleErreurNet(u"Lecture de base ultérieure impossible");
+  return true;
+}
+
+void TNetBase::AnalyserFichierPourOuverture(const Chaine& ANomFichier, const TClasseNetFormatter*& AClasse,
+                                            TypeProduitMorvane& AProduit, TypeVersion& AVersion) {
+  const int code = FListeNetFormatterClass->AnalyserFichier(ANomFichier, AClasse, AProduit, AVersion);
+  TRef<IErreur> erreur;
+  if (!VerifierVersionLisible(code, AClasse, erreur, AVersion)) {
+    switch (code) {
+      case -3: erreur = NouvelleErreurNet(u"Le fichier n'existe pas !"); break;
+      case -2: erreur = NouvelleErreurNet(u"Le fichier est utilisé par un autre processus"); break;
+      case -1: erreur = NouvelleErreurNet(u"Fichier invalide"); break;
+      default: break;
+    }
+  }
+  if (erreur) throw EExceptionNet(TRef<IResultat>(erreur.get()));
+}
+
+void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  const bool depuisFichiers = AFormatter == nullptr;
+  const bool miseAJour = FControleBase->MiseAJourActive;
+  if (depuisFichiers) FControleBase->MiseAJourActive = false;
+  DesactiverEtatBase(ebBaseChargee);
+  ActiverEtatBase(ebEnChargement);
+  std::vector<Chaine> lues;
+  try {
+    for (TNetFichier* f : std::vector<TNetFichier*>(FNetFichiers)) {
+      TRef<IErreur> e;
+      try {
+        f->Lire(AFormatter, lues, e);
+      } catch (const EExceptionFichierManquant& x) {
+        e = Supports<IErreur>(x.Resultat());
+      } catch (const EExceptionLectureFichier& x) {
+        throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, x.Resultat());
+      } catch (const EExceptionFormatFichierInconnu& x) {
+        throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, x.Resultat());
+      }
+      EncapsulerErreur(TRef<IResultat>(e.get()), AErreur, u"Erreur lecture base");
+    }
+  } catch (...) {
+    DesactiverEtatBase(ebEnChargement);
+    if (depuisFichiers) FControleBase->MiseAJourActive = miseAJour;
+    throw;
+  }
+  DesactiverEtatBase(ebEnChargement);
+  const bool chercherSeulement = AvecEtat(FEtatsBase, ebEnChargementDepuisStream);
+  for (TCustomNetTable* t : FNetTables)
+    if (std::find(lues.begin(), lues.end(), t->NomDonnee()) == lues.end()) t->GererArticlesInitiaux(chercherSeulement);
+  if (depuisFichiers) FControleBase->MiseAJourActive = miseAJour;
+  TRef<IErreur> e;
+  FaireApresChargementBase(e);
+  EncapsulerErreur(TRef<IResultat>(e.get()), AErreur, u"Erreur lecture base");
+}
+
+void TNetBase::LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  try {
+    LireBaseEtapes(AFormatter, AErreur);
+  } catch (const Exception& x) {
+    // No half-read base is published: what was read is dropped.
+    ViderBaseXi();
+    DesactiverEtatBase(ebBaseChargee);
+    EncapsulerErreur(ErreurDe(x), AErreur, u"Erreur lecture base");
+    if (auto* a = dynamic_cast<const EExceptionAbandonLecture*>(&x))
+      throw EExceptionAbandonLecture(a->Cause(), TRef<IResultat>(AErreur.get()));
+    throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, TRef<IResultat>(AErreur.get()));
+  }
+  ActiverEtatBase(ebBaseChargee);
+  Evenements.Invoke(this, evt_ChargementBaseChange);
+}
+
+void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  ActiverEtatBase(ebEnChargementDepuisStream);
+  try {
+    LireBase(AFormatter, AErreur);
+  } catch (...) {
+    DesactiverEtatBase(ebEnChargementDepuisStream);
+    throw;
+  }
+  DesactiverEtatBase(ebEnChargementDepuisStream);
+  Evenements.Invoke(this, evt_FinLectureBase);
+}
+
+void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
+                                      TRef<IErreur>& AErreur) {
+  FModeOuvertureFichier = GOF_Aucun;
+  const TClasseNetFormatter* classe = nullptr;
+  TypeProduitMorvane produit = PMV_NONASSIGNE;
+  TypeVersion version{};
+  AnalyserFichierPourOuverture(ANomFichierControle, classe, produit, version);
+  FProduitLu = produit;
+  SetVersion(version, true);
+  SetNomBase(ANomFichierControle);
+  try {
+    for (TNetFichier* f : FNetFichiers)
+      if (f->LeFichierExiste()) f->OuvrirFichier(AMode, true);
+    FModeOuvertureFichier = AMode;
+    OuvrirBase();
+    LireBase(nullptr, AErreur);
+    SetVersion(GetVersionEcriture(), false);
+  } catch (...) {
+    FermerFichiers();
+    throw;
+  }
+  Evenements.Invoke(this, evt_FinLectureBase);
+}
+
+void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!AFormatter) ActiverEtatBase(ebEcritureDansFichierBase);
+  try {
+    for (TNetFichier* f : FNetFichiers) {
+      if (!AFormatter && !f->Fichier()) {
+        // A file of the base not yet on disk is created and held in the
+        // base's mode.
+        Liberer(Creer<TFichierReseau>(plat::ToUtf8(f->NomFichier()), false, false, true, nullptr, GOF_LectureSeule));
+        f->OuvrirFichier(FModeOuvertureFichier == GOF_Aucun ? GOF_LectureEcriture : FModeOuvertureFichier, false);
+      }
+      TRef<IErreur> e;
+      f->Ecrire(AFormatter, e);
+      EncapsulerErreur(TRef<IResultat>(e.get()), AErreur, u"Erreur écriture base");
+    }
+  } catch (const Exception& x) {
+    DesactiverEtatBase(ebEcritureDansFichierBase);
+    EncapsulerErreur(ErreurDe(x), AErreur, u"Erreur écriture base");
+    throw EExceptionEcritureFichier(TRef<IResultat>(AErreur.get()));
+  }
+  DesactiverEtatBase(ebEcritureDansFichierBase);
+}
+
+void TNetBase::SerialiserBase(IBinaryFormatter* AFormatter) {
+  for (TNetFichier* f : FNetFichiers) f->SerialiserFichier(AFormatter);
+}
+
+void TNetBase::SerialiserBaseSansNetDonnees(IBinaryFormatter* AFormatter, const std::vector<Chaine>& ANomsExclus) {
+  for (TNetFichier* f : FNetFichiers) f->SerialiserFichierSansNetDonnees(AFormatter, ANomsExclus);
+}
+
+void TNetBase::FermerFichiers() {
+  for (TNetFichier* f : FNetFichiers) f->FermerFichier();
+  FModeOuvertureFichier = GOF_Aucun;
+}
+
+void TNetBase::ExecuterCommandeLocale(TOrdreReseau* ACommande, TRef<IErreur>& AErreur) {
+  TRef<IResultat> resultat;
+  ACommande->Executer(&TComportementLocal::Classe, 0, resultat);
+  AErreur = Supports<IErreur>(resultat);
+}
+
+void TNetBase::CommencerTraitementServeur() { FTraitementEnCours = true; }
+
+void TNetBase::TerminerTraitementServeur() {
+  FTraitementEnCours = false;
+  for (TNetFichier* f : FNetFichiers)
+    if (f->NecessiteFlush()) f->Flush();
+}

@@ -1,0 +1,222 @@
+// The net base: a base of tables with the net data that persist it and the
+// net files that hold them, read whole from the data server's stream or from
+// its files and written back whole.
+//
+// A net file (`TNetFichier`) reads its whole physical file, or one block of
+// the server's stream, into memory, and lets the formatter chosen by the
+// file's signature parse it (net/netbase/FormatNetFichier.h); the commands
+// appended to a file are executed on the base through the orders' local
+// processing. The control file (`TNetControleBase`) is always the base's
+// first file and holds the base parameters (PARAM section).
+//
+// Safety of what is read: a damaged or truncated file or stream ends the
+// read with `EExceptionAbandonLecture` ("Erreur lecture base"), and the base
+// is then emptied and not marked loaded: no half-read base is published.
+//
+// Safety of what is written: a file is written whole in memory; the new
+// content is first written completely to a copy beside the file
+// ("<file>.ecriture", synced to disk), then into the file itself, which
+// stays open under its locks; the copy is removed once the file is synced.
+// A failure in between leaves the copy as a complete version.
+//
+// Thread contract: main thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "data/base/BaseXi.h"
+#include "data/netbase/FichierReseau.h"
+#include "net/netbase/FormatNetFichier.h"
+#include "net/orders/BaseDeDonnees.h"
+
+class TNetBase;
+
+class TNetFichier : public TObject {
+ public:
+  TNetFichier(TNetBase* ANetBase, Chaine ASuffixe);
+  ~TNetFichier() override;
+
+  void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) { FNetDonnees.push_back(ANetDonnee); }
+  const std::vector<TCustomNetDonnee*>& NetDonnees() const { return FNetDonnees; }
+  const Chaine& Suffixe() const { return FSuffixe; }
+  const Chaine& NomFichier() const { return FNomFichier; }
+  // The name with its extension changed to the suffix (an empty name
+  // changes nothing; with AAffecterSuffixe the name's extension becomes the
+  // suffix).
+  void SetNomFichier(const Chaine& ANomFichier, bool AAffecterSuffixe);
+  TNetBase* NetBase() const { return FNetBase; }
+  TFichierReseau* Fichier() const { return FFichier; }
+  bool NecessiteFlush() const { return FNecessiteFlush; }
+  bool LeFichierExiste() const;
+
+  // The PARAM section (the control file only).
+  virtual bool AvecParametres() const { return false; }
+  virtual void EcrireParametres(IBinaryFormatter* AFormatter) {}
+  virtual void LireParametres(IBinaryFormatter* AFormatter) {}
+
+  void OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture);
+  void FermerFichier();
+  // Reads the open physical file (AFlux nil) or one stream block of AFlux.
+  // Each datum read has its name added to ADonneesLues.
+  void Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur);
+  // Writes the file whole to its physical file (AFlux nil) or as one stream
+  // block into AFlux.
+  void Ecrire(IBinaryFormatter* AFlux, TRef<IErreur>& AErreur);
+  // Appends the commands to the open file.
+  void EcrireCommandes(const std::vector<TOrdreReseau*>& ACommandes);
+  void Flush();
+  // The whole physical file (opened for reading when not open) as one
+  // stream block.
+  void SerialiserFichier(IBinaryFormatter* AFlux);
+  // The same without the DATA sections of the named data.
+  void SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const std::vector<Chaine>& ANomsExclus);
+
+ private:
+  // The content of the file in the base file format.
+  std::string Construire();
+  void LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur);
+  std::string ContenuPhysique();
+
+  TNetBase* FNetBase;
+  Chaine FSuffixe;
+  Chaine FNomFichier;
+  std::vector<TCustomNetDonnee*> FNetDonnees;
+  TFichierReseau* FFichier = nullptr;
+  bool FNecessiteFlush = false;
+};
+
+// The control file: the first file of a base, holding its parameters.
+class TNetControleBase : public TNetFichier {
+ public:
+  using TNetFichier::TNetFichier;
+  bool AvecParametres() const override { return true; }
+  // The parameter section's payload: by default what the writer given writes.
+  void EcrireParametres(IBinaryFormatter* AFormatter) override {
+    if (FEcrireParametres) FEcrireParametres(AFormatter);
+  }
+  void LireParametres(IBinaryFormatter* AFormatter) override {
+    if (FLireParametres) FLireParametres(AFormatter);
+  }
+  std::function<void(IBinaryFormatter*)> FEcrireParametres, FLireParametres;
+  bool MiseAJourActive = true;
+  bool SauverModifications = true;
+};
+
+enum TypeEvenementNetBase : uint8_t {
+  evt_NomBaseChange,
+  evt_ChargementBaseChange,
+  evt_ChargementBaseChangeQRT,
+  evt_FinLectureBase,
+  evt_FinLectureParametresUtilisateurs,
+  evt_DestructionBase,
+};
+
+class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public virtual IBaseDeDonnees {
+  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase, IBaseDeDonnees)
+ public:
+  // The base of rank ARang over ABaseXi (not owned), reading and writing
+  // with the formatter classes of AListe (the product's, by default).
+  TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const TRef<TListeNetFormatterClass>& AListe);
+  ~TNetBase() override;
+  // Creates the net data (CreerNetDonnees).
+  void AfterConstruction() override;
+
+  // --- Registry of net data and files ---
+  // Registers the datum (owned by the base) in the file of suffix ASuffixe
+  // (created when none matches).
+  void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuffixe);
+  TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) const;
+  int NbNetDonnees() const { return static_cast<int>(FNetDonnees.size()); }
+  int NbNetFichiers() const { return static_cast<int>(FNetFichiers.size()); }
+  TNetFichier* NetFichier(int AIndice) const { return FNetFichiers[static_cast<size_t>(AIndice)]; }
+  TNetControleBase* ControleBase() const { return FControleBase; }
+  const std::vector<TCustomNetTable*>& NetTables() const { return FNetTables; }
+  TBaseXi* BaseXi() const { return FBaseXi; }
+  const TRef<TListeNetFormatterClass>& ListeNetFormatterClass() const { return FListeNetFormatterClass; }
+
+  // --- States, versions, events ---
+  void ActiverEtatBase(TypeEtatBase AEtat);
+  void DesactiverEtatBase(TypeEtatBase AEtat);
+  TypeEtatsBase GetEtatsBase() override { return FEtatsBase; }
+  bool EstChargee() const { return AvecEtat(FEtatsBase, ebBaseChargee); }
+  // Stores the version; a change of its first three components rebuilds
+  // the net data for that layout (the tables keep their information).
+  void SetVersion(const TypeVersion& AVersion, bool AEstVersionLue);
+  TypeVersion GetVersionFichier() override { return FVersionLue; }
+  TypeVersion GetVersionBase() override { return FVersion; }
+  // The version this program writes (set by the creator of the base).
+  TypeVersion GetVersionEcriture() override { return FVersionEcriture; }
+  void SetVersionEcriture(const TypeVersion& AVersion) { FVersionEcriture = AVersion; }
+  uint32_t GetRangBase() override { return FRangBase; }
+  TypeProduitMorvane ProduitLu() const { return FProduitLu; }
+  void SetProduitLu(TypeProduitMorvane AProduit) { FProduitLu = AProduit; }
+  const Chaine& NomBase() const { return FNomBase; }
+  bool SetNomBase(const Chaine& ANomBase);
+  TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
+  TMulticastEvent<void(TNetBase*, TypeEvenementNetBase)> Evenements;
+
+  // --- Opening, reading, writing ---
+  void OuvrirBase();
+  void FermerBase();
+  void GererArticlesInitiaux(bool AChercherSeulement);
+  // True when the verdict on the file is settled: the read version is
+  // readable up to the written one on three components (no error), else
+  // "Lecture de base ultérieure impossible".
+  virtual bool VerifierVersionLisible(int ACodeAnalyse, const TClasseNetFormatter* AClasse, TRef<IErreur>& AErreur,
+                                      const TypeVersion& AVersion);
+  // Raises EExceptionNet with the verdict's error or the code's text.
+  void AnalyserFichierPourOuverture(const Chaine& ANomFichier, const TClasseNetFormatter*& AClasse,
+                                    TypeProduitMorvane& AProduit, TypeVersion& AVersion);
+  // From AFormatter's stream (one block per net file) or, nil, from the
+  // open files. Any failure: EExceptionAbandonLecture, the base emptied.
+  void LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  void LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  void LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
+                              TRef<IErreur>& AErreur);
+  // To the base's files (nil) or into AFormatter, one block per file.
+  void EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  // Each open file copied whole as one block.
+  void SerialiserBase(IBinaryFormatter* AFormatter);
+  void SerialiserBaseSansNetDonnees(IBinaryFormatter* AFormatter, const std::vector<Chaine>& ANomsExclus);
+  void FermerFichiers();
+  // Executes a command read from a file on this base.
+  virtual void ExecuterCommandeLocale(TOrdreReseau* ACommande, TRef<IErreur>& AErreur);
+
+  // --- IBaseDeDonnees ---
+  bool EnSimulation() override { return FRangBase != 0; }
+  bool EnTransaction() override { return false; }
+  void CommencerTraitementServeur() override;
+  void TerminerTraitementServeur() override;
+  bool TraitementEnCours() const { return FTraitementEnCours; }
+
+ protected:
+  // Creates the net data of the base's layout (FVersion).
+  virtual void CreerNetDonnees() {}
+  virtual void TerminerCreationNetDonnees() {}
+  virtual void FaireApresChargementBase(TRef<IErreur>& AErreur) {}
+  // Empties the tables (the Xi base's).
+  virtual void ViderBaseXi();
+
+  // Frees the net data (a derived base calls it before freeing the tables
+  // they persist).
+  void OublierNetDonnees();
+
+ private:
+  void LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+
+  uint32_t FRangBase;
+  TBaseXi* FBaseXi;
+  TypeEtatsBase FEtatsBase;
+  TRef<TListeNetFormatterClass> FListeNetFormatterClass;
+  TypeVersion FVersion{}, FVersionLue{}, FVersionEcriture{};
+  TypeProduitMorvane FProduitLu = PMV_NONASSIGNE;
+  Chaine FNomBase;
+  TypeModeOuvertureFichier FModeOuvertureFichier = GOF_Aucun;
+  bool FTraitementEnCours = false;
+  TNetControleBase* FControleBase;
+  std::vector<TNetFichier*> FNetFichiers;                 // owned; 0 is the control file
+  std::map<Chaine, TCustomNetDonnee*> FNetDonnees;        // owned
+  std::vector<TCustomNetTable*> FNetTables;
+};

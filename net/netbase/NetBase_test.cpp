@@ -1,0 +1,354 @@
+#include "net/netbase/NetBase.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "data/netbase/NetXi.h"
+#include "foundation/object/Enregistrement.h"
+#include "foundation/object/TypeInfoDescribe.h"
+#include "net/orders/OrdreReseau.h"
+
+namespace EssaiNetBase {
+struct TypeVille {
+  uint32_t Ident;
+  TypeChaineCourte30 Nom;
+  uint32_t Population;
+};
+ZV_ENREGISTREMENT_FIXE(TypeVille, 72, (Ident, 0, EstIdent()), (Nom, 4), (Population, 68))
+class TXiVille : public TXiClientServeur<TypeVille> {};
+}  // namespace EssaiNetBase
+ZV_TYPEINFO(EssaiNetBase::TypeVille);
+
+namespace {
+
+using namespace EssaiNetBase;
+namespace fs = std::filesystem;
+
+const TClasseNetFormatter KFormatEssai{u"TFormatEssai", 2120, PMV_ZV};
+
+// A command that base files may carry: it counts its executions.
+class TCommandeFichierEssai : public TCommandeReseau {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TCommandeFichierEssai, TClasseOrdreReseau>)
+  ZV_PROPRIETES_PUBLIEES(TCommandeFichierEssai, TCommandeReseau, (Valeur, int32_t, 1))
+ public:
+  using TCommandeReseau::TCommandeReseau;
+  void TraiterOrdre(TRef<IResultat>& AResultat) override {
+    Recues.push_back(GetValeur());
+    AResultat = nullptr;
+  }
+  static inline std::vector<int32_t> Recues;
+};
+const TClasseDe<TCommandeFichierEssai, TClasseOrdreReseau> TCommandeFichierEssai::Classe{u"TCommandeFichierEssai",
+                                                                                        &TCommandeReseau::Classe};
+// An order class a base file may not name.
+class TCommandeNonAdmise : public TCommandeFichierEssai {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TCommandeNonAdmise, TClasseOrdreReseau>)
+ public:
+  using TCommandeFichierEssai::TCommandeFichierEssai;
+};
+const TClasseDe<TCommandeNonAdmise, TClasseOrdreReseau> TCommandeNonAdmise::Classe{u"TCommandeNonAdmise",
+                                                                                  &TCommandeFichierEssai::Classe};
+
+TypeVersion Version(uint32_t AVersion) { return CreerVersion(u"ZV", AVersion, 0, 0, 0); }
+
+// A base of towns in its control file, optionally with a second table.
+class TNetBaseEssai : public TNetBase {
+ public:
+  TNetBaseEssai(bool AAvecAutres, uint32_t AVersionEcriture = 8)
+      : TNetBase(0, nullptr, 0,
+                 TRef<TListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
+                     &KFormatEssai, std::vector<const TClasseNetFormatter*>{&KFormatEssai}))),
+        FAvecAutres(AAvecAutres),
+        Villes(Creer<TXiVille>()),
+        Autres(Creer<TXiVille>()) {
+    SetVersionEcriture(Version(AVersionEcriture));
+    ControleBase()->FEcrireParametres = [](IBinaryFormatter* f) { f->Write(int32_t{42}); };
+    ControleBase()->FLireParametres = [this](IBinaryFormatter* f) { f->Read(ParametreLu); };
+  }
+  ~TNetBaseEssai() override {
+    OublierNetDonnees();
+    Liberer(Villes);
+    Liberer(Autres);
+  }
+  void CreerNetDonnees() override {
+    AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Villes", Villes, nullptr, true), u".ztv");
+    if (FAvecAutres) AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Autres", Autres, nullptr, true), u".ztv");
+  }
+  void ViderBaseXi() override {
+    Villes->Vider();
+    Autres->Vider();
+  }
+  bool FAvecAutres;
+  TXiVille* Villes;
+  TXiVille* Autres;
+  int32_t ParametreLu = 0;
+};
+
+TNetBaseEssai* NouvelleBase(bool AAvecAutres = false, uint32_t AVersion = 8) {
+  auto* b = Creer<TNetBaseEssai>(AAvecAutres, AVersion);
+  b->SetVersion(Version(AVersion), false);
+  return b;
+}
+
+void Remplir(TNetBaseEssai* ABase) {
+  for (const char16_t* nom : {u"Lyon", u"Nantes", u"Lille"}) {
+    TypeVille v{0, nom, 1000};
+    ABase->Villes->CreerCS(v);
+  }
+  if (ABase->FAvecAutres) {
+    TypeVille v{0, u"Ailleurs", 1};
+    ABase->Autres->CreerCS(v);
+  }
+}
+
+// The base's stream: one block per net file.
+std::string Flux(TNetBase* ABase) {
+  TMemoryStream flux;
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  TRef<IErreur> e;
+  ABase->EcrireBase(f, e);
+  Liberer(f);
+  EXPECT_FALSE(e);
+  return flux.Octets();
+}
+
+// Reads a stream into the base; every text of the error tree, or of the
+// abandon, joined with " / ".
+std::string Lire(TNetBase* ABase, const std::string& AOctets, bool* AAbandon = nullptr) {
+  TMemoryStream flux;
+  flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  flux.SetPosition(0);
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  TRef<IErreur> e;
+  TRef<IResultat> r;
+  if (AAbandon) *AAbandon = false;
+  try {
+    ABase->LireBaseDepuisStream(f, e);
+    r = e;
+  } catch (const EExceptionAbandonLecture& x) {
+    if (AAbandon) *AAbandon = true;
+    r = x.Resultat();
+  }
+  Liberer(f);
+  std::string textes;
+  if (r) {
+    textes = plat::ToUtf8(r->GetMessage());
+    for (const auto& d : r->Descendants()) textes += " / " + plat::ToUtf8(d->GetMessage());
+  }
+  return textes;
+}
+
+uint32_t U32(const std::string& s, size_t o) {
+  return static_cast<uint8_t>(s[o]) | static_cast<uint8_t>(s[o + 1]) << 8 | static_cast<uint8_t>(s[o + 2]) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[o + 3])) << 24;
+}
+std::string Texte(const char* s) {
+  std::string t(4, '\0');
+  t[0] = static_cast<char>(std::strlen(s));
+  return t + s;
+}
+
+// The text of the error AnalyserFichierPourOuverture raises (empty: none).
+Chaine Verdict(TNetBase* ABase, const Chaine& ANom) {
+  const TClasseNetFormatter* c = nullptr;
+  TypeProduitMorvane p;
+  TypeVersion v;
+  try {
+    ABase->AnalyserFichierPourOuverture(ANom, c, p, v);
+    return Chaine();
+  } catch (const EExceptionNet& x) {
+    return x.Resultat()->GetMessage();
+  }
+}
+
+class NetBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerClasseCommandeFichier(&TCommandeFichierEssai::Classe);
+    TCommandeNonAdmise::Classe.DeclarerMetaInfoClasse();
+    TCommandeFichierEssai::Recues.clear();
+    char modele[] = "/tmp/zvnetbaseXXXXXX";
+    Dossier = ::mkdtemp(modele);
+  }
+  void TearDown() override { fs::remove_all(Dossier); }
+  Chaine Fichier(const char* ANom) const { return plat::FromUtf8((fs::path(Dossier) / ANom).string()); }
+  std::string Dossier;
+};
+
+TEST_F(NetBase, ABlockIsTheHeaderTheCountThenParamAndDataSections) {
+  auto* base = NouvelleBase();
+  Remplir(base);
+  const std::string flux = Flux(base);
+  const std::string bloc = flux.substr(4);
+  ASSERT_EQ(U32(flux, 0), bloc.size());
+  EXPECT_EQ(bloc.substr(0, 4), std::string("\x48\x08\x01\x00", 4));  // 2120, version 1.0
+  EXPECT_EQ(bloc.substr(4, 3), std::string("\x02ZV", 3));
+  EXPECT_EQ(bloc.substr(7, 253), std::string(253, '\0'));
+  EXPECT_EQ(U32(bloc, 260), 8u);
+  EXPECT_EQ(bloc.substr(264, 12), std::string(12, '\0'));
+  EXPECT_EQ(U32(bloc, 276), 1u);  // the base's count of net data
+  EXPECT_EQ(bloc.substr(280, 9), Texte("PARAM"));
+  EXPECT_EQ(U32(bloc, 289), 4u);
+  EXPECT_EQ(U32(bloc, 293), 42u);
+  const Chaine classe(base->NetDonneeDeNom(u"Villes")->ClassName());
+  const std::string attendu = Texte("DATA") + Texte("Villes") + Texte(plat::ToUtf8(classe).c_str());
+  EXPECT_EQ(bloc.substr(297, attendu.size()), attendu);
+  EXPECT_EQ(U32(bloc, 297 + attendu.size()), bloc.size() - 297 - attendu.size() - 4);
+  Liberer(base);
+}
+
+TEST_F(NetBase, AStreamOfOneBlockLoadsMarksTheBaseLoadedAndFiresTheEndOfReading) {
+  auto* source = NouvelleBase();
+  Remplir(source);
+  const std::string flux = Flux(source);
+  auto* base = NouvelleBase();
+  struct TEcoute {
+    void Recevoir(TNetBase*, TypeEvenementNetBase e) { Recus.push_back(e); }
+    std::vector<TypeEvenementNetBase> Recus;
+  } ecoute;
+  base->Evenements.Add(&ecoute, &TEcoute::Recevoir);
+  auto& evenements = ecoute.Recus;
+  bool abandon = true;
+  EXPECT_EQ(Lire(base, flux, &abandon), "");
+  EXPECT_FALSE(abandon);
+  EXPECT_TRUE(base->EstChargee());
+  EXPECT_EQ(base->Villes->NombreArticles(), 3u);
+  EXPECT_EQ(base->ParametreLu, 42);
+  EXPECT_EQ(base->ProduitLu(), PMV_ZV);
+  ASSERT_FALSE(evenements.empty());
+  EXPECT_EQ(evenements.back(), evt_FinLectureBase);
+  Liberer(base);
+  Liberer(source);
+}
+
+TEST_F(NetBase, AnUnknownDatumIsANonFatalErrorAndTheCountIsChecked) {
+  auto* source = NouvelleBase(true);
+  Remplir(source);
+  const std::string flux = Flux(source);
+  auto* base = NouvelleBase(false);
+  bool abandon = true;
+  // The file holds two data and announces the base's count: the second is
+  // not known here.
+  EXPECT_EQ(Lire(base, flux, &abandon),
+            "Erreur lecture base / Erreur de lecture donnees  / La netdonnee Autres est écrite dans le fichier mais "
+            "n'est plus connue (peut-être normal)");
+  EXPECT_FALSE(abandon);
+  EXPECT_TRUE(base->EstChargee());
+  // Announcing one datum more than written.
+  std::string plus = flux;
+  plus[4 + 276] = 3;
+  EXPECT_NE(Lire(base, plus, &abandon).find("Nombre de tables lues inférieur au nombre de tables écrites"),
+            std::string::npos);
+  EXPECT_TRUE(abandon);
+  EXPECT_FALSE(base->EstChargee());
+  EXPECT_EQ(base->Villes->NombreArticles(), 0u);
+  Liberer(base);
+  Liberer(source);
+}
+
+// Every cut of a small base's stream fails cleanly: an abandon, nothing
+// published.
+TEST_F(NetBase, AStreamCutAtEveryOffsetFailsCleanly) {
+  auto* source = NouvelleBase();
+  Remplir(source);
+  const std::string flux = Flux(source);
+  auto* base = NouvelleBase();
+  for (size_t n = 0; n < flux.size(); ++n) {
+    bool abandon = false;
+    const std::string texte = Lire(base, flux.substr(0, n), &abandon);
+    // A cut before any byte of the block reads as a file absent from the
+    // stream only when the block is empty; this one never is.
+    EXPECT_TRUE(abandon) << "cut at " << n << ": " << texte;
+    EXPECT_EQ(texte.rfind("Erreur lecture base", 0), 0u) << n;
+    EXPECT_FALSE(base->EstChargee()) << n;
+    EXPECT_EQ(base->Villes->NombreArticles(), 0u) << n;
+  }
+  Liberer(base);
+  Liberer(source);
+}
+
+TEST_F(NetBase, AnalysingAFileGivesTheTextsOfItsCodes) {
+  auto* base = NouvelleBase();
+  Remplir(base);
+  ASSERT_TRUE(base->SetNomBase(Fichier("base.ztv")));
+  TRef<IErreur> e;
+  base->EcrireBase(nullptr, e);
+  EXPECT_FALSE(fs::exists(Dossier + "/base.ztv.ecriture"));
+  auto verdict = [&](const Chaine& ANom) { return Verdict(base, ANom); };
+  EXPECT_EQ(verdict(Fichier("absent.ztv")), u"Le fichier n'existe pas !");
+  {
+    std::ofstream(Dossier + "/autre.ztv") << "pas une base";
+  }
+  EXPECT_EQ(verdict(Fichier("autre.ztv")), u"Fichier invalide");
+  base->FermerFichiers();
+  auto* tenu = Creer<TFichierReseau>(Dossier + "/base.ztv", false, false, false, nullptr, GOF_LectureEcritureExclusive);
+  EXPECT_EQ(verdict(Fichier("base.ztv")), u"Le fichier est utilisé par un autre processus");
+  Liberer(tenu);
+  EXPECT_EQ(verdict(Fichier("base.ztv")), u"");
+  // Written by a later version.
+  auto* ancienne = NouvelleBase(false, 7);
+  EXPECT_EQ(Verdict(ancienne, Fichier("base.ztv")), u"Lecture de base ultérieure impossible");
+  Liberer(ancienne);
+  Liberer(base);
+}
+
+TEST_F(NetBase, FilesReadBackWithTheirCommandsExecutedLocally) {
+  auto* base = NouvelleBase();
+  Remplir(base);
+  ASSERT_TRUE(base->SetNomBase(Fichier("base.ztv")));
+  TRef<IErreur> e;
+  base->EcrireBase(nullptr, e);
+  ASSERT_FALSE(e);
+  auto* c = Creer<TCommandeFichierEssai>();
+  c->SetValeur(5);
+  base->NetFichier(0)->EcrireCommandes({c});
+  Liberer(c);
+  EXPECT_TRUE(base->NetFichier(0)->NecessiteFlush());
+  base->TerminerTraitementServeur();
+  EXPECT_FALSE(base->NetFichier(0)->NecessiteFlush());
+  base->FermerFichiers();
+
+  auto* lue = NouvelleBase();
+  lue->LireBaseDepuisFichiers(Fichier("base.ztv"), GOF_LectureEcriture, e);
+  EXPECT_FALSE(e);
+  EXPECT_TRUE(lue->EstChargee());
+  EXPECT_EQ(lue->Villes->NombreArticles(), 3u);
+  EXPECT_EQ(TCommandeFichierEssai::Recues, std::vector<int32_t>{5});
+  // A class not admitted for base files ends the reading.
+  auto* n = Creer<TCommandeNonAdmise>();
+  lue->NetFichier(0)->EcrireCommandes({n});
+  Liberer(n);
+  lue->FermerFichiers();
+  auto* refus = NouvelleBase();
+  EXPECT_THROW(refus->LireBaseDepuisFichiers(Fichier("base.ztv"), GOF_LectureSeule, e), EExceptionAbandonLecture);
+  EXPECT_FALSE(refus->EstChargee());
+  EXPECT_EQ(refus->Villes->NombreArticles(), 0u);
+  Liberer(refus);
+  Liberer(lue);
+  Liberer(base);
+}
+
+TEST_F(NetBase, ABaseSentWithoutSomeDataKeepsItsCountRight) {
+  auto* source = NouvelleBase(true);
+  Remplir(source);
+  ASSERT_TRUE(source->SetNomBase(Fichier("base.ztv")));
+  TRef<IErreur> e;
+  source->EcrireBase(nullptr, e);
+  TMemoryStream flux;
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  source->SerialiserBaseSansNetDonnees(f, {u"Autres"});
+  Liberer(f);
+  auto* base = NouvelleBase(false);
+  bool abandon = true;
+  EXPECT_EQ(Lire(base, flux.Octets(), &abandon), "");
+  EXPECT_FALSE(abandon);
+  EXPECT_EQ(base->Villes->NombreArticles(), 3u);
+  Liberer(base);
+  Liberer(source);
+}
+
+}  // namespace
