@@ -80,6 +80,8 @@ class TCustomNetDonnee;
 struct INetDonneesDeBase : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{5B0E3C1A-7D2F-4E8B-9A61-3C4D2E1F0A7B}");
   virtual TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) = 0;
+  // The full name of the base's control file (empty before it has one).
+  virtual Chaine GetNomBase() = 0;
 };
 // The datum of that name in the net base; nil without base, when the base
 // keeps no registry or holds no such datum.

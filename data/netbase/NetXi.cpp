@@ -123,8 +123,13 @@ TNetXi::TNetXi(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_
   }
 }
 
-TNetXi::~TNetXi() {
+TNetXi::~TNetXi() = default;
+
+void TNetXi::BeforeDestruction() {
+  // The table lets go of its persistence before this object is freed.
   if (FPersistanceAttachee) FXi->SetPersistance(nullptr);
+  FPersistanceAttachee = false;
+  TCustomNetTable::BeforeDestruction();
 }
 
 void TNetXi::SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AValeur) {

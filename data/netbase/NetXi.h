@@ -50,6 +50,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  public:
   TNetXi(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXi* ABaseXi);
   ~TNetXi() override;
+  void BeforeDestruction() override;
 
   // --- IPersistanceXi: a refused operation raises its result ---
   uint32_t PersisterCreation(const void* ARecord) override;

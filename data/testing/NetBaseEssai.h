@@ -23,6 +23,7 @@ class TNetBaseEssai : public TObjetInterfacable,
     auto it = FDonnees.find(ANom);
     return it == FDonnees.end() ? nullptr : it->second;
   }
+  Chaine GetNomBase() override { return NomBase; }
   TypeVersion GetVersionFichier() override { return {}; }
   TypeVersion GetVersionBase() override { return {}; }
   TypeVersion GetVersionEcriture() override { return {}; }
@@ -32,6 +33,7 @@ class TNetBaseEssai : public TObjetInterfacable,
   void DeclencherSessionModifiee() override { ++Modifications; }
   bool GetSessionModifiee() override { return Modifications != 0; }
 
+  Chaine NomBase;
   TypeEtatsBase Etats = 0;
   int Modifications = 0;
 
