@@ -34,6 +34,7 @@ class TArticleNetXiSerialise : public TObjetSerialisable {
   // The table of that name in the base, nil when gone.
   TNetXi* NetXi() const;
   uint32_t Ident() const { return FIdent; }
+  void SetIdent(uint32_t AIdent) { FIdent = AIdent; }
   int32_t Taille() const { return FTaille; }
   const std::vector<uint8_t>& NetArticle() const { return FNetArticle; }
   const Chaine& NomDonnee() const { return FNomDonnee; }

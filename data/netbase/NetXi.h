@@ -138,6 +138,10 @@ class TNetXiTrans : public TNetXi {
  public:
   using TNetXi::TNetXi;
   void TraiterCommande(const T_Commande&, TRef<IErreur>&) override {}
+  // An article modification command (ICommandeModificationArticleRecue):
+  // applied by TraiterCommandeArticle; any other command is refused with
+  // an error.
+  void TraiterCommandeModification(TObject* ACommande, TRef<IErreur>& AErreur) override;
   // Applies a received article command (kind, ident, stored article): a
   // modification or deletion of an unknown ident does nothing.
   void TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, const std::vector<uint8_t>& ANetArticle,
