@@ -134,6 +134,29 @@ TEST_F(CommandesModification, LaSortieDuFichierDeCommandesNaPasDEnteteDOrdre) {
                         " 01 00 00 00 11 00 00 00 00 01 00 00 00 08 00 00 00 01 00 00 00 01 00 00 00");
 }
 
+TEST_F(CommandesModification, LesAnciensFormatsSeLisentAvecLArticleEnLigne) {
+  const std::string article = std::string("\0\5\0\0\0\x08\0\0\0\x05\0\0\0\x2a\0\0\0", 17);
+  const std::string nom = std::string("\5\0\0\0Sites", 9);
+  const std::string classe = std::string("\x1c\0\0\0TCOMMANDEMODIFICATIONARTICLE", 32);
+  struct TCas {
+    TypeClasseFormatSerialisation format;
+    std::string avant;
+  };
+  const TCas cas[] = {
+      {&TFSFichierCommandesPlusFormat::Classe, std::string("\2\0\0\0xy\1", 7)},
+      {&TFSFichierCommandesAvantArticleNetXiSerialise::Classe, std::string("\0", 1)},
+  };
+  for (const TCas& c : cas) {
+    const std::string o = classe + c.avant + nom + std::string("\0\0\0\0", 4) + article;
+    auto* recue = dynamic_cast<TCommandeModificationArticle*>(Lire(o, c.format, client.Net));
+    ASSERT_NE(recue, nullptr);
+    EXPECT_FALSE(recue->ArticleEnAttente());
+    EXPECT_EQ(recue->GetIdent(), 5u);
+    EXPECT_EQ(recue->GetBuffer()[4], 0x2a);
+    Liberer(recue);
+  }
+}
+
 TEST_F(CommandesModification, UneCommandeDeParametresSansParametreEcritLeCompteZero) {
   auto* c = Creer<TCommandeModificationParametreBase>(serveur.Net, 4, std::vector<TCustomParametre*>{}, u"TST");
   const std::string o = Ecrire(c, &TFSFichierCommandes::Classe);
