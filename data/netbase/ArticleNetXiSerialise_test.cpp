@@ -4,9 +4,8 @@
 
 #include "data/testing/NetBaseEssai.h"
 #include "data/testing/NetTablesTest.h"
-#include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/FormatSerialisation.h"
-#include "foundation/serial/Streams.h"
+#include "foundation/testing/Octets.h"
 
 namespace {
 
@@ -22,25 +21,14 @@ struct ArticleNetXiSerialise : ::testing::Test {
     Liberer(net);
     Liberer(xi);
   }
-  std::string Ecrire(TArticleNetXiSerialise* AArticle) {
-    TMemoryStream flux;
-    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-    TFSComplet::Classe.SerialiserObjet(AArticle, f);
-    Liberer(f);
-    return flux.Octets();
+  static std::string Ecrire(TArticleNetXiSerialise* AArticle) {
+    Formateur<> w(true);
+    TFSComplet::Classe.SerialiserObjet(AArticle, w.f);
+    return w.flux->Octets();
   }
-  void Lire(TArticleNetXiSerialise* AArticle, const std::string& AOctets) {
-    TMemoryStream flux;
-    flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-    flux.SetPosition(0);
-    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-    try {
-      TFSComplet::Classe.DeserialiserObjet(AArticle, f);
-    } catch (...) {
-      Liberer(f);
-      throw;
-    }
-    Liberer(f);
+  static void Lire(TArticleNetXiSerialise* AArticle, const std::string& AOctets) {
+    Formateur<> r(true, AOctets);
+    TFSComplet::Classe.DeserialiserObjet(AArticle, r.f);
   }
   TNetBaseEssai base;
   TXiVille* xi = Creer<TXiVille>();

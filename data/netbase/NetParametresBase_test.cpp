@@ -6,8 +6,7 @@
 #include "data/netbase/ControleBase.h"
 #include "data/testing/BaseTest.h"
 #include "data/testing/NetBaseEssai.h"
-#include "foundation/serial/BinaryFormatter.h"
-#include "foundation/serial/Streams.h"
+#include "foundation/testing/Octets.h"
 
 namespace {
 
@@ -37,25 +36,14 @@ class TNetParametresTest : public TNetParametresBase {
 };
 
 std::string Ecrire(TNetParametresBase* AParametres) {
-  TMemoryStream flux;
-  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-  AParametres->Ecrire(f);
-  Liberer(f);
-  return flux.Octets();
+  Formateur<> w(true);
+  AParametres->Ecrire(w.f);
+  return w.flux->Octets();
 }
 
 void Lire(TNetParametresBase* AParametres, const std::string& AOctets) {
-  TMemoryStream flux;
-  flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-  flux.SetPosition(0);
-  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-  try {
-    AParametres->Lire(f);
-  } catch (...) {
-    Liberer(f);
-    throw;
-  }
-  Liberer(f);
+  Formateur<> r(true, AOctets);
+  AParametres->Lire(r.f);
 }
 
 Chaine MessageDe(const EExceptionLectureFichier& e) { return e.Resultat()->GetMessage(); }
