@@ -42,15 +42,16 @@ void TParametresBase::AfterConstruction() {
   DeclarerMetaInfoParametres();
 }
 
+const std::vector<const TClasseObjetSerialisable*>& TParametresBase::ClassesParametres() {
+  static const std::vector<const TClasseObjetSerialisable*> classes{
+      &TParametreBooleen::Classe,  &TParametreInteger::Classe, &TParametreCardinal::Classe,
+      &TParametreString::Classe,   &TParametreReal::Classe,    &TParametreDateTime::Classe,
+      &TParametreInt64::Classe,    &TParametreDomaine::Classe};
+  return classes;
+}
+
 void TParametresBase::DeclarerMetaInfoParametres() {
-  TParametreBooleen::Classe.DeclarerMetaInfoClasse();
-  TParametreInteger::Classe.DeclarerMetaInfoClasse();
-  TParametreCardinal::Classe.DeclarerMetaInfoClasse();
-  TParametreString::Classe.DeclarerMetaInfoClasse();
-  TParametreReal::Classe.DeclarerMetaInfoClasse();
-  TParametreDateTime::Classe.DeclarerMetaInfoClasse();
-  TParametreInt64::Classe.DeclarerMetaInfoClasse();
-  TParametreDomaine::Classe.DeclarerMetaInfoClasse();
+  for (const TClasseObjetSerialisable* c : ClassesParametres()) c->DeclarerMetaInfoClasse();
 }
 
 void TParametresBase::VerifierTransaction() {

@@ -64,6 +64,8 @@ class TParametresBase : public TObjetInterfacable {
   // class registry's critical section.
   void AfterConstruction() override;
 
+  // The classes of the parameters the blocks' setters hand over.
+  static const std::vector<const TClasseObjetSerialisable*>& ClassesParametres();
   // The parameter classes that lists of this block's parameters hold:
   // the eight basic ones; concrete blocks may declare more.
   virtual void DeclarerMetaInfoParametres();

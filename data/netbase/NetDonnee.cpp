@@ -143,3 +143,9 @@ void TCustomNetTable::RestaurerInfos(TAssociationStringObject& AInfos) {
 
 constinit const TClasseAbstraite<> TCustomNetDonnee::Classe{u"TCustomNetDonnee", &TObjetSerialisable::Classe};
 constinit const TClasseAbstraite<> TCustomNetTable::Classe{u"TCustomNetTable", &TCustomNetDonnee::Classe};
+
+TCustomNetDonnee* NetDonneeDeNom(TObjetInterfacable* ANetBase, const Chaine& ANom) {
+  if (!ANetBase) return nullptr;
+  TRef<INetDonneesDeBase> registre = Supports<INetDonneesDeBase>(ANetBase);
+  return registre ? registre->NetDonneeDeNom(ANom) : nullptr;
+}

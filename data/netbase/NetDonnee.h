@@ -73,6 +73,20 @@ struct IInfosNetBase : virtual IInterface {
   virtual uint32_t GetRangBase() = 0;
 };
 
+class TCustomNetDonnee;
+
+// The net base's registry of its data by name (the net base implements
+// it). Names are those of the data (`NomDonnee`); nil when absent.
+struct INetDonneesDeBase : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{5B0E3C1A-7D2F-4E8B-9A61-3C4D2E1F0A7B}");
+  virtual TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) = 0;
+  // The full name of the base's control file (empty before it has one).
+  virtual Chaine GetNomBase() = 0;
+};
+// The datum of that name in the net base; nil without base, when the base
+// keeps no registry or holds no such datum.
+TCustomNetDonnee* NetDonneeDeNom(TObjetInterfacable* ANetBase, const Chaine& ANom);
+
 struct IEnvoiPartiel : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{79809FF8-A5A9-47E5-A885-26BF29C359D1}");
   virtual void CommencerEnvoiPartiel() = 0;

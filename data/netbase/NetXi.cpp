@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "data/base/CleEtrangere.h"
+#include "data/netbase/CommandesRecues.h"
 #include "data/netbase/ResultatsBase.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/serial/BinaryFormatter.h"
@@ -32,6 +33,7 @@ ZV_RESSOURCE(SImpossibleSupprimer, u"Impossible de supprimer un article (%s) - E
 ZV_RESSOURCE(STailleArticleRecu, u"%s : article reçu de %d octets au lieu de %d");
 ZV_RESSOURCE(SErreurEcritureEntete, u"%s : Erreur écriture entête");
 ZV_RESSOURCE(SErreurLectureEntete, u"%s : Erreur lecture entête");
+ZV_RESSOURCE(SCommandeNonArticle, u"%s : la commande reçue n'est pas une commande d'article");
 
 Chaine Texte(const TChaineRessource& ARessource, std::initializer_list<plat::FormatArg> AArgs) {
   return plat::Format(LoadResString(ARessource), AArgs);
@@ -123,8 +125,13 @@ TNetXi::TNetXi(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_
   }
 }
 
-TNetXi::~TNetXi() {
+TNetXi::~TNetXi() = default;
+
+void TNetXi::BeforeDestruction() {
+  // The table lets go of its persistence before this object is freed.
   if (FPersistanceAttachee) FXi->SetPersistance(nullptr);
+  FPersistanceAttachee = false;
+  TCustomNetTable::BeforeDestruction();
 }
 
 void TNetXi::SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AValeur) {
@@ -436,6 +443,20 @@ void TNetXiTrans::FaireApresNetModificationArticle(T_NetCommande ACommande, uint
   static constexpr TypeOperation OPERATIONS[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
   TNetXi::FaireApresNetModificationArticle(ACommande, ANumero);
   Notifier(OPERATIONS[ACommande], nullptr, ANumero);
+}
+
+void TNetXiTrans::TraiterCommandeModification(TObject* ACommande, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TRef<ICommandeModificationArticleRecue> c = CommandeRecue<ICommandeModificationArticleRecue>(ACommande);
+  if (!c) {
+    AjouterErreur(AErreur, Texte(SCommandeNonArticle, {NomDonnee()}));
+    return;
+  }
+  try {
+    TraiterCommandeArticle(c->GetCommande(), c->GetIdent(), c->GetBuffer(), AErreur);
+  } catch (Exception& e) {
+    AjouterErreur(AErreur, e.Message());
+  }
 }
 
 void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, const std::vector<uint8_t>& ANetArticle,

@@ -50,6 +50,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  public:
   TNetXi(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXi* ABaseXi);
   ~TNetXi() override;
+  void BeforeDestruction() override;
 
   // --- IPersistanceXi: a refused operation raises its result ---
   uint32_t PersisterCreation(const void* ARecord) override;
@@ -137,6 +138,10 @@ class TNetXiTrans : public TNetXi {
  public:
   using TNetXi::TNetXi;
   void TraiterCommande(const T_Commande&, TRef<IErreur>&) override {}
+  // An article modification command (ICommandeModificationArticleRecue):
+  // applied by TraiterCommandeArticle; any other command is refused with
+  // an error.
+  void TraiterCommandeModification(TObject* ACommande, TRef<IErreur>& AErreur) override;
   // Applies a received article command (kind, ident, stored article): a
   // modification or deletion of an unknown ident does nothing.
   void TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, const std::vector<uint8_t>& ANetArticle,

@@ -1,5 +1,7 @@
 #include "data/verification/Verification.h"
 
+#include <atomic>
+
 #include "foundation/object/Ressources.h"
 
 namespace {
@@ -10,6 +12,12 @@ ZV_RESSOURCE(SApresVerifier, u"TVerificateurBase.Verifier : TraiterApresVerifier
 ZV_RESSOURCE(SErreurStandard, u"%s (Table %s ArticleNumero %d)");
 ZV_RESSOURCE(SSuppressionEffectuee, u"Suppression article effectuée");
 ZV_RESSOURCE(SSuppressionImpossible, u"Suppression article impossible");
+ZV_RESSOURCE(SModificationEffectuee, u"Modification article effectuée");
+ZV_RESSOURCE(SModificationImpossible, u"Modification article impossible");
+ZV_RESSOURCE(SNumeroArticleCourant, u" Numero = %d");
+ZV_RESSOURCE(SServiceVerifiables, u"TServiceVerifiables.Verifier");
+
+std::function<bool()> GEntreeUtilisateurEnAttente;
 
 const char16_t* const NOMS_OPTIONS[] = {u"OV_AvecCorrection", u"OV_ArretSurErreur", u"OV_AvecTrace", u"OV_AvecMessage",
                                         u"OV_InvocationManuelle"};
@@ -30,6 +38,39 @@ int32_t TCustomVerifiable::Add(TCustomVerifiable* AVerifiable) {
   if (!AVerifiable) return -1;
   FEnfants.push_back(AVerifiable);
   return static_cast<int32_t>(FEnfants.size()) - 1;
+}
+
+void TCustomVerifiable::SetVerificationActive(bool AValeur) {
+  if (AValeur == FVerificationActive) return;
+  FVerificationActive = AValeur;
+  if (OnVerificationActiveChange) OnVerificationActiveChange(this);
+}
+
+Chaine TCustomVerifiable::TracerAttributs(TCustomTraceur* ATraceur) {
+  if (!GetTraceActive()) return {};
+  TCustomTraceur* t = TraceurOuDefaut(ATraceur);
+  Chaine r = t->TracerAttribut(u"VerificationActive", FVerificationActive ? u"true" : u"false");
+  for (int32_t m = OV_Globale; m <= OV_Partielle; ++m)
+    r += t->TracerAttribut(u"Options [" + TChaineVerification::StrModeVerification(m) + u"]",
+                           TChaineVerification::StrOptionsVerification(FOptionsVerification[m]));
+  return r;
+}
+
+Chaine TCustomVerifiable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!GetTraceActive()) return {};
+  Chaine r;
+  for (TCustomVerifiable* e : FEnfants) r += e->Tracer(AComplet, ATraceur);
+  return r;
+}
+
+void TCustomVerifiable::VerifierInstance(TObject* AInstance, TOptionsVerification* AOptions, TRef<IErreur>& AErreur) {
+  if (auto* o = dynamic_cast<TObjetInterfacable*>(AInstance))
+    if (TRef<IVerifiable> v = Supports<IVerifiable>(o)) v->Verifier(AOptions, AErreur);
+}
+
+bool TCustomVerifiable::InstanceVerifiable(TObject* AInstance) {
+  auto* o = dynamic_cast<TObjetInterfacable*>(AInstance);
+  return o && Supports<IVerifiable>(o);
 }
 
 void TCustomVerifiable::ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
@@ -54,7 +95,7 @@ void TCustomVerifiable::Verifier(TOptionsVerification* AOptions, TRef<IErreur>& 
     if ((erreur && locales.Avec(OV_ArretSurErreur)) || locales.FStopperVerifications) break;
   }
   AOptions->FStopperVerifications = locales.FStopperVerifications;
-  if (AErreur) DesactiverSurErreur();
+  if (AErreur) DesactiverSurErreur(AOptions, AErreur.get());
 }
 
 // --- Article check ---
@@ -64,15 +105,43 @@ TRef<IErreur> TVerificationArticle::GenerationErreurStandard(const Chaine& AInfo
   return NouvelleErreurNet(plat::Format(LoadResString(SErreurStandard), {AInfos, FXiObj->NomClasse(), numero}));
 }
 
+Chaine TVerificationArticle::StrNumeroArticleCourant() const {
+  return plat::Format(LoadResString(SNumeroArticleCourant), {FXiObj->NumeroArticleCourant()});
+}
+
+void TVerificationArticle::ChainerErreurEtDetruireErreurFille(Chaine& ATexte, TRef<IErreur>& AErreurFille) {
+  if (!AErreurFille) return;
+  AjouterTexte(ATexte, AErreurFille->GetMessage());
+  AErreurFille = nullptr;
+}
+
+bool TVerificationArticle::GetArticle(void* AContenu) const {
+  return FXiObj->GetContenuArticle_(FXiObj->NumeroArticleCourant(), AContenu);
+}
+
+bool TVerificationArticle::DetruireArticle() { return FXiObj->DetruireArticleCourant(); }
+
+bool TVerificationArticle::ModifierArticle() { return FXiObj->ModifierArticleCourant(); }
+
 void TVerificationArticle::SuppressionArticle(TRef<IErreur>& AErreur) {
   const uint32_t numero = FXiObj->NumeroArticleCourant();
   bool ok = false;
   try {
-    ok = FXiObj->DetruireArticleCourant();
+    ok = DetruireArticle();
   } catch (Exception&) {
     ok = false;
   }
   AErreur = GenerationErreurStandard(LoadResString(ok ? SSuppressionEffectuee : SSuppressionImpossible), numero);
+}
+
+void TVerificationArticle::ModifierArticle(uint32_t ANumero, const void* AContenu, TRef<IErreur>& AErreur) {
+  bool ok = false;
+  try {
+    ok = FXiObj->ModifierArticle_Untyped(ANumero, AContenu);
+  } catch (Exception&) {
+    ok = false;
+  }
+  AErreur = GenerationErreurStandard(LoadResString(ok ? SModificationEffectuee : SModificationImpossible), ANumero);
 }
 
 void TVerificationArticle::Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) {
@@ -81,12 +150,15 @@ void TVerificationArticle::Verifier(TOptionsVerification* AOptions, TRef<IErreur
   options->FNumeroCorrection = 0;
   options->FVerifierCorrection = true;
   const uint32_t numero = FXiObj->NumeroArticleCourant();
+  if (FIgnorerVerificationArticle &&
+      FIgnorerVerificationArticle->IgnorerVerificationArticle(numero, FXiObj->PointeurFenetre()))
+    return;
   Chaine texte;
   while (options->FVerifierCorrection && !options->FStopperVerifications && FXiObj->Existe(numero)) {
     TRef<IErreur> erreur;
     VerifierArticle(options, erreur);
     if (!erreur) break;
-    AjouterTexte(texte, erreur->GetMessage());
+    ChainerErreurEtDetruireErreurFille(texte, erreur);
     if (options->Avec(OV_ArretSurErreur)) {
       options->FStopperVerifications = true;
       break;
@@ -98,7 +170,7 @@ void TVerificationArticle::Verifier(TOptionsVerification* AOptions, TRef<IErreur
     ++options->FNumeroCorrection;
     TRef<IErreur> correction;
     CorrigerArticle(options, correction);
-    if (correction) AjouterTexte(texte, correction->GetMessage());
+    ChainerErreurEtDetruireErreurFille(texte, correction);
   }
   if (!texte.empty()) AErreur = NouvelleErreurNet(texte);
 }
@@ -137,8 +209,27 @@ void TVerificateurTable::Verifier(TOptionsVerification* AOptions, TRef<IErreur>&
   FTous = AOptions->FModeVerification == OV_Globale;
   if (!texte.empty()) {
     AErreur = NouvelleErreurNet(texte);
-    DesactiverSurErreur();
+    DesactiverSurErreur(AOptions, AErreur.get());
   }
+}
+
+bool TVerificateurTable::EnleverEnfant(std::ptrdiff_t AIndice) {
+  Liberer(FEnfants[static_cast<size_t>(AIndice)]);
+  FEnfants.erase(FEnfants.begin() + AIndice);
+  return true;
+}
+
+void TVerificateurTable::VerifierUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi, TRef<IErreur>& AErreur,
+                                          TVerificationArticle* AVerificationArticle, TOptionsVerification* AOptions) {
+  auto* v = Creer<TVerificateurTable>(ABaseXi, AXi);
+  try {
+    v->AjouterVerificationArticle(AVerificationArticle);
+    v->Verifier(AOptions, AErreur);
+  } catch (...) {
+    Liberer(v);
+    throw;
+  }
+  Liberer(v);
 }
 
 // --- Base verifier ---
@@ -198,11 +289,181 @@ void TVerificateurBase::Verifier(TOptionsVerification* AOptions, TRef<IErreur>& 
       EncapsulerErreur(TRef<IResultat>(erreur), AErreur, LoadResString(SErreurVerification));
       if (options.Avec(OV_ArretSurErreur)) break;
     }
+    // A background verification gives way to the user.
+    if (!options.Avec(OV_AvecCorrection) && !options.Avec(OV_InvocationManuelle) && GEntreeUtilisateurEnAttente &&
+        GEntreeUtilisateurEnAttente())
+      break;
   }
   e = nullptr;
   TraiterApresVerifier(&options, e);
   EncapsulerErreur(TRef<IResultat>(e), AErreur, LoadResString(SApresVerifier));
   if (AErreur) SetVerificationActive(false);
+}
+
+void TVerificateurBase::DefinirEntreeUtilisateurEnAttente(std::function<bool()> APredicat) {
+  GEntreeUtilisateurEnAttente = std::move(APredicat);
+}
+
+Chaine TVerificateurBase::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
+  Chaine r = TCustomVerifiable::TracerElements(AComplet, ATraceur);
+  if (GetTraceActive())
+    for (auto& [nom, v] : FDictionnaireVerificateurTable) r += v->Tracer(AComplet, ATraceur);
+  return r;
+}
+
+// --- Per-thread store ---
+
+namespace {
+struct TRaccourciVerifiables {
+  const TStockageVerifiablesParThread* stockage = nullptr;
+  TObject* donnees = nullptr;
+};
+thread_local TRaccourciVerifiables GRaccourciVerifiables;
+// Bumped when a store is destroyed: a thread's remembered list is only used
+// while the generation it was taken in is current.
+std::atomic<uint32_t> GGenerationVerifiables{0};
+thread_local uint32_t GGenerationRaccourci = 0;
+}  // namespace
+
+TStockageVerifiablesParThread::~TStockageVerifiablesParThread() {
+  GGenerationVerifiables.fetch_add(1);
+  GRaccourciVerifiables = {};
+  LibererTout();
+}
+
+TObject* TStockageVerifiablesParThread::GetDonnees() {
+  const uint32_t generation = GGenerationVerifiables.load();
+  if (GRaccourciVerifiables.stockage == this && GGenerationRaccourci == generation)
+    return GRaccourciVerifiables.donnees;
+  TObject* d = TStockageInterfacesParThread::GetDonnees();
+  GRaccourciVerifiables = {this, d};
+  GGenerationRaccourci = generation;
+  return d;
+}
+
+// --- Service ---
+
+TServiceVerifiables::TServiceVerifiables(Chaine ANom, TStockageDonnees* AStockageDonnees)
+    : TServiceInterfaces(std::move(ANom), AStockageDonnees) {}
+
+TServiceVerifiables::~TServiceVerifiables() { Liberer(FDelegueVerifiable); }
+
+TCustomVerifiable* TServiceVerifiables::Delegue() {
+  if (!FDelegueVerifiable) FDelegueVerifiable = Creer<TCustomVerifiable>();
+  return FDelegueVerifiable;
+}
+
+bool TServiceVerifiables::Ajouter(const TRef<IInterface>& AInterface) {
+  return Supports<IVerifiable>(AInterface) && TServiceInterfaces::Ajouter(AInterface);
+}
+
+bool TServiceVerifiables::Enlever(const TRef<IInterface>& AInterface) {
+  return Supports<IVerifiable>(AInterface) && TServiceInterfaces::Enlever(AInterface);
+}
+
+std::vector<TRef<IVerifiable>> TServiceVerifiables::VerifiablesDuThread() {
+  // A copy: a verifiable may leave the list while it is verified.
+  std::vector<TRef<IVerifiable>> r;
+  TInterfaceList& l = Interfaces();
+  for (int i = 0; i < l.Count(); ++i)
+    if (TRef<IVerifiable> v = Supports<IVerifiable>(l.Items(i))) r.push_back(v);
+  return r;
+}
+
+void TServiceVerifiables::DesactiverSurErreur(TOptionsVerification* AOptions, IErreur* AErreur) {
+  Delegue()->DesactiverSurErreur(AOptions, AErreur);
+}
+
+TypeOptionsVerification TServiceVerifiables::GetOptionsVerification(TypeModeVerification AMode) {
+  return Delegue()->GetOptionsVerification(AMode);
+}
+
+void TServiceVerifiables::SetOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
+  Delegue()->SetOptionsVerification(AMode, AOptions);
+}
+
+void TServiceVerifiables::ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
+  for (const TRef<IVerifiable>& v : VerifiablesDuThread()) v->ActiverOptionsVerification(AMode, AOptions);
+}
+
+void TServiceVerifiables::DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
+  for (const TRef<IVerifiable>& v : VerifiablesDuThread()) v->DesactiverOptionsVerification(AMode, AOptions);
+}
+
+void TServiceVerifiables::Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) {
+  if (!GetServiceActif() || !AOptions) return;
+  const auto options = static_cast<TypeOptionsVerification>(AOptions->FOptionsVerification &
+                                                            Delegue()->GetOptionsVerification(AOptions->FModeVerification));
+  if (!options) return;
+  TOptionsVerification locales(AOptions->FModeVerification, options);
+  bool signale = false;
+  for (const TRef<IVerifiable>& v : VerifiablesDuThread()) {
+    TRef<IErreur> e;
+    v->Verifier(&locales, e);
+    signale = signale || e;
+    EncapsulerErreur(TRef<IResultat>(e), AErreur, LoadResString(SServiceVerifiables));
+  }
+  if (!signale) return;
+  if (TMulticastEventsManager* m = GestionnaireEvenementsServices())
+    m->Event<TErreurVerificationEvent>().Invoke(this, AErreur.get());
+}
+
+TRef<IErreur> TServiceVerifiables::TraiterService() {
+  TOptionsVerification options(FModeVerification, Delegue()->GetOptionsVerification(FModeVerification));
+  TRef<IErreur> e;
+  Verifier(&options, e);
+  return e;
+}
+
+// --- Singleton ---
+
+const TClasseFinalisable TSingletonVerifiables::Classe{"TSingletonVerifiables",
+                                                       [] { TSingletonVerifiables::Instance().Finaliser(); }};
+
+TSingletonVerifiables& TSingletonVerifiables::Instance() {
+  static TSingletonVerifiables instance;
+  return instance;
+}
+
+TRef<IServiceMorvane> TSingletonVerifiables::GetService(bool ACreer) {
+  if (!FService && ACreer) {
+    FStockage = Creer<TStockageVerifiablesParThread>(nullptr);
+    FService = Creer<TServiceVerifiables>(u"TSingletonVerifiables", FStockage);
+    TServicesApplication::Ajouter(TRef<IServiceMorvane>(FService), TServicesApplication::S_Defaut,
+                                  TServicesApplication::PS_1, true);
+    TClasseFinalisable::AjouterClasse(&Classe);
+  }
+  return TRef<IServiceMorvane>(FService);
+}
+
+TServiceVerifiables* TSingletonVerifiables::Service() {
+  GetService(true);
+  return FService;
+}
+
+void TSingletonVerifiables::Finaliser() {
+  if (!FService) return;
+  TServicesApplication::Enlever(TRef<IServiceMorvane>(FService));
+  LibererEtVider(FService);
+  LibererEtVider(FStockage);
+}
+
+TypeModeVerification TSingletonVerifiables::GetModeVerification() { return Instance().Service()->ModeVerification(); }
+void TSingletonVerifiables::SetModeVerification(TypeModeVerification AMode) {
+  Instance().Service()->SetModeVerification(AMode);
+}
+TypeOptionsVerification TSingletonVerifiables::GetOptionsVerification(TypeModeVerification AMode) {
+  return Instance().Service()->GetOptionsVerification(AMode);
+}
+void TSingletonVerifiables::SetOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
+  Instance().Service()->SetOptionsVerification(AMode, AOptions);
+}
+void TSingletonVerifiables::ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
+  Instance().Service()->ActiverOptionsVerification(AMode, AOptions);
+}
+void TSingletonVerifiables::DesactiverOptionsVerification(TypeModeVerification AMode,
+                                                          TypeOptionsVerification AOptions) {
+  Instance().Service()->DesactiverOptionsVerification(AMode, AOptions);
 }
 
 // --- Texts ---

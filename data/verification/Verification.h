@@ -12,15 +12,30 @@
 // "TVerificateurBase.Verifier : Erreur de vérification" ...); an article
 // check reports "<text> (Table <class> ArticleNumero <n>)".
 //
-// Thread contract: a verification runs on the thread of its base.
+// `TServiceVerifiables` is the application service that keeps the
+// verifiables of each thread (`TStockageVerifiablesParThread`), verifies
+// those of the calling thread when invoked and fires the
+// `TErreurVerificationEvent` of the services' events manager with what was
+// found; `TSingletonVerifiables` reaches the one service of the process.
+//
+// A base verification without correction and without manual invocation
+// gives way between two tables when the application says user input is
+// waiting (`DefinirEntreeUtilisateurEnAttente`; by default it never is:
+// the web service has no user-input queue).
+//
+// Thread contract: a verification runs on the thread of its base; the
+// service verifies the calling thread's verifiables.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "data/base/BaseXi.h"
 #include "data/netbase/NetDonnee.h"
+#include "foundation/object/ServicesApplication.h"
+#include "foundation/object/Traceur.h"
 
 enum TypeModeVerification : uint8_t { OV_Globale, OV_Partielle };
 enum TypeOptionVerification : uint8_t {
@@ -63,28 +78,62 @@ class TOptionsVerificationBase : public TOptionsVerification {
   std::vector<int32_t> FTablesEnErreur;
 };
 
-class TCustomVerifiable : public TObject {
+struct IVerifiable : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{8DA79C1D-901D-4D7B-A53C-B7C615F57A0A}");
+  // Switches the verifiable off after an error.
+  virtual void DesactiverSurErreur(TOptionsVerification* AOptions, IErreur* AErreur) = 0;
+  virtual TypeOptionsVerification GetOptionsVerification(TypeModeVerification AMode) = 0;
+  virtual void SetOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) = 0;
+  virtual bool GetVerificationActive() = 0;
+  virtual void SetVerificationActive(bool AValeur) = 0;
+  virtual void ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) = 0;
+  virtual void DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) = 0;
+  virtual void Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) = 0;
+};
+
+// Called when a verifiable's active flag changes.
+using TOnVerificationActiveChange = std::function<void(IVerifiable* Sender)>;
+
+// A verifiable and its children (owned). Created by its owner, which frees
+// it: references counted through its interfaces never free it.
+class TCustomVerifiable : public TTracableParDelegue<TObjetInterfacable>, public virtual IVerifiable {
+  ZV_INTERFACES(TTracableParDelegue<TObjetInterfacable>, IVerifiable)
  public:
+  TCustomVerifiable() : TTracableParDelegue<TObjetInterfacable>(false) {}
   ~TCustomVerifiable() override;
   // Appends a child (owned); -1 for nil.
   int32_t Add(TCustomVerifiable* AVerifiable);
-  virtual void DesactiverSurErreur() { SetVerificationActive(false); }
-  TypeOptionsVerification GetOptionsVerification(TypeModeVerification AMode) const { return FOptionsVerification[AMode]; }
-  void SetOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
+  void DesactiverSurErreur(TOptionsVerification*, IErreur*) override { SetVerificationActive(false); }
+  TypeOptionsVerification GetOptionsVerification(TypeModeVerification AMode) override { return FOptionsVerification[AMode]; }
+  void SetOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override {
     FOptionsVerification[AMode] = AOptions;
   }
-  bool GetVerificationActive() const { return FVerificationActive; }
-  void SetVerificationActive(bool AValeur) { FVerificationActive = AValeur; }
+  bool GetVerificationActive() override { return FVerificationActive; }
+  // On a change: stores it and calls OnVerificationActiveChange.
+  void SetVerificationActive(bool AValeur) override;
   // Adds (removes) the options to the mode, then to every child.
-  virtual void ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions);
-  virtual void DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions);
+  void ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override;
+  void DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override;
   // Every child with the intersected options, errors under
   // "TCustomVerifiable.Verifier".
-  virtual void Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur);
+  void Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) override;
+
+  // Tracing (while it is active): "VerificationActive" and, per mode,
+  // "Options [<mode>]" with the options' text; then every child.
+  Chaine TracerAttributs(TCustomTraceur* ATraceur) override;
+  Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
+
+  // Verifier of the instance when it is verifiable; no error otherwise.
+  static void VerifierInstance(TObject* AInstance, TOptionsVerification* AOptions, TRef<IErreur>& AErreur);
+  static bool InstanceVerifiable(TObject* AInstance);
+
+  TOnVerificationActiveChange OnVerificationActiveChange;
 
  protected:
   TypeOptionsVerification Intersection(const TOptionsVerification* AOptions) const {
-    return AOptions ? static_cast<TypeOptionsVerification>(AOptions->FOptionsVerification & FOptionsVerification[AOptions->FModeVerification]) : 0;
+    return AOptions ? static_cast<TypeOptionsVerification>(AOptions->FOptionsVerification &
+                                                           FOptionsVerification[AOptions->FModeVerification])
+                    : 0;
   }
   std::vector<TCustomVerifiable*> FEnfants;
 
@@ -93,10 +142,19 @@ class TCustomVerifiable : public TObject {
   TypeOptionsVerification FOptionsVerification[2] = {OPTIONS_VERIFICATION_DEFAUT, OPTIONS_VERIFICATION_DEFAUT};
 };
 
+// Tells an article check which articles to leave alone.
+struct IIgnorerVerificationArticle : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{4CD7DDB9-6E99-4A28-A9FA-7992ECB3C195}");
+  // True when the article must not be checked.
+  virtual bool IgnorerVerificationArticle(uint32_t ANumero, const void* AContenu) = 0;
+};
+
 // One check of the articles of one table: it examines the table's current
 // article.
 class TVerificationArticle : public TCustomVerifiable {
  public:
+  explicit TVerificationArticle(TRef<IIgnorerVerificationArticle> AIgnorerVerificationArticle = {})
+      : FIgnorerVerificationArticle(std::move(AIgnorerVerificationArticle)) {}
   void Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
     FBaseXi = ABaseXi;
     FXiObj = AXi;
@@ -109,17 +167,32 @@ class TVerificationArticle : public TCustomVerifiable {
   }
   // The loop of checks and corrections of the current article.
   void Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) override;
-  void DesactiverSurErreur() override {}
+  void DesactiverSurErreur(TOptionsVerification*, IErreur*) override {}
   // "%s (Table %s ArticleNumero %d)": the text, the table's class, the
   // number (the current article's for 0).
   TRef<IErreur> GenerationErreurStandard(const Chaine& AInfos, uint32_t ANumeroArticle = 0) const;
+  // " Numero = %d" with the current article's number.
+  Chaine StrNumeroArticleCourant() const;
+  // Appends the child's message to the text (CR LF between messages) and
+  // releases the child.
+  static void ChainerErreurEtDetruireErreurFille(Chaine& ATexte, TRef<IErreur>& AErreurFille);
+  // The current article's record.
+  bool GetArticle(void* AContenu) const;
+  // Deletes, or modifies from the cursor's record window, the current
+  // article.
+  bool DetruireArticle();
+  bool ModifierArticle();
   // Deletes the current article: "Suppression article effectuée" or
   // "Suppression article impossible".
-  void SuppressionArticle(TRef<IErreur>& AErreur);
+  virtual void SuppressionArticle(TRef<IErreur>& AErreur);
+  // Modifies article N from the record: "Modification article effectuée"
+  // or "Modification article impossible".
+  virtual void ModifierArticle(uint32_t ANumero, const void* AContenu, TRef<IErreur>& AErreur);
 
  protected:
   TBaseXi* FBaseXi = nullptr;
   TXiClientServeur_* FXiObj = nullptr;
+  TRef<IIgnorerVerificationArticle> FIgnorerVerificationArticle;
 };
 
 // The article checks of one table.
@@ -133,8 +206,20 @@ class TVerificateurTable : public TCustomVerifiable {
   // check in order; the texts found are joined with CR LF.
   void Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) override;
   TXiClientServeur_* XiObj() const { return FXiObj; }
+  // Removes, and frees, the first check of that class; false when none.
+  template <class T>
+  bool EnleverVerificationArticle() {
+    for (auto it = FEnfants.begin(); it != FEnfants.end(); ++it)
+      if (dynamic_cast<T*>(*it)) return EnleverEnfant(it - FEnfants.begin());
+    return false;
+  }
+  // A table verifier holding only that check (owned by the call) verifies
+  // once with the options.
+  static void VerifierUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi, TRef<IErreur>& AErreur,
+                               TVerificationArticle* AVerificationArticle, TOptionsVerification* AOptions);
 
  private:
+  bool EnleverEnfant(std::ptrdiff_t AIndice);
   TBaseXi* FBaseXi;
   TXiClientServeur_* FXiObj;
   std::vector<uint32_t> FAVerifier;
@@ -152,6 +237,12 @@ class TVerificateurBase : public TCustomVerifiable {
   // Also on every table verifier.
   void ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override;
   void DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override;
+  Chaine TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
+
+  // Whether user input is waiting (nil: never). A background verification
+  // (neither correction nor manual invocation) stops between two tables
+  // when it answers true.
+  static void DefinirEntreeUtilisateurEnAttente(std::function<bool()> APredicat);
 
  protected:
   virtual void DeclarerVerificateursTables() = 0;
@@ -162,6 +253,77 @@ class TVerificateurBase : public TCustomVerifiable {
 
  private:
   std::map<Chaine, TVerificateurTable*> FDictionnaireVerificateurTable;  // owned
+};
+
+// The verifiables of each thread.
+class TStockageVerifiablesParThread : public TStockageInterfacesParThread {
+ public:
+  using TStockageInterfacesParThread::TStockageInterfacesParThread;
+  ~TStockageVerifiablesParThread() override;
+  // The calling thread's list, remembered per thread until the store is
+  // destroyed.
+  TObject* GetDonnees() override;
+};
+
+// The application service that verifies the calling thread's verifiables.
+class TServiceVerifiables : public TServiceInterfaces, public virtual IVerifiable {
+  ZV_INTERFACES(TServiceInterfaces, IVerifiable)
+ public:
+  TServiceVerifiables(Chaine ANom, TStockageDonnees* AStockageDonnees);
+  ~TServiceVerifiables() override;
+
+  // Only interfaces that are verifiable (false and nothing done otherwise).
+  bool Ajouter(const TRef<IInterface>& AInterface) override;
+  bool Enlever(const TRef<IInterface>& AInterface) override;
+
+  void DesactiverSurErreur(TOptionsVerification* AOptions, IErreur* AErreur) override;
+  TypeOptionsVerification GetOptionsVerification(TypeModeVerification AMode) override;
+  void SetOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override;
+  bool GetVerificationActive() override { return GetServiceActif(); }
+  void SetVerificationActive(bool AValeur) override { SetServiceActif(AValeur); }
+  // On every registered verifiable of the calling thread.
+  void ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override;
+  void DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) override;
+  // Every registered verifiable of the calling thread, errors under
+  // "TServiceVerifiables.Verifier"; the error event is fired when anything
+  // was reported.
+  void Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) override;
+
+  TypeModeVerification ModeVerification() const { return FModeVerification; }
+  void SetModeVerification(TypeModeVerification AMode) { FModeVerification = AMode; }
+
+ protected:
+  // Verifies with the service's mode and its own options of that mode.
+  TRef<IErreur> TraiterService() override;
+
+ private:
+  TCustomVerifiable* Delegue();
+  std::vector<TRef<IVerifiable>> VerifiablesDuThread();
+  TCustomVerifiable* FDelegueVerifiable = nullptr;
+  TypeModeVerification FModeVerification = OV_Globale;
+};
+
+// The one verification service of the process, created on first use
+// (registered among the application services and freed at finalisation).
+class TSingletonVerifiables : public TSingletonServiceInterfaces {
+ public:
+  static const TClasseFinalisable Classe;
+  static TSingletonVerifiables& Instance();
+
+  TRef<IServiceMorvane> GetService(bool ACreer) override;
+  void Finaliser() override;
+  TServiceVerifiables* Service();
+
+  static TypeModeVerification GetModeVerification();
+  static void SetModeVerification(TypeModeVerification AMode);
+  static TypeOptionsVerification GetOptionsVerification(TypeModeVerification AMode);
+  static void SetOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions);
+  static void ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions);
+  static void DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions);
+
+ private:
+  TServiceVerifiables* FService = nullptr;
+  TStockageVerifiablesParThread* FStockage = nullptr;
 };
 
 // Texts of modes and options.
