@@ -159,7 +159,8 @@ void TCommunicationUdp::EnvoyerDatagrammes(const std::vector<uint8_t>& ATrame, c
 }
 
 void TCommunicationUdp::Lire() {
-  std::vector<uint8_t> datagramme(TailleMaxDatagramme);
+  std::vector<uint8_t>& datagramme = FDatagramme;
+  datagramme.resize(TailleMaxDatagramme);
   const uint16_t notrePort = FSocket->LocalAddress().Port();
   for (int i = 0; i < DatagrammesParLecture && FSocket->IsOpen(); ++i) {
     plat::SocketAddress de;

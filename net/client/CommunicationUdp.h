@@ -104,6 +104,7 @@ class TCommunicationUdp : public TCommunicationIp {
   plat::TimerSource* FTimers;
   std::unique_ptr<plat::DatagramSocket> FSocket;
   std::vector<plat::SocketAddress> FAdressesLocales;
+  std::vector<uint8_t> FDatagramme;  // the datagram being read
   int32_t FLastError = 0;
 };
 

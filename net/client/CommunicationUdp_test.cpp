@@ -29,7 +29,7 @@ class FauxServeur {
         if (r.status != plat::IoResult::Ok) return;
         FBuffer.Put(b, r.bytes);
         TypeTrameRecue t;
-        while (LireTrame(FBuffer, {}, FCrypteur, t) == TypeLectureTrame::Trame) {
+        while (LireTrame(FBuffer, Reglage, FCrypteur, t) == TypeLectureTrame::Trame) {
           Recues.push_back(t);
           Client = de;
         }
@@ -48,8 +48,13 @@ class FauxServeur {
     return n;
   }
 
+  void EnvoyerOctets(const std::vector<uint8_t>& AOctets) {
+    ASSERT_EQ(FSocket.SendTo(AOctets.data(), AOctets.size(), Client).status, plat::IoResult::Ok);
+  }
+
   std::vector<TypeTrameRecue> Recues;
   plat::SocketAddress Client;
+  TypeReglageReception Reglage;
 
  private:
   plat::DatagramSocket FSocket;
@@ -252,6 +257,38 @@ TEST_F(DecouverteUdp, PortsThatCannotBeUsedRaiseTheirExceptions) {
   EXPECT_FALSE(client.Actif());
   EXPECT_EQ(EErreurReseau(111, u"127.0.0.1:9").Message(),
             u"Une erreur réseau est survenue (\"(111)\" sur le socket \"127.0.0.1:9\").");
+}
+
+TEST_F(DecouverteUdp, AFrameLongerThanADatagramTravelsInPiecesAndMayBeEncrypted) {
+  Activer();
+  Decouvrir(serveur, Host109("Lycee.ztv", 1, 0));
+  client.Emission = {GenreTrameCryptee, u"clef"};
+  serveur.Reglage = {GenreTrameCryptee, u"clef", true};
+  std::vector<uint8_t> grand(50000);
+  uint32_t x = 12345;
+  for (uint8_t& o : grand) o = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+  client.EnvoyerOrdre({1, GE_Unique}, 0x7F0001, grand.data(), grand.size());
+  ASSERT_TRUE(Attendre([&] { return serveur.Nombre(0x7F0001) == 1; }));
+  EXPECT_EQ(serveur.Recues.back().Parametre, grand);
+}
+
+TEST_F(DecouverteUdp, ASenderThatNeverEndsItsFrameIsNotHeldBeyondAMegabyte) {
+  Activer();
+  serveur.Envoyer(CM_SIGNALER_PRESENCE);
+  Vidanger();
+  ASSERT_EQ(client.NombreServeursPresents(), 1u);
+  // A plain frame that announces 200 MiB, then 1.2 MB of its body.
+  std::vector<uint8_t> debut = {1, 1, 0, 0, 0x80, 0x0C};
+  serveur.EnvoyerOctets(debut);
+  const std::vector<uint8_t> morceau(20000, 0x55);
+  for (int i = 0; i < 60; ++i) {
+    serveur.EnvoyerOctets(morceau);
+    Vidanger();  // the kernel's queue for the socket is smaller than all of it
+  }
+  // What was held is dropped: the next frame is read as itself.
+  const size_t avant = serveur.Nombre(CM_DEMANDER_HOST);
+  serveur.Envoyer(CM_SIGNALER_PRESENCE);
+  ASSERT_TRUE(Attendre([&] { return serveur.Nombre(CM_DEMANDER_HOST) == avant + 1; }));
 }
 
 TEST(PortUdpDeTexte, NumbersAndServiceNames) {
