@@ -146,7 +146,10 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(TRef<IErreur>& AErreur) {
   const std::string entete = EncoderEnteteNetFichier(FEnteteNetFichier);
   if (EcrireDansFlux(entete.data(), KTailleEnteteNetFichier) < 0)
     throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
-  if (FClasse->AvecEnteteNetBase()) Write(static_cast<int32_t>(base->NbNetDonnees()));
+  // The count of the data this file holds: the reader checks it against the
+  // DATA sections of the file, so a base spread over several files reads
+  // back (a base in one file writes the count of the whole base, as before).
+  if (FClasse->AvecEnteteNetBase()) Write(static_cast<int32_t>(FNetFichier->NetDonnees().size()));
   if (FNetFichier->AvecParametres()) {
     Write(Chaine(u"PARAM"));
     const int64_t s = ReserverTaille();

@@ -4,7 +4,8 @@
 // Layout of a database file (little-endian):
 //   276 bytes  TypeEnteteNetFichier: Word signature of the writing class,
 //              Byte 1, Byte 0, then the 272-byte version of the base
-//   4 bytes    Integer: the number of net data of the whole base
+//   4 bytes    Integer: the number of net data of this file (of the whole
+//              base when it is in one file)
 //   PARAM      (control file only) String "PARAM", Integer S, S bytes of
 //              base parameters
 //   DATA ...   per datum: String "DATA", String name, String class name,
