@@ -258,7 +258,8 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     FXi->InitialiserArticle_(contenu);
     TRef<IErreur> conversion;
     DeserialiserArticle_(FBufferNetArticle.data(), contenu, conversion, nullptr);
-    EncapsulerErreurFmt(TRef<IResultat>(conversion), AErreur, LoadResString(SErreurConvertion), {nom});
+    // The texts are loaded only for an error: this runs once per article read.
+    if (conversion) EncapsulerErreurFmt(TRef<IResultat>(conversion), AErreur, LoadResString(SErreurConvertion), {nom});
     const uint32_t ident = FXi->GetIdent_(contenu);
     if (ident == 0) {
       Chainer(AErreur, Texte(SIdentNul, {nom}), SErreurConvertion, {nom});
@@ -273,7 +274,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
       if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->NotifierCreationArticle(FXi, numero, position);
       TRef<IErreur> apres;
       FaireApresChargementArticle(FBufferNetArticle.data(), numero, apres, FXi->GetArticle_(numero));
-      EncapsulerErreurFmt(TRef<IResultat>(apres), AErreur, LoadResString(SErreurConvertion), {nom});
+      if (apres) EncapsulerErreurFmt(TRef<IResultat>(apres), AErreur, LoadResString(SErreurConvertion), {nom});
     } else {
       Chainer(AErreur, Texte(SErreurCreation, {nom}), SErreurConvertion, {nom});
       LibererObjetsDansArticle(contenu);

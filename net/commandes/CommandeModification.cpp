@@ -4,6 +4,7 @@
 #include "foundation/object/Ressources.h"
 #include "foundation/serial/Streams.h"
 #include "net/NiveauUniteReseau.h"
+#include "net/netbase/FormatNetFichier.h"
 #include "net/orders/ClassesRecevables.h"
 
 namespace {
@@ -224,9 +225,52 @@ void TCommandeModificationParametreBase::DeserialiserPartie(IFormatter* AFormatt
   }
 }
 
+namespace {
+// One side of the link between a command class and its alias: it answers
+// the other side's meta-information through the shared link, which either
+// side may drop.
+class TDelegueAvecAliasCommande : public TObjetInterfacable, public virtual IAvecAliasCommande {
+  ZV_INTERFACES(TObjetInterfacable, IAvecAliasCommande)
+ public:
+  explicit TDelegueAvecAliasCommande(TRef<ILienInterfaces> AInterfaces)
+      : TObjetInterfacable(true), FInterfaces(std::move(AInterfaces)) {}
+  TRef<IMetaInfo> GetMetaInfoAlias() override { return Supports<IMetaInfo>(FInterfaces->GetSource()); }
+
+ private:
+  TRef<ILienInterfaces> FInterfaces;
+};
+
+class TDelegueAliasCommande : public TObjetInterfacable, public virtual IAliasCommande {
+  ZV_INTERFACES(TObjetInterfacable, IAliasCommande)
+ public:
+  explicit TDelegueAliasCommande(TRef<ILienInterfaces> AInterfaces)
+      : TObjetInterfacable(true), FInterfaces(std::move(AInterfaces)) {}
+  TRef<IMetaInfo> GetMetaInfoClasse() override { return Supports<IMetaInfo>(FInterfaces->GetSource()); }
+
+ private:
+  TRef<ILienInterfaces> FInterfaces;
+};
+}  // namespace
+
+void DeclarerAliasCommande(const TClasseObjetSerialisable* AClasse, const TGUID& AGuidAlias, const Chaine& ANomAlias) {
+  TVerrouMetaInfo verrou;
+  DeclarerClasseCommandeFichier(AClasse);
+  const TRef<IMetaInfoClasse> classe = AClasse->DeclarerMetaInfoClasse();
+  if (Supports<IAvecAliasCommande>(classe)) return;
+  const TRef<IMetaInfo> alias = TSingletonMetaInfo::GetMetaInfo(AGuidAlias, ANomAlias);
+  auto* referencement = Creer<TReferencementMutuelDInterfaces>();  // freed with its last link
+  TRef<ILienInterfaces> versClasse = referencement->GetLien(IAvecAliasCommande::IID);
+  versClasse->SetSource(classe.get());
+  TRef<ILienInterfaces> versAlias = referencement->GetLien(IAliasCommande::IID);
+  versAlias->SetSource(alias.get());
+  classe->AjouterInterface(IAvecAliasCommande::IID, Creer<TDelegueAvecAliasCommande>(versAlias));
+  alias->AjouterInterface(IAliasCommande::IID, Creer<TDelegueAliasCommande>(versClasse));
+}
+
 void DeclarerCommandesModification() {
-  TCommandeModificationArticle::Classe.DeclarerMetaInfoClasse();
-  TCommandeModificationParametreBase::Classe.DeclarerMetaInfoClasse();
+  DeclarerAliasCommande(&TCommandeModificationArticle::Classe, GUID_ALIAS_COMMANDE_ARTICLE, ALIAS_COMMANDE_ARTICLE);
+  DeclarerAliasCommande(&TCommandeModificationParametreBase::Classe, GUID_ALIAS_COMMANDE_PARAMETRE_BASE,
+                        ALIAS_COMMANDE_PARAMETRE_BASE);
   DeclarerClasseRecevable(&TCommandeModificationArticle::Classe);
   DeclarerClasseRecevable(&TCommandeModificationParametreBase::Classe);
   // The values a parameter command carries.

@@ -45,6 +45,22 @@ inline constexpr TGUID GUID_ALIAS_COMMANDE_ARTICLE = TGUID::Parse("{51FE3DCF-49B
 inline constexpr char16_t ALIAS_COMMANDE_PARAMETRE_BASE[] = u"MP";
 inline constexpr TGUID GUID_ALIAS_COMMANDE_PARAMETRE_BASE = TGUID::Parse("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}");
 
+// The two ways between a command class's meta-information and that of its
+// short name: the class's meta-information answers `IAvecAliasCommande`, the
+// alias's answers `IAliasCommande`. The base data file's formatter names
+// commands by their alias; other formatters name them by their class.
+struct IAvecAliasCommande : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{F820CAB7-61CB-4359-88EE-9530DA93E395}");
+  virtual TRef<IMetaInfo> GetMetaInfoAlias() = 0;
+};
+struct IAliasCommande : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{DD33E7A4-1156-4ADD-8829-CD02BA0ED3C7}");
+  virtual TRef<IMetaInfo> GetMetaInfoClasse() = 0;
+};
+// Links the class's meta-information and the alias's (named ANomAlias under
+// AGuidAlias) both ways, once; the class is also admitted in base files.
+void DeclarerAliasCommande(const TClasseObjetSerialisable* AClasse, const TGUID& AGuidAlias, const Chaine& ANomAlias);
+
 class TCommandeModification : public TNotificationReseau,
                               public virtual ICommandeModification,
                               public virtual ISerialisableFichierCommandes,

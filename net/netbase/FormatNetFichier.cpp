@@ -5,7 +5,9 @@
 
 #include "app/system/Fichiers.h"
 #include "data/netbase/FichierReseau.h"
+#include "data/netbase/ContexteSerialisation.h"
 #include "foundation/serial/FormatSerialisation.h"
+#include "net/commandes/CommandeModification.h"
 #include "net/netbase/NetBase.h"
 #include "net/orders/OrdreReseau.h"
 #include "platform/text/Format.h"
@@ -20,6 +22,20 @@ uint32_t LireLE(const uint8_t* AOctets, int ATaille) {
   for (int i = 0; i < ATaille; ++i) v |= static_cast<uint32_t>(AOctets[i]) << (8 * i);
   return v;
 }
+
+// What the commands of a base file name: the base's data first, then what
+// is declared to the context.
+class TContexteNetBase : public TContexteSerialisation {
+ public:
+  explicit TContexteNetBase(TNetBase* ANetBase) : FNetBase(ANetBase) {}
+  TObject* ObjetConnu(const Chaine& ANom) override {
+    if (TCustomNetDonnee* d = FNetBase ? FNetBase->NetDonneeDeNom(ANom) : nullptr) return d;
+    return TContexteSerialisation::ObjetConnu(ANom);
+  }
+
+ private:
+  TNetBase* FNetBase;
+};
 
 }  // namespace
 
@@ -130,7 +146,10 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(TRef<IErreur>& AErreur) {
   const std::string entete = EncoderEnteteNetFichier(FEnteteNetFichier);
   if (EcrireDansFlux(entete.data(), KTailleEnteteNetFichier) < 0)
     throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
-  if (FClasse->AvecEnteteNetBase()) Write(static_cast<int32_t>(base->NbNetDonnees()));
+  // The count of the data this file holds: the reader checks it against the
+  // DATA sections of the file, so a base spread over several files reads
+  // back (a base in one file writes the count of the whole base, as before).
+  if (FClasse->AvecEnteteNetBase()) Write(static_cast<int32_t>(FNetFichier->NetDonnees().size()));
   if (FNetFichier->AvecParametres()) {
     Write(Chaine(u"PARAM"));
     const int64_t s = ReserverTaille();
@@ -163,7 +182,7 @@ void TNetDatabaseFormatter::EcrireCommande(TOrdreReseau* ACommande) {
     GetStream()->Seek(0, TSeekOrigin::soEnd);
     Write(Chaine(u"CMD"));
     const int64_t s = ReserverTaille();
-    SerialiserObjet(ACommande, &TFSModeRequete::Classe);
+    SerialiserObjet(ACommande, &TFSFichierCommandes::Classe);
     PatcherTaille(s);
   } catch (const Exception& e) {
     throw EExceptionEcritureCommande(NouvelleErreur(e.Message()));
@@ -229,6 +248,20 @@ Chaine TNetDatabaseFormatter::LireNetDonnee(TRef<IErreur>& AErreur) {
   return nom;
 }
 
+int TNetDatabaseFormatter::EcrireMetaInfo(const TRef<IMetaInfo>& AMetaInfo) {
+  // A command is named by its alias in a base file.
+  if (TRef<IAvecAliasCommande> avec = Supports<IAvecAliasCommande>(AMetaInfo))
+    if (TRef<IMetaInfo> alias = avec->GetMetaInfoAlias()) return TBinaryFormatter::EcrireMetaInfo(alias);
+  return TBinaryFormatter::EcrireMetaInfo(AMetaInfo);
+}
+
+int TNetDatabaseFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
+  const int r = TBinaryFormatter::LireMetaInfo(AMetaInfo);
+  if (TRef<IAliasCommande> alias = Supports<IAliasCommande>(AMetaInfo))
+    if (TRef<IMetaInfo> classe = alias->GetMetaInfoClasse()) AMetaInfo = classe;
+  return r;
+}
+
 bool TNetDatabaseFormatter::ExisteCommandeSuivante() { return LireMarqueur(u"CMD"); }
 
 TOrdreReseau* TNetDatabaseFormatter::LireCommande() {
@@ -237,15 +270,19 @@ TOrdreReseau* TNetDatabaseFormatter::LireCommande() {
   TStream* s = GetStream();
   const int64_t debut = s->GetPosition();
   const TRef<IClassesAdmises> avant = GetClassesAdmises();
+  const TRef<IInterface> contexteAvant = GetContexte();
   SetClassesAdmises(TRef<IClassesAdmises>(ClassesCommandesFichier().get()));
+  SetContexte(TRef<IInterface>(Creer<TContexteNetBase>(FNetFichier ? FNetFichier->NetBase() : nullptr)->AsIInterface()));
   TObject* objet = nullptr;
   try {
-    objet = DeserialiserObjet(&TFSModeRequete::Classe);
+    objet = DeserialiserObjet(&TFSFichierCommandes::Classe);
   } catch (const Exception&) {
     SetClassesAdmises(avant);
+    SetContexte(contexteAvant);
     throw EExceptionLectureStream(NouvelleErreur(erreur));
   }
   SetClassesAdmises(avant);
+  SetContexte(contexteAvant);
   auto* commande = dynamic_cast<TOrdreReseau*>(objet);
   if (!commande || s->GetPosition() - debut != taille) {
     Liberer(objet);

@@ -4,14 +4,16 @@
 // Layout of a database file (little-endian):
 //   276 bytes  TypeEnteteNetFichier: Word signature of the writing class,
 //              Byte 1, Byte 0, then the 272-byte version of the base
-//   4 bytes    Integer: the number of net data of the whole base
+//   4 bytes    Integer: the number of net data of this file (of the whole
+//              base when it is in one file)
 //   PARAM      (control file only) String "PARAM", Integer S, S bytes of
 //              base parameters
 //   DATA ...   per datum: String "DATA", String name, String class name,
 //              Integer S, S bytes: the datum serialised whole
 //   CMD ...    appended commands: String "CMD", Integer S, S bytes: the
-//              command written as an object (its class name, then its
-//              request part)
+//              command written as an object (its class's alias, "MA" or
+//              "MP", for a modification command, else its class name), then
+//              its command-file part (strategy TFSFichierCommandes)
 // S counts exactly the bytes of the payload; the writer reserves it and
 // patches it, the reader requires the payload to consume exactly S.
 //
@@ -123,6 +125,10 @@ class TNetDatabaseFormatter : public TBinaryFormatter {
   // the DATA sections named in ANomsExclus.
   void CopierSansNetDonnees(const TSqueletteNetFichier& ASquelette, TStream* ADestination,
                             const std::vector<Chaine>& ANomsExclus);
+
+  // Commands are named by their alias ("MA", "MP") in a base file.
+  int EcrireMetaInfo(const TRef<IMetaInfo>& AMetaInfo) override;
+  int LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) override;
 
   const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
   const TClasseNetFormatter* Classe() const { return FClasse; }

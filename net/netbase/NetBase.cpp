@@ -245,10 +245,25 @@ void TNetFichier::SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const
   AFlux->Write(&bloc);
 }
 
+// --- TNetControleBase ---
+
+void TNetControleBase::EcrireParametres(IBinaryFormatter* AFormatter) {
+  for (const auto& [nom, p] : NetBase()->NetDonneeParametresBase()->Dictionnaire().Elements()) p->Ecrire(AFormatter);
+}
+
+void TNetControleBase::LireParametres(IBinaryFormatter* AFormatter) {
+  for (const auto& [nom, p] : NetBase()->NetDonneeParametresBase()->Dictionnaire().Elements()) p->Lire(AFormatter);
+}
+
 // --- TNetBase ---
 
 TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const TRef<TListeNetFormatterClass>& AListe)
-    : TObjetInterfacable(false), FRangBase(ARang), FBaseXi(ABaseXi), FEtatsBase(AEtats), FListeNetFormatterClass(AListe) {
+    : TObjetInterfacable(false),
+      FRangBase(ARang),
+      FBaseXi(ABaseXi),
+      FEtatsBase(AEtats),
+      FListeNetFormatterClass(AListe),
+      FGestionnaireEvenements(Creer<TMulticastEventsManager>()) {
   FControleBase = new TNetControleBase(this, u".ztv");
   FNetFichiers.push_back(FControleBase);
 }
@@ -256,11 +271,24 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
 TNetBase::~TNetBase() {
   Evenements.Invoke(this, evt_DestructionBase);
   OublierNetDonnees();
+  Liberer(FNetDonneeParametresBase);
   for (TNetFichier* f : FNetFichiers) Liberer(f);
+  Liberer(FGestionnaireEvenements);
+}
+
+void TNetBase::BeforeDestruction() {
+  LibererEtVider(FSession);
+  TObjetInterfacable::BeforeDestruction();
+}
+
+TNetSessionDeTravail* TNetBase::CreerSessionDeTravail() {
+  return Creer<TNetSessionDeTravail>(FGestionnaireEvenements, AsIInterface(), TRef<IInterface>());
 }
 
 void TNetBase::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
+  FSession = CreerSessionDeTravail();
+  FNetDonneeParametresBase = Creer<TNetDonneeParametresBase>(this);
   CreerNetDonnees();
   TerminerCreationNetDonnees();
 }
@@ -288,12 +316,18 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
 }
 
 TCustomNetDonnee* TNetBase::NetDonneeDeNom(const Chaine& ANom) const {
+  if (FNetDonneeParametresBase && ANom == FNetDonneeParametresBase->NomDonnee()) return FNetDonneeParametresBase;
   auto it = FNetDonnees.find(ANom);
   return it == FNetDonnees.end() ? nullptr : it->second;
 }
 
 void TNetBase::OublierNetDonnees() {
   FNetTables.clear();
+  // The blocks' persistences go with the layout; a new layout registers its own.
+  if (FNetDonneeParametresBase) {
+    Liberer(FNetDonneeParametresBase);
+    FNetDonneeParametresBase = Creer<TNetDonneeParametresBase>(this);
+  }
   for (auto& [nom, d] : FNetDonnees) Liberer(d);
   FNetDonnees.clear();
   for (TNetFichier* f : FNetFichiers) const_cast<std::vector<TCustomNetDonnee*>&>(f->NetDonnees()).clear();
@@ -495,6 +529,8 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) 
     throw EExceptionEcritureFichier(TRef<IResultat>(AErreur.get()));
   }
   DesactiverEtatBase(ebEcritureDansFichierBase);
+  // What the files hold is now the working copy.
+  if (!AFormatter) ReInitialiserSession();
 }
 
 void TNetBase::SerialiserBase(IBinaryFormatter* AFormatter) {

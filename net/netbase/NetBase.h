@@ -27,7 +27,10 @@
 #include <vector>
 
 #include "data/base/BaseXi.h"
+#include "data/netbase/ControleBase.h"
 #include "data/netbase/FichierReseau.h"
+#include "data/netbase/NetParametresBase.h"
+#include "data/netbase/SessionDeTravail.h"
 #include "net/netbase/FormatNetFichier.h"
 #include "net/orders/BaseDeDonnees.h"
 
@@ -88,18 +91,14 @@ class TNetFichier : public TObject {
 };
 
 // The control file: the first file of a base, holding its parameters.
+// Its PARAM payload is every block of the base's "PARAMBASE" datum, each
+// through its persistence, in the order of the blocks' names.
 class TNetControleBase : public TNetFichier {
  public:
   using TNetFichier::TNetFichier;
   bool AvecParametres() const override { return true; }
-  // The parameter section's payload: by default what the writer given writes.
-  void EcrireParametres(IBinaryFormatter* AFormatter) override {
-    if (FEcrireParametres) FEcrireParametres(AFormatter);
-  }
-  void LireParametres(IBinaryFormatter* AFormatter) override {
-    if (FLireParametres) FLireParametres(AFormatter);
-  }
-  std::function<void(IBinaryFormatter*)> FEcrireParametres, FLireParametres;
+  void EcrireParametres(IBinaryFormatter* AFormatter) override;
+  void LireParametres(IBinaryFormatter* AFormatter) override;
   bool MiseAJourActive = true;
   bool SauverModifications = true;
 };
@@ -113,21 +112,38 @@ enum TypeEvenementNetBase : uint8_t {
   evt_DestructionBase,
 };
 
-class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public virtual IBaseDeDonnees {
-  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase, IBaseDeDonnees)
+// The base answers its control through its control file and its work
+// session through the session object it owns (`CreerSessionDeTravail`).
+class TNetBase : public TObjetInterfacable,
+                 public virtual INetDonneesDeBase,
+                 public virtual IInfosNetBase,
+                 public virtual IControleBase,
+                 public virtual ISessionDeTravail,
+                 public virtual IBaseDeDonnees {
+  ZV_INTERFACES(TObjetInterfacable, INetDonneesDeBase, IInfosNetBase, IControleBase, ISessionDeTravail,
+                IBaseDeDonnees)
  public:
   // The base of rank ARang over ABaseXi (not owned), reading and writing
   // with the formatter classes of AListe (the product's, by default).
   TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const TRef<TListeNetFormatterClass>& AListe);
   ~TNetBase() override;
-  // Creates the net data (CreerNetDonnees).
+  // Creates the session and the net data (CreerNetDonnees).
   void AfterConstruction() override;
+  // The session, which counts on the base, goes first.
+  void BeforeDestruction() override;
 
   // --- Registry of net data and files ---
   // Registers the datum (owned by the base) in the file of suffix ASuffixe
   // (created when none matches).
   void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuffixe);
+  // Also the "PARAMBASE" datum, which lives in no file's DATA sections.
   TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) const;
+  // The blocks of base parameters (owned by the base).
+  TNetDonneeParametresBase* NetDonneeParametresBase() const { return FNetDonneeParametresBase; }
+  // Registers the persistence of one block (owned by the base).
+  void AjouterNetParametresBase(TNetParametresBase* ANetParametresBase) {
+    FNetDonneeParametresBase->AjouterNetParametresBase(ANetParametresBase);
+  }
   int NbNetDonnees() const { return static_cast<int>(FNetDonnees.size()); }
   int NbNetFichiers() const { return static_cast<int>(FNetFichiers.size()); }
   TNetFichier* NetFichier(int AIndice) const { return FNetFichiers[static_cast<size_t>(AIndice)]; }
@@ -184,6 +200,31 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   // Executes a command read from a file on this base.
   virtual void ExecuterCommandeLocale(TOrdreReseau* ACommande, TRef<IErreur>& AErreur);
 
+  // --- INetDonneesDeBase ---
+  TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) override {
+    return static_cast<const TNetBase*>(this)->NetDonneeDeNom(ANom);
+  }
+  Chaine GetNomBase() override { return FNomBase; }
+
+  // --- IControleBase (the control file's) ---
+  bool GetFichierControleOuvert() override { return FControleBase->Fichier() != nullptr; }
+  bool GetMiseAJourActive() override { return FControleBase->MiseAJourActive; }
+  void SetMiseAJourActive(bool AValeur) override { FControleBase->MiseAJourActive = AValeur; }
+  bool GetSauverModifications() override { return FControleBase->SauverModifications; }
+  void SetSauverModifications(bool AValeur) override { FControleBase->SauverModifications = AValeur; }
+
+  // --- ISessionDeTravail (the session object's) ---
+  void ReInitialiserSession() override {
+    if (FSession) FSession->ReInitialiserSession();
+  }
+  void DeclencherSessionModifiee() override {
+    if (FSession) FSession->DeclencherSessionModifiee();
+  }
+  bool GetSessionModifiee() override { return FSession && FSession->GetSessionModifiee(); }
+  TNetSessionDeTravail* Session() const { return FSession; }
+  // The base's events (the session's change among them).
+  TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements; }
+
   // --- IBaseDeDonnees ---
   bool EnSimulation() override { return FRangBase != 0; }
   bool EnTransaction() override { return false; }
@@ -192,8 +233,12 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   bool TraitementEnCours() const { return FTraitementEnCours; }
 
  protected:
-  // Creates the net data of the base's layout (FVersion).
+  // Creates the net data and the parameter blocks' persistences of the
+  // base's layout (FVersion).
   virtual void CreerNetDonnees() {}
+  // The session object (a plain TNetSessionDeTravail, which tracks no
+  // change, by default); made once, after construction.
+  virtual TNetSessionDeTravail* CreerSessionDeTravail();
   virtual void TerminerCreationNetDonnees() {}
   virtual void FaireApresChargementBase(TRef<IErreur>& AErreur) {}
   // Empties the tables (the Xi base's).
@@ -216,6 +261,9 @@ class TNetBase : public TObjetInterfacable, public virtual IInfosNetBase, public
   TypeModeOuvertureFichier FModeOuvertureFichier = GOF_Aucun;
   bool FTraitementEnCours = false;
   TNetControleBase* FControleBase;
+  TNetDonneeParametresBase* FNetDonneeParametresBase = nullptr;  // owned
+  TMulticastEventsManager* FGestionnaireEvenements;              // owned
+  TNetSessionDeTravail* FSession = nullptr;                      // owned
   std::vector<TNetFichier*> FNetFichiers;                 // owned; 0 is the control file
   std::map<Chaine, TCustomNetDonnee*> FNetDonnees;        // owned
   std::vector<TCustomNetTable*> FNetTables;

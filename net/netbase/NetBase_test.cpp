@@ -55,6 +55,32 @@ const TClasseDe<TCommandeNonAdmise, TClasseOrdreReseau> TCommandeNonAdmise::Clas
 
 TypeVersion Version(uint32_t AVersion) { return CreerVersion(u"ZV", AVersion, 0, 0, 0); }
 
+// A block of base parameters of one value, and its persistence: the name,
+// then the value and the check value.
+class TParametresEssai : public TParametresBase {
+ public:
+  TParametresEssai() : TParametresBase(u"ESSAI") {}
+  void Initialiser() override { Valeur = 0; }
+  void TraiterCommandeModification(int32_t, const TDictionnaireParametres&) override {}
+  int32_t Valeur = 42;
+};
+class TNetParametresEssai : public TNetParametresBase {
+ public:
+  TNetParametresEssai(TObjetInterfacable* ANetBase, TParametresEssai* ABloc)
+      : TNetParametresBase(ANetBase, ABloc), FBloc(ABloc) {}
+  void Ecrire(IFormatter* AFormatter) override {
+    TNetParametresBase::Ecrire(AFormatter);
+    AFormatter->Write(FBloc->Valeur);
+    EcrireCanary(AFormatter);
+  }
+  void Lire(IFormatter* AFormatter) override {
+    TNetParametresBase::Lire(AFormatter);
+    AFormatter->Read(FBloc->Valeur);
+    LireCanary(AFormatter);
+  }
+  TParametresEssai* FBloc;
+};
+
 // A base of towns in its control file, optionally with a second table.
 class TNetBaseEssai : public TNetBase {
  public:
@@ -66,15 +92,15 @@ class TNetBaseEssai : public TNetBase {
         Villes(Creer<TXiVille>()),
         Autres(Creer<TXiVille>()) {
     SetVersionEcriture(Version(AVersionEcriture));
-    ControleBase()->FEcrireParametres = [](IBinaryFormatter* f) { f->Write(int32_t{42}); };
-    ControleBase()->FLireParametres = [this](IBinaryFormatter* f) { f->Read(ParametreLu); };
   }
   ~TNetBaseEssai() override {
     OublierNetDonnees();
     Liberer(Villes);
     Liberer(Autres);
+    Liberer(Parametres);
   }
   void CreerNetDonnees() override {
+    AjouterNetParametresBase(Creer<TNetParametresEssai>(this, Parametres));
     AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Villes", Villes, nullptr, true), u".ztv");
     if (FAvecAutres) AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Autres", Autres, nullptr, true), u".ztv");
   }
@@ -85,7 +111,7 @@ class TNetBaseEssai : public TNetBase {
   bool FAvecAutres;
   TXiVille* Villes;
   TXiVille* Autres;
-  int32_t ParametreLu = 0;
+  TParametresEssai* Parametres = Creer<TParametresEssai>();
 };
 
 TNetBaseEssai* NouvelleBase(bool AAvecAutres = false, uint32_t AVersion = 8) {
@@ -192,12 +218,12 @@ TEST_F(NetBase, ABlockIsTheHeaderTheCountThenParamAndDataSections) {
   EXPECT_EQ(bloc.substr(264, 12), std::string(12, '\0'));
   EXPECT_EQ(U32(bloc, 276), 1u);  // the base's count of net data
   EXPECT_EQ(bloc.substr(280, 9), Texte("PARAM"));
-  EXPECT_EQ(U32(bloc, 289), 4u);
-  EXPECT_EQ(U32(bloc, 293), 42u);
+  EXPECT_EQ(U32(bloc, 289), 17u);  // the block: its name, its value, the check value
+  EXPECT_EQ(bloc.substr(293, 17), Texte("ESSAI") + std::string("\x2A\0\0\0\xAB\xCD\xEF\xFF", 8));
   const Chaine classe(base->NetDonneeDeNom(u"Villes")->ClassName());
   const std::string attendu = Texte("DATA") + Texte("Villes") + Texte(plat::ToUtf8(classe).c_str());
-  EXPECT_EQ(bloc.substr(297, attendu.size()), attendu);
-  EXPECT_EQ(U32(bloc, 297 + attendu.size()), bloc.size() - 297 - attendu.size() - 4);
+  EXPECT_EQ(bloc.substr(310, attendu.size()), attendu);
+  EXPECT_EQ(U32(bloc, 310 + attendu.size()), bloc.size() - 310 - attendu.size() - 4);
   Liberer(base);
 }
 
@@ -206,6 +232,7 @@ TEST_F(NetBase, AStreamOfOneBlockLoadsMarksTheBaseLoadedAndFiresTheEndOfReading)
   Remplir(source);
   const std::string flux = Flux(source);
   auto* base = NouvelleBase();
+  base->Parametres->Valeur = 0;
   struct TEcoute {
     void Recevoir(TNetBase*, TypeEvenementNetBase e) { Recus.push_back(e); }
     std::vector<TypeEvenementNetBase> Recus;
@@ -217,7 +244,7 @@ TEST_F(NetBase, AStreamOfOneBlockLoadsMarksTheBaseLoadedAndFiresTheEndOfReading)
   EXPECT_FALSE(abandon);
   EXPECT_TRUE(base->EstChargee());
   EXPECT_EQ(base->Villes->NombreArticles(), 3u);
-  EXPECT_EQ(base->ParametreLu, 42);
+  EXPECT_EQ(base->Parametres->Valeur, 42);
   EXPECT_EQ(base->ProduitLu(), PMV_ZV);
   ASSERT_FALSE(evenements.empty());
   EXPECT_EQ(evenements.back(), evt_FinLectureBase);
