@@ -23,16 +23,6 @@ std::string Minuscules(std::string_view ATexte) {
   return r;
 }
 
-void RemplacerPremier(std::string& ATexte, std::string_view ADe, std::string_view AVers) {
-  const size_t p = ATexte.find(ADe);
-  if (p != std::string::npos) ATexte.replace(p, ADe.size(), AVers);
-}
-
-void RemplacerToutes(std::string& ATexte, std::string_view ADe, std::string_view AVers) {
-  for (size_t p = ATexte.find(ADe); p != std::string::npos; p = ATexte.find(ADe, p + AVers.size()))
-    ATexte.replace(p, ADe.size(), AVers);
-}
-
 std::string EchapperHtml(std::string_view ATexte) {
   std::string r;
   for (char c : ATexte) {
@@ -116,31 +106,31 @@ bool EstHoteHttpValide(std::string_view AHote) {
 
 void TDocumentsSvcW::Preparer(TCompatibiliteSvcWZv& ACompatibilite) {
   std::string wsdl = WsdlNatifSvcW();
-  RemplacerPremier(wsdl, "{DateCopyright}", "");
+  RemplacerPremierTexte(wsdl, "{DateCopyright}", "");
   FWsdl.SetWsdlComplet(std::move(wsdl));
 
   FFormeSimplifiee = Ressource("SvcWFormeSimplifiee.html");
-  RemplacerPremier(FFormeSimplifiee, "{DateCopyright}", "");
-  RemplacerPremier(FFormeSimplifiee, "<!-- FormeSimplifiee -->\r\n", ContenuFormeSimplifieeSvcW());
+  RemplacerPremierTexte(FFormeSimplifiee, "{DateCopyright}", "");
+  RemplacerPremierTexte(FFormeSimplifiee, "<!-- FormeSimplifiee -->\r\n", ContenuFormeSimplifieeSvcW());
 
   FPageDAccueil = Ressource("SvcWPageDAccueil.html");
   PreparerPageDAccueil();
 
   FManuel = Ressource("SvcWManuel.html");
-  RemplacerPremier(FManuel, "{DateCopyright}", "");
+  RemplacerPremierTexte(FManuel, "{DateCopyright}", "");
 
   FDebogage = Ressource("SvcWDebug.html");
-  RemplacerPremier(FDebogage, "{DateCopyright}", "");
+  RemplacerPremierTexte(FDebogage, "{DateCopyright}", "");
 
   PreparerAssociationsRequeteWsdl(ACompatibilite);
 }
 
 void TDocumentsSvcW::PreparerPageDAccueil() {
   std::string& page = FPageDAccueil;
-  RemplacerPremier(page, "{DateCopyright}", "");
-  RemplacerPremier(page, "{NbOperations}", std::to_string(FWsdl.Messages().size() / 2));
-  RemplacerPremier(page, "{NbInterfaces}", std::to_string(FWsdl.Interfaces().size()));
-  RemplacerPremier(page, "{NbServices}", std::to_string(FWsdl.Services().size()));
+  RemplacerPremierTexte(page, "{DateCopyright}", "");
+  RemplacerPremierTexte(page, "{NbOperations}", std::to_string(FWsdl.Messages().size() / 2));
+  RemplacerPremierTexte(page, "{NbInterfaces}", std::to_string(FWsdl.Interfaces().size()));
+  RemplacerPremierTexte(page, "{NbServices}", std::to_string(FWsdl.Services().size()));
 
   // Cuts "before / block / after" at a pair of marker lines.
   const auto couper = [](const std::string& ATexte, std::string_view ADebut, std::string_view AFin,
@@ -161,17 +151,17 @@ void TDocumentsSvcW::PreparerPageDAccueil() {
   for (const std::string& nom : FWsdl.Services()) {
     const TypeFragmentWsdl* service = FWsdl.Fragment(nom);
     std::string t = tete;
-    RemplacerPremier(t, "{NomService}", nom);
+    RemplacerPremierTexte(t, "{NomService}", nom);
     constexpr std::string_view ouverture = "<wsdl:documentation>";
     const size_t d = service->Valeur.find(ouverture);
     const size_t f = d == std::string::npos ? d : service->Valeur.find("</wsdl:documentation>", d);
-    RemplacerPremier(t, "{DescriptionService}",
+    RemplacerPremierTexte(t, "{DescriptionService}",
                      f == std::string::npos ? std::string() : service->Valeur.substr(d + ouverture.size(), f - d - ouverture.size()));
     r += t;
     for (const std::string& b : service->Dependances)
       if (const TypeFragmentWsdl* binding = FWsdl.Fragment(b); binding && !binding->Dependances.empty()) {
         std::string l = ligne;
-        RemplacerToutes(l, "{NomInterface}", binding->Dependances[0]);
+        RemplacerTousTexte(l, "{NomInterface}", binding->Dependances[0]);
         r += l;
       }
     r += queue;
@@ -235,7 +225,7 @@ TReponseDocumentSvcW TDocumentsSvcW::RepondreGet(std::string_view AChemin, std::
 
 std::string TDocumentsSvcW::PageDebogage(std::string_view AMessage) const {
   std::string r = FDebogage;
-  RemplacerPremier(r, "{MessageDebogage}\r\n", AMessage);
+  RemplacerPremierTexte(r, "{MessageDebogage}\r\n", AMessage);
   return r;
 }
 
@@ -270,7 +260,7 @@ std::string TDocumentsSvcW::WsdlDebogagePortType(std::string_view ANom) const {
       break;
     }
   if (r.empty()) throw std::runtime_error("Interface inconnue " + std::string(ANom));
-  RemplacerPremier(r, "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  RemplacerPremierTexte(r, "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   return r;
 }
 

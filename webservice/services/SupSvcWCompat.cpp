@@ -192,25 +192,6 @@ bool RepondreRequeteSoapSvcW(TCompatibiliteSvcW& ACompatibilite, std::string_vie
 
 namespace {
 
-void RemplacerPremier(std::string& ATexte, std::string_view ADe, std::string_view AVers) {
-  const size_t p = ATexte.find(ADe);
-  if (p != std::string::npos) ATexte.replace(p, ADe.size(), AVers);
-}
-
-void RemplacerToutes(std::string& ATexte, std::string_view ADe, std::string_view AVers) {
-  if (ADe.empty()) return;
-  std::string r;
-  size_t debut = 0;
-  for (size_t p = ATexte.find(ADe); p != std::string::npos; p = ATexte.find(ADe, debut)) {
-    r.append(ATexte, debut, p - debut);
-    r += AVers;
-    debut = p + ADe.size();
-  }
-  if (debut == 0) return;
-  r.append(ATexte, debut);
-  ATexte = std::move(r);
-}
-
 // The value of the first attribute ATTR="..." of the text; empty when none.
 std::string ValeurAttribut(std::string_view ATexte, std::string_view AAttribut) {
   const std::string ouverture = std::string(AAttribut) + "=\"";
@@ -232,7 +213,7 @@ void TCompatibiliteSvcWZv::CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, st
                                                  std::string& ATexte, TOptionsGenerationWsdl AOptions) {
   TypeFiltreMessagesSvcW filtre = (AOptions & gwSoap11) ? FiltreSoap11SvcW() : FiltreNeutreSvcW();
   std::string texte = ANatif.WsdlComplet();
-  RemplacerToutes(texte, "ZvSvcW2010", AVersion);
+  RemplacerTousTexte(texte, "ZvSvcW2010", AVersion);
 
   std::string ligneNs(KLigneWsoap12), ligneUse(KLigneUse);
   if (AOptions & gwEncoded) {
@@ -243,8 +224,8 @@ void TCompatibiliteSvcWZv::CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, st
   } else if (AOptions & gwSoap11) {
     ligneNs = KLigneWsoap11;
   }
-  if (ligneNs != KLigneWsoap12) RemplacerPremier(texte, KLigneWsoap12, ligneNs);
-  if (ligneUse != KLigneUse) RemplacerToutes(texte, KLigneUse, ligneUse);
+  if (ligneNs != KLigneWsoap12) RemplacerPremierTexte(texte, KLigneWsoap12, ligneNs);
+  if (ligneUse != KLigneUse) RemplacerTousTexte(texte, KLigneUse, ligneUse);
 
   if (AOptions & gwEncoded) {
     for (const std::string& nom : ANatif.TypesComplexes()) {
@@ -252,15 +233,15 @@ void TCompatibiliteSvcWZv::CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, st
       if (!f || f->Valeur.find("maxOccurs") == std::string::npos) continue;
       const std::string item = ValeurAttribut(f->Valeur, "type");  // "zv:TZvSvcWSemaine", "xsd:string"
       const std::string court = item.substr(item.find(':') + 1);
-      RemplacerPremier(texte, f->Valeur,
+      RemplacerPremierTexte(texte, f->Valeur,
                        "      <xsd:complexType name=\"ArrayOf" + court +
                            "\">\r\n        <xsd:complexContent>\r\n          <xsd:restriction base=\"soapenc:Array\">\r\n"
                            "            <xsd:attribute ref=\"soapenc:arrayType\"\r\n                           wsdl:arrayType=\"" +
                            item +
                            "[]\" />\r\n          </xsd:restriction>\r\n        </xsd:complexContent>\r\n      </xsd:complexType>\r\n");
-      RemplacerToutes(texte, "\"zv:" + nom + "\"", "\"zv:ArrayOf" + court + "\"");
+      RemplacerTousTexte(texte, "\"zv:" + nom + "\"", "\"zv:ArrayOf" + court + "\"");
     }
-    RemplacerPremier(texte, KMarqueurTypesWsdl,
+    RemplacerPremierTexte(texte, KMarqueurTypesWsdl,
                      "      <xsd:import namespace=\"http://schemas.xmlsoap.org/soap/encoding/\"\r\n"
                      "                  schemaLocation=\"http://schemas.xmlsoap.org/soap/encoding/\" />\r\n" +
                          std::string(KMarqueurTypesWsdl));
@@ -274,9 +255,9 @@ void TCompatibiliteSvcWZv::CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, st
       const std::string base = ValeurAttribut(f->Valeur, "base");  // "xsd:unsignedInt"
       if (base.size() <= 4) continue;
       const std::string court = base.substr(4);
-      RemplacerPremier(texte, f->Valeur, "");
-      RemplacerToutes(texte, "\"zv:" + nom + "\"", "\"" + base + "\"");
-      RemplacerPremier(texte, "name=\"" + nom + "\"", "name=\"" + court + "\"");
+      RemplacerPremierTexte(texte, f->Valeur, "");
+      RemplacerTousTexte(texte, "\"zv:" + nom + "\"", "\"" + base + "\"");
+      RemplacerPremierTexte(texte, "name=\"" + nom + "\"", "name=\"" + court + "\"");
       reduction->AjouterReduction(plat::FromUtf8(nom), plat::FromUtf8(court));
     }
     filtre = ComposerFiltres(filtre, {nullptr, reduction, FiltreNeutreSvcW().OptionsConversion});

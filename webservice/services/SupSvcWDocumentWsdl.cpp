@@ -140,6 +140,17 @@ std::string TDocumentWsdl::WsdlRestreint(std::string_view AInterface) const {
   return r;
 }
 
+void RemplacerPremierTexte(std::string& ATexte, std::string_view ADe, std::string_view AVers) {
+  const size_t p = ATexte.find(ADe);
+  if (p != std::string::npos) ATexte.replace(p, ADe.size(), AVers);
+}
+
+void RemplacerTousTexte(std::string& ATexte, std::string_view ADe, std::string_view AVers) {
+  if (ADe.empty()) return;
+  for (size_t p = ATexte.find(ADe); p != std::string::npos; p = ATexte.find(ADe, p + AVers.size()))
+    ATexte.replace(p, ADe.size(), AVers);
+}
+
 std::string WsdlNatifSvcW() {
   TParametresWsdl p;
   p.Nom = "ZvSvcWFR";

@@ -71,6 +71,11 @@ enum TypeOptionGenerationWsdl : unsigned {
 };
 using TOptionsGenerationWsdl = unsigned;
 
+// Text rewriting of the documents: the first occurrence, every occurrence
+// (the replacement is not searched again).
+void RemplacerPremierTexte(std::string& ATexte, std::string_view ADe, std::string_view AVers);
+void RemplacerTousTexte(std::string& ATexte, std::string_view ADe, std::string_view AVers);
+
 // The native WSDL document of the declared port types (PortsTypesSvcW),
 // with the "{DateCopyright}" placeholder in its comment line.
 std::string WsdlNatifSvcW();
