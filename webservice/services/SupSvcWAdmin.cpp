@@ -8,16 +8,20 @@
 
 const TPortTypeSoap& PortTypeIZvSvcWAdmin() {
   static const TPortTypeSoap p(
-      "IZvSvcWAdmin",
+      "IZvSvcWAdmin", {"Admin", "ZvSvcWAdmin", "Autres"},
       {
           ZV_OPERATION_SOAP(IZvSvcWAdmin, Version),
+          ZV_SEPARATEUR_SOAP,
           ZV_OPERATION_SOAP(IZvSvcWAdmin, SemaineEnTableauSemaines, "ASemaine"),
           ZV_OPERATION_SOAP(IZvSvcWAdmin, AjouterSemaineAuTableauSemaines, "ASemaine", "ATableau"),
           ZV_OPERATION_SOAP(IZvSvcWAdmin, EnleverSemaineAuTableauSemaines, "ASemaine", "ATableau"),
+          ZV_SEPARATEUR_SOAP,
           ZV_OPERATION_SOAP(IZvSvcWAdmin, HeureMinuteEnZvSvcWDuree, "AHeure", "AMinute"),
           ZV_OPERATION_SOAP(IZvSvcWAdmin, ZvSvcWDureeEnHeureMinute, "ADuree", "AHeure", "AMinute"),
+          ZV_SEPARATEUR_SOAP,
           ZV_OPERATION_SOAP(IZvSvcWAdmin, RGBEnZvSvcWCouleur, "R", "G", "B"),
           ZV_OPERATION_SOAP(IZvSvcWAdmin, ZvSvcWCouleurEnRGB, "ACouleur", "R", "G", "B"),
+          ZV_SEPARATEUR_SOAP,
           ZV_OPERATION_SOAP(IZvSvcWAdmin, FormatTexteICAL, "AAvecLibelle", "AAvecCode", "AAvecLibelleLong"),
           ZV_OPERATION_SOAP(IZvSvcWAdmin, FormatTexteICALEnseignant, "AAvecNom", "AAvecNomMajuscule",
                             "AAvecPrenomComplet", "AAvecPrenomInitiale", "AAvecCode", "AAvecCivilite"),

@@ -189,3 +189,79 @@ bool RepondreRequeteSoapSvcW(TCompatibiliteSvcW& ACompatibilite, std::string_vie
     return false;
   }
 }
+
+namespace {
+
+// The value of the first attribute ATTR="..." of the text; empty when none.
+std::string ValeurAttribut(std::string_view ATexte, std::string_view AAttribut) {
+  const std::string ouverture = std::string(AAttribut) + "=\"";
+  const size_t p = ATexte.find(ouverture);
+  if (p == std::string_view::npos) return {};
+  const size_t debut = p + ouverture.size();
+  const size_t fin = ATexte.find('"', debut);
+  return fin == std::string_view::npos ? std::string() : std::string(ATexte.substr(debut, fin - debut));
+}
+
+constexpr std::string_view KLigneWsoap12 = "                  xmlns:wsoap=\"http://schemas.xmlsoap.org/wsdl/soap12/\"";
+constexpr std::string_view KLigneWsoap11 = "                  xmlns:wsoap=\"http://schemas.xmlsoap.org/wsdl/soap/\"";
+constexpr std::string_view KLigneSoapEnc = "                  xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\"";
+constexpr std::string_view KLigneUse = "                    use=\"literal\" />";
+
+}  // namespace
+
+void TCompatibiliteSvcWZv::CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion,
+                                                 std::string& ATexte, TOptionsGenerationWsdl AOptions) {
+  TypeFiltreMessagesSvcW filtre = (AOptions & gwSoap11) ? FiltreSoap11SvcW() : FiltreNeutreSvcW();
+  std::string texte = ANatif.WsdlComplet();
+  RemplacerTousTexte(texte, "ZvSvcW2010", AVersion);
+
+  std::string ligneNs(KLigneWsoap12), ligneUse(KLigneUse);
+  if (AOptions & gwEncoded) {
+    const std::string_view style = (AOptions & gwSoap11) ? "http://schemas.xmlsoap.org/soap/encoding/"
+                                                         : "http://www.w3.org/2003/05/soap-encoding";
+    ligneNs = std::string((AOptions & gwSoap11) ? KLigneWsoap11 : KLigneWsoap12) + "\r\n" + std::string(KLigneSoapEnc);
+    ligneUse = "                    use=\"encoded\"\r\n                    encodingStyle=\"" + std::string(style) + "\" />";
+  } else if (AOptions & gwSoap11) {
+    ligneNs = KLigneWsoap11;
+  }
+  if (ligneNs != KLigneWsoap12) RemplacerPremierTexte(texte, KLigneWsoap12, ligneNs);
+  if (ligneUse != KLigneUse) RemplacerTousTexte(texte, KLigneUse, ligneUse);
+
+  if (AOptions & gwEncoded) {
+    for (const std::string& nom : ANatif.TypesComplexes()) {
+      const TypeFragmentWsdl* f = ANatif.Fragment(nom);
+      if (!f || f->Valeur.find("maxOccurs") == std::string::npos) continue;
+      const std::string item = ValeurAttribut(f->Valeur, "type");  // "zv:TZvSvcWSemaine", "xsd:string"
+      const std::string court = item.substr(item.find(':') + 1);
+      RemplacerPremierTexte(texte, f->Valeur,
+                       "      <xsd:complexType name=\"ArrayOf" + court +
+                           "\">\r\n        <xsd:complexContent>\r\n          <xsd:restriction base=\"soapenc:Array\">\r\n"
+                           "            <xsd:attribute ref=\"soapenc:arrayType\"\r\n                           wsdl:arrayType=\"" +
+                           item +
+                           "[]\" />\r\n          </xsd:restriction>\r\n        </xsd:complexContent>\r\n      </xsd:complexType>\r\n");
+      RemplacerTousTexte(texte, "\"zv:" + nom + "\"", "\"zv:ArrayOf" + court + "\"");
+    }
+    RemplacerPremierTexte(texte, KMarqueurTypesWsdl,
+                     "      <xsd:import namespace=\"http://schemas.xmlsoap.org/soap/encoding/\"\r\n"
+                     "                  schemaLocation=\"http://schemas.xmlsoap.org/soap/encoding/\" />\r\n" +
+                         std::string(KMarqueurTypesWsdl));
+  }
+
+  if (AOptions & gwSansTypeSimple) {
+    TRef<TReductionTypesSimples> reduction(Creer<TReductionTypesSimples>());
+    for (const std::string& nom : ANatif.TypesSimples()) {
+      const TypeFragmentWsdl* f = ANatif.Fragment(nom);
+      if (!f || f->Valeur.find("enumeration") != std::string::npos) continue;
+      const std::string base = ValeurAttribut(f->Valeur, "base");  // "xsd:unsignedInt"
+      if (base.size() <= 4) continue;
+      const std::string court = base.substr(4);
+      RemplacerPremierTexte(texte, f->Valeur, "");
+      RemplacerTousTexte(texte, "\"zv:" + nom + "\"", "\"" + base + "\"");
+      RemplacerPremierTexte(texte, "name=\"" + nom + "\"", "name=\"" + court + "\"");
+      reduction->AjouterReduction(plat::FromUtf8(nom), plat::FromUtf8(court));
+    }
+    filtre = ComposerFiltres(filtre, {nullptr, reduction, FiltreNeutreSvcW().OptionsConversion});
+  }
+  AjouterFiltreDeVersion(AVersion, filtre);
+  ATexte = std::move(texte);
+}

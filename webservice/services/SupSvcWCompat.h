@@ -21,6 +21,7 @@
 #include "app/system/FluxTexte.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/serial/Streams.h"
+#include "webservice/services/SupSvcWDocumentWsdl.h"
 #include "webservice/soap/EcrivainSoap.h"
 
 struct IConversionMessageSvcW : virtual IInterface {
@@ -112,6 +113,17 @@ class TCompatibiliteSvcWZv : public TCompatibiliteSvcW {
   TypeFiltreMessagesSvcW FiltreDeVersion(std::string_view AVersion) override;
   // A version already present raises.
   void AjouterFiltreDeVersion(std::string_view AVersion, const TypeFiltreMessagesSvcW& AFiltre) override;
+
+  // A variant of the native document, by text rewriting: "ZvSvcW2010"
+  // becomes the version (the SOAP actions carry it); under gwSoap11 the
+  // SOAP 1.1 binding namespace; under gwEncoded SOAP-encoded bodies and
+  // arrays as restrictions of soapenc:Array ("ArrayOf" + item type);
+  // under gwSansTypeSimple every simple type but enumerations replaced by
+  // its XML Schema base type. Registers the variant's message filter
+  // (SOAP 1.1 or neutral; under gwSansTypeSimple composed with the
+  // reduction of the answers' simple types) under the version.
+  void CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion, std::string& ATexte,
+                             TOptionsGenerationWsdl AOptions);
 
  private:
   std::map<std::string, TypeFiltreMessagesSvcW, std::less<>> FFiltres;

@@ -21,7 +21,7 @@ const TDescripteurTypeSoap& DescripteurSoap(const TZvSvcWPlacementSeances*) {
 ZV_DEFINIR_TABLEAU_SOAP(TZvSvcWTableauPlacementsSeances)
 ZV_DEFINIR_ALIAS_SOAP(TZvSvcWDuree)
 ZV_DEFINIR_TABLEAU_SOAP(TZvSvcWTableauDurees)
-ZV_DEFINIR_ALIAS_SOAP(TZvSvcWSemaine)
+ZV_DEFINIR_ALIAS_BORNE_SOAP(TZvSvcWSemaine, "1", "52")
 ZV_DEFINIR_TABLEAU_SOAP(TZvSvcWTableauSemaines)
 ZV_DEFINIR_ALIAS_SOAP(TZvSvcWCouleur)
 ZV_DEFINIR_TABLEAU_SOAP(TZvSvcWTableauCouleurs)
@@ -54,29 +54,89 @@ void EnregistrerPortTypeSvcW(TRegistreInvocation& ARegistre, const TPortTypeSoap
 
 namespace {
 
-// The port types whose operations are not served yet: registered with their
-// types, without class, so that a call answers that no class implements them.
+// The port types whose operations are not served yet: their publication and
+// the types their registration adds.
 struct TypePortEnAttente {
   std::string_view Interface;
+  TPublicationPortSoap Publication;
   std::vector<const TDescripteurTypeSoap*> Types;
 };
-
-void EnregistrerPortEnAttente(const TypePortEnAttente& APort) {
-  static std::deque<TPortTypeSoap> ports;  // kept to the end of the process, as the registry is
-  const TPortTypeSoap* port = nullptr;
-  for (const TPortTypeSoap& p : ports)
-    if (p.Nom() == APort.Interface) port = &p;
-  if (!port) port = &ports.emplace_back(APort.Interface, std::vector<TOperationSoap>{});
-  for (const TDescripteurTypeSoap* t : APort.Types) EnregistrerTypeSvcW(*t);
-  EnregistrerPortTypeSvcW(InvRegistry(), *port);
-}
 
 template <class... T>
 std::vector<const TDescripteurTypeSoap*> Types() {
   return {&DescripteurSoapDe<T>()...};
 }
 
+constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
+
+const std::vector<TypePortEnAttente>& PortsEnAttente() {
+  static const std::vector<TypePortEnAttente> ports = {
+      {"IZvSvcWMatieres", {"Matieres", KServiceDonnees, "Matières"}, Types<TZvSvcWCleMatiere, TZvSvcWTableauClesMatieres>()},
+      {"IZvSvcWModulesCursus", {"ModulesCursus", KServiceDonnees, "Modules et cursus"},
+       Types<TZvSvcWCleModule, TZvSvcWTableauClesModules, TZvSvcWCleCursus, TZvSvcWTableauClesCursus>()},
+      {"IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
+       Types<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
+      {"IZvSvcWPromotions", {"Promotions", KServiceDonnees, "Promotions"},
+       Types<TZvSvcWClePromotion, TZvSvcWTableauClesPromotions>()},
+      {"IZvSvcWTDOptions", {"TDOptions", KServiceDonnees, "TD et options"},
+       Types<TZvSvcWClePartition, TZvSvcWTableauClesPartitions, TZvSvcWCleTDOption, TZvSvcWTableauClesTDOptions>()},
+      {"IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
+       Types<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
+      {"IZvSvcWRegroupements", {"Regroupements", KServiceDonnees, "Regroupements"},
+       Types<TZvSvcWCleRegroupement, TZvSvcWTableauClesRegroupements>()},
+      {"IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"}, Types<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
+      {"IZvSvcWCours", {"Cours", KServiceDonnees, "Cours"},
+       Types<TZvSvcWCleCours, TZvSvcWTableauClesCours, TZvSvcWClePonderation, TZvSvcWTableauClesPonderations,
+             TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWTypeSeance,
+             TZvSvcWTableauTypesSeances>()},
+      {"IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
+       Types<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
+      {"IZvSvcWAbsences", {"Absences", KServiceDonnees, "Absences"},
+       Types<TZvSvcWCleAbsenceEtudiant, TZvSvcWTableauClesAbsencesEtudiants, TZvSvcWTypeAbsence,
+             TZvSvcWTableauTypesAbsences>()},
+  };
+  return ports;
+}
+
 }  // namespace
+
+const std::vector<const TPortTypeSoap*>& PortsTypesSvcW() {
+  static const std::vector<const TPortTypeSoap*> ports = [] {
+    // Kept to the end of the process, as the registry is.
+    static std::deque<TPortTypeSoap> enAttente;
+    std::vector<const TPortTypeSoap*> v;
+    for (const TypePortEnAttente& p : PortsEnAttente())
+      v.push_back(&enAttente.emplace_back(p.Interface, p.Publication, std::vector<TOperationSoap>{}));
+    v.push_back(&PortTypeIZvSvcWAdmin());
+    return v;
+  }();
+  return ports;
+}
+
+const std::vector<const TDescripteurTypeSoap*>& TypesSvcW() {
+  static const std::vector<const TDescripteurTypeSoap*> types = [] {
+#define ZV_CLE_SVCW(S, P) &DescripteurSoapDe<TZvSvcWCle##S>(),
+#define ZV_TABLEAU_CLES_SVCW(S, P) &DescripteurSoapDe<TZvSvcWTableauCles##P>(),
+    std::vector<const TDescripteurTypeSoap*> v = {ZV_CLES_SVCW(ZV_CLE_SVCW) ZV_CLES_SVCW(ZV_TABLEAU_CLES_SVCW)};
+#undef ZV_CLE_SVCW
+#undef ZV_TABLEAU_CLES_SVCW
+    for (const TDescripteurTypeSoap* t :
+         Types<TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWDuree, TZvSvcWTableauDurees,
+               TZvSvcWSemaine, TZvSvcWTableauSemaines, TZvSvcWCouleur, TZvSvcWTableauCouleurs, TZvSvcWFormatTexteICAL,
+               TZvSvcWTableauChaines, TZvSvcWTableauBooleens, TZvSvcWTableauEntiersNS, TZvSvcWTableauDates,
+               TZvSvcWTableauDatesHeures, TZvSvcWTypeSeance, TZvSvcWTableauTypesSeances, TZvSvcWTypeAbsence,
+               TZvSvcWTableauTypesAbsences>())
+      v.push_back(t);
+    return v;
+  }();
+  return types;
+}
+
+std::span<const TServiceWsdl> ServicesWsdlSvcW() {
+  static constexpr TServiceWsdl services[] = {{KServiceDonnees, "Service d'accès aux données"},
+                                              {"ZvSvcWAdmin", "Service d'administration"}};
+  return services;
+}
 
 void EnregistrerTypesEtServicesSvcW() {
   TRegistreTypesRemotables& types = RemTypeRegistry();
@@ -89,26 +149,11 @@ void EnregistrerTypesEtServicesSvcW() {
              TZvSvcWFormatTexteICAL, TZvSvcWTableauChaines, TZvSvcWTableauEntiersNS, TZvSvcWTableauDatesHeures,
              TZvSvcWTableauDates, TZvSvcWTableauBooleens>())
     EnregistrerTypeSvcW(*t);
-  const TypePortEnAttente enAttente[] = {
-      {"IZvSvcWMatieres", Types<TZvSvcWCleMatiere, TZvSvcWTableauClesMatieres>()},
-      {"IZvSvcWModulesCursus",
-       Types<TZvSvcWCleModule, TZvSvcWTableauClesModules, TZvSvcWCleCursus, TZvSvcWTableauClesCursus>()},
-      {"IZvSvcWEnseignants", Types<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
-      {"IZvSvcWPromotions", Types<TZvSvcWClePromotion, TZvSvcWTableauClesPromotions>()},
-      {"IZvSvcWTDOptions",
-       Types<TZvSvcWClePartition, TZvSvcWTableauClesPartitions, TZvSvcWCleTDOption, TZvSvcWTableauClesTDOptions>()},
-      {"IZvSvcWEtudiants", Types<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
-      {"IZvSvcWRegroupements", Types<TZvSvcWCleRegroupement, TZvSvcWTableauClesRegroupements>()},
-      {"IZvSvcWSalles", Types<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
-      {"IZvSvcWCours",
-       Types<TZvSvcWCleCours, TZvSvcWTableauClesCours, TZvSvcWClePonderation, TZvSvcWTableauClesPonderations,
-             TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWTypeSeance,
-             TZvSvcWTableauTypesSeances>()},
-      {"IZvSvcWFamilles",
-       Types<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
-      {"IZvSvcWAbsences", Types<TZvSvcWCleAbsenceEtudiant, TZvSvcWTableauClesAbsencesEtudiants, TZvSvcWTypeAbsence,
-                                TZvSvcWTableauTypesAbsences>()},
-  };
-  for (const TypePortEnAttente& p : enAttente) EnregistrerPortEnAttente(p);
+  // The port types not served yet, with their types, without class.
+  const std::vector<const TPortTypeSoap*>& ports = PortsTypesSvcW();
+  for (size_t i = 0; i < PortsEnAttente().size(); ++i) {
+    for (const TDescripteurTypeSoap* t : PortsEnAttente()[i].Types) EnregistrerTypeSvcW(*t);
+    EnregistrerPortTypeSvcW(InvRegistry(), *ports[i]);
+  }
   EnregistrerSvcWAdmin();
 }

@@ -11,9 +11,12 @@
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "webservice/soap/PortTypeSoap.h"
+#include "webservice/soap/PublicationWsdl.h"
 #include "webservice/soap/TypesSoap.h"
 
 // Every subject with a key: singular and plural, as the key and key-array
@@ -114,6 +117,17 @@ inline constexpr uint32_t KOptionsInvocationSvcW = ioLiteral | ioHasDefaultSOAPA
 void EnregistrerPortTypeSvcW(TRegistreInvocation& ARegistre, const TPortTypeSoap& APortType);
 // Registers a type under the service namespace with its own name.
 void EnregistrerTypeSvcW(const TDescripteurTypeSoap& AType);
+
+// The twelve port types in their order of registration and publication
+// (the eleven data port types first, administration last). A port type
+// whose operations are not served yet has none: it is registered without
+// class and left out of the WSDL documents and pages.
+const std::vector<const TPortTypeSoap*>& PortsTypesSvcW();
+// Every shared type in the order of the WSDL documents: keys, key arrays,
+// then the other types each followed by its array.
+const std::vector<const TDescripteurTypeSoap*>& TypesSvcW();
+// The WSDL services: data ("ZvSvcWDonnees") then administration ("ZvSvcWAdmin").
+std::span<const TServiceWsdl> ServicesWsdlSvcW();
 
 // The shared types, then the twelve port types in their order. Run at every
 // start of the server: what is already registered is replaced.

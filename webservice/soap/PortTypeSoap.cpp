@@ -3,7 +3,20 @@
 #include "platform/text/Format.h"
 
 TPortTypeSoap::TPortTypeSoap(std::string_view ANom, std::vector<TOperationSoap> AOperations)
-    : FNom(ANom), FOperations(std::move(AOperations)) {
+    : TPortTypeSoap(ANom, {}, std::move(AOperations)) {}
+
+TPortTypeSoap::TPortTypeSoap(std::string_view ANom, TPublicationPortSoap APublication,
+                             std::vector<TOperationSoap> AOperations)
+    : FNom(ANom), FPublication(APublication) {
+  uint16_t famille = 0;
+  for (TOperationSoap& op : AOperations) {
+    if (op.Nom.empty()) {
+      if (!FOperations.empty() && FOperations.back().Famille == famille) ++famille;
+      continue;
+    }
+    op.Famille = famille;
+    FOperations.push_back(std::move(op));
+  }
   for (size_t i = 0; i < FOperations.size(); ++i) FParNom.emplace(FOperations[i].Nom, i);
 }
 

@@ -6,12 +6,19 @@
 // each operation with the names of its parameters:
 //
 //   const TPortTypeSoap& PortTypeIZvSvcWAdmin() {
-//     static const TPortTypeSoap p("IZvSvcWAdmin", {
+//     static const TPortTypeSoap p("IZvSvcWAdmin", {"Admin", "ZvSvcWAdmin", "Autres"}, {
 //         ZV_OPERATION_SOAP(IZvSvcWAdmin, Version),
+//         ZV_SEPARATEUR_SOAP,
 //         ZV_OPERATION_SOAP(IZvSvcWAdmin, ZvSvcWDureeEnHeureMinute, "ADuree", "AHeure", "AMinute"),
 //         ...});
 //     return p;
 //   }
+//
+// The publication says where the port type appears in the WSDL documents
+// and pages: its subject names the binding ("BindingAdmin"), the port
+// ("PortAdmin") and the address path ("/Admin"); the WSDL service holds the
+// port; the label heads it in the simplified form. A separator closes a
+// family of operations (the simplified form draws a line between families).
 //
 // Everything else derives from it: the type of each parameter and of the
 // result comes from the member function's signature (a non-const reference
@@ -73,18 +80,32 @@ struct TOperationSoap {
   std::vector<TParametreSoap> Parametres;  // in declared order, in and out
   const TDescripteurTypeSoap* Resultat;   // nil for a procedure
   TExecuteurSoap Executer;
+  uint16_t Famille = 0;                   // 0 for the first family of the port type
+};
+
+// Where a port type is published.
+struct TPublicationPortSoap {
+  std::string_view Sujet;    // "Admin": "BindingAdmin", "PortAdmin", "/Admin"
+  std::string_view Service;  // the WSDL service holding the port: "ZvSvcWAdmin"
+  std::string_view Libelle;  // heading of the simplified form: "Autres"
 };
 
 class TPortTypeSoap {
  public:
+  // A port type not published (yet): no binding, no port.
   TPortTypeSoap(std::string_view ANom, std::vector<TOperationSoap> AOperations);
+  // The separators of the list (ZV_SEPARATEUR_SOAP) are removed; each one
+  // starts a new family.
+  TPortTypeSoap(std::string_view ANom, TPublicationPortSoap APublication, std::vector<TOperationSoap> AOperations);
   std::string_view Nom() const { return FNom; }
+  const TPublicationPortSoap& Publication() const { return FPublication; }
   const std::vector<TOperationSoap>& Operations() const { return FOperations; }
   // The operation of that name (case kept), or nil.
   const TOperationSoap* Operation(std::string_view ANom) const;
 
  private:
   std::string FNom;
+  TPublicationPortSoap FPublication;
   std::vector<TOperationSoap> FOperations;
   std::unordered_map<std::string_view, size_t> FParNom;
 };
@@ -152,6 +173,9 @@ TOperationSoap Operation(std::string_view ANom, std::initializer_list<std::strin
                   "one name per parameter of " #OPERATION);                                               \
     return detail_soap::Operation<&INTERFACE::OPERATION>(#OPERATION, {__VA_ARGS__}, &INTERFACE::OPERATION); \
   }()
+
+// The end of a family of operations in a port type's list.
+#define ZV_SEPARATEUR_SOAP (TOperationSoap{{}, {}, nullptr, nullptr})
 
 // --- Registries ---
 

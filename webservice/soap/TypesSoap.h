@@ -67,6 +67,8 @@ struct TDescripteurTypeSoap {
   const TOperationsTableauSoap* Tableau = nullptr;
   std::span<const TChampSoap> Champs = {};       // structures
   std::span<const std::string_view> Valeurs = {};  // enumerations
+  std::string_view MinInclusif = {};  // facets of an alias, empty when unbounded
+  std::string_view MaxInclusif = {};
 };
 
 // xs:dateTime and xs:date values; a nil value has `Nul` set.

@@ -43,6 +43,19 @@ TDescripteurTypeSoap DescriptionTableau(std::string_view ANom) {
     return d;                                                     \
   }
 
+// The same, for an alias whose values run from MIN to MAX (texts of the
+// WSDL's facets).
+#define ZV_DEFINIR_ALIAS_BORNE_SOAP(NOM, MIN, MAX)                    \
+  const TDescripteurTypeSoap& DescripteurSoap(const NOM*) {            \
+    static const TDescripteurTypeSoap d = [] {                         \
+      TDescripteurTypeSoap r = DescriptionAlias<NOM>(#NOM);             \
+      r.MinInclusif = MIN;                                             \
+      r.MaxInclusif = MAX;                                             \
+      return r;                                                        \
+    }();                                                               \
+    return d;                                                          \
+  }
+
 #define ZV_DEFINIR_TABLEAU_SOAP(NOM)                               \
   const TDescripteurTypeSoap& DescripteurSoap(const NOM*) {         \
     static const TDescripteurTypeSoap d = DescriptionTableau<NOM>(#NOM); \

@@ -1,0 +1,49 @@
+// The documents of the web service in process (no socket): the answer of a
+// GET of a WSDL document (pieces joined with the request's host) and the
+// preparation of every document at module creation.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "webservice/services/DocumentsSvcW.h"
+#include "webservice/services/SupSvcWInterfaces.h"
+
+namespace {
+
+const TDocumentsSvcW& Documents() {
+  static TCompatibiliteSvcWZv compat;
+  static TDocumentsSvcW documents;
+  static const bool prepare = [] {
+    EnregistrerTypesEtServicesSvcW();
+    documents.Preparer(compat);
+    return true;
+  }();
+  (void)prepare;
+  return documents;
+}
+
+void BM_GetWsdl(benchmark::State& state, const char* AChemin) {
+  const TDocumentsSvcW& d = Documents();
+  size_t octets = 0;
+  for (auto _ : state) {
+    const TReponseDocumentSvcW r = d.RepondreGet(AChemin, "srv:9000", "127.0.0.1:8080", false);
+    octets += r.Corps.size();
+    benchmark::DoNotOptimize(r.Corps.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(octets));
+}
+BENCHMARK_CAPTURE(BM_GetWsdl, complet, "/WSDL");
+BENCHMARK_CAPTURE(BM_GetWsdl, rpcencoded_admin, "/wsdl/rpcencoded/izvsvcwadmin");
+
+void BM_PreparerDocuments(benchmark::State& state) {
+  EnregistrerTypesEtServicesSvcW();
+  for (auto _ : state) {
+    TCompatibiliteSvcWZv compat;
+    TDocumentsSvcW d;
+    d.Preparer(compat);
+    benchmark::DoNotOptimize(&d);
+  }
+}
+BENCHMARK(BM_PreparerDocuments);
+
+}  // namespace

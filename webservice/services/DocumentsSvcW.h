@@ -1,0 +1,89 @@
+// The documents the web service serves on GET: the WSDL documents by
+// request path, the home page, the manual, the simplified form and the
+// debug pages.
+//
+// Everything is prepared once, when the module of the web service is
+// created (`Preparer`): the native WSDL is written from the declarations of
+// the port types and split into fragments, the variants rpc/encoded
+// ("ZvSvcW2010_RpcEncoded", whose filter is registered) and without simple
+// types ("ZvSvcW2010_SansTypeSimple") are derived from it, and every
+// document, complete and restricted to each port type, is stored under its
+// lower-case path, cut at its "{RequestHost}" placeholders so that an
+// answer only joins pieces with the host. Answers carry no byte-order mark.
+//
+// The host put into a document is the request's Host value only when it is
+// a well-formed host[:port] (a name, an IPv4 address or a bracketed IPv6
+// address, and a port of 1 to 5 digits); otherwise the server's own
+// address, so that a crafted Host cannot inject text into the document.
+//
+// Thread contract: prepared, then read only, on the main thread.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "webservice/services/SupSvcWCompat.h"
+#include "webservice/services/SupSvcWDocumentWsdl.h"
+
+// A document cut at each "{RequestHost}".
+class TDocumentHote {
+ public:
+  TDocumentHote() = default;
+  explicit TDocumentHote(std::string_view ATexte);
+  // The text with the host in place of every placeholder.
+  std::string Texte(std::string_view AHote) const;
+
+ private:
+  std::vector<std::string> FMorceaux;
+  size_t FTaille = 0;
+};
+
+// Whether the text is a well-formed host[:port].
+bool EstHoteHttpValide(std::string_view AHote);
+
+struct TReponseDocumentSvcW {
+  std::string_view TypeContenu;  // "text/xml", "text/html"
+  std::string Corps;
+};
+
+class TDocumentsSvcW {
+ public:
+  // Loads and prepares the documents, then builds the variants (their
+  // filters registered in the compatibility object) and the table of the
+  // WSDL documents by path.
+  void Preparer(TCompatibiliteSvcWZv& ACompatibilite);
+
+  const TDocumentWsdl& WsdlNatif() const { return FWsdl; }
+  // The WSDL document of that lower-case path, or nil.
+  const TDocumentHote* DocumentWsdl(std::string_view AChemin) const;
+  const std::map<std::string, TDocumentHote, std::less<>>& AssociationsRequeteWsdl() const { return FAssociations; }
+  const std::string& PageDAccueil() const { return FPageDAccueil; }
+  const std::string& Manuel() const { return FManuel; }
+  const std::string& FormeSimplifiee() const { return FFormeSimplifiee; }
+
+  // The answer to a GET of that path (any case): AHoteRequete is the Host
+  // header (empty when absent), AHoteServeur the server's own address with
+  // its port; the debug pages only with ADebogage.
+  TReponseDocumentSvcW RepondreGet(std::string_view AChemin, std::string_view AHoteRequete,
+                                   std::string_view AHoteServeur, bool ADebogage) const;
+
+  // The listing of the SOAP registries.
+  std::string PageDebogageRegistres() const;
+  // The WSDL of one registered port type (name in any case), target
+  // namespace "bidon"; raises "Interface inconnue <name>" for an unknown one.
+  std::string WsdlDebogagePortType(std::string_view ANom) const;
+
+ private:
+  void PreparerPageDAccueil();
+  void PreparerAssociationsRequeteWsdl(TCompatibiliteSvcWZv& ACompatibilite);
+  std::string PageDebogage(std::string_view AMessage) const;
+
+  TDocumentWsdl FWsdl;
+  std::map<std::string, TDocumentHote, std::less<>> FAssociations;
+  std::string FManuel, FPageDAccueil, FFormeSimplifiee, FDebogage;
+};
+
+// The simplified form's list of the declared port types and operations.
+std::string ContenuFormeSimplifieeSvcW();

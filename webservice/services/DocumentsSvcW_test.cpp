@@ -1,0 +1,262 @@
+// The documents served on GET: the WSDL documents by path, the host put in
+// them, the variants, the pages, the debug pages; every document checked by
+// xmllint when it is installed.
+#include "webservice/services/DocumentsSvcW.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "webservice/services/SupSvcWAdmin.h"
+
+namespace {
+
+class DocumentsSvcW : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnregistrerTypesEtServicesSvcW();
+    Compatibilite = new TCompatibiliteSvcWZv();
+    Documents = new TDocumentsSvcW();
+    Documents->Preparer(*Compatibilite);
+  }
+  static void TearDownTestSuite() {
+    delete Documents;
+    delete Compatibilite;
+  }
+  static std::string Get(std::string_view AChemin, std::string_view AHote = "srv:9000", bool ADebogage = false,
+                         std::string_view AType = {}) {
+    const TReponseDocumentSvcW r = Documents->RepondreGet(AChemin, AHote, "127.0.0.1:8080", ADebogage);
+    if (!AType.empty()) {
+      EXPECT_EQ(r.TypeContenu, AType) << AChemin;
+    }
+    return r.Corps;
+  }
+  static size_t Compter(std::string_view ATexte, std::string_view AMotif) {
+    size_t n = 0;
+    for (size_t p = ATexte.find(AMotif); p != std::string_view::npos; p = ATexte.find(AMotif, p + 1)) ++n;
+    return n;
+  }
+  static inline TCompatibiliteSvcWZv* Compatibilite = nullptr;
+  static inline TDocumentsSvcW* Documents = nullptr;
+};
+
+TEST_F(DocumentsSvcW, CheminsDesDocuments) {
+  EXPECT_EQ(Get("/WSDL", "srv:9000", false, "text/xml"), Get("/wsdl"));
+  EXPECT_NE(Get("/wsdl").find("<wsdl:definitions name=\"ZvSvcWFR\""), std::string::npos);
+  EXPECT_EQ(Get("/wsdl/", "srv:9000", false, "text/html"), Documents->PageDAccueil());
+  EXPECT_EQ(Get("/"), Documents->PageDAccueil());
+  EXPECT_EQ(Get("/Manuel", "", false, "text/html"), Documents->Manuel());
+  EXPECT_EQ(Get("/FormeSimplifiee", "", false, "text/html"), Documents->FormeSimplifiee());
+  std::vector<std::string> chemins;
+  for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl()) chemins.push_back(chemin);
+  EXPECT_EQ(chemins, (std::vector<std::string>{"/wsdl", "/wsdl/izvsvcwadmin", "/wsdl/rpcencoded",
+                                               "/wsdl/rpcencoded/izvsvcwadmin", "/wsdl/sanstypesimple",
+                                               "/wsdl/sanstypesimple/izvsvcwadmin"}));
+}
+
+TEST_F(DocumentsSvcW, HoteDeLaRequeteOuAdresseDuServeur) {
+  const struct {
+    std::string_view Hote;
+    std::string_view Adresse;
+  } cas[] = {
+      {"srv:9000", "http://srv:9000/Admin\""},
+      {"[::1]:8080", "http://[::1]:8080/Admin\""},
+      {"[::1]", "http://[::1]/Admin\""},
+      {"192.168.1.2", "http://192.168.1.2/Admin\""},
+      {"zv-serveur.example.org:80", "http://zv-serveur.example.org:80/Admin\""},
+      {"", "http://127.0.0.1:8080/Admin\""},
+      {"evil\"/><x a=\"", "http://127.0.0.1:8080/Admin\""},
+      {"srv:99999", "http://127.0.0.1:8080/Admin\""},
+      {"srv:", "http://127.0.0.1:8080/Admin\""},
+      {":80", "http://127.0.0.1:8080/Admin\""},
+      {"a b", "http://127.0.0.1:8080/Admin\""},
+      {"srv:80:81", "http://127.0.0.1:8080/Admin\""},
+      {"[zz]:80", "http://127.0.0.1:8080/Admin\""},
+  };
+  for (const auto& c : cas) {
+    const std::string d = Get("/wsdl/IZvSvcWAdmin", c.Hote);
+    EXPECT_NE(d.find(c.Adresse), std::string::npos) << c.Hote;
+    EXPECT_EQ(d.find("{RequestHost}"), std::string::npos);
+  }
+}
+
+TEST_F(DocumentsSvcW, DocumentNatif) {
+  const std::string& natif = Documents->WsdlNatif().WsdlComplet();
+  ASSERT_TRUE(natif.starts_with("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+  EXPECT_EQ(Compter(natif, "\n"), Compter(natif, "\r\n"));
+  EXPECT_EQ(natif.find("{DateCopyright}"), std::string::npos);
+  // Answers carry no byte-order mark.
+  EXPECT_TRUE(Get("/wsdl").starts_with("<?xml"));
+  EXPECT_NE(natif.find("      <xsd:simpleType name=\"TZvSvcWSemaine\">\r\n"
+                       "        <xsd:restriction base=\"xsd:unsignedShort\">\r\n"
+                       "          <xsd:minInclusive value=\"1\" />\r\n"
+                       "          <xsd:maxInclusive value=\"52\" />\r\n"
+                       "        </xsd:restriction>\r\n"
+                       "      </xsd:simpleType>\r\n"),
+            std::string::npos);
+  EXPECT_NE(natif.find("  <wsdl:message name=\"ReponseZvSvcWDureeEnHeureMinute\">\r\n"
+                       "    <wsdl:part name=\"AHeure\" type=\"xsd:unsignedByte\" />\r\n"
+                       "    <wsdl:part name=\"AMinute\" type=\"xsd:unsignedByte\" />\r\n"
+                       "  </wsdl:message>\r\n"),
+            std::string::npos);
+  EXPECT_NE(natif.find("  <wsdl:message name=\"RequeteVersion\" />\r\n"), std::string::npos);
+  EXPECT_NE(natif.find("      <wsoap:operation soapAction=\"urn:ZvSvcW2010:IZvSvcWAdmin#Version\" />\r\n"
+                       "      <wsdl:input>\r\n"
+                       "        <wsoap:body namespace=\"http://www.zentavio.fr/frahtm/ZvSvcW.html\"\r\n"
+                       "                    use=\"literal\" />\r\n"),
+            std::string::npos);
+  const TDocumentWsdl& w = Documents->WsdlNatif();
+  // Every declared operation has its two messages, in port order.
+  ASSERT_EQ(w.Messages().size(), 2 * PortTypeIZvSvcWAdmin().Operations().size());
+  EXPECT_EQ(w.Messages()[0], "RequeteVersion");
+  EXPECT_EQ(w.Messages()[1], "ReponseVersion");
+  EXPECT_EQ(w.Interfaces(), std::vector<std::string>{"IZvSvcWAdmin"});
+  EXPECT_EQ(w.Services(), std::vector<std::string>{"ZvSvcWAdmin"});
+  EXPECT_EQ(w.Ports(), std::vector<std::string>{"PortAdmin"});
+  EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
+  EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
+  EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
+}
+
+TEST_F(DocumentsSvcW, DocumentRestreintDeLAdministration) {
+  pugi::xml_document d;
+  const std::string texte = Get("/wsdl/izvsvcwadmin");
+  ASSERT_TRUE(d.load_string(texte.c_str()));
+  const pugi::xml_node def = d.child("wsdl:definitions");
+  const auto noms = [&](const char* AElement) {
+    std::vector<std::string> r;
+    for (const pugi::xml_node n : def.children(AElement)) r.push_back(n.attribute("name").value());
+    return r;
+  };
+  EXPECT_EQ(noms("wsdl:portType"), std::vector<std::string>{"IZvSvcWAdmin"});
+  EXPECT_EQ(noms("wsdl:binding"), std::vector<std::string>{"BindingAdmin"});
+  EXPECT_EQ(noms("wsdl:service"), std::vector<std::string>{"ZvSvcWAdmin"});
+  EXPECT_EQ(def.child("wsdl:service").child("wsdl:port").attribute("name").value(), std::string("PortAdmin"));
+  EXPECT_EQ(noms("wsdl:message").size(), 20u);
+  std::vector<std::string> types;
+  for (const pugi::xml_node n : def.child("wsdl:types").child("xsd:schema").children())
+    types.push_back(n.attribute("name").value());
+  EXPECT_EQ(types, (std::vector<std::string>{"TZvSvcWCouleur", "TZvSvcWDuree", "TZvSvcWFormatTexteICAL",
+                                             "TZvSvcWSemaine", "TZvSvcWTableauSemaines"}));
+}
+
+TEST_F(DocumentsSvcW, VarianteRpcEncoded) {
+  const std::string admin = Get("/wsdl/rpcencoded/izvsvcwadmin");
+  EXPECT_NE(admin.find("soapAction=\"urn:ZvSvcW2010_RpcEncoded:IZvSvcWAdmin#Version\""), std::string::npos);
+  EXPECT_NE(admin.find("xmlns:wsoap=\"http://schemas.xmlsoap.org/wsdl/soap/\"\r\n"
+                       "                  xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\"\r\n"),
+            std::string::npos);
+  EXPECT_NE(admin.find("                    use=\"encoded\"\r\n"
+                       "                    encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" />\r\n"),
+            std::string::npos);
+  EXPECT_EQ(admin.find("use=\"literal\""), std::string::npos);
+  EXPECT_NE(admin.find("      <xsd:complexType name=\"ArrayOfTZvSvcWSemaine\">\r\n"
+                       "        <xsd:complexContent>\r\n"
+                       "          <xsd:restriction base=\"soapenc:Array\">\r\n"
+                       "            <xsd:attribute ref=\"soapenc:arrayType\"\r\n"
+                       "                           wsdl:arrayType=\"zv:TZvSvcWSemaine[]\" />\r\n"),
+            std::string::npos);
+  EXPECT_NE(admin.find("<wsdl:part name=\"return\" type=\"zv:ArrayOfTZvSvcWSemaine\" />"), std::string::npos);
+  EXPECT_EQ(admin.find("TZvSvcWTableauSemaines"), std::string::npos);
+  EXPECT_NE(admin.find("      <xsd:import namespace=\"http://schemas.xmlsoap.org/soap/encoding/\"\r\n"), std::string::npos);
+  const std::string complet = Get("/wsdl/RpcEncoded");
+  EXPECT_NE(complet.find("name=\"ArrayOfTZvSvcWCleMatiere\""), std::string::npos);
+  EXPECT_NE(complet.find("name=\"ArrayOfstring\""), std::string::npos);
+  // Its filter is registered: SOAP 1.1.
+  EXPECT_FALSE(Compatibilite->FiltreDeVersion("ZvSvcW2010_RpcEncoded").OptionsConversion & soSOAP12);
+}
+
+TEST_F(DocumentsSvcW, VarianteSansTypeSimple) {
+  const std::string admin = Get("/wsdl/sanstypesimple/izvsvcwadmin");
+  EXPECT_NE(admin.find("<wsdl:part name=\"ASemaine\" type=\"xsd:unsignedShort\" />"), std::string::npos);
+  EXPECT_NE(admin.find("<xsd:element name=\"unsignedShort\" type=\"xsd:unsignedShort\" minOccurs=\"0\""),
+            std::string::npos);
+  EXPECT_EQ(admin.find("minInclusive"), std::string::npos);
+  EXPECT_NE(admin.find("soapAction=\"urn:ZvSvcW2010_SansTypeSimple:IZvSvcWAdmin#Version\""), std::string::npos);
+  TDocumentWsdl complet;
+  complet.SetWsdlComplet(Get("/wsdl/sanstypesimple"));
+  EXPECT_EQ(complet.TypesSimples(), std::vector<std::string>{"TZvSvcWPlacementSeances"});
+  EXPECT_NE(complet.WsdlComplet().find("<xsd:element name=\"unsignedInt\" type=\"xsd:unsignedInt\""), std::string::npos);
+  const TypeFiltreMessagesSvcW f = Compatibilite->FiltreDeVersion("ZvSvcW2010_SansTypeSimple");
+  EXPECT_TRUE(f.ConversionReponse);
+  EXPECT_TRUE(f.OptionsConversion & soSOAP12);
+}
+
+TEST_F(DocumentsSvcW, PageDAccueil) {
+  const std::string& page = Documents->PageDAccueil();
+  EXPECT_NE(page.find("Le service web publie 10 opérations réparties dans 1 interfaces et 1 services."),
+            std::string::npos);
+  EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
+                      "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
+                      "RPC / Encoded</a> | <a href=\"/wsdl/SansTypeSimple/IZvSvcWAdmin\">sans type simple</a> | "
+                      "<a href=\"/FormeSimplifiee#IZvSvcWAdmin\">forme simplifiée</a></li>\r\n</ul>\r\n"),
+            std::string::npos);
+  for (std::string_view place : {"{", "Parcours", "\xEF\xBB\xBF"}) EXPECT_EQ(page.find(place), std::string::npos) << place;
+  EXPECT_EQ(Documents->Manuel().find("{DateCopyright}"), std::string::npos);
+}
+
+TEST_F(DocumentsSvcW, FormeSimplifiee) {
+  const std::string& page = Documents->FormeSimplifiee();
+  EXPECT_NE(page.find("<li><a href=\"#IZvSvcWAdmin\">Autres</a></li>"), std::string::npos);
+  EXPECT_NE(page.find("Autres (ZvSvcWAdmin, BindingAdmin, PortAdmin)</h2>"), std::string::npos);
+  EXPECT_NE(page.find("<p><b>ZvSvcWDureeEnHeureMinute</b><br />\r\n&gt; ADuree : TZvSvcWDuree<br />\r\n"
+                      "=&gt; AHeure : unsignedByte<br />\r\n=&gt; AMinute : unsignedByte</p>\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("<p><b>Version</b><br />\r\n=&gt; return : string</p>\r\n<hr />\r\n<p><b>SemaineEnTableauSemaines"),
+            std::string::npos);
+  EXPECT_EQ(Compter(page, "<hr />"), 6u);  // after the heading, four between families, at the end
+}
+
+TEST_F(DocumentsSvcW, PagesDeDebogage) {
+  EXPECT_EQ(Get("/debug", "", false, "text/html"), Documents->PageDAccueil());
+  EXPECT_EQ(Get("/debug/wsdl/izvsvcwadmin", "", false), Documents->PageDAccueil());
+  const std::string registres = Get("/Debug", "", true, "text/html");
+  EXPECT_NE(registres.find("<h1>Types connus du registre d'invocation&nbsp;:</h1>\r\n<ul>\r\n"), std::string::npos);
+  EXPECT_NE(registres.find("<li>http://www.zentavio.fr/frahtm/ZvSvcW.html | TZvSvcWSemaine | TZvSvcWSemaine</li>\r\n"),
+            std::string::npos);
+  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWAdmin\" target=\"_blank\">IZvSvcWAdmin</a> (TSvcWAdmin)</li>\r\n"),
+            std::string::npos);
+  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWMatieres\" target=\"_blank\">IZvSvcWMatieres</a></li>\r\n"),
+            std::string::npos);
+  EXPECT_EQ(registres.find("{MessageDebogage}"), std::string::npos);
+  const std::string wsdl = Get("/debug/wsdl/izvsvcwadmin", "", true, "text/xml");
+  EXPECT_TRUE(wsdl.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+  EXPECT_NE(wsdl.find("targetNamespace=\"bidon\""), std::string::npos);
+  EXPECT_NE(wsdl.find("<wsdl:portType name=\"IZvSvcWAdmin\">"), std::string::npos);
+  const std::string inconnue = Get("/debug/wsdl/<nulle>", "", true, "text/html");
+  EXPECT_NE(inconnue.find("<p>Interface inconnue &lt;nulle&gt;</p>"), std::string::npos);
+}
+
+TEST_F(DocumentsSvcW, ChaqueDocumentPasseXmllint) {
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint absent";
+  std::vector<std::pair<std::string, std::string>> documents;  // (name, text)
+  for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl())
+    documents.emplace_back(chemin, document.Texte("[::1]:8080"));
+  for (std::string_view chemin : {"/", "/manuel", "/formesimplifiee"}) documents.emplace_back(chemin, Get(chemin));
+  for (std::string_view chemin : {"/debug", "/debug/wsdl/izvsvcwadmin", "/debug/wsdl/x"})
+    documents.emplace_back(chemin, Get(chemin, "", true));
+  char dossier[] = "/tmp/zv_docsvcw_XXXXXX";
+  ASSERT_NE(mkdtemp(dossier), nullptr);
+  const std::string fichier = std::string(dossier) + "/document", erreurs = std::string(dossier) + "/erreurs";
+  for (const auto& [nom, texte] : documents) {
+    std::ofstream(fichier, std::ios::binary) << texte;
+    const int rc = std::system(("xmllint --noout --nonet " + fichier + " 2>" + erreurs).c_str());
+    std::ifstream e(erreurs);
+    const std::string sortie((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(rc, 0) << nom << "\n" << sortie;
+    // The debug frame carries "&nbsp;" of the registry listing, which
+    // xmllint only notes when the DTD is not loaded.
+    if (!nom.starts_with("/debug")) {
+      EXPECT_EQ(sortie, "") << nom;
+    }
+  }
+  std::remove(fichier.c_str());
+  std::remove(erreurs.c_str());
+  rmdir(dossier);
+}
+
+}  // namespace
