@@ -1,5 +1,7 @@
 #include "platform/text/Text.h"
 
+#include <cstring>
+
 namespace plat {
 
 std::string ToUtf8(std::u16string_view s) {
@@ -33,21 +35,34 @@ std::string ToUtf8(std::u16string_view s) {
 }
 
 Chaine FromUtf8(std::string_view s) {
+  Chaine out;
+  FromUtf8(s, out);
+  return out;
+}
+
+void FromUtf8(std::string_view s, Chaine& out) {
   // Never more UTF-16 units than bytes: the result is written in place and
   // cut to its length at the end.
   const size_t n = s.size();
-  Chaine out(n, u'\0');
+  out.resize(n);
   char16_t* o = out.data();
   const auto* b8 = reinterpret_cast<const uint8_t*>(s.data());
   size_t i = 0;
   auto cont = [&](size_t k) { return k < n && (b8[k] & 0xC0) == 0x80; };
   while (i < n) {
-    uint8_t b = b8[i];
-    if (b < 0x80) {
-      *o++ = b;
-      ++i;
-      continue;
+    // Runs of ASCII, the most of the system's texts: eight bytes at a time,
+    // then byte by byte up to the next other character.
+    while (i + 8 <= n) {
+      uint64_t huit;
+      std::memcpy(&huit, b8 + i, 8);
+      if (huit & 0x8080808080808080u) break;
+      for (int k = 0; k < 8; ++k) o[k] = b8[i + k];
+      o += 8;
+      i += 8;
     }
+    while (i < n && b8[i] < 0x80) *o++ = b8[i++];
+    if (i >= n) break;
+    const uint8_t b = b8[i];
     uint32_t c;
     size_t len;
     if ((b & 0xE0) == 0xC0 && cont(i + 1)) {
@@ -76,7 +91,6 @@ Chaine FromUtf8(std::string_view s) {
     }
   }
   out.resize(static_cast<size_t>(o - out.data()));
-  return out;
 }
 
 }  // namespace plat
