@@ -470,6 +470,21 @@ int TBinaryFormatterWithSize::Write(const void* AValeur, int ATaille) {
 }
 
 int TBinaryFormatterWithSize::Read(void* AValeur, int ATaille) {
+  // The usual case: the size and the value taken where the stream holds
+  // them.
+  if (ATaille > 0 && ATaille <= KTailleMaximaleFormat - 4) {
+    TStream* s = GetStream();
+    const int64_t total = 4 + static_cast<int64_t>(ATaille);
+    if (const uint8_t* o = s->LireEnPlace(total)) {
+      int32_t stockee = 0;
+      std::memcpy(&stockee, o, 4);
+      if (stockee == ATaille) {
+        std::memcpy(AValeur, o + 4, static_cast<size_t>(ATaille));
+        return static_cast<int>(total);
+      }
+      s->Seek(-total, TSeekOrigin::soCurrent);  // another size: the long way
+    }
+  }
   int32_t n = 0;
   const int r = LireDansFlux(&n, 4);
   if (r < 0) return -1;

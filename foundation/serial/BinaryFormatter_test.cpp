@@ -504,6 +504,7 @@ TEST(BinaryFormatter, LeNomDeLaClassePrecedenteNeDecidePasSeul) {
        "erreur Les méta-informations de nom \"TTESTOBJ\" sont incomplètes ou manquantes."},
       {"autre classe", Octets("0B 00 00 00") + "TAUTREOBJET" + Octets("00 09 00"), "TAutreObjet 9"},
   };
+  TAutreObjet::Classe.DeclarerMetaInfoClasse();
   TTestObjet t;
   Formateur<> w;
   w.f->SerialiserObjet(&t, &TFSComplet::Classe);

@@ -75,7 +75,7 @@ class TMemoryStream : public TStream {
   int64_t GetSize() override { return static_cast<int64_t>(FDonnees.size()); }
   void SetSize(int64_t ANewSize) override;
   const uint8_t* LireEnPlace(int64_t ACount) override {
-    if (ACount < 0 || ACount > GetSize() - FPosition) return nullptr;
+    if (ACount < 0 || ACount > static_cast<int64_t>(FDonnees.size()) - FPosition) return nullptr;
     const uint8_t* p = Memory() + FPosition;
     FPosition += ACount;
     return p;
