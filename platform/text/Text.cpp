@@ -1,6 +1,7 @@
 #include "platform/text/Text.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace plat {
 
@@ -40,13 +41,11 @@ Chaine FromUtf8(std::string_view s) {
   return out;
 }
 
-void FromUtf8(std::string_view s, Chaine& out) {
-  // Never more UTF-16 units than bytes: the result is written in place and
-  // cut to its length at the end.
-  const size_t n = s.size();
-  out.resize(n);
-  char16_t* o = out.data();
-  const auto* b8 = reinterpret_cast<const uint8_t*>(s.data());
+namespace {
+// Decodes the n bytes b8 into o, which has room for n units (never more
+// UTF-16 units than bytes); answers the units written.
+size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
+  char16_t* o = debut;
   size_t i = 0;
   auto cont = [&](size_t k) { return k < n && (b8[k] & 0xC0) == 0x80; };
   while (i < n) {
@@ -90,7 +89,22 @@ void FromUtf8(std::string_view s, Chaine& out) {
       *o++ = static_cast<char16_t>(c);
     }
   }
-  out.resize(static_cast<size_t>(o - out.data()));
+  return static_cast<size_t>(o - debut);
+}
+}  // namespace
+
+void FromUtf8(std::string_view s, Chaine& out) {
+  const auto* b8 = reinterpret_cast<const uint8_t*>(s.data());
+  const size_t n = s.size();
+  // Short texts, the usual ones, are decoded on the stack and copied once;
+  // longer ones in place, then cut to their length.
+  char16_t tampon[256];
+  if (n <= std::size(tampon)) {
+    out.assign(tampon, DecoderUtf8(b8, n, tampon));
+    return;
+  }
+  out.resize(n);
+  out.resize(DecoderUtf8(b8, n, out.data()));
 }
 
 }  // namespace plat
