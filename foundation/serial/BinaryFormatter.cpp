@@ -401,9 +401,12 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
       if (r < 0) ops.Redimensionner(AValeur, 0);
       return r;
     }
-    case tkRecord:
+    case tkRecord: {
       if (t->FormeSimple == fsOctets) return PrmReadFixe(AValeur, t);
-      return TCustomFormatter::PrmRead(AValeur, t);
+      // Field by field at once; a record without parts raises from the base.
+      const int r = PrmReadComposee(AValeur, t);
+      return r != -2 ? r : TCustomFormatter::PrmRead(AValeur, t);
+    }
     default:
       return TCustomFormatter::PrmRead(AValeur, t);
   }
