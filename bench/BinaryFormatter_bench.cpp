@@ -186,6 +186,29 @@ void BM_Inflation(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(brut.size()));
 }
 
+// What reading the base cannot do without: creating and freeing each
+// article's object with its text, as reading does, and nothing else. The
+// bytes per second count the plain formatter's stream, as BM_Lecture does,
+// so this is the ceiling of reading these objects one by one.
+void BM_ObjetsSeuls(benchmark::State& state) {
+  TBinaryFormatter ecrivain(TEncoding::Utf8, true);
+  EcrireBase<faDisposition>(&ecrivain);
+  const Chaine libelle = u"Mathématiques 3e";
+  for (auto _ : state) {
+    int64_t somme = 0;
+    for (int i = 0; i < NombreArticles; ++i) {
+      auto* a = static_cast<TArticleBench*>(TArticleBench::Classe.Create(false));
+      a->FLibelle = libelle;
+      a->FIdent = static_cast<uint32_t>(i);
+      somme += a->FIdent + static_cast<int64_t>(a->FLibelle.size());
+      Liberer(a);
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  state.SetBytesProcessed(state.iterations() * ecrivain.GetStream()->GetSize());
+}
+
+BENCHMARK(BM_ObjetsSeuls)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Inflation, faDisposition)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Ecriture, TBinaryFormatter, faDisposition)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Lecture, TBinaryFormatter, faDisposition)->Unit(benchmark::kMillisecond);

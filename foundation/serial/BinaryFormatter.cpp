@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/containers/ArrayOfObject.h"
@@ -33,10 +34,14 @@ Chaine Decoder(std::string_view o, TEncoding e) {
   return plat::FromUtf8(o);
 }
 
-template <class T>
-int LireBrut(IBinaryFormatter* f, T& v) {
-  return f->Read(static_cast<void*>(&v), static_cast<int>(sizeof(T)));
+// The same into ATexte: UTF-8, the usual encoding, keeps its storage.
+void DecoderDans(std::string_view o, TEncoding e, Chaine& ATexte) {
+  if (e == TEncoding::Utf8)
+    plat::FromUtf8(o, ATexte);
+  else
+    ATexte = Decoder(o, e);
 }
+
 template <class T>
 int EcrireBrut(IBinaryFormatter* f, const T& v) {
   return f->Write(static_cast<const void*>(&v), static_cast<int>(sizeof(T)));
@@ -50,14 +55,35 @@ int TBinaryFormatter::EcrireDansFlux(const void* ABuffer, int ATaille) {
   return -1;
 }
 
+TMemoryStream* TBinaryFormatter::ConnaitreFluxDirect() {
+  TStream* s = FluxPropre();
+  if (GetTaillePreambule() == 0 && GetStream() == s && typeid(*s) == typeid(TMemoryStream))
+    FFluxDirect = static_cast<TMemoryStream*>(s);
+  FFluxDirectConnu = true;
+  return FFluxDirect;
+}
+
+const uint8_t* TBinaryFormatter::LireEnPlace(int ATaille) {
+  if (TMemoryStream* m = FluxDirect()) return m->TMemoryStream::LireEnPlace(ATaille);
+  return GetStream()->LireEnPlace(ATaille);
+}
+
+int TBinaryFormatter::LireValeur(void* AValeur, int ATaille) {
+  if (TMemoryStream* m = FluxDirect())
+    if (const uint8_t* o = m->TMemoryStream::LireEnPlace(ATaille)) {
+      std::memcpy(AValeur, o, static_cast<size_t>(ATaille));
+      return ATaille;
+    }
+  return Read(AValeur, ATaille);
+}
+
 int TBinaryFormatter::LireDansFlux(void* ABuffer, int ATaille) {
   if (ATaille <= 0) return 0;
-  TStream* s = GetStream();
-  if (const uint8_t* o = s->LireEnPlace(ATaille)) {
+  if (const uint8_t* o = LireEnPlace(ATaille)) {
     std::memcpy(ABuffer, o, static_cast<size_t>(ATaille));
     return ATaille;
   }
-  if (s->Read(ABuffer, ATaille) == ATaille) return ATaille;
+  if (GetStream()->Read(ABuffer, ATaille) == ATaille) return ATaille;
   return EchecLecture();
 }
 
@@ -67,30 +93,30 @@ int TBinaryFormatter::Write(bool AValeur) {
 }
 int TBinaryFormatter::Read(bool& AValeur) {
   uint8_t o = 0;
-  const int r = LireBrut(this, o);
+  const int r = LireValeur(&o, sizeof o);
   if (r >= 0) AValeur = o != 0;
   return r;
 }
 int TBinaryFormatter::Write(char16_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(char16_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(char16_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(int8_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(int8_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int8_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(int16_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(int16_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int16_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(int32_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(int32_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int32_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(int64_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(int64_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(int64_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(uint8_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(uint8_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(uint8_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(uint16_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(uint16_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(uint16_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(uint32_t AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(uint32_t& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(uint32_t& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(float AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(float& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(float& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(double AValeur) { return EcrireBrut(this, AValeur); }
-int TBinaryFormatter::Read(double& AValeur) { return LireBrut(this, AValeur); }
+int TBinaryFormatter::Read(double& AValeur) { return LireValeur(&AValeur, sizeof AValeur); }
 int TBinaryFormatter::Write(TDateTime AValeur) { return Write(AValeur.Value); }
 int TBinaryFormatter::Read(TDateTime& AValeur) { return Read(AValeur.Value); }
 
@@ -151,12 +177,22 @@ int TBinaryFormatter::Read(Chaine& AValeur) {
   AValeur.clear();
   // The usual case, a stream in memory: the text decoded where it lies.
   int32_t n = 0;
+  if (TMemoryStream* m = FluxDirect())
+    if (const uint8_t* c = m->TMemoryStream::LireEnPlace(4)) {
+      std::memcpy(&n, c, 4);
+      if (n <= 0) return 4;
+      if (const uint8_t* p = m->TMemoryStream::LireEnPlace(n)) {
+        DecoderDans(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), GetEncodage(), AValeur);
+        return 4 + n;
+      }
+      m->Seek(-4, TSeekOrigin::soCurrent);  // a short text: read the long way
+    }
   TStream* s = GetStream();
   const int64_t debut = s->GetPosition();
   if (LireDansFlux(&n, 4) < 0) return -1;
   if (n <= 0) return 4;
-  if (const uint8_t* p = s->LireEnPlace(n)) {
-    AValeur = Decoder(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), GetEncodage());
+  if (const uint8_t* p = LireEnPlace(n)) {
+    DecoderDans(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), GetEncodage(), AValeur);
     return 4 + n;
   }
   s->SetPosition(debut);
@@ -164,6 +200,28 @@ int TBinaryFormatter::Read(Chaine& AValeur) {
   const int r = LireOctets(o);
   AValeur = Decoder(o, GetEncodage());
   return r;
+}
+
+bool TBinaryFormatter::LireNomInstancie() {
+  if (FOctetsNomInstancie.empty() || FEncodageNomInstancie != GetEncodage()) return false;
+  const int n = static_cast<int>(FOctetsNomInstancie.size());
+  const uint8_t* o = LireEnPlace(n);
+  if (!o) return false;
+  if (std::memcmp(o, FOctetsNomInstancie.data(), static_cast<size_t>(n)) == 0) return true;
+  GetStream()->Seek(-n, TSeekOrigin::soCurrent);
+  return false;
+}
+
+void TBinaryFormatter::RetenirNomInstancie(const Chaine& ANom) {
+  // Known by its bytes only when they read back as the name itself (a
+  // stream's bytes that decode to it otherwise go the long way).
+  FOctetsNomInstancie.clear();
+  FEncodageNomInstancie = GetEncodage();
+  const std::string o = Encoder(ANom, FEncodageNomInstancie);
+  if (o.empty() || o.size() > 4096 || Decoder(o, FEncodageNomInstancie) != ANom) return;
+  const int32_t n = static_cast<int32_t>(o.size());
+  FOctetsNomInstancie.assign(reinterpret_cast<const char*>(&n), 4);
+  FOctetsNomInstancie += o;
 }
 
 int TBinaryFormatter::Write(TStream* AValeur) {
@@ -284,6 +342,14 @@ int TBinaryFormatter::PrmWrite(const void* AValeur, PTypeInfo t) {
 int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
   if (!t) return TCustomFormatter::PrmRead(AValeur, t);
   switch (t->Kind) {
+    // Numbers are their raw bytes, as Read of their type reads them.
+    case tkInteger:
+      if (t->Taille == 1 || t->Taille == 2 || t->Taille == 4) return LireValeur(AValeur, t->Taille);
+      return TCustomFormatter::PrmRead(AValeur, t);
+    case tkFloat:
+      if (t->Taille == 4 || t->Taille == 8) return LireValeur(AValeur, t->Taille);
+      return TCustomFormatter::PrmRead(AValeur, t);
+    case tkInt64: return LireValeur(AValeur, 8);
     case tkEnumeration: {
       uint32_t c = 0;
       const int r = Read(c);
@@ -335,9 +401,12 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
       if (r < 0) ops.Redimensionner(AValeur, 0);
       return r;
     }
-    case tkRecord:
+    case tkRecord: {
       if (t->FormeSimple == fsOctets) return PrmReadFixe(AValeur, t);
-      return TCustomFormatter::PrmRead(AValeur, t);
+      // Field by field at once; a record without parts raises from the base.
+      const int r = PrmReadComposee(AValeur, t);
+      return r != -2 ? r : TCustomFormatter::PrmRead(AValeur, t);
+    }
     default:
       return TCustomFormatter::PrmRead(AValeur, t);
   }
@@ -404,6 +473,21 @@ int TBinaryFormatterWithSize::Write(const void* AValeur, int ATaille) {
 }
 
 int TBinaryFormatterWithSize::Read(void* AValeur, int ATaille) {
+  // The usual case: the size and the value taken where the stream holds
+  // them.
+  if (ATaille > 0 && ATaille <= KTailleMaximaleFormat - 4) {
+    TStream* s = GetStream();
+    const int64_t total = 4 + static_cast<int64_t>(ATaille);
+    if (const uint8_t* o = s->LireEnPlace(total)) {
+      int32_t stockee = 0;
+      std::memcpy(&stockee, o, 4);
+      if (stockee == ATaille) {
+        std::memcpy(AValeur, o + 4, static_cast<size_t>(ATaille));
+        return static_cast<int>(total);
+      }
+      s->Seek(-total, TSeekOrigin::soCurrent);  // another size: the long way
+    }
+  }
   int32_t n = 0;
   const int r = LireDansFlux(&n, 4);
   if (r < 0) return -1;
@@ -521,6 +605,13 @@ int TBinaryFormatter::PrmWriteFixe(const void* AValeur, PTypeInfo t) {
 
 int TBinaryFormatter::PrmReadFixe(void* AValeur, PTypeInfo t) {
   if (!t || !t->DispositionFixe) ErreurSansDisposition(ClassName(), false, t);
+  // The plain formatter checks and copies the layout where the stream holds
+  // it.
+  if (FluxDirect())
+    if (const uint8_t* o = LireEnPlace(t->Taille)) {
+      if (!t->LireDisposition(o, AValeur)) ErreurIntervalle(false);
+      return t->Taille;
+    }
   TOctetsDisposition o(t->Taille);
   const int r = Read(static_cast<void*>(o.Octets()), t->Taille);
   if (r < 0) return r;

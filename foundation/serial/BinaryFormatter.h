@@ -104,6 +104,29 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // than what remains reads what remains and fails (-1 or the read error);
   // a count of 0 or less reads nothing more.
   int LireOctets(std::string& AOctets);
+  bool LireNomInstancie() override;
+  void RetenirNomInstancie(const Chaine& ANom) override;
+
+ private:
+  // Read(AValeur, ATaille), taken straight from the stream's memory when the
+  // formatter reads bare values from its own memory stream.
+  int LireValeur(void* AValeur, int ATaille);
+  // The next ATaille bytes where the stream holds them, the position moved
+  // past them; nullptr, the position unchanged, when fewer remain or the
+  // stream does not hold them in memory.
+  const uint8_t* LireEnPlace(int ATaille);
+  // The formatter's own stream when it is a plain memory stream that every
+  // read goes to and raw values go bare on it (no preamble: the plain
+  // formatter); nullptr otherwise. Worked out on first use.
+  TMemoryStream* FluxDirect() { return FFluxDirectConnu ? FFluxDirect : ConnaitreFluxDirect(); }
+  TMemoryStream* ConnaitreFluxDirect();
+
+  TMemoryStream* FFluxDirect = nullptr;
+  bool FFluxDirectConnu = false;
+  // The class name whose instanciator the reader keeps, as its count and
+  // bytes in FEncodageNomInstancie; empty when not known by its bytes.
+  std::string FOctetsNomInstancie;
+  TEncoding FEncodageNomInstancie = TEncoding::Utf8;
 };
 
 class TBinaryFormatterWithSize : public TBinaryFormatter {

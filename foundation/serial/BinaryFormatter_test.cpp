@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "foundation/object/Serialisable.h"
 #include "foundation/testing/Octets.h"
@@ -418,6 +420,123 @@ TEST(BinaryFormatter, ObjetsAllerRetour) {
   EXPECT_EQ(lu->FFils->FFils, nullptr);
   EXPECT_EQ(w.flux->Restant(), 0);
   Liberer(lu);
+}
+
+// A second class, to interleave with TTestObjet.
+class TAutreObjet : public TObjetSerialisable {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TAutreObjet>)
+ public:
+  using TObjetSerialisable::TObjetSerialisable;
+  void SerialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
+    TObjetSerialisable::SerialiserTout(f, s);
+    f->Write(FValeur);
+  }
+  void DeserialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
+    TObjetSerialisable::DeserialiserTout(f, s);
+    f->Read(FValeur);
+  }
+  int16_t FValeur = 0;
+};
+constinit const TClasseDe<TAutreObjet> TAutreObjet::Classe{u"TAutreObjet", &TObjetSerialisable::Classe};
+
+// Reads one object; answers its class and value, or the error raised.
+template <class F>
+std::string LireUnObjet(F* f) {
+  try {
+    TObject* o = f->DeserialiserObjet(&TFSComplet::Classe);
+    std::string r = !o ? "nil" : "?";
+    if (auto* t = dynamic_cast<TTestObjet*>(o)) r = "TTestObjet " + std::to_string(t->FValeur);
+    if (auto* a = dynamic_cast<TAutreObjet*>(o)) r = "TAutreObjet " + std::to_string(a->FValeur);
+    Liberer(o);
+    return r;
+  } catch (const Exception& e) {
+    return "erreur " + plat::ToUtf8(e.Message());
+  }
+}
+
+template <class F>
+void LireObjetsAlternes() {
+  Formateur<F> w;
+  TTestObjet t;
+  TAutreObjet a;
+  const int valeurs[] = {1, 2, 3, 4, 5, 6, 7};
+  const bool autres[] = {false, false, true, false, true, true, false};
+  for (int i = 0; i < 7; ++i) {
+    if (autres[i]) {
+      a.FValeur = static_cast<int16_t>(valeurs[i]);
+      w.f->SerialiserObjet(&a, &TFSComplet::Classe);
+    } else {
+      t.FValeur = valeurs[i];
+      w.f->SerialiserObjet(&t, &TFSComplet::Classe);
+    }
+    if (i == 3) w.f->SerialiserObjet(nullptr, &TFSComplet::Classe);
+  }
+  w.Rembobiner();
+  std::vector<std::string> lus;
+  for (int i = 0; i < 8; ++i) lus.push_back(LireUnObjet(w.f));
+  EXPECT_EQ(lus, (std::vector<std::string>{"TTestObjet 1", "TTestObjet 2", "TAutreObjet 3", "TTestObjet 4", "nil",
+                                           "TAutreObjet 5", "TAutreObjet 6", "TTestObjet 7"}));
+  EXPECT_EQ(w.flux->Restant(), 0);
+}
+
+TEST(BinaryFormatter, ObjetsDeClassesAlternees) {
+  LireObjetsAlternes<TBinaryFormatter>();
+  LireObjetsAlternes<TBinaryFormatterWithSize>();
+}
+
+// What follows an object of TTestObjet reads as it would on a new formatter,
+// whether its class name is the same, close to it in its bytes, or cut.
+TEST(BinaryFormatter, LeNomDeLaClassePrecedenteNeDecidePasSeul) {
+  // Not temporary, 5, "", no child.
+  const std::string contenu = Octets("00 05 00 00 00 00 00 00 00 03 00 00 00") + "NIL";
+  const struct {
+    const char* nom;
+    std::string suite;
+    const char* attendu;
+  } cas[] = {
+      {"même nom", Octets("0A 00 00 00") + "TTESTOBJET" + contenu, "TTestObjet 5"},
+      {"autre casse", Octets("0A 00 00 00") + "TTestObjet" + contenu, "TTestObjet 5"},
+      {"un octet de moins", Octets("0A 00 00 00") + "TTESTOBJEX" + contenu,
+       "erreur Les méta-informations de nom \"TTESTOBJEX\" sont incomplètes ou manquantes."},
+      {"compte différent", Octets("0B 00 00 00") + "TTESTOBJETS" + contenu,
+       "erreur Les méta-informations de nom \"TTESTOBJETS\" sont incomplètes ou manquantes."},
+      {"nom coupé", Octets("0A 00 00 00") + "TTESTOBJ",
+       "erreur Les méta-informations de nom \"TTESTOBJ\" sont incomplètes ou manquantes."},
+      {"autre classe", Octets("0B 00 00 00") + "TAUTREOBJET" + Octets("00 09 00"), "TAutreObjet 9"},
+  };
+  TAutreObjet::Classe.DeclarerMetaInfoClasse();
+  TTestObjet t;
+  Formateur<> w;
+  w.f->SerialiserObjet(&t, &TFSComplet::Classe);
+  const std::string premier = w.flux->Octets();
+  for (const auto& c : cas) {
+    Formateur<> neuf(false, c.suite);
+    EXPECT_EQ(LireUnObjet(neuf.f), c.attendu) << c.nom;
+    Formateur<> apres(false, premier + c.suite);
+    EXPECT_EQ(LireUnObjet(apres.f), "TTestObjet 0") << c.nom;
+    EXPECT_EQ(LireUnObjet(apres.f), c.attendu) << c.nom;
+  }
+}
+
+// The name known by its bytes holds for one encoding only.
+TEST(BinaryFormatter, LeNomConnuSuitLEncodage) {
+  Formateur<> w;
+  TTestObjet t;
+  t.FValeur = 1;
+  w.f->SerialiserObjet(&t, &TFSComplet::Classe);
+  w.f->SetEncodage(TEncoding::Utf16LE);
+  t.FValeur = 2;
+  w.f->SerialiserObjet(&t, &TFSComplet::Classe);
+  w.f->SetEncodage(TEncoding::Utf8);
+  t.FValeur = 3;
+  w.f->SerialiserObjet(&t, &TFSComplet::Classe);
+  w.Rembobiner();
+  EXPECT_EQ(LireUnObjet(w.f), "TTestObjet 1");
+  w.f->SetEncodage(TEncoding::Utf16LE);
+  EXPECT_EQ(LireUnObjet(w.f), "TTestObjet 2");
+  w.f->SetEncodage(TEncoding::Utf8);
+  EXPECT_EQ(LireUnObjet(w.f), "TTestObjet 3");
+  EXPECT_EQ(w.flux->Restant(), 0);
 }
 
 TEST(BinaryFormatter, ImbricationSansFinRefusee) {

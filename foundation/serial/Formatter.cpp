@@ -102,6 +102,10 @@ void TCustomFormatter::SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialis
 void TCustomFormatter::SetClassesAdmises(const TRef<IClassesAdmises>& AClasses) { FClassesAdmises = AClasses; }
 
 TObject* TCustomFormatter::LireEtInstancier() {
+  // The usual case, the class of the object before: its name is known by
+  // its bytes and its object created without the registry (creating touches
+  // no entry, and the kept instanciator is not counted again).
+  if (FInstanciateurLu && LireNomInstancie()) return FInstanciateurLu->Instancier();
   TVerrouMetaInfo verrou;
   TRef<IMetaInfo> m;
   LireMetaInfo(m);
@@ -112,7 +116,10 @@ TObject* TCustomFormatter::LireEtInstancier() {
   }
   if (m && m == FMetaInfoLue && FInstanciateurLu) return FInstanciateurLu->Instancier();
   TRef<IInstanciateur> inst = Supports<IInstanciateur>(m);
-  if (inst && m == FMetaInfoLue) FInstanciateurLu = inst;
+  if (inst && m == FMetaInfoLue) {
+    FInstanciateurLu = inst;
+    RetenirNomInstancie(FNomLu);
+  }
   return inst ? inst->Instancier() : nullptr;
 }
 
@@ -262,7 +269,8 @@ int TCustomFormatter::PrmReadComposee(void* AValeur, PTypeInfo t) {
   }
   if (t->FormeSimple != fsAucune) {
     if (!t->FormeTexte) return -2;
-    Chaine texte;
+    // The text is read into storage kept from one value to the next.
+    Chaine& texte = FTexteValeur;
     r = Read(texte);
     if (r < 0) return r;
     // A short string never cuts a text read: a longer one is bad data.

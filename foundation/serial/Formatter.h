@@ -237,6 +237,15 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   // value record without text form).
   int PrmWriteComposee(const void* AValeur, PTypeInfo APtrTypeInfo);
   int PrmReadComposee(void* AValeur, PTypeInfo APtrTypeInfo);
+  // The stream given at construction (GetStream() may answer another one,
+  // a block's).
+  TStream* FluxPropre() const { return FStream; }
+  // Reads the next class name when its bytes on the stream are those of the
+  // class whose instanciator is kept (see RetenirNomInstancie), and answers
+  // true; otherwise reads nothing and answers false. None here.
+  virtual bool LireNomInstancie() { return false; }
+  // Told the name of the class whose instanciator is now kept.
+  virtual void RetenirNomInstancie(const Chaine& ANom) {}
 
  private:
   // Reads a name and creates the object of its entry (nil when none).
@@ -256,6 +265,8 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   Chaine FNomLu;
   TRef<IMetaInfo> FMetaInfoLue;
   TRef<IInstanciateur> FInstanciateurLu;
+  // The text form of the last one-value record read.
+  Chaine FTexteValeur;
 };
 
 // Drops an interface read from a stream that the reader does not keep: a

@@ -44,13 +44,6 @@ int64_t TStream::CopyFrom(TStream* ASource, int64_t ACount) {
 
 const uint8_t* TStream::LireEnPlace(int64_t) { return nullptr; }
 
-const uint8_t* TMemoryStream::LireEnPlace(int64_t ACount) {
-  if (ACount < 0 || ACount > GetSize() - FPosition) return nullptr;
-  const uint8_t* p = Memory() + FPosition;
-  FPosition += ACount;
-  return p;
-}
-
 int64_t TMemoryStream::Read(void* ABuffer, int64_t ACount) {
   const int64_t taille = GetSize();
   if (ACount <= 0 || FPosition >= taille) return 0;

@@ -74,7 +74,12 @@ class TMemoryStream : public TStream {
   int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
   int64_t GetSize() override { return static_cast<int64_t>(FDonnees.size()); }
   void SetSize(int64_t ANewSize) override;
-  const uint8_t* LireEnPlace(int64_t ACount) override;
+  const uint8_t* LireEnPlace(int64_t ACount) override {
+    if (ACount < 0 || ACount > static_cast<int64_t>(FDonnees.size()) - FPosition) return nullptr;
+    const uint8_t* p = Memory() + FPosition;
+    FPosition += ACount;
+    return p;
+  }
 
   // Empties the stream (size and position 0).
   void Clear();

@@ -1,5 +1,8 @@
 #include "platform/text/Text.h"
 
+#include <cstring>
+#include <iterator>
+
 namespace plat {
 
 std::string ToUtf8(std::u16string_view s) {
@@ -33,21 +36,32 @@ std::string ToUtf8(std::u16string_view s) {
 }
 
 Chaine FromUtf8(std::string_view s) {
-  // Never more UTF-16 units than bytes: the result is written in place and
-  // cut to its length at the end.
-  const size_t n = s.size();
-  Chaine out(n, u'\0');
-  char16_t* o = out.data();
-  const auto* b8 = reinterpret_cast<const uint8_t*>(s.data());
+  Chaine out;
+  FromUtf8(s, out);
+  return out;
+}
+
+namespace {
+// Decodes the n bytes b8 into o, which has room for n units (never more
+// UTF-16 units than bytes); answers the units written.
+size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
+  char16_t* o = debut;
   size_t i = 0;
   auto cont = [&](size_t k) { return k < n && (b8[k] & 0xC0) == 0x80; };
   while (i < n) {
-    uint8_t b = b8[i];
-    if (b < 0x80) {
-      *o++ = b;
-      ++i;
-      continue;
+    // Runs of ASCII, the most of the system's texts: eight bytes at a time,
+    // then byte by byte up to the next other character.
+    while (i + 8 <= n) {
+      uint64_t huit;
+      std::memcpy(&huit, b8 + i, 8);
+      if (huit & 0x8080808080808080u) break;
+      for (int k = 0; k < 8; ++k) o[k] = b8[i + k];
+      o += 8;
+      i += 8;
     }
+    while (i < n && b8[i] < 0x80) *o++ = b8[i++];
+    if (i >= n) break;
+    const uint8_t b = b8[i];
     uint32_t c;
     size_t len;
     if ((b & 0xE0) == 0xC0 && cont(i + 1)) {
@@ -75,8 +89,22 @@ Chaine FromUtf8(std::string_view s) {
       *o++ = static_cast<char16_t>(c);
     }
   }
-  out.resize(static_cast<size_t>(o - out.data()));
-  return out;
+  return static_cast<size_t>(o - debut);
+}
+}  // namespace
+
+void FromUtf8(std::string_view s, Chaine& out) {
+  const auto* b8 = reinterpret_cast<const uint8_t*>(s.data());
+  const size_t n = s.size();
+  // Short texts, the usual ones, are decoded on the stack and copied once;
+  // longer ones in place, then cut to their length.
+  char16_t tampon[256];
+  if (n <= std::size(tampon)) {
+    out.assign(tampon, DecoderUtf8(b8, n, tampon));
+    return;
+  }
+  out.resize(n);
+  out.resize(DecoderUtf8(b8, n, out.data()));
 }
 
 }  // namespace plat

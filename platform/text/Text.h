@@ -22,6 +22,8 @@ namespace plat {
 // surrogates encode as U+FFFD.
 std::string ToUtf8(std::u16string_view s);
 Chaine FromUtf8(std::string_view s);
+// The same into out, whose storage is kept when it is large enough.
+void FromUtf8(std::string_view s, Chaine& out);
 
 // Plain ASCII/Latin-1 literal helper for tests and constants written in
 // source as UTF-8: same as FromUtf8.

@@ -43,6 +43,41 @@ TEST(Text, InvalidUtf8DecodesToReplacementCharacter) {
   for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.utf8), c.text) << c.utf8;
 }
 
+// ASCII runs are decoded eight bytes at a time: runs of every length
+// around that, with other characters and bad bytes before, inside and after.
+TEST(Text, Utf8AsciiRunsAroundOtherCharacters) {
+  const struct {
+    std::string utf8;
+    Chaine text;
+  } cases[] = {
+      {"abcdefg", u"abcdefg"},
+      {"abcdefgh", u"abcdefgh"},
+      {"abcdefghi", u"abcdefghi"},
+      {"abcdefghijklmnopq", u"abcdefghijklmnopq"},
+      {"Math\xC3\xA9matiques 3e", u"Mathématiques 3e"},
+      {"abcdefgh\xC3\xA9ijklmnop\xE2\x82\xAC", u"abcdefghéijklmnop\u20AC"},
+      {"\xC3\xA9" "abcdefgh", u"éabcdefgh"},
+      {"abcdefg\xC3\xA9", u"abcdefgé"},
+      {"abcdefg\xC3", u"abcdefg\uFFFD"},
+      {"abcdefgh\x80zyxwvuts\xFF", u"abcdefgh\uFFFDzyxwvuts\uFFFD"},
+      {"abcdefgh\xF0\x9F\x98\x80" "abcdefgh", u"abcdefgh\U0001F600abcdefgh"},
+      {std::string("abc\0defghij", 11), Chaine(u"abc\0defghij", 11)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.utf8), c.text) << c.utf8;
+}
+
+TEST(Text, Utf8DecodedIntoKeptStorage) {
+  Chaine out(u"a text longer than the short-string buffer");
+  const size_t capacity = out.capacity();
+  FromUtf8("\xC3\xA9t\xC3\xA9", out);
+  EXPECT_EQ(out, u"été");
+  EXPECT_EQ(out.capacity(), capacity);
+  FromUtf8("", out);
+  EXPECT_EQ(out, u"");
+  FromUtf8("abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz", out);
+  EXPECT_EQ(out, u"abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz");
+}
+
 TEST(Text, UnpairedSurrogatesEncodeAsReplacementCharacter) {
   EXPECT_EQ(ToUtf8(Chaine(u"\xD800", 1)), "\xEF\xBF\xBD");
   EXPECT_EQ(ToUtf8(Chaine(u"\xDC00x", 2)), "\xEF\xBF\xBDx");
