@@ -1,0 +1,316 @@
+// Service interfaces declared once, and the proxies built from their
+// method descriptions.
+//
+// A service interface is declared with one macro, at namespace scope:
+//
+//   ZV_INTERFACE_SERVICE(IServiceSalles, "{...GUID...}",
+//       (TRef<IResultat>, Renommer, (uint32_t, ASalle), (const Chaine&, ANom)),
+//       (uint32_t, Compter, (const std::vector<uint32_t>&, ASalles)))
+//
+// Each method is (result type, name, (type, name)...). The declaration gives
+// the interface itself (pure virtual methods, in the order listed; the first
+// has index 3, after the three of IInterface), its description
+// (`DescriptionService()`: method names, parameter names, modes and default
+// serialisers, taken from the C++ types) and its entry points: a class that
+// implements the interface by sending every call through a generic proxy,
+// and, per method, the typed call that the executing side makes into the
+// implementation. A type with a comma is given through an alias.
+//
+// Modes come from the C++ parameter type: by value or const reference is
+// in (const reference larger than 4 bytes: by address), a non-const
+// reference is in, out and by address. A result that is an interface, a
+// text, an array or a value larger than 4 bytes comes back through a hidden
+// address ("Result", out by address, before the interface pointer);
+// another result comes back in the result register (offset 0).
+//
+// From the descriptions the proxy computes the 32-bit argument layout the
+// wire description records (offsets, stack size; interface pointer after a
+// hidden result address). The call's stream holds the inputs in
+// description order; the answer the outputs from the last description to
+// the first. Each value is in its serialiser's form (SerialisateurParametre.h).
+//
+// Thread contract: descriptions are read-only once built; each call has
+// its own formatter and containers.
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <boost/preprocessor.hpp>
+
+#include "net/services/SerialisateurParametre.h"
+#include "net/services/ServiceInvocable.h"
+
+enum TypeModeParametre : uint8_t { mpEntrant = 0, mpSortant = 1, mpParReference = 2 };
+using TypeModesParametre = uint8_t;  // bit 0 in, bit 1 out, bit 2 by address
+constexpr TypeModesParametre Modes(std::initializer_list<TypeModeParametre> AModes) {
+  TypeModesParametre m = 0;
+  for (TypeModeParametre x : AModes) m |= static_cast<TypeModesParametre>(1u << x);
+  return m;
+}
+constexpr bool AMode(TypeModesParametre AModes, TypeModeParametre AMode) { return AModes & (1u << AMode); }
+
+// --- The description a declaration gives (C++ side) ---
+
+using TVersConteneur = void (*)(const void* AValeur, TConteneurParametre& AConteneur);
+using TDepuisConteneur = void (*)(const TConteneurParametre& AConteneur, void* AValeur);
+
+struct TParametreDecrit {
+  Chaine Nom;
+  TypeModesParametre Modes;  // for the result: out (by address unless in the register)
+  TRef<ISerialisateurParametre> (*Serialisateur)();
+  TVersConteneur Vers;
+  TDepuisConteneur Depuis;
+};
+
+class TAppelLocal;
+using TExecuteurMethode = void (*)(IInterface* AImpl, TAppelLocal& AAppel);
+
+struct TMethodeDecrite {
+  Chaine Nom;
+  bool AvecResultat = false;
+  bool ResultatDansEax = false;
+  std::vector<TParametreDecrit> Parametres;  // the result first when there is one
+  TExecuteurMethode Executer = nullptr;
+};
+
+class TProxyGeneriqueServiceInvocable;
+struct TDescriptionService {
+  TGUID Guid;
+  Chaine Nom;
+  std::vector<TMethodeDecrite> Methodes;  // the interface's own, from index 3
+  // The entry points of a proxy: an object aggregated into it that
+  // implements the interface; its interface pointer for the GUID.
+  TObjetInterfacable* (*CreerConcentrateur)(TProxyGeneriqueServiceInvocable* AProxy, void** AInterface);
+};
+
+// The described interfaces of the process by GUID (filled by the
+// declarations); nil when unknown.
+bool RecenserService(const TDescriptionService& ADescription);
+const TDescriptionService* DescriptionDeService(const TGUID& AGuid);
+
+// --- The descriptions of the proxies (wire side) ---
+
+struct TInfoParametreServiceInvocable {
+  Chaine Nom;
+  int32_t Offset = 0;
+  TypeModesParametre Modes = 0;
+  TRef<ISerialisateurParametre> Serialisateur;
+  int32_t TailleSurPile() const { return (Serialisateur->TailleMemoire() + 3) / 4 * 4; }
+};
+
+struct TInfoMethodeServiceInvocable {
+  Chaine Nom;
+  uint16_t TaillePile = 0;
+  bool ResultatDansEax = false;
+  int32_t AutorisationsSpeciales = 0;
+  int32_t OffsetInterface = 0;
+  std::vector<TInfoParametreServiceInvocable> InfoParametres;
+  void NoterParametreInterface() {
+    OffsetInterface = TaillePile + 8;
+    TaillePile = static_cast<uint16_t>(TaillePile + 4);
+  }
+  // The description named by the first segment of the dotted path (case
+  // ignored); "Elements" after an array names its element serialiser, which
+  // is resolved by the caller. Nil when no parameter has that name.
+  TInfoParametreServiceInvocable* InfoParametreDeNom(const Chaine& AChemin);
+};
+
+// The typed values of one call on the executing side, by description.
+class TAppelLocal {
+ public:
+  TAppelLocal(const TMethodeDecrite& AMethode, const TInfoMethodeServiceInvocable& AInfo, IFormatter* AEntree,
+              IFormatter* ASortie)
+      : FMethode(AMethode), FInfo(AInfo), FEntree(AEntree), FSortie(ASortie) {}
+  // Reads the inputs into the values (APile[k]: the value of description k).
+  void LireEntrees(void* const* APile);
+  // Writes the outputs, from the last description to the first.
+  void EcrireSorties(void* const* APile);
+
+ private:
+  const TMethodeDecrite& FMethode;
+  const TInfoMethodeServiceInvocable& FInfo;
+  IFormatter* FEntree;
+  IFormatter* FSortie;
+};
+
+class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
+ public:
+  // A proxy of a described interface, its descriptions loaded.
+  explicit TProxyGeneriqueServiceInvocable(const TDescriptionService& ADescription);
+  ~TProxyGeneriqueServiceInvocable() override;
+
+  const Chaine& NomService() const { return FNomService; }
+  int NombreMethodes() const { return static_cast<int>(FInfoMethodes.size()); }
+  TInfoMethodeServiceInvocable& InfoMethode(int AIndice) { return FInfoMethodes.at(static_cast<size_t>(AIndice)); }
+  // Case ignored; nil when none.
+  TInfoMethodeServiceInvocable* ChercherInfoMethode(const Chaine& ANom);
+  // Sets the serialiser of a parameter (dotted path: "ANumeros.Elements"
+  // is the element of an array). False when the method or the path is
+  // unknown.
+  bool DefinirSerialisateurParametre(const Chaine& AMethode, const Chaine& AChemin,
+                                     const TRef<ISerialisateurParametre>& ASerialisateur);
+  void DefinirAutorisationsSpeciales(const Chaine& AMethode, int32_t AAutorisations);
+
+  // The executing side.
+  void InvoquerLocalement(int32_t AIndiceMethode, const TRef<IInterface>& AContexte, TMemoryStream* ADonnees) override;
+  // The calling side: APile[k] is the value of description k.
+  void InvoquerDepuisPile(int32_t AIndiceMethode, void* const* APile);
+
+ protected:
+  // The service interface answers the entry points.
+  bool ChercherInterface(const TGUID& iid, void** obj) override;
+
+ private:
+  const TDescriptionService& FDescription;
+  Chaine FNomService;
+  std::vector<TInfoMethodeServiceInvocable> FInfoMethodes;
+  TObjetInterfacable* FConcentrateur = nullptr;  // owned, aggregated
+  void* FDelegueService = nullptr;                // its interface pointer, not counted
+};
+
+// A proxy of the interface I.
+template <class I>
+TRef<TProxyGeneriqueServiceInvocable> CreerProxyService() {
+  return TRef<TProxyGeneriqueServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(I::DescriptionService()));
+}
+
+// --- What the declaration macro generates per method ---
+
+// The entry points of an interface: aggregated into the proxy.
+class TConcentrateurServiceInvocable : public TObjetInterfacable {
+ public:
+  explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable* AProxy)
+      : TObjetInterfacable(static_cast<IInterface*>(AProxy), false), FProxy(AProxy) {}
+
+ protected:
+  template <class R, class... A>
+  R Appeler(int32_t AIndice, A&... AArguments) {
+    if constexpr (std::is_void_v<R>) {
+      void* pile[] = {const_cast<void*>(static_cast<const void*>(&AArguments))..., nullptr};
+      FProxy->InvoquerDepuisPile(AIndice, pile);
+    } else {
+      R r{};
+      void* pile[] = {&r, const_cast<void*>(static_cast<const void*>(&AArguments))...};
+      FProxy->InvoquerDepuisPile(AIndice, pile);
+      return r;
+    }
+  }
+
+ private:
+  TProxyGeneriqueServiceInvocable* FProxy;
+};
+
+namespace detail_service {
+
+template <class A>
+using Valeur = std::remove_cvref_t<A>;
+
+template <class T>
+inline constexpr bool DansRegistre = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                                     (std::is_trivially_copyable_v<T> && sizeof(T) <= 4 && !std::is_class_v<T>);
+
+template <class T>
+TParametreDecrit Decrire(const Chaine& ANom, TypeModesParametre AModes) {
+  return {ANom, AModes, &TTypeService<T>::Serialisateur,
+          [](const void* v, TConteneurParametre& c) { TTypeService<T>::Vers(*static_cast<const T*>(v), c); },
+          [](const TConteneurParametre& c, void* v) { TTypeService<T>::Depuis(c, *static_cast<T*>(v)); }};
+}
+
+template <class A>
+TParametreDecrit DecrireParametre(const Chaine& ANom) {
+  using T = Valeur<A>;
+  if constexpr (std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
+    return Decrire<T>(ANom, Modes({mpEntrant, mpSortant, mpParReference}));
+  } else if constexpr (std::is_reference_v<A>) {
+    return Decrire<T>(ANom, TTypeService<T>::Serialisateur()->TailleMemoire() > 4 ? Modes({mpEntrant, mpParReference})
+                                                                                  : Modes({mpEntrant}));
+  } else {
+    return Decrire<T>(ANom, Modes({mpEntrant}));
+  }
+}
+
+template <auto M, class I, class R, class... A, size_t... i>
+void Executer(IInterface* AImpl, TAppelLocal& AAppel, std::index_sequence<i...>) {
+  TRef<I> impl = As<I>(AImpl);
+  std::tuple<Valeur<A>...> args;
+  if constexpr (std::is_void_v<R>) {
+    void* pile[] = {&std::get<i>(args)..., nullptr};
+    AAppel.LireEntrees(pile);
+    (impl.get()->*M)(std::get<i>(args)...);
+    AAppel.EcrireSorties(pile);
+  } else {
+    Valeur<R> r{};
+    void* pile[] = {&r, &std::get<i>(args)...};
+    AAppel.LireEntrees(pile);
+    r = (impl.get()->*M)(std::get<i>(args)...);
+    AAppel.EcrireSorties(pile);
+  }
+}
+
+template <auto M, class I, class R, class... A>
+TMethodeDecrite Methode(const char16_t* ANom, std::initializer_list<const char16_t*> ANoms, R (I::*)(A...)) {
+  TMethodeDecrite m;
+  m.Nom = ANom;
+  if constexpr (!std::is_void_v<R>) {
+    m.AvecResultat = true;
+    m.ResultatDansEax = DansRegistre<Valeur<R>>;
+    m.Parametres.push_back(
+        Decrire<Valeur<R>>(u"Result", m.ResultatDansEax ? Modes({mpSortant}) : Modes({mpSortant, mpParReference})));
+  }
+  const char16_t* const* nom = ANoms.begin();
+  (m.Parametres.push_back(DecrireParametre<A>(*nom++)), ...);
+  m.Executer = [](IInterface* o, TAppelLocal& a) { Executer<M, I, R, A...>(o, a, std::index_sequence_for<A...>{}); };
+  return m;
+}
+
+}  // namespace detail_service
+
+// --- The declaration macro ---
+
+#define ZV_SRV_TYPE_(M) BOOST_PP_TUPLE_ELEM(0, M)
+#define ZV_SRV_NOM_(M) BOOST_PP_TUPLE_ELEM(1, M)
+// Runs MACRO(i, (type, name)) over the parameters of a method tuple.
+#define ZV_SRV_POUR_PARAMS_(MACRO, M) BOOST_PP_REPEAT(BOOST_PP_SUB(BOOST_PP_TUPLE_SIZE(M), 2), ZV_SRV_REP_, (MACRO, M))
+#define ZV_SRV_REP_(z, i, D) \
+  BOOST_PP_TUPLE_ELEM(0, D)(i, BOOST_PP_TUPLE_ELEM(BOOST_PP_ADD(i, 2), BOOST_PP_TUPLE_ELEM(1, D)))
+#define ZV_SRV_DECL_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_TUPLE_ELEM(0, P) BOOST_PP_TUPLE_ELEM(1, P)
+#define ZV_SRV_ARG_(i, P) , BOOST_PP_TUPLE_ELEM(1, P)
+#define ZV_SRV_NOM_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(1, P)))
+
+#define ZV_SRV_VIRTUELLE_(r, d, M) \
+  virtual ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_DECL_PARAM_, M)) = 0;
+#define ZV_SRV_ENTREE_(r, I, i, M)                                                                   \
+  ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_DECL_PARAM_, M)) override {             \
+    return Appeler<ZV_SRV_TYPE_(M)>(3 + i ZV_SRV_POUR_PARAMS_(ZV_SRV_ARG_, M));                      \
+  }
+#define ZV_SRV_DESCRIPTION_(r, I, M)                                                                 \
+  detail_service::Methode<&I::ZV_SRV_NOM_(M)>(BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(ZV_SRV_NOM_(M))),   \
+                                               {ZV_SRV_POUR_PARAMS_(ZV_SRV_NOM_PARAM_, M)}, &I::ZV_SRV_NOM_(M)),
+
+#define ZV_INTERFACE_SERVICE(I, GUID, ...) ZV_INTERFACE_SERVICE_(I, GUID, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define ZV_INTERFACE_SERVICE_(I, GUID, SEQ)                                                          \
+  struct I : virtual IInterface {                                                                    \
+    static constexpr TGUID IID = TGUID::Parse(GUID);                                                 \
+    static const TDescriptionService& DescriptionService();                                          \
+    BOOST_PP_SEQ_FOR_EACH(ZV_SRV_VIRTUELLE_, ~, SEQ)                                                 \
+  };                                                                                                 \
+  class BOOST_PP_CAT(TConcentrateur, I) final : public TConcentrateurServiceInvocable, public I {    \
+    ZV_INTERFACES(TConcentrateurServiceInvocable, I)                                                 \
+    using TConcentrateurServiceInvocable::TConcentrateurServiceInvocable;                            \
+    BOOST_PP_SEQ_FOR_EACH_I(ZV_SRV_ENTREE_, I, SEQ)                                                  \
+  };                                                                                                 \
+  inline const TDescriptionService& I::DescriptionService() {                                        \
+    static const TDescriptionService d{                                                              \
+        I::IID, BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(I)), {BOOST_PP_SEQ_FOR_EACH(ZV_SRV_DESCRIPTION_, I, SEQ)}, \
+        [](TProxyGeneriqueServiceInvocable* p, void** i) -> TObjetInterfacable* {                    \
+          auto* c = Creer<BOOST_PP_CAT(TConcentrateur, I)>(p);                                       \
+          *i = static_cast<I*>(c);                                                                   \
+          return c;                                                                                  \
+        }};                                                                                          \
+    return d;                                                                                        \
+  }                                                                                                  \
+  inline const bool BOOST_PP_CAT(ZvServiceRecense, I) = RecenserService(I::DescriptionService());

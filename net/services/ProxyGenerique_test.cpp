@@ -1,0 +1,164 @@
+#include "net/services/ProxyGenerique.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/object/Resultat.h"
+#include "platform/text/Numbers.h"
+
+namespace {
+
+using TNumeros = std::vector<uint32_t>;
+using TEnsemble0a15 = TEnsembleService<0, 15>;
+
+ZV_INTERFACE_SERVICE(ITestService, "{5C1E9A20-3B7D-4E51-9C0A-7F2D6B8E4A11}",
+                     (TRef<IResultat>, Deplacer, (uint32_t, AEleve), (uint32_t, AClasse)),
+                     (TRef<IResultat>, Renommer, (const Chaine&, APrefixe), (Chaine&, ANom)),
+                     (uint32_t, Compter, (const TNumeros&, ANumeros), (TEnsemble0a15, AFiltre)),
+                     (TNumeros, Doubler, (const TNumeros&, ANumeros)),
+                     (void, Oublier))
+
+class TTestService : public TServiceInvocable, public ITestService {
+  ZV_INTERFACES(TServiceInvocable, ITestService)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  TRef<IResultat> Deplacer(uint32_t AEleve, uint32_t AClasse) override {
+    if (AClasse == 0) return NouvelleErreur(u"Classe inconnue pour " + plat::IntToStr(AEleve));
+    return nullptr;
+  }
+  TRef<IResultat> Renommer(const Chaine& APrefixe, Chaine& ANom) override {
+    ANom = APrefixe + ANom;
+    return NouvelleErreur(u"renommé " + ANom);
+  }
+  uint32_t Compter(const TNumeros& ANumeros, TEnsemble0a15 AFiltre) override {
+    uint32_t n = 0;
+    for (uint32_t x : ANumeros) n += x < 16 && AFiltre.Contient(static_cast<int>(x));
+    return n;
+  }
+  TNumeros Doubler(const TNumeros& ANumeros) override {
+    TNumeros r;
+    for (uint32_t x : ANumeros) r.push_back(2 * x);
+    return r;
+  }
+  void Oublier() override { ++Oublis; }
+  int Oublis = 0;
+
+ protected:
+  void DefinirProxies() override {
+    TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<ITestService>();
+    DeclarerProxy(ITestService::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteTous);
+  }
+};
+
+// Runs every call on a proxy of the executing side, over bytes.
+class TInvocateurLocal : public TObjetInterfacable, public virtual IInvocateurService {
+  ZV_INTERFACES(TObjetInterfacable, IInvocateurService)
+ public:
+  explicit TInvocateurLocal(TListeProxiesServicesInvocables* AListe) : TObjetInterfacable(true), FListe(AListe) {}
+  void Invoquer(const TGUID& AService, int32_t AIndice, int32_t, TMemoryStream* ADonnees) override {
+    Requetes.push_back(std::string(reinterpret_cast<const char*>(ADonnees->Memory()), ADonnees->GetSize()));
+    FListe->ProxyDeService(AService)->InvoquerLocalement(AIndice, nullptr, ADonnees);
+    Reponses.push_back(std::string(reinterpret_cast<const char*>(ADonnees->Memory()), ADonnees->GetSize()));
+  }
+  uint32_t GetTypeDeClient() override { return 4; }
+  int32_t GetAutorisationsDeBase() override { return 0; }
+  void SetAutorisationsDeBase(int32_t) override {}
+  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
+  std::vector<std::string> Requetes, Reponses;
+
+ private:
+  TListeProxiesServicesInvocables* FListe;
+};
+
+class ServicesInvocables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    liste = Creer<TListeProxiesServicesInvocables>();
+    service = Creer<TTestService>(liste);
+    invocateur = Creer<TInvocateurLocal>(liste);
+    distant = CreerProxyService<ITestService>();
+    distant->SetInvocateur(TRef<IInvocateurService>(invocateur.get()));
+    appele = As<ITestService>(distant);
+  }
+  void TearDown() override {
+    appele = nullptr;
+    distant = nullptr;
+    liste->Vider();
+    Liberer(liste);
+  }
+  TListeProxiesServicesInvocables* liste = nullptr;
+  TTestService* service = nullptr;
+  TRef<TInvocateurLocal> invocateur;
+  TRef<TProxyGeneriqueServiceInvocable> distant;
+  TRef<ITestService> appele;
+};
+
+TEST_F(ServicesInvocables, LaDispositionDUneMethodeSuitLaPile32Bits) {
+  const TInfoMethodeServiceInvocable& m = distant->InfoMethode(3);
+  EXPECT_EQ(m.Nom, u"Deplacer");
+  EXPECT_FALSE(m.ResultatDansEax);
+  EXPECT_EQ(m.TaillePile, 16);
+  EXPECT_EQ(m.OffsetInterface, 12);
+  ASSERT_EQ(m.InfoParametres.size(), 3u);
+  EXPECT_EQ(m.InfoParametres[0].Nom, u"Result");
+  EXPECT_EQ(m.InfoParametres[0].Offset, 8);
+  EXPECT_EQ(m.InfoParametres[0].Modes, Modes({mpSortant, mpParReference}));
+  EXPECT_EQ(m.InfoParametres[1].Offset, 16);
+  EXPECT_EQ(m.InfoParametres[2].Offset, 20);
+  EXPECT_EQ(m.InfoParametres[1].Modes, Modes({mpEntrant}));
+  // Entries 0..2 are those of IInterface; a method without anything pops
+  // the interface pointer alone.
+  EXPECT_EQ(distant->NombreMethodes(), 8);
+  EXPECT_EQ(distant->InfoMethode(0).TaillePile, 12);
+  EXPECT_EQ(distant->InfoMethode(7).TaillePile, 4);
+  EXPECT_TRUE(distant->InfoMethode(7).InfoParametres.empty());
+  // A var text is in, out and by address; a result in the register sits at 0.
+  EXPECT_EQ(distant->InfoMethode(4).InfoParametres[2].Modes, Modes({mpEntrant, mpSortant, mpParReference}));
+  EXPECT_TRUE(distant->InfoMethode(5).ResultatDansEax);
+  EXPECT_EQ(distant->InfoMethode(5).InfoParametres[0].Offset, 0);
+  EXPECT_EQ(distant->InfoMethode(5).InfoParametres[2].Serialisateur->TailleMemoire(), 2);  // set 0..15
+  EXPECT_EQ(TailleEnsemble(8, 15), 1);
+}
+
+TEST_F(ServicesInvocables, UnAppelParLeProxyDonneLeMemeResultatQuUnAppelLocal) {
+  TRef<ITestService> local = liste->Service<ITestService>();
+  ASSERT_EQ(local.get(), static_cast<ITestService*>(service));
+  TRef<IResultat> a = local->Deplacer(5, 0);
+  TRef<IResultat> b = appele->Deplacer(5, 0);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->GetMessage(), a->GetMessage());
+  EXPECT_EQ(b->GetMessage(), u"Classe inconnue pour 5");
+  EXPECT_FALSE(appele->Deplacer(5, 2));
+  ASSERT_EQ(invocateur->Requetes.size(), 2u);
+  EXPECT_EQ(invocateur->Requetes[0], std::string("\x05\0\0\0\0\0\0\0", 8));
+
+  Chaine nom = u"Salle";
+  TRef<IResultat> r = appele->Renommer(u"B-", nom);
+  EXPECT_EQ(nom, u"B-Salle");
+  EXPECT_EQ(r->GetMessage(), u"renommé B-Salle");
+
+  TEnsemble0a15 filtre;
+  filtre.Inclure(3);
+  filtre.Inclure(12);
+  EXPECT_EQ(appele->Compter({3, 4, 12, 40}, filtre), 2u);
+  EXPECT_EQ(appele->Doubler({1, 2}), (TNumeros{2, 4}));
+  EXPECT_TRUE(appele->Doubler({}).empty());
+  appele->Oublier();
+  EXPECT_EQ(service->Oublis, 1);
+}
+
+TEST_F(ServicesInvocables, UnServiceNonRecenseEstRefuseAvecSonGuid) {
+  const TGUID inconnu = TGUID::Parse("{00000000-1111-2222-3333-444444444444}");
+  EXPECT_FALSE(liste->ProxyRecense(inconnu));
+  try {
+    liste->GetService(inconnu);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Service non recensé {00000000-1111-2222-3333-444444444444}");
+  }
+  EXPECT_EQ(liste->TableauProxies(4).size(), 1u);
+  EXPECT_TRUE(liste->TableauProxies(0).empty());
+  liste->DefinirProxy(ITestService::IID, nullptr);
+  EXPECT_FALSE(liste->ProxyRecense(ITestService::IID));
+}
+
+}  // namespace
