@@ -18,22 +18,7 @@
 #include <cstdint>
 
 #include "net/orders/ComportementCS.h"
-
-// To whom the network component sends an order (its wire form belongs to
-// the component).
-enum TypeGenreEchange : uint8_t {
-  GE_TousConnectes = 0,
-  GE_TousLogues = 1,
-  GE_Unique = 2,
-  GE_TousConnectesSauf = 3,
-  GE_TousLoguesSauf = 4,
-  GE_Diffusion = 5,
-};
-
-struct TypeInfosEchange {
-  int32_t IdentConnexion = 0;
-  TypeGenreEchange Genre = GE_TousConnectes;
-};
+#include "net/transport/InfosEchange.h"
 
 // The network component that carries orders (the client/server component).
 struct ICommuniquantReseau : virtual IInterface {

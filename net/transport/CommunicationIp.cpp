@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "net/transport/EnregistrementsTcp.h"
 #include "net/transport/NumerosOrdres.h"
 #include "net/transport/TracesReseau.h"
 #include "platform/crypto/Crypto.h"
@@ -132,3 +133,44 @@ Chaine TCustomCodage::GetRandomString(uint32_t ANombreCaracteres, bool ASansRepe
   }
   return r;
 }
+
+void TCommunicationIp::EnvoyerRequete(const TypeInfosEchange& aInfosEchange, uint32_t aRequeteID,
+                                      uint32_t aParametreSimple, const void* aBuffer, size_t aTailleBuffer) {
+  Tracer(u"TCommunicationIp(%x, id cnx #).EnvoyerRequete (Requete : %x)", {Id(), aRequeteID});
+  TypeEnteteRequete e;
+  e.NumeroRequete = aRequeteID;
+  e.InfosEchange = aInfosEchange;
+  e.ParametreSimple = aParametreSimple;
+  const std::vector<uint8_t> p = EcrireEnveloppe(e, aBuffer, aTailleBuffer);
+  EnvoyerOrdre(aInfosEchange, CM_ENVOYER_REQUETE, p.data(), p.size());
+}
+
+void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const Chaine& ANomOrdre,
+                                          int32_t AAutorisations, const void* aBuffer, size_t aTailleBuffer) {
+  Tracer(u"TCommunicationIp(%x, #%d).EnvoyerOrdreReseau (OrdreReseau : %s)",
+         {Id(), aInfosEchange.IdentConnexion, ANomOrdre});
+  TypeEnteteOrdreReseau e;
+  e.InfosEchange = aInfosEchange;
+  e.NomOrdre = ANomOrdre;
+  e.AutorisationsSpeciales = AAutorisations;
+  const std::vector<uint8_t> p = EcrireEnveloppe(e, aBuffer, aTailleBuffer);
+  EnvoyerOrdre(aInfosEchange, CM_ENVOYER_OrdreReseau, p.data(), p.size());
+}
+
+EConversionPortImpossible::EConversionPortImpossible(const Chaine& APort)
+    : EExceptionReseau(plat::Format(u"Impossible d'activer l'application sur le port '%s'. Vérifier votre "
+                                    u"configuration réseau ou essayer avec le n° de port correspondant.",
+                                    {APort})),
+      FPort(APort) {}
+
+EActivationImpossible::EActivationImpossible(const Chaine& APort)
+    : EExceptionReseau(plat::Format(u"Impossible d'activer l'application sur le port '%s'. Vérifier qu'il n'est "
+                                    u"pas déjà utilisé par une autre application.",
+                                    {APort})),
+      FPort(APort) {}
+
+EErreurReseau::EErreurReseau(int32_t ACodeErreur, const Chaine& AAdrDistant)
+    : EExceptionReseau(plat::Format(u"Une erreur réseau est survenue (\"%s\" sur le socket \"%s\").",
+                                    {plat::Format(u"(%d)", {ACodeErreur}), AAdrDistant})),
+      FCodeErreur(ACodeErreur),
+      FAdrDistant(AAdrDistant) {}

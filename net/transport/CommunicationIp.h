@@ -13,6 +13,7 @@
 #include "net/transport/CryptageClientServeur.h"
 #include "net/transport/RegistreOrdres.h"
 #include "net/transport/Trame.h"
+#include "platform/exception/Exception.h"
 #include "platform/text/Format.h"
 
 enum TypeGenreProcess : uint8_t {
@@ -68,6 +69,15 @@ class TCommunicationIp {
   // Sends CM_DECONNEXION with the cause and the parameter.
   void SignalerArretImminent(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aMode, double aParam);
   void DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, 0x000003); }
+  // The request and network-order envelopes (CM_ENVOYER_REQUETE,
+  // CM_ENVOYER_OrdreReseau); the sender's exchange written in them is
+  // aInfosEchange.
+  void EnvoyerRequete(const TypeInfosEchange& aInfosEchange, uint32_t aRequeteID, uint32_t aParametreSimple,
+                      const void* aBuffer, size_t aTailleBuffer);
+  void EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const Chaine& ANomOrdre, int32_t AAutorisations,
+                          const void* aBuffer, size_t aTailleBuffer);
+  // Frames always travel as the plain byte stream, never wrapped for HTTP.
+  bool EncapsulationHttp() const { return false; }
 
   // The exchange that addresses everybody.
   virtual TypeInfosEchange AToutLeMondeConnecte() const { return {0, GE_TousConnectes}; }
@@ -98,6 +108,28 @@ class TCommunicationIp {
   bool FActif = false;
   TRegistreOrdresReseau FRegistre;
   TClassCryptageClientServeur FCrypteur;
+};
+
+// The network exceptions; each computes its message from its fields.
+class EExceptionReseau : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EConversionPortImpossible : public EExceptionReseau {
+ public:
+  explicit EConversionPortImpossible(const Chaine& APort);
+  Chaine FPort;
+};
+class EActivationImpossible : public EExceptionReseau {
+ public:
+  explicit EActivationImpossible(const Chaine& APort);
+  Chaine FPort;
+};
+class EErreurReseau : public EExceptionReseau {
+ public:
+  EErreurReseau(int32_t ACodeErreur, const Chaine& AAdrDistant);
+  int32_t FCodeErreur;
+  Chaine FAdrDistant;
 };
 
 // Random codes: characters drawn from the secure random source.
