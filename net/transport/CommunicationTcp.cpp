@@ -576,8 +576,21 @@ bool TCommunicationTcpClient::EnvoyerOrdreSynchrone(const TypeInfosEchange& AInf
   return EnvoyerOrdreSynchrone(AInfos, AOrdreID, nullptr, 0, ATempsMax, AVersion);
 }
 
+void TCommunicationTcpClient::Recevoir(TConnexionTcp& AConnexion) {
+  AConnexion.Emission = InfosFluxEmission;
+  AConnexion.Reception = InfosFluxReception;
+  RecevoirTrames(AConnexion.BufferReception(), AConnexion.ReglageReception(), AConnexion.AdresseDistant());
+}
+
 bool TCommunicationTcpClient::Attendre(std::chrono::milliseconds ALimite) {
   std::weak_ptr<bool> vivant = FVivant;
+  // A wait started by a handler: the frames already received after the
+  // one being handled (the answer may be among them) are read in the wait,
+  // since the socket will not tell of them again.
+  if (FConnexion && !FConnexion->BufferReception().EstVide())
+    FBoucle.Post([this, vivant] {
+      if (!vivant.expired() && FConnexion) Recevoir(*FConnexion);
+    });
   return FBoucle.RunUntil([this, vivant] { return vivant.expired() || FOrdreSynchroneTermine; }, ALimite) &&
          !vivant.expired();
 }
@@ -585,6 +598,8 @@ bool TCommunicationTcpClient::Attendre(std::chrono::milliseconds ALimite) {
 bool TCommunicationTcpClient::EnvoyerOrdreSynchrone(const TypeInfosEchange& AInfos, uint32_t AOrdreID,
                                                     const void* ABuffer, size_t ATaille, uint32_t ATempsMax,
                                                     uint8_t AVersion) {
+  // Nothing can answer a link that is down.
+  if (!FActif || !FConnexion) return false;
   std::weak_ptr<bool> vivant = FVivant;
   // One order waits at a time: a second one waits for the first.
   if (!FOrdreSynchroneTermine && !Attendre(DureeMaxAttente)) {
@@ -675,11 +690,7 @@ void TCommunicationTcpClient::Adopter(std::unique_ptr<plat::StreamSocket> ASocke
   FConnexion = std::make_unique<TConnexionTcp>(FBoucle, std::move(ASocket));
   FConnexion->Emission = InfosFluxEmission;
   FConnexion->Reception = InfosFluxReception;
-  FConnexion->SurReception = [this](TConnexionTcp& c) {
-    c.Emission = InfosFluxEmission;
-    c.Reception = InfosFluxReception;
-    RecevoirTrames(c.BufferReception(), c.ReglageReception(), c.AdresseDistant());
-  };
+  FConnexion->SurReception = [this](TConnexionTcp& c) { Recevoir(c); };
   FConnexion->SurErreur = [this](TConnexionTcp&, int code, TErrorEvent evenement) { ErreurSocket(code, evenement); };
   // Handled once the connection's own callback has returned.
   FConnexion->SurFermeture = [this](TConnexionTcp&) {
@@ -724,9 +735,12 @@ void TCommunicationTcpClient::Abandonner(std::unique_ptr<TConnexionTcp> AConnexi
   if (!AConnexion) return;
   AConnexion->Fermer();
   FAbandonnees.push_back(std::move(AConnexion));
-  FBoucle.Post([this, vivant = std::weak_ptr<bool>(FVivant)] {
-    if (!vivant.expired() && !FActif) FAbandonnees.clear();
-  });
+  // Not while nested: a callback of the connection may be on the stack.
+  FBoucle.Post(
+      [this, vivant = std::weak_ptr<bool>(FVivant)] {
+        if (!vivant.expired() && !FActif) FAbandonnees.clear();
+      },
+      plat::EventLoop::NotNestable);
 }
 
 bool TCommunicationTcpClient::DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) {
@@ -815,9 +829,12 @@ void TCommunicationTcpEcoute::FermerClient(int32_t AIdent) {
   it->second->Fermer();
   FAbandonnees.push_back(std::move(it->second));
   FClients.erase(it);
-  FBoucle.Post([this, vivant = std::weak_ptr<bool>(FVivant)] {
-    if (!vivant.expired()) FAbandonnees.clear();
-  });
+  // Not while nested: a callback of the connection may be on the stack.
+  FBoucle.Post(
+      [this, vivant = std::weak_ptr<bool>(FVivant)] {
+        if (!vivant.expired()) FAbandonnees.clear();
+      },
+      plat::EventLoop::NotNestable);
   if (SurDeconnexionClient) SurDeconnexionClient(*this, AIdent);
 }
 

@@ -35,8 +35,10 @@
 // processing, saving a stream, releasing the exclusive mode, waiting for
 // the previous order), the wait is bounded by `DureeMaxAttente` (10
 // minutes unless set otherwise), so that a server that never answers
-// cannot hold the client forever. The link's sockets and posted items all
-// run inside such a pump: the answer comes through them.
+// cannot hold the client forever. The link's sockets and posted items run
+// inside such a pump (the answer comes through them); only the freeing of
+// closed connections waits for the outer level (`NotNestable`), since a
+// callback of the connection may be on the stack below the pump.
 //
 // Thread contract: main thread only, on the thread's event loop.
 #pragma once
@@ -341,6 +343,7 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   void Abandonner(std::unique_ptr<TConnexionTcp> AConnexion);
   bool TraiterIdentConnexion(const TypeInfosEchange& AInfos, const uint8_t* AParametre);
   bool Attendre(std::chrono::milliseconds ALimite);
+  void Recevoir(TConnexionTcp& AConnexion);
 
   std::unique_ptr<TConnexionTcp> FConnexion;
   std::vector<std::unique_ptr<TConnexionTcp>> FAbandonnees;
