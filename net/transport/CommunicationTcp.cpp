@@ -338,22 +338,24 @@ bool TCommunicationTcp::SetModeExclusif(bool AValeur, TypeGenreProcess AGenre, i
   return true;
 }
 
-bool TCommunicationTcp::SetVerrouModeExclusif(bool AValeur, TypeGenreProcess AGenre, int32_t AIdent) {
+bool TCommunicationTcp::ChangerEtSignaler(bool& ADrapeauClient, bool& ADrapeauServeur, bool AValeur,
+                                          TypeGenreProcess AGenre, int32_t AIdent, const TSurChangementDrapeau& AEvenement,
+                                          void (TCommunicationTcp::*AApres)()) {
   TypeInfosEchange e;
-  if (!ChangerDrapeau(FModeExclusifVerrouille, FModeExclusifVerrouilleServeur, AValeur, AGenre, AIdent, true, e))
-    return false;
-  if (OnChangementVerrouModeExclusif) OnChangementVerrouModeExclusif(*this, AValeur, AGenre, e.IdentConnexion);
-  ApresChangementVerrouModeExclusif();
+  if (!ChangerDrapeau(ADrapeauClient, ADrapeauServeur, AValeur, AGenre, AIdent, true, e)) return false;
+  if (AEvenement) AEvenement(*this, AValeur, AGenre, e.IdentConnexion);
+  (this->*AApres)();
   return true;
 }
 
+bool TCommunicationTcp::SetVerrouModeExclusif(bool AValeur, TypeGenreProcess AGenre, int32_t AIdent) {
+  return ChangerEtSignaler(FModeExclusifVerrouille, FModeExclusifVerrouilleServeur, AValeur, AGenre, AIdent,
+                           OnChangementVerrouModeExclusif, &TCommunicationTcp::ApresChangementVerrouModeExclusif);
+}
+
 bool TCommunicationTcp::SetTraitementLongEnCours(bool AValeur, TypeGenreProcess AGenre, int32_t AIdent) {
-  TypeInfosEchange e;
-  if (!ChangerDrapeau(FTraitementLongEnCours, FTraitementLongEnCoursServeur, AValeur, AGenre, AIdent, true, e))
-    return false;
-  if (OnChangementTraitementLongEnCours) OnChangementTraitementLongEnCours(*this, AValeur, AGenre, e.IdentConnexion);
-  ApresChangementTraitementLongEnCours();
-  return true;
+  return ChangerEtSignaler(FTraitementLongEnCours, FTraitementLongEnCoursServeur, AValeur, AGenre, AIdent,
+                           OnChangementTraitementLongEnCours, &TCommunicationTcp::ApresChangementTraitementLongEnCours);
 }
 
 void TCommunicationTcp::EffacerDrapeaux() { FModeExclusif = FModeExclusifVerrouille = FTraitementLongEnCours = false; }

@@ -155,8 +155,8 @@ class TCommunicationTcp : public TCommunicationIp {
   // (link, mode, process genre, ident, validate, action, requester).
   std::function<void(TCommunicationTcp&, bool, TypeGenreProcess, int32_t, bool, TypeActionExclusive, int32_t)>
       OnChangementModeExclusif;
-  std::function<void(TCommunicationTcp&, bool, TypeGenreProcess, int32_t)> OnChangementVerrouModeExclusif,
-      OnChangementTraitementLongEnCours;
+  using TSurChangementDrapeau = std::function<void(TCommunicationTcp&, bool, TypeGenreProcess, int32_t)>;
+  TSurChangementDrapeau OnChangementVerrouModeExclusif, OnChangementTraitementLongEnCours;
   // Takes a socket error in place of the message box.
   std::function<void(TCommunicationTcp&, int, TErrorEvent)> SurErreurSocket;
 
@@ -224,6 +224,8 @@ class TCommunicationTcp : public TCommunicationIp {
                           const uint8_t* AParametre, uint32_t ATaille);
   bool TraiterReponseOrdreReseau(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille);
   void RefuserOrdreReseau(const TypeInfosEchange& AInfos, const uint8_t* ABuffer, uint32_t ATaille);
+  bool ChangerEtSignaler(bool& ADrapeauClient, bool& ADrapeauServeur, bool AValeur, TypeGenreProcess AGenre,
+                         int32_t AIdent, const TSurChangementDrapeau& AEvenement, void (TCommunicationTcp::*AApres)());
   bool ChangerDrapeau(bool& ADrapeauClient, bool& ADrapeauServeur, bool AValeur, TypeGenreProcess AGenre,
                       int32_t AIdent, bool AToutLeMondeSansIdent, TypeInfosEchange& AEchange);
 };
