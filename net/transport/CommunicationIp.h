@@ -13,7 +13,6 @@
 #include "net/transport/CryptageClientServeur.h"
 #include "net/transport/RegistreOrdres.h"
 #include "net/transport/Trame.h"
-#include "platform/exception/Exception.h"
 #include "platform/text/Format.h"
 
 enum TypeGenreProcess : uint8_t {
@@ -108,28 +107,6 @@ class TCommunicationIp {
   bool FActif = false;
   TRegistreOrdresReseau FRegistre;
   TClassCryptageClientServeur FCrypteur;
-};
-
-// The network exceptions; each computes its message from its fields.
-class EExceptionReseau : public Exception {
- public:
-  using Exception::Exception;
-};
-class EConversionPortImpossible : public EExceptionReseau {
- public:
-  explicit EConversionPortImpossible(const Chaine& APort);
-  Chaine FPort;
-};
-class EActivationImpossible : public EExceptionReseau {
- public:
-  explicit EActivationImpossible(const Chaine& APort);
-  Chaine FPort;
-};
-class EErreurReseau : public EExceptionReseau {
- public:
-  EErreurReseau(int32_t ACodeErreur, const Chaine& AAdrDistant);
-  int32_t FCodeErreur;
-  Chaine FAdrDistant;
 };
 
 // Random codes: characters drawn from the secure random source.

@@ -83,17 +83,6 @@ TEST(CommunicationIp, RequestAndNetworkOrderEnvelopes) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), o.TailleBuffer), "xy");
 }
 
-TEST(CommunicationIp, ExceptionsComputeTheirMessages) {
-  EXPECT_EQ(EConversionPortImpossible(u"zv").Message(),
-            u"Impossible d'activer l'application sur le port 'zv'. Vérifier votre configuration réseau ou essayer "
-            u"avec le n° de port correspondant.");
-  EXPECT_EQ(EActivationImpossible(u"49200").Message(),
-            u"Impossible d'activer l'application sur le port '49200'. Vérifier qu'il n'est pas déjà utilisé par une "
-            u"autre application.");
-  EXPECT_EQ(EErreurReseau(10061, u"10.0.0.1").Message(),
-            u"Une erreur réseau est survenue (\"(10061)\" sur le socket \"10.0.0.1\").");
-}
-
 TEST(CustomCodage, RandomStrings) {
   const Chaine avecTout = u"ABCDEFHJKMNPQRSTUVWXYZ2345789abcdefhjkmnpqrstuvwxyz";
   const struct {

@@ -49,6 +49,7 @@
 #include <memory>
 
 #include "app/crypto/Brouillage.h"
+#include "net/transport/ActionExclusive.h"
 #include "net/transport/CommunicationIp.h"
 #include "net/transport/EnregistrementsTcp.h"
 #include "net/transport/NumerosOrdres.h"
@@ -56,9 +57,6 @@
 #include "platform/net/Socket.h"
 
 enum TypeModeConnexion : uint8_t { MC_ClientServeur = 0, MC_ServeurClient = 1 };
-enum TypeActionExclusive : uint8_t {
-  AE_ChangementManuelMode = 0, AE_ChangementConnexion = 1, AE_CopieDeBase = 2, AE_FusionFichier = 3,
-};
 // The event of a socket error.
 enum TErrorEvent : uint8_t { eeGeneral, eeSend, eeReceive, eeConnect, eeDisconnect, eeAccept, eeLookup };
 
