@@ -650,7 +650,6 @@ bool TCommunicationTcpClient::ActiverCommunication() {
   Tracer(u"TCommunicationTcpClient(%x).ActiverCommunication (port serveur = \"%s\", adresse serveur = \"%s\") --->",
          {Id(), PortDistant, AdresseDistant});
   FIdentClient = 0;
-  FAbandonnees.clear();
   bool ok = false;
   if (ModeConnexion == MC_ClientServeur) {
     const uint16_t port = PortDeTexte(PortDistant);
@@ -740,7 +739,7 @@ void TCommunicationTcpClient::Abandonner(std::unique_ptr<TConnexionTcp> AConnexi
   // Not while nested: a callback of the connection may be on the stack.
   FBoucle.Post(
       [this, vivant = std::weak_ptr<bool>(FVivant)] {
-        if (!vivant.expired() && !FActif) FAbandonnees.clear();
+        if (!vivant.expired()) FAbandonnees.clear();
       },
       plat::EventLoop::NotNestable);
 }
@@ -771,11 +770,12 @@ TCommunicationTcpEcoute::TCommunicationTcpEcoute(plat::EventLoop& ABoucle) : TCo
 }
 
 TCommunicationTcpEcoute::~TCommunicationTcpEcoute() {
+  // Its owner is going away: no more news of each client.
+  SurDeconnexionClient = nullptr;
   if (FActif) Desactiver(MDA_Aucun, true);
 }
 
 bool TCommunicationTcpEcoute::ActiverCommunication() {
-  FAbandonnees.clear();
   try {
     FEcoute = std::make_unique<plat::ListeningSocket>(FBoucle);
     auto at = TIPAddress::Parse(AdresseLocal);
