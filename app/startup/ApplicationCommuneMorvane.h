@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/startup/ApplicationDBMorvane.h"
+#include "net/transport/ActionExclusive.h"
 
 enum TypeApplicationMorvane : uint8_t {
   TA_Monoposte = 0,
@@ -19,13 +20,6 @@ enum TypeInfoModeExclusif : uint8_t {
   IME_ConsultationTemporaire = 2,
   IME_ChangementAutorise = 3,
   IME_ChangementAutorisePourLesDroitsSeulement = 4,
-};
-
-enum TypeActionExclusive : uint8_t {
-  AE_ChangementManuelMode,
-  AE_ChangementConnexion,
-  AE_CopieDeBase,
-  AE_FusionFichier,
 };
 
 class TApplicationCommuneMorvane : public TApplicationDBMorvane {

@@ -5,13 +5,10 @@
 #include "platform/system/ServicePorts.h"
 #include "platform/text/Format.h"
 #include "platform/time/DateTimeText.h"
+#include "ui/I_GestionSkin.h"
 
 namespace {
-std::function<void(const Chaine&)> GAfficherMessage;
-
-void Afficher(const Chaine& AMessage) {
-  if (GAfficherMessage) GAfficherMessage(AMessage);
-}
+void Afficher(const Chaine& AMessage) { AfficherMessageSkinne(true, AMessage); }
 
 // A text of decimal digits only; its value, capped above any port.
 bool EstNombreDecimal(const Chaine& ATexte, int64_t& AValeur) {
@@ -24,10 +21,6 @@ bool EstNombreDecimal(const Chaine& ATexte, int64_t& AValeur) {
   return true;
 }
 }  // namespace
-
-void DefinirAfficherMessageReseau(std::function<void(const Chaine&)> AAfficher) {
-  GAfficherMessage = std::move(AAfficher);
-}
 
 int AnalyserNumeroPort(const Chaine& APort, int AGenreProtocole, int& ANumeroPort) {
   int64_t port = 0;

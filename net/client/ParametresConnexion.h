@@ -11,8 +11,8 @@
 // component it configures.
 //
 // Port checks classify a port text (`AnalyserNumeroPort`) and tell the user
-// what is wrong with it (`VerifierNumeroPort`), through the message box the
-// user interface installs (`DefinirAfficherMessageReseau`; none by default).
+// what is wrong with it (`VerifierNumeroPort`), through the skinned message
+// box (`AfficherMessageSkinne`).
 //
 // Thread contract: main thread.
 #pragma once
@@ -38,9 +38,6 @@ inline constexpr int KGenreProtocoleTcp = 1;
 int AnalyserNumeroPort(const Chaine& APort, int AGenreProtocole, int& ANumeroPort);
 // Shows what is wrong with the port; false only for an invalid one.
 bool VerifierNumeroPort(const Chaine& APort, int AGenreProtocole);
-// The message box of the port checks (the skinned one, once the user
-// interface is up); nil shows nothing.
-void DefinirAfficherMessageReseau(std::function<void(const Chaine&)> AAfficher);
 
 class TParametresReseau : public TObject {
  public:

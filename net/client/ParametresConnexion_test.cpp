@@ -5,18 +5,23 @@
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
 #include "app/system/testing/DossierDEssai.h"
+#include "ui/I_GestionSkin.h"
 
 namespace {
 
 class ParametresConnexion : public ::testing::Test {
  protected:
   ParametresConnexion() : controleur(u"49200", u"49201"), donnees(u"49300", u"49300") {
-    DefinirAfficherMessageReseau([this](const Chaine& m) { messages.push_back(m); });
+    ProcAfficherMessageSkinne = [this](bool, const Chaine& m, const Chaine&, uint8_t, uint8_t, TControl*, int32_t,
+                                       int32_t, int32_t, bool) {
+      messages.push_back(m);
+      return TModalResult{1};
+    };
     DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
     registre.SetRacine(u"Software\\Essai\\8.0\\");
   }
   ~ParametresConnexion() override {
-    DefinirAfficherMessageReseau(nullptr);
+    ProcAfficherMessageSkinne = nullptr;
     DefinirDossiersRegistre({}, {});
     TCmdLine::DefinirParametres(std::vector<Chaine>{});
   }

@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "net/orders/ComportementCS.h"
-#include "net/transport/Trame.h"  // TypeInfosEchange: to whom the component sends an order
+#include "net/transport/InfosEchange.h"
 
 // The network component that carries orders (the client/server component).
 struct ICommuniquantReseau : virtual IInterface {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "net/transport/EnregistrementsTcp.h"
 #include "net/transport/NumerosOrdres.h"
 #include "net/transport/TracesReseau.h"
 #include "platform/crypto/Crypto.h"
@@ -131,4 +132,27 @@ Chaine TCustomCodage::GetRandomString(uint32_t ANombreCaracteres, bool ASansRepe
     r += c;
   }
   return r;
+}
+
+void TCommunicationIp::EnvoyerRequete(const TypeInfosEchange& aInfosEchange, uint32_t aRequeteID,
+                                      uint32_t aParametreSimple, const void* aBuffer, size_t aTailleBuffer) {
+  Tracer(u"TCommunicationIp(%x, id cnx #).EnvoyerRequete (Requete : %x)", {Id(), aRequeteID});
+  TypeEnteteRequete e;
+  e.NumeroRequete = aRequeteID;
+  e.InfosEchange = aInfosEchange;
+  e.ParametreSimple = aParametreSimple;
+  const std::vector<uint8_t> p = EcrireEnveloppe(e, aBuffer, aTailleBuffer);
+  EnvoyerOrdre(aInfosEchange, CM_ENVOYER_REQUETE, p.data(), p.size());
+}
+
+void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const Chaine& ANomOrdre,
+                                          int32_t AAutorisations, const void* aBuffer, size_t aTailleBuffer) {
+  Tracer(u"TCommunicationIp(%x, #%d).EnvoyerOrdreReseau (OrdreReseau : %s)",
+         {Id(), aInfosEchange.IdentConnexion, ANomOrdre});
+  TypeEnteteOrdreReseau e;
+  e.InfosEchange = aInfosEchange;
+  e.NomOrdre = ANomOrdre;
+  e.AutorisationsSpeciales = AAutorisations;
+  const std::vector<uint8_t> p = EcrireEnveloppe(e, aBuffer, aTailleBuffer);
+  EnvoyerOrdre(aInfosEchange, CM_ENVOYER_OrdreReseau, p.data(), p.size());
 }

@@ -68,6 +68,15 @@ class TCommunicationIp {
   // Sends CM_DECONNEXION with the cause and the parameter.
   void SignalerArretImminent(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aMode, double aParam);
   void DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, 0x000003); }
+  // The request and network-order envelopes (CM_ENVOYER_REQUETE,
+  // CM_ENVOYER_OrdreReseau); the sender's exchange written in them is
+  // aInfosEchange.
+  void EnvoyerRequete(const TypeInfosEchange& aInfosEchange, uint32_t aRequeteID, uint32_t aParametreSimple,
+                      const void* aBuffer, size_t aTailleBuffer);
+  void EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange, const Chaine& ANomOrdre, int32_t AAutorisations,
+                          const void* aBuffer, size_t aTailleBuffer);
+  // Frames always travel as the plain byte stream, never wrapped for HTTP.
+  bool EncapsulationHttp() const { return false; }
 
   // The exchange that addresses everybody.
   virtual TypeInfosEchange AToutLeMondeConnecte() const { return {0, GE_TousConnectes}; }

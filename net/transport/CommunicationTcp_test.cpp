@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 #include <vector>
 
+#include "foundation/serial/FormatSerialisation.h"
+#include "net/orders/ClassesRecevables.h"
+#include "net/orders/OrdreReseau.h"
 #include "net/transport/NumerosOrdres.h"
+#include "ui/I_GestionSkin.h"
 
 namespace {
 
@@ -148,6 +153,417 @@ TEST_F(LiensTcp, DeconnexionCauseReachesThePeerAndKeepAliveSendsTheNullOrder) {
   EXPECT_TRUE(aux.empty());
   // Only the order to the server was dispatched and traced.
   EXPECT_EQ(TTraceProtocole::Instance().Entrees().size(), 1u);
+}
+
+std::string Texte(const uint8_t* p, uint32_t n) { return std::string(reinterpret_cast<const char*>(p), n); }
+
+TEST_F(LiensTcp, RequestsAreRunWhenAllowedAndAnsweredWithAZeroByteOtherwise) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  std::vector<std::string> executees, reponses;
+  serveur.ExecuterRequete = [&](TCommunicationTcp&, int32_t ident, uint32_t requete, uint32_t valeur,
+                                const uint8_t* p, uint32_t n) {
+    executees.push_back(plat::ToUtf8(plat::Format(u"%d %x %d ", {ident, requete, valeur})) + Texte(p, n));
+  };
+  a->OnReceptionReponseRequete = [&](int32_t, const uint8_t* p, uint32_t n) { reponses.push_back(Texte(p, n)); };
+
+  // Unassigned authorisation refuses: one zero byte comes back.
+  a->EnvoyerRequete(a->DuClient(), 0x1234, 7, "corps", 5);
+  ASSERT_TRUE(Attendre([&] { return reponses.size() == 1; }));
+  EXPECT_EQ(reponses[0], std::string(1, '\0'));
+  EXPECT_TRUE(executees.empty());
+
+  serveur.SurTraitementRequeteAutorise = [](int32_t, uint32_t r) { return r == 0x1234; };
+  a->EnvoyerRequete(a->DuClient(), 0x1234, 7, "corps", 5);
+  ASSERT_TRUE(Attendre([&] { return executees.size() == 1; }));
+  EXPECT_EQ(executees[0], "1 1234 7 corps");
+
+  // The client always runs what its server asks.
+  std::vector<std::string> auClient;
+  a->ExecuterRequete = [&](TCommunicationTcp&, int32_t, uint32_t r, uint32_t, const uint8_t* p, uint32_t n) {
+    auClient.push_back(plat::ToUtf8(plat::Format(u"%x ", {r})) + Texte(p, n));
+  };
+  serveur.EnvoyerRequete({1, GE_Unique}, 0xABC, 0, "x", 1);
+  ASSERT_TRUE(Attendre([&] { return auClient.size() == 1; }));
+  EXPECT_EQ(auClient[0], "ABC x");
+}
+
+TEST_F(LiensTcp, RefusedNetworkOrdersAreAnsweredWithTheForcedException) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  struct Reponse {
+    Chaine nom;
+    std::string octets;
+  };
+  std::vector<Reponse> reponses;
+  a->OnReceptionReponseOrdre = [&](const TypeInfosEchange&, const Chaine& nom, const uint8_t* p, uint32_t n) {
+    reponses.push_back({nom, Texte(p, n)});
+  };
+  const auto enRequete = [](TOrdreReseau* o) {
+    auto* flux = new TMemoryStream;
+    TBinaryFormatter* f = CreerFormatterPair(flux, true);
+    f->SerialiserObjet(o, &TFSModeRequete::Classe);
+    std::string r = flux->Octets();
+    Liberer(f);
+    Liberer(o);
+    return r;
+  };
+  auto* sansReponse = Creer<TNotificationsReseau>(nullptr);
+  ASSERT_FALSE(sansReponse->ReponseAttendue());
+  const std::string notification = enRequete(sansReponse);
+  // The same batch as a caller expecting its answer sends it: the flag
+  // byte after the class name set.
+  std::string commande = enRequete(Creer<TCommandeReseauComposee>(nullptr, true));
+  const size_t drapeau = commande.find("TCOMMANDERESEAUCOMPOSEE") + 23;
+  ASSERT_EQ(commande[drapeau], '\0');
+  commande[drapeau] = 1;
+
+  // Not expecting an answer: dropped. Expecting one, or unreadable: the
+  // forced exception comes back under its class name.
+  a->EnvoyerOrdreReseau(a->DuClient(), u"TNotificationsReseau", 0, notification.data(), notification.size());
+  a->EnvoyerOrdreReseau(a->DuClient(), u"TCommandeReseauComposee", 0, commande.data(), commande.size());
+  a->EnvoyerOrdreReseau(a->DuClient(), u"Illisible", 0, "\x05zz", 3);
+  ASSERT_TRUE(Attendre([&] { return reponses.size() == 2; }));
+  for (const Reponse& r : reponses) {
+    EXPECT_EQ(r.nom, u"TOrdreDeclencherException");
+    EXPECT_NE(r.octets.find(" Réponse forcée sur requete non autorisée"), std::string::npos);
+  }
+
+  // Allowed: handed over with the sender's exchange and authorisations.
+  std::vector<std::string> executes;
+  serveur.SurTraitementOrdreReseauAutorise = [](int32_t, const Chaine&, int32_t) { return true; };
+  serveur.ExecuterOrdreReseau = [&](TCommunicationTcp&, const plat::SocketAddress&, const TypeInfosEchange& i,
+                                    const Chaine& nom, int32_t aut, const uint8_t* p, uint32_t n) {
+    executes.push_back(plat::ToUtf8(plat::Format(u"%d %s %d ", {i.IdentConnexion, nom, aut})) + Texte(p, n));
+    serveur.RepondreOrdreReseau(i, nom, "ok", 2);
+  };
+  a->EnvoyerOrdreReseau(a->DuClient(), u"TCommandeReseauComposee", 8, "zz", 2);
+  ASSERT_TRUE(Attendre([&] { return reponses.size() == 3; }));
+  EXPECT_EQ(executes, std::vector<std::string>{"1 TCommandeReseauComposee 8 zz"});
+  EXPECT_EQ(reponses[2].nom, u"TCommandeReseauComposee");
+  EXPECT_EQ(reponses[2].octets, "ok");
+}
+
+class Poignee : public LiensTcp {
+ protected:
+  // The server answers the connection ident and the version request as a
+  // data server would (its one client is connection 1).
+  void SetUp() override {
+    LiensTcp::SetUp();
+    serveur.DefinirOrdreReseau(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION", 4, 4,
+                               [this](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t,
+                                      const uint8_t*, uint32_t) {
+                                 EnvoyerIdent(i.IdentConnexion);
+                                 return true;
+                               });
+    serveur.DefinirOrdreReseau(CM_DEMANDER_INFOS_VERSION, u"CM_DEMANDER_INFOS_VERSION", 0, 0,
+                               [this](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t,
+                                      const uint8_t*, uint32_t) {
+                                 ++versionsDemandees;
+                                 if (!repondreVersion) return true;
+                                 TypeEnvoiVersion v;
+                                 v.Version = CreerVersion(u"Serveur", 8, 1, 2, 3);
+                                 const auto p = EcrireEnregistrement(v);
+                                 serveur.EnvoyerOrdre(i, CM_ENVOYER_INFOS_VERSION, p.data(), p.size());
+                                 return true;
+                               });
+    serveur.DefinirOrdreReseau(CM_ENVOYER_HOST, u"CM_ENVOYER_HOST", 33, 10240,
+                               [this](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
+                                      const uint8_t*, uint32_t n) {
+                                 hotes.push_back(n);
+                                 return true;
+                               });
+    serveur.OnDeconnexionApplicatif = [this](TCommunicationIp&, int32_t, TypeModeDeconnexionApplicatif c, double) {
+      causes.push_back(c);
+    };
+  }
+  void EnvoyerIdent(int32_t AIdent) {
+    TypeEnvoiIdentConnexion m;
+    m.Ident = AIdent;
+    const auto p = EcrireEnregistrement(m);
+    serveur.EnvoyerOrdre({1, GE_Unique}, CM_ENVOYER_IDENT_CONNEXION, p.data(), p.size());
+  }
+  int versionsDemandees = 0;
+  bool repondreVersion = true;
+  std::vector<uint32_t> hotes;
+  std::vector<TypeModeDeconnexionApplicatif> causes;
+};
+
+TEST_F(Poignee, IdentThenVersionThenARefusedVersionDeactivates) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  std::vector<std::string> evenements;
+  a->SurAffectationIdentConnexion = [&](int32_t l, int32_t i) {
+    evenements.push_back(plat::ToUtf8(plat::Format(u"ident %d %d", {l, i})));
+  };
+  a->SurCommunicationPrete = [&](TCommunicationTcpClient&, int32_t, int32_t) { evenements.push_back("prete"); };
+  a->SurFenetreAttente = [&](bool montrer, const Chaine& t) {
+    evenements.push_back((montrer ? "montrer " : "cacher ") + plat::ToUtf8(t));
+  };
+  TypeVersion vue;
+  a->OnVerifierVersionServeur = [&](TCommunicationTcpClient&, TypeVersion& v) {
+    vue = v;
+    return true;
+  };
+  a->DemanderIdentConnexion(0);
+  ASSERT_TRUE(Attendre([&] { return evenements.size() == 4; }));
+  EXPECT_EQ(evenements, (std::vector<std::string>{"ident 0 1", "prete",
+                                                  "montrer Récupération de la version du Serveur ...",
+                                                  "cacher Récupération de la version du Serveur ..."}));
+  EXPECT_EQ(a->IdentClient(), 1);
+  EXPECT_EQ(vue.NoVersion, 8u);
+  EXPECT_EQ(vue.NoSousRelease, 3u);
+  EXPECT_EQ(NomApplicationVersion(vue), u"Serveur");
+  ASSERT_TRUE(Attendre([&] { return hotes.size() == 1; }));
+  EXPECT_EQ(hotes[0], 305u);
+
+  // The same ident again: nothing happens.
+  EnvoyerIdent(1);
+  a->EnvoyerOrdre(a->DuClient(), CM_TEST, "fin", 3);
+  ASSERT_TRUE(Attendre([&] { return auServeur.size() == 1; }));
+  EXPECT_EQ(evenements.size(), 4u);
+  // The version is asked once and kept.
+  TypeVersion v;
+  EXPECT_TRUE(a->DemanderVersionServeur(v));
+  EXPECT_EQ(versionsDemandees, 1);
+
+  // Another ident: a version that is refused takes the link down with the
+  // cause told to the server.
+  a->OnVerifierVersionServeur = [](TCommunicationTcpClient&, TypeVersion&) { return false; };
+  EnvoyerIdent(2);
+  ASSERT_TRUE(Attendre([&] { return !a->Actif() && causes.size() == 1; }));
+  EXPECT_EQ(causes[0], MDA_VersionsIncompatibles);
+}
+
+TEST_F(Poignee, SynchronousOrdersEndWithTheirAnswerTheirLimitOrTheLink) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  repondreVersion = false;
+  // No answer within the limit: false.
+  EXPECT_FALSE(a->EnvoyerOrdreSynchrone(a->DuClient(), CM_DEMANDER_INFOS_VERSION, 20));
+  EXPECT_TRUE(a->OrdreSynchroneTermine());
+  TypeVersion v;
+  a->DureeMaxAttente = std::chrono::milliseconds(20);
+  // A wait the protocol leaves without limit is bounded too.
+  EXPECT_FALSE(a->EnvoyerDemandeTraitementLong(a->DuClient(), true, u"copie"));
+
+  // Answered: true, and the answer's value is kept.
+  a->DureeMaxAttente = kGarde;
+  serveur.DefinirOrdreReseau(CM_DEMANDER_TRAITEMENT_LONG, u"CM_DEMANDER_TRAITEMENT_LONG", 403, 403,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t, const uint8_t* p,
+                                 uint32_t n) {
+                               TypeEtatTraitementLong t;
+                               LireEnregistrement(p, n, t);
+                               const uint8_t accepte = t.InfosDemandeur == u"copie";
+                               serveur.EnvoyerOrdre(i, CM_REPONDRE_TRAITEMENT_LONG, &accepte, 1);
+                               return true;
+                             });
+  EXPECT_TRUE(a->EnvoyerDemandeTraitementLong(a->DuClient(), true, u"copie"));
+  EXPECT_TRUE(a->TraitementLongAccepte());
+
+  // The link going down ends the wait with false.
+  serveur.DefinirOrdreReseau(CM_SAUVER_STREAM, u"CM_SAUVER_STREAM", 1, 1,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t, const uint8_t*,
+                                 uint32_t) {
+                               serveur.FermerClient(i.IdentConnexion);
+                               return true;
+                             });
+  EXPECT_FALSE(a->SauverStream(a->DuClient(), 1));
+  EXPECT_FALSE(a->DemanderVersionServeur(v));
+  ASSERT_TRUE(Attendre([&] { return !a->Actif(); }));
+}
+
+TEST_F(Poignee, ASecondSynchronousOrderWaitsForTheFirst) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  std::vector<std::string> journal;
+  // The server puts a frame before the version's answer; its handler on
+  // the client starts a second synchronous order while the first waits.
+  repondreVersion = false;
+  serveur.DefinirOrdreReseau(CM_DEMANDER_INFOS_VERSION, u"CM_DEMANDER_INFOS_VERSION", 0, 0,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t, const uint8_t*,
+                                 uint32_t) {
+                               TypeEnvoiVersion v;
+                               v.Version = CreerVersion(u"Serveur", 8, 0, 0, 0);
+                               const auto p = EcrireEnregistrement(v);
+                               serveur.EnvoyerOrdre(i, CM_TEST, "imbrique", 8);
+                               serveur.EnvoyerOrdre(i, CM_ENVOYER_INFOS_VERSION, p.data(), p.size());
+                               return true;
+                             });
+  serveur.DefinirOrdreReseau(CM_DEMANDER_TRAITEMENT_LONG, u"CM_DEMANDER_TRAITEMENT_LONG", 403, 403,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t, const uint8_t*,
+                                 uint32_t) {
+                               const uint8_t oui = 1;
+                               serveur.EnvoyerOrdre(i, CM_REPONDRE_TRAITEMENT_LONG, &oui, 1);
+                               return true;
+                             });
+  a->DefinirOrdreReseau(CM_TEST, u"CM_TEST", 0, 100,
+                        [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*, uint32_t) {
+                          journal.push_back("second envoyé");
+                          journal.push_back(a->EnvoyerDemandeTraitementLong(a->DuClient(), true, u"x") ? "second ok"
+                                                                                                        : "second ko");
+                          return true;
+                        });
+  TypeVersion v;
+  journal.push_back(a->DemanderVersionServeur(v) ? "premier ok" : "premier ko");
+  EXPECT_EQ(journal, (std::vector<std::string>{"second envoyé", "second ok", "premier ok"}));
+  EXPECT_EQ(v.NoVersion, 8u);
+  EXPECT_TRUE(a->TraitementLongAccepte());
+}
+
+TEST_F(Poignee, IdentificationAndAuthenticationEnvelopes) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  std::vector<std::vector<uint8_t>> recues;
+  const auto noter = [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                         uint32_t n) {
+    recues.emplace_back(p, p + n);
+    return true;
+  };
+  serveur.DefinirOrdreReseau(CM_DEMANDER_IDENTIFICATION, u"CM_DEMANDER_IDENTIFICATION", 0, 1000, noter);
+  serveur.DefinirOrdreReseau(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000, noter);
+  TypeLoginCrypte login, etendu;
+  TypeMotDePasseCrypte mdp, mdpEtendu;
+  ConvertirChaineEnLoginCrypte(login, u"alice");
+  ConvertirChaineEnLoginCrypte(etendu, u"");
+  ConvertirChaineEnMotDePasseCrypte(mdp, u"secret");
+  ConvertirChaineEnMotDePasseCrypte(mdpEtendu, u"");
+  a->DemanderIdentification(0, login, etendu);
+  ASSERT_TRUE(Attendre([&] { return recues.size() == 1; }));
+  TClassCryptageClientServeur c;
+  std::vector<uint8_t> masque;
+  ASSERT_TRUE(c.Decrypter(CleIdentification(u"ALICE", u""), recues[0].data(), recues[0].size(), masque));
+  ASSERT_EQ(masque.size(), 16u);
+  EXPECT_TRUE(std::equal(masque.begin(), masque.end(), a->MasqueCryptage().begin()));
+  EXPECT_FALSE(c.Decrypter(CleIdentification(u"BOB", u""), recues[0].data(), recues[0].size(), masque));
+
+  TypeChallenge defi;
+  for (size_t i = 0; i < defi.size(); ++i) defi[i] = static_cast<uint8_t>(0xA0 + i);
+  a->DemanderAuthentification(1, defi, login, mdp, etendu, mdpEtendu);
+  ASSERT_TRUE(Attendre([&] { return recues.size() == 2; }));
+  std::vector<uint8_t> bloc;
+  ASSERT_TRUE(c.Decrypter(CleAuthentification(u"ALICE", u"SECRET", u"", u""), recues[1].data(), recues[1].size(),
+                          bloc));
+  ASSERT_EQ(bloc.size(), 48u);
+  for (size_t i = 0; i < 16; ++i) EXPECT_EQ(bloc[a->MasqueCryptage()[i] & 31], defi[i]) << i;
+  EXPECT_TRUE(std::equal(bloc.begin() + 32, bloc.end(), a->Challenge().begin()));
+}
+
+TEST(MasqueCryptage, SixteenDistinctPositions) {
+  for (int essai = 0; essai < 50; ++essai) {
+    const TypeMasqueCryptage m = CreerMasqueCryptage();
+    uint32_t vues = 0;
+    for (uint8_t o : m) vues |= 1u << (o & 31);
+    EXPECT_EQ(std::popcount(vues), 16);
+  }
+  EXPECT_EQ(CleIdentification(u"A", u"BC"), u"1:A2:BC");
+  EXPECT_EQ(CleAuthentification(u"", u"P", u"", u""), u"0:1:P0:0:");
+}
+
+TEST_F(LiensTcp, ExclusiveAndLongProcessingFlags) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  std::vector<std::string> ev;
+  a->OnChangementModeExclusif = [&](TCommunicationTcp&, bool m, TypeGenreProcess g, int32_t i, bool, TypeActionExclusive,
+                                    int32_t) { ev.push_back(plat::ToUtf8(plat::Format(u"excl %d %d %d", {m, g, i}))); };
+  a->OnChangementTraitementLongEnCours = [&](TCommunicationTcp&, bool m, TypeGenreProcess g, int32_t i) {
+    ev.push_back(plat::ToUtf8(plat::Format(u"long %d %d %d", {m, g, i})));
+  };
+  a->SetIdentClient(4);
+  const struct {
+    bool valeur;
+    TypeGenreProcess genre;
+    bool change;
+  } cas[] = {{true, GP_Serveur, true}, {true, GP_Serveur, false}, {true, GP_Client, true}, {false, GP_Relais, false}};
+  for (const auto& c : cas) EXPECT_EQ(a->SetModeExclusif(c.valeur, c.genre, 0), c.change);
+  EXPECT_TRUE(a->ModeExclusif());
+  EXPECT_TRUE(a->ModeExclusifServeur());
+  a->AnnulerLogin(0);
+  EXPECT_FALSE(a->ModeExclusif());
+  EXPECT_FALSE(a->ModeExclusifServeur());
+
+  // The server tells of its long processing.
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  TypeEtatTraitementLong t;
+  t.Active = true;
+  const auto p = EcrireEnregistrement(t);
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_TRAITEMENT_LONG_MODIFIE, p.data(), p.size());
+  ASSERT_TRUE(Attendre([&] { return a->TraitementLongEnCoursServeur(); }));
+  EXPECT_EQ(ev, (std::vector<std::string>{"excl 1 2 4", "excl 1 3 4", "long 1 2 4"}));
+}
+
+TEST_F(LiensTcp, BaseUpdateLockIsReleasedEvenWhenPlayingRaises) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  int verrous = 0;
+  a->OnMaJBaseVerrouillee = [&](TCommunicationTcpClient&) { ++verrous; };
+  a->OnDeverrouillageMaJBase = [&](bool jouer) {
+    EXPECT_TRUE(a->EnMaJBase());
+    if (jouer) throw Exception(u"panne");
+  };
+  a->VerrouillerMaJBase();
+  EXPECT_TRUE(a->GetMaJBaseVerrouillee());
+  EXPECT_THROW(a->DeverrouillerMaJBase(true), Exception);
+  EXPECT_FALSE(a->GetMaJBaseVerrouillee());
+  EXPECT_FALSE(a->EnMaJBase());
+  EXPECT_EQ(verrous, 1);
+}
+
+class ErreursSocket : public LiensTcp {
+ protected:
+  void SetUp() override {
+    LiensTcp::SetUp();
+    ProcAfficherMessageSkinneAvecDelai = [this](const Chaine& m, const Chaine&, uint32_t d, uint8_t, uint8_t, int32_t,
+                                                bool) { messages.push_back({m, d}); };
+  }
+  void TearDown() override { ProcAfficherMessageSkinneAvecDelai = nullptr; }
+  std::vector<std::pair<Chaine, uint32_t>> messages;
+};
+
+TEST_F(ErreursSocket, TheMessageNamesTheEventAndTheHost) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  a->ErreurSocket(104, eeSend);
+  EXPECT_TRUE(a->Connecte());  // a send error does not close
+  EXPECT_EQ(a->CodeErreur(), 0);
+  a->ErreurSocket(104, eeDisconnect);  // shows nothing
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first,
+            u"Une erreur réseau est survenue (\"Erreur d'envoi\" sur le socket \" 127.0.0.1 \").\r\nVérifier les "
+            u"paramètres de communication et l'état des applications.");
+  EXPECT_EQ(messages[0].second, 5000u);
+  std::vector<TErrorEvent> pris;
+  a->SurErreurSocket = [&](TCommunicationTcp&, int, TErrorEvent e) { pris.push_back(e); };
+  a->ErreurSocket(5, eeLookup);
+  EXPECT_EQ(pris, std::vector<TErrorEvent>{eeLookup});
+  EXPECT_EQ(a->CodeErreur(), 5);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ErreursSocket, AFailedConnectionShowsConnexionImpossible) {
+  // A port nobody listens on any more.
+  uint16_t libre = 0;
+  {
+    TCommunicationTcpEcoute e(boucle);
+    e.AdresseLocal = u"127.0.0.1";
+    ASSERT_TRUE(e.Activer());
+    libre = e.Ecoute()->LocalAddress().Port();
+  }
+  TCommunicationTcpClient c(boucle);
+  c.PortDistant = plat::FromUtf8(std::to_string(libre));
+  bool deconnecte = false;
+  c.SurDeconnexion = [&](TCommunicationTcpClient&, int32_t, int32_t) { deconnecte = true; };
+  ASSERT_TRUE(c.Activer());
+  ASSERT_TRUE(Attendre([&] { return deconnecte; }));
+  EXPECT_FALSE(c.Actif());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first,
+            u"Une erreur réseau est survenue (\"Connexion impossible\" sur le socket \"127.0.0.1\").\r\nVérifier les "
+            u"paramètres de communication et l'état des applications.");
 }
 
 TEST(PortDeTexte, NumbersAndServiceNames) {

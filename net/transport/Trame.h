@@ -22,23 +22,8 @@
 
 #include "net/transport/BufferDynamique.h"
 #include "net/transport/CryptageClientServeur.h"
+#include "net/transport/InfosEchange.h"
 #include "platform/text/Text.h"
-
-enum TypeGenreEchange : uint8_t {
-  GE_TousConnectes = 0,
-  GE_TousLogues = 1,
-  GE_Unique = 2,
-  GE_TousConnectesSauf = 3,
-  GE_TousLoguesSauf = 4,
-  GE_Diffusion = 5,
-};
-
-// The addressee of an order.
-struct TypeInfosEchange {
-  int32_t IdentConnexion = 0;
-  TypeGenreEchange Genre = GE_Unique;
-  friend bool operator==(const TypeInfosEchange&, const TypeInfosEchange&) = default;
-};
 
 inline constexpr uint32_t TailleMaxTrame = 209715200;  // 200 MiB
 inline constexpr size_t TailleEnteteOrdre = 15;

@@ -1,0 +1,235 @@
+// The payload records of the TCP link's orders, each described once by the
+// list of its fields (`Champs`), from which both its writing and its
+// reading are derived. Every integer is little-endian, reserved bytes are
+// written as zero and skipped on reading, short strings are written as
+// their fixed-capacity storage (length, then the capacity's characters).
+//
+//   TypeEnteteRequete        19 bytes   header of CM_ENVOYER_REQUETE
+//   TypeEnteteOrdreReseau   273 bytes   header of CM_ENVOYER_OrdreReseau
+//   TypeEnteteReponseOrdre  262 bytes   header of CM_REPONDRE_OrdreReseau
+//   TypeEnvoiIdentConnexion   8 bytes   CM_ENVOYER_IDENT_CONNEXION
+//   TypeDemandeLogin          8 bytes   CM_DEMANDER_LOGIN
+//   TypeEtatTraitementLong  403 bytes   CM_DEMANDER_TRAITEMENT_LONG, CM_TRAITEMENT_LONG_MODIFIE
+//   TypeReponseOrdreUtil      5 bytes   CM_REPONDRE_ORDRE_UTIL
+//   TypeInfoClient          101 bytes   CM_ENVOYER_INFO_CLIENT
+//   TypeEnvoiVersion        272 bytes   CM_ENVOYER_INFOS_VERSION
+//
+// Reading checks the size before anything: a record is read only from at
+// least its own size of bytes; a short string whose stored length exceeds
+// its capacity raises `Exception`.
+//
+// Thread contract: plain value types and free functions.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "app/system/Version.h"
+#include "foundation/text/Type_ChaineCourte.h"
+#include "net/transport/InfosEchange.h"
+
+// N reserved bytes.
+template <size_t N>
+struct TypeReserve {};
+
+// Appends the fields of a record.
+class TEcrivainEnregistrement {
+ public:
+  explicit TEcrivainEnregistrement(std::vector<uint8_t>& ASortie) : F(ASortie) {}
+  template <class T>
+  void operator()(const T& AValeur) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Brut(&AValeur, sizeof AValeur);
+  }
+  template <size_t N>
+  void operator()(const TypeReserve<N>&) {
+    F.insert(F.end(), N, 0);
+  }
+
+ private:
+  void Brut(const void* p, size_t n) {
+    const auto* o = static_cast<const uint8_t*>(p);
+    F.insert(F.end(), o, o + n);
+  }
+  std::vector<uint8_t>& F;
+};
+
+// Reads the fields of a record from bytes whose size the caller checked.
+class TLecteurEnregistrement {
+ public:
+  explicit TLecteurEnregistrement(const uint8_t* AOctets) : F(AOctets) {}
+  template <class T>
+  void operator()(T& AValeur) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(&AValeur, F, sizeof AValeur);
+    F += sizeof AValeur;
+    Verifier(AValeur);
+  }
+  // Any non-zero byte is true.
+  void operator()(bool& AValeur) { AValeur = *F++ != 0; }
+  template <size_t N>
+  void operator()(TypeReserve<N>&) {
+    F += N;
+  }
+
+ private:
+  template <class T>
+  static void Verifier(const T& AValeur) {
+    if constexpr (requires { AValeur.EnChaine(); }) (void)AValeur.EnChaine();  // raises for a bad length
+  }
+  const uint8_t* F;
+};
+
+struct TCompteurTaille {
+  size_t Taille = 0;
+  template <class T>
+  void operator()(const T&) {
+    Taille += sizeof(T);
+  }
+  template <size_t N>
+  void operator()(const TypeReserve<N>&) {
+    Taille += N;
+  }
+};
+
+// The size a record takes on the wire.
+template <class T>
+size_t TailleDe() {
+  T r{};
+  TCompteurTaille c;
+  r.Champs(c);
+  return c.Taille;
+}
+
+template <class T>
+std::vector<uint8_t> EcrireEnregistrement(const T& ARecord) {
+  std::vector<uint8_t> r;
+  TEcrivainEnregistrement e(r);
+  const_cast<T&>(ARecord).Champs(e);
+  return r;
+}
+
+// False, reading nothing, when fewer than the record's size of bytes are
+// given.
+template <class T>
+bool LireEnregistrement(const uint8_t* AOctets, size_t ATaille, T& ARecord) {
+  if (ATaille < TailleDe<T>()) return false;
+  TLecteurEnregistrement l(AOctets);
+  ARecord.Champs(l);
+  return true;
+}
+
+struct TypeEnteteRequete {
+  uint32_t NumeroRequete = 0;
+  TypeInfosEchange InfosEchange;
+  uint32_t ParametreSimple = 0;
+  uint32_t TailleBuffer = 0;
+  template <class F>
+  void Champs(F& f) {
+    TypeReserve<2> r;
+    f(r), f(NumeroRequete), f(InfosEchange.IdentConnexion), f(InfosEchange.Genre), f(ParametreSimple),
+        f(TailleBuffer);
+  }
+};
+
+struct TypeEnteteOrdreReseau {
+  TypeInfosEchange InfosEchange;
+  TypeChaineCourte128 NomOrdre;
+  int32_t AutorisationsSpeciales = 0;
+  uint32_t TailleBuffer = 0;
+  template <class F>
+  void Champs(F& f) {
+    TypeReserve<2> r;
+    f(r), f(InfosEchange.IdentConnexion), f(InfosEchange.Genre), f(NomOrdre), f(AutorisationsSpeciales),
+        f(TailleBuffer);
+  }
+};
+
+struct TypeEnteteReponseOrdre {
+  TypeChaineCourte128 NomOrdre;
+  uint32_t TailleBuffer = 0;
+  template <class F>
+  void Champs(F& f) {
+    f(NomOrdre), f(TailleBuffer);
+  }
+};
+
+struct TypeEnvoiIdentConnexion {
+  int32_t IdentLocal = 0;
+  int32_t Ident = 0;
+  template <class F>
+  void Champs(F& f) {
+    f(IdentLocal), f(Ident);
+  }
+};
+
+enum TypeStatutConnection : uint8_t {
+  AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte, DemandeConsult,
+  NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique,
+};
+
+struct TypeDemandeLogin {
+  uint32_t IdentProfilServeur = 0;
+  TypeStatutConnection Statut = AutoriseModif;
+  template <class F>
+  void Champs(F& f) {
+    TypeReserve<3> r;
+    f(IdentProfilServeur), f(Statut), f(r);
+  }
+};
+
+struct TypeEtatTraitementLong {
+  bool Active = false;
+  TypeChaineCourte200 InfosDemandeur;
+  template <class F>
+  void Champs(F& f) {
+    f(Active), f(InfosDemandeur);
+  }
+};
+
+struct TypeReponseOrdreUtil {
+  bool Resultat = false;
+  uint32_t Ident = 0;
+  template <class F>
+  void Champs(F& f) {
+    f(Resultat), f(Ident);
+  }
+};
+
+struct TypeInfoClient {
+  TypeChaineCourteAnsi_<100> Texte;
+  template <class F>
+  void Champs(F& f) {
+    f(Texte);
+  }
+};
+
+struct TypeEnvoiVersion {
+  TypeVersion Version;
+  template <class F>
+  void Champs(F& f) {
+    f(Version.NomApplication), f(Version.NoVersion), f(Version.NoSousVersion), f(Version.NoRelease),
+        f(Version.NoSousRelease);
+  }
+};
+
+// An envelope: its header and the buffer that follows it. Reading takes the
+// buffer only when its announced size fits in what follows the header.
+template <class TEntete>
+bool LireEnveloppe(const uint8_t* AOctets, size_t ATaille, TEntete& AEntete, const uint8_t*& ABuffer) {
+  if (!LireEnregistrement(AOctets, ATaille, AEntete)) return false;
+  const size_t entete = TailleDe<TEntete>();
+  if (AEntete.TailleBuffer > ATaille - entete) return false;
+  ABuffer = AOctets + entete;
+  return true;
+}
+
+template <class TEntete>
+std::vector<uint8_t> EcrireEnveloppe(TEntete AEntete, const void* ABuffer, size_t ATaille) {
+  AEntete.TailleBuffer = static_cast<uint32_t>(ATaille);
+  std::vector<uint8_t> r = EcrireEnregistrement(AEntete);
+  if (ATaille) r.insert(r.end(), static_cast<const uint8_t*>(ABuffer), static_cast<const uint8_t*>(ABuffer) + ATaille);
+  return r;
+}
