@@ -1,5 +1,7 @@
 #include "users/testing/BaseUtilisateursTest.h"
 
+#include "foundation/object/DictionnaireExtensions.h"
+
 namespace TestUtilisateurs {
 
 TBaseUtilisateursTest::TBaseUtilisateursTest(bool AArticlesInitiaux) {
@@ -59,6 +61,28 @@ uint32_t TBaseUtilisateursTest::Affecter(uint32_t AUtilisateur, uint32_t AGroupe
   a.NumeroGroupeUtilisateurs = AGroupe;
   a.NumeroProfilServeur = AProfil;
   return Affectations->CreerCS(a);
+}
+
+bool TGestionBaseUtilisateursTest::ModifierDroitsGroupe(uint32_t ANumeroGroupe, const std::vector<uint8_t>& ADroits) {
+  TypeGroupeUtilisateurs g;
+  if (!FBase->FXiGroupeUtilisateurs->TryGet(ANumeroGroupe, g)) return false;
+  g.Droits = ADroits;
+  return FBase->FXiGroupeUtilisateurs->ModifierArticle(ANumeroGroupe, g);
+}
+
+TUtilisateursEnregistres::TUtilisateursEnregistres() {
+  auto* gestion = Creer<TGestionBaseUtilisateursTest>(Base);
+  EnregistrerExtension<IGestionBaseUtilisateurs>(gestion);
+  auto* connecte = Creer<TGestionUtilisateurConnecte>(TRef<IGestionBaseUtilisateurs>(gestion));
+  EnregistrerExtension<IGestionUtilisateurConnecte>(connecte);
+  Connecte = GetGestionUtilisateurConnecte();
+}
+
+TUtilisateursEnregistres::~TUtilisateursEnregistres() {
+  Connecte = nullptr;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  DefinirContexteUtilisateurs({});
 }
 
 }  // namespace TestUtilisateurs

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "users/base/BaseXiUtilisateurs.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
 
 namespace TestUtilisateurs {
 
@@ -25,6 +27,25 @@ struct TBaseUtilisateursTest {
   TXiGroupeUtilisateurs* Groupes;
   TXiProfilServeur* Profils;
   TXiAffectationUtilisateur* Affectations;
+};
+
+// A manager over a test base: rights are stored in the group directly.
+class TGestionBaseUtilisateursTest : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  ZV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+ public:
+  explicit TGestionBaseUtilisateursTest(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  TBaseXiUtilisateurs* GetBaseXiUTI() override { return FBase; }
+  bool ModifierDroitsGroupe(uint32_t ANumeroGroupe, const std::vector<uint8_t>& ADroits) override;
+  TBaseXiUtilisateurs* FBase;
+};
+
+// The test base, its manager and a connected user registered for the
+// process while the object lives; the context (current profile,
+// simulation) is cleared at the end.
+struct TUtilisateursEnregistres : TBaseUtilisateursTest {
+  TUtilisateursEnregistres();
+  ~TUtilisateursEnregistres();
+  TRef<IGestionUtilisateurConnecte> Connecte;
 };
 
 }  // namespace TestUtilisateurs
