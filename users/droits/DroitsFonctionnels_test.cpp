@@ -20,13 +20,11 @@ std::vector<std::string> ChampsDesDroits(const TypeDroits& ADroits) {
   return ChampsVrais(d);
 }
 const std::vector<std::string> KChampsConsultation = {
-    "EnseignantsConsult",    "EnseignantsOccConsult",       "CoursConsult",
-    "ServicesMatiereConsult", "ServicesProfsConsult",       "ServicesClassesConsult",
-    "ServicesSallesConsult", "VisualisationReservationSalle", "ActivationEnvoiMails",
-    "ActivationImpressions", "ActivationGenerationPDF",     "ActivationPDFImprimable",
-    "ActivationExportQrtEnICal", "ActivationLettresEtSMSTypes", "AutoriserEditionCalendrier",
-    "AutoriserAccesAbsences", "NouvelleVersion",            "AutoriserCreationDemandeReservation",
-    "AutoriserCreationDemandeReservationSiSalleLibre"};
+    "EnseignantsConsult", "EnseignantsOccConsult", "CoursConsult", "ServicesMatiereConsult", "ServicesProfsConsult",
+    "ServicesClassesConsult", "ServicesSallesConsult", "VisualisationReservationSalle", "ActivationEnvoiMails",
+    "ActivationImpressions", "ActivationGenerationPDF", "ActivationPDFImprimable", "ActivationExportQrtEnICal",
+    "ActivationLettresEtSMSTypes", "AutoriserEditionCalendrier", "AutoriserAccesAbsences", "NouvelleVersion",
+    "AutoriserCreationDemandeReservation", "AutoriserCreationDemandeReservationSiSalleLibre"};
 }  // namespace
 
 TEST(DroitsFonctionnels, UnEnsembleSansLeDroit54EstMisANiveau) {
