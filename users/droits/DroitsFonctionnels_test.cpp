@@ -37,8 +37,8 @@ TEST(DroitsFonctionnels, UnEnsembleSansLeDroit54EstMisANiveau) {
                 "CreationDeDiplome", "SuppressionDeDiplome", "ModificationDeDiplome", "CreationDeTD", "SuppressionDeTD",
                 "ModificationDeTD", "CreationDeEleve", "SuppressionDeEleve", "ModificationDeEleve", "CreationDeSalle",
                 "SuppressionDeSalle", "ModificationDeSalle", "ModificationDeCours", "LancementPlacementAuto",
-                "RepartirSalles", "VisualisationReservationSalle", "CreationDeCursus", "SuppressionDeCursus", "ModificationDeCursus",
-                "NouvelleVersion"}));
+                "RepartirSalles", "VisualisationReservationSalle", "CreationDeCursus", "SuppressionDeCursus",
+                "ModificationDeCursus", "NouvelleVersion"}));
   TypeDroits avec2 = d;
   avec2.Ajouter(2);
   const auto champs = ChampsDesDroits(avec2);
