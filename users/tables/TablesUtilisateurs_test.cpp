@@ -144,3 +144,16 @@ TEST(TablesUtilisateurs, ViderOublieLesNumerosPropres) {
   EXPECT_TRUE(b.Utilisateurs->ArticlesPreExistants().empty());
   EXPECT_EQ(b.Groupes->NumeroGroupeAdministration, 0u);
 }
+
+TEST(TablesUtilisateurs, UnRollbackRestaureLesNumerosPropres) {
+  TBaseUtilisateursTest b;
+  const uint32_t superviseur = b.Utilisateurs->NumeroSuperviseur;
+  b.Utilisateurs->InitTransaction();
+  const uint32_t autre = b.AjouterUtilisateur(u"DUPONT");
+  b.Utilisateurs->NumeroSuperviseur = autre;
+  b.Utilisateurs->AjouterPreExistant(autre);
+  b.Utilisateurs->Rollback();
+  EXPECT_EQ(b.Utilisateurs->NumeroSuperviseur, superviseur);
+  EXPECT_EQ(b.Utilisateurs->ArticlesPreExistants(), (std::set<uint32_t>{superviseur, b.Utilisateurs->NumeroInvite}));
+  EXPECT_EQ(b.Utilisateurs->NumeroDeLoginEnClair(u"DUPONT"), 0u);
+}
