@@ -1,7 +1,7 @@
 #include "users/netbase/LectureAncienneBaseUtilisateurs.h"
 
 #include <cstring>
-#include <initializer_list>
+#include <array>
 
 #include "foundation/text/Type_ChaineCourte.h"
 #include "platform/exception/Exception.h"
@@ -58,6 +58,19 @@ TypeEnteteTable LireEntete(TLecteurAncienneBase& L, const char16_t* AErreur) {
   if (!L.Lire(&e.Version, 4) || !L.Lire(&e.Nombre, 4) || !L.Lire(&e.CompteurIdent, 4)) throw Exception(AErreur);
   return e;
 }
+// The header, whose ident counter goes to the table.
+TypeEnteteTable CommencerTable(TLecteurAncienneBase& L, TXiClientServeur_& ATable, const char16_t* AErreur) {
+  const TypeEnteteTable e = LireEntete(L, AErreur);
+  ATable.SetCompteurIdent(e.CompteurIdent);
+  return e;
+}
+// The layout of a version, or AVersionInconnue raised.
+template <class D, size_t N>
+const D& Disposition(const D (&ADispositions)[N], uint32_t AVersion, const char16_t* AVersionInconnue) {
+  for (const D& d : ADispositions)
+    if (d.Accepte(AVersion)) return d;
+  throw Exception(AVersionInconnue);
+}
 // The records of a table, ATaille bytes each, then the end marker.
 template <class F>
 void LireEnregistrements(TLecteurAncienneBase& L, const TypeEnteteTable& E, size_t ATaille, uint32_t AMarqueFin,
@@ -79,6 +92,7 @@ struct TypeDispositionProfil {
   uint16_t Taille;
   TypeTexteAncien Nom, Port, Base, Poste;
   int16_t Adresse, Iconifier, Demarrer;
+  bool Accepte(uint32_t AVersion) const { return AVersion == Version; }
 };
 constexpr TypeTexteAncien KPortMot{MotEnTexte, 38, 0};
 constexpr TypeDispositionProfil KProfils[] = {
@@ -92,17 +106,20 @@ constexpr TypeDispositionProfil KProfils[] = {
 // --- Users ---
 enum TypeFormeLogin : uint8_t { LoginClair, LoginAncienCrypte, LoginCrypte };
 struct TypeDispositionUtilisateur {
-  std::initializer_list<uint32_t> Versions;
+  std::array<uint32_t, 2> Versions;  // 0: no further version
   uint16_t Taille;
   TypeTexteAncien Nom;
   TypeFormeLogin FormeLogin;
   int16_t Login, MotDePasse, MDPModifiable, AdminPotentiel;
+  bool Accepte(uint32_t AVersion) const {
+    return AVersion != 0 && (Versions[0] == AVersion || Versions[1] == AVersion);
+  }
 };
 const TypeDispositionUtilisateur KUtilisateurs[] = {
-    {{1}, 80, A(4, 32), LoginClair, 37, 41, 57, 79},
+    {{1, 0}, 80, A(4, 32), LoginClair, 37, 41, 57, 79},
     {{2, 7}, 112, A(4, 32), LoginClair, 37, 72, 88, 110},
-    {{9}, 91, A(4, 32), LoginAncienCrypte, 37, 73, 89, 90},
-    {{10}, 168, W(4, 32), LoginCrypte, 70, 138, 166, 167},
+    {{9, 0}, 91, A(4, 32), LoginAncienCrypte, 37, 73, 89, 90},
+    {{10, 0}, 168, W(4, 32), LoginCrypte, 70, 138, 166, 167},
 };
 constexpr size_t KTailleAncienLogin = 36, KTailleAncienMotDePasse = 16;
 
@@ -112,6 +129,7 @@ struct TypeDispositionGroupe {
   uint16_t Taille;
   TypeTexteAncien Nom;
   int16_t Autorisations, Droits, DeconnexionAuto, Delai;  // -1: absent
+  bool Accepte(uint32_t AVersion) const { return AVersion >= VersionMin && AVersion <= VersionMax; }
 };
 constexpr TypeDispositionGroupe KGroupes[] = {
     {1, 6, 72, A(4, 32), 37, 38, -1, -1},
@@ -143,13 +161,9 @@ TypeGenreAutorisation AutorisationAncienne(uint8_t AValeur, uint32_t AVersion) {
 }  // namespace
 
 void LireProfilsServeurAnciens(TLecteurAncienneBase& L, TXiProfilServeur& ATable, TEtatLectureAncienne& AEtat) {
-  const TypeEnteteTable e = LireEntete(L, KErreurProfils);
-  const TypeDispositionProfil* d = nullptr;
-  for (const auto& k : KProfils)
-    if (k.Version == e.Version) d = &k;
-  if (!d) throw Exception(u"Version ProfilServeur inconnue");
+  const TypeEnteteTable e = CommencerTable(L, ATable, KErreurProfils);
+  const auto* d = &Disposition(KProfils, e.Version, u"Version ProfilServeur inconnue");
   AEtat.VersionProfilServeur = e.Version;
-  ATable.SetCompteurIdent(e.CompteurIdent);
   LireEnregistrements(L, e, d->Taille, 555, KErreurProfils, [&](const uint8_t* r) {
     TypeProfilServeur p;
     ATable.InitialiserArticle(p);
@@ -171,14 +185,8 @@ void LireProfilsServeurAnciens(TLecteurAncienneBase& L, TXiProfilServeur& ATable
 }
 
 void LireUtilisateursAnciens(TLecteurAncienneBase& L, TXiUtilisateur& ATable, const TEtatLectureAncienne& AEtat) {
-  const TypeEnteteTable e = LireEntete(L, KErreurUtilisateurs);
-  const uint32_t version = VersionEffective(e.Version, AEtat);
-  const TypeDispositionUtilisateur* d = nullptr;
-  for (const auto& k : KUtilisateurs)
-    for (uint32_t v : k.Versions)
-      if (v == version) d = &k;
-  if (!d) throw Exception(u"Version Utilisateurs inconnue");
-  ATable.SetCompteurIdent(e.CompteurIdent);
+  const TypeEnteteTable e = CommencerTable(L, ATable, KErreurUtilisateurs);
+  const auto* d = &Disposition(KUtilisateurs, VersionEffective(e.Version, AEtat), u"Version Utilisateurs inconnue");
   LireEnregistrements(L, e, d->Taille, 666, KErreurUtilisateurs, [&](const uint8_t* r) {
     TypeUtilisateur u;
     ATable.InitialiserArticle(u);
@@ -214,13 +222,9 @@ void LireUtilisateursAnciens(TLecteurAncienneBase& L, TXiUtilisateur& ATable, co
 
 void LireGroupesUtilisateursAnciens(TLecteurAncienneBase& L, TXiGroupeUtilisateurs& ATable,
                                     const TEtatLectureAncienne& AEtat) {
-  const TypeEnteteTable e = LireEntete(L, KErreurGroupes);
+  const TypeEnteteTable e = CommencerTable(L, ATable, KErreurGroupes);
   const uint32_t version = VersionEffective(e.Version, AEtat);
-  const TypeDispositionGroupe* d = nullptr;
-  for (const auto& k : KGroupes)
-    if (version >= k.VersionMin && version <= k.VersionMax) d = &k;
-  if (!d) throw Exception(u"Version groupe utilisateurs inconnue");
-  ATable.SetCompteurIdent(e.CompteurIdent);
+  const auto* d = &Disposition(KGroupes, version, u"Version groupe utilisateurs inconnue");
   LireEnregistrements(L, e, d->Taille, 666, KErreurGroupes, [&](const uint8_t* r) {
     TypeGroupeUtilisateurs g;
     ATable.InitialiserArticle(g);
@@ -236,8 +240,7 @@ void LireGroupesUtilisateursAnciens(TLecteurAncienneBase& L, TXiGroupeUtilisateu
 }
 
 void LireAffectationsAnciennes(TLecteurAncienneBase& L, TXiAffectationUtilisateur& ATable) {
-  const TypeEnteteTable e = LireEntete(L, KErreurAffectations);
-  ATable.SetCompteurIdent(e.CompteurIdent);
+  const TypeEnteteTable e = CommencerTable(L, ATable, KErreurAffectations);
   LireEnregistrements(L, e, 16, 555, KErreurAffectations, [&](const uint8_t* r) {
     TypeAffectationUtilisateur a;
     ATable.InitialiserArticle(a);
