@@ -1,0 +1,56 @@
+#include "users/gestion/GestionBaseUtilisateurs.h"
+
+#include "foundation/object/DictionnaireExtensions.h"
+
+TRef<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs() {
+  try {
+    return GetExtension<IGestionBaseUtilisateurs>();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+namespace {
+TBaseXiUtilisateurs* BaseDuGestionnaire() {
+  auto gestion = GetGestionBaseUtilisateurs();
+  return gestion ? gestion->GetBaseXiUTI() : nullptr;
+}
+
+TContexteUtilisateurs& Contexte() {
+  static TContexteUtilisateurs contexte;
+  return contexte;
+}
+}  // namespace
+
+TXiUtilisateur* GetXiUtilisateur() {
+  auto* b = BaseDuGestionnaire();
+  return b ? b->FXiUtilisateur : nullptr;
+}
+TXiGroupeUtilisateurs* GetXiGroupeUtilisateurs() {
+  auto* b = BaseDuGestionnaire();
+  return b ? b->FXiGroupeUtilisateurs : nullptr;
+}
+TXiProfilServeur* GetXiProfilServeur() {
+  auto* b = BaseDuGestionnaire();
+  return b ? b->FXiProfilServeur : nullptr;
+}
+TXiAffectationUtilisateur* GetXiAffectationUtilisateur() {
+  auto* b = BaseDuGestionnaire();
+  return b ? b->FXiAffectationUtilisateur : nullptr;
+}
+
+void DefinirContexteUtilisateurs(TContexteUtilisateurs AContexte) { Contexte() = std::move(AContexte); }
+
+uint32_t NumeroProfilServeurCourant() {
+  return Contexte().NumeroProfilServeurCourant ? Contexte().NumeroProfilServeurCourant() : 0;
+}
+
+uint32_t GetIdentProfilServeurCourant() {
+  const uint32_t n = NumeroProfilServeurCourant();
+  auto* profils = GetXiProfilServeur();
+  return n && profils ? profils->NumeroEnIdent(n) : 0;
+}
+
+bool BaseCouranteEnSimulation() {
+  return Contexte().BaseCouranteEnSimulation && Contexte().BaseCouranteEnSimulation();
+}

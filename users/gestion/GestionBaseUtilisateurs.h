@@ -1,0 +1,51 @@
+// The user-base manager, as the rest of the users layer reaches it: the
+// application-wide object registered under IGestionBaseUtilisateurs, which
+// holds the working copy of the user database.
+//
+// Only what the connected user, the functional rights and the login logic
+// need is declared here; the manager's streams, merge and orders come with
+// it.
+//
+// The current server profile and whether the current product base runs in
+// simulation belong to layers above this one: they register their answers
+// here (`DefinirContexteUtilisateurs`). Until then there is no current
+// profile and no simulation.
+//
+// Thread contract: main thread only.
+#pragma once
+
+#include <functional>
+
+#include "foundation/object/TObjetInterfacable.h"
+#include "users/base/BaseXiUtilisateurs.h"
+
+struct IGestionBaseUtilisateurs : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{56456DC1-F35D-45B6-9B82-E6DA9D29EDFE}");
+  // The working copy, nullptr when none exists yet.
+  virtual TBaseXiUtilisateurs* GetBaseXiUTI() = 0;
+  // Stores a group's 32-byte rights; false when it could not.
+  virtual bool ModifierDroitsGroupe(uint32_t ANumeroGroupe, const std::vector<uint8_t>& ADroits) = 0;
+};
+
+// The registered manager, nil when none.
+TRef<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs();
+// The tables of the manager's working copy; nullptr when there is no
+// manager, no working copy, or the lookup fails.
+TXiUtilisateur* GetXiUtilisateur();
+TXiGroupeUtilisateurs* GetXiGroupeUtilisateurs();
+TXiProfilServeur* GetXiProfilServeur();
+TXiAffectationUtilisateur* GetXiAffectationUtilisateur();
+
+// What the layers above tell the users layer.
+struct TContexteUtilisateurs {
+  // The article number of the current server profile, 0 when none.
+  std::function<uint32_t()> NumeroProfilServeurCourant;
+  // Whether the current product base runs in simulation.
+  std::function<bool()> BaseCouranteEnSimulation;
+};
+// Replaces the context (an empty function answers 0 / false).
+void DefinirContexteUtilisateurs(TContexteUtilisateurs AContexte);
+uint32_t NumeroProfilServeurCourant();
+// The ident of the current server profile, 0 when none.
+uint32_t GetIdentProfilServeurCourant();
+bool BaseCouranteEnSimulation();
