@@ -202,6 +202,7 @@ void TNetDatabaseFormatter::LireEnteteFichier(TRef<IErreur>& AErreur) {
   FEnteteNetFichier = DecoderEnteteNetFichier(octets);
   if (FClasse->AvecEnteteNetBase() && (s->Restant() < 4 || Read(FEnteteNetBase) < 0)) ErreurEntete();
   TNetBase* base = FNetFichier->NetBase();
+  base->VerifierEnteteFichier(FEnteteNetFichier);
   base->SetVersion(FEnteteNetFichier.VersionBase, true);
   if (AvecEtat(base->GetEtatsBase(), ebEnChargementDepuisStream)) base->OuvrirBase();
   if (FNetFichier->AvecParametres()) {

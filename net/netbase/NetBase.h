@@ -50,6 +50,9 @@ class TNetFichier : public TObject {
   // suffix).
   void SetNomFichier(const Chaine& ANomFichier, bool AAffecterSuffixe);
   TNetBase* NetBase() const { return FNetBase; }
+  // The suffix of a file not yet named (a base of another kind gives its
+  // control file its own suffix).
+  void SetSuffixe(const Chaine& ASuffixe) { FSuffixe = ASuffixe; }
   TFichierReseau* Fichier() const { return FFichier; }
   bool NecessiteFlush() const { return FNecessiteFlush; }
   bool LeFichierExiste() const;
@@ -182,6 +185,9 @@ class TNetBase : public TObjetInterfacable,
   // "Lecture de base ultérieure impossible".
   virtual bool VerifierVersionLisible(int ACodeAnalyse, const TClasseNetFormatter* AClasse, TRef<IErreur>& AErreur,
                                       const TypeVersion& AVersion);
+  // Called on every header read, before its content: a base refuses a
+  // file of another product or version by raising (by default nothing).
+  virtual void VerifierEnteteFichier(const TypeEnteteNetFichier& AEntete) {}
   // Raises EExceptionNet with the verdict's error or the code's text.
   void AnalyserFichierPourOuverture(const Chaine& ANomFichier, const TClasseNetFormatter*& AClasse,
                                     TypeProduitMorvane& AProduit, TypeVersion& AVersion);

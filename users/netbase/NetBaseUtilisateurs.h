@@ -1,0 +1,70 @@
+// The net base of the user database: the four user tables read and written
+// as one ".profils" file (or one block of the controller's stream), and the
+// reader of the older layout.
+//
+//   auto* xi = Creer<TBaseXiUtilisateurs>(0, modeCli);
+//   auto* net = Creer<TNetBaseUtilisateurs>(0, xi);
+//   net->InitVersion(u"ZENTAVIO", 0);          // written as ZENTAVIO 3.0.0.0
+//
+// A file is refused when its header names another product ("Fichier profils
+// avec mauvais nom de produit") or a version above the written one ("Lecture
+// de base ultérieure impossible"). The memory data of the server profiles
+// (loaded, in service, activation time) travels after the base in the
+// stream (SerialiserDonneesMemoire).
+//
+// Thread contract: main thread.
+#pragma once
+
+#include "net/netbase/NetBase.h"
+#include "users/base/BaseXiUtilisateurs.h"
+
+inline constexpr uint16_t KSignatureBaseUtilisateurs = 341;
+// The current formatter class of user database files.
+const TClasseNetFormatter& ClasseNetFormatterBaseUtilisateurs();
+
+class TNetBaseUtilisateurs : public TNetBase {
+ public:
+  // The net base over ABaseXi (not owned), written as 3.0.0 with every bit
+  // of the sub-release set until InitVersion.
+  TNetBaseUtilisateurs(uint32_t ARangBase, TBaseXiUtilisateurs* ABaseXi);
+  ~TNetBaseUtilisateurs() override;
+
+  void InitVersion(const Chaine& AProduit, uint32_t ANoSousRelease);
+  TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
+  bool AutoriseVerrouillageLectureSeule() const { return FAutoriseVerrouillageLectureSeule; }
+
+  // The verdict is always settled: only a later version is refused.
+  bool VerifierVersionLisible(int ACodeAnalyse, const TClasseNetFormatter* AClasse, TRef<IErreur>& AErreur,
+                              const TypeVersion& AVersion) override;
+  void VerifierEnteteFichier(const TypeEnteteNetFichier& AEntete) override;
+
+  // The run-time state of the server profiles: the Integer 0x01020304, the
+  // profile count, then per profile in article order: Ident, Charge,
+  // EnService, two reserved Booleans, 47 reserved Cardinals,
+  // HeureActivation. Reading checks the prefix ("décalage") and the count
+  // ("décalage entre nombre d'articles"); an unknown ident is skipped.
+  void SerialiserDonneesMemoire(IFormatter* AFormatter);
+  void DeserialiserDonneesMemoire(IFormatter* AFormatter);
+
+  // The supervisor, the guest and the administration group found again and
+  // marked pre-existing (they are created by the controller's services,
+  // which this base does not reach).
+  void TrouverArticlesPreExistants();
+
+ protected:
+  void CreerNetDonnees() override;
+  void FaireApresChargementBase(TRef<IErreur>& AErreur) override;
+  void ViderBaseXi() override;
+
+ private:
+  TBaseXiUtilisateurs* FBaseXiUTI;
+  bool FAutoriseVerrouillageLectureSeule = false;
+};
+
+// Reads a user database file of the older layout (the four tables as raw
+// fixed-size records behind a version, a count and an ident counter each)
+// into the empty tables of ABase. Errors are raised as EExceptionLectureFichier
+// with the texts of the layout ("Version Utilisateurs inconnue", "Un
+// problème est survenu lors de la lecture des utilisateurs !", ...). Every
+// count is checked against the bytes that remain.
+void LireBaseUtilisateursAncienne(TStream* AStream, TBaseXiUtilisateurs* ABase);

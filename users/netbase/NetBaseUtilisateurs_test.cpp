@@ -1,0 +1,250 @@
+#include "users/netbase/NetBaseUtilisateurs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "foundation/text/Type_ChaineCourte.h"
+#include "users/testing/BaseUtilisateursTest.h"
+
+namespace {
+
+using TestUtilisateurs::TBaseUtilisateursTest;
+
+// A user base and its net base written as AProduit AVersion.0.0.
+struct TBaseNet {
+  explicit TBaseNet(bool AArticles, const Chaine& AProduit = u"ZENTAVIO", uint32_t AVersion = 3) : Xi(AArticles) {
+    Net = Creer<TNetBaseUtilisateurs>(0, Xi.Base);
+    Net->InitVersion(AProduit, 0);
+    if (AVersion != 3) {
+      TypeVersion v = Net->GetVersionEcriture();
+      v.NoVersion = AVersion;
+      Net->SetVersionEcriture(v);
+      Net->SetVersion(v, false);
+    }
+  }
+  ~TBaseNet() { Liberer(Net); }
+  std::string Flux() {
+    TMemoryStream flux;
+    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+    TRef<IErreur> e;
+    Net->EcrireBase(f, e);
+    Liberer(f);
+    EXPECT_FALSE(e);
+    return flux.Octets();
+  }
+  // Every text of the abandon's tree, joined with " / "; empty on success.
+  std::string Lire(const std::string& AOctets) {
+    TMemoryStream flux;
+    flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+    flux.SetPosition(0);
+    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+    TRef<IErreur> e;
+    std::string textes;
+    try {
+      Net->LireBaseDepuisStream(f, e);
+    } catch (const EExceptionAbandonLecture& x) {
+      TRef<IResultat> r = x.Resultat();
+      textes = plat::ToUtf8(r->GetMessage());
+      for (const auto& d : r->Descendants()) textes += " / " + plat::ToUtf8(d->GetMessage());
+    }
+    Liberer(f);
+    return textes;
+  }
+  TBaseUtilisateursTest Xi;
+  TNetBaseUtilisateurs* Net;
+};
+
+TEST(NetBaseUtilisateurs, WrittenVersionAndControlFile) {
+  TBaseNet b(true);
+  const TypeVersion v = b.Net->GetVersionEcriture();
+  EXPECT_EQ(v.NomApplication.EnAnsiString(), "ZENTAVIO");
+  EXPECT_EQ((std::array{v.NoVersion, v.NoSousVersion, v.NoRelease, v.NoSousRelease}),
+            (std::array<uint32_t, 4>{3, 0, 0, 0}));
+  EXPECT_EQ(b.Net->ControleBase()->Suffixe(), u".profils");
+  EXPECT_FALSE(b.Net->ControleBase()->SauverModifications);
+  const std::string flux = b.Flux();
+  // One block: its size, then the header with signature 341 and the version.
+  ASSERT_GT(flux.size(), 4u + 276u);
+  EXPECT_EQ(static_cast<uint8_t>(flux[4]) | static_cast<uint8_t>(flux[5]) << 8, 341);
+  EXPECT_EQ(flux.substr(4 + 4, 9), std::string("\x08ZENTAVIO", 9));
+}
+
+TEST(NetBaseUtilisateurs, StreamRoundTripKeepsArticlesAndFindsPreExisting) {
+  TBaseNet a(true);
+  const uint32_t profil = a.Xi.AjouterProfil(u"Lycée", u"8080");
+  const uint32_t marie = a.Xi.AjouterUtilisateur(u"MARIE", u"secret", GU_Standard, u"Marie");
+  const uint32_t modif = a.Xi.AjouterGroupe(u"Modification", GA_Modif, std::vector<uint8_t>(32, 3));
+  a.Xi.Affecter(marie, modif, profil);
+  const std::string flux = a.Flux();
+
+  TBaseNet b(false);
+  ASSERT_EQ(b.Lire(flux), "");
+  EXPECT_EQ(b.Xi.Utilisateurs->NombreArticles(), 3u);
+  EXPECT_EQ(b.Xi.Groupes->NombreArticles(), 2u);
+  ASSERT_EQ(b.Xi.Affectations->NombreArticles(), 1u);
+  TypeUtilisateur u{};
+  ASSERT_TRUE(b.Xi.Utilisateurs->TryGet(b.Xi.Utilisateurs->NumeroDeLoginEnClair(u"MARIE"), u));
+  EXPECT_EQ(u.NomUtilisateur, u"Marie");
+  EXPECT_TRUE(u.Synchronise);
+  EXPECT_EQ(ComparerMotDePasseCrypte(u.MotDePasse, a.Xi.Utilisateurs->GetArticle(marie)->FContenu.MotDePasse), 0);
+  TypeAffectationUtilisateur aff{};
+  ASSERT_TRUE(b.Xi.Affectations->TryGet(1, aff));
+  EXPECT_EQ(b.Xi.Utilisateurs->NumeroEnIdent(aff.NumeroUtilisateur), a.Xi.Utilisateurs->NumeroEnIdent(marie));
+  EXPECT_NE(b.Xi.Utilisateurs->NumeroSuperviseur, 0u);
+  EXPECT_NE(b.Xi.Utilisateurs->NumeroInvite, 0u);
+  EXPECT_NE(b.Xi.Groupes->NumeroGroupeAdministration, 0u);
+  EXPECT_FALSE(b.Xi.Utilisateurs->EstSupprimable(b.Xi.Utilisateurs->NumeroSuperviseur));
+  // Written back byte for byte.
+  EXPECT_EQ(b.Flux(), flux);
+}
+
+TEST(NetBaseUtilisateurs, RefusesAnotherProductOrALaterVersion) {
+  struct TCas {
+    const char16_t* Produit;
+    uint32_t Version;
+    const char* Texte;
+  };
+  for (const TCas& c : {TCas{u"AUTRE", 3, "Fichier profils avec mauvais nom de produit"},
+                        TCas{u"ZENTAVIO", 4, "Lecture de base ultérieure impossible"},
+                        TCas{u"zentavio", 3, nullptr}}) {
+    TBaseNet ecrivain(true, c.Produit, c.Version);
+    TBaseNet lecteur(false);
+    const std::string textes = lecteur.Lire(ecrivain.Flux());
+    if (!c.Texte) {
+      EXPECT_EQ(textes, "");
+      continue;
+    }
+    EXPECT_NE(textes.find(c.Texte), std::string::npos) << textes;
+    EXPECT_EQ(lecteur.Xi.Utilisateurs->NombreArticles(), 0u);
+  }
+}
+
+TEST(NetBaseUtilisateurs, ProfileMemoryDataRoundTripAndOffsetChecks) {
+  TBaseNet a(true);
+  const uint32_t p = a.Xi.AjouterProfil(u"Lycée", u"8080");
+  TypeProfilServeur r = a.Xi.Profils->GetArticle(p)->FContenu;
+  r.Charge = true;
+  r.EnService = true;
+  r.HeureActivation = TDateTime{45000.5};
+  a.Xi.Profils->ModifierArticle(p, r);
+  TMemoryStream flux;
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  a.Net->SerialiserDonneesMemoire(f);
+  EXPECT_EQ(flux.Octets().size(), 8u + 4 + 4 + 47 * 4 + 8);
+  r.Charge = r.EnService = false;
+  a.Xi.Profils->ModifierArticle(p, r);
+  flux.SetPosition(0);
+  a.Net->DeserialiserDonneesMemoire(f);
+  EXPECT_TRUE(a.Xi.Profils->GetArticle(p)->FContenu.Charge);
+  EXPECT_TRUE(a.Xi.Profils->GetArticle(p)->FContenu.EnService);
+  EXPECT_EQ(a.Xi.Profils->GetArticle(p)->FContenu.HeureActivation.Value, 45000.5);
+  std::string octets = flux.Octets();
+  for (auto [offset, texte] : {std::pair{0, "décalage"}, std::pair{4, "décalage entre nombre d'articles"}}) {
+    std::string faux = octets;
+    faux[static_cast<size_t>(offset)] ^= 0x7F;
+    TMemoryStream s;
+    s.WriteBuffer(faux.data(), static_cast<int64_t>(faux.size()));
+    s.SetPosition(0);
+    auto* g = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &s, false);
+    try {
+      a.Net->DeserialiserDonneesMemoire(g);
+      ADD_FAILURE() << texte;
+    } catch (const EExceptionLectureFichier& x) {
+      EXPECT_EQ(plat::ToUtf8(x.Resultat()->GetMessage()), texte);
+    }
+    Liberer(g);
+  }
+  Liberer(f);
+}
+
+// --- Older layout ---
+
+void Ajouter(std::string& AFlux, const void* AOctets, size_t ATaille) {
+  AFlux.append(static_cast<const char*>(AOctets), ATaille);
+}
+template <class T>
+void Ajouter(std::string& AFlux, T AValeur) {
+  Ajouter(AFlux, &AValeur, sizeof(T));
+}
+
+// An older file: no profile, the given users of version 10, no group, no
+// assignment, with the users' end marker AFinUtilisateurs.
+std::string FichierAncien(const std::vector<std::string>& AUtilisateurs, uint32_t AFinUtilisateurs = 666) {
+  std::string f;
+  for (uint32_t v : {5u, 0u, 0u}) Ajouter(f, v);
+  Ajouter(f, 555u);
+  Ajouter(f, 10u);
+  Ajouter(f, static_cast<int32_t>(AUtilisateurs.size()));
+  Ajouter(f, 7u);
+  for (const auto& u : AUtilisateurs) f += u;
+  Ajouter(f, AFinUtilisateurs);
+  for (uint32_t v : {10u, 0u, 0u, 666u, 1u, 0u, 0u, 555u}) Ajouter(f, v);
+  return f;
+}
+
+// A user of version 10 in its 168-byte layout.
+std::string UtilisateurV10(uint32_t AIdent, const Chaine& ANom, const Chaine& ALogin, const Chaine& AMotDePasse) {
+  std::string r(168, '\0');
+  std::memcpy(r.data(), &AIdent, 4);
+  ChaineEnChaineCourte(r.data() + 4, ANom, 32);
+  TypeLoginCrypte l;
+  ConvertirChaineEnLoginCrypte(l, ALogin);
+  std::memcpy(r.data() + 70, l.FValeurCryptee.data(), 68);
+  TypeMotDePasseCrypte m;
+  ConvertirChaineEnMotDePasseCrypte(m, AMotDePasse);
+  std::memcpy(r.data() + 138, m.FValeurCryptee.data(), 28);
+  r[166] = 1;
+  return r;
+}
+
+std::string LireAncien(TBaseUtilisateursTest& ABase, const std::string& AOctets) {
+  TMemoryStream flux;
+  flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  flux.SetPosition(0);
+  try {
+    LireBaseUtilisateursAncienne(&flux, ABase.Base);
+  } catch (const EExceptionLectureFichier& x) {
+    return plat::ToUtf8(x.Resultat()->GetMessage());
+  }
+  return "";
+}
+
+TEST(NetBaseUtilisateurs, OlderLayoutReadsVersion10Users) {
+  TBaseUtilisateursTest b(false);
+  ASSERT_EQ(LireAncien(b, FichierAncien({UtilisateurV10(4, u"Superviseur", u"DIZ", u""),
+                                         UtilisateurV10(9, u"", u"ENT", u"pw")})),
+            "");
+  ASSERT_EQ(b.Utilisateurs->NombreArticles(), 2u);
+  EXPECT_EQ(b.Utilisateurs->CompteurIdent(), 7u);
+  const TypeUtilisateur& diz = b.Utilisateurs->GetArticle(1)->FContenu;
+  EXPECT_EQ(diz.Ident, 4u);
+  EXPECT_EQ(diz.NomUtilisateur, u"Superviseur");
+  EXPECT_EQ(diz.GenreUtilisateur, GU_SuperUtilisateur);
+  EXPECT_TRUE(diz.MDPModifiable);
+  const TypeUtilisateur& ent = b.Utilisateurs->GetArticle(2)->FContenu;
+  EXPECT_EQ(ent.NomUtilisateur, u"ENT");  // the login's text for an empty name
+  EXPECT_EQ(ent.GenreUtilisateur, GU_ENT);
+  TypeMotDePasseCrypte m;
+  ConvertirChaineEnMotDePasseCrypte(m, u"pw");
+  EXPECT_EQ(ComparerMotDePasseCrypte(ent.MotDePasse, m), 0);
+}
+
+TEST(NetBaseUtilisateurs, OlderLayoutErrors) {
+  struct TCas {
+    std::string Octets;
+    const char* Texte;
+  };
+  std::string versionInconnue = FichierAncien({});
+  versionInconnue[16] = 3;  // users' table version
+  const std::string complet = FichierAncien({UtilisateurV10(4, u"A", u"DIZ", u"")});
+  for (const TCas& c : {TCas{FichierAncien({UtilisateurV10(4, u"A", u"DIZ", u"")}, 665),
+                             "Un problème est survenu lors de la lecture des utilisateurs !"},
+                        TCas{versionInconnue, "Version Utilisateurs inconnue"},
+                        TCas{complet.substr(0, 100), "Erreur de lecture du flux"}}) {
+    TBaseUtilisateursTest b(false);
+    EXPECT_EQ(LireAncien(b, c.Octets), c.Texte);
+  }
+}
+
+}  // namespace
