@@ -175,19 +175,25 @@ TEST(LectureAncienneBaseUtilisateurs, GroupesAnciens) {
   }
 }
 
+// Profiles, one user of version 10, then AFin where the users' end marker
+// belongs, then empty groups and assignments.
+void UnUtilisateurPuisFin(TFlux& F, uint32_t AFin) {
+  ProfilsV5(F);
+  F.Entete(10, 1, 1);
+  UtilisateurV10(F, 1, u"A", u"DIZ", u"");
+  F.Cardinal(AFin);
+  GroupesEtAffectationsVides(F);
+}
+
 TEST(LectureAncienneBaseUtilisateurs, Erreurs) {
   struct Cas {
     const char* Nom;
     void (*Construire)(TFlux&);
     const char16_t* Message;
   } cas[] = {
-      {"marque de fin",
-       [](TFlux& f) {
-         ProfilsV5(f);
-         f.Entete(10, 1, 1);
-         UtilisateurV10(f, 1, u"A", u"A", u"");
-         f.Cardinal(555);
-       },
+      {"marque de fin d'une autre table", [](TFlux& f) { UnUtilisateurPuisFin(f, 555); },
+       u"Un problème est survenu lors de la lecture des utilisateurs !"},
+      {"marque de fin voisine", [](TFlux& f) { UnUtilisateurPuisFin(f, 665); },
        u"Un problème est survenu lors de la lecture des utilisateurs !"},
       {"nombre trop grand", [](TFlux& f) { ProfilsV5(f); f.Entete(10, 1000000, 1); f.Cardinal(666); },
        u"Un problème est survenu lors de la lecture des utilisateurs !"},
@@ -196,15 +202,6 @@ TEST(LectureAncienneBaseUtilisateurs, Erreurs) {
       {"version des profils", [](TFlux& f) { f.Entete(6, 0, 0); f.Cardinal(555); }, u"Version ProfilServeur inconnue"},
       {"profils tronqués", [](TFlux& f) { f.Entete(5, 1, 1); },
        u"Un problème est survenu lors de la lecture des profils serveur !"},
-      {"marque de fin voisine",
-       [](TFlux& f) {
-         ProfilsVides(f);
-         f.Entete(10, 1, 7);
-         UtilisateurV10(f, 4, u"A", u"DIZ", u"");
-         f.Cardinal(665);
-         GroupesEtAffectationsVides(f);
-       },
-       u"Un problème est survenu lors de la lecture des utilisateurs !"},
       {"utilisateurs tronqués",
        [](TFlux& f) {
          ProfilsVides(f);
