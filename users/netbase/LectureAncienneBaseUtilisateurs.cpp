@@ -3,8 +3,8 @@
 #include <cstring>
 #include <array>
 
+#include "data/netbase/NetDonnee.h"
 #include "foundation/text/Type_ChaineCourte.h"
-#include "platform/exception/Exception.h"
 #include "platform/text/Numbers.h"
 
 bool TLecteurAncienneBase::Lire(void* ADestination, size_t ATaille) {
@@ -45,6 +45,10 @@ Chaine LireTexte(const uint8_t* ARecord, const TypeTexteAncien& T) {
   }
 }
 
+[[noreturn]] void Erreur(const char16_t* ATexte) {
+  throw EExceptionLectureFichier(TRef<IResultat>(NouvelleErreurNet(ATexte)));
+}
+
 uint32_t Cardinal(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
 
 // The header of a table: version, count (checked against what remains for
@@ -55,7 +59,7 @@ struct TypeEnteteTable {
 };
 TypeEnteteTable LireEntete(TLecteurAncienneBase& L, const char16_t* AErreur) {
   TypeEnteteTable e;
-  if (!L.Lire(&e.Version, 4) || !L.Lire(&e.Nombre, 4) || !L.Lire(&e.CompteurIdent, 4)) throw Exception(AErreur);
+  if (!L.Lire(&e.Version, 4) || !L.Lire(&e.Nombre, 4) || !L.Lire(&e.CompteurIdent, 4)) Erreur(AErreur);
   return e;
 }
 // The header, whose ident counter goes to the table.
@@ -69,16 +73,16 @@ template <class D, size_t N>
 const D& Disposition(const D (&ADispositions)[N], uint32_t AVersion, const char16_t* AVersionInconnue) {
   for (const D& d : ADispositions)
     if (d.Accepte(AVersion)) return d;
-  throw Exception(AVersionInconnue);
+  Erreur(AVersionInconnue);
 }
 // The records of a table, ATaille bytes each, then the end marker.
 template <class F>
 void LireEnregistrements(TLecteurAncienneBase& L, const TypeEnteteTable& E, size_t ATaille, uint32_t AMarqueFin,
                          const char16_t* AErreur, F ALireUn) {
-  if (E.Nombre < 0 || static_cast<uint64_t>(E.Nombre) * ATaille + 4 > L.Reste()) throw Exception(AErreur);
+  if (E.Nombre < 0 || static_cast<uint64_t>(E.Nombre) * ATaille + 4 > L.Reste()) Erreur(AErreur);
   for (int32_t i = 0; i < E.Nombre; ++i) ALireUn(L.Prendre(ATaille));
   uint32_t fin = 0;
-  if (!L.Lire(&fin, 4) || fin != AMarqueFin) throw Exception(AErreur);
+  if (!L.Lire(&fin, 4) || fin != AMarqueFin) Erreur(AErreur);
 }
 
 const char16_t* const KErreurProfils = u"Un problème est survenu lors de la lecture des profils serveur !";
@@ -151,12 +155,13 @@ TypeGenreUtilisateur GenreDuLogin(const Chaine& ALogin) {
   return GU_Standard;
 }
 
-// The stored authorisation; a value beyond the last one gives the least
-// power.
+// The stored authorisation as the current one; a value beyond the last one
+// is refused (the record is damaged).
 TypeGenreAutorisation AutorisationAncienne(uint8_t AValeur, uint32_t AVersion) {
   if (AVersion <= 2) AValeur = AValeur <= 1 ? GA_Admin : AValeur == 2 ? GA_Modif : GA_Consult;
   if (AVersion <= 8 && AValeur > 1 && AValeur != 3) AValeur = GA_Modif;
-  return AValeur > GA_Consult ? GA_Consult : static_cast<TypeGenreAutorisation>(AValeur);
+  if (AValeur > GA_Consult) Erreur(KErreurGroupes);
+  return static_cast<TypeGenreAutorisation>(AValeur);
 }
 }  // namespace
 
@@ -169,8 +174,14 @@ void LireProfilsServeurAnciens(TLecteurAncienneBase& L, TXiProfilServeur& ATable
     ATable.InitialiserArticle(p);
     p.Ident = Cardinal(r);
     p.Nom = LireTexte(r, d->Nom);
-    // A record without ident or name holds nothing to keep.
-    if (!p.Ident || p.Nom.empty()) return;
+    // Up to version 4, a record without ident or name is created with the
+    // initial values of an article, as the product's other programs do.
+    if (e.Version <= 4 && (!p.Ident || p.Nom.empty())) {
+      ATable.InitialiserArticle(p);
+      p.Synchronise = true;
+      ATable.CreerArticle(p);
+      return;
+    }
     p.PortTcpEcoute = LireTexte(r, d->Port);
     p.BaseAssociee = LireTexte(r, d->Base);
     p.PosteHote = LireTexte(r, d->Poste);
@@ -180,6 +191,7 @@ void LireProfilsServeurAnciens(TLecteurAncienneBase& L, TXiProfilServeur& ATable
     p.AdresseHote.Adresse = Cardinal(a + 4);
     p.Iconifier = r[d->Iconifier] != 0;
     p.DemarrerEnService = r[d->Demarrer] != 0;
+    p.Synchronise = true;
     ATable.CreerArticle(p);
   });
 }
@@ -216,6 +228,7 @@ void LireUtilisateursAnciens(TLecteurAncienneBase& L, TXiUtilisateur& ATable, co
     u.GenreUtilisateur = GenreDuLogin(login);
     u.MDPModifiable = r[d->MDPModifiable] != 0;
     u.AdminPotentiel = r[d->AdminPotentiel] != 0;
+    u.Synchronise = true;
     ATable.CreerArticle(u);
   });
 }
@@ -235,6 +248,7 @@ void LireGroupesUtilisateursAnciens(TLecteurAncienneBase& L, TXiGroupeUtilisateu
     g.Droits.assign(r + d->Droits, r + d->Droits + 32);
     g.DeconnexionAuto = d->DeconnexionAuto >= 0 && r[d->DeconnexionAuto] != 0;
     g.DelaiDeconnexion = d->Delai >= 0 ? Cardinal(r + d->Delai) : 900;
+    g.Synchronise = true;
     ATable.CreerArticle(g);
   });
 }
@@ -248,6 +262,7 @@ void LireAffectationsAnciennes(TLecteurAncienneBase& L, TXiAffectationUtilisateu
     a.NumeroProfilServeur = ATable.FTableProfilServeur->IdentEnNumero(Cardinal(r + 4));
     a.NumeroGroupeUtilisateurs = ATable.FTableGroupeUtilisateurs->IdentEnNumero(Cardinal(r + 8));
     a.NumeroUtilisateur = ATable.FTableUtilisateur->IdentEnNumero(Cardinal(r + 12));
+    a.Synchronise = true;
     if (a.NumeroProfilServeur && a.NumeroGroupeUtilisateurs && a.NumeroUtilisateur) ATable.CreerArticle(a);
   });
 }

@@ -9,18 +9,20 @@
 // from there. The record count is checked against the bytes that remain
 // before anything is read.
 //
-// Failures raise `Exception` with the table's text: "Version ProfilServeur
+// Failures raise `EExceptionLectureFichier` carrying the table's text: "Version ProfilServeur
 // inconnue", "Version Utilisateurs inconnue", "Version groupe utilisateurs
 // inconnue" for a version with no layout; "Un problème est survenu lors de
 // la lecture des profils serveur !", "Un problème est survenu lors de la
 // lecture des utilisateurs !", "Problème de lecture des groupes
 // utilisateurs", "Problème de lecture de l'affectation utilisateur" for a
-// bad end marker or a count that the remaining bytes cannot hold.
+// bad end marker, a count that the remaining bytes cannot hold or (groups)
+// an authorisation beyond the last one.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "foundation/object/Resultat.h"
 #include "users/base/BaseXiUtilisateurs.h"
 
 // The bytes of the older layout, read from the front.

@@ -40,7 +40,9 @@ void ProfilsV5(TFlux& F) {
   F.Cardinal(555);
 }
 
-void UtilisateurV10(TFlux& F, uint32_t AIdent, const Chaine& ANom, const Chaine& ALogin, const Chaine& AMotDePasse) {
+// A user of version 10 in its 168-byte layout, AdminPotentiel set; its address.
+uint8_t* UtilisateurV10(TFlux& F, uint32_t AIdent, const Chaine& ANom, const Chaine& ALogin,
+                        const Chaine& AMotDePasse) {
   uint8_t* r = F.Enregistrement(168, AIdent);
   ChaineEnChaineCourte(r + 4, ANom, 32);
   TypeLoginCrypte l;
@@ -50,6 +52,20 @@ void UtilisateurV10(TFlux& F, uint32_t AIdent, const Chaine& ANom, const Chaine&
   ConvertirChaineEnMotDePasseCrypte(m, AMotDePasse);
   std::memcpy(r + 138, m.FValeurCryptee.data(), 28);
   r[167] = 1;
+  return r;
+}
+
+// Empty tables: profiles of version 5, users, groups of version 10,
+// assignments.
+void ProfilsVides(TFlux& F) {
+  F.Entete(5, 0, 0);
+  F.Cardinal(555);
+}
+void GroupesEtAffectationsVides(TFlux& F) {
+  F.Entete(10, 0, 0);
+  F.Cardinal(666);
+  F.Entete(1, 0, 0);
+  F.Cardinal(555);
 }
 }  // namespace
 
@@ -132,7 +148,7 @@ TEST(LectureAncienneBaseUtilisateurs, GroupesAnciens) {
     uint8_t Autorisation;
     TypeGenreAutorisation Attendu;
   } cas[] = {{2, 2, GA_Modif}, {2, 1, GA_Admin}, {2, 5, GA_Consult}, {5, 3, GA_Consult},
-             {5, 4, GA_Modif}, {10, 7, GA_Consult}};
+             {5, 4, GA_Modif}, {10, 2, GA_ModifRestreinte}, {10, 3, GA_Consult}};
   for (const Cas& c : cas) {
     TFlux f;
     const size_t taille = c.Version == 10 ? 108 : 72;
@@ -159,19 +175,25 @@ TEST(LectureAncienneBaseUtilisateurs, GroupesAnciens) {
   }
 }
 
+// Profiles, one user of version 10, then AFin where the users' end marker
+// belongs, then empty groups and assignments.
+void UnUtilisateurPuisFin(TFlux& F, uint32_t AFin) {
+  ProfilsV5(F);
+  F.Entete(10, 1, 1);
+  UtilisateurV10(F, 1, u"A", u"DIZ", u"");
+  F.Cardinal(AFin);
+  GroupesEtAffectationsVides(F);
+}
+
 TEST(LectureAncienneBaseUtilisateurs, Erreurs) {
   struct Cas {
     const char* Nom;
     void (*Construire)(TFlux&);
     const char16_t* Message;
   } cas[] = {
-      {"marque de fin",
-       [](TFlux& f) {
-         ProfilsV5(f);
-         f.Entete(10, 1, 1);
-         UtilisateurV10(f, 1, u"A", u"A", u"");
-         f.Cardinal(555);
-       },
+      {"marque de fin d'une autre table", [](TFlux& f) { UnUtilisateurPuisFin(f, 555); },
+       u"Un problème est survenu lors de la lecture des utilisateurs !"},
+      {"marque de fin voisine", [](TFlux& f) { UnUtilisateurPuisFin(f, 665); },
        u"Un problème est survenu lors de la lecture des utilisateurs !"},
       {"nombre trop grand", [](TFlux& f) { ProfilsV5(f); f.Entete(10, 1000000, 1); f.Cardinal(666); },
        u"Un problème est survenu lors de la lecture des utilisateurs !"},
@@ -180,6 +202,25 @@ TEST(LectureAncienneBaseUtilisateurs, Erreurs) {
       {"version des profils", [](TFlux& f) { f.Entete(6, 0, 0); f.Cardinal(555); }, u"Version ProfilServeur inconnue"},
       {"profils tronqués", [](TFlux& f) { f.Entete(5, 1, 1); },
        u"Un problème est survenu lors de la lecture des profils serveur !"},
+      {"utilisateurs tronqués",
+       [](TFlux& f) {
+         ProfilsVides(f);
+         f.Entete(10, 1, 7);
+         f.Octets.resize(f.Octets.size() + 72);  // 72 of the 168 bytes
+       },
+       u"Un problème est survenu lors de la lecture des utilisateurs !"},
+      {"autorisation hors limites",
+       [](TFlux& f) {
+         ProfilsV5(f);
+         f.Entete(10, 0, 0);
+         f.Cardinal(666);
+         f.Entete(10, 1, 1);
+         uint8_t* g = f.Enregistrement(108, 1);
+         ChaineEnChaineCourte(g + 4, u"G", 32);
+         g[70] = 7;
+         f.Cardinal(666);
+       },
+       u"Problème de lecture des groupes utilisateurs"},
   };
   for (const Cas& c : cas) {
     TFlux f;
@@ -189,8 +230,60 @@ TEST(LectureAncienneBaseUtilisateurs, Erreurs) {
     try {
       LireBaseUtilisateursAncienne(l, *b.Base);
       ADD_FAILURE() << c.Nom;
-    } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), c.Message) << c.Nom;
+    } catch (const EExceptionLectureFichier& e) {
+      EXPECT_EQ(e.Resultat()->GetMessage(), c.Message) << c.Nom;
     }
   }
+}
+
+TEST(LectureAncienneBaseUtilisateurs, UtilisateursDeVersion10SansProfil) {
+  TFlux f;
+  ProfilsVides(f);
+  f.Entete(10, 2, 7);
+  UtilisateurV10(f, 4, u"Superviseur", u"DIZ", u"")[166] = 1;
+  UtilisateurV10(f, 9, u"", u"ENT", u"pw");
+  f.Cardinal(666);
+  GroupesEtAffectationsVides(f);
+  TBaseUtilisateursTest b(false);
+  TLecteurAncienneBase l = f.Lecteur();
+  LireBaseUtilisateursAncienne(l, *b.Base);
+  EXPECT_EQ(l.Reste(), 0u);
+  ASSERT_EQ(b.Utilisateurs->NombreArticles(), 2u);
+  EXPECT_EQ(b.Utilisateurs->CompteurIdent(), 7u);
+  const TypeUtilisateur& diz = b.Utilisateurs->GetArticle(1)->FContenu;
+  EXPECT_EQ(diz.Ident, 4u);
+  EXPECT_EQ(diz.NomUtilisateur, u"Superviseur");
+  EXPECT_EQ(diz.GenreUtilisateur, GU_SuperUtilisateur);
+  EXPECT_TRUE(diz.MDPModifiable);
+  EXPECT_TRUE(diz.Synchronise);
+  const TypeUtilisateur& ent = b.Utilisateurs->GetArticle(2)->FContenu;
+  EXPECT_EQ(ent.NomUtilisateur, u"ENT");  // the login's text for an empty name
+  EXPECT_EQ(ent.GenreUtilisateur, GU_ENT);
+  EXPECT_FALSE(ent.MDPModifiable);
+  TypeMotDePasseCrypte m;
+  ConvertirChaineEnMotDePasseCrypte(m, u"pw");
+  EXPECT_EQ(ComparerMotDePasseCrypte(ent.MotDePasse, m), 0);
+}
+
+// Up to version 4 a profile record without ident or name is still created,
+// with the initial values of an article.
+TEST(LectureAncienneBaseUtilisateurs, ProfilsVides) {
+  TFlux f;
+  f.Entete(3, 2, 2);
+  f.Enregistrement(448, 0);
+  uint8_t* r = f.Enregistrement(448, 2);
+  ChaineEnChaineCourteAnsi(r + 4, u"Collège", 32);
+  ChaineEnChaineCourteAnsi(r + 37, u"8080", 30);
+  f.Cardinal(555);
+  TBaseUtilisateursTest b(false);
+  TLecteurAncienneBase l = f.Lecteur();
+  TEtatLectureAncienne etat;
+  LireProfilsServeurAnciens(l, *b.Profils, etat);
+  EXPECT_EQ(etat.VersionProfilServeur, 3u);
+  EXPECT_EQ(b.Profils->NombreArticles(), 2u);
+  TypeProfilServeur p;
+  ASSERT_TRUE(b.Profils->TryGet(b.Profils->IdentEnNumero(2), p));
+  EXPECT_EQ(p.Nom, u"Collège");
+  EXPECT_EQ(p.PortTcpEcoute, u"8080");
+  EXPECT_TRUE(p.Synchronise);
 }

@@ -1,6 +1,7 @@
 // The net base of the user database: the four user tables read and written
-// as one ".profils" file (or one block of the controller's stream), and the
-// reader of the older layout.
+// as one ".profils" file (or one block of the controller's stream). Files
+// of the older layout are read by LireBaseUtilisateursAncienne
+// (users/netbase/LectureAncienneBaseUtilisateurs.h).
 //
 //   auto* xi = Creer<TBaseXiUtilisateurs>(0, modeCli);
 //   auto* net = Creer<TNetBaseUtilisateurs>(0, xi);
@@ -60,11 +61,3 @@ class TNetBaseUtilisateurs : public TNetBase {
   TBaseXiUtilisateurs* FBaseXiUTI;
   bool FAutoriseVerrouillageLectureSeule = false;
 };
-
-// Reads a user database file of the older layout (the four tables as raw
-// fixed-size records behind a version, a count and an ident counter each)
-// into the empty tables of ABase. Errors are raised as EExceptionLectureFichier
-// with the texts of the layout ("Version Utilisateurs inconnue", "Un
-// problème est survenu lors de la lecture des utilisateurs !", ...). Every
-// count is checked against the bytes that remain.
-void LireBaseUtilisateursAncienne(TStream* AStream, TBaseXiUtilisateurs* ABase);

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "foundation/text/Type_ChaineCourte.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
@@ -156,95 +153,6 @@ TEST(NetBaseUtilisateurs, ProfileMemoryDataRoundTripAndOffsetChecks) {
     Liberer(g);
   }
   Liberer(f);
-}
-
-// --- Older layout ---
-
-void Ajouter(std::string& AFlux, const void* AOctets, size_t ATaille) {
-  AFlux.append(static_cast<const char*>(AOctets), ATaille);
-}
-template <class T>
-void Ajouter(std::string& AFlux, T AValeur) {
-  Ajouter(AFlux, &AValeur, sizeof(T));
-}
-
-// An older file: no profile, the given users of version 10, no group, no
-// assignment, with the users' end marker AFinUtilisateurs.
-std::string FichierAncien(const std::vector<std::string>& AUtilisateurs, uint32_t AFinUtilisateurs = 666) {
-  std::string f;
-  for (uint32_t v : {5u, 0u, 0u}) Ajouter(f, v);
-  Ajouter(f, 555u);
-  Ajouter(f, 10u);
-  Ajouter(f, static_cast<int32_t>(AUtilisateurs.size()));
-  Ajouter(f, 7u);
-  for (const auto& u : AUtilisateurs) f += u;
-  Ajouter(f, AFinUtilisateurs);
-  for (uint32_t v : {10u, 0u, 0u, 666u, 1u, 0u, 0u, 555u}) Ajouter(f, v);
-  return f;
-}
-
-// A user of version 10 in its 168-byte layout.
-std::string UtilisateurV10(uint32_t AIdent, const Chaine& ANom, const Chaine& ALogin, const Chaine& AMotDePasse) {
-  std::string r(168, '\0');
-  std::memcpy(r.data(), &AIdent, 4);
-  ChaineEnChaineCourte(r.data() + 4, ANom, 32);
-  TypeLoginCrypte l;
-  ConvertirChaineEnLoginCrypte(l, ALogin);
-  std::memcpy(r.data() + 70, l.FValeurCryptee.data(), 68);
-  TypeMotDePasseCrypte m;
-  ConvertirChaineEnMotDePasseCrypte(m, AMotDePasse);
-  std::memcpy(r.data() + 138, m.FValeurCryptee.data(), 28);
-  r[166] = 1;
-  return r;
-}
-
-std::string LireAncien(TBaseUtilisateursTest& ABase, const std::string& AOctets) {
-  TMemoryStream flux;
-  flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-  flux.SetPosition(0);
-  try {
-    LireBaseUtilisateursAncienne(&flux, ABase.Base);
-  } catch (const EExceptionLectureFichier& x) {
-    return plat::ToUtf8(x.Resultat()->GetMessage());
-  }
-  return "";
-}
-
-TEST(NetBaseUtilisateurs, OlderLayoutReadsVersion10Users) {
-  TBaseUtilisateursTest b(false);
-  ASSERT_EQ(LireAncien(b, FichierAncien({UtilisateurV10(4, u"Superviseur", u"DIZ", u""),
-                                         UtilisateurV10(9, u"", u"ENT", u"pw")})),
-            "");
-  ASSERT_EQ(b.Utilisateurs->NombreArticles(), 2u);
-  EXPECT_EQ(b.Utilisateurs->CompteurIdent(), 7u);
-  const TypeUtilisateur& diz = b.Utilisateurs->GetArticle(1)->FContenu;
-  EXPECT_EQ(diz.Ident, 4u);
-  EXPECT_EQ(diz.NomUtilisateur, u"Superviseur");
-  EXPECT_EQ(diz.GenreUtilisateur, GU_SuperUtilisateur);
-  EXPECT_TRUE(diz.MDPModifiable);
-  const TypeUtilisateur& ent = b.Utilisateurs->GetArticle(2)->FContenu;
-  EXPECT_EQ(ent.NomUtilisateur, u"ENT");  // the login's text for an empty name
-  EXPECT_EQ(ent.GenreUtilisateur, GU_ENT);
-  TypeMotDePasseCrypte m;
-  ConvertirChaineEnMotDePasseCrypte(m, u"pw");
-  EXPECT_EQ(ComparerMotDePasseCrypte(ent.MotDePasse, m), 0);
-}
-
-TEST(NetBaseUtilisateurs, OlderLayoutErrors) {
-  struct TCas {
-    std::string Octets;
-    const char* Texte;
-  };
-  std::string versionInconnue = FichierAncien({});
-  versionInconnue[16] = 3;  // users' table version
-  const std::string complet = FichierAncien({UtilisateurV10(4, u"A", u"DIZ", u"")});
-  for (const TCas& c : {TCas{FichierAncien({UtilisateurV10(4, u"A", u"DIZ", u"")}, 665),
-                             "Un problème est survenu lors de la lecture des utilisateurs !"},
-                        TCas{versionInconnue, "Version Utilisateurs inconnue"},
-                        TCas{complet.substr(0, 100), "Erreur de lecture du flux"}}) {
-    TBaseUtilisateursTest b(false);
-    EXPECT_EQ(LireAncien(b, c.Octets), c.Texte);
-  }
 }
 
 }  // namespace
