@@ -76,8 +76,8 @@ class TCommunicationIp {
   // Sends CM_DECONNEXION with the cause and the parameter.
   void SignalerArretImminent(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aMode, double aParam);
   void DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, 0x000003); }
-  // CM_ENVOYER_HOST with this client's description: the one given, or one
-  // with this build's version filled by `OnRemplirInfosHostClient`.
+  // CM_ENVOYER_HOST with this client's description: the one given, or a
+  // zero-filled one that `OnRemplirInfosHostClient` fills.
   void EnvoyerHostClient(const TypeInfosEchange& aInfos, const TypeEnvoiHostClient& aHost);
   void EnvoyerHostClient(const TypeInfosEchange& aInfos);
   // CM_ENVOYER_HOST with a server's description in the current form.
