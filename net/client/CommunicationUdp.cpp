@@ -116,14 +116,6 @@ void TCommunicationUdp::DemanderServeursPresents() {
   EnvoyerOrdre({0, GE_Diffusion}, CM_DEMANDER_PRESENCE, p, sizeof p);
 }
 
-void TCommunicationUdp::EnvoyerHostClient(const TypeInfosEchange& AInfos) {
-  TypeEnvoiHostClient host;
-  InitialiserVersion(host.Version);
-  if (OnRemplirInfosHostClient) OnRemplirInfosHostClient(*this, AInfos.IdentConnexion, host);
-  const std::vector<uint8_t> octets = EcrireHostClient(host);
-  EnvoyerOrdre(AInfos, CM_ENVOYER_HOST, octets.data(), octets.size());
-}
-
 void TCommunicationUdp::EnvoyerTrame(const TypeInfosEchange& aInfos, const std::vector<uint8_t>& aTrame) {
   const std::vector<uint8_t> cryptee =
       Emission.GenreTrame == GenreTrameCryptee ? CrypterTrame(aTrame, FCrypteur, Emission.Clef) : std::vector<uint8_t>();
@@ -322,7 +314,7 @@ bool TCommunicationUdpClient::TraiterEnvoiHost(const plat::SocketAddress&, const
   s.PortTCPEcoute = host->PortTCP;
   s.VersionBase = host->VersionBase;
   s.Visible = true;
-  const bool r = !OnReceptionHostServeur || OnReceptionHostServeur(*this, aInfos.IdentConnexion, *host);
+  const bool r = SignalerHostServeur(aInfos.IdentConnexion, *host);
   Changement();
   return r;
 }

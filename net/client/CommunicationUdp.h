@@ -30,7 +30,6 @@
 #include <optional>
 #include <vector>
 
-#include "net/client/DescriptionsHost.h"
 #include "net/transport/CommunicationTcp.h"
 #include "platform/loop/TimerSource.h"
 #include "platform/net/DatagramSocket.h"
@@ -57,17 +56,9 @@ class TCommunicationUdp : public TCommunicationIp {
   std::function<bool(const sockaddr_in&)> SurDemandeCreationInfosDistant;
   // A remote peer was removed: its ident and the server's (0).
   std::function<void(int32_t, int32_t)> SurSuppressionInfosDistant;
-  // Fills this client's host description.
-  std::function<void(TCommunicationIp&, int32_t, TypeEnvoiHostClient&)> OnRemplirInfosHostClient;
-  // A server's host description arrived (converted to the current form);
-  // unassigned: true.
-  std::function<bool(TCommunicationIp&, int32_t, const TypeEnvoiHostServeur&)> OnReceptionHostServeur;
 
   // Broadcasts CM_DEMANDER_PRESENCE with this process's genre and name.
   void DemanderServeursPresents();
-  // Sends CM_ENVOYER_HOST with this client's description (zero-filled, then
-  // filled by `OnRemplirInfosHostClient`).
-  void EnvoyerHostClient(const TypeInfosEchange& AInfos);
   // The bound address (port 0 when inactive).
   plat::SocketAddress AdresseLiee() const;
 

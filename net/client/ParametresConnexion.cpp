@@ -311,7 +311,7 @@ void TParametresReseauClientZvLigneDeCommande::Lire() {
     // A TCP port option selects its connection, without UDP search, at the
     // address of its companion option (default "localhost").
     const auto lireTcp = [&](const char16_t* AOptionPort, const char16_t* AOptionAdresse,
-                             TParametresConnexionClient& AConnexion, TypeModeConnexion AMode) {
+                             TParametresConnexionClient& AConnexion, TypeModeConnexionClient AMode) {
       Chaine port;
       if (!TCmdLine::ValeurParam(AOptionPort, port)) return;
       AConnexion.SetPortTcpServeur(port);

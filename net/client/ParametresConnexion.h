@@ -27,7 +27,9 @@
 class TRegistre;
 
 enum TypeGenreSupport : uint8_t { GS_Fichier = 0, GS_Registre = 1, GS_LigneDeCommande = 2 };
-enum TypeModeConnexion : uint8_t { MC_Controleur = 0, MC_Serveur = 1 };
+// How a client reaches its data: through the controller or straight to a
+// data server (not the TCP link's own connect-or-listen `TypeModeConnexion`).
+enum TypeModeConnexionClient : uint8_t { MC_Controleur = 0, MC_Serveur = 1 };
 // The protocol of a port check: 0 UDP, 1 TCP, any other value none.
 inline constexpr int KGenreProtocoleUdp = 0;
 inline constexpr int KGenreProtocoleTcp = 1;
@@ -141,8 +143,8 @@ class TParametresReseauClientZv : public TParametresReseau {
 
   TParametresConnexionClient& ParametresConnexionAuControleur() { return FParametresConnexionAuControleur; }
   TParametresConnexionClient& ParametresConnexionAuServeur() { return FParametresConnexionAuServeur; }
-  TypeModeConnexion ModeConnexion() const { return FModeConnexion; }
-  void SetModeConnexion(TypeModeConnexion AValeur) { FModeConnexion = AValeur; }
+  TypeModeConnexionClient ModeConnexion() const { return FModeConnexion; }
+  void SetModeConnexion(TypeModeConnexionClient AValeur) { FModeConnexion = AValeur; }
   const Chaine& NomProfil() const { return FNomProfil; }
   void SetNomProfil(const Chaine& AValeur) { FNomProfil = AValeur; }
   bool VerrouillageAutomatique() const { return FVerrouillageAutomatique; }
@@ -165,7 +167,7 @@ class TParametresReseauClientZv : public TParametresReseau {
  private:
   TParametresConnexionClient FParametresConnexionAuControleur;
   TParametresConnexionClient FParametresConnexionAuServeur;
-  TypeModeConnexion FModeConnexion = MC_Controleur;
+  TypeModeConnexionClient FModeConnexion = MC_Controleur;
   Chaine FNomProfil;
   bool FVerrouillageAutomatique = true;
 };

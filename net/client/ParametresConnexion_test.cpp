@@ -77,7 +77,7 @@ TEST_F(ParametresConnexion, UnPortEstVerifieEtLUtilisateurSaitPourquoi) {
 TEST_F(ParametresConnexion, LeModeDuRegistreChoisitLaConnexion) {
   struct Cas {
     int Mode;
-    TypeModeConnexion Attendu;
+    TypeModeConnexionClient Attendu;
     bool RechercheUdp;
   };
   for (const Cas& c : {Cas{0, MC_Controleur, true}, Cas{1, MC_Controleur, false}, Cas{2, MC_Serveur, false}}) {
@@ -128,7 +128,7 @@ TEST_F(ParametresConnexion, LaLigneDeCommandeDonneLesParametres) {
   struct Cas {
     std::vector<Chaine> Ligne;
     bool Present;
-    TypeModeConnexion Mode;
+    TypeModeConnexionClient Mode;
     const char16_t* Profil;
     const char16_t* Options;
   };

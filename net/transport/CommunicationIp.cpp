@@ -97,6 +97,27 @@ void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOr
   EnvoyerTrame(aInfos, trame);
 }
 
+void TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& aInfos, const TypeEnvoiHostClient& aHost) {
+  const std::vector<uint8_t> octets = EcrireHostClient(aHost);
+  EnvoyerOrdre(aInfos, CM_ENVOYER_HOST, octets.data(), octets.size());
+}
+
+void TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& aInfos) {
+  TypeEnvoiHostClient host;
+  InitialiserVersion(host.Version);
+  if (OnRemplirInfosHostClient) OnRemplirInfosHostClient(*this, aInfos.IdentConnexion, host);
+  EnvoyerHostClient(aInfos, host);
+}
+
+void TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& aInfos, const TypeEnvoiHostServeur& aHost) {
+  const std::vector<uint8_t> octets = EcrireHostServeur(aHost);
+  EnvoyerOrdre(aInfos, CM_ENVOYER_HOST, octets.data(), octets.size());
+}
+
+bool TCommunicationIp::SignalerHostServeur(int32_t aIdent, const TypeEnvoiHostServeur& aHost) {
+  return !OnReceptionHostServeur || OnReceptionHostServeur(*this, aIdent, aHost);
+}
+
 bool TCommunicationIp::TraiterDeconnexion(const TypeInfosEchange& aInfos, const uint8_t* aParametre) {
   double param = 0;
   std::memcpy(&param, aParametre + 8, 8);

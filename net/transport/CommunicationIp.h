@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "net/transport/CryptageClientServeur.h"
+#include "net/transport/DescriptionsHost.h"
 #include "net/transport/RegistreOrdres.h"
 #include "net/transport/Trame.h"
 #include "platform/text/Format.h"
@@ -51,6 +52,13 @@ class TCommunicationIp {
   std::function<void(TCommunicationIp&)> SurActivation, SurDesactivation;
   // CM_DECONNEXION received: the sender's ident, the cause and the parameter.
   std::function<void(TCommunicationIp&, int32_t, TypeModeDeconnexionApplicatif, double)> OnDeconnexionApplicatif;
+  // The host descriptions of CM_ENVOYER_HOST, over every link: filling this
+  // client's (the peer's connection ident is given), and a client's or a
+  // server's description received (a server's converted to the current
+  // form). `OnReceptionHostServeur` unassigned: true.
+  std::function<void(TCommunicationIp&, int32_t, TypeEnvoiHostClient&)> OnRemplirInfosHostClient;
+  std::function<void(TCommunicationIp&, int32_t, const TypeEnvoiHostClient&)> OnReceptionHostClient;
+  std::function<bool(TCommunicationIp&, int32_t, const TypeEnvoiHostServeur&)> OnReceptionHostServeur;
 
   bool Activer();
   bool Desactiver(TypeModeDeconnexionApplicatif aMode, bool aForcer);
@@ -68,6 +76,12 @@ class TCommunicationIp {
   // Sends CM_DECONNEXION with the cause and the parameter.
   void SignalerArretImminent(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aMode, double aParam);
   void DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, 0x000003); }
+  // CM_ENVOYER_HOST with this client's description: the one given, or a
+  // zero-filled one that `OnRemplirInfosHostClient` fills.
+  void EnvoyerHostClient(const TypeInfosEchange& aInfos, const TypeEnvoiHostClient& aHost);
+  void EnvoyerHostClient(const TypeInfosEchange& aInfos);
+  // CM_ENVOYER_HOST with a server's description in the current form.
+  void EnvoyerHostServeur(const TypeInfosEchange& aInfos, const TypeEnvoiHostServeur& aHost);
   // The request and network-order envelopes (CM_ENVOYER_REQUETE,
   // CM_ENVOYER_OrdreReseau); the sender's exchange written in them is
   // aInfosEchange.
@@ -92,6 +106,8 @@ class TCommunicationIp {
   virtual bool TraiterEnvoiHost(const plat::SocketAddress&, const TypeInfosEchange&, const uint8_t*, uint32_t) {
     return true;
   }
+  // Hands a server's description to `OnReceptionHostServeur`; its result.
+  bool SignalerHostServeur(int32_t aIdent, const TypeEnvoiHostServeur& aHost);
   // Tells `OnDeconnexionApplicatif`; false, so that the frames after it wait.
   virtual bool TraiterDeconnexion(const TypeInfosEchange& aInfos, const uint8_t* aParametre);
 

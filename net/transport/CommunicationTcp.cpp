@@ -486,15 +486,15 @@ bool TCommunicationTcpClient::DemanderVersionServeur(TypeVersion& AVersion) {
   return true;
 }
 
-void TCommunicationTcpClient::EnvoyerHostClient(const TypeInfosEchange& AInfos) {
-  std::array<uint8_t, 305> hote{};
-  if (OnRemplirInfosHostClient) OnRemplirInfosHostClient(*this, AInfos.IdentConnexion, hote);
-  EnvoyerOrdre(AInfos, CM_ENVOYER_HOST, hote.data(), hote.size());
-}
-
 bool TCommunicationTcpClient::TraiterDemandeHost(const plat::SocketAddress&, const TypeInfosEchange&) {
   EnvoyerHostClient(DuClient());
   return true;
+}
+
+bool TCommunicationTcpClient::TraiterEnvoiHost(const plat::SocketAddress&, const TypeInfosEchange& AInfos,
+                                               const uint8_t* AParametre, uint32_t ATaille) {
+  const std::optional<TypeEnvoiHostServeur> host = LireHostServeur(AParametre, ATaille);
+  return !host || SignalerHostServeur(AInfos.IdentConnexion, *host);
 }
 
 void TCommunicationTcpClient::DemanderIdentConnexion(int32_t AIdentLocal) {
@@ -847,6 +847,13 @@ bool TCommunicationTcpEcoute::DesactiverCommunication(TypeModeDeconnexionApplica
     FermerClient(ident);
   }
   FEcoute.reset();
+  return true;
+}
+
+bool TCommunicationTcpEcoute::TraiterEnvoiHost(const plat::SocketAddress&, const TypeInfosEchange& AInfos,
+                                               const uint8_t* AParametre, uint32_t ATaille) {
+  const std::optional<TypeEnvoiHostClient> host = LireHostClient(AParametre, ATaille);
+  if (host && OnReceptionHostClient) OnReceptionHostClient(*this, AInfos.IdentConnexion, *host);
   return true;
 }
 

@@ -255,8 +255,6 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   std::function<void(int32_t, bool, uint32_t)> SurReceptionReponseOrdreUtilisateur;
   std::function<void(TCommunicationTcpClient&)> OnReceptionDebutRequete, OnReceptionFinRequete, OnMaJBaseVerrouillee;
   std::function<void(bool AJouerCommandes)> OnDeverrouillageMaJBase;
-  // Fills the host description this client sends (zero-filled before).
-  std::function<void(TCommunicationTcpClient&, int32_t, std::array<uint8_t, 305>&)> OnRemplirInfosHostClient;
 
   bool Connecte() const { return FConnexion && FConnexion->Ouverte() && !FConnexion->Socket().IsConnecting(); }
   // A client always talks to its server: (GE_Unique, the ident when not 0,
@@ -324,13 +322,16 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   // `SauverStream` wait.
   void FermerInfosStreamEmission() { ValiderOrdreSynchrone(); }
 
-  void EnvoyerHostClient(const TypeInfosEchange& AInfos);
-
  protected:
   bool ActiverCommunication() override;
   bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) override;
   void EnvoyerTrame(const TypeInfosEchange& aInfos, const std::vector<uint8_t>& aTrame) override;
+  // CM_DEMANDER_HOST: this client's description goes to the server.
   bool TraiterDemandeHost(const plat::SocketAddress&, const TypeInfosEchange& AInfos) override;
+  // CM_ENVOYER_HOST: the server's description, brought to the current form,
+  // goes to `OnReceptionHostServeur` (a size no form has is ignored).
+  bool TraiterEnvoiHost(const plat::SocketAddress&, const TypeInfosEchange& AInfos, const uint8_t* AParametre,
+                        uint32_t ATaille) override;
   bool TraitementRequeteAutorise(int32_t, uint32_t) override { return true; }
   bool TraitementOrdreReseauAutorise(int32_t, const Chaine&, int32_t) override { return true; }
   void FermerSurErreur() override;
@@ -393,6 +394,11 @@ class TCommunicationTcpEcoute : public TCommunicationTcp {
   // "all" kinds): every client; GE_TousConnectesSauf / GE_TousLoguesSauf:
   // every client but that ident.
   void EnvoyerTrame(const TypeInfosEchange& aInfos, const std::vector<uint8_t>& aTrame) override;
+  // CM_ENVOYER_HOST: a client's 305-byte description goes to
+  // `OnReceptionHostClient` with the client's ident (another size is
+  // ignored).
+  bool TraiterEnvoiHost(const plat::SocketAddress&, const TypeInfosEchange& AInfos, const uint8_t* AParametre,
+                        uint32_t ATaille) override;
   bool TraitementRequeteAutorise(int32_t AIdent, uint32_t ARequete) override {
     return SurTraitementRequeteAutorise && SurTraitementRequeteAutorise(AIdent, ARequete);
   }

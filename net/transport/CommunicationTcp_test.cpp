@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -271,12 +272,9 @@ class Poignee : public LiensTcp {
                                  serveur.EnvoyerOrdre(i, CM_ENVOYER_INFOS_VERSION, p.data(), p.size());
                                  return true;
                                });
-    serveur.DefinirOrdreReseau(CM_ENVOYER_HOST, u"CM_ENVOYER_HOST", 33, 10240,
-                               [this](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
-                                      const uint8_t*, uint32_t n) {
-                                 hotes.push_back(n);
-                                 return true;
-                               });
+    serveur.OnReceptionHostClient = [this](TCommunicationIp&, int32_t i, const TypeEnvoiHostClient& h) {
+      hotes.push_back({i, h});
+    };
     serveur.OnDeconnexionApplicatif = [this](TCommunicationIp&, int32_t, TypeModeDeconnexionApplicatif c, double) {
       causes.push_back(c);
     };
@@ -289,7 +287,7 @@ class Poignee : public LiensTcp {
   }
   int versionsDemandees = 0;
   bool repondreVersion = true;
-  std::vector<uint32_t> hotes;
+  std::vector<std::pair<int32_t, TypeEnvoiHostClient>> hotes;
   std::vector<TypeModeDeconnexionApplicatif> causes;
 };
 
@@ -318,8 +316,11 @@ TEST_F(Poignee, IdentThenVersionThenARefusedVersionDeactivates) {
   EXPECT_EQ(vue.NoVersion, 8u);
   EXPECT_EQ(vue.NoSousRelease, 3u);
   EXPECT_EQ(NomApplicationVersion(vue), u"Serveur");
+  // The client's description follows its first ident (unfilled: all zero).
   ASSERT_TRUE(Attendre([&] { return hotes.size() == 1; }));
-  EXPECT_EQ(hotes[0], 305u);
+  EXPECT_EQ(hotes[0].first, 1);
+  EXPECT_EQ(hotes[0].second.Genre, 0);
+  EXPECT_EQ(hotes[0].second.Host.EnAnsiString(), "");
 
   // The same ident again: nothing happens.
   EnvoyerIdent(1);
@@ -337,6 +338,65 @@ TEST_F(Poignee, IdentThenVersionThenARefusedVersionDeactivates) {
   EnvoyerIdent(2);
   ASSERT_TRUE(Attendre([&] { return !a->Actif() && causes.size() == 1; }));
   EXPECT_EQ(causes[0], MDA_VersionsIncompatibles);
+}
+
+TEST_F(Poignee, HostDescriptionsTravelTypedBothWays) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  a->SetIdentClient(1);
+  std::vector<int32_t> remplis;
+  a->OnRemplirInfosHostClient = [&](TCommunicationIp&, int32_t i, TypeEnvoiHostClient& h) {
+    remplis.push_back(i);
+    h.Genre = GP_ServiceWeb;
+    h.Host.AffecterAnsiString("POSTE-7");
+    h.Version = CreerVersion(u"Client", 8, 1, 2, 3);
+  };
+  std::vector<std::pair<int32_t, TypeEnvoiHostServeur>> serveurs;
+  a->OnReceptionHostServeur = [&](TCommunicationIp&, int32_t i, const TypeEnvoiHostServeur& h) {
+    serveurs.push_back({i, h});
+    return true;
+  };
+  // The server asks, the client answers with its filled description.
+  serveur.DemanderHost({1, GE_Unique});
+  ASSERT_TRUE(Attendre([&] { return hotes.size() == 1; }));
+  EXPECT_EQ(remplis, std::vector<int32_t>{1});
+  EXPECT_EQ(hotes[0].first, 1);
+  EXPECT_EQ(hotes[0].second.Genre, GP_ServiceWeb);
+  EXPECT_EQ(hotes[0].second.Host.EnAnsiString(), "POSTE-7");
+  EXPECT_EQ(NomApplicationVersion(hotes[0].second.Version), u"Client");
+  EXPECT_EQ(hotes[0].second.Version.NoSousRelease, 3u);
+
+  // The answer, in the current form and in an older one (108 bytes: no
+  // profile ident); a size no form has is not handed on.
+  TypeEnvoiHostServeur h;
+  h.NomFichier.AffecterAnsiString("Lycee.ztv");
+  h.Host.AffecterAnsiString("SERVEUR-1");
+  h.PortTCP = 12345;
+  h.VersionBase = CreerVersion(u"Serveur", 9, 0, 1, 4);
+  h.IdentProfilServeur = 77;
+  serveur.EnvoyerHostServeur({1, GE_Unique}, h);
+  std::vector<uint8_t> ancien(108, 0);
+  ancien[0] = 3;
+  std::memcpy(ancien.data() + 1, "Old", 3);
+  ancien[84] = 0x39;  // 12345
+  ancien[85] = 0x30;
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_ENVOYER_HOST, ancien.data(), ancien.size());
+  const std::vector<uint8_t> autre(200, 0);
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_ENVOYER_HOST, autre.data(), autre.size());
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_TEST, "fin", 3);  // read after the three descriptions
+  ASSERT_TRUE(Attendre([&] { return aux.size() == 1; }));
+  ASSERT_EQ(serveurs.size(), 2u);
+  EXPECT_EQ(serveurs[0].first, 1);
+  EXPECT_EQ(serveurs[0].second.NomFichier.EnAnsiString(), "Lycee.ztv");
+  EXPECT_EQ(serveurs[0].second.Host.EnAnsiString(), "SERVEUR-1");
+  EXPECT_EQ(serveurs[0].second.PortTCP, 12345);
+  EXPECT_EQ(NomApplicationVersion(serveurs[0].second.VersionBase), u"Serveur");
+  EXPECT_EQ(serveurs[0].second.VersionBase.NoSousRelease, 4u);
+  EXPECT_EQ(serveurs[0].second.IdentProfilServeur, 77u);
+  EXPECT_EQ(serveurs[1].second.NomFichier.EnAnsiString(), "Old");
+  EXPECT_EQ(serveurs[1].second.PortTCP, 12345);
+  EXPECT_EQ(serveurs[1].second.IdentProfilServeur, 0u);
 }
 
 TEST_F(Poignee, SynchronousOrdersEndWithTheirAnswerTheirLimitOrTheLink) {

@@ -1,4 +1,4 @@
-#include "net/client/DescriptionsHost.h"
+#include "net/transport/DescriptionsHost.h"
 
 #include <cstring>
 
