@@ -18,6 +18,7 @@
 // Thread contract: main thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 

@@ -45,14 +45,14 @@ class TEcrivainEnregistrement {
   }
   template <size_t N>
   void operator()(const TypeReserve<N>&) {
-    F.insert(F.end(), N, 0);
+    Zeros(N);
   }
 
  private:
-  void Brut(const void* p, size_t n) {
-    const auto* o = static_cast<const uint8_t*>(p);
-    F.insert(F.end(), o, o + n);
-  }
+  // Out of line: inlined into every record writer, the appends make GCC 12
+  // report bounds it cannot see through (-Warray-bounds at -O3).
+  void Brut(const void* p, size_t n);
+  void Zeros(size_t n);
   std::vector<uint8_t>& F;
 };
 
