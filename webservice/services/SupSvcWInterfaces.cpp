@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "app/system/Registre.h"
+#include "webservice/services/DocumentsSvcW.h"
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/soap/TypesSoapDefinition.h"
 
@@ -36,8 +38,17 @@ ZV_DEFINIR_TABLEAU_SOAP(TZvSvcWTableauTypesSeances)
 ZV_DEFINIR_STRUCTURE_SOAP(TZvSvcWTypeAbsence)
 ZV_DEFINIR_TABLEAU_SOAP(TZvSvcWTableauTypesAbsences)
 
+std::string HoteEspaceDeNomsSvcW(std::string_view AReglage) {
+  return !AReglage.empty() && EstHoteHttpValide(AReglage) ? std::string(AReglage) : std::string(KHoteEspaceDeNomsSvcW);
+}
+
 const std::string& EspaceDeNomsSvcW() {
-  static const std::string espace = "http://" + std::string(KHoteEspaceDeNomsSvcW) + "/frahtm/ZvSvcW.html";
+  static const std::string espace = [] {
+    TRegistre registre;
+    registre.SetRacine(Chaine(KCleServiceWeb));
+    const Chaine reglage = registre.LireClefsStr(Chaine(KReglageHoteEspaceDeNoms), Chaine(), OLC_UserMachine);
+    return "http://" + HoteEspaceDeNomsSvcW(plat::ToUtf8(reglage)) + "/frahtm/ZvSvcW.html";
+  }();
   return espace;
 }
 

@@ -102,10 +102,18 @@ BOOST_DESCRIBE_STRUCT(TZvSvcWTypeAbsence, (),
 const TDescripteurTypeSoap& DescripteurSoap(const TZvSvcWTypeAbsence*);
 ZV_TABLEAU_SOAP(TZvSvcWTableauTypesAbsences, TZvSvcWTypeAbsence);
 
-// The service namespace: "http://" + host + "/frahtm/ZvSvcW.html". The host
-// is a setting of this program, the same in the WSDL documents.
+// The service namespace: "http://" + host + "/frahtm/ZvSvcW.html", the same
+// in the WSDL documents. The host is the setting "Hote espace de noms" of the
+// web service's key (the machine's value wins over the user's), read once. A
+// value that is not a well-formed host[:port] is ignored, since it goes into
+// every document and answer; without one the product's own host is used,
+// which the clients generated from the product's documents already name.
 inline constexpr std::string_view KHoteEspaceDeNomsSvcW = "www.zentavio.fr";
+inline constexpr std::u16string_view KCleServiceWeb = u"Software\\Morvane\\Zentavio\\Service web";
+inline constexpr std::u16string_view KReglageHoteEspaceDeNoms = u"Hote espace de noms";
 const std::string& EspaceDeNomsSvcW();
+// The host for a setting's value (empty when absent).
+std::string HoteEspaceDeNomsSvcW(std::string_view AReglage);
 
 // The invoke options of every port type: literal use, a default SOAP action,
 // a namespace, SOAP 1.2 (rpc style).
