@@ -13,6 +13,14 @@
 
 namespace {
 
+// A result class that no peer may send.
+class TErreurNonAdmise : public TErreur {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TErreurNonAdmise>)
+ public:
+  using TErreur::TErreur;
+};
+constinit const TClasseDe<TErreurNonAdmise> TErreurNonAdmise::Classe{u"TErreurNonAdmise", &TErreur::Classe};
+
 ZV_INTERFACE_SERVICE(IServiceEssaiDistant, "{7A3C51E2-0D4B-4F86-A1E9-2B5C7D9E0F13}",
                      (TRef<IResultat>, Deplacer, (uint32_t, AEleve), (uint32_t, AClasse)),
                      (void, Oublier))
@@ -23,6 +31,7 @@ class TServiceEssaiDistant : public TServiceInvocable, public IServiceEssaiDista
   using TServiceInvocable::TServiceInvocable;
   TRef<IResultat> Deplacer(uint32_t AEleve, uint32_t AClasse) override {
     if (AClasse == 0) return NouvelleErreur(u"Classe inconnue pour " + plat::IntToStr(AEleve));
+    if (AClasse == 99) return TRef<IResultat>(Creer<TErreurNonAdmise>(Chaine(u"pas pour un pair")));
     return nullptr;
   }
   void Oublier() override { ++Oublis; }
@@ -96,6 +105,13 @@ TEST_F(InvocationDistante, UnAppelDistantDonneLeMemeResultatQuUnAppelDirect) {
   // The answer ends with the outputs: the result written whole.
   const std::string sortie = HexTexte("TERREUR");
   EXPECT_NE(Hex(pair->Reponses[0]).find(sortie), std::string::npos);
+}
+
+TEST_F(InvocationDistante, UnResultatDUneClasseNonAdmiseNEstPasRecree) {
+  TErreurNonAdmise::Classe.DeclarerMetaInfoClasse();
+  EXPECT_THROW(distant->Deplacer(5, 99), std::exception);
+  ASSERT_EQ(pair->Reponses.size(), 1u);
+  EXPECT_NE(pair->Reponses[0].find("TERREURNONADMISE"), std::string::npos);
 }
 
 TEST_F(InvocationDistante, UneMethodeSansEntreeNiSortieEnvoieUnBlocVide) {
