@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/object/Resultat.h"
+#include "foundation/serial/FormatSerialisation.h"
+#include "foundation/testing/Octets.h"
+#include "net/orders/ClassesRecevables.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Text.h"
 
 namespace {
 
@@ -159,6 +163,48 @@ TEST_F(ServicesInvocables, UnServiceNonRecenseEstRefuseAvecSonGuid) {
   EXPECT_TRUE(liste->TableauProxies(0).empty());
   liste->DefinirProxy(ITestService::IID, nullptr);
   EXPECT_FALSE(liste->ProxyRecense(ITestService::IID));
+}
+
+}  // namespace
+
+namespace {
+
+// Serialisers travel whole inside the method descriptions of a proxy: each
+// kind is read back, by a formatter that admits only the classes a peer
+// may send, with the same settings.
+TEST(SerialisateursParametre, UnSerialisateurEcritEntierSeRelitAvecSesReglages) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesSerialisateursParametre();
+  for (const TRef<ISerialisateurParametre>& s :
+       {SerialisateurRaw(6), SerialisateurString(), SerialisateurInterface(IResultat::IID),
+        SerialisateurTableauDynamique(SerialisateurTableauDynamique(SerialisateurRaw(2)))}) {
+    auto* flux = new TMemoryStream;
+    TBinaryFormatter* f = CreerFormatterPair(flux, true);
+    f->SerialiserInterface(s.get(), &TFSComplet::Classe);
+    flux->SetPosition(0);
+    TRef<ISerialisateurParametre> lu = Supports<ISerialisateurParametre>(f->DeserialiserInterface(&TFSComplet::Classe));
+    ASSERT_TRUE(lu) << plat::ToUtf8(s->Decrire());
+    EXPECT_EQ(lu->Decrire(), s->Decrire());
+    EXPECT_EQ(lu->TailleMemoire(), s->TailleMemoire());
+    Liberer(f);
+  }
+}
+
+TEST(SerialisateursParametre, UnRawEstSaTailleEtUneTailleNegativeEstRefusee) {
+  DeclarerClassesSerialisateursParametre();
+  auto* flux = new TMemoryStream;
+  TBinaryFormatter* f = CreerFormatterPair(flux, true);
+  f->SerialiserInterface(SerialisateurRaw(6).get(), &TFSComplet::Classe);
+  std::string octets = flux->Octets();
+  EXPECT_EQ(Hex(octets.substr(octets.size() - 5)), "00 06 00 00 00");
+  octets.replace(octets.size() - 4, 4, std::string("\xFF\xFF\xFF\xFF", 4));
+  Liberer(f);
+  auto* relu = new TMemoryStream;
+  relu->Write(octets.data(), static_cast<int64_t>(octets.size()));
+  relu->SetPosition(0);
+  f = CreerFormatterPair(relu, true);
+  EXPECT_THROW(f->DeserialiserInterface(&TFSComplet::Classe), std::exception);
+  Liberer(f);
 }
 
 }  // namespace
