@@ -8,41 +8,11 @@
 #include "net/orders/Interlocuteur.h"
 #include "net/services/ProxyGenerique.h"
 #include "net/testing/PairEssai.h"
+#include "net/testing/ServiceEssai.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
 namespace {
-
-// A result class that no peer may send.
-class TErreurNonAdmise : public TErreur {
-  ZV_CLASSE_SERIALISABLE(TClasseDe<TErreurNonAdmise>)
- public:
-  using TErreur::TErreur;
-};
-constinit const TClasseDe<TErreurNonAdmise> TErreurNonAdmise::Classe{u"TErreurNonAdmise", &TErreur::Classe};
-
-ZV_INTERFACE_SERVICE(IServiceEssaiDistant, "{7A3C51E2-0D4B-4F86-A1E9-2B5C7D9E0F13}",
-                     (TRef<IResultat>, Deplacer, (uint32_t, AEleve), (uint32_t, AClasse)),
-                     (void, Oublier))
-
-class TServiceEssaiDistant : public TServiceInvocable, public IServiceEssaiDistant {
-  ZV_INTERFACES(TServiceInvocable, IServiceEssaiDistant)
- public:
-  using TServiceInvocable::TServiceInvocable;
-  TRef<IResultat> Deplacer(uint32_t AEleve, uint32_t AClasse) override {
-    if (AClasse == 0) return NouvelleErreur(u"Classe inconnue pour " + plat::IntToStr(AEleve));
-    if (AClasse == 99) return TRef<IResultat>(Creer<TErreurNonAdmise>(Chaine(u"pas pour un pair")));
-    return nullptr;
-  }
-  void Oublier() override { ++Oublis; }
-  int Oublis = 0;
-
- protected:
-  void DefinirProxies() override {
-    TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceEssaiDistant>();
-    DeclarerProxy(IServiceEssaiDistant::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteTous);
-  }
-};
 
 std::string OctetsDe(const TGUID& AGuid) { return std::string(reinterpret_cast<const char*>(&AGuid), sizeof(TGUID)); }
 std::string OctetsDe(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
@@ -59,11 +29,11 @@ class InvocationDistante : public ::testing::Test {
     pair = Creer<TPairEssai>();
     serveur = Creer<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(pair), 7);
     liste = Creer<TListeProxiesServicesInvocables>();
-    service = Creer<TServiceEssaiDistant>(liste);
+    service = Creer<TTestService>(liste);
     invocateur = CreerInvocateurService(serveur, liste->GetIdentifiantReseau(), 4);
-    proxy = CreerProxyService<IServiceEssaiDistant>();
+    proxy = CreerProxyService<ITestService>();
     proxy->SetInvocateur(invocateur);
-    distant = As<IServiceEssaiDistant>(proxy);
+    distant = As<ITestService>(proxy);
   }
   void TearDown() override {
     distant = nullptr;
@@ -78,10 +48,10 @@ class InvocationDistante : public ::testing::Test {
   TPairEssai* pair = nullptr;
   TInterlocuteurServeur* serveur = nullptr;
   TListeProxiesServicesInvocables* liste = nullptr;
-  TServiceEssaiDistant* service = nullptr;
+  TTestService* service = nullptr;
   TRef<IInvocateurService> invocateur;
   TRef<TProxyGeneriqueServiceInvocable> proxy;
-  TRef<IServiceEssaiDistant> distant;
+  TRef<ITestService> distant;
 };
 
 TEST_F(InvocationDistante, UneRequeteEstLaCibleLeServiceLIndiceLaTailleEtLesEntrees) {
@@ -89,7 +59,7 @@ TEST_F(InvocationDistante, UneRequeteEstLaCibleLeServiceLIndiceLaTailleEtLesEntr
   ASSERT_EQ(pair->Requetes.size(), 1u);
   EXPECT_EQ(Hex(pair->Requetes[0]),
             HexTexte("TORDREINVOCATIONSERVICE") + " 01 " +
-                Hex(OctetsDe(liste->GetIdentifiantReseau()) + OctetsDe(IServiceEssaiDistant::IID) + OctetsDe(3) +
+                Hex(OctetsDe(liste->GetIdentifiantReseau()) + OctetsDe(ITestService::IID) + OctetsDe(3) +
                     OctetsDe(8)) +
                 " 05 00 00 00 02 00 00 00");
   EXPECT_EQ(pair->Infos[0].IdentConnexion, 7);
@@ -119,7 +89,7 @@ TEST_F(InvocationDistante, UneMethodeSansEntreeNiSortieEnvoieUnBlocVide) {
   EXPECT_EQ(service->Oublis, 1);
   ASSERT_EQ(pair->Requetes.size(), 1u);
   const std::string& r = pair->Requetes[0];
-  EXPECT_EQ(r.substr(r.size() - 8), OctetsDe(4) + OctetsDe(0));
+  EXPECT_EQ(r.substr(r.size() - 8), OctetsDe(7) + OctetsDe(0));
   const std::string& a = pair->Reponses[0];
   EXPECT_EQ(a.substr(a.size() - 4), OctetsDe(0));
 }
