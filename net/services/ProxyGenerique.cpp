@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/serial/BinaryFormatter.h"
+#include "net/orders/ClassesRecevables.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -29,9 +30,13 @@ const TMethodeDecrite& MethodeDecrite(const TDescriptionService& ADescription, i
   return ADescription.Methodes[static_cast<size_t>(AIndice - 3)];
 }
 
+// The values of a call come from a peer on either side (the inputs on the
+// executing side, the outputs on the calling side): only the classes a peer
+// may send are recreated from them.
 std::unique_ptr<TBinaryFormatter> Formatter(TMemoryStream* AStream, const TRef<IInterface>& AContexte) {
   auto f = std::unique_ptr<TBinaryFormatter>(new TBinaryFormatter(TEncoding::Utf8, true, AStream, false));
   f->AfterConstruction();
+  f->SetClassesAdmises(TRef<IClassesAdmises>(ClassesRecevables().get()));
   f->SetContexte(AContexte);
   return f;
 }

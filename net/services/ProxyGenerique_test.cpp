@@ -3,51 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/object/Resultat.h"
+#include "foundation/serial/FormatSerialisation.h"
+#include "foundation/testing/Octets.h"
+#include "net/orders/ClassesRecevables.h"
+#include "net/testing/ServiceEssai.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Text.h"
 
 namespace {
-
-using TNumeros = std::vector<uint32_t>;
-using TEnsemble0a15 = TEnsembleService<0, 15>;
-
-ZV_INTERFACE_SERVICE(ITestService, "{5C1E9A20-3B7D-4E51-9C0A-7F2D6B8E4A11}",
-                     (TRef<IResultat>, Deplacer, (uint32_t, AEleve), (uint32_t, AClasse)),
-                     (TRef<IResultat>, Renommer, (const Chaine&, APrefixe), (Chaine&, ANom)),
-                     (uint32_t, Compter, (const TNumeros&, ANumeros), (TEnsemble0a15, AFiltre)),
-                     (TNumeros, Doubler, (const TNumeros&, ANumeros)),
-                     (void, Oublier))
-
-class TTestService : public TServiceInvocable, public ITestService {
-  ZV_INTERFACES(TServiceInvocable, ITestService)
- public:
-  using TServiceInvocable::TServiceInvocable;
-  TRef<IResultat> Deplacer(uint32_t AEleve, uint32_t AClasse) override {
-    if (AClasse == 0) return NouvelleErreur(u"Classe inconnue pour " + plat::IntToStr(AEleve));
-    return nullptr;
-  }
-  TRef<IResultat> Renommer(const Chaine& APrefixe, Chaine& ANom) override {
-    ANom = APrefixe + ANom;
-    return NouvelleErreur(u"renommé " + ANom);
-  }
-  uint32_t Compter(const TNumeros& ANumeros, TEnsemble0a15 AFiltre) override {
-    uint32_t n = 0;
-    for (uint32_t x : ANumeros) n += x < 16 && AFiltre.Contient(static_cast<int>(x));
-    return n;
-  }
-  TNumeros Doubler(const TNumeros& ANumeros) override {
-    TNumeros r;
-    for (uint32_t x : ANumeros) r.push_back(2 * x);
-    return r;
-  }
-  void Oublier() override { ++Oublis; }
-  int Oublis = 0;
-
- protected:
-  void DefinirProxies() override {
-    TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<ITestService>();
-    DeclarerProxy(ITestService::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteTous);
-  }
-};
 
 // Runs every call on a proxy of the executing side, over bytes.
 class TInvocateurLocal : public TObjetInterfacable, public virtual IInvocateurService {
@@ -159,6 +122,48 @@ TEST_F(ServicesInvocables, UnServiceNonRecenseEstRefuseAvecSonGuid) {
   EXPECT_TRUE(liste->TableauProxies(0).empty());
   liste->DefinirProxy(ITestService::IID, nullptr);
   EXPECT_FALSE(liste->ProxyRecense(ITestService::IID));
+}
+
+}  // namespace
+
+namespace {
+
+// Serialisers travel whole inside the method descriptions of a proxy: each
+// kind is read back, by a formatter that admits only the classes a peer
+// may send, with the same settings.
+TEST(SerialisateursParametre, UnSerialisateurEcritEntierSeRelitAvecSesReglages) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesSerialisateursParametre();
+  for (const TRef<ISerialisateurParametre>& s :
+       {SerialisateurRaw(6), SerialisateurString(), SerialisateurInterface(IResultat::IID),
+        SerialisateurTableauDynamique(SerialisateurTableauDynamique(SerialisateurRaw(2)))}) {
+    auto* flux = new TMemoryStream;
+    TBinaryFormatter* f = CreerFormatterPair(flux, true);
+    f->SerialiserInterface(s.get(), &TFSComplet::Classe);
+    flux->SetPosition(0);
+    TRef<ISerialisateurParametre> lu = Supports<ISerialisateurParametre>(f->DeserialiserInterface(&TFSComplet::Classe));
+    ASSERT_TRUE(lu) << plat::ToUtf8(s->Decrire());
+    EXPECT_EQ(lu->Decrire(), s->Decrire());
+    EXPECT_EQ(lu->TailleMemoire(), s->TailleMemoire());
+    Liberer(f);
+  }
+}
+
+TEST(SerialisateursParametre, UnRawEstSaTailleEtUneTailleNegativeEstRefusee) {
+  DeclarerClassesSerialisateursParametre();
+  auto* flux = new TMemoryStream;
+  TBinaryFormatter* f = CreerFormatterPair(flux, true);
+  f->SerialiserInterface(SerialisateurRaw(6).get(), &TFSComplet::Classe);
+  std::string octets = flux->Octets();
+  EXPECT_EQ(Hex(octets.substr(octets.size() - 5)), "00 06 00 00 00");
+  octets.replace(octets.size() - 4, 4, std::string("\xFF\xFF\xFF\xFF", 4));
+  Liberer(f);
+  auto* relu = new TMemoryStream;
+  relu->Write(octets.data(), static_cast<int64_t>(octets.size()));
+  relu->SetPosition(0);
+  f = CreerFormatterPair(relu, true);
+  EXPECT_THROW(f->DeserialiserInterface(&TFSComplet::Classe), std::exception);
+  Liberer(f);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/object/Serialisable.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/serial/Formatter.h"
 
@@ -47,6 +48,10 @@ struct ISerialisateurParametre : virtual IInterface {
   // The kind's name and settings, for the traces and the tests.
   virtual Chaine Decrire() = 0;
 };
+
+// Declares the serialiser kinds as classes a peer may send (done by the
+// unit's initialisation).
+void DeclarerClassesSerialisateursParametre();
 
 // Bytes of a set whose elements range over AMin..AMax (both in 0..255).
 constexpr int32_t TailleEnsemble(int32_t AMin, int32_t AMax) { return (AMax - (AMin / 8) * 8 + 8) / 8; }

@@ -1,0 +1,3 @@
+#include "net/testing/ServiceEssai.h"
+
+constinit const TClasseDe<TErreurNonAdmise> TErreurNonAdmise::Classe{u"TErreurNonAdmise", &TErreur::Classe};
