@@ -1,0 +1,198 @@
+#include "net/client/MvClientServeur.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/serial/FormatSerialisation.h"
+#include "net/orders/ClassesRecevables.h"
+#include "net/orders/OrdreReseau.h"
+#include "net/testing/PairEssai.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Only a guard against a hung test: links that work never get there.
+constexpr auto kGarde = 30s;
+
+// A request whose processing answers with an error made of its label, or
+// raises when its label says so.
+class TRequeteMv : public TRequeteReseau {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TRequeteMv, TClasseOrdreReseau>)
+  ZV_PROPRIETES_PUBLIEES(TRequeteMv, TRequeteReseau, (Libelle, Chaine, 1))
+ public:
+  using TRequeteReseau::TRequeteReseau;
+  void TraiterOrdre(TRef<IResultat>& AResultat) override {
+    const Chaine libelle = GetLibelle();
+    if (libelle == u"runtime") throw std::runtime_error("panne");
+    AResultat = libelle.empty() ? nullptr : NouvelleErreur(libelle);
+  }
+};
+const TClasseDe<TRequeteMv, TClasseOrdreReseau> TRequeteMv::Classe{u"TRequeteMv", &TRequeteReseau::Classe};
+
+struct OrdreRecu {
+  int32_t Ident;
+  Chaine Nom;
+  int32_t Autorisations;
+  std::string Octets;
+};
+
+Chaine Message(const TRef<IResultat>& AResultat) { return AResultat ? AResultat->GetMessage() : Chaine(u"NIL"); }
+
+class ComposantClientServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeclarerClassesRecevablesDeBase();
+    DeclarerClassesOrdresReseau();
+    DeclarerClasseRecevable(&TRequeteMv::Classe);
+    serveur.AdresseLocal = u"127.0.0.1";
+    serveur.PortLocal = u"0";
+    serveur.SurTraitementOrdreReseauAutorise = [](int32_t, const Chaine&, int32_t) { return true; };
+    serveur.ExecuterOrdreReseau = [this](TCommunicationTcp&, const plat::SocketAddress&, const TypeInfosEchange& i,
+                                         const Chaine& nom, int32_t aut, const uint8_t* p, uint32_t n) {
+      recus.push_back({i.IdentConnexion, nom, aut, std::string(reinterpret_cast<const char*>(p), n)});
+      if (SurOrdre)
+        SurOrdre(recus.back());
+      else
+        Repondre(recus.back());
+    };
+    ASSERT_TRUE(serveur.Activer());
+    auto lien = std::make_unique<TCommunicationTcpClient>(boucle);
+    lien->AdresseDistant = u"127.0.0.1";
+    lien->PortDistant = plat::FromUtf8(std::to_string(serveur.Ecoute()->LocalAddress().Port()));
+    composant.SetSocketTcp(std::move(lien));
+    ASSERT_TRUE(composant.Activer(2));
+    ASSERT_TRUE(Attendre([&] { return composant.SocketTcp()->Connecte() && serveur.NombreClients() == 1; }));
+    interlocuteur = Creer<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(&composant), 0);
+  }
+  void TearDown() override { Liberer(interlocuteur); }
+
+  bool Attendre(std::function<bool()> f) { return boucle.RunUntil(std::move(f), kGarde); }
+  // The server's side: processes the order and sends its answer.
+  void Repondre(const OrdreRecu& ARecu) {
+    const std::string reponse = ExecuterOrdreEnOctets(ARecu.Octets);
+    serveur.RepondreOrdreReseau({ARecu.Ident, GE_Unique}, ARecu.Nom, reponse.data(), reponse.size());
+  }
+  // Sends a request with this label through the server interlocutor
+  // (synchronous by default); the result.
+  TRef<IResultat> Demander(const Chaine& ALibelle, int32_t AAutorisations = 0) {
+    auto* requete = Creer<TRequeteMv>(interlocuteur);
+    requete->SetLibelle(ALibelle);
+    TRef<IResultat> r;
+    requete->Executer(nullptr, AAutorisations, r);
+    Liberer(requete);
+    return r;
+  }
+
+  plat::EventLoop boucle;
+  TCommunicationTcpEcoute serveur{boucle};
+  TMvClientServeur composant{u"49200", u"49201"};
+  TInterlocuteurServeur* interlocuteur = nullptr;
+  std::vector<OrdreRecu> recus;
+  std::function<void(const OrdreRecu&)> SurOrdre;
+};
+
+TEST_F(ComposantClientServeur, ASynchronousOrderGivesTheResultTheServerSentBack) {
+  struct Cas {
+    const char16_t* Libelle;
+    const char16_t* Attendu;
+  };
+  const Cas cas[] = {
+      {u"refus du serveur", u"refus du serveur"},
+      {u"", u"NIL"},
+      {u"runtime", u"runtime_error : panne"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(plat::ToUtf8(c.Libelle));
+    recus.clear();
+    EXPECT_EQ(Message(Demander(c.Libelle, 2)), c.Attendu);
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0].Nom, u"TRequeteMv");
+    EXPECT_EQ(recus[0].Autorisations, 2);
+    EXPECT_EQ(recus[0].Ident, 1);
+    EXPECT_FALSE(composant.DejaOrdreSynchroneEnAttente());
+  }
+}
+
+TEST_F(ComposantClientServeur, ASecondSynchronousOrderDuringTheWaitIsRefusedAsReentry) {
+  TRef<IResultat> second;
+  bool secondFait = false;
+  SurOrdre = [&](const OrdreRecu& ARecu) {
+    // Runs inside the first order's wait.
+    boucle.Post([&, ARecu] {
+      EXPECT_TRUE(composant.DejaOrdreSynchroneEnAttente());
+      second = Demander(u"second");
+      secondFait = true;
+      Repondre(ARecu);
+    });
+  };
+  EXPECT_EQ(Message(Demander(u"premier")), u"premier");
+  ASSERT_TRUE(secondFait);
+  EXPECT_EQ(Message(second), u"EnvoyerOrdreReseauSynchrone : réentrance");
+  // Nothing else reached the server: the next order is the second it gets.
+  SurOrdre = nullptr;
+  EXPECT_EQ(Message(Demander(u"suivant")), u"suivant");
+  EXPECT_EQ(recus.size(), 2u);
+}
+
+TEST_F(ComposantClientServeur, ALinkThatGoesDownDuringTheWaitGivesNoAnswer) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(int32_t)> Couper;
+  };
+  const Cas cas[] = {
+      {"the server closes", [this](int32_t ident) { serveur.FermerClient(ident); }},
+      {"the client deactivates", [this](int32_t) { composant.Desactiver(MDA_Aucun, 2, false); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    if (!composant.SocketTcp()->Actif()) {
+      ASSERT_TRUE(composant.Activer(2));
+      ASSERT_TRUE(Attendre([&] { return composant.SocketTcp()->Connecte(); }));
+    }
+    recus.clear();
+    SurOrdre = [&](const OrdreRecu& ARecu) { boucle.Post([&, ARecu] { c.Couper(ARecu.Ident); }); };
+    EXPECT_EQ(Message(Demander(u"perdu")), u"TMvClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+    EXPECT_EQ(recus.size(), 1u);
+    EXPECT_FALSE(composant.DejaOrdreSynchroneEnAttente());
+    composant.Desactiver(MDA_Aucun, 2, false);
+  }
+}
+
+TEST_F(ComposantClientServeur, SendingOnAClosedLinkIsAnErrorAndSendsNothing) {
+  composant.Desactiver(MDA_Aucun, 0, false);
+  EXPECT_FALSE(composant.Actif());
+  const TRef<IResultat> r = Demander(u"jamais");
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->GetEstUneErreur());
+  EXPECT_EQ(r->GetMessage(), u"Tentative d'envoi sur connexion close");
+  // Nothing left: once connected again, the next order is the first the
+  // server gets.
+  ASSERT_TRUE(composant.Activer(2));
+  ASSERT_TRUE(Attendre([&] { return composant.SocketTcp()->Connecte(); }));
+  EXPECT_EQ(Message(Demander(u"ensuite")), u"ensuite");
+  EXPECT_EQ(recus.size(), 1u);
+}
+
+TEST_F(ComposantClientServeur, AnOrderExpectingNoAnswerIsNotSentSynchronouslyButAsynchronouslyAtOnce) {
+  auto* requete = Creer<TRequeteMv>(interlocuteur);
+  requete->SetLibelle(u"async");
+  ASSERT_FALSE(requete->ReponseAttendue());  // only while it is executed
+  TRef<IResultat> r = NouvelleErreur(u"effacé");
+  composant.EnvoyerOrdreReseauSynchrone(interlocuteur->ConstruireInfosEchange(), requete, r, 0);
+  EXPECT_FALSE(r);
+  r = NouvelleErreur(u"effacé");
+  composant.EnvoyerOrdreReseauAsynchrone(interlocuteur->ConstruireInfosEchange(), requete, r, 4);
+  EXPECT_FALSE(r);
+  EXPECT_TRUE(composant.OrdresEnAttente().empty());  // the base component keeps no list
+  SurOrdre = [](const OrdreRecu&) {};
+  ASSERT_TRUE(Attendre([&] { return recus.size() == 1; }));
+  EXPECT_EQ(recus[0].Nom, u"TRequeteMv");
+  EXPECT_EQ(recus[0].Autorisations, 4);
+  EXPECT_EQ(recus[0].Octets, EcrireOctets(requete, &TFSModeRequete::Classe));
+  Liberer(requete);
+}
+
+}  // namespace
