@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <zlib.h>
+
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/orders/ClassesRecevables.h"
+#include "app/runtime/OptionsWrappers.h"
 #include "net/orders/OrdreReseau.h"
+#include "net/transport/NumerosOrdres.h"
 
 namespace {
 
@@ -21,7 +25,42 @@ TBinaryFormatter* FormatterPour(TOrdreReseau* AOrdre, TMemoryStream* AFlux) {
   return f;
 }
 
+// Inflates a zlib stream of at most ALimite bytes; false when it holds
+// more, is cut or is damaged.
+bool Decompresser(const std::vector<uint8_t>& AEntree, size_t ALimite, std::vector<uint8_t>& ASortie) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(AEntree.data());
+  z.avail_in = static_cast<uInt>(AEntree.size());
+  constexpr size_t kPas = 64 * 1024;
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    const size_t avant = ASortie.size();
+    const size_t n = std::min(kPas, ALimite + 1 - avant);
+    ASortie.resize(avant + n);
+    z.next_out = ASortie.data() + avant;
+    z.avail_out = static_cast<uInt>(n);
+    rc = inflate(&z, Z_NO_FLUSH);
+    ASortie.resize(avant + n - z.avail_out);
+    if (ASortie.size() > ALimite) rc = Z_BUF_ERROR;
+    else if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) rc = Z_DATA_ERROR;  // cut short
+  }
+  inflateEnd(&z);
+  return rc == Z_STREAM_END;
+}
+
 }  // namespace
+
+Chaine NomGenreStream(uint8_t AGenre) {
+  switch (AGenre) {
+    case StreamBase:
+      return u"Base";
+    case StreamInfosUtilisateur:
+      return u"InfosUtilisateurs";
+    default:
+      return u"????";
+  }
+}
 
 TMvClientServeur::TMvClientServeur(Chaine APortUdpParDefaut, Chaine APortTcpParDefaut)
     : TObjetInterfacable(false),
@@ -54,6 +93,99 @@ void TMvClientServeur::SetSocketTcp(std::unique_ptr<TCommunicationTcpClient> ALi
                                                const uint8_t* ABuffer, uint32_t ATaille) {
     RecevoirReponseOrdreReseau(AInfos, ANom, ABuffer, ATaille);
   };
+  DefinirOrdresStream();
+}
+
+void TMvClientServeur::DefinirOrdresStream() {
+  using TTraitement = bool (TMvClientServeur::*)(const TypeInfosEchange&, const uint8_t*, uint32_t);
+  const auto lier = [this](TTraitement ATraitement) -> TypeTraitementOrdre {
+    return [this, ATraitement](const plat::SocketAddress&, const TypeInfosEchange& AInfos, uint32_t,
+                               const uint8_t* AParametre, uint32_t ATaille) {
+      return (this->*ATraitement)(AInfos, AParametre, ATaille);
+    };
+  };
+  FSocketTcp->DefinirOrdreReseau(CM_STREAM_PRET, u"CM_STREAM_PRET", static_cast<uint32_t>(TailleDe<TypeInfosStream>()),
+                                 static_cast<uint32_t>(TailleDe<TypeInfosStream>()),
+                                 lier(&TMvClientServeur::TraiterStreamPret));
+  // A block carries at least one byte: header, block, reserved byte.
+  FSocketTcp->DefinirOrdreReseau(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM",
+                                 static_cast<uint32_t>(TailleDe<TypeEnteteEnvoiStream>()) + 2, TailleMaxTrame,
+                                 lier(&TMvClientServeur::TraiterEnvoiStream));
+  FSocketTcp->DefinirOrdreReseau(
+      CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", static_cast<uint32_t>(TailleDe<TypeStreamRefuse>()),
+      static_cast<uint32_t>(TailleDe<TypeStreamRefuse>()),
+      [this](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* AParametre, uint32_t ATaille) {
+        TypeStreamRefuse r;
+        if (LireEnregistrement(AParametre, ATaille, r) && SurStreamRefuse) SurStreamRefuse(*this, r.StreamDemande);
+        return true;
+      });
+}
+
+void TMvClientServeur::DemanderStream(const TypeInfosEchange& AInfos, uint8_t AGenreStream) {
+  if (FSocketTcp) FSocketTcp->EnvoyerOrdre(AInfos, CM_DEMANDER_STREAM, &AGenreStream, 1);
+}
+
+bool TMvClientServeur::TraiterStreamPret(const TypeInfosEchange& AInfos, const uint8_t* AParametre,
+                                         uint32_t ATaille) {
+  TypeInfosStream infos;
+  if (!LireEnregistrement(AParametre, ATaille, infos)) return true;
+  // A size the server chose: nothing is set aside before the bytes come.
+  if (infos.TailleStream < 0 || static_cast<uint32_t>(infos.TailleStream) > TailleMaxFlux) return true;
+  FReception = {true, infos.StreamDemande, static_cast<uint32_t>(infos.TailleStream), {}};
+  if (SurProgressionStream) SurProgressionStream(*this, FReception.Genre, FReception.Taille, 0);
+  if (FReception.Taille == 0)
+    TerminerReception(AInfos);
+  else
+    DemanderBlocSuivant(AInfos);
+  return true;
+}
+
+void TMvClientServeur::DemanderBlocSuivant(const TypeInfosEchange& AInfos) {
+  TypeDemandeStreamSuivant d;
+  d.StreamDemande = FReception.Genre;
+  d.PositionStream = static_cast<uint32_t>(FReception.Octets.size());
+  d.Longueur = std::max<uint32_t>(OptionsLibrairies.TaillePaquetsFlux, 1) * 1024;
+  const std::vector<uint8_t> octets = EcrireEnregistrement(d);
+  FSocketTcp->EnvoyerOrdre(AInfos, CM_DEMANDER_STREAM_SUIVANT, octets.data(), octets.size());
+}
+
+bool TMvClientServeur::TraiterEnvoiStream(const TypeInfosEchange& AInfos, const uint8_t* AParametre,
+                                          uint32_t ATaille) {
+  TypeEnteteEnvoiStream e;
+  const size_t entete = TailleDe<TypeEnteteEnvoiStream>();
+  if (!FReception.EnCours || ATaille < entete + 1 || !LireEnregistrement(AParametre, ATaille, e)) return true;
+  // A block longer than its frame or than what is left of the stream ends
+  // the transfer: what came is unusable.
+  if (e.StreamDemande != FReception.Genre || e.Longueur > ATaille - entete - 1 ||
+      e.Longueur > FReception.Taille - FReception.Octets.size()) {
+    FermerReception();
+    return true;
+  }
+  FReception.Octets.insert(FReception.Octets.end(), AParametre + entete, AParametre + entete + e.Longueur);
+  const auto recus = static_cast<uint32_t>(FReception.Octets.size());
+  if (SurProgressionStream) SurProgressionStream(*this, FReception.Genre, FReception.Taille, recus);
+  if (recus < FReception.Taille)
+    DemanderBlocSuivant(AInfos);
+  else
+    TerminerReception(AInfos);
+  return true;
+}
+
+void TMvClientServeur::TerminerReception(const TypeInfosEchange& AInfos) {
+  const uint8_t genre = FReception.Genre;
+  FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_BIEN_RECU, &genre, 1);
+  std::vector<uint8_t> flux;
+  const bool lisible = Decompresser(FReception.Octets, TailleMaxFlux, flux);
+  FermerReception();
+  if (lisible) TraiterLectureStream(flux, genre);
+  // The updates held while the users' information came are played now.
+  if (genre == StreamInfosUtilisateur) FSocketTcp->DeverrouillerMaJBase(true);
+}
+
+void TMvClientServeur::FermerReception() { FReception = {}; }
+
+bool TMvClientServeur::TraiterLectureStream(const std::vector<uint8_t>& AFlux, uint8_t AGenre) {
+  return SurLireStream && SurLireStream(*this, AFlux, AGenre);
 }
 
 void TMvClientServeur::SetSocketUdp(std::unique_ptr<TCommunicationIp> ALien) {
@@ -190,6 +322,7 @@ void TMvClientServeur::DesactivationTcp() {
 
 void TMvClientServeur::SurDeconnexionTcp() {
   FFinDeRequete = true;
+  FermerReception();
   if (FSocketTcp) FSocketTcp->DeverrouillerMaJBase(false);
   FOrdresEnAttente.clear();
   if (SurDeconnexionServeur) SurDeconnexionServeur(*this);

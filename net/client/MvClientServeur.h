@@ -23,6 +23,15 @@
 // (texts: a number or a service name), the server's address and the
 // automatic TCP connection once the server is found.
 //
+// Streams asked of the server (the base, the users' information) come in
+// blocks: CM_STREAM_PRET gives the compressed size, each block is asked
+// (CM_DEMANDER_STREAM_SUIVANT) at the position reached with the option
+// "reseau.TaillePaquetsFlux" (kilobytes), and the whole stream, once
+// acknowledged (CM_STREAM_BIEN_RECU), is inflated and handed on. The size
+// the server announces and the inflated size are bounded (`TailleMaxFlux`);
+// a block that does not fit its frame or the announced size ends the
+// transfer.
+//
 // Thread contract: main thread, on the links' event loop.
 #pragma once
 
@@ -39,6 +48,50 @@ class TOrdreReseau;
 enum TypeModeCommunication : uint8_t { MC_Donnees = 0, MC_Relais = 2 };
 enum TypeEtatOrdre : uint8_t { EO_AucuneReponseEnAttente = 0, EO_EnAttenteReponseSynchrone = 1 };
 enum TypeModeEnvoiOrdre : uint8_t { MEO_Synchrone = 0, MEO_Asynchrone = 1 };
+
+enum TypeGenreStream : uint8_t { StreamBase = 0, StreamInfosUtilisateur = 1 };
+// "Base", "InfosUtilisateurs", else "????".
+Chaine NomGenreStream(uint8_t AGenre);
+
+// CM_STREAM_PRET: the genre and the compressed size.
+struct TypeInfosStream {
+  uint8_t StreamDemande = 0;
+  int32_t TailleStream = 0;
+  template <class F>
+  void Champs(F& f) {
+    TypeReserve<3> r;
+    f(StreamDemande), f(r), f(TailleStream);
+  }
+};
+// CM_STREAM_REFUSE: the genre.
+struct TypeStreamRefuse {
+  uint8_t StreamDemande = 0;
+  template <class F>
+  void Champs(F& f) {
+    TypeReserve<7> r;
+    f(StreamDemande), f(r);
+  }
+};
+// CM_DEMANDER_STREAM_SUIVANT: the block asked.
+struct TypeDemandeStreamSuivant {
+  uint8_t StreamDemande = 0;
+  uint32_t PositionStream = 0;
+  uint32_t Longueur = 0;
+  template <class F>
+  void Champs(F& f) {
+    TypeReserve<3> r;
+    f(StreamDemande), f(r), f(PositionStream), f(Longueur);
+  }
+};
+// CM_ENVOYER_STREAM: this header, the block's bytes, one reserved byte.
+struct TypeEnteteEnvoiStream {
+  uint8_t StreamDemande = 0;
+  uint32_t Longueur = 0;
+  template <class F>
+  void Champs(F& f) {
+    f(StreamDemande), f(Longueur);
+  }
+};
 
 // An order sent and waiting for its answer (the order is not owned).
 struct TInfosOrdreEnAttente {
@@ -91,6 +144,18 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   TypeEtatOrdre EnAttenteDeReponse() const { return FEnAttenteDeReponse; }
   const std::vector<TInfosOrdreEnAttente>& OrdresEnAttente() const { return FOrdresEnAttente; }
 
+  // Asks the server for a stream (CM_DEMANDER_STREAM).
+  void DemanderStream(const TypeInfosEchange& AInfos, uint8_t AGenreStream);
+  // A stream being received: its genre.
+  bool ReceptionStreamEnCours() const { return FReception.EnCours; }
+  // The largest stream taken, compressed and inflated.
+  uint32_t TailleMaxFlux = 256u << 20;
+  // A received stream, inflated: (component, bytes, genre); true when used.
+  std::function<bool(TMvClientServeur&, const std::vector<uint8_t>&, uint8_t)> SurLireStream;
+  std::function<void(TMvClientServeur&, uint8_t)> SurStreamRefuse;
+  // (component, genre, size, bytes received).
+  std::function<void(TMvClientServeur&, uint8_t, uint32_t, uint32_t)> SurProgressionStream;
+
   TypeModeCommunication ModeCommunication = MC_Donnees;
   // Called when the TCP link is deactivated, after the wait was ended.
   std::function<void(TMvClientServeur&)> SurDesactivationTcp;
@@ -111,6 +176,9 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   virtual void DesactivationTcp();
   virtual void SurDeconnexionTcp();
 
+  // A received stream, inflated, goes to `SurLireStream`.
+  virtual bool TraiterLectureStream(const std::vector<uint8_t>& AFlux, uint8_t AGenre);
+
   // Ends the synchronous wait with these answer bytes.
   void TerminerAttente(const uint8_t* ABuffer, uint32_t ATaille);
 
@@ -121,6 +189,21 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   // The result of the synchronous order from its answer bytes.
   TRef<IResultat> LireReponse(TOrdreReseau* AOrdre);
   void RetirerOrdreEnAttente(const TOrdreReseau* AOrdre);
+  void DefinirOrdresStream();
+  bool TraiterStreamPret(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille);
+  bool TraiterEnvoiStream(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille);
+  void DemanderBlocSuivant(const TypeInfosEchange& AInfos);
+  void TerminerReception(const TypeInfosEchange& AInfos);
+  void FermerReception();
+
+  // The stream being received.
+  struct TReceptionStream {
+    bool EnCours = false;
+    uint8_t Genre = 0;
+    uint32_t Taille = 0;
+    std::vector<uint8_t> Octets;
+  };
+  TReceptionStream FReception;
 
   Chaine FPortUdpParDefaut;
   Chaine FPortTcpParDefaut;

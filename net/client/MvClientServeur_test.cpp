@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/testing/PairEssai.h"
+#include "net/transport/NumerosOrdres.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ using namespace std::chrono_literals;
 
 // Only a guard against a hung test: links that work never get there.
 constexpr auto kGarde = 30s;
+
+constexpr uint32_t CM_TEST_FIN = 0x7F0002;
 
 // A request whose processing answers with an error made of its label, or
 // raises when its label says so.
@@ -193,6 +198,117 @@ TEST_F(ComposantClientServeur, AnOrderExpectingNoAnswerIsNotSentSynchronouslyBut
   EXPECT_EQ(recus[0].Autorisations, 4);
   EXPECT_EQ(recus[0].Octets, EcrireOctets(requete, &TFSModeRequete::Classe));
   Liberer(requete);
+}
+
+// Random bytes stored by zlib (level 0) into exactly ATaille compressed
+// bytes; AClair gets the plain bytes.
+std::vector<uint8_t> FluxCompresse(size_t ATaille, std::vector<uint8_t>& AClair) {
+  // Stored blocks add a fixed overhead: the plain size moves by the gap.
+  size_t n = ATaille - 200;
+  for (int essai = 0; essai < 8; ++essai) {
+    AClair.resize(n);
+    uint32_t x = 12345;
+    for (uint8_t& o : AClair) o = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 16);
+    std::vector<uint8_t> c(compressBound(n));
+    uLongf taille = c.size();
+    if (compress2(c.data(), &taille, AClair.data(), n, 0) != Z_OK) break;
+    c.resize(taille);
+    if (taille == ATaille) return c;
+    n = n + ATaille - taille;
+  }
+  ADD_FAILURE() << "no plain size gives " << ATaille << " compressed bytes";
+  return {};
+}
+
+TEST_F(ComposantClientServeur, AStreamIsAskedBlockByBlockAcknowledgedOnceAndInflated) {
+  std::vector<uint8_t> clair;
+  const std::vector<uint8_t> compresse = FluxCompresse(150000, clair);
+  ASSERT_EQ(compresse.size(), 150000u);
+  std::vector<uint8_t> demandes;
+  std::vector<std::pair<uint32_t, uint32_t>> blocs;
+  std::vector<std::string> accuses;
+  const auto auClient = [this](uint32_t AOrdre, const std::vector<uint8_t>& AOctets) {
+    serveur.EnvoyerOrdre({1, GE_Unique}, AOrdre, AOctets.data(), AOctets.size());
+  };
+  serveur.DefinirOrdreReseau(CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM", 1, 1,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                 uint32_t) {
+                               demandes.push_back(p[0]);
+                               auClient(CM_STREAM_PRET, EcrireEnregistrement(TypeInfosStream{p[0], 150000}));
+                               return true;
+                             });
+  serveur.DefinirOrdreReseau(CM_DEMANDER_STREAM_SUIVANT, u"CM_DEMANDER_STREAM_SUIVANT", 12, 12,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                 uint32_t n) {
+                               TypeDemandeStreamSuivant d;
+                               EXPECT_TRUE(LireEnregistrement(p, n, d));
+                               blocs.emplace_back(d.PositionStream, d.Longueur);
+                               const uint32_t l = std::min<uint32_t>(d.Longueur, 150000 - d.PositionStream);
+                               std::vector<uint8_t> envoi = EcrireEnregistrement(TypeEnteteEnvoiStream{d.StreamDemande, l});
+                               envoi.insert(envoi.end(), compresse.begin() + d.PositionStream,
+                                            compresse.begin() + d.PositionStream + l);
+                               envoi.push_back(0);
+                               auClient(CM_ENVOYER_STREAM, envoi);
+                               return true;
+                             });
+  serveur.DefinirOrdreReseau(CM_STREAM_BIEN_RECU, u"CM_STREAM_BIEN_RECU", 1, 1,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                 uint32_t n) {
+                               accuses.emplace_back(reinterpret_cast<const char*>(p), n);
+                               return true;
+                             });
+  std::vector<uint32_t> progression;
+  composant.SurProgressionStream = [&](TMvClientServeur&, uint8_t, uint32_t taille, uint32_t recus) {
+    EXPECT_EQ(taille, 150000u);
+    progression.push_back(recus);
+  };
+  std::vector<uint8_t> lu;
+  composant.SurLireStream = [&](TMvClientServeur&, const std::vector<uint8_t>& flux, uint8_t genre) {
+    EXPECT_EQ(genre, StreamBase);
+    lu = flux;
+    return true;
+  };
+  composant.DemanderStream(composant.SocketTcp()->DuClient(), StreamBase);
+  ASSERT_TRUE(Attendre([&] { return !lu.empty(); }));
+  EXPECT_EQ(demandes, std::vector<uint8_t>{StreamBase});
+  EXPECT_EQ(blocs, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 65536}, {65536, 65536}, {131072, 65536}}));
+  EXPECT_EQ(progression, (std::vector<uint32_t>{0, 65536, 131072, 150000}));
+  ASSERT_TRUE(Attendre([&] { return !accuses.empty(); }));
+  EXPECT_EQ(accuses, std::vector<std::string>{std::string(1, '\0')});
+  EXPECT_EQ(lu, clair);
+  EXPECT_FALSE(composant.ReceptionStreamEnCours());
+}
+
+TEST_F(ComposantClientServeur, ABlockThatDoesNotFitItsFrameOrTheStreamEndsTheTransfer) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Longueur;  // announced
+    size_t Octets;      // sent
+    bool Abandon;
+  };
+  const Cas cas[] = {
+      {"a block of 0 bytes is below the order's minimum", 0, 0, false},
+      {"longer than its frame", 10, 4, true},
+      {"past the announced size", 200, 200, true},
+      {"fits", 50, 50, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    std::vector<uint8_t> pret = EcrireEnregistrement(TypeInfosStream{StreamBase, 100});
+    serveur.EnvoyerOrdre({1, GE_Unique}, CM_STREAM_PRET, pret.data(), pret.size());
+    ASSERT_TRUE(Attendre([&] { return composant.ReceptionStreamEnCours(); }));
+    std::vector<uint8_t> envoi = EcrireEnregistrement(TypeEnteteEnvoiStream{StreamBase, c.Longueur});
+    envoi.resize(envoi.size() + c.Octets + 1, 7);
+    serveur.EnvoyerOrdre({1, GE_Unique}, CM_ENVOYER_STREAM, envoi.data(), envoi.size());
+    // The null order after it shows the block was handled.
+    bool nul = false;
+    composant.SocketTcp()->DefinirOrdreReseau(CM_TEST_FIN, u"CM_TEST_FIN", 0, 0,
+                                              [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
+                                                  const uint8_t*, uint32_t) { return nul = true; });
+    serveur.EnvoyerOrdre({1, GE_Unique}, CM_TEST_FIN);
+    ASSERT_TRUE(Attendre([&] { return nul; }));
+    EXPECT_EQ(composant.ReceptionStreamEnCours(), !c.Abandon);
+  }
 }
 
 }  // namespace
