@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <zlib.h>
-
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/orders/ClassesRecevables.h"
 #include "app/runtime/OptionsWrappers.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/transport/NumerosOrdres.h"
+#include "net/transport/Trame.h"
 
 namespace {
 
@@ -23,30 +22,6 @@ TBinaryFormatter* FormatterPour(TOrdreReseau* AOrdre, TMemoryStream* AFlux) {
   TBinaryFormatter* f = CreerFormatterPair(AFlux, true);
   if (AOrdre->Interlocuteur()) f->SetContexte(AOrdre->Interlocuteur()->ContexteSerialisation());
   return f;
-}
-
-// Inflates a zlib stream of at most ALimite bytes; false when it holds
-// more, is cut or is damaged.
-bool Decompresser(const std::vector<uint8_t>& AEntree, size_t ALimite, std::vector<uint8_t>& ASortie) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return false;
-  z.next_in = const_cast<Bytef*>(AEntree.data());
-  z.avail_in = static_cast<uInt>(AEntree.size());
-  constexpr size_t kPas = 64 * 1024;
-  int rc = Z_OK;
-  while (rc == Z_OK) {
-    const size_t avant = ASortie.size();
-    const size_t n = std::min(kPas, ALimite + 1 - avant);
-    ASortie.resize(avant + n);
-    z.next_out = ASortie.data() + avant;
-    z.avail_out = static_cast<uInt>(n);
-    rc = inflate(&z, Z_NO_FLUSH);
-    ASortie.resize(avant + n - z.avail_out);
-    if (ASortie.size() > ALimite) rc = Z_BUF_ERROR;
-    else if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) rc = Z_DATA_ERROR;  // cut short
-  }
-  inflateEnd(&z);
-  return rc == Z_STREAM_END;
 }
 
 }  // namespace
@@ -175,7 +150,7 @@ void TMvClientServeur::TerminerReception(const TypeInfosEchange& AInfos) {
   const uint8_t genre = FReception.Genre;
   FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_BIEN_RECU, &genre, 1);
   std::vector<uint8_t> flux;
-  const bool lisible = Decompresser(FReception.Octets, TailleMaxFlux, flux);
+  const bool lisible = DecompresserBorne(FReception.Octets.data(), FReception.Octets.size(), TailleMaxFlux, flux);
   FermerReception();
   if (lisible) TraiterLectureStream(flux, genre);
   // The updates held while the users' information came are played now.
