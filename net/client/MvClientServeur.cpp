@@ -8,6 +8,7 @@
 #include "net/orders/OrdreReseau.h"
 #include "net/transport/NumerosOrdres.h"
 #include "net/transport/Trame.h"
+#include "ui/I_GestionSkin.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void TMvClientServeur::SetSocketTcp(std::unique_ptr<TCommunicationTcpClient> ALi
     RecevoirReponseOrdreReseau(AInfos, ANom, ABuffer, ATaille);
   };
   DefinirOrdresStream();
+  DefinirOrdreMessage();
 }
 
 void TMvClientServeur::DefinirOrdresStream() {
@@ -94,6 +96,22 @@ void TMvClientServeur::DefinirOrdresStream() {
         if (LireEnregistrement(AParametre, ATaille, r) && SurStreamRefuse) SurStreamRefuse(*this, r.StreamDemande);
         return true;
       });
+}
+
+void TMvClientServeur::DefinirOrdreMessage() {
+  const auto taille = static_cast<uint32_t>(TailleDe<TypeMessageStr>());
+  FSocketTcp->DefinirOrdreReseau(
+      CM_ENVOYER_MESSAGE, u"CM_ENVOYER_MESSAGE", taille, taille,
+      [this](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* AParametre, uint32_t ATaille) {
+        TypeMessageStr m;
+        if (LireEnregistrement(AParametre, ATaille, m)) TraiterEnvoiMessage(m);
+        return true;
+      });
+}
+
+void TMvClientServeur::TraiterEnvoiMessage(TypeMessageStr& AMessage) {
+  if (OnReceptionMessage && OnReceptionMessage(AMessage)) return;
+  AfficherMessageSkinne(true, AMessage.Msg.EnChaine(), u"Message du serveur");
 }
 
 void TMvClientServeur::DemanderStream(const TypeInfosEchange& AInfos, uint8_t AGenreStream) {

@@ -93,6 +93,28 @@ struct TypeEnteteEnvoiStream {
   }
 };
 
+enum TypeGenreMessage : uint8_t { GM_Libre = 0, GM_PerteCnxControleur = 1, GM_RetablissementCnxControleur = 2 };
+
+// CM_ENVOYER_MESSAGE: a free-text message (424 bytes).
+struct TypeMessageStr {
+  uint8_t Genre = GM_Libre;
+  int32_t Emetteur = 0;
+  int32_t Destinataire = 0;
+  TypeLoginCrypte UtilisateurEmet{};
+  TypeLoginCrypte UtilisateurDest{};
+  double Heure = 0;
+  TypeChaineCourteAnsi_<255> Msg{};
+  uint32_t PrmCard1 = 0;
+  template <class F>
+  void Champs(F& f) {
+    TypeReserve<3> r3;
+    TypeReserve<4> r4;
+    // The time is aligned on 8 bytes (offset 152).
+    f(Genre), f(r3), f(Emetteur), f(Destinataire), f(UtilisateurEmet), f(UtilisateurDest), f(r4), f(Heure), f(Msg),
+        f(PrmCard1), f(r4);
+  }
+};
+
 // An order sent and waiting for its answer (the order is not owned).
 struct TInfosOrdreEnAttente {
   TypeModeEnvoiOrdre Mode;
@@ -156,6 +178,10 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   // (component, genre, size, bytes received).
   std::function<void(TMvClientServeur&, uint8_t, uint32_t, uint32_t)> SurProgressionStream;
 
+  // A server message; true when handled, else its text is shown in a
+  // message box titled "Message du serveur".
+  std::function<bool(TypeMessageStr&)> OnReceptionMessage;
+
   TypeModeCommunication ModeCommunication = MC_Donnees;
   // Called when the TCP link is deactivated, after the wait was ended.
   std::function<void(TMvClientServeur&)> SurDesactivationTcp;
@@ -176,6 +202,7 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   virtual void DesactivationTcp();
   virtual void SurDeconnexionTcp();
 
+  virtual void TraiterEnvoiMessage(TypeMessageStr& AMessage);
   // A received stream, inflated, goes to `SurLireStream`.
   virtual bool TraiterLectureStream(const std::vector<uint8_t>& AFlux, uint8_t AGenre);
 
@@ -190,6 +217,7 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   TRef<IResultat> LireReponse(TOrdreReseau* AOrdre);
   void RetirerOrdreEnAttente(const TOrdreReseau* AOrdre);
   void DefinirOrdresStream();
+  void DefinirOrdreMessage();
   bool TraiterStreamPret(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille);
   bool TraiterEnvoiStream(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille);
   void DemanderBlocSuivant(const TypeInfosEchange& AInfos);

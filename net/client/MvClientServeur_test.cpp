@@ -12,6 +12,7 @@
 #include "net/orders/OrdreReseau.h"
 #include "net/testing/PairEssai.h"
 #include "net/transport/NumerosOrdres.h"
+#include "ui/I_GestionSkin.h"
 
 namespace {
 
@@ -309,6 +310,37 @@ TEST_F(ComposantClientServeur, ABlockThatDoesNotFitItsFrameOrTheStreamEndsTheTra
     ASSERT_TRUE(Attendre([&] { return nul; }));
     EXPECT_EQ(composant.ReceptionStreamEnCours(), !c.Abandon);
   }
+}
+
+TEST_F(ComposantClientServeur, AServerMessageIsShownOnlyWhenNobodyHandlesIt) {
+  ASSERT_EQ(TailleDe<TypeMessageStr>(), 424u);
+  std::vector<std::pair<Chaine, Chaine>> affiches;
+  ProcAfficherMessageSkinne = [&](bool, const Chaine& m, const Chaine& t, uint8_t, uint8_t, TControl*, int32_t,
+                                  int32_t, int32_t, bool) {
+    affiches.emplace_back(m, t);
+    return TModalResult{1};
+  };
+  std::vector<Chaine> pris;
+  for (const bool prendre : {true, false}) {
+    composant.OnReceptionMessage = [&, prendre](TypeMessageStr& m) {
+      pris.push_back(m.Msg.EnChaine());
+      return prendre;
+    };
+    TypeMessageStr m;
+    m.Emetteur = 3;
+    m.PrmCard1 = 9;
+    m.Msg.AffecterChaine(prendre ? u"pris" : u"Arrêt à 18 h");
+    const std::vector<uint8_t> octets = EcrireEnregistrement(m);
+    ASSERT_EQ(octets.size(), 424u);
+    EXPECT_EQ(octets[4], 3);
+    EXPECT_EQ(octets[160], prendre ? 4 : 12);
+    EXPECT_EQ(octets[416], 9);
+    serveur.EnvoyerOrdre({1, GE_Unique}, CM_ENVOYER_MESSAGE, octets.data(), octets.size());
+    ASSERT_TRUE(Attendre([&] { return pris.size() == (prendre ? 1u : 2u); }));
+  }
+  ProcAfficherMessageSkinne = nullptr;
+  EXPECT_EQ(pris, (std::vector<Chaine>{u"pris", u"Arrêt à 18 h"}));
+  EXPECT_EQ(affiches, (std::vector<std::pair<Chaine, Chaine>>{{u"Arrêt à 18 h", u"Message du serveur"}}));
 }
 
 }  // namespace
