@@ -24,7 +24,7 @@ std::string EcrireOctets(TObject* AObjet, TypeClasseFormatSerialisation AFormat)
   return flux->Octets();
 }
 
-std::string TPairEssai::Executer(const std::string& ARequete) {
+std::string ExecuterOrdreEnOctets(const std::string& ARequete) {
   TFormatterLibere lecteur{FormatterSur(ARequete)};
   TObject* lu = lecteur.F->DeserialiserObjet(&TFSModeRequete::Classe);
   auto* ordre = dynamic_cast<TOrdreReseau*>(lu);
@@ -50,7 +50,7 @@ void TPairEssai::EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfos, TOr
                                              TRef<IResultat>& AResultat, int32_t) {
   Infos.push_back(AInfos);
   Requetes.push_back(EcrireOctets(AOrdre, &TFSModeRequete::Classe));
-  Reponses.push_back(Executer(Requetes.back()));
+  Reponses.push_back(ExecuterOrdreEnOctets(Requetes.back()));
   TFormatterLibere lecteur{FormatterSur(Reponses.back())};
   LireReponseOrdre(lecteur.F, AOrdre, AResultat);
 }
@@ -59,6 +59,6 @@ void TPairEssai::EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& AInfos, TO
                                               TRef<IResultat>& AResultat, int32_t) {
   Infos.push_back(AInfos);
   Requetes.push_back(EcrireOctets(AOrdre, &TFSModeRequete::Classe));
-  Reponses.push_back(Executer(Requetes.back()));
+  Reponses.push_back(ExecuterOrdreEnOctets(Requetes.back()));
   AResultat = nullptr;
 }

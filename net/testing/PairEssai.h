@@ -30,11 +30,13 @@ class TPairEssai : public TObjetInterfacable, public virtual ICommuniquantReseau
   std::vector<std::string> Requetes;
   std::vector<std::string> Reponses;
   std::vector<TypeInfosEchange> Infos;
-
- private:
-  // The peer's side: reads the request, processes it, writes the answer.
-  std::string Executer(const std::string& ARequete);
 };
+
+// The executing side of an order sent as bytes in request mode: reads it
+// (only the classes a peer may send), processes it and gives the bytes of
+// its answer (the exception order when processing raised), or nothing when
+// no answer is expected or the bytes are no order.
+std::string ExecuterOrdreEnOctets(const std::string& ARequete);
 
 // Writes an object with a strategy on a binary formatter in UTF-8; the
 // bytes.

@@ -585,6 +585,10 @@ void TCommunicationTcpClient::Recevoir(TConnexionTcp& AConnexion) {
 }
 
 bool TCommunicationTcpClient::Attendre(std::chrono::milliseconds ALimite) {
+  return AttendreQue([this] { return FOrdreSynchroneTermine; }, ALimite);
+}
+
+bool TCommunicationTcpClient::AttendreQue(const std::function<bool()>& AFin, std::chrono::milliseconds ALimite) {
   std::weak_ptr<bool> vivant = FVivant;
   // A wait started by a handler: the frames already received after the
   // one being handled (the answer may be among them) are read in the wait,
@@ -593,7 +597,7 @@ bool TCommunicationTcpClient::Attendre(std::chrono::milliseconds ALimite) {
     FBoucle.Post([this, vivant] {
       if (!vivant.expired() && FConnexion) Recevoir(*FConnexion);
     });
-  return FBoucle.RunUntil([this, vivant] { return vivant.expired() || FOrdreSynchroneTermine; }, ALimite) &&
+  return FBoucle.RunUntil([&AFin, vivant] { return vivant.expired() || AFin(); }, ALimite) &&
          !vivant.expired();
 }
 

@@ -321,6 +321,10 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   // Closes the emission bookkeeping of a stream: the acknowledgement ends a
   // `SauverStream` wait.
   void FermerInfosStreamEmission() { ValiderOrdreSynchrone(); }
+  // Pumps the event loop until AFin holds, the limit passes, the link is
+  // destroyed or a quit is posted; true when AFin ended it. Started inside
+  // a handler, it first reads the frames already received.
+  bool AttendreQue(const std::function<bool()>& AFin, std::chrono::milliseconds ALimite);
 
  protected:
   bool ActiverCommunication() override;

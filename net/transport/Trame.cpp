@@ -89,6 +89,18 @@ TypeLectureTrame Ecartee(TypeTrameRecue& ATrame) {
 
 }  // namespace
 
+bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, std::vector<uint8_t>& ASortie) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(AOctets);
+  z.avail_in = static_cast<uInt>(ATaille);
+  bool fin = false;
+  // One byte past the limit tells a stream that holds more.
+  const bool ok = Inflate(z, ASortie, ALimite + 1, fin) && fin && ASortie.size() <= ALimite;
+  inflateEnd(&z);
+  return ok;
+}
+
 std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre,
                                          size_t ATaille, uint8_t AVersion) {
   std::vector<uint8_t> b(TailleEnteteOrdre + ATaille);

@@ -38,6 +38,9 @@ std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_
 // fails or the block would exceed the frame limit.
 bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre, size_t ATaille,
                      uint8_t AVersion, std::vector<uint8_t>& ATrame);
+// Inflates a whole zlib stream of at most ALimite bytes into ASortie;
+// false when it holds more, is cut or is damaged.
+bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, std::vector<uint8_t>& ASortie);
 // The encrypted frame carrying a plain frame.
 std::vector<uint8_t> CrypterTrame(const std::vector<uint8_t>& ATrameClaire, TClassCryptageClientServeur& ACrypteur,
                                   const Chaine& AClef);

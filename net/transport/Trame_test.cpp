@@ -247,3 +247,34 @@ TEST(TTraceProtocole, KeepsTheLast2000Entries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Trame, BoundedInflateTakesAWholeStreamUpToItsLimit) {
+  const std::string clair(1000, 'z');
+  std::vector<uint8_t> c(compressBound(clair.size()));
+  uLongf n = c.size();
+  ASSERT_EQ(compress(c.data(), &n, reinterpret_cast<const Bytef*>(clair.data()), clair.size()), Z_OK);
+  struct Cas {
+    const char* Nom;
+    size_t Taille;
+    size_t Limite;
+    bool Ok;
+  };
+  const Cas cas[] = {
+      {"whole, at its limit", n, 1000, true},
+      {"one byte over the limit", n, 999, false},
+      {"cut", n - 3, 1000, false},
+      {"empty", 0, 1000, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    std::vector<uint8_t> sortie;
+    EXPECT_EQ(DecompresserBorne(c.data(), k.Taille, k.Limite, sortie), k.Ok);
+    if (k.Ok) {
+      EXPECT_EQ(std::string(sortie.begin(), sortie.end()), clair);
+    }
+  }
+}
+
+}  // namespace
