@@ -8,6 +8,7 @@
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/Interlocuteur.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/netbase/EchangeValeurs.h"
 #include "users/netbase/NetBaseUtilisateurs.h"
 
 constinit const TClasseAbstraite<TClasseOrdreReseau> TCommandeReseauBaseUtilisateurs::Classe{
@@ -36,46 +37,15 @@ IBinaryFormatter* Binaire(IFormatter* AFormatter) {
   return b;
 }
 
-// Moves one carried value in the direction of the exchange; a value that
-// cannot be read raises the stream's read error.
-class TEchange {
- public:
-  TEchange(IFormatter* AFormatter, bool AEcrire) : F(AFormatter), FEcrire(AEcrire) {}
-  bool Ecrire() const { return FEcrire; }
+// A carried value that cannot be read raises the stream's read error.
+void EchecFlux(bool AEcrire) {
+  if (!AEcrire) ErreurLectureFlux();
+}
 
-  template <class V>
-  void Valeur(V& AValeur) {
-    if (FEcrire)
-      F->Write(static_cast<const V&>(AValeur));
-    else if (F->Read(AValeur) < 0)
-      ErreurLectureFlux();
-  }
-  // An enumeration as an Integer holding its ordinal (checked on reading).
-  template <class E>
-  void Enumeration(E& AValeur, int32_t AMaximum) {
-    int32_t o = static_cast<int32_t>(AValeur);
-    Valeur(o);
-    if (o < 0 || o > AMaximum) ErreurLectureFlux();
-    AValeur = static_cast<E>(o);
-  }
-  // An Integer count, then the bytes (the count checked against what
-  // remains before anything is allocated).
-  void Octets(std::vector<uint8_t>& AOctets) {
-    int32_t n = static_cast<int32_t>(AOctets.size());
-    Valeur(n);
-    if (!FEcrire) {
-      if (n < 0 || F->ControlerNombre(n, 1) < 0) ErreurLectureFlux();
-      AOctets.assign(static_cast<size_t>(n), 0);
-    }
-    for (uint8_t& o : AOctets) Valeur(o);
-  }
-  // A scrambled value as its hexadecimal text (never decoded here).
-  template <class TCrypte>
-  void Hexa(TCrypte& AValeur, Chaine (*AVersHexa)(const TCrypte&), void (*ADepuisHexa)(TCrypte&, const Chaine&)) {
-    Chaine h = FEcrire ? AVersHexa(AValeur) : Chaine();
-    Valeur(h);
-    if (!FEcrire) ADepuisHexa(AValeur, h);
-  }
+class TEchange : public TEchangeValeurs {
+ public:
+  TEchange(IFormatter* AFormatter, bool AEcrire) : TEchangeValeurs(AFormatter, AEcrire, &EchecFlux) {}
+
   // An article number of ATable as its ident; read back, an ident the
   // table does not hold becomes 0 (no table: 0 both ways).
   void Reference(uint32_t& ANumero, TXiClientServeur_* ATable) {
@@ -83,10 +53,6 @@ class TEchange {
     Valeur(ident);
     if (!FEcrire) ANumero = ATable && ident ? ATable->IdentEnNumero(ident) : 0;
   }
-
- private:
-  IFormatter* F;
-  bool FEcrire;
 };
 
 // --- Each kind's record as it travels, described once for both directions ---
@@ -98,7 +64,7 @@ void Echanger(TEchange& E, TypeUtilisateur& R) {
   E.Hexa(R.MotDePasse, &ConvertirMotDePasseCrypteEnHexa, &ConvertirHexaEnMotDePasseCrypte);
   E.Valeur(R.MDPModifiable);
   E.Valeur(R.AdminPotentiel);
-  E.Enumeration(R.GenreUtilisateur, GU_Standard);
+  E.Enumeration<int32_t>(R.GenreUtilisateur, GU_Standard);
   E.Valeur(R.Email);
   E.Valeur(R.IdentifiantLDAP);
 }
@@ -106,7 +72,7 @@ void Echanger(TEchange& E, TypeUtilisateur& R) {
 void Echanger(TEchange& E, TypeGroupeUtilisateurs& R) {
   E.Valeur(R.Ident);
   E.Valeur(R.Nom);
-  E.Enumeration(R.Autorisations, GA_Consult);
+  E.Enumeration<int32_t>(R.Autorisations, GA_Consult);
   E.Octets(R.Droits);
   E.Valeur(R.DeconnexionAuto);
   E.Valeur(R.DelaiDeconnexion);
