@@ -260,15 +260,30 @@ TEST_F(OrdresAppliques, CreationModificationSuppressionSontAppliqueesEtNotifiees
   EXPECT_EQ(Journal.Lignes, (std::vector<std::string>{"U0:700", "U1:700", "U2:700"}));
 }
 
-TEST_F(OrdresAppliques, UnIdentInconnuNeChangeRienEtNeNotifiePersonne) {
+// What the net table's before and after hooks publish for the table.
+struct TEcouteurTable {
+  std::vector<std::vector<Chaine>> Recus;
+  void Recevoir(TPublisher*, TypeResteChemin AReste, void*) { Recus.emplace_back(AReste.begin(), AReste.end()); }
+};
+
+TEST_F(OrdresAppliques, UnIdentInconnuNeChangeRienEtNeNotifiePersonneMaisPasseParLesCrochets) {
+  TEcouteurTable ecouteur;
+  const auto rappel = TypeCallbackNotification::De<&TEcouteurTable::Recevoir>(&ecouteur);
+  ASSERT_TRUE(Base.Base->Publisher()->AbonnerXiCS(Base.Utilisateurs, cNotifGenerique, 0, rappel));
   TypeUtilisateur u{};
   u.Ident = 999;
   u.NomUtilisateur = u"Fantome";
   const uint32_t avant = Base.Utilisateurs->NombreArticles();
   Executer<TOrdreModificationUtilisateur>(u, 999, GM_Modification);
   Executer<TOrdreModificationUtilisateur>(u, 999, GM_Suppression);
+  Base.Base->Publisher()->DesabonnerXiCS(Base.Utilisateurs, cNotifGenerique, 0, rappel);
   EXPECT_EQ(Base.Utilisateurs->NombreArticles(), avant);
   EXPECT_TRUE(Journal.Lignes.empty());
+  // Both hooks, with number 0 (no article number in the event).
+  EXPECT_EQ(ecouteur.Recus, (std::vector<std::vector<Chaine>>{{u"AvantModification"},
+                                                                {u"ApresModification"},
+                                                                {u"AvantSuppression"},
+                                                                {u"ApresSuppression"}}));
 }
 
 TEST_F(OrdresAppliques, UneAffectationVoyageParIdentsEtUneReferenceInconnueDevientZero) {
