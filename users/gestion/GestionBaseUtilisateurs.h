@@ -19,12 +19,21 @@
 #include "foundation/object/TObjetInterfacable.h"
 #include "users/base/BaseXiUtilisateurs.h"
 
+class TNetBaseUtilisateurs;
+class TStream;
+
 struct IGestionBaseUtilisateurs : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{56456DC1-F35D-45B6-9B82-E6DA9D29EDFE}");
   // The working copy, nullptr when none exists yet.
   virtual TBaseXiUtilisateurs* GetBaseXiUTI() = 0;
   // Stores a group's 32-byte rights; false when it could not.
   virtual bool ModifierDroitsGroupe(uint32_t ANumeroGroupe, const std::vector<uint8_t>& ADroits) = 0;
+  // The net base of the working copy, nullptr when none exists yet.
+  virtual TNetBaseUtilisateurs* GetNetBaseUTI() = 0;
+  // The working copy written to / read from a stream (APartielle: only what
+  // may be shown before a user has logged in).
+  virtual void EcrireDansStream(TStream* AStream, bool APartielle) = 0;
+  virtual void LireDepuisStream(TStream* AStream, bool APartielle) = 0;
 };
 
 // The registered manager, nil when none.

@@ -6,6 +6,7 @@
 
 #include "data/netbase/NetXi.h"
 #include "foundation/object/TypeInfo.h"
+#include "users/netbase/EchangeValeurs.h"
 #include "users/netbase/NetEnregistrementsUtilisateurs.h"
 
 namespace {
@@ -13,53 +14,16 @@ namespace {
 constinit const TClasseNetFormatter KClasseFormatterUTI{u"TNetFormatterBaseUtilisateurs", KSignatureBaseUtilisateurs,
                                                         PMV_BASEUTILISATEUR};
 
-// Moves one stored value in the direction of the exchange; a value that
-// cannot be moved raises the read or write error with no text.
-class TEchange {
+// A value of the stored form that cannot be moved raises the read or
+// write error with no text.
+[[noreturn]] void EchecFichier(bool AEcrire) {
+  if (AEcrire) throw EExceptionEcritureFichier(TRef<IResultat>());
+  throw EExceptionLectureFichier(TRef<IResultat>());
+}
+
+class TEchange : public TEchangeValeurs {
  public:
-  TEchange(IFormatter* AFormatter, bool AEcrire) : F(AFormatter), FEcrire(AEcrire) {}
-
-  template <class V>
-  void Valeur(V& AValeur) {
-    if ((FEcrire ? F->Write(static_cast<const V&>(AValeur)) : F->Read(AValeur)) < 0) Echec();
-  }
-  // An enumeration as a Cardinal holding its ordinal (checked on reading).
-  template <class E>
-  void Enumeration(E& AValeur, uint32_t AMaximum) {
-    uint32_t o = AValeur;
-    Valeur(o);
-    if (o > AMaximum) Echec();
-    AValeur = static_cast<E>(o);
-  }
-  template <size_t N>
-  void Bloc(std::array<uint32_t, N>& ABloc) {
-    for (uint32_t& v : ABloc) Valeur(v);
-  }
-  // An Integer count, then the bytes.
-  void Octets(std::vector<uint8_t>& AOctets) {
-    int32_t n = static_cast<int32_t>(AOctets.size());
-    Valeur(n);
-    if (!FEcrire) {
-      if (n < 0 || F->ControlerNombre(n, 1) < 0) Echec();
-      AOctets.assign(static_cast<size_t>(n), 0);
-    }
-    for (uint8_t& o : AOctets) Valeur(o);
-  }
-  // A scrambled value as its hexadecimal text (never decoded here).
-  template <class TCrypte>
-  void Hexa(TCrypte& AValeur, Chaine (*AVersHexa)(const TCrypte&), void (*ADepuisHexa)(TCrypte&, const Chaine&)) {
-    Chaine h = FEcrire ? AVersHexa(AValeur) : Chaine();
-    Valeur(h);
-    if (!FEcrire) ADepuisHexa(AValeur, h);
-  }
-
- private:
-  [[noreturn]] void Echec() const {
-    if (FEcrire) throw EExceptionEcritureFichier(TRef<IResultat>());
-    throw EExceptionLectureFichier(TRef<IResultat>());
-  }
-  IFormatter* F;
-  bool FEcrire;
+  TEchange(IFormatter* AFormatter, bool AEcrire) : TEchangeValeurs(AFormatter, AEcrire, &EchecFichier) {}
 };
 
 // --- The stored form of each table, described once for both directions ---
@@ -81,7 +45,7 @@ void Echanger(TEchange& E, TypeNetProfilServeur& R) {
 
 void Echanger(TEchange& E, TypeNetUtilisateur& R) {
   E.Valeur(R.Ident);
-  E.Enumeration(R.GenreUtilisateur, GU_Standard);
+  E.Enumeration<uint32_t>(R.GenreUtilisateur, GU_Standard);
   E.Valeur(R.NomUtilisateur);
   E.Hexa(R.LoginUtilisateur, &ConvertirLoginCrypteEnHexa, &ConvertirHexaEnLoginCrypte);
   E.Hexa(R.MotDePasse, &ConvertirMotDePasseCrypteEnHexa, &ConvertirHexaEnMotDePasseCrypte);
@@ -94,7 +58,7 @@ void Echanger(TEchange& E, TypeNetUtilisateur& R) {
 void Echanger(TEchange& E, TypeNetGroupeUtilisateurs& R) {
   E.Valeur(R.Ident);
   E.Valeur(R.Nom);
-  E.Enumeration(R.Autorisations, GA_Consult);
+  E.Enumeration<uint32_t>(R.Autorisations, GA_Consult);
   E.Octets(R.Droits);
   E.Valeur(R.DeconnexionAuto);
   E.Valeur(R.DelaiDeconnexion);

@@ -70,8 +70,17 @@ bool TGestionBaseUtilisateursTest::ModifierDroitsGroupe(uint32_t ANumeroGroupe, 
   return FBase->FXiGroupeUtilisateurs->ModifierArticle(ANumeroGroupe, g);
 }
 
+void TGestionBaseUtilisateursTest::EcrireDansStream(TStream* AStream, bool APartielle) {
+  if (FGestion) FGestion->EcrireDansStream(AStream, APartielle);
+}
+
+void TGestionBaseUtilisateursTest::LireDepuisStream(TStream* AStream, bool APartielle) {
+  if (FGestion) FGestion->LireDepuisStream(AStream, APartielle);
+}
+
 TUtilisateursEnregistres::TUtilisateursEnregistres() {
   auto* gestion = Creer<TGestionBaseUtilisateursTest>(Base);
+  Gestion = gestion;
   EnregistrerExtension<IGestionBaseUtilisateurs>(gestion);
   auto* connecte = Creer<TGestionUtilisateurConnecte>(TRef<IGestionBaseUtilisateurs>(gestion));
   EnregistrerExtension<IGestionUtilisateurConnecte>(connecte);

@@ -6,6 +6,7 @@
 #include "users/base/BaseXiUtilisateurs.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/gestion/TGestionBaseUtilisateurs.h"
 
 namespace TestUtilisateurs {
 
@@ -36,7 +37,13 @@ class TGestionBaseUtilisateursTest : public TObjetInterfacable, public virtual I
   explicit TGestionBaseUtilisateursTest(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
   TBaseXiUtilisateurs* GetBaseXiUTI() override { return FBase; }
   bool ModifierDroitsGroupe(uint32_t ANumeroGroupe, const std::vector<uint8_t>& ADroits) override;
+  TNetBaseUtilisateurs* GetNetBaseUTI() override { return FNetBase; }
+  // The streams are those of AGestion when one is given, else ignored.
+  void EcrireDansStream(TStream* AStream, bool APartielle) override;
+  void LireDepuisStream(TStream* AStream, bool APartielle) override;
   TBaseXiUtilisateurs* FBase;
+  TNetBaseUtilisateurs* FNetBase = nullptr;
+  TGestionBaseUtilisateurs* FGestion = nullptr;
 };
 
 // The test base, its manager and a connected user registered for the
@@ -46,6 +53,7 @@ struct TUtilisateursEnregistres : TBaseUtilisateursTest {
   TUtilisateursEnregistres();
   ~TUtilisateursEnregistres();
   TRef<IGestionUtilisateurConnecte> Connecte;
+  TGestionBaseUtilisateursTest* Gestion;  // held by the registration
 };
 
 }  // namespace TestUtilisateurs

@@ -1,0 +1,310 @@
+#include "users/ordres/OrdresBaseUtilisateurs.h"
+
+#include <array>
+
+#include "data/netbase/NetXi.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "net/NiveauUniteReseau.h"
+#include "net/orders/ClassesRecevables.h"
+#include "net/orders/Interlocuteur.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/netbase/EchangeValeurs.h"
+#include "users/netbase/NetBaseUtilisateurs.h"
+
+constinit const TClasseAbstraite<TClasseOrdreReseau> TCommandeReseauBaseUtilisateurs::Classe{
+    u"TCommandeReseauBaseUtilisateurs", &TCommandeReseau::Classe};
+constinit const TClasseDe<TCommandeRecupererBaseUtilisateurs, TClasseOrdreReseau>
+    TCommandeRecupererBaseUtilisateurs::Classe{u"TCommandeRecupererBaseUtilisateurs",
+                                               &TCommandeReseauBaseUtilisateurs::Classe};
+constinit const TClasseAbstraite<TClasseOrdreReseau> TOrdreModificationBaseUtilisateurs::Classe{
+    u"TOrdreModificationBaseUtilisateurs", &TCommandeReseau::Classe};
+constinit const TClasseDe<TOrdreModificationUtilisateur, TClasseOrdreReseau> TOrdreModificationUtilisateur::Classe{
+    u"TOrdreModificationUtilisateur", &TOrdreModificationBaseUtilisateurs::Classe};
+constinit const TClasseDe<TOrdreModificationGroupeUtilisateurs, TClasseOrdreReseau>
+    TOrdreModificationGroupeUtilisateurs::Classe{u"TOrdreModificationGroupeUtilisateurs",
+                                                 &TOrdreModificationBaseUtilisateurs::Classe};
+constinit const TClasseDe<TOrdreModificationAffectationUtilisateur, TClasseOrdreReseau>
+    TOrdreModificationAffectationUtilisateur::Classe{u"TOrdreModificationAffectationUtilisateur",
+                                                     &TOrdreModificationBaseUtilisateurs::Classe};
+constinit const TClasseDe<TOrdreModificationProfilServeur, TClasseOrdreReseau> TOrdreModificationProfilServeur::Classe{
+    u"TOrdreModificationProfilServeur", &TOrdreModificationBaseUtilisateurs::Classe};
+
+namespace {
+
+IBinaryFormatter* Binaire(IFormatter* AFormatter) {
+  auto* b = dynamic_cast<IBinaryFormatter*>(AFormatter);
+  if (!b) ErreurLectureFlux();
+  return b;
+}
+
+// A carried value that cannot be read raises the stream's read error.
+void EchecFlux(bool AEcrire) {
+  if (!AEcrire) ErreurLectureFlux();
+}
+
+class TEchange : public TEchangeValeurs {
+ public:
+  TEchange(IFormatter* AFormatter, bool AEcrire) : TEchangeValeurs(AFormatter, AEcrire, &EchecFlux) {}
+
+  // An article number of ATable as its ident; read back, an ident the
+  // table does not hold becomes 0 (no table: 0 both ways).
+  void Reference(uint32_t& ANumero, TXiClientServeur_* ATable) {
+    uint32_t ident = FEcrire && ATable && ANumero ? ATable->NumeroEnIdent(ANumero) : 0;
+    Valeur(ident);
+    if (!FEcrire) ANumero = ATable && ident ? ATable->IdentEnNumero(ident) : 0;
+  }
+};
+
+// --- Each kind's record as it travels, described once for both directions ---
+
+void Echanger(TEchange& E, TypeUtilisateur& R) {
+  E.Valeur(R.Ident);
+  E.Valeur(R.NomUtilisateur);
+  E.Hexa(R.LoginUtilisateur, &ConvertirLoginCrypteEnHexa, &ConvertirHexaEnLoginCrypte);
+  E.Hexa(R.MotDePasse, &ConvertirMotDePasseCrypteEnHexa, &ConvertirHexaEnMotDePasseCrypte);
+  E.Valeur(R.MDPModifiable);
+  E.Valeur(R.AdminPotentiel);
+  E.Enumeration<int32_t>(R.GenreUtilisateur, GU_Standard);
+  E.Valeur(R.Email);
+  E.Valeur(R.IdentifiantLDAP);
+}
+
+void Echanger(TEchange& E, TypeGroupeUtilisateurs& R) {
+  E.Valeur(R.Ident);
+  E.Valeur(R.Nom);
+  E.Enumeration<int32_t>(R.Autorisations, GA_Consult);
+  E.Octets(R.Droits);
+  E.Valeur(R.DeconnexionAuto);
+  E.Valeur(R.DelaiDeconnexion);
+}
+
+void Echanger(TEchange& E, TypeAffectationUtilisateur& R) {
+  TBaseXiUtilisateurs* base = nullptr;
+  if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) base = g->GetBaseXiUTI();
+  E.Valeur(R.Ident);
+  E.Reference(R.NumeroProfilServeur, base ? base->FXiProfilServeur : nullptr);
+  E.Reference(R.NumeroGroupeUtilisateurs, base ? base->FXiGroupeUtilisateurs : nullptr);
+  E.Reference(R.NumeroUtilisateur, base ? base->FXiUtilisateur : nullptr);
+}
+
+// The reserved block travels as 67 Cardinals: the record keeps the first
+// twenty, the others travel as 0 and are dropped on reading.
+constexpr int KNombreReservesProfil = 67;
+
+void Echanger(TEchange& E, TypeProfilServeur& R) {
+  E.Valeur(R.Ident);
+  E.Valeur(R.Nom);
+  E.Valeur(R.PortTcpEcoute);
+  E.Valeur(R.BaseAssociee);
+  E.Valeur(R.PosteHote);
+  int32_t adresse = static_cast<int32_t>(R.AdresseHote.Adresse);
+  E.Valeur(adresse);
+  R.AdresseHote.Adresse = static_cast<uint32_t>(adresse);
+  E.Valeur(R.AdresseHote.Port);
+  E.Valeur(R.Charge);
+  E.Valeur(R.EnService);
+  bool reserve = false;
+  E.Valeur(reserve);
+  reserve = false;
+  E.Valeur(reserve);
+  E.Valeur(R.Iconifier);
+  E.Valeur(R.DemarrerEnService);
+  for (int i = 0; i < KNombreReservesProfil; ++i) {
+    uint32_t v = i < 10 ? R.Reserve1[i] : i < 20 ? R.Reserve2[i - 10] : 0;
+    E.Valeur(v);
+    if (i < 10)
+      R.Reserve1[i] = v;
+    else if (i < 20)
+      R.Reserve2[i - 10] = v;
+  }
+  E.Valeur(R.HeureActivation);
+}
+
+// --- Where each kind applies itself ---
+
+template <class TTable>
+TTable* TableDe(TBaseXiUtilisateurs* ABase);
+template <>
+TXiUtilisateur* TableDe(TBaseXiUtilisateurs* B) { return B->FXiUtilisateur; }
+template <>
+TXiGroupeUtilisateurs* TableDe(TBaseXiUtilisateurs* B) { return B->FXiGroupeUtilisateurs; }
+template <>
+TXiAffectationUtilisateur* TableDe(TBaseXiUtilisateurs* B) { return B->FXiAffectationUtilisateur; }
+template <>
+TXiProfilServeur* TableDe(TBaseXiUtilisateurs* B) { return B->FXiProfilServeur; }
+
+// The net table over ATable in the manager's net base, nullptr when none.
+TNetXi* NetTableDe(TNetBaseUtilisateurs* ANetBase, TXiClientServeur_* ATable) {
+  for (TCustomNetTable* d : ANetBase->NetTables())
+    if (auto* t = dynamic_cast<TNetXi*>(d); t && t->XiObj() == ATable) return t;
+  return nullptr;
+}
+
+// Applies a pushed change to the working copy and tells the table's list.
+template <class TTable, class TRec>
+void Appliquer(const TOrdreModificationBaseUtilisateurs& AOrdre, const TRec& ARecord,
+               void (*ANotifier)(TypeGenreModif, uint32_t, TTable*)) {
+  TRef<IGestionBaseUtilisateurs> gestion = GetGestionBaseUtilisateurs();
+  if (!gestion || !gestion->GetBaseXiUTI()) return;
+  TNetBaseUtilisateurs* netBase = gestion->GetNetBaseUTI();
+  TTable* table = TableDe<TTable>(gestion->GetBaseXiUTI());
+  TNetXi* netTable = netBase && table ? NetTableDe(netBase, table) : nullptr;
+  if (!netTable) return;
+  const TypeGenreModif genre = AOrdre.GenreModification();
+  const T_NetCommande commande = AOrdre.CommandeArticle();
+  uint32_t numero = genre == GM_Creation ? 0 : table->IdentEnNumero(AOrdre.IdentArticle());
+  TRec record = ARecord;
+  netTable->FaireAvantNetModificationArticle(commande, numero, &record);
+  switch (genre) {
+    case GM_Creation:
+      numero = table->CreerArticle(record);
+      if (numero != 0) ANotifier(GM_Creation, table->NumeroEnIdent(numero), table);
+      break;
+    case GM_Modification:
+      if (numero != 0 && table->ModifierArticle(numero, record))
+        ANotifier(GM_Modification, AOrdre.IdentArticle(), table);
+      break;
+    case GM_Suppression:
+      if (numero != 0 && table->DetruireArticle(numero)) ANotifier(GM_Suppression, AOrdre.IdentArticle(), table);
+      break;
+  }
+  netTable->FaireApresNetModificationArticle(commande, numero);
+}
+
+}  // namespace
+
+// --- Fetch ---
+
+TCommandeReseauBaseUtilisateurs::TCommandeReseauBaseUtilisateurs()
+    : TCommandeReseau(TGestionnaireInterlocuteurs::InterlocuteurServeurActif()) {}
+
+TCommandeRecupererBaseUtilisateurs::TCommandeRecupererBaseUtilisateurs(bool APartielle)
+    : FPartielle(APartielle), FFlux(Creer<TMemoryStream>()) {
+  SetAvecReponse(true);
+}
+
+TCommandeRecupererBaseUtilisateurs::~TCommandeRecupererBaseUtilisateurs() { Liberer(FFlux); }
+
+void TCommandeRecupererBaseUtilisateurs::TraiterOrdre(TRef<IResultat>& AResultat) {
+  AResultat = nullptr;
+  if (!FFlux) FFlux = Creer<TMemoryStream>();
+  if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->EcrireDansStream(FFlux, FPartielle);
+}
+
+void TCommandeRecupererBaseUtilisateurs::TraiterReponse() {
+  TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs();
+  if (!g || !FFlux) return;
+  FFlux->SetPosition(0);
+  g->LireDepuisStream(FFlux, FPartielle);
+}
+
+void TCommandeRecupererBaseUtilisateurs::TraiterReponseAsynchrone(TRef<IResultat>& AResultat) {
+  AResultat = nullptr;
+  TraiterReponse();
+}
+
+void TCommandeRecupererBaseUtilisateurs::SerialiserRequete(IFormatter* AFormatter,
+                                                           TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseauBaseUtilisateurs::SerialiserRequete(AFormatter, AFormat);
+  AFormatter->Write(FPartielle);
+}
+
+void TCommandeRecupererBaseUtilisateurs::DeserialiserRequete(IFormatter* AFormatter,
+                                                             TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseauBaseUtilisateurs::DeserialiserRequete(AFormatter, AFormat);
+  if (AFormatter->Read(FPartielle) < 0) ErreurLectureFlux();
+}
+
+void TCommandeRecupererBaseUtilisateurs::SerialiserReponse(IFormatter* AFormatter,
+                                                           TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseauBaseUtilisateurs::SerialiserReponse(AFormatter, AFormat);
+  AFormatter->Write(FPartielle);
+  if (!FFlux) FFlux = Creer<TMemoryStream>();
+  FFlux->SetPosition(0);
+  Binaire(AFormatter)->Write(FFlux);
+}
+
+void TCommandeRecupererBaseUtilisateurs::DeserialiserReponse(IFormatter* AFormatter,
+                                                             TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseauBaseUtilisateurs::DeserialiserReponse(AFormatter, AFormat);
+  if (AFormatter->Read(FPartielle) < 0) ErreurLectureFlux();
+  if (!FFlux) FFlux = Creer<TMemoryStream>();
+  FFlux->SetSize(0);
+  if (Binaire(AFormatter)->Read(FFlux) < 0) ErreurLectureFlux();
+  FFlux->SetPosition(0);
+}
+
+// --- Modifications ---
+
+TOrdreModificationBaseUtilisateurs::TOrdreModificationBaseUtilisateurs(TInterlocuteur* AInterlocuteur,
+                                                                       uint32_t AIdent,
+                                                                       TypeGenreModif AGenreModification)
+    : TCommandeReseau(AInterlocuteur), FGenreModification(AGenreModification), FIdentArticle(AIdent) {
+  SetAvecReponse(false);
+}
+
+T_NetCommande TOrdreModificationBaseUtilisateurs::CommandeArticle() const {
+  switch (FGenreModification) {
+    case GM_Creation:
+      return C;
+    case GM_Modification:
+      return M;
+    case GM_Suppression:
+      break;
+  }
+  return S;
+}
+
+void TOrdreModificationBaseUtilisateurs::SerialiserRequete(IFormatter* AFormatter,
+                                                           TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseau::SerialiserRequete(AFormatter, AFormat);
+  AFormatter->Write(static_cast<int32_t>(FGenreModification));
+  AFormatter->Write(FIdentArticle);
+  if (FGenreModification != GM_Suppression) EchangerEnregistrement(AFormatter, true);
+}
+
+void TOrdreModificationBaseUtilisateurs::DeserialiserRequete(IFormatter* AFormatter,
+                                                             TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseau::DeserialiserRequete(AFormatter, AFormat);
+  int32_t genre = 0;
+  if (AFormatter->Read(genre) < 0 || AFormatter->Read(FIdentArticle) < 0) ErreurLectureFlux();
+  if (genre < GM_Creation || genre > GM_Suppression) ErreurLectureFlux();
+  FGenreModification = static_cast<TypeGenreModif>(genre);
+  if (FGenreModification != GM_Suppression) EchangerEnregistrement(AFormatter, false);
+}
+
+#define ZV_ORDRE_MODIFICATION_UTI(CLASSE, TYPE, CHAMP, TABLE, NOTIFIER)                                      \
+  CLASSE::CLASSE(TInterlocuteur* AInterlocuteur, const TYPE& ARecord, uint32_t AIdent,                       \
+                 TypeGenreModif AGenreModification)                                                          \
+      : TOrdreModificationBaseUtilisateurs(AInterlocuteur, AIdent, AGenreModification), CHAMP(ARecord) {}    \
+  void CLASSE::EchangerEnregistrement(IFormatter* AFormatter, bool AEcrire) {                                \
+    TEchange e(AFormatter, AEcrire);                                                                         \
+    Echanger(e, CHAMP);                                                                                      \
+  }                                                                                                          \
+  void CLASSE::TraiterOrdre(TRef<IResultat>& AResultat) {                                                    \
+    AResultat = nullptr;                                                                                     \
+    Appliquer<TABLE>(*this, CHAMP, &NOTIFIER);                                                               \
+  }
+
+ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationUtilisateur, TypeUtilisateur, FUtilisateur, TXiUtilisateur,
+                          NotifierChangementUtilisateurs)
+ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationGroupeUtilisateurs, TypeGroupeUtilisateurs, FGroupeUtilisateurs,
+                          TXiGroupeUtilisateurs, NotifierChangementGroupesUtilisateurs)
+ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationAffectationUtilisateur, TypeAffectationUtilisateur,
+                          FAffectationUtilisateur, TXiAffectationUtilisateur,
+                          NotifierChangementAffectationsUtilisateurs)
+ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationProfilServeur, TypeProfilServeur, FProfilServeur, TXiProfilServeur,
+                          NotifierChangementProfilsServeurs)
+#undef ZV_ORDRE_MODIFICATION_UTI
+
+void DeclarerOrdresBaseUtilisateurs() {
+  DeclarerClasseRecevable(&TCommandeRecupererBaseUtilisateurs::Classe);
+  DeclarerClasseRecevable(&TOrdreModificationUtilisateur::Classe);
+  DeclarerClasseRecevable(&TOrdreModificationGroupeUtilisateurs::Classe);
+  DeclarerClasseRecevable(&TOrdreModificationAffectationUtilisateur::Classe);
+  DeclarerClasseRecevable(&TOrdreModificationProfilServeur::Classe);
+}
+
+namespace {
+ZV_UNITE(OrdresBaseUtilisateurs, KNiveauUniteReseau + 5, &DeclarerOrdresBaseUtilisateurs, nullptr);
+}  // namespace
