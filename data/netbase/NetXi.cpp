@@ -604,6 +604,12 @@ void TNetXiEnregistrement::SerialiserArticle_(const void* AXiArticle, uint8_t* A
   const TypeGestionContenuArticle& g = FXi->GestionContenu();
   const size_t taille = static_cast<size_t>(TailleNetArticle());
   if (g.FTypeInfo && g.FTypeInfo->DispositionFixe) {
+    // The layout written in place, the bytes the formatter below would
+    // give, without a stream and a formatter per article.
+    if (static_cast<size_t>(g.FTypeInfo->Taille) <= taille) {
+      g.FTypeInfo->EcrireDisposition(AXiArticle, ANetArticle);
+      return;
+    }
     TMemoryStream flux;
     auto* f = ::Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
     try {
