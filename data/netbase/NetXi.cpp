@@ -73,8 +73,7 @@ class TEnregistrementTemporaire {
 
 // Reads ATaille bytes; false on a short read (the formatter's own error
 // included).
-bool LireOctets(IFormatter* AFormatter, void* ADestination, int ATaille) {
-  auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+bool LireOctets(IBinaryFormatter* binaire, void* ADestination, int ATaille) {
   if (!binaire) return false;
   try {
     return binaire->Read(ADestination, ATaille) == ATaille;
@@ -83,8 +82,7 @@ bool LireOctets(IFormatter* AFormatter, void* ADestination, int ATaille) {
   }
 }
 
-bool EcrireOctets(IFormatter* AFormatter, const void* ASource, int ATaille) {
-  auto* binaire = dynamic_cast<IBinaryFormatter*>(AFormatter);
+bool EcrireOctets(IBinaryFormatter* binaire, const void* ASource, int ATaille) {
   if (!binaire) return false;
   try {
     return binaire->Write(ASource, ATaille) == ATaille;
@@ -110,6 +108,24 @@ constinit const TClasseAbstraite<> TNetXi::Classe{u"TNetXi", &TCustomNetTable::C
 constinit const TClasseAbstraite<> TNetXiTrans::Classe{u"TNetXiTrans", &TNetXi::Classe};
 constinit const TClasseAbstraite<> TNetXiMonoFichier::Classe{u"TNetXiMonoFichier", &TNetXiTrans::Classe};
 constinit const TClasseAbstraite<> TNetXiEnregistrement::Classe{u"TNetXiEnregistrement", &TNetXiMonoFichier::Classe};
+
+// --- The formatter of the datum being read or written ---
+
+IBinaryFormatter* TNetXi::Binaire(IFormatter* AFormatter) const {
+  if (AFormatter && AFormatter == FFormatterEnCours) return FBinaireEnCours;
+  return dynamic_cast<IBinaryFormatter*>(AFormatter);
+}
+
+TNetXi::TFormatterEnCours::TFormatterEnCours(TNetXi* ATable, IFormatter* AFormatter)
+    : FTable(ATable), FFormatterAvant(ATable->FFormatterEnCours), FBinaireAvant(ATable->FBinaireEnCours) {
+  FTable->FFormatterEnCours = AFormatter;
+  FTable->FBinaireEnCours = dynamic_cast<IBinaryFormatter*>(AFormatter);
+}
+
+TNetXi::TFormatterEnCours::~TFormatterEnCours() {
+  FTable->FFormatterEnCours = FFormatterAvant;
+  FTable->FBinaireEnCours = FBinaireAvant;
+}
 
 // --- Construction ---
 
@@ -165,10 +181,12 @@ void TNetXi::EcrireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
       throw EExceptionEcritureFichier(TRef<IResultat>(NouvelleErreurNet(
           Texte(SNombreArticlesEcrits, {NomDonnee(), static_cast<int>(numeros.size()), FNbArticles}))));
   }
+  const TFormatterEnCours enCours(this, AFormatter);
   for (uint32_t n : numeros) {
     TRef<IErreur> e;
     EcrireArticle(AFormatter, n, e);
-    EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurEcritureDonnees), {NomDonnee()});
+    // The text is loaded only for an error: this runs once per article.
+    if (e) EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurEcritureDonnees), {NomDonnee()});
   }
 }
 
@@ -206,7 +224,7 @@ void TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, TRef<IErreu
 
 void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) {
   if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
-  if (!EcrireOctets(AFormatter, ANetArticle.data(), FInfosArticle.TailleNetArticle))
+  if (!EcrireOctets(Binaire(AFormatter), ANetArticle.data(), FInfosArticle.TailleNetArticle))
     throw EExceptionEcritureFichier(TRef<IResultat>());
 }
 
@@ -214,16 +232,18 @@ void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t
 
 void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (!AFormatter || !FXi) return;
+  const TFormatterEnCours enCours(this, AFormatter);
   for (int32_t i = 0; i < FNbArticles; ++i) {
     TRef<IErreur> e;
     LireArticle(AFormatter, e);
-    EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurChargement), {NomDonnee()});
+    // The text is loaded only for an error: this runs once per article.
+    if (e) EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurChargement), {NomDonnee()});
   }
 }
 
 void TNetXi::LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) {
   if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
-  if (!LireOctets(AFormatter, ANetArticle.data(), FInfosArticle.TailleNetArticle))
+  if (!LireOctets(Binaire(AFormatter), ANetArticle.data(), FInfosArticle.TailleNetArticle))
     throw EExceptionLectureFichier(TRef<IResultat>());
 }
 
@@ -238,11 +258,13 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     ~TGarde() { FTable->ViderBuffer(false); }
   } garde{this};
   void* contenu = enregistrement.Contenu();
-  TStream* flux = AFormatter->GetStream();
+  // The article's position only matters to the foreign keys kept by
+  // position.
+  TStream* flux = FGestionCleEtrangereALaPosition ? AFormatter->GetStream() : nullptr;
   const uint32_t position = flux ? static_cast<uint32_t>(flux->GetPosition()) : 0;
   if (FInfosArticle.GestionCanaryArticle) {
     uint8_t octets[4];
-    const bool lu = LireOctets(AFormatter, octets, 4);
+    const bool lu = LireOctets(Binaire(AFormatter), octets, 4);
     const uint32_t canary = LireU32(octets);
     if (lu && canary == CANARY_ARTICLE_NON_ECRIT) {
       AjouterErreur(AErreur, Texte(SArticleNonEcrit, {NomDonnee()}));
@@ -253,7 +275,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   }
   LireNetArticle_(AFormatter, FBufferNetArticle);
   if (EstArticleVierge(FBufferNetArticle)) return;
-  const Chaine nom = NomDonnee();
+  const Chaine& nom = NomDonnee();
   try {
     FXi->InitialiserArticle_(contenu);
     TRef<IErreur> conversion;
@@ -540,7 +562,7 @@ void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, TRef<IErreur>&) {
   uint8_t entete[8];
   EcrireU32(entete, FXi ? FXi->CompteurIdent() : 0u);
   EcrireU32(entete + 4, static_cast<uint32_t>(FNbArticles));
-  if (!EcrireOctets(AFormatter, entete, 8))
+  if (!EcrireOctets(Binaire(AFormatter), entete, 8))
     throw EExceptionEcritureFichier(TRef<IResultat>(NouvelleErreurNet(Texte(SErreurEcritureEntete, {NomDonnee()}))));
 }
 
@@ -549,7 +571,7 @@ void TNetXiMonoFichier::LireEntete(IFormatter* AFormatter, TRef<IErreur>&) {
   auto echec = [this] {
     return EExceptionLectureStream(TRef<IResultat>(NouvelleErreurNet(Texte(SErreurLectureEntete, {NomDonnee()}))));
   };
-  if (!LireOctets(AFormatter, entete, 8)) throw echec();
+  if (!LireOctets(Binaire(AFormatter), entete, 8)) throw echec();
   const uint32_t compteur = LireU32(entete);
   const uint32_t nombre = LireU32(entete + 4);
   // Every announced article takes at least its check value (an article not
@@ -582,6 +604,12 @@ void TNetXiEnregistrement::SerialiserArticle_(const void* AXiArticle, uint8_t* A
   const TypeGestionContenuArticle& g = FXi->GestionContenu();
   const size_t taille = static_cast<size_t>(TailleNetArticle());
   if (g.FTypeInfo && g.FTypeInfo->DispositionFixe) {
+    // The layout written in place, the bytes the formatter below would
+    // give, without a stream and a formatter per article.
+    if (static_cast<size_t>(g.FTypeInfo->Taille) <= taille) {
+      g.FTypeInfo->EcrireDisposition(AXiArticle, ANetArticle);
+      return;
+    }
     TMemoryStream flux;
     auto* f = ::Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
     try {
@@ -608,6 +636,12 @@ void TNetXiEnregistrement::DeserialiserArticle_(const uint8_t* ANetArticle, void
   const TypeGestionContenuArticle& g = FXi->GestionContenu();
   const size_t taille = static_cast<size_t>(TailleNetArticle());
   if (g.FTypeInfo && g.FTypeInfo->DispositionFixe) {
+    // The layout read in place, as the formatter below does, without a
+    // stream and a formatter per article. Anything else (a layout longer
+    // than the stored article, a value out of its type's bounds, which
+    // leaves the record untouched) goes the formatter's way for its error.
+    if (static_cast<size_t>(g.FTypeInfo->Taille) <= taille && g.FTypeInfo->LireDisposition(ANetArticle, AXiArticle))
+      return;
     TMemoryStream flux;
     flux.Write(ANetArticle, static_cast<int64_t>(taille));
     flux.SetPosition(0);

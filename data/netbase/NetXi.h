@@ -39,6 +39,8 @@
 #include "data/netbase/SessionDeTravail.h"
 #include "data/xi/IPersistanceXi.h"
 
+class IBinaryFormatter;
+
 inline constexpr uint32_t CANARY_ARTICLE_ECRIT = 0x69547241;      // "ArTi"
 inline constexpr uint32_t CANARY_ARTICLE_NON_ECRIT = 0x63456E41;  // "AnEc"
 
@@ -121,8 +123,26 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // filling it with zeros.
   void ViderBuffer(bool ARemplir);
   void ResultatRefuse(TRef<IErreur>& AErreur, class TResultatBaseOperationTable* AResultat);
+  // The binary side of AFormatter. While a datum is read or written
+  // (TFormatterEnCours), its formatter's is looked up once, not once per
+  // article.
+  IBinaryFormatter* Binaire(IFormatter* AFormatter) const;
+  class TFormatterEnCours {
+   public:
+    TFormatterEnCours(TNetXi* ATable, IFormatter* AFormatter);
+    ~TFormatterEnCours();
+    TFormatterEnCours(const TFormatterEnCours&) = delete;
+    TFormatterEnCours& operator=(const TFormatterEnCours&) = delete;
+
+   private:
+    TNetXi* FTable;
+    IFormatter* FFormatterAvant;
+    IBinaryFormatter* FBinaireAvant;
+  };
 
   std::set<uint32_t> FTableauArticles;
+  IFormatter* FFormatterEnCours = nullptr;
+  IBinaryFormatter* FBinaireEnCours = nullptr;
   int32_t FNbArticles = 0;
   TXiClientServeur_* FXi;
   TBaseXi* FBaseXi;

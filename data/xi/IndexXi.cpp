@@ -93,6 +93,10 @@ uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumer
   FDoublonTrouve = false;
   uint32_t lo = 0, hi = static_cast<uint32_t>(FArticlesTries.Count());
   const uint32_t* d = FArticlesTries.Donnees();
+  // A key beyond the last one (articles read or created in key order) goes
+  // at the end: one comparison instead of the search, whose every step
+  // would find a smaller key and end there too.
+  if (hi > 0 && ComparaisonArticles_(Contenu(d[hi - 1]), AContenu, ANiveau) < 0) return hi + 1;
   bool dernierEgal = false;
   while (lo < hi) {
     uint32_t mid = (lo + hi) / 2;

@@ -238,6 +238,24 @@ int TBinaryFormatter::Write(TStream* AValeur) {
 }
 
 int TBinaryFormatter::Read(TStream* AValeur) {
+  // The usual case, a stream in memory: the counted bytes copied from where
+  // they lie, without a copy in between.
+  TMemoryStream* m = FluxDirect();
+  if (m && m != AValeur)
+    if (const uint8_t* c = m->TMemoryStream::LireEnPlace(4)) {
+      int32_t n = 0;
+      std::memcpy(&n, c, 4);
+      if (n <= 0) return 4;
+      if (const uint8_t* o = m->TMemoryStream::LireEnPlace(n)) {
+        if (AValeur->Write(o, n) != n) {
+          if (GetWithExceptions()) ErreurEcritureFlux();
+          return -1;
+        }
+        return SommeTailles(4, n);
+      }
+      // Fewer bytes than counted: the general way below, from the count.
+      m->TMemoryStream::Seek(-4, TSeekOrigin::soCurrent);
+    }
   std::string o;
   const int r = LireOctets(o);
   if (r < 0) return -1;  // the target keeps nothing of a short stream

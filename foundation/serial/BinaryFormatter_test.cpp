@@ -320,6 +320,37 @@ TEST(BinaryFormatter, FluxComplet) {
   EXPECT_EQ(cible.Octets(), "axyz");
 }
 
+// A counted stream read by the plain formatter from its memory stream: the
+// result, what the target holds and where the reader stops.
+TEST(BinaryFormatter, FluxCompteLuDepuisLaMemoire) {
+  struct Cas {
+    const char* Contenu;
+    bool Exceptions;
+    int Resultat;  // 0: EReadError raised
+    const char* Cible;
+    int64_t Position;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"03 00 00 00 78 79 7A 41", false, 7, "axyz", 7},
+           {"00 00 00 00 78", true, 4, "a", 4},
+           {"FF FF FF FF 78", false, 4, "a", 4},
+           {"05 00 00 00 61 62", false, -1, "a", 6},
+           {"05 00 00 00 61 62", true, 0, "a", 6},
+           {"05 00", false, -1, "a", 2},
+       }) {
+    Formateur<> r(c.Exceptions, Octets(c.Contenu));
+    TMemoryStream cible;
+    cible.Write("a", 1);
+    if (c.Resultat == 0) {
+      EXPECT_THROW(r.f->Read(static_cast<TStream*>(&cible)), EReadError) << c.Contenu;
+    } else {
+      EXPECT_EQ(r.f->Read(static_cast<TStream*>(&cible)), c.Resultat) << c.Contenu;
+    }
+    EXPECT_EQ(cible.Octets(), c.Cible) << c.Contenu;
+    EXPECT_EQ(r.flux->GetPosition(), c.Position) << c.Contenu;
+  }
+}
+
 TEST(BinaryFormatter, SansFluxLeFormateurPossedeUnFluxMemoire) {
   TBinaryFormatter* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, nullptr, false);
   ASSERT_NE(dynamic_cast<TMemoryStream*>(f->GetStream()), nullptr);
