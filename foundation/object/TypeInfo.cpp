@@ -164,23 +164,44 @@ uint8_t MasqueOctetEnsemble(PTypeInfo t, int32_t i) {
   return m;
 }
 
-bool ControleValide(const TControleDisposition& c, const uint8_t* o) {
-  PTypeInfo t = c.Type;
+bool ControleValide(const TControleDisposition& c, const uint8_t* o, const uint8_t* masques) {
   o += c.Offset;
-  switch (t->Kind) {
-    case tkEnumeration: {
-      const int64_t v = t->LireOrdinal(o);
-      return v >= t->MinValue && v <= t->MaxValue;
+  switch (c.Sorte) {
+    case scOrdinal: {
+      const int64_t v = c.Type->LireOrdinal(o);
+      return v >= c.Min && v <= c.Max;
     }
-    case tkSet:
-      for (int32_t i = 0; i < t->Taille; ++i)
-        if (o[i] & ~MasqueOctetEnsemble(t, i)) return false;
+    case scEnsemble:
+      for (int32_t i = 0; i < c.Type->Taille; ++i)
+        if (o[i] & ~masques[c.Masque + i]) return false;
       return true;
     default: {
       uint16_t n = o[0];
-      if (t->FormeSimple == fsChaineCourte) std::memcpy(&n, o, 2);
-      return n <= t->CapaciteChaineCourte();
+      if (c.Unite == 2) std::memcpy(&n, o, 2);
+      return n <= c.Max;
     }
+  }
+}
+
+// Fills in what the check of control c needs (see TControleDisposition).
+void PreparerControle(TControleDisposition& c, std::vector<uint8_t>& masques) {
+  PTypeInfo t = c.Type;
+  switch (t->Kind) {
+    case tkEnumeration:
+      c.Sorte = scOrdinal;
+      c.Min = t->MinValue;
+      c.Max = t->MaxValue;
+      break;
+    case tkSet:
+      c.Sorte = scEnsemble;
+      c.Masque = static_cast<int32_t>(masques.size());
+      for (int32_t i = 0; i < t->Taille; ++i) masques.push_back(MasqueOctetEnsemble(t, i));
+      break;
+    default:
+      c.Sorte = scChaineCourte;
+      c.Unite = t->FormeSimple == fsChaineCourte ? 2 : t->FormeSimple == fsChaineCourteAnsi ? 1 : 0;
+      c.Max = t->CapaciteChaineCourte();
+      break;
   }
 }
 
@@ -194,6 +215,7 @@ void Terminer(TTypeInfo* t) {
   t->DispositionFixe = Planifier(t, 0, segments, controles);
   t->Segments.clear();
   t->Controles.clear();
+  t->MasquesEnsembles.clear();
   if (!t->DispositionFixe) return;
   std::sort(segments.begin(), segments.end(),
             [](const TSegmentDisposition& a, const TSegmentDisposition& b) { return a.Offset < b.Offset; });
@@ -204,6 +226,7 @@ void Terminer(TTypeInfo* t) {
     else
       t->Segments.push_back(s);
   }
+  for (TControleDisposition& c : controles) PreparerControle(c, t->MasquesEnsembles);
   t->Controles = std::move(controles);
 }
 
@@ -235,15 +258,16 @@ void TTypeInfo::EcrireDisposition(const void* AValeur, uint8_t* AOctets) const {
 }
 
 bool TTypeInfo::LireDisposition(const uint8_t* AOctets, void* AValeur) const {
+  const uint8_t* masques = MasquesEnsembles.data();
   for (const TControleDisposition& c : Controles)
-    if (!ConstructionTypeInfo::ControleValide(c, AOctets)) return false;
+    if (!ConstructionTypeInfo::ControleValide(c, AOctets, masques)) return false;
   auto* v = static_cast<uint8_t*>(AValeur);
   for (const TSegmentDisposition& s : Segments)
     std::memcpy(v + s.Offset, AOctets + s.Offset, static_cast<size_t>(s.Taille));
   // A short string holds zeros after its length, so that equal texts have
   // equal bytes whatever the stream held there.
   for (const TControleDisposition& c : Controles) {
-    const int32_t unite = c.Type->FormeSimple == fsChaineCourte ? 2 : c.Type->FormeSimple == fsChaineCourteAnsi ? 1 : 0;
+    const int32_t unite = c.Unite;
     if (unite == 0) continue;
     uint8_t* o = v + c.Offset;
     uint16_t n = o[0];

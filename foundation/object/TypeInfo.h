@@ -199,9 +199,19 @@ struct TSegmentDisposition {
   int32_t Offset = 0;
   int32_t Taille = 0;
 };
+// Besides the value's place and type, a control holds what its check needs,
+// worked out once by ConstructionTypeInfo::Terminer: an ordinal's bounds, a
+// set's first byte mask in `MasquesEnsembles`, a short string's unit (1 or 2
+// bytes) and capacity (in `Max`).
+enum TSorteControle : uint8_t { scOrdinal, scEnsemble, scChaineCourte };
 struct TControleDisposition {
   int32_t Offset = 0;
   PTypeInfo Type = nullptr;
+  TSorteControle Sorte = scOrdinal;
+  uint8_t Unite = 0;
+  int32_t Masque = 0;
+  int64_t Min = 0;
+  int64_t Max = 0;
 };
 
 // How to reach the elements of a dynamic array value (`std::vector<T>`):
@@ -258,6 +268,8 @@ struct TTypeInfo {
   bool DispositionFixe = false;
   std::vector<TSegmentDisposition> Segments;
   std::vector<TControleDisposition> Controles;
+  // The bytes a set control allows, byte by byte (see TControleDisposition).
+  std::vector<uint8_t> MasquesEnsembles;
 
   // The first attribute of class A (or derived from it), or nullptr.
   template <class A>

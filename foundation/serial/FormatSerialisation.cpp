@@ -1,6 +1,10 @@
 #include "foundation/serial/FormatSerialisation.h"
 
+#include <cstddef>
+#include <typeinfo>
+
 #include "foundation/object/NiveauUniteFondation.h"
+#include "foundation/object/TObjetInterfacable.h"
 
 constinit const TClasse ClasseTCustomFormatSerialisation{u"TCustomFormatSerialisation", &ClasseTObjetInterfacable};
 constinit const TFSComplet TFSComplet::Classe{u"TFSComplet", &ClasseTCustomFormatSerialisation};
@@ -16,10 +20,57 @@ constinit const TFSModeRequete TFSModeRequete::Classe{u"TFSModeRequete", &TFSCom
 constinit const TFSModeReponse TFSModeReponse::Classe{u"TFSModeReponse", &TFSComplet::Classe};
 
 namespace {
+// The interface I of an object, as its QueryInterface answers it (a counted
+// reference, or nil). An object answers the interfaces it implements itself
+// from its class's table, at one distance from its root interface; only a
+// part held by a container (whose queries go to the container) or an
+// interface lent by another object answers otherwise. So once an object of
+// a class has answered I with a part of itself, the next objects of that
+// class (in a row on this thread) that have no container are answered at the
+// same distance without the lookup. The key is the class and where this
+// root interface lies in the whole object.
+template <class I>
+TRef<I> InterfaceDe(IInterface* AInterface) {
+  struct TCache {
+    const std::type_info* Classe = nullptr;
+    ptrdiff_t Partie = 0;
+    bool Valable = false;
+    ptrdiff_t Objet = 0;      // from the root interface to its TObjetInterfacable
+    ptrdiff_t Interface = 0;  // from the root interface to I
+  };
+  thread_local TCache cache;
+  TRef<I> r;
+  if (!AInterface) return r;
+  char* racine = reinterpret_cast<char*>(AInterface);
+  const std::type_info* classe = &typeid(*AInterface);
+  const ptrdiff_t partie = racine - static_cast<const char*>(dynamic_cast<const void*>(AInterface));
+  const bool memeClasse = classe == cache.Classe && partie == cache.Partie;
+  if (memeClasse && cache.Valable &&
+      reinterpret_cast<TObjetInterfacable*>(racine + cache.Objet)->Conteneur() == nullptr) {
+    AInterface->_AddRef();  // what the lookup does on finding it
+    *r.Sortie() = reinterpret_cast<I*>(racine + cache.Interface);
+    return r;
+  }
+  AInterface->QueryInterface(I::IID, r.Sortie());
+  if (!memeClasse) {
+    cache.Classe = classe;
+    cache.Partie = partie;
+    cache.Valable = false;
+    auto* objet = dynamic_cast<TObjetInterfacable*>(AInterface);
+    if (r && objet && objet->Conteneur() == nullptr &&
+        dynamic_cast<const void*>(r.get()) == dynamic_cast<const void*>(AInterface)) {
+      cache.Valable = true;
+      cache.Objet = reinterpret_cast<char*>(objet) - racine;
+      cache.Interface = reinterpret_cast<char*>(r.get()) - racine;
+    }
+  }
+  return r;
+}
+
 // Calls the per-object method M of interface I when the object offers I.
 template <class I, void (I::*M)(IFormatter*, TypeClasseFormatSerialisation)>
 bool Appeler(IInterface* AInterface, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  TRef<I> i = Supports<I>(AInterface);
+  TRef<I> i = InterfaceDe<I>(AInterface);
   if (!i) return false;
   (i.get()->*M)(AFormatter, AFormat);
   return true;

@@ -113,4 +113,33 @@ TEST(FormatSerialisation, StrategiesDeclareesParNom) {
   EXPECT_EQ(m->GetMetaInfoClasseMere()->GetNom(), u"TFSCOMPLET");
 }
 
+// Counts its complete readings.
+class TTestLu : public TObjetSerialisable {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TTestLu>)
+ public:
+  using TObjetSerialisable::TObjetSerialisable;
+  void DeserialiserTout(IFormatter*, TypeClasseFormatSerialisation) override { ++FLu; }
+  int FLu = 0;
+};
+constinit const TClasseDe<TTestLu> TTestLu::Classe{u"TTestLu", &TObjetSerialisable::Classe};
+
+// Objects of one class read one after the other: a part held by a container
+// is read through the container, as its queries answer, even after objects
+// of its class read by themselves.
+TEST(FormatSerialisation, UnePartieSeLitParSonConteneurApresDesObjetsDeSaClasse) {
+  TTestFormes conteneur;
+  TTestLu seul, partie, autre;
+  ASSERT_TRUE(partie.SetConteneur(conteneur.AsIInterface()));
+  for (TTestLu* o : {&seul, &autre, &partie, &seul, &partie}) {
+    conteneur.FForme.clear();
+    const int avant = o->FLu;
+    TFSComplet::Classe.DeserialiserInterface(o->AsIInterface(), nullptr);
+    EXPECT_EQ(conteneur.FForme, o == &partie ? u"complet" : u"");
+    EXPECT_EQ(o->FLu, o == &partie ? avant : avant + 1);
+  }
+  EXPECT_EQ(seul.FLu, 2);
+  EXPECT_EQ(autre.FLu, 1);
+  EXPECT_EQ(partie.FLu, 0);
+}
+
 }  // namespace
