@@ -22,7 +22,11 @@ fi
 mapfile -t lines <"$list"
 targets=()
 for l in "${lines[@]}"; do targets+=("$(basename "${l%%$'\t'*}")"); done
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
+if ! cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >"$build/build.log" 2>&1; then
+  grep -v '^\[' "$build/build.log" | tail -n 200
+  echo "fuzz targets do not build"
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -39,7 +39,7 @@
 #include "data/netbase/SessionDeTravail.h"
 #include "data/xi/IPersistanceXi.h"
 
-class IBinaryFormatter;
+struct IBinaryFormatter;
 
 inline constexpr uint32_t CANARY_ARTICLE_ECRIT = 0x69547241;      // "ArTi"
 inline constexpr uint32_t CANARY_ARTICLE_NON_ECRIT = 0x63456E41;  // "AnEc"
