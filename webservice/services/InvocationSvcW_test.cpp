@@ -5,8 +5,12 @@
 
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/testing/EnveloppesSvcW.h"
 
 namespace {
+
+using TestSvcW::Enveloppe11;
+using TestSvcW::Enveloppe12;
 
 constexpr TOptionsConversionSoap KNatif = soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray | soChampsStructAvecNS;
 constexpr TOptionsConversionSoap KSoap11 = soTryAllSchema | soUTF8InHeader;
@@ -23,20 +27,6 @@ class InvocationSvcW : public ::testing::Test {
     pugi::xml_document d;
     EXPECT_TRUE(d.load_buffer(reponse.data(), reponse.size())) << reponse;
     return reponse;
-  }
-
-  static std::string Enveloppe12(const std::string& ACorps) {
-    return "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:zv=\"" +
-           EspaceDeNomsSvcW() + "\"><soap:Body>" + ACorps + "</soap:Body></soap:Envelope>";
-  }
-  static std::string Enveloppe11(const std::string& ACorps) {
-    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-           "xmlns:NS1=\"" +
-           EspaceDeNomsSvcW() +
-           "\" SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><SOAP-ENV:Body>" + ACorps +
-           "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
   }
 
   static std::string Texte(const std::string& AReponse, const char* AChemin) {

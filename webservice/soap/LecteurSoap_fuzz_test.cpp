@@ -6,22 +6,12 @@
 
 #include "foundation/testing/GrainesFuzz.h"
 #include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/testing/EnveloppesSvcW.h"
 
 namespace {
 
-std::string Enveloppe12(const std::string& ACorps) {
-  return "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:zv=\"" +
-         EspaceDeNomsSvcW() + "\"><soap:Body>" + ACorps + "</soap:Body></soap:Envelope>";
-}
-
-std::string Enveloppe11(const std::string& ACorps) {
-  return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-         "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-         "xmlns:NS1=\"" +
-         EspaceDeNomsSvcW() + "\" SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><SOAP-ENV:Body>" +
-         ACorps + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-}
+using TestSvcW::Enveloppe11;
+using TestSvcW::Enveloppe12;
 
 TEST(LecteurSoapFuzz, Graines) {
   EnregistrerTypesEtServicesSvcW();
