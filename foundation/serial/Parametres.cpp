@@ -62,6 +62,9 @@ void TCustomParametre::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSe
 
 void TCustomParametre::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  // The value held so far goes under the flag it was held with: the flag
+  // read next is the sender's and says nothing of what this side owns.
+  ViderValeur();
   FNom.clear();
   AFormatter->Read(FNom);
   AFormatter->Read(FLibererValeur);
@@ -90,6 +93,11 @@ void TParametre_<D, M>::SetValeur(const Type& AValeur) {
   }
   M::Vider(FValeur, LibererValeur());
   FValeur = AValeur;
+}
+
+template <class D, class M>
+void TParametre_<D, M>::ViderValeur() {
+  M::Vider(FValeur, LibererValeur());
 }
 
 template <class D, class M>

@@ -85,6 +85,8 @@ class TCustomParametre : public TTracableParDelegue<TObjetSerialisable>, public 
   // The value alone.
   virtual void SerialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
   virtual void DeserialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) = 0;
+  // Empties the value (an owned object is freed).
+  virtual void ViderValeur() = 0;
   // Copies the name and `LibererValeur` (the concrete classes also copy the
   // value; a source of another class is an invalid cast).
   virtual void Assign(TCustomParametre* ASrc);
@@ -121,6 +123,7 @@ class TParametre_ : public TCustomParametre {
   const Type& GetValeur() const { return FValeur; }
   // Empties the old value first (an owned object is freed).
   void SetValeur(const Type& AValeur);
+  void ViderValeur() override;
 
   void SerialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserValeur(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;

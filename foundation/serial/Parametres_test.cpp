@@ -114,6 +114,29 @@ TEST(Parametres, ObjetLuAppartientAuParametre) {
   ASSERT_NE(dynamic_cast<TParametreInteger*>(lu.GetValeur()), nullptr);
 }
 
+// Read again in the complete form, a parameter releases what it held under
+// its own flag, whatever flag the stream carries.
+TEST(Parametres, RelectureSelonLeDrapeauTenuPasCeluiDuFlux) {
+  for (bool tenu : {false, true}) {
+    Formateur<> w(true);
+    {
+      TParametreObject source;  // no value; the stream's flag is the opposite
+      source.SetLibererValeur(!tenu);
+      source.SerialiserTout(w.f, &TFSComplet::Classe);
+    }
+    w.Rembobiner();
+    bool libere = false;
+    auto* ancien = new TTemoin(libere);
+    TParametreObject p;
+    p.SetLibererValeur(tenu);
+    p.SetValeur(ancien);
+    p.DeserialiserTout(w.f, &TFSComplet::Classe);
+    EXPECT_EQ(libere, tenu) << tenu;  // the sanitizer sees a double free or a leak
+    EXPECT_EQ(p.GetValeur(), nullptr);
+    if (!tenu) Liberer(ancien);
+  }
+}
+
 TEST(Parametres, LiensDuRegistre) {
   struct {
     TRef<IMetaInfoClasse> classe;
