@@ -157,28 +157,31 @@ void TCompatibiliteSvcWZv::AjouterFiltreDeVersion(std::string_view AVersion, con
     throw Exception(plat::FromUtf8("Version de filtre " + std::string(AVersion) + " déjà enregistrée"));
 }
 
+std::string ConvertirRequeteSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view ARequete) {
+  if (!AFiltre.ConversionRequete) return std::string(ARequete);
+  TMemoryStream source, destination;
+  source.WriteBuffer(ARequete.data(), static_cast<int64_t>(ARequete.size()));
+  ConvertirRequete(AFiltre, &source, &destination);
+  return std::string(SansMarqueOrdreOctets(destination.Octets()));
+}
+
+std::string ConvertirReponseSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view AReponse) {
+  if (!AFiltre.ConversionReponse) return std::string(AReponse);
+  TMemoryStream source, destination;
+  source.WriteBuffer(AReponse.data(), static_cast<int64_t>(AReponse.size()));
+  ConvertirReponse(AFiltre, &source, &destination);
+  return std::string(SansMarqueOrdreOctets(destination.Octets()));
+}
+
 bool RepondreRequeteSoapSvcW(TCompatibiliteSvcW& ACompatibilite, std::string_view AEnteteAction,
                              std::string_view ARequete, std::string& AReponse) {
   try {
     std::string action, version;
     ACompatibilite.DecoderEnteteActionSoap(AEnteteAction, action, version);
     const TypeFiltreMessagesSvcW filtre = ACompatibilite.FiltreDeVersion(version);
-    std::string_view requete = ARequete;
-    TMemoryStream requeteConvertie;
-    if (filtre.ConversionRequete) {
-      TMemoryStream source;
-      source.WriteBuffer(ARequete.data(), static_cast<int64_t>(ARequete.size()));
-      ConvertirRequete(filtre, &source, &requeteConvertie);
-      requete = SansMarqueOrdreOctets(requeteConvertie.Octets());
-    }
-    const bool reussi =
-        InvoquerSoap(InvRegistry(), action, requete, filtre.OptionsConversion, EspaceDeNomsSvcW(), AReponse);
-    if (filtre.ConversionReponse) {
-      TMemoryStream source, destination;
-      source.WriteBuffer(AReponse.data(), static_cast<int64_t>(AReponse.size()));
-      ConvertirReponse(filtre, &source, &destination);
-      AReponse.assign(SansMarqueOrdreOctets(destination.Octets()));
-    }
+    const bool reussi = InvoquerSoap(InvRegistry(), action, ConvertirRequeteSvcW(filtre, ARequete),
+                                     filtre.OptionsConversion, EspaceDeNomsSvcW(), AReponse);
+    AReponse = ConvertirReponseSvcW(filtre, AReponse);
     return reussi;
   } catch (const Exception& e) {
     AReponse.clear();
