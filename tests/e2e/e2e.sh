@@ -41,7 +41,11 @@ dossier=$(mktemp -d)
 "$serveur" "$dossier" 0 > "$dossier/sortie.txt" 2>&1 &
 pid=$!
 arreter() {
-  kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  # SIGTERM stops the server; one that has not stopped 5 s later is killed.
+  kill "$pid" 2>/dev/null
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
   rm -rf "$dossier"
 }
 trap arreter EXIT

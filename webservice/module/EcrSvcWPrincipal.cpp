@@ -124,10 +124,16 @@ void TSvcWConnexion::EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_
 }
 
 void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AMime) {
-  const std::string entete = EnTete(
-      u"%0:s 200 OK\r\nContent-Type: %1:s; charset=UTF-8\r\nContent-Length: %2:d\r\nConnection: Close\r\n"
-      u"Proxy-Connection: Close\r\n\r\n",
-      {plat::FromUtf8(Requete().FVersion), plat::FromUtf8(AMime), static_cast<int64_t>(ATexte.size())});
+  // Every SOAP answer and document goes through here: the header is joined
+  // in place rather than formatted.
+  std::string entete;
+  entete.reserve(160);
+  entete.append(Requete().FVersion)
+      .append(" 200 OK\r\nContent-Type: ")
+      .append(AMime)
+      .append("; charset=UTF-8\r\nContent-Length: ")
+      .append(std::to_string(ATexte.size()))
+      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
   FixerStatut(200);
   EnvoyerEnTeteEtCorps(entete, ATexte, false);
 }
@@ -227,6 +233,8 @@ std::optional<std::string> ConnecterUtilisateurSvcW(const Chaine& ALogin, const 
 }
 
 // --- TFicheSvcWPrincipal ---------------------------------------------------
+
+TFicheSvcWPrincipal* FicheSvcWPrincipal = nullptr;
 
 TFicheSvcWPrincipal::TFicheSvcWPrincipal(plat::EventLoop& ALoop, TypeLiensSvcW ALiens, bool AModeServiceNT)
     : FLoop(ALoop), FLiens(std::move(ALiens)), FLoginAutomatique(AModeServiceNT), FServeurHttp(ALoop) {

@@ -200,3 +200,7 @@ class TFicheSvcWPrincipal : public TObject {
   // Cleared on destruction: the posted step finds the module gone.
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
+
+// The program's module, set by whoever creates it (nil until then and in
+// the tests).
+extern TFicheSvcWPrincipal* FicheSvcWPrincipal;

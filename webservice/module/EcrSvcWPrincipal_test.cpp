@@ -459,6 +459,8 @@ TEST_F(FicheSvcW, ParametresLusEtEcritsDansLOrdre) {
   TFicheSvcWPrincipal relue(FLoop);
   EXPECT_EQ(relue.Parametres().TailleLimite, 7);
   EXPECT_EQ(relue.Parametres().TailleMaximaleCorps, 3);
+  EXPECT_FALSE(relue.LoginAutomatique());
+  EXPECT_TRUE(TFicheSvcWPrincipal(FLoop, {}, true).LoginAutomatique());  // as a service
 }
 
 TEST_F(FicheSvcW, DemarrageEtArretVusDeLEcranEtDuTerminal) {
