@@ -157,20 +157,24 @@ void TCompatibiliteSvcWZv::AjouterFiltreDeVersion(std::string_view AVersion, con
     throw Exception(plat::FromUtf8("Version de filtre " + std::string(AVersion) + " déjà enregistrée"));
 }
 
-std::string ConvertirRequeteSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view ARequete) {
-  if (!AFiltre.ConversionRequete) return std::string(ARequete);
+namespace {
+// The bytes through one conversion, without byte-order mark; unchanged
+// without conversion.
+std::string ConvertirOctets(const TRef<IConversionMessageSvcW>& AConversion, std::string_view AOctets) {
+  if (!AConversion) return std::string(AOctets);
   TMemoryStream source, destination;
-  source.WriteBuffer(ARequete.data(), static_cast<int64_t>(ARequete.size()));
-  ConvertirRequete(AFiltre, &source, &destination);
+  source.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  Executer(AConversion, &source, &destination);
   return std::string(SansMarqueOrdreOctets(destination.Octets()));
+}
+}  // namespace
+
+std::string ConvertirRequeteSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view ARequete) {
+  return ConvertirOctets(AFiltre.ConversionRequete, ARequete);
 }
 
 std::string ConvertirReponseSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view AReponse) {
-  if (!AFiltre.ConversionReponse) return std::string(AReponse);
-  TMemoryStream source, destination;
-  source.WriteBuffer(AReponse.data(), static_cast<int64_t>(AReponse.size()));
-  ConvertirReponse(AFiltre, &source, &destination);
-  return std::string(SansMarqueOrdreOctets(destination.Octets()));
+  return ConvertirOctets(AFiltre.ConversionReponse, AReponse);
 }
 
 bool RepondreRequeteSoapSvcW(TCompatibiliteSvcW& ACompatibilite, std::string_view AEnteteAction,
