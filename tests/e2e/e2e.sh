@@ -40,15 +40,11 @@ esac
 dossier=$(mktemp -d)
 "$serveur" "$dossier" 0 > "$dossier/sortie.txt" 2>&1 &
 pid=$!
-arreter() {
-  # SIGTERM stops the server; one that has not stopped 5 s later is killed.
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+nettoyer() {
   kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
   rm -rf "$dossier"
 }
-trap arreter EXIT
+trap nettoyer EXIT
 
 port=""
 for _ in $(seq 1 100); do
@@ -68,6 +64,21 @@ motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' 
 rc=$?
 if ! kill -0 "$pid" 2>/dev/null; then
   echo "the server stopped during the test"
+  rc=1
+fi
+# SIGTERM stops the server cleanly (exit 0, no sanitizer report) within 5 s.
+kill "$pid" 2>/dev/null
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the server did not stop on SIGTERM"
+  rc=1
+fi
+kill -KILL "$pid" 2>/dev/null
+wait "$pid"
+statut=$?
+if [ "$statut" -ne 0 ]; then
+  echo "the server exited with status $statut:"
+  cat "$dossier/sortie.txt"
   rc=1
 fi
 exit $rc
