@@ -3,11 +3,16 @@
 #
 # Both servers answer every GET with the same fixed 1 KiB body and
 # "Connection: close": ours (zv_http_banc, built in Release) and nginx from
-# the distribution (one worker, access log off, `return 200`). Each server is
-# pinned to one core, the load tool (wrk) to other cores, one connection per
-# request at ZV_BENCH_CLIENTS concurrent clients (16) for ZV_BENCH_SECONDS
-# (10) each. Prints both request rates, their ratio and the p99 latencies; a
-# run with socket errors is reported invalid (exit 1).
+# the distribution (one worker, access log off, `return 200`). In the same
+# run, the web service itself (zvsvcw_e2e_serveur: the administration port
+# over a user database in memory, with its demonstration credentials) takes
+# the SOAP call `RGBEnZvSvcWCouleur` posted with Basic credentials (every
+# answer closes the connection) and `GET /wsdl` (the whole native
+# document). Each server is pinned to one core, the load tool (wrk) to other
+# cores, one connection per request at ZV_BENCH_CLIENTS concurrent clients
+# (16) for ZV_BENCH_SECONDS (10) each. Prints the request rates, the ratios
+# to our fixed answer and to nginx, and the p99 latencies; a run with socket
+# errors or a status other than 2xx is reported invalid (exit 1).
 #
 # Installs nginx and wrk with apt-get when they are missing. CI builds the
 # benchmarks but never runs this script.
@@ -24,6 +29,8 @@ cores_wrk=${ZV_BENCH_CORES_WRK:-4-7}
 threads_wrk=${ZV_BENCH_WRK_THREADS:-4}
 port_ours=${ZV_BENCH_PORT_SERVER:-18080}
 port_nginx=${ZV_BENCH_PORT_NGINX:-18081}
+port_svcw=${ZV_BENCH_PORT_SVCW:-18082}
+core_svcw=${ZV_BENCH_CORE_SVCW:-$core_ours}
 
 missing=()
 command -v nginx >/dev/null || [ -x /usr/sbin/nginx ] || missing+=(nginx-light)
@@ -39,7 +46,7 @@ nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BENCH=ON -DZV_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --target zv_http_banc >/dev/null
+cmake --build "$build" --target zv_http_banc zvsvcw_e2e_serveur >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -80,9 +87,27 @@ taskset -c "$core_ours" "$build/bench/zv_http_banc" "$port_ours" &
 pids+=($!)
 taskset -c "$core_nginx" "$nginx_bin" -c "$work/nginx.conf" -p "$work" &
 pids+=($!)
+mkdir -p "$work/svcw"
+taskset -c "$core_svcw" "$build/tests/e2e/zvsvcw_e2e_serveur" "$work/svcw" "$port_svcw" >"$work/svcw.txt" &
+pids+=($!)
+
+# The SOAP request, SOAP 1.2 as the native document describes it, with the
+# demonstration credentials the web service prints.
+for _ in $(seq 50); do grep -q "^Identifiants" "$work/svcw.txt" 2>/dev/null && break; sleep 0.1; done
+identifiants=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1:\2|p' "$work/svcw.txt")
+[ -n "$identifiants" ] || { echo "bench: the web service did not start" >&2; cat "$work/svcw.txt" >&2; exit 1; }
+autorisation="Basic $(printf '%s' "$identifiants" | base64 -w0)"
+action='urn:ZvSvcW2010:IZvSvcWAdmin#RGBEnZvSvcWCouleur'
+requete='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><zv:RGBEnZvSvcWCouleur xmlns:zv="http://www.zentavio.fr/frahtm/ZvSvcW.html"><R>1</R><G>2</G><B>3</B></zv:RGBEnZvSvcWCouleur></soap:Body></soap:Envelope>'
+cat >"$work/rgb.lua" <<EOF
+wrk.method = "POST"
+wrk.headers["Authorization"] = "$autorisation"
+wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$action"'
+wrk.body = '$requete'
+EOF
 
 # Both must answer before the load starts.
-for port in "$port_ours" "$port_nginx"; do
+for port in "$port_ours" "$port_nginx" "$port_svcw"; do
   for _ in $(seq 50); do
     curl -sf -o /dev/null "http://127.0.0.1:$port/" && break
     sleep 0.1
@@ -91,9 +116,9 @@ for port in "$port_ours" "$port_nginx"; do
 done
 
 invalid=0
-run() {  # name port: runs wrk, leaves its report in $work/name.txt
+run() {  # name port [path [wrk options]]: runs wrk, leaves its report in $work/name.txt
   taskset -c "$cores_wrk" wrk -t"$threads_wrk" -c"$clients" -d"${seconds}s" --latency \
-    -H "Connection: close" "http://127.0.0.1:$2/" >"$work/$1.txt"
+    -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   if grep -qE "Socket errors|Non-2xx" "$work/$1.txt"; then
     echo "bench: $1: the run had errors, it is invalid:" >&2
     grep -E "Socket errors|Non-2xx" "$work/$1.txt" >&2
@@ -107,14 +132,19 @@ p99() {
        f = (u == "us") ? 0.001 : (u == "s") ? 1000 : 1; printf "%.3f", v * f }' "$work/$1.txt"
 }
 
+curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml; action=\"$action\"" \
+  --data-binary "$requete" "http://127.0.0.1:$port_svcw/soap" | grep -q "RGBEnZvSvcWCouleurResponse" ||
+  { echo "bench: the SOAP call is not answered" >&2; exit 1; }
 run zv_http_banc "$port_ours"
 run nginx "$port_nginx"
-rate_ours=$(rate zv_http_banc); p99_ours=$(p99 zv_http_banc)
-rate_nginx=$(rate nginx); p99_nginx=$(p99 nginx)
-ratio=$(awk -v a="$rate_ours" -v b="$rate_nginx" 'BEGIN { printf "%.2f", a / b }')
+run soap_rgb "$port_svcw" /soap -s "$work/rgb.lua"
+run wsdl "$port_svcw" /wsdl
 
-printf '%-14s %12s %10s\n' server "requests/s" "p99 (ms)"
-printf '%-14s %12s %10s\n' zv_http_banc "$rate_ours" "$p99_ours"
-printf '%-14s %12s %10s\n' nginx "$rate_nginx" "$p99_nginx"
-echo "ratio (ours / nginx): $ratio at $clients clients, one connection per request"
+ratio() { awk -v a="$(rate "$1")" -v b="$(rate "$2")" 'BEGIN { printf "%.2f", a / b }'; }
+printf '%-14s %12s %10s %14s %10s\n' run "requests/s" "p99 (ms)" "/ fixed ours" "/ nginx"
+for r in zv_http_banc nginx soap_rgb wsdl; do
+  printf '%-14s %12s %10s %14s %10s\n' "$r" "$(rate $r)" "$(p99 $r)" "$(ratio $r zv_http_banc)" "$(ratio $r nginx)"
+done
+echo "$clients clients, one connection per request; targets: soap_rgb at least 0.80 of zv_http_banc" \
+     "with p99 under 2 ms, wsdl p99 under 5 ms"
 exit "$invalid"

@@ -153,6 +153,8 @@ class TMvHttpConnection {
   // --- Published properties ------------------------------------------
 
   int Statut() const { return FStatut; }
+  // For the answers a handler writes itself.
+  void FixerStatut(int AStatut) { FStatut = AStatut; }
   bool Rep() const { return FRep; }
   void SetRep(bool valeur) { FRep = valeur; }
   const std::string& SuiviConnexion() const { return FSuiviConnexion; }
@@ -165,6 +167,8 @@ class TMvHttpConnection {
   // --- The current request -------------------------------------------
 
   const TypeRequeteHttp& Requete() const { return FRequete; }
+  // The value of the first header of that name (any case), trimmed.
+  std::optional<std::string> ValeurEnTete(std::string_view nom) const;
   int EtatAnalyse() const { return FEtat; }
   bool KeepAlive() const { return FKeepAlive; }
   void SetKeepAlive(bool valeur) { FKeepAlive = valeur; }
@@ -238,7 +242,6 @@ class TMvHttpConnection {
   void Refuser(int statut, std::string_view raison);
   void Mettre(std::string_view octets);
   void Signaler();
-  std::optional<std::string> ValeurEnTete(std::string_view nom) const;
 
   ITransportHttp* FTransport = nullptr;
   std::string FEntree;

@@ -157,28 +157,35 @@ void TCompatibiliteSvcWZv::AjouterFiltreDeVersion(std::string_view AVersion, con
     throw Exception(plat::FromUtf8("Version de filtre " + std::string(AVersion) + " déjà enregistrée"));
 }
 
+namespace {
+// The bytes through one conversion, without byte-order mark; unchanged
+// without conversion.
+std::string ConvertirOctets(const TRef<IConversionMessageSvcW>& AConversion, std::string_view AOctets) {
+  if (!AConversion) return std::string(AOctets);
+  TMemoryStream source, destination;
+  source.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  Executer(AConversion, &source, &destination);
+  return std::string(SansMarqueOrdreOctets(destination.Octets()));
+}
+}  // namespace
+
+std::string ConvertirRequeteSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view ARequete) {
+  return ConvertirOctets(AFiltre.ConversionRequete, ARequete);
+}
+
+std::string ConvertirReponseSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view AReponse) {
+  return ConvertirOctets(AFiltre.ConversionReponse, AReponse);
+}
+
 bool RepondreRequeteSoapSvcW(TCompatibiliteSvcW& ACompatibilite, std::string_view AEnteteAction,
                              std::string_view ARequete, std::string& AReponse) {
   try {
     std::string action, version;
     ACompatibilite.DecoderEnteteActionSoap(AEnteteAction, action, version);
     const TypeFiltreMessagesSvcW filtre = ACompatibilite.FiltreDeVersion(version);
-    std::string_view requete = ARequete;
-    TMemoryStream requeteConvertie;
-    if (filtre.ConversionRequete) {
-      TMemoryStream source;
-      source.WriteBuffer(ARequete.data(), static_cast<int64_t>(ARequete.size()));
-      ConvertirRequete(filtre, &source, &requeteConvertie);
-      requete = SansMarqueOrdreOctets(requeteConvertie.Octets());
-    }
-    const bool reussi =
-        InvoquerSoap(InvRegistry(), action, requete, filtre.OptionsConversion, EspaceDeNomsSvcW(), AReponse);
-    if (filtre.ConversionReponse) {
-      TMemoryStream source, destination;
-      source.WriteBuffer(AReponse.data(), static_cast<int64_t>(AReponse.size()));
-      ConvertirReponse(filtre, &source, &destination);
-      AReponse.assign(SansMarqueOrdreOctets(destination.Octets()));
-    }
+    const bool reussi = InvoquerSoap(InvRegistry(), action, ConvertirRequeteSvcW(filtre, ARequete),
+                                     filtre.OptionsConversion, EspaceDeNomsSvcW(), AReponse);
+    AReponse = ConvertirReponseSvcW(filtre, AReponse);
     return reussi;
   } catch (const Exception& e) {
     AReponse.clear();

@@ -94,6 +94,10 @@ void ConvertirRequete(const TypeFiltreMessagesSvcW& AFiltre, TStream* ASource, T
 void ConvertirReponse(const TypeFiltreMessagesSvcW& AFiltre, TStream* ASource, TStream* ADestination);
 // The bytes of an answer without the byte-order mark the conversions write.
 std::string_view SansMarqueOrdreOctets(std::string_view AOctets);
+// The filter's conversion of a request or an answer, without byte-order
+// mark (the bytes unchanged when the filter has no such conversion).
+std::string ConvertirRequeteSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view ARequete);
+std::string ConvertirReponseSvcW(const TypeFiltreMessagesSvcW& AFiltre, std::string_view AReponse);
 
 class TCompatibiliteSvcW : public TObject {
  public:

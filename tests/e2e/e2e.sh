@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# One real SOAP client against the web service on loopback.
+#
+#   e2e.sh zeep|php SERVER_PROGRAM
+#
+# Starts the server on an ephemeral port with its settings in a fresh
+# folder, reads the address it prints, runs the client with the
+# demonstration credentials, then stops the server. A client that is not
+# installed skips the test (exit 77) with the package to install.
+set -u
+client=$1
+serveur=$2
+ici=$(cd "$(dirname "$0")" && pwd)
+
+case "$client" in
+  zeep)
+    python=""
+    for p in /usr/bin/python3 python3; do
+      if command -v "$p" >/dev/null && "$p" -c 'import zeep' 2>/dev/null; then python=$p; break; fi
+    done
+    if [ -z "$python" ]; then
+      echo "SKIPPED: python3-zeep is not installed (apt-get install python3-zeep)"
+      exit 77
+    fi
+    commande=("$python" "$ici/client_zeep.py")
+    ;;
+  php)
+    if ! command -v php >/dev/null || ! php -r 'exit(class_exists("SoapClient") ? 0 : 1);'; then
+      echo "SKIPPED: PHP's SoapClient is not installed (apt-get install php-cli php-soap)"
+      exit 77
+    fi
+    commande=(php "$ici/client_php.php")
+    ;;
+  *)
+    echo "unknown client $client" >&2
+    exit 2
+    ;;
+esac
+
+dossier=$(mktemp -d)
+"$serveur" "$dossier" 0 > "$dossier/sortie.txt" 2>&1 &
+pid=$!
+nettoyer() {
+  kill -KILL "$pid" 2>/dev/null
+  rm -rf "$dossier"
+}
+trap nettoyer EXIT
+
+port=""
+for _ in $(seq 1 100); do
+  port=$(sed -n 's|^Service web : http://localhost:\([0-9]*\)/$|\1|p' "$dossier/sortie.txt")
+  [ -n "$port" ] && break
+  if ! kill -0 "$pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+cat "$dossier/sortie.txt"
+if [ -z "$port" ]; then
+  echo "the server did not start"
+  exit 1
+fi
+login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$dossier/sortie.txt")
+motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$dossier/sortie.txt")
+"${commande[@]}" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd"
+rc=$?
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "the server stopped during the test"
+  rc=1
+fi
+# SIGTERM stops the server cleanly (exit 0, no sanitizer report) within 5 s.
+kill "$pid" 2>/dev/null
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the server did not stop on SIGTERM"
+  rc=1
+fi
+kill -KILL "$pid" 2>/dev/null
+wait "$pid"
+statut=$?
+if [ "$statut" -ne 0 ]; then
+  echo "the server exited with status $statut:"
+  cat "$dossier/sortie.txt"
+  rc=1
+fi
+exit $rc

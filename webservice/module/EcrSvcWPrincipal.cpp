@@ -1,0 +1,494 @@
+#include "webservice/module/EcrSvcWPrincipal.h"
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+
+#include "app/runtime/OptionsWrappers.h"
+#include "app/system/Registre.h"
+#include "foundation/object/Ressources.h"
+#include "platform/text/Format.h"
+#include "ui/I_GestionSkin.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
+#include "users/connexion/IdentifiantsHttp.h"
+#include "users/droits/DroitsFonctionnels.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "webservice/services/SupSvcWInterfaces.h"
+#include "webservice/soap/PortTypeSoap.h"
+
+namespace {
+
+ZV_RESSOURCE(EcrSvcWPrincipalErreur401, u"Identifiants HTTP manquants : le service web demande une authentification "
+                                        u"HTTP Basic avec le login et le mot de passe de l'utilisateur connecté.");
+ZV_RESSOURCE(EcrSvcWPrincipalErreur403, u"Identifiants HTTP refusés : ce ne sont pas ceux de l'utilisateur connecté.");
+ZV_RESSOURCE(EcrSvcWPrincipalErreur413_D, u"Requête trop volumineuse : la taille limite est de %d Ko.");
+ZV_RESSOURCE(EcrSvcWPrincipalErreur500,
+             u"Le service web n'est connecté à aucun serveur de données : la requête ne peut pas être traitée.");
+ZV_RESSOURCE(RS_LangueMessageErreur, u"fr");
+ZV_RESSOURCE(SupRessourceSuppressionImpossibleDroitUtilisateur,
+             u"Vos droits d'utilisateur ne vous permettent pas d'effectuer cette opération.");
+ZV_RESSOURCE(EcrSvcWPrincipalActiver, u"Activer");
+ZV_RESSOURCE(EcrSvcWPrincipalDesactiver, u"Désactiver");
+ZV_RESSOURCE(EcrSvcWPrincipalServiceWeb, u"Service web");
+ZV_RESSOURCE(SupConstZentavio2, u"ZENTAVIO");
+ZV_RESSOURCE(EcrSvcWPrincipalBasePubliee, u"Base publiée par");
+ZV_RESSOURCE(EcrHttpPrincipalServiceArrete, u"Service arrêté");
+ZV_RESSOURCE(EcrSvcWPrincipalEcoute_SD, u"Service web : http://%s:%d/");
+ZV_RESSOURCE(EcrSvcWPrincipalAdresseWsdl_SD, u"WSDL : http://%s:%d/wsdl");
+ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemo_SS, u"Identifiants de démonstration : %s / %s");
+ZV_RESSOURCE(EcrSvcWPrincipalDemarrageImpossible_DS, u"Le service web ne peut pas écouter sur le port %d : %s");
+
+// The settings, each stored as a 32-bit integer (Booleans as 0 or 1), in
+// the order in which `SauverParametres` writes them.
+struct TypeParametreSvcW {
+  const char16_t* Nom;
+  int32_t (*Lire)(const TypeParametresSvcW&);
+  void (*Ecrire)(TypeParametresSvcW&, int32_t);
+};
+#define ZV_PARAMETRE_SVCW(Champ)                                                              \
+  TypeParametreSvcW {                                                                         \
+    u## #Champ, [](const TypeParametresSvcW& p) { return static_cast<int32_t>(p.Champ); },    \
+        [](TypeParametresSvcW& p, int32_t v) { p.Champ = static_cast<decltype(p.Champ)>(v); } \
+  }
+const TypeParametreSvcW KParametresSvcW[] = {
+    ZV_PARAMETRE_SVCW(PortIp),
+    ZV_PARAMETRE_SVCW(AppliquerTailleLimite),
+    ZV_PARAMETRE_SVCW(TailleLimite),
+    ZV_PARAMETRE_SVCW(DiffererTraitementSoap),
+    ZV_PARAMETRE_SVCW(DiffererErreur401),
+};
+const TypeParametreSvcW KParametreTailleMaximale = ZV_PARAMETRE_SVCW(TailleMaximaleCorps);
+#undef ZV_PARAMETRE_SVCW
+
+// A registry object rooted at the web service's key.
+struct TRegistreSvcW : TRegistre {
+  TRegistreSvcW() { SetRacine(Chaine(KCleServiceWeb)); }
+};
+
+// Kilobytes of 1024 bytes in bytes, a negative count as none.
+int64_t OctetsDeKo(int32_t AKo) { return static_cast<int64_t>(std::max<int32_t>(AKo, 0)) * 1024; }
+
+// Equal texts, in a time that depends on their lengths only.
+bool EgalEnTempsConstant(std::string_view a, std::string_view b) {
+  unsigned difference = a.size() == b.size() ? 0u : 1u;
+  const size_t n = std::max(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+    difference |= static_cast<unsigned>(x ^ y);
+  }
+  return difference == 0;
+}
+
+// The action parameter of a content type: what follows action="
+// up to the next double quote.
+std::string ActionDuTypeContenu(std::string_view ATypeContenu) {
+  constexpr std::string_view marque = "action=\"";
+  const size_t debut = ATypeContenu.find(marque);
+  if (debut == std::string_view::npos) return {};
+  const std::string_view reste = ATypeContenu.substr(debut + marque.size());
+  return std::string(reste.substr(0, std::min(reste.find('"'), reste.size())));
+}
+
+std::string EchapperXml(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  for (const char c : t) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+std::string Utf8(const TChaineRessource& r) { return plat::ToUtf8(LoadResString(r)); }
+
+std::string EnTete(std::u16string_view AFormat, std::initializer_list<plat::FormatArg> AArgs) {
+  return plat::ToUtf8(plat::Format(AFormat, AArgs));
+}
+
+}  // namespace
+
+// --- TSvcWConnexion ------------------------------------------------------
+
+void TSvcWConnexion::EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_view ACorps, bool AKeepAlive) {
+  std::string& flux = FluxDocument();
+  flux.clear();
+  flux.reserve(AEnTete.size() + ACorps.size());
+  flux.append(AEnTete).append(ACorps);
+  SetKeepAlive(AKeepAlive);
+  SendStream();
+}
+
+void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AMime) {
+  // Every SOAP answer and document goes through here: the header is joined
+  // in place rather than formatted.
+  std::string entete;
+  entete.reserve(160);
+  entete.append(Requete().FVersion)
+      .append(" 200 OK\r\nContent-Type: ")
+      .append(AMime)
+      .append("; charset=UTF-8\r\nContent-Length: ")
+      .append(std::to_string(ATexte.size()))
+      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
+  FixerStatut(200);
+  EnvoyerEnTeteEtCorps(entete, ATexte, false);
+}
+
+void TSvcWConnexion::RepondreErreur401(int32_t ADelai) {
+  const std::string corps = Utf8(EcrSvcWPrincipalErreur401) + "\r\n";
+  const Chaine version = plat::FromUtf8(Requete().FVersion);
+  const auto longueur = static_cast<int64_t>(corps.size());
+  Erreur401 = false;
+  FixerStatut(401);
+  if (ADelai == 0) {
+    EnvoyerEnTeteEtCorps(EnTete(u"%0:s 401 Unauthorized\r\nContent-Type: text/plain; charset=UTF-8\r\n"
+                                u"Content-Length: %1:d\r\nConnection: Close\r\nProxy-Connection: Close\r\n"
+                                u"WWW-Authenticate: Basic realm=\"ZvSvcW\"\r\n\r\n",
+                                {version, longueur}),
+                         corps, false);
+  } else {
+    EnvoyerEnTeteEtCorps(EnTete(u"%0:s 401 Unauthorized\r\nContent-Type: text/plain; charset=UTF-8\r\n"
+                                u"Content-Length: %1:d\r\nConnection: keep-alive\r\nProxy-Connection: keep-alive\r\n"
+                                u"Keep-Alive: %2:d\r\nWWW-Authenticate: Basic realm=\"ZvSvcW\"\r\n\r\n",
+                                {version, longueur, ADelai}),
+                         corps, true);
+  }
+}
+
+namespace {
+// The closing error answers: status, reason, body.
+void RepondreErreurFermante(TSvcWConnexion& AConnexion, int AStatut, std::u16string_view ARaison,
+                            const std::string& ACorps) {
+  AConnexion.FixerStatut(AStatut);
+  AConnexion.EnvoyerEnTeteEtCorps(
+      EnTete(u"%0:s %1:d %2:s\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Length: %3:d\r\n"
+             u"Connection: Close\r\nProxy-Connection: Close\r\n\r\n",
+             {plat::FromUtf8(AConnexion.Requete().FVersion), AStatut, Chaine(ARaison),
+              static_cast<int64_t>(ACorps.size())}),
+      ACorps, false);
+}
+}  // namespace
+
+void TSvcWConnexion::RepondreErreur403() {
+  RepondreErreurFermante(*this, 403, u"Forbidden", Utf8(EcrSvcWPrincipalErreur403) + "\r\n");
+}
+
+void TSvcWConnexion::RepondreErreur413(int64_t ALimiteKo) {
+  RepondreErreurFermante(*this, 413, u"Request Entity Too Large",
+                         plat::ToUtf8(plat::Format(LoadResString(EcrSvcWPrincipalErreur413_D), {ALimiteKo})) + "\r\n");
+}
+
+void TSvcWConnexion::RepondreErreur500() {
+  RepondreErreurFermante(*this, 500, u"Internal Server Error", Utf8(EcrSvcWPrincipalErreur500) + "\r\n");
+}
+
+std::string TSvcWConnexion::HoteServeur() const {
+  const std::string& adresse = AdresseLocale();
+  const bool ipv6 = adresse.find(':') != std::string::npos;
+  return (ipv6 ? "[" + adresse + "]" : adresse) + ":" + PortServeur();
+}
+
+std::string EnveloppeFauteSvcW(std::string_view AMessage) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+         "<soapenv:Envelope xmlns:soapenv=\"http://www.w3.org/2003/05/soap-envelope\">\r\n"
+         "  <soapenv:Body>\r\n"
+         "    <soapenv:Fault>\r\n"
+         "      <soapenv:Code>\r\n"
+         "        <soapenv:Value>soapenv:Receiver</soapenv:Value>\r\n"
+         "      </soapenv:Code>\r\n"
+         "      <soapenv:Reason>\r\n"
+         "        <soapenv:Text xml:lang=\"" +
+         Utf8(RS_LangueMessageErreur) + "\">" + EchapperXml(AMessage) +
+         "</soapenv:Text>\r\n"
+         "      </soapenv:Reason>\r\n"
+         "    </soapenv:Fault>\r\n"
+         "  </soapenv:Body>\r\n"
+         "</soapenv:Envelope>";
+}
+
+// --- Demonstration user ----------------------------------------------------
+
+TypeIdentifiantsDemoSvcW LireIdentifiantsDemoSvcW() {
+  TRegistreSvcW registre;
+  return {registre.LireUserClefStr(u"LoginDemonstration", u"DEMO"),
+          registre.LireUserClefStr(u"MotDePasseDemonstration", u"DEMO")};
+}
+
+std::optional<std::string> ConnecterUtilisateurSvcW(const Chaine& ALogin, const Chaine& AMotDePasse) {
+  TRef<IGestionUtilisateurConnecte> connecte = GetGestionUtilisateurConnecte();
+  if (!connecte) return std::nullopt;
+  TypeLoginCrypte login;
+  TypeMotDePasseCrypte motDePasse;
+  ConvertirChaineEnLoginCrypte(login, ALogin);
+  ConvertirChaineEnMotDePasseCrypte(motDePasse, AMotDePasse);
+  TypeResultatReponseLogin cause = LoginOk;
+  uint32_t numero = 0;
+  if (!connecte->VerifierUtilisateurPourConnexion(login, motDePasse, cause, numero)) return std::nullopt;
+  connecte->SetLogin(login);
+  return IdentifiantsHttpBasic(login, motDePasse);
+}
+
+// --- TFicheSvcWPrincipal ---------------------------------------------------
+
+TFicheSvcWPrincipal* FicheSvcWPrincipal = nullptr;
+
+TFicheSvcWPrincipal::TFicheSvcWPrincipal(plat::EventLoop& ALoop, TypeLiensSvcW ALiens, bool AModeServiceNT)
+    : FLoop(ALoop), FLiens(std::move(ALiens)), FLoginAutomatique(AModeServiceNT), FServeurHttp(ALoop) {
+  LireParametres();
+  // The documents, the variants and their filters; clients built on the
+  // 2009 documents are served like rpc/encoded clients.
+  FDocuments.Preparer(FCompatibilite);
+  FCompatibilite.AjouterFiltreDeVersion("ZvSvcW2009", FCompatibilite.FiltreDeVersion("ZvSvcW2010_RpcEncoded"));
+
+  TypeReglagesHttp& reglages = FServeurHttp.Reglages();
+  reglages.FBacklog = 5;
+  reglages.FAdresse = "0.0.0.0";
+  reglages.FDossierDocuments = "/var/empty/zvsvcw";
+  reglages.FDelaiKeepAlive = std::chrono::seconds(10);
+  reglages.FDelaiLinger = std::chrono::seconds(10);
+  reglages.FMaxRequetes = 100;
+  FServeurHttp.SetClasseClient([] { return std::make_unique<TSvcWConnexion>(); });
+  TypeEvenementsHttp& ev = FServeurHttp.Evenements();
+  ev.FSurGetDocument = [this](TMvHttpConnection& c, TypeFlagHttp& f) { TraiterGetDocument(c, f); };
+  ev.FSurPostDocument = [this](TMvHttpConnection& c, TypeFlagHttp& f) { TraiterPostDocument(c, f); };
+  ev.FSurDonneesPostees = [this](TMvHttpConnection& c) { TraiterPostedData(c); };
+  FServeurHttp.FSurServeurDemarre = [this] { TraiterServerStarted(); };
+  FServeurHttp.FSurServeurArrete = [this] { TraiterServerStopped(); };
+}
+
+TFicheSvcWPrincipal::~TFicheSvcWPrincipal() {
+  *FVivant = false;
+  FServeurHttp.FSurServeurArrete = nullptr;
+  FServeurHttp.Stop();
+}
+
+void TFicheSvcWPrincipal::LireParametres() {
+  TRegistreSvcW registre;
+  for (const TypeParametreSvcW& p : KParametresSvcW) p.Ecrire(FParametres, registre.LireUserClefInt(p.Nom, p.Lire(FParametres)));
+  const TypeParametreSvcW& m = KParametreTailleMaximale;
+  m.Ecrire(FParametres, registre.LireUserClefInt(m.Nom, m.Lire(FParametres)));
+}
+
+void TFicheSvcWPrincipal::SauverParametres() {
+  TRegistreSvcW registre;
+  for (const TypeParametreSvcW& p : KParametresSvcW) registre.EcrireUserClefInt(p.Nom, p.Lire(FParametres));
+}
+
+void TFicheSvcWPrincipal::LigneTerminal(const Chaine& ALigne) const {
+  if (FLiens.Terminal) FLiens.Terminal(ALigne);
+}
+
+bool TFicheSvcWPrincipal::DemarrerServeurHttp() {
+  if (!DroitActivationServiceWeb()) {
+    AfficherMessageSkinne(true, LoadResString(SupRessourceSuppressionImpossibleDroitUtilisateur));
+    return false;
+  }
+  SauverParametres();
+  EnregistrerTypesEtServicesSvcW();
+  FServeurHttp.Reglages().FPort = std::to_string(FParametres.PortIp);
+  try {
+    FServeurHttp.Start();
+  } catch (const std::exception& e) {
+    LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalDemarrageImpossible_DS),
+                               {FParametres.PortIp, plat::FromUtf8(e.what())}));
+    return false;
+  }
+  FNomProfilACharger.clear();
+  const uint32_t profil = NumeroProfilServeurCourant();
+  if (TXiProfilServeur* profils = GetXiProfilServeur(); profil != 0 && profils) {
+    TypeProfilServeur r;
+    if (profils->TryGet(profil, r)) FNomProfilACharger = r.Nom;
+  }
+  return true;
+}
+
+void TFicheSvcWPrincipal::ArreterServeurHttp() { FServeurHttp.Stop(); }
+
+void TFicheSvcWPrincipal::TraiterServerStarted() {
+  FServeurDemarre = true;
+  const int port = FServeurHttp.PortEcoute();
+  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalEcoute_SD), {Chaine(u"localhost"), port}));
+  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalAdresseWsdl_SD), {Chaine(u"localhost"), port}));
+  if (FIdentifiantsDemo) {
+    LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
+                               {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse}));
+  }
+  if (FLiens.RafraichirEcran) {
+    Chaine login;
+    if (TRef<IGestionUtilisateurConnecte> c = GetGestionUtilisateurConnecte())
+      login = ConvertirLoginCrypteEnChaine(c->GetLogin());
+    FLiens.RafraichirEcran(LoadResString(EcrSvcWPrincipalDesactiver),
+                           LoadResString(EcrSvcWPrincipalServiceWeb) + u" " + LoadResString(SupConstZentavio2) +
+                               u" - " + LoadResString(EcrSvcWPrincipalBasePubliee) + u" " + login);
+  }
+}
+
+void TFicheSvcWPrincipal::TraiterServerStopped() {
+  FServeurDemarre = false;
+  if (FLiens.RafraichirEcran) {
+    FLiens.RafraichirEcran(LoadResString(EcrSvcWPrincipalActiver),
+                           LoadResString(EcrSvcWPrincipalServiceWeb) + u" " + LoadResString(SupConstZentavio2) +
+                               u" - " + LoadResString(EcrHttpPrincipalServiceArrete));
+  }
+}
+
+// --- The road of a request ---------------------------------------------------
+
+void TFicheSvcWPrincipal::TraiterGetDocument(TMvHttpConnection& AClient, TypeFlagHttp& AFlag) {
+  AFlag = hgWillSendMySelf;
+  auto& connexion = static_cast<TSvcWConnexion&>(AClient);
+  const TReponseDocumentSvcW reponse = FDocuments.RepondreGet(
+      connexion.Requete().FChemin, connexion.Requete().FHost, connexion.HoteServeur(), OptionsDebug.PageDebogageServiceWeb);
+  connexion.RepondreSucces(reponse.Corps, reponse.TypeContenu);
+}
+
+void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFlagHttp& AFlag) {
+  AFlag = hgWillSendMySelf;
+  auto& connexion = static_cast<TSvcWConnexion&>(AClient);
+  connexion.QuitterModeLigne();
+  // A new request: nothing of the previous one on this connection stays.
+  connexion.CorpsRequete.clear();
+  connexion.ActionSoap.clear();
+  connexion.VersionSvcW.clear();
+  const TypeRequeteHttp& requete = connexion.Requete();
+  const int64_t longueur = requete.FLongueurContenu;
+  const int64_t plafond = OctetsDeKo(FParametres.TailleMaximaleCorps);
+  const int64_t limite = OctetsDeKo(FParametres.TailleLimite);
+
+  // 1. Credentials present; without them, 401 now or once the body has
+  // arrived (a body that would not be taken anyway is not waited for).
+  const std::optional<std::string> autorisation = connexion.ValeurEnTete("Authorization");
+  connexion.Erreur401 = !autorisation;
+  if (!autorisation) {
+    if (FParametres.DiffererErreur401 && longueur <= std::min(limite, plafond)) {
+      AFlag = hgAcceptData;
+    } else {
+      connexion.RepondreErreur401(0);
+    }
+    return;
+  }
+  // 2. A client logged in to the data server.
+  const std::optional<std::string> attendue = FLiens.AutorisationHttp ? FLiens.AutorisationHttp() : std::nullopt;
+  if (!attendue || attendue->empty()) {
+    connexion.RepondreErreur500();
+    return;
+  }
+  // 3. The connected user's credentials, exactly.
+  if (!EgalEnTempsConstant(*autorisation, *attendue)) {
+    connexion.RepondreErreur403();
+    return;
+  }
+  // 4. The size limit, when applied; the ceiling always.
+  if (FParametres.AppliquerTailleLimite && limite < longueur) {
+    connexion.RepondreErreur413(std::max<int32_t>(FParametres.TailleLimite, 0));
+    return;
+  }
+  if (plafond < longueur) {
+    connexion.RepondreErreur413(std::max<int32_t>(FParametres.TailleMaximaleCorps, 0));
+    return;
+  }
+  // 5-6. The SOAP action, from its header or from the content type.
+  const std::optional<std::string> enTeteAction = connexion.ValeurEnTete("SOAPAction");
+  const std::string action = enTeteAction ? *enTeteAction : ActionDuTypeContenu(requete.FTypeContenu);
+  if (!action.empty()) FCompatibilite.DecoderEnteteActionSoap(action, connexion.ActionSoap, connexion.VersionSvcW);
+  // 7. The body.
+  AFlag = hgAcceptData;
+}
+
+void TFicheSvcWPrincipal::TraiterPostedData(TMvHttpConnection& AClient) {
+  auto& connexion = static_cast<TSvcWConnexion&>(AClient);
+  const int64_t attendu = connexion.Requete().FLongueurContenu;
+  const std::string morceau = connexion.RecevoirChaine();
+  const auto manque = static_cast<size_t>(std::max<int64_t>(attendu - static_cast<int64_t>(connexion.CorpsRequete.size()), 0));
+  connexion.CorpsRequete.append(morceau, 0, std::min(manque, morceau.size()));
+  if (static_cast<int64_t>(connexion.CorpsRequete.size()) != attendu) return;
+  connexion.SignalerFinDonneesPostees();
+  if (!ChangerEtatSoap(connexion, esAttenteTraitement)) return;
+  if (!FParametres.DiffererTraitementSoap) {
+    TraiterRequeteSoap(connexion);
+  } else {
+    PosterEtapeDifferee();
+  }
+}
+
+bool TFicheSvcWPrincipal::ChangerEtatSoap(TSvcWConnexion& AConnexion, TypeEtatSoap AEtat) {
+  std::lock_guard<std::recursive_mutex> verrou(FSectionCritique);
+  const TypeEtatSoap courant = AConnexion.EtatSoap;
+  bool permis = AEtat == courant + 1 || (courant == esReponse && AEtat == esAttenteDonnees);
+  if (permis && !AConnexion.Erreur401) {
+    if (AEtat == esTraitementEnCours) {
+      if (FInvocateurUtilise)
+        permis = false;
+      else
+        FInvocateurUtilise = true;
+    } else if (AEtat == esReponse) {
+      FInvocateurUtilise = false;
+    }
+  }
+  if (permis) AConnexion.EtatSoap = AEtat;
+  return permis;
+}
+
+bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
+  if (!ChangerEtatSoap(AConnexion, esTraitementEnCours)) return false;
+  if (AConnexion.Erreur401) {
+    ChangerEtatSoap(AConnexion, esReponse);
+    AConnexion.RepondreErreur401(static_cast<int32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(FServeurHttp.Reglages().FDelaiLinger).count()));
+    if (AConnexion.KeepAlive()) ChangerEtatSoap(AConnexion, esAttenteDonnees);
+    return true;
+  }
+  std::string reponse;
+  TOptionsConversionSoap options = 0;
+  try {
+    const TypeFiltreMessagesSvcW filtre = FCompatibilite.FiltreDeVersion(AConnexion.VersionSvcW);
+    options = filtre.OptionsConversion;
+    const std::string requete = ConvertirRequeteSvcW(filtre, AConnexion.CorpsRequete);
+    if (FLiens.InvocateurSoap) {
+      FLiens.InvocateurSoap(AConnexion.ActionSoap, requete, options, reponse);
+    } else {
+      InvoquerSoap(InvRegistry(), AConnexion.ActionSoap, requete, options, EspaceDeNomsSvcW(), reponse);
+    }
+    ChangerEtatSoap(AConnexion, esReponse);
+    reponse = ConvertirReponseSvcW(filtre, reponse);
+  } catch (const std::exception& e) {
+    if (AConnexion.EtatSoap == esTraitementEnCours) ChangerEtatSoap(AConnexion, esReponse);
+    AConnexion.RepondreSucces(EnveloppeFauteSvcW(e.what()), "application/soap+xml");
+    return true;
+  }
+  AConnexion.RepondreSucces(reponse, (options & soSOAP12) ? "application/soap+xml" : "text/xml");
+  return true;
+}
+
+bool TFicheSvcWPrincipal::TraiterPremiereRequeteEnAttente() {
+  bool traitee = false;
+  FServeurHttp.PourChaqueClient([this, &traitee](TMvHttpConnection& c) {
+    traitee = TraiterRequeteSoap(static_cast<TSvcWConnexion&>(c));
+    return traitee;
+  });
+  return traitee;
+}
+
+bool TFicheSvcWPrincipal::MettreAJourMenu() {
+  const bool traitee = TraiterPremiereRequeteEnAttente();
+  if (FLiens.RafraichirCommandesServiceNT) FLiens.RafraichirCommandesServiceNT();
+  if (FLiens.MiseAJourMenu) FLiens.MiseAJourMenu();
+  return traitee;
+}
+
+void TFicheSvcWPrincipal::PosterEtapeDifferee() {
+  if (FEtapePostee) return;
+  FEtapePostee = true;
+  FLoop.Post([this, vivant = FVivant] {
+    if (!*vivant) return;
+    FEtapePostee = false;
+    // Only at the outer level and while the client is in edition, as the
+    // idle pass would; one request per step, so the loop turns in between.
+    if (FLoop.NestingDepth() != 0 || (FLiens.EnEdition && !FLiens.EnEdition())) return;
+    if (TraiterPremiereRequeteEnAttente()) PosterEtapeDifferee();
+  }, plat::EventLoop::NotNestable);
+}

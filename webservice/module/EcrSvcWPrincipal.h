@@ -1,0 +1,206 @@
+// The web-service module: its settings, the documents it serves, its HTTP
+// server and the road of a request from the HTTP connection to the SOAP
+// invoker and back.
+//
+// `TFicheSvcWPrincipal` is created once by the program. The client state
+// machine starts the server (`DemarrerServeurHttp`) once the base is loaded
+// and stops it (`ArreterServeurHttp`) on disconnection; while the base is
+// published it calls `MettreAJourMenu` on every idle pass, which processes
+// at most one waiting SOAP request, the oldest connection first.
+//
+// A GET is answered from the prepared documents (WSDL, pages). A POST is
+// checked in this order: an Authorization header (401: by default answered
+// once the body has arrived, on a kept-alive connection, so that the client
+// can try again with credentials), a connected user (500), credentials equal
+// to the connected user's (403; compared in constant time, never traced),
+// the size limit (413). The body is then received into the connection and
+// the request waits, in its connection's state, to be processed.
+//
+// One SOAP request is dispatched at a time: a dispatch may pump the loop
+// (an operation waits for the data server) and let another body complete
+// meanwhile; the state changes and the invoker-in-use flag, under the
+// module's critical section, refuse a second dispatch. Deferred requests
+// are also processed by a step the module posts to the loop (not nestable,
+// one request per step, oldest first, only while the client is in edition),
+// so that they are served even when the loop is never idle.
+//
+// What the module needs of the layers above it (the network client module's
+// expected credentials, the client screen, the terminal) comes through
+// `TypeLiensSvcW`, which the program fills.
+//
+// Thread contract: the loop's owner thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/loop/EventLoop.h"
+#include "platform/text/Text.h"
+#include "webservice/http/MvHttpSrv.h"
+#include "webservice/services/DocumentsSvcW.h"
+#include "webservice/services/SupSvcWCompat.h"
+
+enum TypeEtatSoap { esAttenteDonnees, esAttenteTraitement, esTraitementEnCours, esReponse };
+
+// The HTTP connection of the web service: every answer is one UTF-8 byte
+// stream and closes the connection, except the deferred 401.
+class TSvcWConnexion : public TMvHttpConnection {
+ public:
+  // The SOAP action without its version segment, and that segment.
+  std::string ActionSoap;
+  std::string VersionSvcW;
+  // The body of the current request (the request stream; `Requete()` is
+  // the request's header fields).
+  std::string CorpsRequete;
+  TypeEtatSoap EtatSoap = esAttenteDonnees;
+  // The current POST came without an Authorization header.
+  bool Erreur401 = false;
+
+  // The header text and the body become the document stream, sent with
+  // that keep-alive flag.
+  void EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_view ACorps, bool AKeepAlive);
+  // 200 with the text as body, of that MIME type, in UTF-8.
+  void RepondreSucces(std::string_view ATexte, std::string_view AMime);
+  // ADelai 0: 401 closing the connection; otherwise kept alive that many
+  // seconds for the client's next attempt.
+  void RepondreErreur401(int32_t ADelai);
+  void RepondreErreur403();
+  void RepondreErreur413(int64_t ALimiteKo);
+  void RepondreErreur500();
+  // The server's own address with its port ("127.0.0.1:8080", "[::1]:8080").
+  std::string HoteServeur() const;
+};
+
+// The fixed SOAP 1.2 fault of a request that could not be dispatched: the
+// message escaped, in the language of the error texts ("fr").
+std::string EnveloppeFauteSvcW(std::string_view AMessage);
+
+// What the module asks of the layers above it; every member may be empty.
+struct TypeLiensSvcW {
+  // The expected credentials kept by the network client module ("Basic "
+  // and Base64), empty when the client is not logged in yet; unset when
+  // that module does not exist.
+  std::function<std::optional<std::string>()> AutorisationHttp;
+  // Whether the client is in edition (the deferred requests are processed
+  // only then); unset: always.
+  std::function<bool()> EnEdition;
+  // The menu-update handler of the network client module.
+  std::function<void()> MiseAJourMenu;
+  // The refresh of the web service's commands on the client screen.
+  std::function<void()> RafraichirCommandesServiceNT;
+  // The client screen's activation button and menu item, and its title.
+  std::function<void(const Chaine& ABouton, const Chaine& ATitre)> RafraichirEcran;
+  // One line for the terminal the program was started from.
+  std::function<void(const Chaine& ALigne)> Terminal;
+  // The SOAP dispatch (the invoker over the process's registries by
+  // default): action, request, converter options, answer; false for a
+  // fault written into the answer.
+  std::function<bool(std::string_view, std::string_view, TOptionsConversionSoap, std::string&)> InvocateurSoap;
+};
+
+// The settings of the web service, under "Software\Morvane\Zentavio\Service
+// web" of the current user.
+struct TypeParametresSvcW {
+  int32_t PortIp = 8080;
+  int32_t TailleLimite = 100;  // kilobytes of 1024 bytes
+  bool AppliquerTailleLimite = false;
+  bool DiffererTraitementSoap = true;
+  bool DiffererErreur401 = true;
+  // No body is ever larger than this (kilobytes), the limit applied or
+  // not; read only ("TailleMaximaleCorps").
+  int32_t TailleMaximaleCorps = 16 * 1024;
+};
+
+// The demonstration user of the program's demonstration mode: login and
+// password from the settings "LoginDemonstration" and
+// "MotDePasseDemonstration" of the same key, "DEMO" and "DEMO" by default.
+struct TypeIdentifiantsDemoSvcW {
+  Chaine Login;
+  Chaine MotDePasse;
+};
+TypeIdentifiantsDemoSvcW LireIdentifiantsDemoSvcW();
+
+// Checks the login and the password against the user database (through the
+// connected user), makes that user the connected user and answers the
+// credentials its HTTP clients must send; nothing when the user database
+// refuses them. The web service's right is not checked here: the start of
+// the server does it.
+std::optional<std::string> ConnecterUtilisateurSvcW(const Chaine& ALogin, const Chaine& AMotDePasse);
+
+class TFicheSvcWPrincipal : public TObject {
+ public:
+  // Reads the settings, prepares the documents and the variants' filters.
+  // AModeServiceNT: the program runs as a service (`LoginAutomatique`).
+  TFicheSvcWPrincipal(plat::EventLoop& ALoop, TypeLiensSvcW ALiens = {}, bool AModeServiceNT = false);
+  ~TFicheSvcWPrincipal() override;
+
+  // Without the connected user's right to activate the web service: says
+  // so in a message box and answers false. Otherwise saves the settings,
+  // registers the types and port types and listens on `PortIp`; false (with
+  // one terminal line why) when the port cannot be listened on.
+  bool DemarrerServeurHttp();
+  void ArreterServeurHttp();
+  void SauverParametres();
+  // The deferred step of an idle pass: true when a request was processed
+  // (more idle work may be pending).
+  bool MettreAJourMenu();
+
+  // --- Properties ------------------------------------------------------
+
+  TypeParametresSvcW& Parametres() { return FParametres; }
+  int32_t PortIp() const { return FParametres.PortIp; }
+  bool ServeurDemarre() const { return FServeurDemarre; }
+  const Chaine& NomProfilACharger() const { return FNomProfilACharger; }
+  bool LoginAutomatique() const { return FLoginAutomatique; }
+  void SetLoginAutomatique(bool AValeur) { FLoginAutomatique = AValeur; }
+  // Printed on start when set (demonstration mode).
+  void SetIdentifiantsDemo(std::optional<TypeIdentifiantsDemoSvcW> AIdentifiants) {
+    FIdentifiantsDemo = std::move(AIdentifiants);
+  }
+  TypeLiensSvcW& Liens() { return FLiens; }
+  TMvHttpServer& ServeurHttp() { return FServeurHttp; }
+  const TDocumentsSvcW& Documents() const { return FDocuments; }
+  // The port listened on (useful when `PortIp` is 0: an ephemeral one).
+  uint16_t PortEcoute() const { return FServeurHttp.PortEcoute(); }
+
+  // --- The request road (the server's handlers) ------------------------
+
+  void TraiterGetDocument(TMvHttpConnection& AClient, TypeFlagHttp& AFlag);
+  void TraiterPostDocument(TMvHttpConnection& AClient, TypeFlagHttp& AFlag);
+  void TraiterPostedData(TMvHttpConnection& AClient);
+  bool ChangerEtatSoap(TSvcWConnexion& AConnexion, TypeEtatSoap AEtat);
+  bool TraiterRequeteSoap(TSvcWConnexion& AConnexion);
+
+ private:
+  void LireParametres();
+  void TraiterServerStarted();
+  void TraiterServerStopped();
+  void PosterEtapeDifferee();
+  bool TraiterPremiereRequeteEnAttente();
+  void LigneTerminal(const Chaine& ALigne) const;
+
+  plat::EventLoop& FLoop;
+  TypeLiensSvcW FLiens;
+  TypeParametresSvcW FParametres;
+  bool FServeurDemarre = false;
+  Chaine FNomProfilACharger;
+  bool FLoginAutomatique = false;
+  std::optional<TypeIdentifiantsDemoSvcW> FIdentifiantsDemo;
+  TCompatibiliteSvcWZv FCompatibilite;
+  TDocumentsSvcW FDocuments;
+  std::recursive_mutex FSectionCritique;
+  bool FInvocateurUtilise = false;
+  bool FEtapePostee = false;
+  TMvHttpServer FServeurHttp;
+  // Cleared on destruction: the posted step finds the module gone.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+};
+
+// The program's module, set by whoever creates it (nil until then and in
+// the tests).
+extern TFicheSvcWPrincipal* FicheSvcWPrincipal;

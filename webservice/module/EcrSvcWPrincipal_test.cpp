@@ -1,0 +1,512 @@
+// The web-service module over loopback sockets: the checks of a POST in
+// their order, the exact answers, the deferred requests and the settings.
+#include "webservice/module/EcrSvcWPrincipal.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/runtime/OptionsWrappers.h"
+#include "app/system/Registre.h"
+#include "app/system/testing/DossierDEssai.h"
+#include "platform/crypto/Crypto.h"
+#include "ui/I_GestionSkin.h"
+#include "users/droits/DroitsFonctionnels.h"
+#include "users/testing/BaseUtilisateursTest.h"
+#include "webservice/testing/EnveloppesSvcW.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using TestSvcW::Enveloppe12;
+
+std::string Version12() { return Enveloppe12("<zv:Version/>"); }
+const std::string KActionVersion = "urn:ZvSvcW2010:IZvSvcWAdmin#Version";
+
+// A user base with DUPONT (password "secret") in a group that may activate
+// the web service on the current profile, the settings in a test folder, and
+// the module on the test's own loop, listening on an ephemeral loopback port.
+class FicheSvcW : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DefinirDossiersRegistre(FDossier.Chemin("machine"), FDossier.Chemin("user"));
+    const uint32_t profil = FBase.AjouterProfil(u"Lycée", u"8080");
+    std::vector<uint8_t> droits;
+    DroitsVersOctets(TypeDroits::DesIntervalles({{28, 28}}), droits);
+    const uint32_t groupe = FBase.AjouterGroupe(u"Publication", GA_Modif, droits);
+    FBase.Affecter(FBase.AjouterUtilisateur(u"DUPONT", u"secret"), groupe, profil);
+    FBase.Affecter(FBase.AjouterUtilisateur(u"SANSDROIT", u"x"), FBase.AjouterGroupe(u"Rien", GA_Modif, {}), profil);
+    DefinirContexteUtilisateurs({[profil] { return profil; }, nullptr});
+    FAutorisation = ConnecterUtilisateurSvcW(u"dupont", u"secret");
+    ASSERT_TRUE(FAutorisation);
+  }
+  void TearDown() override {
+    FFiche.reset();
+    DefinirDossiersRegistre({}, {});
+    ProcAfficherMessageSkinne = nullptr;
+  }
+
+  TFicheSvcWPrincipal& Fiche() {
+    if (!FFiche) {
+      TypeLiensSvcW liens;
+      liens.AutorisationHttp = [this] { return FAutorisation; };
+      liens.EnEdition = [this] { return FEnEdition; };
+      liens.Terminal = [this](const Chaine& l) { FTerminal.push_back(plat::ToUtf8(l)); };
+      liens.RafraichirEcran = [this](const Chaine& b, const Chaine& t) { FEcran = plat::ToUtf8(b + u"|" + t); };
+      FFiche = std::make_unique<TFicheSvcWPrincipal>(FLoop, std::move(liens));
+      FFiche->ServeurHttp().Reglages().FAdresse = "127.0.0.1";
+      FFiche->Parametres().PortIp = 0;
+    }
+    return *FFiche;
+  }
+  void Demarrer() { ASSERT_TRUE(Fiche().DemarrerServeurHttp()); }
+
+  void Pomper(const std::function<bool()>& AFini, std::chrono::milliseconds ADelai = 5s) {
+    const auto fin = std::chrono::steady_clock::now() + ADelai;
+    while (!AFini() && std::chrono::steady_clock::now() < fin) {
+      if (FLoop.HasPending())
+        FLoop.HandleMessage();
+      else
+        std::this_thread::sleep_for(1ms);
+    }
+  }
+  // Every item waiting now, at the outer level (no idle pass).
+  void Vider() {
+    for (int i = 0; i < 50; ++i) Pomper([] { return false; }, 2ms);
+  }
+
+  int Connecter() {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(Fiche().PortEcoute());
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    FFds.push_back(fd);
+    return fd;
+  }
+  static void Envoyer(int fd, std::string_view octets) {
+    while (!octets.empty()) {
+      const ssize_t n = send(fd, octets.data(), octets.size(), MSG_NOSIGNAL);
+      if (n <= 0) return;
+      octets.remove_prefix(static_cast<size_t>(n));
+    }
+  }
+  // What has arrived on the socket; AFerme tells whether the server closed.
+  static std::string Recu(int fd, bool* AFerme = nullptr) {
+    std::string recu;
+    char tampon[8192];
+    for (;;) {
+      const ssize_t n = recv(fd, tampon, sizeof tampon, 0);
+      if (n > 0) {
+        recu.append(tampon, static_cast<size_t>(n));
+        continue;
+      }
+      if (AFerme) *AFerme = n == 0;
+      return recu;
+    }
+  }
+  // One whole answer (headers and Content-Length bytes), pumping meanwhile.
+  std::string Reponse(int fd) {
+    std::string& recu = FRecus[fd];
+    auto complete = [&recu]() -> size_t {
+      const size_t fin = recu.find("\r\n\r\n");
+      if (fin == std::string::npos) return 0;
+      const size_t cl = recu.find("Content-Length: ");
+      const size_t taille = cl < fin ? std::stoul(recu.substr(cl + 16)) : 0;
+      return recu.size() >= fin + 4 + taille ? fin + 4 + taille : 0;
+    };
+    Pomper([&] {
+      recu += Recu(fd);
+      return complete() != 0;
+    });
+    const size_t n = complete();
+    EXPECT_NE(n, 0u) << "no whole answer: " << recu;
+    std::string r = recu.substr(0, n);
+    recu.erase(0, n);
+    return r;
+  }
+  bool Ferme(int fd) {
+    bool ferme = false;
+    Pomper([&] {
+      FRecus[fd] += Recu(fd, &ferme);
+      return ferme;
+    });
+    return ferme;
+  }
+  static std::string Post(std::string_view AEnTetes, std::string_view ACorps) {
+    return "POST /soap HTTP/1.1\r\nHost: localhost\r\n" + std::string(AEnTetes) +
+           "Content-Length: " + std::to_string(ACorps.size()) + "\r\n\r\n" + std::string(ACorps);
+  }
+  std::string PostVersion(std::string_view AAutorisation) {
+    return Post("Authorization: " + std::string(AAutorisation) + "\r\nSOAPAction: \"" + KActionVersion + "\"\r\n",
+                Version12());
+  }
+  static std::string Corps(const std::string& AReponse) { return AReponse.substr(AReponse.find("\r\n\r\n") + 4); }
+
+  TDossierDEssai FDossier;
+  TestUtilisateurs::TUtilisateursEnregistres FBase;
+  std::optional<std::string> FAutorisation;
+  bool FEnEdition = true;
+  std::vector<std::string> FTerminal;
+  std::string FEcran;
+  plat::EventLoop FLoop;
+  std::unique_ptr<TFicheSvcWPrincipal> FFiche;
+  std::vector<int> FFds;
+  std::map<int, std::string> FRecus;
+
+ public:
+  ~FicheSvcW() override {
+    for (const int fd : FFds) close(fd);
+  }
+};
+
+std::string EnTete401(std::string_view AConnexion, size_t ALongueur) {
+  return "HTTP/1.1 401 Unauthorized\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Length: " +
+         std::to_string(ALongueur) + "\r\n" + std::string(AConnexion) +
+         "WWW-Authenticate: Basic realm=\"ZvSvcW\"\r\n\r\n";
+}
+
+const std::string KCorps401 =
+    "Identifiants HTTP manquants : le service web demande une authentification HTTP Basic avec le login et le mot de "
+    "passe de l'utilisateur connecté.\r\n";
+
+TEST_F(FicheSvcW, Erreur401DiffereeApresLeCorpsPuisIdentifiantsSurLaMemeConnexion) {
+  Demarrer();
+  const int fd = Connecter();
+  const std::string requete = Post("", Version12());
+  const size_t coupure = requete.size() - 10;
+  Envoyer(fd, requete.substr(0, coupure));
+  Vider();
+  EXPECT_EQ(Recu(fd), "");  // the body is awaited
+  Envoyer(fd, requete.substr(coupure));
+  EXPECT_EQ(Reponse(fd), EnTete401("Connection: keep-alive\r\nProxy-Connection: keep-alive\r\nKeep-Alive: 10\r\n",
+                                   KCorps401.size()) + KCorps401);
+  // The same connection, now with credentials.
+  Envoyer(fd, PostVersion(*FAutorisation));
+  const std::string r = Reponse(fd);
+  EXPECT_TRUE(r.starts_with("HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=UTF-8\r\n")) << r;
+  EXPECT_NE(r.find("<return>"), std::string::npos) << r;
+  EXPECT_TRUE(Ferme(fd));
+}
+
+TEST_F(FicheSvcW, Erreur401ImmediateAvantLeCorps) {
+  Fiche().Parametres().DiffererErreur401 = false;
+  Demarrer();
+  const int fd = Connecter();
+  Envoyer(fd, "POST /soap HTTP/1.1\r\nContent-Length: 100\r\n\r\n");  // no byte of the body
+  EXPECT_EQ(Reponse(fd),
+            EnTete401("Connection: Close\r\nProxy-Connection: Close\r\n", KCorps401.size()) + KCorps401);
+  EXPECT_TRUE(Ferme(fd));
+}
+
+TEST_F(FicheSvcW, ControleDesIdentifiants) {
+  Demarrer();
+  const std::string bonne = *FAutorisation;
+  EXPECT_EQ(bonne, "Basic " + plat::Base64Encode("DUPONT:SECRET"));
+  struct Cas {
+    std::optional<std::string> attendue;
+    std::string envoyee;
+    std::string debut;
+  } cas[] = {
+      {std::string(), bonne, "HTTP/1.1 500 Internal Server Error\r\n"},  // not logged in yet
+      {std::nullopt, bonne, "HTTP/1.1 500 Internal Server Error\r\n"},   // no network client module
+      {bonne, "basic " + bonne.substr(6), "HTTP/1.1 403 Forbidden\r\n"},
+      {bonne, "Basic " + plat::Base64Encode("dupont:SECRET"), "HTTP/1.1 403 Forbidden\r\n"},
+      {bonne, "Basic " + plat::Base64Encode("DUPONT:secret"), "HTTP/1.1 403 Forbidden\r\n"},
+      {bonne, bonne + "=", "HTTP/1.1 403 Forbidden\r\n"},
+      {bonne, "  " + bonne + " ", "HTTP/1.1 200 OK\r\n"},
+  };
+  for (const Cas& c : cas) {
+    FAutorisation = c.attendue;
+    const int fd = Connecter();
+    Envoyer(fd, PostVersion(c.envoyee));
+    const std::string r = Reponse(fd);
+    EXPECT_TRUE(r.starts_with(c.debut)) << c.envoyee << "\n" << r;
+    EXPECT_TRUE(Ferme(fd));
+  }
+  FAutorisation = bonne;
+  const int fd = Connecter();
+  Envoyer(fd, "POST /soap HTTP/1.1\r\nAuthorization: x\r\nContent-Length: 5000\r\n\r\n");
+  EXPECT_EQ(Reponse(fd),
+            "HTTP/1.1 403 Forbidden\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Length: 78\r\n"
+            "Connection: Close\r\nProxy-Connection: Close\r\n\r\n"
+            "Identifiants HTTP refusés : ce ne sont pas ceux de l'utilisateur connecté.\r\n");
+  EXPECT_TRUE(Ferme(fd));
+}
+
+TEST_F(FicheSvcW, LimitesDeTaille) {
+  struct Cas {
+    bool appliquer;
+    int32_t limite, plafond;
+    bool avecIdentifiants;
+    size_t taille;
+    std::string debut;
+  } cas[] = {
+      {true, 1, 16384, true, 1024, "HTTP/1.1 200 OK\r\n"},
+      {true, 1, 16384, true, 1025, "HTTP/1.1 413 Request Entity Too Large\r\n"},
+      {false, 1, 16384, true, 1025, "HTTP/1.1 200 OK\r\n"},
+      // The ceiling holds without the limit.
+      {false, 100, 1, true, 1025, "HTTP/1.1 413 Request Entity Too Large\r\n"},
+      // A body that waits for a deferred 401 is bounded by the limit.
+      {false, 1, 16384, false, 1025, "HTTP/1.1 401 Unauthorized\r\n"},
+      {true, -5, 16384, true, 1, "HTTP/1.1 413 Request Entity Too Large\r\n"},
+      {true, 0x7FFFFFFF, 16384, true, 1025, "HTTP/1.1 200 OK\r\n"},
+  };
+  Demarrer();
+  for (const Cas& c : cas) {
+    TypeParametresSvcW& p = Fiche().Parametres();
+    p.AppliquerTailleLimite = c.appliquer;
+    p.TailleLimite = c.limite;
+    p.TailleMaximaleCorps = c.plafond;
+    const int fd = Connecter();
+    const std::string corps = Version12() + std::string(c.taille - std::min(c.taille, Version12().size()), ' ');
+    const std::string enTetes = c.avecIdentifiants ? "Authorization: " + *FAutorisation + "\r\n" : "";
+    Envoyer(fd, Post(enTetes, corps.substr(0, c.taille)));
+    const std::string r = Reponse(fd);
+    EXPECT_TRUE(r.starts_with(c.debut)) << c.taille << " " << c.limite << "\n" << r;
+    if (c.debut.find("413") != std::string::npos) {
+      EXPECT_TRUE(r.ends_with(" Ko.\r\n")) << r;
+    }
+    if (c.debut.find("401") != std::string::npos) {
+      EXPECT_NE(r.find("Connection: Close\r\n"), std::string::npos) << r;
+    }
+    EXPECT_TRUE(Ferme(fd));
+  }
+  Fiche().Parametres().TailleLimite = 1;
+  Fiche().Parametres().AppliquerTailleLimite = true;
+  const int fd = Connecter();
+  Envoyer(fd, Post("Authorization: " + *FAutorisation + "\r\n", std::string(1025, ' ')));
+  const std::string corps = "Requête trop volumineuse : la taille limite est de 1 Ko.\r\n";
+  EXPECT_EQ(Reponse(fd), "HTTP/1.1 413 Request Entity Too Large\r\nContent-Type: text/plain; charset=UTF-8\r\n"
+                         "Content-Length: " + std::to_string(corps.size()) +
+                             "\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n" + corps);
+}
+
+TEST_F(FicheSvcW, ActionsEtVersions) {
+  Demarrer();
+  struct Cas {
+    std::string enTetes;
+    std::string corps;
+    std::string typeContenu;
+    std::string contient;
+  } cas[] = {
+      // Only in the content type's action parameter.
+      {"Content-Type: application/soap+xml; charset=utf-8; action=\"" + KActionVersion + "\"\r\n", Version12(),
+       "application/soap+xml", "<NS1:VersionResponse>"},
+      {"SOAPAction: \"urn:ZvSvcW1999:IZvSvcWAdmin#Version\"\r\n", Version12(), "application/soap+xml",
+       EnveloppeFauteSvcW("En-tête http SOAPAction incorrect, veuillez vous référer au document WSDL")},
+      {"SOAPAction: \"urn:ZvSvcW2010_RpcEncoded:IZvSvcWAdmin#Version\"\r\n",
+       TestSvcW::Enveloppe11("<NS1:Version/>"), "text/xml", "<NS1:VersionResponse"},
+      {"SOAPAction: \"urn:ZvSvcW2009:IZvSvcWAdmin#Version\"\r\n", TestSvcW::Enveloppe11("<NS1:Version/>"),
+       "text/xml", "<NS1:VersionResponse"},
+  };
+  for (const Cas& c : cas) {
+    const int fd = Connecter();
+    Envoyer(fd, Post("Authorization: " + *FAutorisation + "\r\n" + c.enTetes, c.corps));
+    const std::string r = Reponse(fd);
+    EXPECT_TRUE(r.starts_with("HTTP/1.1 200 OK\r\nContent-Type: " + c.typeContenu + "; charset=UTF-8\r\n")) << r;
+    EXPECT_NE(Corps(r).find(c.contient), std::string::npos) << r;
+  }
+}
+
+TEST_F(FicheSvcW, EnveloppeDeFauteFixe) {
+  EXPECT_EQ(EnveloppeFauteSvcW("a < b & c > d"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<soapenv:Envelope xmlns:soapenv=\"http://www.w3.org/2003/05/soap-envelope\">\r\n"
+            "  <soapenv:Body>\r\n    <soapenv:Fault>\r\n      <soapenv:Code>\r\n"
+            "        <soapenv:Value>soapenv:Receiver</soapenv:Value>\r\n      </soapenv:Code>\r\n"
+            "      <soapenv:Reason>\r\n"
+            "        <soapenv:Text xml:lang=\"fr\">a &lt; b &amp; c &gt; d</soapenv:Text>\r\n"
+            "      </soapenv:Reason>\r\n    </soapenv:Fault>\r\n  </soapenv:Body>\r\n</soapenv:Envelope>");
+}
+
+TEST_F(FicheSvcW, UneRequeteDiffereeParPassageLaPlusAncienneDAbord) {
+  FEnEdition = false;  // only the idle passes process
+  Demarrer();
+  const int premier = Connecter();
+  const int second = Connecter();
+  Vider();
+  Envoyer(second, PostVersion(*FAutorisation).substr(0, 20));
+  Envoyer(premier, PostVersion(*FAutorisation));
+  Vider();
+  Envoyer(second, PostVersion(*FAutorisation).substr(20));
+  Vider();
+  EXPECT_EQ(Recu(premier) + Recu(second), "");
+  EXPECT_TRUE(Fiche().MettreAJourMenu());
+  EXPECT_TRUE(Reponse(premier).starts_with("HTTP/1.1 200 OK\r\n"));
+  Vider();
+  EXPECT_EQ(Recu(second), "");
+  EXPECT_TRUE(Fiche().MettreAJourMenu());
+  EXPECT_TRUE(Reponse(second).starts_with("HTTP/1.1 200 OK\r\n"));
+  EXPECT_FALSE(Fiche().MettreAJourMenu());
+}
+
+TEST_F(FicheSvcW, RequetesDiffereesServiesSansPassageDeRepos) {
+  Demarrer();
+  std::vector<int> fds;
+  for (int i = 0; i < 3; ++i) fds.push_back(Connecter());
+  for (const int fd : fds) Envoyer(fd, PostVersion(*FAutorisation));
+  for (const int fd : fds) EXPECT_TRUE(Reponse(fd).starts_with("HTTP/1.1 200 OK\r\n"));
+}
+
+TEST_F(FicheSvcW, UnePompeImbriqueeNeLancePasUneSecondeInvocation) {
+  FEnEdition = false;
+  int invocations = 0, enCours = 0, maximum = 0;
+  Fiche().Liens().InvocateurSoap = [&](std::string_view a, std::string_view r, TOptionsConversionSoap o,
+                                       std::string& reponse) {
+    ++invocations;
+    maximum = std::max(maximum, ++enCours);
+    if (invocations == 1) {
+      // The operation waits for the data server: the loop is pumped and an
+      // idle pass comes meanwhile.
+      FLoop.RunUntil([] { return false; }, 50ms);
+      EXPECT_FALSE(Fiche().MettreAJourMenu());
+    }
+    const bool ok = InvoquerSoap(InvRegistry(), a, r, o, EspaceDeNomsSvcW(), reponse);
+    --enCours;
+    return ok;
+  };
+  Demarrer();
+  const int premier = Connecter();
+  const int second = Connecter();
+  Envoyer(premier, PostVersion(*FAutorisation));
+  Envoyer(second, PostVersion(*FAutorisation));
+  Vider();
+  EXPECT_TRUE(Fiche().MettreAJourMenu());
+  EXPECT_TRUE(Reponse(premier).starts_with("HTTP/1.1 200 OK\r\n"));
+  EXPECT_EQ(invocations, 1);
+  EXPECT_TRUE(Fiche().MettreAJourMenu());
+  EXPECT_TRUE(Reponse(second).starts_with("HTTP/1.1 200 OK\r\n"));
+  EXPECT_EQ(maximum, 1);
+}
+
+TEST_F(FicheSvcW, ConnexionFermeePendantUneInvocation) {
+  FEnEdition = false;
+  int fd = -1;
+  Fiche().Liens().InvocateurSoap = [&](std::string_view a, std::string_view r, TOptionsConversionSoap o,
+                                       std::string& reponse) {
+    Fiche().ArreterServeurHttp();  // the connection goes, freed after the dispatch
+    FLoop.RunUntil([] { return false; }, 20ms);
+    return InvoquerSoap(InvRegistry(), a, r, o, EspaceDeNomsSvcW(), reponse);
+  };
+  Demarrer();
+  fd = Connecter();
+  Envoyer(fd, PostVersion(*FAutorisation));
+  Vider();
+  EXPECT_TRUE(Fiche().MettreAJourMenu());
+  Vider();
+  EXPECT_FALSE(Fiche().ServeurDemarre());
+  EXPECT_TRUE(Ferme(fd));
+}
+
+TEST_F(FicheSvcW, RouteDUnGet) {
+  Demarrer();
+  auto get = [this](const std::string& chemin, const std::string& hote) {
+    const int fd = Connecter();
+    Envoyer(fd, "GET " + chemin + " HTTP/1.1\r\n" + hote + "\r\n");
+    return Reponse(fd);
+  };
+  const std::string wsdl = get("/wsdl", "Host: srv:9000\r\n");
+  EXPECT_TRUE(wsdl.starts_with("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=UTF-8\r\n")) << wsdl;
+  EXPECT_NE(wsdl.find("Connection: Close\r\n"), std::string::npos);
+  EXPECT_NE(wsdl.find("\"http://srv:9000/Admin\""), std::string::npos);
+  EXPECT_EQ(get("/WSDL", "Host: srv:9000\r\n"), wsdl);
+  EXPECT_EQ(Corps(get("/wsdl/", "")), Fiche().Documents().PageDAccueil());
+  // Without Host, the server's own address.
+  EXPECT_NE(get("/wsdl", "").find("\"http://127.0.0.1:" + std::to_string(Fiche().PortEcoute()) + "/Admin\""),
+            std::string::npos);
+  OptionsDebug.PageDebogageServiceWeb = false;
+  EXPECT_EQ(Corps(get("/debug", "")), Fiche().Documents().PageDAccueil());
+}
+
+TEST_F(FicheSvcW, ParametresLusEtEcritsDansLOrdre) {
+  EXPECT_EQ(Fiche().Parametres().TailleLimite, 100);
+  EXPECT_TRUE(Fiche().Parametres().DiffererTraitementSoap);
+  EXPECT_TRUE(Fiche().Parametres().DiffererErreur401);
+  EXPECT_FALSE(Fiche().Parametres().AppliquerTailleLimite);
+  Fiche().Parametres().PortIp = 8080;
+  Fiche().Parametres().TailleLimite = 7;
+  Fiche().SauverParametres();
+  std::ifstream f(plat::ToUtf8(FichierRegistreUtilisateur()));
+  std::stringstream texte;
+  texte << f.rdbuf();
+  const std::string t = texte.str();
+  size_t precedent = 0;
+  for (const char* nom : {"PortIp", "AppliquerTailleLimite", "TailleLimite", "DiffererTraitementSoap",
+                          "DiffererErreur401"}) {
+    const size_t p = t.find(std::string("\"") + nom + "\"");
+    ASSERT_NE(p, std::string::npos) << nom << "\n" << t;
+    EXPECT_GT(p, precedent) << nom;
+    precedent = p;
+  }
+  EXPECT_EQ(t.find("TailleMaximaleCorps"), std::string::npos);  // read only
+  TRegistre r;
+  r.SetRacine(u"Software\\Morvane\\Zentavio\\Service web");
+  EXPECT_EQ(r.LireUserClefInt(u"PortIp", 0), 8080);
+  EXPECT_EQ(r.LireUserClefInt(u"DiffererErreur401", 0), 1);
+  r.EcrireUserClefInt(u"TailleMaximaleCorps", 3);
+  TFicheSvcWPrincipal relue(FLoop);
+  EXPECT_EQ(relue.Parametres().TailleLimite, 7);
+  EXPECT_EQ(relue.Parametres().TailleMaximaleCorps, 3);
+  EXPECT_FALSE(relue.LoginAutomatique());
+  EXPECT_TRUE(TFicheSvcWPrincipal(FLoop, {}, true).LoginAutomatique());  // as a service
+}
+
+TEST_F(FicheSvcW, DemarrageEtArretVusDeLEcranEtDuTerminal) {
+  Fiche().SetIdentifiantsDemo(LireIdentifiantsDemoSvcW());
+  Demarrer();
+  EXPECT_TRUE(Fiche().ServeurDemarre());
+  EXPECT_EQ(Fiche().NomProfilACharger(), u"Lycée");
+  EXPECT_EQ(FEcran, "Désactiver|Service web ZENTAVIO - Base publiée par DUPONT");
+  const std::string port = std::to_string(Fiche().PortEcoute());
+  EXPECT_EQ(FTerminal, (std::vector<std::string>{"Service web : http://localhost:" + port + "/",
+                                                 "WSDL : http://localhost:" + port + "/wsdl",
+                                                 "Identifiants de démonstration : DEMO / DEMO"}));
+  Fiche().ArreterServeurHttp();
+  EXPECT_FALSE(Fiche().ServeurDemarre());
+  EXPECT_EQ(FEcran, "Activer|Service web ZENTAVIO - Service arrêté");
+}
+
+TEST_F(FicheSvcW, SansLeDroitLeServeurNeDemarrePas) {
+  std::vector<std::string> messages;
+  ProcAfficherMessageSkinne = [&](bool, const Chaine& m, const Chaine&, uint8_t, uint8_t, TControl*, int32_t,
+                                  int32_t, int32_t, bool) {
+    messages.push_back(plat::ToUtf8(m));
+    return TModalResult{1};
+  };
+  ASSERT_TRUE(ConnecterUtilisateurSvcW(u"sansdroit", u"x"));
+  EXPECT_FALSE(ConnecterUtilisateurSvcW(u"sansdroit", u"y"));
+  EXPECT_FALSE(Fiche().DemarrerServeurHttp());
+  EXPECT_FALSE(Fiche().ServeurHttp().Actif());
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"Vos droits d'utilisateur ne vous permettent pas d'effectuer cette opération."});
+}
+
+TEST_F(FicheSvcW, PortOccupeUneLigneClaire) {
+  Demarrer();
+  const uint16_t occupe = Fiche().PortEcoute();
+  TypeLiensSvcW liens;
+  liens.Terminal = [this](const Chaine& l) { FTerminal.push_back(plat::ToUtf8(l)); };
+  TFicheSvcWPrincipal autre(FLoop, std::move(liens));
+  autre.ServeurHttp().Reglages().FAdresse = "127.0.0.1";
+  autre.Parametres().PortIp = occupe;
+  FTerminal.clear();
+  EXPECT_FALSE(autre.DemarrerServeurHttp());
+  ASSERT_EQ(FTerminal.size(), 1u);
+  EXPECT_TRUE(FTerminal[0].starts_with("Le service web ne peut pas écouter sur le port " + std::to_string(occupe) +
+                                       " : "))
+      << FTerminal[0];
+}
+
+}  // namespace
