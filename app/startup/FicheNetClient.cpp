@@ -13,6 +13,18 @@
 #include "app/startup/UtilisateurConnecteClient.h"
 
 TFicheNetClient* FicheNetClient = nullptr;
+TypeCreerLiensClient ProcCreerLiensClient;
+std::function<std::unique_ptr<IProduitNetClient>()> ProcCreerProduitNetClient;
+
+TFicheNetClient* CreerFicheNetClient(IFicheSvcWPrincipal* AFicheSvcWPrincipal) {
+  if (!ProcCreerLiensClient) return nullptr;
+  std::unique_ptr<ILienClient> donnees, controleur;
+  ProcCreerLiensClient(donnees, controleur);
+  if (!donnees || !controleur) return nullptr;
+  std::unique_ptr<IProduitNetClient> produit =
+      ProcCreerProduitNetClient ? ProcCreerProduitNetClient() : std::make_unique<TProduitNetClientServiceWeb>();
+  return Creer<TFicheNetClient>(std::move(donnees), std::move(controleur), AFicheSvcWPrincipal, std::move(produit));
+}
 
 namespace {
 ZV_RESSOURCE(SMessageDuServeur, u"Message du serveur");

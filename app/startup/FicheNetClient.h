@@ -181,3 +181,16 @@ class TFicheNetClient : public TObject {
 
 // The module of the process (nil outside the program's launch).
 extern TFicheNetClient* FicheNetClient;
+
+// Makes the two links of the program over the client component: the data
+// link first, then the controller link. The program installs it where the
+// component is built; with none installed (or when it makes no link) there
+// is no network data module and the state machine stays at its start.
+using TypeCreerLiensClient =
+    std::function<void(std::unique_ptr<ILienClient>& AClientDonnees, std::unique_ptr<ILienClient>& AClientControleur)>;
+extern TypeCreerLiensClient ProcCreerLiensClient;
+// The product's operations on the net base (default: a
+// `TProduitNetClientServiceWeb`).
+extern std::function<std::unique_ptr<IProduitNetClient>()> ProcCreerProduitNetClient;
+// The module over the links `ProcCreerLiensClient` makes; nil without them.
+TFicheNetClient* CreerFicheNetClient(IFicheSvcWPrincipal* AFicheSvcWPrincipal);
