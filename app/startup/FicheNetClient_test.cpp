@@ -1,5 +1,9 @@
 #include "app/startup/FicheNetClient.h"
 
+#include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "foundation/object/DictionnaireExtensions.h"
+#include "screens/EcrClientNouveau.h"
+
 #include <gtest/gtest.h>
 
 #include "app/system/testing/DossierDEssai.h"
@@ -424,6 +428,41 @@ TEST_F(FicheNetClientEssai, ServerMessages) {
   m.Genre = GM_RetablissementCnxControleur;
   donnees->Evenements.OnReceptionMessage(m);
   EXPECT_FALSE(module->ErreurCnxClientControleur());
+}
+
+// The program's actions of the state machine, over the module and the
+// main screen: what replaces the entries nobody makes.
+TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) {
+  FicheNetClient = module.get();
+  FicheSvcWPrincipal = &fiche;
+  EcranClientNouveau = Creer<TEcranClientNouveau>();
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"admin");
+  EnregistrerExtension<IMachineEtatClient>(machine);
+  TActionsMachineEtatServiceWeb actions;
+  ModeDirect(true);
+  EXPECT_TRUE(actions.GetModeConnexion());
+  // The controller's login dialog is validated at once.
+  controleur->statut = AutoriseModif;
+  actions.ActiverLoginControleur();
+  EXPECT_EQ(controleur->statut, DemandeModif);
+  // A profile to load is taken as in service.
+  actions.ChargerProfil(u"Lycée");
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_LoginControleurSaisi, EHC_ServeurSelectionne}));
+  // No synchronous wait on a controller link that is not up.
+  controleur->actifTcp = false;
+  journal.clear();
+  actions.DemanderInfosProfilsServeurs();
+  actions.DemanderStreamBase();
+  actions.ActiverServeur(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"donnees stream 0", "donnees activer 2"}));
+  EXPECT_TRUE(actions.DemanderIdentificationServeur());
+  EXPECT_EQ(ConvertirLoginCrypteEnChaine(actions.Login()), u"ADMIN");
+  actions.SetAutorisationHttp("Basic x");
+  EXPECT_EQ(module->AutorisationHttp(), "Basic x");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+  LibererEtVider(EcranClientNouveau);
+  FicheSvcWPrincipal = nullptr;
+  FicheNetClient = nullptr;
 }
 
 TEST(LireBaseDepuisFlux, NoBaseOrAnEmptyNameLoadsNothing) {
