@@ -146,7 +146,8 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
   FParametresReseau->SetNomJeuCourant(parLigne ? u"LigneDeCommande" : u"Registre");
   // 5. Flags cleared (members), the TCP socket kept alive.
   FClientDonnees->SetKeepSocketTcpAlive(true);
-  LierEvenements(*FClientDonnees, true);
+  LierEvenementsDonnees(*FClientDonnees);
+  LierEvenementsControleur(*FClientControleur);
 }
 
 TFicheNetClient::~TFicheNetClient() {
@@ -159,7 +160,22 @@ TFicheNetClient::~TFicheNetClient() {
     TGestionnaireInterlocuteurs::DefinirInterlocuteurServeurPrincipal(nullptr);
 }
 
-void TFicheNetClient::LierEvenements(ILienClient& ALien, bool ADonnees) {
+void TFicheNetClient::LierEvenementsControleur(ILienClient& ALien) {
+  TEvenementsLienClient& e = ALien.Evenements;
+  e.SurReceptionHostServeur = [this](int32_t c, const TypeEnvoiHostServeur& h) {
+    return ClientControleurSurReceptionHostServeur(c, h);
+  };
+  e.SurConnexionServeur = [this](int32_t c, int32_t s) { ClientControleurSurConnexionServeur(c, s); };
+  e.SurCommunicationPrete = [this](int32_t i) { ClientControleurSurCommunicationPrete(i); };
+  e.SurReponseLogin = [this](int32_t c, uint8_t g, uint32_t u, uint32_t p, TypeStatutConnection s, uint8_t r) {
+    ClientControleurSurReponseLogin(c, g, u, p, s, r);
+  };
+  e.SurDeconnexionServeur = [this](int32_t c, int32_t s) { ClientControleurSurDeconnexionServeur(c, s); };
+  e.RemplirHost = [this](int32_t c, TypeEnvoiHostClient& h) { ClientRemplirHost(c, h); };
+  e.SurErreurSocketTcp = [](TErrorEvent, int32_t& code) { code = 0; };
+}
+
+void TFicheNetClient::LierEvenementsDonnees(ILienClient& ALien) {
   TEvenementsLienClient& e = ALien.Evenements;
   e.SurConnexionServeur = [this](int32_t c, int32_t s) { ClientDonneesSurConnexionServeur(c, s); };
   e.SurDeconnexionServeur = [this](int32_t c, int32_t s) { ClientDonneesSurDeconnexionServeur(c, s); };
@@ -576,5 +592,33 @@ void TFicheNetClient::ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, in
 }
 
 void TFicheNetClient::ClientDonneesExecuterRequete(int32_t, int32_t AIdentRequete) { FIdentRequete = AIdentRequete; }
+
+bool TFicheNetClient::ClientControleurSurReceptionHostServeur(int32_t, const TypeEnvoiHostServeur&) {
+  // The component connects by TCP to the controller it found.
+  Demander(EHC_ControleurTrouve);
+  Demander(EHC_EnCoursDeConnexionAuControleur);
+  return true;
+}
+
+void TFicheNetClient::ClientControleurSurConnexionServeur(int32_t, int32_t) { Demander(EHC_ConnecteAuControleur); }
+
+void TFicheNetClient::ClientControleurSurCommunicationPrete(int32_t AIdent) {
+  if (FInterlocuteurControleur) FInterlocuteurControleur->SetIdentConnexion(AIdent);
+  Demander(EHC_ConnexionControleurPrete);
+}
+
+void TFicheNetClient::ClientControleurSurReponseLogin(int32_t, uint8_t, uint32_t, uint32_t, TypeStatutConnection,
+                                                      uint8_t AResultat) {
+  Demander(AResultat == LoginOk ? EHC_LoginControleurAccepte : EHC_ALoguerAuControleur);
+}
+
+void TFicheNetClient::ClientControleurSurDeconnexionServeur(int32_t, int32_t) {
+  // A link the machine switched off itself (states 0 and 1) is not lost.
+  TRef<IMachineEtatClient> m = Machine ? Machine : GetMachineEtatClient();
+  if (!m) return;
+  const TypeEtatClient etat = m->GetEtatCourant();
+  if (etat != EHC_SuspendreRechercheControleur && etat != EHC_RechercheControleurSuspendue)
+    m->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+}
 
 void TFicheNetClient::TimerRechercheTimer() { FClientControleur->Desactiver(MDA_Aucun, KProtosUdpTcp, false); }

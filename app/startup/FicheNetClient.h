@@ -9,7 +9,9 @@
 // and the disconnection, the server's host record, the login answer, the
 // version check, the base stream and then the user-information stream,
 // the server's messages, the modification orders and the batches of
-// processing of the data server, and the exclusive mode.
+// processing of the data server, and the exclusive mode; on the controller
+// link, the events that give the controller's states (found, connecting,
+// connected, ready, login asked or accepted, link lost).
 //
 // Two behaviours are the safe ones:
 // - a base (or user-information) stream that cannot be read does not go on
@@ -115,6 +117,17 @@ class TFicheNetClient : public TObject {
   void ClientDonneesExecuterRequete(int32_t AIdentConnexion, int32_t AIdentRequete);
   void TimerRechercheTimer();
 
+  // --- Handlers of the controller link's events: the controller's states ---
+  // Found by the discovery (4); its TCP connection under way (5), open (6),
+  // ready (7); a login asked (11) or accepted (15); the link lost (2,
+  // unless the machine is suspending the search).
+  bool ClientControleurSurReceptionHostServeur(int32_t AIdentConnexion, const TypeEnvoiHostServeur& AHost);
+  void ClientControleurSurConnexionServeur(int32_t AIdentConnexion, int32_t AIdentServeur);
+  void ClientControleurSurCommunicationPrete(int32_t AIdent);
+  void ClientControleurSurReponseLogin(int32_t AIdentConnexion, uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                       uint32_t AIdentProfil, TypeStatutConnection AStatut, uint8_t AResultat);
+  void ClientControleurSurDeconnexionServeur(int32_t AIdentConnexion, int32_t AIdentServeur);
+
   // The exclusive-mode change waiting until entries and windows are
   // closed (called on each menu turn while one waits).
   void AppliquerChangementModeExclusif();
@@ -142,7 +155,8 @@ class TFicheNetClient : public TObject {
   bool EnService() const { return EstLanceCommeServiceNT && EstLanceCommeServiceNT(); }
   bool ModeDirect() const;
   bool RechercheUdp() const;
-  void LierEvenements(ILienClient& ALien, bool ADonnees);
+  void LierEvenementsDonnees(ILienClient& ALien);
+  void LierEvenementsControleur(ILienClient& ALien);
   void MessageDiffere(const Chaine& AMessage, const Chaine& ATitre, uint32_t ADelai);
   // A stream that could not be read: nothing published, the link off.
   void AbandonnerChargement();

@@ -90,7 +90,8 @@ class TMachineEssai : public TObjetInterfacable, public virtual IMachineEtatClie
  public:
   TMachineEssai() : TObjetInterfacable(true) {}
   TypeSuiteEtatsClient Demandes;
-  TypeEtatClient GetEtatCourant() override { return EHC_SuspendreRechercheControleur; }
+  TypeEtatClient Courant = EHC_EnEdition;
+  TypeEtatClient GetEtatCourant() override { return Courant; }
   void DemanderChangementEtat(TypeEtatClient e) override { Demandes.push_back(e); }
   int32_t ForcerChangementEtatClient() override { return 0; }
   bool FaireSelonEtat() override { return true; }
@@ -428,6 +429,25 @@ TEST_F(FicheNetClientEssai, ServerMessages) {
   m.Genre = GM_RetablissementCnxControleur;
   donnees->Evenements.OnReceptionMessage(m);
   EXPECT_FALSE(module->ErreurCnxClientControleur());
+}
+
+TEST_F(FicheNetClientEssai, TheControllerLinksEventsGiveTheControllersStates) {
+  TypeEnvoiHostServeur h;
+  EXPECT_TRUE(controleur->Evenements.SurReceptionHostServeur(0, h));
+  controleur->Evenements.SurConnexionServeur(1, 2);
+  controleur->Evenements.SurCommunicationPrete(3);
+  controleur->Evenements.SurReponseLogin(3, 0, 0, 0, NonAutorise, 4);
+  controleur->Evenements.SurReponseLogin(3, 0, 0, 0, AutoriseModif, 0);
+  controleur->Evenements.SurDeconnexionServeur(3, 2);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_ControleurTrouve, EHC_EnCoursDeConnexionAuControleur,
+                                              EHC_ConnecteAuControleur, EHC_ConnexionControleurPrete,
+                                              EHC_ALoguerAuControleur, EHC_LoginControleurAccepte,
+                                              EHC_DeconnecteDuControleur}));
+  // Switched off by the machine itself: not a loss.
+  Demandes().clear();
+  machine->Courant = EHC_SuspendreRechercheControleur;
+  controleur->Evenements.SurDeconnexionServeur(3, 2);
+  EXPECT_TRUE(Demandes().empty());
 }
 
 // The program's actions of the state machine, over the module and the
