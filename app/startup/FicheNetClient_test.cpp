@@ -1,6 +1,7 @@
 #include "app/startup/FicheNetClient.h"
 
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/ImplMachineEtatClient.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "screens/EcrClientNouveau.h"
 
@@ -483,6 +484,91 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
   LibererEtVider(EcranClientNouveau);
   FicheSvcWPrincipal = nullptr;
   FicheNetClient = nullptr;
+}
+
+// The machine with the program's actions and the module over two links
+// that the test answers for the data server.
+class RouteDirecte : public FicheNetClientEssai {
+ protected:
+  TImplMachineEtatServiceWeb* vraie = nullptr;
+  TRef<IMachineEtatClient> refVraie;
+  void SetUp() override {
+    FicheNetClientEssai::SetUp();
+    vraie = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
+                                              dossier.Chemin("essai.Etats.traces"));
+    refVraie = TRef<IMachineEtatClient>(vraie);
+    EnregistrerExtension<IMachineEtatClient>(vraie);
+    module->Machine = refVraie;
+    FicheNetClient = module.get();
+    FicheSvcWPrincipal = &fiche;
+    fiche.FDemarrerServeurHttp = [] { Noter("demarrer http"); };
+    fiche.FLoginAutomatique = true;
+    EcranClientNouveau = Creer<TEcranClientNouveau>();
+    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"admin");
+    ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"pw");
+    ModeDirect(true);
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+    LibererEtVider(EcranClientNouveau);
+    FicheSvcWPrincipal = nullptr;
+    FicheNetClient = nullptr;
+    FicheNetClientEssai::TearDown();
+  }
+  void Tourner() {
+    for (int i = 0; i < 10 && !vraie->EtatsEnAttente().empty(); ++i) vraie->FaireSelonEtat();
+  }
+};
+
+TEST_F(RouteDirecte, FromState2ToThePublishedBase) {
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
+  donnees->Evenements.SurConnexionServeur(1, 2);
+  TypeEnvoiHostServeur h;
+  h.IdentProfilServeur = 7;
+  donnees->identProfil = 7;  // the component keeps the record's profile before telling
+  donnees->Evenements.SurReceptionHostServeur(1, h);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeLogin);
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeChargementBase);
+  EXPECT_EQ(module->AutorisationHttp(), "Basic QURNSU46UFc=");
+  donnees->Evenements.SurLireStream({1}, StreamBase, 0, 0);
+  donnees->Evenements.SurLireStream({2}, StreamInfosUtilisateur, 0, 0);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnEdition);
+  const std::vector<std::string> attendu{
+      "donnees activer 2",      "profil courant 7", "donnees stream 0", "fermer base",   "lire base",
+      "colonnes",               "donnees stream 1", "lire infos",       "reparer cours", "apres lecture",
+      "demarrer http",
+  };
+  std::vector<std::string> vu;
+  for (const std::string& l : journal)
+    if (l != "modification") vu.push_back(l);
+  EXPECT_EQ(vu, attendu);
+}
+
+TEST_F(RouteDirecte, ABaseThatCannotBeReadNeverStartsTheHttpServer) {
+  produit->lectureReussie = false;
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  donnees->Evenements.SurConnexionServeur(1, 2);
+  TypeEnvoiHostServeur h;
+  h.IdentProfilServeur = 7;
+  donnees->Evenements.SurReceptionHostServeur(1, h);
+  Tourner();
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  Tourner();
+  donnees->Evenements.SurLireStream({1}, StreamBase, 0, 0);
+  // The link switched off tells its disconnection.
+  donnees->Evenements.SurDeconnexionServeur(1, 2);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_RechercheControleurSuspendue);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "demarrer http"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "donnees stream 1"), 0);
+  EXPECT_EQ(module->MessageDeconnexion(), u"Erreur lecture base");
 }
 
 TEST(LireBaseDepuisFlux, NoBaseOrAnEmptyNameLoadsNothing) {
