@@ -488,7 +488,7 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
 
 // The machine with the program's actions and the module over two links
 // that the test answers for the data server.
-class RouteDirecte : public FicheNetClientEssai {
+class RouteClient : public FicheNetClientEssai {
  protected:
   TImplMachineEtatServiceWeb* vraie = nullptr;
   TRef<IMachineEtatClient> refVraie;
@@ -520,7 +520,7 @@ class RouteDirecte : public FicheNetClientEssai {
   }
 };
 
-TEST_F(RouteDirecte, FromState2ToThePublishedBase) {
+TEST_F(RouteClient, FromState2ToThePublishedBase) {
   vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
   Tourner();
   EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
@@ -550,7 +550,7 @@ TEST_F(RouteDirecte, FromState2ToThePublishedBase) {
   EXPECT_EQ(vu, attendu);
 }
 
-TEST_F(RouteDirecte, ABaseThatCannotBeReadNeverStartsTheHttpServer) {
+TEST_F(RouteClient, ABaseThatCannotBeReadNeverStartsTheHttpServer) {
   produit->lectureReussie = false;
   vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
   Tourner();
@@ -569,6 +569,22 @@ TEST_F(RouteDirecte, ABaseThatCannotBeReadNeverStartsTheHttpServer) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "demarrer http"), 0);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "donnees stream 1"), 0);
   EXPECT_EQ(module->MessageDeconnexion(), u"Erreur lecture base");
+}
+
+TEST_F(RouteClient, ThroughTheControllerFoundByUdpToTheProfileByName) {
+  ModeDirect(false, true);
+  fiche.FNomProfilACharger = u"Lycée";
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnRechercheDuControleur);
+  TypeEnvoiHostServeur h;
+  controleur->Evenements.SurReceptionHostServeur(0, h);
+  controleur->Evenements.SurConnexionServeur(1, 2);
+  controleur->Evenements.SurCommunicationPrete(4);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
+  const std::vector<std::string> attendu{"controleur activer 1", "donnees activer 2"};
+  EXPECT_EQ(journal, attendu);
 }
 
 TEST(LireBaseDepuisFlux, NoBaseOrAnEmptyNameLoadsNothing) {
