@@ -5,7 +5,7 @@
 #include "app/startup/UtilisateurConnecteClient.h"
 #include "screens/EcrClientNouveau.h"
 
-IFicheSvcWPrincipal* FicheSvcWPrincipal = nullptr;
+IFicheSvcWPrincipal* FenetrePrincipaleSvcW = nullptr;
 
 namespace {
 TParametresReseauClientZv* Parametres() { return FicheNetClient ? FicheNetClient->ParametresCourants() : nullptr; }
@@ -58,19 +58,19 @@ uint32_t TActionsMachineEtatServiceWeb::GetIdentProfilServeur() {
   return FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
 }
 Chaine TActionsMachineEtatServiceWeb::NomProfilACharger() {
-  return FicheSvcWPrincipal ? FicheSvcWPrincipal->NomProfilACharger() : Chaine();
+  return FenetrePrincipaleSvcW ? FenetrePrincipaleSvcW->NomProfilACharger() : Chaine();
 }
 bool TActionsMachineEtatServiceWeb::LoginAutomatique() {
-  return FicheSvcWPrincipal && FicheSvcWPrincipal->LoginAutomatique();
+  return FenetrePrincipaleSvcW && FenetrePrincipaleSvcW->LoginAutomatique();
 }
 void TActionsMachineEtatServiceWeb::SetLoginAutomatique(bool AValeur) {
-  if (FicheSvcWPrincipal) FicheSvcWPrincipal->SetLoginAutomatique(AValeur);
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->SetLoginAutomatique(AValeur);
 }
 void TActionsMachineEtatServiceWeb::DemarrerServeurHttp() {
-  if (FicheSvcWPrincipal) FicheSvcWPrincipal->DemarrerServeurHttp();
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->DemarrerServeurHttp();
 }
 void TActionsMachineEtatServiceWeb::MettreAJourMenu(bool& Done) {
-  if (FicheSvcWPrincipal) FicheSvcWPrincipal->MettreAJourMenu(Done);
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->MettreAJourMenu(Done);
 }
 void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine&) {
   if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) m->DemanderChangementEtat(EHC_ServeurSelectionne);

@@ -1,6 +1,6 @@
 // The actions of the client state machine in the web-service program: on
 // the links and the flags of the network data module (`FicheNetClient`), on
-// the web service's main window (`FicheSvcWPrincipal`), on the main screen
+// the web service's main window (`FenetrePrincipaleSvcW`), on the main screen
 // (`EcranClientNouveau`), on the connected user and on the application.
 //
 // The program runs without a desktop: its windows are never shown, so the
@@ -19,8 +19,11 @@
 #include "app/startup/ImplMachineEtatClient.h"
 #include "app/startup/LiensClientServiceWeb.h"
 
-// The web service's main window of the process (nil outside the launch).
-extern IFicheSvcWPrincipal* FicheSvcWPrincipal;
+// The web service's main window as the client's start-up reaches it: the
+// program installs it (over the web-service module) before the windows are
+// created; otherwise the start-up installs a stand-in without a window. Nil
+// outside the launch.
+extern IFicheSvcWPrincipal* FenetrePrincipaleSvcW;
 
 class TActionsMachineEtatServiceWeb : public IActionsMachineEtat {
  public:

@@ -99,8 +99,8 @@ void TApplicationServiceWeb::LancerApplication() {
   }
   // Nobody types a login here: a login the program holds is sent as soon as
   // the data server is ready.
-  if (FicheSvcWPrincipal && EcranClientNouveau && !ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login).empty())
-    FicheSvcWPrincipal->SetLoginAutomatique(true);
+  if (FenetrePrincipaleSvcW && EcranClientNouveau && !ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login).empty())
+    FenetrePrincipaleSvcW->SetLoginAutomatique(true);
   SetOnIdleProc(&IdleServiceWeb);
 }
 
@@ -121,15 +121,15 @@ void TApplicationServiceWeb::CreerFenetresServiceWeb() {
   // In this order: the web service's main window, (as its subsystem comes)
   // the global form, the network data module, the main screen; then (as its
   // subsystem comes) the login dialog.
-  if (!FicheSvcWPrincipal) {
+  if (!FenetrePrincipaleSvcW) {
     GFicheSansFenetre = std::make_unique<TFicheSvcWPrincipalSansFenetre>();
     GFicheSansFenetre->FAppelDiffere = [] {
       if (FicheNetClient && FicheNetClient->ChangementModeExclusifDiffere())
         FicheNetClient->AppliquerChangementModeExclusif();
     };
-    FicheSvcWPrincipal = GFicheSansFenetre.get();
+    FenetrePrincipaleSvcW = GFicheSansFenetre.get();
   }
-  if (!FicheNetClient) FicheNetClient = CreerFicheNetClient(FicheSvcWPrincipal);
+  if (!FicheNetClient) FicheNetClient = CreerFicheNetClient(FenetrePrincipaleSvcW);
   if (!EcranClientNouveau) {
     EcranClientNouveau = Creer<TEcranClientNouveau>();
     // The main screen's creation starts the search for the controller or
@@ -144,7 +144,7 @@ void TApplicationServiceWeb::LibererFenetresServiceWeb() {
   // the main window.
   LibererEtVider(EcranClientNouveau);
   LibererEtVider(FicheNetClient);
-  if (GFicheSansFenetre && FicheSvcWPrincipal == GFicheSansFenetre.get()) FicheSvcWPrincipal = nullptr;
+  if (GFicheSansFenetre && FenetrePrincipaleSvcW == GFicheSansFenetre.get()) FenetrePrincipaleSvcW = nullptr;
   GFicheSansFenetre.reset();
 }
 

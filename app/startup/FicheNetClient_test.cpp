@@ -455,7 +455,7 @@ TEST_F(FicheNetClientEssai, TheControllerLinksEventsGiveTheControllersStates) {
 // main screen: what replaces the entries nobody makes.
 TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) {
   FicheNetClient = module.get();
-  FicheSvcWPrincipal = &fiche;
+  FenetrePrincipaleSvcW = &fiche;
   EcranClientNouveau = Creer<TEcranClientNouveau>();
   ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"admin");
   EnregistrerExtension<IMachineEtatClient>(machine);
@@ -482,7 +482,7 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
   EXPECT_EQ(module->AutorisationHttp(), "Basic x");
   TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
   LibererEtVider(EcranClientNouveau);
-  FicheSvcWPrincipal = nullptr;
+  FenetrePrincipaleSvcW = nullptr;
   FicheNetClient = nullptr;
 }
 
@@ -500,7 +500,7 @@ class RouteClient : public FicheNetClientEssai {
     EnregistrerExtension<IMachineEtatClient>(vraie);
     module->Machine = refVraie;
     FicheNetClient = module.get();
-    FicheSvcWPrincipal = &fiche;
+    FenetrePrincipaleSvcW = &fiche;
     fiche.FDemarrerServeurHttp = [] { Noter("demarrer http"); };
     fiche.FLoginAutomatique = true;
     EcranClientNouveau = Creer<TEcranClientNouveau>();
@@ -511,7 +511,7 @@ class RouteClient : public FicheNetClientEssai {
   void TearDown() override {
     TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
     LibererEtVider(EcranClientNouveau);
-    FicheSvcWPrincipal = nullptr;
+    FenetrePrincipaleSvcW = nullptr;
     FicheNetClient = nullptr;
     FicheNetClientEssai::TearDown();
   }
