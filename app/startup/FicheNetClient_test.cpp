@@ -83,7 +83,8 @@ class TProduitEssai : public IProduitNetClient {
   }
   bool ModeModification() override { return modeModification; }
   void SetIdentProfilServeurCourant(uint32_t i) override { Noter("profil courant " + std::to_string(i)); }
-  uint8_t AutorisationsDeLUtilisateurPourLeProfil(uint32_t, uint32_t) override { return 2; }
+  uint8_t autorisations = 2;
+  uint8_t AutorisationsDeLUtilisateurPourLeProfil(uint32_t, uint32_t) override { return autorisations; }
 };
 
 class TMachineEssai : public TObjetInterfacable, public virtual IMachineEtatClient {
@@ -135,7 +136,7 @@ class FicheNetClientEssai : public ::testing::Test {
     ProcAfficherMessageSkinne = [this](bool, const Chaine& m, const Chaine& t, uint8_t, uint8_t, TControl*, int32_t,
                                        int32_t, int32_t, bool) {
       messages.push_back({plat::ToUtf8(m), plat::ToUtf8(t), 0});
-      return TModalResult(6);
+      return reponse;
     };
     ProcAfficherMessageSkinneAvecDelai = [this](const Chaine& m, const Chaine& t, uint32_t d, uint8_t, uint8_t,
                                                 int32_t, bool) {
@@ -177,6 +178,7 @@ class FicheNetClientEssai : public ::testing::Test {
 
   bool enService = false;
   bool miseAJourLancee = true;
+  TModalResult reponse = 6;
 };
 
 TEST_F(FicheNetClientEssai, CreationNamesBothLinksAndKeepsTheDataSocketAlive) {
@@ -221,6 +223,24 @@ TEST_F(FicheNetClientEssai, LoginOkGoesTo29WhenTheBaseWasReceivedElse27) {
   donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseConsult, 0);
   EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_BaseChargee}));
   EXPECT_FALSE(produit->modeModification);
+}
+
+TEST_F(FicheNetClientEssai, AnAutomaticLoginGrantedOnlyConsultationIsConfirmed) {
+  donnees->statut = DemandeAutomatique;
+  produit->autorisations = 1;
+  reponse = 7;  // no
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseConsult, 0);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_ConnexionServeurPrete, EHC_ConnexionServeurPrete}));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "donnees annuler login 0"), 2);
+  Demandes().clear();
+  reponse = 6;  // yes
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseConsult, 0);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_Logue}));
+  // Granted modification: nothing asked.
+  messages.clear();
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(FicheNetClientEssai, ARefusedLoginCancelsItAndGoesBackTo23) {
