@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/startup/ApplicationServiceWeb.h"
+#include "app/startup/FicheNetClient.h"
+#include "app/startup/ImplMachineEtatClient.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/ServicesApplication.h"
 #include "print/DefinitionImpressionZV.h"
@@ -214,6 +216,32 @@ TEST_F(ChaineFixture, OnlyTheOutermostInitializeAndFinalizeAct) {
   w->Finalize();
   EXPECT_EQ(w->CompteurInitialisations(), 0);
   EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
+  w->Free();
+}
+
+TEST_F(ChaineFixture, TheStateMachineIsRegisteredAndTheMainScreenStartsIt) {
+  auto* w = Creer<TApplicationServiceWeb>();
+  w->Initialize();
+  TRef<IMachineEtatClient> m = GetMachineEtatClient();
+  ASSERT_TRUE(m);
+  w->CreerFenetresServiceWeb();
+  // No client component installed: no network data module.
+  EXPECT_EQ(FicheNetClient, nullptr);
+  auto* machine = dynamic_cast<TImplMachineEtatClient_*>(m.get());
+  ASSERT_NE(machine, nullptr);
+  EXPECT_EQ(machine->EtatsEnAttente(), (TypeSuiteEtatsClient{EHC_DeconnecteDuControleur}));
+  // The idle handler: one turn per call; without parameters state 2 stops.
+  w->SetOnIdleProc(nullptr);
+  w->LancerApplication();
+  bool done = true;
+  w->OnIdleProc()(nullptr, done);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(m->GetEtatCourant(), EHC_DeconnecteDuControleur);
+  EXPECT_EQ(machine->EtatsEnAttente(), (TypeSuiteEtatsClient{EHC_SuspendreRechercheControleur}));
+  w->LibererFenetresServiceWeb();
+  w->Finalize();
+  m = nullptr;
+  EXPECT_FALSE(GetMachineEtatClient());
   w->Free();
 }
 

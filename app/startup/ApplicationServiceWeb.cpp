@@ -5,6 +5,9 @@
 #include "print/DefinitionImpressionZV.h"
 #include "screens/EcrClientNouveau.h"
 #include "platform/text/Numbers.h"
+#include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/FicheNetClient.h"
+#include "app/startup/ImplMachineEtatClient.h"
 #include "app/startup/ServiceNTMorvane.h"
 #include "app/startup/ServiceWebNT.h"
 #include "ui/InstanceDejaLancee.h"
@@ -13,6 +16,17 @@ namespace {
 ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
 ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
 ZV_RESSOURCE(SServiceWeb, u"Service Web");
+
+// The main window of the program while the web service's own is not
+// installed: it holds the two settings and runs the deferred exclusive-mode
+// change on each menu turn.
+std::unique_ptr<TFicheSvcWPrincipalSansFenetre> GFicheSansFenetre;
+
+// The idle handler of the main window: one turn of the client state machine.
+void IdleServiceWeb(TObject*, bool& Done) {
+  if (!EcranClientNouveau) return;
+  if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) Done = m->FaireSelonEtat();
+}
 }
 
 TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicationZV() {
@@ -60,7 +74,8 @@ void TApplicationServiceWeb::Initialize() {
   // the list of net bases; the inactivity controller with 180 seconds
   // (IControleurActiviteUtilisateur).
   EnregistrerExtension<IDefinitionImpression, IDefinitionImpressionZV>(Creer<TDefinitionImpressionZV>());
-  // Then the client state machine (IMachineEtatClient).
+  EnregistrerExtension<IMachineEtatClient>(
+      Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>()));
 }
 
 void TApplicationServiceWeb::LancerApplication() {
@@ -78,10 +93,15 @@ void TApplicationServiceWeb::LancerApplication() {
     g->EnvoyerDemande(demande);
   }
   CreerFenetresServiceWeb();
-  if (EstLanceCommeServiceNT()) LireLoginDuServiceNT();
-  // Here, as its subsystem comes: the data-server link asks for the
-  // connection status `DemandeModif`; and last, the idle handler of the web
-  // service's main window.
+  if (EstLanceCommeServiceNT()) {
+    LireLoginDuServiceNT();
+    if (FicheNetClient) FicheNetClient->ClientDonnees().SetStatutDemande(DemandeModif);
+  }
+  // Nobody types a login here: a login the program holds is sent as soon as
+  // the data server is ready.
+  if (FenetrePrincipaleSvcW && EcranClientNouveau && !ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login).empty())
+    FenetrePrincipaleSvcW->SetLoginAutomatique(true);
+  SetOnIdleProc(&IdleServiceWeb);
 }
 
 void TApplicationServiceWeb::Finalize() {
@@ -91,22 +111,41 @@ void TApplicationServiceWeb::Finalize() {
   // Here, in this order, as their subsystems come: IGestionSkin removed; the user database closed; the list of net bases
   // emptied.
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
-  // Then IControleurActiviteUtilisateur, IGestionUtilisateurConnecte,
-  // IGestionBaseUtilisateurs and IMachineEtatClient removed.
+  // Here, as their subsystems come: IControleurActiviteUtilisateur,
+  // IGestionUtilisateurConnecte and IGestionBaseUtilisateurs removed.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
   TApplicationZVBase::Finalize();
 }
 
 void TApplicationServiceWeb::CreerFenetresServiceWeb() {
-  // In this order, as their subsystems come: the web service's main window,
-  // the global form, the network data module; then the main screen; then
-  // the login dialog.
-  if (!EcranClientNouveau) EcranClientNouveau = Creer<TEcranClientNouveau>();
+  // In this order: the web service's main window, (as its subsystem comes)
+  // the global form, the network data module, the main screen; then (as its
+  // subsystem comes) the login dialog.
+  if (!FenetrePrincipaleSvcW) {
+    GFicheSansFenetre = std::make_unique<TFicheSvcWPrincipalSansFenetre>();
+    GFicheSansFenetre->FAppelDiffere = [] {
+      if (FicheNetClient && FicheNetClient->ChangementModeExclusifDiffere())
+        FicheNetClient->AppliquerChangementModeExclusif();
+    };
+    FenetrePrincipaleSvcW = GFicheSansFenetre.get();
+  }
+  if (!FicheNetClient) FicheNetClient = CreerFicheNetClient(FenetrePrincipaleSvcW);
+  if (!EcranClientNouveau) {
+    EcranClientNouveau = Creer<TEcranClientNouveau>();
+    // The main screen's creation starts the search for the controller or
+    // the connection to the data server.
+    if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) m->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  }
 }
 
 void TApplicationServiceWeb::LibererFenetresServiceWeb() {
-  // The login dialog first, then the main screen, then (as their subsystems
-  // come) the network data module, the global form and the main window.
+  // The login dialog first (as its subsystem comes), then the main screen,
+  // the network data module, (as its subsystem comes) the global form and
+  // the main window.
   LibererEtVider(EcranClientNouveau);
+  LibererEtVider(FicheNetClient);
+  if (GFicheSansFenetre && FenetrePrincipaleSvcW == GFicheSansFenetre.get()) FenetrePrincipaleSvcW = nullptr;
+  GFicheSansFenetre.reset();
 }
 
 void TApplicationServiceWeb::TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers,

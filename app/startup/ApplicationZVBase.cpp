@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/startup/CoursTraitesServeur.h"
 #include "foundation/object/DictionnaireExtensions.h"
 
 void TApplicationZVBase::Initialize() {
@@ -26,6 +27,20 @@ void TApplicationZVBase::Finalize() {
   if (CompteurInitialisations() == 1)
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionInfosDynamiques::IID);
   TApplicationZV::Finalize();
+}
+
+TRef<IErreur> TApplicationZVBase::TraiterDebutTraitementServeur() {
+  TCoursTraitesParServeur::Vider();
+  return nullptr;
+}
+
+TRef<IErreur> TApplicationZVBase::TraiterFinTraitementServeur() {
+  struct TLiberation {
+    ~TLiberation() { TCoursTraitesParServeur::Vider(); }
+  } liberation;
+  if (!TCoursTraitesParServeur::EstVide() && ProcRegleCoursTraitesServeur)
+    ProcRegleCoursTraitesServeur(TCoursTraitesParServeur::Numeros());
+  return nullptr;
 }
 
 void TApplicationZVBase::InitDemandeInfosDynamiques(TypeDemandeInfosDynamiques& ADemande) {

@@ -11,6 +11,10 @@ class TApplicationZVBase : public TApplicationZV {
   void Initialize() override;
   void LancerApplication() override;
   void Finalize() override;
+  // Around a batch of processing of the data server: the courses it
+  // touches are noted, then the product's course rule runs over them.
+  TRef<IErreur> TraiterDebutTraitementServeur() override;
+  TRef<IErreur> TraiterFinTraitementServeur() override;
 
   // The news-feed request of the program.
   void InitDemandeInfosDynamiques(TypeDemandeInfosDynamiques& ADemande);

@@ -19,16 +19,45 @@ namespace {
 
 // The classes that a stream may name and the program creates.
 const std::vector<std::string> KClassesInstanciables = {
+    "EEXCEPTIONABANDONLECTURE",
+    "EEXCEPTIONABANDONUTILISATEUR",
     "EEXCEPTIONARRETSERVEURNECESSAIRE",
+    "EEXCEPTIONCONTROLEPOSTLECTURE",
+    "EEXCEPTIONDESERIALISATIONARTICLE",
+    "EEXCEPTIONDESERIALIZATIONNETDONNEE",
+    "EEXCEPTIONECRITURECOMMANDE",
+    "EEXCEPTIONECRITUREDISQUENONPRET",
+    "EEXCEPTIONECRITUREFICHIER",
+    "EEXCEPTIONECRITUREFICHIERPHYSIQUE",
+    "EEXCEPTIONFICHIERMANQUANT",
+    "EEXCEPTIONFORMATFICHIERINCONNU",
+    "EEXCEPTIONLECTUREFICHIER",
+    "EEXCEPTIONLECTURESTREAM",
+    "EEXCEPTIONNET",
     "EEXCEPTIONSERIALISABLE",
+    "EEXCEPTIONSERIALISATIONARTICLE",
+    "EEXCEPTIONSERIALIZATIONNETDONNEE",
+    "EEXCEPTIONVERROUILLAGEFICHIER",
     "ERESULTAT",
     "ERESULTATANNULATION",
     "TARRAYOFNUMERO",
+    "TCOMMANDEMODIFICATIONARTICLE",
+    "TCOMMANDEMODIFICATIONPARAMETREBASE",
+    "TCOMMANDERECUPERERBASEUTILISATEURS",
+    "TCOMMANDERESEAUCOMPOSEE",
     "TDICTIONNAIREFLUX",
     "TERREUR",
     "TERREURANNULATION",
+    "TERREUR_",
     "TEXCEPTIONRESULTATPARCODE",
     "TFLUXSERIALISABLE",
+    "TNOTIFICATIONSRESEAU",
+    "TORDREDECLENCHEREXCEPTION",
+    "TORDREINVOCATIONSERVICE",
+    "TORDREMODIFICATIONAFFECTATIONUTILISATEUR",
+    "TORDREMODIFICATIONGROUPEUTILISATEURS",
+    "TORDREMODIFICATIONPROFILSERVEUR",
+    "TORDREMODIFICATIONUTILISATEUR",
     "TPARAMETREBOOLEEN",
     "TPARAMETRECARDINAL",
     "TPARAMETRECLASS",
@@ -43,17 +72,33 @@ const std::vector<std::string> KClassesInstanciables = {
     "TPARAMETRESINGLE",
     "TPARAMETRESTRING",
     "TRESULTAT",
+    "TRESULTATBASE",
     "TRESULTATBASEANNULATIONTRAITEMENTAVECERREUR",
     "TRESULTATBASEANNULATIONTRAITEMENTSANSERREUR",
+    "TRESULTATBASEARTICLEINEXISTANT",
+    "TRESULTATBASEARTICLEPARDEFAUT",
+    "TRESULTATBASECREATIONIMPOSSIBLE",
     "TRESULTATBASECREATIONTABLEAUPARTIELLE",
     "TRESULTATBASEDROITSINSUFFISANTS",
     "TRESULTATBASEMODIFICATIONELEMENTIMPOSSIBLE",
     "TRESULTATBASEMODIFICATIONELEMENTPARDEFAUTIMPOSSIBLE",
+    "TRESULTATBASEMODIFICATIONIMPOSSIBLE",
     "TRESULTATBASEMODIFICATIONTABLEAUPARTIELLE",
     "TRESULTATBASESUPPRESSIONELEMENTIMPOSSIBLE",
+    "TRESULTATBASESUPPRESSIONIMPOSSIBLE",
     "TRESULTATBASESUPPRESSIONTABLEAUPARTIELLE",
+    "TRESULTATOPERATIONTABLEAU",
     "TRESULTATPARCODE",
+    "TSERIALISATEURPARAMETREINTERFACE",
+    "TSERIALISATEURPARAMETRERAW",
+    "TSERIALISATEURPARAMETRESTRING",
+    "TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE",
+    "TTABLEAUINDICES",
 };
+
+// Created empty, these cannot be read back: a dynamic-array serialiser needs
+// the serialiser of its elements, which its owner gives it.
+const std::vector<std::string> KSansRelectureAVide = {"TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE"};
 
 // The serialisation strategies.
 const std::vector<std::string> KStrategies = {
@@ -115,8 +160,10 @@ TEST(ClassesEnregistrees, UnFluxBinaireTenantChaqueClasseSeRelit) {
     return static_cast<TMemoryStream*>(f->GetStream())->Octets();
   };
   std::string flux;
-  std::vector<std::string> octets;
+  std::vector<std::string> octets, noms;
   for (const std::string& nom : KClassesInstanciables) {
+    if (std::find(KSansRelectureAVide.begin(), KSansRelectureAVide.end(), nom) != KSansRelectureAVide.end()) continue;
+    noms.push_back(nom);
     TPossede<TObject> o = Instancier(nom);
     ASSERT_TRUE(o) << nom;
     octets.push_back(ecrire(o.get()));
@@ -128,10 +175,10 @@ TEST(ClassesEnregistrees, UnFluxBinaireTenantChaqueClasseSeRelit) {
   m->Write(flux.data(), static_cast<int64_t>(flux.size()));
   m->SetPosition(0);
   TPossede<TBinaryFormatter> lecteur = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, m, true);
-  for (size_t i = 0; i < KClassesInstanciables.size(); ++i) {
+  for (size_t i = 0; i < noms.size(); ++i) {
     TPossede<TObject> lu(lecteur->DeserialiserObjet(complet));
-    ASSERT_TRUE(lu) << KClassesInstanciables[i];
-    EXPECT_EQ(ecrire(lu.get()), octets[i]) << KClassesInstanciables[i];
+    ASSERT_TRUE(lu) << noms[i];
+    EXPECT_EQ(ecrire(lu.get()), octets[i]) << noms[i];
   }
   EXPECT_EQ(m->GetPosition(), m->GetSize());
 }

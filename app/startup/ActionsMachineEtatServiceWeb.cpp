@@ -1,0 +1,110 @@
+#include "app/startup/ActionsMachineEtatServiceWeb.h"
+
+#include "app/startup/ApplicationMorvane.h"
+#include "app/startup/FicheNetClient.h"
+#include "app/startup/UtilisateurConnecteClient.h"
+#include "screens/EcrClientNouveau.h"
+
+IFicheSvcWPrincipal* FenetrePrincipaleSvcW = nullptr;
+
+namespace {
+TParametresReseauClientZv* Parametres() { return FicheNetClient ? FicheNetClient->ParametresCourants() : nullptr; }
+
+bool Identifier(ILienClient& ALien) {
+  if (!EcranClientNouveau) return false;
+  return ALien.DemanderIdentification(EcranClientNouveau->Login, EcranClientNouveau->MotDePasse,
+                                      EcranClientNouveau->LoginEtendu, EcranClientNouveau->MotDePasse);
+}
+}  // namespace
+
+bool TActionsMachineEtatServiceWeb::VerifierParametresConnexion() {
+  return FicheNetClient && FicheNetClient->VerifierParametresConnexion();
+}
+bool TActionsMachineEtatServiceWeb::GetModeConnexion() {
+  TParametresReseauClientZv* p = Parametres();
+  return p && p->ModeConnexion() == MC_Serveur;
+}
+bool TActionsMachineEtatServiceWeb::GetRechercheUdpActivee() {
+  TParametresReseauClientZv* p = Parametres();
+  return p && p->ParametresConnexionAuControleur().RechercheUdpActivee();
+}
+bool TActionsMachineEtatServiceWeb::ErreurCnxServeur() { return FicheNetClient && FicheNetClient->ErreurCnxServeur(); }
+bool TActionsMachineEtatServiceWeb::ErreurCnxClientControleur() {
+  return FicheNetClient && FicheNetClient->ErreurCnxClientControleur();
+}
+void TActionsMachineEtatServiceWeb::SetAutorisationHttp(const std::string& AAutorisation) {
+  if (FicheNetClient) FicheNetClient->SetAutorisationHttp(AAutorisation);
+}
+void TActionsMachineEtatServiceWeb::ActiverControleur(uint8_t AProtos) {
+  if (FicheNetClient) FicheNetClient->ClientControleur().Activer(AProtos);
+}
+void TActionsMachineEtatServiceWeb::DesactiverControleur(TypeModeDeconnexionApplicatif AMotif, uint8_t AProtos,
+                                                         bool AForcer) {
+  if (FicheNetClient) FicheNetClient->ClientControleur().Desactiver(AMotif, AProtos, AForcer);
+}
+void TActionsMachineEtatServiceWeb::ActiverServeur(uint8_t AProtos) {
+  if (FicheNetClient) FicheNetClient->ClientDonnees().Activer(AProtos);
+}
+void TActionsMachineEtatServiceWeb::DemanderInfosProfilsServeurs() {
+  // A controller link that is not up has no profiles to give (a direct
+  // connection to the data server): no synchronous wait on it.
+  if (FicheNetClient && FicheNetClient->ClientControleur().GetActifTcp())
+    FicheNetClient->ClientControleur().DemanderInfosProfilsServeurs();
+}
+void TActionsMachineEtatServiceWeb::DemanderStreamBase() {
+  if (FicheNetClient) FicheNetClient->ClientDonnees().DemanderStream(StreamBase);
+}
+uint32_t TActionsMachineEtatServiceWeb::GetIdentProfilServeur() {
+  return FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
+}
+Chaine TActionsMachineEtatServiceWeb::NomProfilACharger() {
+  return FenetrePrincipaleSvcW ? FenetrePrincipaleSvcW->NomProfilACharger() : Chaine();
+}
+bool TActionsMachineEtatServiceWeb::LoginAutomatique() {
+  return FenetrePrincipaleSvcW && FenetrePrincipaleSvcW->LoginAutomatique();
+}
+void TActionsMachineEtatServiceWeb::SetLoginAutomatique(bool AValeur) {
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->SetLoginAutomatique(AValeur);
+}
+void TActionsMachineEtatServiceWeb::DemarrerServeurHttp() {
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->DemarrerServeurHttp();
+}
+void TActionsMachineEtatServiceWeb::MettreAJourMenu(bool& Done) {
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->MettreAJourMenu(Done);
+}
+void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine&) {
+  if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) m->DemanderChangementEtat(EHC_ServeurSelectionne);
+}
+void TActionsMachineEtatServiceWeb::ActiverLoginControleur() {
+  if (!FicheNetClient) return;
+  FicheNetClient->ClientControleur().SetStatutDemande(DemandeModif);
+  if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) m->DemanderChangementEtat(EHC_LoginControleurSaisi);
+}
+void TActionsMachineEtatServiceWeb::DemanderIdentificationControleur() {
+  if (FicheNetClient) Identifier(FicheNetClient->ClientControleur());
+}
+bool TActionsMachineEtatServiceWeb::DemanderIdentificationServeur() {
+  return FicheNetClient && Identifier(FicheNetClient->ClientDonnees());
+}
+TypeLoginCrypte TActionsMachineEtatServiceWeb::Login() {
+  return EcranClientNouveau ? EcranClientNouveau->Login : TypeLoginCrypte{};
+}
+TypeMotDePasseCrypte TActionsMachineEtatServiceWeb::MotDePasse() {
+  return EcranClientNouveau ? EcranClientNouveau->MotDePasse : TypeMotDePasseCrypte{};
+}
+TypeLoginCrypte TActionsMachineEtatServiceWeb::LoginEtendu() {
+  return EcranClientNouveau ? EcranClientNouveau->LoginEtendu : TypeLoginCrypte{};
+}
+void TActionsMachineEtatServiceWeb::ReinitialiserUtilisateurConnecte() { ::ReinitialiserUtilisateurConnecte(); }
+void TActionsMachineEtatServiceWeb::SetLoginUtilisateurConnecte(const TypeLoginCrypte& ALogin) {
+  DefinirLoginUtilisateurConnecte(ALogin);
+}
+void TActionsMachineEtatServiceWeb::SetIdentProfilServeurCourant(uint32_t AIdent) {
+  if (FicheNetClient) FicheNetClient->Produit().SetIdentProfilServeurCourant(AIdent);
+}
+void TActionsMachineEtatServiceWeb::InitialiserParametresServiceNT() {
+  if (TInstanceApplicationMorvane::Existe()) ApplicationMorvane().InitialiserParametresServiceNT();
+}
+void TActionsMachineEtatServiceWeb::SetOnIdleActif(bool AActif) {
+  if (TInstanceApplicationMorvane::Existe()) ApplicationMorvane().SetOnIdleActif(AActif);
+}

@@ -1,0 +1,619 @@
+#include "app/startup/FicheNetClient.h"
+
+#include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/ImplMachineEtatClient.h"
+#include "foundation/object/DictionnaireExtensions.h"
+#include "screens/EcrClientNouveau.h"
+
+#include <gtest/gtest.h>
+
+#include "app/system/testing/DossierDEssai.h"
+#include "platform/text/Encodings.h"
+#include "ui/I_GestionSkin.h"
+
+namespace {
+
+std::vector<std::string>* GJournal = nullptr;
+void Noter(std::string s) {
+  if (GJournal) GJournal->push_back(std::move(s));
+}
+
+class TLienEssai : public ILienClient {
+ public:
+  TMvClient composant{u"49300", u"49300"};
+  bool actifTcp = true;
+  uint32_t identProfil = 0;
+  TypeStatutConnection statut = DemandeModif;
+  std::string nom;
+
+  TMvClient& Composant() override { return composant; }
+  bool Activer(uint8_t p) override {
+    Noter(nom + " activer " + std::to_string(p));
+    return true;
+  }
+  void Desactiver(TypeModeDeconnexionApplicatif m, uint8_t p, bool f) override {
+    Noter(nom + " desactiver " + std::to_string(m) + " " + std::to_string(p) + (f ? " force" : ""));
+  }
+  bool GetActif() override { return actifTcp; }
+  bool GetActifTcp() override { return actifTcp; }
+  uint32_t GetIdentProfilServeur() override { return identProfil; }
+  void SetIdentProfilServeur(uint32_t i) override { identProfil = i; }
+  void SetNomApplication(const Chaine& n) override { Noter(nom + " nom " + plat::ToUtf8(n)); }
+  void SetGenreApplication(TypeGenreProcess g) override { Noter(nom + " genre " + std::to_string(g)); }
+  void SetKeepSocketTcpAlive(bool v) override { Noter(nom + (v ? " keepalive" : " no keepalive")); }
+  bool GetModeExclusifVerrouille() override { return false; }
+  bool GetModeExclusifServeurVerrouille() override { return false; }
+  bool DemanderInfosProfilsServeurs() override { return true; }
+  void DemanderStream(TypeGenreStream g) override { Noter(nom + " stream " + std::to_string(g)); }
+  void AnnulerLogin(int32_t i) override { Noter(nom + " annuler login " + std::to_string(i)); }
+  TypeStatutConnection GetStatutDemande() override { return statut; }
+  void SetStatutDemande(TypeStatutConnection s) override { statut = s; }
+  int32_t GetIdentClient() override { return 5; }
+  Chaine GetAdresseIpServeur() override { return u"127.0.0.1"; }
+  bool DemanderIdentification(const TypeLoginCrypte&, const TypeMotDePasseCrypte&, const TypeLoginCrypte&,
+                              const TypeMotDePasseCrypte&) override {
+    return actifTcp;
+  }
+  void AfficherLeSuiviDesConnexions() override {}
+  void DeconnecterSocket() override { Noter(nom + " deconnecter socket"); }
+};
+
+class TProduitEssai : public IProduitNetClient {
+ public:
+  bool lectureReussie = true;
+  bool modeModification = false;
+  bool LireBase(const std::vector<uint8_t>&) override {
+    Noter("lire base");
+    return lectureReussie;
+  }
+  bool LireInfosUtilisateur(const std::vector<uint8_t>&) override {
+    Noter("lire infos");
+    return lectureReussie;
+  }
+  void EcrireBase(std::vector<uint8_t>&) override { Noter("ecrire base"); }
+  void EcrireInfosUtilisateur(std::vector<uint8_t>&) override { Noter("ecrire infos"); }
+  void FermerBaseDansInterface() override { Noter("fermer base"); }
+  void InitialiserColonnesParDefaut() override { Noter("colonnes"); }
+  void ReparerCoursApresChargement() override { Noter("reparer cours"); }
+  void TraiterApresLectureInfosUtilisateur() override { Noter("apres lecture"); }
+  void TraiterOrdreModificationRecu(const uint8_t*, uint32_t t) override { Noter("ordre " + std::to_string(t)); }
+  void MettreAJourAutorisation(bool m) override {
+    modeModification = m;
+    Noter(m ? "modification" : "consultation");
+  }
+  bool ModeModification() override { return modeModification; }
+  void SetIdentProfilServeurCourant(uint32_t i) override { Noter("profil courant " + std::to_string(i)); }
+  uint8_t autorisations = 2;
+  uint8_t AutorisationsDeLUtilisateurPourLeProfil(uint32_t, uint32_t) override { return autorisations; }
+};
+
+class TMachineEssai : public TObjetInterfacable, public virtual IMachineEtatClient {
+  ZV_INTERFACES(TObjetInterfacable, IMachineEtatClient)
+ public:
+  TMachineEssai() : TObjetInterfacable(true) {}
+  TypeSuiteEtatsClient Demandes;
+  TypeEtatClient Courant = EHC_EnEdition;
+  TypeEtatClient GetEtatCourant() override { return Courant; }
+  void DemanderChangementEtat(TypeEtatClient e) override { Demandes.push_back(e); }
+  int32_t ForcerChangementEtatClient() override { return 0; }
+  bool FaireSelonEtat() override { return true; }
+};
+
+class TFicheEssai : public TFicheSvcWPrincipalSansFenetre {
+ public:
+  void ArreterServeurHttp() override { Noter("arreter http"); }
+  bool SortirDesFichesEtDesSaisies(bool) override {
+    Noter("sortir des fiches");
+    return true;
+  }
+};
+
+struct TMessage {
+  std::string texte, titre;
+  uint32_t delai;
+};
+
+class FicheNetClientEssai : public ::testing::Test {
+ protected:
+  TDossierDEssai dossier;
+  std::vector<std::string> journal;
+  std::vector<TMessage> messages;
+  TLienEssai* donnees = nullptr;
+  TLienEssai* controleur = nullptr;
+  TProduitEssai* produit = nullptr;
+  TFicheEssai fiche;
+  TMachineEssai* machine = Creer<TMachineEssai>();
+  TRef<IMachineEtatClient> refMachine{machine};
+  std::unique_ptr<TFicheNetClient> module;
+  TypeAfficherMessageSkinne ancien;
+  TypeAfficherMessageSkinneAvecDelai ancienAvecDelai;
+
+  void SetUp() override {
+    DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
+    GJournal = &journal;
+    ancien = ProcAfficherMessageSkinne;
+    ancienAvecDelai = ProcAfficherMessageSkinneAvecDelai;
+    ProcAfficherMessageSkinne = [this](bool, const Chaine& m, const Chaine& t, uint8_t, uint8_t, TControl*, int32_t,
+                                       int32_t, int32_t, bool) {
+      messages.push_back({plat::ToUtf8(m), plat::ToUtf8(t), 0});
+      return reponse;
+    };
+    ProcAfficherMessageSkinneAvecDelai = [this](const Chaine& m, const Chaine& t, uint32_t d, uint8_t, uint8_t,
+                                                int32_t, bool) {
+      messages.push_back({plat::ToUtf8(m), plat::ToUtf8(t), d});
+    };
+    auto d = std::make_unique<TLienEssai>();
+    auto c = std::make_unique<TLienEssai>();
+    auto p = std::make_unique<TProduitEssai>();
+    donnees = d.get();
+    controleur = c.get();
+    produit = p.get();
+    donnees->nom = "donnees";
+    controleur->nom = "controleur";
+    module = std::make_unique<TFicheNetClient>(std::move(d), std::move(c), &fiche, std::move(p));
+    module->Machine = refMachine;
+    module->EstLanceCommeServiceNT = [this] { return enService; };
+    module->EstLanceSurDisqueDistant = [] { return false; };
+    module->LancerMiseAJour = [this](const TypeVersion& v) {
+      Noter("mise a jour " + std::to_string(v.NoRelease) + "." + std::to_string(v.NoSousRelease));
+      return miseAJourLancee;
+    };
+    module->TerminerApplication = [] { Noter("terminer"); };
+    journal.clear();
+  }
+  void TearDown() override {
+    module.reset();
+    ProcAfficherMessageSkinne = ancien;
+    ProcAfficherMessageSkinneAvecDelai = ancienAvecDelai;
+    GJournal = nullptr;
+    DefinirDossiersRegistre({}, {});
+  }
+  void ModeDirect(bool ADirect, bool AUdp = true) {
+    TParametresReseauClientZv* p = module->ParametresCourants();
+    ASSERT_NE(p, nullptr);
+    p->SetModeConnexion(ADirect ? MC_Serveur : MC_Controleur);
+    p->ParametresConnexionAuControleur().SetRechercheUdpActivee(AUdp);
+  }
+  TypeSuiteEtatsClient& Demandes() { return machine->Demandes; }
+
+  bool enService = false;
+  bool miseAJourLancee = true;
+  TModalResult reponse = 6;
+};
+
+TEST_F(FicheNetClientEssai, CreationNamesBothLinksAndKeepsTheDataSocketAlive) {
+  // SetUp cleared the journal after the creation: build one more to see it.
+  auto d = std::make_unique<TLienEssai>();
+  auto c = std::make_unique<TLienEssai>();
+  d->nom = "donnees";
+  c->nom = "controleur";
+  TFicheNetClient autre(std::move(d), std::move(c), &fiche, std::make_unique<TProduitEssai>());
+  EXPECT_EQ(journal, (std::vector<std::string>{"donnees nom ZV", "donnees genre 6", "controleur nom ZV",
+                                               "controleur genre 6", "donnees keepalive"}));
+  EXPECT_NE(autre.ParametresReseau().ParametresReseau(u"Registre"), nullptr);
+  EXPECT_NE(autre.ParametresReseau().ParametresReseau(u"LigneDeCommande"), nullptr);
+  EXPECT_FALSE(autre.FMiseAJourAutomatique);
+}
+
+TEST_F(FicheNetClientEssai, AHostRecordWithProfile0StopsTheConnection) {
+  TypeEnvoiHostServeur h;
+  h.IdentProfilServeur = 0;
+  EXPECT_TRUE(donnees->Evenements.SurReceptionHostServeur(1, h));
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_SuspendreRechercheControleur}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"donnees desactiver 0 3"}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].delai, 10000u);
+  EXPECT_EQ(messages[0].texte.rfind("Une erreur réseau est survenue (\"Connexion impossible\" sur le socket "
+                                    "\"127.0.0.1\").\r\n",
+                                    0),
+            0u);
+  Demandes().clear();
+  h.IdentProfilServeur = 7;
+  EXPECT_TRUE(donnees->Evenements.SurReceptionHostServeur(1, h));
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_ConnexionServeurPrete}));
+}
+
+TEST_F(FicheNetClientEssai, LoginOkGoesTo29WhenTheBaseWasReceivedElse27) {
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_Logue}));
+  EXPECT_TRUE(produit->modeModification);
+  Demandes().clear();
+  donnees->Evenements.SurLireStream({}, StreamBase, 0, 0);
+  EXPECT_TRUE(module->BaseRecue());
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseConsult, 0);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_BaseChargee}));
+  EXPECT_FALSE(produit->modeModification);
+}
+
+TEST_F(FicheNetClientEssai, AnAutomaticLoginGrantedOnlyConsultationIsConfirmed) {
+  donnees->statut = DemandeAutomatique;
+  produit->autorisations = 1;
+  reponse = 7;  // no
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseConsult, 0);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_ConnexionServeurPrete, EHC_ConnexionServeurPrete}));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "donnees annuler login 0"), 2);
+  Demandes().clear();
+  reponse = 6;  // yes
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseConsult, 0);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_Logue}));
+  // Granted modification: nothing asked.
+  messages.clear();
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FicheNetClientEssai, ARefusedLoginCancelsItAndGoesBackTo23) {
+  struct Cas {
+    uint8_t resultat;
+    size_t messages;
+  };
+  for (const Cas& c : {Cas{1, 1}, Cas{2, 0}, Cas{3, 1}, Cas{4, 1}, Cas{5, 1}, Cas{8, 0}}) {
+    SCOPED_TRACE(c.resultat);
+    Demandes().clear();
+    journal.clear();
+    messages.clear();
+    donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, c.resultat);
+    EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_ConnexionServeurPrete, EHC_ConnexionServeurPrete}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"profil courant 0", "fermer base", "donnees annuler login 0"}));
+    EXPECT_EQ(messages.size(), c.messages);
+  }
+  // As a service, a wrong password also says so for the service.
+  enService = true;
+  messages.clear();
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 3);
+  EXPECT_EQ(messages.size(), 2u);
+}
+
+struct CasVersion {
+  const char* nom;
+  uint32_t v[4];
+  bool miseAJourAutorisee, service, lancee;
+  bool attendu;
+  const char* journal;  // what was started, "" for nothing
+  size_t messages;
+};
+
+TEST_F(FicheNetClientEssai, ServerVersionCheck) {
+  const CasVersion cas[] = {
+      {"same", {8, 0, 6, 7}, false, false, true, true, "", 0},
+      {"newer release, no update by default", {8, 0, 6, 9}, false, false, true, true, "", 0},
+      {"older release", {8, 0, 6, 1}, true, false, true, true, "", 0},
+      {"newer release, update allowed", {8, 0, 6, 9}, true, false, true, true, "mise a jour 6.9|terminer", 0},
+      {"newer release, update allowed, as a service", {8, 0, 6, 9}, true, true, true, true, "", 0},
+      {"8.0.7 refused", {8, 0, 7, 0}, false, false, true, false, "", 1},
+      {"8.0.7 updated", {8, 0, 7, 0}, true, false, true, false, "mise a jour 7.0|terminer", 0},
+      {"8.0.7 update not started", {8, 0, 7, 0}, true, false, false, false, "mise a jour 7.0", 1},
+      {"8.0.5 refused", {8, 0, 5, 3}, true, false, true, false, "", 1},
+      {"8.1 refused", {8, 1, 0, 0}, true, false, true, false, "", 1},
+      {"9.0.6.7 refused", {9, 0, 6, 7}, true, false, true, false, "", 1},
+  };
+  for (const CasVersion& c : cas) {
+    SCOPED_TRACE(c.nom);
+    journal.clear();
+    messages.clear();
+    module->FMiseAJourAutomatique = c.miseAJourAutorisee;
+    enService = c.service;
+    miseAJourLancee = c.lancee;
+    module->SetErreurCnxServeur(false);
+    const TypeVersion v = CreerVersion(u"ZENTAVIO", c.v[0], c.v[1], c.v[2], c.v[3]);
+    EXPECT_EQ(donnees->Evenements.OnVerifierVersionServeur(v), c.attendu);
+    std::string j;
+    for (const std::string& l : journal) j += (j.empty() ? "" : "|") + l;
+    EXPECT_EQ(j, c.journal);
+    EXPECT_EQ(messages.size(), c.messages);
+    if (c.messages) {
+      EXPECT_EQ(messages[0].delai, 5000u);
+    }
+    EXPECT_EQ(module->ErreurCnxServeur(), !c.attendu);
+  }
+}
+
+TEST_F(FicheNetClientEssai, TheBaseThenTheUserInformationReachTheLoadedState) {
+  donnees->Evenements.SurLireStream({1, 2, 3}, StreamBase, 0, 0);
+  donnees->Evenements.SurLireStream({4}, StreamInfosUtilisateur, 0, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"fermer base", "lire base", "colonnes", "donnees stream 1",
+                                               "lire infos", "reparer cours", "apres lecture"}));
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_BaseChargee}));
+}
+
+TEST_F(FicheNetClientEssai, ABaseThatCannotBeReadIsNotPublished) {
+  produit->lectureReussie = false;
+  donnees->Evenements.SurLireStream({1, 2, 3}, StreamBase, 0, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"fermer base", "lire base", "donnees desactiver 0 3"}));
+  EXPECT_FALSE(module->BaseRecue());
+  EXPECT_EQ(module->MessageDeconnexion(), u"Erreur lecture base");
+  // A user-information stream after it does not load either.
+  journal.clear();
+  produit->lectureReussie = true;
+  donnees->Evenements.SurLireStream({4}, StreamInfosUtilisateur, 0, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"donnees desactiver 0 3"}));
+  EXPECT_TRUE(Demandes().empty());
+  // Nor does user information that cannot be read.
+  journal.clear();
+  donnees->Evenements.SurLireStream({1}, StreamBase, 0, 0);
+  produit->lectureReussie = false;
+  donnees->Evenements.SurLireStream({4}, StreamInfosUtilisateur, 0, 0);
+  EXPECT_TRUE(Demandes().empty());
+  EXPECT_EQ(journal.back(), "donnees desactiver 0 3");
+}
+
+TEST_F(FicheNetClientEssai, ADisconnectionLeavesTheWorkingStateAndStopsTheHttpServer) {
+  struct Cas {
+    bool direct, udp;
+    TypeEtatClient etat;
+  };
+  for (const Cas& c : {Cas{true, true, EHC_SuspendreRechercheControleur}, Cas{false, true, EHC_DeconnecteDuControleur},
+                       Cas{false, false, EHC_SuspendreRechercheControleur}}) {
+    ModeDirect(c.direct, c.udp);
+    donnees->Evenements.SurLireStream({}, StreamBase, 0, 0);
+    Demandes().clear();
+    journal.clear();
+    donnees->Evenements.SurDeconnexionServeur(1, 2);
+    EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{c.etat}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"fermer base", "profil courant 0", "arreter http"}));
+    EXPECT_FALSE(module->BaseRecue());
+  }
+  Demandes().clear();
+  donnees->Evenements.SurConnexionServeur(1, 2);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_ConnecteAuServeur}));
+}
+
+TEST_F(FicheNetClientEssai, TheHostRecordSentCarriesThisProgramsVersion) {
+  TypeEnvoiHostClient h;
+  donnees->Evenements.RemplirHost(1, h);
+  EXPECT_EQ(VersionEnChaine(h.Version, false, 4, Chaine()), u"8.0.6.7");
+}
+
+TEST_F(FicheNetClientEssai, ABlacklistedAddressSetsTheNextAllowedConnection) {
+  const double avant = plat::Now().Value;
+  donnees->Evenements.DeconnexionApplicatif(1, MDA_AdresseIpBlacklistee, TDateTime(1.0));
+  EXPECT_TRUE(module->ErreurCnxServeur());
+  EXPECT_GE(module->ProchaineCnxServeur().Value, avant + 1.0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"fermer base", "profil courant 0", "sortir des fiches"}));
+  module->ReinitialiserErreurs();
+  EXPECT_FALSE(module->ErreurCnxServeur());
+}
+
+TEST_F(FicheNetClientEssai, ASocketErrorKeepsAMessageAndDisconnects) {
+  ModeDirect(true);
+  int32_t code = 10061;
+  donnees->Evenements.SurErreurSocketTcp(eeConnect, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(journal, (std::vector<std::string>{"donnees deconnecter socket"}));
+  EXPECT_EQ(module->MessageDeconnexion(),
+            u"Une erreur réseau est survenue (\"Connexion impossible\" sur le socket \"127.0.0.1\").\r\n"
+            u"Vérifier les paramètres de communication et l'état des applications.");
+  EXPECT_TRUE(module->ErreurCnxClientControleur());
+  journal.clear();
+  donnees->Evenements.SurErreurSocketTcp(eeSend, code);
+  EXPECT_TRUE(journal.empty());
+  // Shown once, then forgotten.
+  enService = true;
+  module->AfficherMessageDeconnexion();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].delai, 10000u);
+  EXPECT_TRUE(module->MessageDeconnexion().empty());
+}
+
+TEST_F(FicheNetClientEssai, BatchesAndModificationOrdersOfTheServer) {
+  module->TraiterDebutTraitementServeur = [] {
+    Noter("debut");
+    return TRef<IErreur>();
+  };
+  module->TraiterFinTraitementServeur = [] {
+    Noter("fin");
+    return TRef<IErreur>();
+  };
+  const uint8_t ordre[9] = {};
+  donnees->Evenements.TraiterDebutRequete();
+  donnees->Evenements.TraiterOrdreModif(ordre, 9);
+  donnees->Evenements.TraiterFinRequete();
+  EXPECT_EQ(journal, (std::vector<std::string>{"debut", "ordre 9", "fin"}));
+}
+
+TEST_F(FicheNetClientEssai, AnExclusiveModeChangeWaitsForTheOpenEntry) {
+  produit->modeModification = true;
+  bool saisieOuverte = true;
+  module->TerminerSaisieEnCours = [&](bool) {
+    const bool r = saisieOuverte;
+    saisieOuverte = false;
+    return r;
+  };
+  donnees->Evenements.SurChangementModeExclusif(true, GP_Client, 9, false, AE_ChangementManuelMode, 9);
+  EXPECT_TRUE(module->ChangementModeEnCours());
+  EXPECT_TRUE(produit->modeModification);
+  module->AppliquerChangementModeExclusif();  // the next idle turn
+  EXPECT_FALSE(module->ChangementModeEnCours());
+  EXPECT_FALSE(produit->modeModification);
+  // Off again, validated: the base is asked again and the mode restored.
+  journal.clear();
+  donnees->Evenements.SurChangementModeExclusif(false, GP_Client, 9, true, AE_ChangementManuelMode, 9);
+  EXPECT_EQ(journal, (std::vector<std::string>{"donnees stream 0", "modification"}));
+  // The program's own change is ignored.
+  journal.clear();
+  donnees->Evenements.SurChangementModeExclusif(true, GP_Client, 5, false, AE_ChangementManuelMode, 5);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(FicheNetClientEssai, ServerMessages) {
+  TypeMessageStr m;
+  m.Genre = GM_Libre;
+  m.Msg = TypeChaineCourteAnsi_<255>(u"Bonjour");
+  EXPECT_TRUE(donnees->Evenements.OnReceptionMessage(m));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Bonjour");
+  EXPECT_EQ(messages[0].titre, "Message du serveur");
+  m.Genre = GM_PerteCnxControleur;
+  donnees->Evenements.OnReceptionMessage(m);
+  EXPECT_TRUE(module->ErreurCnxClientControleur());
+  m.Genre = GM_RetablissementCnxControleur;
+  donnees->Evenements.OnReceptionMessage(m);
+  EXPECT_FALSE(module->ErreurCnxClientControleur());
+}
+
+TEST_F(FicheNetClientEssai, TheControllerLinksEventsGiveTheControllersStates) {
+  TypeEnvoiHostServeur h;
+  EXPECT_TRUE(controleur->Evenements.SurReceptionHostServeur(0, h));
+  controleur->Evenements.SurConnexionServeur(1, 2);
+  controleur->Evenements.SurCommunicationPrete(3);
+  controleur->Evenements.SurReponseLogin(3, 0, 0, 0, NonAutorise, 4);
+  controleur->Evenements.SurReponseLogin(3, 0, 0, 0, AutoriseModif, 0);
+  controleur->Evenements.SurDeconnexionServeur(3, 2);
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_ControleurTrouve, EHC_EnCoursDeConnexionAuControleur,
+                                              EHC_ConnecteAuControleur, EHC_ConnexionControleurPrete,
+                                              EHC_ALoguerAuControleur, EHC_LoginControleurAccepte,
+                                              EHC_DeconnecteDuControleur}));
+  // Switched off by the machine itself: not a loss.
+  Demandes().clear();
+  machine->Courant = EHC_SuspendreRechercheControleur;
+  controleur->Evenements.SurDeconnexionServeur(3, 2);
+  EXPECT_TRUE(Demandes().empty());
+}
+
+// The program's actions of the state machine, over the module and the
+// main screen: what replaces the entries nobody makes.
+TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) {
+  FicheNetClient = module.get();
+  FenetrePrincipaleSvcW = &fiche;
+  EcranClientNouveau = Creer<TEcranClientNouveau>();
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"admin");
+  EnregistrerExtension<IMachineEtatClient>(machine);
+  TActionsMachineEtatServiceWeb actions;
+  ModeDirect(true);
+  EXPECT_TRUE(actions.GetModeConnexion());
+  // The controller's login dialog is validated at once.
+  controleur->statut = AutoriseModif;
+  actions.ActiverLoginControleur();
+  EXPECT_EQ(controleur->statut, DemandeModif);
+  // A profile to load is taken as in service.
+  actions.ChargerProfil(u"Lycée");
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_LoginControleurSaisi, EHC_ServeurSelectionne}));
+  // No synchronous wait on a controller link that is not up.
+  controleur->actifTcp = false;
+  journal.clear();
+  actions.DemanderInfosProfilsServeurs();
+  actions.DemanderStreamBase();
+  actions.ActiverServeur(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"donnees stream 0", "donnees activer 2"}));
+  EXPECT_TRUE(actions.DemanderIdentificationServeur());
+  EXPECT_EQ(ConvertirLoginCrypteEnChaine(actions.Login()), u"ADMIN");
+  actions.SetAutorisationHttp("Basic x");
+  EXPECT_EQ(module->AutorisationHttp(), "Basic x");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+  LibererEtVider(EcranClientNouveau);
+  FenetrePrincipaleSvcW = nullptr;
+  FicheNetClient = nullptr;
+}
+
+// The machine with the program's actions and the module over two links
+// that the test answers for the data server.
+class RouteClient : public FicheNetClientEssai {
+ protected:
+  TImplMachineEtatServiceWeb* vraie = nullptr;
+  TRef<IMachineEtatClient> refVraie;
+  void SetUp() override {
+    FicheNetClientEssai::SetUp();
+    vraie = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
+                                              dossier.Chemin("essai.Etats.traces"));
+    refVraie = TRef<IMachineEtatClient>(vraie);
+    EnregistrerExtension<IMachineEtatClient>(vraie);
+    module->Machine = refVraie;
+    FicheNetClient = module.get();
+    FenetrePrincipaleSvcW = &fiche;
+    fiche.FDemarrerServeurHttp = [] { Noter("demarrer http"); };
+    fiche.FLoginAutomatique = true;
+    EcranClientNouveau = Creer<TEcranClientNouveau>();
+    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"admin");
+    ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"pw");
+    ModeDirect(true);
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+    LibererEtVider(EcranClientNouveau);
+    FenetrePrincipaleSvcW = nullptr;
+    FicheNetClient = nullptr;
+    FicheNetClientEssai::TearDown();
+  }
+  void Tourner() {
+    for (int i = 0; i < 10 && !vraie->EtatsEnAttente().empty(); ++i) vraie->FaireSelonEtat();
+  }
+};
+
+TEST_F(RouteClient, FromState2ToThePublishedBase) {
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
+  donnees->Evenements.SurConnexionServeur(1, 2);
+  TypeEnvoiHostServeur h;
+  h.IdentProfilServeur = 7;
+  donnees->identProfil = 7;  // the component keeps the record's profile before telling
+  donnees->Evenements.SurReceptionHostServeur(1, h);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeLogin);
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeChargementBase);
+  EXPECT_EQ(module->AutorisationHttp(), "Basic QURNSU46UFc=");
+  donnees->Evenements.SurLireStream({1}, StreamBase, 0, 0);
+  donnees->Evenements.SurLireStream({2}, StreamInfosUtilisateur, 0, 0);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnEdition);
+  const std::vector<std::string> attendu{
+      "donnees activer 2",      "profil courant 7", "donnees stream 0", "fermer base",   "lire base",
+      "colonnes",               "donnees stream 1", "lire infos",       "reparer cours", "apres lecture",
+      "demarrer http",
+  };
+  std::vector<std::string> vu;
+  for (const std::string& l : journal)
+    if (l != "modification") vu.push_back(l);
+  EXPECT_EQ(vu, attendu);
+}
+
+TEST_F(RouteClient, ABaseThatCannotBeReadNeverStartsTheHttpServer) {
+  produit->lectureReussie = false;
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  donnees->Evenements.SurConnexionServeur(1, 2);
+  TypeEnvoiHostServeur h;
+  h.IdentProfilServeur = 7;
+  donnees->Evenements.SurReceptionHostServeur(1, h);
+  Tourner();
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  Tourner();
+  donnees->Evenements.SurLireStream({1}, StreamBase, 0, 0);
+  // The link switched off tells its disconnection.
+  donnees->Evenements.SurDeconnexionServeur(1, 2);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_RechercheControleurSuspendue);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "demarrer http"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "donnees stream 1"), 0);
+  EXPECT_EQ(module->MessageDeconnexion(), u"Erreur lecture base");
+}
+
+TEST_F(RouteClient, ThroughTheControllerFoundByUdpToTheProfileByName) {
+  ModeDirect(false, true);
+  fiche.FNomProfilACharger = u"Lycée";
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnRechercheDuControleur);
+  TypeEnvoiHostServeur h;
+  controleur->Evenements.SurReceptionHostServeur(0, h);
+  controleur->Evenements.SurConnexionServeur(1, 2);
+  controleur->Evenements.SurCommunicationPrete(4);
+  Tourner();
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
+  const std::vector<std::string> attendu{"controleur activer 1", "donnees activer 2"};
+  EXPECT_EQ(journal, attendu);
+}
+
+TEST(LireBaseDepuisFlux, NoBaseOrAnEmptyNameLoadsNothing) {
+  EXPECT_FALSE(LireBaseDepuisFlux(nullptr, {1, 2, 3}));
+  TProduitNetClientServiceWeb produit;
+  EXPECT_FALSE(produit.LireBase({0, 0, 0, 0}));
+  std::vector<uint8_t> flux;
+  produit.EcrireBase(flux);
+  EXPECT_TRUE(flux.empty());
+}
+
+}  // namespace
