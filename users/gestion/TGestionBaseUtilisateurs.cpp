@@ -1,48 +1,147 @@
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
+#include "app/runtime/JournalEvenements.h"
+#include "app/system/Fichiers.h"
+#include "foundation/object/DictionnaireExtensions.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Format.h"
+#include "users/gestion/ServicesClientBaseUtilisateurs.h"
 
 namespace {
 
 constexpr int KTailleFinFlux = 27;  // reserved Cardinals after the memory data
 
-// Frees a pair, the net base first (its tables are the working copy's
-// persistence).
-void LibererPaire(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) {
-  if (ANetBase) {
-    ANetBase->FermerBase();
-    Liberer(ANetBase);
-  }
-  if (ABaseXi) Liberer(ABaseXi);
-  ANetBase = nullptr;
-  ABaseXi = nullptr;
+TAfficheurMessageUTI& Afficheur() {
+  static TAfficheurMessageUTI afficheur;
+  return afficheur;
 }
 
-void CreerPaire(uint32_t ARang, TypeModeBaseUtilisateur AMode, TBaseXiUtilisateurs*& ABaseXi,
-                TNetBaseUtilisateurs*& ANetBase) {
-  ABaseXi = Creer<TBaseXiUtilisateurs>(ARang, AMode);
-  ANetBase = Creer<TNetBaseUtilisateurs>(ARang, ABaseXi);
-  ANetBase->InitVersion(u"ZENTAVIO", 0);
+void Afficher(const Chaine& AMessage) {
+  if (!AMessage.empty() && Afficheur()) Afficheur()(AMessage);
+}
+
+Chaine NomCourt(const Chaine& ANomFichier) {
+  return plat::FromUtf8(std::filesystem::path(plat::ToUtf8(ANomFichier)).filename().string());
+}
+
+// The whole file as the base writes it: the base has one file, written as
+// one counted block of the stream form.
+std::string ContenuFichier(TNetBaseUtilisateurs* ANetBase) {
+  TMemoryStream flux;
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  try {
+    TRef<IErreur> e;
+    ANetBase->EcrireBase(f, e);
+    if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e));
+  } catch (...) {
+    Liberer(f);
+    throw;
+  }
+  Liberer(f);
+  const std::string octets = flux.Octets();
+  int32_t taille = -1;
+  if (octets.size() >= 4) std::memcpy(&taille, octets.data(), 4);
+  if (ANetBase->NbNetFichiers() != 1 || taille < 0 || static_cast<size_t>(taille) != octets.size() - 4)
+    throw EExceptionEcritureFichier(TRef<IResultat>(NouvelleErreurNet(u"Erreur écriture base")));
+  return octets.substr(4);
+}
+
+// Writes the complete content beside the file, syncs it, renames it over
+// the file and syncs the folder: the file is always one complete version.
+void EcrireFichierComplet(const Chaine& ANomFichier, const std::string& AOctets) {
+  const std::string nom = plat::ToUtf8(ANomFichier);
+  const std::string temporaire = nom + ".nouveau";
+  const auto echec = [&] {
+    ::unlink(temporaire.c_str());
+    throw EExceptionEcritureFichierPhysique(
+        TRef<IResultat>(NouvelleErreurNet(plat::Format(u"Impossible d'écrire le fichier %s", {ANomFichier}))));
+  };
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) echec();
+  size_t fait = 0;
+  while (fait < AOctets.size()) {
+    const ssize_t n = ::write(fd, AOctets.data() + fait, AOctets.size() - fait);
+    if (n <= 0) break;
+    fait += static_cast<size_t>(n);
+  }
+  const bool ecrit = fait == AOctets.size() && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !ecrit) echec();
+  if (::rename(temporaire.c_str(), nom.c_str()) != 0) echec();
+  const std::string dossier = std::filesystem::path(nom).parent_path().string();
+  const int d = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d >= 0) {
+    ::fsync(d);
+    ::close(d);
+  }
+}
+
+// Reads the file into the net base with the first mode whose locks can be
+// taken. False with the message when it cannot be read.
+bool LireFichier(TNetBaseUtilisateurs* ANetBase, const Chaine& ANomFichier,
+                 std::initializer_list<TypeModeOuvertureFichier> AModes, Chaine& AMessage) {
+  TypeModeOuvertureFichier mode = GOF_Aucun;
+  for (TypeModeOuvertureFichier m : AModes) {
+    try {
+      Liberer(Creer<TFichierReseau>(plat::ToUtf8(ANomFichier), false, false, false, nullptr, m));
+      mode = m;
+      break;
+    } catch (const Exception&) {
+    }
+  }
+  if (mode == GOF_Aucun) {
+    AMessage = MessageVerrouillageFichierUTI(ANomFichier);
+    return false;
+  }
+  try {
+    TRef<IErreur> e;
+    ANetBase->LireBaseDepuisFichierUTI(ANomFichier, mode, e);
+    return true;
+  } catch (const EExceptionVerrouillageFichier& x) {
+    AMessage = x.Message();
+  } catch (const std::exception&) {
+    AMessage = plat::Format(u"Lecture de la base utilisateurs %s impossible", {NomCourt(ANomFichier)});
+  }
+  return false;
 }
 
 }  // namespace
 
-void TGestionBaseUtilisateurs::CreerBase() {
-  LibererBase();
-  CreerPaire(0, FMode, FBaseXiUTI, FNetBaseUTI);
+TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(const TRef<TInstanciateurBaseUTI>& AInstanciateur,
+                                                   const Chaine& ANomFichier)
+    : TObjetInterfacable(true), FInstanciateur(AInstanciateur) {
+  if (ANomFichier.empty()) return;
+  const std::filesystem::path p(plat::ToUtf8(ANomFichier));
+  FNomFichier = p.is_absolute() ? ANomFichier
+                                : plat::FromUtf8((std::filesystem::path(plat::ToUtf8(RepertoireApplication())) / p)
+                                                     .lexically_normal()
+                                                     .string());
 }
 
-void TGestionBaseUtilisateurs::LibererBase() { LibererPaire(FBaseXiUTI, FNetBaseUTI); }
+TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(TypeModeBaseUtilisateur AMode)
+    : TGestionBaseUtilisateurs(TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(AMode)), Chaine()) {}
 
-void TGestionBaseUtilisateurs::CreerBaseTemporaire(TBaseXiUtilisateurs*& ABaseXi,
-                                                   TNetBaseUtilisateurs*& ANetBase) const {
-  CreerPaire(1, FMode, ABaseXi, ANetBase);
+TGestionBaseUtilisateurs::~TGestionBaseUtilisateurs() { LibererBase(); }
+
+void TGestionBaseUtilisateurs::CreerBase() {
+  LibererBase();
+  FInstanciateur->InstancierBase(0, FBaseXiUTI, FNetBaseUTI);
+}
+
+void TGestionBaseUtilisateurs::LibererBase() { FInstanciateur->LibererBase(FBaseXiUTI, FNetBaseUTI); }
+
+void TGestionBaseUtilisateurs::CreerBaseTemporaire(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) {
+  FInstanciateur->InstancierBase(1, ABaseXi, ANetBase);
+}
+
+void TGestionBaseUtilisateurs::LibererBaseTemporaire(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) {
+  FInstanciateur->LibererBase(ABaseXi, ANetBase);
 }
 
 void TGestionBaseUtilisateurs::EcrireDansStream(TStream* AStream, bool APartielle) {
@@ -79,6 +178,8 @@ void TGestionBaseUtilisateurs::LireDepuisStream(TStream* AStream, bool APartiell
     throw;
   }
   Liberer(f);
+  // The base comes from the controller: its link is up now.
+  FInstanciateur->PublierSiBasePrincipale(FNetBaseUTI);
 }
 
 void TGestionBaseUtilisateurs::FusionnerAvec(IBinaryFormatter* AFormatter) {
@@ -93,15 +194,114 @@ void TGestionBaseUtilisateurs::FusionnerAvec(IBinaryFormatter* AFormatter) {
     FNetBaseUTI->TrouverArticlesPreExistants();
     FBaseXiUTI->Synchroniser();
   } catch (...) {
-    LibererPaire(xi, net);
+    LibererBaseTemporaire(xi, net);
     throw;
   }
-  LibererPaire(xi, net);
+  LibererBaseTemporaire(xi, net);
+}
+
+bool TGestionBaseUtilisateurs::ChargerDepuisFichier(bool AEcrire) {
+  if (FNomFichier.empty()) return false;
+  if (!FNetBaseUTI) CreerBase();
+  const bool lectureSeule = FNetBaseUTI->AutoriseVerrouillageLectureSeule();
+  Chaine message;
+  bool ok = false;
+  if (TFile::Exists(FNomFichier)) {
+    ok = lectureSeule ? LireFichier(FNetBaseUTI, FNomFichier, {GOF_LectureEcriture, GOF_LectureSeule}, message)
+                      : LireFichier(FNetBaseUTI, FNomFichier, {GOF_LectureEcritureExclusive}, message);
+  } else {
+    // A new database: its built-in articles, written as the new file, then
+    // held like any file read.
+    try {
+      FNetBaseUTI->GererArticlesInitiaux(false);
+      EcrireFichierComplet(FNomFichier, ContenuFichier(FNetBaseUTI));
+      TRef<IErreur> e;
+      FNetBaseUTI->LireBaseDepuisFichierUTI(FNomFichier, lectureSeule ? GOF_LectureEcriture : GOF_LectureEcritureExclusive,
+                                            e);
+      ok = true;
+    } catch (const EExceptionVerrouillageFichier& x) {
+      message = x.Message();
+    } catch (const std::exception&) {
+      message = plat::Format(u"Lecture de la base utilisateurs %s impossible", {FNomFichier});
+    }
+  }
+  if (!ok) {
+    Afficher(message);
+    return false;
+  }
+  return AEcrire ? Enregistrer() : true;
+}
+
+bool TGestionBaseUtilisateurs::Enregistrer() {
+  if (!FNetBaseUTI) return false;
+  const TypeModeOuvertureFichier mode = FNetBaseUTI->ModeOuvertureFichier();
+  if (mode == GOF_Aucun || mode == GOF_LectureSeule || mode == GOF_LectureSeuleExclusive) return true;
+  try {
+    EcrireFichierComplet(FNetBaseUTI->NomBase(), ContenuFichier(FNetBaseUTI));
+    // The handles still designate the replaced file: the new one is held
+    // under the same locks.
+    for (int i = 0; i < FNetBaseUTI->NbNetFichiers(); ++i) {
+      TNetFichier* f = FNetBaseUTI->NetFichier(i);
+      if (!f->Fichier()) continue;
+      f->FermerFichier();
+      f->OuvrirFichier(mode, true);
+    }
+    FNetBaseUTI->ReInitialiserSession();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TGestionBaseUtilisateurs::RemplacerDepuisFichier(const Chaine& ANomFichier) {
+  if (FNomFichier.empty()) return false;
+  // The given file is read into a separate base: the working copy and the
+  // held file change only once it has been read whole.
+  TBaseXiUtilisateurs* xi = nullptr;
+  TNetBaseUtilisateurs* net = nullptr;
+  CreerBaseTemporaire(xi, net);
+  Chaine message;
+  const bool lu = LireFichier(net, ANomFichier, {GOF_LectureEcritureExclusive}, message);
+  bool copie = false;
+  if (lu) {
+    try {
+      EcrireFichierComplet(FNomFichier, ContenuFichier(net));
+      copie = true;
+    } catch (const std::exception&) {
+      message = plat::Format(u"Impossible d'écrire le fichier %s", {FNomFichier});
+    }
+  }
+  LibererBaseTemporaire(xi, net);
+  Afficher(message);
+  if (copie) {
+    CreerBase();
+    ChargerDepuisFichier(false);
+  }
+  return lu;
+}
+
+TStream* TGestionBaseUtilisateurs::GetFluxFichierControle() {
+  TFichierReseau* f = FNetBaseUTI ? FNetBaseUTI->ControleBase()->Fichier() : nullptr;
+  return f ? f->Stream() : nullptr;
+}
+
+bool TGestionBaseUtilisateurs::ModifierDroitsGroupe(uint32_t ANumeroGroupe, const std::vector<uint8_t>& ADroits) {
+  return ::ModifierDroitsGroupe(FBaseXiUTI, ANumeroGroupe, ADroits);
+}
+
+void EnregistrerGestionBaseUtilisateurs(TGestionBaseUtilisateurs* AGestion) {
+  EnregistrerExtension<IGestionBaseUtilisateurs>(AGestion);
+}
+
+TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur) {
+  TAfficheurMessageUTI ancien = std::move(Afficheur());
+  Afficheur() = std::move(AAfficheur);
+  return ancien;
 }
 
 Chaine MessageVerrouillageFichierUTI(const Chaine& ANomFichier) {
   const std::string nom = plat::ToUtf8(ANomFichier);
-  const Chaine court = plat::FromUtf8(std::filesystem::path(nom).filename().string());
+  const Chaine court = NomCourt(ANomFichier);
   struct stat st {};
   if (::stat(nom.c_str(), &st) != 0)
     return plat::Format(u"Vous ne possédez pas les droits permettant d'écrire le fichier %s", {court});

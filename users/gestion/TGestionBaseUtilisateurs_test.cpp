@@ -43,12 +43,14 @@ void Lire(TGestionBaseUtilisateurs& AGestion, const std::string& AOctets) {
 
 TEST(GestionBaseUtilisateurs, OfflineCreationThenMergesKeepSupervisorGuestAndAdministration) {
   // The client's base is created at start-up with no connection.
-  TGestionBaseUtilisateurs client(modeCli);
+  TRef<TGestionBaseUtilisateurs> gestionClient(Creer<TGestionBaseUtilisateurs>(modeCli));
+  TGestionBaseUtilisateurs& client = *gestionClient;
   client.CreerBase();
   ASSERT_NE(client.BaseXi(), nullptr);
   EXPECT_EQ(client.BaseXi()->FXiUtilisateur->NombreArticles(), 0u);
 
-  TGestionBaseUtilisateurs controleur(modeSrv);
+  TRef<TGestionBaseUtilisateurs> gestionControleur(Creer<TGestionBaseUtilisateurs>(modeSrv));
+  TGestionBaseUtilisateurs& controleur = *gestionControleur;
   controleur.CreerBase();
   TXiUtilisateur* u = controleur.BaseXi()->FXiUtilisateur;
   AjouterUtilisateur(u, u"DIZ", GU_SuperUtilisateur);
