@@ -82,6 +82,10 @@ void EcrireFichierComplet(const Chaine& ANomFichier, const std::string& AOctets)
   }
 }
 
+Chaine MessageDe(const EResultat& AException) {
+  return AException.Resultat() ? AException.Resultat()->GetMessage() : AException.Message();
+}
+
 // Reads the file into the net base with the first mode whose locks can be
 // taken. False with the message when it cannot be read.
 bool LireFichier(TNetBaseUtilisateurs* ANetBase, const Chaine& ANomFichier,
@@ -104,7 +108,7 @@ bool LireFichier(TNetBaseUtilisateurs* ANetBase, const Chaine& ANomFichier,
     ANetBase->LireBaseDepuisFichierUTI(ANomFichier, mode, e);
     return true;
   } catch (const EExceptionVerrouillageFichier& x) {
-    AMessage = x.Message();
+    AMessage = MessageDe(x);
   } catch (const std::exception&) {
     AMessage = plat::Format(u"Lecture de la base utilisateurs %s impossible", {NomCourt(ANomFichier)});
   }
@@ -220,7 +224,7 @@ bool TGestionBaseUtilisateurs::ChargerDepuisFichier(bool AEcrire) {
                                             e);
       ok = true;
     } catch (const EExceptionVerrouillageFichier& x) {
-      message = x.Message();
+      message = MessageDe(x);
     } catch (const std::exception&) {
       message = plat::Format(u"Lecture de la base utilisateurs %s impossible", {FNomFichier});
     }
