@@ -64,6 +64,14 @@ TXiGroupeUtilisateurs* GetXiGroupeUtilisateurs();
 TXiProfilServeur* GetXiProfilServeur();
 TXiAffectationUtilisateur* GetXiAffectationUtilisateur();
 
+// How the users layer shows a message to the user (a message box where
+// there is a screen); by default nothing is shown. Answers the previous
+// one.
+using TAfficheurMessageUTI = std::function<void(const Chaine& AMessage)>;
+TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur);
+// Shows a non-empty message through it.
+void AfficherMessageUTI(const Chaine& AMessage);
+
 // What the layers above tell the users layer.
 struct TContexteUtilisateurs {
   // The article number of the current server profile, 0 when none.

@@ -18,15 +18,6 @@ namespace {
 
 constexpr int KTailleFinFlux = 27;  // reserved Cardinals after the memory data
 
-TAfficheurMessageUTI& Afficheur() {
-  static TAfficheurMessageUTI afficheur;
-  return afficheur;
-}
-
-void Afficher(const Chaine& AMessage) {
-  if (!AMessage.empty() && Afficheur()) Afficheur()(AMessage);
-}
-
 Chaine NomCourt(const Chaine& ANomFichier) {
   return plat::FromUtf8(std::filesystem::path(plat::ToUtf8(ANomFichier)).filename().string());
 }
@@ -230,7 +221,7 @@ bool TGestionBaseUtilisateurs::ChargerDepuisFichier(bool AEcrire) {
     }
   }
   if (!ok) {
-    Afficher(message);
+    AfficherMessageUTI(message);
     return false;
   }
   return AEcrire ? Enregistrer() : true;
@@ -276,7 +267,7 @@ bool TGestionBaseUtilisateurs::RemplacerDepuisFichier(const Chaine& ANomFichier)
     }
   }
   LibererBaseTemporaire(xi, net);
-  Afficher(message);
+  AfficherMessageUTI(message);
   if (copie) {
     CreerBase();
     ChargerDepuisFichier(false);
@@ -295,12 +286,6 @@ bool TGestionBaseUtilisateurs::ModifierDroitsGroupe(uint32_t ANumeroGroupe, cons
 
 void EnregistrerGestionBaseUtilisateurs(TGestionBaseUtilisateurs* AGestion) {
   EnregistrerExtension<IGestionBaseUtilisateurs>(AGestion);
-}
-
-TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur) {
-  TAfficheurMessageUTI ancien = std::move(Afficheur());
-  Afficheur() = std::move(AAfficheur);
-  return ancien;
 }
 
 Chaine MessageVerrouillageFichierUTI(const Chaine& ANomFichier) {

@@ -22,8 +22,6 @@
 // Thread contract: main thread.
 #pragma once
 
-#include <functional>
-
 #include "users/gestion/GestionBaseUtilisateurs.h"
 #include "users/gestion/InstanciateurBaseUTI.h"
 
@@ -69,11 +67,6 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGest
 // Registers the manager under IGestionBaseUtilisateurs; removed with
 // TSingletonDictionnaireExtensions::SupprimerExtension.
 void EnregistrerGestionBaseUtilisateurs(TGestionBaseUtilisateurs* AGestion);
-
-// How the manager shows a message to the user (a message box where there
-// is a screen); by default nothing is shown. Answers the previous one.
-using TAfficheurMessageUTI = std::function<void(const Chaine& AMessage)>;
-TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur);
 
 // The message for a user-database file that could not be locked: read only,
 // in use, or (missing) not writable; the name without its folder.
