@@ -1,6 +1,7 @@
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
 #include "app/runtime/JournalEvenements.h"
+#include "foundation/object/DictionnaireExtensions.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -225,5 +226,18 @@ TEST_F(TFichiersUTI, AnOlderLayoutFileIsReadAndNotHeld) {
   EXPECT_FALSE(h->ChargerDepuisFichier(false));
   EXPECT_EQ(h->BaseXi()->FXiUtilisateur->NombreArticles(), 0u);
   EXPECT_EQ(Messages, std::vector<Chaine>{u"Lecture de la base utilisateurs ancienne.profils impossible"});
+}
+
+TEST(GestionBaseUtilisateurs, TheRealManagerIsRegisteredAndReachedByItsInterface) {
+  auto* gestion = Creer<TGestionBaseUtilisateurs>(modeCli);
+  gestion->CreerBase();
+  EnregistrerGestionBaseUtilisateurs(gestion);
+  EXPECT_EQ(GetGestionBaseUtilisateurs()->GetBaseXiUTI(), gestion->BaseXi());
+  EXPECT_EQ(GetXiUtilisateur(), gestion->BaseXi()->FXiUtilisateur);
+  EXPECT_EQ(GetGestionBaseUtilisateurs()->GetNetBaseUTI(), gestion->NetBase());
+  EXPECT_EQ(GetGestionBaseUtilisateurs()->GetFluxFichierControle(), nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  EXPECT_EQ(GetGestionBaseUtilisateurs(), nullptr);
+  EXPECT_EQ(GetXiUtilisateur(), nullptr);
 }
 }  // namespace
