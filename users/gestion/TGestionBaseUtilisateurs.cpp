@@ -1,15 +1,15 @@
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/runtime/JournalEvenements.h"
 #include "app/system/Fichiers.h"
 #include "foundation/object/DictionnaireExtensions.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Format.h"
 #include "users/gestion/ServicesClientBaseUtilisateurs.h"
@@ -44,33 +44,12 @@ std::string ContenuFichier(TNetBaseUtilisateurs* ANetBase) {
   return octets.substr(4);
 }
 
-// Writes the complete content beside the file, syncs it, renames it over
-// the file and syncs the folder: the file is always one complete version.
+// The complete new content replaces the file at once (written beside it,
+// synced, renamed over it): the file is always one complete version.
 void EcrireFichierComplet(const Chaine& ANomFichier, const std::string& AOctets) {
-  const std::string nom = plat::ToUtf8(ANomFichier);
-  const std::string temporaire = nom + ".nouveau";
-  const auto echec = [&] {
-    ::unlink(temporaire.c_str());
+  if (!plat::WriteFileAtomically(plat::ToUtf8(ANomFichier), AOctets, 0644))
     throw EExceptionEcritureFichierPhysique(
         TRef<IResultat>(NouvelleErreurNet(plat::Format(u"Impossible d'écrire le fichier %s", {ANomFichier}))));
-  };
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) echec();
-  size_t fait = 0;
-  while (fait < AOctets.size()) {
-    const ssize_t n = ::write(fd, AOctets.data() + fait, AOctets.size() - fait);
-    if (n <= 0) break;
-    fait += static_cast<size_t>(n);
-  }
-  const bool ecrit = fait == AOctets.size() && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ecrit) echec();
-  if (::rename(temporaire.c_str(), nom.c_str()) != 0) echec();
-  const std::string dossier = std::filesystem::path(nom).parent_path().string();
-  const int d = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d >= 0) {
-    ::fsync(d);
-    ::close(d);
-  }
 }
 
 Chaine MessageDe(const EResultat& AException) {

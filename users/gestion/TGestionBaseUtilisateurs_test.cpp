@@ -151,7 +151,7 @@ TEST_F(TFichiersUTI, AMissingFileIsCreatedHeldAndSavedWhole) {
 
   AjouterUtilisateur(g->BaseXi()->FXiUtilisateur, u"MARIE", GU_Standard);
   ASSERT_TRUE(g->Enregistrer());
-  EXPECT_FALSE(std::filesystem::exists(Dossier / "base.profils.nouveau"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dossier), {}), 1);  // no temporary left
 
   // The new file is held as the old one was: another manager is refused.
   auto autre = Gestion("base.profils");
