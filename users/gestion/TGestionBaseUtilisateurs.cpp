@@ -44,6 +44,25 @@ std::string ContenuFichier(TNetBaseUtilisateurs* ANetBase) {
   return octets.substr(4);
 }
 
+// The file's content without the DATA sections of the named data, as one
+// counted block of the stream form.
+void EcrireSansNetDonnees(TNetFichier* AFichier, const std::string& AContenu, const std::vector<Chaine>& AExclus,
+                          IBinaryFormatter* AFlux) {
+  TMemoryStream source, bloc;
+  source.WriteBuffer(AContenu.data(), static_cast<int64_t>(AContenu.size()));
+  source.SetPosition(0);
+  TNetDatabaseFormatter* f = ClasseNetFormatterBaseUtilisateurs().Creer(&source, AFichier);
+  try {
+    auto squelette = f->ConstruireSquelette();
+    f->CopierSansNetDonnees(*squelette, &bloc, AExclus);
+  } catch (...) {
+    Liberer(f);
+    throw;
+  }
+  Liberer(f);
+  AFlux->Write(&bloc);
+}
+
 // The complete new content replaces the file at once (written beside it,
 // synced, renamed over it): the file is always one complete version.
 void EcrireFichierComplet(const Chaine& ANomFichier, const std::string& AOctets) {
@@ -121,12 +140,18 @@ void TGestionBaseUtilisateurs::LibererBaseTemporaire(TBaseXiUtilisateurs*& ABase
 void TGestionBaseUtilisateurs::EcrireDansStream(TStream* AStream, bool APartielle) {
   auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, AStream, false);
   try {
-    TRef<IErreur> e;
-    if (APartielle && FNetBaseUTI->ControleBase()->Fichier())
-      FNetBaseUTI->SerialiserBaseSansNetDonnees(f, {u"GroupeUtilisateurs", u"Utilisateur", u"AffectationUtilisateur"});
-    else
+    // The part shown before a login: the server profiles, never the users,
+    // groups or assignments, held in a file or not.
+    const std::vector<Chaine> exclus{u"GroupeUtilisateurs", u"Utilisateur", u"AffectationUtilisateur"};
+    if (APartielle && FNetBaseUTI->ControleBase()->Fichier()) {
+      FNetBaseUTI->SerialiserBaseSansNetDonnees(f, exclus);
+    } else if (APartielle) {
+      EcrireSansNetDonnees(FNetBaseUTI->ControleBase(), ContenuFichier(FNetBaseUTI), exclus, f);
+    } else {
+      TRef<IErreur> e;
       FNetBaseUTI->EcrireBase(f, e);
-    if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e));
+      if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e));
+    }
     FNetBaseUTI->SerialiserDonneesMemoire(f);
     for (int i = 0; i < KTailleFinFlux; ++i) f->Write(uint32_t{0});
   } catch (...) {

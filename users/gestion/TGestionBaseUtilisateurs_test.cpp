@@ -80,6 +80,28 @@ TEST(GestionBaseUtilisateurs, OfflineCreationThenMergesKeepSupervisorGuestAndAdm
   EXPECT_FALSE(gc->EstModifiable(adm));
 }
 
+TEST(GestionBaseUtilisateurs, ThePartialStreamCarriesTheProfilesOnly) {
+  TRef<TGestionBaseUtilisateurs> controleur(Creer<TGestionBaseUtilisateurs>(modeSrv));
+  controleur->CreerBase();
+  AjouterUtilisateur(controleur->BaseXi()->FXiUtilisateur, u"MARIE", GU_Standard);
+  AjouterGroupe(controleur->BaseXi()->FXiGroupeUtilisateurs, u"Administration", GA_Admin);
+  TypeProfilServeur p;
+  controleur->BaseXi()->FXiProfilServeur->InitialiserArticle(p);
+  p.Ident = 5;
+  p.Nom = u"Lycée";
+  p.PortTcpEcoute = u"50000";
+  controleur->BaseXi()->FXiProfilServeur->CreerCS(p);
+
+  TMemoryStream flux;
+  controleur->EcrireDansStream(&flux, true);
+  TRef<TGestionBaseUtilisateurs> client(Creer<TGestionBaseUtilisateurs>(modeCli));
+  client->CreerBase();
+  client->LireDepuisStream(&flux, true);
+  EXPECT_EQ(client->BaseXi()->FXiProfilServeur->NombreArticles(), 1u);
+  EXPECT_EQ(client->BaseXi()->FXiUtilisateur->NombreArticles(), 0u);
+  EXPECT_EQ(client->BaseXi()->FXiGroupeUtilisateurs->NombreArticles(), 0u);
+}
+
 TEST(GestionBaseUtilisateurs, LockMessages) {
   namespace fs = std::filesystem;
   const fs::path dossier = fs::temp_directory_path() / ("zv_verrou_" + std::to_string(::getpid()));
