@@ -138,7 +138,7 @@ void TGestionBaseUtilisateurs::LibererBaseTemporaire(TBaseXiUtilisateurs*& ABase
 }
 
 void TGestionBaseUtilisateurs::EcrireDansStream(TStream* AStream, bool APartielle) {
-  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, AStream, false);
+  auto* f = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, AStream, false);
   try {
     // The part shown before a login: the server profiles, never the users,
     // groups or assignments, held in a file or not.
@@ -163,7 +163,7 @@ void TGestionBaseUtilisateurs::EcrireDansStream(TStream* AStream, bool APartiell
 
 void TGestionBaseUtilisateurs::LireDepuisStream(TStream* AStream, bool APartielle) {
   AStream->SetPosition(0);
-  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, AStream, false);
+  auto* f = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, AStream, false);
   try {
     if (APartielle) {
       TRef<IErreur> e;

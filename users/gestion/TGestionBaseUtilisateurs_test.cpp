@@ -94,6 +94,15 @@ TEST(GestionBaseUtilisateurs, ThePartialStreamCarriesTheProfilesOnly) {
 
   TMemoryStream flux;
   controleur->EcrireDansStream(&flux, true);
+  // One counted block per file (it begins with the signature 341), then the
+  // profiles' memory data, each value preceded by its size.
+  const std::string octets = flux.Octets();
+  ASSERT_GT(octets.size(), 16u);
+  uint32_t bloc = 0;
+  std::memcpy(&bloc, octets.data(), 4);
+  EXPECT_EQ(octets.substr(4, 2), std::string("\x55\x01", 2));
+  ASSERT_GT(octets.size(), 4u + bloc + 8u);
+  EXPECT_EQ(octets.substr(4 + bloc, 8), std::string("\x04\x00\x00\x00\x04\x03\x02\x01", 8));
   TRef<TGestionBaseUtilisateurs> client(Creer<TGestionBaseUtilisateurs>(modeCli));
   client->CreerBase();
   client->LireDepuisStream(&flux, true);
