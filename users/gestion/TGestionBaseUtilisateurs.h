@@ -47,6 +47,9 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGest
   void CreerBaseTemporaire(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) override;
   void LibererBaseTemporaire(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) override;
   bool ChargerDepuisFichier(bool AEcrire) override;
+  // Through a sized binary formatter in UTF-8 (every value preceded by its
+  // size): the base (partial: only the server profiles), the profiles'
+  // memory data, then a reserved trailer of 27 Cardinals.
   void EcrireDansStream(TStream* AStream, bool APartielle) override;
   void LireDepuisStream(TStream* AStream, bool APartielle) override;
   bool RemplacerDepuisFichier(const Chaine& ANomFichier) override;
