@@ -21,6 +21,9 @@ class TBaseXiUtilisateurs : public TBaseXi {
   void Desynchroniser();
   void Synchroniser();
   void FusionnerAvec(TBaseXiUtilisateurs& ABaseXi);
+  // The proxy list of the services this base is changed through (not
+  // owned; nil: none).
+  void DefinirListeProxies(TListeProxiesServicesInvocables* AListe) { AffecterListeProxies(AListe); }
 
   TypeModeBaseUtilisateur Mode() const { return FMode; }
   TXiUtilisateur* FXiUtilisateur = nullptr;

@@ -16,6 +16,11 @@ TBaseXiUtilisateurs* BaseDuGestionnaire() {
   return gestion ? gestion->GetBaseXiUTI() : nullptr;
 }
 
+TAfficheurMessageUTI& Afficheur() {
+  static TAfficheurMessageUTI afficheur;
+  return afficheur;
+}
+
 TContexteUtilisateurs& Contexte() {
   static TContexteUtilisateurs contexte;
   return contexte;
@@ -53,4 +58,14 @@ uint32_t GetIdentProfilServeurCourant() {
 
 bool BaseCouranteEnSimulation() {
   return Contexte().BaseCouranteEnSimulation && Contexte().BaseCouranteEnSimulation();
+}
+
+TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur) {
+  TAfficheurMessageUTI ancien = std::move(Afficheur());
+  Afficheur() = std::move(AAfficheur);
+  return ancien;
+}
+
+void AfficherMessageUTI(const Chaine& AMessage) {
+  if (!AMessage.empty() && Afficheur()) Afficheur()(AMessage);
 }

@@ -2,9 +2,7 @@
 // application-wide object registered under IGestionBaseUtilisateurs, which
 // holds the working copy of the user database.
 //
-// Only what the connected user, the functional rights and the login logic
-// need is declared here; the manager's streams, merge and orders come with
-// it.
+// The manager itself is users/gestion/TGestionBaseUtilisateurs.h.
 //
 // The current server profile and whether the current product base runs in
 // simulation belong to layers above this one: they register their answers
@@ -21,6 +19,7 @@
 
 class TNetBaseUtilisateurs;
 class TStream;
+struct IBinaryFormatter;
 
 struct IGestionBaseUtilisateurs : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{56456DC1-F35D-45B6-9B82-E6DA9D29EDFE}");
@@ -34,6 +33,26 @@ struct IGestionBaseUtilisateurs : virtual IInterface {
   // may be shown before a user has logged in).
   virtual void EcrireDansStream(TStream* AStream, bool APartielle) = 0;
   virtual void LireDepuisStream(TStream* AStream, bool APartielle) = 0;
+  // The full name of the user-database file, empty when none.
+  virtual Chaine GetNomFichier() = 0;
+  // Creates the empty working copy and net base of rank 0 / frees them.
+  virtual void CreerBase() = 0;
+  virtual void LibererBase() = 0;
+  // A second pair of rank 1, freed by LibererBaseTemporaire.
+  virtual void CreerBaseTemporaire(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) = 0;
+  virtual void LibererBaseTemporaire(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) = 0;
+  // Loads the file (created when missing); false, with the reason shown,
+  // when it cannot. With AEcrire, the result of Enregistrer.
+  virtual bool ChargerDepuisFichier(bool AEcrire) = 0;
+  // Makes the given file the user-database file; whether it was read.
+  virtual bool RemplacerDepuisFichier(const Chaine& ANomFichier) = 0;
+  // Saves the base to its file (nothing to do when it is not held for
+  // writing); false when the writing failed.
+  virtual bool Enregistrer() = 0;
+  // Merges a received database into the working copy.
+  virtual void FusionnerAvec(IBinaryFormatter* AFormatter) = 0;
+  // The stream of the open control file, nullptr when none.
+  virtual TStream* GetFluxFichierControle() = 0;
 };
 
 // The registered manager, nil when none.
@@ -44,6 +63,14 @@ TXiUtilisateur* GetXiUtilisateur();
 TXiGroupeUtilisateurs* GetXiGroupeUtilisateurs();
 TXiProfilServeur* GetXiProfilServeur();
 TXiAffectationUtilisateur* GetXiAffectationUtilisateur();
+
+// How the users layer shows a message to the user (a message box where
+// there is a screen); by default nothing is shown. Answers the previous
+// one.
+using TAfficheurMessageUTI = std::function<void(const Chaine& AMessage)>;
+TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur);
+// Shows a non-empty message through it.
+void AfficherMessageUTI(const Chaine& AMessage);
 
 // What the layers above tell the users layer.
 struct TContexteUtilisateurs {

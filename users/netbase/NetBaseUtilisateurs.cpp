@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <fstream>
 
 #include "data/netbase/NetXi.h"
 #include "foundation/object/TypeInfo.h"
 #include "users/netbase/EchangeValeurs.h"
+#include "users/netbase/GestionnairesArticlesInitiauxUTI.h"
+#include "users/netbase/LectureAncienneBaseUtilisateurs.h"
 #include "users/netbase/NetEnregistrementsUtilisateurs.h"
 
 namespace {
@@ -209,6 +212,10 @@ TNetBaseUtilisateurs::TNetBaseUtilisateurs(uint32_t ARangBase, TBaseXiUtilisateu
   ControleBase()->SetSuffixe(u".profils");
   ControleBase()->SauverModifications = false;
   SetVersionEcriture(CreerVersion(u"", 3, 0, 0, 0xFFFFFFFFu));
+  FGestionnaires.Utilisateurs =
+      TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireUtilisateursInitiaux>(ABaseXi));
+  FGestionnaires.GroupesUtilisateurs =
+      TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireGroupesUtilisateursInitiaux>(ABaseXi));
 }
 
 TNetBaseUtilisateurs::~TNetBaseUtilisateurs() { OublierNetDonnees(); }
@@ -250,6 +257,69 @@ void TNetBaseUtilisateurs::CreerNetDonnees() {
   AjouterNetDonnee(
       ::Creer<TNetAffectationUtilisateur>(this, u"AffectationUtilisateur", FBaseXiUTI->FXiAffectationUtilisateur),
       suffixe);
+  SetGestionnairesArticlesInitiaux(FGestionnaires);
+}
+
+void TNetBaseUtilisateurs::SetGestionnairesArticlesInitiaux(const TGestionnairesArticlesInitiaux& AGestionnaires) {
+  FGestionnaires = AGestionnaires;
+  const std::pair<const char16_t*, const TRef<IGestionnaireArticlesInitiaux>*> tables[] = {
+      {u"ProfilServeur", &FGestionnaires.ProfilsServeurs},
+      {u"Utilisateur", &FGestionnaires.Utilisateurs},
+      {u"GroupeUtilisateurs", &FGestionnaires.GroupesUtilisateurs},
+      {u"AffectationUtilisateur", &FGestionnaires.AffectationsUtilisateurs}};
+  for (const auto& [nom, gestionnaire] : tables)
+    if (auto* t = dynamic_cast<TCustomNetTable*>(NetDonneeDeNom(nom))) t->SetGestionnaireArticlesInitiaux(*gestionnaire);
+}
+
+bool TNetBaseUtilisateurs::EstFichierFormatCourant(const Chaine& ANomFichier) {
+  std::ifstream f(plat::ToUtf8(ANomFichier), std::ios::binary);
+  uint8_t octets[2] = {};
+  if (!f.read(reinterpret_cast<char*>(octets), 2)) return false;
+  return static_cast<uint16_t>(octets[0] | (octets[1] << 8)) == KSignatureBaseUtilisateurs;
+}
+
+void TNetBaseUtilisateurs::LireBaseDepuisFichierUTI(const Chaine& ANomFichier, TypeModeOuvertureFichier AMode,
+                                                    TRef<IErreur>& AErreur) {
+  if (EstFichierFormatCourant(ANomFichier)) return LireBaseDepuisFichiers(ANomFichier, AMode, AErreur);
+  LireBaseAncienne(ANomFichier);
+}
+
+void TNetBaseUtilisateurs::LireBaseAncienne(const Chaine& ANomFichier) {
+  // Read whole under the mode's locks, then closed: the older layout is
+  // only ever read.
+  std::string octets;
+  {
+    TFichierReseau* fichier = nullptr;
+    try {
+      fichier = ::Creer<TFichierReseau>(plat::ToUtf8(ANomFichier), true, false, false, nullptr, GOF_LectureSeule);
+    } catch (const Exception&) {
+      throw EExceptionLectureFichier(
+          TRef<IResultat>(NouvelleErreurNet(plat::Format(u"Impossible d'ouvrir le fichier %s", {ANomFichier}))));
+    }
+    TStream* s = fichier->Stream();
+    octets.resize(static_cast<size_t>(s->GetSize()));
+    s->SetPosition(0);
+    const bool lu = s->Read(octets.data(), static_cast<int64_t>(octets.size())) == static_cast<int64_t>(octets.size());
+    Liberer(fichier);
+    if (!lu)
+      throw EExceptionLectureFichier(
+          TRef<IResultat>(NouvelleErreurNet(plat::Format(u"TNetFichier.Lire : Erreur de lecture %s", {ANomFichier}))));
+  }
+  DesactiverEtatBase(ebBaseChargee);
+  ViderBaseXi();
+  try {
+    TLecteurAncienneBase lecteur{reinterpret_cast<const uint8_t*>(octets.data()), octets.size()};
+    LireBaseUtilisateursAncienne(lecteur, *FBaseXiUTI);
+  } catch (...) {
+    // Nothing half read stays in the working copy.
+    ViderBaseXi();
+    throw;
+  }
+  SetProduitLu(PMV_BASEUTILISATEUR);
+  GererArticlesInitiaux(GetRangBase() != 0);
+  ActiverEtatBase(ebBaseChargee);
+  Evenements.Invoke(this, evt_ChargementBaseChange);
+  Evenements.Invoke(this, evt_FinLectureBase);
 }
 
 void TNetBaseUtilisateurs::FaireApresChargementBase(TRef<IErreur>&) { TrouverArticlesPreExistants(); }
@@ -258,21 +328,7 @@ void TNetBaseUtilisateurs::ViderBaseXi() {
   if (FBaseXiUTI) FBaseXiUTI->Vider();
 }
 
-void TNetBaseUtilisateurs::TrouverArticlesPreExistants() {
-  if (!FBaseXiUTI || !FBaseXiUTI->FXiUtilisateur) return;
-  TXiUtilisateur* u = FBaseXiUTI->FXiUtilisateur;
-  u->NumeroSuperviseur = u->PremierDuGenre(GU_SuperUtilisateur);
-  u->NumeroInvite = u->PremierDuGenre(GU_Invite);
-  for (uint32_t n : {u->NumeroSuperviseur, u->NumeroInvite})
-    if (n) u->AjouterPreExistant(n);
-  TXiGroupeUtilisateurs* g = FBaseXiUTI->FXiGroupeUtilisateurs;
-  TypeGroupeUtilisateurs masque{};
-  masque.Autorisations = GA_Admin;
-  uint32_t admin = g->IndexParAutorisations->TrouverNumero(masque);
-  if (!admin) admin = g->NumeroDeNom(u"Administration");
-  g->NumeroGroupeAdministration = admin;
-  if (admin) g->AjouterPreExistant(admin);
-}
+void TNetBaseUtilisateurs::TrouverArticlesPreExistants() { GererArticlesInitiaux(true); }
 
 void TNetBaseUtilisateurs::SerialiserDonneesMemoire(IFormatter* AFormatter) {
   TXiProfilServeur* p = FBaseXiUTI->FXiProfilServeur;

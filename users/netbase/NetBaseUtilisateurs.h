@@ -1,7 +1,8 @@
 // The net base of the user database: the four user tables read and written
-// as one ".profils" file (or one block of the controller's stream). Files
-// of the older layout are read by LireBaseUtilisateursAncienne
-// (users/netbase/LectureAncienneBaseUtilisateurs.h).
+// as one ".profils" file (or one block of the controller's stream). A file
+// of the older layout (any signature other than 341) is read by
+// LireBaseUtilisateursAncienne (users/netbase/LectureAncienneBaseUtilisateurs.h)
+// when it is opened with LireBaseDepuisFichierUTI.
 //
 //   auto* xi = Creer<TBaseXiUtilisateurs>(0, modeCli);
 //   auto* net = Creer<TNetBaseUtilisateurs>(0, xi);
@@ -47,10 +48,29 @@ class TNetBaseUtilisateurs : public TNetBase {
   void SerialiserDonneesMemoire(IFormatter* AFormatter);
   void DeserialiserDonneesMemoire(IFormatter* AFormatter);
 
-  // The supervisor, the guest and the administration group found again and
-  // marked pre-existing (they are created by the controller's services,
-  // which this base does not reach).
+  // The supervisor, the guest and the administration group found again
+  // (never created) and marked pre-existing.
   void TrouverArticlesPreExistants();
+
+  // The managers of the built-in articles of each table (nil: none), set
+  // on the tables whenever their net data are made. By default the users'
+  // and the groups' managers over this base's working copy.
+  struct TGestionnairesArticlesInitiaux {
+    TRef<IGestionnaireArticlesInitiaux> ProfilsServeurs, Utilisateurs, GroupesUtilisateurs, AffectationsUtilisateurs;
+  };
+  const TGestionnairesArticlesInitiaux& GestionnairesArticlesInitiaux() const { return FGestionnaires; }
+  void SetGestionnairesArticlesInitiaux(const TGestionnairesArticlesInitiaux& AGestionnaires);
+
+  // Reads a user-database file of either layout. The current layout
+  // (signature 341) is read by the net base and the file stays open in
+  // AMode; the older layout is read whole from the file, which is then
+  // closed again (the base is not held on it), and its built-in articles
+  // are looked for or created as after any load. A failure leaves the
+  // working copy empty and raises (EExceptionNet).
+  void LireBaseDepuisFichierUTI(const Chaine& ANomFichier, TypeModeOuvertureFichier AMode, TRef<IErreur>& AErreur);
+  // Whether the file's first two bytes are the current signature (false
+  // for a file too short to tell, which the older reader then refuses).
+  static bool EstFichierFormatCourant(const Chaine& ANomFichier);
 
  protected:
   void CreerNetDonnees() override;
@@ -58,6 +78,9 @@ class TNetBaseUtilisateurs : public TNetBase {
   void ViderBaseXi() override;
 
  private:
+  void LireBaseAncienne(const Chaine& ANomFichier);
+
   TBaseXiUtilisateurs* FBaseXiUTI;
+  TGestionnairesArticlesInitiaux FGestionnaires;
   bool FAutoriseVerrouillageLectureSeule = false;
 };

@@ -1,8 +1,14 @@
 #include "users/tables/TablesUtilisateurs.h"
 
-#include <algorithm>
+#include <netinet/in.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "app/system/Fichiers.h"
 #include "foundation/object/TypeInfoDescribe.h"
+#include "platform/net/DatagramSocket.h"
 #include "platform/system/ServicePorts.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
@@ -368,4 +374,27 @@ bool TXiAffectationUtilisateur::LUtilisateurEstAffecte(uint32_t AUtilisateur) {
   TypeUtilisateur u;
   if (!FTableUtilisateur->TryGet(AUtilisateur, u)) return false;
   return TXiUtilisateur::EstSuperUtilisateur(u) || !NumerosArticlesDUtilisateurNumero(AUtilisateur).empty();
+}
+
+TXiProfilServeur::TPosteLocal TXiProfilServeur::PosteLocal() {
+  TPosteLocal poste;
+  char nom[256] = {};
+  if (::gethostname(nom, sizeof nom - 1) == 0) poste.NomHote = plat::FromUtf8(nom);
+  for (const plat::SocketAddress& a : plat::LocalIPv4Addresses()) {
+    if (!a.IsV4()) continue;
+    uint32_t adresse = 0;
+    std::memcpy(&adresse, &reinterpret_cast<const sockaddr_in*>(a.Raw())->sin_addr, 4);
+    poste.Adresses.push_back(adresse);
+  }
+  return poste;
+}
+
+bool TXiProfilServeur::EstAssocieAuPosteLocal(uint32_t ANumero) { return EstAssocieAuPosteLocal(ANumero, PosteLocal()); }
+
+bool TXiProfilServeur::EstAssocieAuPosteLocal(uint32_t ANumero, const TPosteLocal& APoste) {
+  TypeProfilServeur p;
+  if (!TryGet(ANumero, p)) return false;
+  return std::any_of(APoste.Adresses.begin(), APoste.Adresses.end(), [&](uint32_t adresse) {
+    return p.PosteHote.empty() || (MemeTexteSansCasse(p.PosteHote, APoste.NomHote) && p.AdresseHote.Adresse == adresse);
+  });
 }

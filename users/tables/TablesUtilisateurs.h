@@ -158,6 +158,21 @@ class TXiProfilServeur : public TXiTableUtilisateurs<TypeProfilServeur> {
   // The listening port to propose for a new profile.
   uint16_t GetPremierPortTCPLibre(uint16_t APortParDefaut);
 
+  // The host name of this computer and its IPv4 addresses, in the order
+  // the system lists them (each as the four bytes of sin_addr read as a
+  // little-endian Cardinal, as AdresseHote stores it).
+  struct TPosteLocal {
+    Chaine NomHote;
+    std::vector<uint32_t> Adresses;
+  };
+  static TPosteLocal PosteLocal();
+  // Whether the profile designates this computer: for some local address,
+  // the profile names no host, or names this host (ignoring case) with
+  // that address. False for a computer without address and for a missing
+  // profile.
+  bool EstAssocieAuPosteLocal(uint32_t ANumero);
+  bool EstAssocieAuPosteLocal(uint32_t ANumero, const TPosteLocal& APoste);
+
   uint32_t NumeroMonoProfil = 0;
   bool EstMonoProfil = false;
   TIndexComparaisonRTTI<TypeProfilServeur>* IndexParNom;

@@ -115,6 +115,33 @@ TEST(TablesUtilisateurs, PremierPortLibre) {
   }
 }
 
+TEST(TablesUtilisateurs, ProfilDuPosteLocal) {
+  TBaseUtilisateursTest b(false);
+  const auto profil = [&](const Chaine& AHote, uint32_t AAdresse) {
+    const Chaine rang = plat::IntToStr(b.Profils->NombreArticles());
+    const uint32_t n = b.AjouterProfil(u"P" + rang, u"500" + rang);
+    TypeProfilServeur p;
+    b.Profils->TryGet(n, p);
+    p.PosteHote = AHote;
+    p.AdresseHote.Adresse = AAdresse;
+    b.Profils->ModifierArticle(n, p);
+    return n;
+  };
+  const uint32_t sansHote = profil(u"", 0), ici = profil(u"poste-1", 0x0A00A8C0), autreAdresse = profil(u"POSTE-1", 0x0B00A8C0),
+                 autreHote = profil(u"poste-2", 0x0A00A8C0);
+  const TXiProfilServeur::TPosteLocal poste{u"Poste-1", {0x0100007F, 0x0A00A8C0}};
+  struct Cas {
+    uint32_t Profil;
+    TXiProfilServeur::TPosteLocal Poste;
+    bool Attendu;
+  } cas[] = {{sansHote, poste, true},     {ici, poste, true},      {autreAdresse, poste, false},
+             {autreHote, poste, false},  {sansHote, {u"Poste-1", {}}, false}, {999, poste, false}};
+  for (const Cas& c : cas) EXPECT_EQ(b.Profils->EstAssocieAuPosteLocal(c.Profil, c.Poste), c.Attendu) << c.Profil;
+  // This computer lists at least its loopback address.
+  EXPECT_FALSE(TXiProfilServeur::PosteLocal().Adresses.empty());
+  EXPECT_TRUE(b.Profils->EstAssocieAuPosteLocal(sansHote));
+}
+
 TEST(TablesUtilisateurs, FusionGardeLesIdentsEtRetireLesAbsents) {
   TBaseUtilisateursTest ici, copie;
   const uint32_t p = copie.AjouterProfil(u"Lycée", u"8080");

@@ -41,6 +41,17 @@ class TGestionBaseUtilisateursTest : public TObjetInterfacable, public virtual I
   // The streams are those of AGestion when one is given, else ignored.
   void EcrireDansStream(TStream* AStream, bool APartielle) override;
   void LireDepuisStream(TStream* AStream, bool APartielle) override;
+  // The rest does nothing (answers false, nil).
+  Chaine GetNomFichier() override { return {}; }
+  void CreerBase() override {}
+  void LibererBase() override {}
+  void CreerBaseTemporaire(TBaseXiUtilisateurs*&, TNetBaseUtilisateurs*&) override {}
+  void LibererBaseTemporaire(TBaseXiUtilisateurs*&, TNetBaseUtilisateurs*&) override {}
+  bool ChargerDepuisFichier(bool) override { return false; }
+  bool RemplacerDepuisFichier(const Chaine&) override { return false; }
+  bool Enregistrer() override { return false; }
+  void FusionnerAvec(IBinaryFormatter*) override {}
+  TStream* GetFluxFichierControle() override { return nullptr; }
   TBaseXiUtilisateurs* FBase;
   TNetBaseUtilisateurs* FNetBase = nullptr;
   TGestionBaseUtilisateurs* FGestion = nullptr;

@@ -1,0 +1,79 @@
+#include "users/gestion/InstanciateurBaseUTI.h"
+
+#include "users/netbase/GestionnairesArticlesInitiauxUTI.h"
+
+namespace {
+TChargeurProxiesDistants& Chargeur() {
+  static TChargeurProxiesDistants chargeur;
+  return chargeur;
+}
+}  // namespace
+
+TInstanciateurBaseUTI::~TInstanciateurBaseUTI() {
+  for (auto& [base, liste] : FProxies) {
+    base->DefinirListeProxies(nullptr);
+    Liberer(liste);
+  }
+}
+
+void TInstanciateurBaseUTI::AffecterProxies(TBaseXiUtilisateurs* ABaseXi, TListeProxiesServicesInvocables* AListe) {
+  if (auto it = FProxies.find(ABaseXi); it != FProxies.end()) {
+    Liberer(it->second);
+    FProxies.erase(it);
+  }
+  ABaseXi->DefinirListeProxies(AListe);
+  if (AListe) FProxies[ABaseXi] = AListe;
+}
+
+void TInstanciateurBaseUTI::LibererBase(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) {
+  // The net base first: its tables are the working copy's persistence.
+  if (ANetBase) {
+    ANetBase->FermerBase();
+    Liberer(ANetBase);
+  }
+  if (ABaseXi) {
+    AffecterProxies(ABaseXi, nullptr);
+    Liberer(ABaseXi);
+  }
+  ANetBase = nullptr;
+  ABaseXi = nullptr;
+}
+
+TInterlocuteur* TInstanciateurBaseUTIClient::GetInterlocuteurServeur() {
+  return TGestionnaireInterlocuteurs::InterlocuteurServeurActif();
+}
+
+void TInstanciateurBaseUTIClient::PublierSiBasePrincipale(TNetBaseUtilisateurs* ANetBase) {
+  if (!ANetBase || ANetBase->GetRangBase() != 0 || AvecProxies(ANetBase->BaseXiUTI()) || !Chargeur()) return;
+  auto* interlocuteur = dynamic_cast<TInterlocuteurReseau*>(GetInterlocuteurServeur());
+  if (!interlocuteur || !interlocuteur->EstActif()) return;
+  try {
+    AffecterProxies(ANetBase->BaseXiUTI(), Chargeur()(interlocuteur));
+  } catch (...) {
+    // No proxies yet; the next publication tries again.
+  }
+}
+
+TChargeurProxiesDistants TInstanciateurBaseUTIClient::DefinirChargeurProxiesDistants(TChargeurProxiesDistants AChargeur) {
+  TChargeurProxiesDistants ancien = std::move(Chargeur());
+  Chargeur() = std::move(AChargeur);
+  return ancien;
+}
+
+void TInstanciateurBaseUTIZVClient::InstancierBase(uint32_t ARangBase, TBaseXiUtilisateurs*& ABaseXi,
+                                                   TNetBaseUtilisateurs*& ANetBase) {
+  ABaseXi = Creer<TBaseXiUtilisateurs>(ARangBase, Mode());
+  try {
+    ANetBase = Creer<TNetBaseUtilisateurs>(ARangBase, ABaseXi);
+  } catch (...) {
+    Liberer(ABaseXi);
+    ABaseXi = nullptr;
+    throw;
+  }
+  ANetBase->InitVersion(u"ZENTAVIO", 0);
+  TNetBaseUtilisateurs::TGestionnairesArticlesInitiaux g;
+  g.Utilisateurs = TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireUtilisateursInitiaux>(ABaseXi));
+  g.GroupesUtilisateurs = TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireGroupesUtilisateursInitiauxZV>(ABaseXi));
+  ANetBase->SetGestionnairesArticlesInitiaux(g);
+  PublierSiBasePrincipale(ANetBase);
+}

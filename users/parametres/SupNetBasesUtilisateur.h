@@ -1,0 +1,89 @@
+// The product's net base that loads, applies and saves the per-user
+// settings of the connected user with a base: display and sorting choices,
+// extracted articles, unfolded programmes, list columns, visibility and
+// print definitions.
+//
+// The settings themselves belong to the product's layers above this one;
+// they give this base their settings object through a factory
+// (`DefinirFabriqueParametresUtilisateur`). This base fixes the data's
+// header, the choice of the layout by version and the order of the
+// current layout's sections:
+//   1. the header: 0x5055, 8, 0, 6, 7 (five Cardinals);
+//   2.. the settings object's sections, in the order it declares them
+//       (TSectionParametresUtilisateur); a section absent from data older
+//       than the version it appeared in, or not read, takes its defaults.
+// Data below 5.0.0 is not read: the user is told with the text of key
+// "SupNetBaseUtilisateurVersionTropAncienne". Data from 5.0.0 to below
+// 8.0.0 is handed to the settings object's reader of the older layout.
+// Only the main base (rank 0) reads, writes and applies settings.
+//
+// In the web service's base chain this class sits between the product's
+// client net base and the web service's net base (TNetBase <- ... <-
+// TNetBaseClientServeurZV <- TSupNetBaseUtilisateur <- TSupNetBaseServiceWeb);
+// until the product's net base exists it derives from TNetBase directly.
+//
+// Thread contract: main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "net/netbase/NetBase.h"
+#include "users/parametres/SectionsParametresUtilisateur.h"
+
+class TSupNetBaseUtilisateur;
+
+// The settings object of one base, made by the product's layers.
+class TParametresUtilisateur {
+ public:
+  virtual ~TParametresUtilisateur() = default;
+  // The sections of the current layout after the header, in order.
+  virtual std::vector<TSectionParametresUtilisateur> Sections() = 0;
+  // Resets the per-user state of the working copy and every setting to its
+  // default (a new settings object is being installed).
+  virtual void Initialiser(bool ABasePrincipale) {}
+  // The settings are loaded (ACreees: made from defaults, not read).
+  virtual void ApresChargement(bool ABasePrincipale, bool ACreees) {}
+  // The base is closing: the settings' globals go back to their defaults.
+  virtual void Fermer(bool ABasePrincipale) {}
+  // Reads the older layout (5.0.0 to below 8.0.0) from the raw stream;
+  // AProgression receives 0 to 10.
+  virtual void LireAncienneDisposition(TStream* AFlux, const TypeVersion& AVersion,
+                                       const std::function<void(int)>& AProgression) {}
+};
+
+using TFabriqueParametresUtilisateur = std::function<std::unique_ptr<TParametresUtilisateur>(TSupNetBaseUtilisateur*)>;
+// Replaces the process-wide factory (empty: a base has no settings
+// object); answers the previous one.
+TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriqueParametresUtilisateur AFabrique);
+
+class TSupNetBaseUtilisateur : public TNetBase {
+ public:
+  using TNetBase::TNetBase;
+
+  // Loaded as a net base and its settings loaded.
+  bool GetEstChargee() const { return EstChargee() && FBaseUtilisateurChargee; }
+  bool BaseUtilisateurChargee() const { return FBaseUtilisateurChargee; }
+  TParametresUtilisateur* ParametresUtilisateur() const { return FParametresUtilisateur.get(); }
+
+  // A new settings object over the working copy, at its defaults.
+  void InitialiserInfosUtilisateur();
+  // The settings are loaded: the globals that depend on them refreshed.
+  void FaireApresChargementUtilisateur();
+  // The settings unloaded and dropped, then the base closed.
+  void FermerBase();
+  // The settings data from AFormatter (whose stream is at its start).
+  void LireInfosUtilisateur(IBinaryFormatter* AFormatter, const std::function<void(int)>& AProgression = {});
+  void EcrireInfosUtilisateur(IBinaryFormatter* AFormatter);
+
+ protected:
+  void FaireApresChargementBase(TRef<IErreur>& AErreur) override;
+
+ private:
+  bool EstBasePrincipale() { return GetRangBase() == 0; }
+  void LireDispositionCourante(IBinaryFormatter* AFormatter, const TypeVersion& AVersion);
+
+  bool FBaseUtilisateurChargee = false;
+  bool FFaireApresChargementSurCreation = true;
+  std::unique_ptr<TParametresUtilisateur> FParametresUtilisateur;
+};
