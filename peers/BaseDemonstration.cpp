@@ -5,6 +5,8 @@
 ZV_TYPEINFO(TypeSalleDemonstration);
 ZV_TYPEINFO(TypeMatiereDemonstration);
 
+constinit const TClasseAbstraite<> TNetXiServeur::Classe{u"TNetXiServeur", &TNetXiEnregistrement::Classe};
+
 TypeVersion TNetBaseDemonstration::VersionDemonstration() { return CreerVersion(u"ZV", 8, 0, 6, 7); }
 
 TNetBaseDemonstration::TNetBaseDemonstration() : TNetBaseZV(0, nullptr, 0) {
@@ -21,7 +23,7 @@ void TNetBaseDemonstration::CreerNetDonnees() {
   NetSalles = Creer<TNetXiServeur>(this, u"Salles", Salles, &SurModification);
   AjouterNetDonnee(NetSalles, u".ztv");
   NetMatieres = Creer<TNetXiServeur>(this, u"Matieres", Matieres, &SurModification);
-  AjouterNetDonnee(NetMatieres, u".ztm");
+  AjouterNetDonnee(NetMatieres, u".ztv");
 }
 
 void TNetBaseDemonstration::ViderBaseXi() {

@@ -2,7 +2,7 @@
 // database that goes with it.
 //
 // The base is a small product base (`TNetBaseZV`) of two tables, rooms and
-// subjects, each in its own file, filled with the same articles every time
+// subjects, both in its control file (one block of the base stream), filled with the same articles every time
 // it is generated (`RemplirBaseDemonstration`), so that a client's loaded
 // working copy can be compared with it article by article.
 //

@@ -33,7 +33,9 @@
 //   one, with the session's user as `UtilisateurCourant`; the changes it
 //   made reach every logged client as one "TCommandeModificationArticle"
 //   per change (special authorisation 1), between "CM_DEBUT_REQUETE" and
-//   "CM_FIN_REQUETE", before the caller's answer;
+//   "CM_FIN_REQUETE", before the caller's answer; a failed invocation is
+//   rolled back, or, on a base without transactions, what it changed is
+//   pushed all the same so that the clients stay in step;
 // - streams: the base (the base's name, then one sized block per net file,
 //   through zlib) and the user's information (one sized block, possibly
 //   empty) to a logged client, in blocks of exactly min(asked, remaining)
