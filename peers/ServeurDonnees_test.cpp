@@ -4,6 +4,7 @@
 
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "data/netbase/ContexteSerialisation.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/services/OrdreInvocationService.h"
@@ -269,6 +270,11 @@ TEST_F(ServeurDonneesInvocations, ChangesReachEveryLoggedClientBeforeTheCallersA
   TClientEssai& autre = ClientLogue();
   TClientEssai& nonLogue = NouveauClient();
   ASSERT_TRUE(nonLogue.Connecter());
+  // A copy loaded before the change.
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(autre.LireStream(StreamBase, octets));
+  Chaine nom;
+  TPossede<TNetBaseDemonstration> copie(LireBase(octets, nom));
   appele = Distant(appelant);
   std::vector<std::string> vuAuRetour;
   EXPECT_FALSE(appele->CreerSalle(u"Salle 201", 28));
@@ -281,11 +287,23 @@ TEST_F(ServeurDonneesInvocations, ChangesReachEveryLoggedClientBeforeTheCallersA
   EXPECT_TRUE(nonLogue.Recus.empty());
   EXPECT_EQ(base->Salles->NombreArticles(), 6u);
 
-  // The command pushed applies to a client's copy of the base.
-  std::vector<uint8_t> octets;
-  ASSERT_TRUE(autre.LireStream(StreamBase, octets));
-  Chaine nom;
-  TPossede<TNetBaseDemonstration> copie(LireBase(octets, nom));
+  // The command pushed, read as a client reads it, brings the copy the
+  // client loaded before into step with the server.
+  ASSERT_EQ(autre.OrdresPousses.size(), 1u);
+  TMemoryStream flux;
+  flux.Write(autre.OrdresPousses[0].data(), static_cast<int64_t>(autre.OrdresPousses[0].size()));
+  flux.SetPosition(0);
+  TPossede<TBinaryFormatter> f(CreerFormatterPair(&flux, false));
+  auto* contexte = Creer<TContexteSerialisation>();
+  TRef<IInterface> garde(static_cast<IContexteSerialisation*>(contexte));
+  contexte->DeclarerObjetConnu(u"Salles", copie->NetSalles);
+  f->SetContexte(garde);
+  TPossede<TObject> lu(f->DeserialiserObjet(&TFSModeRequete::Classe));
+  auto* commande = dynamic_cast<TCommandeModificationArticle*>(lu.get());
+  ASSERT_TRUE(commande);
+  TRef<IResultat> r;
+  commande->TraiterLocalement(r);
+  EXPECT_FALSE(r);
   TypeSalleDemonstration s{};
   ASSERT_TRUE(base->Salles->TryGet(6, s));
   EXPECT_EQ(Chaine(s.Nom), u"Salle 201");
