@@ -745,8 +745,11 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
         EcrireBaseUtilisateursPartielle(*FConfiguration.Utilisateurs, fetch->Flux());
       else
         FConfiguration.Utilisateurs->EcrireDansStream(fetch->Flux(), false);
-    } else if (dynamic_cast<TOrdreInvocationService*>(AOrdre)) {
-      if (!S.Logue) throw Exception(u"Invocation réservée aux utilisateurs connectés");
+    } else if (auto* invocation = dynamic_cast<TOrdreInvocationService*>(AOrdre)) {
+      // The proxies are loaded while connecting; every other call needs
+      // a login.
+      if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
+        throw Exception(u"Invocation réservée aux utilisateurs connectés");
       TRef<ITransactionBase> transaction;
       if (FConfiguration.Base && FConfiguration.Base->BaseXi())
         transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);

@@ -27,7 +27,8 @@
 //   CM_ANNULER_LOGIN forgets the user and returns to plain frames;
 // - network orders: the user-base fetch (the part shown before login at
 //   any time, the whole base once logged in) and service invocations
-//   (logged in only) are executed; any other order is answered with the
+//   (logged in only, but for the proxy management of
+//   peers/GestionProxiesServeur.h) are executed; any other order is answered with the
 //   exception order. Answers go back in arrival order.
 // - an invocation runs in a transaction of the served base when it has
 //   one, with the session's user as `UtilisateurCourant`; the changes it

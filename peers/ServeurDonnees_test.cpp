@@ -8,6 +8,7 @@
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/services/OrdreInvocationService.h"
+#include "peers/GestionProxiesServeur.h"
 #include "peers/testing/ClientEssai.h"
 #include "peers/testing/ServiceSallesEssai.h"
 #include "platform/net/Socket.h"
@@ -387,6 +388,32 @@ TEST_F(ServeurDonnees, ExclusiveModeLongProcessingAndRequestsAreAnswered) {
   a.Lien->EnvoyerOrdreNul(0);
   ASSERT_TRUE(a.Attendre([&] { return !reponse.empty(); }));
   EXPECT_EQ(reponse, std::vector<uint8_t>({0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServeurDonnees, TheProxyManagementAnswersBeforeTheLogin) {
+  TGestionProxiesServeur proxies;
+  Creer<TestPairs::TServiceSallesEssai>(proxies.ProxiesProduit(), base);
+  TClientEssai& c = NouveauClient();
+  ASSERT_TRUE(c.Connecter());
+  c.Interlocuteur->SetIdentConnexion(c.Lien->IdentClient());
+  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceProxiesBase>();
+  TRef<IInvocateurService> invocateur = CreerInvocateurGestionProxies(c.Interlocuteur, 16);
+  invocateur->SetAutorisationsDeBase(16);
+  p->SetInvocateur(invocateur);
+  TRef<IServiceProxiesBase> distant = As<IServiceProxiesBase>(p);
+  EXPECT_EQ(distant->IdentifiantProxiesBase(KTypeBaseUtilisateurs), proxies.ProxiesUtilisateurs()->GetIdentifiantReseau());
+  EXPECT_EQ(distant->IdentifiantProxiesBase(KTypeBaseProduit), proxies.ProxiesProduit()->GetIdentifiantReseau());
+  EXPECT_EQ(distant->IdentifiantProxiesBase(7), TGUID{});
+  // The proxies a client type may have: the management's own for every
+  // type, the product's for type 4.
+  TRef<IServiceGestionProxies> gestion = proxies.Gestion()->Service<IServiceGestionProxies>();
+  EXPECT_EQ(gestion->TableauProxies(16).size(), 2u);
+  EXPECT_EQ(gestion->TableauProxies(4).size(), 3u);
+  EXPECT_TRUE(gestion->TableauProxies(0).empty());
 }
 
 }  // namespace
