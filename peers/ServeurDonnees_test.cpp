@@ -1,6 +1,7 @@
 #include "peers/ServeurDonnees.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
@@ -414,6 +415,119 @@ TEST_F(ServeurDonnees, TheProxyManagementAnswersBeforeTheLogin) {
   EXPECT_EQ(gestion->TableauProxies(16).size(), 2u);
   EXPECT_EQ(gestion->TableauProxies(4).size(), 3u);
   EXPECT_TRUE(gestion->TableauProxies(0).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The client's side of a save, as the client component sends a stream the
+// server asks for: the stream ready, its blocks, then the acknowledgement
+// that ends the wait of `SauverStream`.
+struct TEmissionClient {
+  explicit TEmissionClient(TClientEssai& AClient, std::vector<uint8_t> AClair) : C(AClient) {
+    uLongf n = compressBound(static_cast<uLong>(AClair.size()));
+    Compresse.resize(n);
+    compress2(Compresse.data(), &n, AClair.data(), static_cast<uLong>(AClair.size()), Z_DEFAULT_COMPRESSION);
+    Compresse.resize(n);
+    TCommunicationTcpClient* l = C.Lien;
+    l->DefinirOrdreReseau(CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM", 1, 1,
+                          [this, l](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                    uint32_t) {
+                            TypeInfosStream i;
+                            i.StreamDemande = p[0];
+                            i.TailleStream = static_cast<int32_t>(Compresse.size());
+                            const auto o = EcrireEnregistrement(i);
+                            l->EnvoyerOrdre(l->DuClient(), CM_STREAM_PRET, o.data(), o.size());
+                            return true;
+                          });
+    l->DefinirOrdreReseau(CM_DEMANDER_STREAM_SUIVANT, u"CM_DEMANDER_STREAM_SUIVANT", 12, 12,
+                          [this, l](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                    uint32_t n) {
+                            TypeDemandeStreamSuivant d;
+                            LireEnregistrement(p, n, d);
+                            ++Demandes;
+                            TypeEnteteEnvoiStream e;
+                            e.StreamDemande = d.StreamDemande;
+                            e.Longueur = std::min<uint32_t>(d.Longueur, static_cast<uint32_t>(Compresse.size()) -
+                                                                            d.PositionStream);
+                            std::vector<uint8_t> o = EcrireEnregistrement(e);
+                            o.insert(o.end(), Compresse.begin() + d.PositionStream,
+                                     Compresse.begin() + d.PositionStream + e.Longueur);
+                            o.push_back(0);
+                            l->EnvoyerOrdre(l->DuClient(), CM_ENVOYER_STREAM, o.data(), o.size());
+                            return true;
+                          });
+    l->DefinirOrdreReseau(CM_STREAM_BIEN_RECU, u"CM_STREAM_BIEN_RECU", 1, 1,
+                          [this, l](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                    uint32_t) {
+                            ++Acquittements;
+                            l->FermerInfosStreamEmission();
+                            return true;
+                          });
+  }
+  TClientEssai& C;
+  std::vector<uint8_t> Compresse;
+  int Demandes = 0, Acquittements = 0;
+};
+
+TEST_F(ServeurDonnees, TheSaveAtCloseEndsWithTheAcknowledgementAndTheInformationComesBack) {
+  TClientEssai& c = ClientLogue();
+  // The user's information: one sized block of 100000 bytes that hardly
+  // compress, so that the stream comes in two blocks.
+  std::vector<uint8_t> infos(100000);
+  uint32_t x = 1;
+  for (uint8_t& o : infos) o = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+  std::vector<uint8_t> clair{0xA0, 0x86, 0x01, 0x00};  // 100000, little-endian
+  clair.insert(clair.end(), infos.begin(), infos.end());
+  TEmissionClient emission(c, clair);
+  EXPECT_TRUE(c.Lien->SauverStream(c.Lien->DuClient(), StreamInfosUtilisateur));
+  EXPECT_EQ(emission.Acquittements, 1);
+  EXPECT_EQ(emission.Demandes, 2);
+  ASSERT_EQ(serveur->InfosUtilisateurs().size(), 1u);
+  EXPECT_EQ(serveur->InfosUtilisateurs().begin()->first, c.IdentUtilisateur);
+  EXPECT_EQ(serveur->InfosUtilisateurs().begin()->second, infos);
+  // What was saved is what the next load gets.
+  std::vector<uint8_t> relu;
+  ASSERT_TRUE(c.LireStream(StreamInfosUtilisateur, relu));
+  EXPECT_EQ(relu, clair);
+}
+
+TEST_F(ServeurDonnees, ARefusedOrOversizedSaveStillEndsTheClientsWait) {
+  TClientEssai& c = ClientLogue();
+  int acquittements = 0;
+  c.Lien->DefinirOrdreReseau(CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM", 1, 1,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                 uint32_t) {
+                               TypeStreamRefuse r;
+                               r.StreamDemande = p[0];
+                               const auto o = EcrireEnregistrement(r);
+                               c.Lien->EnvoyerOrdre(c.Lien->DuClient(), CM_STREAM_REFUSE, o.data(), o.size());
+                               return true;
+                             });
+  c.Lien->DefinirOrdreReseau(CM_STREAM_BIEN_RECU, u"CM_STREAM_BIEN_RECU", 1, 1,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                 uint32_t) {
+                               ++acquittements;
+                               c.Lien->FermerInfosStreamEmission();
+                               return true;
+                             });
+  EXPECT_TRUE(c.Lien->SauverStream(c.Lien->DuClient(), StreamBase));
+  EXPECT_EQ(acquittements, 1);
+  // A stream announced beyond the limit is not taken.
+  c.Lien->DefinirOrdreReseau(CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM", 1, 1,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                 uint32_t) {
+                               TypeInfosStream i;
+                               i.StreamDemande = p[0];
+                               i.TailleStream = INT32_MAX;
+                               const auto o = EcrireEnregistrement(i);
+                               c.Lien->EnvoyerOrdre(c.Lien->DuClient(), CM_STREAM_PRET, o.data(), o.size());
+                               return true;
+                             });
+  EXPECT_TRUE(c.Lien->SauverStream(c.Lien->DuClient(), StreamInfosUtilisateur));
+  EXPECT_EQ(acquittements, 2);
+  EXPECT_TRUE(serveur->InfosUtilisateurs().empty());
 }
 
 }  // namespace
