@@ -1,6 +1,7 @@
 #include "peers/GestionProxiesServeur.h"
 
 #include "net/services/OrdreInvocationService.h"
+#include "platform/exception/Exception.h"
 
 namespace {
 
@@ -49,10 +50,15 @@ TGestionProxiesServeur::TGestionProxiesServeur()
     : FGestion(Creer<TListeProxiesServicesInvocables>()),
       FProduit(Creer<TListeProxiesServicesInvocables>()),
       FUtilisateurs(Creer<TListeProxiesServicesInvocables>()) {
-  // The management list answers under its fixed identifier.
-  TGestionnaireIdentificationReseau::EnleverObjetReseau(static_cast<IObjetReseau*>(FGestion));
-  TGestionnaireIdentificationReseau::DeclarerObjetReseau(static_cast<IObjetReseau*>(FGestion),
-                                                         KIdentifiantGestionProxies);
+  // The management list answers under its fixed identifier: one server
+  // per process.
+  IInterface* gestion = FGestion->AsIInterface();
+  TGestionnaireIdentificationReseau::EnleverObjetReseau(gestion);
+  FGestion->SetIdentifiantReseau(KIdentifiantGestionProxies);
+  if (!TGestionnaireIdentificationReseau::DeclarerObjetReseau(gestion, KIdentifiantGestionProxies)) {
+    for (TListeProxiesServicesInvocables* l : {FGestion, FProduit, FUtilisateurs}) Liberer(l);
+    throw Exception(u"La gestion des proxies d'un serveur existe déjà dans ce processus");
+  }
   // Held by the management list's proxies (the service frees itself with
   // them).
   Creer<TServiceGestionProxiesServeur>(FGestion, FProduit, FUtilisateurs);
