@@ -8,6 +8,7 @@
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/ClassesRecevables.h"
 #include "peers/testing/ClientEssai.h"
+#include "platform/loop/TimerSource.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
@@ -68,6 +69,51 @@ TEST(ServeurDemonstration, GeneratedThenReadFromItsFolderAndLoggedInto) {
     s.Arreter();
   }
   std::filesystem::remove_all(dossier);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServeurDemonstration, FoundByUdpThenLoggedInWithThePartialThenTheFullUserBase) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerOrdresBaseUtilisateurs();
+  plat::EventLoop boucle;
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp = u"0";
+  TServeurDemonstration s(boucle, o);
+  ASSERT_TRUE(s.Demarrer());
+  plat::ManualTimerSource temps;
+  TCommunicationUdpClient udp(boucle, &temps);
+  udp.AdresseLocal = u"127.0.0.1";
+  udp.PortLocal = u"0";
+  udp.AdresseDiffusion = u"127.0.0.1";
+  udp.PortDistant = plat::FromUtf8(std::to_string(s.PortUdp()));
+  std::optional<TypeEnvoiHostServeur> trouve;
+  udp.OnReceptionHostServeur = [&](TCommunicationIp&, int32_t, const TypeEnvoiHostServeur& h) {
+    trouve = h;
+    return true;
+  };
+  ASSERT_TRUE(udp.Activer());
+  ASSERT_TRUE(boucle.RunUntil([&] { return trouve.has_value(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(trouve->PortTCP, s.PortTcp());
+  EXPECT_NE(trouve->IdentProfilServeur, 0u);
+  udp.Desactiver(MDA_Aucun, false);
+
+  TestPairs::TClientEssai c(boucle, trouve->PortTCP);
+  ASSERT_TRUE(c.Connecter());
+  EXPECT_FALSE(c.RecupererBaseUtilisateurs(true));
+  // The profile of the host record is the one of the user base.
+  TBaseXiUtilisateurs* u = c.Utilisateurs.BaseXi();
+  EXPECT_NE(u->FXiProfilServeur->IdentEnNumero(trouve->IdentProfilServeur), 0u);
+  EXPECT_EQ(u->FXiUtilisateur->NombreArticles(), 0u);
+  ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", trouve->IdentProfilServeur));
+  EXPECT_EQ(c.ResultatLogin, 0);
+  EXPECT_FALSE(c.RecupererBaseUtilisateurs(false));
+  EXPECT_NE(u->FXiUtilisateur->NumeroDeLoginEnClair(u"DEMO"), 0u);
+  EXPECT_NE(c.IdentUtilisateur, 0u);
 }
 
 }  // namespace

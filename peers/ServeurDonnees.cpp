@@ -157,7 +157,8 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
   FLien.NomApplication = "ZVSERVEUR";
   FLien.AdresseLocal = FConfiguration.AdresseLocal;
   FLien.PortLocal = FConfiguration.PortTcp;
-  // Every client's socket error closes that client and is journalised.
+  // No message box on a server: the link's own errors go to the journal
+  // (each client's are handled with its connection, below).
   FLien.SurErreurSocket = [this](TCommunicationTcp&, int ACode, TErrorEvent) {
     Journaliser(plat::Format(u"Erreur de socket %d", {ACode}));
   };
@@ -274,6 +275,13 @@ void TServeurDonnees::Connexion(int32_t AIdent) {
   s.Ident = AIdent;
   if (TConnexionTcp* c = FLien.Client(AIdent)) {
     c->SurReception = [this, AIdent](TConnexionTcp&) { Recevoir(AIdent); };
+    // A socket error ends that connection alone (a frame cut by a refused
+    // write leaves the stream unreadable for the client anyway).
+    c->SurErreur = [this, AIdent](TConnexionTcp&, int ACode, TErrorEvent AEvenement) {
+      Journaliser(plat::Format(u"Client %d : erreur de socket %d (%d), connexion fermée",
+                               {AIdent, ACode, static_cast<int>(AEvenement)}));
+      FLien.FermerClient(AIdent);
+    };
     Journaliser(plat::Format(u"Client %d connecté depuis %s", {AIdent, plat::FromUtf8(c->AdresseDistant().ToString())}));
   }
 }
@@ -740,6 +748,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
     if (auto* fetch = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(AOrdre)) {
       // The whole base only to a logged user; the profiles to anyone.
       if (!fetch->Partielle() && !S.Logue) throw Exception(u"Base utilisateurs réservée aux utilisateurs connectés");
+      if (!fetch->Flux()) throw Exception(u"Demande de base utilisateurs sans flux");
       fetch->Flux()->Clear();
       if (fetch->Partielle())
         EcrireBaseUtilisateursPartielle(*FConfiguration.Utilisateurs, fetch->Flux());
