@@ -31,31 +31,32 @@ void TNetBaseDemonstration::ViderBaseXi() {
   Matieres->Vider();
 }
 
+namespace {
+
+// Both tables hold a text and a number: one list of pairs fills each.
+struct TLigne {
+  const char16_t* Texte;
+  uint32_t Valeur;
+};
+template <class T, TypeChaineCourte30 T::*Texte, uint32_t T::*Valeur>
+void Remplir(TXiClientServeur<T>* ATable, std::initializer_list<TLigne> ALignes) {
+  for (const TLigne& l : ALignes) {
+    T r{};
+    r.*Texte = TypeChaineCourte30(l.Texte);
+    r.*Valeur = l.Valeur;
+    ATable->CreerCS(r);
+  }
+}
+
+}  // namespace
+
 void RemplirBaseDemonstration(TNetBaseDemonstration& ABase) {
-  struct TSalle {
-    const char16_t* Nom;
-    uint32_t Capacite;
-  };
-  static constexpr TSalle salles[] = {{u"Amphi A", 180}, {u"Salle 101", 32}, {u"Salle 102", 32},
-                                      {u"Laboratoire", 24}, {u"Gymnase", 60}};
-  for (const TSalle& s : salles) {
-    TypeSalleDemonstration r{};
-    r.Nom = TypeChaineCourte30(s.Nom);
-    r.Capacite = s.Capacite;
-    ABase.Salles->CreerCS(r);
-  }
-  struct TMatiere {
-    const char16_t* Libelle;
-    uint32_t Couleur;
-  };
-  static constexpr TMatiere matieres[] = {{u"Mathématiques", 0x3060C0}, {u"Français", 0xC03030},
-                                          {u"Physique", 0x30A060}, {u"Histoire", 0xA08030}};
-  for (const TMatiere& m : matieres) {
-    TypeMatiereDemonstration r{};
-    r.Libelle = TypeChaineCourte30(m.Libelle);
-    r.Couleur = m.Couleur;
-    ABase.Matieres->CreerCS(r);
-  }
+  Remplir<TypeSalleDemonstration, &TypeSalleDemonstration::Nom, &TypeSalleDemonstration::Capacite>(
+      ABase.Salles,
+      {{u"Amphi A", 180}, {u"Salle 101", 32}, {u"Salle 102", 32}, {u"Laboratoire", 24}, {u"Gymnase", 60}});
+  Remplir<TypeMatiereDemonstration, &TypeMatiereDemonstration::Libelle, &TypeMatiereDemonstration::Couleur>(
+      ABase.Matieres,
+      {{u"Mathématiques", 0x3060C0}, {u"Français", 0xC03030}, {u"Physique", 0x30A060}, {u"Histoire", 0xA08030}});
 }
 
 TNetBaseDemonstration* CreerBaseDemonstration(const Chaine& ANomBase) {
