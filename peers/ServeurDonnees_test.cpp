@@ -221,7 +221,6 @@ TEST_F(ServeurDonnees, CancellingTheLoginReturnsToPlainFrames) {
   c.Lien->InfosFluxEmission = c.Lien->InfosFluxReception = TypeInfosFlux{};
   ASSERT_TRUE(c.Attendre([&] { return !serveur->Session(ident)->Logue; }));
   EXPECT_EQ(serveur->Lien().Client(ident)->Emission.GenreTrame, GenreTrameClaire);
-  TypeVersion v;
   c.Lien->SetIdentClient(ident);
   // The link still talks, in plain frames.
   EXPECT_TRUE(c.RecupererBaseUtilisateurs(true) == nullptr);
