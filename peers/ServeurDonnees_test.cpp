@@ -530,3 +530,41 @@ TEST_F(ServeurDonnees, ARefusedOrOversizedSaveStillEndsTheClientsWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServeurDonnees, GarbageInEachOrderIsAnsweredOrDroppedAndTheConnectionLives) {
+  TClientEssai& c = NouveauClient();
+  ASSERT_TRUE(c.Connecter());
+  std::vector<std::string> reponses;
+  c.Lien->OnReceptionReponseOrdre = [&](const TypeInfosEchange&, const Chaine& ANom, const uint8_t*, uint32_t) {
+    reponses.push_back(plat::ToUtf8(ANom));
+  };
+  std::vector<uint8_t> bruit(100);
+  uint32_t x = 7;
+  for (uint8_t& o : bruit) o = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+  const auto envoyer = [&](uint32_t AOrdre, size_t ATaille) {
+    c.Lien->EnvoyerOrdre(c.Lien->DuClient(), AOrdre, bruit.data(), ATaille);
+  };
+  envoyer(CM_DEMANDER_IDENTIFICATION, 100);
+  ASSERT_TRUE(c.Attendre([&] { return c.StatutIdentification == 4; }));
+  envoyer(CM_DEMANDER_AUTHENTIFICATION, 100);
+  ASSERT_TRUE(c.Attendre([&] { return c.StatutAuthentification == 3; }));
+  envoyer(CM_DEMANDER_LOGIN, 8);
+  ASSERT_TRUE(c.Attendre([&] { return c.ResultatLogin == 4; }));
+  // Orders whose bytes are no order, and orders out of their bounds or
+  // out of turn.
+  c.Lien->EnvoyerOrdreReseau(c.Lien->DuClient(), u"TCommandeRecupererBaseUtilisateurs", 0, bruit.data(), 100);
+  envoyer(CM_DEMANDER_STREAM_SUIVANT, 12);
+  envoyer(CM_ENVOYER_STREAM, 50);
+  envoyer(CM_STREAM_PRET, 8);
+  envoyer(CM_DEMANDER_IDENT_CONNEXION, 3);
+  ASSERT_TRUE(c.Attendre([&] { return reponses.size() == 1; }));
+  EXPECT_EQ(reponses[0], "TOrdreDeclencherException");
+  // Still served.
+  ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
+  EXPECT_EQ(c.ResultatLogin, 0);
+  EXPECT_EQ(serveur->NombreSessions(), 1u);
+}
+
+}  // namespace
