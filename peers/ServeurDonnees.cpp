@@ -109,6 +109,13 @@ std::vector<uint8_t> EcrirePair(F AEcrire) {
   return {o.begin(), o.end()};
 }
 
+// The key of a user's envelopes after the identification: the login and the
+// password (no extended forms).
+Chaine CleUtilisateur(const TypeUtilisateur& AUtilisateur) {
+  return CleAuthentification(ConvertirLoginCrypteEnChaine(AUtilisateur.LoginUtilisateur),
+                             ConvertirMotDePasseCrypteEnChaine(AUtilisateur.MotDePasse), Chaine(), Chaine());
+}
+
 TGestionBaseUtilisateurs* Verifier(TGestionBaseUtilisateurs* AUtilisateurs) {
   if (!AUtilisateurs || !AUtilisateurs->BaseXi()) throw Exception(u"Le serveur n'a pas de base utilisateurs");
   return AUtilisateurs;
@@ -362,9 +369,7 @@ bool TServeurDonnees::TraiterIdentification(TSessionServeur& S, const uint8_t* P
     r.Login = u.LoginUtilisateur;
     r.Statut = 0;
     plat::RandomBytes(S.Challenge.data(), S.Challenge.size());
-    const Chaine cle = CleAuthentification(ConvertirLoginCrypteEnChaine(u.LoginUtilisateur),
-                                           ConvertirMotDePasseCrypteEnChaine(u.MotDePasse), Chaine(), Chaine());
-    enveloppe = crypteur.Crypter(cle, S.Challenge.data(), S.Challenge.size());
+    enveloppe = crypteur.Crypter(CleUtilisateur(u), S.Challenge.data(), S.Challenge.size());
     Journaliser(plat::Format(u"Client %d : utilisateur %u identifié", {S.Ident, u.Ident}));
   } else {
     r.Statut = 4;
@@ -381,8 +386,7 @@ bool TServeurDonnees::TraiterAuthentification(TSessionServeur& S, const uint8_t*
   bool accepte = false;
   Chaine cle;
   if (S.NumeroUtilisateur && FConfiguration.Utilisateurs->BaseXi()->FXiUtilisateur->TryGet(S.NumeroUtilisateur, u)) {
-    cle = CleAuthentification(ConvertirLoginCrypteEnChaine(u.LoginUtilisateur),
-                              ConvertirMotDePasseCrypteEnChaine(u.MotDePasse), Chaine(), Chaine());
+    cle = CleUtilisateur(u);
     std::vector<uint8_t> bloc;
     if (crypteur.Decrypter(cle, P, N, bloc) && bloc.size() == 48) {
       accepte = true;

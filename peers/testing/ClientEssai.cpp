@@ -54,8 +54,7 @@ TClientEssai::TClientEssai(plat::EventLoop& ABoucle, uint16_t APort) : Boucle(AB
         // wrong password is told by the authentication answer.
         TClassCryptageClientServeur c;
         c.FGenreCryptage = Genre_Cryptage_AES;
-        c.FClef = CleAuthentification(ConvertirLoginCrypteEnChaine(FLogin),
-                                      ConvertirMotDePasseCrypteEnChaine(FMotDePasse), u"", u"");
+        c.FClef = Cle();
         c.FAction = Action_Decryptage;
         c.InitialiserFluxATraiter(p + 82, n - 82);
         std::vector<uint8_t> defi(c.DimensionDuFluxResultat());
@@ -76,9 +75,7 @@ TClientEssai::TClientEssai(plat::EventLoop& ABoucle, uint16_t APort) : Boucle(AB
         if (taille > n - 160) return true;
         std::vector<uint8_t> bloc;
         TClassCryptageClientServeur c;
-        const Chaine cle = CleAuthentification(ConvertirLoginCrypteEnChaine(FLogin),
-                                               ConvertirMotDePasseCrypteEnChaine(FMotDePasse), u"", u"");
-        if (!c.Decrypter(cle, p + 160, taille, bloc) || bloc.size() != 122) return true;
+        if (!c.Decrypter(Cle(), p + 160, taille, bloc) || bloc.size() != 122) return true;
         TypeChaineCourte60 texte;
         std::memcpy(&texte, bloc.data(), sizeof texte);
         Lien->InfosFluxEmission = Lien->InfosFluxReception = {GenreTrameCryptee, texte.EnChaine()};
@@ -93,6 +90,11 @@ TClientEssai::TClientEssai(plat::EventLoop& ABoucle, uint16_t APort) : Boucle(AB
                              ResultatLogin = p[1];
                              return true;
                            });
+}
+
+Chaine TClientEssai::Cle() const {
+  return CleAuthentification(ConvertirLoginCrypteEnChaine(FLogin), ConvertirMotDePasseCrypteEnChaine(FMotDePasse),
+                             u"", u"");
 }
 
 TClientEssai::~TClientEssai() {

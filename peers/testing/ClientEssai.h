@@ -53,6 +53,8 @@ class TClientEssai {
   std::vector<std::vector<uint8_t>> OrdresPousses;
 
  private:
+  // The key of the envelopes after the identification.
+  Chaine Cle() const;
   TypeLoginCrypte FLogin{}, FEtendu{};
   TypeMotDePasseCrypte FMotDePasse{}, FMotDePasseEtendu{};
 };
