@@ -86,12 +86,13 @@ TBaseXiUtilisateurs& Base(TGestionBaseUtilisateurs& AGestion) { return *AGestion
 }  // namespace
 
 uint32_t AjouterUtilisateurServeur(TGestionBaseUtilisateurs& AGestion, const Chaine& ALogin,
-                                   const Chaine& AMotDePasse, uint32_t AGroupe, uint32_t AProfil) {
+                                   const Chaine& AMotDePasse, uint32_t AGroupe, uint32_t AProfil,
+                                   TypeGenreUtilisateur AGenre) {
   TBaseXiUtilisateurs& b = Base(AGestion);
   TypeUtilisateur u;
   b.FXiUtilisateur->InitialiserArticle(u);
   u.Ident = b.FXiUtilisateur->GetIdentValide();
-  u.GenreUtilisateur = GU_Standard;
+  u.GenreUtilisateur = AGenre;
   u.NomUtilisateur = ALogin;
   ConvertirChaineEnLoginCrypte(u.LoginUtilisateur, ALogin);
   ConvertirChaineEnMotDePasseCrypte(u.MotDePasse, AMotDePasse);

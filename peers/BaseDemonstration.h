@@ -104,4 +104,5 @@ TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtili
 // Adds a user with a login and a password in a group on a profile; its
 // number.
 uint32_t AjouterUtilisateurServeur(TGestionBaseUtilisateurs& AGestion, const Chaine& ALogin,
-                                   const Chaine& AMotDePasse, uint32_t AGroupe, uint32_t AProfil);
+                                   const Chaine& AMotDePasse, uint32_t AGroupe, uint32_t AProfil,
+                                   TypeGenreUtilisateur AGenre = GU_Standard);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/runtime/OptionsWrappers.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/FormatSerialisation.h"
@@ -388,7 +389,12 @@ bool TServeurDonnees::TraiterAuthentification(TSessionServeur& S, const uint8_t*
   if (S.NumeroUtilisateur && FConfiguration.Utilisateurs->BaseXi()->FXiUtilisateur->TryGet(S.NumeroUtilisateur, u)) {
     cle = CleUtilisateur(u);
     std::vector<uint8_t> bloc;
-    if (crypteur.Decrypter(cle, P, N, bloc) && bloc.size() == 48) {
+    // The built-in accounts do not open with an empty password unless the
+    // installation allows it.
+    const bool integreSansMotDePasse = (u.GenreUtilisateur == GU_SuperUtilisateur || u.GenreUtilisateur == GU_Invite) &&
+                                       ConvertirMotDePasseCrypteEnChaine(u.MotDePasse).empty() &&
+                                       !OptionsCommunProduits.AutoriserMdpDIZVide;
+    if (!integreSansMotDePasse && crypteur.Decrypter(cle, P, N, bloc) && bloc.size() == 48) {
       accepte = true;
       for (size_t i = 0; i < S.Challenge.size(); ++i)
         if (bloc[S.Masque[i] & 31] != S.Challenge[i]) accepte = false;

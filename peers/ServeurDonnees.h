@@ -19,7 +19,9 @@
 // - authentication: the challenge must come back through the mask of the
 //   identification; the answer (160 bytes then an envelope) is status 0
 //   with the connection's data key inside the envelope, never in clear,
-//   or status 3 with an envelope of random bytes; from status 0 on both
+//   or status 3 with an envelope of random bytes (also for a built-in
+//   account without a password, unless "autoriser_mdpDIZ_vide" allows
+//   it); from status 0 on both
 //   sides send and read encrypted frames with that key;
 // - login (2 bytes): the status granted and the result, `LoginOk`,
 //   `MotDePasseIncorrect` (not authenticated), `LoginInconnu` (not

@@ -133,6 +133,7 @@ TEST_F(ServeurDonnees, LoginAcceptedThenPartialAndFullUserBase) {
 
 TEST_F(ServeurDonnees, WrongPasswordUnknownLoginAndMissingGroupAreRefused) {
   AjouterUtilisateurServeur(utilisateurs, u"SANSGROUPE", u"x", 0, 0);
+  AjouterUtilisateurServeur(utilisateurs, u"DIZ", u"", 0, 0, GU_SuperUtilisateur);
   struct TCas {
     const char16_t* Login;
     const char16_t* MotDePasse;
@@ -140,7 +141,9 @@ TEST_F(ServeurDonnees, WrongPasswordUnknownLoginAndMissingGroupAreRefused) {
   };
   const TCas cas[] = {{u"DEMO", u"mauvais", 0, 3, -1},
                       {u"PERSONNE", u"demo", 4, -1, -1},
-                      {u"SANSGROUPE", u"x", 0, 0, 5}};
+                      {u"SANSGROUPE", u"x", 0, 0, 5},
+                      // A built-in account without a password stays closed.
+                      {u"DIZ", u"", 0, 3, -1}};
   for (const TCas& k : cas) {
     TClientEssai& c = NouveauClient();
     ASSERT_TRUE(c.Connecter());
