@@ -1,0 +1,133 @@
+#include "peers/BaseDemonstration.h"
+
+#include "foundation/object/TypeInfoDescribe.h"
+
+ZV_TYPEINFO(TypeSalleDemonstration);
+ZV_TYPEINFO(TypeMatiereDemonstration);
+
+constinit const TClasseAbstraite<> TNetXiServeur::Classe{u"TNetXiServeur", &TNetXiEnregistrement::Classe};
+
+TypeVersion TNetBaseDemonstration::VersionDemonstration() { return CreerVersion(u"ZV", 8, 0, 6, 7); }
+
+TNetBaseDemonstration::TNetBaseDemonstration() : TNetBaseZV(0, nullptr, 0) {
+  SetVersionEcriture(VersionDemonstration());
+}
+
+TNetBaseDemonstration::~TNetBaseDemonstration() {
+  OublierNetDonnees();
+  Liberer(Salles);
+  Liberer(Matieres);
+}
+
+void TNetBaseDemonstration::CreerNetDonnees() {
+  NetSalles = Creer<TNetXiServeur>(this, u"Salles", Salles, &SurModification);
+  AjouterNetDonnee(NetSalles, u".ztv");
+  NetMatieres = Creer<TNetXiServeur>(this, u"Matieres", Matieres, &SurModification);
+  AjouterNetDonnee(NetMatieres, u".ztv");
+}
+
+void TNetBaseDemonstration::ViderBaseXi() {
+  Salles->Vider();
+  Matieres->Vider();
+}
+
+namespace {
+
+// Both tables hold a text and a number: one list of pairs fills each.
+struct TLigne {
+  const char16_t* Texte;
+  uint32_t Valeur;
+};
+template <class T, TypeChaineCourte30 T::*Texte, uint32_t T::*Valeur>
+void Remplir(TXiClientServeur<T>* ATable, std::initializer_list<TLigne> ALignes) {
+  for (const TLigne& l : ALignes) {
+    T r{};
+    r.*Texte = TypeChaineCourte30(l.Texte);
+    r.*Valeur = l.Valeur;
+    ATable->CreerCS(r);
+  }
+}
+
+}  // namespace
+
+void RemplirBaseDemonstration(TNetBaseDemonstration& ABase) {
+  Remplir<TypeSalleDemonstration, &TypeSalleDemonstration::Nom, &TypeSalleDemonstration::Capacite>(
+      ABase.Salles,
+      {{u"Amphi A", 180}, {u"Salle 101", 32}, {u"Salle 102", 32}, {u"Laboratoire", 24}, {u"Gymnase", 60}});
+  Remplir<TypeMatiereDemonstration, &TypeMatiereDemonstration::Libelle, &TypeMatiereDemonstration::Couleur>(
+      ABase.Matieres,
+      {{u"Mathématiques", 0x3060C0}, {u"Français", 0xC03030}, {u"Physique", 0x30A060}, {u"Histoire", 0xA08030}});
+}
+
+TNetBaseDemonstration* CreerBaseDemonstration(const Chaine& ANomBase) {
+  auto* base = Creer<TNetBaseDemonstration>();
+  base->SetVersion(base->GetVersionEcriture(), false);
+  base->SetNomBase(ANomBase);
+  RemplirBaseDemonstration(*base);
+  base->ActiverEtatBase(ebBaseChargee);
+  return base;
+}
+
+std::map<uint32_t, std::vector<uint8_t>> ContenuTable(TNetXi* ATable) {
+  std::map<uint32_t, std::vector<uint8_t>> c;
+  TXiClientServeur_* xi = ATable->XiObj();
+  for (uint32_t n = 1; n <= xi->NumeroMaximal(); ++n) {
+    if (!xi->Existe(n)) continue;
+    uint32_t ident = 0;
+    std::vector<uint8_t> octets;
+    ATable->SerialisationXiArticle(n, ident, octets);
+    c[ident] = std::move(octets);
+  }
+  return c;
+}
+
+namespace {
+TBaseXiUtilisateurs& Base(TGestionBaseUtilisateurs& AGestion) { return *AGestion.BaseXi(); }
+}  // namespace
+
+uint32_t AjouterUtilisateurServeur(TGestionBaseUtilisateurs& AGestion, const Chaine& ALogin,
+                                   const Chaine& AMotDePasse, uint32_t AGroupe, uint32_t AProfil,
+                                   TypeGenreUtilisateur AGenre) {
+  TBaseXiUtilisateurs& b = Base(AGestion);
+  TypeUtilisateur u;
+  b.FXiUtilisateur->InitialiserArticle(u);
+  u.Ident = b.FXiUtilisateur->GetIdentValide();
+  u.GenreUtilisateur = AGenre;
+  u.NomUtilisateur = ALogin;
+  ConvertirChaineEnLoginCrypte(u.LoginUtilisateur, ALogin);
+  ConvertirChaineEnMotDePasseCrypte(u.MotDePasse, AMotDePasse);
+  const uint32_t numero = b.FXiUtilisateur->CreerCS(u);
+  if (AGroupe && AProfil) {
+    TypeAffectationUtilisateur a;
+    b.FXiAffectationUtilisateur->InitialiserArticle(a);
+    a.Ident = b.FXiAffectationUtilisateur->GetIdentValide();
+    a.NumeroUtilisateur = numero;
+    a.NumeroGroupeUtilisateurs = AGroupe;
+    a.NumeroProfilServeur = AProfil;
+    b.FXiAffectationUtilisateur->CreerCS(a);
+  }
+  return numero;
+}
+
+TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtilisateurs& AGestion) {
+  TBaseXiUtilisateurs& b = Base(AGestion);
+  TypeUtilisateursDemonstration r;
+  TypeProfilServeur p;
+  b.FXiProfilServeur->InitialiserArticle(p);
+  p.Ident = KIdentProfilDemonstration;
+  p.Nom = u"Démonstration";
+  p.PortTcpEcoute = u"49300";
+  p.BaseAssociee = u"Demonstration.ztv";
+  p.EnService = true;
+  p.Charge = true;
+  r.Profil = b.FXiProfilServeur->CreerCS(p);
+  TypeGroupeUtilisateurs g;
+  b.FXiGroupeUtilisateurs->InitialiserArticle(g);
+  g.Ident = b.FXiGroupeUtilisateurs->GetIdentValide();
+  g.Nom = u"Modificateurs";
+  g.Autorisations = GA_Modif;
+  g.Droits = std::vector<uint8_t>(32, 0xFF);
+  r.Groupe = b.FXiGroupeUtilisateurs->CreerCS(g);
+  r.Utilisateur = AjouterUtilisateurServeur(AGestion, u"DEMO", u"demo", r.Groupe, r.Profil);
+  return r;
+}

@@ -1,0 +1,43 @@
+// The proxy management a data server offers its clients: before it can
+// call a service, a client asks the server, through the proxy list known by
+// the fixed identifier {B4FEE8AA-5808-40FE-8EDE-5ABFC6984C61}, which
+// proxies its client type may have (`IServiceGestionProxies`, client type
+// 4 for the product's, 16 for the user base's) and which list serves a
+// base type (`IServiceProxiesBase`: 1 the product base, 2 the user base);
+// it then sends its calls to that list.
+//
+// `TGestionProxiesServeur` owns the management list and the server's two
+// lists (product, user base), each a network object known by its own
+// identifier; the services of the server declare their proxies in them.
+// Calls to the management list are allowed before the login (a client
+// loads its proxies while it connects); any other call needs one.
+//
+// Thread contract: main thread.
+#pragma once
+
+#include "net/services/ProxyGenerique.h"
+
+ZV_INTERFACE_SERVICE(IServiceGestionProxies, "{0EC02013-FAA4-4916-BCD2-556B43D6F34E}",
+                     (TypeTableauProxies, TableauProxies, (uint32_t, ATypeDeClient)))
+ZV_INTERFACE_SERVICE(IServiceProxiesBase, "{988F0D37-21DE-4D17-BADE-3E2A30EE991B}",
+                     (TGUID, IdentifiantProxiesBase, (uint32_t, ATypeBase)))
+
+inline constexpr uint32_t KTypeBaseProduit = 1;
+inline constexpr uint32_t KTypeBaseUtilisateurs = 2;
+
+class TGestionProxiesServeur {
+ public:
+  TGestionProxiesServeur();
+  ~TGestionProxiesServeur();
+  TGestionProxiesServeur(const TGestionProxiesServeur&) = delete;
+  TGestionProxiesServeur& operator=(const TGestionProxiesServeur&) = delete;
+
+  TListeProxiesServicesInvocables* Gestion() const { return FGestion; }
+  TListeProxiesServicesInvocables* ProxiesProduit() const { return FProduit; }
+  TListeProxiesServicesInvocables* ProxiesUtilisateurs() const { return FUtilisateurs; }
+
+ private:
+  TListeProxiesServicesInvocables* FGestion;
+  TListeProxiesServicesInvocables* FProduit;
+  TListeProxiesServicesInvocables* FUtilisateurs;
+};

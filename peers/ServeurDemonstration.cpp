@@ -1,0 +1,123 @@
+#include "peers/ServeurDemonstration.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/text/Text.h"
+
+std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::string>& AArguments, Chaine& AErreur) {
+  TypeOptionsServeur o;
+  struct TOption {
+    const char* Nom;
+    Chaine TypeOptionsServeur::*Valeur;
+  };
+  static const TOption avecValeur[] = {{"--adresse", &TypeOptionsServeur::Adresse},
+                                       {"--port-tcp", &TypeOptionsServeur::PortTcp},
+                                       {"--port-udp", &TypeOptionsServeur::PortUdp},
+                                       {"--dossier", &TypeOptionsServeur::Dossier}};
+  for (size_t i = 0; i < AArguments.size(); ++i) {
+    const std::string& a = AArguments[i];
+    if (a == "--demo") continue;
+    if (a == "--journal") {
+      o.Journal = true;
+      continue;
+    }
+    const TOption* option = nullptr;
+    for (const TOption& x : avecValeur)
+      if (a == x.Nom) option = &x;
+    if (!option) {
+      AErreur = u"Option inconnue : " + plat::FromUtf8(a);
+      return std::nullopt;
+    }
+    if (i + 1 >= AArguments.size()) {
+      AErreur = u"Valeur manquante pour " + plat::FromUtf8(a);
+      return std::nullopt;
+    }
+    o.*(option->Valeur) = plat::FromUtf8(AArguments[++i]);
+  }
+  if (o.PortUdp == u"aucun") o.PortUdp.clear();
+  return o;
+}
+
+TServeurDemonstration::TServeurDemonstration(plat::EventLoop& ABoucle, TypeOptionsServeur AOptions)
+    : FBoucle(ABoucle), FOptions(std::move(AOptions)) {}
+
+TServeurDemonstration::~TServeurDemonstration() {
+  FControleur.reset();
+  FServeur.reset();
+  Liberer(FBase);
+}
+
+void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
+  if (SurJournal) SurJournal(ATexte);
+  if (FOptions.Journal) std::fprintf(stderr, "zvserveur: %s\n", plat::ToUtf8(ATexte).c_str());
+}
+
+bool TServeurDemonstration::PreparerBase() {
+  namespace fs = std::filesystem;
+  if (FOptions.Dossier.empty()) {
+    FBase = CreerBaseDemonstration(u"Demonstration.ztv");
+    return true;
+  }
+  const fs::path chemin = fs::path(plat::ToUtf8(FOptions.Dossier)) / "Demonstration.ztv";
+  const Chaine nom = plat::FromUtf8(chemin.string());
+  try {
+    if (fs::exists(chemin)) {
+      FBase = Creer<TNetBaseDemonstration>();
+      TRef<IErreur> e;
+      FBase->LireBaseDepuisFichiers(nom, GOF_LectureSeule, e);
+      FBase->FermerFichiers();
+      Journaliser(u"Base lue : " + nom);
+    } else {
+      std::error_code ec;
+      fs::create_directories(chemin.parent_path(), ec);
+      FBase = CreerBaseDemonstration(nom);
+      TRef<IErreur> e;
+      FBase->EcrireBase(nullptr, e);
+      FBase->FermerFichiers();
+      if (e) throw Exception(e->GetMessage());
+      Journaliser(u"Base de démonstration écrite : " + nom);
+    }
+  } catch (const std::exception& x) {
+    Journaliser(u"Base impossible à préparer : " + plat::FromUtf8(x.what()));
+    return false;
+  }
+  return true;
+}
+
+bool TServeurDemonstration::Demarrer() {
+  FUtilisateurs.CreerBase();
+  RemplirUtilisateursDemonstration(FUtilisateurs);
+  if (!PreparerBase()) return false;
+  TypeConfigurationServeur c;
+  c.AdresseLocal = FOptions.Adresse;
+  c.PortTcp = FOptions.PortTcp;
+  c.Utilisateurs = &FUtilisateurs;
+  c.Base = FBase;
+  c.Journal = [this](const Chaine& t) { Journaliser(t); };
+  FServeur = std::make_unique<TServeurDonnees>(FBoucle, c);
+  FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
+  if (!FServeur->Demarrer()) return false;
+  if (FOptions.PortUdp.empty()) return true;
+  FControleur = std::make_unique<TCommunicationUdpServeur>(FBoucle);
+  FControleur->AdresseLocal = FOptions.Adresse;
+  FControleur->PortLocal = FOptions.PortUdp;
+  FControleur->HostServeur = [this] { return FServeur->HostServeur(); };
+  try {
+    if (!FControleur->Activer()) throw Exception(u"activation refusée");
+  } catch (const std::exception& x) {
+    Journaliser(u"Contrôleur impossible sur le port UDP " + FOptions.PortUdp + u" : " + plat::FromUtf8(x.what()));
+    return false;
+  }
+  Journaliser(plat::Format(u"Contrôleur à l'écoute sur le port UDP %d", {static_cast<int>(PortUdp())}));
+  return true;
+}
+
+void TServeurDemonstration::Arreter() {
+  if (FControleur && FControleur->Actif()) FControleur->Desactiver(MDA_ArretFonctionServeur, false);
+  if (FServeur) FServeur->Arreter();
+}
+
+uint16_t TServeurDemonstration::PortUdp() const {
+  return FControleur && FControleur->Actif() ? FControleur->AdresseLiee().Port() : 0;
+}

@@ -1,0 +1,75 @@
+// Our whole server over the demonstration base, as one object: the user
+// database, the base, the proxy management, the data server on its TCP
+// port and the controller answering on its UDP port. `zvserveur` runs one;
+// the web service's demonstration mode runs one in-process on its own
+// event loop (everything here is driven by that loop).
+//
+// Options (`LireOptionsServeur`, from a command line):
+//   --adresse A      the local address listened on (127.0.0.1)
+//   --port-tcp P     the data server's TCP port (49300; 0: ephemeral)
+//   --port-udp P     the controller's UDP port (49300; 0: ephemeral;
+//                    "aucun": no controller)
+//   --dossier D      the folder of the base files: the base is read from
+//                    D/Demonstration.ztv when it exists, otherwise
+//                    generated and written there; without it the base
+//                    lives in memory only
+//   --demo           serve the generated demonstration base (the default)
+//   --journal        one line per event on the standard error
+//
+// Thread contract: main thread only, on the loop given.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "peers/ControleurUdp.h"
+#include "peers/GestionProxiesServeur.h"
+#include "peers/ServeurDonnees.h"
+
+struct TypeOptionsServeur {
+  Chaine Adresse = u"127.0.0.1";
+  Chaine PortTcp = u"49300";
+  Chaine PortUdp = u"49300";  // empty: no controller
+  Chaine Dossier;
+  bool Journal = false;
+};
+
+// The options of a command line (arguments after the program's name);
+// nothing, with AErreur set, for an unknown option or a missing value.
+std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::string>& AArguments, Chaine& AErreur);
+
+class TServeurDemonstration {
+ public:
+  TServeurDemonstration(plat::EventLoop& ABoucle, TypeOptionsServeur AOptions);
+  ~TServeurDemonstration();
+  TServeurDemonstration(const TServeurDemonstration&) = delete;
+  TServeurDemonstration& operator=(const TServeurDemonstration&) = delete;
+
+  // Loads or generates the base, listens; false (with the reason in the
+  // journal) when anything fails.
+  bool Demarrer();
+  void Arreter();
+  uint16_t PortTcp() const { return FServeur ? FServeur->Port() : 0; }
+  uint16_t PortUdp() const;
+
+  TServeurDonnees* Serveur() const { return FServeur.get(); }
+  TNetBaseDemonstration* Base() const { return FBase; }
+  TGestionBaseUtilisateurs& Utilisateurs() { return FUtilisateurs; }
+  TGestionProxiesServeur& Proxies() { return FProxies; }
+  // Every journal line (also written to the standard error with --journal).
+  std::function<void(const Chaine&)> SurJournal;
+
+ private:
+  void Journaliser(const Chaine& ATexte);
+  bool PreparerBase();
+
+  plat::EventLoop& FBoucle;
+  TypeOptionsServeur FOptions;
+  TGestionBaseUtilisateurs FUtilisateurs{modeSrv};
+  TGestionProxiesServeur FProxies;
+  TNetBaseDemonstration* FBase = nullptr;  // owned
+  std::unique_ptr<TServeurDonnees> FServeur;
+  std::unique_ptr<TCommunicationUdpServeur> FControleur;
+};

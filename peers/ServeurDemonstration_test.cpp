@@ -1,0 +1,119 @@
+#include "peers/ServeurDemonstration.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "net/commandes/CommandeModification.h"
+#include "net/orders/ClassesRecevables.h"
+#include "peers/testing/ClientEssai.h"
+#include "platform/loop/TimerSource.h"
+#include "users/ordres/OrdresBaseUtilisateurs.h"
+
+namespace {
+
+TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
+  struct TCas {
+    std::vector<std::string> Arguments;
+    const char16_t* PortTcp;
+    const char16_t* PortUdp;
+    const char16_t* Dossier;
+    const char16_t* Erreur;
+  };
+  const TCas cas[] = {
+      {{}, u"49300", u"49300", u"", u""},
+      {{"--demo", "--port-tcp", "0", "--port-udp", "aucun"}, u"0", u"", u"", u""},
+      {{"--dossier", "/tmp/zv", "--journal"}, u"49300", u"49300", u"/tmp/zv", u""},
+      {{"--port-tcp"}, u"", u"", u"", u"Valeur manquante pour --port-tcp"},
+      {{"--inconnue"}, u"", u"", u"", u"Option inconnue : --inconnue"},
+  };
+  for (const TCas& c : cas) {
+    Chaine erreur;
+    const auto o = LireOptionsServeur(c.Arguments, erreur);
+    EXPECT_EQ(erreur, c.Erreur);
+    if (!o) continue;
+    EXPECT_EQ(o->PortTcp, c.PortTcp);
+    EXPECT_EQ(o->PortUdp, c.PortUdp);
+    EXPECT_EQ(o->Dossier, c.Dossier);
+  }
+}
+
+TEST(ServeurDemonstration, GeneratedThenReadFromItsFolderAndLoggedInto) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerCommandesModification();
+  DeclarerOrdresBaseUtilisateurs();
+  char modele[] = "/tmp/zvserveurXXXXXX";
+  const std::string dossier = ::mkdtemp(modele);
+  std::map<uint32_t, std::vector<uint8_t>> premier;
+  for (int passage = 0; passage < 2; ++passage) {
+    plat::EventLoop boucle;
+    TypeOptionsServeur o;
+    o.PortTcp = u"0";
+    o.PortUdp = u"0";
+    o.Dossier = plat::FromUtf8(dossier);
+    TServeurDemonstration s(boucle, o);
+    ASSERT_TRUE(s.Demarrer());
+    EXPECT_NE(s.PortUdp(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dossier + "/Demonstration.ztv"));
+    if (passage == 0)
+      premier = ContenuTable(s.Base()->NetSalles);
+    else
+      EXPECT_EQ(ContenuTable(s.Base()->NetSalles), premier);
+    EXPECT_EQ(premier.size(), 5u);
+    TestPairs::TClientEssai c(boucle, s.PortTcp());
+    ASSERT_TRUE(c.Connecter());
+    ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
+    EXPECT_EQ(c.ResultatLogin, 0);
+    s.Arreter();
+  }
+  std::filesystem::remove_all(dossier);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServeurDemonstration, FoundByUdpThenLoggedInWithThePartialThenTheFullUserBase) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerOrdresBaseUtilisateurs();
+  plat::EventLoop boucle;
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp = u"0";
+  TServeurDemonstration s(boucle, o);
+  ASSERT_TRUE(s.Demarrer());
+  plat::ManualTimerSource temps;
+  TCommunicationUdpClient udp(boucle, &temps);
+  udp.AdresseLocal = u"127.0.0.1";
+  udp.PortLocal = u"0";
+  udp.AdresseDiffusion = u"127.0.0.1";
+  udp.PortDistant = plat::FromUtf8(std::to_string(s.PortUdp()));
+  std::optional<TypeEnvoiHostServeur> trouve;
+  udp.OnReceptionHostServeur = [&](TCommunicationIp&, int32_t, const TypeEnvoiHostServeur& h) {
+    trouve = h;
+    return true;
+  };
+  ASSERT_TRUE(udp.Activer());
+  ASSERT_TRUE(boucle.RunUntil([&] { return trouve.has_value(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(trouve->PortTCP, s.PortTcp());
+  EXPECT_NE(trouve->IdentProfilServeur, 0u);
+  udp.Desactiver(MDA_Aucun, false);
+
+  TestPairs::TClientEssai c(boucle, trouve->PortTCP);
+  ASSERT_TRUE(c.Connecter());
+  EXPECT_FALSE(c.RecupererBaseUtilisateurs(true));
+  // The profile of the host record is the one of the user base.
+  TBaseXiUtilisateurs* u = c.Utilisateurs.BaseXi();
+  EXPECT_NE(u->FXiProfilServeur->IdentEnNumero(trouve->IdentProfilServeur), 0u);
+  EXPECT_EQ(u->FXiUtilisateur->NombreArticles(), 0u);
+  ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", trouve->IdentProfilServeur));
+  EXPECT_EQ(c.ResultatLogin, 0);
+  EXPECT_FALSE(c.RecupererBaseUtilisateurs(false));
+  EXPECT_NE(u->FXiUtilisateur->NumeroDeLoginEnClair(u"DEMO"), 0u);
+  EXPECT_NE(c.IdentUtilisateur, 0u);
+}
+
+}  // namespace

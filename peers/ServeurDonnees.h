@@ -1,0 +1,202 @@
+// Our own data server: the server side of the client/server protocol over
+// the listening TCP link, for the product's clients.
+//
+// Each connection has its session (`TSessionServeur`), created when the
+// client connects and dropped when it goes. What a client drives, in
+// order, and what the server answers:
+// - CM_DEMANDER_IDENT_CONNEXION: CM_ENVOYER_IDENT_CONNEXION with the
+//   connection's ident, which is also in the frame's header;
+// - the client's host description (CM_ENVOYER_HOST) and description text
+//   (CM_ENVOYER_INFO_CLIENT) are kept; the server's 361-byte description
+//   follows the client's (and answers CM_DEMANDER_HOST): base file name,
+//   host, TCP port, the version of the base and the server profile;
+// - CM_DEMANDER_INFOS_VERSION: the server's version (8.0.6.x);
+// - identification: the user is the one whose login opens the envelope
+//   (each user's key is tried); the answer (82 bytes then an envelope) is
+//   status 0 with the user and a challenge sealed with the user's login
+//   and password, or status 4, an unknown login, with an envelope nobody
+//   can open, so that both are longer than 84 bytes;
+// - authentication: the challenge must come back through the mask of the
+//   identification; the answer (160 bytes then an envelope) is status 0
+//   with the connection's data key inside the envelope, never in clear,
+//   or status 3 with an envelope of random bytes (also for a built-in
+//   account without a password, unless "autoriser_mdpDIZ_vide" allows
+//   it); from status 0 on both
+//   sides send and read encrypted frames with that key;
+// - login (2 bytes): the status granted and the result, `LoginOk`,
+//   `MotDePasseIncorrect` (not authenticated), `LoginInconnu` (not
+//   identified) or `GroupeInconnu` (no group on the profile asked);
+//   CM_ANNULER_LOGIN forgets the user and returns to plain frames;
+// - network orders: the user-base fetch (the part shown before login at
+//   any time, the whole base once logged in) and service invocations
+//   (logged in only, but for the proxy management of
+//   peers/GestionProxiesServeur.h) are executed; any other order is answered with the
+//   exception order. Answers go back in arrival order.
+// - an invocation runs in a transaction of the served base when it has
+//   one, with the session's user as `UtilisateurCourant`; the changes it
+//   made reach every logged client as one "TCommandeModificationArticle"
+//   per change (special authorisation 1), between "CM_DEBUT_REQUETE" and
+//   "CM_FIN_REQUETE", before the caller's answer; a failed invocation is
+//   rolled back, or, on a base without transactions, what it changed is
+//   pushed all the same so that the clients stay in step;
+// - streams: the base (the base's name, then one sized block per net file,
+//   through zlib) and the user's information (one sized block, possibly
+//   empty) to a logged client, in blocks of exactly min(asked, remaining)
+//   bytes, never empty; CM_SAUVER_STREAM makes the server ask the client
+//   for that stream, acknowledged by "CM_STREAM_BIEN_RECU" once received
+//   (also after a refusal, so that the client's wait ends);
+// - the exclusive mode (one holder at a time), the long processing
+//   (accepted) and requests (refused with one zero byte) are answered; the
+//   null order is tolerated; CM_DECONNEXION closes the connection.
+//
+// Every step is driven by the event loop: nothing waits. A malformed frame
+// closes that connection alone, with a journal line; sizes read from a
+// client are checked before anything is allocated. Keys and passwords are
+// never written to the journal.
+//
+// Thread contract: main thread only, on the loop given.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "net/netbase/NetBase.h"
+#include "net/transport/CommunicationTcp.h"
+#include "peers/BaseDemonstration.h"
+#include "users/gestion/TGestionBaseUtilisateurs.h"
+
+class TInterlocuteur;
+class TOrdreReseau;
+
+struct TypeConfigurationServeur {
+  Chaine AdresseLocal = u"127.0.0.1";
+  Chaine PortTcp = u"0";  // 0: an ephemeral port
+  TypeVersion Version = CreerVersion(u"ZV", 8, 0, 6, 7);
+  Chaine Host = u"zvserveur";
+  uint32_t IdentProfilServeur = KIdentProfilDemonstration;
+  // The user database and the base served; not owned, they outlive the
+  // server.
+  TGestionBaseUtilisateurs* Utilisateurs = nullptr;
+  TNetBase* Base = nullptr;
+  // The largest stream taken from a client, compressed and inflated.
+  uint32_t TailleMaxFluxRecu = 64u << 20;
+  // One line per event worth knowing (connections, refusals, errors).
+  std::function<void(const Chaine&)> Journal;
+};
+
+// What the server knows of one connection.
+struct TSessionServeur {
+  int32_t Ident = 0;
+  bool HostRecu = false;
+  TypeEnvoiHostClient HostClient;
+  Chaine InfoClient;
+  // Identification and authentication.
+  uint32_t NumeroUtilisateur = 0;  // 0 until identified
+  TypeMasqueCryptage Masque{};
+  TypeChallenge Challenge{};
+  bool Authentifie = false;
+  bool Logue = false;
+  TypeStatutConnection Statut = NonAutorise;
+  uint32_t IdentProfil = 0;
+  bool ModeExclusif = false;
+  // A stream being sent to the client, compressed.
+  struct {
+    bool EnCours = false;
+    uint8_t Genre = 0;
+    std::vector<uint8_t> Octets;
+  } Emission;
+  // A stream being received from the client (a save).
+  struct {
+    bool Demande = false;
+    bool EnCours = false;
+    uint8_t Genre = 0;
+    uint32_t Taille = 0;
+    std::vector<uint8_t> Octets;
+  } Reception;
+};
+
+class TServeurDonnees {
+ public:
+  TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServeur AConfiguration);
+  ~TServeurDonnees();
+  TServeurDonnees(const TServeurDonnees&) = delete;
+  TServeurDonnees& operator=(const TServeurDonnees&) = delete;
+
+  // Listens; false when the port cannot be taken.
+  bool Demarrer();
+  // Tells every client (CM_DECONNEXION with the cause) and closes.
+  void Arreter(TypeModeDeconnexionApplicatif ACause = MDA_ArretFonctionServeur);
+  // The port listened on (0 when stopped).
+  uint16_t Port() const;
+  // The server's description, as sent over TCP and UDP.
+  TypeEnvoiHostServeur HostServeur() const;
+
+  const TSessionServeur* Session(int32_t AIdent) const;
+  size_t NombreSessions() const { return FSessions.size(); }
+  // The ident of the user on whose behalf an invocation runs, 0 outside.
+  uint32_t UtilisateurCourant() const { return FUtilisateurCourant; }
+  // The per-user information saved by clients, by user ident.
+  const std::map<uint32_t, std::vector<uint8_t>>& InfosUtilisateurs() const { return FInfosUtilisateurs; }
+  // A base saved by a client (inflated), with the client's ident.
+  std::function<void(int32_t, const std::vector<uint8_t>&)> SurBaseSauvee;
+
+  // A change of the served base: wire a base's `SurModification` here.
+  // Inside an invocation it is pushed with the invocation's other changes;
+  // outside, at once in its own bracket.
+  void NoterModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero);
+
+  TCommunicationTcpEcoute& Lien() { return FLien; }
+
+ private:
+  using TTraitement = bool (TServeurDonnees::*)(TSessionServeur&, const uint8_t*, uint32_t);
+  void Definir(uint32_t AOrdre, const Chaine& ANom, uint32_t AMin, uint32_t AMax, TTraitement ATraitement);
+  void Connexion(int32_t AIdent);
+  void Recevoir(int32_t AIdent);
+  void Journaliser(const Chaine& ATexte) const;
+  void Envoyer(int32_t AIdent, uint32_t AOrdre, const std::vector<uint8_t>& AParametre);
+
+  bool TraiterDemandeIdent(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterDemandeHost(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterInfoClient(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterDemandeVersion(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterIdentification(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterAuthentification(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterLogin(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterAnnulerLogin(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterDemandeStream(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterDemandeStreamSuivant(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterStreamBienRecu(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterSauverStream(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterStreamPret(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterEnvoiStream(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterStreamRefuse(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterDemandeModeExclusif(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterLibererModeExclusif(TSessionServeur& S, const uint8_t* P, uint32_t N);
+  bool TraiterDemandeTraitementLong(TSessionServeur& S, const uint8_t* P, uint32_t N);
+
+  void ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const uint8_t* ABuffer, uint32_t ATaille);
+  // The answer bytes of an order read from a client.
+  std::vector<uint8_t> Executer(TSessionServeur& S, const Chaine& ANom, TOrdreReseau* AOrdre, bool& AExceptionEnvoyee);
+  void Pousser(std::vector<std::vector<uint8_t>> ACommandes);
+  void TerminerReception(TSessionServeur& S);
+  void DemanderBlocSuivant(TSessionServeur& S);
+  // The base stream and the user-information stream, before compression.
+  std::vector<uint8_t> FluxBase() const;
+  std::vector<uint8_t> FluxInfosUtilisateur(const TSessionServeur& S) const;
+  uint32_t IdentUtilisateur(const TSessionServeur& S) const;
+  void DiffuserModeExclusif(const TSessionServeur& S, bool AActif, bool AValider, uint8_t AAction);
+
+  plat::EventLoop& FBoucle;
+  TypeConfigurationServeur FConfiguration;
+  TCommunicationTcpEcoute FLien;
+  TInterlocuteur* FInterlocuteur;  // owned; the orders read are addressed to it
+  std::map<int32_t, TSessionServeur> FSessions;
+  std::map<uint32_t, std::vector<uint8_t>> FInfosUtilisateurs;
+  uint32_t FUtilisateurCourant = 0;
+  bool FEnInvocation = false;
+  std::vector<std::vector<uint8_t>> FModifications;  // of the invocation running
+  int32_t FDetenteurModeExclusif = 0;
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+};

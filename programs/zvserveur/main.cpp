@@ -1,0 +1,36 @@
+// Our own controller and data server over the demonstration base.
+#include <csignal>
+#include <cstdio>
+
+#include "peers/ServeurDemonstration.h"
+#include "platform/init/Unites.h"
+#include "platform/text/Text.h"
+
+int main(int argc, char** argv) {
+  Chaine erreur;
+  const auto options = LireOptionsServeur(std::vector<std::string>(argv + 1, argv + argc), erreur);
+  if (!options) {
+    std::fprintf(stderr,
+                 "zvserveur: %s\nusage: zvserveur [--adresse A] [--port-tcp P] [--port-udp P|aucun] [--dossier D] "
+                 "[--demo] [--journal]\n",
+                 plat::ToUtf8(erreur).c_str());
+    return 2;
+  }
+  plat::InitialiserUnites();
+  int code = 0;
+  {
+    plat::EventLoop boucle;
+    boucle.QuitOnSignals({SIGTERM, SIGINT});
+    TServeurDemonstration serveur(boucle, *options);
+    if (serveur.Demarrer()) {
+      std::printf("zvserveur: TCP %d UDP %d\n", serveur.PortTcp(), serveur.PortUdp());
+      std::fflush(stdout);
+      code = boucle.Run();
+      serveur.Arreter();
+    } else {
+      code = 1;
+    }
+  }
+  plat::FinaliserUnites();
+  return code;
+}
