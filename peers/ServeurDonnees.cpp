@@ -122,37 +122,6 @@ TGestionBaseUtilisateurs* Verifier(TGestionBaseUtilisateurs* AUtilisateurs) {
   return AUtilisateurs;
 }
 
-// The server profiles alone, written as a whole user base whose other
-// tables are empty: what anybody may read before logging in. (The net
-// base's own partial form needs the base's open file; an in-memory base
-// would give its users away.)
-void EcrireBaseUtilisateursPartielle(TGestionBaseUtilisateurs& AGestion, TStream* AStream) {
-  TBaseXiUtilisateurs* xi = nullptr;
-  TNetBaseUtilisateurs* net = nullptr;
-  AGestion.CreerBaseTemporaire(xi, net);
-  const auto liberer = [&] {
-    Liberer(net);
-    Liberer(xi);
-  };
-  try {
-    TXiProfilServeur* source = AGestion.BaseXi()->FXiProfilServeur;
-    TypeProfilServeur p;
-    for (uint32_t n = 1; n <= source->NumeroMaximal(); ++n)
-      if (source->TryGet(n, p)) xi->FXiProfilServeur->CreerArticle(p);
-    xi->FXiProfilServeur->SetCompteurIdent(source->CompteurIdent());
-    TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, AStream, false));
-    TRef<IErreur> e;
-    net->EcrireBase(f.get(), e);
-    if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e));
-    AGestion.NetBase()->SerialiserDonneesMemoire(f.get());
-    for (int i = 0; i < 27; ++i) f->Write(uint32_t{0});
-  } catch (...) {
-    liberer();
-    throw;
-  }
-  liberer();
-}
-
 }  // namespace
 
 TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServeur AConfiguration)
@@ -760,10 +729,9 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       if (!fetch->Partielle() && !S.Logue) throw Exception(u"Base utilisateurs réservée aux utilisateurs connectés");
       if (!fetch->Flux()) throw Exception(u"Demande de base utilisateurs sans flux");
       fetch->Flux()->Clear();
-      if (fetch->Partielle())
-        EcrireBaseUtilisateursPartielle(*FConfiguration.Utilisateurs, fetch->Flux());
-      else
-        FConfiguration.Utilisateurs->EcrireDansStream(fetch->Flux(), false);
+      // The partial form carries the server profiles alone: what anybody
+      // may read before logging in.
+      FConfiguration.Utilisateurs->EcrireDansStream(fetch->Flux(), fetch->Partielle());
     } else if (auto* invocation = dynamic_cast<TOrdreInvocationService*>(AOrdre)) {
       // The proxies are loaded while connecting; every other call needs
       // a login.
