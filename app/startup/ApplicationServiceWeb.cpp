@@ -25,6 +25,8 @@ ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
 ZV_RESSOURCE(SServiceWeb, u"Service Web");
 ZV_RESSOURCE(SChargementBase_DD, u"Chargement de la base : %d / %d octets reçus");
 ZV_RESSOURCE(SBaseChargee_DD, u"Base chargée : %d tables, %d octets lus");
+ZV_RESSOURCE(SSansComposantClient,
+             u"Le service web ne peut pas se connecter au serveur de données : aucun composant client n'est installé.");
 
 // The web service's main window over its module, while the program holds it.
 std::unique_ptr<TFenetreSvcW> GFenetreSvcW;
@@ -193,7 +195,10 @@ void TApplicationServiceWeb::CreerFenetresServiceWeb() {
   }
   if (!FicheNetClient) {
     FicheNetClient = CreerFicheNetClient(FenetrePrincipaleSvcW);
-    if (FicheNetClient) SuivreChargementBase(*FicheNetClient);
+    if (FicheNetClient)
+      SuivreChargementBase(*FicheNetClient);
+    else
+      EcrireTerminal(LT_Erreur, LoadResString(SSansComposantClient));
   }
   if (!EcranClientNouveau) {
     EcranClientNouveau = Creer<TEcranClientNouveau>();

@@ -264,6 +264,18 @@ TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnec
   EXPECT_NE(Machine().GetEtatCourant(), EHC_EnEdition);
 }
 
+TEST_F(ApplicationServiceWebEssai, WithoutAClientComponentTheTerminalSaysTheProgramCannotConnect) {
+  FApp->LibererFenetresServiceWeb();
+  EXPECT_EQ(FicheSvcWPrincipal, nullptr);
+  ProcCreerLiensClient = nullptr;
+  FTerminal.clear();
+  FApp->CreerFenetresServiceWeb();
+  EXPECT_EQ(FicheNetClient, nullptr);
+  EXPECT_NE(FicheSvcWPrincipal, nullptr);
+  EXPECT_EQ(FTerminal, (std::vector<TLigne>{{LT_Erreur, "Le service web ne peut pas se connecter au serveur de "
+                                                        "données : aucun composant client n'est installé."}}));
+}
+
 // A start that fails says why in one line, and nothing else is told.
 TEST_F(ApplicationServiceWebEssai, AStartThatFailsSaysWhyInOneLine) {
   // A port another listener holds.
