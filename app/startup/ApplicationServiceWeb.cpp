@@ -42,7 +42,8 @@ void IdleServiceWeb(TObject*, bool& Done) {
   if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) Done = m->FaireSelonEtat();
 }
 
-// The users layer's message to the user: a message box.
+// How the users layer showed its messages before the program made them
+// message boxes; restored at the end.
 TAfficheurMessageUTI GAncienAfficheurUTI;
 
 // The number, in the user database, of the server profile the data link is
