@@ -5,17 +5,31 @@
 #include "print/DefinitionImpressionZV.h"
 #include "screens/EcrClientNouveau.h"
 #include "platform/text/Numbers.h"
+#include "net/netbase/NetBase.h"
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/FenetreSvcW.h"
 #include "app/startup/FicheNetClient.h"
 #include "app/startup/ImplMachineEtatClient.h"
 #include "app/startup/ServiceNTMorvane.h"
 #include "app/startup/ServiceWebNT.h"
+#include "app/startup/TerminalServiceWeb.h"
+#include "platform/text/Format.h"
+#include "ui/I_GestionSkin.h"
 #include "ui/InstanceDejaLancee.h"
+#include "app/startup/UtilisateurConnecteClient.h"
+#include "users/gestion/TGestionBaseUtilisateurs.h"
 
 namespace {
 ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
 ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
 ZV_RESSOURCE(SServiceWeb, u"Service Web");
+ZV_RESSOURCE(SChargementBase_DD, u"Chargement de la base : %d / %d octets reçus");
+ZV_RESSOURCE(SBaseChargee_DD, u"Base chargée : %d tables, %d octets lus");
+ZV_RESSOURCE(SSansComposantClient,
+             u"Le service web ne peut pas se connecter au serveur de données : aucun composant client n'est installé.");
+
+// The web service's main window over its module, while the program holds it.
+std::unique_ptr<TFenetreSvcW> GFenetreSvcW;
 
 // The main window of the program while the web service's own is not
 // installed: it holds the two settings and runs the deferred exclusive-mode
@@ -26,6 +40,37 @@ std::unique_ptr<TFicheSvcWPrincipalSansFenetre> GFicheSansFenetre;
 void IdleServiceWeb(TObject*, bool& Done) {
   if (!EcranClientNouveau) return;
   if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) Done = m->FaireSelonEtat();
+}
+
+// How the users layer showed its messages before the program made them
+// message boxes; restored at the end.
+TAfficheurMessageUTI GAncienAfficheurUTI;
+
+// The number, in the user database, of the server profile the data link is
+// connected to; 0 without that link or profile.
+uint32_t NumeroProfilDuLienDonnees() {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  const uint32_t ident = FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
+  return profils && ident ? profils->IdentEnNumero(ident) : 0;
+}
+
+// The tables of the current base, when the program's own product operations
+// read it.
+int64_t NombreTablesBaseCourante() {
+  auto* produit = FicheNetClient ? dynamic_cast<TProduitNetClientServiceWeb*>(&FicheNetClient->Produit()) : nullptr;
+  TNetBase* base = produit && produit->NetBaseCourante ? produit->NetBaseCourante() : nullptr;
+  return base ? static_cast<int64_t>(base->NetTables().size()) : 0;
+}
+
+// The loading of the base, told on the terminal.
+void SuivreChargementBase(TFicheNetClient& AModule) {
+  AModule.SurProgressionBase = [](int32_t APosition, int32_t ATaille) {
+    EcrireTerminal(LT_Progression, plat::Format(LoadResString(SChargementBase_DD), {APosition, ATaille}));
+  };
+  AModule.SurBaseLue = [](size_t AOctets) {
+    EcrireTerminal(LT_Information, plat::Format(LoadResString(SBaseChargee_DD),
+                                                {NombreTablesBaseCourante(), static_cast<int64_t>(AOctets)}));
+  };
 }
 }
 
@@ -67,12 +112,22 @@ void TApplicationServiceWeb::InitialiserParametresServiceNT() {
 void TApplicationServiceWeb::Initialize() {
   TApplicationZVBase::Initialize();
   if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
-  // Registered here, in this order, as their subsystems come: the skin
-  // manager with its two colour sets (IGestionSkin); the user-base manager
-  // (IGestionBaseUtilisateurs), then the user database; the connected user
-  // (IGestionUtilisateurConnecte); the web service's base instanciator on
-  // the list of net bases; the inactivity controller with 180 seconds
-  // (IControleurActiviteUtilisateur).
+  // Registered here, as its subsystem comes: the skin manager with its two
+  // colour sets (IGestionSkin).
+  // The user-base manager over the product's client instanciator, without a
+  // file (the base comes from the controller), then its empty user
+  // database; the connected user over it. The current server profile of
+  // the rights is the data link's.
+  auto* gestion = Creer<TGestionBaseUtilisateurs>(
+      TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine());
+  EnregistrerGestionBaseUtilisateurs(gestion);
+  GetGestionBaseUtilisateurs()->CreerBase();
+  GAncienAfficheurUTI = DefinirAfficheurMessageUTI([](const Chaine& AMessage) { AfficherMessageSkinne(true, AMessage); });
+  DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
+  EnregistrerUtilisateurConnecte();
+  // Here, in this order, as their subsystems come: the web service's base
+  // instanciator on the list of net bases; the inactivity controller with
+  // 180 seconds (IControleurActiviteUtilisateur).
   EnregistrerExtension<IDefinitionImpression, IDefinitionImpressionZV>(Creer<TDefinitionImpressionZV>());
   EnregistrerExtension<IMachineEtatClient>(
       Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>()));
@@ -108,19 +163,29 @@ void TApplicationServiceWeb::Finalize() {
   // A nested Finalize only counts down.
   if (CompteurInitialisations() != 1) return TApplicationZVBase::Finalize();
   LibererFenetresServiceWeb();
-  // Here, in this order, as their subsystems come: IGestionSkin removed; the user database closed; the list of net bases
-  // emptied.
+  // Here, as its subsystem comes: IGestionSkin removed.
+  if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->LibererBase();
+  // Here, as its subsystem comes: the list of net bases emptied.
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
-  // Here, as their subsystems come: IControleurActiviteUtilisateur,
-  // IGestionUtilisateurConnecte and IGestionBaseUtilisateurs removed.
+  // Here, as its subsystem comes: IControleurActiviteUtilisateur removed.
+  SupprimerUtilisateurConnecte();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  DefinirContexteUtilisateurs({});
+  DefinirAfficheurMessageUTI(std::move(GAncienAfficheurUTI));
   TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
   TApplicationZVBase::Finalize();
 }
 
 void TApplicationServiceWeb::CreerFenetresServiceWeb() {
-  // In this order: the web service's main window, (as its subsystem comes)
-  // the global form, the network data module, the main screen; then (as its
-  // subsystem comes) the login dialog.
+  // In this order: the web service's main window (its module, on the
+  // program's loop), (as its subsystem comes) the global form, the network
+  // data module, the main screen; then (as its subsystem comes) the login
+  // dialog.
+  if (!FenetrePrincipaleSvcW && ApplicationPlateforme()) {
+    GFenetreSvcW = std::make_unique<TFenetreSvcW>(ApplicationPlateforme()->Loop(), EstLanceCommeServiceNT());
+    FenetrePrincipaleSvcW = GFenetreSvcW.get();
+  }
+  // Without a loop there is no HTTP server: a stand-in without a window.
   if (!FenetrePrincipaleSvcW) {
     GFicheSansFenetre = std::make_unique<TFicheSvcWPrincipalSansFenetre>();
     GFicheSansFenetre->FAppelDiffere = [] {
@@ -129,7 +194,13 @@ void TApplicationServiceWeb::CreerFenetresServiceWeb() {
     };
     FenetrePrincipaleSvcW = GFicheSansFenetre.get();
   }
-  if (!FicheNetClient) FicheNetClient = CreerFicheNetClient(FenetrePrincipaleSvcW);
+  if (!FicheNetClient) {
+    FicheNetClient = CreerFicheNetClient(FenetrePrincipaleSvcW);
+    if (FicheNetClient)
+      SuivreChargementBase(*FicheNetClient);
+    else
+      EcrireTerminal(LT_Erreur, LoadResString(SSansComposantClient));
+  }
   if (!EcranClientNouveau) {
     EcranClientNouveau = Creer<TEcranClientNouveau>();
     // The main screen's creation starts the search for the controller or
@@ -146,6 +217,8 @@ void TApplicationServiceWeb::LibererFenetresServiceWeb() {
   LibererEtVider(FicheNetClient);
   if (GFicheSansFenetre && FenetrePrincipaleSvcW == GFicheSansFenetre.get()) FenetrePrincipaleSvcW = nullptr;
   GFicheSansFenetre.reset();
+  if (GFenetreSvcW && FenetrePrincipaleSvcW == GFenetreSvcW.get()) FenetrePrincipaleSvcW = nullptr;
+  GFenetreSvcW.reset();
 }
 
 void TApplicationServiceWeb::TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers,

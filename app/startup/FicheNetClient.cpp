@@ -479,6 +479,7 @@ bool TFicheNetClient::ClientDonneesSurLireStream(const std::vector<uint8_t>& AFl
     if (!FProduit->LireBase(AFlux)) {
       AbandonnerChargement();
     } else {
+      if (SurBaseLue) SurBaseLue(AFlux.size());
       FProduit->InitialiserColonnesParDefaut();
       FClientDonnees->DemanderStream(StreamInfosUtilisateur);
     }
@@ -495,8 +496,9 @@ bool TFicheNetClient::ClientDonneesSurLireStream(const std::vector<uint8_t>& AFl
   return true;
 }
 
-void TFicheNetClient::ClientDonneesSurProgressionStream(uint8_t, int32_t, int32_t) {
-  // No progress window without a desktop.
+void TFicheNetClient::ClientDonneesSurProgressionStream(uint8_t AGenreStream, int32_t APosition, int32_t ATaille) {
+  // No progress window without a desktop: only whoever follows the loading.
+  if (AGenreStream == StreamBase && SurProgressionBase) SurProgressionBase(APosition, ATaille);
 }
 
 bool TFicheNetClient::EntreeOuFenetresFermees(bool AAnnuler) {

@@ -146,6 +146,11 @@ class TFicheNetClient : public TObject {
   // Ends a pop-up entry in progress, closes the secondary windows: true
   // when something was done (nothing on a program without a desktop).
   std::function<bool(bool)> TerminerSaisieEnCours, FermerFenetresSecondaires;
+  // The loading of the base, for whoever follows it: the bytes of the base
+  // stream received so far and its size; then, once the base is read, the
+  // size of the stream it was read from.
+  std::function<void(int32_t, int32_t)> SurProgressionBase;
+  std::function<void(size_t)> SurBaseLue;
   // The update may be downloaded and started (the settings value
   // "MiseAJourAutomatique", read at creation; never as a service).
   bool FMiseAJourAutomatique = false;

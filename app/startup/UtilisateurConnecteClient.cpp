@@ -1,7 +1,16 @@
 #include "app/startup/UtilisateurConnecteClient.h"
 
+#include "foundation/object/DictionnaireExtensions.h"
 #include "screens/EcrClientNouveau.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
+
+void EnregistrerUtilisateurConnecte() {
+  EnregistrerExtension<IGestionUtilisateurConnecte>(Creer<TGestionUtilisateurConnecte>(GetGestionBaseUtilisateurs()));
+}
+
+void SupprimerUtilisateurConnecte() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+}
 
 Chaine LoginUtilisateurConnecte() {
   TRef<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte();

@@ -5,6 +5,10 @@
 
 #include "app/crypto/Brouillage.h"
 
+// The connected user over the registered user-base manager, registered
+// under IGestionUtilisateurConnecte; and removed.
+void EnregistrerUtilisateurConnecte();
+void SupprimerUtilisateurConnecte();
 // Empty when no connected user is registered.
 Chaine LoginUtilisateurConnecte();
 void ReinitialiserUtilisateurConnecte();
