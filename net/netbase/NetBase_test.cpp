@@ -81,14 +81,16 @@ class TNetParametresEssai : public TNetParametresBase {
   TParametresEssai* FBloc;
 };
 
-// A base of towns in its control file, optionally with a second table.
+// A base of towns in its control file, optionally with a second table in
+// the file of suffix ASuffixeAutres.
 class TNetBaseEssai : public TNetBase {
  public:
-  TNetBaseEssai(bool AAvecAutres, uint32_t AVersionEcriture = 8)
+  TNetBaseEssai(bool AAvecAutres, uint32_t AVersionEcriture = 8, const char16_t* ASuffixeAutres = u".ztv")
       : TNetBase(0, nullptr, 0,
                  TRef<TListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
                      &KFormatEssai, std::vector<const TClasseNetFormatter*>{&KFormatEssai}))),
         FAvecAutres(AAvecAutres),
+        FSuffixeAutres(ASuffixeAutres),
         Villes(Creer<TXiVille>()),
         Autres(Creer<TXiVille>()) {
     SetVersionEcriture(Version(AVersionEcriture));
@@ -102,20 +104,22 @@ class TNetBaseEssai : public TNetBase {
   void CreerNetDonnees() override {
     AjouterNetParametresBase(Creer<TNetParametresEssai>(this, Parametres));
     AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Villes", Villes, nullptr, true), u".ztv");
-    if (FAvecAutres) AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Autres", Autres, nullptr, true), u".ztv");
+    if (FAvecAutres) AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Autres", Autres, nullptr, true), FSuffixeAutres);
   }
   void ViderBaseXi() override {
     Villes->Vider();
     Autres->Vider();
   }
   bool FAvecAutres;
+  Chaine FSuffixeAutres;
   TXiVille* Villes;
   TXiVille* Autres;
   TParametresEssai* Parametres = Creer<TParametresEssai>();
 };
 
-TNetBaseEssai* NouvelleBase(bool AAvecAutres = false, uint32_t AVersion = 8) {
-  auto* b = Creer<TNetBaseEssai>(AAvecAutres, AVersion);
+TNetBaseEssai* NouvelleBase(bool AAvecAutres = false, uint32_t AVersion = 8,
+                            const char16_t* ASuffixeAutres = u".ztv") {
+  auto* b = Creer<TNetBaseEssai>(AAvecAutres, AVersion, ASuffixeAutres);
   b->SetVersion(Version(AVersion), false);
   return b;
 }
@@ -248,6 +252,26 @@ TEST_F(NetBase, AStreamOfOneBlockLoadsMarksTheBaseLoadedAndFiresTheEndOfReading)
   EXPECT_EQ(base->ProduitLu(), PMV_ZV);
   ASSERT_FALSE(evenements.empty());
   EXPECT_EQ(evenements.back(), evt_FinLectureBase);
+  Liberer(base);
+  Liberer(source);
+}
+
+// A base of two files read from the server's stream keeps both files'
+// tables; what the base held before is dropped once, not per file.
+TEST_F(NetBase, AStreamOfTwoFilesKeepsTheTablesOfBoth) {
+  auto* source = NouvelleBase(true, 8, u".ztw");
+  Remplir(source);
+  ASSERT_EQ(source->NbNetFichiers(), 2);
+  const std::string flux = Flux(source);
+  auto* base = NouvelleBase(true, 8, u".ztw");
+  for (int lecture = 0; lecture < 2; ++lecture) {
+    bool abandon = true;
+    EXPECT_EQ(Lire(base, flux, &abandon), "") << lecture;
+    EXPECT_FALSE(abandon) << lecture;
+    EXPECT_TRUE(base->EstChargee()) << lecture;
+    EXPECT_EQ(base->Villes->NombreArticles(), 3u) << lecture;
+    EXPECT_EQ(base->Autres->NombreArticles(), 1u) << lecture;
+  }
   Liberer(base);
   Liberer(source);
 }
