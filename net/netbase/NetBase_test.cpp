@@ -276,6 +276,57 @@ TEST_F(NetBase, AStreamOfTwoFilesKeepsTheTablesOfBoth) {
   Liberer(source);
 }
 
+// The control file's header sets the base's layout, which rebuilds the net
+// data and files when the version differs; the other files are then read
+// into the rebuilt ones. A fresh base (no version yet) rebuilds too.
+TEST_F(NetBase, AStreamOfAnotherVersionIsReadIntoTheRebuiltFiles) {
+  struct TCas {
+    uint32_t VersionFlux;
+    bool BaseNeuve;  // else the reading base is at its write version, 8
+  };
+  for (const TCas& cas : {TCas{7, true}, TCas{7, false}, TCas{8, true}, TCas{9, false}}) {
+    SCOPED_TRACE(testing::Message() << "version " << cas.VersionFlux << (cas.BaseNeuve ? ", fresh base" : ""));
+    auto* source = NouvelleBase(true, cas.VersionFlux, u".ztw");
+    Remplir(source);
+    const std::string flux = Flux(source);
+    auto* base = cas.BaseNeuve ? Creer<TNetBaseEssai>(true, 8, u".ztw") : NouvelleBase(true, 8, u".ztw");
+    bool abandon = true;
+    EXPECT_EQ(Lire(base, flux, &abandon), "");
+    EXPECT_FALSE(abandon);
+    EXPECT_TRUE(base->EstChargee());
+    EXPECT_EQ(base->GetVersionFichier().NoVersion, cas.VersionFlux);
+    EXPECT_EQ(base->NbNetFichiers(), 2);
+    EXPECT_EQ(base->Villes->NombreArticles(), 3u);
+    EXPECT_EQ(base->Autres->NombreArticles(), 1u);
+    EXPECT_EQ(base->Parametres->Valeur, 42);
+    Liberer(base);
+    Liberer(source);
+  }
+}
+
+// A file after the control file whose header gives another layout is
+// refused: nothing of the stream is kept.
+TEST_F(NetBase, AFileOfAnotherLayoutThanTheControlFileEndsTheRead) {
+  auto* source = NouvelleBase(true, 8, u".ztw");
+  Remplir(source);
+  std::string flux = Flux(source);
+  const size_t second = 4 + U32(flux, 0) + 4;
+  ASSERT_LT(second + 264, flux.size());
+  flux[second + 260] = 7;
+  auto* base = NouvelleBase(true, 8, u".ztw");
+  bool abandon = false;
+  const std::string texte = Lire(base, flux, &abandon);
+  EXPECT_TRUE(abandon);
+  EXPECT_EQ(texte.rfind("Erreur lecture base", 0), 0u) << texte;
+  EXPECT_NE(texte.find("LireEnteteFichier  : Erreur chargement"), std::string::npos) << texte;
+  EXPECT_FALSE(base->EstChargee());
+  EXPECT_EQ(base->Villes->NombreArticles(), 0u);
+  EXPECT_EQ(base->Autres->NombreArticles(), 0u);
+  EXPECT_EQ(base->NbNetFichiers(), 2);
+  Liberer(base);
+  Liberer(source);
+}
+
 TEST_F(NetBase, AnUnknownDatumIsANonFatalErrorAndTheCountIsChecked) {
   auto* source = NouvelleBase(true);
   Remplir(source);
