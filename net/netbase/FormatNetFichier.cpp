@@ -203,8 +203,16 @@ void TNetDatabaseFormatter::LireEnteteFichier(TRef<IErreur>& AErreur) {
   if (FClasse->AvecEnteteNetBase() && (s->Restant() < 4 || Read(FEnteteNetBase) < 0)) ErreurEntete();
   TNetBase* base = FNetFichier->NetBase();
   base->VerifierEnteteFichier(FEnteteNetFichier);
+  // The control file, read first, sets the layout of the base (which may
+  // rebuild its net data and files). Another file of the base is read into
+  // that layout: one of another layout is refused, since rebuilding would
+  // free the file being read.
+  const bool controle = FNetFichier == base->NetFichier(0);
+  if (!controle && !VersionsEgales(base->GetVersionBase(), FEnteteNetFichier.VersionBase, 3)) ErreurEntete();
   base->SetVersion(FEnteteNetFichier.VersionBase, true);
-  if (AvecEtat(base->GetEtatsBase(), ebEnChargementDepuisStream)) base->OuvrirBase();
+  // From the server's stream, the base is emptied once, at its control
+  // file: the other files' tables are added to it.
+  if (controle && AvecEtat(base->GetEtatsBase(), ebEnChargementDepuisStream)) base->OuvrirBase();
   if (FNetFichier->AvecParametres()) {
     if (!LireMarqueur(u"PARAM")) ErreurEntete();
     const int32_t taille = LireTaille(plat::Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()}));

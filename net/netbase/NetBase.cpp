@@ -429,7 +429,10 @@ void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErre
   ActiverEtatBase(ebEnChargement);
   std::vector<Chaine> lues;
   try {
-    for (TNetFichier* f : std::vector<TNetFichier*>(FNetFichiers)) {
+    // By index: the control file's header may rebuild the other files for
+    // the layout read, and those rebuilt files are the ones read.
+    for (size_t i = 0; i < FNetFichiers.size(); ++i) {
+      TNetFichier* f = FNetFichiers[i];
       TRef<IErreur> e;
       try {
         f->Lire(AFormatter, lues, e);

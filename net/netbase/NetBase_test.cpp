@@ -81,14 +81,16 @@ class TNetParametresEssai : public TNetParametresBase {
   TParametresEssai* FBloc;
 };
 
-// A base of towns in its control file, optionally with a second table.
+// A base of towns in its control file, optionally with a second table in
+// the file of suffix ASuffixeAutres.
 class TNetBaseEssai : public TNetBase {
  public:
-  TNetBaseEssai(bool AAvecAutres, uint32_t AVersionEcriture = 8)
+  TNetBaseEssai(bool AAvecAutres, uint32_t AVersionEcriture = 8, const char16_t* ASuffixeAutres = u".ztv")
       : TNetBase(0, nullptr, 0,
                  TRef<TListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
                      &KFormatEssai, std::vector<const TClasseNetFormatter*>{&KFormatEssai}))),
         FAvecAutres(AAvecAutres),
+        FSuffixeAutres(ASuffixeAutres),
         Villes(Creer<TXiVille>()),
         Autres(Creer<TXiVille>()) {
     SetVersionEcriture(Version(AVersionEcriture));
@@ -102,20 +104,22 @@ class TNetBaseEssai : public TNetBase {
   void CreerNetDonnees() override {
     AjouterNetParametresBase(Creer<TNetParametresEssai>(this, Parametres));
     AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Villes", Villes, nullptr, true), u".ztv");
-    if (FAvecAutres) AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Autres", Autres, nullptr, true), u".ztv");
+    if (FAvecAutres) AjouterNetDonnee(Creer<TNetXiEnregistrement>(this, u"Autres", Autres, nullptr, true), FSuffixeAutres);
   }
   void ViderBaseXi() override {
     Villes->Vider();
     Autres->Vider();
   }
   bool FAvecAutres;
+  Chaine FSuffixeAutres;
   TXiVille* Villes;
   TXiVille* Autres;
   TParametresEssai* Parametres = Creer<TParametresEssai>();
 };
 
-TNetBaseEssai* NouvelleBase(bool AAvecAutres = false, uint32_t AVersion = 8) {
-  auto* b = Creer<TNetBaseEssai>(AAvecAutres, AVersion);
+TNetBaseEssai* NouvelleBase(bool AAvecAutres = false, uint32_t AVersion = 8,
+                            const char16_t* ASuffixeAutres = u".ztv") {
+  auto* b = Creer<TNetBaseEssai>(AAvecAutres, AVersion, ASuffixeAutres);
   b->SetVersion(Version(AVersion), false);
   return b;
 }
@@ -248,6 +252,77 @@ TEST_F(NetBase, AStreamOfOneBlockLoadsMarksTheBaseLoadedAndFiresTheEndOfReading)
   EXPECT_EQ(base->ProduitLu(), PMV_ZV);
   ASSERT_FALSE(evenements.empty());
   EXPECT_EQ(evenements.back(), evt_FinLectureBase);
+  Liberer(base);
+  Liberer(source);
+}
+
+// A base of two files read from the server's stream keeps both files'
+// tables; what the base held before is dropped once, not per file.
+TEST_F(NetBase, AStreamOfTwoFilesKeepsTheTablesOfBoth) {
+  auto* source = NouvelleBase(true, 8, u".ztw");
+  Remplir(source);
+  ASSERT_EQ(source->NbNetFichiers(), 2);
+  const std::string flux = Flux(source);
+  auto* base = NouvelleBase(true, 8, u".ztw");
+  for (int lecture = 0; lecture < 2; ++lecture) {
+    bool abandon = true;
+    EXPECT_EQ(Lire(base, flux, &abandon), "") << lecture;
+    EXPECT_FALSE(abandon) << lecture;
+    EXPECT_TRUE(base->EstChargee()) << lecture;
+    EXPECT_EQ(base->Villes->NombreArticles(), 3u) << lecture;
+    EXPECT_EQ(base->Autres->NombreArticles(), 1u) << lecture;
+  }
+  Liberer(base);
+  Liberer(source);
+}
+
+// The control file's header sets the base's layout, which rebuilds the net
+// data and files when the version differs; the other files are then read
+// into the rebuilt ones. A fresh base (no version yet) rebuilds too.
+TEST_F(NetBase, AStreamOfAnotherVersionIsReadIntoTheRebuiltFiles) {
+  struct TCas {
+    uint32_t VersionFlux;
+    bool BaseNeuve;  // else the reading base is at its write version, 8
+  };
+  for (const TCas& cas : {TCas{7, true}, TCas{7, false}, TCas{8, true}, TCas{9, false}}) {
+    SCOPED_TRACE(testing::Message() << "version " << cas.VersionFlux << (cas.BaseNeuve ? ", fresh base" : ""));
+    auto* source = NouvelleBase(true, cas.VersionFlux, u".ztw");
+    Remplir(source);
+    const std::string flux = Flux(source);
+    auto* base = cas.BaseNeuve ? Creer<TNetBaseEssai>(true, 8, u".ztw") : NouvelleBase(true, 8, u".ztw");
+    bool abandon = true;
+    EXPECT_EQ(Lire(base, flux, &abandon), "");
+    EXPECT_FALSE(abandon);
+    EXPECT_TRUE(base->EstChargee());
+    EXPECT_EQ(base->GetVersionFichier().NoVersion, cas.VersionFlux);
+    EXPECT_EQ(base->NbNetFichiers(), 2);
+    EXPECT_EQ(base->Villes->NombreArticles(), 3u);
+    EXPECT_EQ(base->Autres->NombreArticles(), 1u);
+    EXPECT_EQ(base->Parametres->Valeur, 42);
+    Liberer(base);
+    Liberer(source);
+  }
+}
+
+// A file after the control file whose header gives another layout is
+// refused: nothing of the stream is kept.
+TEST_F(NetBase, AFileOfAnotherLayoutThanTheControlFileEndsTheRead) {
+  auto* source = NouvelleBase(true, 8, u".ztw");
+  Remplir(source);
+  std::string flux = Flux(source);
+  const size_t second = 4 + U32(flux, 0) + 4;
+  ASSERT_LT(second + 264, flux.size());
+  flux[second + 260] = 7;
+  auto* base = NouvelleBase(true, 8, u".ztw");
+  bool abandon = false;
+  const std::string texte = Lire(base, flux, &abandon);
+  EXPECT_TRUE(abandon);
+  EXPECT_EQ(texte.rfind("Erreur lecture base", 0), 0u) << texte;
+  EXPECT_NE(texte.find("LireEnteteFichier  : Erreur chargement"), std::string::npos) << texte;
+  EXPECT_FALSE(base->EstChargee());
+  EXPECT_EQ(base->Villes->NombreArticles(), 0u);
+  EXPECT_EQ(base->Autres->NombreArticles(), 0u);
+  EXPECT_EQ(base->NbNetFichiers(), 2);
   Liberer(base);
   Liberer(source);
 }

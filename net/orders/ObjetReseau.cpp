@@ -54,7 +54,17 @@ bool TGestionnaireIdentificationReseau::DeclarerObjetReseau(IInterface* AObjet) 
 
 bool TGestionnaireIdentificationReseau::DeclarerObjetReseau(IInterface* AObjet, const TGUID& AGuid) {
   if (AGuid.EstNul()) return false;
-  return Dictionnaire().emplace(AGuid, AObjet).second;
+  TDictionnaire& dictionnaire = Dictionnaire();
+  if (!dictionnaire.emplace(AGuid, AObjet).second) return false;
+  // A network object takes the identifier it is listed under, so that its
+  // destruction removes this entry; the entry of its former identifier goes.
+  if (const TRef<IObjetReseau> o = Supports<IObjetReseau>(AObjet)) {
+    const TGUID ancien = o->GetIdentifiantReseau();
+    if (!ancien.EstNul() && ancien != AGuid)
+      if (auto it = dictionnaire.find(ancien); it != dictionnaire.end() && it->second == AObjet) dictionnaire.erase(it);
+    o->SetIdentifiantReseau(AGuid);
+  }
+  return true;
 }
 
 bool TGestionnaireIdentificationReseau::EnleverObjetReseau(IInterface* AObjet) {

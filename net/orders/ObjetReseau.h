@@ -45,7 +45,9 @@ struct TGestionnaireIdentificationReseau {
   // object is not a network object or its identifier is taken (it then
   // keeps it but cannot be reached by it).
   static bool DeclarerObjetReseau(IInterface* AObjet);
-  // False, nothing changed, when the GUID is taken or null.
+  // False, nothing changed, when the GUID is taken or null. A network
+  // object takes AGuid as its identifier (and leaves the entry of its former
+  // one), so that its destruction removes it.
   static bool DeclarerObjetReseau(IInterface* AObjet, const TGUID& AGuid);
   // Removes the entry only when it maps to this very object (true), and in
   // every case but a missing dictionary or interface resets the object's

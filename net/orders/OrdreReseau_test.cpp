@@ -326,4 +326,31 @@ TEST(ObjetsReseau, UnObjetEstConnuParSonIdentifiantDeSaCreationASaDestruction) {
   Liberer(b);
 }
 
+TEST(ObjetsReseau, UnObjetDeclareSousUnIdentifiantDonneLePrendEtSaDestructionLEnleve) {
+  const TGUID donne = TGUID::Parse("{5B0C6F1E-2D44-4A8B-9E31-7C2F0A6D4E11}");
+  auto* a = Creer<TObjetReseau>();
+  const TGUID propre = a->GetIdentifiantReseau();
+  ASSERT_TRUE(TGestionnaireIdentificationReseau::DeclarerObjetReseau(a->AsIInterface(), donne));
+  EXPECT_EQ(a->GetIdentifiantReseau(), donne);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(donne), a->AsIInterface());
+  // Listed under one identifier only: the one of its construction goes.
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(propre), nullptr);
+  // A taken identifier changes nothing for the second object.
+  auto* b = Creer<TObjetReseau>();
+  const TGUID idB = b->GetIdentifiantReseau();
+  EXPECT_FALSE(TGestionnaireIdentificationReseau::DeclarerObjetReseau(b->AsIInterface(), donne));
+  EXPECT_EQ(b->GetIdentifiantReseau(), idB);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idB), b->AsIInterface());
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(donne), a->AsIInterface());
+  Liberer(a);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(donne), nullptr);
+  // Removed first, then declared under the given identifier: the same.
+  EXPECT_TRUE(TGestionnaireIdentificationReseau::EnleverObjetReseau(b->AsIInterface()));
+  ASSERT_TRUE(TGestionnaireIdentificationReseau::DeclarerObjetReseau(b->AsIInterface(), donne));
+  EXPECT_EQ(b->GetIdentifiantReseau(), donne);
+  Liberer(b);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(donne), nullptr);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idB), nullptr);
+}
+
 }  // namespace

@@ -249,6 +249,49 @@ TEST_F(LiensTcp, RefusedNetworkOrdersAreAnsweredWithTheForcedException) {
   EXPECT_EQ(reponses[2].octets, "ok");
 }
 
+// The refusal goes back to the sender alone, and reads back, in answer
+// mode, as the order raising the forced exception.
+TEST_F(LiensTcp, ARefusedNetworkOrderIsAnsweredToItsSenderAlone) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  std::vector<Recu> auxA, auxB;
+  auto a = Client(auxA);
+  auto b = Client(auxB);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 2; }));
+  std::vector<std::string> reponsesA, reponsesB;
+  const auto noter = [](std::vector<std::string>& AOu) {
+    return [&AOu](const TypeInfosEchange&, const Chaine& nom, const uint8_t* p, uint32_t n) {
+      AOu.push_back(plat::ToUtf8(nom) + " " + Texte(p, n));
+    };
+  };
+  a->OnReceptionReponseOrdre = noter(reponsesA);
+  b->OnReceptionReponseOrdre = noter(reponsesB);
+  b->EnvoyerOrdreReseau(b->DuClient(), u"Illisible", 0, "\x05zz", 3);
+  ASSERT_TRUE(Attendre([&] { return reponsesB.size() == 1; }));
+  // A request sent after it by the other client is answered after it: had
+  // the refusal gone to that client too, it would be there by then.
+  std::vector<std::string> requetesA;
+  a->OnReceptionReponseRequete = [&](int32_t, const uint8_t* p, uint32_t n) { requetesA.push_back(Texte(p, n)); };
+  a->EnvoyerRequete(a->DuClient(), 1, 0, "x", 1);
+  ASSERT_TRUE(Attendre([&] { return requetesA.size() == 1; }));
+  EXPECT_TRUE(reponsesA.empty());
+  const std::string nom = "TOrdreDeclencherException ";
+  ASSERT_EQ(reponsesB[0].rfind(nom, 0), 0u);
+  auto* flux = new TMemoryStream;
+  flux->Write(reponsesB[0].data() + nom.size(), static_cast<int64_t>(reponsesB[0].size() - nom.size()));
+  flux->SetPosition(0);
+  TBinaryFormatter* f = CreerFormatterPair(flux, true);
+  TObject* lu = f->DeserialiserObjet(&TFSModeReponse::Classe);
+  Liberer(f);
+  auto* ordre = dynamic_cast<TOrdreDeclencherException*>(lu);
+  ASSERT_NE(ordre, nullptr);
+  const TRef<IResultat> resultat = ordre->ResultatPourException();
+  ASSERT_TRUE(resultat);
+  // The error of the exception: its class, then its text.
+  EXPECT_EQ(resultat->GetMessage(), u"Exception :  Réponse forcée sur requete non autorisée");
+  Liberer(lu);
+}
+
 class Poignee : public LiensTcp {
  protected:
   // The server answers the connection ident and the version request as a
