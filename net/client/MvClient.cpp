@@ -509,6 +509,7 @@ bool TMvClientDonnees::Retenir(size_t ATaille) {
     // next one reloads the base.
     TracerReseau(u"TMvClientDonnees : trop de modifications retenues (%d octets), déconnexion",
                  {static_cast<int64_t>(FLongueurRetenue + ATaille)});
+    DeverrouillerMaJBase(false);
     if (SocketTcp()) SocketTcp()->Desactiver(MDA_Aucun, true);
     return false;
   }
