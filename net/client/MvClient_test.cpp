@@ -8,6 +8,7 @@
 
 #include "data/netbase/NetDonnee.h"
 #include "foundation/serial/FormatSerialisation.h"
+#include "net/commandes/CommandeModification.h"
 #include "net/client/LiensBaseUtilisateurs.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/OrdreReseau.h"
@@ -42,6 +43,35 @@ class TRequeteClient : public TRequeteReseau {
 };
 const TClasseDe<TRequeteClient, TClasseOrdreReseau> TRequeteClient::Classe{u"TRequeteClient", &TRequeteReseau::Classe};
 
+std::vector<std::string> commandesJouees;
+
+// A modification command that only notes it was processed (it names no
+// datum).
+class TCommandeEssai : public TCommandeModification {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TCommandeEssai, TClasseOrdreReseau>)
+  ZV_PROPRIETES_PUBLIEES(TCommandeEssai, TCommandeModification, (Libelle, Chaine, 1))
+ public:
+  TCommandeEssai() = default;
+  void TraiterOrdre(TRef<IResultat>& AResultat) override {
+    commandesJouees.push_back(plat::ToUtf8(GetLibelle()));
+    AResultat = nullptr;
+  }
+  void SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
+    TOrdreReseau::SerialiserRequete(AFormatter, AFormat);
+  }
+  void DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
+    TOrdreReseau::DeserialiserRequete(AFormatter, AFormat);
+  }
+  const char16_t* NomAlias() const override { return u"ES"; }
+  TGUID GuidAlias() const override { return TGUID::Parse("{5B0C8E52-4D1F-4B36-9E55-0F3A3C1B7D21}"); }
+
+ protected:
+  void SerialiserPartie(IFormatter*, TypeClasseFormatSerialisation) override {}
+  void DeserialiserPartie(IFormatter*, TypeClasseFormatSerialisation, bool) override {}
+};
+const TClasseDe<TCommandeEssai, TClasseOrdreReseau> TCommandeEssai::Classe{u"TCommandeEssai",
+                                                                          &TCommandeModification::Classe};
+
 std::string Octets(const std::vector<uint8_t>& v) { return {v.begin(), v.end()}; }
 const uint8_t* Donnees(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
@@ -62,7 +92,9 @@ class ComposantClient : public ::testing::Test {
     DeclarerClassesRecevablesDeBase();
     DeclarerClassesOrdresReseau();
     DeclarerClasseRecevable(&TRequeteClient::Classe);
+    DeclarerClasseRecevable(&TCommandeEssai::Classe);
     reponsesAsynchrones.clear();
+    commandesJouees.clear();
     ConvertirChaineEnLoginCrypte(login, u"durand");
     ConvertirChaineEnLoginCrypte(loginEtendu, u"etab");
     ConvertirChaineEnMotDePasseCrypte(motDePasse, u"secret");
@@ -335,6 +367,34 @@ TEST_F(ComposantClient, ModificationOrdersHeldWhileTheBaseIsLockedArePlayedInOrd
   AuClient(CM_ENVOYER_ORDRE_MODIF, dix.data(), dix.size());
   AllerRetour();
   EXPECT_EQ(modifications, std::vector<std::string>{dix});
+}
+
+TEST_F(ComposantClient, ModificationCommandsHeldWhileLockedArePlayedAfterTheModificationOrders) {
+  client.TraiterOrdreModif = [&](TMvClient&, const uint8_t* p, uint32_t n) {
+    commandesJouees.push_back(std::string(reinterpret_cast<const char*>(p), n));
+  };
+  const auto envoyerCommande = [&](const char16_t* ALibelle) {
+    auto* commande = Creer<TCommandeEssai>();
+    commande->SetLibelle(ALibelle);
+    const std::string octets = EcrireOctets(commande, &TFSModeRequete::Classe);
+    Liberer(commande);
+    serveur.EnvoyerOrdreReseau({1, GE_Unique}, u"TCommandeEssai", 0, octets.data(), octets.size());
+  };
+  client.VerrouillerMAJ();
+  envoyerCommande(u"commande 1");
+  AuClient(CM_ENVOYER_ORDRE_MODIF, "ordre", 5);
+  envoyerCommande(u"commande 2");
+  AllerRetour();
+  EXPECT_TRUE(commandesJouees.empty());
+  EXPECT_EQ(client.CommandesEnAttente(), 2u);
+  client.DeverrouillerMAJ();
+  EXPECT_EQ(commandesJouees, (std::vector<std::string>{"ordre", "commande 1", "commande 2"}));
+  EXPECT_EQ(client.CommandesEnAttente(), 0u);
+  // Unlocked, a command is processed as it comes.
+  commandesJouees.clear();
+  envoyerCommande(u"commande 3");
+  AllerRetour();
+  EXPECT_EQ(commandesJouees, std::vector<std::string>{"commande 3"});
 }
 
 TEST_F(ComposantClient, ABatchOfModificationOrdersIsCutByItsLengthsAndStopsAtTheFirstThatOverruns) {
