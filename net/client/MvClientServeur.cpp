@@ -259,6 +259,7 @@ void TMvClientServeur::EnvoyerDeconnexion(const TypeInfosEchange& AInfos, TypeMo
 
 void TMvClientServeur::DesactivationTcp() {
   FFinDeRequete = true;
+  FDemandesStreamDifferees.clear();
   FOrdresEnAttente.clear();
   if (SurDesactivationTcp) SurDesactivationTcp(*this);
 }
@@ -271,6 +272,8 @@ void TMvClientServeur::SurDeconnexionTcp() {
   FFinDeRequete = true;
   FermerReception();
   FermerEmission();
+  // Nothing asked meanwhile goes to a server that is gone.
+  FDemandesStreamDifferees.clear();
   if (FSocketTcp) DeverrouillerMaJBase(false);
   FOrdresEnAttente.clear();
   if (SurDeconnexionServeur) SurDeconnexionServeur(*this);

@@ -13,6 +13,7 @@
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/testing/PairEssai.h"
+#include "net/testing/ServeurUdpEssai.h"
 #include "net/transport/NumerosOrdres.h"
 
 namespace {
@@ -523,6 +524,79 @@ TEST_F(ComposantClient, ARequestDuringAnotherSynchronousRequestSendsNothingAndGi
   EXPECT_EQ(second, 0);
   AllerRetour();
   EXPECT_EQ(requetes, std::vector<uint32_t>{1});
+}
+
+TEST_F(ComposantClient, AServerHostRecordOverTcpChecksTheVersionThenGivesTheProfile) {
+  std::vector<std::string>& deconnexions = Ecouter(CM_DECONNEXION, u"CM_DECONNEXION", 16, 16);
+  std::vector<std::pair<int32_t, std::string>> recus;
+  client.SurReceptionHostServeur = [&](TMvClient&, int32_t ident, const TypeEnvoiHostServeur& h) {
+    recus.emplace_back(ident, plat::ToUtf8(h.NomFichier.EnChaine()));
+    return true;
+  };
+  std::vector<uint32_t> versions;
+  bool accepter = true;
+  client.OnVerifierVersionServeur = [&](TypeVersion& v) {
+    versions.push_back(v.NoRelease);
+    return accepter;
+  };
+  TypeEnvoiHostServeur h;
+  h.NomFichier.AffecterChaine(u"Lycée.zv");
+  h.PortTCP = 49301;
+  h.VersionBase.NoVersion = 8;
+  h.VersionBase.NoRelease = 6;
+  h.IdentProfilServeur = 12;
+  AuClient(CM_ENVOYER_HOST, EcrireHostServeur(h));
+  AllerRetour();
+  EXPECT_EQ(client.IdentProfilServeur(), 12u);
+  EXPECT_EQ(client.VersionServeur().NoRelease, 6u);
+  EXPECT_EQ(recus, (std::vector<std::pair<int32_t, std::string>>{{1, "Lycée.zv"}}));
+  // A version refused: the server is told why and the link goes down.
+  accepter = false;
+  h.IdentProfilServeur = 13;
+  AuClient(CM_ENVOYER_HOST, EcrireHostServeur(h));
+  ASSERT_TRUE(Attendre([&] { return deconnexions.size() == 1 && !client.ActifTcp(); }));
+  EXPECT_EQ(deconnexions[0][0], MDA_VersionsIncompatibles);
+  EXPECT_EQ(client.IdentProfilServeur(), 12u);
+  EXPECT_EQ(recus.size(), 1u);
+  EXPECT_EQ(versions, (std::vector<uint32_t>{6, 6}));
+}
+
+TEST(DecouverteClient, AServerFoundByUdpIsJoinedByTcpAtTheAddressItSpokeFrom) {
+  plat::EventLoop boucle;
+  TServeurUdpEssai decouverte(boucle);
+  TCommunicationTcpEcoute serveur(boucle);
+  serveur.AdresseLocal = u"127.0.0.1";
+  serveur.PortLocal = u"0";
+  ASSERT_TRUE(serveur.Activer());
+  TMvClientDonnees client(u"49300", u"49300", &boucle);
+  TCommunicationUdpClient& udp = *client.SocketUdpClient();
+  udp.AdresseLocal = u"127.0.0.1";
+  udp.PortLocal = u"0";
+  udp.AdresseDiffusion = u"127.0.0.1";
+  client.SetPortUdpServeur(plat::FromUtf8(std::to_string(decouverte.Port())));
+  int changements = 0;
+  client.SurChangementServeursPresents = [&](TMvClient&) { ++changements; };
+  bool demande = false;
+  client.SurReceptionHostServeur = [&](TMvClient&, int32_t, const TypeEnvoiHostServeur&) { return demande = true; };
+  const auto attendre = [&](std::function<bool()> f) { return boucle.RunUntil(std::move(f), kGarde); };
+
+  ASSERT_TRUE(client.Activer(1));
+  ASSERT_TRUE(attendre([&] { return decouverte.Nombre(CM_DEMANDER_PRESENCE) == 1; }));
+  decouverte.Envoyer(CM_SIGNALER_PRESENCE);
+  ASSERT_TRUE(attendre([&] { return decouverte.Nombre(CM_DEMANDER_HOST) == 1; }));
+  TypeEnvoiHostServeur h;
+  h.NomFichier.AffecterChaine(u"Lycee.zv");
+  h.PortTCP = serveur.Ecoute()->LocalAddress().Port();
+  h.IdentProfilServeur = 31;
+  decouverte.Envoyer(CM_ENVOYER_HOST, EcrireHostServeur(h));
+  ASSERT_TRUE(attendre([&] { return serveur.NombreClients() == 1; }));
+  EXPECT_FALSE(client.ActifUdp());
+  EXPECT_TRUE(client.ActifTcp());
+  EXPECT_EQ(client.IdentProfilServeur(), 31u);
+  EXPECT_EQ(client.AdresseIpServeur(), u"127.0.0.1");
+  EXPECT_EQ(client.PortTcpServeur(), plat::FromUtf8(std::to_string(h.PortTCP)));
+  EXPECT_FALSE(demande);  // the component connected by itself
+  EXPECT_GE(changements, 1);
 }
 
 TEST(CommandeModification, AModificationOrderIsCopiedIntoItsFixedZoneOnlyWhenItFits) {
