@@ -48,11 +48,11 @@ std::vector<std::string> commandesJouees;
 
 // A modification command that only notes it was processed (it names no
 // datum).
-class TCommandeModifEssai : public TCommandeModification {
-  ZV_CLASSE_SERIALISABLE(TClasseDe<TCommandeModifEssai, TClasseOrdreReseau>)
-  ZV_PROPRIETES_PUBLIEES(TCommandeModifEssai, TCommandeModification, (Libelle, Chaine, 1))
+class TCommandeRetenueClient : public TCommandeModification {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TCommandeRetenueClient, TClasseOrdreReseau>)
+  ZV_PROPRIETES_PUBLIEES(TCommandeRetenueClient, TCommandeModification, (Libelle, Chaine, 1))
  public:
-  TCommandeModifEssai() = default;
+  TCommandeRetenueClient() = default;
   void TraiterOrdre(TRef<IResultat>& AResultat) override {
     commandesJouees.push_back(plat::ToUtf8(GetLibelle()));
     AResultat = nullptr;
@@ -70,7 +70,7 @@ class TCommandeModifEssai : public TCommandeModification {
   void SerialiserPartie(IFormatter*, TypeClasseFormatSerialisation) override {}
   void DeserialiserPartie(IFormatter*, TypeClasseFormatSerialisation, bool) override {}
 };
-const TClasseDe<TCommandeModifEssai, TClasseOrdreReseau> TCommandeModifEssai::Classe{u"TCommandeModifEssai",
+const TClasseDe<TCommandeRetenueClient, TClasseOrdreReseau> TCommandeRetenueClient::Classe{u"TCommandeRetenueClient",
                                                                           &TCommandeModification::Classe};
 
 std::string Octets(const std::vector<uint8_t>& v) { return {v.begin(), v.end()}; }
@@ -93,7 +93,7 @@ class ComposantClient : public ::testing::Test {
     DeclarerClassesRecevablesDeBase();
     DeclarerClassesOrdresReseau();
     DeclarerClasseRecevable(&TRequeteClient::Classe);
-    DeclarerClasseRecevable(&TCommandeModifEssai::Classe);
+    DeclarerClasseRecevable(&TCommandeRetenueClient::Classe);
     reponsesAsynchrones.clear();
     commandesJouees.clear();
     ConvertirChaineEnLoginCrypte(login, u"durand");
@@ -375,11 +375,11 @@ TEST_F(ComposantClient, ModificationCommandsHeldWhileLockedArePlayedAfterTheModi
     commandesJouees.push_back(std::string(reinterpret_cast<const char*>(p), n));
   };
   const auto envoyerCommande = [&](const char16_t* ALibelle) {
-    auto* commande = Creer<TCommandeModifEssai>();
+    auto* commande = Creer<TCommandeRetenueClient>();
     commande->SetLibelle(ALibelle);
     const std::string octets = EcrireOctets(commande, &TFSModeRequete::Classe);
     Liberer(commande);
-    serveur.EnvoyerOrdreReseau({1, GE_Unique}, u"TCommandeModifEssai", 0, octets.data(), octets.size());
+    serveur.EnvoyerOrdreReseau({1, GE_Unique}, u"TCommandeRetenueClient", 0, octets.data(), octets.size());
   };
   client.VerrouillerMAJ();
   envoyerCommande(u"commande 1");
