@@ -24,7 +24,15 @@ Chaine NomPosteLocal() {
   return plat::FromUtf8(nom);
 }
 
+TMvClientDonnees*& ClientDonnees() {
+  static TMvClientDonnees* client = nullptr;
+  return client;
+}
+
 }  // namespace
+
+TMvClientDonnees* ClientDonneesApplication() { return ClientDonnees(); }
+void DefinirClientDonneesApplication(TMvClientDonnees* AClient) { ClientDonnees() = AClient; }
 
 TMvClient::TMvClient(Chaine APortUdpParDefaut, Chaine APortTcpParDefaut, plat::EventLoop* ABoucle)
     : TMvClientServeur(std::move(APortUdpParDefaut), std::move(APortTcpParDefaut)) {
@@ -58,7 +66,9 @@ TMvClient::TMvClient(Chaine APortUdpParDefaut, Chaine APortTcpParDefaut, plat::E
   InitialiserParametres();
 }
 
-TMvClient::~TMvClient() = default;
+TMvClient::~TMvClient() {
+  if (ClientDonnees() == this) ClientDonnees() = nullptr;
+}
 
 void TMvClient::Loaded() {
   SetPortUdpParDefaut(PortUdpServeur());

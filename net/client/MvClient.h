@@ -291,6 +291,11 @@ class TMvClientDonnees : public TMvClient {
   size_t FLongueurRetenue = 0;
 };
 
+// The data client of the application (set by its network module; the net
+// base's update switch locks and unlocks through it); nil when none.
+TMvClientDonnees* ClientDonneesApplication();
+void DefinirClientDonneesApplication(TMvClientDonnees* AClient);
+
 // The article command of a modification order: byte 0 the command, bytes
 // 1-4 the table's number in the base, 5-8 the article's ident, then the
 // stored article (at most 2048 bytes). False for a payload shorter than 9

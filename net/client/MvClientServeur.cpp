@@ -207,6 +207,25 @@ void TMvClientServeur::LierSocketTcp() {
   DefinirOrdreMessage();
 }
 
+void TMvClientServeur::SetSurErreurSocketTcp(std::function<void(TMvClientServeur&, int, TErrorEvent)> AEvenement) {
+  if (!FSocketTcp) return;
+  FSocketTcp->SurErreurSocket = nullptr;
+  if (AEvenement)
+    FSocketTcp->SurErreurSocket = [this, e = std::move(AEvenement)](TCommunicationTcp&, int ACode, TErrorEvent AEv) {
+      e(*this, ACode, AEv);
+    };
+}
+
+void TMvClientServeur::SetSurChangementTraitementLongEnCours(
+    std::function<void(TMvClientServeur&, bool, TypeGenreProcess, int32_t)> AEvenement) {
+  if (!FSocketTcp) return;
+  FSocketTcp->OnChangementTraitementLongEnCours = nullptr;
+  if (AEvenement)
+    FSocketTcp->OnChangementTraitementLongEnCours = [this, e = std::move(AEvenement)](
+                                                         TCommunicationTcp&, bool AEnCours, TypeGenreProcess AGenre,
+                                                         int32_t AIdent) { e(*this, AEnCours, AGenre, AIdent); };
+}
+
 void TMvClientServeur::SetSocketUdp(std::unique_ptr<TCommunicationIp> ALien) {
   if (FSocketUdp) {
     FSocketUdp->SurDesactivation = nullptr;

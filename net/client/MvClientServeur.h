@@ -300,6 +300,12 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   std::function<void(TMvClientServeur&, bool, TypeGenreProcess, int32_t, bool, TypeActionExclusive, int32_t)>
       SurChangementModeExclusif;
   std::function<void(TMvClientServeur&, bool, TypeGenreProcess, int32_t)> SurChangementVerrouModeExclusif;
+  // The TCP link's socket errors, in place of its message box: (component,
+  // error code, event); and its long-processing flag changes. Both are set
+  // on the link (nil gives the link's own behaviour back).
+  void SetSurErreurSocketTcp(std::function<void(TMvClientServeur&, int, TErrorEvent)> AEvenement);
+  void SetSurChangementTraitementLongEnCours(
+      std::function<void(TMvClientServeur&, bool, TypeGenreProcess, int32_t)> AEvenement);
   // CM_DECONNEXION from the server: (component, sender, cause, parameter).
   std::function<void(TMvClientServeur&, int32_t, TypeModeDeconnexionApplicatif, double)> DeconnexionApplicatif;
 

@@ -606,6 +606,10 @@ TEST(ComposantClientServeurSansLien, SubscribesToTheUserDatabaseAndCopiesItsIden
     EXPECT_EQ(c.PortTcpDistant(), u"49300");
     c.InitialiserParametres();
     EXPECT_EQ(c.PortTcpDistant(), u"0");
+    std::vector<std::pair<int, TErrorEvent>> erreurs;
+    c.SetSurErreurSocketTcp([&](TMvClientServeur&, int code, TErrorEvent e) { erreurs.emplace_back(code, e); });
+    c.SocketTcp()->ErreurSocket(111, eeConnect);
+    EXPECT_EQ(erreurs, (std::vector<std::pair<int, TErrorEvent>>{{111, eeConnect}}));
     EXPECT_EQ(appels, std::vector<std::string>{"abonner"});
   }
   DefinirLiensBaseUtilisateurs({});

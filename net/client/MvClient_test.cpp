@@ -599,6 +599,16 @@ TEST(DecouverteClient, AServerFoundByUdpIsJoinedByTcpAtTheAddressItSpokeFrom) {
   EXPECT_GE(changements, 1);
 }
 
+TEST(ClientDonneesApplication, IsForgottenWhenItGoes) {
+  {
+    TMvClientDonnees client(u"1", u"2", nullptr);
+    EXPECT_FALSE(client.SocketTcp());
+    DefinirClientDonneesApplication(&client);
+    EXPECT_EQ(ClientDonneesApplication(), &client);
+  }
+  EXPECT_EQ(ClientDonneesApplication(), nullptr);
+}
+
 TEST(CommandeModification, AModificationOrderIsCopiedIntoItsFixedZoneOnlyWhenItFits) {
   struct Cas {
     size_t Taille;
