@@ -14,6 +14,7 @@
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/testing/PairEssai.h"
+#include "net/testing/ServeurTcpEssai.h"
 #include "net/transport/NumerosOrdres.h"
 #include "ui/I_GestionSkin.h"
 
@@ -108,21 +109,6 @@ class ComposantClientServeur : public ::testing::Test {
     return r;
   }
 
-  // An order on the server's side: what the client sends under it.
-  std::vector<std::string>& Ecouter(uint32_t AOrdre, const char16_t* ANom, uint32_t AMin, uint32_t AMax) {
-    std::vector<std::string>& recu = parOrdre[AOrdre];
-    serveur.DefinirOrdreReseau(AOrdre, ANom, AMin, AMax,
-                               [&recu](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
-                                       const uint8_t* p, uint32_t n) {
-                                 recu.emplace_back(reinterpret_cast<const char*>(p), n);
-                                 return true;
-                               });
-    return recu;
-  }
-  void AuClient(uint32_t AOrdre, const void* AOctets = nullptr, size_t ATaille = 0) {
-    serveur.EnvoyerOrdre({1, GE_Unique}, AOrdre, AOctets, ATaille);
-  }
-  void AuClient(uint32_t AOrdre, const std::vector<uint8_t>& AOctets) { AuClient(AOrdre, AOctets.data(), AOctets.size()); }
   // Sends the null test order after what was sent and waits for it: what
   // was sent before it was handled.
   void Synchroniser() {
@@ -130,14 +116,13 @@ class ComposantClientServeur : public ::testing::Test {
     composant.SocketTcp()->DefinirOrdreReseau(CM_TEST_FIN, u"CM_TEST_FIN", 0, 0,
                                               [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
                                                   const uint8_t*, uint32_t) { return nul = true; });
-    AuClient(CM_TEST_FIN);
+    serveur.AuClient(CM_TEST_FIN);
     ASSERT_TRUE(Attendre([&] { return nul; }));
   }
 
   plat::EventLoop boucle;
-  TCommunicationTcpEcoute serveur{boucle};
-  std::map<uint32_t, std::vector<std::string>> parOrdre;
-  TComposantEssai composant{u"49200", u"49201"};
+  TServeurTcpEssai serveur{boucle};
+    TComposantEssai composant{u"49200", u"49201"};
   TInterlocuteurServeur* interlocuteur = nullptr;
   std::vector<OrdreRecu> recus;
   std::function<void(const OrdreRecu&)> SurOrdre;
@@ -397,21 +382,21 @@ TEST_F(ComposantClientServeur, AStreamTheServerAsksForIsAnnouncedSentBlockByBloc
     flux->WriteBuffer(clair.data(), static_cast<int64_t>(clair.size()));
     return true;
   };
-  std::vector<std::string>& prets = Ecouter(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8);
-  std::vector<std::string>& refus = Ecouter(CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", 8, 8);
-  std::vector<std::string>& blocs = Ecouter(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", 6, TailleMaxTrame);
+  std::vector<std::string>& prets = serveur.Ecouter(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8);
+  std::vector<std::string>& refus = serveur.Ecouter(CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", 8, 8);
+  std::vector<std::string>& blocs = serveur.Ecouter(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", 6, TailleMaxTrame);
   TServiceVerifiables* verifications = TSingletonVerifiables::Instance().Service();
   verifications->SetServiceActif(true);
 
   // The base is not given.
   const uint8_t base = StreamBase;
-  AuClient(CM_DEMANDER_STREAM, &base, 1);
+  serveur.AuClient(CM_DEMANDER_STREAM, &base, 1);
   ASSERT_TRUE(Attendre([&] { return refus.size() == 1; }));
   EXPECT_EQ(refus[0], std::string(8, '\0'));
   EXPECT_TRUE(prets.empty());
 
   const uint8_t infos = StreamInfosUtilisateur;
-  AuClient(CM_DEMANDER_STREAM, &infos, 1);
+  serveur.AuClient(CM_DEMANDER_STREAM, &infos, 1);
   ASSERT_TRUE(Attendre([&] { return prets.size() == 1; }));
   TypeInfosStream pret;
   ASSERT_TRUE(LireEnregistrement(reinterpret_cast<const uint8_t*>(prets[0].data()), prets[0].size(), pret));
@@ -422,7 +407,7 @@ TEST_F(ComposantClientServeur, AStreamTheServerAsksForIsAnnouncedSentBlockByBloc
 
   std::vector<uint8_t> recu;
   for (uint32_t position = 0; position < static_cast<uint32_t>(pret.TailleStream); position += 65536) {
-    AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, position, 65536}));
+    serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, position, 65536}));
     ASSERT_TRUE(Attendre([&] { return !blocs.empty(); }));
     const std::string b = blocs.back();
     blocs.clear();
@@ -433,7 +418,7 @@ TEST_F(ComposantClientServeur, AStreamTheServerAsksForIsAnnouncedSentBlockByBloc
     recu.insert(recu.end(), b.begin() + 5, b.end() - 1);
   }
   // Asked past its end: an empty block.
-  AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, 900000, 65536}));
+  serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, 900000, 65536}));
   ASSERT_TRUE(Attendre([&] { return !blocs.empty(); }));
   EXPECT_EQ(blocs[0], std::string("\x01\0\0\0\0\0", 6));
 
@@ -441,7 +426,7 @@ TEST_F(ComposantClientServeur, AStreamTheServerAsksForIsAnnouncedSentBlockByBloc
   ASSERT_TRUE(DecompresserBorne(recu.data(), recu.size(), 1u << 20, inflate));
   EXPECT_EQ(std::string(inflate.begin(), inflate.end()), clair);
 
-  AuClient(CM_STREAM_BIEN_RECU, &infos, 1);
+  serveur.AuClient(CM_STREAM_BIEN_RECU, &infos, 1);
   ASSERT_TRUE(Attendre([&] { return composant.NbEnvoisEnCours() == 0; }));
   EXPECT_TRUE(verifications->GetServiceActif());
 }
@@ -540,7 +525,7 @@ TEST_F(ComposantClientServeur, ASynchronousRequestTakesItsResultByteAndTheBytesA
     std::string Octets;
   };
   const Cas cas[] = {{std::string("\x01xyz"), 1, "xyz"}, {std::string("\0q", 2), 0, "q"}, {"", 0, ""}};
-  std::vector<std::string>& demandes = Ecouter(CM_ENVOYER_REQUETE, u"CM_ENVOYER_REQUETE", 19, TailleMaxTrame);
+  std::vector<std::string>& demandes = serveur.Ecouter(CM_ENVOYER_REQUETE, u"CM_ENVOYER_REQUETE", 19, TailleMaxTrame);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Reponse.size());
     demandes.clear();
@@ -565,7 +550,7 @@ TEST_F(ComposantClientServeur, ASynchronousRequestTakesItsResultByteAndTheBytesA
 }
 
 TEST_F(ComposantClientServeur, AMessageIsSentAs424BytesWithItsGenreTextAndParameter) {
-  std::vector<std::string>& messages = Ecouter(CM_ENVOYER_MESSAGE, u"CM_ENVOYER_MESSAGE", 424, 424);
+  std::vector<std::string>& messages = serveur.Ecouter(CM_ENVOYER_MESSAGE, u"CM_ENVOYER_MESSAGE", 424, 424);
   composant.EnvoyerMessage({5, GE_Unique}, GM_PerteCnxControleur, Chaine(300, u'x'), 12);
   ASSERT_TRUE(Attendre([&] { return messages.size() == 1; }));
   TypeMessageStr m;

@@ -13,6 +13,7 @@
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/testing/PairEssai.h"
+#include "net/testing/ServeurTcpEssai.h"
 #include "net/testing/ServeurUdpEssai.h"
 #include "net/transport/NumerosOrdres.h"
 
@@ -113,7 +114,7 @@ class ComposantClient : public ::testing::Test {
     client.TraiterOrdreModif = [this](TMvClient&, const uint8_t* p, uint32_t n) {
       modifications.emplace_back(reinterpret_cast<const char*>(p), n);
     };
-    Ecouter(CM_TEST_RETOUR, u"CM_TEST_RETOUR", 0, 0);
+    serveur.Ecouter(CM_TEST_RETOUR, u"CM_TEST_RETOUR", 0, 0);
     ASSERT_TRUE(client.Activer(2));
     ASSERT_TRUE(Attendre([&] { return client.SocketTcp()->Connecte() && serveur.NombreClients() == 1; }));
     client.SocketTcp()->DefinirOrdreReseau(
@@ -122,31 +123,17 @@ class ComposantClient : public ::testing::Test {
           client.TransmettreOrdreAuServeur(CM_TEST_RETOUR);
           return true;
         });
-    AuClient(CM_ENVOYER_IDENT_CONNEXION, EcrireEnregistrement(TypeEnvoiIdentConnexion{0, 1}));
+    serveur.AuClient(CM_ENVOYER_IDENT_CONNEXION, EcrireEnregistrement(TypeEnvoiIdentConnexion{0, 1}));
     ASSERT_TRUE(Attendre([&] { return client.IdentClient() == 1; }));
   }
   void TearDown() override { DefinirLiensBaseUtilisateurs({}); }
 
   bool Attendre(std::function<bool()> f) { return boucle.RunUntil(std::move(f), kGarde); }
-  std::vector<std::string>& Ecouter(uint32_t AOrdre, const char16_t* ANom, uint32_t AMin, uint32_t AMax) {
-    std::vector<std::string>& recu = parOrdre[AOrdre];
-    serveur.DefinirOrdreReseau(AOrdre, ANom, AMin, AMax,
-                               [&recu](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
-                                       const uint8_t* p, uint32_t n) {
-                                 recu.emplace_back(reinterpret_cast<const char*>(p), n);
-                                 return true;
-                               });
-    return recu;
-  }
-  void AuClient(uint32_t AOrdre, const void* AOctets = nullptr, size_t ATaille = 0) {
-    serveur.EnvoyerOrdre({1, GE_Unique}, AOrdre, AOctets, ATaille);
-  }
-  void AuClient(uint32_t AOrdre, const std::vector<uint8_t>& AOctets) { AuClient(AOrdre, AOctets.data(), AOctets.size()); }
   // One round trip: everything sent before on both sides was handled.
   void AllerRetour() {
-    const size_t n = parOrdre[CM_TEST_RETOUR].size();
-    AuClient(CM_TEST_ALLER);
-    ASSERT_TRUE(Attendre([&] { return parOrdre[CM_TEST_RETOUR].size() > n; }));
+    const size_t n = serveur.ParOrdre[CM_TEST_RETOUR].size();
+    serveur.AuClient(CM_TEST_ALLER);
+    ASSERT_TRUE(Attendre([&] { return serveur.ParOrdre[CM_TEST_RETOUR].size() > n; }));
   }
   Chaine CleIdent() const {
     return CleIdentification(ConvertirLoginCrypteEnChaine(login), ConvertirLoginCrypteEnChaine(loginEtendu));
@@ -180,12 +167,11 @@ class ComposantClient : public ::testing::Test {
   }
 
   plat::EventLoop boucle;
-  TCommunicationTcpEcoute serveur{boucle};
+  TServeurTcpEssai serveur{boucle};
   TMvClientDonnees client{u"49300", u"49300", &boucle};
   TypeLoginCrypte login, loginEtendu;
   TypeMotDePasseCrypte motDePasse, motDePasseEtendu;
-  std::map<uint32_t, std::vector<std::string>> parOrdre;
-  std::vector<Reponse> reponses;
+    std::vector<Reponse> reponses;
   std::vector<std::string> journal;
   std::vector<std::string> modifications;
 };
@@ -206,7 +192,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
                              [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
                                  uint32_t n) {
                                EXPECT_TRUE(serveur.Crypteur().Decrypter(CleIdent(), p, n, masque));
-                               AuClient(CM_REPONDRE_IDENTIFICATION,
+                               serveur.AuClient(CM_REPONDRE_IDENTIFICATION,
                                         ReponseIdentification(0, serveur.Crypteur().Crypter(CleAuth(), challenge.data(), 16)));
                                return true;
                              });
@@ -218,7 +204,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
                                cle.Cle = cleDonnees;
                                const std::vector<uint8_t> bloc = EcrireEnregistrement(cle);
                                EXPECT_EQ(bloc.size(), 122u);
-                               AuClient(CM_REPONDRE_AUTHENTIFICATION,
+                               serveur.AuClient(CM_REPONDRE_AUTHENTIFICATION,
                                         ReponseAuthentification(0, serveur.Crypteur().Crypter(CleAuth(), bloc.data(), bloc.size())));
                                // From now on the connection is encrypted both ways, and plain frames are refused.
                                TConnexionTcp* c = serveur.Client(1);
@@ -231,7 +217,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
                                  uint32_t n) {
                                logins.emplace_back(reinterpret_cast<const char*>(p), n);
                                const uint8_t r[2] = {AutoriseModif, LoginOk};
-                               AuClient(CM_REPONDRE_LOGIN, r, 2);
+                               serveur.AuClient(CM_REPONDRE_LOGIN, r, 2);
                                return true;
                              });
   client.SetIdentProfilServeur(0x0A0B0C0D);
@@ -252,7 +238,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
 
   // Cancelling the login brings the frames back to plain.
   // (The order itself still goes under the key.)
-  std::vector<std::string>& annulations = Ecouter(CM_ANNULER_LOGIN, u"CM_ANNULER_LOGIN", 0, 0);
+  std::vector<std::string>& annulations = serveur.Ecouter(CM_ANNULER_LOGIN, u"CM_ANNULER_LOGIN", 0, 0);
   client.AnnulerLogin(0);
   EXPECT_EQ(client.SocketTcp()->InfosFluxEmission.GenreTrame, GenreTrameClaire);
   EXPECT_EQ(client.SocketTcp()->InfosFluxReception.GenreTrame, GenreTrameClaire);
@@ -270,12 +256,12 @@ TEST_F(ComposantClient, AnIdentificationAnswerWithStatus4LongerThan84BytesTellsA
   };
   const Cas cas[] = {{84, 0}, {85, 1}, {200, 1}};
   std::vector<std::string>& authentifications =
-      Ecouter(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000);
-  std::vector<std::string>& logins = Ecouter(CM_DEMANDER_LOGIN, u"CM_DEMANDER_LOGIN", 0, 100);
+      serveur.Ecouter(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000);
+  std::vector<std::string>& logins = serveur.Ecouter(CM_DEMANDER_LOGIN, u"CM_DEMANDER_LOGIN", 0, 100);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Taille);
     reponses.clear();
-    AuClient(CM_REPONDRE_IDENTIFICATION, ReponseIdentification(4, std::vector<uint8_t>(c.Taille - 82, 0x5A)));
+    serveur.AuClient(CM_REPONDRE_IDENTIFICATION, ReponseIdentification(4, std::vector<uint8_t>(c.Taille - 82, 0x5A)));
     AllerRetour();
     ASSERT_EQ(reponses.size(), c.Evenements);
     if (c.Evenements) {
@@ -289,8 +275,8 @@ TEST_F(ComposantClient, AnIdentificationAnswerWithStatus4LongerThan84BytesTellsA
 TEST_F(ComposantClient, AChallengeOrKeyThatDoesNotOpenToItsSizeEndsTheHandshakeSilently) {
   Identifier();
   std::vector<std::string>& authentifications =
-      Ecouter(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000);
-  std::vector<std::string>& logins = Ecouter(CM_DEMANDER_LOGIN, u"CM_DEMANDER_LOGIN", 0, 100);
+      serveur.Ecouter(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000);
+  std::vector<std::string>& logins = serveur.Ecouter(CM_DEMANDER_LOGIN, u"CM_DEMANDER_LOGIN", 0, 100);
   const std::vector<uint8_t> quinze(15, 1), seize(16, 1), cent20(120, 0);
   struct Cas {
     const char* Nom;
@@ -315,7 +301,7 @@ TEST_F(ComposantClient, AChallengeOrKeyThatDoesNotOpenToItsSizeEndsTheHandshakeS
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    AuClient(c.Ordre, c.Charge);
+    serveur.AuClient(c.Ordre, c.Charge);
     AllerRetour();
   }
   EXPECT_TRUE(authentifications.empty());
@@ -327,11 +313,11 @@ TEST_F(ComposantClient, AChallengeOrKeyThatDoesNotOpenToItsSizeEndsTheHandshakeS
 TEST_F(ComposantClient, AWrongPasswordIsToldAndAnOtherLoginOutcomeAsksNoUserInformation) {
   bool utilisateurs = false;
   DefinirLiensBaseUtilisateurs({nullptr, nullptr, nullptr, [&] { return utilisateurs = true; }, nullptr, nullptr});
-  AuClient(CM_REPONDRE_AUTHENTIFICATION, ReponseAuthentification(3, std::vector<uint8_t>(2, 0)));
+  serveur.AuClient(CM_REPONDRE_AUTHENTIFICATION, ReponseAuthentification(3, std::vector<uint8_t>(2, 0)));
   const uint8_t refus[2] = {NonAutorise, UtilisateurDejaLogue};
-  AuClient(CM_REPONDRE_LOGIN, refus, 2);
+  serveur.AuClient(CM_REPONDRE_LOGIN, refus, 2);
   // A login answer of another size is dropped by its bounds.
-  AuClient(CM_REPONDRE_LOGIN, refus, 1);
+  serveur.AuClient(CM_REPONDRE_LOGIN, refus, 1);
   AllerRetour();
   EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, MotDePasseIncorrect},
                                             {1, 0, 0, 0, NonAutorise, UtilisateurDejaLogue}}));
@@ -339,9 +325,9 @@ TEST_F(ComposantClient, AWrongPasswordIsToldAndAnOtherLoginOutcomeAsksNoUserInfo
 }
 
 TEST_F(ComposantClient, AReconnectionSendsTheIdentificationAgain) {
-  std::vector<std::string>& identifications = Ecouter(CM_DEMANDER_IDENTIFICATION, u"CM_DEMANDER_IDENTIFICATION", 0, 1000);
+  std::vector<std::string>& identifications = serveur.Ecouter(CM_DEMANDER_IDENTIFICATION, u"CM_DEMANDER_IDENTIFICATION", 0, 1000);
   Identifier();
-  AuClient(CM_RECONNEXION);
+  serveur.AuClient(CM_RECONNEXION);
   ASSERT_TRUE(Attendre([&] { return identifications.size() == 2; }));
   std::vector<uint8_t> masque;
   ASSERT_TRUE(serveur.Crypteur().Decrypter(CleIdent(), Donnees(identifications[1]), identifications[1].size(), masque));
@@ -354,8 +340,8 @@ TEST_F(ComposantClient, ModificationOrdersHeldWhileTheBaseIsLockedArePlayedInOrd
     SCOPED_TRACE(jouer);
     modifications.clear();
     client.VerrouillerMAJ();
-    AuClient(CM_ENVOYER_ORDRE_MODIF, dix.data(), dix.size());
-    AuClient(CM_ENVOYER_ORDRE_MODIF, vingt.data(), vingt.size());
+    serveur.AuClient(CM_ENVOYER_ORDRE_MODIF, dix.data(), dix.size());
+    serveur.AuClient(CM_ENVOYER_ORDRE_MODIF, vingt.data(), vingt.size());
     AllerRetour();
     EXPECT_TRUE(modifications.empty());
     EXPECT_EQ(client.OrdresEnQueue(), (std::vector<uint32_t>{10, 20}));
@@ -365,7 +351,7 @@ TEST_F(ComposantClient, ModificationOrdersHeldWhileTheBaseIsLockedArePlayedInOrd
   }
   // Unlocked: applied as they come.
   modifications.clear();
-  AuClient(CM_ENVOYER_ORDRE_MODIF, dix.data(), dix.size());
+  serveur.AuClient(CM_ENVOYER_ORDRE_MODIF, dix.data(), dix.size());
   AllerRetour();
   EXPECT_EQ(modifications, std::vector<std::string>{dix});
 }
@@ -383,7 +369,7 @@ TEST_F(ComposantClient, ModificationCommandsHeldWhileLockedArePlayedAfterTheModi
   };
   client.VerrouillerMAJ();
   envoyerCommande(u"commande 1");
-  AuClient(CM_ENVOYER_ORDRE_MODIF, "ordre", 5);
+  serveur.AuClient(CM_ENVOYER_ORDRE_MODIF, "ordre", 5);
   envoyerCommande(u"commande 2");
   AllerRetour();
   EXPECT_TRUE(commandesJouees.empty());
@@ -410,7 +396,7 @@ TEST_F(ComposantClient, ABatchOfModificationOrdersIsCutByItsLengthsAndStopsAtThe
   };
   for (const Cas& c : cas) {
     modifications.clear();
-    AuClient(CM_ENVOYER_ORDRES_MODIFS, c.Charge.data(), c.Charge.size());
+    serveur.AuClient(CM_ENVOYER_ORDRES_MODIFS, c.Charge.data(), c.Charge.size());
     AllerRetour();
     EXPECT_EQ(modifications, c.Attendu);
   }
@@ -422,8 +408,8 @@ TEST_F(ComposantClient, TooManyHeldBytesTakeTheLinkDown) {
   client.SurDeconnexionServeur = [&](TMvClientServeur&) { deconnecte = true; };
   client.VerrouillerMAJ();
   const std::string vingt(20, 'c');
-  AuClient(CM_ENVOYER_ORDRE_MODIF, vingt.data(), vingt.size());
-  AuClient(CM_ENVOYER_ORDRE_MODIF, vingt.data(), vingt.size());
+  serveur.AuClient(CM_ENVOYER_ORDRE_MODIF, vingt.data(), vingt.size());
+  serveur.AuClient(CM_ENVOYER_ORDRE_MODIF, vingt.data(), vingt.size());
   ASSERT_TRUE(Attendre([&] { return !client.ActifTcp(); }));
   EXPECT_TRUE(client.OrdresEnQueue().empty());
   EXPECT_TRUE(modifications.empty());
@@ -465,8 +451,8 @@ TEST_F(ComposantClient, AsynchronousAnswersGoInSendingOrderToNewObjects) {
 }
 
 TEST_F(ComposantClient, TheBaseStreamIsGivenOnlyWhileTheServerIsInExclusiveMode) {
-  std::vector<std::string>& refus = Ecouter(CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", 8, 8);
-  std::vector<std::string>& prets = Ecouter(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8);
+  std::vector<std::string>& refus = serveur.Ecouter(CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", 8, 8);
+  std::vector<std::string>& prets = serveur.Ecouter(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8);
   client.SurPreparerStream = [](TMvClientServeur&, TStream* f, uint8_t, uint8_t, uint32_t) {
     f->WriteBuffer("base", 4);
     return true;
@@ -475,11 +461,11 @@ TEST_F(ComposantClient, TheBaseStreamIsGivenOnlyWhileTheServerIsInExclusiveMode)
   client.SurChangementModeExclusif = [&](TMvClientServeur&, bool m, TypeGenreProcess, int32_t, bool, TypeActionExclusive,
                                          int32_t) { modes.push_back(m); };
   const uint8_t base = StreamBase;
-  AuClient(CM_DEMANDER_STREAM, &base, 1);
+  serveur.AuClient(CM_DEMANDER_STREAM, &base, 1);
   AllerRetour();
   EXPECT_EQ(refus.size(), 1u);
-  AuClient(CM_MODE_EXCLUSIF_MODIFIE, EcrireEnregistrement(TypeModeExclusifModifie{GP_Serveur, true, true, AE_CopieDeBase, 9}));
-  AuClient(CM_DEMANDER_STREAM, &base, 1);
+  serveur.AuClient(CM_MODE_EXCLUSIF_MODIFIE, EcrireEnregistrement(TypeModeExclusifModifie{GP_Serveur, true, true, AE_CopieDeBase, 9}));
+  serveur.AuClient(CM_DEMANDER_STREAM, &base, 1);
   AllerRetour();
   EXPECT_TRUE(client.SocketTcp()->ModeExclusifServeur());
   EXPECT_EQ(client.SocketTcp()->IdentDemandeurModeExclusif, 9);
@@ -494,9 +480,9 @@ TEST_F(ComposantClient, ExclusiveModeAnswersAndLockAreTold) {
   client.SurReponseDemandeModeExclusif = [&](TMvClient&, bool r) { vus.emplace_back("demande", r); };
   client.SurReponseLiberationModeExclusif = [&](TMvClient&, bool r) { vus.emplace_back("libération", r); };
   const uint8_t oui = 1, non = 0;
-  AuClient(CM_REPONDRE_DEM_MODE_EXCLUSIF, &non, 1);
-  AuClient(CM_REPONDRE_LIB_MODE_EXCLUSIF, &oui, 1);
-  AuClient(CM_VERROU_MODE_EXCLUSIF_MODIFIE, EcrireEnregistrement(TypeVerrouModeExclusifModifie{GP_Serveur, true}));
+  serveur.AuClient(CM_REPONDRE_DEM_MODE_EXCLUSIF, &non, 1);
+  serveur.AuClient(CM_REPONDRE_LIB_MODE_EXCLUSIF, &oui, 1);
+  serveur.AuClient(CM_VERROU_MODE_EXCLUSIF_MODIFIE, EcrireEnregistrement(TypeVerrouModeExclusifModifie{GP_Serveur, true}));
   AllerRetour();
   EXPECT_EQ(vus, (std::vector<std::pair<std::string, bool>>{{"demande", false}, {"libération", true}}));
   EXPECT_TRUE(client.ModeExclusifServeurVerrouille());
@@ -527,7 +513,7 @@ TEST_F(ComposantClient, ARequestDuringAnotherSynchronousRequestSendsNothingAndGi
 }
 
 TEST_F(ComposantClient, AServerHostRecordOverTcpChecksTheVersionThenGivesTheProfile) {
-  std::vector<std::string>& deconnexions = Ecouter(CM_DECONNEXION, u"CM_DECONNEXION", 16, 16);
+  std::vector<std::string>& deconnexions = serveur.Ecouter(CM_DECONNEXION, u"CM_DECONNEXION", 16, 16);
   std::vector<std::pair<int32_t, std::string>> recus;
   client.SurReceptionHostServeur = [&](TMvClient&, int32_t ident, const TypeEnvoiHostServeur& h) {
     recus.emplace_back(ident, plat::ToUtf8(h.NomFichier.EnChaine()));
@@ -545,7 +531,7 @@ TEST_F(ComposantClient, AServerHostRecordOverTcpChecksTheVersionThenGivesTheProf
   h.VersionBase.NoVersion = 8;
   h.VersionBase.NoRelease = 6;
   h.IdentProfilServeur = 12;
-  AuClient(CM_ENVOYER_HOST, EcrireHostServeur(h));
+  serveur.AuClient(CM_ENVOYER_HOST, EcrireHostServeur(h));
   AllerRetour();
   EXPECT_EQ(client.IdentProfilServeur(), 12u);
   EXPECT_EQ(client.VersionServeur().NoRelease, 6u);
@@ -553,7 +539,7 @@ TEST_F(ComposantClient, AServerHostRecordOverTcpChecksTheVersionThenGivesTheProf
   // A version refused: the server is told why and the link goes down.
   accepter = false;
   h.IdentProfilServeur = 13;
-  AuClient(CM_ENVOYER_HOST, EcrireHostServeur(h));
+  serveur.AuClient(CM_ENVOYER_HOST, EcrireHostServeur(h));
   ASSERT_TRUE(Attendre([&] { return deconnexions.size() == 1 && !client.ActifTcp(); }));
   EXPECT_EQ(deconnexions[0][0], MDA_VersionsIncompatibles);
   EXPECT_EQ(client.IdentProfilServeur(), 12u);
