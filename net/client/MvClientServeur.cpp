@@ -164,17 +164,26 @@ void TMvClientServeur::SetSocketTcp(std::unique_ptr<TCommunicationTcpClient> ALi
   if (FSocketTcp) LierSocketTcp();
 }
 
+void TMvClientServeur::LierActivation(TCommunicationIp& ALien, const TSurActiviteLien& ARequeteActivation,
+                                      const TSurActiviteLien& ARequeteDesactivation,
+                                      const std::function<void(TMvClientServeur&)>& AActivation) {
+  ALien.GenreApplication = FGenreApplication;
+  if (!FNomApplication.empty()) ALien.NomApplication = FNomApplication;
+  // The component's events are read when they fire (they may be set later).
+  ALien.SurRequeteActivation = [&ARequeteActivation](TCommunicationIp& c) {
+    return !ARequeteActivation || ARequeteActivation(c);
+  };
+  ALien.SurRequeteDesactivation = [&ARequeteDesactivation](TCommunicationIp& c) {
+    return !ARequeteDesactivation || ARequeteDesactivation(c);
+  };
+  ALien.SurActivation = [this, &AActivation](TCommunicationIp&) {
+    if (AActivation) AActivation(*this);
+  };
+}
+
 void TMvClientServeur::LierSocketTcp() {
   TCommunicationTcpClient& l = *FSocketTcp;
-  l.GenreApplication = FGenreApplication;
-  if (!FNomApplication.empty()) l.NomApplication = FNomApplication;
-  l.SurRequeteActivation = [this](TCommunicationIp& c) { return !SurRequeteActivationTcp || SurRequeteActivationTcp(c); };
-  l.SurRequeteDesactivation = [this](TCommunicationIp& c) {
-    return !SurRequeteDesactivationTcp || SurRequeteDesactivationTcp(c);
-  };
-  l.SurActivation = [this](TCommunicationIp&) {
-    if (SurActivationTcp) SurActivationTcp(*this);
-  };
+  LierActivation(l, SurRequeteActivationTcp, SurRequeteDesactivationTcp, SurActivationTcp);
   l.SurDesactivation = [this](TCommunicationIp&) { DesactivationTcp(); };
   l.SurConnexion = [this](TCommunicationTcpClient&, int32_t, int32_t) { SurConnexionTcp(); };
   l.SurDeconnexion = [this](TCommunicationTcpClient&, int32_t, int32_t) { SurDeconnexionTcp(); };
@@ -237,15 +246,7 @@ void TMvClientServeur::SetSocketUdp(std::unique_ptr<TCommunicationIp> ALien) {
 
 void TMvClientServeur::LierSocketUdp() {
   TCommunicationIp& l = *FSocketUdp;
-  l.GenreApplication = FGenreApplication;
-  if (!FNomApplication.empty()) l.NomApplication = FNomApplication;
-  l.SurRequeteActivation = [this](TCommunicationIp& c) { return !SurRequeteActivationUdp || SurRequeteActivationUdp(c); };
-  l.SurRequeteDesactivation = [this](TCommunicationIp& c) {
-    return !SurRequeteDesactivationUdp || SurRequeteDesactivationUdp(c);
-  };
-  l.SurActivation = [this](TCommunicationIp&) {
-    if (SurActivationUdp) SurActivationUdp(*this);
-  };
+  LierActivation(l, SurRequeteActivationUdp, SurRequeteDesactivationUdp, SurActivationUdp);
   l.SurDesactivation = [this](TCommunicationIp&) {
     if (SurDesactivationUdp) SurDesactivationUdp(*this);
   };
@@ -431,8 +432,9 @@ bool TMvClientServeur::TraiterStreamPret(const TypeInfosEchange& AInfos, const u
   TracerFlux(u"TMvClientServeur.TraiterStreamPret ()", {});
   // A size the server chose: nothing is set aside before the bytes come.
   if (infos.TailleStream < 0 || static_cast<uint32_t>(infos.TailleStream) > TailleMaxFlux) return true;
+  // The size traced is the block's, in kilobytes.
   TracerFlux(u"Début transfert flux %s (taille = %d Ko)",
-             {NomGenreStream(infos.StreamDemande), static_cast<int64_t>(infos.TailleStream / 1024)});
+             {NomGenreStream(infos.StreamDemande), static_cast<int64_t>(OptionsLibrairies.TaillePaquetsFlux)});
   FReception = {true, infos.StreamDemande, static_cast<uint32_t>(infos.TailleStream), {}};
   if (SurProgressionStream) SurProgressionStream(*this, FReception.Genre, FReception.Taille, 0);
   if (FReception.Taille == 0)

@@ -390,6 +390,11 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   // The result of the synchronous order from its answer bytes.
   TRef<IResultat> LireReponse(TOrdreReseau* AOrdre);
   void RetirerOrdreEnAttente(const TOrdreReseau* AOrdre);
+  // The link's identity and its activation events, bound to this
+  // component's events.
+  void LierActivation(TCommunicationIp& ALien, const TSurActiviteLien& ARequeteActivation,
+                      const TSurActiviteLien& ARequeteDesactivation,
+                      const std::function<void(TMvClientServeur&)>& AActivation);
   void LierSocketTcp();
   void LierSocketUdp();
   void DefinirOrdresStream();
