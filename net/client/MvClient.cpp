@@ -52,7 +52,6 @@ TMvClient::TMvClient(Chaine APortUdpParDefaut, Chaine APortTcpParDefaut, plat::E
         return TraiterReceptionHostServeur(ALien, AIdent, AHost);
       };
     }
-    tcp.SurReceptionReponseOrdreUtilisateur = [](int32_t, bool, uint32_t) {};
     tcp.OnReceptionDebutRequete = [this](TCommunicationTcpClient&) {
       if (TraiterDebutRequete) TraiterDebutRequete(*this);
     };

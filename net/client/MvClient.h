@@ -166,6 +166,11 @@ class TMvClient : public TMvClientServeur {
   // given; or sent without waiting.
   int32_t EnvoyerRequeteAuServeur(uint32_t ARequete, uint32_t AValeur, std::vector<uint8_t>* AReponse,
                                   const void* ABuffer = nullptr, size_t ATaille = 0);
+  // The same, the answer handed over whole.
+  int32_t AdresserRequeteAuServeur(uint32_t ARequete, uint32_t AValeur, std::vector<uint8_t>& AReponse,
+                                   const void* ABuffer = nullptr, size_t ATaille = 0) {
+    return EnvoyerRequeteAuServeur(ARequete, AValeur, &AReponse, ABuffer, ATaille);
+  }
   void TransmettreRequeteAuServeur(uint32_t ARequete, uint32_t AValeur, const void* ABuffer = nullptr,
                                    size_t ATaille = 0);
   void TransmettreOrdreAuServeur(uint32_t AOrdre, const void* ABuffer = nullptr, size_t ATaille = 0);

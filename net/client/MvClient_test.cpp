@@ -384,6 +384,28 @@ TEST_F(ComposantClient, ModificationCommandsHeldWhileLockedArePlayedAfterTheModi
   EXPECT_EQ(commandesJouees, std::vector<std::string>{"commande 3"});
 }
 
+TEST_F(ComposantClient, AStreamAskedWhileHeldOrdersArePlayedLeavesOnceTheyArePlayed) {
+  constexpr uint32_t CM_TEST_MARQUE = 0x7F0013;
+  std::vector<uint32_t> arrivees;
+  for (const auto& [id, nom] : {std::pair{CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM"}, std::pair{CM_TEST_MARQUE, u"M"}})
+    serveur.DefinirOrdreReseau(id, nom, 0, 1,
+                               [&arrivees, id = id](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
+                                                    const uint8_t*, uint32_t) {
+                                 arrivees.push_back(id);
+                                 return true;
+                               });
+  client.TraiterOrdreModif = [&](TMvClient&, const uint8_t*, uint32_t) {
+    client.DemanderStream(client.SocketTcp()->DuClient(), StreamInfosUtilisateur);
+    client.TransmettreOrdreAuServeur(CM_TEST_MARQUE);
+  };
+  client.VerrouillerMAJ();
+  serveur.AuClient(CM_ENVOYER_ORDRE_MODIF, "m", 1);
+  AllerRetour();
+  client.DeverrouillerMAJ();
+  AllerRetour();
+  EXPECT_EQ(arrivees, (std::vector<uint32_t>{CM_TEST_MARQUE, CM_DEMANDER_STREAM}));
+}
+
 TEST_F(ComposantClient, ABatchOfModificationOrdersIsCutByItsLengthsAndStopsAtTheFirstThatOverruns) {
   struct Cas {
     std::string Charge;
