@@ -449,3 +449,7 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
 // The class of a network order a peer may name: registered under that name
 // and admitted from peers; nil otherwise.
 TClass ClasseOrdreConnue(const Chaine& ANom);
+
+// The client component and the data client, declared apart, are reached
+// through this header too (files written before they had their own).
+#include "net/client/MvClient.h"
