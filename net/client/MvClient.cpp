@@ -86,9 +86,8 @@ void TMvClient::SetAdresseIpServeur(const Chaine& AValeur) {
   if (SocketTcp()) SocketTcp()->AdresseDistant = AValeur;
 }
 
-TypeModeFonctionnement TMvClient::ModeFonctionnement() const {
-  if ((SurTraitementPourBaseAuxiliaire && SurTraitementPourBaseAuxiliaire()) || ModeExclusif()) return ModeDIZ;
-  return ModeNormal;
+uint8_t TMvClient::ModeFonctionnement() const {
+  return (SurTraitementPourBaseAuxiliaire && SurTraitementPourBaseAuxiliaire()) || ModeExclusif() ? 0 : 1;
 }
 
 void TMvClient::SetInfoClient(const Chaine& ATexte) {

@@ -48,8 +48,6 @@
 class TCustomNetTable;
 struct T_Commande;
 
-enum TypeModeFonctionnement : uint8_t { ModeDIZ = 0, ModeNormal = 1 };
-
 // CM_REPONDRE_IDENTIFICATION, before the challenge's envelope (82 bytes).
 struct TypeReponseIdentification {
   uint8_t GenreUtilisateur = 0;
@@ -137,7 +135,10 @@ class TMvClient : public TMvClientServeur {
   int32_t IdentClient() const { return IdentLien(); }
   const TypeVersion& VersionServeur() const { return FVersionServeur; }
   bool DebuterTraitementLong() const { return SocketTcp() && SocketTcp()->TraitementLongAccepte(); }
-  TypeModeFonctionnement ModeFonctionnement() const;
+  // The working mode as a `TypeModeFonctionnement` value (the start-up
+  // declares the type): 0 ModeDIZ (an auxiliary base, or the exclusive
+  // mode), 1 ModeNormal.
+  uint8_t ModeFonctionnement() const;
   bool ModeExclusifServeurVerrouille() const { return SocketTcp() && SocketTcp()->ModeExclusifVerrouilleServeur(); }
   void SetInfoClient(const Chaine& ATexte);
   TypeStatutConnection StatutDemande = DemandeModif;
