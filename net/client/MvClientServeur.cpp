@@ -600,27 +600,34 @@ void TMvClientServeur::TraiterReponseRequeteSynchrone(const uint8_t* ABuffer, ui
   FFinDeRequete = true;
 }
 
+void TMvClientServeur::EntrerAttente(TAttente AAttente) {
+  FEnAttenteDeReponse = EO_EnAttenteReponseSynchrone;
+  FAttente = AAttente;
+  FFinDeRequete = false;
+  FResultatRequete = false;
+  FAvecReponse = false;
+  FBufferReponse.clear();
+}
+
+void TMvClientServeur::QuitterAttente() {
+  FEnAttenteDeReponse = EO_AucuneReponseEnAttente;
+  FAttente = TAttente::Rien;
+  FFinDeRequete = true;
+  FAvecReponse = false;
+  FBufferReponse.clear();
+}
+
 int32_t TMvClientServeur::EnvoyerRequeteSynchrone(const TypeInfosEchange& AInfos, uint32_t ARequete, uint32_t AValeur,
                                                   const void* ABuffer, size_t ATaille,
                                                   std::vector<uint8_t>& AReponse) {
   AReponse.clear();
   if (DejaOrdreSynchroneEnAttente() || !FSocketTcp) return 0;
+  // The waiting state ends with the call, whatever happens.
   struct TFin {
     TMvClientServeur& C;
-    ~TFin() {
-      C.FEnAttenteDeReponse = EO_AucuneReponseEnAttente;
-      C.FAttente = TAttente::Rien;
-      C.FFinDeRequete = true;
-      C.FAvecReponse = false;
-      C.FBufferReponse.clear();
-    }
+    ~TFin() { C.QuitterAttente(); }
   } fin{*this};
-  FEnAttenteDeReponse = EO_EnAttenteReponseSynchrone;
-  FAttente = TAttente::Requete;
-  FFinDeRequete = false;
-  FResultatRequete = false;
-  FAvecReponse = false;
-  FBufferReponse.clear();
+  EntrerAttente(TAttente::Requete);
   FSocketTcp->EnvoyerRequete(AInfos, ARequete, AValeur, ABuffer, ATaille);
   Attendre();
   AReponse.swap(FBufferReponse);
@@ -660,23 +667,15 @@ void TMvClientServeur::EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfo
     TMvClientServeur& C;
     TOrdreReseau* Ordre;
     ~TFinAttente() {
-      C.FEnAttenteDeReponse = EO_AucuneReponseEnAttente;
-      C.FAttente = TAttente::Rien;
-      C.FFinDeRequete = true;
-      C.FAvecReponse = false;
-      C.FBufferReponse.clear();
+      C.QuitterAttente();
       C.RetirerOrdreEnAttente(Ordre);
       C.FaireAPresEnvoiOrdreReseau();
     }
   };
-  FEnAttenteDeReponse = EO_EnAttenteReponseSynchrone;
-  FAttente = TAttente::Ordre;
   if (GererOrdresEnAttente()) FOrdresEnAttente.push_back({MEO_Synchrone, AOrdre, {}});
   TFinAttente fin{*this, AOrdre};
+  EntrerAttente(TAttente::Ordre);
   FaireAvantEnvoiOrdreReseau();
-  FAvecReponse = false;
-  FBufferReponse.clear();
-  FFinDeRequete = false;
   Envoyer(AInfos, AOrdre, AAutorisationsSpeciales);
   Attendre();
   AResultat = FAvecReponse ? LireReponse(AOrdre)

@@ -384,6 +384,9 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
  private:
   // What the synchronous wait is for.
   enum class TAttente : uint8_t { Rien, Ordre, Requete };
+  // The state of a synchronous wait for an answer, entered and left.
+  void EntrerAttente(TAttente AAttente);
+  void QuitterAttente();
   // Writes AOrdre in request mode (the interlocutor's context) and sends it.
   void Envoyer(const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales);
   void Attendre();
