@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "data/base/BaseXi.h"
+#include "data/netbase/ResultatsBase.h"
 #include "data/netbase/TransactionBase.h"
 #include "platform/text/Numbers.h"
 #include "platform/guid/Guid.h"
@@ -59,6 +61,28 @@ void TServiceInvocable::DeclarerProxy(const TGUID& AService, const TRef<IProxySe
   AProxy->SetServiceImpl(TRef<IInterface>(AsIInterface()));
   AProxy->SetVisibilite(AVisibilite);
   FListeProxies->DefinirProxy(AService, AProxy);
+}
+
+void TServicesBase::VerifierSupprimable(TXiClientServeur_* ATable, uint32_t ANumero) {
+  TXi::VerifierReference(ATable, ANumero, false);
+  if (!ATable->EstSupprimable(ANumero)) DeclencherExceptionArticleParDefaut(ATable);
+}
+
+void TServicesBase::VerifierModifiable(TXiClientServeur_* ATable, uint32_t ANumero) {
+  TXi::VerifierReference(ATable, ANumero, false);
+  if (!ATable->EstModifiable(ANumero)) DeclencherExceptionArticleParDefaut(ATable);
+}
+
+void TServicesBase::DeclencherExceptionArticleParDefaut(TXiClientServeur_* ATable) {
+  auto* r = Creer<TResultatBaseArticleParDefaut>();
+  r->FTableXi = ATable;
+  TRef<IResultat> resultat(r);
+  resultat->DeclencherException();
+  throw EResultat(resultat);  // not reached: DeclencherException raises
+}
+
+TRef<ITransactionBase> TServicesBase::CreerTransaction(bool APourSimulation) {
+  return FBaseXi ? FBaseXi->CreerTransaction(APourSimulation) : TRef<ITransactionBase>();
 }
 
 void TServicesBaseTransactionnel::CommitOuRollback(ITransactionBase* ATransaction, const TRef<IResultat>& AResultat) {

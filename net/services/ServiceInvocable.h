@@ -18,13 +18,15 @@
 #include <map>
 #include <vector>
 
+#include "data/netbase/TransactionBase.h"
 #include "foundation/object/IResultat.h"
 #include "foundation/object/Serialisable.h"
 #include "foundation/serial/Streams.h"
 #include "net/orders/ObjetReseau.h"
 
 class TBaseXi;
-struct ITransactionBase;
+class TXiClientServeur_;
+
 
 inline constexpr int32_t KAutorisationServeurPrincipal = 1;
 inline constexpr int32_t KAutorisationServeurActif = 2;
@@ -148,6 +150,17 @@ class TServicesBase : public TServiceInvocable {
  public:
   TServicesBase(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TServiceInvocable(AListe), FBaseXi(ABase) {}
   TBaseXi* BaseXi() const { return FBaseXi; }
+
+  // The number must be an article of the table (EExceptionArticleInexistant
+  // otherwise, 0 included); one the table protects raises the default-article
+  // result ("Le traitement n'est pas autorisé sur un article par défaut").
+  static void VerifierSupprimable(TXiClientServeur_* ATable, uint32_t ANumero);
+  static void VerifierModifiable(TXiClientServeur_* ATable, uint32_t ANumero);
+  // Raises the default-article result for the table, as EResultat.
+  [[noreturn]] static void DeclencherExceptionArticleParDefaut(TXiClientServeur_* ATable);
+  // A transaction of the base (nil when the base has no transactional side).
+  TRef<ITransactionBase> CreerTransaction(bool APourSimulation);
+  TRef<ITransactionBase> CreerTransactionSimulation() { return CreerTransaction(true); }
 
  private:
   TBaseXi* FBaseXi;
