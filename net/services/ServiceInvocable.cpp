@@ -8,6 +8,8 @@
 #include "platform/text/Numbers.h"
 #include "platform/guid/Guid.h"
 
+constinit const TClasseAbstraite<> TProxyServiceInvocable::Classe{u"TProxyServiceInvocable", &TObjetSerialisable::Classe};
+
 void TProxyServiceInvocable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
   AFormatter->Write(FService);

@@ -67,6 +67,7 @@ struct IProxyServiceInvocable : virtual IInterface {
 // service GUID (16 raw bytes) after the inherited part.
 class TProxyServiceInvocable : public TObjetSerialisable, public virtual IProxyServiceInvocable {
   ZV_INTERFACES(TObjetSerialisable, IProxyServiceInvocable)
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   TProxyServiceInvocable() : TObjetSerialisable(true) {}
 
