@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "foundation/object/Possede.h"
 #include "foundation/serial/FormatSerialisation.h"
+#include "net/client/MvClientServeur.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/testing/PairEssai.h"
 #include "net/testing/ServiceEssai.h"
@@ -149,6 +153,64 @@ TEST_F(ProxiesBaseCliente, AProxyOfAServiceThisProgramDoesNotDeclareIsRefused) {
     EXPECT_EQ(e.Message().find(u"Description du service incompatible : ITestService"), 0u) << plat::ToUtf8(e.Message());
   }
   Liberer(f);
+}
+
+// The same, over a TCP link on the loopback address: the data server's
+// side reads each order from the link's bytes, runs it against its lists
+// and answers on the link.
+class ProxiesSurLienTcp : public ProxiesBaseCliente {
+ protected:
+  void SetUp() override {
+    ProxiesBaseCliente::SetUp();
+    ecoute.AdresseLocal = u"127.0.0.1";
+    ecoute.PortLocal = u"0";
+    ecoute.SurTraitementOrdreReseauAutorise = [](int32_t, const Chaine&, int32_t) { return true; };
+    ecoute.ExecuterOrdreReseau = [this](TCommunicationTcp&, const plat::SocketAddress&, const TypeInfosEchange& AInfos,
+                                        const Chaine& ANom, int32_t, const uint8_t* AOctets, uint32_t ATaille) {
+      const std::string reponse = ExecuterOrdreEnOctets(std::string(reinterpret_cast<const char*>(AOctets), ATaille));
+      ecoute.RepondreOrdreReseau({AInfos.IdentConnexion, GE_Unique}, ANom, reponse.data(), reponse.size());
+    };
+    ASSERT_TRUE(ecoute.Activer());
+    auto lien = std::make_unique<TCommunicationTcpClient>(boucle);
+    lien->AdresseDistant = u"127.0.0.1";
+    lien->PortDistant = plat::FromUtf8(std::to_string(ecoute.Ecoute()->LocalAddress().Port()));
+    composant.SetSocketTcp(std::move(lien));
+    ASSERT_TRUE(composant.Activer(2));
+    ASSERT_TRUE(boucle.RunUntil([&] { return composant.SocketTcp()->Connecte() && ecoute.NombreClients() == 1; },
+                                std::chrono::seconds(30)));
+    lienServeur = Creer<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(&composant), 0);
+  }
+  void TearDown() override {
+    Liberer(lienServeur);
+    ProxiesBaseCliente::TearDown();
+  }
+  plat::EventLoop boucle;
+  TCommunicationTcpEcoute ecoute{boucle};
+  TMvClientServeur composant{u"49200", u"49201"};
+  TInterlocuteurServeur* lienServeur = nullptr;
+};
+
+// The class, message and children of a result, recursively.
+Chaine Arbre(const TRef<IResultat>& AResultat) {
+  if (!AResultat) return u"NIL";
+  auto* objet = dynamic_cast<TObjetSerialisable*>(AResultat.get());
+  Chaine r = (objet ? Chaine(objet->ClassName()) : Chaine(u"?")) + u"(" + AResultat->GetMessage();
+  for (const TRef<IResultat>& f : AResultat->Fils()) r += u", " + Arbre(f);
+  return r + u")";
+}
+
+TEST_F(ProxiesSurLienTcp, ACallOverTheLoopbackLinkGivesTheSameResultTreeAsTheLocalCall) {
+  TPossede<TProxiesServicesDistantsClientZV> distants = CreerPossede<TProxiesServicesDistantsClientZV>(lienServeur);
+  TRef<ITestService> distant = distants->Service<ITestService>();
+  TRef<ITestService> local = produit->Service<ITestService>();
+  for (uint32_t classe : {0u, 2u}) EXPECT_EQ(Arbre(distant->Deplacer(5, classe)), Arbre(local->Deplacer(5, classe)));
+  Chaine a = u"Salle", b = u"Salle";
+  EXPECT_EQ(Arbre(distant->Renommer(u"B-", a)), Arbre(local->Renommer(u"B-", b)));
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(Arbre(distant->Deplacer(5, 0)), u"TErreur(Classe inconnue pour 5)");
+  distant = nullptr;
+  local = nullptr;
+  distants->Vider();
 }
 
 }  // namespace
