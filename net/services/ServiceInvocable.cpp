@@ -5,8 +5,13 @@
 #include "data/base/BaseXi.h"
 #include "data/netbase/ResultatsBase.h"
 #include "data/netbase/TransactionBase.h"
+#include "foundation/object/DictionnaireExtensions.h"
 #include "platform/text/Numbers.h"
 #include "platform/guid/Guid.h"
+
+TRef<IExtensionUtilisateursConnus> GetExtensionUtilisateursConnus() {
+  return Supports<IExtensionUtilisateursConnus>(TSingletonDictionnaireExtensions::GetExtension(IExtensionUtilisateursConnus::IID));
+}
 
 constinit const TClasseAbstraite<> TProxyServiceInvocable::Classe{u"TProxyServiceInvocable", &TObjetSerialisable::Classe};
 

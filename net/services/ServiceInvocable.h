@@ -63,6 +63,16 @@ struct IProxyServiceInvocable : virtual IInterface {
                                   TMemoryStream* ADonnees) = 0;
 };
 
+// The optional extension of the connected users: for a user number,
+// whether that user is connected. Nobody in this program registers it; the
+// accessor answers nil then, and its callers compare with the connected
+// user instead.
+struct IExtensionUtilisateursConnus : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{4BB83311-72B8-4400-A065-56720087C40D}");
+  virtual bool UtilisateurConnu(uint32_t ANumeroUtilisateur) = 0;
+};
+TRef<IExtensionUtilisateursConnus> GetExtensionUtilisateursConnus();
+
 // The base of proxies: always self-freeing. Written whole, a proxy is its
 // service GUID (16 raw bytes) after the inherited part.
 class TProxyServiceInvocable : public TObjetSerialisable, public virtual IProxyServiceInvocable {

@@ -4,6 +4,7 @@
 
 #include "data/base/BaseXi.h"
 #include "data/netbase/ResultatsBase.h"
+#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
 
@@ -64,6 +65,25 @@ TEST(ServicesBase, WithoutATransactionalSideNoTransactionIsMade) {
   EXPECT_EQ(service->CreerTransactionSimulation(), nullptr);
   service = nullptr;
   Liberer(base);
+}
+
+class TUtilisateursConnusEssai : public TObjetInterfacable, public virtual IExtensionUtilisateursConnus {
+  ZV_INTERFACES(TObjetInterfacable, IExtensionUtilisateursConnus)
+ public:
+  TUtilisateursConnusEssai() : TObjetInterfacable(true) {}
+  bool UtilisateurConnu(uint32_t ANumero) override { return ANumero == 3; }
+};
+
+TEST(ExtensionUtilisateursConnus, NilUntilRegisteredThenTheRegisteredOne) {
+  EXPECT_EQ(GetExtensionUtilisateursConnus(), nullptr);
+  TSingletonDictionnaireExtensions::AjouterExtension(IExtensionUtilisateursConnus::IID,
+                                                     TRef<IInterface>(Creer<TUtilisateursConnusEssai>()));
+  TRef<IExtensionUtilisateursConnus> e = GetExtensionUtilisateursConnus();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->UtilisateurConnu(3));
+  EXPECT_FALSE(e->UtilisateurConnu(4));
+  e = nullptr;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IExtensionUtilisateursConnus::IID);
 }
 
 }  // namespace
