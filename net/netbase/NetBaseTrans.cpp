@@ -49,14 +49,18 @@ void TNetTransaction::VerifierFinTransaction() {
   // current) until this one is current, then this one is undone.
   while (FNetBase->FTransactionCourante && FNetBase->FTransactionCourante.get() != moi)
     TRef<ITransactionBase>(FNetBase->FTransactionCourante)->Rollback();
+  TerminerApres([this] { AnnulerNiveaux(); });
+  throw Exception(SGestionOubliFinTransaction);
+}
+
+void TNetTransaction::TerminerApres(const std::function<void()>& AEtapes) {
   try {
-    AnnulerNiveaux();
+    AEtapes();
   } catch (...) {
     Terminer();
     throw;
   }
   Terminer();
-  throw Exception(SGestionOubliFinTransaction);
 }
 
 void TNetTransaction::AnnulerNiveaux() {
@@ -76,34 +80,23 @@ void TNetTransaction::Terminer() {
 void TNetTransaction::Commit() {
   TRef<ITransactionBase> garde(this);
   VerifierFinTransaction();
-  try {
+  TerminerApres([this] {
     for (TypeTransactionXi& t : FTransactions) t.Commit();
     for (TInfosTransactionSupplementaire* i : FInfos) i->Commit();
-    if (!FCommandesAPropager.empty()) {
-      std::vector<TObject*> commandes;
-      commandes.swap(FCommandesAPropager);
-      if (FTransactionMere)
-        FTransactionMere->AddCommandes(commandes);
-      else
-        FNetBase->CommitCommandes(std::move(commandes), true, false);
-    }
-  } catch (...) {
-    Terminer();
-    throw;
-  }
-  Terminer();
+    if (FCommandesAPropager.empty()) return;
+    std::vector<TObject*> commandes;
+    commandes.swap(FCommandesAPropager);
+    if (FTransactionMere)
+      FTransactionMere->AddCommandes(commandes);
+    else
+      FNetBase->CommitCommandes(std::move(commandes), true, false);
+  });
 }
 
 void TNetTransaction::Rollback() {
   TRef<ITransactionBase> garde(this);
   VerifierFinTransaction();
-  try {
-    AnnulerNiveaux();
-  } catch (...) {
-    Terminer();
-    throw;
-  }
-  Terminer();
+  TerminerApres([this] { AnnulerNiveaux(); });
 }
 
 TRef<ITransactionBase> TNetTransaction::CreerSousTransaction() { return FNetBase->CreerTransaction(false); }
@@ -279,20 +272,20 @@ void TNetBaseTrans::ChoisirProxies() {
   TSetupBaseXi::SetListeProxies(BaseXi(), FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
 }
 
-void TNetBaseTrans::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
-  if (AListe == FProxiesServicesLocaux) return;
-  TListeProxiesServicesInvocables* ancienne = FProxiesServicesLocaux;
-  FProxiesServicesLocaux = AListe;
+void TNetBaseTrans::RemplacerListe(TListeProxiesServicesInvocables*& AListe, TListeProxiesServicesInvocables* ANouvelle) {
+  if (ANouvelle == AListe) return;
+  TListeProxiesServicesInvocables* ancienne = AListe;
+  AListe = ANouvelle;
   ChoisirProxies();
   Liberer(ancienne);
 }
 
+void TNetBaseTrans::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
+  RemplacerListe(FProxiesServicesLocaux, AListe);
+}
+
 void TNetBaseTrans::SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe) {
-  if (AListe == FProxiesServicesDistants) return;
-  TListeProxiesServicesInvocables* ancienne = FProxiesServicesDistants;
-  FProxiesServicesDistants = AListe;
-  ChoisirProxies();
-  Liberer(ancienne);
+  RemplacerListe(FProxiesServicesDistants, AListe);
 }
 
 TRef<IInterface> TNetBaseTrans::GetService(const TGUID& AGuid) const {

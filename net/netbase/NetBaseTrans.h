@@ -33,6 +33,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "net/netbase/NetBase.h"
@@ -82,6 +83,8 @@ class TNetTransaction : public TObjetInterfacable, public virtual ITransactionBa
   void AnnulerNiveaux();
   // The mother becomes current; a simulation unlocks the local services.
   void Terminer();
+  // The steps, then Terminer, also when a step raises.
+  void TerminerApres(const std::function<void()>& AEtapes);
 
   TNetBaseTrans* FNetBase;  // not counted
   TRef<ITransactionBase> FTransactionMere;
@@ -172,6 +175,7 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   TNetBaseTrans(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const TRef<TListeNetFormatterClass>& AListe,
                 const TRef<IPersonnalisationNetBase>& APersonnalisation, TRef<TListeNetFormatterClass>&& AStockage);
   void ChoisirProxies();
+  void RemplacerListe(TListeProxiesServicesInvocables*& AListe, TListeProxiesServicesInvocables* ANouvelle);
   void DefinirTransactionCourante(const TRef<ITransactionBase>& ATransaction) { FTransactionCourante = ATransaction; }
   void EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
 

@@ -56,8 +56,7 @@ const TDescriptionService* DescriptionDeService(const TGUID& AGuid) {
 }
 
 void TInfoMethodeServiceInvocable::Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) const {
-  AFormatter->Write(false);
-  AFormatter->Write(Nom);
+  EcrireEnteteDescription(AFormatter, Nom);
   AFormatter->Write(TaillePile);
   AFormatter->Write(ResultatDansEax);
   AFormatter->Write(AutorisationsSpeciales);
@@ -65,10 +64,7 @@ void TInfoMethodeServiceInvocable::Ecrire(IFormatter* AFormatter, TypeClasseForm
 }
 
 void TInfoMethodeServiceInvocable::Lire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  bool temporaire = false;
-  AFormatter->Read(temporaire);
-  Nom.clear();
-  AFormatter->Read(Nom);
+  LireEnteteDescription(AFormatter, Nom);
   AFormatter->Read(TaillePile);
   AFormatter->Read(ResultatDansEax);
   AFormatter->Read(AutorisationsSpeciales);

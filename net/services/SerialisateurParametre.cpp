@@ -57,19 +57,34 @@ void DefinirCardinal(TConteneurParametre& AConteneur, uint32_t AValeur) {
 
 int32_t TInfoParametreServiceInvocable::TailleSurPile() const { return (Valide(Serialisateur)->TailleMemoire() + 3) / 4 * 4; }
 
-void TInfoParametreServiceInvocable::Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) const {
+void EcrireEnteteDescription(IFormatter* AFormatter, const Chaine& ANom) {
   AFormatter->Write(false);
-  AFormatter->Write(Nom);
+  AFormatter->Write(ANom);
+}
+
+void LireEnteteDescription(IFormatter* AFormatter, Chaine& ANom) {
+  bool temporaire = false;
+  AFormatter->Read(temporaire);
+  ANom.clear();
+  AFormatter->Read(ANom);
+}
+
+int32_t LireEntierPositif(IFormatter* AFormatter) {
+  int32_t valeur = 0;
+  AFormatter->Read(valeur);
+  if (valeur < 0) ErreurLectureFlux();
+  return valeur;
+}
+
+void TInfoParametreServiceInvocable::Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) const {
+  EcrireEnteteDescription(AFormatter, Nom);
   AFormatter->Write(Offset);
   AFormatter->Write(Modes);
   AFormatter->SerialiserInterface(Serialisateur.get(), AFormat);
 }
 
 void TInfoParametreServiceInvocable::Lire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
-  bool temporaire = false;
-  AFormatter->Read(temporaire);
-  Nom.clear();
-  AFormatter->Read(Nom);
+  LireEnteteDescription(AFormatter, Nom);
   AFormatter->Read(Offset);
   AFormatter->Read(Modes);
   Serialisateur = Supports<ISerialisateurParametre>(AFormatter->DeserialiserInterface(AFormat));
@@ -78,7 +93,7 @@ void TInfoParametreServiceInvocable::Lire(IFormatter* AFormatter, TypeClasseForm
 
 void EcrireInfoParametres(IFormatter* AFormatter, const TListeInfoParametres& AListe,
                           TypeClasseFormatSerialisation AFormat) {
-  AFormatter->Write(false);
+  AFormatter->Write(false);  // the temporary flag
   AFormatter->Write(static_cast<int32_t>(AListe.size()));
   for (const TInfoParametreServiceInvocable& p : AListe) p.Ecrire(AFormatter, AFormat);
 }
@@ -150,8 +165,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   // A negative size is refused.
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
     TSerialisateurParametre::DeserialiserTout(AFormatter, AFormat);
-    AFormatter->Read(FTaille);
-    if (FTaille < 0) ErreurLectureFlux();
+    FTaille = LireEntierPositif(AFormatter);
   }
 
  protected:
@@ -285,7 +299,7 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   }
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
     TSerialisateurParametre::DeserialiserTout(AFormatter, AFormat);
-    AFormatter->Read(FTaille);
+    FTaille = LireEntierPositif(AFormatter);
     LireInfoParametres(AFormatter, FInfoChamps, AFormat);
     VerifierChamps();
   }
@@ -383,8 +397,7 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
   }
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
     TSerialisateurParametreTableau::DeserialiserTout(AFormatter, AFormat);
-    AFormatter->Read(FNombreElements);
-    if (FNombreElements < 0) ErreurLectureFlux();
+    FNombreElements = LireEntierPositif(AFormatter);
   }
 
  private:

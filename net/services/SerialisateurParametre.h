@@ -68,6 +68,12 @@ struct TInfoParametreServiceInvocable {
   void Lire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
 };
 using TListeInfoParametres = std::vector<TInfoParametreServiceInvocable>;
+// The head every description is written with: the temporary flag (False),
+// then its name.
+void EcrireEnteteDescription(IFormatter* AFormatter, const Chaine& ANom);
+void LireEnteteDescription(IFormatter* AFormatter, Chaine& ANom);
+// An Integer that must not be negative (a read error otherwise).
+int32_t LireEntierPositif(IFormatter* AFormatter);
 // A list written whole: the temporary flag, the count (Integer), then each
 // description; the count read is checked against what remains.
 void EcrireInfoParametres(IFormatter* AFormatter, const TListeInfoParametres& AListe, TypeClasseFormatSerialisation AFormat);
