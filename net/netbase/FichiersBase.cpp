@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <sstream>
+
+#include "app/system/CompresseurZip.h"
 #include "app/system/Disques.h"
 #include "app/system/Fichiers.h"
 #include "app/translation/Traduction.h"
@@ -294,6 +297,75 @@ void TFichiersBase::EnregistrerUneCopieSous(TNetBase* ANetBase, const Chaine& AN
     CopierAutresFichiers(ChercherFichiersBase(ANetBase->NomBase(), AExtensions, AExclureExtensions,
                                               AAvecFichiersUtilisateurs, NomsNetFichiers(ANetBase)),
                          racine, racineCible, ignoree);
+  }
+}
+
+// --- Locking, zipping ---
+
+bool TFichiersBase::VerrouillerFichiers(TNetBase* ANetBase, const std::vector<TypeModeOuvertureFichier>& AStrategies,
+                                        TypeOptionsVerrouillage AOptions,
+                                        IGestionResultatVerrouillageFichier* AGestionnaire) {
+  const TypeEtatsBase etats = ANetBase->GetEtatsBase();
+  const bool creation = AvecEtat(etats, ebEnCreation) || AvecEtat(etats, ebCopiePourEnregistrerSous);
+  const bool ecriture = AvecEtat(etats, ebEcritureDansFichierBase);
+  for (size_t s = 0; s < AStrategies.size(); ++s) {
+    const TypeModeOuvertureFichier mode = AStrategies[s];
+    std::vector<TNetFichier*> echecs, crees;
+    for (int i = 0; i < ANetBase->NbNetFichiers(); ++i) {
+      TNetFichier* f = ANetBase->NetFichier(i);
+      if ((AOptions & OptionVerrouillage(ov_PasControleBase)) && f == ANetBase->ControleBase()) continue;
+      if ((AOptions & OptionVerrouillage(ov_SeulementPasVerrouille)) && f->Fichier()) continue;
+      f->FermerFichier();
+      try {
+        if (!f->LeFichierExiste()) {
+          // A missing file is left alone unless the base creates its files.
+          if (!creation && !ecriture) continue;
+          Liberer(Creer<TFichierReseau>(plat::ToUtf8(f->NomFichier()), false, false, true, nullptr, mode));
+          crees.push_back(f);
+        }
+        f->OuvrirFichier(mode, false);
+      } catch (const Exception&) {
+        echecs.push_back(f);
+      }
+    }
+    if (echecs.empty()) {
+      ANetBase->SetModeOuvertureFichier(mode);
+      if (AGestionnaire) AGestionnaire->SuccesVerrouillage(ANetBase, mode);
+      return true;
+    }
+    for (int i = 0; i < ANetBase->NbNetFichiers(); ++i) ANetBase->NetFichier(i)->FermerFichier();
+    for (TNetFichier* f : crees) TFile::Delete(f->NomFichier());
+    if (AGestionnaire)
+      AGestionnaire->EchecVerrouillage(ANetBase, mode, echecs, s + 1 < AStrategies.size() ? AStrategies[s + 1] : GOF_Aucun);
+  }
+  return false;
+}
+
+bool TFichiersBase::ZipperBase(TNetBase* ANetBase, TCompresseurZip* AZipper, const std::vector<Chaine>& AExtensions,
+                               bool AExclureExtensions, bool AAvecFichiersUtilisateurs) {
+  try {
+    bool tout = true;
+    for (int i = 0; i < ANetBase->NbNetFichiers(); ++i) {
+      TNetFichier* f = ANetBase->NetFichier(i);
+      if (TStream* s = f->Fichier() ? f->Fichier()->Stream() : nullptr) {
+        std::string octets(static_cast<size_t>(s->GetSize()), '\0');
+        s->SetPosition(0);
+        s->Read(octets.data(), static_cast<int64_t>(octets.size()));
+        std::istringstream flux(octets);
+        tout = AZipper->AjouterFichierDepuisStream(ExtractFileName(f->NomFichier()), flux, false) && tout;
+      } else if (TFile::Exists(f->NomFichier())) {
+        tout = AZipper->AjouterFichier(f->NomFichier(), false) && tout;
+      }
+    }
+    if (AExclureExtensions || !AExtensions.empty() || AAvecFichiersUtilisateurs)
+      for (const Chaine& autre : ChercherFichiersBase(ANetBase->NomBase(), AExtensions, AExclureExtensions,
+                                                      AAvecFichiersUtilisateurs, NomsNetFichiers(ANetBase)))
+        tout = AZipper->AjouterFichier(autre, false) && tout;
+    return tout;
+  } catch (const EExceptionNet&) {
+    throw;
+  } catch (const Exception& x) {
+    throw EExceptionNet(NouvelleErreur(x.Message()));
   }
 }
 

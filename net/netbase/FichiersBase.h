@@ -30,6 +30,25 @@ inline constexpr char16_t NOM_REPERTOIRE_UTILISATEURS[] = u"UTILISATEURS";
 inline constexpr char16_t SCopieSurMemeFichier[] =
     u"Appel EnregistrerUneCopieSous avec même fichier que la base source";
 
+class TCompresseurZip;
+
+enum TypeOptionVerrouillage : uint8_t { ov_PasControleBase, ov_SeulementPasVerrouille };
+using TypeOptionsVerrouillage = uint8_t;  // bit N for option N
+constexpr TypeOptionsVerrouillage OptionVerrouillage(TypeOptionVerrouillage AOption) {
+  return static_cast<TypeOptionsVerrouillage>(1u << AOption);
+}
+
+// Told of the outcome of each locking strategy: it may raise or ask the
+// user; the locking itself raises nothing.
+struct IGestionResultatVerrouillageFichier : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{2E6B9D14-C8A3-4F57-9B02-5D7E1A4C38F6}");
+  // The files that failed to open or be created in AMode; ASuivant is the
+  // next strategy's mode (GOF_Aucun when none is left).
+  virtual void EchecVerrouillage(TNetBase* ANetBase, TypeModeOuvertureFichier AMode,
+                                 const std::vector<TNetFichier*>& AEchecs, TypeModeOuvertureFichier ASuivant) = 0;
+  virtual void SuccesVerrouillage(TNetBase* ANetBase, TypeModeOuvertureFichier AMode) = 0;
+};
+
 class TFichiersBase {
  public:
   // "<folder>/<name without extension>", trimmed of surrounding blanks.
@@ -80,6 +99,22 @@ class TFichiersBase {
   static void EnregistrerUneCopieSous(TNetBase* ANetBase, const Chaine& ANomFichierComplet,
                                       bool ASupprimerFichiersResiduels, const std::vector<Chaine>& AExtensions,
                                       bool AExclureExtensions, bool AAvecFichiersUtilisateurs, TRef<IErreur>& AErreur);
+
+  // Locks the net files by opening them in the first mode of the
+  // strategies in which all of them open (skipping the control file with
+  // ov_PasControleBase, and the files already open with
+  // ov_SeulementPasVerrouille). A base being created, or copied for a save
+  // as, creates its missing files; another creates them only while it
+  // writes its files. After a failed strategy every file is closed and the
+  // files it created are deleted. True when a strategy succeeded; the base's
+  // open mode then is that strategy's.
+  static bool VerrouillerFichiers(TNetBase* ANetBase, const std::vector<TypeModeOuvertureFichier>& AStrategies,
+                                  TypeOptionsVerrouillage AOptions, IGestionResultatVerrouillageFichier* AGestionnaire);
+  // Every net file's content under its name, then the other files found
+  // from disk; true when every addition succeeded (an exception becomes
+  // EExceptionNet with its message).
+  static bool ZipperBase(TNetBase* ANetBase, TCompresseurZip* AZipper, const std::vector<Chaine>& AExtensions = {},
+                         bool AExclureExtensions = false, bool AAvecFichiersUtilisateurs = false);
 
   // --- The connected user's settings ---
   // From the user's file when it exists (a failure keeps what was read),

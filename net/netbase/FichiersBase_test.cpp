@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/system/CompresseurZip.h"
 #include "app/system/Fichiers.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -215,6 +216,77 @@ TEST_F(FichiersBase, TheUserSettingsTravelAsOneSizedBlockAndABadBlockGivesTheDef
   EXPECT_EQ(e->GetMessage(), u"TNetBase.LireInfosUtilisateurDansStream");
   EXPECT_EQ(base->Reglage, u"défaut");
   EXPECT_EQ(base->FinsLecture, 1);
+}
+
+// Records the outcome of each strategy.
+class TTemoinVerrouillage : public TObjetInterfacable, public virtual IGestionResultatVerrouillageFichier {
+  ZV_INTERFACES(TObjetInterfacable, IGestionResultatVerrouillageFichier)
+ public:
+  TTemoinVerrouillage() : TObjetInterfacable(false) {}
+  void EchecVerrouillage(TNetBase*, TypeModeOuvertureFichier AMode, const std::vector<TNetFichier*>& AEchecs,
+                         TypeModeOuvertureFichier ASuivant) override {
+    Rapports.push_back("echec " + std::to_string(AMode) + " " + std::to_string(AEchecs.size()) + " puis " +
+                       std::to_string(ASuivant));
+  }
+  void SuccesVerrouillage(TNetBase*, TypeModeOuvertureFichier AMode) override {
+    Rapports.push_back("succes " + std::to_string(AMode));
+  }
+  std::vector<std::string> Rapports;
+};
+
+TEST_F(FichiersBase, LockingTriesTheStrategiesInOrderAndReportsEachOutcome) {
+  TTemoinVerrouillage temoin;
+  // A base of its files only: a missing file is left alone.
+  EXPECT_TRUE(TFichiersBase::VerrouillerFichiers(base, {GOF_LectureEcriture}, 0, &temoin));
+  EXPECT_FALSE(fs::exists(plat::ToUtf8(base->NomBase())));
+  // A base being created creates its file in the mode.
+  base->ActiverEtatBase(ebEnCreation);
+  EXPECT_TRUE(TFichiersBase::VerrouillerFichiers(base, {GOF_LectureEcritureExclusive}, 0, &temoin));
+  EXPECT_TRUE(fs::exists(plat::ToUtf8(base->NomBase())));
+  EXPECT_EQ(base->ModeOuvertureFichier(), GOF_LectureEcritureExclusive);
+  // Another base holding the file exclusively: every strategy fails.
+  auto* autre = Creer<TNetBaseFichiers>();
+  autre->SetNomBase(base->NomBase());
+  EXPECT_FALSE(TFichiersBase::VerrouillerFichiers(autre, {GOF_LectureEcritureExclusive, GOF_LectureSeuleExclusive}, 0,
+                                                  &temoin));
+  EXPECT_EQ(autre->ModeOuvertureFichier(), GOF_Aucun);
+  EXPECT_EQ(autre->NetFichier(0)->Fichier(), nullptr);
+  Liberer(autre);
+  EXPECT_EQ(temoin.Rapports, (std::vector<std::string>{"succes 2", "succes 3", "echec 3 1 puis 4", "echec 4 1 puis 0"}));
+  // The file already open is left alone when asked.
+  EXPECT_TRUE(TFichiersBase::VerrouillerFichiers(base, {GOF_LectureSeule},
+                                                 OptionVerrouillage(ov_SeulementPasVerrouille), nullptr));
+  EXPECT_EQ(base->ModeOuvertureFichier(), GOF_LectureSeule);
+}
+
+// Records what is added to the archive.
+class TZipEssai : public TCompresseurZip {
+ public:
+  void DefinirNomFichierZip(const Chaine&) override {}
+  bool AjouterFichier(const Chaine& ANomFichier, bool) override {
+    Ajouts.push_back(ExtractFileName(ANomFichier) + u" (disque)");
+    return true;
+  }
+  bool AjouterFichierDepuisStream(const Chaine& ANom, std::istream& AFlux, bool) override {
+    const std::string octets((std::istreambuf_iterator<char>(AFlux)), std::istreambuf_iterator<char>());
+    Ajouts.push_back(ANom + u" (" + plat::FromUtf8(std::to_string(octets.size())) + u" octets)");
+    return true;
+  }
+  std::vector<Chaine> Ajouts;
+};
+
+TEST_F(FichiersBase, ZippingTakesTheOpenNetFilesAndTheOtherFilesFromDisk) {
+  TRef<IErreur> e;
+  base->ActiverEtatBase(ebEnCreation);
+  ASSERT_TRUE(TFichiersBase::VerrouillerFichiers(base, {GOF_LectureEcriture}, 0, nullptr));
+  base->EcrireBase(nullptr, e);
+  ASSERT_EQ(e, nullptr);
+  Ecrire(Dossier + u"/base.txt", "notes");
+  auto* zip = Creer<TZipEssai>();
+  EXPECT_TRUE(TFichiersBase::ZipperBase(base, zip, TFichiersBase::ExtensionsIgnorees(), true, false));
+  const std::string taille = std::to_string(Lire(base->NomBase()).size());
+  EXPECT_EQ(zip->Ajouts, (std::vector<Chaine>{u"base.ztv (" + plat::FromUtf8(taille) + u" octets)", u"base.txt (disque)"}));
+  Liberer(zip);
 }
 
 }  // namespace

@@ -174,6 +174,8 @@ class TNetBase : public TObjetInterfacable,
   const Chaine& NomBase() const { return FNomBase; }
   bool SetNomBase(const Chaine& ANomBase);
   TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
+  // The mode the files were locked in (by the locking of the base's files).
+  void SetModeOuvertureFichier(TypeModeOuvertureFichier AMode) { FModeOuvertureFichier = AMode; }
   TMulticastEvent<void(TNetBase*, TypeEvenementNetBase)> Evenements;
 
   // --- Opening, reading, writing ---
