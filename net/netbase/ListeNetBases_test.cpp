@@ -139,7 +139,9 @@ TEST_F(ListeNetBases, TheMainBaseIsPublishedOnceLoadedFromTheServersStream) {
   principale->LireBaseDepuisStream(f.get(), e);
   EXPECT_EQ(e, nullptr);
   EXPECT_EQ(instanciateur->NetBasePubliee(), principale);
+  // Freed without being closed, it is unpublished all the same.
   liste.Vider();
+  EXPECT_EQ(instanciateur->NetBasePubliee(), nullptr);
 }
 
 TEST(PublisherListeBases, EachEventIsThePathOfItsName) {

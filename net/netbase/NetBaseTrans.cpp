@@ -141,6 +141,14 @@ void TNetBaseTrans::AfterConstruction() {
 }
 
 void TNetBaseTrans::BeforeDestruction() {
+  // A base freed without being closed is no longer published: nothing keeps
+  // pointing at it.
+  if (FPersonnalisation) {
+    try {
+      FPersonnalisation->DepublierBase(this);
+    } catch (...) {
+    }
+  }
   // Open transactions are undone before the base goes, innermost first.
   while (FTransactionCourante) {
     try {

@@ -130,6 +130,18 @@ TEST_F(Serialisateurs, AnArticleNumberTravelsAsItsIdent) {
   EXPECT_THROW(Ecrire(s.get(), Nombre(9)), EExceptionArticleInexistant);
 }
 
+TEST_F(Serialisateurs, AnArrayOfNumbersSendsOneIdentPerElement) {
+  TRef<ISerialisateurParametre> s = SerialisateurTableauDynamique(SerialisateurRaw(4));
+  TListeInfoParametres parametres{{u"ANumeros", 16, Modes({mpEntrant, mpParReference}), s}};
+  InfoParametreDeNom(parametres, u"ANumeros.Elements")->Serialisateur = SerialisateurNumeroArticle(Salles);
+  TConteneurParametre c;
+  c.Elements = {Nombre(1), Nombre(2)};
+  EXPECT_EQ(Hex(Ecrire(s.get(), c)), "02 00 00 00 65 00 00 00 CA 00 00 00");
+  const TConteneurParametre lu = Lire(s.get(), std::string("\x01\0\0\0\xCA\0\0\0", 8));
+  ASSERT_EQ(lu.Elements.size(), 1u);
+  EXPECT_EQ(Nombre(lu.Elements[0]), 2u);
+}
+
 TEST_F(Serialisateurs, ANumberAndGenreTakesItsTableFromTheGenre) {
   TRef<ISerialisateurParametre> s = SerialisateurNumeroEtGenreArticle(u"AGenre", {nullptr, Salles, Autres});
   TConteneurParametre c = Nombre(1);
