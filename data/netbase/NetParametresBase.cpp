@@ -3,6 +3,7 @@
 #include "data/netbase/CommandesRecues.h"
 #include "data/netbase/ControleBase.h"
 #include "data/netbase/SessionDeTravail.h"
+#include "data/netbase/TransactionBase.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -74,7 +75,13 @@ void TNetParametresBase::LireCanary(IFormatter* AFormatter) {
   if (!lu || valeur != CANARY_PARAMETRES_BASE) ErreurLecture(SCanaryNonVerifie);
 }
 
-void TNetParametresBase::CheckInitTransaction() {}
+void TNetParametresBase::CheckInitTransaction() {
+  TRef<IBaseTrans> base = FNetBase ? Supports<IBaseTrans>(FNetBase) : TRef<IBaseTrans>();
+  if (!base) return;
+  for (TRef<ITransactionBase> t = base->GetTransactionCourante(); t; t = t->GetTransactionMere())
+    if (auto* infos = dynamic_cast<TInfosRollbackParametresBase*>(t->GetInfos(NOM_INFOS_TRANSACTION_PARAMETRES_BASE)))
+      infos->AddBackupSiNecessaire(this);
+}
 
 void TNetParametresBase::NetModifier(int32_t AIdentifiantMethode, const TTableauParametres& AParametres, bool AFlag) {
   if (auto* d = dynamic_cast<TNetDonneeParametresBase*>(NetDonneeDeNom(FNetBase, NOM_DONNEE_PARAMETRES_BASE)))

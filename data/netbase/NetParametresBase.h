@@ -42,10 +42,9 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   static void EcrireCanary(IFormatter* AFormatter);
   static void LireCanary(IFormatter* AFormatter);
 
-  // Before a change: the block is backed up in the companion of the
-  // current transaction and of each mother transaction. Nothing outside a
-  // transaction; the base's net transactions, which give the companions,
-  // are not part of this layer yet, so nothing is done here.
+  // Before a change: the block is backed up in the companion
+  // ("INFOSTRANSPARAMBASE") of the base's current transaction and of each
+  // mother transaction up to the outermost. Nothing outside a transaction.
   void CheckInitTransaction() override;
   // Local changes emit nothing ("PARAMBASE" datum's NetModifier); the
   // parameters, handed over, are freed.

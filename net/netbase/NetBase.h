@@ -174,11 +174,13 @@ class TNetBase : public TObjetInterfacable,
   const Chaine& NomBase() const { return FNomBase; }
   bool SetNomBase(const Chaine& ANomBase);
   TypeModeOuvertureFichier ModeOuvertureFichier() const { return FModeOuvertureFichier; }
+  // The mode the files were locked in (by the locking of the base's files).
+  void SetModeOuvertureFichier(TypeModeOuvertureFichier AMode) { FModeOuvertureFichier = AMode; }
   TMulticastEvent<void(TNetBase*, TypeEvenementNetBase)> Evenements;
 
   // --- Opening, reading, writing ---
-  void OuvrirBase();
-  void FermerBase();
+  virtual void OuvrirBase();
+  virtual void FermerBase();
   void GererArticlesInitiaux(bool AChercherSeulement);
   // True when the verdict on the file is settled: the read version is
   // readable up to the written one on three components (no error), else
@@ -194,7 +196,7 @@ class TNetBase : public TObjetInterfacable,
   // From AFormatter's stream (one block per net file) or, nil, from the
   // open files. Any failure: EExceptionAbandonLecture, the base emptied.
   void LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
-  void LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  virtual void LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
   void LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
                               TRef<IErreur>& AErreur);
   // To the base's files (nil) or into AFormatter, one block per file.

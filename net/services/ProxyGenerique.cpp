@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "foundation/serial/BinaryFormatter.h"
+#include "net/NiveauUniteReseau.h"
 #include "net/orders/ClassesRecevables.h"
+#include "platform/init/Unites.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -53,13 +55,39 @@ const TDescriptionService* DescriptionDeService(const TGUID& AGuid) {
   return it == Services().end() ? nullptr : it->second;
 }
 
-TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::InfoParametreDeNom(const Chaine& AChemin) {
-  const size_t point = AChemin.find(u'.');
-  const Chaine premier = Majuscules(AChemin.substr(0, point));
-  for (TInfoParametreServiceInvocable& p : InfoParametres)
-    if (Majuscules(p.Nom) == premier) return &p;
-  return nullptr;
+void TInfoMethodeServiceInvocable::Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) const {
+  EcrireEnteteDescription(AFormatter, Nom);
+  AFormatter->Write(TaillePile);
+  AFormatter->Write(ResultatDansEax);
+  AFormatter->Write(AutorisationsSpeciales);
+  EcrireInfoParametres(AFormatter, InfoParametres, AFormat);
 }
+
+void TInfoMethodeServiceInvocable::Lire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  LireEnteteDescription(AFormatter, Nom);
+  AFormatter->Read(TaillePile);
+  AFormatter->Read(ResultatDansEax);
+  AFormatter->Read(AutorisationsSpeciales);
+  LireInfoParametres(AFormatter, InfoParametres, AFormat);
+}
+
+namespace {
+
+// The other values of a call by name, from the typed values of the call.
+TAccesAutresParametres AccesAutresParametres(const TMethodeDecrite& AMethode, const TInfoMethodeServiceInvocable& AInfo,
+                                             void* const* APile) {
+  return [&AMethode, &AInfo, APile](const Chaine& ANom, TConteneurParametre& AConteneur) {
+    const Chaine nom = Majuscules(ANom);
+    for (size_t k = 0; k < AInfo.InfoParametres.size() && k < AMethode.Parametres.size(); ++k)
+      if (Majuscules(AInfo.InfoParametres[k].Nom) == nom) {
+        AMethode.Parametres[k].Vers(APile[k], AConteneur);
+        return true;
+      }
+    return false;
+  };
+}
+
+}  // namespace
 
 // --- Executing side ---
 
@@ -81,6 +109,7 @@ void TAppelLocal::EcrireSorties(void* const* APile) {
     TConteneurParametre c;
     c.Nom = info.Nom;
     FMethode.Parametres[k].Vers(APile[k], c);
+    info.Serialisateur->LireAutresParametres(c, AccesAutresParametres(FMethode, FInfo, APile));
     info.Serialisateur->ConteneurVersFormateur(c, FSortie);
   }
 }
@@ -88,7 +117,7 @@ void TAppelLocal::EcrireSorties(void* const* APile) {
 // --- The proxy ---
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const TDescriptionService& ADescription)
-    : FDescription(ADescription), FNomService(ADescription.Nom) {
+    : FDescription(&ADescription), FNomService(ADescription.Nom) {
   SetService(ADescription.Guid);
   FInfoMethodes.resize(3 + ADescription.Methodes.size());
   FInfoMethodes[0].Nom = u"QueryInterface";
@@ -121,12 +150,69 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const TDescript
       info.TaillePile = static_cast<uint16_t>(info.TaillePile + 4);
     }
   }
-  void* delegue = nullptr;
-  FConcentrateur = ADescription.CreerConcentrateur(this, &delegue);
-  FDelegueService = delegue;
+  CreerConcentrateur();
 }
 
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() { Liberer(FConcentrateur); }
+
+void TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
+  LibererEtVider(FConcentrateur);
+  FDelegueService = nullptr;
+  void* delegue = nullptr;
+  FConcentrateur = FDescription->CreerConcentrateur(this, &delegue);
+  FDelegueService = delegue;
+}
+
+void TProxyGeneriqueServiceInvocable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TProxyServiceInvocable::SerialiserTout(AFormatter, AFormat);
+  AFormatter->Write(FNomService);
+  AFormatter->Write(static_cast<int32_t>(FInfoMethodes.size()));
+  for (const TInfoMethodeServiceInvocable& m : FInfoMethodes) m.Ecrire(AFormatter, AFormat);
+}
+
+void TProxyGeneriqueServiceInvocable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TProxyServiceInvocable::DeserialiserTout(AFormatter, AFormat);
+  FNomService.clear();
+  AFormatter->Read(FNomService);
+  int32_t nombre = 0;
+  AFormatter->Read(nombre);
+  // Each method description takes at least its flags, name, sizes and count.
+  if (nombre < 3 || AFormatter->ControlerNombre(nombre, 16) != 0) ErreurLectureFlux();
+  std::vector<TInfoMethodeServiceInvocable> methodes(static_cast<size_t>(nombre));
+  for (TInfoMethodeServiceInvocable& m : methodes) m.Lire(AFormatter, AFormat);
+  // The entry points are this process's declaration of the service: the
+  // description read must describe the same methods.
+  const TDescriptionService* d = DescriptionDeService(GetService());
+  bool conforme = d && methodes.size() == d->Methodes.size() + 3;
+  // The directions too: they decide what is written back into the
+  // caller's values.
+  for (size_t i = 0; conforme && i < d->Methodes.size(); ++i) {
+    const std::vector<TParametreDecrit>& declares = d->Methodes[i].Parametres;
+    const TListeInfoParametres& lus = methodes[i + 3].InfoParametres;
+    conforme = lus.size() == declares.size() && methodes[i + 3].ResultatDansEax == d->Methodes[i].ResultatDansEax;
+    for (size_t k = 0; conforme && k < lus.size(); ++k) conforme = lus[k].Modes == declares[k].Modes;
+  }
+  if (!conforme)
+    throw Exception(u"Description du service incompatible : " + FNomService + u" " + plat::GuidToString(GetService()));
+  for (size_t i = 3; i < methodes.size(); ++i) {
+    // The interface pointer follows the hidden result address, or comes
+    // first.
+    const bool resultatAdresse = d->Methodes[i - 3].AvecResultat && !d->Methodes[i - 3].ResultatDansEax;
+    methodes[i].OffsetInterface = resultatAdresse ? 12 : 8;
+  }
+  FInfoMethodes = std::move(methodes);
+  FDescription = d;
+  CreerConcentrateur();
+}
+
+constinit const TClasseAbstraite<> TProxyGeneriqueServiceInvocable::Classe{u"TProxyGeneriqueServiceInvocable",
+                                                                         &TProxyServiceInvocable::Classe};
+constinit const TClasseDe<TProxyAutoServiceInvocable> TProxyAutoServiceInvocable::Classe{
+    u"TProxyAutoServiceInvocable", &TProxyGeneriqueServiceInvocable::Classe};
+
+void DeclarerClassesProxies() { DeclarerClasseRecevable(&TProxyAutoServiceInvocable::Classe); }
+
+ZV_UNITE(ProxyGenerique, KNiveauUniteReseau, &DeclarerClassesProxies, nullptr);
 
 bool TProxyGeneriqueServiceInvocable::ChercherInterface(const TGUID& iid, void** obj) {
   if (TProxyServiceInvocable::ChercherInterface(iid, obj)) return true;
@@ -149,14 +235,8 @@ bool TProxyGeneriqueServiceInvocable::DefinirSerialisateurParametre(const Chaine
                                                                     const TRef<ISerialisateurParametre>& ASerialisateur) {
   TInfoMethodeServiceInvocable* m = ChercherInfoMethode(AMethode);
   TInfoParametreServiceInvocable* p = m ? m->InfoParametreDeNom(AChemin) : nullptr;
-  if (!p) return false;
-  const size_t point = AChemin.find(u'.');
-  if (point == Chaine::npos) {
-    p->Serialisateur = ASerialisateur;
-    return true;
-  }
-  if (Majuscules(AChemin.substr(point + 1)) != u"ELEMENTS" || !p->Serialisateur->GetSerialisateurElements()) return false;
-  p->Serialisateur->SetSerialisateurElements(ASerialisateur);
+  if (!p || !ASerialisateur) return false;
+  p->Serialisateur = ASerialisateur;
   return true;
 }
 
@@ -166,7 +246,7 @@ void TProxyGeneriqueServiceInvocable::DefinirAutorisationsSpeciales(const Chaine
 
 void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode, const TRef<IInterface>& AContexte,
                                                          TMemoryStream* ADonnees) {
-  const TMethodeDecrite& methode = MethodeDecrite(FDescription, AIndiceMethode);
+  const TMethodeDecrite& methode = MethodeDecrite(Description(), AIndiceMethode);
   TRef<IInterface> impl = GetServiceImpl();
   if (!impl) throw Exception(u"Aucune implémentation du service " + FNomService);
   // The inputs are read from the whole stream, then replaced by the outputs.
@@ -186,7 +266,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
 // --- Calling side ---
 
 void TProxyGeneriqueServiceInvocable::InvoquerDepuisPile(int32_t AIndiceMethode, void* const* APile) {
-  const TMethodeDecrite& methode = MethodeDecrite(FDescription, AIndiceMethode);
+  const TMethodeDecrite& methode = MethodeDecrite(Description(), AIndiceMethode);
   const TInfoMethodeServiceInvocable& info = FInfoMethodes[static_cast<size_t>(AIndiceMethode)];
   TRef<IInvocateurService> invocateur = GetInvocateur();
   TMemoryStream donnees;
@@ -198,6 +278,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerDepuisPile(int32_t AIndiceMethode,
       TConteneurParametre c;
       c.Nom = p.Nom;
       methode.Parametres[k].Vers(APile[k], c);
+      p.Serialisateur->LireAutresParametres(c, AccesAutresParametres(methode, info, APile));
       p.Serialisateur->ConteneurVersFormateur(c, f.get());
     }
   }

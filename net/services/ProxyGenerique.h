@@ -44,15 +44,6 @@
 #include "net/services/SerialisateurParametre.h"
 #include "net/services/ServiceInvocable.h"
 
-enum TypeModeParametre : uint8_t { mpEntrant = 0, mpSortant = 1, mpParReference = 2 };
-using TypeModesParametre = uint8_t;  // bit 0 in, bit 1 out, bit 2 by address
-constexpr TypeModesParametre Modes(std::initializer_list<TypeModeParametre> AModes) {
-  TypeModesParametre m = 0;
-  for (TypeModeParametre x : AModes) m |= static_cast<TypeModesParametre>(1u << x);
-  return m;
-}
-constexpr bool AMode(TypeModesParametre AModes, TypeModeParametre AMode) { return AModes & (1u << AMode); }
-
 // --- The description a declaration gives (C++ side) ---
 
 using TVersConteneur = void (*)(const void* AValeur, TConteneurParametre& AConteneur);
@@ -94,14 +85,10 @@ const TDescriptionService* DescriptionDeService(const TGUID& AGuid);
 
 // --- The descriptions of the proxies (wire side) ---
 
-struct TInfoParametreServiceInvocable {
-  Chaine Nom;
-  int32_t Offset = 0;
-  TypeModesParametre Modes = 0;
-  TRef<ISerialisateurParametre> Serialisateur;
-  int32_t TailleSurPile() const { return (Serialisateur->TailleMemoire() + 3) / 4 * 4; }
-};
-
+// One method. Written whole: the temporary flag (False), the name, the
+// stack size (Word), the result-in-register flag (a byte), the special
+// authorisations (Integer), then the parameter list (EcrireInfoParametres).
+// The interface pointer's offset is not written: it is recomputed.
 struct TInfoMethodeServiceInvocable {
   Chaine Nom;
   uint16_t TaillePile = 0;
@@ -113,10 +100,13 @@ struct TInfoMethodeServiceInvocable {
     OffsetInterface = TaillePile + 8;
     TaillePile = static_cast<uint16_t>(TaillePile + 4);
   }
-  // The description named by the first segment of the dotted path (case
-  // ignored); "Elements" after an array names its element serialiser, which
-  // is resolved by the caller. Nil when no parameter has that name.
-  TInfoParametreServiceInvocable* InfoParametreDeNom(const Chaine& AChemin);
+  // The description of the dotted path ("ANumeros.Elements",
+  // "ASalle.Ident"), case ignored; nil when none.
+  TInfoParametreServiceInvocable* InfoParametreDeNom(const Chaine& AChemin) {
+    return ::InfoParametreDeNom(InfoParametres, AChemin);
+  }
+  void Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) const;
+  void Lire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
 };
 
 // The typed values of one call on the executing side, by description.
@@ -137,11 +127,24 @@ class TAppelLocal {
   IFormatter* FSortie;
 };
 
+// Written whole, a proxy is its service GUID (the inherited part), the
+// service's name, the method count (Integer, entries 0 to 2 included), then
+// each method description. Read back, its entry points are those of the
+// interface declared in this process under that GUID: a service this
+// process does not declare, or whose methods and parameters differ in
+// number from the declaration, is refused ("Description du service
+// incompatible").
 class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  // An empty proxy (to be read).
+  TProxyGeneriqueServiceInvocable() = default;
   // A proxy of a described interface, its descriptions loaded.
   explicit TProxyGeneriqueServiceInvocable(const TDescriptionService& ADescription);
   ~TProxyGeneriqueServiceInvocable() override;
+
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
   const Chaine& NomService() const { return FNomService; }
   int NombreMethodes() const { return static_cast<int>(FInfoMethodes.size()); }
@@ -149,8 +152,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   // Case ignored; nil when none.
   TInfoMethodeServiceInvocable* ChercherInfoMethode(const Chaine& ANom);
   // Sets the serialiser of a parameter (dotted path: "ANumeros.Elements"
-  // is the element of an array). False when the method or the path is
-  // unknown.
+  // is the element of an array, "ASalle.Ident" a field of a record). False
+  // when the method or the path is unknown.
   bool DefinirSerialisateurParametre(const Chaine& AMethode, const Chaine& AChemin,
                                      const TRef<ISerialisateurParametre>& ASerialisateur);
   void DefinirAutorisationsSpeciales(const Chaine& AMethode, int32_t AAutorisations);
@@ -165,17 +168,32 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   bool ChercherInterface(const TGUID& iid, void** obj) override;
 
  private:
-  const TDescriptionService& FDescription;
+  void CreerConcentrateur();
+  const TDescriptionService& Description() const {
+    if (!FDescription) throw Exception(u"Proxy sans description : " + FNomService);
+    return *FDescription;
+  }
+  const TDescriptionService* FDescription = nullptr;
   Chaine FNomService;
   std::vector<TInfoMethodeServiceInvocable> FInfoMethodes;
   TObjetInterfacable* FConcentrateur = nullptr;  // owned, aggregated
   void* FDelegueService = nullptr;                // its interface pointer, not counted
 };
 
+// The proxy class that travels: what servers hand to their clients.
+class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TProxyAutoServiceInvocable>)
+ public:
+  using TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable;
+};
+
+// Declares the proxy class as one a peer may send (the unit does it).
+void DeclarerClassesProxies();
+
 // A proxy of the interface I.
 template <class I>
 TRef<TProxyGeneriqueServiceInvocable> CreerProxyService() {
-  return TRef<TProxyGeneriqueServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(I::DescriptionService()));
+  return TRef<TProxyGeneriqueServiceInvocable>(Creer<TProxyAutoServiceInvocable>(I::DescriptionService()));
 }
 
 // --- What the declaration macro generates per method ---

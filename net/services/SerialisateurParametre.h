@@ -21,6 +21,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -28,20 +30,72 @@
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/serial/Formatter.h"
 
+enum TypeModeParametre : uint8_t { mpEntrant = 0, mpSortant = 1, mpParReference = 2 };
+using TypeModesParametre = uint8_t;  // bit 0 in, bit 1 out, bit 2 by address
+constexpr TypeModesParametre Modes(std::initializer_list<TypeModeParametre> AModes) {
+  TypeModesParametre m = 0;
+  for (TypeModeParametre x : AModes) m |= static_cast<TypeModesParametre>(1u << x);
+  return m;
+}
+constexpr bool AMode(TypeModesParametre AModes, TypeModeParametre AMode) { return AModes & (1u << AMode); }
+
 // One value during a call, in the form of its serialiser's kind.
 struct TConteneurParametre {
   Chaine Nom;
-  std::vector<uint8_t> Octets;                // raw kinds
-  Chaine Texte;                               // text kind
+  std::vector<uint8_t> Octets;                // raw kinds, records, numbers
+  Chaine Texte;                               // text kinds
   TRef<IInterface> Interface;                 // interface kind
+  std::shared_ptr<TObject> Objet;             // object kind (freed with Liberer)
   std::vector<TConteneurParametre> Elements;  // array kinds
+  uint8_t Genre = 0;                          // number and genre kind
 };
+
+struct ISerialisateurParametre;
+
+// One parameter of a method description, one field of a record or the
+// element of an array ("Elements"). Written whole: the temporary flag
+// (False), the name, the offset (Integer), the modes (a byte), then the
+// serialiser as an interface with the strategy of the writing.
+struct TInfoParametreServiceInvocable {
+  Chaine Nom;
+  int32_t Offset = 0;
+  TypeModesParametre Modes = 0;
+  TRef<ISerialisateurParametre> Serialisateur;
+  int32_t TailleSurPile() const;
+  void Ecrire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) const;
+  // A serialiser read that is not one is refused ("Sérialisateur de
+  // paramètre invalide").
+  void Lire(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat);
+};
+using TListeInfoParametres = std::vector<TInfoParametreServiceInvocable>;
+// The head every description is written with: the temporary flag (False),
+// then its name.
+void EcrireEnteteDescription(IFormatter* AFormatter, const Chaine& ANom);
+void LireEnteteDescription(IFormatter* AFormatter, Chaine& ANom);
+// An Integer that must not be negative (a read error otherwise).
+int32_t LireEntierPositif(IFormatter* AFormatter);
+// A list written whole: the temporary flag, the count (Integer), then each
+// description; the count read is checked against what remains.
+void EcrireInfoParametres(IFormatter* AFormatter, const TListeInfoParametres& AListe, TypeClasseFormatSerialisation AFormat);
+void LireInfoParametres(IFormatter* AFormatter, TListeInfoParametres& AListe, TypeClasseFormatSerialisation AFormat);
+// The description named by the first segment of the dotted path (case
+// ignored); the rest of the path is resolved by that description's
+// serialiser (an array answers its element description, a record its
+// field). Nil when a segment names nothing.
+TInfoParametreServiceInvocable* InfoParametreDeNom(TListeInfoParametres& AListe, const Chaine& AChemin);
+
+// Gives the value of another parameter of the same call by name (false
+// when none): what the number-and-genre kind reads its genre from.
+using TAccesAutresParametres = std::function<bool(const Chaine& ANom, TConteneurParametre& AConteneur)>;
 
 struct ISerialisateurParametre : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{BAC53061-D6D5-4963-857D-48129418906F}");
-  // The serialiser of the elements of an array kind; nil for other kinds.
-  virtual TRef<ISerialisateurParametre> GetSerialisateurElements() = 0;
-  virtual void SetSerialisateurElements(const TRef<ISerialisateurParametre>& AValeur) = 0;
+  // The description of a part of the value: an array's element description
+  // (whatever the name), a record's field; nil for other kinds.
+  virtual TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const Chaine& ANom) = 0;
+  // Before writing: takes from the other values of the call what the kind
+  // needs (nothing for most kinds).
+  virtual void LireAutresParametres(TConteneurParametre& AConteneur, const TAccesAutresParametres& AAcces) = 0;
   virtual void ConteneurVersFormateur(const TConteneurParametre& AConteneur, IFormatter* AFormatter) = 0;
   virtual void FormateurVersConteneur(TConteneurParametre& AConteneur, IFormatter* AFormatter) = 0;
   virtual int32_t TailleMemoire() = 0;
@@ -56,10 +110,40 @@ void DeclarerClassesSerialisateursParametre();
 // Bytes of a set whose elements range over AMin..AMax (both in 0..255).
 constexpr int32_t TailleEnsemble(int32_t AMin, int32_t AMax) { return (AMax - (AMin / 8) * 8 + 8) / 8; }
 
+class TXiClientServeur_;
+
 TRef<ISerialisateurParametre> SerialisateurRaw(int32_t ATaille);
 TRef<ISerialisateurParametre> SerialisateurString();
+TRef<ISerialisateurParametre> SerialisateurWideString();
 TRef<ISerialisateurParametre> SerialisateurInterface(const TGUID& AGuid);
+TRef<ISerialisateurParametre> SerialisateurObject();
 TRef<ISerialisateurParametre> SerialisateurTableauDynamique(const TRef<ISerialisateurParametre>& AElements);
+TRef<ISerialisateurParametre> SerialisateurTableauTailleFixe(const TRef<ISerialisateurParametre>& AElements,
+                                                             int32_t ANombreElements);
+// A record of ATaille bytes whose fields are raw, each up to the next
+// field's offset (the last up to the end); a field's serialiser can then be
+// replaced by path ("ASalle.Ident").
+struct TChampRecord {
+  Chaine Nom;
+  int32_t Offset;
+};
+TRef<ISerialisateurParametre> SerialisateurRecord(int32_t ATaille, const std::vector<TChampRecord>& AChamps);
+// An article number that travels as the article's ident in the table (the
+// table named by its net table's name, found again on the reading side in
+// the serialisation context).
+TRef<ISerialisateurParametre> SerialisateurNumeroArticle(TXiClientServeur_* ATable);
+// The same with the table chosen by the value of the genre parameter
+// (AGenre: its name; ATables[genre], nil for a genre without table).
+TRef<ISerialisateurParametre> SerialisateurNumeroEtGenreArticle(const Chaine& AGenre,
+                                                                const std::vector<TXiClientServeur_*>& ATables);
+// A whole article record of the table, in its net table's stored form.
+TRef<ISerialisateurParametre> SerialisateurArticle(TXiClientServeur_* ATable);
+
+// A text that travels with the WideString kind (the same bytes as a text).
+struct TChaineLarge {
+  Chaine Texte;
+  friend bool operator==(const TChaineLarge&, const TChaineLarge&) = default;
+};
 
 // A set of AMin..AMax, laid out as its bit set: bit (e - (AMin div 8) * 8).
 template <int AMin, int AMax>
@@ -106,6 +190,42 @@ struct TTypeService<TRef<I>> {
   }
   static void Depuis(const TConteneurParametre& AConteneur, TRef<I>& AValeur) {
     AValeur = Supports<I>(AConteneur.Interface);
+  }
+};
+
+template <>
+struct TTypeService<TChaineLarge> {
+  static TRef<ISerialisateurParametre> Serialisateur() { return SerialisateurWideString(); }
+  static void Vers(const TChaineLarge& AValeur, TConteneurParametre& AConteneur) { AConteneur.Texte = AValeur.Texte; }
+  static void Depuis(const TConteneurParametre& AConteneur, TChaineLarge& AValeur) { AValeur.Texte = AConteneur.Texte; }
+};
+
+// An object value (a serialisable object, written whole, or nil): it reads
+// back as the object when it is a T, else as nil.
+template <class T>
+struct TTypeService<std::shared_ptr<T>> {
+  static_assert(std::is_base_of_v<TObject, T>);
+  static TRef<ISerialisateurParametre> Serialisateur() { return SerialisateurObject(); }
+  static void Vers(const std::shared_ptr<T>& AValeur, TConteneurParametre& AConteneur) { AConteneur.Objet = AValeur; }
+  static void Depuis(const TConteneurParametre& AConteneur, std::shared_ptr<T>& AValeur) {
+    AValeur = std::shared_ptr<T>(AConteneur.Objet, dynamic_cast<T*>(AConteneur.Objet.get()));
+    if (!AValeur.get()) AValeur = nullptr;
+  }
+};
+
+// A fixed-size array: its elements in order, no count.
+template <class E, size_t N>
+struct TTypeService<std::array<E, N>> {
+  static TRef<ISerialisateurParametre> Serialisateur() {
+    return SerialisateurTableauTailleFixe(TTypeService<E>::Serialisateur(), static_cast<int32_t>(N));
+  }
+  static void Vers(const std::array<E, N>& AValeur, TConteneurParametre& AConteneur) {
+    AConteneur.Elements.assign(N, {});
+    for (size_t i = 0; i < N; ++i) TTypeService<E>::Vers(AValeur[i], AConteneur.Elements[i]);
+  }
+  static void Depuis(const TConteneurParametre& AConteneur, std::array<E, N>& AValeur) {
+    for (size_t i = 0; i < N; ++i)
+      if (i < AConteneur.Elements.size()) TTypeService<E>::Depuis(AConteneur.Elements[i], AValeur[i]);
   }
 };
 

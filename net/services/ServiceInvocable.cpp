@@ -2,9 +2,18 @@
 
 #include <exception>
 
+#include "data/base/BaseXi.h"
+#include "data/netbase/ResultatsBase.h"
 #include "data/netbase/TransactionBase.h"
+#include "foundation/object/DictionnaireExtensions.h"
 #include "platform/text/Numbers.h"
 #include "platform/guid/Guid.h"
+
+TRef<IExtensionUtilisateursConnus> GetExtensionUtilisateursConnus() {
+  return Supports<IExtensionUtilisateursConnus>(TSingletonDictionnaireExtensions::GetExtension(IExtensionUtilisateursConnus::IID));
+}
+
+constinit const TClasseAbstraite<> TProxyServiceInvocable::Classe{u"TProxyServiceInvocable", &TObjetSerialisable::Classe};
 
 void TProxyServiceInvocable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
@@ -59,6 +68,28 @@ void TServiceInvocable::DeclarerProxy(const TGUID& AService, const TRef<IProxySe
   AProxy->SetServiceImpl(TRef<IInterface>(AsIInterface()));
   AProxy->SetVisibilite(AVisibilite);
   FListeProxies->DefinirProxy(AService, AProxy);
+}
+
+void TServicesBase::VerifierSupprimable(TXiClientServeur_* ATable, uint32_t ANumero) {
+  TXi::VerifierReference(ATable, ANumero, false);
+  if (!ATable->EstSupprimable(ANumero)) DeclencherExceptionArticleParDefaut(ATable);
+}
+
+void TServicesBase::VerifierModifiable(TXiClientServeur_* ATable, uint32_t ANumero) {
+  TXi::VerifierReference(ATable, ANumero, false);
+  if (!ATable->EstModifiable(ANumero)) DeclencherExceptionArticleParDefaut(ATable);
+}
+
+void TServicesBase::DeclencherExceptionArticleParDefaut(TXiClientServeur_* ATable) {
+  auto* r = Creer<TResultatBaseArticleParDefaut>();
+  r->FTableXi = ATable;
+  TRef<IResultat> resultat(r);
+  resultat->DeclencherException();
+  throw EResultat(resultat);  // not reached: DeclencherException raises
+}
+
+TRef<ITransactionBase> TServicesBase::CreerTransaction(bool APourSimulation) {
+  return FBaseXi ? FBaseXi->CreerTransaction(APourSimulation) : TRef<ITransactionBase>();
 }
 
 void TServicesBaseTransactionnel::CommitOuRollback(ITransactionBase* ATransaction, const TRef<IResultat>& AResultat) {

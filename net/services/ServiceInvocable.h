@@ -18,13 +18,15 @@
 #include <map>
 #include <vector>
 
+#include "data/netbase/TransactionBase.h"
 #include "foundation/object/IResultat.h"
 #include "foundation/object/Serialisable.h"
 #include "foundation/serial/Streams.h"
 #include "net/orders/ObjetReseau.h"
 
 class TBaseXi;
-struct ITransactionBase;
+class TXiClientServeur_;
+
 
 inline constexpr int32_t KAutorisationServeurPrincipal = 1;
 inline constexpr int32_t KAutorisationServeurActif = 2;
@@ -61,10 +63,21 @@ struct IProxyServiceInvocable : virtual IInterface {
                                   TMemoryStream* ADonnees) = 0;
 };
 
+// The optional extension of the connected users: for a user number,
+// whether that user is connected. Nobody in this program registers it; the
+// accessor answers nil then, and its callers compare with the connected
+// user instead.
+struct IExtensionUtilisateursConnus : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{4BB83311-72B8-4400-A065-56720087C40D}");
+  virtual bool UtilisateurConnu(uint32_t ANumeroUtilisateur) = 0;
+};
+TRef<IExtensionUtilisateursConnus> GetExtensionUtilisateursConnus();
+
 // The base of proxies: always self-freeing. Written whole, a proxy is its
 // service GUID (16 raw bytes) after the inherited part.
 class TProxyServiceInvocable : public TObjetSerialisable, public virtual IProxyServiceInvocable {
   ZV_INTERFACES(TObjetSerialisable, IProxyServiceInvocable)
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   TProxyServiceInvocable() : TObjetSerialisable(true) {}
 
@@ -148,6 +161,17 @@ class TServicesBase : public TServiceInvocable {
  public:
   TServicesBase(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) : TServiceInvocable(AListe), FBaseXi(ABase) {}
   TBaseXi* BaseXi() const { return FBaseXi; }
+
+  // The number must be an article of the table (EExceptionArticleInexistant
+  // otherwise, 0 included); one the table protects raises the default-article
+  // result ("Le traitement n'est pas autorisé sur un article par défaut").
+  static void VerifierSupprimable(TXiClientServeur_* ATable, uint32_t ANumero);
+  static void VerifierModifiable(TXiClientServeur_* ATable, uint32_t ANumero);
+  // Raises the default-article result for the table, as EResultat.
+  [[noreturn]] static void DeclencherExceptionArticleParDefaut(TXiClientServeur_* ATable);
+  // A transaction of the base (nil when the base has no transactional side).
+  TRef<ITransactionBase> CreerTransaction(bool APourSimulation);
+  TRef<ITransactionBase> CreerTransactionSimulation() { return CreerTransaction(true); }
 
  private:
   TBaseXi* FBaseXi;

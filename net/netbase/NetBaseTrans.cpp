@@ -1,0 +1,363 @@
+#include "net/netbase/NetBaseTrans.h"
+
+#include "app/runtime/JournalEvenements.h"
+#include "app/system/Disques.h"
+#include "data/netbase/NetXi.h"
+#include "net/orders/NetNotifiantReseau.h"
+#include "net/orders/OrdreReseau.h"
+#include "net/services/ServiceInvocable.h"
+
+namespace {
+
+constexpr char16_t SErreurEcritureArticleCS[] = u"Erreur écriture article mode client/serveur";
+constexpr char16_t STransactionTerminee[] = u"Fin d'une transaction déjà terminée";
+
+const TRef<TListeNetFormatterClass>& ListeRetenue(const TRef<TListeNetFormatterClass>& AListe,
+                                                   const TRef<IPersonnalisationNetBase>& APersonnalisation,
+                                                   TRef<TListeNetFormatterClass>& AStockage) {
+  if (APersonnalisation) AStockage = APersonnalisation->DonnerListeNetFormatterClass();
+  return AStockage ? AStockage : AListe;
+}
+
+void LibererObjets(std::vector<TObject*>& AObjets) {
+  for (TObject* o : AObjets) Liberer(o);
+  AObjets.clear();
+}
+
+}  // namespace
+
+// --- TNetTransaction ---
+
+TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, bool APourSimulation)
+    : TObjetInterfacable(true), FNetBase(ANetBase), FPourSimulation(APourSimulation) {}
+
+TNetTransaction::~TNetTransaction() {
+  // A transaction freed without an end (its base going) leaves its levels to
+  // the tables, which are freed with the base.
+  LibererObjets(FCommandesAPropager);
+  for (TInfosTransactionSupplementaire* i : FInfos) Liberer(i);
+}
+
+void TNetTransaction::VerifierFinTransaction() {
+  ITransactionBase* moi = this;
+  bool dansLaChaine = false;
+  for (TRef<ITransactionBase> t = FNetBase->FTransactionCourante; t && !dansLaChaine; t = t->GetTransactionMere())
+    dansLaChaine = t.get() == moi;
+  if (FTerminee || !dansLaChaine) throw Exception(STransactionTerminee);
+  if (FNetBase->FTransactionCourante.get() == moi) return;
+  // Sub-transactions were left open: each is undone (its mother becomes
+  // current) until this one is current, then this one is undone.
+  while (FNetBase->FTransactionCourante && FNetBase->FTransactionCourante.get() != moi)
+    TRef<ITransactionBase>(FNetBase->FTransactionCourante)->Rollback();
+  TerminerApres([this] { AnnulerNiveaux(); });
+  throw Exception(SGestionOubliFinTransaction);
+}
+
+void TNetTransaction::TerminerApres(const std::function<void()>& AEtapes) {
+  try {
+    AEtapes();
+  } catch (...) {
+    Terminer();
+    throw;
+  }
+  Terminer();
+}
+
+void TNetTransaction::AnnulerNiveaux() {
+  for (TypeTransactionXi& t : FTransactions) t.Rollback();
+  for (TInfosTransactionSupplementaire* i : FInfos) i->Rollback();
+  LibererObjets(FCommandesAPropager);
+}
+
+void TNetTransaction::Terminer() {
+  FTerminee = true;
+  const bool simulation = FPourSimulation;
+  TNetBaseTrans* base = FNetBase;
+  base->DefinirTransactionCourante(FTransactionMere);
+  if (simulation) base->DeverrouillerServicesLocaux();
+}
+
+void TNetTransaction::Commit() {
+  TRef<ITransactionBase> garde(this);
+  VerifierFinTransaction();
+  TerminerApres([this] {
+    for (TypeTransactionXi& t : FTransactions) t.Commit();
+    for (TInfosTransactionSupplementaire* i : FInfos) i->Commit();
+    if (FCommandesAPropager.empty()) return;
+    std::vector<TObject*> commandes;
+    commandes.swap(FCommandesAPropager);
+    if (FTransactionMere)
+      FTransactionMere->AddCommandes(commandes);
+    else
+      FNetBase->CommitCommandes(std::move(commandes), true, false);
+  });
+}
+
+void TNetTransaction::Rollback() {
+  TRef<ITransactionBase> garde(this);
+  VerifierFinTransaction();
+  TerminerApres([this] { AnnulerNiveaux(); });
+}
+
+TRef<ITransactionBase> TNetTransaction::CreerSousTransaction() { return FNetBase->CreerTransaction(false); }
+
+void TNetTransaction::AddInfos(const std::vector<TInfosTransactionSupplementaire*>& AInfos) {
+  FInfos.insert(FInfos.end(), AInfos.begin(), AInfos.end());
+}
+
+TInfosTransactionSupplementaire* TNetTransaction::GetInfos(const Chaine& ANom) {
+  for (TInfosTransactionSupplementaire* i : FInfos)
+    if (i->Nom() == ANom) return i;
+  return nullptr;
+}
+
+void TNetTransaction::AddCommandes(const std::vector<TObject*>& ACommandes) {
+  FCommandesAPropager.insert(FCommandesAPropager.end(), ACommandes.begin(), ACommandes.end());
+}
+
+// --- TNetBaseTrans ---
+
+TNetBaseTrans::TNetBaseTrans(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                             const TRef<TListeNetFormatterClass>& AListe,
+                             const TRef<IPersonnalisationNetBase>& APersonnalisation)
+    : TNetBaseTrans(ARang, ABaseXi, AEtats, AListe, APersonnalisation, TRef<TListeNetFormatterClass>()) {}
+
+TNetBaseTrans::TNetBaseTrans(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                             const TRef<TListeNetFormatterClass>& AListe,
+                             const TRef<IPersonnalisationNetBase>& APersonnalisation,
+                             TRef<TListeNetFormatterClass>&& AStockage)
+    : TNetBase(ARang, ABaseXi, AEtats, ListeRetenue(AListe, APersonnalisation, AStockage)),
+      FPersonnalisation(APersonnalisation) {}
+
+TNetBaseTrans::~TNetBaseTrans() = default;
+
+void TNetBaseTrans::AfterConstruction() {
+  TNetBase::AfterConstruction();
+  if (BaseXi() && !AvecEtat(GetEtatsBase(), ebCopieNonProprietaire)) {
+    TSetupBaseXi::SetBaseTrans(BaseXi(), TRef<IBaseTrans>(this));
+    FBaseTransAttachee = true;
+  }
+  ChoisirProxies();
+}
+
+void TNetBaseTrans::BeforeDestruction() {
+  // A base freed without being closed is no longer published: nothing keeps
+  // pointing at it.
+  if (FPersonnalisation) {
+    try {
+      FPersonnalisation->DepublierBase(this);
+    } catch (...) {
+    }
+  }
+  // Open transactions are undone before the base goes, innermost first.
+  while (FTransactionCourante) {
+    try {
+      TRef<ITransactionBase>(FTransactionCourante)->Rollback();
+    } catch (...) {
+    }
+  }
+  if (BaseXi() && !AvecEtat(GetEtatsBase(), ebCopieNonProprietaire)) TSetupBaseXi::SetListeProxies(BaseXi(), nullptr);
+  if (FBaseTransAttachee && BaseXi()) TSetupBaseXi::SetBaseTrans(BaseXi(), nullptr);
+  FBaseTransAttachee = false;
+  FProxiesServicesPersistance = nullptr;
+  LibererEtVider(FProxiesServicesLocaux);
+  LibererEtVider(FProxiesServicesDistants);
+  TNetBase::BeforeDestruction();
+}
+
+TNetTransaction* TNetBaseTrans::NouvelleTransaction(bool APourSimulation) {
+  auto* t = Creer<TNetTransaction>(this, APourSimulation);
+  TRef<ITransactionBase> ref(t);
+  t->FTransactionMere = FTransactionCourante;
+  t->FPourSimulation = APourSimulation || (FTransactionCourante && FTransactionCourante->GetPourSimulation());
+  FTransactionCourante = ref;
+  if (t->FPourSimulation) VerrouillerServicesLocaux();
+  t->FTransactions.reserve(NetTables().size());
+  for (TCustomNetTable* nt : NetTables()) {
+    auto* x = dynamic_cast<TNetXi*>(nt);
+    t->FTransactions.push_back(TypeTransactionXi{x && x->XiObj() ? x->XiObj()->InitTransaction() : nullptr});
+  }
+  t->FInfos.push_back(Creer<TInfosRollbackParametresBase>(this));
+  return t;
+}
+
+TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation) {
+  return TRef<ITransactionBase>(NouvelleTransaction(APourSimulation));
+}
+
+bool TNetBaseTrans::EnSimulation() {
+  return TNetBase::EnSimulation() || (FTransactionCourante && FTransactionCourante->GetPourSimulation());
+}
+
+void TNetBaseTrans::RollbackSiSimulation() {
+  if (EnSimulation() && FTransactionCourante) TRef<ITransactionBase>(FTransactionCourante)->Rollback();
+}
+
+bool TNetBaseTrans::NetModifierAutorise() { return !EnSimulation(); }
+
+void TNetBaseTrans::GestionCommande(TObject* ACommande, bool AForcerEcriture) {
+  if (FTransactionCourante) {
+    FTransactionCourante->AddCommandes({ACommande});
+    return;
+  }
+  CommitCommandes({ACommande}, true, AForcerEcriture);
+}
+
+void TNetBaseTrans::CommitCommandes(std::vector<TObject*> ACommandes, bool ATentativeReconnexion,
+                                    bool AForcerEcriture) {
+  try {
+    if (!ACommandes.empty()) EcrireEtPropager(ACommandes, ATentativeReconnexion, AForcerEcriture);
+  } catch (...) {
+    LibererObjets(ACommandes);
+    throw;
+  }
+  LibererObjets(ACommandes);
+}
+
+void TNetBaseTrans::EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATentativeReconnexion,
+                                     bool AForcerEcriture) {
+  const bool sauver = GetSauverModifications();
+  const bool forcee = AForcerEcriture && !sauver;
+  if (sauver || forcee) {
+    std::vector<TOrdreReseau*> ordres;
+    for (TObject* c : ACommandes)
+      if (auto* o = dynamic_cast<TOrdreReseau*>(c)) ordres.push_back(o);
+    try {
+      if (!FNetFichierCommandes)
+        throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes"));
+      FNetFichierCommandes->EcrireCommandes(ordres);
+    } catch (const EExceptionEcritureCommande&) {
+      throw EExceptionArretServeurNecessaire(NouvelleErreur(u"EExceptionEcritureCommande"));
+    } catch (const EExceptionEcritureFichier& x) {
+      const Chaine message = x.Message().empty() ? Chaine(SErreurEcritureArticleCS) : x.Message();
+      TSingletonJournalEvenements::AjoutEvenement(u"Base", u"Anomalie", message, SErreurEcritureArticleCS, 1);
+      if (!ATentativeReconnexion) throw;
+      try {
+        FNetFichierCommandes->FermerFichier();
+        FNetFichierCommandes->OuvrirFichier(
+            ModeOuvertureFichier() == GOF_Aucun ? GOF_LectureEcriture : ModeOuvertureFichier(), false);
+        // The retry queues the commands itself.
+        EcrireEtPropager(ACommandes, false, false);
+      } catch (...) {
+        throw EExceptionArretServeurNecessaire(NouvelleErreur(u"TentativeReconnexion en échec"));
+      }
+      return;
+    } catch (const std::exception&) {
+      throw EExceptionArretServeurNecessaire(NouvelleErreur(u"Exception inattendue sur CommitCommandes"));
+    }
+  }
+  if (forcee || !FNotifiantReseau) return;
+  for (TObject*& c : ACommandes)
+    if (auto* o = dynamic_cast<TOrdreReseau*>(c)) {
+      c = nullptr;  // the notifier owns it now
+      FNotifiantReseau->AjouterCommandeModif(o);
+    }
+  std::erase(ACommandes, nullptr);
+}
+
+bool TNetBaseTrans::Ecrire(IBinaryFormatter* AFormatter, const void* ABuffer, int32_t ASize) {
+  if (AFormatter->Write(ABuffer, ASize) < ASize) throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture"));
+  return true;
+}
+
+void TNetBaseTrans::EnregistrerBase(TRef<IErreur>& AErreur) {
+  Chaine message;
+  if (!TDisqueInfos::LeDisqueEstPret(NomBase(), &message))
+    throw EExceptionEcritureDisqueNonPret(NouvelleErreur(message));
+  EcrireBase(nullptr, AErreur);
+}
+
+void TNetBaseTrans::TerminerTraitementServeur() {
+  while (FTransactionCourante) TRef<ITransactionBase>(FTransactionCourante)->Rollback();
+  TNetBase::TerminerTraitementServeur();
+}
+
+// --- Proxies ---
+
+void TNetBaseTrans::ChoisirProxies() {
+  FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants : FProxiesServicesLocaux;
+  if (!BaseXi() || AvecEtat(GetEtatsBase(), ebCopieNonProprietaire)) return;
+  TSetupBaseXi::SetListeProxies(BaseXi(), FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
+}
+
+void TNetBaseTrans::RemplacerListe(TListeProxiesServicesInvocables*& AListe, TListeProxiesServicesInvocables* ANouvelle) {
+  if (ANouvelle == AListe) return;
+  TListeProxiesServicesInvocables* ancienne = AListe;
+  AListe = ANouvelle;
+  ChoisirProxies();
+  Liberer(ancienne);
+}
+
+void TNetBaseTrans::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
+  RemplacerListe(FProxiesServicesLocaux, AListe);
+}
+
+void TNetBaseTrans::SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe) {
+  RemplacerListe(FProxiesServicesDistants, AListe);
+}
+
+TRef<IInterface> TNetBaseTrans::GetService(const TGUID& AGuid) const {
+  TListeProxiesServicesInvocables* l = FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance;
+  return l ? l->GetService(AGuid) : TRef<IInterface>();
+}
+
+void TNetBaseTrans::VerrouillerServicesLocaux() {
+  ++FVerrousServicesLocaux;
+  ChoisirProxies();
+}
+
+void TNetBaseTrans::DeverrouillerServicesLocaux() {
+  if (FVerrousServicesLocaux > 0) --FVerrousServicesLocaux;
+  ChoisirProxies();
+}
+
+// --- Opening and closing ---
+
+void TNetBaseTrans::OuvrirBase() {
+  TNetBase::OuvrirBase();
+  if (FPersonnalisation && !AvecEtat(GetEtatsBase(), ebEnChargementDepuisStream)) FPersonnalisation->SurOuvertureBase(this);
+}
+
+void TNetBaseTrans::FermerBase() {
+  if (FPersonnalisation) FPersonnalisation->DepublierBase(this);
+  TNetBase::FermerBase();
+  if (FProxiesServicesLocaux) FProxiesServicesLocaux->Vider();
+  if (FProxiesServicesDistants) FProxiesServicesDistants->Vider();
+}
+
+void TNetBaseTrans::LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  TNetBase::LireBaseDepuisStream(AFormatter, AErreur);
+  if (FPersonnalisation) FPersonnalisation->PublierSiBasePrincipale(this);
+}
+
+// --- TNetBaseMonoFichier ---
+
+TNetBaseMonoFichier::TNetBaseMonoFichier(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                                         const TRef<TListeNetFormatterClass>& AListe,
+                                         const TRef<IPersonnalisationNetBase>& APersonnalisation)
+    : TNetBaseTrans(ARang, ABaseXi, AEtats, AListe, APersonnalisation) {
+  SetNetFichierCommandes(ControleBase());
+}
+
+// --- The web service's transaction companion ---
+
+std::array<TXi*, 6>& TablesVisibiliteClient() {
+  static std::array<TXi*, 6> tables{};
+  return tables;
+}
+
+TSupInfosTransactionSupplementaireClient::TSupInfosTransactionSupplementaireClient()
+    : TInfosTransactionSupplementaire(NOM_INFOS_TRANSACTION_CLIENT) {
+  const auto& tables = TablesVisibiliteClient();
+  if (!tables[0] || !tables[1]) return;
+  for (TXi* t : tables)
+    if (t) FTransactions.push_back(TypeTransactionXi{t->InitTransaction()});
+}
+
+void TSupInfosTransactionSupplementaireClient::Commit() {
+  for (TypeTransactionXi& t : FTransactions) t.Commit();
+}
+
+void TSupInfosTransactionSupplementaireClient::Rollback() {
+  for (TypeTransactionXi& t : FTransactions) t.Rollback();
+}
