@@ -15,12 +15,8 @@
 // Thread contract: main thread.
 #pragma once
 
+#include "net/services/ProxiesBaseCliente.h"
 #include "net/services/ProxyGenerique.h"
-
-ZV_INTERFACE_SERVICE(IServiceGestionProxies, "{0EC02013-FAA4-4916-BCD2-556B43D6F34E}",
-                     (TypeTableauProxies, TableauProxies, (uint32_t, ATypeDeClient)))
-ZV_INTERFACE_SERVICE(IServiceProxiesBase, "{988F0D37-21DE-4D17-BADE-3E2A30EE991B}",
-                     (TGUID, IdentifiantProxiesBase, (uint32_t, ATypeBase)))
 
 inline constexpr uint32_t KTypeBaseProduit = 1;
 inline constexpr uint32_t KTypeBaseUtilisateurs = 2;

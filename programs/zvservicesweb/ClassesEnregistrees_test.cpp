@@ -71,6 +71,7 @@ const std::vector<std::string> KClassesInstanciables = {
     "TPARAMETREREAL",
     "TPARAMETRESINGLE",
     "TPARAMETRESTRING",
+    "TPROXYAUTOSERVICEINVOCABLE",
     "TRESULTAT",
     "TRESULTATBASE",
     "TRESULTATBASEANNULATIONTRAITEMENTAVECERREUR",
@@ -89,16 +90,31 @@ const std::vector<std::string> KClassesInstanciables = {
     "TRESULTATBASESUPPRESSIONTABLEAUPARTIELLE",
     "TRESULTATOPERATIONTABLEAU",
     "TRESULTATPARCODE",
+    "TSERIALISATEURARTICLE",
+    "TSERIALISATEURNUMEROARTICLE",
+    "TSERIALISATEURNUMEROETGENREARTICLE",
     "TSERIALISATEURPARAMETREINTERFACE",
+    "TSERIALISATEURPARAMETREOBJECT",
     "TSERIALISATEURPARAMETRERAW",
+    "TSERIALISATEURPARAMETRERECORD",
     "TSERIALISATEURPARAMETRESTRING",
     "TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE",
+    "TSERIALISATEURPARAMETRETABLEAUTAILLEFIXE",
+    "TSERIALISATEURPARAMETREWIDESTRING",
     "TTABLEAUINDICES",
 };
 
-// Created empty, these cannot be read back: a dynamic-array serialiser needs
-// the serialiser of its elements, which its owner gives it.
-const std::vector<std::string> KSansRelectureAVide = {"TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE"};
+// Created empty, these cannot be read back: an array serialiser needs the
+// serialiser of its elements, which its owner gives it; an article
+// serialiser names its net table; a proxy read must describe a service this
+// program declares.
+const std::vector<std::string> KSansRelectureAVide = {
+    "TPROXYAUTOSERVICEINVOCABLE",
+    "TSERIALISATEURARTICLE",
+    "TSERIALISATEURNUMEROARTICLE",
+    "TSERIALISATEURNUMEROETGENREARTICLE",
+    "TSERIALISATEURPARAMETRETABLEAUDYNAMIQUE",
+    "TSERIALISATEURPARAMETRETABLEAUTAILLEFIXE"};
 
 // The serialisation strategies.
 const std::vector<std::string> KStrategies = {
@@ -114,38 +130,49 @@ const std::vector<std::string> KStrategies = {
 };
 
 // The value types that parameters and serialisable objects name.
-const std::vector<std::string> KTypes = {"BOOLEAN", "CARDINAL", "INT64",     "INTEGER",  "REAL",       "SINGLE",
-                                         "STRING",  "TCLASS",   "IINTERFACE", "TDATETIME", "TYPEDOMAINE", "TYPEDUREE"};
+const std::vector<std::string> KTypes = {
+    "BOOLEAN",    "CARDINAL",  "INT64",       "INTEGER",
+    "REAL",       "SINGLE",    "STRING",      "TCLASS",
+    "IINTERFACE", "TDATETIME", "TYPEDOMAINE", "TYPEDUREE"};
 
-std::string Nom(const TRef<IMetaInfo>& m) { return plat::ToUtf8(NomMetaInfoMajuscules(m->GetNom())); }
+std::string Nom(const TRef<IMetaInfo> &m) {
+  return plat::ToUtf8(NomMetaInfoMajuscules(m->GetNom()));
+}
 
-TypeClasseFormatSerialisation Strategie(const char16_t* ANom) {
-  TRef<IMetaInfoClasse> m = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
-  return m ? dynamic_cast<TypeClasseFormatSerialisation>(m->GetClasse()) : nullptr;
+TypeClasseFormatSerialisation Strategie(const char16_t *ANom) {
+  TRef<IMetaInfoClasse> m =
+      Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+  return m ? dynamic_cast<TypeClasseFormatSerialisation>(m->GetClasse())
+           : nullptr;
 }
 
 // A new object of the class registered under the name, owned by the caller
 // (even one that would free itself with its last reference).
-TPossede<TObject> Instancier(const std::string& ANom) {
-  TRef<IInstanciateur> i = Supports<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom(plat::FromUtf8(ANom)));
-  if (!i) return {};
+TPossede<TObject> Instancier(const std::string &ANom) {
+  TRef<IInstanciateur> i = Supports<IInstanciateur>(
+      TSingletonMetaInfo::GetMetaInfoParNom(plat::FromUtf8(ANom)));
+  if (!i)
+    return {};
   TPossede<TObject> o(i->Instancier());
-  if (o) o->Attacher();
+  if (o)
+    o->Attacher();
   return o;
 }
 
 TEST(ClassesEnregistrees, LeRegistreTientChaqueClasseSousSonNomDeFil) {
   std::vector<std::string> instanciables, strategies;
-  for (const TRef<IMetaInfo>& m : TSingletonMetaInfo::Entrees()) {
+  for (const TRef<IMetaInfo> &m : TSingletonMetaInfo::Entrees()) {
     TRef<IMetaInfoClasse> c = Supports<IMetaInfoClasse>(m);
-    if (c && Supports<IInstanciateur>(m)) instanciables.push_back(Nom(m));
-    if (c && dynamic_cast<TypeClasseFormatSerialisation>(c->GetClasse())) strategies.push_back(Nom(m));
+    if (c && Supports<IInstanciateur>(m))
+      instanciables.push_back(Nom(m));
+    if (c && dynamic_cast<TypeClasseFormatSerialisation>(c->GetClasse()))
+      strategies.push_back(Nom(m));
   }
   std::sort(instanciables.begin(), instanciables.end());
   std::sort(strategies.begin(), strategies.end());
   EXPECT_EQ(instanciables, KClassesInstanciables);
   EXPECT_EQ(strategies, KStrategies);
-  for (const std::string& t : KTypes)
+  for (const std::string &t : KTypes)
     EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(plat::FromUtf8(t))) << t;
 }
 
@@ -154,15 +181,18 @@ TEST(ClassesEnregistrees, LeRegistreTientChaqueClasseSousSonNomDeFil) {
 TEST(ClassesEnregistrees, UnFluxBinaireTenantChaqueClasseSeRelit) {
   const TypeClasseFormatSerialisation complet = Strategie(u"TFSComplet");
   ASSERT_TRUE(complet);
-  auto ecrire = [&](TObject* o) {
-    TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true);
+  auto ecrire = [&](TObject *o) {
+    TPossede<TBinaryFormatter> f =
+        CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true);
     f->SerialiserObjet(o, complet);
-    return static_cast<TMemoryStream*>(f->GetStream())->Octets();
+    return static_cast<TMemoryStream *>(f->GetStream())->Octets();
   };
   std::string flux;
   std::vector<std::string> octets, noms;
-  for (const std::string& nom : KClassesInstanciables) {
-    if (std::find(KSansRelectureAVide.begin(), KSansRelectureAVide.end(), nom) != KSansRelectureAVide.end()) continue;
+  for (const std::string &nom : KClassesInstanciables) {
+    if (std::find(KSansRelectureAVide.begin(), KSansRelectureAVide.end(),
+                  nom) != KSansRelectureAVide.end())
+      continue;
     noms.push_back(nom);
     TPossede<TObject> o = Instancier(nom);
     ASSERT_TRUE(o) << nom;
@@ -171,10 +201,11 @@ TEST(ClassesEnregistrees, UnFluxBinaireTenantChaqueClasseSeRelit) {
     EXPECT_EQ(octets.back().substr(4, nom.size()), nom);
     flux += octets.back();
   }
-  TMemoryStream* m = new TMemoryStream;
+  TMemoryStream *m = new TMemoryStream;
   m->Write(flux.data(), static_cast<int64_t>(flux.size()));
   m->SetPosition(0);
-  TPossede<TBinaryFormatter> lecteur = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, m, true);
+  TPossede<TBinaryFormatter> lecteur =
+      CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, m, true);
   for (size_t i = 0; i < noms.size(); ++i) {
     TPossede<TObject> lu(lecteur->DeserialiserObjet(complet));
     ASSERT_TRUE(lu) << noms[i];
@@ -186,8 +217,10 @@ TEST(ClassesEnregistrees, UnFluxBinaireTenantChaqueClasseSeRelit) {
 // A stream as a peer writes it: an Integer parameter named "n" holding 42
 // (temporary flag, name, value ownership, walk index, value), then nil.
 TEST(ClassesEnregistrees, UnParametreEntierSeLitDepuisSesOctets) {
-  const std::string octets = Octets("11 00 00 00") + "TPARAMETREINTEGER" +
-                             Octets("00 01 00 00 00 6E 00 00 00 00 00 2A 00 00 00 03 00 00 00") + "NIL";
+  const std::string octets =
+      Octets("11 00 00 00") + "TPARAMETREINTEGER" +
+      Octets("00 01 00 00 00 6E 00 00 00 00 00 2A 00 00 00 03 00 00 00") +
+      "NIL";
   const TypeClasseFormatSerialisation complet = Strategie(u"TFSComplet");
   Formateur<> r(true, octets);
   TPossede<TObject> lu(r.f->DeserialiserObjet(complet));
@@ -201,4 +234,4 @@ TEST(ClassesEnregistrees, UnParametreEntierSeLitDepuisSesOctets) {
   EXPECT_EQ(w.Hex(), Hex(octets));
 }
 
-}  // namespace
+} // namespace
