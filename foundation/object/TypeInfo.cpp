@@ -263,7 +263,7 @@ bool TTypeInfo::LireDisposition(const uint8_t* AOctets, void* AValeur) const {
     if (!ConstructionTypeInfo::ControleValide(c, AOctets, masques)) return false;
   auto* v = static_cast<uint8_t*>(AValeur);
   for (const TSegmentDisposition& s : Segments)
-    std::memcpy(v + s.Offset, AOctets + s.Offset, static_cast<size_t>(s.Taille));
+    CopierOctetsCourts(v + s.Offset, AOctets + s.Offset, static_cast<size_t>(s.Taille));
   // A short string holds zeros after its length, so that equal texts have
   // equal bytes whatever the stream held there.
   for (const TControleDisposition& c : Controles) {

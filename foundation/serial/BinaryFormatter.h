@@ -96,6 +96,17 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int PrmWriteFixe(const void* AValeur, PTypeInfo APtrTypeInfo) override;
   int PrmReadFixe(void* AValeur, PTypeInfo APtrTypeInfo) override;
 
+  // The ATaille bytes Read(AValeur, ATaille) would read next, where the
+  // formatter's own memory stream holds them (raw values go bare on it), the
+  // position moved past them: a reader of many fixed-size values takes them
+  // without a copy or a call each. nullptr, the position unchanged, when the
+  // formatter does not read bare values from memory or fewer bytes remain;
+  // Read then gives the usual answer and error.
+  const uint8_t* LireBrutEnPlace(int ATaille) {
+    TMemoryStream* m = FluxDirect();
+    return m && ATaille >= 0 ? m->TMemoryStream::LireEnPlace(ATaille) : nullptr;
+  }
+
  protected:
   // A 4-byte count then ATaille bytes, unsized; a size the format cannot
   // carry raises before anything is written.
