@@ -63,10 +63,6 @@ TMemoryStream* TBinaryFormatter::ConnaitreFluxDirect() {
   return FFluxDirect;
 }
 
-const uint8_t* TBinaryFormatter::LireEnPlace(int ATaille) {
-  if (TMemoryStream* m = FluxDirect()) return m->TMemoryStream::LireEnPlace(ATaille);
-  return GetStream()->LireEnPlace(ATaille);
-}
 
 int TBinaryFormatter::LireValeur(void* AValeur, int ATaille) {
   if (TMemoryStream* m = FluxDirect())

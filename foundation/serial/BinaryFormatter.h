@@ -125,7 +125,10 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // The next ATaille bytes where the stream holds them, the position moved
   // past them; nullptr, the position unchanged, when fewer remain or the
   // stream does not hold them in memory.
-  const uint8_t* LireEnPlace(int ATaille);
+  const uint8_t* LireEnPlace(int ATaille) {
+    if (TMemoryStream* m = FluxDirect()) return m->TMemoryStream::LireEnPlace(ATaille);
+    return GetStream()->LireEnPlace(ATaille);
+  }
   // The formatter's own stream when it is a plain memory stream that every
   // read goes to and raw values go bare on it (no preamble: the plain
   // formatter); nullptr otherwise. Worked out on first use.
