@@ -69,7 +69,15 @@ size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
       i += ascii;
       if (ascii < 16) break;
     }
-#endif
+    if (i + 8 <= n) {
+      const __m128i huit = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b8 + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(huit, _mm_setzero_si128()));
+      const unsigned autres = static_cast<unsigned>(_mm_movemask_epi8(huit)) & 0xFFu;
+      const unsigned ascii = autres ? static_cast<unsigned>(__builtin_ctz(autres)) : 8u;
+      o += ascii;
+      i += ascii;
+    }
+#else
     while (i + 8 <= n) {
       uint64_t huit;
       std::memcpy(&huit, b8 + i, 8);
@@ -78,6 +86,7 @@ size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
       o += 8;
       i += 8;
     }
+#endif
     while (i < n && b8[i] < 0x80) *o++ = b8[i++];
     if (i >= n) break;
     const uint8_t b = b8[i];
