@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 #include "data/base/CleEtrangere.h"
 #include "data/netbase/CommandesRecues.h"
@@ -117,14 +118,30 @@ IBinaryFormatter* TNetXi::Binaire(IFormatter* AFormatter) const {
 }
 
 TNetXi::TFormatterEnCours::TFormatterEnCours(TNetXi* ATable, IFormatter* AFormatter)
-    : FTable(ATable), FFormatterAvant(ATable->FFormatterEnCours), FBinaireAvant(ATable->FBinaireEnCours) {
+    : FTable(ATable),
+      FFormatterAvant(ATable->FFormatterEnCours),
+      FBinaireAvant(ATable->FBinaireEnCours),
+      FBrutAvant(ATable->FBrutEnCours) {
   FTable->FFormatterEnCours = AFormatter;
   FTable->FBinaireEnCours = dynamic_cast<IBinaryFormatter*>(AFormatter);
+  FTable->FBrutEnCours = dynamic_cast<TBinaryFormatter*>(AFormatter);
 }
 
 TNetXi::TFormatterEnCours::~TFormatterEnCours() {
   FTable->FFormatterEnCours = FFormatterAvant;
   FTable->FBinaireEnCours = FBinaireAvant;
+  FTable->FBrutEnCours = FBrutAvant;
+}
+
+bool TNetXi::LireOctetsDonnee(IFormatter* AFormatter, void* ADestination, int ATaille) {
+  // Straight from the stream's memory when the formatter reads bare bytes
+  // there; anything else (a short read included) the formatter's way.
+  if (FBrutEnCours && AFormatter == FFormatterEnCours)
+    if (const uint8_t* o = FBrutEnCours->LireBrutEnPlace(ATaille)) {
+      CopierOctetsCourts(ADestination, o, static_cast<size_t>(ATaille));
+      return true;
+    }
+  return LireOctets(Binaire(AFormatter), ADestination, ATaille);
 }
 
 // --- Construction ---
@@ -233,9 +250,32 @@ void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t
 void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (!AFormatter || !FXi) return;
   const TFormatterEnCours enCours(this, AFormatter);
+  // The articles that can be in what remains (the header's count is checked
+  // against it, each written article takes its stored form) get their room
+  // in the table and its indexes at once.
+  if (FInfosArticle.TailleNetArticlePersistanteFixe && FNbArticles > 0) {
+    const int64_t parArticle = FInfosArticle.TailleNetArticle + (FInfosArticle.GestionCanaryArticle ? 4 : 0);
+    if (parArticle > 0)
+      FXi->ReserverCreations(static_cast<uint32_t>(std::min<int64_t>(FNbArticles, OctetsRestants(AFormatter) / parArticle)));
+  }
+  // A plain record: one scratch record for the whole datum, made as fresh
+  // for each article by a copy of a fresh one, instead of one taken from and
+  // given back to the pool per article.
+  const TypeGestionContenuArticle& g = FXi->GestionContenu();
+  std::optional<TEnregistrementTemporaire> vierge, travail;
+  if (!g.FIsManaged) {
+    vierge.emplace(FXi);
+    travail.emplace(FXi);
+  }
   for (int32_t i = 0; i < FNbArticles; ++i) {
     TRef<IErreur> e;
-    LireArticle(AFormatter, e);
+    if (travail) {
+      CopierOctetsCourts(travail->Contenu(), vierge->Contenu(), static_cast<size_t>(g.FTailleContenu));
+      LireArticle(AFormatter, travail->Contenu(), e);
+    } else {
+      TEnregistrementTemporaire enregistrement(FXi);
+      LireArticle(AFormatter, enregistrement.Contenu(), e);
+    }
     // The text is loaded only for an error: this runs once per article.
     if (e) EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurChargement), {NomDonnee()});
   }
@@ -243,7 +283,7 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
 
 void TNetXi::LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) {
   if (!FInfosArticle.TailleNetArticlePersistanteFixe) return;
-  if (!LireOctets(Binaire(AFormatter), ANetArticle.data(), FInfosArticle.TailleNetArticle))
+  if (!LireOctetsDonnee(AFormatter, ANetArticle.data(), FInfosArticle.TailleNetArticle))
     throw EExceptionLectureFichier(TRef<IResultat>());
 }
 
@@ -251,20 +291,19 @@ bool TNetXi::EstArticleVierge(const std::vector<uint8_t>& ANetArticle) const {
   return std::all_of(ANetArticle.begin(), ANetArticle.end(), [](uint8_t o) { return o == 0xFF; });
 }
 
-void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
-  TEnregistrementTemporaire enregistrement(FXi);
+void TNetXi::LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& AErreur) {
   struct TGarde {
     TNetXi* FTable;
     ~TGarde() { FTable->ViderBuffer(false); }
   } garde{this};
-  void* contenu = enregistrement.Contenu();
+  void* contenu = AContenu;
   // The article's position only matters to the foreign keys kept by
   // position.
   TStream* flux = FGestionCleEtrangereALaPosition ? AFormatter->GetStream() : nullptr;
   const uint32_t position = flux ? static_cast<uint32_t>(flux->GetPosition()) : 0;
   if (FInfosArticle.GestionCanaryArticle) {
     uint8_t octets[4];
-    const bool lu = LireOctets(Binaire(AFormatter), octets, 4);
+    const bool lu = LireOctetsDonnee(AFormatter, octets, 4);
     const uint32_t canary = LireU32(octets);
     if (lu && canary == CANARY_ARTICLE_NON_ECRIT) {
       AjouterErreur(AErreur, Texte(SArticleNonEcrit, {NomDonnee()}));

@@ -118,7 +118,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  protected:
   // One article: its check value, then, unless it failed, its stored form.
   void EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, TRef<IErreur>& AErreur);
-  void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur);
+  // AContenu: a scratch record of the table, as freshly allocated.
+  void LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& AErreur);
+  // ATaille raw bytes of the datum being read: false on a short read (the
+  // formatter's own error included).
+  bool LireOctetsDonnee(IFormatter* AFormatter, void* ADestination, int ATaille);
   // Clears the article buffer (finalising it when asked), optionally
   // filling it with zeros.
   void ViderBuffer(bool ARemplir);
@@ -138,11 +142,15 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
     TNetXi* FTable;
     IFormatter* FFormatterAvant;
     IBinaryFormatter* FBinaireAvant;
+    class TBinaryFormatter* FBrutAvant;
   };
 
   std::set<uint32_t> FTableauArticles;
   IFormatter* FFormatterEnCours = nullptr;
   IBinaryFormatter* FBinaireEnCours = nullptr;
+  // The same formatter as a TBinaryFormatter, whose bare bytes are taken
+  // where its memory stream holds them.
+  class TBinaryFormatter* FBrutEnCours = nullptr;
   int32_t FNbArticles = 0;
   TXiClientServeur_* FXi;
   TBaseXi* FBaseXi;

@@ -73,7 +73,7 @@ void TCollection_Transactionnelle<V>::Journaliser(TypeGenreRollback AGenre, uint
 }
 
 template <class V>
-void TCollection_Transactionnelle<V>::InsererA(int32_t APosition, V AValeur) {
+void TCollection_Transactionnelle<V>::InsererEnDecalant(int32_t APosition, V AValeur) {
   if (FItems.empty())
     FItems.resize(20);
   else if (static_cast<size_t>(FCount) >= FItems.size())

@@ -43,7 +43,19 @@ class TCollection_Transactionnelle : public TObject {
 
   // Inserts, shifting the tail: the first insertion makes 20 slots, a full
   // collection grows to count + count / 2 + 1.
-  void InsererA(int32_t APosition, V AValeur);
+  void InsererA(int32_t APosition, V AValeur) {
+    // At the end, with room and no level open: nothing to move or journal.
+    if (APosition == FCount && !FJournal && static_cast<size_t>(FCount) < FItems.size()) {
+      FItems[static_cast<size_t>(FCount++)] = AValeur;
+      return;
+    }
+    InsererEnDecalant(APosition, AValeur);
+  }
+  // Room for ANombre more values without growing (the count unchanged).
+  void Reserver(int32_t ANombre) {
+    if (ANombre > 0 && static_cast<size_t>(FCount) + static_cast<size_t>(ANombre) > FItems.size())
+      FItems.resize(static_cast<size_t>(FCount) + static_cast<size_t>(ANombre));
+  }
   // Removes and answers the value, zeroing the vacated last slot.
   V Delete(int32_t APosition);
   void Deplacer(int32_t AAnciennePosition, int32_t ANouvellePosition);
@@ -65,6 +77,7 @@ class TCollection_Transactionnelle : public TObject {
 
  protected:
   void Journaliser(TypeGenreRollback AGenre, uint32_t AInfo1, V AInfo2);
+  void InsererEnDecalant(int32_t APosition, V AValeur);
   // Empties then takes the values (one saved array inside a level).
   void RemplacerPar(const V* AValeurs, size_t ANombre);
 

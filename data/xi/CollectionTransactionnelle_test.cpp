@@ -25,6 +25,25 @@ TEST(CollectionTransactionnelle, InsertionsDeplacementsAffectationsPuisRollback)
   EXPECT_EQ(l.NbTrans(), 0);
 }
 
+TEST(CollectionTransactionnelle, ReserverFaitDeLaPlaceSansToucherAuxValeurs) {
+  Liste l;
+  Remplir(l, {1, 2, 3});
+  l.Reserver(100);
+  EXPECT_EQ(l.Count(), 3);
+  EXPECT_EQ(l.Capacite(), 103);
+  l.Reserver(50);  // room enough already
+  EXPECT_EQ(l.Capacite(), 103);
+  // Appended at the end into the room: journaled inside a level as before.
+  l.InitTrans();
+  for (uint32_t v = 4; v <= 103; ++v) l.Append(v);
+  EXPECT_EQ(l.Capacite(), 103);
+  EXPECT_EQ(l[102], 103u);
+  l.Insert(0, 7);
+  EXPECT_EQ(l.Count(), 104);
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual({1, 2, 3}));
+}
+
 TEST(CollectionTransactionnelle, ClearDansUnNiveauSauveLeTableauUneFois) {
   Liste l;
   Remplir(l, {1, 2, 3});

@@ -296,6 +296,11 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
   return !FDoublonTrouve;
 }
 
+void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
+  if (UniformementUnique() && ANombre <= static_cast<uint32_t>(INT32_MAX) - static_cast<uint32_t>(FArticlesTries.Count()))
+    FArticlesTries.Reserver(static_cast<int32_t>(ANombre));
+}
+
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FModeIndexation == modeUnique) {
     FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);

@@ -127,6 +127,9 @@ class TIndexComparaison_ : public TIndexXi {
 
   bool AvantCreation(uint32_t ANumero, const void* AContenu) override;
   void ApresCreation(uint32_t ANumero) override;
+  // Room in the placed articles when every article is unique (placed as
+  // it is created).
+  void ReserverCreations(uint32_t ANombre) override;
   bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
   void ApresModification(uint32_t ANumero) override;
   bool AvantSuppression(uint32_t ANumero, const void* AContenu) override;

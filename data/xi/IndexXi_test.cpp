@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/runtime/OptionsWrappers.h"
 #include "data/testing/ArticlesTest.h"
 
@@ -117,6 +119,35 @@ TEST(IndexXi, RollbackRestaureOrdreEtAttente) {
   EXPECT_TRUE(u->ArticlesTries().IsEqual(avantU));
   EXPECT_TRUE(nu->ArticlesTries().IsEqual(avantNu));
   EXPECT_TRUE(nu->ArticlesModifies().IsEqual(attente));
+}
+
+struct TCreations {
+  Numeros Crees, Uniques, NonUniques;
+};
+
+// Thirty creations, four of them on the same unique key (three refused).
+TCreations CreerTrente(TXiElements& t, bool AReserver) {
+  Index* u = CreerIndex(t, {u"Cle"}, 1, true);
+  Index* nu = CreerIndex(t, {u"Groupe"}, 2, false);
+  if (AReserver) t.ReserverCreations(40);
+  TCreations r;
+  for (int k = 1; k <= 30; ++k) r.Crees.push_back(t.Creer(k % 7 == 0 ? 7 : k * 3, k % 4));
+  r.Uniques = u->ArticlesTries().Items();
+  r.NonUniques = nu->NumerosArticles();
+  return r;
+}
+
+TEST(IndexXi, CreationsReserveesMemesResultats) {
+  TXiElements sans, avec;
+  const TCreations a = CreerTrente(sans, false);
+  const TCreations b = CreerTrente(avec, true);
+  EXPECT_EQ(a.Crees, b.Crees);
+  EXPECT_EQ(std::count(b.Crees.begin(), b.Crees.end(), 0u), 3);
+  EXPECT_EQ(a.Uniques, b.Uniques);
+  EXPECT_EQ(a.NonUniques, b.NonUniques);
+  EXPECT_EQ(b.Uniques.size(), 27u);
+  EXPECT_GE(avec.IndexComparaison(1)->ArticlesTries().Capacite(), 40);
+  EXPECT_EQ(avec.NombreArticles(), 27u);
 }
 
 TEST(IndexXi, IndexCreationAvecTrous) {

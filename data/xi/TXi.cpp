@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -285,6 +286,12 @@ void TXi::LibererBufferTmp(void* ABuffer, bool AFinaliser) {
   if (!ABuffer) return;
   if (AFinaliser) FGestionContenu.FProcFinalise(ABuffer, true);
   FAllocateurBufferTmp.DetruireObjet(static_cast<char*>(ABuffer) - FGestionContenu.FOffsetContenu);
+}
+
+void TXi::ReserverCreations(uint32_t ANombre) {
+  if (ANombre == 0 || ANombre > static_cast<uint32_t>(INT32_MAX) - static_cast<uint32_t>(FArticles.Count())) return;
+  FArticles.Reserver(static_cast<int32_t>(ANombre));
+  for (THookXi* h : FHooks) h->ReserverCreations(ANombre);
 }
 
 void TXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }

@@ -60,6 +60,9 @@ class THookXi : public TObject {
   virtual bool AvantSuppression(uint32_t ANumero, const void* AContenu) { return true; }
   virtual void ApresSuppression(uint32_t ANumero) {}
   virtual void AvantVidage() {}
+  // About ANombre articles are about to be created (a table being read):
+  // room for them may be made at once.
+  virtual void ReserverCreations(uint32_t ANombre) {}
   // At the opening of a transaction level: the hook's backup, or nullptr;
   // handed back, and then freed by the table, when the level ends.
   virtual TObject* HookInitTrans() { return nullptr; }
@@ -194,6 +197,11 @@ class TXi : public TObject {
   void VideArticle_(void* ARecord) const { FGestionContenu.FProcFinalise(ARecord, true); }
   void* AllouerBufferTmp(bool AZeroFill);
   void LibererBufferTmp(void* ABuffer, bool AFinaliser);
+
+  // Room for ANombre more articles in the article list and in the hooks
+  // that keep articles, so that creating them moves nothing; the articles
+  // and the results are unchanged.
+  void ReserverCreations(uint32_t ANombre);
 
   void AjouterHook(THookXi* AHook);
   // Removes its last occurrence (the table no longer owns it).

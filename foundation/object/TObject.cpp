@@ -1,6 +1,16 @@
 #include "foundation/object/TObject.h"
 
 #include <algorithm>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ZV_EMPOISONNER(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ZV_DEPOISONNER(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ZV_EMPOISONNER(p, n) ((void)(p), (void)(n))
+#define ZV_DEPOISONNER(p, n) ((void)(p), (void)(n))
+#endif
 
 #include "foundation/object/Ressources.h"
 
@@ -9,6 +19,91 @@ ZV_RESSOURCE(SListIndexError, u"Argument hors limites");
 ZV_RESSOURCE(SDuplicateItem, u"Doublons non autorisés");
 ZV_RESSOURCE(SIntfCastError, u"Interface non supportée");
 }  // namespace
+
+// --- Storage of the objects ---
+//
+// Blocks of 16, 32 ... 512 bytes each have a list of free blocks per thread,
+// at most MAX_PAR_TAILLE long: a freed object's block goes on the list of
+// the thread that frees it, the next object of that size on that thread
+// takes it back, with no lock and none of the heap's work. A block is always
+// one taken from the heap with its size rounded up, so any thread may free
+// it; beyond the limit, and when the thread ends, blocks go back to the heap.
+// Under the address sanitizer a block on a list is poisoned: a use after
+// free is still reported.
+namespace {
+constexpr size_t PAS = 16;
+constexpr size_t NOMBRE_TAILLES = 32;  // up to 512 bytes
+constexpr uint32_t MAX_PAR_TAILLE = 128;
+
+struct TBlocLibre {
+  TBlocLibre* Suivant;
+};
+
+// Plain data, so that reaching it costs no guard; Ouvert once the thread's
+// TFermetureCache is set up, Ferme once it has run (blocks freed later, by
+// the thread's last destructors, go straight back to the heap).
+struct TCacheObjets {
+  TBlocLibre* Tetes[NOMBRE_TAILLES];
+  uint32_t Nombres[NOMBRE_TAILLES];
+  bool Ouvert;
+  bool Ferme;
+};
+thread_local TCacheObjets GCacheObjets{};
+
+struct TFermetureCache {
+  TFermetureCache() { GCacheObjets.Ouvert = true; }
+  ~TFermetureCache() {
+    TCacheObjets& c = GCacheObjets;
+    c.Ferme = true;
+    for (size_t i = 0; i < NOMBRE_TAILLES; ++i) {
+      while (TBlocLibre* b = c.Tetes[i]) {
+        ZV_DEPOISONNER(b, (i + 1) * PAS);
+        c.Tetes[i] = b->Suivant;
+        ::operator delete(b);
+      }
+      c.Nombres[i] = 0;
+    }
+  }
+};
+
+void OuvrirCache() { thread_local TFermetureCache fermeture; }
+}  // namespace
+
+void* TObject::operator new(size_t ATaille) {
+  const size_t rang = (ATaille + PAS - 1) / PAS - 1;
+  if (ATaille == 0 || rang >= NOMBRE_TAILLES) return ::operator new(ATaille);
+  TCacheObjets& c = GCacheObjets;
+  if (TBlocLibre* b = c.Tetes[rang]) {
+    // Only the object's bytes are usable: an overflow into the rest of the
+    // block is still reported under the sanitizer.
+    ZV_DEPOISONNER(b, sizeof(TBlocLibre));
+    c.Tetes[rang] = b->Suivant;
+    --c.Nombres[rang];
+    ZV_DEPOISONNER(b, ATaille);
+    return b;
+  }
+  void* bloc = ::operator new((rang + 1) * PAS);
+  ZV_EMPOISONNER(static_cast<char*>(bloc) + ATaille, (rang + 1) * PAS - ATaille);
+  return bloc;
+}
+
+void TObject::operator delete(void* AObjet, size_t ATaille) noexcept {
+  if (!AObjet) return;
+  const size_t rang = (ATaille + PAS - 1) / PAS - 1;
+  TCacheObjets& c = GCacheObjets;
+  if (ATaille == 0 || rang >= NOMBRE_TAILLES || c.Ferme || c.Nombres[rang] >= MAX_PAR_TAILLE) {
+    ZV_DEPOISONNER(AObjet, rang < NOMBRE_TAILLES ? (rang + 1) * PAS : ATaille);
+    ::operator delete(AObjet);
+    return;
+  }
+  ZV_DEPOISONNER(AObjet, sizeof(TBlocLibre));
+  if (!c.Ouvert) OuvrirCache();
+  auto* b = static_cast<TBlocLibre*>(AObjet);
+  b->Suivant = c.Tetes[rang];
+  c.Tetes[rang] = b;
+  ++c.Nombres[rang];
+  ZV_EMPOISONNER(b, (rang + 1) * PAS);
+}
 
 Chaine MessageInterfaceNonSupportee() { return LoadResString(SIntfCastError); }
 void ErreurArgumentHorsLimites() { throw EListError(LoadResString(SListIndexError)); }

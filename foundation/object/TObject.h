@@ -31,6 +31,15 @@ class TObject {
   // reference. True for such an object, false (nothing to do) otherwise.
   virtual bool Attacher() { return false; }
 
+  // The storage of the objects: the small ones (up to 512 bytes) are given
+  // back to a cache of the thread that frees them and taken again from it
+  // (TObject.cpp), the others come from the heap. Objects are created and
+  // freed by the hundred thousand when a stream or a base is read.
+  static void* operator new(size_t ATaille);
+  static void operator delete(void* AObjet, size_t ATaille) noexcept;
+  static void* operator new(size_t, void* AEmplacement) noexcept { return AEmplacement; }
+  static void operator delete(void*, void*) noexcept {}
+
   // Frees the object: the destruction hook, then the destructors.
   void Free() {
     BeforeDestruction();

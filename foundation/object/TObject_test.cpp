@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "foundation/object/TObjetInterfacable.h"
 
@@ -45,6 +49,59 @@ TEST(TInterfaceList, MembersThatLeaveTheListAsTheyDieAreReleasedOnceEach) {
     }
     EXPECT_EQ(GLiberes, c.liberes);
   }
+}
+
+// Objects of a few sizes, filled so that a block given twice would show.
+template <size_t N>
+class TObjetDeTaille : public TObject {
+ public:
+  explicit TObjetDeTaille(uint8_t AMarque) { std::memset(FOctets, AMarque, N); }
+  bool Intact(uint8_t AMarque) const {
+    for (uint8_t o : FOctets)
+      if (o != AMarque) return false;
+    return true;
+  }
+
+ private:
+  uint8_t FOctets[N];
+};
+
+TEST(TObject, AFreedObjectsStorageServesTheNextOneOfItsSizeOnItsThread) {
+  auto* a = Creer<TObjetDeTaille<40>>(1);
+  void* bloc = a;
+  Liberer(a);
+  auto* b = Creer<TObjetDeTaille<40>>(2);
+  EXPECT_EQ(static_cast<void*>(b), bloc);
+  // Another size class takes another block; a big object comes from the heap.
+  auto* c = Creer<TObjetDeTaille<200>>(3);
+  auto* d = Creer<TObjetDeTaille<4000>>(4);
+  EXPECT_NE(static_cast<void*>(c), bloc);
+  EXPECT_TRUE(b->Intact(2) && c->Intact(3) && d->Intact(4));
+  Liberer(d);
+  Liberer(c);
+  Liberer(b);
+}
+
+TEST(TObject, ObjectsLiveAndDieOnAnyThreadWithoutSharingABlock) {
+  // Objects made here and freed on other threads, objects made and kept
+  // there and freed here: every live object keeps its own bytes, and what
+  // the ended threads held goes back to the heap (the leak sanitizer
+  // checks it).
+  std::vector<TObjetDeTaille<24>*> ici;
+  for (int i = 0; i < 300; ++i) ici.push_back(Creer<TObjetDeTaille<24>>(static_cast<uint8_t>(i)));
+  std::vector<TObjetDeTaille<24>*> la(300);
+  std::thread t([&] {
+    for (auto* o : ici) Liberer(o);
+    for (int i = 0; i < 300; ++i) la[static_cast<size_t>(i)] = Creer<TObjetDeTaille<24>>(static_cast<uint8_t>(i + 7));
+  });
+  t.join();
+  std::set<void*> blocs;
+  for (int i = 0; i < 300; ++i) {
+    EXPECT_TRUE(la[static_cast<size_t>(i)]->Intact(static_cast<uint8_t>(i + 7)));
+    blocs.insert(la[static_cast<size_t>(i)]);
+  }
+  EXPECT_EQ(blocs.size(), 300u);
+  for (auto* o : la) Liberer(o);
 }
 
 TEST(TObjectList, ErrorsOfPositionsAndOwnership) {

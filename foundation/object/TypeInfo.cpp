@@ -168,7 +168,8 @@ bool ControleValide(const TControleDisposition& c, const uint8_t* o, const uint8
   o += c.Offset;
   switch (c.Sorte) {
     case scOrdinal: {
-      const int64_t v = c.Type->LireOrdinal(o);
+      // The usual one-byte enumeration (and Boolean) without a call.
+      const int64_t v = c.Type->Taille == 1 && !c.Type->Signe ? int64_t{o[0]} : c.Type->LireOrdinal(o);
       return v >= c.Min && v <= c.Max;
     }
     case scEnsemble:
@@ -257,13 +258,35 @@ void TTypeInfo::EcrireDisposition(const void* AValeur, uint8_t* AOctets) const {
     std::memcpy(AOctets + s.Offset, v + s.Offset, static_cast<size_t>(s.Taille));
 }
 
+namespace {
+// Zeroes ATaille bytes; a short string's tail is a few bytes, zeroed as two
+// overlapping pieces without the library call.
+void EffacerOctetsCourts(uint8_t* AOctets, size_t ATaille) {
+  const uint64_t zero8 = 0;
+  const uint32_t zero4 = 0;
+  if (ATaille > 16) {
+    std::memset(AOctets, 0, ATaille);
+  } else if (ATaille >= 8) {
+    std::memcpy(AOctets, &zero8, 8);
+    std::memcpy(AOctets + ATaille - 8, &zero8, 8);
+  } else if (ATaille >= 4) {
+    std::memcpy(AOctets, &zero4, 4);
+    std::memcpy(AOctets + ATaille - 4, &zero4, 4);
+  } else {
+    if (ATaille > 0) AOctets[0] = 0;
+    if (ATaille > 1) AOctets[1] = 0;
+    if (ATaille > 2) AOctets[2] = 0;
+  }
+}
+}  // namespace
+
 bool TTypeInfo::LireDisposition(const uint8_t* AOctets, void* AValeur) const {
   const uint8_t* masques = MasquesEnsembles.data();
   for (const TControleDisposition& c : Controles)
     if (!ConstructionTypeInfo::ControleValide(c, AOctets, masques)) return false;
   auto* v = static_cast<uint8_t*>(AValeur);
   for (const TSegmentDisposition& s : Segments)
-    std::memcpy(v + s.Offset, AOctets + s.Offset, static_cast<size_t>(s.Taille));
+    CopierOctetsCourts(v + s.Offset, AOctets + s.Offset, static_cast<size_t>(s.Taille));
   // A short string holds zeros after its length, so that equal texts have
   // equal bytes whatever the stream held there.
   for (const TControleDisposition& c : Controles) {
@@ -272,7 +295,7 @@ bool TTypeInfo::LireDisposition(const uint8_t* AOctets, void* AValeur) const {
     uint8_t* o = v + c.Offset;
     uint16_t n = o[0];
     if (unite == 2) std::memcpy(&n, o, 2);
-    std::memset(o + unite + unite * n, 0, static_cast<size_t>(c.Type->Taille - unite - unite * n));
+    EffacerOctetsCourts(o + unite + unite * n, static_cast<size_t>(c.Type->Taille - unite - unite * n));
   }
   return true;
 }

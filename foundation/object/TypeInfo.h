@@ -39,6 +39,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -51,6 +52,39 @@
 
 struct TDateTime;
 class TStringReprDecl;
+
+// Copies ATaille bytes between buffers that do not overlap. The few bytes of
+// a field or a small record (up to 32) go as two overlapping pieces, without
+// the library call a copy of variable size costs; longer runs go to memcpy.
+inline void CopierOctetsCourts(void* ADestination, const void* ASource, size_t ATaille) {
+  auto* d = static_cast<uint8_t*>(ADestination);
+  const auto* s = static_cast<const uint8_t*>(ASource);
+  if (ATaille > 32 || ATaille < 4) {
+    if (ATaille > 0) std::memcpy(d, s, ATaille);
+    return;
+  }
+  // The first and the last 16, 8 or 4 bytes, both read before either is
+  // written.
+  if (ATaille > 16) {
+    uint64_t debut[2], fin[2];
+    std::memcpy(debut, s, 16);
+    std::memcpy(fin, s + ATaille - 16, 16);
+    std::memcpy(d, debut, 16);
+    std::memcpy(d + ATaille - 16, fin, 16);
+  } else if (ATaille >= 8) {
+    uint64_t debut, fin;
+    std::memcpy(&debut, s, 8);
+    std::memcpy(&fin, s + ATaille - 8, 8);
+    std::memcpy(d, &debut, 8);
+    std::memcpy(d + ATaille - 8, &fin, 8);
+  } else {
+    uint32_t debut, fin;
+    std::memcpy(&debut, s, 4);
+    std::memcpy(&fin, s + ATaille - 4, 4);
+    std::memcpy(d, &debut, 4);
+    std::memcpy(d + ATaille - 4, &fin, 4);
+  }
+}
 
 // Kinds of types, in this order (numbered from 0).
 enum TTypeKind : uint8_t {

@@ -70,6 +70,22 @@ ZV_TYPEINFO(TestTypeInfo::TypeForme);
 namespace TestTypeInfo {
 namespace {
 
+TEST(TypeInfo, CopierOctetsCourtsCopieExactementLesOctetsDemandes) {
+  // Every size around the word-wise cases, at unaligned places: the bytes
+  // asked for are copied, the neighbours untouched.
+  uint8_t source[48];
+  for (int i = 0; i < 48; ++i) source[i] = static_cast<uint8_t>(0x40 + i);
+  for (size_t taille = 0; taille <= 33; ++taille) {
+    uint8_t cible[48];
+    std::memset(cible, 0xEE, sizeof cible);
+    CopierOctetsCourts(cible + 3, source + 5, taille);
+    for (size_t i = 0; i < sizeof cible; ++i) {
+      const uint8_t attendu = i >= 3 && i < 3 + taille ? source[5 + i - 3] : 0xEE;
+      ASSERT_EQ(cible[i], attendu) << "taille " << taille << ", octet " << i;
+    }
+  }
+}
+
 TEST(TypeInfo, NamesKindsInTheirOrder) {
   const char16_t* noms[] = {u"tkUnknown", u"tkInteger", u"tkChar",    u"tkEnumeration", u"tkFloat",   u"tkString",
                             u"tkSet",     u"tkClass",   u"tkMethod",  u"tkWChar",       u"tkLString", u"tkWString",

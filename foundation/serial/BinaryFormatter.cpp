@@ -63,10 +63,6 @@ TMemoryStream* TBinaryFormatter::ConnaitreFluxDirect() {
   return FFluxDirect;
 }
 
-const uint8_t* TBinaryFormatter::LireEnPlace(int ATaille) {
-  if (TMemoryStream* m = FluxDirect()) return m->TMemoryStream::LireEnPlace(ATaille);
-  return GetStream()->LireEnPlace(ATaille);
-}
 
 int TBinaryFormatter::LireValeur(void* AValeur, int ATaille) {
   if (TMemoryStream* m = FluxDirect())
@@ -202,12 +198,33 @@ int TBinaryFormatter::Read(Chaine& AValeur) {
   return r;
 }
 
+namespace {
+// Whether the n bytes at a and b are equal; a count and a class name of up
+// to 28 characters are compared as a few overlapping words, without the
+// library call.
+bool OctetsEgaux(const uint8_t* a, const uint8_t* b, size_t n) {
+  auto mot = [](const uint8_t* p) {
+    uint64_t m;
+    std::memcpy(&m, p, 8);
+    return m;
+  };
+  if (n < 8 || n > 32) return std::memcmp(a, b, n) == 0;
+  uint64_t difference = mot(a) ^ mot(b);
+  difference |= mot(a + n - 8) ^ mot(b + n - 8);
+  if (n > 16) {
+    difference |= mot(a + 8) ^ mot(b + 8);
+    difference |= mot(a + n - 16) ^ mot(b + n - 16);
+  }
+  return difference == 0;
+}
+}  // namespace
+
 bool TBinaryFormatter::LireNomInstancie() {
   if (FOctetsNomInstancie.empty() || FEncodageNomInstancie != GetEncodage()) return false;
   const int n = static_cast<int>(FOctetsNomInstancie.size());
   const uint8_t* o = LireEnPlace(n);
   if (!o) return false;
-  if (std::memcmp(o, FOctetsNomInstancie.data(), static_cast<size_t>(n)) == 0) return true;
+  if (OctetsEgaux(o, reinterpret_cast<const uint8_t*>(FOctetsNomInstancie.data()), static_cast<size_t>(n))) return true;
   GetStream()->Seek(-n, TSeekOrigin::soCurrent);
   return false;
 }

@@ -96,6 +96,17 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   int PrmWriteFixe(const void* AValeur, PTypeInfo APtrTypeInfo) override;
   int PrmReadFixe(void* AValeur, PTypeInfo APtrTypeInfo) override;
 
+  // The ATaille bytes Read(AValeur, ATaille) would read next, where the
+  // formatter's own memory stream holds them (raw values go bare on it), the
+  // position moved past them: a reader of many fixed-size values takes them
+  // without a copy or a call each. nullptr, the position unchanged, when the
+  // formatter does not read bare values from memory or fewer bytes remain;
+  // Read then gives the usual answer and error.
+  const uint8_t* LireBrutEnPlace(int ATaille) {
+    TMemoryStream* m = FluxDirect();
+    return m && ATaille >= 0 ? m->TMemoryStream::LireEnPlace(ATaille) : nullptr;
+  }
+
  protected:
   // A 4-byte count then ATaille bytes, unsized; a size the format cannot
   // carry raises before anything is written.
@@ -114,7 +125,10 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // The next ATaille bytes where the stream holds them, the position moved
   // past them; nullptr, the position unchanged, when fewer remain or the
   // stream does not hold them in memory.
-  const uint8_t* LireEnPlace(int ATaille);
+  const uint8_t* LireEnPlace(int ATaille) {
+    if (TMemoryStream* m = FluxDirect()) return m->TMemoryStream::LireEnPlace(ATaille);
+    return GetStream()->LireEnPlace(ATaille);
+  }
   // The formatter's own stream when it is a plain memory stream that every
   // read goes to and raw values go bare on it (no preamble: the plain
   // formatter); nullptr otherwise. Worked out on first use.

@@ -351,6 +351,39 @@ TEST(BinaryFormatter, FluxCompteLuDepuisLaMemoire) {
   }
 }
 
+TEST(BinaryFormatter, OctetsBrutsEnPlaceSeulementSurLeFluxMemoireNu) {
+  const std::string contenu = Octets("01 02 03 04 05 06");
+  {
+    Formateur<> r(false, contenu);
+    const uint8_t* o = r.f->LireBrutEnPlace(4);
+    ASSERT_EQ(o, r.flux->Memory());
+    EXPECT_EQ(r.flux->GetPosition(), 4);
+    // Fewer bytes than asked: nothing taken, Read answers as ever.
+    EXPECT_EQ(r.f->LireBrutEnPlace(3), nullptr);
+    EXPECT_EQ(r.flux->GetPosition(), 4);
+    uint8_t lu[3] = {};
+    EXPECT_EQ(r.f->Read(static_cast<void*>(lu), 3), -1);
+    EXPECT_EQ(r.f->LireBrutEnPlace(-1), nullptr);
+  }
+  {
+    // The sized formatter's raw values carry their size: never bare.
+    Formateur<TBinaryFormatterWithSize> r(false, contenu);
+    EXPECT_EQ(r.f->LireBrutEnPlace(4), nullptr);
+    EXPECT_EQ(r.flux->GetPosition(), 0);
+  }
+  {
+    // A stream that is not exactly a memory stream goes the stream's way.
+    struct TFluxDerive : TMemoryStream {};
+    auto* flux = new TFluxDerive;
+    flux->Write(contenu.data(), 6);
+    flux->SetPosition(0);
+    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, flux, true);
+    EXPECT_EQ(f->LireBrutEnPlace(4), nullptr);
+    EXPECT_EQ(flux->GetPosition(), 0);
+    Liberer(f);
+  }
+}
+
 TEST(BinaryFormatter, SansFluxLeFormateurPossedeUnFluxMemoire) {
   TBinaryFormatter* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, nullptr, false);
   ASSERT_NE(dynamic_cast<TMemoryStream*>(f->GetStream()), nullptr);

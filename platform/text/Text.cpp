@@ -3,6 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 std::string ToUtf8(std::u16string_view s) {
@@ -49,8 +53,31 @@ size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
   size_t i = 0;
   auto cont = [&](size_t k) { return k < n && (b8[k] & 0xC0) == 0x80; };
   while (i < n) {
-    // Runs of ASCII, the most of the system's texts: eight bytes at a time,
-    // then byte by byte up to the next other character.
+    // Runs of ASCII, the most of the system's texts: sixteen bytes at a time
+    // (all sixteen are widened, the position moves past the ASCII ones: o
+    // never runs ahead of i, so the room of n units holds the sixteen),
+    // eight, then byte by byte up to the next other character.
+#if defined(__SSE2__)
+    while (i + 16 <= n) {
+      const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b8 + i));
+      const __m128i zero = _mm_setzero_si128();
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(seize, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(seize, zero));
+      const unsigned autres = static_cast<unsigned>(_mm_movemask_epi8(seize));
+      const unsigned ascii = autres ? static_cast<unsigned>(__builtin_ctz(autres)) : 16u;
+      o += ascii;
+      i += ascii;
+      if (ascii < 16) break;
+    }
+    if (i + 8 <= n) {
+      const __m128i huit = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b8 + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(huit, _mm_setzero_si128()));
+      const unsigned autres = static_cast<unsigned>(_mm_movemask_epi8(huit)) & 0xFFu;
+      const unsigned ascii = autres ? static_cast<unsigned>(__builtin_ctz(autres)) : 8u;
+      o += ascii;
+      i += ascii;
+    }
+#else
     while (i + 8 <= n) {
       uint64_t huit;
       std::memcpy(&huit, b8 + i, 8);
@@ -59,6 +86,7 @@ size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
       o += 8;
       i += 8;
     }
+#endif
     while (i < n && b8[i] < 0x80) *o++ = b8[i++];
     if (i >= n) break;
     const uint8_t b = b8[i];

@@ -62,8 +62,29 @@ TEST(Text, Utf8AsciiRunsAroundOtherCharacters) {
       {"abcdefgh\x80zyxwvuts\xFF", u"abcdefgh\uFFFDzyxwvuts\uFFFD"},
       {"abcdefgh\xF0\x9F\x98\x80" "abcdefgh", u"abcdefgh\U0001F600abcdefgh"},
       {std::string("abc\0defghij", 11), Chaine(u"abc\0defghij", 11)},
+      // Around the sixteen-byte runs.
+      {"abcdefghijklmno", u"abcdefghijklmno"},
+      {"abcdefghijklmnop", u"abcdefghijklmnop"},
+      {"abcdefghijklmnopqrstuvwxyz01234", u"abcdefghijklmnopqrstuvwxyz01234"},
+      {"abcdefghijklmnopqrstuvwxyz012345", u"abcdefghijklmnopqrstuvwxyz012345"},
+      {"abcdefghijklmnopqrstuvwxyz0123456", u"abcdefghijklmnopqrstuvwxyz0123456"},
+      {"abcdefghijklmno\xC3\xA9" "abcdefghijklmnop", u"abcdefghijklmnoéabcdefghijklmnop"},
+      {"abcdefghijklmnop\xC3\xA9", u"abcdefghijklmnopé"},
+      {"\xE2\x82\xAC" "abcdefghijklmnop\xF0\x9F\x98\x80", u"\u20ACabcdefghijklmnop\U0001F600"},
+      {"abcdefghijklmn\xF0\x9F\x98\x80" "abcdefghijklmnopq", u"abcdefghijklmn\U0001F600abcdefghijklmnopq"},
+      {"abcdefghijklmnopqrs\x80\xC3", u"abcdefghijklmnopqrs\uFFFD\uFFFD"},
   };
   for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.utf8), c.text) << c.utf8;
+  // Longer than the stack buffer: decoded in place in the target.
+  std::string longUtf8;
+  Chaine longTexte;
+  for (int i = 0; i < 40; ++i) {
+    longUtf8 += "abcdefghijk\xC3\xA9" "0123456789abcdefg";
+    longTexte += u"abcdefghijké0123456789abcdefg";
+  }
+  longUtf8 += "\xF0\x9F\x98\x80";
+  longTexte += u"\U0001F600";
+  EXPECT_EQ(FromUtf8(longUtf8), longTexte);
 }
 
 TEST(Text, Utf8DecodedIntoKeptStorage) {
