@@ -71,7 +71,7 @@ class TSupNetBaseUtilisateur : public TNetBase {
   // The settings are loaded: the globals that depend on them refreshed.
   void FaireApresChargementUtilisateur();
   // The settings unloaded and dropped, then the base closed.
-  void FermerBase();
+  void FermerBase() override;
   // The settings data from AFormatter (whose stream is at its start).
   void LireInfosUtilisateur(IBinaryFormatter* AFormatter, const std::function<void(int)>& AProgression = {});
   void EcrireInfosUtilisateur(IBinaryFormatter* AFormatter);
