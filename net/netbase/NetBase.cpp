@@ -270,6 +270,7 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
 
 TNetBase::~TNetBase() {
   Evenements.Invoke(this, evt_DestructionBase);
+  LibererServicesEtNotifiant();
   OublierNetDonnees();
   Liberer(FNetDonneeParametresBase);
   for (TNetFichier* f : FNetFichiers) Liberer(f);
@@ -510,6 +511,7 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
 }
 
 void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!AFormatter) SupprimerFichiersObsoletesDeLaBase();
   if (!AFormatter) ActiverEtatBase(ebEcritureDansFichierBase);
   try {
     for (TNetFichier* f : FNetFichiers) {
@@ -552,10 +554,6 @@ void TNetBase::ExecuterCommandeLocale(TOrdreReseau* ACommande, TRef<IErreur>& AE
   AErreur = Supports<IErreur>(resultat);
 }
 
-void TNetBase::CommencerTraitementServeur() { FTraitementEnCours = true; }
+void TNetBase::CommencerTraitementServeur() { CommencerTraitementServeurAvecNotifiant(); }
 
-void TNetBase::TerminerTraitementServeur() {
-  FTraitementEnCours = false;
-  for (TNetFichier* f : FNetFichiers)
-    if (f->NecessiteFlush()) f->Flush();
-}
+void TNetBase::TerminerTraitementServeur() { TerminerTraitementServeurAvecNotifiant(); }

@@ -34,6 +34,10 @@
 #include "net/netbase/FormatNetFichier.h"
 #include "net/orders/BaseDeDonnees.h"
 
+class TCompresseurZip;
+class TListeProxiesServicesInvocables;
+class TNetNotifiantReseau;
+
 class TNetBase;
 
 class TNetFichier : public TObject {
@@ -78,6 +82,19 @@ class TNetFichier : public TObject {
   void SerialiserFichier(IBinaryFormatter* AFlux);
   // The same without the DATA sections of the named data.
   void SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const std::vector<Chaine>& ANomsExclus);
+
+  // --- Copies and sizes (net/netbase/NetBaseFichiers.cpp) ---
+  // The size of the open file, else of the file on disk (0 when none).
+  int64_t GetTailleFichier() const;
+  // Copies the file to ANomCopie (its extension changed to the suffix when
+  // AForcerSuffixe): with ACopieOS from the file on disk, else from the
+  // open file. The target is replaced whole (its old content or the new
+  // one, never a part); nil when done, else "Impossible de copier le
+  // fichier %s en %s".
+  TRef<IErreur> CopierFichier(const Chaine& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
+  // False when the file does not exist or is not open; otherwise the open
+  // file's content is added to the zip under the file's name.
+  bool ZipperFichier(TCompresseurZip* AZipper);
 
  private:
   // The content of the file in the base file format.
@@ -238,6 +255,85 @@ class TNetBase : public TObjetInterfacable,
   void TerminerTraitementServeur() override;
   bool TraitementEnCours() const { return FTraitementEnCours; }
 
+  // --- Creation, parameters alone, size, copies (net/netbase/NetBaseFichiers.cpp) ---
+  // A new empty base of the writing version in memory: the tables opened
+  // and configured for a creation, the initial articles created; with
+  // AUniquementEnMemoire the base is marked loaded and the end of reading
+  // and of the user settings are announced. A failure closes the base and
+  // goes on.
+  virtual void CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>& AErreur);
+  // The same, then the base's files created under that name in AMode (or
+  // the default mode), written, and read back. A failure closes the base
+  // and its files and goes on; files existing before are then as they were
+  // or hold a complete version (see the writing of a file).
+  void CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
+                             TRef<IErreur>& AErreur);
+  // The mode files are locked in when none is given.
+  virtual TypeModeOuvertureFichier GetModeOuvertureParDefaut() { return GOF_LectureEcriture; }
+  // Rewrites the base parameters of the open control file: when their
+  // encoded size is unchanged only the header and PARAM section are
+  // rewritten, else the whole control file. The new bytes are built
+  // before anything is touched; a failure to build them leaves the file as
+  // it was.
+  void EcrireParametresBases(TRef<IErreur>& AErreur);
+  // Reads only the header and the base parameters of that control file
+  // (opened read-only, closed again). False when the file does not exist or
+  // cannot be read.
+  bool LireParametresSeulement(const Chaine& ANomFichier);
+  // The sum of the net files' sizes.
+  int64_t GetTailleBase() const;
+  // The identity, version and tables' information of ANetBaseSource.
+  void CopierDepuisNetBase(TNetBase* ANetBaseSource);
+  virtual void CopierIdentiteDepuis(TNetBase* ANetBaseSource) { FProduitLu = ANetBaseSource->FProduitLu; }
+
+  // --- Files of an older layout ---
+  // The names of the files of the layout read that the current layout no
+  // longer has (empty: none); the next write to the base's files deletes
+  // them.
+  const std::vector<Chaine>& FichiersObsoletes() const { return FFichiersObsoletes; }
+  // Called after a read from files of another layout, with the names of
+  // the files read, before the base takes the current layout: keeps those
+  // the current layout does not have, and tells `TraiterFichiersObsoletes`.
+  void NoterFichiersObsoletes(const std::vector<Chaine>& ANomsLus);
+  // The names of the current net files.
+  std::vector<Chaine> NomsFichiers() const;
+  // Deletes the obsolete files and forgets them (called when writing to the
+  // base's files).
+  void SupprimerFichiersObsoletesDeLaBase();
+  virtual void TraiterFichiersObsoletes(const std::vector<Chaine>& AFichiers) {}
+  // Deletes each named file that lies in the base's folder and is not one
+  // of its current files, ignoring failures.
+  virtual void SupprimerFichiersObsoletes(const std::vector<Chaine>& AFichiers);
+
+  // --- Service proxies ---
+  // The setters free the list they replace (nothing when given the current
+  // one); the base owns its lists.
+  TListeProxiesServicesInvocables* ProxiesServicesLocaux() const { return FProxiesServicesLocaux; }
+  void SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe);
+  TListeProxiesServicesInvocables* ProxiesServicesDistants() const { return FProxiesServicesDistants; }
+  void SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe);
+  // The remote list when there is one, else the local one.
+  TListeProxiesServicesInvocables* ProxiesServicesPersistance() const { return FProxiesServicesPersistance; }
+  // While locked, the Xi base is given the local list.
+  void VerrouillerServicesLocaux();
+  void DeverrouillerServicesLocaux();
+  uint32_t VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
+  // Stores the Xi base (not owned) and gives it its proxy list.
+  void AttacherBaseXi(TBaseXi* ABaseXi);
+
+  // --- Network notifier ---
+  // Creates (or replaces) the notifier that collects the commands of a
+  // server processing step.
+  void CreerNotifiantReseau(int32_t ASeuil, int32_t ANbNotifications, int32_t AAutorisationsSpeciales);
+  TNetNotifiantReseau* NotifiantReseau() const { return FNotifiantReseau; }
+  // The server processing step with the notifier: it collects while the
+  // step runs, and sends when it ends; then the files needing it are
+  // flushed. A flush that fails physically is journalled ("Base",
+  // "Anomalie"), closes the base and raises EExceptionArretServeurNecessaire
+  // ("Erreur écriture fichier : Flush"). False when a step already runs.
+  bool CommencerTraitementServeurAvecNotifiant();
+  void TerminerTraitementServeurAvecNotifiant();
+
  protected:
   // Creates the net data and the parameter blocks' persistences of the
   // base's layout (FVersion).
@@ -255,6 +351,11 @@ class TNetBase : public TObjetInterfacable,
   void OublierNetDonnees();
 
  private:
+  // The Xi base let go of the base's proxy lists, which are freed with the
+  // notifier (the destructor).
+  void LibererServicesEtNotifiant();
+  // Gives the Xi base the list of the proxy choice.
+  void ChoisirProxies();
   void LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
 
   uint32_t FRangBase;
@@ -273,4 +374,10 @@ class TNetBase : public TObjetInterfacable,
   std::vector<TNetFichier*> FNetFichiers;                 // owned; 0 is the control file
   std::map<Chaine, TCustomNetDonnee*> FNetDonnees;        // owned
   std::vector<TCustomNetTable*> FNetTables;
+  std::vector<Chaine> FFichiersObsoletes;
+  TListeProxiesServicesInvocables* FProxiesServicesLocaux = nullptr;    // owned
+  TListeProxiesServicesInvocables* FProxiesServicesDistants = nullptr;  // owned
+  TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;
+  uint32_t FVerrousServicesLocaux = 0;
+  TNetNotifiantReseau* FNotifiantReseau = nullptr;  // owned
 };
