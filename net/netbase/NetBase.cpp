@@ -389,6 +389,7 @@ void TNetBase::OuvrirBase() {
 void TNetBase::FermerBase() {
   DesactiverEtatBase(ebBaseChargee);
   Evenements.Invoke(this, evt_ChargementBaseChange);
+  ViderProxiesServices();
   ViderBaseXi();
   for (TCustomNetTable* t : FNetTables) {
     TRef<IErreur> e;

@@ -318,6 +318,8 @@ class TNetBase : public TObjetInterfacable,
   void VerrouillerServicesLocaux();
   void DeverrouillerServicesLocaux();
   uint32_t VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
+  // Empties both lists (they stay the base's); done when the base closes.
+  void ViderProxiesServices();
   // Stores the Xi base (not owned) and gives it its proxy list.
   void AttacherBaseXi(TBaseXi* ABaseXi);
 

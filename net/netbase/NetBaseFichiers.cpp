@@ -65,7 +65,7 @@ bool TNetFichier::ZipperFichier(TCompresseurZip* AZipper) {
 
 // --- TNetBase: creation ---
 
-void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>& AErreur) {
+void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>&) {
   try {
     if (const TClasseNetFormatter* c = FListeNetFormatterClass->GetNetFormatterEcriture())
       FProduitLu = c->GetProduitMorvane();
@@ -79,9 +79,8 @@ void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>& AErreu
       Evenements.Invoke(this, evt_FinLectureBase);
       Evenements.Invoke(this, evt_FinLectureParametresUtilisateurs);
     }
-  } catch (const Exception& x) {
+  } catch (...) {
     FermerBase();
-    EncapsulerErreur(TRef<IResultat>(NouvelleErreurNet(x.Message()).get()), AErreur, u"Erreur création base");
     throw;
   }
 }
@@ -332,6 +331,11 @@ void TNetBase::VerrouillerServicesLocaux() {
 void TNetBase::DeverrouillerServicesLocaux() {
   if (FVerrousServicesLocaux > 0) --FVerrousServicesLocaux;
   ChoisirProxies();
+}
+
+void TNetBase::ViderProxiesServices() {
+  if (FProxiesServicesLocaux) FProxiesServicesLocaux->Vider();
+  if (FProxiesServicesDistants) FProxiesServicesDistants->Vider();
 }
 
 void TNetBase::AttacherBaseXi(TBaseXi* ABaseXi) {

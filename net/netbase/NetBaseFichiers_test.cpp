@@ -296,6 +296,11 @@ TEST_F(NetBaseFichiers, ACopyTakesTheIdentityVersionAndTablesInformation) {
   Liberer(source);
 }
 
+class TProxyEssai : public TProxyServiceInvocable {
+ public:
+  void InvoquerLocalement(int32_t, const TRef<IInterface>&, TMemoryStream*) override {}
+};
+
 class TBaseXiVide : public TBaseXi {
  public:
   TBaseXiVide() : TBaseXi(0) {}
@@ -324,6 +329,13 @@ TEST_F(NetBaseFichiers, TheXiBaseGetsTheLocalListWhileLockedElseThePersistenceOn
   EXPECT_EQ(xi->ListeProxies(), distante);
   base->SetProxiesServicesDistants(distante);  // the same list: kept
   EXPECT_EQ(base->ProxiesServicesDistants(), distante);
+  // Closing the base empties both lists; they stay the base's.
+  constexpr TGUID KService = TGUID::Parse("{0B1F6A3C-2D4E-4F50-8A61-7B8C9D0E1F20}");
+  locale->DefinirProxy(KService, TRef<IProxyServiceInvocable>(Creer<TProxyEssai>()));
+  distante->DefinirProxy(KService, TRef<IProxyServiceInvocable>(Creer<TProxyEssai>()));
+  base->FermerBase();
+  EXPECT_EQ(locale->NombreProxies() + distante->NombreProxies(), 0);
+  EXPECT_EQ(base->ProxiesServicesLocaux(), locale);
   // The base freed, the Xi base keeps no list of it.
   Liberer(base);
   EXPECT_EQ(xi->ListeProxies(), nullptr);
