@@ -95,6 +95,9 @@ class TNetFichier : public TObject {
   // False when the file does not exist or is not open; otherwise the open
   // file's content is added to the zip under the file's name.
   bool ZipperFichier(TCompresseurZip* AZipper);
+  // The whole content of the open file (EExceptionLectureFichier when it
+  // cannot be read whole).
+  std::string ContenuOuvert() { return ContenuPhysique(); }
 
  private:
   // The content of the file in the base file format.

@@ -2,6 +2,7 @@
 // size, its copies, the files of an older layout, its service proxies and
 // its network notifier; the net file's copy and zip.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/runtime/JournalEvenements.h"
@@ -20,6 +21,25 @@ TRef<IErreur> ErreurCopie(const Chaine& ASource, const Chaine& ACible) {
 
 // The folder of a full name, as the comparisons below need it.
 Chaine DossierDe(const Chaine& ANom) { return IncludeTrailingPathDelimiter(ExtractFilePath(TFile::ExpandName(ANom))); }
+
+// A formatter of that class on AStream serving ANetFichier, for the time of
+// AAction.
+void AvecFormatter(const TClasseNetFormatter* AClasse, TStream* AStream, TNetFichier* ANetFichier,
+                   const std::function<void(TNetDatabaseFormatter*)>& AAction) {
+  TNetDatabaseFormatter* f = AClasse->Creer(AStream, ANetFichier);
+  try {
+    AAction(f);
+  } catch (...) {
+    Liberer(f);
+    throw;
+  }
+  Liberer(f);
+}
+
+void EcrireOctets(TMemoryStream& ADestination, const std::string& AOctets) {
+  ADestination.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  ADestination.SetPosition(0);
+}
 
 }  // namespace
 
@@ -126,46 +146,24 @@ void TNetBase::EcrireParametresBases(TRef<IErreur>& AErreur) {
   try {
     // The old file's header and PARAM section, as its reader finds them.
     TMemoryStream ancien;
-    {
-      const int64_t taille = s->GetSize();
-      std::string octets(static_cast<size_t>(taille), '\0');
-      s->SetPosition(0);
-      if (s->Read(octets.data(), taille) != taille) throw EExceptionLectureFichier(NouvelleErreur(u"Erreur de lecture"));
-      ancien.WriteBuffer(octets.data(), taille);
-    }
+    EcrireOctets(ancien, FControleBase->ContenuOuvert());
     const TClasseNetFormatter* classeLue = FListeNetFormatterClass->FormatterLecturePour(&ancien);
     if (!classeLue) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
     int64_t finAncienne = -1;
-    {
-      TNetDatabaseFormatter* f = classeLue->Creer(&ancien, FControleBase);
-      try {
-        auto squelette = f->ConstruireSquelette();
-        if (!squelette->Elements.empty() && squelette->Elements.front().FGenre == GES_ParametresBase)
-          finAncienne = squelette->Elements.front().FDebut + squelette->Elements.front().FTaille;
-      } catch (...) {
-        Liberer(f);
-        throw;
-      }
-      Liberer(f);
-    }
+    AvecFormatter(classeLue, &ancien, FControleBase, [&](TNetDatabaseFormatter* f) {
+      auto squelette = f->ConstruireSquelette();
+      if (!squelette->Elements.empty() && squelette->Elements.front().FGenre == GES_ParametresBase)
+        finAncienne = squelette->Elements.front().FDebut + squelette->Elements.front().FTaille;
+    });
     if (finAncienne < 0) throw EExceptionLectureFichier(NouvelleErreur(u"Section des paramètres introuvable"));
     // The new header and PARAM section, built whole before anything is
     // written.
     const TClasseNetFormatter* classe = FListeNetFormatterClass->GetNetFormatterEcriture();
     if (!classe) throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
     TMemoryStream nouveau;
-    {
-      TNetDatabaseFormatter* f = classe->Creer(&nouveau, FControleBase);
-      TRef<IErreur> e;
-      try {
-        f->EcrireEnteteFichier(e);
-      } catch (...) {
-        Liberer(f);
-        throw;
-      }
-      Liberer(f);
-      if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e.get()));
-    }
+    TRef<IErreur> erreurEntete;
+    AvecFormatter(classe, &nouveau, FControleBase, [&](TNetDatabaseFormatter* f) { f->EcrireEnteteFichier(erreurEntete); });
+    if (erreurEntete) throw EExceptionEcritureFichier(TRef<IResultat>(erreurEntete.get()));
     const std::string entete = nouveau.Octets();
     if (static_cast<int64_t>(entete.size()) != finAncienne) {
       // Another size: the whole control file is written again.
@@ -213,30 +211,17 @@ bool TNetBase::LireParametresSeulement(const Chaine& ANomFichier) {
     FControleBase->OuvrirFichier(GOF_LectureSeule, true);
     TMemoryStream contenu;
     try {
-      TStream* s = FControleBase->Fichier()->Stream();
-      const int64_t taille = s->GetSize();
-      std::string octets(static_cast<size_t>(taille), '\0');
-      s->SetPosition(0);
-      if (s->Read(octets.data(), taille) != taille) throw EExceptionLectureFichier(NouvelleErreur(u"Erreur de lecture"));
-      contenu.WriteBuffer(octets.data(), taille);
+      EcrireOctets(contenu, FControleBase->ContenuOuvert());
     } catch (...) {
       FControleBase->FermerFichier();
       throw;
     }
     FControleBase->FermerFichier();
-    contenu.SetPosition(0);
     const TClasseNetFormatter* lecture = FListeNetFormatterClass->FormatterLecturePour(&contenu);
     if (!lecture) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
     OuvrirBase();
-    TNetDatabaseFormatter* f = lecture->Creer(&contenu, FControleBase);
     TRef<IErreur> e;
-    try {
-      f->LireEnteteFichier(e);
-    } catch (...) {
-      Liberer(f);
-      throw;
-    }
-    Liberer(f);
+    AvecFormatter(lecture, &contenu, FControleBase, [&](TNetDatabaseFormatter* f) { f->LireEnteteFichier(e); });
     return !e;
   } catch (const Exception&) {
     return false;
