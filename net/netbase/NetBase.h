@@ -361,6 +361,8 @@ class TNetBase : public TObjetInterfacable,
   void LibererServicesEtNotifiant();
   // Gives the Xi base the list of the proxy choice.
   void ChoisirProxies();
+  // The list put in AChamp, the former one freed after the new choice.
+  void RemplacerListeProxies(TListeProxiesServicesInvocables*& AChamp, TListeProxiesServicesInvocables* AListe);
   void LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
 
   uint32_t FRangBase;

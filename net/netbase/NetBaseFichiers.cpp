@@ -292,20 +292,20 @@ void TNetBase::ChoisirProxies() {
                                 FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
 }
 
-void TNetBase::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
-  if (AListe == FProxiesServicesLocaux) return;
-  TListeProxiesServicesInvocables* ancienne = FProxiesServicesLocaux;
-  FProxiesServicesLocaux = AListe;
+void TNetBase::RemplacerListeProxies(TListeProxiesServicesInvocables*& AChamp, TListeProxiesServicesInvocables* AListe) {
+  if (AListe == AChamp) return;
+  TListeProxiesServicesInvocables* ancienne = AChamp;
+  AChamp = AListe;
   ChoisirProxies();
   Liberer(ancienne);
 }
 
+void TNetBase::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
+  RemplacerListeProxies(FProxiesServicesLocaux, AListe);
+}
+
 void TNetBase::SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe) {
-  if (AListe == FProxiesServicesDistants) return;
-  TListeProxiesServicesInvocables* ancienne = FProxiesServicesDistants;
-  FProxiesServicesDistants = AListe;
-  ChoisirProxies();
-  Liberer(ancienne);
+  RemplacerListeProxies(FProxiesServicesDistants, AListe);
 }
 
 void TNetBase::VerrouillerServicesLocaux() {
