@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/runtime/JournalEvenements.h"
 #include "app/system/CompresseurZip.h"
 #include "app/system/testing/DossierDEssai.h"
 #include "data/netbase/NetXi.h"
@@ -10,6 +13,7 @@
 #include "foundation/object/TypeInfoDescribe.h"
 #include "net/netbase/NetBase.h"
 #include "net/orders/NetNotifiantReseau.h"
+#include "net/orders/OrdreReseau.h"
 #include "net/services/ServiceInvocable.h"
 
 namespace EssaiNetBaseFichiers {
@@ -356,6 +360,58 @@ TEST_F(NetBaseFichiers, TheNotifierCollectsDuringAServerStepAndOneStepAtATime) {
   EXPECT_FALSE(base->TraitementEnCours());
   EXPECT_FALSE(base->NotifiantReseau()->TraitementReseauEnCours());
   Liberer(base);
+}
+
+// A command a base file may carry.
+class TCommandePays : public TCommandeReseau {
+  ZV_CLASSE_SERIALISABLE(TClasseDe<TCommandePays, TClasseOrdreReseau>)
+ public:
+  using TCommandeReseau::TCommandeReseau;
+  void TraiterOrdre(TRef<IResultat>& AResultat) override { AResultat = nullptr; }
+};
+const TClasseDe<TCommandePays, TClasseOrdreReseau> TCommandePays::Classe{u"TCommandePays", &TCommandeReseau::Classe};
+
+// The descriptor of this process open on that file (-1 when none).
+int DescripteurDe(const std::string& AFichier) {
+  for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    if (fs::read_symlink(e.path(), ec) == fs::path(AFichier)) return std::stoi(e.path().filename().string());
+  }
+  return -1;
+}
+
+TEST_F(NetBaseFichiers, AFlushThatFailsIsJournalledClosesTheBaseAndAsksTheServerToStop) {
+  TSingletonJournalEvenements::Finaliser();
+  DefinirRepertoiresUtilisateurJournal(Dossier.Chemin("journal") + u"/", Dossier.Chemin("temp") + u"/");
+  std::vector<Chaine> systeme;
+  TEventLogger::DefinirSortie([&](const Chaine&, int, const Chaine& AMessage) { systeme.push_back(AMessage); });
+  TSingletonJournalEvenements::DefinirJournalHTML(u"Essai");
+  TSingletonJournalEvenements::SetAvecHTML(false);
+  DeclarerClasseCommandeFichier(&TCommandePays::Classe);
+
+  auto* base = BaseCreee(Nom("pays.ztv"));
+  auto* c = Creer<TCommandePays>();
+  base->NetFichier(0)->EcrireCommandes({c});
+  Liberer(c);
+  // The file's descriptor now leads to a device that cannot be synced.
+  const int fd = DescripteurDe(Dossier.Octets("pays.ztv"));
+  ASSERT_GE(fd, 0);
+  const int nul = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ASSERT_EQ(::dup2(nul, fd), fd);
+  ::close(nul);
+  base->CommencerTraitementServeur();
+  try {
+    base->TerminerTraitementServeur();
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionArretServeurNecessaire& x) {
+    EXPECT_EQ(x.Resultat()->GetMessage(), u"Erreur écriture fichier : Flush");
+  }
+  EXPECT_FALSE(base->EstChargee());
+  EXPECT_FALSE(base->TraitementEnCours());
+  EXPECT_EQ(systeme, std::vector<Chaine>{u"Base\r\nFlush en erreur\r\nErreur écriture fichier : fermeture base\r\n"});
+  Liberer(base);
+  TSingletonJournalEvenements::Finaliser();
+  TEventLogger::DefinirSortie({});
 }
 
 }  // namespace
