@@ -512,7 +512,7 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
 }
 
 void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
-  if (!AFormatter) SupprimerFichiersObsoletesDeLaBase();
+  if (!AFormatter) PreparerEcritureFichiersBase();
   if (!AFormatter) ActiverEtatBase(ebEcritureDansFichierBase);
   try {
     for (TNetFichier* f : FNetFichiers) {

@@ -289,6 +289,25 @@ class TNetBase : public TObjetInterfacable,
   void CopierDepuisNetBase(TNetBase* ANetBaseSource);
   virtual void CopierIdentiteDepuis(TNetBase* ANetBaseSource) { FProduitLu = ANetBaseSource->FProduitLu; }
 
+  // --- Look-ups and counts ---
+  // -1 when absent.
+  int IndiceNetTable(const TCustomNetTable* ANetTable) const;
+  int IndiceNetFichier(const TNetFichier* ANetFichier) const;
+  // The net files whose file does not exist.
+  int NbFichiersManquants() const;
+  // A new association (owned by the caller) from each table's name to its
+  // number of articles.
+  TAssociationStringCardinal* GetNombreArticlesParTable() const;
+  // Drops net files from the end until ANombre remain (the control file
+  // always remains).
+  void GarderNetFichiers(int ANombre);
+  void SauverArticlesCourants();
+  void RestaurerArticlesCourants();
+  bool EstModifiee() { return GetSessionModifiee(); }
+  // A new GUID text at every write to the base's own files; empty while
+  // ebIdentifiantBaseNul is set.
+  Chaine IdentifiantBase() const;
+
   // --- Files of an older layout ---
   // The names of the files of the layout read that the current layout no
   // longer has (empty: none); the next write to the base's files deletes
@@ -300,9 +319,11 @@ class TNetBase : public TObjetInterfacable,
   void NoterFichiersObsoletes(const std::vector<Chaine>& ANomsLus);
   // The names of the current net files.
   std::vector<Chaine> NomsFichiers() const;
-  // Deletes the obsolete files and forgets them (called when writing to the
-  // base's files).
+  // Deletes the obsolete files and forgets them.
   void SupprimerFichiersObsoletesDeLaBase();
+  // Before a write to the base's own files: out of conversion, the obsolete
+  // files deleted, a new identifier.
+  void PreparerEcritureFichiersBase();
   virtual void TraiterFichiersObsoletes(const std::vector<Chaine>& AFichiers) {}
   // Deletes each named file that lies in the base's folder and is not one
   // of its current files, ignoring failures.
@@ -382,6 +403,7 @@ class TNetBase : public TObjetInterfacable,
   std::map<Chaine, TCustomNetDonnee*> FNetDonnees;        // owned
   std::vector<TCustomNetTable*> FNetTables;
   std::vector<Chaine> FFichiersObsoletes;
+  Chaine FIdentifiantBase;
   TListeProxiesServicesInvocables* FProxiesServicesLocaux = nullptr;    // owned
   TListeProxiesServicesInvocables* FProxiesServicesDistants = nullptr;  // owned
   TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;

@@ -1,6 +1,7 @@
 // The net base's creation, its parameters read or rewritten alone, its
 // size, its copies, the files of an older layout, its service proxies and
 // its network notifier; the net file's copy and zip.
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -240,6 +241,56 @@ void TNetBase::CopierDepuisNetBase(TNetBase* ANetBaseSource) {
   TAssociationStringObject infos(true, false);
   for (TCustomNetTable* t : ANetBaseSource->FNetTables) t->SauverInfos(infos);
   for (TCustomNetTable* t : FNetTables) t->RestaurerInfos(infos);
+}
+
+// --- TNetBase: look-ups and counts ---
+
+namespace {
+template <class T>
+int IndiceDans(const std::vector<T*>& AListe, const T* AElement) {
+  auto it = std::find(AListe.begin(), AListe.end(), AElement);
+  return it == AListe.end() ? -1 : static_cast<int>(it - AListe.begin());
+}
+}  // namespace
+
+int TNetBase::IndiceNetTable(const TCustomNetTable* ANetTable) const { return IndiceDans(FNetTables, ANetTable); }
+
+int TNetBase::IndiceNetFichier(const TNetFichier* ANetFichier) const { return IndiceDans(FNetFichiers, ANetFichier); }
+
+int TNetBase::NbFichiersManquants() const {
+  return static_cast<int>(
+      std::count_if(FNetFichiers.begin(), FNetFichiers.end(), [](const TNetFichier* f) { return !f->LeFichierExiste(); }));
+}
+
+TAssociationStringCardinal* TNetBase::GetNombreArticlesParTable() const {
+  auto* nombres = Creer<TAssociationStringCardinal>(0u, false);
+  for (TCustomNetTable* t : FNetTables) nombres->SetValeur(t->NomDonnee(), static_cast<uint32_t>(t->GetNombreArticles()));
+  return nombres;
+}
+
+void TNetBase::GarderNetFichiers(int ANombre) {
+  while (FNetFichiers.size() > 1 && static_cast<int>(FNetFichiers.size()) > ANombre) {
+    Liberer(FNetFichiers.back());
+    FNetFichiers.pop_back();
+  }
+}
+
+void TNetBase::SauverArticlesCourants() {
+  for (TCustomNetTable* t : FNetTables) t->SauverArticleCourant();
+}
+
+void TNetBase::RestaurerArticlesCourants() {
+  for (TCustomNetTable* t : FNetTables) t->RestaurerArticleCourant();
+}
+
+Chaine TNetBase::IdentifiantBase() const {
+  return AvecEtat(FEtatsBase, ebIdentifiantBaseNul) ? Chaine() : FIdentifiantBase;
+}
+
+void TNetBase::PreparerEcritureFichiersBase() {
+  DesactiverEtatBase(ebEnConversion);
+  SupprimerFichiersObsoletesDeLaBase();
+  FIdentifiantBase = TMVFactoryGUID::CreateGUID();
 }
 
 // --- TNetBase: files of an older layout ---

@@ -163,6 +163,32 @@ TEST_F(NetBaseFichiers, ABaseCreatedWithFilesIsWrittenHeldAndReadsBack) {
   Liberer(sansNom);
 }
 
+TEST_F(NetBaseFichiers, LookUpsCountsAndTheIdentifierOfEachWrite) {
+  auto* base = BaseCreee(Nom("pays.ztv"), true);
+  EXPECT_EQ(base->IndiceNetTable(dynamic_cast<TCustomNetTable*>(base->NetDonneeDeNom(u"Annexe"))), 1);
+  EXPECT_EQ(base->IndiceNetTable(nullptr), -1);
+  EXPECT_EQ(base->IndiceNetFichier(base->NetFichier(1)), 1);
+  TAssociationStringCardinal* nombres = base->GetNombreArticlesParTable();
+  EXPECT_EQ(nombres->GetValeur(u"Pays"), 1u);
+  EXPECT_EQ(nombres->GetValeur(u"Annexe"), 0u);
+  Liberer(nombres);
+  EXPECT_EQ(base->NbFichiersManquants(), 0);
+  const Chaine premier = base->IdentifiantBase();
+  EXPECT_EQ(premier.size(), 38u);  // a braced GUID
+  TRef<IErreur> e;
+  base->EcrireBase(nullptr, e);
+  EXPECT_NE(base->IdentifiantBase(), premier);
+  base->ActiverEtatBase(ebIdentifiantBaseNul);
+  EXPECT_EQ(base->IdentifiantBase(), u"");
+  base->FermerFichiers();
+  fs::remove(Dossier.Octets("pays.zta"));
+  EXPECT_EQ(base->NbFichiersManquants(), 1);
+  base->GarderNetFichiers(0);  // the control file remains
+  EXPECT_EQ(base->NbNetFichiers(), 1);
+  EXPECT_EQ(base->NbFichiersManquants(), 0);
+  Liberer(base);
+}
+
 TEST_F(NetBaseFichiers, ParametersOfTheSameSizeRewriteOnlyTheHeaderAndParamSection) {
   auto* base = BaseCreee(Nom("pays.ztv"));
   const std::string avant = Dossier.Lire("pays.ztv");
