@@ -155,6 +155,18 @@ TEST_F(NetBaseFichiers, ABaseCreatedWithFilesIsWrittenHeldAndReadsBack) {
   EXPECT_EQ(lue->Pays->NombreArticles(), 1u);
   Liberer(lue);
   Liberer(base);
+  // Over a file another holder keeps exclusively: refused, the file as it
+  // was, the base closed.
+  const std::string octets = Dossier.Lire("pays.ztv");
+  auto* tenu = Creer<TFichierReseau>(Dossier.Octets("pays.ztv"), false, false, false, nullptr,
+                                     GOF_LectureEcritureExclusive);
+  auto* refusee = Creer<TNetBasePays>(true);
+  EXPECT_THROW(refusee->CreerBaseAvecFichiers(Nom("pays.ztv"), GOF_Aucun, e), EExceptionEcritureFichier);
+  EXPECT_FALSE(refusee->EstChargee());
+  EXPECT_EQ(refusee->NetFichier(0)->Fichier(), nullptr);
+  Liberer(refusee);
+  Liberer(tenu);
+  EXPECT_EQ(Dossier.Lire("pays.ztv"), octets);
   // No name: a clear error, nothing created.
   auto* sansNom = Creer<TNetBasePays>();
   EXPECT_THROW(sansNom->CreerBaseAvecFichiers(u"", GOF_Aucun, e), EExceptionEcritureFichier);
