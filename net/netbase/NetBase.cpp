@@ -270,7 +270,6 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
 
 TNetBase::~TNetBase() {
   Evenements.Invoke(this, evt_DestructionBase);
-  LibererServicesEtNotifiant();
   OublierNetDonnees();
   Liberer(FNetDonneeParametresBase);
   for (TNetFichier* f : FNetFichiers) Liberer(f);
@@ -389,7 +388,6 @@ void TNetBase::OuvrirBase() {
 void TNetBase::FermerBase() {
   DesactiverEtatBase(ebBaseChargee);
   Evenements.Invoke(this, evt_ChargementBaseChange);
-  ViderProxiesServices();
   ViderBaseXi();
   for (TCustomNetTable* t : FNetTables) {
     TRef<IErreur> e;

@@ -35,7 +35,6 @@
 #include "net/orders/BaseDeDonnees.h"
 
 class TCompresseurZip;
-class TListeProxiesServicesInvocables;
 class TNetNotifiantReseau;
 
 class TNetBase;
@@ -329,34 +328,15 @@ class TNetBase : public TObjetInterfacable,
   // of its current files, ignoring failures.
   virtual void SupprimerFichiersObsoletes(const std::vector<Chaine>& AFichiers);
 
-  // --- Service proxies ---
-  // The setters free the list they replace (nothing when given the current
-  // one); the base owns its lists.
-  TListeProxiesServicesInvocables* ProxiesServicesLocaux() const { return FProxiesServicesLocaux; }
-  void SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe);
-  TListeProxiesServicesInvocables* ProxiesServicesDistants() const { return FProxiesServicesDistants; }
-  void SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe);
-  // The remote list when there is one, else the local one.
-  TListeProxiesServicesInvocables* ProxiesServicesPersistance() const { return FProxiesServicesPersistance; }
-  // While locked, the Xi base is given the local list.
-  void VerrouillerServicesLocaux();
-  void DeverrouillerServicesLocaux();
-  uint32_t VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
-  // Empties both lists (they stay the base's); done when the base closes.
-  void ViderProxiesServices();
-  // Stores the Xi base (not owned) and gives it its proxy list.
-  void AttacherBaseXi(TBaseXi* ABaseXi);
-
   // --- Network notifier ---
-  // Creates (or replaces) the notifier that collects the commands of a
-  // server processing step.
-  void CreerNotifiantReseau(int32_t ASeuil, int32_t ANbNotifications, int32_t AAutorisationsSpeciales);
-  TNetNotifiantReseau* NotifiantReseau() const { return FNotifiantReseau; }
-  // The server processing step with the notifier: it collects while the
-  // step runs, and sends when it ends; then the files needing it are
-  // flushed. A flush that fails physically is journalled ("Base",
-  // "Anomalie"), closes the base and raises EExceptionArretServeurNecessaire
-  // ("Erreur écriture fichier : Flush"). False when a step already runs.
+  // The notifier that collects the commands of a server processing step
+  // (nil here: none; a base that commits commands gives its own).
+  virtual TNetNotifiantReseau* NotifiantReseau() const { return nullptr; }
+  // The server processing step: the notifier collects while it runs and
+  // sends when it ends; then the files needing it are flushed. A flush that
+  // fails physically is journalled ("Base", "Anomalie"), closes the base and
+  // raises EExceptionArretServeurNecessaire ("Erreur écriture fichier :
+  // Flush"). False when a step already runs.
   bool CommencerTraitementServeurAvecNotifiant();
   void TerminerTraitementServeurAvecNotifiant();
 
@@ -377,13 +357,6 @@ class TNetBase : public TObjetInterfacable,
   void OublierNetDonnees();
 
  private:
-  // The Xi base let go of the base's proxy lists, which are freed with the
-  // notifier (the destructor).
-  void LibererServicesEtNotifiant();
-  // Gives the Xi base the list of the proxy choice.
-  void ChoisirProxies();
-  // The list put in AChamp, the former one freed after the new choice.
-  void RemplacerListeProxies(TListeProxiesServicesInvocables*& AChamp, TListeProxiesServicesInvocables* AListe);
   void LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
 
   uint32_t FRangBase;
@@ -404,9 +377,4 @@ class TNetBase : public TObjetInterfacable,
   std::vector<TCustomNetTable*> FNetTables;
   std::vector<Chaine> FFichiersObsoletes;
   Chaine FIdentifiantBase;
-  TListeProxiesServicesInvocables* FProxiesServicesLocaux = nullptr;    // owned
-  TListeProxiesServicesInvocables* FProxiesServicesDistants = nullptr;  // owned
-  TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;
-  uint32_t FVerrousServicesLocaux = 0;
-  TNetNotifiantReseau* FNotifiantReseau = nullptr;  // owned
 };

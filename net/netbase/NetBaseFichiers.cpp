@@ -1,6 +1,6 @@
 // The net base's creation, its parameters read or rewritten alone, its
-// size, its copies, the files of an older layout, its service proxies and
-// its network notifier; the net file's copy and zip.
+// size, its copies, the files of an older layout and its server processing
+// step with the network notifier; the net file's copy and zip.
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -11,7 +11,6 @@
 #include "app/system/Fichiers.h"
 #include "net/netbase/NetBase.h"
 #include "net/orders/NetNotifiantReseau.h"
-#include "net/services/ServiceInvocable.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -334,81 +333,18 @@ void TNetBase::SupprimerFichiersObsoletes(const std::vector<Chaine>& AFichiers) 
   }
 }
 
-// --- TNetBase: service proxies ---
-
-void TNetBase::ChoisirProxies() {
-  FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants : FProxiesServicesLocaux;
-  if (!FBaseXi || AvecEtat(FEtatsBase, ebCopieNonProprietaire)) return;
-  TSetupBaseXi::SetListeProxies(FBaseXi,
-                                FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
-}
-
-void TNetBase::RemplacerListeProxies(TListeProxiesServicesInvocables*& AChamp, TListeProxiesServicesInvocables* AListe) {
-  if (AListe == AChamp) return;
-  TListeProxiesServicesInvocables* ancienne = AChamp;
-  AChamp = AListe;
-  ChoisirProxies();
-  Liberer(ancienne);
-}
-
-void TNetBase::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
-  RemplacerListeProxies(FProxiesServicesLocaux, AListe);
-}
-
-void TNetBase::SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe) {
-  RemplacerListeProxies(FProxiesServicesDistants, AListe);
-}
-
-void TNetBase::VerrouillerServicesLocaux() {
-  ++FVerrousServicesLocaux;
-  ChoisirProxies();
-}
-
-void TNetBase::DeverrouillerServicesLocaux() {
-  if (FVerrousServicesLocaux > 0) --FVerrousServicesLocaux;
-  ChoisirProxies();
-}
-
-void TNetBase::ViderProxiesServices() {
-  if (FProxiesServicesLocaux) FProxiesServicesLocaux->Vider();
-  if (FProxiesServicesDistants) FProxiesServicesDistants->Vider();
-}
-
-void TNetBase::AttacherBaseXi(TBaseXi* ABaseXi) {
-  // The Xi base let go lets go of this base's lists too.
-  if (FBaseXi && FBaseXi != ABaseXi && !AvecEtat(FEtatsBase, ebCopieNonProprietaire) &&
-      (FBaseXi->ListeProxies() == FProxiesServicesLocaux || FBaseXi->ListeProxies() == FProxiesServicesDistants))
-    TSetupBaseXi::SetListeProxies(FBaseXi, nullptr);
-  FBaseXi = ABaseXi;
-  ChoisirProxies();
-}
-
-void TNetBase::LibererServicesEtNotifiant() {
-  AttacherBaseXi(nullptr);
-  FProxiesServicesPersistance = nullptr;
-  LibererEtVider(FProxiesServicesLocaux);
-  LibererEtVider(FProxiesServicesDistants);
-  delete FNotifiantReseau;
-  FNotifiantReseau = nullptr;
-}
-
 // --- TNetBase: network notifier and server processing ---
-
-void TNetBase::CreerNotifiantReseau(int32_t ASeuil, int32_t ANbNotifications, int32_t AAutorisationsSpeciales) {
-  delete FNotifiantReseau;
-  FNotifiantReseau = new TNetNotifiantReseau(ASeuil, AAutorisationsSpeciales, ANbNotifications);
-}
 
 bool TNetBase::CommencerTraitementServeurAvecNotifiant() {
   if (FTraitementEnCours) return false;
   FTraitementEnCours = true;
-  if (FNotifiantReseau) FNotifiantReseau->CommencerTraitementReseau();
+  if (TNetNotifiantReseau* n = NotifiantReseau()) n->CommencerTraitementReseau();
   return true;
 }
 
 void TNetBase::TerminerTraitementServeurAvecNotifiant() {
   FTraitementEnCours = false;
-  if (FNotifiantReseau) FNotifiantReseau->TerminerTraitementReseau();
+  if (TNetNotifiantReseau* n = NotifiantReseau()) n->TerminerTraitementReseau();
   try {
     for (TNetFichier* f : FNetFichiers)
       if (f->NecessiteFlush()) f->Flush();

@@ -14,7 +14,6 @@
 #include "net/netbase/NetBase.h"
 #include "net/orders/NetNotifiantReseau.h"
 #include "net/orders/OrdreReseau.h"
-#include "net/services/ServiceInvocable.h"
 
 namespace EssaiNetBaseFichiers {
 struct TypePays {
@@ -338,59 +337,16 @@ TEST_F(NetBaseFichiers, ACopyTakesTheIdentityVersionAndTablesInformation) {
   Liberer(source);
 }
 
-class TProxyEssai : public TProxyServiceInvocable {
+// A base that gives its notifier.
+class TNetBasePaysNotifiee : public TNetBasePays {
  public:
-  void InvoquerLocalement(int32_t, const TRef<IInterface>&, TMemoryStream*) override {}
+  TNetNotifiantReseau* NotifiantReseau() const override { return const_cast<TNetNotifiantReseau*>(&Notifiant); }
+  TNetNotifiantReseau Notifiant{10, 3, 5};
 };
-
-class TBaseXiVide : public TBaseXi {
- public:
-  TBaseXiVide() : TBaseXi(0) {}
-
- protected:
-  void InstancierTables() override {}
-};
-
-TEST_F(NetBaseFichiers, TheXiBaseGetsTheLocalListWhileLockedElseThePersistenceOne) {
-  TBaseXi* xi = Creer<TBaseXiVide>();
-  auto* base = Creer<TNetBasePays>();
-  base->AttacherBaseXi(xi);
-  auto* locale = Creer<TListeProxiesServicesInvocables>();
-  auto* distante = Creer<TListeProxiesServicesInvocables>();
-  base->SetProxiesServicesLocaux(locale);
-  EXPECT_EQ(base->ProxiesServicesPersistance(), locale);
-  EXPECT_EQ(xi->ListeProxies(), locale);
-  base->SetProxiesServicesDistants(distante);
-  EXPECT_EQ(base->ProxiesServicesPersistance(), distante);
-  EXPECT_EQ(xi->ListeProxies(), distante);
-  base->VerrouillerServicesLocaux();
-  EXPECT_EQ(xi->ListeProxies(), locale);
-  base->DeverrouillerServicesLocaux();
-  base->DeverrouillerServicesLocaux();  // never below 0
-  EXPECT_EQ(base->VerrousServicesLocaux(), 0u);
-  EXPECT_EQ(xi->ListeProxies(), distante);
-  base->SetProxiesServicesDistants(distante);  // the same list: kept
-  EXPECT_EQ(base->ProxiesServicesDistants(), distante);
-  // Closing the base empties both lists; they stay the base's.
-  constexpr TGUID KService = TGUID::Parse("{0B1F6A3C-2D4E-4F50-8A61-7B8C9D0E1F20}");
-  locale->DefinirProxy(KService, TRef<IProxyServiceInvocable>(Creer<TProxyEssai>()));
-  distante->DefinirProxy(KService, TRef<IProxyServiceInvocable>(Creer<TProxyEssai>()));
-  base->FermerBase();
-  EXPECT_EQ(locale->NombreProxies() + distante->NombreProxies(), 0);
-  EXPECT_EQ(base->ProxiesServicesLocaux(), locale);
-  // The base freed, the Xi base keeps no list of it.
-  Liberer(base);
-  EXPECT_EQ(xi->ListeProxies(), nullptr);
-  Liberer(xi);
-}
 
 TEST_F(NetBaseFichiers, TheNotifierCollectsDuringAServerStepAndOneStepAtATime) {
-  auto* base = Creer<TNetBasePays>();
-  base->CreerNotifiantReseau(10, 5, 3);
-  ASSERT_NE(base->NotifiantReseau(), nullptr);
-  EXPECT_EQ(base->NotifiantReseau()->Seuil(), 10);
-  EXPECT_EQ(base->NotifiantReseau()->NbNotifications(), 5);
-  EXPECT_EQ(base->NotifiantReseau()->AutorisationsSpeciales(), 3);
+  auto* base = Creer<TNetBasePaysNotifiee>();
+  EXPECT_FALSE(base->NotifiantReseau()->TraitementReseauEnCours());
   EXPECT_TRUE(base->CommencerTraitementServeurAvecNotifiant());
   EXPECT_TRUE(base->NotifiantReseau()->TraitementReseauEnCours());
   EXPECT_FALSE(base->CommencerTraitementServeurAvecNotifiant());
