@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "app/runtime/JournalEvenements.h"
@@ -59,10 +60,9 @@ TRef<IErreur> TNetFichier::CopierFichier(const Chaine& ANomCopie, bool ACopieOS,
     if (ACopieOS && LeFichierExiste()) {
       // A system copy: the bytes on disk, whoever holds the file.
       std::ifstream source(plat::ToUtf8(FNomFichier), std::ios::binary);
-      std::ostringstream lu;
-      lu << source.rdbuf();
-      if (!source.good() && !source.eof()) return ErreurCopie(FNomFichier, cible);
-      octets = std::move(lu).str();
+      if (!source.is_open()) return ErreurCopie(FNomFichier, cible);
+      octets.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
+      if (source.bad()) return ErreurCopie(FNomFichier, cible);
     } else if (!ACopieOS && FFichier) {
       octets = ContenuPhysique();
     } else {
@@ -79,8 +79,12 @@ TRef<IErreur> TNetFichier::CopierFichier(const Chaine& ANomCopie, bool ACopieOS,
 
 bool TNetFichier::ZipperFichier(TCompresseurZip* AZipper) {
   if (!AZipper || !LeFichierExiste() || !FFichier) return false;
-  std::istringstream flux(ContenuPhysique());
-  return AZipper->AjouterFichierDepuisStream(FNomFichier, flux, false);
+  try {
+    std::istringstream flux(ContenuPhysique());
+    return AZipper->AjouterFichierDepuisStream(FNomFichier, flux, false);
+  } catch (const Exception&) {
+    return false;
+  }
 }
 
 // --- TNetBase: creation ---
