@@ -513,6 +513,7 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
 }
 
 void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!AFormatter) PreparerEcritureFichiersBase();
   if (!AFormatter) ActiverEtatBase(ebEcritureDansFichierBase);
   try {
     for (TNetFichier* f : FNetFichiers) {
@@ -555,10 +556,6 @@ void TNetBase::ExecuterCommandeLocale(TOrdreReseau* ACommande, TRef<IErreur>& AE
   AErreur = Supports<IErreur>(resultat);
 }
 
-void TNetBase::CommencerTraitementServeur() { FTraitementEnCours = true; }
+void TNetBase::CommencerTraitementServeur() { CommencerTraitementServeurAvecNotifiant(); }
 
-void TNetBase::TerminerTraitementServeur() {
-  FTraitementEnCours = false;
-  for (TNetFichier* f : FNetFichiers)
-    if (f->NecessiteFlush()) f->Flush();
-}
+void TNetBase::TerminerTraitementServeur() { TerminerTraitementServeurAvecNotifiant(); }

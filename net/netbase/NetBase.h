@@ -34,6 +34,9 @@
 #include "net/netbase/FormatNetFichier.h"
 #include "net/orders/BaseDeDonnees.h"
 
+class TCompresseurZip;
+class TNetNotifiantReseau;
+
 class TNetBase;
 
 class TNetFichier : public TObject {
@@ -78,6 +81,22 @@ class TNetFichier : public TObject {
   void SerialiserFichier(IBinaryFormatter* AFlux);
   // The same without the DATA sections of the named data.
   void SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const std::vector<Chaine>& ANomsExclus);
+
+  // --- Copies and sizes (net/netbase/NetBaseFichiers.cpp) ---
+  // The size of the open file, else of the file on disk (0 when none).
+  int64_t GetTailleFichier() const;
+  // Copies the file to ANomCopie (its extension changed to the suffix when
+  // AForcerSuffixe): with ACopieOS from the file on disk, else from the
+  // open file. The target is replaced whole (its old content or the new
+  // one, never a part); nil when done, else "Impossible de copier le
+  // fichier %s en %s".
+  TRef<IErreur> CopierFichier(const Chaine& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
+  // False when the file does not exist or is not open; otherwise the open
+  // file's content is added to the zip under the file's name.
+  bool ZipperFichier(TCompresseurZip* AZipper);
+  // The whole content of the open file (EExceptionLectureFichier when it
+  // cannot be read whole).
+  std::string ContenuOuvert() { return ContenuPhysique(); }
 
  private:
   // The content of the file in the base file format.
@@ -240,6 +259,89 @@ class TNetBase : public TObjetInterfacable,
   void TerminerTraitementServeur() override;
   bool TraitementEnCours() const { return FTraitementEnCours; }
 
+  // --- Creation, parameters alone, size, copies (net/netbase/NetBaseFichiers.cpp) ---
+  // A new empty base of the writing version in memory: the tables opened
+  // and configured for a creation, the initial articles created; with
+  // AUniquementEnMemoire the base is marked loaded and the end of reading
+  // and of the user settings are announced. A failure closes the base and
+  // goes on.
+  virtual void CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>& AErreur);
+  // The same, then the base's files created under that name in AMode (or
+  // the default mode), written, and read back. A failure closes the base
+  // and its files and goes on; files existing before are then as they were
+  // or hold a complete version (see the writing of a file).
+  void CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
+                             TRef<IErreur>& AErreur);
+  // The mode files are locked in when none is given.
+  virtual TypeModeOuvertureFichier GetModeOuvertureParDefaut() { return GOF_LectureEcriture; }
+  // Rewrites the base parameters of the open control file: when their
+  // encoded size is unchanged only the header and PARAM section are
+  // rewritten, else the whole control file. The new bytes are built
+  // before anything is touched; a failure to build them leaves the file as
+  // it was.
+  void EcrireParametresBases(TRef<IErreur>& AErreur);
+  // Reads only the header and the base parameters of that control file
+  // (opened read-only, closed again). False when the file does not exist or
+  // cannot be read.
+  bool LireParametresSeulement(const Chaine& ANomFichier);
+  // The sum of the net files' sizes.
+  int64_t GetTailleBase() const;
+  // The identity, version and tables' information of ANetBaseSource.
+  void CopierDepuisNetBase(TNetBase* ANetBaseSource);
+  virtual void CopierIdentiteDepuis(TNetBase* ANetBaseSource) { FProduitLu = ANetBaseSource->FProduitLu; }
+
+  // --- Look-ups and counts ---
+  // -1 when absent.
+  int IndiceNetTable(const TCustomNetTable* ANetTable) const;
+  int IndiceNetFichier(const TNetFichier* ANetFichier) const;
+  // The net files whose file does not exist.
+  int NbFichiersManquants() const;
+  // A new association (owned by the caller) from each table's name to its
+  // number of articles.
+  TAssociationStringCardinal* GetNombreArticlesParTable() const;
+  // Drops net files from the end until ANombre remain (the control file
+  // always remains).
+  void GarderNetFichiers(int ANombre);
+  void SauverArticlesCourants();
+  void RestaurerArticlesCourants();
+  bool EstModifiee() { return GetSessionModifiee(); }
+  // A new GUID text at every write to the base's own files; empty while
+  // ebIdentifiantBaseNul is set.
+  Chaine IdentifiantBase() const;
+
+  // --- Files of an older layout ---
+  // The names of the files of the layout read that the current layout no
+  // longer has (empty: none); the next write to the base's files deletes
+  // them.
+  const std::vector<Chaine>& FichiersObsoletes() const { return FFichiersObsoletes; }
+  // Called after a read from files of another layout, with the names of
+  // the files read, before the base takes the current layout: keeps those
+  // the current layout does not have, and tells `TraiterFichiersObsoletes`.
+  void NoterFichiersObsoletes(const std::vector<Chaine>& ANomsLus);
+  // The names of the current net files.
+  std::vector<Chaine> NomsFichiers() const;
+  // Deletes the obsolete files and forgets them.
+  void SupprimerFichiersObsoletesDeLaBase();
+  // Before a write to the base's own files: out of conversion, the obsolete
+  // files deleted, a new identifier.
+  void PreparerEcritureFichiersBase();
+  virtual void TraiterFichiersObsoletes(const std::vector<Chaine>& AFichiers) {}
+  // Deletes each named file that lies in the base's folder and is not one
+  // of its current files, ignoring failures.
+  virtual void SupprimerFichiersObsoletes(const std::vector<Chaine>& AFichiers);
+
+  // --- Network notifier ---
+  // The notifier that collects the commands of a server processing step
+  // (nil here: none; a base that commits commands gives its own).
+  virtual TNetNotifiantReseau* NotifiantReseau() const { return nullptr; }
+  // The server processing step: the notifier collects while it runs and
+  // sends when it ends; then the files needing it are flushed. A flush that
+  // fails physically is journalled ("Base", "Anomalie"), closes the base and
+  // raises EExceptionArretServeurNecessaire ("Erreur écriture fichier :
+  // Flush"). False when a step already runs.
+  bool CommencerTraitementServeurAvecNotifiant();
+  void TerminerTraitementServeurAvecNotifiant();
+
  protected:
   // Creates the net data and the parameter blocks' persistences of the
   // base's layout (FVersion).
@@ -275,4 +377,6 @@ class TNetBase : public TObjetInterfacable,
   std::vector<TNetFichier*> FNetFichiers;                 // owned; 0 is the control file
   std::map<Chaine, TCustomNetDonnee*> FNetDonnees;        // owned
   std::vector<TCustomNetTable*> FNetTables;
+  std::vector<Chaine> FFichiersObsoletes;
+  Chaine FIdentifiantBase;
 };

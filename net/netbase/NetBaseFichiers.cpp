@@ -1,0 +1,361 @@
+// The net base's creation, its parameters read or rewritten alone, its
+// size, its copies, the files of an older layout and its server processing
+// step with the network notifier; the net file's copy and zip.
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+#include "app/runtime/JournalEvenements.h"
+#include "app/system/CompresseurZip.h"
+#include "app/system/Fichiers.h"
+#include "net/netbase/NetBase.h"
+#include "net/orders/NetNotifiantReseau.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+TRef<IErreur> ErreurCopie(const Chaine& ASource, const Chaine& ACible) {
+  return NouvelleErreurNet(plat::Format(u"Impossible de copier le fichier %s en %s", {ASource, ACible}));
+}
+
+// The folder of a full name, as the comparisons below need it.
+Chaine DossierDe(const Chaine& ANom) { return IncludeTrailingPathDelimiter(ExtractFilePath(TFile::ExpandName(ANom))); }
+
+// A formatter of that class on AStream serving ANetFichier, for the time of
+// AAction.
+void AvecFormatter(const TClasseNetFormatter* AClasse, TStream* AStream, TNetFichier* ANetFichier,
+                   const std::function<void(TNetDatabaseFormatter*)>& AAction) {
+  TNetDatabaseFormatter* f = AClasse->Creer(AStream, ANetFichier);
+  try {
+    AAction(f);
+  } catch (...) {
+    Liberer(f);
+    throw;
+  }
+  Liberer(f);
+}
+
+void EcrireOctets(TMemoryStream& ADestination, const std::string& AOctets) {
+  ADestination.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  ADestination.SetPosition(0);
+}
+
+}  // namespace
+
+// --- TNetFichier ---
+
+int64_t TNetFichier::GetTailleFichier() const {
+  if (FFichier && FFichier->Stream()) return FFichier->Stream()->GetSize();
+  return LeFichierExiste() ? TFile::GetSize(FNomFichier) : 0;
+}
+
+TRef<IErreur> TNetFichier::CopierFichier(const Chaine& ANomCopie, bool ACopieOS, bool AForcerSuffixe) {
+  const Chaine cible = TFile::ExpandName(AForcerSuffixe ? ChangeFileExt(ANomCopie, FSuffixe) : ANomCopie);
+  // A copy onto the file itself would leave nothing to copy from.
+  if (cible.empty() || MemeTexteSansCasse(cible, TFile::ExpandName(FNomFichier))) return ErreurCopie(FNomFichier, cible);
+  std::string octets;
+  try {
+    if (ACopieOS && LeFichierExiste()) {
+      // A system copy: the bytes on disk, whoever holds the file.
+      std::ifstream source(plat::ToUtf8(FNomFichier), std::ios::binary);
+      if (!source.is_open()) return ErreurCopie(FNomFichier, cible);
+      octets.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
+      if (source.bad()) return ErreurCopie(FNomFichier, cible);
+    } else if (!ACopieOS && FFichier) {
+      octets = ContenuPhysique();
+    } else {
+      return ErreurCopie(FNomFichier, cible);
+    }
+  } catch (const Exception&) {
+    return ErreurCopie(FNomFichier, cible);
+  }
+  // Written beside the target and renamed over it: the target holds its
+  // old content or the whole copy.
+  if (!EcrireFichierEnEntier(cible, octets, 0644)) return ErreurCopie(FNomFichier, cible);
+  return nullptr;
+}
+
+bool TNetFichier::ZipperFichier(TCompresseurZip* AZipper) {
+  if (!AZipper || !LeFichierExiste() || !FFichier) return false;
+  try {
+    std::istringstream flux(ContenuPhysique());
+    return AZipper->AjouterFichierDepuisStream(FNomFichier, flux, false);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+// --- TNetBase: creation ---
+
+void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>&) {
+  try {
+    if (const TClasseNetFormatter* c = FListeNetFormatterClass->GetNetFormatterEcriture())
+      FProduitLu = c->GetProduitMorvane();
+    SetVersion(GetVersionEcriture(), true);
+    OuvrirBase();
+    for (TCustomNetTable* t : FNetTables) t->ConfigurationSurCreationBase();
+    GererArticlesInitiaux(false);
+    if (AUniquementEnMemoire) {
+      ActiverEtatBase(ebBaseChargee);
+      Evenements.Invoke(this, evt_ChargementBaseChange);
+      Evenements.Invoke(this, evt_FinLectureBase);
+      Evenements.Invoke(this, evt_FinLectureParametresUtilisateurs);
+    }
+  } catch (...) {
+    FermerBase();
+    throw;
+  }
+}
+
+void TNetBase::CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
+                                     TRef<IErreur>& AErreur) {
+  if (ANomFichierControle.empty()) {
+    AErreur = NouvelleErreurNet(u"Création de la base impossible : aucun nom de fichier");
+    throw EExceptionEcritureFichier(TRef<IResultat>(AErreur.get()));
+  }
+  SetNomBase(ANomFichierControle);
+  CreerBaseMemoire(false, AErreur);
+  ActiverEtatBase(ebEnCreation);
+  try {
+    FModeOuvertureFichier = AMode == GOF_Aucun ? GetModeOuvertureParDefaut() : AMode;
+    // The files are created by the write, which holds them in that mode.
+    EcrireBase(nullptr, AErreur);
+    OuvrirBase();
+    LireBase(nullptr, AErreur);
+    EcrireBase(nullptr, AErreur);
+  } catch (...) {
+    DesactiverEtatBase(ebEnCreation);
+    FermerBase();
+    FermerFichiers();
+    throw;
+  }
+  DesactiverEtatBase(ebEnCreation);
+  Evenements.Invoke(this, evt_FinLectureBase);
+  Evenements.Invoke(this, evt_FinLectureParametresUtilisateurs);
+}
+
+// --- TNetBase: parameters alone ---
+
+void TNetBase::EcrireParametresBases(TRef<IErreur>& AErreur) {
+  auto echec = [&](const Chaine& AMessage) {
+    EncapsulerErreur(TRef<IResultat>(NouvelleErreurNet(AMessage).get()), AErreur,
+                     u"Erreur lors de la réécriture des paramètres");
+  };
+  TFichierReseau* fichier = FControleBase->Fichier();
+  if (!fichier || !fichier->Stream()) return echec(u"Fichier ouvert invalide");
+  TStream* s = fichier->Stream();
+  const int64_t position = s->GetPosition();
+  try {
+    // The old file's header and PARAM section, as its reader finds them.
+    TMemoryStream ancien;
+    EcrireOctets(ancien, FControleBase->ContenuOuvert());
+    const TClasseNetFormatter* classeLue = FListeNetFormatterClass->FormatterLecturePour(&ancien);
+    if (!classeLue) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
+    int64_t finAncienne = -1;
+    AvecFormatter(classeLue, &ancien, FControleBase, [&](TNetDatabaseFormatter* f) {
+      auto squelette = f->ConstruireSquelette();
+      if (!squelette->Elements.empty() && squelette->Elements.front().FGenre == GES_ParametresBase)
+        finAncienne = squelette->Elements.front().FDebut + squelette->Elements.front().FTaille;
+    });
+    if (finAncienne < 0) throw EExceptionLectureFichier(NouvelleErreur(u"Section des paramètres introuvable"));
+    // The new header and PARAM section, built whole before anything is
+    // written.
+    const TClasseNetFormatter* classe = FListeNetFormatterClass->GetNetFormatterEcriture();
+    if (!classe) throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
+    TMemoryStream nouveau;
+    TRef<IErreur> erreurEntete;
+    AvecFormatter(classe, &nouveau, FControleBase, [&](TNetDatabaseFormatter* f) { f->EcrireEnteteFichier(erreurEntete); });
+    if (erreurEntete) throw EExceptionEcritureFichier(TRef<IResultat>(erreurEntete.get()));
+    const std::string entete = nouveau.Octets();
+    if (static_cast<int64_t>(entete.size()) != finAncienne) {
+      // Another size: the whole control file is written again.
+      s->SetPosition(position);
+      TRef<IErreur> e;
+      FControleBase->Ecrire(nullptr, e);
+      if (e) EncapsulerErreur(TRef<IResultat>(e.get()), AErreur, u"Erreur lors de la réécriture des paramètres");
+      return;
+    }
+    // The same size: a complete copy beside the file first, then only the
+    // first bytes of the file are rewritten.
+    std::string complet = ancien.Octets();
+    complet.replace(0, entete.size(), entete);
+    const Chaine copie = FControleBase->NomFichier() + u".ecriture";
+    if (!EcrireFichierEnEntier(copie, complet, 0644))
+      throw EExceptionEcritureFichierPhysique(NouvelleErreur(plat::Format(u"Impossible d'écrire le fichier %s", {copie})));
+    s->SetPosition(0);
+    if (s->Write(entete.data(), static_cast<int64_t>(entete.size())) != static_cast<int64_t>(entete.size()))
+      throw EExceptionEcritureFichierPhysique(NouvelleErreur(plat::Format(
+          u"Écriture du fichier %s incomplète : son contenu complet est dans %s", {FControleBase->NomFichier(), copie})));
+    FControleBase->Flush();
+    TFile::Delete(copie);
+  } catch (const Exception& x) {
+    s->SetPosition(position);
+    TRef<IErreur> e;
+    if (auto* r = dynamic_cast<const EResultat*>(&x); r && r->Resultat()) e = Supports<IErreur>(r->Resultat());
+    if (!e) e = NouvelleErreurNet(x.Message());
+    EncapsulerErreur(TRef<IResultat>(e.get()), AErreur, u"Erreur lors de la réécriture des paramètres");
+    return;
+  }
+  s->SetPosition(position);
+}
+
+bool TNetBase::LireParametresSeulement(const Chaine& ANomFichier) {
+  if (!TFile::Exists(ANomFichier)) return false;
+  try {
+    const TClasseNetFormatter* classe = nullptr;
+    TypeProduitMorvane produit = PMV_NONASSIGNE;
+    TypeVersion version{};
+    AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
+    FProduitLu = produit;
+    SetVersion(version, false);
+    SetNomBase(ANomFichier);
+    FControleBase->FermerFichier();
+    FControleBase->OuvrirFichier(GOF_LectureSeule, true);
+    TMemoryStream contenu;
+    try {
+      EcrireOctets(contenu, FControleBase->ContenuOuvert());
+    } catch (...) {
+      FControleBase->FermerFichier();
+      throw;
+    }
+    FControleBase->FermerFichier();
+    const TClasseNetFormatter* lecture = FListeNetFormatterClass->FormatterLecturePour(&contenu);
+    if (!lecture) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
+    OuvrirBase();
+    TRef<IErreur> e;
+    AvecFormatter(lecture, &contenu, FControleBase, [&](TNetDatabaseFormatter* f) { f->LireEnteteFichier(e); });
+    return !e;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+int64_t TNetBase::GetTailleBase() const {
+  int64_t taille = 0;
+  for (const TNetFichier* f : FNetFichiers) taille += f->GetTailleFichier();
+  return taille;
+}
+
+void TNetBase::CopierDepuisNetBase(TNetBase* ANetBaseSource) {
+  CopierIdentiteDepuis(ANetBaseSource);
+  SetVersion(ANetBaseSource->GetVersionBase(), false);
+  TAssociationStringObject infos(true, false);
+  for (TCustomNetTable* t : ANetBaseSource->FNetTables) t->SauverInfos(infos);
+  for (TCustomNetTable* t : FNetTables) t->RestaurerInfos(infos);
+}
+
+// --- TNetBase: look-ups and counts ---
+
+namespace {
+template <class T>
+int IndiceDans(const std::vector<T*>& AListe, const T* AElement) {
+  auto it = std::find(AListe.begin(), AListe.end(), AElement);
+  return it == AListe.end() ? -1 : static_cast<int>(it - AListe.begin());
+}
+}  // namespace
+
+int TNetBase::IndiceNetTable(const TCustomNetTable* ANetTable) const { return IndiceDans(FNetTables, ANetTable); }
+
+int TNetBase::IndiceNetFichier(const TNetFichier* ANetFichier) const { return IndiceDans(FNetFichiers, ANetFichier); }
+
+int TNetBase::NbFichiersManquants() const {
+  return static_cast<int>(
+      std::count_if(FNetFichiers.begin(), FNetFichiers.end(), [](const TNetFichier* f) { return !f->LeFichierExiste(); }));
+}
+
+TAssociationStringCardinal* TNetBase::GetNombreArticlesParTable() const {
+  auto* nombres = Creer<TAssociationStringCardinal>(0u, false);
+  for (TCustomNetTable* t : FNetTables) nombres->SetValeur(t->NomDonnee(), static_cast<uint32_t>(t->GetNombreArticles()));
+  return nombres;
+}
+
+void TNetBase::GarderNetFichiers(int ANombre) {
+  while (FNetFichiers.size() > 1 && static_cast<int>(FNetFichiers.size()) > ANombre) {
+    Liberer(FNetFichiers.back());
+    FNetFichiers.pop_back();
+  }
+}
+
+void TNetBase::SauverArticlesCourants() {
+  for (TCustomNetTable* t : FNetTables) t->SauverArticleCourant();
+}
+
+void TNetBase::RestaurerArticlesCourants() {
+  for (TCustomNetTable* t : FNetTables) t->RestaurerArticleCourant();
+}
+
+Chaine TNetBase::IdentifiantBase() const {
+  return AvecEtat(FEtatsBase, ebIdentifiantBaseNul) ? Chaine() : FIdentifiantBase;
+}
+
+void TNetBase::PreparerEcritureFichiersBase() {
+  DesactiverEtatBase(ebEnConversion);
+  SupprimerFichiersObsoletesDeLaBase();
+  FIdentifiantBase = TMVFactoryGUID::CreateGUID();
+}
+
+// --- TNetBase: files of an older layout ---
+
+std::vector<Chaine> TNetBase::NomsFichiers() const {
+  std::vector<Chaine> noms;
+  for (const TNetFichier* f : FNetFichiers)
+    if (!f->NomFichier().empty()) noms.push_back(f->NomFichier());
+  return noms;
+}
+
+void TNetBase::NoterFichiersObsoletes(const std::vector<Chaine>& ANomsLus) {
+  FFichiersObsoletes.clear();
+  const std::vector<Chaine> actuels = NomsFichiers();
+  for (const Chaine& n : ANomsLus) {
+    bool actuel = false;
+    for (const Chaine& a : actuels) actuel = actuel || MemeTexteSansCasse(a, n);
+    if (!actuel) FFichiersObsoletes.push_back(n);
+  }
+  if (!FFichiersObsoletes.empty()) TraiterFichiersObsoletes(FFichiersObsoletes);
+}
+
+void TNetBase::SupprimerFichiersObsoletesDeLaBase() {
+  if (FFichiersObsoletes.empty()) return;
+  const std::vector<Chaine> fichiers = std::move(FFichiersObsoletes);
+  FFichiersObsoletes.clear();
+  SupprimerFichiersObsoletes(fichiers);
+}
+
+void TNetBase::SupprimerFichiersObsoletes(const std::vector<Chaine>& AFichiers) {
+  if (FNomBase.empty()) return;
+  const Chaine dossier = DossierDe(FNomBase);
+  const std::vector<Chaine> actuels = NomsFichiers();
+  for (const Chaine& n : AFichiers) {
+    // Only a file beside the control file, and never a file of the base.
+    const Chaine nom = TFile::ExpandName(n);
+    if (!MemeTexteSansCasse(DossierDe(nom), dossier) || ExtractFileName(nom).empty()) continue;
+    bool actuel = false;
+    for (const Chaine& a : actuels) actuel = actuel || MemeTexteSansCasse(a, nom);
+    if (!actuel) TFile::Delete(nom);
+  }
+}
+
+// --- TNetBase: network notifier and server processing ---
+
+bool TNetBase::CommencerTraitementServeurAvecNotifiant() {
+  if (FTraitementEnCours) return false;
+  FTraitementEnCours = true;
+  if (TNetNotifiantReseau* n = NotifiantReseau()) n->CommencerTraitementReseau();
+  return true;
+}
+
+void TNetBase::TerminerTraitementServeurAvecNotifiant() {
+  FTraitementEnCours = false;
+  if (TNetNotifiantReseau* n = NotifiantReseau()) n->TerminerTraitementReseau();
+  try {
+    for (TNetFichier* f : FNetFichiers)
+      if (f->NecessiteFlush()) f->Flush();
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    TSingletonJournalEvenements::AjoutEvenement(u"Base", u"Anomalie", u"Flush en erreur",
+                                                u"Erreur écriture fichier : fermeture base", 1);
+    FermerBase();
+    throw EExceptionArretServeurNecessaire(NouvelleErreur(u"Erreur écriture fichier : Flush"));
+  }
+}
