@@ -461,6 +461,8 @@ void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErre
 }
 
 void TNetBase::LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  // The identifier is the one read, or a new one at the next write.
+  FIdentifiantBase.clear();
   try {
     LireBaseEtapes(AFormatter, AErreur);
   } catch (const Exception& x) {
@@ -504,7 +506,12 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
     FModeOuvertureFichier = AMode;
     OuvrirBase();
     LireBase(nullptr, AErreur);
+    // Files of an older layout are replaced by the current ones at the next
+    // write, which then deletes them.
+    const std::vector<Chaine> lus = NomsFichiers();
+    const bool autreDisposition = !VersionsEgales(FVersionLue, GetVersionEcriture(), 3);
     SetVersion(GetVersionEcriture(), false);
+    if (autreDisposition) NoterFichiersObsoletes(lus);
   } catch (...) {
     FermerFichiers();
     throw;
