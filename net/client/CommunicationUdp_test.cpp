@@ -6,6 +6,7 @@
 #include <string>
 
 #include "net/client/ExceptionsReseau.h"
+#include "net/testing/ServeurUdpEssai.h"
 #include "net/transport/NumerosOrdres.h"
 
 namespace {
@@ -15,52 +16,7 @@ using namespace std::chrono_literals;
 // Only a guard against a hung test: links that work never get there.
 constexpr auto kGarde = 30s;
 
-// A server of the local network as the tests play it: a datagram socket on
-// loopback that reads the client's frames and answers by hand.
-class FauxServeur {
- public:
-  explicit FauxServeur(plat::EventLoop& ABoucle) : FSocket(ABoucle) {
-    FSocket.Bind(plat::SocketAddress::LoopbackV4(0));
-    FSocket.SetReadHandler([this] {
-      uint8_t b[TailleMaxDatagramme];
-      plat::SocketAddress de;
-      while (true) {
-        const plat::IoResult r = FSocket.ReceiveFrom(b, sizeof b, de);
-        if (r.status != plat::IoResult::Ok) return;
-        FBuffer.Put(b, r.bytes);
-        TypeTrameRecue t;
-        while (LireTrame(FBuffer, Reglage, FCrypteur, t) == TypeLectureTrame::Trame) {
-          Recues.push_back(t);
-          Client = de;
-        }
-      }
-    });
-  }
-  uint16_t Port() const { return FSocket.LocalAddress().Port(); }
-  void Envoyer(uint32_t AOrdre, const std::vector<uint8_t>& AParametre = {}) {
-    std::vector<uint8_t> t;
-    ASSERT_TRUE(ConstruireTrame({0, GE_Unique}, AOrdre, AParametre.data(), AParametre.size(), 0, t));
-    ASSERT_EQ(FSocket.SendTo(t.data(), t.size(), Client).status, plat::IoResult::Ok);
-  }
-  size_t Nombre(uint32_t AOrdre) const {
-    size_t n = 0;
-    for (const TypeTrameRecue& t : Recues) n += t.OrdreID == AOrdre;
-    return n;
-  }
-
-  void EnvoyerOctets(const std::vector<uint8_t>& AOctets) {
-    ASSERT_EQ(FSocket.SendTo(AOctets.data(), AOctets.size(), Client).status, plat::IoResult::Ok);
-  }
-
-  std::vector<TypeTrameRecue> Recues;
-  plat::SocketAddress Client;
-  TypeReglageReception Reglage;
-
- private:
-  plat::DatagramSocket FSocket;
-  TBufferDynamique FBuffer;
-  TClassCryptageClientServeur FCrypteur;
-};
+using FauxServeur = TServeurUdpEssai;
 
 std::vector<uint8_t> Host109(const std::string& AFichier, uint16_t APort, uint32_t AProfil) {
   std::vector<uint8_t> o(109, 0);

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include <zlib.h>
+
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/orders/ClassesRecevables.h"
 #include "app/runtime/OptionsWrappers.h"
+#include "data/verification/Verification.h"
+#include "net/client/LiensBaseUtilisateurs.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/transport/NumerosOrdres.h"
+#include "net/transport/TracesReseau.h"
 #include "net/transport/Trame.h"
+#include "platform/time/DateTime.h"
 #include "ui/I_GestionSkin.h"
 
 namespace {
@@ -18,14 +24,55 @@ struct TFormatterLibere {
 };
 
 // A peer's formatter over a stream of its own, with the context of the
-// order's interlocutor.
-TBinaryFormatter* FormatterPour(TOrdreReseau* AOrdre, TMemoryStream* AFlux) {
+// interlocutor.
+TBinaryFormatter* FormatterPour(TInterlocuteur* AInterlocuteur, TMemoryStream* AFlux) {
   TBinaryFormatter* f = CreerFormatterPair(AFlux, true);
-  if (AOrdre->Interlocuteur()) f->SetContexte(AOrdre->Interlocuteur()->ContexteSerialisation());
+  if (AInterlocuteur) f->SetContexte(AInterlocuteur->ContexteSerialisation());
   return f;
+}
+TBinaryFormatter* FormatterPour(TOrdreReseau* AOrdre, TMemoryStream* AFlux) {
+  return FormatterPour(AOrdre->Interlocuteur(), AFlux);
+}
+// A memory stream holding the bytes, at its start.
+TMemoryStream* FluxDe(const uint8_t* AOctets, size_t ATaille) {
+  auto* flux = new TMemoryStream;
+  flux->Write(AOctets, static_cast<int64_t>(ATaille));
+  flux->SetPosition(0);
+  return flux;
+}
+
+void TracerFlux(std::u16string_view AFormat, std::initializer_list<plat::FormatArg> AArgs) {
+  TTraceSimple::FormatterEtTracer(NomTraceTempsTransfertFlux, AFormat, AArgs, 1);
+}
+
+// A whole zlib stream of the bytes, at the default level; false when zlib
+// fails.
+bool Compresser(const std::string& AClair, std::vector<uint8_t>& ASortie) {
+  uLongf taille = compressBound(static_cast<uLong>(AClair.size()));
+  ASortie.resize(taille);
+  if (compress2(ASortie.data(), &taille, reinterpret_cast<const Bytef*>(AClair.data()),
+                static_cast<uLong>(AClair.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    return false;
+  ASortie.resize(taille);
+  return true;
+}
+
+TLiensBaseUtilisateurs& Liens() {
+  static TLiensBaseUtilisateurs liens;
+  return liens;
 }
 
 }  // namespace
+
+void DefinirLiensBaseUtilisateurs(TLiensBaseUtilisateurs ALiens) { Liens() = std::move(ALiens); }
+const TLiensBaseUtilisateurs& LiensBaseUtilisateurs() { return Liens(); }
+
+TClass ClasseOrdreConnue(const Chaine& ANom) {
+  const TRef<IMetaInfoClasse> m = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+  const TClass classe = m ? m->GetClasse() : nullptr;
+  return classe && classe->InheritsFrom(&TOrdreReseau::Classe) && ClassesRecevables()->Admet(classe) ? classe
+                                                                                                    : nullptr;
+}
 
 Chaine NomGenreStream(uint8_t AGenre) {
   switch (AGenre) {
@@ -43,17 +90,69 @@ TMvClientServeur::TMvClientServeur(Chaine APortUdpParDefaut, Chaine APortTcpParD
       FPortUdpParDefaut(std::move(APortUdpParDefaut)),
       FPortTcpParDefaut(std::move(APortTcpParDefaut)),
       FPortUdpServeur(FPortUdpParDefaut),
-      FPortTcpServeur(FPortTcpParDefaut) {}
+      FPortTcpServeur(FPortTcpParDefaut) {
+  InitialiserTracesReseau();
+  if (Liens().Abonner) Liens().Abonner(*this);
+}
 
 TMvClientServeur::~TMvClientServeur() {
-  // The links' events point at this component: they go down first.
-  if (FSocketUdp) FSocketUdp->Desactiver(MDA_Aucun, false);
+  if (Liens().Desabonner) Liens().Desabonner(*this);
+  // The links' events point at this component: they go down first, with no
+  // news of it.
+  if (FSocketUdp) {
+    FSocketUdp->SurDesactivation = nullptr;
+    FSocketUdp->Desactiver(MDA_Aucun, false);
+  }
   if (FSocketTcp) {
     FSocketTcp->SurDesactivation = nullptr;
     FSocketTcp->SurDeconnexion = nullptr;
     FSocketTcp->Desactiver(MDA_Aucun, false);
   }
+  if (FNbEnvoisEnCours > 0 && FReactiverVerificateur) TSingletonVerifiables::Instance().Service()->SetServiceActif(true);
 }
+
+void TMvClientServeur::SetPortUdpServeur(const Chaine& AValeur) {
+  FPortUdpServeur = AValeur;
+  if (FSocketUdp) FSocketUdp->PortDistant = AValeur;
+}
+
+void TMvClientServeur::SetPortTcpServeur(const Chaine& AValeur) {
+  FPortTcpServeur = AValeur;
+  if (FSocketTcp) FSocketTcp->PortDistant = AValeur;
+}
+
+void TMvClientServeur::InitialiserParametres() {
+  for (TCommunicationIp* lien : {static_cast<TCommunicationIp*>(FSocketUdp.get()),
+                                 static_cast<TCommunicationIp*>(FSocketTcp.get())})
+    if (lien) lien->PortLocal = lien->PortDistant = u"0";
+}
+
+void TMvClientServeur::SetKeepSocketTcpAlive(bool AValeur) {
+  if (FSocketTcp) FSocketTcp->KeepAlive = AValeur;
+}
+
+void TMvClientServeur::SetGenreApplication(TypeGenreProcess AValeur) {
+  FGenreApplication = AValeur;
+  if (FSocketUdp) FSocketUdp->GenreApplication = AValeur;
+  if (FSocketTcp) FSocketTcp->GenreApplication = AValeur;
+}
+
+void TMvClientServeur::SetNomApplication(const std::string& AValeur) {
+  FNomApplication = AValeur.substr(0, 10);
+  if (FSocketUdp) FSocketUdp->NomApplication = FNomApplication;
+  if (FSocketTcp) FSocketTcp->NomApplication = FNomApplication;
+}
+
+void TMvClientServeur::SetIdentProfilServeur(uint32_t AValeur) {
+  FIdentProfilServeur = AValeur;
+  SurChangementIdentProfilServeur();
+}
+
+uint32_t TMvClientServeur::NumeroProfilServeur() const {
+  return Liens().NumeroProfilServeur ? Liens().NumeroProfilServeur(FIdentProfilServeur) : 0;
+}
+
+// --- Links -------------------------------------------------------------------
 
 void TMvClientServeur::SetSocketTcp(std::unique_ptr<TCommunicationTcpClient> ALien) {
   if (FSocketTcp) {
@@ -62,41 +161,177 @@ void TMvClientServeur::SetSocketTcp(std::unique_ptr<TCommunicationTcpClient> ALi
     FSocketTcp->Desactiver(MDA_Aucun, false);
   }
   FSocketTcp = std::move(ALien);
-  if (!FSocketTcp) return;
-  FSocketTcp->SurDesactivation = [this](TCommunicationIp&) { DesactivationTcp(); };
-  FSocketTcp->SurDeconnexion = [this](TCommunicationTcpClient&, int32_t, int32_t) { SurDeconnexionTcp(); };
-  FSocketTcp->OnReceptionReponseOrdre = [this](const TypeInfosEchange& AInfos, const Chaine& ANom,
-                                               const uint8_t* ABuffer, uint32_t ATaille) {
-    RecevoirReponseOrdreReseau(AInfos, ANom, ABuffer, ATaille);
+  if (FSocketTcp) LierSocketTcp();
+}
+
+void TMvClientServeur::LierActivation(TCommunicationIp& ALien, const TSurActiviteLien& ARequeteActivation,
+                                      const TSurActiviteLien& ARequeteDesactivation,
+                                      const std::function<void(TMvClientServeur&)>& AActivation) {
+  ALien.GenreApplication = FGenreApplication;
+  if (!FNomApplication.empty()) ALien.NomApplication = FNomApplication;
+  // The component's events are read when they fire (they may be set later).
+  ALien.SurRequeteActivation = [&ARequeteActivation](TCommunicationIp& c) {
+    return !ARequeteActivation || ARequeteActivation(c);
   };
+  ALien.SurRequeteDesactivation = [&ARequeteDesactivation](TCommunicationIp& c) {
+    return !ARequeteDesactivation || ARequeteDesactivation(c);
+  };
+  ALien.SurActivation = [this, &AActivation](TCommunicationIp&) {
+    if (AActivation) AActivation(*this);
+  };
+}
+
+void TMvClientServeur::LierSocketTcp() {
+  TCommunicationTcpClient& l = *FSocketTcp;
+  LierActivation(l, SurRequeteActivationTcp, SurRequeteDesactivationTcp, SurActivationTcp);
+  l.SurDesactivation = [this](TCommunicationIp&) { DesactivationTcp(); };
+  l.SurConnexion = [this](TCommunicationTcpClient&, int32_t, int32_t) { SurConnexionTcp(); };
+  l.SurDeconnexion = [this](TCommunicationTcpClient&, int32_t, int32_t) { SurDeconnexionTcp(); };
+  l.SurCommunicationPrete = [this](TCommunicationTcpClient&, int32_t ALocal, int32_t AIdent) {
+    SurCommunicationPreteTcp(ALocal, AIdent);
+  };
+  l.OnDeconnexionApplicatif = [this](TCommunicationIp&, int32_t AIdent, TypeModeDeconnexionApplicatif ACause,
+                                     double AParametre) { SurDeconnexionApplicatif(AIdent, ACause, AParametre); };
+  l.OnChangementModeExclusif = [this](TCommunicationTcp&, bool AMode, TypeGenreProcess AGenre, int32_t AIdent,
+                                      bool AValider, TypeActionExclusive AAction, int32_t ADemandeur) {
+    if (SurChangementModeExclusif) SurChangementModeExclusif(*this, AMode, AGenre, AIdent, AValider, AAction, ADemandeur);
+  };
+  l.OnChangementVerrouModeExclusif = [this](TCommunicationTcp&, bool AVerrou, TypeGenreProcess AGenre, int32_t AIdent) {
+    if (SurChangementVerrouModeExclusif) SurChangementVerrouModeExclusif(*this, AVerrou, AGenre, AIdent);
+  };
+  l.ExecuterRequete = [this](TCommunicationTcp&, int32_t AIdent, uint32_t ARequete, uint32_t AValeur,
+                             const uint8_t* ABuffer, uint32_t ATaille) {
+    TraiterRequete(AIdent, ARequete, AValeur, ABuffer, ATaille);
+  };
+  l.OnReceptionReponseRequete = [this](int32_t AIdent, const uint8_t* ABuffer, uint32_t ATaille) {
+    TraiterReceptionReponseRequete(AIdent, ABuffer, ATaille);
+  };
+  l.ExecuterOrdreReseau = [this](TCommunicationTcp&, const plat::SocketAddress& AAdresse, const TypeInfosEchange& AInfos,
+                                 const Chaine& ANom, int32_t AAutorisations, const uint8_t* ABuffer, uint32_t ATaille) {
+    ExecuterOrdreReseauRecu(AAdresse, AInfos, ANom, AAutorisations, ABuffer, ATaille);
+  };
+  l.OnReceptionReponseOrdre = [this](const TypeInfosEchange& AInfos, const Chaine& ANom, const uint8_t* ABuffer,
+                                     uint32_t ATaille) { RecevoirReponseOrdreReseau(AInfos, ANom, ABuffer, ATaille); };
   DefinirOrdresStream();
   DefinirOrdreMessage();
 }
 
-void TMvClientServeur::DefinirOrdresStream() {
-  using TTraitement = bool (TMvClientServeur::*)(const TypeInfosEchange&, const uint8_t*, uint32_t);
-  const auto lier = [this](TTraitement ATraitement) -> TypeTraitementOrdre {
-    return [this, ATraitement](const plat::SocketAddress&, const TypeInfosEchange& AInfos, uint32_t,
-                               const uint8_t* AParametre, uint32_t ATaille) {
-      return (this->*ATraitement)(AInfos, AParametre, ATaille);
+void TMvClientServeur::SetSurErreurSocketTcp(std::function<void(TMvClientServeur&, int, TErrorEvent)> AEvenement) {
+  if (!FSocketTcp) return;
+  FSocketTcp->SurErreurSocket = nullptr;
+  if (AEvenement)
+    FSocketTcp->SurErreurSocket = [this, e = std::move(AEvenement)](TCommunicationTcp&, int ACode, TErrorEvent AEv) {
+      e(*this, ACode, AEv);
     };
-  };
-  FSocketTcp->DefinirOrdreReseau(CM_STREAM_PRET, u"CM_STREAM_PRET", static_cast<uint32_t>(TailleDe<TypeInfosStream>()),
-                                 static_cast<uint32_t>(TailleDe<TypeInfosStream>()),
-                                 lier(&TMvClientServeur::TraiterStreamPret));
-  // A block carries at least one byte: header, block, reserved byte.
-  FSocketTcp->DefinirOrdreReseau(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM",
-                                 static_cast<uint32_t>(TailleDe<TypeEnteteEnvoiStream>()) + 2, TailleMaxTrame,
-                                 lier(&TMvClientServeur::TraiterEnvoiStream));
-  FSocketTcp->DefinirOrdreReseau(
-      CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", static_cast<uint32_t>(TailleDe<TypeStreamRefuse>()),
-      static_cast<uint32_t>(TailleDe<TypeStreamRefuse>()),
-      [this](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* AParametre, uint32_t ATaille) {
-        TypeStreamRefuse r;
-        if (LireEnregistrement(AParametre, ATaille, r) && SurStreamRefuse) SurStreamRefuse(*this, r.StreamDemande);
-        return true;
-      });
 }
+
+void TMvClientServeur::SetSurChangementTraitementLongEnCours(
+    std::function<void(TMvClientServeur&, bool, TypeGenreProcess, int32_t)> AEvenement) {
+  if (!FSocketTcp) return;
+  FSocketTcp->OnChangementTraitementLongEnCours = nullptr;
+  if (AEvenement)
+    FSocketTcp->OnChangementTraitementLongEnCours = [this, e = std::move(AEvenement)](
+                                                         TCommunicationTcp&, bool AEnCours, TypeGenreProcess AGenre,
+                                                         int32_t AIdent) { e(*this, AEnCours, AGenre, AIdent); };
+}
+
+void TMvClientServeur::SetSocketUdp(std::unique_ptr<TCommunicationIp> ALien) {
+  if (FSocketUdp) {
+    FSocketUdp->SurDesactivation = nullptr;
+    FSocketUdp->Desactiver(MDA_Aucun, false);
+  }
+  FSocketUdp = std::move(ALien);
+  if (FSocketUdp) LierSocketUdp();
+}
+
+void TMvClientServeur::LierSocketUdp() {
+  TCommunicationIp& l = *FSocketUdp;
+  LierActivation(l, SurRequeteActivationUdp, SurRequeteDesactivationUdp, SurActivationUdp);
+  l.SurDesactivation = [this](TCommunicationIp&) {
+    if (SurDesactivationUdp) SurDesactivationUdp(*this);
+  };
+}
+
+bool TMvClientServeur::Activer(uint8_t AProtos) {
+  try {
+    bool ok = true;
+    if ((AProtos & 1) && FSocketUdp) ok = FSocketUdp->Activer();
+    if (ok && (AProtos & 2) && FSocketTcp) {
+      ok = FSocketTcp->Activer();
+      if (!ok && FSocketUdp) FSocketUdp->Desactiver(MDA_Aucun, false);
+    }
+    return ok;
+  } catch (...) {
+    Desactiver(MDA_Aucun, 0, false);
+    throw;
+  }
+}
+
+void TMvClientServeur::Desactiver(TypeModeDeconnexionApplicatif AMotif, uint8_t AProtos, bool AForcer) {
+  if (AProtos == 0) AProtos = 3;
+  if ((AProtos & 1) && FSocketUdp) FSocketUdp->Desactiver(AMotif, AForcer);
+  if ((AProtos & 2) && FSocketTcp && (!(AProtos & 1) || !ActifUdp())) FSocketTcp->Desactiver(AMotif, AForcer);
+}
+
+void TMvClientServeur::EnvoyerDeconnexion(const TypeInfosEchange& AInfos, TypeModeDeconnexionApplicatif AMode) {
+  if (FSocketTcp) FSocketTcp->SignalerArretImminent(AInfos, AMode, 0);
+}
+
+void TMvClientServeur::DesactivationTcp() {
+  FFinDeRequete = true;
+  FDemandesStreamDifferees.clear();
+  FOrdresEnAttente.clear();
+  if (SurDesactivationTcp) SurDesactivationTcp(*this);
+}
+
+void TMvClientServeur::SurConnexionTcp() {
+  if (SurConnexionServeur) SurConnexionServeur(*this);
+}
+
+void TMvClientServeur::SurDeconnexionTcp() {
+  FFinDeRequete = true;
+  FermerReception();
+  FermerEmission();
+  // Nothing asked meanwhile goes to a server that is gone.
+  FDemandesStreamDifferees.clear();
+  if (FSocketTcp) DeverrouillerMaJBase(false);
+  FOrdresEnAttente.clear();
+  if (SurDeconnexionServeur) SurDeconnexionServeur(*this);
+}
+
+void TMvClientServeur::SurDeconnexionApplicatif(int32_t AIdent, TypeModeDeconnexionApplicatif ACause,
+                                                double AParametre) {
+  if (DeconnexionApplicatif) DeconnexionApplicatif(*this, AIdent, ACause, AParametre);
+}
+
+void TMvClientServeur::SurCommunicationPreteTcp(int32_t, int32_t AIdent) {
+  if (SurCommunicationPrete) SurCommunicationPrete(*this, AIdent);
+}
+
+// --- User database -----------------------------------------------------------
+
+namespace {
+bool PasserChangement(bool AActif, const TSurChangementBaseUtilisateurs& AEvenement, uint8_t AGenre, uint32_t AIdent) {
+  if (!AActif) return false;
+  if (AEvenement) AEvenement(AGenre, AIdent);
+  return true;
+}
+}  // namespace
+
+bool TMvClientServeur::TraiterChangementUtilisateurs(uint8_t AGenreModif, uint32_t AIdent) {
+  return PasserChangement(Actif(), SurChangementUtilisateurs, AGenreModif, AIdent);
+}
+bool TMvClientServeur::TraiterChangementGroupesUtilisateurs(uint8_t AGenreModif, uint32_t AIdent) {
+  return PasserChangement(Actif(), SurChangementGroupesUtilisateurs, AGenreModif, AIdent);
+}
+bool TMvClientServeur::TraiterChangementProfilsServeurs(uint8_t AGenreModif, uint32_t AIdent) {
+  return PasserChangement(Actif(), SurChangementProfilsServeurs, AGenreModif, AIdent);
+}
+bool TMvClientServeur::TraiterChangementAffectationsUtilisateurs(uint8_t AGenreModif, uint32_t AIdent) {
+  return PasserChangement(Actif(), SurChangementAffectationsUtilisateurs, AGenreModif, AIdent);
+}
+
+// --- Messages ----------------------------------------------------------------
 
 void TMvClientServeur::DefinirOrdreMessage() {
   const auto taille = static_cast<uint32_t>(TailleDe<TypeMessageStr>());
@@ -114,16 +349,92 @@ void TMvClientServeur::TraiterEnvoiMessage(TypeMessageStr& AMessage) {
   AfficherMessageSkinne(true, AMessage.Msg.EnChaine(), u"Message du serveur");
 }
 
+void TMvClientServeur::EnvoyerMessage(const TypeInfosEchange& AInfos, const TypeMessageStr& AMessage) {
+  if (!FSocketTcp) return;
+  const std::vector<uint8_t> octets = EcrireEnregistrement(AMessage);
+  FSocketTcp->EnvoyerOrdre(AInfos, CM_ENVOYER_MESSAGE, octets.data(), octets.size());
+}
+
+void TMvClientServeur::EnvoyerMessage(const TypeInfosEchange& AInfos, TypeGenreMessage AGenre, const Chaine& AMsg,
+                                      uint32_t APrmCard) {
+  TypeMessageStr m;
+  m.Genre = AGenre;
+  m.Destinataire = AInfos.IdentConnexion;
+  m.Heure = plat::Now().Value;
+  m.Msg.AffecterChaine(AMsg.substr(0, 255));
+  m.PrmCard1 = APrmCard;
+  EnvoyerMessage(AInfos, m);
+}
+
+// --- Streams received ----------------------------------------------------------
+
+void TMvClientServeur::DefinirOrdresStream() {
+  using TTraitement = bool (TMvClientServeur::*)(const TypeInfosEchange&, const uint8_t*, uint32_t);
+  const auto lier = [this](TTraitement ATraitement) -> TypeTraitementOrdre {
+    return [this, ATraitement](const plat::SocketAddress&, const TypeInfosEchange& AInfos, uint32_t,
+                               const uint8_t* AParametre, uint32_t ATaille) {
+      return (this->*ATraitement)(AInfos, AParametre, ATaille);
+    };
+  };
+  struct TOrdreStream {
+    uint32_t Id;
+    const char16_t* Nom;
+    uint32_t Min, Max;
+    TTraitement Traitement;
+  };
+  const auto fixe = [](size_t n) { return static_cast<uint32_t>(n); };
+  const TOrdreStream ordres[] = {
+      {CM_STREAM_PRET, u"CM_STREAM_PRET", fixe(TailleDe<TypeInfosStream>()), fixe(TailleDe<TypeInfosStream>()),
+       &TMvClientServeur::TraiterStreamPret},
+      // A block carries at least one byte: header, block, reserved byte.
+      {CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", fixe(TailleDe<TypeEnteteEnvoiStream>()) + 2, TailleMaxTrame,
+       &TMvClientServeur::TraiterEnvoiStream},
+      {CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM", 1, 1, &TMvClientServeur::TraiterDemandeStream},
+      {CM_DEMANDER_STREAM_SUIVANT, u"CM_DEMANDER_STREAM_SUIVANT", fixe(TailleDe<TypeDemandeStreamSuivant>()),
+       fixe(TailleDe<TypeDemandeStreamSuivant>()), &TMvClientServeur::TraiterDemandeStreamSuivant},
+      {CM_STREAM_BIEN_RECU, u"CM_STREAM_BIEN_RECU", 1, 1, &TMvClientServeur::TraiterAccuseStream},
+  };
+  for (const TOrdreStream& o : ordres) FSocketTcp->DefinirOrdreReseau(o.Id, o.Nom, o.Min, o.Max, lier(o.Traitement));
+  FSocketTcp->DefinirOrdreReseau(
+      CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", fixe(TailleDe<TypeStreamRefuse>()), fixe(TailleDe<TypeStreamRefuse>()),
+      [this](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* AParametre, uint32_t ATaille) {
+        TypeStreamRefuse r;
+        if (LireEnregistrement(AParametre, ATaille, r) && SurStreamRefuse)
+          SurStreamRefuse(*this, nullptr, r.StreamDemande, 0, 0);
+        return true;
+      });
+}
+
 void TMvClientServeur::DemanderStream(const TypeInfosEchange& AInfos, uint8_t AGenreStream) {
-  if (FSocketTcp) FSocketTcp->EnvoyerOrdre(AInfos, CM_DEMANDER_STREAM, &AGenreStream, 1);
+  if (!FSocketTcp) return;
+  if (AGenreStream == StreamBase) {
+    FSocketTcp->VerrouillerMaJBase();
+  } else if (FSocketTcp->EnMaJBase()) {
+    // Sent once the held updates are played.
+    FDemandesStreamDifferees.emplace_back(AInfos, AGenreStream);
+    return;
+  }
+  FSocketTcp->EnvoyerOrdre(AInfos, CM_DEMANDER_STREAM, &AGenreStream, 1);
+}
+
+void TMvClientServeur::DeverrouillerMaJBase(bool AJouerCommandes) {
+  if (!FSocketTcp) return;
+  FSocketTcp->DeverrouillerMaJBase(AJouerCommandes);
+  std::vector<std::pair<TypeInfosEchange, uint8_t>> differees;
+  differees.swap(FDemandesStreamDifferees);
+  for (const auto& [infos, genre] : differees) DemanderStream(infos, genre);
 }
 
 bool TMvClientServeur::TraiterStreamPret(const TypeInfosEchange& AInfos, const uint8_t* AParametre,
                                          uint32_t ATaille) {
   TypeInfosStream infos;
   if (!LireEnregistrement(AParametre, ATaille, infos)) return true;
+  TracerFlux(u"TMvClientServeur.TraiterStreamPret ()", {});
   // A size the server chose: nothing is set aside before the bytes come.
   if (infos.TailleStream < 0 || static_cast<uint32_t>(infos.TailleStream) > TailleMaxFlux) return true;
+  // The size traced is the block's, in kilobytes.
+  TracerFlux(u"Début transfert flux %s (taille = %d Ko)",
+             {NomGenreStream(infos.StreamDemande), static_cast<int64_t>(OptionsLibrairies.TaillePaquetsFlux)});
   FReception = {true, infos.StreamDemande, static_cast<uint32_t>(infos.TailleStream), {}};
   if (SurProgressionStream) SurProgressionStream(*this, FReception.Genre, FReception.Taille, 0);
   if (FReception.Taille == 0)
@@ -147,6 +458,7 @@ bool TMvClientServeur::TraiterEnvoiStream(const TypeInfosEchange& AInfos, const 
   TypeEnteteEnvoiStream e;
   const size_t entete = TailleDe<TypeEnteteEnvoiStream>();
   if (!FReception.EnCours || ATaille < entete + 1 || !LireEnregistrement(AParametre, ATaille, e)) return true;
+  TracerFlux(u"TMvClientServeur.TraiterEnvoiStream ()", {});
   // A block longer than its frame or than what is left of the stream ends
   // the transfer: what came is unusable.
   if (e.StreamDemande != FReception.Genre || e.Longueur > ATaille - entete - 1 ||
@@ -165,47 +477,157 @@ bool TMvClientServeur::TraiterEnvoiStream(const TypeInfosEchange& AInfos, const 
 }
 
 void TMvClientServeur::TerminerReception(const TypeInfosEchange& AInfos) {
+  TracerFlux(u"Fin transfert", {});
   const uint8_t genre = FReception.Genre;
   FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_BIEN_RECU, &genre, 1);
   std::vector<uint8_t> flux;
   const bool lisible = DecompresserBorne(FReception.Octets.data(), FReception.Octets.size(), TailleMaxFlux, flux);
   FermerReception();
-  if (lisible) TraiterLectureStream(flux, genre);
+  if (lisible) {
+    TMemoryStream lu;
+    lu.Write(flux.data(), static_cast<int64_t>(flux.size()));
+    lu.SetPosition(0);
+    TraiterLectureStream(lu, genre);
+  }
   // The updates held while the users' information came are played now.
-  if (genre == StreamInfosUtilisateur) FSocketTcp->DeverrouillerMaJBase(true);
+  if (genre == StreamInfosUtilisateur) DeverrouillerMaJBase(true);
 }
 
 void TMvClientServeur::FermerReception() { FReception = {}; }
 
-bool TMvClientServeur::TraiterLectureStream(const std::vector<uint8_t>& AFlux, uint8_t AGenre) {
-  return SurLireStream && SurLireStream(*this, AFlux, AGenre);
+bool TMvClientServeur::TraiterLectureStream(TStream& AFlux, uint8_t AGenre) {
+  return SurLireStream && SurLireStream(*this, &AFlux, AGenre, 0, 0);
 }
 
-void TMvClientServeur::SetSocketUdp(std::unique_ptr<TCommunicationIp> ALien) {
-  if (FSocketUdp) FSocketUdp->Desactiver(MDA_Aucun, false);
-  FSocketUdp = std::move(ALien);
+// --- Streams sent ----------------------------------------------------------------
+
+bool TMvClientServeur::TraiterDemandeStream(const TypeInfosEchange& AInfos, const uint8_t* AParametre,
+                                            uint32_t) {
+  const uint8_t genre = AParametre[0];
+  if (!StreamAutorise(AInfos, genre)) {
+    const std::vector<uint8_t> r = EcrireEnregistrement(TypeStreamRefuse{genre});
+    FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_REFUSE, r.data(), r.size());
+    return true;
+  }
+  EnvoyerStream(AInfos, genre);
+  return true;
 }
 
-bool TMvClientServeur::Activer(uint8_t AProtos) {
-  try {
-    bool ok = true;
-    if ((AProtos & 1) && FSocketUdp) ok = FSocketUdp->Activer();
-    if (ok && (AProtos & 2) && FSocketTcp) {
-      ok = FSocketTcp->Activer();
-      if (!ok && FSocketUdp) FSocketUdp->Desactiver(MDA_Aucun, false);
-    }
-    return ok;
-  } catch (...) {
-    Desactiver(MDA_Aucun, 0, false);
-    throw;
+void TMvClientServeur::EnvoyerStream(const TypeInfosEchange& AInfos, uint8_t AGenreStream) {
+  if (!FSocketTcp) return;
+  TMemoryStream clair;
+  const bool pret = SurPreparerStream && SurPreparerStream(*this, &clair, AGenreStream, 0, 0);
+  std::vector<uint8_t> compresse;
+  // A stream that cannot be announced whole (or deflated) is not sent.
+  if (!pret || clair.Octets().size() > TailleMaxFlux || !Compresser(clair.Octets(), compresse) ||
+      compresse.size() > TailleMaxFlux)
+    return;
+  // Only one stream is sent at a time: a new one replaces the one not yet
+  // acknowledged.
+  if (FEmission.EnCours) FermerEmission();
+  FEmission = {true, AGenreStream, std::move(compresse)};
+  const std::vector<uint8_t> p =
+      EcrireEnregistrement(TypeInfosStream{AGenreStream, static_cast<int32_t>(FEmission.Octets.size())});
+  FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_PRET, p.data(), p.size());
+  if (FNbEnvoisEnCours++ == 0) {
+    // No verification of the base while it is being sent.
+    TServiceVerifiables* verifications = TSingletonVerifiables::Instance().Service();
+    FReactiverVerificateur = verifications->GetServiceActif();
+    if (FReactiverVerificateur) verifications->SetServiceActif(false);
   }
 }
 
-void TMvClientServeur::Desactiver(TypeModeDeconnexionApplicatif AMotif, uint8_t AProtos, bool AForcer) {
-  if (AProtos == 0) AProtos = 3;
-  if ((AProtos & 1) && FSocketUdp) FSocketUdp->Desactiver(AMotif, AForcer);
-  if ((AProtos & 2) && FSocketTcp && (!(AProtos & 1) || !ActifUdp())) FSocketTcp->Desactiver(AMotif, AForcer);
+bool TMvClientServeur::TraiterDemandeStreamSuivant(const TypeInfosEchange& AInfos, const uint8_t* AParametre,
+                                                   uint32_t ATaille) {
+  TypeDemandeStreamSuivant d;
+  if (!FEmission.EnCours || !LireEnregistrement(AParametre, ATaille, d) || d.StreamDemande != FEmission.Genre)
+    return true;
+  // The block asked, cut to what the stream holds and to one frame.
+  const size_t taille = FEmission.Octets.size();
+  const size_t position = std::min<size_t>(d.PositionStream, taille);
+  const size_t longueur = std::min<size_t>({d.Longueur, taille - position, TailleMaxTrame - 64});
+  std::vector<uint8_t> envoi =
+      EcrireEnregistrement(TypeEnteteEnvoiStream{FEmission.Genre, static_cast<uint32_t>(longueur)});
+  envoi.insert(envoi.end(), FEmission.Octets.begin() + static_cast<ptrdiff_t>(position),
+               FEmission.Octets.begin() + static_cast<ptrdiff_t>(position + longueur));
+  envoi.push_back(0);
+  FSocketTcp->EnvoyerOrdre(AInfos, CM_ENVOYER_STREAM, envoi.data(), envoi.size());
+  return true;
 }
+
+bool TMvClientServeur::TraiterAccuseStream(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t) {
+  if (!FEmission.EnCours || AParametre[0] != FEmission.Genre) return true;
+  TraiterStreamBienRecu(AInfos, AParametre[0]);
+  return true;
+}
+
+void TMvClientServeur::TraiterStreamBienRecu(const TypeInfosEchange&, uint8_t) {
+  FermerEmission();
+  // Ends the wait of a saving of the stream.
+  FSocketTcp->FermerInfosStreamEmission();
+}
+
+void TMvClientServeur::FermerEmission() {
+  if (!FEmission.EnCours) return;
+  FEmission = {};
+  if (--FNbEnvoisEnCours == 0 && FReactiverVerificateur) {
+    FReactiverVerificateur = false;
+    TSingletonVerifiables::Instance().Service()->SetServiceActif(true);
+  }
+}
+
+// --- Requests ------------------------------------------------------------------
+
+void TMvClientServeur::TraiterRequete(int32_t AIdent, uint32_t ARequete, uint32_t AValeur, const uint8_t* ABuffer,
+                                      uint32_t ATaille) {
+  if (TraitementRequeteAutorise(AIdent, ARequete)) {
+    if (ExecuterRequete) ExecuterRequete(*this, AIdent, ARequete, AValeur, ABuffer, ATaille);
+    return;
+  }
+  const uint8_t zero = 0;
+  FSocketTcp->RepondreRequete(FSocketTcp->DuClient(AIdent), &zero, 1);
+}
+
+void TMvClientServeur::TraiterReceptionReponseRequete(int32_t, const uint8_t* ABuffer, uint32_t ATaille) {
+  TraiterReponseRequeteSynchrone(ABuffer, ATaille);
+}
+
+void TMvClientServeur::TraiterReponseRequeteSynchrone(const uint8_t* ABuffer, uint32_t ATaille) {
+  if (FAttente != TAttente::Requete || FFinDeRequete) return;
+  FResultatRequete = ATaille > 0 && ABuffer[0] != 0;
+  FBufferReponse.assign(ATaille > 0 ? ABuffer + 1 : ABuffer, ABuffer + ATaille);
+  FAvecReponse = ATaille > 0;
+  FFinDeRequete = true;
+}
+
+int32_t TMvClientServeur::EnvoyerRequeteSynchrone(const TypeInfosEchange& AInfos, uint32_t ARequete, uint32_t AValeur,
+                                                  const void* ABuffer, size_t ATaille,
+                                                  std::vector<uint8_t>& AReponse) {
+  AReponse.clear();
+  if (DejaOrdreSynchroneEnAttente() || !FSocketTcp) return 0;
+  struct TFin {
+    TMvClientServeur& C;
+    ~TFin() {
+      C.FEnAttenteDeReponse = EO_AucuneReponseEnAttente;
+      C.FAttente = TAttente::Rien;
+      C.FFinDeRequete = true;
+      C.FAvecReponse = false;
+      C.FBufferReponse.clear();
+    }
+  } fin{*this};
+  FEnAttenteDeReponse = EO_EnAttenteReponseSynchrone;
+  FAttente = TAttente::Requete;
+  FFinDeRequete = false;
+  FResultatRequete = false;
+  FAvecReponse = false;
+  FBufferReponse.clear();
+  FSocketTcp->EnvoyerRequete(AInfos, ARequete, AValeur, ABuffer, ATaille);
+  Attendre();
+  AReponse.swap(FBufferReponse);
+  return FResultatRequete ? 1 : 0;
+}
+
+// --- Orders sent -----------------------------------------------------------------
 
 bool TMvClientServeur::DejaOrdreSynchroneEnAttente() const {
   return FEnAttenteDeReponse == EO_EnAttenteReponseSynchrone ||
@@ -239,6 +661,7 @@ void TMvClientServeur::EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfo
     TOrdreReseau* Ordre;
     ~TFinAttente() {
       C.FEnAttenteDeReponse = EO_AucuneReponseEnAttente;
+      C.FAttente = TAttente::Rien;
       C.FFinDeRequete = true;
       C.FAvecReponse = false;
       C.FBufferReponse.clear();
@@ -247,7 +670,8 @@ void TMvClientServeur::EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfo
     }
   };
   FEnAttenteDeReponse = EO_EnAttenteReponseSynchrone;
-  if (GererOrdresEnAttente()) FOrdresEnAttente.push_back({MEO_Synchrone, AOrdre});
+  FAttente = TAttente::Ordre;
+  if (GererOrdresEnAttente()) FOrdresEnAttente.push_back({MEO_Synchrone, AOrdre, {}});
   TFinAttente fin{*this, AOrdre};
   FaireAvantEnvoiOrdreReseau();
   FAvecReponse = false;
@@ -266,10 +690,7 @@ void TMvClientServeur::Attendre() {
 }
 
 TRef<IResultat> TMvClientServeur::LireReponse(TOrdreReseau* AOrdre) {
-  auto* flux = new TMemoryStream;
-  flux->Write(FBufferReponse.data(), static_cast<int64_t>(FBufferReponse.size()));
-  flux->SetPosition(0);
-  TFormatterLibere f{FormatterPour(AOrdre, flux)};
+  TFormatterLibere f{FormatterPour(AOrdre, FluxDe(FBufferReponse.data(), FBufferReponse.size()))};
   TRef<IResultat> resultat;
   try {
     LireReponseOrdre(f.F, AOrdre, resultat);
@@ -286,16 +707,19 @@ void TMvClientServeur::EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& AInf
                                                     TRef<IResultat>& AResultat, int32_t AAutorisationsSpeciales) {
   AResultat = nullptr;
   if (!AOrdre) return;
-  if (GererOrdresEnAttente() && AOrdre->ReponseAttendue()) FOrdresEnAttente.push_back({MEO_Asynchrone, AOrdre});
+  if (GererOrdresEnAttente() && AOrdre->ReponseAttendue())
+    FOrdresEnAttente.push_back(
+        {MEO_Asynchrone, nullptr, AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->ContexteSerialisation() : nullptr});
   Envoyer(AInfos, AOrdre, AAutorisationsSpeciales);
 }
 
 void TMvClientServeur::RecevoirReponseOrdreReseau(const TypeInfosEchange&, const Chaine&, const uint8_t* ABuffer,
                                                   uint32_t ATaille) {
-  if (FEnAttenteDeReponse == EO_EnAttenteReponseSynchrone && !FFinDeRequete) TerminerAttente(ABuffer, ATaille);
+  if (FAttente == TAttente::Ordre && !FFinDeRequete) TerminerAttente(ABuffer, ATaille);
 }
 
 void TMvClientServeur::TerminerAttente(const uint8_t* ABuffer, uint32_t ATaille) {
+  if (FAttente != TAttente::Ordre || FFinDeRequete) return;
   FBufferReponse.assign(ABuffer, ABuffer + ATaille);
   FAvecReponse = true;
   FFinDeRequete = true;
@@ -307,16 +731,96 @@ void TMvClientServeur::RetirerOrdreEnAttente(const TOrdreReseau* AOrdre) {
   });
 }
 
-void TMvClientServeur::DesactivationTcp() {
-  FFinDeRequete = true;
-  FOrdresEnAttente.clear();
-  if (SurDesactivationTcp) SurDesactivationTcp(*this);
+void TMvClientServeur::EnvoyerReponseOrdreReseau(TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
+  if (!FSocketTcp || !AOrdre) return;
+  auto* flux = new TMemoryStream;
+  TFormatterLibere f{FormatterPour(AOrdre, flux)};
+  Chaine nom = Chaine(AOrdre->ClassName());
+  try {
+    EcrireReponseOrdre(f.F, AOrdre);
+  } catch (const std::exception& e) {
+    flux->Clear();
+    EcrireReponseOrdre(f.F, AOrdre, &e);
+    nom = NomClasseDe(typeid(TOrdreDeclencherException));
+  }
+  const std::string octets = flux->Octets();
+  FSocketTcp->RepondreOrdreReseau(FSocketTcp->DuClient(AIdentConnexion), nom, octets.data(), octets.size());
 }
 
-void TMvClientServeur::SurDeconnexionTcp() {
-  FFinDeRequete = true;
-  FermerReception();
-  if (FSocketTcp) FSocketTcp->DeverrouillerMaJBase(false);
-  FOrdresEnAttente.clear();
-  if (SurDeconnexionServeur) SurDeconnexionServeur(*this);
+// --- Orders received -------------------------------------------------------------
+
+void TMvClientServeur::ExecuterOrdreReseauRecu(const plat::SocketAddress& AAdresse, const TypeInfosEchange& AInfos,
+                                               const Chaine& ANom, int32_t AAutorisations, const uint8_t* ABuffer,
+                                               uint32_t ATaille) {
+  RecevoirOrdreReseau(AAdresse, AInfos, ANom, AAutorisations, ABuffer, ATaille);
+}
+
+namespace {
+
+// The interlocutor of an order from the server, by its special
+// authorisations: 1 the primary server, 2 the active server, else (or when
+// that one does not exist) the local one.
+TInterlocuteur* InterlocuteurPourAutorisations(int32_t AAutorisations) {
+  TInterlocuteur* i = nullptr;
+  if (AAutorisations & 1)
+    i = TGestionnaireInterlocuteurs::InterlocuteurServeurPrincipal();
+  else if (AAutorisations & 2)
+    i = TGestionnaireInterlocuteurs::InterlocuteurServeurActif();
+  return i ? i : TGestionnaireInterlocuteurs::InterlocuteurLocal();
+}
+
+}  // namespace
+
+void TMvClientServeur::RecevoirOrdreReseau(const plat::SocketAddress& AAdresse, const TypeInfosEchange& AInfos,
+                                           const Chaine& ANom, int32_t AAutorisations, const uint8_t* ABuffer,
+                                           uint32_t ATaille, bool AIntercepter) {
+  if (AIntercepter && OrdreTraiteAilleurs(AAdresse, AInfos, ANom, AAutorisations, ABuffer, ATaille)) return;
+  TInterlocuteur* interlocuteur = InterlocuteurPourAutorisations(AAutorisations);
+  TOrdreReseau* ordre = nullptr;
+  // Unread, the order may be waited for: it is answered unless it says it
+  // is not.
+  bool reponseAttendue = true;
+  try {
+    TFormatterLibere f{FormatterPour(interlocuteur, FluxDe(ABuffer, ATaille))};
+    TObject* lu = f.F->DeserialiserObjet(&TFSModeRequete::Classe);
+    ordre = dynamic_cast<TOrdreReseau*>(lu);
+    if (!ordre) {
+      Liberer(lu);
+      throw Exception(u"TMvClientServeur.RecevoirOrdreReseau : " + ANom + u" n'est pas un ordre réseau");
+    }
+    reponseAttendue = ordre->ReponseAttendue();
+    ordre->SetInterlocuteur(interlocuteur);
+    ordre->SetIdentConnexion(static_cast<uint32_t>(AInfos.IdentConnexion));
+    if (const TRef<IOrdreRecuAvecEmetteur> e = Supports<IOrdreRecuAvecEmetteur>(ordre)) e->DefinirEmetteur(*this, AAdresse);
+    TraiterOrdreRecu(ordre);
+    Liberer(ordre);
+    ordre = nullptr;
+  } catch (const std::exception& e) {
+    TracerReseau(u"TMvClientServeur.RecevoirOrdreReseau (%s) : %s", {ANom, plat::FromUtf8(e.what())});
+    if (reponseAttendue && FSocketTcp) {
+      auto* flux = new TMemoryStream;
+      TFormatterLibere f{FormatterPour(interlocuteur, flux)};
+      auto* exception = Creer<TOrdreDeclencherException>(e, interlocuteur);
+      f.F->SerialiserObjet(exception, &TFSModeReponse::Classe);
+      Liberer(exception);
+      const std::string octets = flux->Octets();
+      FSocketTcp->RepondreOrdreReseau(FSocketTcp->DuClient(AInfos.IdentConnexion),
+                                      NomClasseDe(typeid(TOrdreDeclencherException)), octets.data(), octets.size());
+    }
+    Liberer(ordre);
+    if (dynamic_cast<const IExceptionAPropager*>(&e)) throw;
+  }
+}
+
+void TMvClientServeur::TraiterOrdreRecu(TOrdreReseau* AOrdre) {
+  AvantTraitementOrdreRecu(AOrdre);
+  TRef<IResultat> resultat;
+  try {
+    AOrdre->TraiterLocalement(resultat);
+  } catch (...) {
+    ApresTraitementOrdreRecu(AOrdre);
+    throw;
+  }
+  ApresTraitementOrdreRecu(AOrdre);
+  if (AOrdre->ReponseAttendue()) EnvoyerReponseOrdreReseau(AOrdre, static_cast<int32_t>(AOrdre->IdentConnexion()));
 }

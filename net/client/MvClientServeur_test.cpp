@@ -1,5 +1,8 @@
 #include "net/client/MvClientServeur.h"
 
+#include "data/verification/Verification.h"
+#include "net/client/LiensBaseUtilisateurs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +14,7 @@
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/testing/PairEssai.h"
+#include "net/testing/ServeurTcpEssai.h"
 #include "net/transport/NumerosOrdres.h"
 #include "ui/I_GestionSkin.h"
 
@@ -37,6 +41,19 @@ class TRequeteMv : public TRequeteReseau {
   }
 };
 const TClasseDe<TRequeteMv, TClasseOrdreReseau> TRequeteMv::Classe{u"TRequeteMv", &TRequeteReseau::Classe};
+
+// The component with what the tests steer: which streams the server may
+// have, whether its requests are allowed.
+class TComposantEssai : public TMvClientServeur {
+ public:
+  using TMvClientServeur::TMvClientServeur;
+  bool RequetesAutorisees = true;
+  using TMvClientServeur::EnvoyerRequeteSynchrone;
+
+ protected:
+  bool StreamAutorise(const TypeInfosEchange&, uint8_t AGenre) override { return AGenre == StreamInfosUtilisateur; }
+  bool TraitementRequeteAutorise(int32_t, uint32_t) override { return RequetesAutorisees; }
+};
 
 struct OrdreRecu {
   int32_t Ident;
@@ -92,9 +109,20 @@ class ComposantClientServeur : public ::testing::Test {
     return r;
   }
 
+  // Sends the null test order after what was sent and waits for it: what
+  // was sent before it was handled.
+  void Synchroniser() {
+    bool nul = false;
+    composant.SocketTcp()->DefinirOrdreReseau(CM_TEST_FIN, u"CM_TEST_FIN", 0, 0,
+                                              [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
+                                                  const uint8_t*, uint32_t) { return nul = true; });
+    serveur.AuClient(CM_TEST_FIN);
+    ASSERT_TRUE(Attendre([&] { return nul; }));
+  }
+
   plat::EventLoop boucle;
-  TCommunicationTcpEcoute serveur{boucle};
-  TMvClientServeur composant{u"49200", u"49201"};
+  TServeurTcpEssai serveur{boucle};
+    TComposantEssai composant{u"49200", u"49201"};
   TInterlocuteurServeur* interlocuteur = nullptr;
   std::vector<OrdreRecu> recus;
   std::function<void(const OrdreRecu&)> SurOrdre;
@@ -264,9 +292,10 @@ TEST_F(ComposantClientServeur, AStreamIsAskedBlockByBlockAcknowledgedOnceAndInfl
     progression.push_back(recus);
   };
   std::vector<uint8_t> lu;
-  composant.SurLireStream = [&](TMvClientServeur&, const std::vector<uint8_t>& flux, uint8_t genre) {
+  composant.SurLireStream = [&](TMvClientServeur&, TStream* flux, uint8_t genre, uint8_t, uint32_t) {
     EXPECT_EQ(genre, StreamBase);
-    lu = flux;
+    lu.resize(static_cast<size_t>(flux->GetSize()));
+    flux->ReadBuffer(lu.data(), static_cast<int64_t>(lu.size()));
     return true;
   };
   composant.DemanderStream(composant.SocketTcp()->DuClient(), StreamBase);
@@ -341,6 +370,235 @@ TEST_F(ComposantClientServeur, AServerMessageIsShownOnlyWhenNobodyHandlesIt) {
   ProcAfficherMessageSkinne = nullptr;
   EXPECT_EQ(pris, (std::vector<Chaine>{u"pris", u"Arrêt à 18 h"}));
   EXPECT_EQ(affiches, (std::vector<std::pair<Chaine, Chaine>>{{u"Arrêt à 18 h", u"Message du serveur"}}));
+}
+
+TEST_F(ComposantClientServeur, AStreamTheServerAsksForIsAnnouncedSentBlockByBlockAndClosedByItsAcknowledgement) {
+  // 150 000 bytes that deflate little.
+  std::string clair(150000, '\0');
+  uint32_t x = 777;
+  for (char& c : clair) c = static_cast<char>((x = x * 1103515245 + 12345) >> 16);
+  composant.SurPreparerStream = [&](TMvClientServeur&, TStream* flux, uint8_t genre, uint8_t, uint32_t) {
+    EXPECT_EQ(genre, StreamInfosUtilisateur);
+    flux->WriteBuffer(clair.data(), static_cast<int64_t>(clair.size()));
+    return true;
+  };
+  std::vector<std::string>& prets = serveur.Ecouter(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8);
+  std::vector<std::string>& refus = serveur.Ecouter(CM_STREAM_REFUSE, u"CM_STREAM_REFUSE", 8, 8);
+  std::vector<std::string>& blocs = serveur.Ecouter(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", 6, TailleMaxTrame);
+  TServiceVerifiables* verifications = TSingletonVerifiables::Instance().Service();
+  verifications->SetServiceActif(true);
+
+  // The base is not given.
+  const uint8_t base = StreamBase;
+  serveur.AuClient(CM_DEMANDER_STREAM, &base, 1);
+  ASSERT_TRUE(Attendre([&] { return refus.size() == 1; }));
+  EXPECT_EQ(refus[0], std::string(8, '\0'));
+  EXPECT_TRUE(prets.empty());
+
+  const uint8_t infos = StreamInfosUtilisateur;
+  serveur.AuClient(CM_DEMANDER_STREAM, &infos, 1);
+  ASSERT_TRUE(Attendre([&] { return prets.size() == 1; }));
+  TypeInfosStream pret;
+  ASSERT_TRUE(LireEnregistrement(reinterpret_cast<const uint8_t*>(prets[0].data()), prets[0].size(), pret));
+  EXPECT_EQ(pret.StreamDemande, StreamInfosUtilisateur);
+  ASSERT_GT(pret.TailleStream, 131072);
+  EXPECT_EQ(composant.NbEnvoisEnCours(), 1);
+  EXPECT_FALSE(verifications->GetServiceActif());
+
+  std::vector<uint8_t> recu;
+  for (uint32_t position = 0; position < static_cast<uint32_t>(pret.TailleStream); position += 65536) {
+    serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, position, 65536}));
+    ASSERT_TRUE(Attendre([&] { return !blocs.empty(); }));
+    const std::string b = blocs.back();
+    blocs.clear();
+    TypeEnteteEnvoiStream e;
+    ASSERT_TRUE(LireEnregistrement(reinterpret_cast<const uint8_t*>(b.data()), b.size(), e));
+    EXPECT_EQ(e.Longueur, std::min<uint32_t>(65536, pret.TailleStream - position));
+    ASSERT_EQ(b.size(), e.Longueur + 6u);
+    recu.insert(recu.end(), b.begin() + 5, b.end() - 1);
+  }
+  // Asked past its end: an empty block.
+  serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, 900000, 65536}));
+  ASSERT_TRUE(Attendre([&] { return !blocs.empty(); }));
+  EXPECT_EQ(blocs[0], std::string("\x01\0\0\0\0\0", 6));
+
+  std::vector<uint8_t> inflate;
+  ASSERT_TRUE(DecompresserBorne(recu.data(), recu.size(), 1u << 20, inflate));
+  EXPECT_EQ(std::string(inflate.begin(), inflate.end()), clair);
+
+  serveur.AuClient(CM_STREAM_BIEN_RECU, &infos, 1);
+  ASSERT_TRUE(Attendre([&] { return composant.NbEnvoisEnCours() == 0; }));
+  EXPECT_TRUE(verifications->GetServiceActif());
+}
+
+TEST_F(ComposantClientServeur, AnOrderFromTheServerIsProcessedAndAnsweredOnlyWhenAnAnswerIsExpected) {
+  struct Cas {
+    const char* Nom;
+    const char16_t* Libelle;
+    bool Reponse;
+    const char16_t* Attendu;  // the result the server reads back
+  };
+  const Cas cas[] = {
+      {"answered with its result", u"résultat", true, u"résultat"},
+      {"a processing that raises is answered with the exception order", u"runtime", true, u"runtime_error : panne"},
+      {"no answer expected", u"silence", false, nullptr},
+  };
+  std::vector<std::pair<Chaine, std::string>> reponses;
+  serveur.OnReceptionReponseOrdre = [&](const TypeInfosEchange&, const Chaine& nom, const uint8_t* p, uint32_t n) {
+    reponses.emplace_back(nom, std::string(reinterpret_cast<const char*>(p), n));
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    reponses.clear();
+    auto* requete = Creer<TRequeteMv>(interlocuteur);
+    requete->SetLibelle(c.Libelle);
+    requete->SetAvecReponse(c.Reponse);
+    // Written the way the executing side sets the flag that travels.
+    TRef<IResultat> ignore;
+    std::string octets;
+    TPairEssai pair;
+    auto* i = Creer<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(&pair), 0);
+    requete->SetInterlocuteur(i);
+    requete->Executer(c.Reponse ? static_cast<TypeClasseComportementCS>(&TComportementSynchrone::Classe)
+                              : static_cast<TypeClasseComportementCS>(&TComportementAsynchrone::Classe),
+                     0, ignore);
+    octets = pair.Requetes.back();
+    Liberer(requete);
+    Liberer(i);
+    serveur.EnvoyerOrdreReseau({1, GE_Unique}, u"TRequeteMv", 0, octets.data(), octets.size());
+    Synchroniser();
+    if (!c.Reponse) {
+      EXPECT_TRUE(reponses.empty());
+      continue;
+    }
+    ASSERT_TRUE(Attendre([&] { return reponses.size() == 1; }));
+    auto* lecteur = Creer<TRequeteMv>(interlocuteur);
+    auto* flux = new TMemoryStream;
+    flux->Write(reponses[0].second.data(), static_cast<int64_t>(reponses[0].second.size()));
+    flux->SetPosition(0);
+    TBinaryFormatter* f = CreerFormatterPair(flux, true);
+    TRef<IResultat> r;
+    LireReponseOrdre(f, lecteur, r);
+    Liberer(f);
+    Liberer(lecteur);
+    EXPECT_EQ(Message(r), c.Attendu);
+  }
+}
+
+TEST_F(ComposantClientServeur, UnreadableOrderBytesAreAnsweredWithAnError) {
+  std::vector<Chaine> noms;
+  serveur.OnReceptionReponseOrdre = [&](const TypeInfosEchange&, const Chaine& nom, const uint8_t*, uint32_t) {
+    noms.push_back(nom);
+  };
+  const std::string abime = "\x05\0\0\0ABCDE";
+  serveur.EnvoyerOrdreReseau({1, GE_Unique}, u"TRequeteMv", 0, abime.data(), abime.size());
+  ASSERT_TRUE(Attendre([&] { return noms.size() == 1; }));
+  EXPECT_EQ(noms[0], u"TOrdreDeclencherException");
+}
+
+TEST_F(ComposantClientServeur, AServerRequestRunsThroughItsHandlerOrIsRefusedWithOneZeroByte) {
+  std::vector<std::tuple<int32_t, uint32_t, uint32_t, std::string>> executees;
+  composant.ExecuterRequete = [&](TMvClientServeur&, int32_t ident, uint32_t requete, uint32_t valeur,
+                                  const uint8_t* p, uint32_t n) {
+    executees.emplace_back(ident, requete, valeur, std::string(reinterpret_cast<const char*>(p), n));
+  };
+  std::vector<std::string> reponses;
+  serveur.OnReceptionReponseRequete = [&](int32_t, const uint8_t* p, uint32_t n) {
+    reponses.emplace_back(reinterpret_cast<const char*>(p), n);
+  };
+  serveur.EnvoyerRequete({1, GE_Unique}, 42, 7, "abc", 3);
+  Synchroniser();
+  ASSERT_EQ(executees.size(), 1u);
+  EXPECT_EQ(executees[0], std::make_tuple(1, 42u, 7u, std::string("abc")));
+  EXPECT_TRUE(reponses.empty());
+  composant.RequetesAutorisees = false;
+  serveur.EnvoyerRequete({1, GE_Unique}, 43, 0, nullptr, 0);
+  ASSERT_TRUE(Attendre([&] { return reponses.size() == 1; }));
+  EXPECT_EQ(reponses[0], std::string(1, '\0'));
+  EXPECT_EQ(executees.size(), 1u);
+}
+
+TEST_F(ComposantClientServeur, ASynchronousRequestTakesItsResultByteAndTheBytesAfterIt) {
+  struct Cas {
+    std::string Reponse;
+    int32_t Resultat;
+    std::string Octets;
+  };
+  const Cas cas[] = {{std::string("\x01xyz"), 1, "xyz"}, {std::string("\0q", 2), 0, "q"}, {"", 0, ""}};
+  std::vector<std::string>& demandes = serveur.Ecouter(CM_ENVOYER_REQUETE, u"CM_ENVOYER_REQUETE", 19, TailleMaxTrame);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Reponse.size());
+    demandes.clear();
+    serveur.DefinirOrdreReseau(CM_ENVOYER_REQUETE, u"CM_ENVOYER_REQUETE", 19, TailleMaxTrame,
+                               [&](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t, const uint8_t* p,
+                                   uint32_t n) {
+                                 demandes.emplace_back(reinterpret_cast<const char*>(p), n);
+                                 serveur.RepondreRequete(i, c.Reponse.data(), c.Reponse.size());
+                                 return true;
+                               });
+    std::vector<uint8_t> reponse;
+    EXPECT_EQ(composant.EnvoyerRequeteSynchrone(composant.SocketTcp()->DuClient(), 9, 5, "le", 2, reponse), c.Resultat);
+    EXPECT_EQ(std::string(reponse.begin(), reponse.end()), c.Octets);
+    ASSERT_EQ(demandes.size(), 1u);
+    TypeEnteteRequete e;
+    ASSERT_TRUE(LireEnregistrement(reinterpret_cast<const uint8_t*>(demandes[0].data()), demandes[0].size(), e));
+    EXPECT_EQ(e.NumeroRequete, 9u);
+    EXPECT_EQ(e.ParametreSimple, 5u);
+    EXPECT_EQ(demandes[0].substr(19), "le");
+    EXPECT_FALSE(composant.DejaOrdreSynchroneEnAttente());
+  }
+}
+
+TEST_F(ComposantClientServeur, AMessageIsSentAs424BytesWithItsGenreTextAndParameter) {
+  std::vector<std::string>& messages = serveur.Ecouter(CM_ENVOYER_MESSAGE, u"CM_ENVOYER_MESSAGE", 424, 424);
+  composant.EnvoyerMessage({5, GE_Unique}, GM_PerteCnxControleur, Chaine(300, u'x'), 12);
+  ASSERT_TRUE(Attendre([&] { return messages.size() == 1; }));
+  TypeMessageStr m;
+  ASSERT_TRUE(LireEnregistrement(reinterpret_cast<const uint8_t*>(messages[0].data()), messages[0].size(), m));
+  EXPECT_EQ(m.Genre, GM_PerteCnxControleur);
+  EXPECT_EQ(m.Destinataire, 5);
+  EXPECT_EQ(m.Msg.EnChaine(), Chaine(255, u'x'));
+  EXPECT_EQ(m.PrmCard1, 12u);
+  EXPECT_GT(m.Heure, 40000.0);
+}
+
+TEST_F(ComposantClientServeur, UserDatabaseChangesPassOnlyWhileALinkIsActive) {
+  std::vector<std::pair<uint8_t, uint32_t>> vus;
+  composant.SurChangementProfilsServeurs = [&](uint8_t g, uint32_t i) { vus.emplace_back(g, i); };
+  EXPECT_TRUE(composant.TraiterChangementProfilsServeurs(1, 30));
+  EXPECT_TRUE(composant.TraiterChangementUtilisateurs(0, 31));  // no event: the active flag
+  composant.Desactiver(MDA_Aucun, 0, false);
+  EXPECT_FALSE(composant.TraiterChangementProfilsServeurs(2, 32));
+  EXPECT_EQ(vus, (std::vector<std::pair<uint8_t, uint32_t>>{{1, 30}}));
+}
+
+TEST(ComposantClientServeurSansLien, SubscribesToTheUserDatabaseAndCopiesItsIdentityToTheLinks) {
+  std::vector<std::string> appels;
+  DefinirLiensBaseUtilisateurs({[&](TMvClientServeur&) { appels.push_back("abonner"); },
+                                [&](TMvClientServeur&) { appels.push_back("désabonner"); }, nullptr, nullptr, nullptr,
+                                [](uint32_t ident) { return ident * 2; }});
+  plat::EventLoop boucle;
+  {
+    TComposantEssai c{u"1", u"2"};
+    c.SetSocketTcp(std::make_unique<TCommunicationTcpClient>(boucle));
+    c.SetGenreApplication(GP_ServiceWeb);
+    c.SetNomApplication("ServiceWebZV");
+    EXPECT_EQ(c.SocketTcp()->GenreApplication, GP_ServiceWeb);
+    EXPECT_EQ(c.SocketTcp()->NomApplication, "ServiceWeb");
+    c.SetIdentProfilServeur(21);
+    EXPECT_EQ(c.NumeroProfilServeur(), 42u);
+    c.SetPortTcpServeur(u"49300");
+    EXPECT_EQ(c.PortTcpDistant(), u"49300");
+    c.InitialiserParametres();
+    EXPECT_EQ(c.PortTcpDistant(), u"0");
+    std::vector<std::pair<int, TErrorEvent>> erreurs;
+    c.SetSurErreurSocketTcp([&](TMvClientServeur&, int code, TErrorEvent e) { erreurs.emplace_back(code, e); });
+    c.SocketTcp()->ErreurSocket(111, eeConnect);
+    EXPECT_EQ(erreurs, (std::vector<std::pair<int, TErrorEvent>>{{111, eeConnect}}));
+    EXPECT_EQ(appels, std::vector<std::string>{"abonner"});
+  }
+  DefinirLiensBaseUtilisateurs({});
+  EXPECT_EQ(appels, (std::vector<std::string>{"abonner", "désabonner"}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include <map>
 
 #include "foundation/object/TObject.h"
-#include "net/client/MvClientServeur.h"
+#include "net/client/MvClient.h"
 
 class TRegistre;
 
