@@ -217,7 +217,7 @@ void TMvClient::TraiterReponseIdentification(const TypeInfosEchange& AInfos, con
   TypeReponseIdentification r;
   if (ATaille <= 84 || !PourCeClient(AInfos) || !LireEnregistrement(AParametre, ATaille, r)) return;
   if (r.Statut == 4) {
-    if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, LoginInconnu);
+    if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, TResultatsLogin::LoginInconnu);
     return;
   }
   if (r.Statut != 0) return;
@@ -240,7 +240,7 @@ void TMvClient::TraiterReponseAuthentification(const TypeInfosEchange& AInfos, c
   TypeReponseAuthentification r;
   if (!PourCeClient(AInfos) || !LireEnregistrement(AParametre, ATaille, r)) return;
   if (r.Statut == 3) {
-    if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, MotDePasseIncorrect);
+    if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect);
     return;
   }
   const size_t entete = TailleDe<TypeReponseAuthentification>();
@@ -264,10 +264,10 @@ void TMvClient::TraiterReponseAuthentification(const TypeInfosEchange& AInfos, c
 void TMvClient::TraiterReponseLogin(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille) {
   TypeReponseLogin r;
   if (!PourCeClient(AInfos) || !LireEnregistrement(AParametre, ATaille, r)) return;
-  if (r.Resultat == LoginOk) DemanderInfosUtilisateurs();
+  if (r.Resultat == TResultatsLogin::LoginOk) DemanderInfosUtilisateurs();
   if (SurReponseLogin)
     SurReponseLogin(AInfos.IdentConnexion, FGenreUtilisateur, FIdentUtilisateur, FIdentEtendu,
-                    static_cast<TypeStatutConnection>(r.Statut), static_cast<TypeResultatReponseLogin>(r.Resultat));
+                    static_cast<TypeStatutConnection>(r.Statut), r.Resultat);
 }
 
 void TMvClient::DesactivationTcp() {

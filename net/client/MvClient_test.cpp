@@ -82,7 +82,7 @@ struct Reponse {
   uint8_t Genre;
   uint32_t Utilisateur, Etendu;
   TypeStatutConnection Statut;
-  TypeResultatReponseLogin Resultat;
+  uint8_t Resultat;
   bool operator==(const Reponse&) const = default;
 };
 
@@ -107,7 +107,7 @@ class ComposantClient : public ::testing::Test {
     client.SetAdresseIpServeur(u"127.0.0.1");
     client.SetPortTcpServeur(plat::FromUtf8(std::to_string(serveur.Ecoute()->LocalAddress().Port())));
     client.SurReponseLogin = [this](int32_t i, uint8_t g, uint32_t u, uint32_t e, TypeStatutConnection s,
-                                    TypeResultatReponseLogin r) {
+                                    uint8_t r) {
       journal.push_back("login");
       reponses.push_back({i, g, u, e, s, r});
     };
@@ -216,7 +216,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
                              [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
                                  uint32_t n) {
                                logins.emplace_back(reinterpret_cast<const char*>(p), n);
-                               const uint8_t r[2] = {AutoriseModif, LoginOk};
+                               const uint8_t r[2] = {AutoriseModif, TResultatsLogin::LoginOk};
                                serveur.AuClient(CM_REPONDRE_LOGIN, r, 2);
                                return true;
                              });
@@ -234,7 +234,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
   EXPECT_EQ(client.SocketTcp()->InfosFluxReception.Clef, cleDonnees);
   // The user information is asked before the login is told.
   EXPECT_EQ(journal, (std::vector<std::string>{"utilisateurs", "ident", "login"}));
-  EXPECT_EQ(reponses, (std::vector<Reponse>{Reponse{1, 2, 77, 5, AutoriseModif, LoginOk}}));
+  EXPECT_EQ(reponses, (std::vector<Reponse>{Reponse{1, 2, 77, 5, AutoriseModif, TResultatsLogin::LoginOk}}));
 
   // Cancelling the login brings the frames back to plain.
   // (The order itself still goes under the key.)
@@ -265,7 +265,7 @@ TEST_F(ComposantClient, AnIdentificationAnswerWithStatus4LongerThan84BytesTellsA
     AllerRetour();
     ASSERT_EQ(reponses.size(), c.Evenements);
     if (c.Evenements) {
-      EXPECT_EQ(reponses[0], (Reponse{1, 0, 0, 0, NonAutorise, LoginInconnu}));
+      EXPECT_EQ(reponses[0], (Reponse{1, 0, 0, 0, NonAutorise, TResultatsLogin::LoginInconnu}));
     }
   }
   EXPECT_TRUE(authentifications.empty());
@@ -314,13 +314,13 @@ TEST_F(ComposantClient, AWrongPasswordIsToldAndAnOtherLoginOutcomeAsksNoUserInfo
   bool utilisateurs = false;
   DefinirLiensBaseUtilisateurs({nullptr, nullptr, nullptr, [&] { return utilisateurs = true; }, nullptr, nullptr});
   serveur.AuClient(CM_REPONDRE_AUTHENTIFICATION, ReponseAuthentification(3, std::vector<uint8_t>(2, 0)));
-  const uint8_t refus[2] = {NonAutorise, UtilisateurDejaLogue};
+  const uint8_t refus[2] = {NonAutorise, TResultatsLogin::UtilisateurDejaLogue};
   serveur.AuClient(CM_REPONDRE_LOGIN, refus, 2);
   // A login answer of another size is dropped by its bounds.
   serveur.AuClient(CM_REPONDRE_LOGIN, refus, 1);
   AllerRetour();
-  EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, MotDePasseIncorrect},
-                                            {1, 0, 0, 0, NonAutorise, UtilisateurDejaLogue}}));
+  EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect},
+                                            {1, 0, 0, 0, NonAutorise, TResultatsLogin::UtilisateurDejaLogue}}));
   EXPECT_FALSE(utilisateurs);
 }
 

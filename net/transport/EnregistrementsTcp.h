@@ -29,7 +29,6 @@
 #include "app/system/Version.h"
 #include "foundation/text/Type_ChaineCourte.h"
 #include "net/transport/InfosEchange.h"
-#include "net/transport/TypesConnexion.h"
 
 // N reserved bytes.
 template <size_t N>
@@ -166,6 +165,10 @@ struct TypeEnvoiIdentConnexion {
   }
 };
 
+enum TypeStatutConnection : uint8_t {
+  AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte, DemandeConsult,
+  NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique,
+};
 
 struct TypeDemandeLogin {
   uint32_t IdentProfilServeur = 0;
