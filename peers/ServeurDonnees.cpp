@@ -20,50 +20,9 @@
 
 namespace {
 
-// The head of the identification answer; the challenge's envelope follows.
-struct TypeReponseIdentification {
-  uint8_t GenreUtilisateur = 0;
-  uint32_t IdentUtilisateur = 0;
-  TypeLoginCrypte Login{};
-  uint32_t IdentEtendu = 0;
-  uint8_t Statut = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<3> r3;
-    TypeReserve<1> r1;
-    f(GenreUtilisateur), f(r3), f(IdentUtilisateur), f(Login), f(IdentEtendu), f(Statut), f(r1);
-  }
-};
-// The head of the authentication answer; the data key's envelope follows.
-struct TypeReponseAuthentification {
-  uint8_t Statut = 0;
-  uint32_t TailleEnveloppe = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<155> r;
-    f(Statut), f(r), f(TailleEnveloppe);
-  }
-};
-// The data key as it travels inside its envelope (122 bytes).
-struct TypeCleDonnees {
-  TypeChaineCourte60 Cle;
-  template <class F>
-  void Champs(F& f) {
-    f(Cle);
-  }
-};
-// CM_MODE_EXCLUSIF_MODIFIE.
-struct TypeModeExclusifModifie {
-  uint8_t Genre = GP_Serveur;
-  bool Actif = false;
-  bool Valider = false;
-  uint8_t Action = 0;
-  int32_t Demandeur = 0;
-  template <class F>
-  void Champs(F& f) {
-    f(Genre), f(Actif), f(Valider), f(Action), f(Demandeur);
-  }
-};
+// The identification and authentication answers, the data key and
+// CM_MODE_EXCLUSIF_MODIFIE are the records the client reads
+// (net/client/MvClient.h).
 
 enum TypeResultatLogin : uint8_t { LoginOk = 0, MotDePasseIncorrect = 3, LoginInconnu = 4, GroupeInconnu = 5 };
 
@@ -634,10 +593,11 @@ void TServeurDonnees::TerminerReception(TSessionServeur& S) {
 
 void TServeurDonnees::DiffuserModeExclusif(const TSessionServeur& S, bool AActif, bool AValider, uint8_t AAction) {
   TypeModeExclusifModifie m;
-  m.Actif = AActif;
+  m.GenreProcess = GP_Serveur;
+  m.ModeExclusif = AActif;
   m.Valider = AValider;
   m.Action = AAction;
-  m.Demandeur = S.Ident;
+  m.IdentDemandeur = S.Ident;
   const std::vector<uint8_t> p = EcrireEnregistrement(m);
   for (const auto& [ident, s] : FSessions)
     if (s.Logue) Envoyer(ident, CM_MODE_EXCLUSIF_MODIFIE, p);
