@@ -12,6 +12,8 @@
 #include "app/startup/ServiceWebNT.h"
 #include "ui/InstanceDejaLancee.h"
 
+std::function<void()> ProcFenetresServiceWebCreees;
+
 namespace {
 ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
 ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
@@ -93,6 +95,7 @@ void TApplicationServiceWeb::LancerApplication() {
     g->EnvoyerDemande(demande);
   }
   CreerFenetresServiceWeb();
+  if (ProcFenetresServiceWebCreees) ProcFenetresServiceWebCreees();
   if (EstLanceCommeServiceNT()) {
     LireLoginDuServiceNT();
     if (FicheNetClient) FicheNetClient->ClientDonnees().SetStatutDemande(DemandeModif);

@@ -138,12 +138,17 @@ TRef<IResultat> TClientEssai::RecupererBaseUtilisateurs(bool APartielle) {
 
 bool TClientEssai::LireStream(uint8_t AGenre, std::vector<uint8_t>& AOctets) {
   bool fini = false, lu = false;
-  Composant.SurLireStream = [&](TMvClientServeur&, const std::vector<uint8_t>& o, uint8_t) {
-    AOctets = o;
+  Composant.SurLireStream = [&](TMvClientServeur&, TStream* AFlux, uint8_t, uint8_t, uint32_t) {
+    AOctets.assign(static_cast<size_t>(AFlux->GetSize()), 0);
+    AFlux->SetPosition(0);
+    if (!AOctets.empty()) AFlux->Read(AOctets.data(), static_cast<int64_t>(AOctets.size()));
     fini = lu = true;
     return true;
   };
-  Composant.SurStreamRefuse = [&](TMvClientServeur&, uint8_t) { fini = true; };
+  Composant.SurStreamRefuse = [&](TMvClientServeur&, TStream*, uint8_t, uint8_t, uint32_t) {
+    fini = true;
+    return true;
+  };
   Composant.DemanderStream(Lien->DuClient(), AGenre);
   Attendre([&] { return fini; });
   Composant.SurLireStream = nullptr;
