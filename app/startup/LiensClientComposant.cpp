@@ -44,17 +44,22 @@ bool TLienClientComposant::DemanderIdentification(const TypeLoginCrypte& ALogin,
   return true;
 }
 
+void TLienClientComposant::SignalerDeconnexion() {
+  if (!FConnecte) return;
+  FConnecte = false;
+  if (Evenements.SurDeconnexionServeur) Evenements.SurDeconnexionServeur(FComposant->IdentClient(), 0);
+}
+
 void TLienClientComposant::LierEvenements() {
   TMvClient& c = *FComposant;
   TEvenementsLienClient& e = Evenements;
   c.SurConnexionServeur = [this, &e](TMvClientServeur&) {
+    FConnecte = true;
     if (e.SurConnexionServeur) e.SurConnexionServeur(FComposant->IdentClient(), 0);
     // The handler may have taken the link down.
     if (FComposant->ActifTcp()) FComposant->DemanderIdentConnexion(0);
   };
-  c.SurDeconnexionServeur = [this, &e](TMvClientServeur&) {
-    if (e.SurDeconnexionServeur) e.SurDeconnexionServeur(FComposant->IdentClient(), 0);
-  };
+  c.SurDeconnexionServeur = [this](TMvClientServeur&) { SignalerDeconnexion(); };
   c.SurCommunicationPrete = [&e](TMvClientServeur&, int32_t AIdent) {
     if (e.SurCommunicationPrete) e.SurCommunicationPrete(AIdent);
   };
@@ -62,8 +67,9 @@ void TLienClientComposant::LierEvenements() {
                                  double AParametre) {
     if (e.DeconnexionApplicatif) e.DeconnexionApplicatif(AIdent, ACause, TDateTime(AParametre));
   };
-  c.SurDesactivationTcp = [&e](TMvClientServeur&) {
+  c.SurDesactivationTcp = [this, &e](TMvClientServeur&) {
     if (e.SurDesactivationTcp) e.SurDesactivationTcp();
+    SignalerDeconnexion();
   };
   c.SurReceptionHostServeur = [&e](TMvClient&, int32_t AIdent, const TypeEnvoiHostServeur& AHost) {
     return !e.SurReceptionHostServeur || e.SurReceptionHostServeur(AIdent, AHost);

@@ -10,6 +10,9 @@
 // - asks the server for a connection ident as soon as the TCP connection is
 //   open (the component waits for that ident before it sends its host
 //   record and asks for the version);
+// - tells one disconnection for each connection, also when the link was
+//   switched off here (after CM_DECONNEXION, a failed load, a socket error)
+//   and no socket closing reported it;
 // - gives the login answer the server profile in use as its profile ident;
 // - hands the streams over as bytes (what the module reads and writes).
 //
@@ -61,8 +64,11 @@ class TLienClientComposant : public ILienClient {
 
  private:
   void LierEvenements();
+  // The disconnection of the connection open, once.
+  void SignalerDeconnexion();
 
   std::unique_ptr<TMvClient> FComposant;
+  bool FConnecte = false;
 };
 
 // The data link (over a `TMvClientDonnees`, default ports "49300") and the

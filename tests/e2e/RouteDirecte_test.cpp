@@ -36,6 +36,8 @@ class RouteDirecte : public ::testing::Test {
   TRef<IMachineEtatClient> refMachine;
   int demarrages = 0, arrets = 0;
   std::vector<std::string> messages;
+  // The data server's journal, when a test listens to it.
+  std::vector<std::string> journal;
   TypeAfficherMessageSkinne ancien;
   TypeAfficherMessageSkinneAvecDelai ancienAvecDelai;
 
@@ -58,7 +60,6 @@ class RouteDirecte : public ::testing::Test {
     Chaine erreur;
     ASSERT_TRUE(demo->Demarrer(erreur)) << plat::ToUtf8(erreur);
     ASSERT_NE(demo->PortTcp(), 0);
-    if (getenv("ZV_JOURNAL_ESSAI")) demo->Serveur()->SurJournal = [](const Chaine& l) { fprintf(stderr, "srv: %s\n", plat::ToUtf8(l).c_str()); };
     // The command line of the program started with --demo.
     TCmdLine::DefinirParametres(demo->ParametresDirects({u"zvservicesweb", u"--demo"}));
     // The client's net base is at its write version before it reads.
@@ -144,18 +145,25 @@ TEST_F(RouteDirecte, OtherDemonstrationCredentialsAreGivenToTheServerToo) {
   EXPECT_EQ(FicheNetClient->AutorisationHttp(), "Basic RVNTQUk6U0VDUkVU");
 }
 
-TEST_F(RouteDirecte, AWrongPasswordLoadsNothingAndSaysTheLoginIsIncorrect) {
-  // The server's demonstration user has the password "demo".
-  demo->DonnerLogin(u"DEMO", u"demo");
-  fiche.FLoginAutomatique = true;
-  ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"faux");
-  machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+TEST_F(RouteDirecte, ARefusedLoginIsTriedAFewTimesThenNoMoreAndLoadsNothing) {
+  demo->Serveur()->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
+  Lancer(u"DEMO", u"DEMO");
+  // A login the server does not know.
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"INCONNU");
+  const auto refus = [&] { return std::count(journal.begin(), journal.end(), "Client 1 : login inconnu"); };
+  ASSERT_TRUE(TournerJusqua([&] { return !fiche.FLoginAutomatique; }))
+      << refus() << " state " << static_cast<int>(machine->GetEtatCourant()) << " " << Messages();
+  // A while more: nothing is asked again.
+  for (int i = 0; i < 30; ++i) {
+    machine->FaireSelonEtat();
+    boucle.RunUntil([] { return false; }, std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(refus(), TFicheNetClient::KLoginsRefusesMax);
+  EXPECT_EQ(machine->GetEtatCourant(), EHC_EnCoursDeSaisieDuLogin);
   const std::string attendu = plat::ToUtf8(Traduction(u"ZvServeurPrincipalNouveauLoginIncorrect"));
-  ASSERT_TRUE(TournerJusqua([&] { return std::count(messages.begin(), messages.end(), attendu) >= 2; }));
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), attendu), TFicheNetClient::KLoginsRefusesMax);
   EXPECT_FALSE(base->EstChargee());
-  EXPECT_NE(machine->GetEtatCourant(), EHC_EnEdition);
   EXPECT_EQ(demarrages, 0);
-  EXPECT_EQ(Composant().IdentUtilisateur(), 0u);
 }
 
 // The server goes away with a plain close, or telling its clients first
