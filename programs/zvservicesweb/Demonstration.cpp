@@ -1,8 +1,10 @@
 #include "programs/zvservicesweb/Demonstration.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/crypto/Brouillage.h"
+#include "app/startup/ActionsMachineEtatServiceWeb.h"
 #include "app/startup/ApplicationServiceWeb.h"
 #include "app/startup/FicheNetClient.h"
 #include "app/startup/LiensClientComposant.h"
@@ -39,6 +41,8 @@ std::optional<TypeOptionsDemonstration> LireOptionsDemonstration(const std::vect
   for (size_t i = 0; i < AArguments.size(); ++i) {
     if (AArguments[i] == u"--demo") {
       o.Demo = true;
+    } else if (AArguments[i] == u"--journal") {
+      o.Journal = true;
     } else if (AArguments[i] == u"--port-http") {
       int32_t port = -1;
       if (i + 1 >= AArguments.size() || !plat::TryStrToInt(AArguments[i + 1], port) || port < 0 || port > 65535) {
@@ -56,9 +60,20 @@ TDemonstrationServiceWeb::TDemonstrationServiceWeb(plat::EventLoop& ABoucle, Typ
     : FBoucle(ABoucle), FOptions(AOptions) {}
 
 TDemonstrationServiceWeb::~TDemonstrationServiceWeb() {
-  // The launch's procedure reaches this object.
+  // The launch's procedures reach this object.
   ProcFenetresServiceWebCreees = nullptr;
+  ProcCreerProduitNetClient = nullptr;
   Arreter();
+  Liberer(FCopieDeTravail);
+}
+
+TNetBase* TDemonstrationServiceWeb::CopieDeTravail() {
+  if (!FCopieDeTravail) {
+    FCopieDeTravail = Creer<TNetBaseDemonstration>();
+    // A base reads a stream at the version it writes.
+    FCopieDeTravail->SetVersion(FCopieDeTravail->GetVersionEcriture(), false);
+  }
+  return FCopieDeTravail;
 }
 
 bool TDemonstrationServiceWeb::Demarrer(Chaine& AErreur) {
@@ -71,6 +86,7 @@ bool TDemonstrationServiceWeb::Demarrer(Chaine& AErreur) {
   FServeur->SurJournal = [&derniere](const Chaine& ALigne) { derniere = ALigne; };
   const bool ok = FServeur->Demarrer();
   FServeur->SurJournal = nullptr;
+  if (FOptions.Journal) FServeur->SurJournal = [](const Chaine& ALigne) { Ecrire(ALigne, stderr); };
   if (!ok) {
     AErreur = u"Le serveur de données de démonstration ne démarre pas : " + derniere;
     FServeur.reset();
@@ -127,19 +143,39 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
   }
   if (!options->Demo) return nullptr;
   auto demo = std::make_unique<TDemonstrationServiceWeb>(ABoucle, *options);
-  if (!demo->Demarrer(erreur)) {
-    Ecrire(erreur, stderr);
-    AEchec = true;
-    return nullptr;
+  // The working copy: a demonstration base, unless the program was given
+  // its own net base.
+  if (!ProcCreerProduitNetClient)
+    ProcCreerProduitNetClient = [d = demo.get()] {
+      auto p = std::make_unique<TProduitNetClientServiceWeb>();
+      p->NetBaseCourante = [d] { return d->CopieDeTravail(); };
+      return std::unique_ptr<IProduitNetClient>(std::move(p));
+    };
+  Chaine serveurDonne;
+  if (!TCmdLine::ValeurParam(u"ST", serveurDonne)) {
+    if (!demo->Demarrer(erreur)) {
+      Ecrire(erreur, stderr);
+      AEchec = true;
+      return nullptr;
+    }
+    TCmdLine::DefinirParametres(demo->ParametresDirects(parametres));
+    Ecrire(demo->LigneTerminal(), stdout);
   }
-  TCmdLine::DefinirParametres(demo->ParametresDirects(parametres));
-  Ecrire(demo->LigneTerminal(), stdout);
   ProcFenetresServiceWebCreees = [d = demo.get(), port = options->PortHttp] {
     const TypeIdentifiantsDemoSvcW identifiants = LireIdentifiantsDemoSvcW();
     d->DonnerLogin(identifiants.Login, identifiants.MotDePasse);
     if (FicheSvcWPrincipal) {
       FicheSvcWPrincipal->SetIdentifiantsDemo(identifiants);
       if (port) FicheSvcWPrincipal->Parametres().PortIp = *port;
+    } else if (auto* f = dynamic_cast<TFicheSvcWPrincipalSansFenetre*>(FenetrePrincipaleSvcW)) {
+      f->FDemarrerServeurHttp = [d] {
+        d->FBaseChargee = true;
+        Ecrire(u"Base chargée", stdout);
+      };
+      f->FArreterServeurHttp = [d] {
+        if (!std::exchange(d->FBaseChargee, false)) return;
+        Ecrire(u"Base fermée", stdout);
+      };
     }
   };
   return demo;

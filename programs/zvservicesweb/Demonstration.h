@@ -12,11 +12,20 @@
 // the two always agree; the SOAP clients send them (upper-cased, as the
 // client keeps logins and passwords).
 //
-// Options read here (both also accepted by the program without --demo, where
+// Options read here (also accepted by the program without --demo, where
 // they do nothing):
-//   --demo             the demonstration mode
+//   --demo             the demonstration mode; when the command line names a
+//                      data server itself (-ST), that one is used (a
+//                      `zvserveur` has the same demonstration user) and none
+//                      is started here
 //   --port-http N      the web service's port (0: one the system chooses);
 //                      without it, the port of the settings (8080)
+//   --journal          the in-process data server's journal on the standard
+//                      error, one line per event
+//
+// Without the web-service module in the program, the main window's stand-in
+// says on the standard output when the base is loaded ("Base chargée") and
+// when the client leaves that state ("Base fermée").
 //
 // Thread contract: main thread only, on the program's loop.
 #pragma once
@@ -29,11 +38,14 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/text/Text.h"
 
+class TNetBase;
+class TNetBaseDemonstration;
 class TServeurDemonstration;
 
 struct TypeOptionsDemonstration {
   bool Demo = false;
   std::optional<int32_t> PortHttp;
+  bool Journal = false;
 };
 // The options of the program's arguments (after its name); an unreadable
 // port is an error (AErreur set, nothing returned).
@@ -62,11 +74,17 @@ class TDemonstrationServiceWeb {
   std::vector<Chaine> ParametresDirects(std::vector<Chaine> AParametres) const;
   // The terminal line that tells where the data server listens.
   Chaine LigneTerminal() const;
+  // The client's working copy of the demonstration base (made on first use,
+  // owned), for a program without a net base of its own.
+  TNetBase* CopieDeTravail();
+  // Loaded and not closed since (told by the main window's stand-in).
+  bool FBaseChargee = false;
 
  private:
   plat::EventLoop& FBoucle;
   TypeOptionsDemonstration FOptions;
   std::unique_ptr<TServeurDemonstration> FServeur;
+  TNetBaseDemonstration* FCopieDeTravail = nullptr;
 };
 
 // The client links of the program over the client component, for its
