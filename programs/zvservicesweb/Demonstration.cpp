@@ -168,9 +168,10 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
       FicheSvcWPrincipal->SetIdentifiantsDemo(identifiants);
       if (port) FicheSvcWPrincipal->Parametres().PortIp = *port;
     } else if (auto* f = dynamic_cast<TFicheSvcWPrincipalSansFenetre*>(FenetrePrincipaleSvcW)) {
-      f->FDemarrerServeurHttp = [d] {
+      f->FDemarrerServeurHttp = [d, identifiants] {
         d->FBaseChargee = true;
         Ecrire(u"Base chargée", stdout);
+        Ecrire(u"Identifiants de démonstration : " + identifiants.Login + u" / " + identifiants.MotDePasse, stdout);
       };
       f->FArreterServeurHttp = [d] {
         if (!std::exchange(d->FBaseChargee, false)) return;

@@ -24,8 +24,9 @@
 //                      error, one line per event
 //
 // Without the web-service module in the program, the main window's stand-in
-// says on the standard output when the base is loaded ("Base chargée") and
-// when the client leaves that state ("Base fermée").
+// says on the standard output when the base is loaded ("Base chargée", then
+// the demonstration credentials as the module would print them) and when
+// the client leaves that state ("Base fermée").
 //
 // Thread contract: main thread only, on the program's loop.
 #pragma once

@@ -70,9 +70,10 @@ case "$mode" in
       echouer "no line for the data server"
     grep -q 'login accepté' "$tmp/programme.txt" || echouer "the data server did not accept the login"
     port=$(adresse_service)
+    attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : DEMO / DEMO$' ||
+      echouer "no credentials line"
     if [ -n "$port" ]; then
       grep -q "^WSDL : http://localhost:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
-      grep -q '^Identifiants de démonstration : ' "$tmp/programme.txt" || echouer "no credentials line"
       python3 - "$port" <<'EOF' || echouer "GET /wsdl"
 import sys, urllib.request
 r = urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/wsdl", timeout=10)
