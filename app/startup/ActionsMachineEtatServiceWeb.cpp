@@ -12,8 +12,13 @@ TParametresReseauClientZv* Parametres() { return FicheNetClient ? FicheNetClient
 
 bool Identifier(ILienClient& ALien) {
   if (!EcranClientNouveau) return false;
-  return ALien.DemanderIdentification(EcranClientNouveau->Login, EcranClientNouveau->MotDePasse,
-                                      EcranClientNouveau->LoginEtendu, EcranClientNouveau->MotDePasse);
+  // The extended password goes with the extended login: without one it is
+  // empty, as the servers build the keys of a plain login.
+  TypeMotDePasseCrypte etendu = EcranClientNouveau->MotDePasse;
+  if (ConvertirLoginCrypteEnChaine(EcranClientNouveau->LoginEtendu).empty())
+    ConvertirChaineEnMotDePasseCrypte(etendu, Chaine());
+  return ALien.DemanderIdentification(EcranClientNouveau->Login, etendu, EcranClientNouveau->LoginEtendu,
+                                      EcranClientNouveau->MotDePasse);
 }
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "app/startup/UtilisateurConnecteClient.h"
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
+std::function<void()> ProcFenetresServiceWebCreees;
+
 namespace {
 ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
 ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
@@ -148,6 +150,7 @@ void TApplicationServiceWeb::LancerApplication() {
     g->EnvoyerDemande(demande);
   }
   CreerFenetresServiceWeb();
+  if (ProcFenetresServiceWebCreees) ProcFenetresServiceWebCreees();
   if (EstLanceCommeServiceNT()) {
     LireLoginDuServiceNT();
     if (FicheNetClient) FicheNetClient->ClientDonnees().SetStatutDemande(DemandeModif);

@@ -2,7 +2,14 @@
 // application-wide objects and windows.
 #pragma once
 
+#include <functional>
+
 #include "app/startup/ApplicationZVBase.h"
+
+// Called once the program's windows exist, before the launch looks at the
+// main screen's login (the demonstration mode gives its login there); none
+// by default.
+extern std::function<void()> ProcFenetresServiceWebCreees;
 
 class TApplicationServiceWeb : public TApplicationZVBase {
  public:

@@ -409,6 +409,7 @@ void TFicheNetClient::ClientDonneesSurReponseLogin(int32_t, uint8_t, uint32_t AI
   switch (AResultat) {
     case LoginOk:
       succes = true;
+      FLoginsRefuses = 0;
       if (FClientDonnees->GetStatutDemande() == DemandeAutomatique && AStatut == AutoriseConsult &&
           FProduit->AutorisationsDeLUtilisateurPourLeProfil(AIdentUtilisateur, AIdentProfil) < 2) {
         const TModalResult r =
@@ -428,6 +429,9 @@ void TFicheNetClient::ClientDonneesSurReponseLogin(int32_t, uint8_t, uint32_t AI
       MessageDiffere(Traduction(u"ZvServeurPrincipalNouveauLoginIncorrect"),
                      Traduction(u"EcrNetClientAccesBaseImpossible"), 10000);
       if (EnService()) MessageDiffere(Traduction(u"EcrNetClientServiceLoginIncorrect"), Chaine(), 10000);
+      // Credentials refused stay refused: the automatic login stops after a
+      // few attempts instead of asking the server again and again.
+      if (++FLoginsRefuses >= KLoginsRefusesMax && FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
       break;
     case GroupeInconnu: {
       MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), Chaine()}) + KSeparateurDeLigne +

@@ -13,7 +13,7 @@
 // link, the events that give the controller's states (found, connecting,
 // connected, ready, login asked or accepted, link lost).
 //
-// Two behaviours are the safe ones:
+// Three behaviours are the safe ones:
 // - a base (or user-information) stream that cannot be read does not go on
 //   to the loaded state: nothing is published, the message "Erreur lecture
 //   base" is kept, and the data link is switched off, which brings the
@@ -21,7 +21,10 @@
 // - an update that a newer server offers is downloaded and started only
 //   when the settings value "MiseAJourAutomatique" (under "Service web") is
 //   not 0, and never when the program runs as a service: by default the
-//   server's version is simply refused when it does not match.
+//   server's version is simply refused when it does not match;
+// - a login the data server refuses (wrong password, unknown login) is
+//   sent again automatically at most `KLoginsRefusesMax` times in a row:
+//   the automatic login is then turned off.
 //
 // One instance, created at launch (`FicheNetClient`).
 //
@@ -71,6 +74,10 @@ class TFicheNetClient : public TObject {
   void SetErreurCnxServeur(bool AValeur) { FErreurCnxServeur = AValeur; }
   TDateTime ProchaineCnxControleur() const { return FProchaineCnxControleur; }
   bool ErreurCnxClientControleur() const { return FErreurCnxClientControleur; }
+  // The automatic login is turned off after this many refused logins in a
+  // row (counted again from the next accepted login).
+  static constexpr int32_t KLoginsRefusesMax = 3;
+  int32_t LoginsRefuses() const { return FLoginsRefuses; }
   // The base stream has arrived since the last disconnection.
   bool BaseRecue() const { return FBaseRecue; }
   const Chaine& MessageDeconnexion() const { return FMessageDeconnexion; }
@@ -196,6 +203,8 @@ class TFicheNetClient : public TObject {
   bool FBaseRecue = false;
   bool FChangementDiffere = false;
   int32_t FIdentRequete = 0;
+  // Logins refused in a row (wrong password or unknown login).
+  int32_t FLoginsRefuses = 0;
 };
 
 // The module of the process (nil outside the program's launch).

@@ -194,6 +194,24 @@ TEST_F(FicheNetClientEssai, ARefusedLoginCancelsItAndGoesBackTo23) {
   EXPECT_EQ(messages.size(), 2u);
 }
 
+TEST_F(FicheNetClientEssai, RefusedLoginsInARowTurnTheAutomaticLoginOffAfterTheLast) {
+  fiche.FLoginAutomatique = true;
+  // Wrong password, unknown login; an accepted login counts again from 0.
+  for (uint8_t r : {3, 4}) donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, r);
+  EXPECT_TRUE(fiche.FLoginAutomatique);
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 0);
+  EXPECT_EQ(module->LoginsRefuses(), 0);
+  for (int i = 1; i <= TFicheNetClient::KLoginsRefusesMax; ++i) {
+    EXPECT_TRUE(fiche.FLoginAutomatique) << i;
+    donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 3);
+  }
+  EXPECT_FALSE(fiche.FLoginAutomatique);
+  // Other refusals do not count.
+  EXPECT_EQ(module->LoginsRefuses(), TFicheNetClient::KLoginsRefusesMax);
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 2);
+  EXPECT_EQ(module->LoginsRefuses(), TFicheNetClient::KLoginsRefusesMax);
+}
+
 struct CasVersion {
   const char* nom;
   uint32_t v[4];

@@ -3,7 +3,8 @@
 set -u
 exe=$1
 . "$(dirname "$0")/test_env.sh"
-"$exe" >"$tmp/out" 2>&1 &
+# On loopback only: the client reaches for a data server on a closed port.
+"$exe" -SA 127.0.0.1 -ST 1 >"$tmp/out" 2>&1 &
 pid=$!
 if ! wait_until_launched "$pid"; then
   echo "the program did not reach its launch:"; cat "$tmp/out"; exit 1

@@ -1,0 +1,183 @@
+#include "programs/zvservicesweb/Demonstration.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/crypto/Brouillage.h"
+#include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/ApplicationServiceWeb.h"
+#include "app/startup/FicheNetClient.h"
+#include "app/startup/LiensClientComposant.h"
+#include "app/system/LigneDeCommande.h"
+#include "peers/BaseDemonstration.h"
+#include "peers/ServeurDemonstration.h"
+#include "platform/text/Encodings.h"
+#include "platform/text/Numbers.h"
+#include "screens/EcrClientNouveau.h"
+#include "webservice/module/EcrSvcWPrincipal.h"
+
+namespace {
+constexpr const char16_t* KAdresseDemonstration = u"127.0.0.1";
+// The data server's own demonstration user (peers/BaseDemonstration.h).
+constexpr const char16_t* KLoginServeur = u"DEMO";
+constexpr const char16_t* KMotDePasseServeur = u"demo";
+
+// A password as the client keeps it (and compares it).
+Chaine CommeGarde(const Chaine& ATexte) {
+  TypeMotDePasseCrypte m;
+  ConvertirChaineEnMotDePasseCrypte(m, ATexte);
+  return ConvertirMotDePasseCrypteEnChaine(m);
+}
+
+void Ecrire(const Chaine& ALigne, FILE* ASortie) {
+  std::fprintf(ASortie, "%s\n", plat::ToUtf8(ALigne).c_str());
+  std::fflush(ASortie);
+}
+}  // namespace
+
+std::optional<TypeOptionsDemonstration> LireOptionsDemonstration(const std::vector<Chaine>& AArguments,
+                                                                 Chaine& AErreur) {
+  TypeOptionsDemonstration o;
+  for (size_t i = 0; i < AArguments.size(); ++i) {
+    if (AArguments[i] == u"--demo") {
+      o.Demo = true;
+    } else if (AArguments[i] == u"--journal") {
+      o.Journal = true;
+    } else if (AArguments[i] == u"--port-http") {
+      int32_t port = -1;
+      if (i + 1 >= AArguments.size() || !plat::TryStrToInt(AArguments[i + 1], port) || port < 0 || port > 65535) {
+        AErreur = u"Port HTTP illisible : " + (i + 1 < AArguments.size() ? AArguments[i + 1] : Chaine());
+        return std::nullopt;
+      }
+      o.PortHttp = port;
+      ++i;
+    }
+  }
+  return o;
+}
+
+TDemonstrationServiceWeb::TDemonstrationServiceWeb(plat::EventLoop& ABoucle, TypeOptionsDemonstration AOptions)
+    : FBoucle(ABoucle), FOptions(AOptions) {}
+
+TDemonstrationServiceWeb::~TDemonstrationServiceWeb() {
+  // The launch's procedures reach this object.
+  ProcFenetresServiceWebCreees = nullptr;
+  ProcCreerProduitNetClient = nullptr;
+  Arreter();
+  Liberer(FCopieDeTravail);
+}
+
+TNetBase* TDemonstrationServiceWeb::CopieDeTravail() {
+  if (!FCopieDeTravail) {
+    FCopieDeTravail = Creer<TNetBaseDemonstration>();
+    // A base reads a stream at the version it writes.
+    FCopieDeTravail->SetVersion(FCopieDeTravail->GetVersionEcriture(), false);
+  }
+  return FCopieDeTravail;
+}
+
+bool TDemonstrationServiceWeb::Demarrer(Chaine& AErreur) {
+  TypeOptionsServeur o;
+  o.Adresse = KAdresseDemonstration;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  FServeur = std::make_unique<TServeurDemonstration>(FBoucle, o);
+  Chaine derniere;
+  FServeur->SurJournal = [&derniere](const Chaine& ALigne) { derniere = ALigne; };
+  const bool ok = FServeur->Demarrer();
+  FServeur->SurJournal = nullptr;
+  if (FOptions.Journal) FServeur->SurJournal = [](const Chaine& ALigne) { Ecrire(ALigne, stderr); };
+  if (!ok) {
+    AErreur = u"Le serveur de données de démonstration ne démarre pas : " + derniere;
+    FServeur.reset();
+  }
+  return ok;
+}
+
+void TDemonstrationServiceWeb::Arreter() {
+  if (FServeur) FServeur->Arreter();
+  FServeur.reset();
+}
+
+void TDemonstrationServiceWeb::DonnerLogin(const Chaine& ALogin, const Chaine& AMotDePasse) {
+  if (FServeur && (CommeGarde(ALogin) != CommeGarde(KLoginServeur) ||
+                   CommeGarde(AMotDePasse) != CommeGarde(KMotDePasseServeur))) {
+    // The demonstration group and profile are the first of the server's
+    // user base.
+    AjouterUtilisateurServeur(FServeur->Utilisateurs(), ALogin, AMotDePasse, 1, 1);
+  }
+  if (!EcranClientNouveau) return;
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, ALogin);
+  ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, AMotDePasse);
+  // No extended login: an empty one as kept (a record of zeros is not).
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->LoginEtendu, Chaine());
+}
+
+uint16_t TDemonstrationServiceWeb::PortTcp() const { return FServeur ? FServeur->PortTcp() : 0; }
+
+std::vector<Chaine> TDemonstrationServiceWeb::ParametresDirects(std::vector<Chaine> AParametres) const {
+  for (Chaine p : {Chaine(u"-SA"), Chaine(KAdresseDemonstration), Chaine(u"-ST"),
+                   plat::FromUtf8(std::to_string(PortTcp()))})
+    AParametres.push_back(std::move(p));
+  return AParametres;
+}
+
+Chaine TDemonstrationServiceWeb::LigneTerminal() const {
+  return u"Serveur de données de démonstration : " + Chaine(KAdresseDemonstration) + u":" +
+         plat::FromUtf8(std::to_string(PortTcp()));
+}
+
+std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::EventLoop& ABoucle, int argc,
+                                                                      char** argv, bool& AEchec) {
+  AEchec = false;
+  ProcCreerLiensClient = CreerLiensClientComposant;
+  std::vector<Chaine> parametres;
+  for (int i = 0; i < argc; ++i) parametres.push_back(plat::FromUtf8(argv[i]));
+  Chaine erreur;
+  const std::optional<TypeOptionsDemonstration> options =
+      LireOptionsDemonstration(std::vector<Chaine>(parametres.begin() + (argc > 0 ? 1 : 0), parametres.end()), erreur);
+  if (!options) {
+    Ecrire(erreur, stderr);
+    AEchec = true;
+    return nullptr;
+  }
+  if (!options->Demo) return nullptr;
+  auto demo = std::make_unique<TDemonstrationServiceWeb>(ABoucle, *options);
+  // The working copy: a demonstration base, unless the program was given
+  // its own net base.
+  if (!ProcCreerProduitNetClient)
+    ProcCreerProduitNetClient = [d = demo.get()] {
+      auto p = std::make_unique<TProduitNetClientServiceWeb>();
+      p->NetBaseCourante = [d] { return d->CopieDeTravail(); };
+      return std::unique_ptr<IProduitNetClient>(std::move(p));
+    };
+  Chaine serveurDonne;
+  if (!TCmdLine::ValeurParam(u"ST", serveurDonne)) {
+    if (!demo->Demarrer(erreur)) {
+      Ecrire(erreur, stderr);
+      AEchec = true;
+      return nullptr;
+    }
+    TCmdLine::DefinirParametres(demo->ParametresDirects(parametres));
+    Ecrire(demo->LigneTerminal(), stdout);
+  }
+  ProcFenetresServiceWebCreees = [d = demo.get(), port = options->PortHttp] {
+    const TypeIdentifiantsDemoSvcW identifiants = LireIdentifiantsDemoSvcW();
+    d->DonnerLogin(identifiants.Login, identifiants.MotDePasse);
+    if (FicheSvcWPrincipal) {
+      FicheSvcWPrincipal->SetIdentifiantsDemo(identifiants);
+      if (port) FicheSvcWPrincipal->Parametres().PortIp = *port;
+    } else if (auto* f = dynamic_cast<TFicheSvcWPrincipalSansFenetre*>(FenetrePrincipaleSvcW)) {
+      f->FDemarrerServeurHttp = [d, identifiants] {
+        d->FBaseChargee = true;
+        Ecrire(u"Base chargée", stdout);
+        Ecrire(u"Identifiants de démonstration : " + identifiants.Login + u" / " + identifiants.MotDePasse, stdout);
+      };
+      f->FArreterServeurHttp = [d] {
+        if (!std::exchange(d->FBaseChargee, false)) return;
+        Ecrire(u"Base fermée", stdout);
+      };
+    }
+  };
+  return demo;
+}

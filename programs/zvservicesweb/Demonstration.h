@@ -1,0 +1,98 @@
+// The demonstration mode of the web-service program ("--demo"): our own data
+// server over the demonstration base runs in this process, on a loopback
+// TCP port the system chooses (no controller), and the program reaches it
+// on the direct road as any client would (the equivalent of "-SA 127.0.0.1
+// -ST <port>"), logs in with the demonstration credentials, loads the base
+// and starts its web service.
+//
+// Credentials: the web service's demonstration credentials (settings
+// "LoginDemonstration" / "MotDePasseDemonstration" under "Service web",
+// "DEMO" / "DEMO" by default) are the ones the program logs into the data
+// server with, and the data server's demonstration user is given them, so
+// the two always agree; the SOAP clients send them (upper-cased, as the
+// client keeps logins and passwords).
+//
+// Options read here (also accepted by the program without --demo, where
+// they do nothing):
+//   --demo             the demonstration mode; when the command line names a
+//                      data server itself (-ST), that one is used (a
+//                      `zvserveur` has the same demonstration user) and none
+//                      is started here
+//   --port-http N      the web service's port (0: one the system chooses);
+//                      without it, the port of the settings (8080)
+//   --journal          the in-process data server's journal on the standard
+//                      error, one line per event
+//
+// Without the web-service module in the program, the main window's stand-in
+// says on the standard output when the base is loaded ("Base chargée", then
+// the demonstration credentials as the module would print them) and when
+// the client leaves that state ("Base fermée").
+//
+// Thread contract: main thread only, on the program's loop.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/loop/EventLoop.h"
+#include "platform/text/Text.h"
+
+class TNetBase;
+class TNetBaseDemonstration;
+class TServeurDemonstration;
+
+struct TypeOptionsDemonstration {
+  bool Demo = false;
+  std::optional<int32_t> PortHttp;
+  bool Journal = false;
+};
+// The options of the program's arguments (after its name); an unreadable
+// port is an error (AErreur set, nothing returned).
+std::optional<TypeOptionsDemonstration> LireOptionsDemonstration(const std::vector<Chaine>& AArguments,
+                                                                 Chaine& AErreur);
+
+class TDemonstrationServiceWeb {
+ public:
+  TDemonstrationServiceWeb(plat::EventLoop& ABoucle, TypeOptionsDemonstration AOptions);
+  ~TDemonstrationServiceWeb();
+  TDemonstrationServiceWeb(const TDemonstrationServiceWeb&) = delete;
+  TDemonstrationServiceWeb& operator=(const TDemonstrationServiceWeb&) = delete;
+
+  // Starts the data server; false, with the reason in AErreur, when it
+  // cannot listen.
+  bool Demarrer(Chaine& AErreur);
+  // The program logs in with ALogin and AMotDePasse: the data server gets a
+  // demonstration user holding them (unless its own is that one) and the
+  // main screen holds them.
+  void DonnerLogin(const Chaine& ALogin, const Chaine& AMotDePasse);
+  void Arreter();
+  uint16_t PortTcp() const;
+  TServeurDemonstration* Serveur() const { return FServeur.get(); }
+  // AParametres (the program's path first) followed by the options of the
+  // direct road to the data server.
+  std::vector<Chaine> ParametresDirects(std::vector<Chaine> AParametres) const;
+  // The terminal line that tells where the data server listens.
+  Chaine LigneTerminal() const;
+  // The client's working copy of the demonstration base (made on first use,
+  // owned), for a program without a net base of its own.
+  TNetBase* CopieDeTravail();
+  // Loaded and not closed since (told by the main window's stand-in).
+  bool FBaseChargee = false;
+
+ private:
+  plat::EventLoop& FBoucle;
+  TypeOptionsDemonstration FOptions;
+  std::unique_ptr<TServeurDemonstration> FServeur;
+  TNetBaseDemonstration* FCopieDeTravail = nullptr;
+};
+
+// The client links of the program over the client component, for its
+// launch; with the demonstration mode, also the server started and pointed
+// at, the login given to the main screen and the web service's port and
+// credentials to print. Returns the mode (nil without --demo); false in
+// AEchec, with one line written on the standard error, when the mode
+// cannot start.
+std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::EventLoop& ABoucle, int argc,
+                                                                      char** argv, bool& AEchec);

@@ -1,0 +1,186 @@
+// The program's road on its client side, in one event loop as `--demo` runs
+// it: the client state machine with the program's actions, the network data
+// module over the links of the client component, pointed by the command
+// line at our own data server over the demonstration base (direct road).
+#include <gtest/gtest.h>
+
+#include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/FicheNetClient.h"
+#include "app/startup/ImplMachineEtatClient.h"
+#include "app/startup/LiensClientComposant.h"
+#include "app/system/LigneDeCommande.h"
+#include "app/system/Registre.h"
+#include "app/system/testing/DossierDEssai.h"
+#include "app/translation/Traduction.h"
+#include "foundation/object/DictionnaireExtensions.h"
+#include "net/commandes/CommandeModification.h"
+#include "net/orders/ClassesRecevables.h"
+#include "peers/BaseDemonstration.h"
+#include "peers/ServeurDemonstration.h"
+#include "platform/text/Encodings.h"
+#include "programs/zvservicesweb/Demonstration.h"
+#include "screens/EcrClientNouveau.h"
+#include "ui/I_GestionSkin.h"
+#include "users/ordres/OrdresBaseUtilisateurs.h"
+
+namespace {
+
+class RouteDirecte : public ::testing::Test {
+ protected:
+  TDossierDEssai dossier;
+  plat::EventLoop boucle;
+  std::unique_ptr<TDemonstrationServiceWeb> demo;
+  TNetBaseDemonstration* base = nullptr;  // the client's working copy
+  TFicheSvcWPrincipalSansFenetre fiche;
+  TImplMachineEtatServiceWeb* machine = nullptr;
+  TRef<IMachineEtatClient> refMachine;
+  int demarrages = 0, arrets = 0;
+  std::vector<std::string> messages;
+  // The data server's journal, when a test listens to it.
+  std::vector<std::string> journal;
+  TypeAfficherMessageSkinne ancien;
+  TypeAfficherMessageSkinneAvecDelai ancienAvecDelai;
+
+  void SetUp() override {
+    DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
+    DeclarerClassesRecevablesDeBase();
+    DeclarerClassesOrdresReseau();
+    DeclarerCommandesModification();
+    DeclarerOrdresBaseUtilisateurs();
+    ancien = ProcAfficherMessageSkinne;
+    ancienAvecDelai = ProcAfficherMessageSkinneAvecDelai;
+    ProcAfficherMessageSkinne = [this](bool, const Chaine& m, const Chaine&, uint8_t, uint8_t, TControl*, int32_t,
+                                       int32_t, int32_t, bool) {
+      messages.push_back(plat::ToUtf8(m));
+      return TModalResult(1);
+    };
+    ProcAfficherMessageSkinneAvecDelai = [this](const Chaine& m, const Chaine&, uint32_t, uint8_t, uint8_t, int32_t,
+                                                bool) { messages.push_back(plat::ToUtf8(m)); };
+    demo = std::make_unique<TDemonstrationServiceWeb>(boucle, TypeOptionsDemonstration{true, std::nullopt});
+    Chaine erreur;
+    ASSERT_TRUE(demo->Demarrer(erreur)) << plat::ToUtf8(erreur);
+    ASSERT_NE(demo->PortTcp(), 0);
+    // The command line of the program started with --demo.
+    TCmdLine::DefinirParametres(demo->ParametresDirects({u"zvservicesweb", u"--demo"}));
+    // The client's net base is at its write version before it reads.
+    base = Creer<TNetBaseDemonstration>();
+    base->SetVersion(base->GetVersionEcriture(), false);
+    ProcCreerProduitNetClient = [this] {
+      auto p = std::make_unique<TProduitNetClientServiceWeb>();
+      p->NetBaseCourante = [this]() -> TNetBase* { return base; };
+      return std::unique_ptr<IProduitNetClient>(std::move(p));
+    };
+    ProcCreerLiensClient = CreerLiensClientComposant;
+    machine = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
+                                                dossier.Chemin("essai.Etats.traces"));
+    refMachine = TRef<IMachineEtatClient>(machine);
+    EnregistrerExtension<IMachineEtatClient>(machine);
+    fiche.FDemarrerServeurHttp = [this] { ++demarrages; };
+    fiche.FArreterServeurHttp = [this] { ++arrets; };
+    FenetrePrincipaleSvcW = &fiche;
+    FicheNetClient = CreerFicheNetClient(&fiche);
+    ASSERT_NE(FicheNetClient, nullptr);
+    EcranClientNouveau = Creer<TEcranClientNouveau>();
+  }
+  void TearDown() override {
+    LibererEtVider(FicheNetClient);
+    LibererEtVider(EcranClientNouveau);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+    FenetrePrincipaleSvcW = nullptr;
+    ProcCreerLiensClient = nullptr;
+    ProcCreerProduitNetClient = nullptr;
+    demo.reset();
+    Liberer(base);
+    TCmdLine::DefinirParametres(std::vector<Chaine>{});
+    ProcAfficherMessageSkinne = ancien;
+    ProcAfficherMessageSkinneAvecDelai = ancienAvecDelai;
+    DefinirDossiersRegistre({}, {});
+  }
+  // Logs in as the launch does: the login held, sent as soon as the data
+  // server is ready.
+  void Lancer(const Chaine& ALogin, const Chaine& AMotDePasse) {
+    demo->DonnerLogin(ALogin, AMotDePasse);
+    fiche.FLoginAutomatique = true;
+    machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  }
+  // The machine turned as the program's idle passes turn it, the loop
+  // running in between, until AFin holds (at most 20 s).
+  bool TournerJusqua(const std::function<bool()>& AFin) {
+    for (int i = 0; i < 2000; ++i) {
+      machine->FaireSelonEtat();
+      if (AFin()) return true;
+      boucle.RunUntil([&] { return AFin(); }, std::chrono::milliseconds(10));
+    }
+    return AFin();
+  }
+  std::string Messages() const {
+    std::string r;
+    for (const std::string& m : messages) r += m + " | ";
+    return r;
+  }
+  bool EnEdition() { return machine->GetEtatCourant() == EHC_EnEdition; }
+  TMvClient& Composant() { return FicheNetClient->ClientDonnees().Composant(); }
+};
+
+TEST_F(RouteDirecte, TheDemonstrationLoginReachesTheEditingStateWithTheServersBase) {
+  Lancer(u"DEMO", u"DEMO");
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); }))
+      << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Messages();
+  EXPECT_NE(Composant().IdentUtilisateur(), 0u);
+  EXPECT_EQ(Composant().IdentProfilServeur(), KIdentProfilDemonstration);
+  EXPECT_TRUE(base->EstChargee());
+  TNetBaseDemonstration& serveur = *demo->Serveur()->Base();
+  EXPECT_EQ(ContenuTable(base->NetSalles), ContenuTable(serveur.NetSalles));
+  EXPECT_EQ(ContenuTable(base->NetMatieres), ContenuTable(serveur.NetMatieres));
+  EXPECT_FALSE(ContenuTable(base->NetSalles).empty());
+  EXPECT_EQ(demarrages, 1);
+  // The credentials the SOAP clients send: the login and password as kept.
+  EXPECT_EQ(FicheNetClient->AutorisationHttp(), "Basic REVNTzpERU1P");
+}
+
+TEST_F(RouteDirecte, OtherDemonstrationCredentialsAreGivenToTheServerToo) {
+  Lancer(u"Essai", u"secret");
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); }));
+  EXPECT_NE(Composant().IdentUtilisateur(), 0u);
+  EXPECT_EQ(FicheNetClient->AutorisationHttp(), "Basic RVNTQUk6U0VDUkVU");
+}
+
+TEST_F(RouteDirecte, ARefusedLoginIsTriedAFewTimesThenNoMoreAndLoadsNothing) {
+  demo->Serveur()->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
+  Lancer(u"DEMO", u"DEMO");
+  // A login the server does not know.
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"INCONNU");
+  const auto refus = [&] { return std::count(journal.begin(), journal.end(), "Client 1 : login inconnu"); };
+  ASSERT_TRUE(TournerJusqua([&] { return !fiche.FLoginAutomatique; }))
+      << refus() << " state " << static_cast<int>(machine->GetEtatCourant()) << " " << Messages();
+  // A while more: nothing is asked again.
+  for (int i = 0; i < 30; ++i) {
+    machine->FaireSelonEtat();
+    boucle.RunUntil([] { return false; }, std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(refus(), TFicheNetClient::KLoginsRefusesMax);
+  EXPECT_EQ(machine->GetEtatCourant(), EHC_EnCoursDeSaisieDuLogin);
+  const std::string attendu = plat::ToUtf8(Traduction(u"ZvServeurPrincipalNouveauLoginIncorrect"));
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), attendu), TFicheNetClient::KLoginsRefusesMax);
+  EXPECT_FALSE(base->EstChargee());
+  EXPECT_EQ(demarrages, 0);
+}
+
+// The server goes away with a plain close, or telling its clients first
+// (CM_DECONNEXION).
+class ServeurQuiPart : public RouteDirecte, public ::testing::WithParamInterface<TypeModeDeconnexionApplicatif> {};
+
+TEST_P(ServeurQuiPart, TakesTheClientOutOfTheLoadedStateAndStopsTheWebService) {
+  Lancer(u"DEMO", u"DEMO");
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); }));
+  demo->Serveur()->Serveur()->Arreter(GetParam());
+  ASSERT_TRUE(TournerJusqua([&] { return !EnEdition() && arrets > 0; }))
+      << "state " << static_cast<int>(machine->GetEtatCourant());
+  EXPECT_FALSE(FicheNetClient->BaseRecue());
+  EXPECT_FALSE(Composant().ActifTcp());
+}
+
+INSTANTIATE_TEST_SUITE_P(FermetureOuDeconnexion, ServeurQuiPart,
+                         ::testing::Values(MDA_Aucun, MDA_ArretFonctionServeur));
+
+}  // namespace

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The program's first job end to end, its data server on loopback.
+#
+#   route_demo.sh demo PROGRAM [CLIENT_PYTHON]
+#       `PROGRAM --demo`: our own data server in-process; the base is
+#       loaded, and once the web service serves: GET /wsdl and, when
+#       python3-zeep is installed, the SOAP calls of client_zeep.py with the
+#       demonstration credentials the program prints.
+#   route_demo.sh zvserveur PROGRAM ZVSERVEUR
+#       `ZVSERVEUR` as a separate process, `PROGRAM --demo -SA 127.0.0.1
+#       -ST <its port>` on the direct road; the base is loaded; the server
+#       killed (a plain close) takes the program out of the loaded state.
+#
+# Every port is ephemeral (the web service's too: --port-http 0). The
+# program stops cleanly on SIGTERM (status 0, no sanitizer report).
+set -u
+mode=$1
+programme=$2
+ici=$(cd "$(dirname "$0")" && pwd)
+. "$ici/../../programs/zvservicesweb/test_env.sh"
+
+pids=()
+cleanup_hooks+=('for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done')
+echouer() {
+  echo "FAILED: $*"
+  for f in "$tmp"/*.txt; do echo "--- $f"; cat "$f"; done
+  exit 1
+}
+# Waits (30 s at most) until the file holds a line matching the pattern.
+attendre_ligne() {
+  for _ in $(seq 1 300); do
+    grep -q -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The web service's address once it serves, else nothing.
+adresse_service() {
+  sed -n 's|^Service web : http://localhost:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
+}
+# Loaded: the web service serves (the module prints its address) or, in a
+# program without the module, the main window's stand-in says so.
+attendre_base_chargee() {
+  for _ in $(seq 1 300); do
+    [ -n "$(adresse_service)" ] && return 0
+    grep -q '^Base chargée$' "$tmp/programme.txt" && return 0
+    kill -0 "${pids[0]}" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+arreter_programme() {
+  local pid=$1
+  kill -TERM "$pid"
+  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && echouer "the program did not stop on SIGTERM"
+  wait "$pid"
+  local rc=$?
+  [ "$rc" -eq 0 ] || echouer "the program exited with status $rc"
+  grep -q "ERROR: .*Sanitizer" "$tmp/programme.txt" && echouer "sanitizer report"
+  return 0
+}
+
+case "$mode" in
+  demo)
+    "$programme" --demo --journal --port-http 0 >"$tmp/programme.txt" 2>&1 &
+    pids=($!)
+    attendre_base_chargee || echouer "the base was not loaded"
+    grep -q '^Serveur de données de démonstration : 127.0.0.1:[0-9]*$' "$tmp/programme.txt" ||
+      echouer "no line for the data server"
+    grep -q 'login accepté' "$tmp/programme.txt" || echouer "the data server did not accept the login"
+    port=$(adresse_service)
+    attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : DEMO / DEMO$' ||
+      echouer "no credentials line"
+    if [ -n "$port" ]; then
+      grep -q "^WSDL : http://localhost:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
+      python3 - "$port" <<'EOF' || echouer "GET /wsdl"
+import sys, urllib.request
+r = urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/wsdl", timeout=10)
+corps = r.read()
+assert r.status == 200, r.status
+assert b"definitions" in corps, corps[:200]
+print("GET /wsdl:", r.status, len(corps), "bytes")
+EOF
+      if python3 -c 'import zeep' 2>/dev/null; then
+        login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
+        motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
+        python3 "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
+          echouer "the SOAP calls"
+      else
+        echo "python3-zeep is not installed: the SOAP calls are not made (apt-get install python3-zeep)"
+      fi
+    else
+      echo "this program has no web-service module yet: the road is checked to the loaded base"
+    fi
+    arreter_programme "${pids[0]}"
+    ;;
+  zvserveur)
+    serveur=$3
+    "$serveur" --port-tcp 0 --port-udp aucun --journal >"$tmp/serveur.txt" 2>&1 &
+    spid=$!
+    attendre_ligne "$tmp/serveur.txt" "Serveur de données à l'écoute sur le port" || echouer "zvserveur did not start"
+    sport=$(sed -n "s|.*Serveur de données à l'écoute sur le port \([0-9]*\).*|\1|p" "$tmp/serveur.txt" | head -1)
+    "$programme" --demo --port-http 0 -SA 127.0.0.1 -ST "$sport" >"$tmp/programme.txt" 2>&1 &
+    pids=($! "$spid")
+    attendre_base_chargee || echouer "the base was not loaded from zvserveur"
+    grep -q 'login accepté' "$tmp/serveur.txt" || echouer "zvserveur did not accept the login"
+    grep -q '^Serveur de données de démonstration' "$tmp/programme.txt" &&
+      echouer "a data server was started in-process although -ST named one"
+    port=$(adresse_service)
+    # The server goes away without a word: the kernel closes its sockets.
+    kill -KILL "$spid"
+    wait "$spid" 2>/dev/null
+    if [ -n "$port" ]; then
+      # Out of the loaded state, the web service stops listening.
+      ferme=""
+      for _ in $(seq 1 300); do
+        python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1)" "$port" \
+          2>/dev/null || { ferme=1; break; }
+        sleep 0.1
+      done
+      [ -n "$ferme" ] || echouer "the web service still serves after the data server went away"
+    else
+      attendre_ligne "$tmp/programme.txt" '^Base fermée$' || echouer "the base stayed loaded"
+    fi
+    arreter_programme "${pids[0]}"
+    ;;
+  *)
+    echo "unknown mode $mode" >&2
+    exit 2
+    ;;
+esac
+echo "1 passed, 0 failed"
