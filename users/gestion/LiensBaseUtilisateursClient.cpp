@@ -25,27 +25,20 @@ TypeNotifierChangement<TTable> Notifier(TMvClientServeur& AComposant) {
   return {&AComposant, &PasserChangement<TTable, AMethode>};
 }
 
-void Abonner(TMvClientServeur& AComposant) {
-  AjouterNotifierChangementUtilisateurs(
+// The component's four handlers added to (taken out of) the four lists.
+void Abonnement(TMvClientServeur& AComposant, bool AAbonner) {
+  (AAbonner ? AjouterNotifierChangementUtilisateurs : EnleverNotifierChangementUtilisateurs)(
       Notifier<TXiUtilisateur, &TMvClientServeur::TraiterChangementUtilisateurs>(AComposant));
-  AjouterNotifierChangementGroupesUtilisateurs(
+  (AAbonner ? AjouterNotifierChangementGroupesUtilisateurs : EnleverNotifierChangementGroupesUtilisateurs)(
       Notifier<TXiGroupeUtilisateurs, &TMvClientServeur::TraiterChangementGroupesUtilisateurs>(AComposant));
-  AjouterNotifierChangementProfilsServeurs(
+  (AAbonner ? AjouterNotifierChangementProfilsServeurs : EnleverNotifierChangementProfilsServeurs)(
       Notifier<TXiProfilServeur, &TMvClientServeur::TraiterChangementProfilsServeurs>(AComposant));
-  AjouterNotifierChangementAffectationsUtilisateurs(
+  (AAbonner ? AjouterNotifierChangementAffectationsUtilisateurs : EnleverNotifierChangementAffectationsUtilisateurs)(
       Notifier<TXiAffectationUtilisateur, &TMvClientServeur::TraiterChangementAffectationsUtilisateurs>(AComposant));
 }
 
-void Desabonner(TMvClientServeur& AComposant) {
-  EnleverNotifierChangementUtilisateurs(
-      Notifier<TXiUtilisateur, &TMvClientServeur::TraiterChangementUtilisateurs>(AComposant));
-  EnleverNotifierChangementGroupesUtilisateurs(
-      Notifier<TXiGroupeUtilisateurs, &TMvClientServeur::TraiterChangementGroupesUtilisateurs>(AComposant));
-  EnleverNotifierChangementProfilsServeurs(
-      Notifier<TXiProfilServeur, &TMvClientServeur::TraiterChangementProfilsServeurs>(AComposant));
-  EnleverNotifierChangementAffectationsUtilisateurs(
-      Notifier<TXiAffectationUtilisateur, &TMvClientServeur::TraiterChangementAffectationsUtilisateurs>(AComposant));
-}
+void Abonner(TMvClientServeur& AComposant) { Abonnement(AComposant, true); }
+void Desabonner(TMvClientServeur& AComposant) { Abonnement(AComposant, false); }
 
 // The database from the active server, loaded into the registered manager.
 // Only over a network interlocutor whose link is up: the local one would
