@@ -5,26 +5,33 @@
 
 namespace {
 
-// Both services of the management list: the visible proxies of the
-// server's lists, and the identifier of a base type's list (null for an
-// unknown type).
-class TServiceGestionProxiesServeur : public TServiceInvocable,
-                                      public IServiceGestionProxies,
-                                      public IServiceProxiesBase {
-  ZV_INTERFACES(TServiceInvocable, IServiceGestionProxies, IServiceProxiesBase)
+// What every list of the server answers: its own proxies visible to a
+// client type. A client asks each list it loads (the management list, then
+// the list of its base type) for that list's proxies.
+class TServiceTableauProxies : public TServiceInvocable, public IServiceGestionProxies {
+  ZV_INTERFACES(TServiceInvocable, IServiceGestionProxies)
  public:
-  TServiceGestionProxiesServeur(TListeProxiesServicesInvocables* AGestion, TListeProxiesServicesInvocables* AProduit,
-                                TListeProxiesServicesInvocables* AUtilisateurs)
+  using TServiceInvocable::TServiceInvocable;
+  TypeTableauProxies TableauProxies(uint32_t ATypeDeClient) override {
+    return ListeProxies()->TableauProxies(ATypeDeClient);
+  }
+
+ protected:
+  void DefinirProxies() override {
+    TRef<TProxyGeneriqueServiceInvocable> g = CreerProxyService<IServiceGestionProxies>();
+    DeclarerProxy(IServiceGestionProxies::IID, TRef<IProxyServiceInvocable>(g.get()), KVisibiliteTous);
+  }
+};
+
+// The management list's other service: the identifier of a base type's list
+// (null for an unknown type).
+class TServiceProxiesBaseServeur : public TServiceInvocable, public IServiceProxiesBase {
+  ZV_INTERFACES(TServiceInvocable, IServiceProxiesBase)
+ public:
+  TServiceProxiesBaseServeur(TListeProxiesServicesInvocables* AGestion, TListeProxiesServicesInvocables* AProduit,
+                             TListeProxiesServicesInvocables* AUtilisateurs)
       : TServiceInvocable(AGestion), FProduit(AProduit), FUtilisateurs(AUtilisateurs) {}
 
-  TypeTableauProxies TableauProxies(uint32_t ATypeDeClient) override {
-    TypeTableauProxies r = ListeProxies()->TableauProxies(ATypeDeClient);
-    for (TListeProxiesServicesInvocables* l : {FProduit, FUtilisateurs}) {
-      TypeTableauProxies p = l->TableauProxies(ATypeDeClient);
-      r.insert(r.end(), p.begin(), p.end());
-    }
-    return r;
-  }
   TGUID IdentifiantProxiesBase(uint32_t ATypeBase) override {
     if (ATypeBase == KTypeBaseProduit) return FProduit->GetIdentifiantReseau();
     if (ATypeBase == KTypeBaseUtilisateurs) return FUtilisateurs->GetIdentifiantReseau();
@@ -33,8 +40,6 @@ class TServiceGestionProxiesServeur : public TServiceInvocable,
 
  protected:
   void DefinirProxies() override {
-    TRef<TProxyGeneriqueServiceInvocable> g = CreerProxyService<IServiceGestionProxies>();
-    DeclarerProxy(IServiceGestionProxies::IID, TRef<IProxyServiceInvocable>(g.get()), KVisibiliteTous);
     TRef<TProxyGeneriqueServiceInvocable> b = CreerProxyService<IServiceProxiesBase>();
     DeclarerProxy(IServiceProxiesBase::IID, TRef<IProxyServiceInvocable>(b.get()), KVisibiliteTous);
   }
@@ -59,9 +64,9 @@ TGestionProxiesServeur::TGestionProxiesServeur()
     for (TListeProxiesServicesInvocables* l : {FGestion, FProduit, FUtilisateurs}) Liberer(l);
     throw Exception(u"La gestion des proxies d'un serveur existe déjà dans ce processus");
   }
-  // Held by the management list's proxies (the service frees itself with
-  // them).
-  Creer<TServiceGestionProxiesServeur>(FGestion, FProduit, FUtilisateurs);
+  // Each held by its list's proxies (a service frees itself with them).
+  Creer<TServiceProxiesBaseServeur>(FGestion, FProduit, FUtilisateurs);
+  for (TListeProxiesServicesInvocables* l : {FGestion, FProduit, FUtilisateurs}) Creer<TServiceTableauProxies>(l);
 }
 
 TGestionProxiesServeur::~TGestionProxiesServeur() {

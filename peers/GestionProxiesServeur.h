@@ -4,7 +4,8 @@
 // proxies its client type may have (`IServiceGestionProxies`, client type
 // 4 for the product's, 16 for the user base's) and which list serves a
 // base type (`IServiceProxiesBase`: 1 the product base, 2 the user base);
-// it then sends its calls to that list.
+// it then asks that list for its own proxies (`IServiceGestionProxies`,
+// which every list of the server answers) and sends its calls to it.
 //
 // `TGestionProxiesServeur` owns the management list and the server's two
 // lists (product, user base), each a network object known by its own

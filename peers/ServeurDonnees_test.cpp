@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
+#include "net/client/LiensBaseUtilisateurs.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "data/netbase/ContexteSerialisation.h"
 #include "net/commandes/CommandeModification.h"
@@ -13,6 +15,8 @@
 #include "peers/testing/ClientEssai.h"
 #include "peers/testing/ServiceSallesEssai.h"
 #include "platform/net/Socket.h"
+#include "users/gestion/InstanciateurBaseUTI.h"
+#include "users/gestion/LiensBaseUtilisateursClient.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
@@ -411,12 +415,61 @@ TEST_F(ServeurDonnees, TheProxyManagementAnswersBeforeTheLogin) {
   EXPECT_EQ(distant->IdentifiantProxiesBase(KTypeBaseUtilisateurs), proxies.ProxiesUtilisateurs()->GetIdentifiantReseau());
   EXPECT_EQ(distant->IdentifiantProxiesBase(KTypeBaseProduit), proxies.ProxiesProduit()->GetIdentifiantReseau());
   EXPECT_EQ(distant->IdentifiantProxiesBase(7), TGUID{});
-  // The proxies a client type may have: the management's own for every
-  // type, the product's for type 4.
-  TRef<IServiceGestionProxies> gestion = proxies.Gestion()->Service<IServiceGestionProxies>();
-  EXPECT_EQ(gestion->TableauProxies(16).size(), 2u);
-  EXPECT_EQ(gestion->TableauProxies(4).size(), 3u);
-  EXPECT_TRUE(gestion->TableauProxies(0).empty());
+  // The proxies a client type may have, each list answering its own: the
+  // management's two for every type; on the product's list its own
+  // management proxy for every type, and the rooms' for type 4.
+  const struct {
+    TListeProxiesServicesInvocables* Liste;
+    uint32_t TypeDeClient;
+    size_t Nombre;
+  } cas[] = {{proxies.Gestion(), 16, 2},        {proxies.Gestion(), 4, 2},   {proxies.Gestion(), 0, 0},
+             {proxies.ProxiesProduit(), 4, 2},  {proxies.ProxiesProduit(), 16, 1},
+             {proxies.ProxiesUtilisateurs(), 16, 1}};
+  for (const auto& k : cas)
+    EXPECT_EQ(k.Liste->Service<IServiceGestionProxies>()->TableauProxies(k.TypeDeClient).size(), k.Nombre)
+        << k.TypeDeClient;
+}
+
+// The client's user base reached as the client components reach it: the
+// fetches through the installed links, the remote proxies loaded by the
+// instanciator from the server's user list once the whole base came.
+TEST_F(ServeurDonnees, TheClientLinksFetchTheUserBaseAndLoadItsRemoteProxies) {
+  TGestionProxiesServeur proxies;
+  TClientEssai& c = NouveauClient();
+  ASSERT_TRUE(c.Connecter());
+  TRef<TGestionBaseUtilisateurs> g(Creer<TGestionBaseUtilisateurs>(
+      TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine()));
+  g->CreerBase();
+  EnregistrerGestionBaseUtilisateurs(g.get());
+  InstallerLiensBaseUtilisateurs();
+  TGestionnaireInterlocuteurs::DefinirInterlocuteurServeurPrincipal(
+      Creer<TInterlocuteurServeur>(TRef<ICommuniquantReseau>(&c.Composant), c.Lien->IdentClient()));
+
+  // Before the login: the profiles; the user list answers logged users
+  // only, so there are no remote proxies yet.
+  EXPECT_FALSE(LiensBaseUtilisateurs().DemanderInfosUtilisateurs());
+  ASSERT_TRUE(LiensBaseUtilisateurs().DemanderInfosProfilsServeurs());
+  c.Composant.SetIdentProfilServeur(KIdentProfilDemonstration);
+  EXPECT_NE(c.Composant.NumeroProfilServeur(), 0u);
+  EXPECT_EQ(g->BaseXi()->ListeProxies(), nullptr);
+
+  ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
+  ASSERT_EQ(c.ResultatLogin, 0);
+  ASSERT_TRUE(LiensBaseUtilisateurs().DemanderInfosUtilisateurs());
+  TypeLoginCrypte login;
+  ConvertirChaineEnLoginCrypte(login, u"DEMO");
+  EXPECT_EQ(g->BaseXi()->FXiUtilisateur->IdentUtilisateurDeLogin(login),
+            utilisateurs.BaseXi()->FXiUtilisateur->NumeroEnIdent(demo.Utilisateur));
+  TListeProxiesServicesInvocables* distants = g->BaseXi()->ListeProxies();
+  ASSERT_NE(distants, nullptr);
+  // A call through a loaded proxy goes to the server's user list.
+  EXPECT_EQ(distants->Service<IServiceGestionProxies>()->TableauProxies(16).size(),
+            proxies.ProxiesUtilisateurs()->TableauProxies(16).size());
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  g = nullptr;
+  DesinstallerLiensBaseUtilisateurs();
+  TGestionnaireInterlocuteurs::DefinirInterlocuteurServeurPrincipal(nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "app/system/Version.h"
 #include "foundation/text/Type_ChaineCourte.h"
 #include "net/transport/InfosEchange.h"
+#include "net/transport/TypesConnexion.h"
 
 // N reserved bytes.
 template <size_t N>
@@ -163,11 +164,6 @@ struct TypeEnvoiIdentConnexion {
   void Champs(F& f) {
     f(IdentLocal), f(Ident);
   }
-};
-
-enum TypeStatutConnection : uint8_t {
-  AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif, DemandeModifRestreinte, DemandeConsult,
-  NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique,
 };
 
 struct TypeDemandeLogin {

@@ -1,21 +1,11 @@
-// The kinds of connection a login is granted and the causes of a refused
-// login, shared with the client's connection layer.
+// The causes of a refused login, shared with the client's connection layer;
+// the kinds of connection are the transport's (one declaration for both
+// layers).
 #pragma once
 
 #include <cstdint>
 
-enum TypeStatutConnection : uint8_t {
-  AutoriseModif,
-  AutoriseModifRestreinte,
-  AutoriseConsult,
-  DemandeModif,
-  DemandeModifRestreinte,
-  DemandeConsult,
-  NonAutorise,
-  DemandeInvite,
-  DemandeAdmin,
-  DemandeAutomatique
-};
+#include "net/transport/TypesConnexion.h"
 
 // Values 6 and 10 are further refusals of the server, passed on as they are.
 enum TypeResultatReponseLogin : uint8_t {

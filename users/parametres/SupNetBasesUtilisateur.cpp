@@ -17,6 +17,8 @@ bool AuMoins(const TypeVersion& A, const TypeVersion& B) {
          std::make_tuple(B.NoVersion, B.NoSousVersion, B.NoRelease, B.NoSousRelease);
 }
 
+bool EstBasePrincipale(TNetBase* ABase) { return ABase->GetRangBase() == 0; }
+
 }  // namespace
 
 TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriqueParametresUtilisateur AFabrique) {
@@ -25,32 +27,26 @@ TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriquePar
   return ancienne;
 }
 
-void TSupNetBaseUtilisateur::FaireApresChargementBase(TRef<IErreur>& AErreur) {
-  TNetBase::FaireApresChargementBase(AErreur);
-  InitialiserInfosUtilisateur();
+void TInfosUtilisateurNetBase::Initialiser(TNetBase* ABase) {
+  FParametres = Fabrique() ? Fabrique()(ABase) : nullptr;
+  if (FParametres) FParametres->Initialiser(EstBasePrincipale(ABase));
 }
 
-void TSupNetBaseUtilisateur::InitialiserInfosUtilisateur() {
-  FParametresUtilisateur = Fabrique() ? Fabrique()(this) : nullptr;
-  if (FParametresUtilisateur) FParametresUtilisateur->Initialiser(EstBasePrincipale());
+void TInfosUtilisateurNetBase::ApresChargement(TNetBase* ABase) {
+  FChargee = true;
+  if (FParametres) FParametres->ApresChargement(EstBasePrincipale(ABase), FApresChargementSurCreation);
 }
 
-void TSupNetBaseUtilisateur::FaireApresChargementUtilisateur() {
-  FBaseUtilisateurChargee = true;
-  if (FParametresUtilisateur) FParametresUtilisateur->ApresChargement(EstBasePrincipale(), FFaireApresChargementSurCreation);
+void TInfosUtilisateurNetBase::Fermer(TNetBase* ABase) {
+  FChargee = false;
+  if (FParametres) FParametres->Fermer(EstBasePrincipale(ABase));
+  FParametres.reset();
 }
 
-void TSupNetBaseUtilisateur::FermerBase() {
-  FBaseUtilisateurChargee = false;
-  if (FParametresUtilisateur) FParametresUtilisateur->Fermer(EstBasePrincipale());
-  FParametresUtilisateur.reset();
-  TNetBase::FermerBase();
-}
-
-void TSupNetBaseUtilisateur::LireInfosUtilisateur(IBinaryFormatter* AFormatter,
-                                                  const std::function<void(int)>& AProgression) {
-  FFaireApresChargementSurCreation = false;
-  if (!EstBasePrincipale()) return;
+void TInfosUtilisateurNetBase::Lire(TNetBase* ABase, IBinaryFormatter* AFormatter,
+                                    const std::function<void(int)>& AProgression) {
+  FApresChargementSurCreation = false;
+  if (!EstBasePrincipale(ABase)) return;
   TStream* flux = AFormatter->GetStream();
   const int64_t debut = flux->GetPosition();
   uint8_t entete[32];
@@ -64,7 +60,7 @@ void TSupNetBaseUtilisateur::LireInfosUtilisateur(IBinaryFormatter* AFormatter,
       AfficherMessageUTI(MessageVersionParametresTropAncienne(*version));
       return;
     case lpuAncienne:
-      if (FParametresUtilisateur) FParametresUtilisateur->LireAncienneDisposition(flux, *version, AProgression);
+      if (FParametres) FParametres->LireAncienneDisposition(flux, *version, AProgression);
       return;
     case lpuCourante:
       LireDispositionCourante(AFormatter, *version);
@@ -72,13 +68,13 @@ void TSupNetBaseUtilisateur::LireInfosUtilisateur(IBinaryFormatter* AFormatter,
   }
 }
 
-void TSupNetBaseUtilisateur::LireDispositionCourante(IBinaryFormatter* AFormatter, const TypeVersion& AVersion) {
+void TInfosUtilisateurNetBase::LireDispositionCourante(IBinaryFormatter* AFormatter, const TypeVersion& AVersion) {
   for (int i = 0; i < 5; ++i) {
     uint32_t c = 0;
     if (AFormatter->Read(c) < 0) ErreurLectureParametresUtilisateur();
   }
-  if (!FParametresUtilisateur) return;
-  for (const TSectionParametresUtilisateur& s : FParametresUtilisateur->Sections()) {
+  if (!FParametres) return;
+  for (const TSectionParametresUtilisateur& s : FParametres->Sections()) {
     bool lu = false;
     try {
       lu = AuMoins(AVersion, s.DepuisVersion) && s.Lire && s.Lire(AFormatter, AVersion);
@@ -89,12 +85,22 @@ void TSupNetBaseUtilisateur::LireDispositionCourante(IBinaryFormatter* AFormatte
   }
 }
 
-void TSupNetBaseUtilisateur::EcrireInfosUtilisateur(IBinaryFormatter* AFormatter) {
-  if (!EstBasePrincipale()) return;
+void TInfosUtilisateurNetBase::Ecrire(TNetBase* ABase, IBinaryFormatter* AFormatter) {
+  if (!EstBasePrincipale(ABase)) return;
   std::vector<uint8_t> entete;
   EcrireEnteteParametresUtilisateur(entete);
   AFormatter->GetStream()->WriteBuffer(entete.data(), static_cast<int64_t>(entete.size()));
-  if (!FParametresUtilisateur) return;
-  for (const TSectionParametresUtilisateur& s : FParametresUtilisateur->Sections())
+  if (!FParametres) return;
+  for (const TSectionParametresUtilisateur& s : FParametres->Sections())
     if (s.Ecrire) s.Ecrire(AFormatter);
+}
+
+void TSupNetBaseUtilisateur::FaireApresChargementBase(TRef<IErreur>& AErreur) {
+  TNetBase::FaireApresChargementBase(AErreur);
+  InitialiserInfosUtilisateur();
+}
+
+void TSupNetBaseUtilisateur::FermerBase() {
+  FInfos.Fermer(this);
+  TNetBase::FermerBase();
 }

@@ -31,8 +31,6 @@
 #include "net/netbase/NetBase.h"
 #include "users/parametres/SectionsParametresUtilisateur.h"
 
-class TSupNetBaseUtilisateur;
-
 // The settings object of one base, made by the product's layers.
 class TParametresUtilisateur {
  public:
@@ -52,38 +50,62 @@ class TParametresUtilisateur {
                                        const std::function<void(int)>& AProgression) {}
 };
 
-using TFabriqueParametresUtilisateur = std::function<std::unique_ptr<TParametresUtilisateur>(TSupNetBaseUtilisateur*)>;
+using TFabriqueParametresUtilisateur = std::function<std::unique_ptr<TParametresUtilisateur>(TNetBase*)>;
 // Replaces the process-wide factory (empty: a base has no settings
 // object); answers the previous one.
 TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriqueParametresUtilisateur AFabrique);
+
+// The per-user settings of one net base, whatever the base's class: the
+// settings object, whether they are loaded, and the reading and writing of
+// their data as described above. Both the user layer's base
+// (`TSupNetBaseUtilisateur`) and the link given to the web service's base
+// (`TLienSupNetBaseUtilisateur`) keep theirs in one.
+class TInfosUtilisateurNetBase {
+ public:
+  bool Chargee() const { return FChargee; }
+  TParametresUtilisateur* Parametres() const { return FParametres.get(); }
+  // A new settings object over the base, at its defaults.
+  void Initialiser(TNetBase* ABase);
+  // The settings are loaded: the globals that depend on them refreshed.
+  void ApresChargement(TNetBase* ABase);
+  // The settings unloaded and dropped.
+  void Fermer(TNetBase* ABase);
+  // The settings data from AFormatter (whose stream is at its start).
+  void Lire(TNetBase* ABase, IBinaryFormatter* AFormatter, const std::function<void(int)>& AProgression = {});
+  void Ecrire(TNetBase* ABase, IBinaryFormatter* AFormatter);
+
+ private:
+  void LireDispositionCourante(IBinaryFormatter* AFormatter, const TypeVersion& AVersion);
+
+  bool FChargee = false;
+  bool FApresChargementSurCreation = true;
+  std::unique_ptr<TParametresUtilisateur> FParametres;
+};
 
 class TSupNetBaseUtilisateur : public TNetBase {
  public:
   using TNetBase::TNetBase;
 
   // Loaded as a net base and its settings loaded.
-  bool GetEstChargee() const { return EstChargee() && FBaseUtilisateurChargee; }
-  bool BaseUtilisateurChargee() const { return FBaseUtilisateurChargee; }
-  TParametresUtilisateur* ParametresUtilisateur() const { return FParametresUtilisateur.get(); }
+  bool GetEstChargee() const { return EstChargee() && FInfos.Chargee(); }
+  bool BaseUtilisateurChargee() const { return FInfos.Chargee(); }
+  TParametresUtilisateur* ParametresUtilisateur() const { return FInfos.Parametres(); }
 
   // A new settings object over the working copy, at its defaults.
-  void InitialiserInfosUtilisateur();
+  void InitialiserInfosUtilisateur() { FInfos.Initialiser(this); }
   // The settings are loaded: the globals that depend on them refreshed.
-  void FaireApresChargementUtilisateur();
+  void FaireApresChargementUtilisateur() { FInfos.ApresChargement(this); }
   // The settings unloaded and dropped, then the base closed.
   void FermerBase() override;
   // The settings data from AFormatter (whose stream is at its start).
-  void LireInfosUtilisateur(IBinaryFormatter* AFormatter, const std::function<void(int)>& AProgression = {});
-  void EcrireInfosUtilisateur(IBinaryFormatter* AFormatter);
+  void LireInfosUtilisateur(IBinaryFormatter* AFormatter, const std::function<void(int)>& AProgression = {}) {
+    FInfos.Lire(this, AFormatter, AProgression);
+  }
+  void EcrireInfosUtilisateur(IBinaryFormatter* AFormatter) { FInfos.Ecrire(this, AFormatter); }
 
  protected:
   void FaireApresChargementBase(TRef<IErreur>& AErreur) override;
 
  private:
-  bool EstBasePrincipale() { return GetRangBase() == 0; }
-  void LireDispositionCourante(IBinaryFormatter* AFormatter, const TypeVersion& AVersion);
-
-  bool FBaseUtilisateurChargee = false;
-  bool FFaireApresChargementSurCreation = true;
-  std::unique_ptr<TParametresUtilisateur> FParametresUtilisateur;
+  TInfosUtilisateurNetBase FInfos;
 };

@@ -50,7 +50,7 @@ class TParametresTest : public TParametresUtilisateur {
 struct TSupNetBase : ::testing::Test {
   TSupNetBase() {
     DefinirFabriqueParametresUtilisateur(
-        [this](TSupNetBaseUtilisateur* b) { return std::make_unique<TParametresTest>(b->GetRangBase() ? Autres : Reglages); });
+        [this](TNetBase* b) { return std::make_unique<TParametresTest>(b->GetRangBase() ? Autres : Reglages); });
     DefinirAfficheurMessageUTI([this](const Chaine& m) { Messages.push_back(m); });
   }
   ~TSupNetBase() override {
