@@ -17,6 +17,7 @@
 #include "ui/I_GestionSkin.h"
 #include "ui/InstanceDejaLancee.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "users/gestion/LiensBaseUtilisateursClient.h"
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
 std::function<void()> ProcFenetresServiceWebCreees;
@@ -124,6 +125,9 @@ void TApplicationServiceWeb::Initialize() {
       TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine());
   EnregistrerGestionBaseUtilisateurs(gestion);
   GetGestionBaseUtilisateurs()->CreerBase();
+  // Before any client component exists: each subscribes to the user
+  // database's notification lists when it is created.
+  InstallerLiensBaseUtilisateurs();
   GAncienAfficheurUTI = DefinirAfficheurMessageUTI([](const Chaine& AMessage) { AfficherMessageSkinne(true, AMessage); });
   DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
   EnregistrerUtilisateurConnecte();
@@ -167,6 +171,7 @@ void TApplicationServiceWeb::Finalize() {
   if (CompteurInitialisations() != 1) return TApplicationZVBase::Finalize();
   LibererFenetresServiceWeb();
   // Here, as its subsystem comes: IGestionSkin removed.
+  DesinstallerLiensBaseUtilisateurs();
   if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->LibererBase();
   // Here, as its subsystem comes: the list of net bases emptied.
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
