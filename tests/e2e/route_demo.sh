@@ -4,7 +4,8 @@
 #   route_demo.sh demo PROGRAM [CLIENT_PYTHON]
 #       `PROGRAM --demo`: our own data server in-process; the base is
 #       loaded, and once the web service serves: GET /wsdl and, when
-#       python3-zeep is installed, the SOAP calls of client_zeep.py with the
+#       python3-zeep (PHP's SoapClient) is installed, the SOAP calls of
+#       client_zeep.py (client_php.php) with the
 #       demonstration credentials the program prints.
 #   route_demo.sh zvserveur PROGRAM ZVSERVEUR
 #       `ZVSERVEUR` as a separate process, `PROGRAM --demo -SA 127.0.0.1
@@ -89,6 +90,14 @@ EOF
           echouer "the SOAP calls"
       else
         echo "python3-zeep is not installed: the SOAP calls are not made (apt-get install python3-zeep)"
+      fi
+      if command -v php >/dev/null && php -r 'exit(class_exists("SoapClient") ? 0 : 1);'; then
+        login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
+        motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
+        php "$ici/client_php.php" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
+          echouer "the SOAP calls of PHP's SoapClient"
+      else
+        echo "PHP's SoapClient is not installed: its SOAP calls are not made (apt-get install php-cli php-soap)"
       fi
     else
       echo "this program has no web-service module yet: the road is checked to the loaded base"
