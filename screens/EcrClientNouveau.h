@@ -12,6 +12,10 @@
 
 class TEcranClientNouveau : public TObject {
  public:
+  // The extended login starts empty as kept (scrambled), not as a zero
+  // record: the identification key is computed from the kept form.
+  TEcranClientNouveau() { ConvertirChaineEnLoginCrypte(LoginEtendu, Chaine()); }
+
   TypeLoginCrypte Login{};
   TypeMotDePasseCrypte MotDePasse{};
   TypeLoginCrypte LoginEtendu{};

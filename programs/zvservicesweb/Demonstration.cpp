@@ -109,8 +109,6 @@ void TDemonstrationServiceWeb::DonnerLogin(const Chaine& ALogin, const Chaine& A
   if (!EcranClientNouveau) return;
   ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, ALogin);
   ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, AMotDePasse);
-  // No extended login: an empty one as kept (a record of zeros is not).
-  ConvertirChaineEnLoginCrypte(EcranClientNouveau->LoginEtendu, Chaine());
 }
 
 uint16_t TDemonstrationServiceWeb::PortTcp() const { return FServeur ? FServeur->PortTcp() : 0; }
