@@ -26,8 +26,6 @@ namespace {
 
 enum TypeResultatLogin : uint8_t { LoginOk = 0, MotDePasseIncorrect = 3, LoginInconnu = 4, GroupeInconnu = 5 };
 
-constexpr size_t TailleReponseIdentification = 82;
-constexpr size_t TailleTeteAuthentification = 160;
 // What one block of a stream received may ask for.
 constexpr uint32_t TailleBlocDemande = 65536;
 

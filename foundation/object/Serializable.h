@@ -172,7 +172,7 @@ struct TTypePublie<C*> {
   static constexpr int32_t PremierIndexPublie = Base_::NombreProprietesPubliees;                              \
   static constexpr TInfoProprietePubliee ProprietesPubliees[] = {                                             \
       BOOST_PP_SEQ_FOR_EACH_I(ZV_PROPRIETE_PUBLIEE_INFO_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))};         \
-  static constexpr int32_t NombreProprietesPubliees =                                                         \
+  [[maybe_unused]] static constexpr int32_t NombreProprietesPubliees =                                        \
       PremierIndexPublie + static_cast<int32_t>(std::size(ProprietesPubliees));                               \
   BOOST_PP_SEQ_FOR_EACH_I(ZV_PROPRIETE_PUBLIEE_ACCES_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))              \
   static void VerifierBaseProprietesPubliees_() {                                                             \

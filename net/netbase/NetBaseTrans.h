@@ -133,7 +133,7 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   TNetFichier* NetFichierCommandes() const { return FNetFichierCommandes; }
   void SetNetFichierCommandes(TNetFichier* AFichier) { FNetFichierCommandes = AFichier; }
   // The notifier that sends the committed commands (not owned; nil: none).
-  TNetNotifiantReseau* NotifiantReseau() const { return FNotifiantReseau; }
+  TNetNotifiantReseau* NotifiantReseau() const override { return FNotifiantReseau; }
   void SetNotifiantReseau(TNetNotifiantReseau* ANotifiant) { FNotifiantReseau = ANotifiant; }
   // Every open transaction is rolled back, innermost first.
   void TerminerTraitementServeur() override;
