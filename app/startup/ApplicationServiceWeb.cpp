@@ -7,6 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "net/netbase/NetBase.h"
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/ControleurActiviteServiceWeb.h"
 #include "app/startup/FenetreSvcW.h"
 #include "app/startup/FicheNetClient.h"
 #include "app/startup/ImplMachineEtatClient.h"
@@ -131,9 +132,10 @@ void TApplicationServiceWeb::Initialize() {
   GAncienAfficheurUTI = DefinirAfficheurMessageUTI([](const Chaine& AMessage) { AfficherMessageSkinne(true, AMessage); });
   DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
   EnregistrerUtilisateurConnecte();
-  // Here, in this order, as their subsystems come: the web service's base
-  // instanciator on the list of net bases; the inactivity controller with
-  // 180 seconds (IControleurActiviteUtilisateur).
+  // Here, as its subsystem comes: the web service's base instanciator on
+  // the list of net bases. The inactivity controller with 180 seconds.
+  EnregistrerExtension<IControleurActiviteUtilisateur>(
+      Creer<TControleurActiviteUtilisateurServiceWeb>(TControleurActiviteUtilisateur::KDelaiParDefaut));
   EnregistrerExtension<IDefinitionImpression, IDefinitionImpressionZV>(Creer<TDefinitionImpressionZV>());
   EnregistrerExtension<IMachineEtatClient>(
       Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>()));
@@ -175,7 +177,7 @@ void TApplicationServiceWeb::Finalize() {
   if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->LibererBase();
   // Here, as its subsystem comes: the list of net bases emptied.
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
-  // Here, as its subsystem comes: IControleurActiviteUtilisateur removed.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IControleurActiviteUtilisateur::IID);
   SupprimerUtilisateurConnecte();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   DefinirContexteUtilisateurs({});

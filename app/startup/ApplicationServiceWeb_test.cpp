@@ -30,6 +30,7 @@
 #include "ui/I_GestionSkin.h"
 #include "app/startup/UtilisateurConnecteClient.h"
 #include "app/startup/testing/UtilisateursEssai.h"
+#include "users/activite/ControleurActiviteUtilisateur.h"
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 #include "webservice/services/SupSvcWInterfaces.h"
 #include "webservice/testing/EnveloppesSvcW.h"
@@ -217,6 +218,23 @@ TEST_F(ApplicationServiceWebEssai, TheUserDatabaseIsRegisteredAtStartAndFreedAtT
   FMessages.clear();
   AfficherMessageUTI(u"après la fin");
   EXPECT_TRUE(FMessages.empty());
+}
+
+// After its delay without activity the web service's controller locks the
+// main screen and stops.
+TEST_F(ApplicationServiceWebEssai, TheInactivityControllerLocksTheMainScreenAndStops) {
+  TRef<IControleurActiviteUtilisateur> c = GetControleurActiviteUtilisateur();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->DelaiInactivite(), 180u);
+  ASSERT_NE(EcranClientNouveau, nullptr);
+  EXPECT_FALSE(EcranClientNouveau->VerrouillageActif);
+  c->Activer();
+  EXPECT_TRUE(c->EstActif());
+  auto* controleur = dynamic_cast<TControleurActiviteUtilisateur*>(c.get());
+  ASSERT_NE(controleur, nullptr);
+  controleur->SurMinuterie();
+  EXPECT_TRUE(EcranClientNouveau->VerrouillageActif);
+  EXPECT_FALSE(c->EstActif());
 }
 
 TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnectionStopsIt) {
