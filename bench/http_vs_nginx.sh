@@ -4,8 +4,9 @@
 # Both servers answer every GET with the same fixed 1 KiB body and
 # "Connection: close": ours (zv_http_banc, built in Release) and nginx from
 # the distribution (one worker, access log off, `return 200`). In the same
-# run, the web service itself (zvsvcw_e2e_serveur: the administration port
-# over a user database in memory, with its demonstration credentials) takes
+# run, the web service itself (`zvservicesweb --demo`: the program logged in
+# to its built-in data server, the base loaded, with its demonstration
+# credentials) takes
 # the SOAP call `RGBEnZvSvcWCouleur` posted with Basic credentials (every
 # answer closes the connection) and `GET /wsdl` (the whole native
 # document). Each server is pinned to one core, the load tool (wrk) to other
@@ -46,7 +47,7 @@ nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BENCH=ON -DZV_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --target zv_http_banc zvsvcw_e2e_serveur >/dev/null
+cmake --build "$build" --target zv_http_banc zvservicesweb >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -87,8 +88,9 @@ taskset -c "$core_ours" "$build/bench/zv_http_banc" "$port_ours" &
 pids+=($!)
 taskset -c "$core_nginx" "$nginx_bin" -c "$work/nginx.conf" -p "$work" &
 pids+=($!)
-mkdir -p "$work/svcw"
-taskset -c "$core_svcw" "$build/tests/e2e/zvsvcw_e2e_serveur" "$work/svcw" "$port_svcw" >"$work/svcw.txt" &
+mkdir -p "$work/svcw/config" "$work/svcw/data"
+XDG_CONFIG_HOME="$work/svcw/config" XDG_DATA_HOME="$work/svcw/data" ZV_REGISTRE_MACHINE="$work/svcw/machine" \
+  taskset -c "$core_svcw" "$build/programs/zvservicesweb" --demo --port-http "$port_svcw" >"$work/svcw.txt" 2>&1 &
 pids+=($!)
 
 # The SOAP request, SOAP 1.2 as the native document describes it, with the
