@@ -157,6 +157,7 @@ struct LoginRefuse {
   uint8_t Resultat;
   // The end of the server's journal line for each attempt.
   const char* Journal;
+  friend void PrintTo(const LoginRefuse& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
 };
 
 class LoginRefuseParLeServeur : public RouteDirecte, public ::testing::WithParamInterface<LoginRefuse> {};
