@@ -86,6 +86,13 @@ struct Reponse {
   bool operator==(const Reponse&) const = default;
 };
 
+// One answer of the server, pushed to the client by a table of cases.
+struct ReponseServeur {
+  const char* Nom;
+  uint32_t Ordre;
+  std::vector<uint8_t> Charge;
+};
+
 // A data client over a real loopback link to a server scripted by each
 // test (a listening link of our own).
 class ComposantClient : public ::testing::Test {
@@ -278,12 +285,7 @@ TEST_F(ComposantClient, ADamagedChallengeOrKeyOrOneOfAnotherSizeEndsTheHandshake
       serveur.Ecouter(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000);
   std::vector<std::string>& logins = serveur.Ecouter(CM_DEMANDER_LOGIN, u"CM_DEMANDER_LOGIN", 0, 100);
   const std::vector<uint8_t> quinze(15, 1), cent20(120, 0);
-  struct Cas {
-    const char* Nom;
-    uint32_t Ordre;
-    std::vector<uint8_t> Charge;
-  };
-  const Cas cas[] = {
+  const ReponseServeur cas[] = {
       {"a challenge of 15 bytes", CM_REPONDRE_IDENTIFICATION,
        ReponseIdentification(0, serveur.Crypteur().Crypter(CleAuth(), quinze.data(), quinze.size()))},
       {"a challenge whose envelope is damaged", CM_REPONDRE_IDENTIFICATION,
@@ -297,7 +299,7 @@ TEST_F(ComposantClient, ADamagedChallengeOrKeyOrOneOfAnotherSizeEndsTheHandshake
          return p;
        }()},
   };
-  for (const Cas& c : cas) {
+  for (const ReponseServeur& c : cas) {
     SCOPED_TRACE(c.Nom);
     serveur.AuClient(c.Ordre, c.Charge);
     AllerRetour();
@@ -328,18 +330,13 @@ TEST_F(ComposantClient, AChallengeOrKeyUnderTheServersOtherKeyTellsAWrongPasswor
   TypeCleDonnees cle;
   cle.Cle = Chaine(u"Clé de la connexion 42");
   const std::vector<uint8_t> bloc = EcrireEnregistrement(cle);
-  struct Cas {
-    const char* Nom;
-    uint32_t Ordre;
-    std::vector<uint8_t> Charge;
-  };
-  const Cas cas[] = {
+  const ReponseServeur cas[] = {
       {"the challenge, as the server answers the identification", CM_REPONDRE_IDENTIFICATION,
        ReponseIdentification(0, serveur.Crypteur().Crypter(cleServeur, challenge.data(), challenge.size()))},
       {"the data key", CM_REPONDRE_AUTHENTIFICATION,
        ReponseAuthentification(0, serveur.Crypteur().Crypter(cleServeur, bloc.data(), bloc.size()))},
   };
-  for (const Cas& c : cas) {
+  for (const ReponseServeur& c : cas) {
     SCOPED_TRACE(c.Nom);
     reponses.clear();
     if (c.Ordre == CM_REPONDRE_IDENTIFICATION) {
