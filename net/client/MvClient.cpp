@@ -212,6 +212,21 @@ Chaine TMvClient::CleEnveloppes() const {
                              ConvertirMotDePasseCrypteEnChaine(FMotDePasseEtendu));
 }
 
+void TMvClient::SignalerMotDePasseIncorrect(const TypeInfosEchange& AInfos) {
+  if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect);
+}
+
+bool TMvClient::OuvrirEnveloppeServeur(const TypeInfosEchange& AInfos, const uint8_t* AEnveloppe, size_t ATaille,
+                                       size_t ATailleAttendue, std::vector<uint8_t>& AClair) {
+  if (SocketTcp()->Crypteur().Decrypter(CleEnveloppes(), AEnveloppe, ATaille, AClair))
+    return AClair.size() == ATailleAttendue;
+  // The server seals its envelopes with the key of the user's own
+  // credentials: a whole envelope that does not open means other ones were
+  // given. Without this the login would wait for ever.
+  if (TClassCryptageClientServeur::EnveloppeBienFormee(AEnveloppe, ATaille)) SignalerMotDePasseIncorrect(AInfos);
+  return false;
+}
+
 void TMvClient::TraiterReponseIdentification(const TypeInfosEchange& AInfos, const uint8_t* AParametre,
                                              uint32_t ATaille) {
   TypeReponseIdentification r;
@@ -221,16 +236,15 @@ void TMvClient::TraiterReponseIdentification(const TypeInfosEchange& AInfos, con
     return;
   }
   if (r.Statut != 0) return;
+  const size_t entete = TailleDe<TypeReponseIdentification>();
+  std::vector<uint8_t> challenge;
+  TypeChallenge c;
+  // Only a challenge of its exact size that opens whole goes on; the user
+  // is kept only then.
+  if (!OuvrirEnveloppeServeur(AInfos, AParametre + entete, ATaille - entete, c.size(), challenge)) return;
   FGenreUtilisateur = r.GenreUtilisateur;
   FIdentUtilisateur = r.IdentUtilisateur;
   FIdentEtendu = r.IdentEtendu;
-  const size_t entete = TailleDe<TypeReponseIdentification>();
-  std::vector<uint8_t> challenge;
-  // Only a challenge of its exact size that opens whole goes on.
-  if (!SocketTcp()->Crypteur().Decrypter(CleEnveloppes(), AParametre + entete, ATaille - entete, challenge) ||
-      challenge.size() != TypeChallenge{}.size())
-    return;
-  TypeChallenge c;
   std::copy(challenge.begin(), challenge.end(), c.begin());
   SocketTcp()->DemanderAuthentification(IdentClient(), c, FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu);
 }
@@ -240,16 +254,14 @@ void TMvClient::TraiterReponseAuthentification(const TypeInfosEchange& AInfos, c
   TypeReponseAuthentification r;
   if (!PourCeClient(AInfos) || !LireEnregistrement(AParametre, ATaille, r)) return;
   if (r.Statut == 3) {
-    if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect);
+    SignalerMotDePasseIncorrect(AInfos);
     return;
   }
   const size_t entete = TailleDe<TypeReponseAuthentification>();
   if (r.Statut != 0 || r.TailleEnveloppe > ATaille - entete) return;
   std::vector<uint8_t> bloc;
   TypeCleDonnees cle;
-  if (!SocketTcp()->Crypteur().Decrypter(CleEnveloppes(), AParametre + entete, r.TailleEnveloppe, bloc) ||
-      bloc.size() != TailleCleDonnees)
-    return;
+  if (!OuvrirEnveloppeServeur(AInfos, AParametre + entete, r.TailleEnveloppe, TailleCleDonnees, bloc)) return;
   try {
     LireEnregistrement(bloc.data(), bloc.size(), cle);
   } catch (const std::exception&) {

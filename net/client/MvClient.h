@@ -13,8 +13,13 @@
 //   asked; status 3: `SurReponseLogin` (NonAutorise, MotDePasseIncorrect))
 //   -> CM_REPONDRE_LOGIN (LoginOk: the user information is asked first;
 //   then `SurReponseLogin`).
-// Answers of an unexpected size are ignored, and a challenge or key that
-// does not open to its size ends the handshake with no event. Cancelling
+// Answers of an unexpected size are ignored. A challenge or key whose
+// envelope is well formed but does not open under the four credentials was
+// built by the server under its own key for that user: the password given
+// is not the user's, and `SurReponseLogin` (NonAutorise,
+// MotDePasseIncorrect) tells it, the streams staying plain. A damaged
+// envelope, or one that opens to another size, ends the handshake with no
+// event. Cancelling
 // the login (CM_ANNULER_LOGIN) brings the data client's streams back to
 // plain frames; CM_RECONNEXION starts again from the identification with
 // the credentials kept.
@@ -239,6 +244,12 @@ class TMvClient : public TMvClientServeur {
   void DefinirOrdresClient();
   // The key text of the server's envelopes, from the four credentials.
   Chaine CleEnveloppes() const;
+  // Opens an envelope of the server under that key into AClair (exactly
+  // ATailleAttendue bytes); false when it does not, after telling a wrong
+  // password when the envelope is whole but under another key.
+  bool OuvrirEnveloppeServeur(const TypeInfosEchange& AInfos, const uint8_t* AEnveloppe, size_t ATaille,
+                              size_t ATailleAttendue, std::vector<uint8_t>& AClair);
+  void SignalerMotDePasseIncorrect(const TypeInfosEchange& AInfos);
 
   Chaine FAdresseIpServeur;
   bool FConnexionTcpAutomatique = true;

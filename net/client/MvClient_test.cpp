@@ -86,6 +86,13 @@ struct Reponse {
   bool operator==(const Reponse&) const = default;
 };
 
+// One answer of the server, pushed to the client by a table of cases.
+struct ReponseServeur {
+  const char* Nom;
+  uint32_t Ordre;
+  std::vector<uint8_t> Charge;
+};
+
 // A data client over a real loopback link to a server scripted by each
 // test (a listening link of our own).
 class ComposantClient : public ::testing::Test {
@@ -272,22 +279,15 @@ TEST_F(ComposantClient, AnIdentificationAnswerWithStatus4LongerThan84BytesTellsA
   EXPECT_TRUE(logins.empty());
 }
 
-TEST_F(ComposantClient, AChallengeOrKeyThatDoesNotOpenToItsSizeEndsTheHandshakeSilently) {
+TEST_F(ComposantClient, ADamagedChallengeOrKeyOrOneOfAnotherSizeEndsTheHandshakeSilently) {
   Identifier();
   std::vector<std::string>& authentifications =
       serveur.Ecouter(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000);
   std::vector<std::string>& logins = serveur.Ecouter(CM_DEMANDER_LOGIN, u"CM_DEMANDER_LOGIN", 0, 100);
-  const std::vector<uint8_t> quinze(15, 1), seize(16, 1), cent20(120, 0);
-  struct Cas {
-    const char* Nom;
-    uint32_t Ordre;
-    std::vector<uint8_t> Charge;
-  };
-  const Cas cas[] = {
+  const std::vector<uint8_t> quinze(15, 1), cent20(120, 0);
+  const ReponseServeur cas[] = {
       {"a challenge of 15 bytes", CM_REPONDRE_IDENTIFICATION,
        ReponseIdentification(0, serveur.Crypteur().Crypter(CleAuth(), quinze.data(), quinze.size()))},
-      {"a challenge under another key", CM_REPONDRE_IDENTIFICATION,
-       ReponseIdentification(0, serveur.Crypteur().Crypter(u"autre", seize.data(), seize.size()))},
       {"a challenge whose envelope is damaged", CM_REPONDRE_IDENTIFICATION,
        ReponseIdentification(0, std::vector<uint8_t>(72, 3))},
       {"a data key of 120 bytes", CM_REPONDRE_AUTHENTIFICATION,
@@ -299,7 +299,7 @@ TEST_F(ComposantClient, AChallengeOrKeyThatDoesNotOpenToItsSizeEndsTheHandshakeS
          return p;
        }()},
   };
-  for (const Cas& c : cas) {
+  for (const ReponseServeur& c : cas) {
     SCOPED_TRACE(c.Nom);
     serveur.AuClient(c.Ordre, c.Charge);
     AllerRetour();
@@ -308,6 +308,53 @@ TEST_F(ComposantClient, AChallengeOrKeyThatDoesNotOpenToItsSizeEndsTheHandshakeS
   EXPECT_TRUE(logins.empty());
   EXPECT_TRUE(reponses.empty());
   EXPECT_EQ(client.SocketTcp()->InfosFluxEmission.GenreTrame, GenreTrameClaire);
+}
+
+// The server seals the challenge and the data key under the key of the
+// user's own credentials; the client holds another password.
+TEST_F(ComposantClient, AChallengeOrKeyUnderTheServersOtherKeyTellsAWrongPasswordOnce) {
+  const Chaine cleServeur = CleAuthentification(ConvertirLoginCrypteEnChaine(login), u"Secret",
+                                                ConvertirLoginCrypteEnChaine(loginEtendu),
+                                                ConvertirMotDePasseCrypteEnChaine(motDePasseEtendu));
+  std::vector<std::string>& authentifications =
+      serveur.Ecouter(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION", 0, 1000);
+  std::vector<std::string>& logins = serveur.Ecouter(CM_DEMANDER_LOGIN, u"CM_DEMANDER_LOGIN", 0, 100);
+  std::vector<uint8_t> reponse;
+  serveur.DefinirOrdreReseau(CM_DEMANDER_IDENTIFICATION, u"CM_DEMANDER_IDENTIFICATION", 0, 1000,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                 uint32_t) {
+                               serveur.AuClient(CM_REPONDRE_IDENTIFICATION, reponse);
+                               return true;
+                             });
+  const TypeChallenge challenge{};
+  TypeCleDonnees cle;
+  cle.Cle = Chaine(u"Clé de la connexion 42");
+  const std::vector<uint8_t> bloc = EcrireEnregistrement(cle);
+  const ReponseServeur cas[] = {
+      {"the challenge, as the server answers the identification", CM_REPONDRE_IDENTIFICATION,
+       ReponseIdentification(0, serveur.Crypteur().Crypter(cleServeur, challenge.data(), challenge.size()))},
+      {"the data key", CM_REPONDRE_AUTHENTIFICATION,
+       ReponseAuthentification(0, serveur.Crypteur().Crypter(cleServeur, bloc.data(), bloc.size()))},
+  };
+  for (const ReponseServeur& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    reponses.clear();
+    if (c.Ordre == CM_REPONDRE_IDENTIFICATION) {
+      reponse = c.Charge;
+      Identifier();
+    } else {
+      serveur.AuClient(c.Ordre, c.Charge);
+    }
+    ASSERT_TRUE(Attendre([&] { return !reponses.empty(); }));
+    AllerRetour();
+    EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect}}));
+  }
+  // Nothing goes on and nothing of the refused user is kept.
+  EXPECT_TRUE(authentifications.empty());
+  EXPECT_TRUE(logins.empty());
+  EXPECT_EQ(client.IdentUtilisateur(), 0u);
+  EXPECT_EQ(client.SocketTcp()->InfosFluxEmission.GenreTrame, GenreTrameClaire);
+  EXPECT_EQ(client.SocketTcp()->InfosFluxReception.GenreTrame, GenreTrameClaire);
 }
 
 TEST_F(ComposantClient, AWrongPasswordIsToldAndAnOtherLoginOutcomeAsksNoUserInformation) {

@@ -27,11 +27,16 @@ void TClassCryptageClientServeur::InitialiserFluxATraiter(const void* AFlux, siz
   DimensionFluxATraiter = ALongueur;
 }
 
+bool TClassCryptageClientServeur::EnveloppeBienFormee(const void* AEnveloppe, size_t ATaille) {
+  const auto* e = static_cast<const uint8_t*>(AEnveloppe);
+  if (ATaille < TailleEntete || !e) return false;
+  const uint32_t total = LireU32(e + 32);
+  const uint32_t n = LireU32(e + 36);
+  return total == ATaille && n <= total - TailleEntete;
+}
+
 bool TClassCryptageClientServeur::EnveloppeValide() const {
-  if (DimensionFluxATraiter < TailleEntete || !FluxATraiter) return false;
-  const uint32_t total = LireU32(FluxATraiter + 32);
-  const uint32_t n = LireU32(FluxATraiter + 36);
-  return total == DimensionFluxATraiter && n <= total - TailleEntete;
+  return EnveloppeBienFormee(FluxATraiter, DimensionFluxATraiter);
 }
 
 size_t TClassCryptageClientServeur::DimensionDuFluxResultat() const {

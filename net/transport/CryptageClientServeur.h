@@ -67,6 +67,10 @@ class TClassCryptageClientServeur {
   // One-call forms.
   std::vector<uint8_t> Crypter(const Chaine& AClef, const void* AClair, size_t ATaille);
   bool Decrypter(const Chaine& AClef, const void* AEnveloppe, size_t ATaille, std::vector<uint8_t>& AClair);
+  // Whether these bytes are an envelope that can be opened at all (see
+  // above): one that is and still does not open was built under another
+  // key.
+  static bool EnveloppeBienFormee(const void* AEnveloppe, size_t ATaille);
 
   // Total time spent in `TraiterLeFlux`.
   std::chrono::nanoseconds TempsUtilisation() const { return FTempsUtilisation; }

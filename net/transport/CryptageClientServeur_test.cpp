@@ -57,6 +57,8 @@ TEST(TClassCryptageClientServeur, FreshRandomnessAndKeyChecks) {
   EXPECT_FALSE(std::equal(a.begin(), a.begin() + 16, b.begin()));  // vectors differ
   std::vector<uint8_t> retour;
   EXPECT_FALSE(k.Decrypter(u"Secret", a.data(), a.size(), retour));
+  // Under another key it is still an envelope that can be opened.
+  EXPECT_TRUE(TClassCryptageClientServeur::EnveloppeBienFormee(a.data(), a.size()));
   // The key text is hashed as UTF-16: "é" is not the byte 0xE9 alone.
   const auto c = k.Crypter(u"\u00e9", clair.data(), clair.size());
   EXPECT_FALSE(k.Decrypter(std::u16string(1, u'\u00e9') + u'\0', c.data(), c.size(), retour));
@@ -70,15 +72,25 @@ TEST(TClassCryptageClientServeur, RefusesEnvelopesWhoseSizesDoNotHold) {
   std::vector<uint8_t> retour;
   auto tronquee = e;
   tronquee.pop_back();
-  EXPECT_FALSE(k.Decrypter(u"k", tronquee.data(), tronquee.size(), retour));
-  EXPECT_FALSE(k.Decrypter(u"k", e.data(), 39, retour));
   auto tropLong = e;
   tropLong[36] = 200;  // plaintext larger than the region
-  EXPECT_FALSE(k.Decrypter(u"k", tropLong.data(), tropLong.size(), retour));
   auto total = e;
   total[32] = 10;  // a total size below the header
-  EXPECT_FALSE(k.Decrypter(u"k", total.data(), total.size(), retour));
-  EXPECT_TRUE(retour.empty());
+  const struct {
+    const char* Nom;
+    const std::vector<uint8_t>& Octets;
+    size_t Taille;
+  } cas[] = {{"truncated", tronquee, tronquee.size()},
+             {"below the header", e, 39},
+             {"plaintext larger than the region", tropLong, tropLong.size()},
+             {"total below the header", total, total.size()}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_FALSE(k.Decrypter(u"k", c.Octets.data(), c.Taille, retour));
+    EXPECT_FALSE(TClassCryptageClientServeur::EnveloppeBienFormee(c.Octets.data(), c.Taille));
+    EXPECT_TRUE(retour.empty());
+  }
+  EXPECT_TRUE(TClassCryptageClientServeur::EnveloppeBienFormee(e.data(), e.size()));
 }
 
 TEST(TClassCryptageClientServeur, WorkBufferShrinksOnlyAfter50SmallerUses) {

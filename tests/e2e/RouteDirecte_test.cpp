@@ -38,6 +38,8 @@ class RouteDirecte : public ::testing::Test {
   std::vector<std::string> messages;
   // The data server's journal, when a test listens to it.
   std::vector<std::string> journal;
+  // The login outcomes the client component gave, when a test listens.
+  std::vector<uint8_t> resultatsLogin;
   TypeAfficherMessageSkinne ancien;
   TypeAfficherMessageSkinneAvecDelai ancienAvecDelai;
 
@@ -145,26 +147,71 @@ TEST_F(RouteDirecte, OtherDemonstrationCredentialsAreGivenToTheServerToo) {
   EXPECT_EQ(FicheNetClient->AutorisationHttp(), "Basic RVNTQUk6U0VDUkVU");
 }
 
-TEST_F(RouteDirecte, ARefusedLoginIsTriedAFewTimesThenNoMoreAndLoadsNothing) {
+// A refused login: a login the server does not know, or the demonstration
+// login with a password that is not its own (the server's challenge does
+// not open under it).
+struct LoginRefuse {
+  const char* Nom;
+  const char16_t* Login;
+  const char16_t* MotDePasse;
+  uint8_t Resultat;
+  // The end of the server's journal line for each attempt.
+  const char* Journal;
+  friend void PrintTo(const LoginRefuse& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
+};
+
+class LoginRefuseParLeServeur : public RouteDirecte, public ::testing::WithParamInterface<LoginRefuse> {};
+
+TEST_P(LoginRefuseParLeServeur, IsTriedAFewTimesThenNoMoreAndLoadsNothing) {
+  const LoginRefuse& cas = GetParam();
   demo->Serveur()->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
   Lancer(u"DEMO", u"DEMO");
-  // A login the server does not know.
-  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"INCONNU");
-  const auto refus = [&] { return std::count(journal.begin(), journal.end(), "Client 1 : login inconnu"); };
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, cas.Login);
+  ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, cas.MotDePasse);
+  // What the client component tells the module, as it tells it.
+  TEvenementsLienClient& evenements = FicheNetClient->ClientDonnees().Evenements;
+  evenements.SurReponseLogin = [this, module = evenements.SurReponseLogin](
+                                   int32_t c, uint8_t g, uint32_t u, uint32_t p, TypeStatutConnection s, uint8_t r) {
+    resultatsLogin.push_back(r);
+    module(c, g, u, p, s, r);
+  };
+  const auto tentatives = [&] {
+    return std::count_if(journal.begin(), journal.end(), [&](const std::string& l) {
+      return l.starts_with("Client 1 : ") && l.ends_with(cas.Journal);
+    });
+  };
   ASSERT_TRUE(TournerJusqua([&] { return !fiche.FLoginAutomatique; }))
-      << refus() << " state " << static_cast<int>(machine->GetEtatCourant()) << " " << Messages();
+      << tentatives() << " state " << static_cast<int>(machine->GetEtatCourant()) << " " << Messages();
   // A while more: nothing is asked again.
   for (int i = 0; i < 30; ++i) {
     machine->FaireSelonEtat();
     boucle.RunUntil([] { return false; }, std::chrono::milliseconds(10));
   }
-  EXPECT_EQ(refus(), TFicheNetClient::KLoginsRefusesMax);
+  EXPECT_EQ(tentatives(), TFicheNetClient::KLoginsRefusesMax);
+  EXPECT_EQ(resultatsLogin, std::vector<uint8_t>(TFicheNetClient::KLoginsRefusesMax, cas.Resultat));
   EXPECT_EQ(machine->GetEtatCourant(), EHC_EnCoursDeSaisieDuLogin);
   const std::string attendu = plat::ToUtf8(Traduction(u"ZvServeurPrincipalNouveauLoginIncorrect"));
   EXPECT_EQ(std::count(messages.begin(), messages.end(), attendu), TFicheNetClient::KLoginsRefusesMax);
   EXPECT_FALSE(base->EstChargee());
+  EXPECT_FALSE(FicheNetClient->BaseRecue());
+  EXPECT_EQ(Composant().IdentUtilisateur(), 0u);
+  EXPECT_EQ(Composant().SocketTcp()->InfosFluxReception.GenreTrame, GenreTrameClaire);
   EXPECT_EQ(demarrages, 0);
+  // The server never authenticated the client, and no password was written.
+  const std::string motDePasse = plat::ToUtf8(cas.MotDePasse);
+  for (const std::string& l : journal) {
+    EXPECT_EQ(l.find("authentifi"), std::string::npos) << l;
+    EXPECT_EQ(l.find(motDePasse), std::string::npos) << l;
+  }
+  for (const std::string& m : messages) EXPECT_EQ(m.find(motDePasse), std::string::npos) << m;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LoginInconnuOuMotDePasseIncorrect, LoginRefuseParLeServeur,
+    ::testing::Values(LoginRefuse{"LoginInconnu", u"INCONNU", u"SECRET2", TResultatsLogin::LoginInconnu, "login inconnu"},
+                      LoginRefuse{"MotDePasseIncorrect", u"DEMO", u"MAUVAIS", TResultatsLogin::MotDePasseIncorrect,
+                                  "identifié"}),
+    [](const ::testing::TestParamInfo<LoginRefuse>& AInfo) { return std::string(AInfo.param.Nom); });
 
 // The server goes away with a plain close, or telling its clients first
 // (CM_DECONNEXION).
