@@ -24,8 +24,6 @@ namespace {
 // CM_MODE_EXCLUSIF_MODIFIE are the records the client reads
 // (net/client/MvClient.h).
 
-enum TypeResultatLogin : uint8_t { LoginOk = 0, MotDePasseIncorrect = 3, LoginInconnu = 4, GroupeInconnu = 5 };
-
 // What one block of a stream received may ask for.
 constexpr uint32_t TailleBlocDemande = 65536;
 

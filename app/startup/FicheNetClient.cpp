@@ -37,18 +37,6 @@ ZV_RESSOURCE(SModeExclusifImpossible,
              u"tard.");
 ZV_RESSOURCE(SErreurLectureBase, u"Erreur lecture base");
 
-// The reply kinds of a login on the data server (`TypeResultatReponseLogin`
-// of the users' layer, which this unit cannot include beside the transport's
-// connection statuses).
-enum TypeResultatLogin : uint8_t {
-  LoginOk = 0,
-  UtilisateurDejaLogue = 1,
-  LoginDejaConnecte = 2,
-  MotDePasseIncorrect = 3,
-  LoginInconnu = 4,
-  GroupeInconnu = 5,
-};
-
 constexpr const char16_t* KSeparateurDeLigne = u"\r\n";
 constexpr uint8_t KProtosUdpTcp = 3;
 

@@ -213,7 +213,7 @@ Chaine TMvClient::CleEnveloppes() const {
 }
 
 void TMvClient::SignalerMotDePasseIncorrect(const TypeInfosEchange& AInfos) {
-  if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect);
+  if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, MotDePasseIncorrect);
 }
 
 bool TMvClient::OuvrirEnveloppeServeur(const TypeInfosEchange& AInfos, const uint8_t* AEnveloppe, size_t ATaille,
@@ -232,7 +232,7 @@ void TMvClient::TraiterReponseIdentification(const TypeInfosEchange& AInfos, con
   TypeReponseIdentification r;
   if (ATaille <= 84 || !PourCeClient(AInfos) || !LireEnregistrement(AParametre, ATaille, r)) return;
   if (r.Statut == 4) {
-    if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, TResultatsLogin::LoginInconnu);
+    if (SurReponseLogin) SurReponseLogin(AInfos.IdentConnexion, 0, 0, 0, NonAutorise, LoginInconnu);
     return;
   }
   if (r.Statut != 0) return;
@@ -276,7 +276,7 @@ void TMvClient::TraiterReponseAuthentification(const TypeInfosEchange& AInfos, c
 void TMvClient::TraiterReponseLogin(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille) {
   TypeReponseLogin r;
   if (!PourCeClient(AInfos) || !LireEnregistrement(AParametre, ATaille, r)) return;
-  if (r.Resultat == TResultatsLogin::LoginOk) DemanderInfosUtilisateurs();
+  if (r.Resultat == LoginOk) DemanderInfosUtilisateurs();
   if (SurReponseLogin)
     SurReponseLogin(AInfos.IdentConnexion, FGenreUtilisateur, FIdentUtilisateur, FIdentEtendu,
                     static_cast<TypeStatutConnection>(r.Statut), r.Resultat);

@@ -115,16 +115,9 @@ struct TypeCleDonnees {
   }
 };
 
-// The outcomes of a login (a `TypeResultatReponseLogin` value of the users'
-// layer, carried as its byte; 6 and 10 are further refusals, passed on).
-struct TResultatsLogin {
-  static constexpr uint8_t LoginOk = 0, UtilisateurDejaLogue = 1, LoginDejaConnecte = 2, MotDePasseIncorrect = 3,
-                           LoginInconnu = 4, GroupeInconnu = 5, ConnexionInternetInterdite = 7,
-                           ConnexionRefusee = 8, ConnexionPointNetRefusee = 9;
-};
 
 // (connection ident, user genre, user ident, extended ident, status
-// granted, outcome: a `TResultatsLogin` value).
+// granted, outcome: a `TypeResultatReponseLogin` value).
 using TTraitementReponseLogin = std::function<void(int32_t, uint8_t, uint32_t, uint32_t, TypeStatutConnection, uint8_t)>;
 
 class TMvClient : public TMvClientServeur {

@@ -223,7 +223,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
                              [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
                                  uint32_t n) {
                                logins.emplace_back(reinterpret_cast<const char*>(p), n);
-                               const uint8_t r[2] = {AutoriseModif, TResultatsLogin::LoginOk};
+                               const uint8_t r[2] = {AutoriseModif, LoginOk};
                                serveur.AuClient(CM_REPONDRE_LOGIN, r, 2);
                                return true;
                              });
@@ -241,7 +241,7 @@ TEST_F(ComposantClient, TheHandshakeRunsToTheLoginAndEncryptsTheDataFromTheAuthe
   EXPECT_EQ(client.SocketTcp()->InfosFluxReception.Clef, cleDonnees);
   // The user information is asked before the login is told.
   EXPECT_EQ(journal, (std::vector<std::string>{"utilisateurs", "ident", "login"}));
-  EXPECT_EQ(reponses, (std::vector<Reponse>{Reponse{1, 2, 77, 5, AutoriseModif, TResultatsLogin::LoginOk}}));
+  EXPECT_EQ(reponses, (std::vector<Reponse>{Reponse{1, 2, 77, 5, AutoriseModif, LoginOk}}));
 
   // Cancelling the login brings the frames back to plain.
   // (The order itself still goes under the key.)
@@ -272,7 +272,7 @@ TEST_F(ComposantClient, AnIdentificationAnswerWithStatus4LongerThan84BytesTellsA
     AllerRetour();
     ASSERT_EQ(reponses.size(), c.Evenements);
     if (c.Evenements) {
-      EXPECT_EQ(reponses[0], (Reponse{1, 0, 0, 0, NonAutorise, TResultatsLogin::LoginInconnu}));
+      EXPECT_EQ(reponses[0], (Reponse{1, 0, 0, 0, NonAutorise, LoginInconnu}));
     }
   }
   EXPECT_TRUE(authentifications.empty());
@@ -347,7 +347,7 @@ TEST_F(ComposantClient, AChallengeOrKeyUnderTheServersOtherKeyTellsAWrongPasswor
     }
     ASSERT_TRUE(Attendre([&] { return !reponses.empty(); }));
     AllerRetour();
-    EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect}}));
+    EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, MotDePasseIncorrect}}));
   }
   // Nothing goes on and nothing of the refused user is kept.
   EXPECT_TRUE(authentifications.empty());
@@ -361,13 +361,13 @@ TEST_F(ComposantClient, AWrongPasswordIsToldAndAnOtherLoginOutcomeAsksNoUserInfo
   bool utilisateurs = false;
   DefinirLiensBaseUtilisateurs({nullptr, nullptr, nullptr, [&] { return utilisateurs = true; }, nullptr, nullptr});
   serveur.AuClient(CM_REPONDRE_AUTHENTIFICATION, ReponseAuthentification(3, std::vector<uint8_t>(2, 0)));
-  const uint8_t refus[2] = {NonAutorise, TResultatsLogin::UtilisateurDejaLogue};
+  const uint8_t refus[2] = {NonAutorise, UtilisateurDejaLogue};
   serveur.AuClient(CM_REPONDRE_LOGIN, refus, 2);
   // A login answer of another size is dropped by its bounds.
   serveur.AuClient(CM_REPONDRE_LOGIN, refus, 1);
   AllerRetour();
-  EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, TResultatsLogin::MotDePasseIncorrect},
-                                            {1, 0, 0, 0, NonAutorise, TResultatsLogin::UtilisateurDejaLogue}}));
+  EXPECT_EQ(reponses, (std::vector<Reponse>{{1, 0, 0, 0, NonAutorise, MotDePasseIncorrect},
+                                            {1, 0, 0, 0, NonAutorise, UtilisateurDejaLogue}}));
   EXPECT_FALSE(utilisateurs);
 }
 

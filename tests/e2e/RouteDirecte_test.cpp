@@ -208,8 +208,8 @@ TEST_P(LoginRefuseParLeServeur, IsTriedAFewTimesThenNoMoreAndLoadsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoginInconnuOuMotDePasseIncorrect, LoginRefuseParLeServeur,
-    ::testing::Values(LoginRefuse{"LoginInconnu", u"INCONNU", u"SECRET2", TResultatsLogin::LoginInconnu, "login inconnu"},
-                      LoginRefuse{"MotDePasseIncorrect", u"DEMO", u"MAUVAIS", TResultatsLogin::MotDePasseIncorrect,
+    ::testing::Values(LoginRefuse{"LoginInconnu", u"INCONNU", u"SECRET2", LoginInconnu, "login inconnu"},
+                      LoginRefuse{"MotDePasseIncorrect", u"DEMO", u"MAUVAIS", MotDePasseIncorrect,
                                   "identifié"}),
     [](const ::testing::TestParamInfo<LoginRefuse>& AInfo) { return std::string(AInfo.param.Nom); });
 
