@@ -83,17 +83,16 @@ assert r.status == 200, r.status
 assert b"definitions" in corps, corps[:200]
 print("GET /wsdl:", r.status, len(corps), "bytes")
 EOF
+      # The credentials the program printed, for both clients.
+      login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
+      motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
       if python3 -c 'import zeep' 2>/dev/null; then
-        login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
-        motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
         python3 "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
           echouer "the SOAP calls"
       else
         echo "python3-zeep is not installed: the SOAP calls are not made (apt-get install python3-zeep)"
       fi
       if command -v php >/dev/null && php -r 'exit(class_exists("SoapClient") ? 0 : 1);'; then
-        login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
-        motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
         php "$ici/client_php.php" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
           echouer "the SOAP calls of PHP's SoapClient"
       else
