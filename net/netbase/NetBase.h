@@ -36,6 +36,7 @@
 
 class TCompresseurZip;
 class TNetNotifiantReseau;
+class TNetXi;
 
 class TNetBase;
 
@@ -159,7 +160,21 @@ class TNetBase : public TObjetInterfacable,
   // (created when none matches).
   void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuffixe);
   // Also the "PARAMBASE" datum, which lives in no file's DATA sections.
-  TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) const;
+  // While files are read, the name first passes through the reading
+  // formatter's translator (with the version read).
+  TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) const {
+    if (FTranslateurNomNetDonnee) [[unlikely]]
+      return NetDonneeDeNomExact(FTranslateurNomNetDonnee->TraduireNomNetDonnee(ANom, FVersionLue));
+    return NetDonneeDeNomExact(ANom);
+  }
+  // The net Xi table of that name (the same translation), nil when none.
+  TNetXi* NetXiDeNom(const Chaine& ANom) const;
+  // The translator of the names read (nil when names are read as written):
+  // set from the reading formatter for the time a file is read.
+  const INetTranslateurNomNetDonnee* TranslateurNomNetDonnee() const { return FTranslateurNomNetDonnee; }
+  void SetTranslateurNomNetDonnee(const INetTranslateurNomNetDonnee* ATranslateur) {
+    FTranslateurNomNetDonnee = ATranslateur;
+  }
   // The blocks of base parameters (owned by the base).
   TNetDonneeParametresBase* NetDonneeParametresBase() const { return FNetDonneeParametresBase; }
   // Registers the persistence of one block (owned by the base).
@@ -360,6 +375,7 @@ class TNetBase : public TObjetInterfacable,
 
  private:
   void LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  TCustomNetDonnee* NetDonneeDeNomExact(const Chaine& ANom) const;
 
   uint32_t FRangBase;
   TBaseXi* FBaseXi;
@@ -379,4 +395,5 @@ class TNetBase : public TObjetInterfacable,
   std::vector<TCustomNetTable*> FNetTables;
   std::vector<Chaine> FFichiersObsoletes;
   Chaine FIdentifiantBase;
+  const INetTranslateurNomNetDonnee* FTranslateurNomNetDonnee = nullptr;  // the reading formatter's
 };

@@ -225,7 +225,14 @@ bool TNetBase::LireParametresSeulement(const Chaine& ANomFichier) {
     if (!lecture) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
     OuvrirBase();
     TRef<IErreur> e;
-    AvecFormatter(lecture, &contenu, FControleBase, [&](TNetDatabaseFormatter* f) { f->LireEnteteFichier(e); });
+    TNetFormatter* f = lecture->CreerLecture(&contenu, FControleBase);
+    try {
+      f->LireEnteteFichier(e);
+    } catch (...) {
+      Liberer(f);
+      throw;
+    }
+    Liberer(f);
     return !e;
   } catch (const Exception&) {
     return false;
