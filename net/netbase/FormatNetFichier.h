@@ -134,6 +134,12 @@ class TClasseNetFormatter {
   TFonctionTraductionNom FTraduction;
 };
 
+// The class of the headerless multi-file layout, for the reading lists of
+// the kinds of base that still read it.
+inline constexpr TClasseNetFormatter KClasseNetXiMultiFichierSansEntete{
+    u"TNetXiMultiFichierSansEnteteFormatter", KSignatureMultiFichierSansEntete, PMV_NONASSIGNE,
+    GNF_MultiFichierSansEntete};
+
 // The reading of a base file, whatever its layout: the header, then each
 // datum, then each command. Here every step reads nothing and answers no
 // error; names are translated by the class's translation.

@@ -303,6 +303,10 @@ class TNetBase : public TObjetInterfacable,
   int64_t GetTailleBase() const;
   // The identity, version and tables' information of ANetBaseSource.
   void CopierDepuisNetBase(TNetBase* ANetBaseSource);
+  // A new base of this one's class (owned by the caller), of the same rank,
+  // Xi base and formatter list, in the state ebCopieNonProprietaire alone,
+  // holding what CopierDepuisNetBase copies from this one.
+  TNetBase* CreateCopie();
   virtual void CopierIdentiteDepuis(TNetBase* ANetBaseSource) { FProduitLu = ANetBaseSource->FProduitLu; }
 
   // --- Look-ups and counts ---
@@ -368,6 +372,11 @@ class TNetBase : public TObjetInterfacable,
   virtual void FaireApresChargementBase(TRef<IErreur>& AErreur) {}
   // Empties the tables (the Xi base's).
   virtual void ViderBaseXi();
+
+  // A new base of this class, not yet filled (for CreateCopie): a derived
+  // base that has its own data answers one of its own class.
+  virtual TNetBase* CreerBaseDeMemeClasse(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                                          const TRef<TListeNetFormatterClass>& AListe);
 
   // Frees the net data (a derived base calls it before freeing the tables
   // they persist).

@@ -253,6 +253,22 @@ void TNetBase::CopierDepuisNetBase(TNetBase* ANetBaseSource) {
   for (TCustomNetTable* t : FNetTables) t->RestaurerInfos(infos);
 }
 
+TNetBase* TNetBase::CreerBaseDeMemeClasse(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                                          const TRef<TListeNetFormatterClass>& AListe) {
+  return Creer<TNetBase>(ARang, ABaseXi, AEtats, AListe);
+}
+
+TNetBase* TNetBase::CreateCopie() {
+  TNetBase* copie = CreerBaseDeMemeClasse(FRangBase, FBaseXi, EtatBase(ebCopieNonProprietaire), FListeNetFormatterClass);
+  try {
+    copie->CopierDepuisNetBase(this);
+  } catch (...) {
+    Liberer(copie);
+    throw;
+  }
+  return copie;
+}
+
 // --- TNetBase: look-ups and counts ---
 
 namespace {

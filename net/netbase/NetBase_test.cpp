@@ -539,8 +539,7 @@ class TNetDonneeValeurs : public TCustomNetDonnee {
   std::vector<int32_t> Valeurs;
 };
 
-const TClasseNetFormatter KFormatSansEntete{u"TNetXiMultiFichierSansEnteteFormatter", KSignatureMultiFichierSansEntete,
-                                            PMV_NONASSIGNE, GNF_MultiFichierSansEntete};
+const TClasseNetFormatter& KFormatSansEntete = KClasseNetXiMultiFichierSansEntete;
 const TClasseNetFormatter KFormatAvecEntete{u"TFormatCompteurEssai", 0xABBD, PMV_ZV, GNF_MultiFichierAvecEntete};
 const std::vector<const TClasseNetFormatter*> KLecturesMulti{&KFormatEssai, &KFormatSansEntete, &KFormatAvecEntete};
 
