@@ -83,21 +83,52 @@ int TSqueletteNetFichier::GetNombreNetDonnees() const {
                                         [](const TElementSquelette& e) { return e.FGenre == GES_NetDonnee; }));
 }
 
+bool TClasseNetFormatter::EstConcerneEnLecture(uint16_t ASignature, TStream* AStream) const {
+  if (ASignature != FSignature) return false;
+  if (FGenre != GNF_MultiFichierSansEntete) return true;
+  const int64_t position = AStream->GetPosition();
+  AStream->SetPosition(0);
+  int octetsFF = 0;
+  uint8_t octet = 0;
+  while (octetsFF < 4 && AStream->Read(&octet, 1) == 1 && octet == 0xFF) ++octetsFF;
+  AStream->SetPosition(position);
+  return octetsFF == 4;
+}
+
 TNetDatabaseFormatter* TClasseNetFormatter::Creer(TStream* AStream, TNetFichier* ANetFichier) const {
+  if (FGenre != GNF_Database)
+    throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Ecrire : Format de fichier en lecture seule"));
   return ::Creer<TNetDatabaseFormatter>(this, AStream, ANetFichier);
+}
+
+TNetFormatter* TClasseNetFormatter::CreerLecture(TStream* AStream, TNetFichier* ANetFichier) const {
+  switch (FGenre) {
+    case GNF_MultiFichierSansEntete:
+      return ::Creer<TNetXiMultiFichierSansEnteteFormatter>(this, AStream, ANetFichier);
+    case GNF_MultiFichierAvecEntete:
+      return ::Creer<TNetXiMultiFichierAvecEnteteFormatter>(this, AStream, ANetFichier);
+    case GNF_Database:
+      break;
+  }
+  return ::Creer<TNetDatabaseFormatter>(this, AStream, ANetFichier);
+}
+
+// --- TNetFormatter ---
+
+TNetFormatter::TNetFormatter(const TClasseNetFormatter* AClasse, TStream* AStream, TNetFichier* ANetFichier)
+    : TBinaryFormatter(TEncoding::Utf8, true, AStream, false), FClasse(AClasse), FNetFichier(ANetFichier) {}
+
+Chaine TNetFormatter::NomFichier() const { return FNetFichier ? FNetFichier->NomFichier() : Chaine(); }
+
+void TNetFormatter::ErreurEntete() {
+  throw EExceptionLectureStream(NouvelleErreur(plat::Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()})));
 }
 
 // --- TNetDatabaseFormatter ---
 
 TNetDatabaseFormatter::TNetDatabaseFormatter(const TClasseNetFormatter* AClasse, TStream* AStream,
                                              TNetFichier* ANetFichier)
-    : TBinaryFormatter(TEncoding::Utf8, true, AStream, false), FClasse(AClasse), FNetFichier(ANetFichier) {}
-
-Chaine TNetDatabaseFormatter::NomFichier() const { return FNetFichier ? FNetFichier->NomFichier() : Chaine(); }
-
-void TNetDatabaseFormatter::ErreurEntete() {
-  throw EExceptionLectureStream(NouvelleErreur(plat::Format(u"LireEnteteFichier %s : Erreur chargement", {NomFichier()})));
-}
+    : TNetFormatter(AClasse, AStream, ANetFichier) {}
 
 int64_t TNetDatabaseFormatter::ReserverTaille() {
   const int64_t position = GetStream()->GetPosition();
@@ -384,6 +415,34 @@ void TNetDatabaseFormatter::CopierSansNetDonnees(const TSqueletteNetFichier& ASq
   s->SetPosition(position);
 }
 
+// --- Multi-file formatters ---
+
+Chaine TNetXiMultiFichierFormatter::LireNetDonnee(TRef<IErreur>& AErreur) {
+  if (!FNetFichier || FNetFichier->NetDonnees().empty()) return {};
+  TCustomNetDonnee* donnee = FNetFichier->NetDonnees().front();
+  try {
+    donnee->DeserialiserTout(this, &TFSComplet::Classe);
+  } catch (const EExceptionDeserializationNetDonnee& e) {
+    AErreur = Supports<IErreur>(e.Resultat());
+    if (!AErreur) AErreur = NouvelleErreurNet(e.Message());
+  }
+  return donnee->NomDonnee();
+}
+
+void TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier(TRef<IErreur>& AErreur) {
+  TNetXiMultiFichierFormatter::LireEnteteFichier(AErreur);
+  uint8_t octets[KTailleEnteteMultiFichier];
+  if (GetStream()->Read(octets, KTailleEnteteMultiFichier) != KTailleEnteteMultiFichier) ErreurEntete();
+  FEnteteNetFichier = DecoderEnteteNetFichier(octets);
+  // The identifier: a length byte, then up to 39 characters.
+  const uint8_t* identifiant = octets + KTailleEnteteNetFichier;
+  const Chaine lu = plat::FromAnsi(
+      std::string_view(reinterpret_cast<const char*>(identifiant + 1), std::min<size_t>(identifiant[0], 39)));
+  TNetBase* base = FNetFichier ? FNetFichier->NetBase() : nullptr;
+  if (base && lu != base->IdentifiantBase())
+    AErreur = NouvelleErreurNet(plat::Format(u"IdentifiantBase différent dans le fichier %s", {NomFichier()}));
+}
+
 // --- TListeNetFormatterClass ---
 
 const TClasseNetFormatter* TListeNetFormatterClass::FormatterLecturePour(TStream* AStream) const {
@@ -394,7 +453,7 @@ const TClasseNetFormatter* TListeNetFormatterClass::FormatterLecturePour(TStream
   if (AStream->Read(octets, 2) == 2) signature = static_cast<uint16_t>(octets[0] | (octets[1] << 8));
   AStream->SetPosition(position);
   for (const TClasseNetFormatter* c : FLecture)
-    if (c->EstConcerneEnLecture(signature)) return c;
+    if (c->EstConcerneEnLecture(signature, AStream)) return c;
   return nullptr;
 }
 
@@ -403,7 +462,7 @@ int TListeNetFormatterClass::AnalyserFormatter(TStream* AStream, const TClasseNe
   AVersion = TypeVersion{};
   AClasse = FormatterLecturePour(AStream);
   if (!AClasse) return -1;
-  TNetDatabaseFormatter* f = AClasse->Creer(AStream, nullptr);
+  TNetFormatter* f = AClasse->CreerLecture(AStream, nullptr);
   const int code = f->InfosVersionFichier(AVersion, AProduit);
   Liberer(f);
   return code;

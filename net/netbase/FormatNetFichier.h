@@ -75,30 +75,109 @@ struct TSqueletteNetFichier {
   int GetNombreNetDonnees() const;
 };
 
+class TNetFormatter;
 class TNetDatabaseFormatter;
 
-// A formatter class of base files: its signature, product and whether it
-// manages the base count; it makes its formatters.
+// Translates the name of a net datum written by an older layout (AVersionLue
+// is the version read) to the name the current layout gives it.
+class INetTranslateurNomNetDonnee {
+ public:
+  virtual Chaine TraduireNomNetDonnee(const Chaine& ANom, const TypeVersion& AVersionLue) const = 0;
+
+ protected:
+  ~INetTranslateurNomNetDonnee() = default;
+};
+
+// How a formatter class lays out its files: the database format above, or
+// one net table per file, without header (the file begins with at least
+// four 0xFF bytes) or with the 316-byte header (the 276 bytes of a
+// TypeEnteteNetFichier, then the IdentifiantBase of the writing base as a
+// short string of capacity 39). The multi-file layouts are only read.
+enum TypeGenreNetFormatter : uint8_t { GNF_Database, GNF_MultiFichierSansEntete, GNF_MultiFichierAvecEntete };
+
+inline constexpr uint16_t KSignatureMultiFichierSansEntete = 0xFFFF;
+inline constexpr int KTailleEnteteMultiFichier = 316;
+
+// The translation of names of a product's older layouts (nil: names are
+// read as written).
+using TFonctionTraductionNom = Chaine (*)(const Chaine& ANom, const TypeVersion& AVersionLue);
+
+// A formatter class of base files: its signature, product, layout and name
+// translation; it makes its formatters.
 class TClasseNetFormatter {
  public:
-  constexpr TClasseNetFormatter(std::u16string_view ANom, uint16_t ASignature, TypeProduitMorvane AProduit)
-      : FNom(ANom), FSignature(ASignature), FProduit(AProduit) {}
+  constexpr TClasseNetFormatter(std::u16string_view ANom, uint16_t ASignature, TypeProduitMorvane AProduit,
+                                TypeGenreNetFormatter AGenre = GNF_Database,
+                                TFonctionTraductionNom ATraduction = nullptr)
+      : FNom(ANom), FSignature(ASignature), FProduit(AProduit), FGenre(AGenre), FTraduction(ATraduction) {}
   std::u16string_view Nom() const { return FNom; }
   uint16_t SignatureFichier() const { return FSignature; }
   TypeProduitMorvane GetProduitMorvane() const { return FProduit; }
-  bool AvecEnteteNetBase() const { return true; }
-  // A database class reads the files of its signature.
-  bool EstConcerneEnLecture(uint16_t ASignature) const { return ASignature == FSignature; }
-  // A formatter on AStream serving ANetFichier (nil to analyse a file).
+  TypeGenreNetFormatter Genre() const { return FGenre; }
+  TFonctionTraductionNom Traduction() const { return FTraduction; }
+  bool AvecEnteteNetBase() const { return FGenre == GNF_Database; }
+  // A class reads the files of its signature; the headerless multi-file
+  // class those of signature 0xFFFF that begin with at least four 0xFF
+  // bytes (AStream's position is restored).
+  bool EstConcerneEnLecture(uint16_t ASignature, TStream* AStream) const;
+  // A database formatter on AStream serving ANetFichier (nil to analyse a
+  // file); a class of another layout raises EExceptionFormatFichierInconnu.
   TNetDatabaseFormatter* Creer(TStream* AStream, TNetFichier* ANetFichier) const;
+  // A reading formatter of the class's layout.
+  TNetFormatter* CreerLecture(TStream* AStream, TNetFichier* ANetFichier) const;
 
  private:
   std::u16string_view FNom;
   uint16_t FSignature;
   TypeProduitMorvane FProduit;
+  TypeGenreNetFormatter FGenre;
+  TFonctionTraductionNom FTraduction;
 };
 
-class TNetDatabaseFormatter : public TBinaryFormatter {
+// The class of the headerless multi-file layout, for the reading lists of
+// the kinds of base that still read it.
+inline constexpr TClasseNetFormatter KClasseNetXiMultiFichierSansEntete{
+    u"TNetXiMultiFichierSansEnteteFormatter", KSignatureMultiFichierSansEntete, PMV_NONASSIGNE,
+    GNF_MultiFichierSansEntete};
+
+// The reading of a base file, whatever its layout: the header, then each
+// datum, then each command. Here every step reads nothing and answers no
+// error; names are translated by the class's translation.
+class TNetFormatter : public TBinaryFormatter, public INetTranslateurNomNetDonnee {
+ public:
+  TNetFormatter(const TClasseNetFormatter* AClasse, TStream* AStream, TNetFichier* ANetFichier);
+  std::u16string_view ClassName() const override { return u"TNetFormatter"; }
+
+  // Reading (exceptions: EExceptionLectureStream / EExceptionLectureFichier).
+  virtual void LireEnteteFichier(TRef<IErreur>& AErreur) {}
+  virtual bool ExisteNetDonneeSuivante() { return false; }
+  // Answers the datum's name (also for an unknown one).
+  virtual Chaine LireNetDonnee(TRef<IErreur>& AErreur) { return {}; }
+  virtual bool ExisteCommandeSuivante() { return false; }
+  // The command read, owned by the caller.
+  virtual TOrdreReseau* LireCommande() { return nullptr; }
+  // The product and version of the file: 1, or -1 when its header cannot
+  // be read; -4 for a layout without version. The position is restored.
+  virtual int InfosVersionFichier(TypeVersion& AVersion, TypeProduitMorvane& AProduit) { return -4; }
+
+  Chaine TraduireNomNetDonnee(const Chaine& ANom, const TypeVersion& AVersionLue) const override {
+    return FClasse->Traduction() ? FClasse->Traduction()(ANom, AVersionLue) : ANom;
+  }
+  // What the base passes names through while this formatter reads: nil when
+  // the class translates nothing, so that look-ups stay direct.
+  const INetTranslateurNomNetDonnee* TranslateurLecture() const { return FClasse->Traduction() ? this : nullptr; }
+
+  const TClasseNetFormatter* Classe() const { return FClasse; }
+
+ protected:
+  Chaine NomFichier() const;
+  [[noreturn]] void ErreurEntete();
+
+  const TClasseNetFormatter* FClasse;
+  TNetFichier* FNetFichier;
+};
+
+class TNetDatabaseFormatter : public TNetFormatter {
  public:
   TNetDatabaseFormatter(const TClasseNetFormatter* AClasse, TStream* AStream, TNetFichier* ANetFichier);
   std::u16string_view ClassName() const override { return u"TNetDatabaseFormatter"; }
@@ -107,17 +186,13 @@ class TNetDatabaseFormatter : public TBinaryFormatter {
   void EcrireEnteteFichier(TRef<IErreur>& AErreur);
   void EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, TRef<IErreur>& AErreur);
   void EcrireCommande(TOrdreReseau* ACommande);
-  // Reading (exceptions: EExceptionLectureStream / EExceptionLectureFichier).
-  void LireEnteteFichier(TRef<IErreur>& AErreur);
-  bool ExisteNetDonneeSuivante();
-  // Answers the datum's name (also for an unknown one).
-  Chaine LireNetDonnee(TRef<IErreur>& AErreur);
-  bool ExisteCommandeSuivante();
-  // The command read, owned by the caller.
-  TOrdreReseau* LireCommande();
-  // The product and version of the header at offset 0: 1, or -1 when it
-  // cannot be read. The position is restored.
-  int InfosVersionFichier(TypeVersion& AVersion, TypeProduitMorvane& AProduit);
+  void LireEnteteFichier(TRef<IErreur>& AErreur) override;
+  bool ExisteNetDonneeSuivante() override;
+  Chaine LireNetDonnee(TRef<IErreur>& AErreur) override;
+  bool ExisteCommandeSuivante() override;
+  TOrdreReseau* LireCommande() override;
+  // The header at offset 0.
+  int InfosVersionFichier(TypeVersion& AVersion, TypeProduitMorvane& AProduit) override;
 
   // The map of the stream's sections (position restored).
   std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette();
@@ -131,23 +206,53 @@ class TNetDatabaseFormatter : public TBinaryFormatter {
   int LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) override;
 
   const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
-  const TClasseNetFormatter* Classe() const { return FClasse; }
 
  private:
-  Chaine NomFichier() const;
   int64_t ReserverTaille();
   void PatcherTaille(int64_t APosition);
   // A String at the position equal to AMarqueur, else the position restored.
   bool LireMarqueur(std::u16string_view AMarqueur);
   // Reads the section size and checks it against what remains.
   int32_t LireTaille(const Chaine& AErreur);
-  [[noreturn]] void ErreurEntete();
 
-  const TClasseNetFormatter* FClasse;
-  TNetFichier* FNetFichier;
   TypeEnteteNetFichier FEnteteNetFichier;
   int32_t FEnteteNetBase = 0;
   int32_t FNbNetDonneesLues = 0;
+};
+
+// One net table per file, read whole once: the file's first (and only)
+// net datum; no commands; no version (-4).
+class TNetXiMultiFichierFormatter : public TNetFormatter {
+ public:
+  using TNetFormatter::TNetFormatter;
+  std::u16string_view ClassName() const override { return u"TNetXiMultiFichierFormatter"; }
+  void LireEnteteFichier(TRef<IErreur>& AErreur) override { FDonneeEnCours = 0; }
+  bool ExisteNetDonneeSuivante() override { return FDonneeEnCours++ == 0; }
+  Chaine LireNetDonnee(TRef<IErreur>& AErreur) override;
+
+ protected:
+  int32_t FDonneeEnCours = 0;
+};
+
+// The datum from the first byte (its own serialisation begins with the
+// 0xFF bytes).
+class TNetXiMultiFichierSansEnteteFormatter : public TNetXiMultiFichierFormatter {
+ public:
+  using TNetXiMultiFichierFormatter::TNetXiMultiFichierFormatter;
+  std::u16string_view ClassName() const override { return u"TNetXiMultiFichierSansEnteteFormatter"; }
+};
+
+// The 316-byte header, then the datum. A header of another base's
+// identifier is a non-fatal error.
+class TNetXiMultiFichierAvecEnteteFormatter : public TNetXiMultiFichierFormatter {
+ public:
+  using TNetXiMultiFichierFormatter::TNetXiMultiFichierFormatter;
+  std::u16string_view ClassName() const override { return u"TNetXiMultiFichierAvecEnteteFormatter"; }
+  void LireEnteteFichier(TRef<IErreur>& AErreur) override;
+  const TypeEnteteNetFichier& EnteteNetFichier() const { return FEnteteNetFichier; }
+
+ private:
+  TypeEnteteNetFichier FEnteteNetFichier;
 };
 
 // The formatter classes of a kind of base: one to write, those tried in

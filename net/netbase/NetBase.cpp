@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/system/Fichiers.h"
+#include "data/netbase/NetXi.h"
 #include "net/orders/ComportementCS.h"
 #include "net/orders/OrdreReseau.h"
 #include "platform/text/Format.h"
@@ -90,7 +91,13 @@ void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLu
   if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
   if (AvecEtat(FNetBase->GetEtatsBase(), ebEnChargementDepuisStream) && FNetBase->NetFichier(0) == this)
     FNetBase->SetProduitLu(classe->GetProduitMorvane());
-  TNetDatabaseFormatter* f = classe->Creer(AContenu, this);
+  TNetFormatter* f = classe->CreerLecture(AContenu, this);
+  // Names of older layouts are translated for as long as this file is read.
+  struct TTraductionPendantLecture {
+    TNetBase* Base;
+    ~TTraductionPendantLecture() { Base->SetTranslateurNomNetDonnee(nullptr); }
+  } traduction{FNetBase};
+  FNetBase->SetTranslateurNomNetDonnee(f->TranslateurLecture());
   try {
     TRef<IErreur> e;
     f->LireEnteteFichier(e);
@@ -229,7 +236,8 @@ void TNetFichier::SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const
   if (!ouvert) FermerFichier();
   source.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
   const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->FormatterLecturePour(&source);
-  if (!classe) {
+  // A file of a read-only layout has no map of sections: it goes whole.
+  if (!classe || classe->Genre() != GNF_Database) {
     AFlux->Write(&source);
     return;
   }
@@ -315,7 +323,9 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
   fichier->AjouterNetDonnee(ANetDonnee);
 }
 
-TCustomNetDonnee* TNetBase::NetDonneeDeNom(const Chaine& ANom) const {
+TNetXi* TNetBase::NetXiDeNom(const Chaine& ANom) const { return dynamic_cast<TNetXi*>(NetDonneeDeNom(ANom)); }
+
+TCustomNetDonnee* TNetBase::NetDonneeDeNomExact(const Chaine& ANom) const {
   if (FNetDonneeParametresBase && ANom == FNetDonneeParametresBase->NomDonnee()) return FNetDonneeParametresBase;
   auto it = FNetDonnees.find(ANom);
   return it == FNetDonnees.end() ? nullptr : it->second;

@@ -36,6 +36,7 @@
 
 class TCompresseurZip;
 class TNetNotifiantReseau;
+class TNetXi;
 
 class TNetBase;
 
@@ -159,7 +160,21 @@ class TNetBase : public TObjetInterfacable,
   // (created when none matches).
   void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuffixe);
   // Also the "PARAMBASE" datum, which lives in no file's DATA sections.
-  TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) const;
+  // While files are read, the name first passes through the reading
+  // formatter's translator (with the version read).
+  TCustomNetDonnee* NetDonneeDeNom(const Chaine& ANom) const {
+    if (FTranslateurNomNetDonnee) [[unlikely]]
+      return NetDonneeDeNomExact(FTranslateurNomNetDonnee->TraduireNomNetDonnee(ANom, FVersionLue));
+    return NetDonneeDeNomExact(ANom);
+  }
+  // The net Xi table of that name (the same translation), nil when none.
+  TNetXi* NetXiDeNom(const Chaine& ANom) const;
+  // The translator of the names read (nil when names are read as written):
+  // set from the reading formatter for the time a file is read.
+  const INetTranslateurNomNetDonnee* TranslateurNomNetDonnee() const { return FTranslateurNomNetDonnee; }
+  void SetTranslateurNomNetDonnee(const INetTranslateurNomNetDonnee* ATranslateur) {
+    FTranslateurNomNetDonnee = ATranslateur;
+  }
   // The blocks of base parameters (owned by the base).
   TNetDonneeParametresBase* NetDonneeParametresBase() const { return FNetDonneeParametresBase; }
   // Registers the persistence of one block (owned by the base).
@@ -288,6 +303,10 @@ class TNetBase : public TObjetInterfacable,
   int64_t GetTailleBase() const;
   // The identity, version and tables' information of ANetBaseSource.
   void CopierDepuisNetBase(TNetBase* ANetBaseSource);
+  // A new base of this one's class (owned by the caller), of the same rank,
+  // Xi base and formatter list, in the state ebCopieNonProprietaire alone,
+  // holding what CopierDepuisNetBase copies from this one.
+  TNetBase* CreateCopie();
   virtual void CopierIdentiteDepuis(TNetBase* ANetBaseSource) { FProduitLu = ANetBaseSource->FProduitLu; }
 
   // --- Look-ups and counts ---
@@ -354,12 +373,18 @@ class TNetBase : public TObjetInterfacable,
   // Empties the tables (the Xi base's).
   virtual void ViderBaseXi();
 
+  // A new base of this class, not yet filled (for CreateCopie): a derived
+  // base that has its own data answers one of its own class.
+  virtual TNetBase* CreerBaseDeMemeClasse(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                                          const TRef<TListeNetFormatterClass>& AListe);
+
   // Frees the net data (a derived base calls it before freeing the tables
   // they persist).
   void OublierNetDonnees();
 
  private:
   void LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  TCustomNetDonnee* NetDonneeDeNomExact(const Chaine& ANom) const;
 
   uint32_t FRangBase;
   TBaseXi* FBaseXi;
@@ -379,4 +404,5 @@ class TNetBase : public TObjetInterfacable,
   std::vector<TCustomNetTable*> FNetTables;
   std::vector<Chaine> FFichiersObsoletes;
   Chaine FIdentifiantBase;
+  const INetTranslateurNomNetDonnee* FTranslateurNomNetDonnee = nullptr;  // the reading formatter's
 };

@@ -23,18 +23,15 @@ TRef<IErreur> ErreurCopie(const Chaine& ASource, const Chaine& ACible) {
 // The folder of a full name, as the comparisons below need it.
 Chaine DossierDe(const Chaine& ANom) { return IncludeTrailingPathDelimiter(ExtractFilePath(TFile::ExpandName(ANom))); }
 
-// A formatter of that class on AStream serving ANetFichier, for the time of
-// AAction.
-void AvecFormatter(const TClasseNetFormatter* AClasse, TStream* AStream, TNetFichier* ANetFichier,
-                   const std::function<void(TNetDatabaseFormatter*)>& AAction) {
-  TNetDatabaseFormatter* f = AClasse->Creer(AStream, ANetFichier);
+// Runs AAction on AFormatter, then frees it (also when AAction raises).
+void AvecFormatter(TNetFormatter* AFormatter, const std::function<void(TNetFormatter*)>& AAction) {
   try {
-    AAction(f);
+    AAction(AFormatter);
   } catch (...) {
-    Liberer(f);
+    Liberer(AFormatter);
     throw;
   }
-  Liberer(f);
+  Liberer(AFormatter);
 }
 
 void EcrireOctets(TMemoryStream& ADestination, const std::string& AOctets) {
@@ -154,8 +151,9 @@ void TNetBase::EcrireParametresBases(TRef<IErreur>& AErreur) {
     const TClasseNetFormatter* classeLue = FListeNetFormatterClass->FormatterLecturePour(&ancien);
     if (!classeLue) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
     int64_t finAncienne = -1;
-    AvecFormatter(classeLue, &ancien, FControleBase, [&](TNetDatabaseFormatter* f) {
-      auto squelette = f->ConstruireSquelette();
+    TNetDatabaseFormatter* lu = classeLue->Creer(&ancien, FControleBase);
+    AvecFormatter(lu, [&](TNetFormatter*) {
+      auto squelette = lu->ConstruireSquelette();
       if (!squelette->Elements.empty() && squelette->Elements.front().FGenre == GES_ParametresBase)
         finAncienne = squelette->Elements.front().FDebut + squelette->Elements.front().FTaille;
     });
@@ -166,7 +164,8 @@ void TNetBase::EcrireParametresBases(TRef<IErreur>& AErreur) {
     if (!classe) throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
     TMemoryStream nouveau;
     TRef<IErreur> erreurEntete;
-    AvecFormatter(classe, &nouveau, FControleBase, [&](TNetDatabaseFormatter* f) { f->EcrireEnteteFichier(erreurEntete); });
+    TNetDatabaseFormatter* ecriture = classe->Creer(&nouveau, FControleBase);
+    AvecFormatter(ecriture, [&](TNetFormatter*) { ecriture->EcrireEnteteFichier(erreurEntete); });
     if (erreurEntete) throw EExceptionEcritureFichier(TRef<IResultat>(erreurEntete.get()));
     const std::string entete = nouveau.Octets();
     if (static_cast<int64_t>(entete.size()) != finAncienne) {
@@ -225,7 +224,7 @@ bool TNetBase::LireParametresSeulement(const Chaine& ANomFichier) {
     if (!lecture) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
     OuvrirBase();
     TRef<IErreur> e;
-    AvecFormatter(lecture, &contenu, FControleBase, [&](TNetDatabaseFormatter* f) { f->LireEnteteFichier(e); });
+    AvecFormatter(lecture->CreerLecture(&contenu, FControleBase), [&](TNetFormatter* f) { f->LireEnteteFichier(e); });
     return !e;
   } catch (const Exception&) {
     return false;
@@ -244,6 +243,22 @@ void TNetBase::CopierDepuisNetBase(TNetBase* ANetBaseSource) {
   TAssociationStringObject infos(true, false);
   for (TCustomNetTable* t : ANetBaseSource->FNetTables) t->SauverInfos(infos);
   for (TCustomNetTable* t : FNetTables) t->RestaurerInfos(infos);
+}
+
+TNetBase* TNetBase::CreerBaseDeMemeClasse(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                                          const TRef<TListeNetFormatterClass>& AListe) {
+  return Creer<TNetBase>(ARang, ABaseXi, AEtats, AListe);
+}
+
+TNetBase* TNetBase::CreateCopie() {
+  TNetBase* copie = CreerBaseDeMemeClasse(FRangBase, FBaseXi, EtatBase(ebCopieNonProprietaire), FListeNetFormatterClass);
+  try {
+    copie->CopierDepuisNetBase(this);
+  } catch (...) {
+    Liberer(copie);
+    throw;
+  }
+  return copie;
 }
 
 // --- TNetBase: look-ups and counts ---

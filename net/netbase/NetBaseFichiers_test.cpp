@@ -60,12 +60,19 @@ class TNetParametresPays : public TNetParametresBase {
 // of the table under another name.
 class TNetBasePays : public TNetBase {
  public:
-  explicit TNetBasePays(bool AAvecAnnexe = false)
-      : TNetBase(0, nullptr, 0,
-                 TRef<TListeNetFormatterClass>(
-                     Creer<TListeNetFormatterClass>(&KFormat, std::vector<const TClasseNetFormatter*>{&KFormat}))),
-        FAvecAnnexe(AAvecAnnexe) {
+  TNetBasePays(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const TRef<TListeNetFormatterClass>& AListe,
+               bool AAvecAnnexe)
+      : TNetBase(ARang, ABaseXi, AEtats, AListe), FAvecAnnexe(AAvecAnnexe) {
     SetVersionEcriture(CreerVersion(u"ZV", 8, 0, 0, 0));
+  }
+  explicit TNetBasePays(bool AAvecAnnexe = false)
+      : TNetBasePays(0, nullptr, 0,
+                     TRef<TListeNetFormatterClass>(
+                         Creer<TListeNetFormatterClass>(&KFormat, std::vector<const TClasseNetFormatter*>{&KFormat})),
+                     AAvecAnnexe) {}
+  TNetBase* CreerBaseDeMemeClasse(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
+                                  const TRef<TListeNetFormatterClass>& AListe) override {
+    return Creer<TNetBasePays>(ARang, ABaseXi, AEtats, AListe, FAvecAnnexe);
   }
   ~TNetBasePays() override {
     OublierNetDonnees();
@@ -333,6 +340,25 @@ TEST_F(NetBaseFichiers, ACopyTakesTheIdentityVersionAndTablesInformation) {
   EXPECT_EQ(copie->ProduitLu(), PMV_ZV);
   EXPECT_TRUE(VersionsEgales(copie->GetVersionBase(), source->GetVersionBase(), 4));
   EXPECT_TRUE(VersionsEgales(copie->GetVersionFichier(), TypeVersion{}, 4));  // not a version read
+  Liberer(copie);
+  Liberer(source);
+}
+
+TEST_F(NetBaseFichiers, ACopyOfItsOwnClassIsMadeOfTheSameRankAndFormattersNotOwningItsFiles) {
+  auto* source = Creer<TNetBasePays>(true);
+  TRef<IErreur> e;
+  source->CreerBaseMemoire(true, e);
+  TNetBase* copie = source->CreateCopie();
+  auto* pays = dynamic_cast<TNetBasePays*>(copie);
+  ASSERT_NE(pays, nullptr);
+  EXPECT_TRUE(pays->FAvecAnnexe);
+  EXPECT_EQ(copie->GetEtatsBase(), EtatBase(ebCopieNonProprietaire));
+  EXPECT_EQ(copie->GetRangBase(), source->GetRangBase());
+  EXPECT_EQ(copie->ListeNetFormatterClass().get(), source->ListeNetFormatterClass().get());
+  EXPECT_EQ(copie->ProduitLu(), PMV_ZV);
+  EXPECT_TRUE(VersionsEgales(copie->GetVersionBase(), source->GetVersionBase(), 4));
+  EXPECT_EQ(copie->NbNetFichiers(), 2);
+  EXPECT_NE(copie->NetXiDeNom(u"Annexe"), nullptr);
   Liberer(copie);
   Liberer(source);
 }

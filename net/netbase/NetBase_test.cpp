@@ -85,10 +85,13 @@ class TNetParametresEssai : public TNetParametresBase {
 // the file of suffix ASuffixeAutres.
 class TNetBaseEssai : public TNetBase {
  public:
-  TNetBaseEssai(bool AAvecAutres, uint32_t AVersionEcriture = 8, const char16_t* ASuffixeAutres = u".ztv")
+  // ALecture: the reading classes (KFormatEssai alone when empty).
+  TNetBaseEssai(bool AAvecAutres, uint32_t AVersionEcriture = 8, const char16_t* ASuffixeAutres = u".ztv",
+                std::vector<const TClasseNetFormatter*> ALecture = {})
       : TNetBase(0, nullptr, 0,
                  TRef<TListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                     &KFormatEssai, std::vector<const TClasseNetFormatter*>{&KFormatEssai}))),
+                     &KFormatEssai, ALecture.empty() ? std::vector<const TClasseNetFormatter*>{&KFormatEssai}
+                                                     : std::move(ALecture)))),
         FAvecAutres(AAvecAutres),
         FSuffixeAutres(ASuffixeAutres),
         Villes(Creer<TXiVille>()),
@@ -451,6 +454,201 @@ TEST_F(NetBase, ABaseSentWithoutSomeDataKeepsItsCountRight) {
   EXPECT_EQ(base->Villes->NombreArticles(), 3u);
   Liberer(base);
   Liberer(source);
+}
+
+// --- Names of older layouts ---
+
+// A product class that reads "Cites_" as today's "Villes"; it counts the
+// names it is asked.
+int GNomsTraduits = 0;
+Chaine TraduireEssai(const Chaine& ANom, const TypeVersion&) {
+  ++GNomsTraduits;
+  return ANom == u"Cites_" ? Chaine(u"Villes") : ANom;
+}
+const TClasseNetFormatter KFormatTraduction{u"TFormatTraduction", 2120, PMV_ZV, GNF_Database, &TraduireEssai};
+
+// The stream with the datum's name in its DATA section replaced.
+std::string Renommer(std::string AFlux, const char* AAncien, const char* ANouveau) {
+  const std::string marque = Texte("DATA") + Texte(AAncien);
+  const size_t o = AFlux.find(marque);
+  EXPECT_NE(o, std::string::npos);
+  AFlux.replace(o, marque.size(), Texte("DATA") + Texte(ANouveau));
+  return AFlux;
+}
+
+TEST_F(NetBase, ATranslatingFormatterReadsTheNamesOfAnOlderLayout) {
+  auto* source = NouvelleBase();
+  Remplir(source);
+  const std::string flux = Renommer(Flux(source), "Villes", "Cites_");
+  struct TCas {
+    const TClasseNetFormatter* Lecture;
+    const char* Erreur;
+    size_t Villes;
+  };
+  for (const TCas& cas :
+       {TCas{&KFormatTraduction, "", 3},
+        TCas{&KFormatEssai,
+             "Erreur lecture base / Erreur de lecture donnees  / La netdonnee Cites_ est écrite dans le fichier mais "
+             "n'est plus connue (peut-être normal)",
+             0}}) {
+    SCOPED_TRACE(plat::ToUtf8(Chaine(cas.Lecture->Nom())));
+    auto* base = Creer<TNetBaseEssai>(false, 8, u".ztv", std::vector<const TClasseNetFormatter*>{cas.Lecture});
+    base->SetVersion(Version(8), false);
+    GNomsTraduits = 0;
+    bool abandon = true;
+    EXPECT_EQ(Lire(base, flux, &abandon), cas.Erreur);
+    EXPECT_FALSE(abandon);
+    EXPECT_EQ(base->Villes->NombreArticles(), cas.Villes);
+    EXPECT_EQ(GNomsTraduits > 0, cas.Lecture == &KFormatTraduction);
+    // Outside the reading of files names are looked up as they are.
+    EXPECT_EQ(base->TranslateurNomNetDonnee(), nullptr);
+    GNomsTraduits = 0;
+    EXPECT_EQ(base->NetDonneeDeNom(u"Cites_"), nullptr);
+    EXPECT_NE(base->NetXiDeNom(u"Villes"), nullptr);
+    EXPECT_EQ(GNomsTraduits, 0);
+    Liberer(base);
+  }
+  Liberer(source);
+}
+
+// --- One net table per file ---
+
+// A datum of the multi-file layouts: its own header is Int32 -1 (the
+// leading 0xFF bytes) and the count, then that many Int32 values.
+class TNetDonneeValeurs : public TCustomNetDonnee {
+ public:
+  using TCustomNetDonnee::TCustomNetDonnee;
+  void LireEntete(IFormatter* AFormatter, TRef<IErreur>&) override {
+    int32_t marque = 0, nombre = -1;
+    if (AFormatter->Read(marque) < 0 || marque != -1 || AFormatter->Read(nombre) < 0 || nombre < 0 || nombre > 64)
+      throw EExceptionLectureStream(TRef<IResultat>(NouvelleErreurNet(u"Entête de valeurs illisible").get()));
+    Valeurs.assign(static_cast<size_t>(nombre), 0);
+  }
+  void LireDonnee(IFormatter* AFormatter, TRef<IErreur>&) override {
+    for (int32_t& v : Valeurs)
+      if (AFormatter->Read(v) < 0)
+        throw EExceptionLectureStream(TRef<IResultat>(NouvelleErreurNet(u"Valeurs illisibles").get()));
+  }
+  void EcrireEntete(IFormatter* AFormatter, TRef<IErreur>&) override {
+    AFormatter->Write(int32_t{-1});
+    AFormatter->Write(static_cast<int32_t>(Valeurs.size()));
+  }
+  void EcrireDonnee(IFormatter* AFormatter, TRef<IErreur>&) override {
+    for (int32_t v : Valeurs) AFormatter->Write(v);
+  }
+  std::vector<int32_t> Valeurs;
+};
+
+const TClasseNetFormatter& KFormatSansEntete = KClasseNetXiMultiFichierSansEntete;
+const TClasseNetFormatter KFormatAvecEntete{u"TFormatCompteurEssai", 0xABBD, PMV_ZV, GNF_MultiFichierAvecEntete};
+const std::vector<const TClasseNetFormatter*> KLecturesMulti{&KFormatEssai, &KFormatSansEntete, &KFormatAvecEntete};
+
+// The towns in the control file, the values alone in the file ".val".
+class TNetBaseMulti : public TNetBaseEssai {
+ public:
+  TNetBaseMulti() : TNetBaseEssai(false, 8, u".ztv", KLecturesMulti) {}
+  void CreerNetDonnees() override {
+    TNetBaseEssai::CreerNetDonnees();
+    Valeurs = Creer<TNetDonneeValeurs>(this, u"Valeurs");
+    AjouterNetDonnee(Valeurs, u".val");
+  }
+  TNetDonneeValeurs* Valeurs = nullptr;
+};
+
+// The values file without header: the datum from its first byte.
+const std::string KFichierSansEntete("\xFF\xFF\xFF\xFF\x02\0\0\0\x07\0\0\0\x09\0\0\0", 16);
+
+// The values file with header: signature 0xABBD, version 2.0, "ZV" 8.0.0.0,
+// then the identifier of the writing base, then the datum.
+std::string FichierAvecEntete(const std::string& AIdentifiant) {
+  std::string entete(KTailleEnteteMultiFichier, '\0');
+  entete.replace(0, 7, std::string("\xBD\xAB\x02\x00\x02ZV", 7));
+  entete[260] = 8;
+  entete[276] = static_cast<char>(AIdentifiant.size());
+  entete.replace(277, AIdentifiant.size(), AIdentifiant);
+  return entete + KFichierSansEntete;
+}
+
+std::string Bloc(const std::string& AOctets) {
+  std::string taille(4, '\0');
+  for (int i = 0; i < 4; ++i) taille[i] = static_cast<char>((AOctets.size() >> (8 * i)) & 0xFF);
+  return taille + AOctets;
+}
+
+TEST_F(NetBase, AValuesFileOfEachMultiFileLayoutIsReadIntoItsOnlyDatum) {
+  auto* source = Creer<TNetBaseMulti>();
+  source->SetVersion(Version(8), false);
+  Remplir(source);
+  ASSERT_EQ(source->NbNetFichiers(), 2);
+  const std::string flux = Flux(source);
+  // The control file's block as written, then the hand-built values file.
+  const std::string controle = flux.substr(0, 4 + U32(flux, 0));
+  struct TCas {
+    const char* Nom;
+    std::string Fichier;
+    std::string Erreur;
+    bool Abandon;
+    std::vector<int32_t> Valeurs;
+  };
+  const std::string autreBase = "{0A1B2C3D-0000-4000-8000-000000000001}";
+  const std::vector<TCas> cas{
+      {"without header", KFichierSansEntete, "", false, {7, 9}},
+      {"with header, no identifier", FichierAvecEntete(""), "", false, {7, 9}},
+      {"with header of another base", FichierAvecEntete(autreBase),
+       "Erreur lecture base / Erreur de lecture donnees / IdentifiantBase différent dans le fichier ", false, {7, 9}},
+      {"header cut", FichierAvecEntete("").substr(0, 300),
+       "Erreur lecture base / TNetFichier.Lire : Erreur de lecture  / LireEnteteFichier  : Erreur chargement", true, {}},
+      {"three 0xFF bytes only", std::string("\xFF\xFF\xFF\x00\x02\0\0\0", 8),
+       "Erreur lecture base / TNetFichier.Lire : Format de fichier inconnu", true, {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto* base = Creer<TNetBaseMulti>();
+    base->SetVersion(Version(8), false);
+    bool abandon = !c.Abandon;
+    EXPECT_EQ(Lire(base, controle + Bloc(c.Fichier), &abandon), c.Erreur);
+    EXPECT_EQ(abandon, c.Abandon);
+    EXPECT_EQ(base->Valeurs->Valeurs, c.Valeurs);
+    EXPECT_EQ(base->Villes->NombreArticles(), c.Abandon ? 0u : 3u);
+    Liberer(base);
+  }
+  Liberer(source);
+}
+
+TEST_F(NetBase, TheReadingClassIsChosenBySignatureAndTheMultiFileLayoutsHaveNoVersion) {
+  auto* base = Creer<TNetBaseMulti>();
+  struct TCas {
+    std::string Octets;
+    const TClasseNetFormatter* Classe;
+    int Code;
+  };
+  const std::vector<TCas> cas{
+      {KFichierSansEntete, &KFormatSansEntete, -4},
+      {std::string("\xFF\xFF\xFF\xFF", 4), &KFormatSansEntete, -4},
+      {std::string("\xFF\xFF\xFF", 3), nullptr, -1},
+      {std::string("\xFF\xFF\xFF\x7F\xFF", 5), nullptr, -1},
+      {FichierAvecEntete("x"), &KFormatAvecEntete, -4},
+      {Flux(base).substr(4), &KFormatEssai, 1},
+      {std::string("\xFF", 1), nullptr, -1},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "size " << c.Octets.size());
+    TMemoryStream flux;
+    flux.WriteBuffer(c.Octets.data(), static_cast<int64_t>(c.Octets.size()));
+    flux.SetPosition(1);
+    EXPECT_EQ(base->ListeNetFormatterClass()->FormatterLecturePour(&flux), c.Classe);
+    EXPECT_EQ(flux.GetPosition(), 1);
+    const TClasseNetFormatter* classe = nullptr;
+    TypeProduitMorvane produit = PMV_NONASSIGNE;
+    TypeVersion version = Version(3);
+    EXPECT_EQ(base->ListeNetFormatterClass()->AnalyserFormatter(&flux, classe, produit, version), c.Code);
+    EXPECT_EQ(version.NoVersion, c.Code == 1 ? 8u : 0u);
+    EXPECT_EQ(flux.GetPosition(), 1);
+  }
+  // A read-only layout makes no writing formatter.
+  TMemoryStream flux;
+  EXPECT_THROW(KFormatSansEntete.Creer(&flux, nullptr), EExceptionFormatFichierInconnu);
+  Liberer(base);
 }
 
 }  // namespace
