@@ -2,9 +2,7 @@
 
 #include "foundation/object/RamasseMiettes.h"
 
-TObjetTemporaire::~TObjetTemporaire() {
-  if (FEstTemporaire) TSingletonRamasseMiettes::Instance().Enlever(this);
-}
+void TObjetTemporaire::QuitterRamasseMiettes() { TSingletonRamasseMiettes::Instance().Enlever(this); }
 
 void TObjetTemporaire::SetEstTemporaire(bool Value) {
   if (Value == FEstTemporaire) return;

@@ -36,7 +36,9 @@ class TObjetTemporaire : public TObjetInterfacable,
  public:
   explicit TObjetTemporaire(bool ADetacher = false) : TObjetInterfacable(ADetacher) {}
   TObjetTemporaire(IInterface* AConteneur, bool ADetacher) : TObjetInterfacable(AConteneur, ADetacher) {}
-  ~TObjetTemporaire() override;
+  ~TObjetTemporaire() override {
+    if (FEstTemporaire) QuitterRamasseMiettes();
+  }
 
   // Stores the flag only (the collector calls it); composite objects
   // override it to mark their parts too.
@@ -48,4 +50,5 @@ class TObjetTemporaire : public TObjetInterfacable,
 
  private:
   bool FEstTemporaire = false;
+  void QuitterRamasseMiettes();
 };

@@ -16,14 +16,8 @@ TRapportLiberationReferencee DefinirRapportLiberationReferencee(TRapportLiberati
   return std::exchange(GRapportLiberationReferencee, ARapport ? ARapport : &RapporterSurErreurStandard);
 }
 
-TObjetInterfacable::TObjetInterfacable(bool ADetacher) : FDetruireSiNonReference(ADetacher) {}
-
-TObjetInterfacable::TObjetInterfacable(IInterface* AConteneur, bool ADetacher)
-    : FConteneur(AConteneur), FDetruireSiNonReference(ADetacher) {}
-
-TObjetInterfacable::~TObjetInterfacable() {
+void TObjetInterfacable::SignalerDestruction() {
   for (TTemoinRelease* t = FTemoins; t; t = t->Precedent) t->Detruit = true;
-  FConteneur = nullptr;
 }
 
 void TObjetInterfacable::AfterConstruction() { FConstruit = true; }

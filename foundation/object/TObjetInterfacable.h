@@ -85,9 +85,14 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
  public:
   // ADetacher true: the object frees itself on its last release; false: its
   // creator frees it.
-  explicit TObjetInterfacable(bool ADetacher = false);
-  TObjetInterfacable(IInterface* AConteneur, bool ADetacher);  // CreateAvecConteneur
-  ~TObjetInterfacable() override;
+  // Inline, as the destructor: objects are made and freed by the hundred
+  // thousand when a stream is read.
+  explicit TObjetInterfacable(bool ADetacher = false) : FDetruireSiNonReference(ADetacher) {}
+  TObjetInterfacable(IInterface* AConteneur, bool ADetacher)  // CreateAvecConteneur
+      : FConteneur(AConteneur), FDetruireSiNonReference(ADetacher) {}
+  ~TObjetInterfacable() override {
+    if (FTemoins) SignalerDestruction();
+  }
 
   HRESULT QueryInterface(const TGUID& iid, void** obj) override;
   int32_t _AddRef() override;
@@ -133,6 +138,8 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
     TTemoinRelease* Precedent;
   };
   TTemoinRelease* FTemoins = nullptr;
+  // Tells the releases waiting on the container that this part is gone.
+  void SignalerDestruction();
 
   friend class TObjetInterfacableExtensible;
 };

@@ -29,16 +29,36 @@ namespace {
 // class (in a row on this thread) that have no container are answered at the
 // same distance without the lookup. The key is the class and where this
 // root interface lies in the whole object.
+struct TCacheInterface {
+  const std::type_info* Classe = nullptr;
+  ptrdiff_t Partie = 0;
+  bool Valable = false;
+  ptrdiff_t Objet = 0;      // from the root interface to its TObjetInterfacable
+  ptrdiff_t Interface = 0;  // from the root interface to I
+};
+template <class I>
+TCacheInterface& CacheInterface() {
+  thread_local TCacheInterface cache;
+  return cache;
+}
+
+// I, uncounted, when the object is of the class last answered at a known
+// distance, has no container and already counts a reference; nil otherwise
+// (the caller then takes the lookup below).
+template <class I>
+I* InterfaceDejaComptee(IInterface* AInterface) {
+  const TCacheInterface& cache = CacheInterface<I>();
+  if (!AInterface || !cache.Valable || &typeid(*AInterface) != cache.Classe) return nullptr;
+  char* racine = reinterpret_cast<char*>(AInterface);
+  if (racine - static_cast<const char*>(dynamic_cast<const void*>(AInterface)) != cache.Partie) return nullptr;
+  const auto* objet = reinterpret_cast<const TObjetInterfacable*>(racine + cache.Objet);
+  if (objet->Conteneur() != nullptr || objet->CompteurReferences() <= 0) return nullptr;
+  return reinterpret_cast<I*>(racine + cache.Interface);
+}
+
 template <class I>
 TRef<I> InterfaceDe(IInterface* AInterface) {
-  struct TCache {
-    const std::type_info* Classe = nullptr;
-    ptrdiff_t Partie = 0;
-    bool Valable = false;
-    ptrdiff_t Objet = 0;      // from the root interface to its TObjetInterfacable
-    ptrdiff_t Interface = 0;  // from the root interface to I
-  };
-  thread_local TCache cache;
+  TCacheInterface& cache = CacheInterface<I>();
   TRef<I> r;
   if (!AInterface) return r;
   char* racine = reinterpret_cast<char*>(AInterface);
@@ -68,8 +88,16 @@ TRef<I> InterfaceDe(IInterface* AInterface) {
 }
 
 // Calls the per-object method M of interface I when the object offers I.
+// An object its caller already counts (the reader holds a reference for
+// the whole reading) stays alive through the call without a reference of
+// its own: the known distance gives I at once, with no count taken and
+// given back.
 template <class I, void (I::*M)(IFormatter*, TypeClasseFormatSerialisation)>
 bool Appeler(IInterface* AInterface, IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  if (I* p = InterfaceDejaComptee<I>(AInterface)) {
+    (p->*M)(AFormatter, AFormat);
+    return true;
+  }
   TRef<I> i = InterfaceDe<I>(AInterface);
   if (!i) return false;
   (i.get()->*M)(AFormatter, AFormat);
