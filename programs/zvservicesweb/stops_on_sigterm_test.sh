@@ -9,15 +9,6 @@ pid=$!
 if ! wait_until_launched "$pid"; then
   echo "the program did not reach its launch:"; cat "$tmp/out"; exit 1
 fi
-kill -TERM "$pid"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the program did not stop on SIGTERM"; kill -KILL "$pid"; exit 1
-fi
-wait "$pid"; rc=$?
+stop_on_sigterm "$pid" || { echo "the program did not stop cleanly"; cat "$tmp/out"; exit 1; }
 cat "$tmp/out"
-[ "$rc" -eq 0 ] || { echo "exit status $rc"; exit 1; }
 echo "1 passed, 0 failed"

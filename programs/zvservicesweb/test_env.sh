@@ -17,3 +17,20 @@ wait_until_launched() {
   done
   return 1
 }
+
+# Sends SIGTERM to $1 and waits (10 s at most) for it to end; says why and
+# fails when it does not stop (it is then killed) or ends with a status
+# other than 0.
+stop_on_sigterm() {
+  kill -TERM "$1"
+  for _ in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    echo "it did not stop on SIGTERM"; kill -KILL "$1"; return 1
+  fi
+  wait "$1"
+  local rc=$?
+  [ "$rc" -eq 0 ] || { echo "exit status $rc"; return 1; }
+}

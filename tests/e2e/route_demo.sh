@@ -51,13 +51,7 @@ attendre_base_chargee() {
   return 1
 }
 arreter_programme() {
-  local pid=$1
-  kill -TERM "$pid"
-  for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && echouer "the program did not stop on SIGTERM"
-  wait "$pid"
-  local rc=$?
-  [ "$rc" -eq 0 ] || echouer "the program exited with status $rc"
+  stop_on_sigterm "$1" || echouer "the program did not stop cleanly on SIGTERM"
   grep -q "ERROR: .*Sanitizer" "$tmp/programme.txt" && echouer "sanitizer report"
   return 0
 }
