@@ -37,7 +37,6 @@ missing=()
 command -v nginx >/dev/null || [ -x /usr/sbin/nginx ] || missing+=(nginx-light)
 command -v wrk >/dev/null || missing+=(wrk)
 command -v taskset >/dev/null || missing+=(util-linux)
-command -v ss >/dev/null || missing+=(iproute2)
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
   $SUDO apt-get update -qq
@@ -119,19 +118,7 @@ for port in "$port_ours" "$port_nginx" "$port_svcw"; do
 done
 
 invalid=0
-# One connection per request leaves every closed connection in TIME_WAIT for
-# a minute; once they fill the local port range, connections wait and the
-# next run's tail latency measures that, not the server. Each run starts
-# once they have drained (at most 70 s).
-drain() {
-  for _ in $(seq 70); do
-    n=$(ss -s | sed -n 's/.*timewait \([0-9]*\).*/\1/p')
-    [ "${n:-0}" -lt 2000 ] && return 0
-    sleep 1
-  done
-}
 run() {  # name port [path [wrk options]]: runs wrk, leaves its report in $work/name.txt
-  drain
   taskset -c "$cores_wrk" wrk -t"$threads_wrk" -c"$clients" -d"${seconds}s" --latency \
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   if grep -qE "Socket errors|Non-2xx" "$work/$1.txt"; then
