@@ -245,7 +245,11 @@ TFicheSvcWPrincipal::TFicheSvcWPrincipal(plat::EventLoop& ALoop, TypeLiensSvcW A
   FCompatibilite.AjouterFiltreDeVersion("ZvSvcW2009", FCompatibilite.FiltreDeVersion("ZvSvcW2010_RpcEncoded"));
 
   TypeReglagesHttp& reglages = FServeurHttp.Reglages();
-  reglages.FBacklog = 5;
+  // The system's listen queue: the product's queue of 5 fills as soon as
+  // more than five clients connect at once, one connection per request, and
+  // Linux then drops their handshakes, which come back only on the
+  // retransmission (hundreds of milliseconds later).
+  reglages.FBacklog = SOMAXCONN;
   reglages.FAdresse = "0.0.0.0";
   reglages.FDossierDocuments = "/var/empty/zvsvcw";
   reglages.FDelaiKeepAlive = std::chrono::seconds(10);
