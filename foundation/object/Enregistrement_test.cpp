@@ -252,6 +252,77 @@ TEST(Enregistrement, FieldByFieldReadRefusesATextLongerThanTheShortString) {
   EXPECT_THROW(w.f->PrmRead(&lu, TypeInfo<TypeSalleEssai>()), ERangeError);
 }
 
+// The plain formatter reads a record from its own memory stream value by
+// value where the bytes lie; any other stream goes field by field through
+// the stream. Both must give the same answer, error, record and position,
+// whatever the bytes: whole, cut anywhere, or holding a value the record
+// refuses or that cannot be taken in place.
+TEST(Enregistrement, FieldByFieldReadFromMemoryAnswersAsThroughTheStream) {
+  struct TFluxDerive : TMemoryStream {};
+  struct Lecture {
+    int Reponse = 0;
+    std::string Erreur;
+    std::string Octets;
+    int64_t Position = 0;
+    bool operator==(const Lecture&) const = default;
+  };
+  auto lire = [](const std::string& AContenu, bool AExceptions, bool AEnMemoire) {
+    TMemoryStream* flux = AEnMemoire ? new TMemoryStream : new TFluxDerive;
+    flux->Write(AContenu.data(), static_cast<int64_t>(AContenu.size()));
+    flux->SetPosition(0);
+    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, AExceptions, flux, true);
+    TypeSalleEssai lu = Salle(99, u"avant", 1);
+    Lecture r;
+    try {
+      r.Reponse = f->PrmRead(&lu, TypeInfo<TypeSalleEssai>());
+    } catch (const Exception& e) {
+      r.Erreur = plat::ToUtf8(e.Message());
+    }
+    r.Octets.assign(reinterpret_cast<const char*>(&lu), sizeof lu);
+    r.Position = flux->GetPosition();
+    Liberer(f);
+    return r;
+  };
+  auto ecrire = [](const TypeSalleEssai& s) {
+    Formateur<> w(true);
+    w.f->PrmWrite(&s, TypeInfo<TypeSalleEssai>());
+    return w.flux->Octets();
+  };
+  std::vector<std::pair<std::string, std::string>> cas = {
+      {"ASCII", ecrire(Salle(7, u"Salle 101", 40))},
+      {"accents", ecrire(Salle(7, u"Salle d'étude n°2", 40))},
+      {"vide", ecrire(Salle(7, u"", 40))},
+      {"pleine", ecrire(Salle(7, Chaine(50, u'x').c_str(), 40))},
+      // 50 units in 100 bytes: more bytes than the capacity, yet it fits.
+      {"pleine d'accents", ecrire(Salle(7, Chaine(50, u'é').c_str(), 40))},
+  };
+  std::string trop = ecrire(Salle(7, u"x", 40));
+  trop.replace(4, 5, Octets("33 00 00 00") + std::string(51, 'y'));
+  cas.push_back({"trop longue", trop});
+  std::string negatif = ecrire(Salle(7, u"x", 40));
+  negatif.replace(4, 5, Octets("FF FF FF FF"));
+  cas.push_back({"compte négatif", negatif});
+  std::string genre = ecrire(Salle(7, u"x", 40));
+  genre[9] = 3;  // Genre past Examen
+  cas.push_back({"énumération hors bornes", genre});
+  std::string domaine = ecrire(Salle(7, u"x", 40));
+  domaine[26] = 0x7F;  // bits past the last week: kept as they are
+  cas.push_back({"domaine hors semaines", domaine});
+  for (const auto& [nom, contenu] : cas)
+    for (size_t taille = 0; taille <= contenu.size(); ++taille)
+      for (bool exceptions : {false, true}) {
+        const std::string coupe = contenu.substr(0, taille);
+        EXPECT_EQ(lire(coupe, exceptions, true), lire(coupe, exceptions, false))
+            << nom << ", " << taille << " octets, exceptions " << exceptions;
+      }
+  // The cases read whole as they should.
+  EXPECT_EQ(lire(cas[1].second, true, true).Erreur, "");
+  EXPECT_EQ(lire(cas[4].second, true, true).Erreur, "");
+  EXPECT_EQ(lire(trop, true, true).Erreur, "Erreur de lecture du flux");
+  EXPECT_EQ(lire(genre, true, true).Erreur, "Erreur de lecture du flux");
+  EXPECT_EQ(lire(trop, false, true).Erreur, "Erreur de lecture du flux");
+}
+
 TEST(Enregistrement, TextFormatterWritesOneLinePerField) {
   const TypeSalleEssai s = Salle(7, u"Salle 101", 40);
   TFormateurTexte f(TEncoding::Utf8, true, nullptr, false, Chaine(), u"  ");

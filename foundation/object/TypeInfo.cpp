@@ -153,6 +153,21 @@ bool Planifier(PTypeInfo t, int32_t base, std::vector<TSegmentDisposition>& segm
   }
 }
 
+// Appends the values of a value of type t at offset base, as a formatter
+// taking a record field by field meets them (see TTypeInfo::ValeursAPlat).
+void APlatir(PTypeInfo t, int32_t base, std::vector<TValeurAPlat>& valeurs) {
+  if (t && t->Kind == tkRecord && t->FormeSimple == fsAucune) {
+    for (const TChampTypeInfo& c : t->Champs)
+      if (!c.Attributs.EnMemoire) APlatir(c.Type, base + c.Offset, valeurs);
+    return;
+  }
+  if (t && t->Kind == tkArray && t->TypeElement && t->NbElements <= TTypeInfo::KMaxElementsAPlat) {
+    for (int32_t i = 0; i < t->NbElements; ++i) APlatir(t->TypeElement, base + i * t->TypeElement->Taille, valeurs);
+    return;
+  }
+  valeurs.push_back({base, t});
+}
+
 // A set's byte i may hold only the bits of the elements min..max.
 uint8_t MasqueOctetEnsemble(PTypeInfo t, int32_t i) {
   const int64_t bas = t->TypeElement->MinValue, haut = t->TypeElement->MaxValue;
@@ -211,6 +226,9 @@ void PreparerControle(TControleDisposition& c, std::vector<uint8_t>& masques) {
 void Terminer(TTypeInfo* t) {
   if (const auto* r = t->GetAttribut<DefaultStringRepr>()) t->FormeTexte = r->StringRepr();
   if (t->Kind == tkRecord && t->FormeSimple == fsAucune && t->GetAttribut<TValeurSimple>()) t->FormeSimple = fsOctets;
+  t->ValeursAPlat.clear();
+  t->ValeursAPlatConnues = t->Kind == tkRecord && t->FormeSimple == fsAucune;
+  if (t->ValeursAPlatConnues) APlatir(t, 0, t->ValeursAPlat);
   std::vector<TSegmentDisposition> segments;
   std::vector<TControleDisposition> controles;
   t->DispositionFixe = Planifier(t, 0, segments, controles);

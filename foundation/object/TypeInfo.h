@@ -258,6 +258,13 @@ struct TOperationsTableauDynamique {
   void (*Redimensionner)(void* ATableau, size_t ALongueur);
 };
 
+// One value of a record taken field by field: its type and its offset from
+// the record's start (see TTypeInfo::ValeursAPlat).
+struct TValeurAPlat {
+  int32_t Offset = 0;
+  PTypeInfo Type = nullptr;
+};
+
 struct TTypeInfo {
   TTypeKind Kind = tkUnknown;
   int32_t Taille = 0;
@@ -289,6 +296,17 @@ struct TTypeInfo {
   TFormeSimple FormeSimple = fsAucune;
   // The text form the type declares (attribute DefaultStringRepr), or nullptr.
   const TStringReprDecl* FormeTexte = nullptr;
+  // Record that is a group of fields, once completed by
+  // ConstructionTypeInfo::Terminer (`ValeursAPlatConnues`): the values a
+  // formatter takes when it takes the record field by field, in that order
+  // and flattened. Each field not kept only in memory in turn; a field that
+  // is itself a group (a record that is not one value, a static array of
+  // described elements, up to KMaxElementsAPlat of them) gives its own
+  // values in its place. A reader walks these instead of recursing through
+  // the fields; a description not completed is taken field by field.
+  static constexpr int32_t KMaxElementsAPlat = 4096;
+  std::vector<TValeurAPlat> ValeursAPlat;
+  bool ValeursAPlatConnues = false;
 
   // Fixed layout (records, static arrays and sets built by
   // ConstructionTypeInfo::Terminer, every plain value type): true when every

@@ -438,6 +438,8 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
     }
     case tkRecord: {
       if (t->FormeSimple == fsOctets) return PrmReadFixe(AValeur, t);
+      if (t->ValeursAPlatConnues)
+        if (TMemoryStream* m = FluxDirect()) return LireValeursAPlat(static_cast<uint8_t*>(AValeur), t, m);
       // Field by field at once; a record without parts raises from the base.
       const int r = PrmReadComposee(AValeur, t);
       return r != -2 ? r : TCustomFormatter::PrmRead(AValeur, t);
@@ -445,6 +447,96 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
     default:
       return TCustomFormatter::PrmRead(AValeur, t);
   }
+}
+
+int TBinaryFormatter::LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m) {
+  int r = 0;
+  for (const TValeurAPlat& v : t->ValeursAPlat) {
+    uint8_t* p = AValeur + v.Offset;
+    int n = LireValeurEnPlace(p, v.Type, m);
+    if (n == -2) n = PrmRead(p, v.Type);
+    r = SommeTailles(r, n);
+    if (r < 0) return r;
+  }
+  return r;
+}
+
+int TBinaryFormatter::LireValeurEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m) {
+  if (!t) return -2;
+  auto brut = [&](int ATaille) {
+    const uint8_t* o = m->TMemoryStream::LireEnPlace(ATaille);
+    if (!o) return -2;
+    std::memcpy(p, o, static_cast<size_t>(ATaille));
+    return ATaille;
+  };
+  switch (t->Kind) {
+    case tkInteger:
+      switch (t->Taille) {
+        case 1: return brut(1);
+        case 2: return brut(2);
+        case 4: return brut(4);
+        default: return -2;
+      }
+    case tkFloat:
+      if (t->Taille == 8) return brut(8);
+      return t->Taille == 4 ? brut(4) : -2;
+    case tkInt64: return brut(8);
+    case tkEnumeration: {
+      // Its ordinal as a Cardinal, within the type's bounds.
+      const uint8_t* o = m->TMemoryStream::LireEnPlace(4);
+      if (!o) return -2;
+      uint32_t c;
+      std::memcpy(&c, o, 4);
+      const int64_t v = t->Signe ? static_cast<int64_t>(static_cast<int32_t>(c)) : static_cast<int64_t>(c);
+      if (v < t->MinValue || v > t->MaxValue) ErreurIntervalle(false);
+      std::memcpy(p, &c, static_cast<size_t>(std::min<int32_t>(t->Taille, 4)));
+      return 4;
+    }
+    case tkUString: return Read(*reinterpret_cast<Chaine*>(p));
+    case tkRecord:
+      if (t->FormeSimple == fsOctets) return PrmReadFixe(p, t);
+      if (t->FormeSimple == fsChaineCourte || t->FormeSimple == fsChaineCourteAnsi) return LireChaineCourteEnPlace(p, t, m);
+      return -2;
+    default: return -2;
+  }
+}
+
+int TBinaryFormatter::LireChaineCourteEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m) {
+  // A short string goes as its text. Taken in place: a UTF-8 text of no
+  // more bytes than the capacity (so of no more units), decoded straight
+  // into the string (wide form) or of ASCII bytes only (byte form); every
+  // other text is read as a text, then stored.
+  if (GetEncodage() != TEncoding::Utf8 || !t->FormeTexte) return -2;
+  const bool large = t->FormeSimple == fsChaineCourte;
+  const int32_t capacite = t->CapaciteChaineCourte();
+  if (large && reinterpret_cast<uintptr_t>(p) % alignof(char16_t) != 0) return -2;
+  const uint8_t* c = m->TMemoryStream::LireEnPlace(4);
+  if (!c) return -2;
+  int32_t n;
+  std::memcpy(&n, c, 4);
+  if (n < 0) n = 0;
+  const uint8_t* o = n <= capacite ? m->TMemoryStream::LireEnPlace(n) : nullptr;
+  if (!o) {
+    m->Seek(-4, TSeekOrigin::soCurrent);
+    return -2;
+  }
+  if (large) {
+    auto* unites = reinterpret_cast<char16_t*>(p + 2);
+    const size_t u = plat::FromUtf8Dans(std::string_view(reinterpret_cast<const char*>(o), static_cast<size_t>(n)), unites);
+    const auto longueur = static_cast<uint16_t>(u);
+    std::memcpy(p, &longueur, 2);
+    std::memset(unites + u, 0, (static_cast<size_t>(capacite) - u) * 2);
+    return 4 + n;
+  }
+  for (int32_t i = 0; i < n; ++i)
+    if (o[i] >= 0x80) {
+      m->Seek(-4 - static_cast<int64_t>(n), TSeekOrigin::soCurrent);
+      return -2;
+    }
+  p[0] = static_cast<uint8_t>(n);
+  std::memcpy(p + 1, o, static_cast<size_t>(n));
+  std::memset(p + 1 + n, 0, static_cast<size_t>(capacite - n));
+  return 4 + n;
 }
 
 // ---------------------------------------------------------------------------

@@ -122,6 +122,17 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Read(AValeur, ATaille), taken straight from the stream's memory when the
   // formatter reads bare values from its own memory stream.
   int LireValeur(void* AValeur, int ATaille);
+  // A record that is a group of fields, read from the formatter's own memory
+  // stream M: its flattened values (TTypeInfo::ValeursAPlat) in turn, each
+  // taken where the stream holds it without a call of its own; a value that
+  // cannot be taken so (too few bytes left, a kind without a direct form, a
+  // short string that does not fit as it lies) is read by PrmRead, as when
+  // the record is read field by field, so answers and errors are the same.
+  int LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m);
+  // One of those values at p: the bytes read, or -2 with the stream where it
+  // was when it is not taken directly.
+  int LireValeurEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m);
+  int LireChaineCourteEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m);
   // The next ATaille bytes where the stream holds them, the position moved
   // past them; nullptr, the position unchanged, when fewer remain or the
   // stream does not hold them in memory.

@@ -121,6 +121,10 @@ size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
 }
 }  // namespace
 
+size_t FromUtf8Dans(std::string_view s, char16_t* out) {
+  return DecoderUtf8(reinterpret_cast<const uint8_t*>(s.data()), s.size(), out);
+}
+
 void FromUtf8(std::string_view s, Chaine& out) {
   const auto* b8 = reinterpret_cast<const uint8_t*>(s.data());
   const size_t n = s.size();

@@ -10,6 +10,7 @@
 // Thread contract: free functions, safe for concurrent use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ std::string ToUtf8(std::u16string_view s);
 Chaine FromUtf8(std::string_view s);
 // The same into out, whose storage is kept when it is large enough.
 void FromUtf8(std::string_view s, Chaine& out);
+// The same into the room at out, which holds at least s.size() units (a
+// text never decodes to more units than it has bytes); answers the number
+// of units written.
+size_t FromUtf8Dans(std::string_view s, char16_t* out);
 
 // Plain ASCII/Latin-1 literal helper for tests and constants written in
 // source as UTF-8: same as FromUtf8.
