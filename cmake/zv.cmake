@@ -88,6 +88,26 @@ if(ZV_FUZZ)
   endif()
 endif()
 
+# zv_allocateur(<target>)
+#   Gives an executable the mimalloc allocator in place of the C library's
+#   malloc and free (so of new and delete too): reading a base makes and
+#   frees its texts and objects by the hundred thousand, and a long-running
+#   service makes and frees small blocks all day. The library replaces malloc
+#   by being linked (kept even though nothing names it). Not with the
+#   sanitizers, which bring their own malloc, nor in a fuzz build.
+set(ZV_MIMALLOC_ACTIF OFF)
+if(ZV_MIMALLOC AND NOT ZV_SANITIZE AND NOT ZV_FUZZ_ACTIF)
+  find_package(mimalloc 2.0 CONFIG REQUIRED)
+  set(ZV_MIMALLOC_ACTIF ON)
+endif()
+function(zv_allocateur cible)
+  if(ZV_MIMALLOC_ACTIF)
+    target_link_libraries(${cible} PRIVATE "$<LINK_LIBRARY:zv_toujours_lie,mimalloc>")
+  endif()
+endfunction()
+set(CMAKE_LINK_LIBRARY_USING_zv_toujours_lie "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_zv_toujours_lie_SUPPORTED TRUE)
+
 # zv_pch(<target> <shared> <headers> [LIBS <target>...] [DEFS <definition>...])
 #   Makes <target> use the precompiled headers of <shared>, an object library
 #   made (on first use) of one empty source with the project's flags, the

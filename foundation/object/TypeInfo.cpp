@@ -153,6 +153,27 @@ bool Planifier(PTypeInfo t, int32_t base, std::vector<TSegmentDisposition>& segm
   }
 }
 
+TNatureValeur NatureValeur(PTypeInfo t) {
+  if (!t) return nvAutre;
+  switch (t->Kind) {
+    case tkInteger:
+      return t->Taille == 1 ? nvNombre1 : t->Taille == 2 ? nvNombre2 : t->Taille == 4 ? nvNombre4 : nvAutre;
+    case tkFloat: return t->Taille == 4 ? nvNombre4 : t->Taille == 8 ? nvNombre8 : nvAutre;
+    case tkInt64: return nvNombre8;
+    case tkEnumeration: return nvEnumeration;
+    case tkUString: return nvTexte;
+    case tkRecord:
+      if (!t->FormeTexte && (t->FormeSimple == fsChaineCourte || t->FormeSimple == fsChaineCourteAnsi)) return nvAutre;
+      switch (t->FormeSimple) {
+        case fsChaineCourte: return nvChaineCourte;
+        case fsChaineCourteAnsi: return nvChaineCourteAnsi;
+        case fsOctets: return t->DispositionFixe ? nvDisposition : nvAutre;
+        default: return nvAutre;
+      }
+    default: return nvAutre;
+  }
+}
+
 // Appends the values of a value of type t at offset base, as a formatter
 // taking a record field by field meets them (see TTypeInfo::ValeursAPlat).
 void APlatir(PTypeInfo t, int32_t base, std::vector<TValeurAPlat>& valeurs) {
@@ -165,7 +186,7 @@ void APlatir(PTypeInfo t, int32_t base, std::vector<TValeurAPlat>& valeurs) {
     for (int32_t i = 0; i < t->NbElements; ++i) APlatir(t->TypeElement, base + i * t->TypeElement->Taille, valeurs);
     return;
   }
-  valeurs.push_back({base, t});
+  valeurs.push_back({base, NatureValeur(t), t});
 }
 
 // A set's byte i may hold only the bits of the elements min..max.
@@ -261,14 +282,6 @@ bool DeclarerAttributsChamp(TTypeInfo* record, std::string_view nomUtf8, const T
 
 }  // namespace ConstructionTypeInfo
 
-int32_t TTypeInfo::CapaciteChaineCourte() const {
-  switch (FormeSimple) {
-    case fsChaineCourte: return (Taille - 2) / 2;
-    case fsChaineCourteAnsi: return Taille - 1;
-    default: return 0;
-  }
-}
-
 void TTypeInfo::EcrireDisposition(const void* AValeur, uint8_t* AOctets) const {
   const auto* v = static_cast<const uint8_t*>(AValeur);
   std::memset(AOctets, 0, static_cast<size_t>(Taille));
@@ -276,27 +289,6 @@ void TTypeInfo::EcrireDisposition(const void* AValeur, uint8_t* AOctets) const {
     std::memcpy(AOctets + s.Offset, v + s.Offset, static_cast<size_t>(s.Taille));
 }
 
-namespace {
-// Zeroes ATaille bytes; a short string's tail is a few bytes, zeroed as two
-// overlapping pieces without the library call.
-void EffacerOctetsCourts(uint8_t* AOctets, size_t ATaille) {
-  const uint64_t zero8 = 0;
-  const uint32_t zero4 = 0;
-  if (ATaille > 16) {
-    std::memset(AOctets, 0, ATaille);
-  } else if (ATaille >= 8) {
-    std::memcpy(AOctets, &zero8, 8);
-    std::memcpy(AOctets + ATaille - 8, &zero8, 8);
-  } else if (ATaille >= 4) {
-    std::memcpy(AOctets, &zero4, 4);
-    std::memcpy(AOctets + ATaille - 4, &zero4, 4);
-  } else {
-    if (ATaille > 0) AOctets[0] = 0;
-    if (ATaille > 1) AOctets[1] = 0;
-    if (ATaille > 2) AOctets[2] = 0;
-  }
-}
-}  // namespace
 
 bool TTypeInfo::LireDisposition(const uint8_t* AOctets, void* AValeur) const {
   const uint8_t* masques = MasquesEnsembles.data();

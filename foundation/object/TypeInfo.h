@@ -86,6 +86,26 @@ inline void CopierOctetsCourts(void* ADestination, const void* ASource, size_t A
   }
 }
 
+// Zeroes ATaille bytes; a short string's tail is a few bytes, zeroed as two
+// overlapping pieces without the library call.
+inline void EffacerOctetsCourts(uint8_t* AOctets, size_t ATaille) {
+  const uint64_t zero8 = 0;
+  const uint32_t zero4 = 0;
+  if (ATaille > 16) {
+    std::memset(AOctets, 0, ATaille);
+  } else if (ATaille >= 8) {
+    std::memcpy(AOctets, &zero8, 8);
+    std::memcpy(AOctets + ATaille - 8, &zero8, 8);
+  } else if (ATaille >= 4) {
+    std::memcpy(AOctets, &zero4, 4);
+    std::memcpy(AOctets + ATaille - 4, &zero4, 4);
+  } else {
+    if (ATaille > 0) AOctets[0] = 0;
+    if (ATaille > 1) AOctets[1] = 0;
+    if (ATaille > 2) AOctets[2] = 0;
+  }
+}
+
 // Kinds of types, in this order (numbered from 0).
 enum TTypeKind : uint8_t {
   tkUnknown,
@@ -258,10 +278,29 @@ struct TOperationsTableauDynamique {
   void (*Redimensionner)(void* ATableau, size_t ALongueur);
 };
 
-// One value of a record taken field by field: its type and its offset from
-// the record's start (see TTypeInfo::ValeursAPlat).
+// What a value of a record taken field by field is, for a reader that
+// takes the usual ones without a call each: a number of 1, 2, 4 or 8 bytes
+// (an integer up to 32 bits, an Int64, a Single or a Double), an
+// enumeration, a text, a wide or byte short string, a record that is one
+// value of fixed layout (a week set); any other kind.
+enum TNatureValeur : uint8_t {
+  nvAutre,
+  nvNombre1,
+  nvNombre2,
+  nvNombre4,
+  nvNombre8,
+  nvEnumeration,
+  nvTexte,
+  nvChaineCourte,
+  nvChaineCourteAnsi,
+  nvDisposition,
+};
+
+// One value of a record taken field by field: its offset from the record's
+// start, its type and what it is (see TTypeInfo::ValeursAPlat).
 struct TValeurAPlat {
   int32_t Offset = 0;
+  TNatureValeur Nature = nvAutre;
   PTypeInfo Type = nullptr;
 };
 
@@ -353,7 +392,9 @@ struct TTypeInfo {
   bool LireDisposition(const uint8_t* AOctets, void* AValeur) const;
   // The capacity of a short string (FormeSimple fsChaineCourte or
   // fsChaineCourteAnsi), else 0.
-  int32_t CapaciteChaineCourte() const;
+  int32_t CapaciteChaineCourte() const {
+    return FormeSimple == fsChaineCourte ? (Taille - 2) / 2 : FormeSimple == fsChaineCourteAnsi ? Taille - 1 : 0;
+  }
 };
 
 // The description of T, or nullptr when T has none. The basic types below

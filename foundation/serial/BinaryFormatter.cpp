@@ -7,6 +7,10 @@
 #include <typeinfo>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "foundation/containers/ArrayOfObject.h"
 #include "platform/text/Format.h"
 
@@ -170,19 +174,31 @@ int TBinaryFormatter::Write(const Chaine& AValeur) {
 }
 
 int TBinaryFormatter::Read(Chaine& AValeur) {
-  AValeur.clear();
   // The usual case, a stream in memory: the text decoded where it lies.
   int32_t n = 0;
-  if (TMemoryStream* m = FluxDirect())
-    if (const uint8_t* c = m->TMemoryStream::LireEnPlace(4)) {
+  if (TMemoryStream* m = FluxDirect()) {
+    const uint8_t* const c = m->Courant();
+    const size_t reste = static_cast<size_t>(m->FinMemoire() - c);
+    if (reste >= 4) {
       std::memcpy(&n, c, 4);
-      if (n <= 0) return 4;
-      if (const uint8_t* p = m->TMemoryStream::LireEnPlace(n)) {
-        DecoderDans(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)), GetEncodage(), AValeur);
+      if (n <= 0) {
+        AValeur.clear();
+        m->PlacerA(c + 4);
+        return 4;
+      }
+      if (static_cast<size_t>(n) <= reste - 4) {
+        m->PlacerA(c + 4 + n);
+        const std::string_view o(reinterpret_cast<const char*>(c + 4), static_cast<size_t>(n));
+        if (GetEncodage() == TEncoding::Utf8)
+          plat::FromUtf8(o, AValeur);
+        else
+          AValeur = Decoder(o, GetEncodage());
         return 4 + n;
       }
-      m->Seek(-4, TSeekOrigin::soCurrent);  // a short text: read the long way
     }
+    // A short text: read the long way.
+  }
+  AValeur.clear();
   TStream* s = GetStream();
   const int64_t debut = s->GetPosition();
   if (LireDansFlux(&n, 4) < 0) return -1;
@@ -375,6 +391,13 @@ int TBinaryFormatter::PrmWrite(const void* AValeur, PTypeInfo t) {
 }
 
 int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
+  // The usual record of a base, first and without the rest.
+  if (t && t->ValeursAPlatConnues)
+    if (TMemoryStream* m = FluxDirect()) return LireValeursAPlat(static_cast<uint8_t*>(AValeur), t, m);
+  return PrmReadParGenre(AValeur, t);
+}
+
+int TBinaryFormatter::PrmReadParGenre(void* AValeur, PTypeInfo t) {
   if (!t) return TCustomFormatter::PrmRead(AValeur, t);
   switch (t->Kind) {
     // Numbers are their raw bytes, as Read of their type reads them.
@@ -438,8 +461,6 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
     }
     case tkRecord: {
       if (t->FormeSimple == fsOctets) return PrmReadFixe(AValeur, t);
-      if (t->ValeursAPlatConnues)
-        if (TMemoryStream* m = FluxDirect()) return LireValeursAPlat(static_cast<uint8_t*>(AValeur), t, m);
       // Field by field at once; a record without parts raises from the base.
       const int r = PrmReadComposee(AValeur, t);
       return r != -2 ? r : TCustomFormatter::PrmRead(AValeur, t);
@@ -450,93 +471,133 @@ int TBinaryFormatter::PrmRead(void* AValeur, PTypeInfo t) {
 }
 
 int TBinaryFormatter::LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m) {
-  int r = 0;
-  for (const TValeurAPlat& v : t->ValeursAPlat) {
-    uint8_t* p = AValeur + v.Offset;
-    int n = LireValeurEnPlace(p, v.Type, m);
-    if (n == -2) n = PrmRead(p, v.Type);
-    r = SommeTailles(r, n);
-    if (r < 0) return r;
-  }
-  return r;
-}
-
-int TBinaryFormatter::LireValeurEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m) {
-  if (!t) return -2;
-  auto brut = [&](int ATaille) {
-    const uint8_t* o = m->TMemoryStream::LireEnPlace(ATaille);
-    if (!o) return -2;
-    std::memcpy(p, o, static_cast<size_t>(ATaille));
-    return ATaille;
-  };
-  switch (t->Kind) {
-    case tkInteger:
-      switch (t->Taille) {
-        case 1: return brut(1);
-        case 2: return brut(2);
-        case 4: return brut(4);
-        default: return -2;
+  const TValeurAPlat* v = t->ValeursAPlat.data();
+  const TValeurAPlat* const fin = v + t->ValeursAPlat.size();
+  const bool utf8 = TCustomFormatter::GetEncodage() == TEncoding::Utf8;
+  int64_t total = 0;
+  while (v != fin) {
+    const uint8_t* const debut = m->Courant();
+    const uint8_t* const limite = m->FinMemoire();
+    const uint8_t* c = debut;
+    // The values taken where they lie, up to one that is not (too few bytes
+    // left, another kind, a short string that does not fit as it lies).
+    for (; v != fin; ++v) {
+      uint8_t* const p = AValeur + v->Offset;
+      const size_t reste = static_cast<size_t>(limite - c);
+      switch (v->Nature) {
+        case nvNombre1:
+          if (reste < 1) goto autrement;
+          *p = *c++;
+          continue;
+        case nvNombre2:
+          if (reste < 2) goto autrement;
+          std::memcpy(p, c, 2);
+          c += 2;
+          continue;
+        case nvNombre4:
+          if (reste < 4) goto autrement;
+          std::memcpy(p, c, 4);
+          c += 4;
+          continue;
+        case nvNombre8:
+          if (reste < 8) goto autrement;
+          std::memcpy(p, c, 8);
+          c += 8;
+          continue;
+        case nvEnumeration: {
+          // Its ordinal as a Cardinal, within the type's bounds.
+          if (reste < 4) goto autrement;
+          uint32_t o;
+          std::memcpy(&o, c, 4);
+          c += 4;
+          const PTypeInfo vt = v->Type;
+          const int64_t x = vt->Signe ? static_cast<int64_t>(static_cast<int32_t>(o)) : static_cast<int64_t>(o);
+          if (x < vt->MinValue || x > vt->MaxValue) {
+            m->PlacerA(c);
+            ErreurIntervalle(false);
+          }
+          switch (vt->Taille) {
+            case 1: *p = static_cast<uint8_t>(o); break;
+            case 2: std::memcpy(p, &o, 2); break;
+            default: std::memcpy(p, &o, static_cast<size_t>(std::min<int32_t>(vt->Taille, 4))); break;
+          }
+          continue;
+        }
+        case nvDisposition: {
+          const PTypeInfo vt = v->Type;
+          if (reste < static_cast<size_t>(vt->Taille)) goto autrement;
+          c += vt->Taille;
+          if (!vt->LireDisposition(c - vt->Taille, p)) {
+            m->PlacerA(c);
+            ErreurIntervalle(false);
+          }
+          continue;
+        }
+        case nvChaineCourte:
+        case nvChaineCourteAnsi: {
+          // Its text: in place when the UTF-8 text has no more bytes than
+          // the capacity (so no more units), decoded straight into the
+          // string (wide form) or of ASCII bytes only (byte form).
+          if (!utf8 || reste < 4) goto autrement;
+          int32_t n;
+          std::memcpy(&n, c, 4);
+          if (n < 0) n = 0;
+          const int32_t capacite = v->Type->CapaciteChaineCourte();
+          if (n > capacite || static_cast<size_t>(n) > reste - 4) goto autrement;
+          const uint8_t* const o = c + 4;
+          if (v->Nature == nvChaineCourte) {
+            if (reinterpret_cast<uintptr_t>(p) % alignof(char16_t) != 0) goto autrement;
+            auto* unites = reinterpret_cast<char16_t*>(p + 2);
+            // ASCII widens one to one, without a call; from the first other
+            // byte on, the decoder.
+            size_t u = 0;
+#if defined(__SSE2__)
+            // Eight at a time while eight bytes remain (the string has room
+            // for as many units as the text has bytes).
+            while (u + 8 <= static_cast<size_t>(n)) {
+              const __m128i huit = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(o + u));
+              if (_mm_movemask_epi8(huit) & 0xFF) break;
+              _mm_storeu_si128(reinterpret_cast<__m128i*>(unites + u), _mm_unpacklo_epi8(huit, _mm_setzero_si128()));
+              u += 8;
+            }
+#endif
+            while (u < static_cast<size_t>(n) && o[u] < 0x80) {
+              unites[u] = o[u];
+              ++u;
+            }
+            if (u < static_cast<size_t>(n))
+              u += plat::FromUtf8Dans(std::string_view(reinterpret_cast<const char*>(o + u), static_cast<size_t>(n) - u),
+                                      unites + u);
+            const auto longueur = static_cast<uint16_t>(u);
+            std::memcpy(p, &longueur, 2);
+            EffacerOctetsCourts(reinterpret_cast<uint8_t*>(unites + u), (static_cast<size_t>(capacite) - u) * 2);
+          } else {
+            for (int32_t i = 0; i < n; ++i)
+              if (o[i] >= 0x80) goto autrement;
+            p[0] = static_cast<uint8_t>(n);
+            std::memcpy(p + 1, o, static_cast<size_t>(n));
+            EffacerOctetsCourts(p + 1 + n, static_cast<size_t>(capacite - n));
+          }
+          c = o + n;
+          continue;
+        }
+        default: goto autrement;
       }
-    case tkFloat:
-      if (t->Taille == 8) return brut(8);
-      return t->Taille == 4 ? brut(4) : -2;
-    case tkInt64: return brut(8);
-    case tkEnumeration: {
-      // Its ordinal as a Cardinal, within the type's bounds.
-      const uint8_t* o = m->TMemoryStream::LireEnPlace(4);
-      if (!o) return -2;
-      uint32_t c;
-      std::memcpy(&c, o, 4);
-      const int64_t v = t->Signe ? static_cast<int64_t>(static_cast<int32_t>(c)) : static_cast<int64_t>(c);
-      if (v < t->MinValue || v > t->MaxValue) ErreurIntervalle(false);
-      std::memcpy(p, &c, static_cast<size_t>(std::min<int32_t>(t->Taille, 4)));
-      return 4;
     }
-    case tkUString: return Read(*reinterpret_cast<Chaine*>(p));
-    case tkRecord:
-      if (t->FormeSimple == fsOctets) return PrmReadFixe(p, t);
-      if (t->FormeSimple == fsChaineCourte || t->FormeSimple == fsChaineCourteAnsi) return LireChaineCourteEnPlace(p, t, m);
-      return -2;
-    default: return -2;
+  autrement:
+    m->PlacerA(c);
+    total += c - debut;
+    if (v == fin) break;
+    // This one the usual way, as the record read field by field reads it.
+    uint8_t* const p = AValeur + v->Offset;
+    const int r = v->Nature == nvTexte ? Read(*reinterpret_cast<Chaine*>(p)) : PrmRead(p, v->Type);
+    if (r < 0) return -1;
+    total += r;
+    if (total > KTailleMaximaleFormat) ErreurTailleHorsFormat(total);
+    ++v;
   }
-}
-
-int TBinaryFormatter::LireChaineCourteEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m) {
-  // A short string goes as its text. Taken in place: a UTF-8 text of no
-  // more bytes than the capacity (so of no more units), decoded straight
-  // into the string (wide form) or of ASCII bytes only (byte form); every
-  // other text is read as a text, then stored.
-  if (GetEncodage() != TEncoding::Utf8 || !t->FormeTexte) return -2;
-  const bool large = t->FormeSimple == fsChaineCourte;
-  const int32_t capacite = t->CapaciteChaineCourte();
-  if (large && reinterpret_cast<uintptr_t>(p) % alignof(char16_t) != 0) return -2;
-  const uint8_t* c = m->TMemoryStream::LireEnPlace(4);
-  if (!c) return -2;
-  int32_t n;
-  std::memcpy(&n, c, 4);
-  if (n < 0) n = 0;
-  const uint8_t* o = n <= capacite ? m->TMemoryStream::LireEnPlace(n) : nullptr;
-  if (!o) {
-    m->Seek(-4, TSeekOrigin::soCurrent);
-    return -2;
-  }
-  if (large) {
-    auto* unites = reinterpret_cast<char16_t*>(p + 2);
-    const size_t u = plat::FromUtf8Dans(std::string_view(reinterpret_cast<const char*>(o), static_cast<size_t>(n)), unites);
-    const auto longueur = static_cast<uint16_t>(u);
-    std::memcpy(p, &longueur, 2);
-    std::memset(unites + u, 0, (static_cast<size_t>(capacite) - u) * 2);
-    return 4 + n;
-  }
-  for (int32_t i = 0; i < n; ++i)
-    if (o[i] >= 0x80) {
-      m->Seek(-4 - static_cast<int64_t>(n), TSeekOrigin::soCurrent);
-      return -2;
-    }
-  p[0] = static_cast<uint8_t>(n);
-  std::memcpy(p + 1, o, static_cast<size_t>(n));
-  std::memset(p + 1 + n, 0, static_cast<size_t>(capacite - n));
-  return 4 + n;
+  if (total > KTailleMaximaleFormat) ErreurTailleHorsFormat(total);
+  return static_cast<int>(total);
 }
 
 // ---------------------------------------------------------------------------

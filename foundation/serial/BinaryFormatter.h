@@ -129,10 +129,8 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // short string that does not fit as it lies) is read by PrmRead, as when
   // the record is read field by field, so answers and errors are the same.
   int LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m);
-  // One of those values at p: the bytes read, or -2 with the stream where it
-  // was when it is not taken directly.
-  int LireValeurEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m);
-  int LireChaineCourteEnPlace(uint8_t* p, PTypeInfo t, TMemoryStream* m);
+  // PrmRead of every other value, by its kind.
+  int PrmReadParGenre(void* AValeur, PTypeInfo t);
   // The next ATaille bytes where the stream holds them, the position moved
   // past them; nullptr, the position unchanged, when fewer remain or the
   // stream does not hold them in memory.

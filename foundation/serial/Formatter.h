@@ -215,7 +215,8 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   virtual int GetTailleConclusion() const { return 0; }
 
   TStream* GetStream() override { return FStream; }
-  TEncoding GetEncodage() override { return FEncodage; }
+  // Final, so that the formatters' hot paths know it without a call.
+  TEncoding GetEncodage() final { return FEncodage; }
   void SetEncodage(TEncoding AEncodage) override { FEncodage = AEncodage; }
   bool GetWithExceptions() override { return FWithExceptions; }
   void SetWithExceptions(bool AValeur) override { FWithExceptions = AValeur; }

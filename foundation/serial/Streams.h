@@ -88,6 +88,12 @@ class TMemoryStream : public TStream {
   // The whole content as bytes.
   const std::string& Octets() const { return FDonnees; }
   void LoadFromStream(TStream* ASource);
+  // For a reader that takes many values where they lie: the bytes from the
+  // position to the end, and the position moved to APosition, a place
+  // between Courant() and FinMemoire() (nothing written in between).
+  const uint8_t* Courant() const { return Memory() + FPosition; }
+  const uint8_t* FinMemoire() const { return Memory() + FDonnees.size(); }
+  void PlacerA(const uint8_t* APosition) { FPosition = APosition - Memory(); }
 
  private:
   std::string FDonnees;

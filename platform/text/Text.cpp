@@ -87,9 +87,24 @@ size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
       i += 8;
     }
 #endif
+    if (i + 4 <= n) {
+      uint32_t quatre;
+      std::memcpy(&quatre, b8 + i, 4);
+      if (!(quatre & 0x80808080u)) {
+        for (int k = 0; k < 4; ++k) o[k] = b8[i + k];
+        o += 4;
+        i += 4;
+      }
+    }
     while (i < n && b8[i] < 0x80) *o++ = b8[i++];
     if (i >= n) break;
     const uint8_t b = b8[i];
+    // The accented Latin letters, the most of the others: two bytes.
+    if (b >= 0xC2 && b < 0xE0 && i + 1 < n && (b8[i + 1] & 0xC0) == 0x80) {
+      *o++ = static_cast<char16_t>(((b & 0x1Fu) << 6) | (b8[i + 1] & 0x3Fu));
+      i += 2;
+      continue;
+    }
     uint32_t c;
     size_t len;
     if ((b & 0xE0) == 0xC0 && cont(i + 1)) {
