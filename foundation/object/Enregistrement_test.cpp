@@ -252,6 +252,26 @@ TEST(Enregistrement, FieldByFieldReadRefusesATextLongerThanTheShortString) {
   EXPECT_THROW(w.f->PrmRead(&lu, TypeInfo<TypeSalleEssai>()), ERangeError);
 }
 
+// The values a formatter takes field by field, flattened once: the nested
+// record and the array give their own values in their place, the short
+// string and the week set are one value each, the field kept in memory is
+// left out.
+TEST(Enregistrement, FieldByFieldValuesAreFlattenedOnce) {
+  PTypeInfo t = TypeInfo<TypeSalleEssai>();
+  ASSERT_TRUE(t->ValeursAPlatConnues);
+  std::vector<std::pair<int32_t, TNatureValeur>> valeurs;
+  for (const TValeurAPlat& v : t->ValeursAPlat) valeurs.emplace_back(v.Offset, v.Nature);
+  const std::vector<std::pair<int32_t, TNatureValeur>> attendues = {
+      {0, nvNombre4},     {4, nvChaineCourte}, {106, nvEnumeration}, {108, nvNombre2},
+      {110, nvNombre2},   {112, nvNombre2},    {120, nvDisposition}, {128, nvNombre2},
+      {130, nvNombre1},   {132, nvEnumeration}, {136, nvNombre8},    {144, nvNombre4}};
+  EXPECT_EQ(valeurs, attendues);
+  EXPECT_EQ(t->ValeursAPlat[2].Type, TypeInfo<TypeGenreSalleEssai>());
+  // A value of one piece is not flattened.
+  EXPECT_FALSE(TypeInfo<TypeChaineCourte50>()->ValeursAPlatConnues);
+  EXPECT_FALSE(TypeInfo<TypeDomaine>()->ValeursAPlatConnues);
+}
+
 // The plain formatter reads a record from its own memory stream value by
 // value where the bytes lie; any other stream goes field by field through
 // the stream. Both must give the same answer, error, record and position,

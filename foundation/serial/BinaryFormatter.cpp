@@ -186,19 +186,19 @@ int TBinaryFormatter::Read(Chaine& AValeur) {
         m->PlacerA(c + 4);
         return 4;
       }
-      if (static_cast<size_t>(n) <= reste - 4) {
+      if (static_cast<size_t>(n) <= reste - 4 && GetEncodage() == TEncoding::Utf8) {
         m->PlacerA(c + 4 + n);
-        const std::string_view o(reinterpret_cast<const char*>(c + 4), static_cast<size_t>(n));
-        if (GetEncodage() == TEncoding::Utf8)
-          plat::FromUtf8(o, AValeur);
-        else
-          AValeur = Decoder(o, GetEncodage());
+        plat::FromUtf8(std::string_view(reinterpret_cast<const char*>(c + 4), static_cast<size_t>(n)), AValeur);
         return 4 + n;
       }
     }
-    // A short text: read the long way.
   }
+  return LireTexteParLeFlux(AValeur);
+}
+
+int TBinaryFormatter::LireTexteParLeFlux(Chaine& AValeur) {
   AValeur.clear();
+  int32_t n = 0;
   TStream* s = GetStream();
   const int64_t debut = s->GetPosition();
   if (LireDansFlux(&n, 4) < 0) return -1;

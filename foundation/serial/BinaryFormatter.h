@@ -129,6 +129,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // short string that does not fit as it lies) is read by PrmRead, as when
   // the record is read field by field, so answers and errors are the same.
   int LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m);
+  // Read of a text that is not all in the formatter's memory stream, or of
+  // another encoding than UTF-8.
+  int LireTexteParLeFlux(Chaine& AValeur);
   // PrmRead of every other value, by its kind.
   int PrmReadParGenre(void* AValeur, PTypeInfo t);
   // The next ATaille bytes where the stream holds them, the position moved

@@ -36,6 +36,9 @@ TEST(Text, InvalidUtf8DecodesToReplacementCharacter) {
       {"\xC3", u"\uFFFD"},              // truncated sequence
       {"\xC3z", u"\uFFFDz"},
       {"\xC0\xAF", u"\uFFFD"},          // overlong form
+      {"\xC1\xBFz", u"\uFFFDz"},        // overlong form
+      {"\xDF\xBF\xC2\x80", u"\u07FF\u0080"},  // the last and first two-byte forms
+      {"\xC3\xC3\xA9", u"\uFFFD\u00E9"},  // a lead byte without its continuation
       {"\xE0\x80\xAF", u"\uFFFD"},      // overlong form
       {"\xED\xA0\x80", u"\uFFFD"},      // encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD"},  // beyond U+10FFFF
@@ -85,6 +88,17 @@ TEST(Text, Utf8AsciiRunsAroundOtherCharacters) {
   longUtf8 += "\xF0\x9F\x98\x80";
   longTexte += u"\U0001F600";
   EXPECT_EQ(FromUtf8(longUtf8), longTexte);
+}
+
+TEST(Text, Utf8DecodedIntoRoomOfItsByteCount) {
+  // Every case uses no more units than bytes; the room after them is left
+  // as it was.
+  for (std::string utf8 : {"", "abc", "Math\xC3\xA9matiques 3e", "abcdefghijklmnopq\xF0\x9F\x98\x80", "\xFF\xFE"}) {
+    std::u16string room(utf8.size() + 4, u'#');
+    const size_t n = FromUtf8Dans(utf8, room.data());
+    EXPECT_EQ(room.substr(0, n), FromUtf8(utf8)) << utf8;
+    EXPECT_EQ(room.substr(utf8.size()), u"####") << utf8;
+  }
 }
 
 TEST(Text, Utf8DecodedIntoKeptStorage) {
