@@ -470,6 +470,18 @@ int TBinaryFormatter::PrmReadParGenre(void* AValeur, PTypeInfo t) {
   }
 }
 
+namespace {
+// A number of N bytes from ASource into AValeur, ASource moved past it;
+// false, nothing taken, when fewer than N bytes remain.
+template <size_t N>
+bool PrendreNombre(uint8_t* AValeur, const uint8_t*& ASource, size_t ARestant) {
+  if (ARestant < N) return false;
+  std::memcpy(AValeur, ASource, N);
+  ASource += N;
+  return true;
+}
+}  // namespace
+
 int TBinaryFormatter::LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m) {
   const TValeurAPlat* v = t->ValeursAPlat.data();
   const TValeurAPlat* const fin = v + t->ValeursAPlat.size();
@@ -486,23 +498,16 @@ int TBinaryFormatter::LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStr
       const size_t reste = static_cast<size_t>(limite - c);
       switch (v->Nature) {
         case nvNombre1:
-          if (reste < 1) goto autrement;
-          *p = *c++;
+          if (!PrendreNombre<1>(p, c, reste)) goto autrement;
           continue;
         case nvNombre2:
-          if (reste < 2) goto autrement;
-          std::memcpy(p, c, 2);
-          c += 2;
+          if (!PrendreNombre<2>(p, c, reste)) goto autrement;
           continue;
         case nvNombre4:
-          if (reste < 4) goto autrement;
-          std::memcpy(p, c, 4);
-          c += 4;
+          if (!PrendreNombre<4>(p, c, reste)) goto autrement;
           continue;
         case nvNombre8:
-          if (reste < 8) goto autrement;
-          std::memcpy(p, c, 8);
-          c += 8;
+          if (!PrendreNombre<8>(p, c, reste)) goto autrement;
           continue;
         case nvEnumeration: {
           // Its ordinal as a Cardinal, within the type's bounds.
