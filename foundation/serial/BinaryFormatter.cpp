@@ -797,14 +797,19 @@ int TBinaryFormatter::PrmWriteFixe(const void* AValeur, PTypeInfo t) {
 }
 
 int TBinaryFormatter::PrmReadFixe(void* AValeur, PTypeInfo t) {
-  if (!t || !t->DispositionFixe) ErreurSansDisposition(ClassName(), false, t);
   // The plain formatter checks and copies the layout where the stream holds
   // it.
-  if (FluxDirect())
-    if (const uint8_t* o = LireEnPlace(t->Taille)) {
-      if (!t->LireDisposition(o, AValeur)) ErreurIntervalle(false);
-      return t->Taille;
-    }
+  if (t && t->DispositionFixe)
+    if (TMemoryStream* m = FluxDirect())
+      if (const uint8_t* o = m->TMemoryStream::LireEnPlace(t->Taille)) {
+        if (!t->LireDisposition(o, AValeur)) ErreurIntervalle(false);
+        return t->Taille;
+      }
+  return LireDispositionParLeFlux(AValeur, t);
+}
+
+int TBinaryFormatter::LireDispositionParLeFlux(void* AValeur, PTypeInfo t) {
+  if (!t || !t->DispositionFixe) ErreurSansDisposition(ClassName(), false, t);
   TOctetsDisposition o(t->Taille);
   const int r = Read(static_cast<void*>(o.Octets()), t->Taille);
   if (r < 0) return r;

@@ -132,6 +132,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Read of a text that is not all in the formatter's memory stream, or of
   // another encoding than UTF-8.
   int LireTexteParLeFlux(Chaine& AValeur);
+  // PrmReadFixe of a layout that is not all in the formatter's memory
+  // stream.
+  int LireDispositionParLeFlux(void* AValeur, PTypeInfo t);
   // PrmRead of every other value, by its kind.
   int PrmReadParGenre(void* AValeur, PTypeInfo t);
   // The next ATaille bytes where the stream holds them, the position moved
