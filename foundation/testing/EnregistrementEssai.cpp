@@ -4,3 +4,4 @@
 
 ZV_TYPEINFO(TypeCapaciteEssai);
 ZV_TYPEINFO(TypeSalleEssai);
+ZV_TYPEINFO(TypeLectureAPlatEssai);

@@ -8,7 +8,9 @@
 
 #include <boost/describe/enum.hpp>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/object/Enregistrement.h"
@@ -45,3 +47,17 @@ ZV_ENREGISTREMENT_FIXE(TypeSalleEssai, 152,
                        (Ident, 0, EstIdent() | ColonneSQL(u"IDENT")), (Nom, 4, ColonneSQL(u"NOM", 50)),
                        (Genre, 106), (Places, 108), (Domaine, 120), (Capacite, 128), (Etat, 132),
                        (DateCreation, 136), (NumeroSite, 144, Reference(u"Site", false)), (EstExtrait, 148, EnMemoire()))
+
+// A record without fixed layout that holds the rest of what a record read
+// field by field can meet: a text, a byte short string, an array of nested
+// records and a dynamic array, beside plain numbers.
+struct TypeLectureAPlatEssai {
+  int64_t Grand;
+  TypeChaineCourte8Ansi Code;
+  Chaine Texte;
+  float Reel;
+  bool Actif;
+  std::array<TypeSalleEssai, 2> Salles;
+  std::vector<int32_t> Nombres;
+};
+ZV_ENREGISTREMENT(TypeLectureAPlatEssai, (Grand), (Code), (Texte), (Reel), (Actif), (Salles), (Nombres))
