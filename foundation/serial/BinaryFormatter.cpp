@@ -482,7 +482,11 @@ bool PrendreNombre(uint8_t* AValeur, const uint8_t*& ASource, size_t ARestant) {
 }
 }  // namespace
 
-int TBinaryFormatter::LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m) {
+// The loop of a base's records read field by field starts a cache line: its
+// speed then does not hang on where the linker puts it (two builds of the
+// same code differed by 15 % before).
+__attribute__((aligned(64))) int TBinaryFormatter::LireValeursAPlat(uint8_t* AValeur, PTypeInfo t,
+                                                                    TMemoryStream* m) {
   const TValeurAPlat* v = t->ValeursAPlat.data();
   const TValeurAPlat* const fin = v + t->ValeursAPlat.size();
   const bool utf8 = TCustomFormatter::GetEncodage() == TEncoding::Utf8;

@@ -48,7 +48,10 @@ Chaine FromUtf8(std::string_view s) {
 namespace {
 // Decodes the n bytes b8 into o, which has room for n units (never more
 // UTF-16 units than bytes); answers the units written.
-size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
+// At the start of a cache line, as the base reader's loop: every text read
+// goes through this loop, and its speed then does not hang on where the
+// linker happens to put it.
+__attribute__((aligned(64))) size_t DecoderUtf8(const uint8_t* b8, size_t n, char16_t* const debut) {
   char16_t* o = debut;
   size_t i = 0;
   auto cont = [&](size_t k) { return k < n && (b8[k] & 0xC0) == 0x80; };
