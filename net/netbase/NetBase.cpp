@@ -431,6 +431,16 @@ void TNetBase::AnalyserFichierPourOuverture(const Chaine& ANomFichier, const TCl
   if (erreur) throw EExceptionNet(TRef<IResultat>(erreur.get()));
 }
 
+void TNetBase::AdopterFichier(const Chaine& ANomFichier, bool AEstVersionLue) {
+  const TClasseNetFormatter* classe = nullptr;
+  TypeProduitMorvane produit = PMV_NONASSIGNE;
+  TypeVersion version{};
+  AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
+  FProduitLu = produit;
+  SetVersion(version, AEstVersionLue);
+  SetNomBase(ANomFichier);
+}
+
 void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
   const bool depuisFichiers = AFormatter == nullptr;
   const bool miseAJour = FControleBase->MiseAJourActive;
@@ -503,13 +513,7 @@ void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>&
 void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
                                       TRef<IErreur>& AErreur) {
   FModeOuvertureFichier = GOF_Aucun;
-  const TClasseNetFormatter* classe = nullptr;
-  TypeProduitMorvane produit = PMV_NONASSIGNE;
-  TypeVersion version{};
-  AnalyserFichierPourOuverture(ANomFichierControle, classe, produit, version);
-  FProduitLu = produit;
-  SetVersion(version, true);
-  SetNomBase(ANomFichierControle);
+  AdopterFichier(ANomFichierControle, true);
   try {
     for (TNetFichier* f : FNetFichiers)
       if (f->LeFichierExiste()) f->OuvrirFichier(AMode, true);

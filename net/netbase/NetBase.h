@@ -227,6 +227,9 @@ class TNetBase : public TObjetInterfacable,
   // Raises EExceptionNet with the verdict's error or the code's text.
   void AnalyserFichierPourOuverture(const Chaine& ANomFichier, const TClasseNetFormatter*& AClasse,
                                     TypeProduitMorvane& AProduit, TypeVersion& AVersion);
+  // Analyses the file (raising as above) and takes its product, its version
+  // (SetVersion with AEstVersionLue) and its name as the base's.
+  void AdopterFichier(const Chaine& ANomFichier, bool AEstVersionLue);
   // From AFormatter's stream (one block per net file) or, nil, from the
   // open files. Any failure: EExceptionAbandonLecture, the base emptied.
   void LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);

@@ -203,13 +203,7 @@ void TNetBase::EcrireParametresBases(TRef<IErreur>& AErreur) {
 bool TNetBase::LireParametresSeulement(const Chaine& ANomFichier) {
   if (!TFile::Exists(ANomFichier)) return false;
   try {
-    const TClasseNetFormatter* classe = nullptr;
-    TypeProduitMorvane produit = PMV_NONASSIGNE;
-    TypeVersion version{};
-    AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
-    FProduitLu = produit;
-    SetVersion(version, false);
-    SetNomBase(ANomFichier);
+    AdopterFichier(ANomFichier, false);
     FControleBase->FermerFichier();
     FControleBase->OuvrirFichier(GOF_LectureSeule, true);
     TMemoryStream contenu;
