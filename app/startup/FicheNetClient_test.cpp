@@ -678,6 +678,28 @@ TEST_F(RouteClient, ThroughTheControllerFoundByUdpToTheProfileByName) {
   EXPECT_EQ(journal, attendu);
 }
 
+// State 8 with a name no server profile has: the machine stays in 8, the
+// data link is not activated, the message is shown once.
+TEST_F(RouteClient, AProfileNamedByNoServerProfileStopsTheRouteInState8) {
+  TProfilsEssai profils;
+  TSortieTerminal ancienne = DefinirSortieTerminal([](TypeLigneTerminal, const Chaine&) {});
+  ModeDirect(false, true);
+  fiche.FNomProfilACharger = u"Inconnu";
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  TypeEnvoiHostServeur h;
+  controleur->Evenements.SurReceptionHostServeur(0, h);
+  controleur->Evenements.SurConnexionServeur(1, 2);
+  controleur->Evenements.SurCommunicationPrete(4);
+  Tourner();
+  DefinirSortieTerminal(std::move(ancienne));
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_PretPourChargerProfil);
+  EXPECT_TRUE(vraie->EtatsEnAttente().empty());
+  EXPECT_EQ(journal, std::vector<std::string>{"controleur activer 1"});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, "Planning non trouvé");
+}
+
 TEST(LireBaseDepuisFlux, NoBaseOrAnEmptyNameLoadsNothing) {
   EXPECT_FALSE(LireBaseDepuisFlux(nullptr, {1, 2, 3}));
   TProduitNetClientServiceWeb produit;
