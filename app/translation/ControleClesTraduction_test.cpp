@@ -17,7 +17,7 @@ void Afficher() {
   Montrer(plat::Format(Traduction(u"EssaiFormat"), {a, f(b, c)}), Traduction(KCleTitre));
   Montrer(Traduction(u"EssaiSimple") + u"\r\n" + u"Traduction(u\"DansUnLitteral\")");
   LeverErreurSvcW(u"EssaiErreur_D", {3});
-  LeverErreurServeurSvcW(u"EssaiServeur");
+  LeverErreurServeurSvcW(u"EssaiServeur", {"formatted only with a suffix"});
   const TypeValidateurTexteSvcW v{u"EssaiVide", nullptr, u"EssaiTropLong_D", 40};
   Objet->Traduction(u"EssaiMembre");
   Montrer(plat::Format(Traduction(u"EssaiIlisible"), arguments));

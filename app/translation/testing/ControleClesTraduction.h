@@ -6,9 +6,10 @@
 // - a string literal (u"Key"), or a key constant, given first to one of the
 //   calls of `KAppelsCles` (`Traduction`, and the web service's error calls,
 //   which translate their key). The error calls give the arguments of the
-//   braced list that follows the key; `Traduction` gives those of the braced
-//   list that follows it when it is the format of a `Format` call, and none
-//   when it is not a format;
+//   braced list that follows the key when the key has an argument suffix
+//   (they format only such keys' texts), none otherwise; `Traduction` gives
+//   those of the braced list that follows it when it is the format of a
+//   `Format` call, and none when it is not a format;
 // - a literal inside the braces of an object of one of the key records of
 //   `KTablesCles`: it takes as many arguments as its key's suffix has
 //   letters ("_DS": 2, none without a suffix);
