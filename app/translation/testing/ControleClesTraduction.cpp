@@ -77,7 +77,8 @@ std::vector<TJeton> Jetons(std::string_view t) {
         apresPrefixe = true;
         if (brut) {
           const size_t parenthese = t.find('(', i + 1);
-          const std::string fermeture = ")" + std::string(t.substr(i + 1, parenthese - i - 1)) + "\"";
+          std::string fermeture(1, ')');
+          fermeture.append(t.substr(i + 1, parenthese - i - 1)).push_back('"');
           const size_t finBrut = t.find(fermeture, parenthese);
           const int l = ligne;
           const size_t debut = parenthese + 1;
@@ -119,8 +120,8 @@ bool Est(const std::vector<TJeton>& j, size_t i, std::string_view ATexte) {
          j[i].Texte == ATexte;
 }
 
-// The index of the token that closes the bracket at i (its own kind), or
-// the end.
+// The index of the bracket that closes the one at i (every kind of bracket
+// counted), or the end.
 size_t Fermante(const std::vector<TJeton>& j, size_t i) {
   int profondeur = 0;
   for (size_t k = i; k < j.size(); ++k) {
