@@ -637,7 +637,8 @@ int32_t TMvClientServeur::EnvoyerRequeteSynchrone(const TypeInfosEchange& AInfos
 // --- Orders sent -----------------------------------------------------------------
 
 bool TMvClientServeur::DejaOrdreSynchroneEnAttente() const {
-  return FEnAttenteDeReponse == EO_EnAttenteReponseSynchrone ||
+  // A wait of the link (one of its own synchronous orders) counts too.
+  return FEnAttenteDeReponse == EO_EnAttenteReponseSynchrone || (FSocketTcp && FSocketTcp->AttenteEnCours()) ||
          std::any_of(FOrdresEnAttente.begin(), FOrdresEnAttente.end(),
                      [](const TInfosOrdreEnAttente& AInfos) { return AInfos.Mode == MEO_Synchrone; });
 }
@@ -658,7 +659,7 @@ void TMvClientServeur::EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfo
   AResultat = nullptr;
   if (!AOrdre || !AOrdre->ReponseAttendue()) return;
   if (DejaOrdreSynchroneEnAttente()) {
-    AResultat = NouvelleErreur(u"EnvoyerOrdreReseauSynchrone : réentrance");
+    AResultat = NouvelleErreur(SReentranceOrdreSynchrone);
     return;
   }
   // The waiting state and the pending entry end with the call, whatever
