@@ -391,6 +391,8 @@ TCommunicationTcpClient::TCommunicationTcpClient(plat::EventLoop& ABoucle) : TCo
 }
 
 TCommunicationTcpClient::~TCommunicationTcpClient() {
+  // Its owner may be going away: the link goes down without news.
+  OublierEvenements();
   if (FActif) Desactiver(MDA_Aucun, true);
 }
 
@@ -784,9 +786,14 @@ TCommunicationTcpEcoute::TCommunicationTcpEcoute(plat::EventLoop& ABoucle) : TCo
 }
 
 TCommunicationTcpEcoute::~TCommunicationTcpEcoute() {
-  // Its owner is going away: no more news of each client.
-  SurDeconnexionClient = nullptr;
+  // Its owner may be going away: no more news of each client.
+  OublierEvenements();
   if (FActif) Desactiver(MDA_Aucun, true);
+}
+
+void TCommunicationTcpEcoute::OublierEvenements() {
+  SurConnexionClient = SurDeconnexionClient = nullptr;
+  TCommunicationTcp::OublierEvenements();
 }
 
 bool TCommunicationTcpEcoute::ActiverCommunication() {

@@ -220,7 +220,6 @@ class TCommunicationTcp : public TCommunicationIp {
   bool FModeExclusifServeur = false, FModeExclusifVerrouilleServeur = false, FTraitementLongEnCoursServeur = false;
   int FCodeErreur = 0;
   TErrorEvent FErreurEvenement = eeGeneral;
-  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 
  private:
   bool TraiterRequete(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille);
@@ -405,6 +404,7 @@ class TCommunicationTcpEcoute : public TCommunicationTcp {
  protected:
   bool ActiverCommunication() override;
   bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) override;
+  void OublierEvenements() override;
   // GE_Unique: the client of that ident; GE_TousConnectes (and the other
   // "all" kinds): every client; GE_TousConnectesSauf / GE_TousLoguesSauf:
   // every client but that ident.

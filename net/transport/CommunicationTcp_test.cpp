@@ -86,6 +86,44 @@ TEST_F(LiensTcp, ClientsAndTheListeningSideExchangeOrdersBothWays) {
   EXPECT_EQ(auxB[1].parametre, "tous");
 }
 
+// The owner may destroy a link from inside its callbacks: a client link
+// freed by the handler of a received order (the next frame of the same
+// reading is not read), or by the news of its own deactivation, and one
+// destroyed while it knows its server tells it nothing.
+TEST_F(LiensTcp, AClientLinkDestroyedFromInsideItsCallbacksOrWithItsOwnerGoneStopsCleanly) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  int recus = 0;
+  a->DefinirOrdreReseau(CM_TEST, u"CM_TEST", 0, 100,
+                        [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*, uint32_t) {
+                          ++recus;
+                          a.reset();
+                          return true;
+                        });
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_TEST, "un", 2);
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_TEST, "deux", 4);
+  ASSERT_TRUE(Attendre([&] { return !a; }));
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 0; }));
+  boucle.RunUntil([] { return false; }, 50ms);
+  EXPECT_EQ(recus, 1);
+
+  auto b = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  b->SurDesactivation = [&](TCommunicationIp&) { b.reset(); };
+  b->Desactiver(MDA_Aucun, true);
+  EXPECT_FALSE(b);
+
+  auto c = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  int nouvelles = 0;
+  c->SurDesactivation = [&](TCommunicationIp&) { ++nouvelles; };
+  c->SurDeconnexion = [&](TCommunicationTcpClient&, int32_t, int32_t) { ++nouvelles; };
+  c.reset();
+  boucle.RunUntil([] { return false; }, 50ms);
+  EXPECT_EQ(nouvelles, 0);
+}
+
 TEST_F(LiensTcp, EncryptedLinkWithItsOwnKeyPerClient) {
   std::vector<Recu> aux;
   auto a = Client(aux);
