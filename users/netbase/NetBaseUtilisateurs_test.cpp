@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "data/netbase/NetXi.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
@@ -145,6 +147,34 @@ TEST(NetBaseUtilisateurs, AnAssignmentOfAnUnknownUserKeepsTheCauseUnderTheConver
   EXPECT_TRUE(cause.ends_with(" - IDENT = 99")) << cause;
   EXPECT_EQ(b.Xi.Affectations->NombreArticles(), 0u);
   EXPECT_EQ(b.Xi.Utilisateurs->NombreArticles(), 3u);
+}
+
+// The same assignment received as a creation command: the command's error
+// holds the conversion error with the missing article under it.
+TEST(NetBaseUtilisateurs, AReceivedAssignmentOfAnUnknownUserKeepsTheCauseToo) {
+  TBaseNet b(true);
+  const uint32_t profil = b.Xi.AjouterProfil(u"Lycée", u"8080");
+  const uint32_t groupe = b.Xi.Groupes->NumeroGroupeAdministration;
+  TNetXiTrans* table = nullptr;
+  for (TCustomNetTable* t : b.Net->NetTables())
+    if (auto* x = dynamic_cast<TNetXiTrans*>(t); x && x->XiObj() == b.Xi.Affectations) table = x;
+  ASSERT_NE(table, nullptr);
+  const uint32_t idents[4] = {7, b.Xi.Profils->NumeroEnIdent(profil), 99, b.Xi.Groupes->NumeroEnIdent(groupe)};
+  std::vector<uint8_t> article(16);
+  std::memcpy(article.data(), idents, 16);
+  TRef<IErreur> erreur;
+  table->TraiterCommandeArticle(C, 7, article, erreur);
+  ASSERT_TRUE(erreur);
+  IResultats arbre = erreur->Descendants();
+  arbre.push_back(erreur);
+  const auto conversion = std::find_if(arbre.begin(), arbre.end(), [](const TRef<IResultat>& r) {
+    return r->GetMessage() == u"Erreur conversion déserialisation TNetAffectationUtilisateur";
+  });
+  ASSERT_NE(conversion, arbre.end());
+  const IResultats causes = (*conversion)->Fils();
+  ASSERT_EQ(causes.size(), 1u);
+  EXPECT_TRUE(plat::ToUtf8(causes[0]->GetMessage()).ends_with(" - IDENT = 99"));
+  EXPECT_EQ(b.Xi.Affectations->NombreArticles(), 0u);
 }
 
 TEST(NetBaseUtilisateurs, RefusesAnotherProductOrALaterVersion) {
