@@ -97,17 +97,11 @@ TMvClientServeur::TMvClientServeur(Chaine APortUdpParDefaut, Chaine APortTcpParD
 
 TMvClientServeur::~TMvClientServeur() {
   if (Liens().Desabonner) Liens().Desabonner(*this);
-  // The links' events point at this component: they go down first, with no
-  // news of it.
-  if (FSocketUdp) {
-    FSocketUdp->SurDesactivation = nullptr;
-    FSocketUdp->Desactiver(MDA_Aucun, false);
-  }
-  if (FSocketTcp) {
-    FSocketTcp->SurDesactivation = nullptr;
-    FSocketTcp->SurDeconnexion = nullptr;
-    FSocketTcp->Desactiver(MDA_Aucun, false);
-  }
+  // The links' events point at this component and its owner's: the links
+  // go first, and a link being destroyed goes down without asking or
+  // telling anyone.
+  FSocketUdp.reset();
+  FSocketTcp.reset();
   if (FNbEnvoisEnCours > 0 && FReactiverVerificateur) TSingletonVerifiables::Instance().Service()->SetServiceActif(true);
 }
 

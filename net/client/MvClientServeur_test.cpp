@@ -208,6 +208,27 @@ TEST_F(ComposantClientServeur, TheComponentAndItsLinkRefuseEachOthersOrdersWhile
   EXPECT_FALSE(composant.DejaOrdreSynchroneEnAttente());
 }
 
+// A component destroyed while its link is up neither asks its owner
+// whether the link may go down nor tells it that it went.
+TEST_F(ComposantClientServeur, DestroyedWithItsLinkUpItCallsNoOwnerCallback) {
+  auto autre = std::make_unique<TComposantEssai>(u"49200", u"49201");
+  auto lien = std::make_unique<TCommunicationTcpClient>(boucle);
+  lien->AdresseDistant = u"127.0.0.1";
+  lien->PortDistant = plat::FromUtf8(std::to_string(serveur.Ecoute()->LocalAddress().Port()));
+  autre->SetSocketTcp(std::move(lien));
+  ASSERT_TRUE(autre->Activer(2));
+  ASSERT_TRUE(Attendre([&] { return autre->SocketTcp()->Connecte() && serveur.NombreClients() == 2; }));
+  std::vector<std::string> appels;
+  autre->SurRequeteDesactivationTcp = [&](TCommunicationIp&) {
+    appels.push_back("requête de désactivation");
+    return true;
+  };
+  autre->SurDesactivationTcp = [&](TMvClientServeur&) { appels.push_back("désactivation"); };
+  autre.reset();
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  EXPECT_EQ(appels, std::vector<std::string>{});
+}
+
 TEST_F(ComposantClientServeur, ALinkThatGoesDownDuringTheWaitGivesNoAnswer) {
   struct Cas {
     const char* Nom;
