@@ -6,9 +6,10 @@
 # neither the password nor the Base64 credential the clients send appears in
 # any file it wrote: the event journal, the trace files (beside the program,
 # which runs from a copy in the test's folder), the options and the
-# settings. The operator's own settings line holding the password is the one
-# place it may stay: the program rewrites that hive but keeps the line as it
-# was written and adds no other.
+# settings; in either case, as set or as the client keeps it (upper-cased).
+# The operator's own settings line holding the password is the one place it
+# may stay: the program rewrites that hive but keeps the line as it was
+# written and adds no other.
 #
 #   no_credential_in_files_test.sh PROGRAM
 set -u
@@ -62,7 +63,7 @@ for _ in $(seq 1 300); do
 done
 [ -n "$port" ] || echouer "the web service did not start"
 # The terminal has the credentials, to give them to the clients.
-grep -q "^Identifiants de démonstration : Traceur / $motdepasse\$" "$tmp/programme.txt" ||
+grep -qi "^Identifiants de démonstration : Traceur / $motdepasse\$" "$tmp/programme.txt" ||
   echouer "no credentials line on the terminal"
 
 action='urn:ZvSvcW2010:IZvSvcWAdmin#RGBEnZvSvcWCouleur'
@@ -90,17 +91,17 @@ fautes=0
 for f in "${ecrits[@]}"; do
   if [ "$f" = "$XDG_CONFIG_HOME/morvane/registre.reg" ]; then
     # The operator's line, as written, and nothing else.
-    n=$(grep -c -- "$motdepasse" "$f")
+    n=$(grep -ci -- "$motdepasse" "$f")
     grep -qx "\"MotDePasseDemonstration\"=\"$motdepasse\"" "$f" && [ "$n" -eq 1 ] ||
       { echo "the settings hold the password elsewhere: $f"; fautes=1; }
-  elif grep -q -- "$motdepasse" "$f"; then
-    echo "the password is in $f:"; grep -n -- "$motdepasse" "$f" | head -3; fautes=1
+  elif grep -qi -- "$motdepasse" "$f"; then
+    echo "the password is in $f:"; grep -ni -- "$motdepasse" "$f" | head -3; fautes=1
   fi
   if grep -q -- "$base64" "$f"; then
     echo "the Base64 credential is in $f:"; grep -n -- "$base64" "$f" | head -3; fautes=1
   fi
 done
 [ "$fautes" -eq 0 ] || echouer "a credential reached a file"
-grep -rq "Identifiants de démonstration en vigueur pour le login Traceur" "$XDG_DATA_HOME" ||
+grep -rqi "Identifiants de démonstration en vigueur pour le login Traceur" "$XDG_DATA_HOME" ||
   echouer "the journal does not say that demonstration credentials are in force"
 echo "1 passed, 0 failed"
