@@ -29,7 +29,7 @@ TypeLiensSvcW LiensSvcWDuProgramme() {
 TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     : FFiche(std::make_unique<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
   FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne({LT_Information, l}); };
-  FFiche->Liens().TerminalConfidentiel = [this](const Chaine& l, const Chaine& j) {
+  FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j) {
     Ligne({LT_Secrete, l});
     Ligne({LT_Journal, j});
   };

@@ -323,8 +323,8 @@ void TFicheSvcWPrincipal::TraiterServerStarted() {
   if (FIdentifiantsDemo) {
     const Chaine ligne = plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
                                       {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse});
-    if (FLiens.TerminalConfidentiel)
-      FLiens.TerminalConfidentiel(
+    if (FLiens.TerminalSecret)
+      FLiens.TerminalSecret(
           ligne, plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S), {FIdentifiantsDemo->Login}));
     else
       LigneTerminal(ligne);

@@ -101,7 +101,7 @@ struct TypeLiensSvcW {
   // terminal only; AJournal says the same without the secret, for whatever
   // keeps the terminal's lines (the event journal). Unset: `Terminal` gets
   // ALigne.
-  std::function<void(const Chaine& ALigne, const Chaine& AJournal)> TerminalConfidentiel;
+  std::function<void(const Chaine& ALigne, const Chaine& AJournal)> TerminalSecret;
   // The SOAP dispatch (the invoker over the process's registries by
   // default): action, request, converter options, answer; false for a
   // fault written into the answer.

@@ -480,7 +480,7 @@ TEST_F(FicheSvcW, DemarrageEtArretVusDeLEcranEtDuTerminal) {
 
 TEST_F(FicheSvcW, LesIdentifiantsDeDemonstrationSontUneLigneSecrete) {
   std::vector<std::string> secretes;
-  Fiche().Liens().TerminalConfidentiel = [&](const Chaine& l, const Chaine& j) {
+  Fiche().Liens().TerminalSecret = [&](const Chaine& l, const Chaine& j) {
     secretes.push_back(plat::ToUtf8(l) + "|" + plat::ToUtf8(j));
   };
   Fiche().SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
