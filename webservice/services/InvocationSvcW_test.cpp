@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "foundation/object/Ressources.h"
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/services/SupSvcWImplementations.h"
 #include "webservice/testing/EnveloppesSvcW.h"
@@ -312,4 +313,20 @@ TEST_F(InvocationSvcW, PartiesAbsentesNullesEtSortantes) {
   r = Appeler("", Enveloppe12("<zv:RGBEnZvSvcWCouleur><G>2</G></zv:RGBEnZvSvcWCouleur>"), KNatif, &ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(Texte(r, "//SOAP-ENV:Text"), "Paramètre R absent de l'appel de RGBEnZvSvcWCouleur");
+}
+
+// The texts of these faults are resource strings: the language of the
+// service replaces them.
+TEST_F(InvocationSvcW, FautesDesPartiesDansLaLangueDuService) {
+  const TCrochetRessources precedent = InstallerCrochetRessources([](const TChaineRessource& r, Chaine& texte) {
+    if (std::string_view(r.Identifiant) != "PortTypeSoap_RS_ParametreAbsent_SS") return false;
+    texte = u"Part %s missing from the call of %s";
+    return true;
+  });
+  bool ok = true;
+  const std::string r = Appeler("", Enveloppe12("<zv:RGBEnZvSvcWCouleur><R>1</R><G>2</G></zv:RGBEnZvSvcWCouleur>"),
+                                KSoap11, &ok);
+  InstallerCrochetRessources(precedent);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//faultstring"), "Part B missing from the call of RGBEnZvSvcWCouleur");
 }
