@@ -439,7 +439,8 @@ TEST_F(FicheSvcW, PartiesAbsentesOuNullesDansLesTroisVariantes) {
         c += " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS1:TZvSvcWSemaine[" +
              std::to_string(valeurs.size()) + "]\"";
       c += ">";
-      for (const std::string_view x : valeurs) c += "<" + std::string(v.Item) + ">" + std::string(x) + "</" + std::string(v.Item) + ">";
+      const std::string item(v.Item);
+      for (const std::string_view x : valeurs) c += "<" + item + ">" + std::string(x) + "</" + item + ">";
       c += "</" + nom + ">";
     }
     c += "</" + prefixe + std::string(a.Operation) + ">";
