@@ -135,45 +135,58 @@ void DefinirCrochetEcritureFichier(std::function<void(TypeEtapeEcritureFichier)>
   Crochet() = std::move(ACrochet);
 }
 
-void TNetFichier::RetablirEcritureInterrompue(const Chaine& ANomFichier) {
-  if (ANomFichier.empty()) return;
+namespace {
+// Under a hold that keeps every writer out: a complete copy whose content
+// the file does not hold replaces it; an incomplete one is deleted.
+void RetablirDepuisCopie(const Chaine& ANomFichier, TStream* AFichier) {
   const Chaine copie = ANomFichier + u".ecriture";
-  if (!TFile::Exists(copie)) return;
+  std::string nouveau;
+  if (!LireCopieComplete(plat::ToUtf8(copie), nouveau)) {
+    // Cut before it was complete: the file was not touched yet.
+    TFile::Delete(copie);
+    JournaliserEcritureInterrompue(
+        plat::Format(u"Copie incomplète %s supprimée : le fichier %s est gardé", {copie, ANomFichier}));
+    return;
+  }
+  std::string actuel(static_cast<size_t>(AFichier->GetSize()), '\0');
+  AFichier->SetPosition(0);
+  const bool lu =
+      AFichier->Read(actuel.data(), static_cast<int64_t>(actuel.size())) == static_cast<int64_t>(actuel.size());
+  if (!lu || actuel != nouveau) {
+    AFichier->SetSize(0);
+    AFichier->SetPosition(0);
+    auto* flux = dynamic_cast<TFluxFichierReseau*>(AFichier);
+    if (AFichier->Write(nouveau.data(), static_cast<int64_t>(nouveau.size())) != static_cast<int64_t>(nouveau.size()) ||
+        (flux && !flux->Flush()))
+      throw EExceptionEcritureFichierPhysique(
+          NouvelleErreur(plat::Format(u"Impossible de rétablir le fichier %s depuis %s", {ANomFichier, copie})));
+    JournaliserEcritureInterrompue(
+        plat::Format(u"Le fichier %s, dont l'écriture a été interrompue, est rétabli depuis sa copie complète %s",
+                     {ANomFichier, copie}));
+  }
+  TFile::Delete(copie);
+}
+
+bool CopieRestante(const Chaine& ANomFichier) { return !ANomFichier.empty() && TFile::Exists(ANomFichier + u".ecriture"); }
+
+bool ModeEcrivain(TypeModeOuvertureFichier AMode) {
+  return AMode == GOF_LectureEcriture || AMode == GOF_LectureEcritureExclusive;
+}
+}  // namespace
+
+void TNetFichier::RetablirEcritureInterrompue(const Chaine& ANomFichier) {
+  if (!CopieRestante(ANomFichier)) return;
   // A writer holds its file from before its copy is begun until it is
   // deleted: a file that no one holds has no live writer.
-  const bool existe = TFile::Exists(ANomFichier);
   TFichierReseau* tenu = nullptr;
   try {
-    tenu = Creer<TFichierReseau>(plat::ToUtf8(ANomFichier), false, false, !existe, nullptr, GOF_LectureEcritureExclusive);
+    tenu = Creer<TFichierReseau>(plat::ToUtf8(ANomFichier), false, false, !TFile::Exists(ANomFichier), nullptr,
+                                 GOF_LectureEcritureExclusive);
   } catch (const Exception&) {
     return;  // held by another: its writer may be alive
   }
   try {
-    std::string nouveau;
-    if (!LireCopieComplete(plat::ToUtf8(copie), nouveau)) {
-      // Cut before it was complete: the file was not touched yet.
-      TFile::Delete(copie);
-      JournaliserEcritureInterrompue(
-          plat::Format(u"Copie incomplète %s supprimée : le fichier %s est gardé", {copie, ANomFichier}));
-    } else {
-      TStream* s = tenu->Stream();
-      std::string actuel(static_cast<size_t>(s->GetSize()), '\0');
-      s->SetPosition(0);
-      const bool lu = s->Read(actuel.data(), static_cast<int64_t>(actuel.size())) == static_cast<int64_t>(actuel.size());
-      if (!lu || actuel != nouveau) {
-        s->SetSize(0);
-        s->SetPosition(0);
-        auto* flux = dynamic_cast<TFluxFichierReseau*>(s);
-        if (s->Write(nouveau.data(), static_cast<int64_t>(nouveau.size())) != static_cast<int64_t>(nouveau.size()) ||
-            (flux && !flux->Flush()))
-          throw EExceptionEcritureFichierPhysique(NouvelleErreur(
-              plat::Format(u"Impossible de rétablir le fichier %s depuis %s", {ANomFichier, copie})));
-        JournaliserEcritureInterrompue(plat::Format(
-            u"Le fichier %s, dont l'écriture a été interrompue, est rétabli depuis sa copie complète %s",
-            {ANomFichier, copie}));
-      }
-      TFile::Delete(copie);
-    }
+    RetablirDepuisCopie(ANomFichier, tenu->Stream());
   } catch (...) {
     Liberer(tenu);
     throw;
@@ -183,13 +196,25 @@ void TNetFichier::RetablirEcritureInterrompue(const Chaine& ANomFichier) {
 
 void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture) {
   if (FFichier) return;
-  RetablirEcritureInterrompue(FNomFichier);
+  // Opened to write, the file keeps every other writer out: a copy left
+  // beside it is dealt with through this very handle, which never lets go
+  // of the file. Otherwise it is dealt with under a hold of its own first.
+  const bool parCeFichier = ModeEcrivain(AMode) && LeFichierExiste();
+  if (!parCeFichier) RetablirEcritureInterrompue(FNomFichier);
   if (!LeFichierExiste())
     throw EExceptionFichierManquant(NouvelleErreur(plat::Format(u"Le fichier %s n'existe pas", {FNomFichier})));
   try {
     FFichier = Creer<TFichierReseau>(plat::ToUtf8(FNomFichier), AAttendreOuverture, false, false, nullptr, AMode);
   } catch (const Exception&) {
     throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"Impossible d'ouvrir le fichier %s", {FNomFichier})));
+  }
+  if (parCeFichier && CopieRestante(FNomFichier)) {
+    try {
+      RetablirDepuisCopie(FNomFichier, FFichier->Stream());
+    } catch (...) {
+      FermerFichier();
+      throw;
+    }
   }
 }
 

@@ -90,7 +90,9 @@ class TNetFichier : public TObject {
   virtual void EcrireParametres(IBinaryFormatter* AFormatter) {}
   virtual void LireParametres(IBinaryFormatter* AFormatter) {}
 
-  // Opens the file in AMode, after undoing a write to it that was cut
+  // Opens the file in AMode, undoing a write to it that was cut: opened to
+  // write (it then keeps every other writer out), through its own handle,
+  // which never lets go of the file; else first under a hold of its own
   // (`RetablirEcritureInterrompue`).
   void OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture);
   // When "<ANomFichier>.ecriture" remains from a write that was cut and no

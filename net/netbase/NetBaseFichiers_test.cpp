@@ -659,6 +659,21 @@ TEST_F(NetBaseFichiers, AtOpeningACompleteCopyReplacesTheFileAndAnIncompleteOneG
   EXPECT_EQ(lue->Pays->NombreArticles(), 1u);
   Liberer(lue);
   EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture")));
+  // Opened to write, the file is repaired through its own handle, which
+  // holds it from then on.
+  for (TypeModeOuvertureFichier mode : {GOF_LectureEcriture, GOF_LectureEcritureExclusive, GOF_LectureSeule}) {
+    Dossier.Ecrire("pays.ztv", ancien.substr(0, 100));
+    Dossier.Ecrire("pays.ztv.ecriture", Copie(nouveau));
+    auto* ouverte = Creer<TNetBasePays>();
+    ASSERT_TRUE(ouverte->SetNomBase(nom));
+    journal.Lignes.clear();
+    ouverte->NetFichier(0)->OuvrirFichier(mode, false);
+    ASSERT_NE(ouverte->NetFichier(0)->Fichier(), nullptr) << mode;
+    EXPECT_EQ(ouverte->NetFichier(0)->ContenuOuvert(), nouveau) << mode;
+    EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture"))) << mode;
+    EXPECT_EQ(journal.Lignes, std::vector<Chaine>{retabli}) << mode;
+    Liberer(ouverte);
+  }
 }
 
 }  // namespace
