@@ -573,11 +573,18 @@ std::string Copie(const std::string& AContenu) {
   return o + AContenu;
 }
 
-TEST_F(NetBaseFichiers, TheCopyOfAWriteIsItsHeaderThenTheWholeNewContent) {
+TEST_F(NetBaseFichiers, TheCopyOfAWriteIsItsHeaderThenTheWholeNewContentAndTheFileStaysHeldThroughout) {
   auto* base = BaseCreee(Nom("pays.ztv"));
   std::string copie;
+  int refus = 0;
   DefinirCrochetEcritureFichier([&](TypeEtapeEcritureFichier AEtape) {
     if (AEtape == eefCopieComplete) copie = Dossier.Lire("pays.ztv.ecriture");
+    // At every step another writer is kept out.
+    try {
+      Liberer(Creer<TFichierReseau>(Dossier.Octets("pays.ztv"), false, false, false, nullptr, GOF_LectureEcriture));
+    } catch (const Exception&) {
+      ++refus;
+    }
   });
   base->Parametres->Devise = u"CHF";
   TRef<IErreur> e;
@@ -586,6 +593,7 @@ TEST_F(NetBaseFichiers, TheCopyOfAWriteIsItsHeaderThenTheWholeNewContent) {
   EXPECT_FALSE(e);
   EXPECT_EQ(copie, Copie(Dossier.Lire("pays.ztv")));
   EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture")));
+  EXPECT_EQ(refus, 7);  // before the copy, its one piece, synced, emptied, one piece, synced, copy deleted
   Liberer(base);
 }
 
