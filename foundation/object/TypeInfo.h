@@ -169,9 +169,15 @@ using PTypeInfo = const TTypeInfo*;
 //   `ReferenceNulle`;
 // - `ColonneSQL` and `LongueurSQL`: the column that holds the field in a
 //   database export, and its length (0: the column type's own).
+// - `Traduit` and `HorsEnregistrement`, on a field of a record's form
+//   (foundation/object/FormeEnregistrement.h): the field has another type
+//   than the record's field of its name and goes through their translation;
+//   the record has no field of that name (the form's own, value-initialised).
 // Texts are literals that live for the whole process.
 struct TAttributsChamp {
   bool EnMemoire = false;
+  bool Traduit = false;
+  bool HorsEnregistrement = false;
   bool EstIdent = false;
   bool ReferenceParIdent = false;
   bool ReferenceNulle = false;
@@ -183,6 +189,8 @@ struct TAttributsChamp {
   constexpr TAttributsChamp operator|(const TAttributsChamp& b) const {
     TAttributsChamp r = *this;
     r.EnMemoire = EnMemoire || b.EnMemoire;
+    r.Traduit = Traduit || b.Traduit;
+    r.HorsEnregistrement = HorsEnregistrement || b.HorsEnregistrement;
     r.EstIdent = EstIdent || b.EstIdent;
     r.ReferenceParIdent = ReferenceParIdent || b.ReferenceParIdent;
     r.ReferenceNulle = ReferenceNulle || b.ReferenceNulle;
@@ -215,6 +223,16 @@ constexpr TAttributsChamp Reference(std::u16string_view ATable, bool ANulle = tr
 constexpr TAttributsChamp ReferenceParIdent(std::u16string_view ATable, bool ANulle = true) {
   TAttributsChamp a = Reference(ATable, ANulle);
   a.ReferenceParIdent = true;
+  return a;
+}
+constexpr TAttributsChamp Traduit() {
+  TAttributsChamp a;
+  a.Traduit = true;
+  return a;
+}
+constexpr TAttributsChamp HorsEnregistrement() {
+  TAttributsChamp a;
+  a.HorsEnregistrement = true;
   return a;
 }
 constexpr TAttributsChamp ColonneSQL(std::u16string_view ANom, int32_t ALongueur = 0) {
