@@ -113,7 +113,7 @@ TXiClientServeur_* TBaseXi::TableDeNom(std::u16string_view ANomClasse) const {
 
 void TBaseXi::DeclarerReferencesDesTables() {
   for (TXiClientServeur_* t : FListeTable) t->SetInfoParGenre(FInfoParGenre);
-  for (TXiClientServeur_* t : FListeTable) t->DeclarerReferences();
+  ::DeclarerReferencesDesTables(FListeTable);
 }
 
 TypeTransactionBaseXi TSetupBaseXi::InitTransaction(TBaseXi* ABase) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "data/xi/TXiClientServeur.h"
+#include "foundation/object/Enregistrement.h"
 #include "foundation/text/Type_ChaineCourte.h"
 
 namespace TestXi {
@@ -25,7 +26,7 @@ struct TypeLieu {
   uint32_t NumeroPays;
   uint32_t NumeroVoisin;  // another place of the same table
 };
-BOOST_DESCRIBE_STRUCT(TypeLieu, (), (Ident, Nom, NumeroPays, NumeroVoisin))
+ZV_ENREGISTREMENT(TypeLieu, (Ident), (Nom), (NumeroPays, Reference(u"TXiPays")), (NumeroVoisin, Reference(u"TXiLieu")))
 
 enum class TypeGenreCible : uint8_t { Pays, Lieu, Autre };
 BOOST_DESCRIBE_ENUM(TypeGenreCible, Pays, Lieu, Autre)
@@ -49,10 +50,10 @@ class TXiPays : public TXiClientServeur<TypePays> {
   TIndexComparaisonRTTI<TypePays>* FIndexParNom;
 };
 
+// Its references come from its record's declaration.
 class TXiLieu : public TXiClientServeur<TypeLieu> {
  public:
   explicit TXiLieu(TXiPays* APays);
-  void DeclarerReferences() override;
   TXiPays* FPays;
 };
 
