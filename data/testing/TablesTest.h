@@ -3,7 +3,6 @@
 // notes referencing, by ident, a country or a place as their genre says.
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
@@ -18,7 +17,7 @@ struct TypePays {
   uint32_t Ident;
   TypeChaineCourte30 Nom;
 };
-BOOST_DESCRIBE_STRUCT(TypePays, (), (Ident, Nom))
+ZV_ENREGISTREMENT(TypePays, (Ident), (Nom))
 
 struct TypeLieu {
   uint32_t Ident;
@@ -36,13 +35,13 @@ struct TypeNote {
   TypeGenreCible Genre;
   uint32_t IdentCible;
 };
-BOOST_DESCRIBE_STRUCT(TypeNote, (), (Ident, Genre, IdentCible))
+ZV_ENREGISTREMENT(TypeNote, (Ident), (Genre), (IdentCible))
 
 // A record without ident.
 struct TypeSansIdent {
   int32_t Valeur;
 };
-BOOST_DESCRIBE_STRUCT(TypeSansIdent, (), (Valeur))
+ZV_ENREGISTREMENT(TypeSansIdent, (Valeur))
 
 class TXiPays : public TXiClientServeur<TypePays> {
  public:
