@@ -137,27 +137,40 @@ constexpr bool ReferenceParNumero(std::string_view ANom) {
 
 }  // namespace DetailForme
 
+namespace DetailForme {
+// AFaire(record's field, form's field, the form field's name) for each
+// field of the form that the record has, in the form's order.
+template <class F, class TR, class TF, class Fn>
+void PourChaqueChampDuRecord(TR& ARecord, TF& AForme, Fn AFaire) {
+  using R = std::remove_const_t<TR>;
+  boost::mp11::mp_for_each<Membres<F>>([&](auto d) {
+    constexpr size_t i = IndexChamp<R>(decltype(d)::name);
+    if constexpr (i != KAucun)
+      AFaire(ARecord.*boost::mp11::mp_at_c<Membres<R>, i>::pointer, AForme.*d.pointer,
+             std::integral_constant<const char* const*, &decltype(d)::name>{});
+  });
+}
+template <class R, class N>
+constexpr std::u16string_view TableReferencee() {
+  return AttributsChampDeclares(static_cast<const R*>(nullptr), *N::value).TableReferencee;
+}
+}  // namespace DetailForme
+
 // The record's values into AForme (reset first).
 template <class F>
 void VersForme(const typename TDeclarationForme<F>::Enregistrement& ARecord, F& AForme,
                const IContexteForme* AContexte) {
   using R = typename TDeclarationForme<F>::Enregistrement;
   AForme = F{};
-  boost::mp11::mp_for_each<DetailForme::Membres<F>>([&](auto d) {
-    constexpr size_t i = DetailForme::IndexChamp<R>(decltype(d)::name);
-    if constexpr (i != DetailForme::KAucun) {
-      using DR = boost::mp11::mp_at_c<DetailForme::Membres<R>, i>;
-      const auto& champ = ARecord.*DR::pointer;
-      auto& forme = AForme.*d.pointer;
-      using TR = std::remove_cvref_t<decltype(champ)>;
-      if constexpr (!std::is_same_v<TR, std::remove_cvref_t<decltype(forme)>>)
-        TTraductionChamp<TR, std::remove_cvref_t<decltype(forme)>>::VersForme(champ, forme);
-      else if constexpr (DetailForme::ReferenceParNumero<R>(decltype(d)::name))
-        forme = AContexte->NumeroEnIdent(
-            AttributsChampDeclares(static_cast<const R*>(nullptr), decltype(d)::name).TableReferencee, champ);
-      else
-        forme = champ;
-    }
+  DetailForme::PourChaqueChampDuRecord<F>(ARecord, AForme, [&](const auto& AChamp, auto& AValeur, auto ANom) {
+    using TR = std::remove_cvref_t<decltype(AChamp)>;
+    using TF = std::remove_cvref_t<decltype(AValeur)>;
+    if constexpr (!std::is_same_v<TR, TF>)
+      TTraductionChamp<TR, TF>::VersForme(AChamp, AValeur);
+    else if constexpr (DetailForme::ReferenceParNumero<R>(*decltype(ANom)::value))
+      AValeur = AContexte->NumeroEnIdent(DetailForme::TableReferencee<R, decltype(ANom)>(), AChamp);
+    else
+      AValeur = AChamp;
   });
 }
 
@@ -166,21 +179,15 @@ template <class F>
 void DepuisForme(const F& AForme, typename TDeclarationForme<F>::Enregistrement& ARecord,
                  const IContexteForme* AContexte) {
   using R = typename TDeclarationForme<F>::Enregistrement;
-  boost::mp11::mp_for_each<DetailForme::Membres<F>>([&](auto d) {
-    constexpr size_t i = DetailForme::IndexChamp<R>(decltype(d)::name);
-    if constexpr (i != DetailForme::KAucun) {
-      using DR = boost::mp11::mp_at_c<DetailForme::Membres<R>, i>;
-      auto& champ = ARecord.*DR::pointer;
-      const auto& forme = AForme.*d.pointer;
-      using TR = std::remove_cvref_t<decltype(champ)>;
-      if constexpr (!std::is_same_v<TR, std::remove_cvref_t<decltype(forme)>>)
-        TTraductionChamp<TR, std::remove_cvref_t<decltype(forme)>>::DepuisForme(forme, champ);
-      else if constexpr (DetailForme::ReferenceParNumero<R>(decltype(d)::name))
-        champ = AContexte->IdentEnNumero(
-            AttributsChampDeclares(static_cast<const R*>(nullptr), decltype(d)::name).TableReferencee, forme);
-      else
-        champ = forme;
-    }
+  DetailForme::PourChaqueChampDuRecord<F>(ARecord, AForme, [&](auto& AChamp, const auto& AValeur, auto ANom) {
+    using TR = std::remove_cvref_t<decltype(AChamp)>;
+    using TF = std::remove_cvref_t<decltype(AValeur)>;
+    if constexpr (!std::is_same_v<TR, TF>)
+      TTraductionChamp<TR, TF>::DepuisForme(AValeur, AChamp);
+    else if constexpr (DetailForme::ReferenceParNumero<R>(*decltype(ANom)::value))
+      AChamp = AContexte->IdentEnNumero(DetailForme::TableReferencee<R, decltype(ANom)>(), AValeur);
+    else
+      AChamp = AValeur;
   });
 }
 

@@ -204,16 +204,15 @@ struct TAttributsChamp {
 
 // The declarations of field attributes, as written in a record's declaration.
 namespace AttributsChamp {
-constexpr TAttributsChamp EnMemoire() {
+constexpr TAttributsChamp Drapeau(bool TAttributsChamp::*ADrapeau) {
   TAttributsChamp a;
-  a.EnMemoire = true;
+  a.*ADrapeau = true;
   return a;
 }
-constexpr TAttributsChamp EstIdent() {
-  TAttributsChamp a;
-  a.EstIdent = true;
-  return a;
-}
+constexpr TAttributsChamp EnMemoire() { return Drapeau(&TAttributsChamp::EnMemoire); }
+constexpr TAttributsChamp EstIdent() { return Drapeau(&TAttributsChamp::EstIdent); }
+constexpr TAttributsChamp Traduit() { return Drapeau(&TAttributsChamp::Traduit); }
+constexpr TAttributsChamp HorsEnregistrement() { return Drapeau(&TAttributsChamp::HorsEnregistrement); }
 constexpr TAttributsChamp Reference(std::u16string_view ATable, bool ANulle = true) {
   TAttributsChamp a;
   a.TableReferencee = ATable;
@@ -223,16 +222,6 @@ constexpr TAttributsChamp Reference(std::u16string_view ATable, bool ANulle = tr
 constexpr TAttributsChamp ReferenceParIdent(std::u16string_view ATable, bool ANulle = true) {
   TAttributsChamp a = Reference(ATable, ANulle);
   a.ReferenceParIdent = true;
-  return a;
-}
-constexpr TAttributsChamp Traduit() {
-  TAttributsChamp a;
-  a.Traduit = true;
-  return a;
-}
-constexpr TAttributsChamp HorsEnregistrement() {
-  TAttributsChamp a;
-  a.HorsEnregistrement = true;
   return a;
 }
 constexpr TAttributsChamp ColonneSQL(std::u16string_view ANom, int32_t ALongueur = 0) {
