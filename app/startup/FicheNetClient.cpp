@@ -182,7 +182,7 @@ void TFicheNetClient::LierEvenementsDonnees(ILienClient& ALien) {
   e.SurPreparerStream = [this](std::vector<uint8_t>& f, uint8_t k, uint8_t g, uint32_t u) {
     return ClientDonneesSurPreparerStream(f, k, g, u);
   };
-  e.SurLireStream = [this](const std::vector<uint8_t>& f, uint8_t k, uint8_t g, uint32_t u) {
+  e.SurLireStream = [this](TOctetsFlux f, uint8_t k, uint8_t g, uint32_t u) {
     return ClientDonneesSurLireStream(f, k, g, u);
   };
   e.SurProgressionStream = [this](uint8_t k, int32_t p, int32_t t) { ClientDonneesSurProgressionStream(k, p, t); };
@@ -463,7 +463,7 @@ void TFicheNetClient::AbandonnerChargement() {
   FClientDonnees->Desactiver(MDA_Aucun, KProtosUdpTcp, false);
 }
 
-bool TFicheNetClient::ClientDonneesSurLireStream(const std::vector<uint8_t>& AFlux, uint8_t AGenreStream, uint8_t,
+bool TFicheNetClient::ClientDonneesSurLireStream(TOctetsFlux AFlux, uint8_t AGenreStream, uint8_t,
                                                  uint32_t) {
   if (AGenreStream == StreamBase) {
     FProduit->FermerBaseDansInterface();

@@ -110,7 +110,7 @@ class TFicheNetClient : public TObject {
   bool ClientDonneesVerifierVersionServeur(const TypeVersion& AVersionServeur);
   bool ClientDonneesSurPreparerStream(std::vector<uint8_t>& AFlux, uint8_t AGenreStream, uint8_t AGenreUtilisateur,
                                       uint32_t AIdentUtilisateur);
-  bool ClientDonneesSurLireStream(const std::vector<uint8_t>& AFlux, uint8_t AGenreStream, uint8_t AGenreUtilisateur,
+  bool ClientDonneesSurLireStream(TOctetsFlux AFlux, uint8_t AGenreStream, uint8_t AGenreUtilisateur,
                                   uint32_t AIdentUtilisateur);
   void ClientDonneesSurProgressionStream(uint8_t AGenreStream, int32_t APosition, int32_t ATaille);
   void ClientDonneesSurChangementModeExclusif(bool AOn, TypeGenreProcess AGenreProcess, int32_t AIdentClient,

@@ -102,8 +102,13 @@ void TLienClientComposant::LierEvenements() {
   };
   c.SurLireStream = [&e](TMvClientServeur&, TStream* AFlux, uint8_t AGenre, uint8_t AGenreUtilisateur,
                          uint32_t AIdentUtilisateur) {
+    if (!e.SurLireStream || !AFlux) return false;
+    // The component's inflated stream is in memory: handed on where it lies.
+    if (const auto* m = dynamic_cast<const TMemoryStream*>(AFlux))
+      return e.SurLireStream(TOctetsFlux(m->Memory(), static_cast<size_t>(AFlux->GetSize())), AGenre,
+                             AGenreUtilisateur, AIdentUtilisateur);
     std::vector<uint8_t> octets;
-    if (!e.SurLireStream || !LireTout(AFlux, octets)) return false;
+    if (!LireTout(AFlux, octets)) return false;
     return e.SurLireStream(octets, AGenre, AGenreUtilisateur, AIdentUtilisateur);
   };
   c.SurProgressionStream = [&e](TMvClientServeur&, uint8_t AGenre, uint32_t ATaille, uint32_t ARecus) {

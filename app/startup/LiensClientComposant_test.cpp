@@ -114,8 +114,10 @@ TEST_F(LienClientComposant, OneDisconnectionIsToldForEachConnectionWhicheverWayI
 
 TEST_F(LienClientComposant, StreamsGoAsBytesBothWays) {
   std::vector<uint8_t> lu;
-  lien->Evenements.SurLireStream = [&](const std::vector<uint8_t>& f, uint8_t k, uint8_t, uint32_t) {
-    lu = f;
+  const uint8_t* ou = nullptr;
+  lien->Evenements.SurLireStream = [&](TOctetsFlux f, uint8_t k, uint8_t, uint32_t) {
+    lu.assign(f.begin(), f.end());
+    ou = f.data();
     return k == StreamBase;
   };
   lien->Evenements.SurPreparerStream = [&](std::vector<uint8_t>& f, uint8_t, uint8_t, uint32_t) {
@@ -127,6 +129,8 @@ TEST_F(LienClientComposant, StreamsGoAsBytesBothWays) {
   recu.Write(octets, 4);
   EXPECT_TRUE(c.SurLireStream(c, &recu, StreamBase, 0, 0));
   EXPECT_EQ(lu, (std::vector<uint8_t>{1, 2, 3, 4}));
+  // A stream in memory is handed on where it lies, not copied.
+  EXPECT_EQ(ou, std::as_const(recu).Memory());
   EXPECT_FALSE(c.SurLireStream(c, &recu, StreamInfosUtilisateur, 0, 0));
   EXPECT_FALSE(c.SurLireStream(c, nullptr, StreamBase, 0, 0));
   TMemoryStream prepare;

@@ -1,5 +1,6 @@
 #include "app/startup/LiensClientServiceWeb.h"
 
+#include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "net/netbase/NetBase.h"
@@ -13,17 +14,16 @@ struct TFormatterFlux {
 };
 }  // namespace
 
-bool LireBaseDepuisFlux(TNetBase* ANetBase, const std::vector<uint8_t>& AFlux) {
+bool LireBaseDepuisFlux(TNetBase* ANetBase, TOctetsFlux AFlux) {
   if (!ANetBase) return false;
   try {
-    TFormatterFlux f;
-    f.Flux->Write(AFlux.data(), static_cast<int64_t>(AFlux.size()));
-    f.Flux->SetPosition(0);
+    TMemoryStream flux(AFlux.data(), static_cast<int64_t>(AFlux.size()));
+    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &flux, false));
     Chaine nom;
-    f.Formatter->Read(nom);
+    f->Read(nom);
     if (nom.empty() || !ANetBase->SetNomBase(nom)) return false;
     TRef<IErreur> erreur;
-    ANetBase->LireBaseDepuisStream(f.Formatter, erreur);
+    ANetBase->LireBaseDepuisStream(f.get(), erreur);
     return ANetBase->EstChargee();
   } catch (const Exception&) {
     return false;
@@ -42,7 +42,7 @@ void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux) {
   AFlux.assign(octets.begin(), octets.end());
 }
 
-bool TProduitNetClientServiceWeb::LireBase(const std::vector<uint8_t>& AFlux) {
+bool TProduitNetClientServiceWeb::LireBase(TOctetsFlux AFlux) {
   return LireBaseDepuisFlux(NetBaseCourante ? NetBaseCourante() : nullptr, AFlux);
 }
 

@@ -17,7 +17,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,15 @@
 #include "net/transport/CommunicationTcp.h"
 #include "net/transport/DescriptionsHost.h"
 #include "platform/time/DateTime.h"
+
+// A received stream's bytes, seen where they lie (never a copy): from a
+// vector, a memory stream's bytes, or a list written in place, whose bytes
+// last until the end of the call it is written in.
+struct TOctetsFlux : std::span<const uint8_t> {
+  using std::span<const uint8_t>::span;
+  TOctetsFlux() = default;
+  TOctetsFlux(std::initializer_list<uint8_t> AOctets) : std::span<const uint8_t>(AOctets.begin(), AOctets.size()) {}
+};
 
 class TMvClient;
 class TNetBase;
@@ -53,8 +64,9 @@ struct TEvenementsLienClient {
   std::function<bool(const TypeVersion&)> OnVerifierVersionServeur;
   // (stream to fill, stream kind, user genre, user ident) -> prepared
   std::function<bool(std::vector<uint8_t>&, uint8_t, uint8_t, uint32_t)> SurPreparerStream;
-  // (stream received, inflated; stream kind, user genre, user ident) -> used
-  std::function<bool(const std::vector<uint8_t>&, uint8_t, uint8_t, uint32_t)> SurLireStream;
+  // (stream received, inflated, where it lies: valid for the call only;
+  // stream kind, user genre, user ident) -> used
+  std::function<bool(TOctetsFlux, uint8_t, uint8_t, uint32_t)> SurLireStream;
   // (stream kind, position, size)
   std::function<void(uint8_t, int32_t, int32_t)> SurProgressionStream;
   // (on, process genre, client ident, validated, action, requesting client)
@@ -156,9 +168,9 @@ class IProduitNetClient {
   virtual ~IProduitNetClient() = default;
   // Reads the base stream into the current net base; false when nothing
   // was loaded (a bad stream, no base, a refused name).
-  virtual bool LireBase(const std::vector<uint8_t>& AFlux) = 0;
+  virtual bool LireBase(TOctetsFlux AFlux) = 0;
   // Reads the connected user's information; false when it failed.
-  virtual bool LireInfosUtilisateur(const std::vector<uint8_t>& AFlux) = 0;
+  virtual bool LireInfosUtilisateur(TOctetsFlux AFlux) = 0;
   virtual void EcrireBase(std::vector<uint8_t>& AFlux) = 0;
   virtual void EcrireInfosUtilisateur(std::vector<uint8_t>& AFlux) = 0;
   virtual void FermerBaseDansInterface() = 0;
@@ -179,7 +191,8 @@ class IProduitNetClient {
 // Reads a base stream into ANetBase: its name (a text), then the base.
 // False when the name is empty or refused, or the read fails; the base is
 // then not loaded.
-bool LireBaseDepuisFlux(TNetBase* ANetBase, const std::vector<uint8_t>& AFlux);
+// The bytes are read where they lie, never copied whole.
+bool LireBaseDepuisFlux(TNetBase* ANetBase, TOctetsFlux AFlux);
 // Writes ANetBase into the stream; a failure leaves what was written.
 void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux);
 
@@ -195,8 +208,8 @@ class TProduitNetClientServiceWeb : public IProduitNetClient {
   std::function<void(const uint8_t*, uint32_t)> ProcTraiterOrdreModificationRecu;
   std::function<void(uint32_t)> ProcSetIdentProfilServeurCourant;
 
-  bool LireBase(const std::vector<uint8_t>& AFlux) override;
-  bool LireInfosUtilisateur(const std::vector<uint8_t>& AFlux) override { return true; }
+  bool LireBase(TOctetsFlux AFlux) override;
+  bool LireInfosUtilisateur(TOctetsFlux) override { return true; }
   void EcrireBase(std::vector<uint8_t>& AFlux) override;
   void EcrireInfosUtilisateur(std::vector<uint8_t>& AFlux) override {}
   void FermerBaseDansInterface() override { Appeler(ProcFermerBaseDansInterface); }

@@ -61,11 +61,11 @@ class TProduitEssai : public IProduitNetClient {
  public:
   bool lectureReussie = true;
   bool modeModification = false;
-  bool LireBase(const std::vector<uint8_t>&) override {
+  bool LireBase(TOctetsFlux) override {
     Noter("lire base");
     return lectureReussie;
   }
-  bool LireInfosUtilisateur(const std::vector<uint8_t>&) override {
+  bool LireInfosUtilisateur(TOctetsFlux) override {
     Noter("lire infos");
     return lectureReussie;
   }
