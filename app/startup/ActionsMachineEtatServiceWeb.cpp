@@ -1,13 +1,21 @@
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
 
 #include "app/startup/ApplicationMorvane.h"
+#include "app/startup/EchecsServiceWeb.h"
 #include "app/startup/FicheNetClient.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "foundation/object/Ressources.h"
 #include "screens/EcrClientNouveau.h"
 
 IFicheSvcWPrincipal* FenetrePrincipaleSvcW = nullptr;
 
 namespace {
+// What the program waits for, as the service manager shows it.
+ZV_RESSOURCE(SAttenteControleur, u"Recherche du contrôleur");
+ZV_RESSOURCE(SAttenteConnexion, u"Connexion au serveur de données");
+ZV_RESSOURCE(SAttenteLogin, u"Login au serveur de données");
+ZV_RESSOURCE(SAttenteBase, u"Chargement de la base");
+
 TParametresReseauClientZv* Parametres() { return FicheNetClient ? FicheNetClient->ParametresCourants() : nullptr; }
 
 bool Identifier(ILienClient& ALien) {
@@ -41,6 +49,7 @@ void TActionsMachineEtatServiceWeb::SetAutorisationHttp(const std::string& AAuto
   if (FicheNetClient) FicheNetClient->SetAutorisationHttp(AAutorisation);
 }
 void TActionsMachineEtatServiceWeb::ActiverControleur(uint8_t AProtos) {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteControleur));
   if (FicheNetClient) FicheNetClient->ClientControleur().Activer(AProtos);
 }
 void TActionsMachineEtatServiceWeb::DesactiverControleur(TypeModeDeconnexionApplicatif AMotif, uint8_t AProtos,
@@ -48,6 +57,7 @@ void TActionsMachineEtatServiceWeb::DesactiverControleur(TypeModeDeconnexionAppl
   if (FicheNetClient) FicheNetClient->ClientControleur().Desactiver(AMotif, AProtos, AForcer);
 }
 void TActionsMachineEtatServiceWeb::ActiverServeur(uint8_t AProtos) {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteConnexion));
   if (FicheNetClient) FicheNetClient->ClientDonnees().Activer(AProtos);
 }
 void TActionsMachineEtatServiceWeb::DemanderInfosProfilsServeurs() {
@@ -57,6 +67,7 @@ void TActionsMachineEtatServiceWeb::DemanderInfosProfilsServeurs() {
     FicheNetClient->ClientControleur().DemanderInfosProfilsServeurs();
 }
 void TActionsMachineEtatServiceWeb::DemanderStreamBase() {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteBase));
   if (FicheNetClient) FicheNetClient->ClientDonnees().DemanderStream(StreamBase);
 }
 uint32_t TActionsMachineEtatServiceWeb::GetIdentProfilServeur() {
@@ -89,6 +100,7 @@ void TActionsMachineEtatServiceWeb::DemanderIdentificationControleur() {
   if (FicheNetClient) Identifier(FicheNetClient->ClientControleur());
 }
 bool TActionsMachineEtatServiceWeb::DemanderIdentificationServeur() {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteLogin));
   return FicheNetClient && Identifier(FicheNetClient->ClientDonnees());
 }
 TypeLoginCrypte TActionsMachineEtatServiceWeb::Login() {

@@ -1,5 +1,6 @@
 #include "app/startup/FenetreSvcW.h"
 
+#include "app/startup/EchecsServiceWeb.h"
 #include "app/startup/FicheNetClient.h"
 #include "app/startup/TerminalServiceWeb.h"
 #include "foundation/object/Ressources.h"
@@ -8,6 +9,7 @@ namespace {
 ZV_RESSOURCE(SDroitActivationServiceWebManquant,
              u"Le service web ne peut pas démarrer : l'utilisateur connecté n'a pas le droit d'activer le service web.");
 ZV_RESSOURCE(SServiceWebArrete, u"Service web arrêté");
+ZV_RESSOURCE(SChoisirAutrePort, u"Choisissez un autre port (--port-http N, ou le réglage « PortIp »).");
 }  // namespace
 
 TypeLiensSvcW LiensSvcWDuProgramme() {
@@ -54,9 +56,17 @@ void TFenetreSvcW::DemarrerServeurHttp() {
     throw;
   }
   FLignesDemarrage = nullptr;
-  // The only refusal without a line of the module's: the right.
-  if (!demarre && lignes.empty()) lignes.push_back(LoadResString(SDroitActivationServiceWebManquant));
-  for (const Chaine& l : lignes) EcrireTerminal(demarre ? LT_Information : LT_Erreur, l);
+  if (demarre) {
+    for (const Chaine& l : lignes) EcrireTerminal(LT_Information, l);
+    SignalerServiceWebEnService();
+    return;
+  }
+  // The only refusal without a line of the module's: the right; otherwise
+  // the port cannot be listened on.
+  if (lignes.empty()) return SignalerEchecServiceWeb(ESW_DroitServiceWeb, LoadResString(SDroitActivationServiceWebManquant));
+  Chaine ligne;
+  for (const Chaine& l : lignes) ligne += (ligne.empty() ? Chaine() : Chaine(u" ")) + l;
+  SignalerEchecServiceWeb(ESW_PortPris, ligne + u" " + LoadResString(SChoisirAutrePort));
 }
 
 void TFenetreSvcW::ArreterServeurHttp() {

@@ -1,7 +1,10 @@
 #include "app/startup/FicheNetClient.h"
 
+#include <cstring>
+
 #include "app/runtime/OptionsWrappers.h"
 #include "app/startup/ApplicationCommuneMorvane.h"
+#include "app/startup/TerminalServiceWeb.h"
 #include "app/translation/Traduction.h"
 #include "foundation/object/Ressources.h"
 #include "internet/MajLogicielSW.h"
@@ -36,6 +39,18 @@ ZV_RESSOURCE(SModeExclusifImpossible,
              u"Impossible de passer en mode exclusif pour l'instant. Veuillez réitérer votre demande un peu plus "
              u"tard.");
 ZV_RESSOURCE(SErreurLectureBase, u"Erreur lecture base");
+ZV_RESSOURCE(SServeurInjoignable_SS,
+             u"Le serveur de données %s est injoignable : %s. Vérifiez qu'il tourne à cette adresse (options -SA et -ST, "
+             u"ou les paramètres de connexion).");
+ZV_RESSOURCE(SServeurPerdu_S, u"La connexion au serveur de données %s est perdue.");
+ZV_RESSOURCE(SServeurSansProfil_S, u"Le serveur de données %s n'a aucune base en service.");
+ZV_RESSOURCE(SBaseIllisible_S,
+             u"La base envoyée par le serveur de données %s est illisible : elle n'est pas publiée.");
+ZV_RESSOURCE(SLoginRefuse_SDD, u"Le serveur de données refuse le login « %s » (essai %d sur %d) : mot de passe "
+                               u"incorrect ou login inconnu.");
+ZV_RESSOURCE(SLoginRefuseAbandon,
+             u"Vérifiez le login et le mot de passe (option -L, faite par --crypter-login, ou les réglages de "
+             u"démonstration).");
 
 constexpr const char16_t* KSeparateurDeLigne = u"\r\n";
 constexpr uint8_t KProtosUdpTcp = 3;
@@ -102,6 +117,7 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
   };
   TerminerSaisieEnCours = [](bool) { return false; };
   FermerFenetresSecondaires = [](bool) { return false; };
+  SurEchec = &SignalerEchecServiceWeb;
 
   // 1. Names and genres of both links; the settings path.
   for (ILienClient* lien : {FClientDonnees.get(), FClientControleur.get()}) {
@@ -211,6 +227,17 @@ bool TFicheNetClient::RechercheUdp() const {
   return p && p->ParametresConnexionAuControleur().RechercheUdpActivee();
 }
 
+Chaine TFicheNetClient::AdresseServeurDonnees() const {
+  const TParametresReseauClientZv* p = ParametresCourants();
+  if (!ModeDirect() || !p) return FClientDonnees->GetAdresseIpServeur();
+  const TParametresConnexionClient& serveur = const_cast<TParametresReseauClientZv*>(p)->ParametresConnexionAuServeur();
+  return serveur.AdresseIpServeur() + u":" + serveur.PortTcpServeur();
+}
+
+void TFicheNetClient::Echouer(TypeEchecServiceWeb AEchec, const Chaine& ALigne) {
+  if (SurEchec) SurEchec(AEchec, ALigne);
+}
+
 void TFicheNetClient::Demander(TypeEtatClient AEtat) {
   TRef<IMachineEtatClient> m = Machine ? Machine : GetMachineEtatClient();
   if (m) m->DemanderChangementEtat(AEtat);
@@ -316,6 +343,7 @@ void TFicheNetClient::ClientDonneesSurDeconnexionServeur(int32_t, int32_t) {
   FProduit->SetIdentProfilServeurCourant(0);
   FBaseRecue = false;
   if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->ArreterServeurHttp();
+  Echouer(ESW_ServeurPerdu, plat::Format(LoadResString(SServeurPerdu_S), {AdresseServeurDonnees()}));
 }
 
 void TFicheNetClient::ClientDonneesSurCommunicationPrete(int32_t AIdent) {
@@ -380,6 +408,7 @@ bool TFicheNetClient::ClientDonneesSurReceptionHostServeur(int32_t, const TypeEn
                      KSeparateurDeLigne + Traduction(u"EcrNetClientVerifierParametresConnexion"),
                  Traduction(u"EcrNetClientParametresConnexionIncorrects"), 10000);
   FClientDonnees->Desactiver(MDA_Aucun, KProtosUdpTcp, false);
+  Echouer(ESW_ServeurInjoignable, plat::Format(LoadResString(SServeurSansProfil_S), {AdresseServeurDonnees()}));
   return true;
 }
 
@@ -418,8 +447,19 @@ void TFicheNetClient::ClientDonneesSurReponseLogin(int32_t, uint8_t, uint32_t AI
                      Traduction(u"EcrNetClientAccesBaseImpossible"), 10000);
       if (EnService()) MessageDiffere(Traduction(u"EcrNetClientServiceLoginIncorrect"), Chaine(), 10000);
       // Credentials refused stay refused: the automatic login stops after a
-      // few attempts instead of asking the server again and again.
-      if (++FLoginsRefuses >= KLoginsRefusesMax && FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
+      // few attempts instead of asking the server again and again, and the
+      // program says so.
+      ++FLoginsRefuses;
+      {
+        const Chaine refus = plat::Format(LoadResString(SLoginRefuse_SDD),
+                                          {LoginUtilisateurConnecte(), FLoginsRefuses, KLoginsRefusesMax});
+        if (FLoginsRefuses < KLoginsRefusesMax) {
+          EcrireTerminal(LT_Journal, refus);
+        } else {
+          if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
+          Echouer(ESW_LoginRefuse, refus + u" " + LoadResString(SLoginRefuseAbandon));
+        }
+      }
       break;
     case GroupeInconnu: {
       MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), Chaine()}) + KSeparateurDeLigne +
@@ -461,6 +501,7 @@ void TFicheNetClient::AbandonnerChargement() {
   FMessageDeconnexion = LoadResString(SErreurLectureBase);
   FTitreMessageDeconnexion = Traduction(u"EcrNetClientConnexionImpossibleTitre");
   FClientDonnees->Desactiver(MDA_Aucun, KProtosUdpTcp, false);
+  Echouer(ESW_BaseIllisible, plat::Format(LoadResString(SBaseIllisible_S), {AdresseServeurDonnees()}));
 }
 
 bool TFicheNetClient::ClientDonneesSurLireStream(const std::vector<uint8_t>& AFlux, uint8_t AGenreStream, uint8_t,
@@ -572,6 +613,7 @@ void TFicheNetClient::TcpIpFinRequete() {
 
 void TFicheNetClient::ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, int32_t& ACodeErreur) {
   if (AEvenement != eeSend) FClientDonnees->DeconnecterSocket();
+  const int32_t code = ACodeErreur;
   ACodeErreur = 0;
   Chaine secondePartie;
   if (AEvenement == eeConnect) {
@@ -583,6 +625,12 @@ void TFicheNetClient::ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, in
   FMessageDeconnexion = plat::Format(LoadResString(SErreurReseauFormat),
                                      {TexteErreurSocket(AEvenement), FClientDonnees->GetAdresseIpServeur()}) +
                         KSeparateurDeLigne + LoadResString(SVerifierParametresCommunication) + secondePartie;
+  // The link is down and no event of it follows: the failure is said here.
+  if (AEvenement == eeConnect)
+    Echouer(ESW_ServeurInjoignable,
+            plat::Format(LoadResString(SServeurInjoignable_SS),
+                         {AdresseServeurDonnees(), code > 0 ? plat::FromUtf8(std::strerror(code))
+                                                            : TexteErreurSocket(AEvenement)}));
 }
 
 void TFicheNetClient::ClientDonneesExecuterRequete(int32_t, int32_t AIdentRequete) { FIdentRequete = AIdentRequete; }

@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/startup/EchecsServiceWeb.h"
 #include "app/startup/LiensClientServiceWeb.h"
 #include "app/system/InformationApplication.h"
 #include "app/system/Registre.h"
@@ -158,6 +159,11 @@ class TFicheNetClient : public TObject {
   // size of the stream it was read from.
   std::function<void(int32_t, int32_t)> SurProgressionBase;
   std::function<void(size_t)> SurBaseLue;
+  // A failure on the road to serving, in one line (default:
+  // `SignalerEchecServiceWeb`, which says it and tries again or ends the
+  // program): the data server unreachable or lost, a base that cannot be
+  // read, a login refused the last time allowed.
+  std::function<void(TypeEchecServiceWeb, const Chaine&)> SurEchec;
   // The update may be downloaded and started (the settings value
   // "MiseAJourAutomatique", read at creation; never as a service).
   bool FMiseAJourAutomatique = false;
@@ -166,6 +172,10 @@ class TFicheNetClient : public TObject {
   void Demander(TypeEtatClient AEtat);
   bool EnService() const { return EstLanceCommeServiceNT && EstLanceCommeServiceNT(); }
   bool ModeDirect() const;
+  // "address:port" of the data server (its address alone when the
+  // controller gave it).
+  Chaine AdresseServeurDonnees() const;
+  void Echouer(TypeEchecServiceWeb AEchec, const Chaine& ALigne);
   bool RechercheUdp() const;
   void LierEvenementsDonnees(ILienClient& ALien);
   void LierEvenementsControleur(ILienClient& ALien);

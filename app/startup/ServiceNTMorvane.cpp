@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/system/Fichiers.h"
 #include "app/system/FichiersSurs.h"
@@ -233,10 +234,20 @@ void TServiceNTMorvane::RelireLigneDeCommande() { FEstLance = TCmdLine::TrouverC
 
 void TServiceNTMorvane::Demarrer() {
   FArretEnCours = false;
+  FPretSignale = false;
+  // The work is done by the main thread's loop; the service is ready once
+  // it serves (`SignalerPret`).
   FEtat = ESN_DemarrageEnCours;
-  // The work is done by the main thread's loop: report it running at once.
+  NotifierGestionnaire("STATUS=Démarrage");
+}
+
+void TServiceNTMorvane::SignalerPret() {
   FEtat = ESN_Lance;
-  NotifierGestionnaire("READY=1\nSTATUS=En service");
+  NotifierGestionnaire(std::exchange(FPretSignale, true) ? "STATUS=En service" : "READY=1\nSTATUS=En service");
+}
+
+void TServiceNTMorvane::SignalerStatut(const Chaine& AStatut) {
+  NotifierGestionnaire(("STATUS=" + Octets(AStatut)).c_str());
 }
 
 void TServiceNTMorvane::Arreter() {
@@ -292,7 +303,9 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTMorvane& AServic
   unite += "Description=" + Octets(EchapperUnite(KPrefixeTitre + AService.Titre())) + "\n";
   unite += "X-Description=" + Octets(EchapperUnite(AService.Description())) + "\n";
   unite += "Wants=network-online.target\nAfter=network-online.target\n\n";
-  unite += "[Service]\nType=notify\nNotifyAccess=main\n";
+  // Restarted by the manager when it ends with a failure (a refused login,
+  // its port taken), not when it is stopped.
+  unite += "[Service]\nType=notify\nNotifyAccess=main\nRestart=on-failure\nRestartSec=10\n";
   unite += "ExecStart=" + Octets(EchapperUnite(ligne)) + "\n\n";
   unite += "[Install]\nWantedBy=multi-user.target\n";
   if (!EcrireFichierEnEntier(FichierUnite(id), unite, 0644)) return false;

@@ -22,7 +22,8 @@
 enum TypeLigneTerminal : uint8_t {
   LT_Information,  // a line of what the program does
   LT_Progression,  // the loading under way: replaces the previous progress
-  LT_Erreur,       // why the start failed
+  LT_Erreur,       // why the start failed, or why the program cannot serve
+  LT_Journal,      // kept in the event journal only (each try of a recovery)
 };
 
 using TSortieTerminal = std::function<void(TypeLigneTerminal AGenre, const Chaine& ALigne)>;
