@@ -50,9 +50,17 @@ Chaine ParametresDuService() {
   return r;
 }
 
+// The value of "--racine", written as it stands (no "/" form); empty
+// without it.
+Chaine Racine() {
+  for (int32_t i = 1; i < TCmdLine::ParamCount(); ++i)
+    if (TCmdLine::ParamStr(i) == KOptionRacineServices) return TCmdLine::ParamStr(i + 1);
+  return Chaine();
+}
+
 void DefinirRacine() {
-  Chaine racine;
-  if (!TCmdLine::ValeurParam(KOptionRacineServices, racine) || racine.empty()) return;
+  Chaine racine = Racine();
+  if (racine.empty()) return;
   racine = IncludeTrailingPathDelimiter(racine);
   TServiceControlManager::DefinirDossierUnites(racine + u"etc/systemd/system");
   TServiceControlManager::DefinirDossierIdentifiants(racine + u"etc/morvane/services");

@@ -37,7 +37,7 @@ attendre_ligne() {
 }
 # The web service's address once it serves, else nothing.
 adresse_service() {
-  sed -n 's|^Service web : http://localhost:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
+  sed -n 's|^Service web : http://127.0.0.1:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
 }
 # Loaded: the web service serves (the module prints its address) or, in a
 # program without the module, the main window's stand-in says so.
@@ -68,7 +68,7 @@ case "$mode" in
     attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : DEMO / DEMO$' ||
       echouer "no credentials line"
     if [ -n "$port" ]; then
-      grep -q "^WSDL : http://localhost:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
+      grep -q "^WSDL : http://127.0.0.1:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
       python3 - "$port" <<'EOF' || echouer "GET /wsdl"
 import sys, urllib.request
 r = urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/wsdl", timeout=10)
