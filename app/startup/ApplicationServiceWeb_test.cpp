@@ -4,6 +4,7 @@
 // an ephemeral loopback port, which answers; a disconnection stops it. The
 // terminal says what happens.
 #include "app/startup/ApplicationServiceWeb.h"
+#include "app/startup/EchecsServiceWeb.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -77,6 +78,7 @@ class ApplicationServiceWebEssai : public ::testing::Test {
       c = std::move(controleur);
     };
     ProcCreerProduitNetClient = [] { return std::make_unique<TProduitEssai>(); };
+    ProcTerminerSurEchec = [this](int32_t AStatut) { FStatutsDeFin.push_back(AStatut); };
     FApp = Creer<TApplicationServiceWeb>();
     FApp->Initialize();
     RemplirBaseUtilisateurs();
@@ -98,6 +100,7 @@ class ApplicationServiceWebEssai : public ::testing::Test {
     ProcCreerLiensClient = nullptr;
     ProcCreerProduitNetClient = nullptr;
     ProcAfficherMessageSkinne = nullptr;
+    ProcTerminerSurEchec = nullptr;
     DefinirSortieTerminal(std::move(FAncienneSortie));
     GJournal = nullptr;
     DefinirDossiersRegistre({}, {});
@@ -189,6 +192,7 @@ class ApplicationServiceWebEssai : public ::testing::Test {
   bool FFinaliser = true;
   std::vector<std::string> FJournal;
   std::vector<TLigne> FTerminal;
+  std::vector<int32_t> FStatutsDeFin;
   std::vector<std::string> FMessages;
   TSortieTerminal FAncienneSortie;
 };
@@ -277,7 +281,13 @@ TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnec
   FDonnees->Evenements.SurDeconnexionServeur(1, 2);
   EXPECT_FALSE(FicheSvcWPrincipal->ServeurDemarre());
   EXPECT_FALSE(PortOuvert(port));
-  EXPECT_EQ(FTerminal, (std::vector<TLigne>{{LT_Information, "Service web arrêté"}}));
+  // Attended, the program says so and ends with a failure status.
+  ASSERT_EQ(FTerminal.size(), 2u);
+  EXPECT_EQ(FTerminal[0], (TLigne{LT_Information, "Service web arrêté"}));
+  EXPECT_EQ(FTerminal[1].Genre, LT_Erreur);
+  EXPECT_TRUE(FTerminal[1].Texte.starts_with("La connexion au serveur de données ")) << FTerminal[1].Texte;
+  EXPECT_TRUE(FTerminal[1].Texte.ends_with(" est perdue. Arrêt du programme (statut 1).")) << FTerminal[1].Texte;
+  EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
   Tourner();
   EXPECT_NE(Machine().GetEtatCourant(), EHC_EnEdition);
 }
@@ -330,7 +340,11 @@ TEST_F(ApplicationServiceWebEssai, AStartThatFailsSaysWhyInOneLine) {
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_EQ(erreurs[0].Genre, LT_Erreur);
     EXPECT_TRUE(erreurs[0].Texte.starts_with(c.prefixe)) << erreurs[0].Texte;
+    EXPECT_TRUE(erreurs[0].Texte.ends_with("Arrêt du programme (statut 1).")) << erreurs[0].Texte;
+    EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
+    FStatutsDeFin.clear();
     FDonnees->Evenements.SurDeconnexionServeur(1, 2);
+    FStatutsDeFin.clear();
     Tourner();
   }
   close(occupant);

@@ -12,6 +12,8 @@
 #include "platform/app/Application.h"
 #include "platform/text/Format.h"
 
+std::function<void(int32_t)> ProcTerminerSurEchec;
+
 namespace {
 ZV_RESSOURCE(SNouvelEssaiDans_D, u"Nouvel essai dans %d s.");
 ZV_RESSOURCE(SEssai_D, u"Nouvel essai de connexion au serveur de données (essai %d)");
@@ -80,7 +82,10 @@ void SignalerEchecServiceWeb(TypeEchecServiceWeb AEchec, const Chaine& ALigne) {
   if (!EchecReparable(AEchec) || !RepriseActive() || !app) {
     EcrireTerminal(LT_Erreur, ALigne + u" " + LoadResString(SArretSurEchec));
     AnnulerRepriseServiceWeb();
-    if (app) app->Terminate(1);
+    if (ProcTerminerSurEchec)
+      ProcTerminerSurEchec(1);
+    else if (app)
+      app->Terminate(1);
     return;
   }
   if (GEssaiPrevu) return;  // one try at a time; this failure is its outcome

@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "platform/text/Text.h"
 
@@ -55,6 +56,10 @@ TypeDelaisReprise LireDelaisReprise();
 void DefinirRepriseSansService(bool AReprise);
 // Recovery applies: as a service, or as asked above.
 bool RepriseActive();
+
+// Ends the program with that status after a failure (default: the platform
+// application's `Terminate`; replaced by tests).
+extern std::function<void(int32_t AStatut)> ProcTerminerSurEchec;
 
 // Says the failure, then tries again later or ends the program (above).
 void SignalerEchecServiceWeb(TypeEchecServiceWeb AEchec, const Chaine& ALigne);

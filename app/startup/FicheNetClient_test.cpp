@@ -2,10 +2,15 @@
 
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
 #include "app/startup/ImplMachineEtatClient.h"
+#include "app/startup/UtilisateurConnecteClient.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "screens/EcrClientNouveau.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "app/startup/testing/LiensClientEssai.h"
 #include "app/system/testing/DossierDEssai.h"
@@ -88,6 +93,7 @@ class FicheNetClientEssai : public ::testing::Test {
       return miseAJourLancee;
     };
     module->TerminerApplication = [] { Noter("terminer"); };
+    module->SurEchec = [this](TypeEchecServiceWeb e, const Chaine& l) { echecs.push_back({e, plat::ToUtf8(l)}); };
     journal.clear();
   }
   void TearDown() override {
@@ -105,6 +111,12 @@ class FicheNetClientEssai : public ::testing::Test {
   }
   TypeSuiteEtatsClient& Demandes() { return machine->Demandes; }
 
+  struct TEchec {
+    TypeEchecServiceWeb genre;
+    std::string ligne;
+    bool operator==(const TEchec&) const = default;
+  };
+  std::vector<TEchec> echecs;
   bool enService = false;
   bool miseAJourLancee = true;
   TModalResult reponse = 6;
@@ -210,6 +222,59 @@ TEST_F(FicheNetClientEssai, RefusedLoginsInARowTurnTheAutomaticLoginOffAfterTheL
   EXPECT_EQ(module->LoginsRefuses(), TFicheNetClient::KLoginsRefusesMax);
   donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 2);
   EXPECT_EQ(module->LoginsRefuses(), TFicheNetClient::KLoginsRefusesMax);
+}
+
+// Each failure on the road to serving is said once, in one line that names
+// the data server and says why.
+TEST_F(FicheNetClientEssai, EachFailureIsSaidInOneLineNamingTheDataServer) {
+  ModeDirect(true);
+  module->ParametresCourants()->ParametresConnexionAuServeur().SetAdresseIpServeur(u"127.0.0.1");
+  module->ParametresCourants()->ParametresConnexionAuServeur().SetPortTcpServeur(u"1");
+  struct Cas {
+    const char* nom;
+    std::function<void()> evenement;
+    std::vector<TEchec> attendus;
+  } cas[] = {
+      {"connexion refusée",
+       [&] {
+         int32_t code = ECONNREFUSED;
+         donnees->Evenements.SurErreurSocketTcp(eeConnect, code);
+       },
+       {{ESW_ServeurInjoignable, "Le serveur de données 127.0.0.1:1 est injoignable : " +
+                                     std::string(std::strerror(ECONNREFUSED)) +
+                                     ". Vérifiez qu'il tourne à cette adresse (options -SA et -ST, ou les paramètres "
+                                     "de connexion)."}}},
+      {"erreur d'envoi", [&] {
+         int32_t code = EPIPE;
+         donnees->Evenements.SurErreurSocketTcp(eeSend, code);
+       }, {}},
+      {"lien perdu", [&] { donnees->Evenements.SurDeconnexionServeur(1, 2); },
+       {{ESW_ServeurPerdu, "La connexion au serveur de données 127.0.0.1:1 est perdue."}}},
+      {"sans base en service", [&] { donnees->Evenements.SurReceptionHostServeur(1, TypeEnvoiHostServeur{}); },
+       {{ESW_ServeurInjoignable, "Le serveur de données 127.0.0.1:1 n'a aucune base en service."}}},
+      {"base illisible",
+       [&] {
+         produit->lectureReussie = false;
+         donnees->Evenements.SurLireStream({1, 2, 3}, StreamBase, 0, 0);
+       },
+       {{ESW_BaseIllisible,
+         "La base envoyée par le serveur de données 127.0.0.1:1 est illisible : elle n'est pas publiée."}}},
+      {"login refusé trois fois",
+       [&] {
+         for (int i = 0; i < TFicheNetClient::KLoginsRefusesMax; ++i)
+           donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 3);
+       },
+       {{ESW_LoginRefuse, "Le serveur de données refuse le login « " + plat::ToUtf8(LoginUtilisateurConnecte()) +
+                              " » (essai 3 sur 3) : mot de passe incorrect ou login inconnu. Vérifiez le login et le "
+                              "mot de passe (option -L, faite par --crypter-login, ou les réglages de "
+                              "démonstration)."}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    echecs.clear();
+    c.evenement();
+    EXPECT_EQ(echecs, c.attendus);
+  }
 }
 
 struct CasVersion {
