@@ -50,7 +50,7 @@ void TActionsMachineEtatServiceWeb::SetAutorisationHttp(const std::string& AAuto
 }
 void TActionsMachineEtatServiceWeb::ActiverControleur(uint8_t AProtos) {
   SignalerAttenteServiceWeb(LoadResString(SAttenteControleur));
-  if (FicheNetClient) FicheNetClient->ClientControleur().Activer(AProtos);
+  if (FicheNetClient) FicheNetClient->ActiverRechercheControleur(AProtos);
 }
 void TActionsMachineEtatServiceWeb::DesactiverControleur(TypeModeDeconnexionApplicatif AMotif, uint8_t AProtos,
                                                          bool AForcer) {

@@ -1,9 +1,12 @@
 #include "app/startup/FicheNetClient.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "app/runtime/OptionsWrappers.h"
 #include "app/startup/ApplicationCommuneMorvane.h"
+#include "app/startup/ImplMachineEtatClient.h"
 #include "app/startup/TerminalServiceWeb.h"
 #include "app/translation/Traduction.h"
 #include "foundation/object/Ressources.h"
@@ -42,6 +45,9 @@ ZV_RESSOURCE(SErreurLectureBase, u"Erreur lecture base");
 ZV_RESSOURCE(SServeurInjoignable_SS,
              u"Le serveur de données %s est injoignable : %s. Vérifiez qu'il tourne à cette adresse (options -SA et -ST, "
              u"ou les paramètres de connexion).");
+ZV_RESSOURCE(SControleurIntrouvable_SD,
+             u"Aucun contrôleur n'a répondu à la recherche sur le port UDP %s en %d s. Vérifiez qu'il tourne sur ce "
+             u"réseau, ou donnez son adresse (-CA, -CT) ou celle du serveur de données (-SA, -ST).");
 ZV_RESSOURCE(SServeurPerdu_S, u"La connexion au serveur de données %s est perdue.");
 ZV_RESSOURCE(SServeurSansProfil_S, u"Le serveur de données %s n'a aucune base en service.");
 ZV_RESSOURCE(SBaseIllisible_S,
@@ -53,7 +59,6 @@ ZV_RESSOURCE(SLoginRefuseAbandon,
              u"démonstration).");
 
 constexpr const char16_t* KSeparateurDeLigne = u"\r\n";
-constexpr uint8_t KProtosUdpTcp = 3;
 
 // The texts of the socket error events.
 Chaine TexteErreurSocket(TErrorEvent AEvenement) {
@@ -155,6 +160,7 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
 }
 
 TFicheNetClient::~TFicheNetClient() {
+  ArreterTimerRecherche();
   FClientDonnees->Evenements = {};
   FClientControleur->Evenements = {};
   FParametresReseau.reset();
@@ -636,6 +642,7 @@ void TFicheNetClient::ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, in
 void TFicheNetClient::ClientDonneesExecuterRequete(int32_t, int32_t AIdentRequete) { FIdentRequete = AIdentRequete; }
 
 bool TFicheNetClient::ClientControleurSurReceptionHostServeur(int32_t, const TypeEnvoiHostServeur&) {
+  ArreterTimerRecherche();
   // The component connects by TCP to the controller it found.
   Demander(EHC_ControleurTrouve);
   Demander(EHC_EnCoursDeConnexionAuControleur);
@@ -663,4 +670,35 @@ void TFicheNetClient::ClientControleurSurDeconnexionServeur(int32_t, int32_t) {
     m->DemanderChangementEtat(EHC_DeconnecteDuControleur);
 }
 
-void TFicheNetClient::TimerRechercheTimer() { FClientControleur->Desactiver(MDA_Aucun, KProtosUdpTcp, false); }
+void TFicheNetClient::TimerRechercheTimer() {
+  ArreterTimerRecherche();
+  FClientControleur->Desactiver(MDA_Aucun, KProtosUdpTcp, false);
+}
+
+void TFicheNetClient::ArreterTimerRecherche() {
+  if (FTimerRecherche)
+    if (plat::Application* app = plat::Application::Instance()) app->Loop().CancelTimer(*FTimerRecherche);
+  FTimerRecherche.reset();
+}
+
+void TFicheNetClient::ActiverRechercheControleur(uint8_t AProtos) {
+  ArreterTimerRecherche();
+  FClientControleur->Activer(AProtos);
+  plat::Application* app = plat::Application::Instance();
+  if (!(AProtos & KProtoUdp) || !app) return;  // no search by UDP, or no loop
+  const int32_t delai = std::max(1, FRegistres.LireClefsInt(u"DelaiRechercheControleur", 10000, OLC_MachineUser));
+  FTimerRecherche = app->Loop().AddTimer(
+      std::chrono::milliseconds(delai),
+      [this, delai] {
+        FTimerRecherche.reset();
+        TimerRechercheTimer();
+        // Not again at once: the machine waits for the next try.
+        FErreurCnxClientControleur = true;
+        const TParametresReseauClientZv* p = ParametresCourants();
+        const Chaine port =
+            p ? const_cast<TParametresReseauClientZv*>(p)->ParametresConnexionAuControleur().PortUdpServeur() : Chaine();
+        Echouer(ESW_ControleurIntrouvable,
+                plat::Format(LoadResString(SControleurIntrouvable_SD), {port, (delai + 999) / 1000}));
+      },
+      false);
+}

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/startup/EchecsServiceWeb.h"
 #include "app/startup/LiensClientServiceWeb.h"
@@ -41,6 +42,7 @@
 #include "foundation/object/Resultat.h"
 #include "net/client/EtatsClient.h"
 #include "net/client/ParametresConnexion.h"
+#include "platform/loop/EventLoop.h"
 
 class TInterlocuteurServeur;
 
@@ -124,6 +126,11 @@ class TFicheNetClient : public TObject {
   void ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, int32_t& ACodeErreur);
   void ClientDonneesExecuterRequete(int32_t AIdentConnexion, int32_t AIdentRequete);
   void TimerRechercheTimer();
+  // The controller link activated for those transports; a search by UDP
+  // lasts at most "DelaiRechercheControleur" milliseconds (setting under
+  // "Service web", 10000): then the search timer fires, the search stops
+  // and the failure is said.
+  void ActiverRechercheControleur(uint8_t AProtos);
 
   // --- Handlers of the controller link's events: the controller's states ---
   // Found by the discovery (4); its TCP connection under way (5), open (6),
@@ -215,6 +222,9 @@ class TFicheNetClient : public TObject {
   int32_t FIdentRequete = 0;
   // Logins refused in a row (wrong password or unknown login).
   int32_t FLoginsRefuses = 0;
+  // The search timer, while a search by UDP runs.
+  std::optional<plat::EventLoop::TimerId> FTimerRecherche;
+  void ArreterTimerRecherche();
 };
 
 // The module of the process (nil outside the program's launch).

@@ -3,6 +3,7 @@
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
 #include "app/startup/ImplMachineEtatClient.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "platform/app/Application.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "screens/EcrClientNouveau.h"
 
@@ -275,6 +276,38 @@ TEST_F(FicheNetClientEssai, EachFailureIsSaidInOneLineNamingTheDataServer) {
     c.evenement();
     EXPECT_EQ(echecs, c.attendus);
   }
+}
+
+// A search by UDP lasts the setting's delay: a controller found in time
+// stops it; otherwise the search stops, the failure is said and the
+// machine does not search again at once.
+TEST_F(FicheNetClientEssai, TheSearchForTheControllerLastsItsDelay) {
+  plat::Application plateforme;
+  ModeDirect(false);
+  module->ParametresCourants()->ParametresConnexionAuControleur().SetPortUdpServeur(u"49300");
+  module->Registres().EcrireUserClefInt(u"DelaiRechercheControleur", 20);
+  const auto attendre = [&] { plateforme.Loop().RunUntil([] { return false; }, std::chrono::milliseconds(200)); };
+  module->ActiverRechercheControleur(KProtoUdp);
+  controleur->Evenements.SurReceptionHostServeur(1, TypeEnvoiHostServeur{});
+  attendre();
+  EXPECT_TRUE(echecs.empty());
+  EXPECT_EQ(journal, (std::vector<std::string>{"controleur activer 1"}));
+  journal.clear();
+  module->ActiverRechercheControleur(KProtoUdp);
+  attendre();
+  EXPECT_EQ(journal, (std::vector<std::string>{"controleur activer 1", "controleur desactiver 0 3"}));
+  EXPECT_EQ(echecs, (std::vector<TEchec>{{ESW_ControleurIntrouvable,
+                                          "Aucun contrôleur n'a répondu à la recherche sur le port UDP 49300 en 1 s. "
+                                          "Vérifiez qu'il tourne sur ce réseau, ou donnez son adresse (-CA, -CT) ou "
+                                          "celle du serveur de données (-SA, -ST)."}}));
+  EXPECT_TRUE(module->ErreurCnxClientControleur());
+  // A connection to a controller by TCP is no search.
+  echecs.clear();
+  journal.clear();
+  module->ActiverRechercheControleur(KProtoTcp);
+  attendre();
+  EXPECT_TRUE(echecs.empty());
+  module.reset();
 }
 
 struct CasVersion {
