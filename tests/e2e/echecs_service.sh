@@ -163,7 +163,8 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
           journal=$(find "$XDG_DATA_HOME" -name 'Journal*.log' | head -1)
           grep -q 'Nouvel essai de connexion au serveur de données (essai 2)' "$journal" ||
             { echo "[$nom] the tries are not in the journal"; echec=1; }
-          grep -q '"Service web", "", ' "$journal" && { echo "[$nom] an empty journal entry"; echec=1; } ;;
+          grep -Eq 'AjouterEvenement \("[0-9]*", "[^"]*", "[^"]*", "[^"]*", "",' "$journal" &&
+            { echo "[$nom] an empty journal entry"; echec=1; } ;;
       esac
       [ "$echec" = 0 ] && echo "[$nom] ok"
       [ "$echec" = 0 ] || { cat "$tmp/out.txt"; break; }
