@@ -28,24 +28,8 @@ programme=$2
 serveur=${3:-}
 ici=$(cd "$(dirname "$0")" && pwd)
 . "$ici/../../programs/zvservicesweb/test_env.sh"
+. "$ici/commun.sh"
 
-pids=()
-cleanup_hooks+=('for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done')
-echouer() {
-  echo "FAILED: $*"
-  for f in "$tmp"/*.txt; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-# Waits (AT most $3 seconds, 30 by default) until the file holds a line
-# matching the pattern.
-attendre_ligne() {
-  local fin=$((SECONDS + ${3:-30}))
-  while [ $SECONDS -lt $fin ]; do
-    grep -q -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The port of the last "Service web : http://HOST:PORT/" line of a file.
 port_servi() { sed -n 's|^Service web : http://[^:]*:\([0-9]*\)/$|\1|p' "$1" | tail -1; }
 # A free loopback port (bound then released).

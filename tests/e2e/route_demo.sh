@@ -19,22 +19,8 @@ mode=$1
 programme=$2
 ici=$(cd "$(dirname "$0")" && pwd)
 . "$ici/../../programs/zvservicesweb/test_env.sh"
+. "$ici/commun.sh"
 
-pids=()
-cleanup_hooks+=('for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done')
-echouer() {
-  echo "FAILED: $*"
-  for f in "$tmp"/*.txt; do echo "--- $f"; cat "$f"; done
-  exit 1
-}
-# Waits (30 s at most) until the file holds a line matching the pattern.
-attendre_ligne() {
-  for _ in $(seq 1 300); do
-    grep -q -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The web service's address once it serves, else nothing.
 adresse_service() {
   sed -n 's|^Service web : http://127.0.0.1:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
