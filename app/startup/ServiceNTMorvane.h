@@ -12,7 +12,8 @@
 // loop the normal way.
 //
 // `TServiceControlManager` installs a service by writing its unit file
-// "<identifier>.service" into the unit folder (/etc/systemd/system unless
+// "<identifier>.service" (the platform's `BuildServiceUnit`: Type=notify,
+// restarted on failure) into the unit folder (/etc/systemd/system unless
 // `DefinirDossierUnites` says otherwise), removes it by deleting that file,
 // and asks `systemctl` for states; without `systemctl` every state is 0
 // (unknown or not installed) and only the unit files are written.
