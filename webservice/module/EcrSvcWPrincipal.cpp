@@ -372,11 +372,14 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   const int64_t limite = OctetsDeKo(FParametres.TailleLimite);
 
   // 1. Credentials present; without them, 401 now or once the body has
-  // arrived (a body that would not be taken anyway is not waited for).
+  // arrived (a body that would not be taken anyway is not waited for). The
+  // deferred 401 keeps the connection alive: a client that asked to close
+  // (HTTP/1.1 "Connection: close", HTTP/1.0 without keep-alive) gets the
+  // closing one at once, its body unread.
   const std::optional<std::string> autorisation = connexion.ValeurEnTete("Authorization");
   connexion.Erreur401 = !autorisation;
   if (!autorisation) {
-    if (FParametres.DiffererErreur401 && longueur <= std::min(limite, plafond)) {
+    if (FParametres.DiffererErreur401 && connexion.KeepAlive() && longueur <= std::min(limite, plafond)) {
       AFlag = hgAcceptData;
     } else {
       connexion.RepondreErreur401(0);
@@ -455,6 +458,8 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
     return true;
   }
   std::string reponse;
+  // The options the answer is written with tell its content type: the
+  // filter's, but for a VersionMismatch fault (SOAP 1.1, "text/xml").
   TOptionsConversionSoap options = 0;
   try {
     const TypeFiltreMessagesSvcW filtre = FCompatibilite.FiltreDeVersion(AConnexion.VersionSvcW);
@@ -463,7 +468,8 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
     if (FLiens.InvocateurSoap) {
       FLiens.InvocateurSoap(AConnexion.ActionSoap, requete, options, reponse);
     } else {
-      InvoquerSoap(InvRegistry(), AConnexion.ActionSoap, requete, options, EspaceDeNomsSvcW(), reponse);
+      InvoquerSoap(InvRegistry(), AConnexion.ActionSoap, requete, filtre.OptionsConversion, EspaceDeNomsSvcW(),
+                   reponse, &options);
     }
     ChangerEtatSoap(AConnexion, esReponse);
     reponse = ConvertirReponseSvcW(filtre, reponse);

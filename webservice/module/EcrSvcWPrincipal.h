@@ -11,7 +11,8 @@
 // A GET is answered from the prepared documents (WSDL, pages). A POST is
 // checked in this order: an Authorization header (401: by default answered
 // once the body has arrived, on a kept-alive connection, so that the client
-// can try again with credentials), a connected user (500), credentials equal
+// can try again with credentials; at once and closing when the client asked
+// to close), a connected user (500), credentials equal
 // to the connected user's (403; compared in constant time, never traced),
 // the size limit (413). The body is then received into the connection and
 // the request waits, in its connection's state, to be processed.
