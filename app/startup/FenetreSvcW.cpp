@@ -30,7 +30,11 @@ TypeLiensSvcW LiensSvcWDuProgramme() {
 
 TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     : FFiche(std::make_unique<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
-  FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne(l); };
+  FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne({LT_Information, l}); };
+  FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j) {
+    Ligne({LT_Secrete, l});
+    Ligne({LT_Journal, j});
+  };
   FicheSvcWPrincipal = FFiche.get();
 }
 
@@ -38,15 +42,15 @@ TFenetreSvcW::~TFenetreSvcW() {
   if (FicheSvcWPrincipal == FFiche.get()) FicheSvcWPrincipal = nullptr;
 }
 
-void TFenetreSvcW::Ligne(const Chaine& ALigne) {
+void TFenetreSvcW::Ligne(TLigne ALigne) {
   if (FLignesDemarrage)
-    FLignesDemarrage->push_back(ALigne);
+    FLignesDemarrage->push_back(std::move(ALigne));
   else
-    EcrireTerminal(LT_Information, ALigne);
+    EcrireTerminal(ALigne.Genre, ALigne.Texte);
 }
 
 void TFenetreSvcW::DemarrerServeurHttp() {
-  std::vector<Chaine> lignes;
+  std::vector<TLigne> lignes;
   FLignesDemarrage = &lignes;
   bool demarre = false;
   try {
@@ -57,7 +61,7 @@ void TFenetreSvcW::DemarrerServeurHttp() {
   }
   FLignesDemarrage = nullptr;
   if (demarre) {
-    for (const Chaine& l : lignes) EcrireTerminal(LT_Information, l);
+    for (const TLigne& l : lignes) EcrireTerminal(l.Genre, l.Texte);
     SignalerServiceWebEnService();
     return;
   }
@@ -65,7 +69,8 @@ void TFenetreSvcW::DemarrerServeurHttp() {
   // the port cannot be listened on.
   if (lignes.empty()) return SignalerEchecServiceWeb(ESW_DroitServiceWeb, LoadResString(SDroitActivationServiceWebManquant));
   Chaine ligne;
-  for (const Chaine& l : lignes) ligne += (ligne.empty() ? Chaine() : Chaine(u" ")) + l;
+  for (const TLigne& l : lignes)
+    if (l.Genre == LT_Information || l.Genre == LT_Erreur) ligne += (ligne.empty() ? Chaine() : Chaine(u" ")) + l.Texte;
   SignalerEchecServiceWeb(ESW_PortPris, ligne + u" " + LoadResString(SChoisirAutrePort));
 }
 

@@ -7,7 +7,6 @@
 #include "app/runtime/OptionsWrappers.h"
 #include "app/startup/ApplicationCommuneMorvane.h"
 #include "app/startup/ImplMachineEtatClient.h"
-#include "app/startup/TerminalServiceWeb.h"
 #include "app/translation/Traduction.h"
 #include "foundation/object/Ressources.h"
 #include "internet/MajLogicielSW.h"
@@ -17,6 +16,8 @@
 #include "platform/time/DateTimeText.h"
 #include "ui/I_GestionSkin.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/tables/TablesUtilisateurs.h"
 
 TFicheNetClient* FicheNetClient = nullptr;
 TypeCreerLiensClient ProcCreerLiensClient;
@@ -76,6 +77,15 @@ Chaine TexteErreurSocket(TErrorEvent AEvenement) {
 TypeVersion VersionDuProgramme() {
   TRef<IInformationApplication> info = InformationApplication();
   return info ? info->GetVersion() : VersionProduitZV();
+}
+
+// The name of the server profile of that ident, empty when the user
+// database has none.
+Chaine NomProfilServeur(uint32_t AIdent) {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  TypeProfilServeur p;
+  if (!AIdent || !profils || !profils->TryGet(profils->IdentEnNumero(AIdent), p)) return Chaine();
+  return p.Nom;
 }
 
 Chaine TexteVersion(const TypeVersion& AVersion, TypeApplicationReseau AGenre) {
@@ -456,20 +466,22 @@ void TFicheNetClient::ClientDonneesSurReponseLogin(int32_t, uint8_t, uint32_t AI
       // few attempts instead of asking the server again and again, and the
       // program says so.
       ++FLoginsRefuses;
-      {
-        const Chaine refus = plat::Format(LoadResString(SLoginRefuse_SDD),
-                                          {LoginUtilisateurConnecte(), FLoginsRefuses, KLoginsRefusesMax});
-        if (FLoginsRefuses < KLoginsRefusesMax) {
-          EcrireTerminal(LT_Journal, refus);
-        } else {
-          if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
-          Echouer(ESW_LoginRefuse, refus + u" " + LoadResString(SLoginRefuseAbandon));
-        }
+      // Each refusal is journalled by its message above; the last one
+      // allowed is also said on the terminal, and ends the program.
+      if (FLoginsRefuses >= KLoginsRefusesMax) {
+        if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
+        Echouer(ESW_LoginRefuse, plat::Format(LoadResString(SLoginRefuse_SDD),
+                                              {LoginUtilisateurConnecte(), FLoginsRefuses, KLoginsRefusesMax}) +
+                                     u" " + LoadResString(SLoginRefuseAbandon));
       }
       break;
     case GroupeInconnu: {
-      MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), Chaine()}) + KSeparateurDeLigne +
-                         Traduction(u"EcrLicencesGroupeInconnu2"),
+      // The profile of the answer; without its name in the user database,
+      // the one the program was asked to load.
+      Chaine profil = NomProfilServeur(AIdentProfil);
+      if (profil.empty() && FFicheSvcWPrincipal) profil = FFicheSvcWPrincipal->NomProfilACharger();
+      MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), profil}) +
+                         KSeparateurDeLigne + Traduction(u"EcrLicencesGroupeInconnu2"),
                      Traduction(u"EcrNetClientAccesBaseImpossible"), 10000);
       break;
     }

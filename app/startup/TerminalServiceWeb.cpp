@@ -11,7 +11,7 @@ namespace {
 TSortieTerminal GSortie;
 
 void Journaliser(TypeLigneTerminal AGenre, const Chaine& ALigne) {
-  if (AGenre == LT_Progression) return;
+  if (AGenre == LT_Progression || AGenre == LT_Secrete) return;
   TSingletonJournalEvenements::AjoutEvenement(u"Application", AGenre == LT_Erreur ? PrioriteErreur() : PrioriteInfo(),
                                               u"Service web", ALigne, 1);
 }

@@ -36,6 +36,9 @@ ZV_RESSOURCE(EcrHttpPrincipalServiceArrete, u"Service arrêté");
 ZV_RESSOURCE(EcrSvcWPrincipalEcoute_SD, u"Service web : http://%s:%d/");
 ZV_RESSOURCE(EcrSvcWPrincipalAdresseWsdl_SD, u"WSDL : http://%s:%d/wsdl");
 ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemo_SS, u"Identifiants de démonstration : %s / %s");
+ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S,
+             u"Identifiants de démonstration en vigueur pour le login %s (le mot de passe n'est affiché que sur le "
+             u"terminal)");
 ZV_RESSOURCE(EcrSvcWPrincipalDemarrageImpossible_DS, u"Le service web ne peut pas écouter sur le port %d : %s");
 
 // The settings, each stored as a 32-bit integer (Booleans as 0 or 1), in
@@ -326,8 +329,13 @@ void TFicheSvcWPrincipal::TraiterServerStarted() {
   LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalEcoute_SD), {hote, port}));
   LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalAdresseWsdl_SD), {hote, port}));
   if (FIdentifiantsDemo) {
-    LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
-                               {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse}));
+    const Chaine ligne = plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
+                                      {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse});
+    if (FLiens.TerminalSecret)
+      FLiens.TerminalSecret(
+          ligne, plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S), {FIdentifiantsDemo->Login}));
+    else
+      LigneTerminal(ligne);
   }
   if (FLiens.RafraichirEcran) {
     Chaine login;

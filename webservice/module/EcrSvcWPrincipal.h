@@ -98,6 +98,11 @@ struct TypeLiensSvcW {
   std::function<void(const Chaine& ABouton, const Chaine& ATitre)> RafraichirEcran;
   // One line for the terminal the program was started from.
   std::function<void(const Chaine& ALigne)> Terminal;
+  // A line that carries a secret (the demonstration credentials), for the
+  // terminal only; AJournal says the same without the secret, for whatever
+  // keeps the terminal's lines (the event journal). Unset: `Terminal` gets
+  // ALigne.
+  std::function<void(const Chaine& ALigne, const Chaine& AJournal)> TerminalSecret;
   // The SOAP dispatch (the invoker over the process's registries by
   // default): action, request, converter options, answer; false for a
   // fault written into the answer.
@@ -166,7 +171,9 @@ class TFicheSvcWPrincipal : public TObject {
     FPortExecution = APort;
     FAdresseExecution = std::move(AAdresse);
   }
-  // Printed on start when set (demonstration mode).
+  // Printed on start when set (demonstration mode), as a line with a
+  // secret: the login and password on the terminal, the login alone for
+  // the journal.
   void SetIdentifiantsDemo(std::optional<TypeIdentifiantsDemoSvcW> AIdentifiants) {
     FIdentifiantsDemo = std::move(AIdentifiants);
   }

@@ -673,6 +673,21 @@ TEST_F(FicheSvcW, DemarrageEtArretVusDeLEcranEtDuTerminal) {
   EXPECT_EQ(FEcran, "Activer|Service web ZENTAVIO - Service arrêté");
 }
 
+TEST_F(FicheSvcW, LesIdentifiantsDeDemonstrationSontUneLigneSecrete) {
+  std::vector<std::string> secretes;
+  Fiche().Liens().TerminalSecret = [&](const Chaine& l, const Chaine& j) {
+    secretes.push_back(plat::ToUtf8(l) + "|" + plat::ToUtf8(j));
+  };
+  Fiche().SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  Demarrer();
+  const std::string port = std::to_string(Fiche().PortEcoute());
+  EXPECT_EQ(FTerminal, (std::vector<std::string>{"Service web : http://localhost:" + port + "/",
+                                                 "WSDL : http://localhost:" + port + "/wsdl"}));
+  EXPECT_EQ(secretes, std::vector<std::string>{"Identifiants de démonstration : Traceur / Zq7Secret|Identifiants de "
+                                               "démonstration en vigueur pour le login Traceur (le mot de passe "
+                                               "n'est affiché que sur le terminal)"});
+}
+
 TEST_F(FicheSvcW, SansLeDroitLeServeurNeDemarrePas) {
   std::vector<std::string> messages;
   ProcAfficherMessageSkinne = [&](bool, const Chaine& m, const Chaine&, uint8_t, uint8_t, TControl*, int32_t,
