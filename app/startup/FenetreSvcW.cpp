@@ -9,6 +9,8 @@ namespace {
 ZV_RESSOURCE(SDroitActivationServiceWebManquant,
              u"Le service web ne peut pas démarrer : l'utilisateur connecté n'a pas le droit d'activer le service web.");
 ZV_RESSOURCE(SServiceWebArrete, u"Service web arrêté");
+ZV_RESSOURCE(SDonnerLeDroit,
+             u"Donnez ce droit à son groupe sur le serveur, ou connectez le service avec un autre login (option -L).");
 ZV_RESSOURCE(SChoisirAutrePort, u"Choisissez un autre port (--port-http N, ou le réglage « PortIp »).");
 }  // namespace
 
@@ -67,7 +69,9 @@ void TFenetreSvcW::DemarrerServeurHttp() {
   }
   // The only refusal without a line of the module's: the right; otherwise
   // the port cannot be listened on.
-  if (lignes.empty()) return SignalerEchecServiceWeb(ESW_DroitServiceWeb, LoadResString(SDroitActivationServiceWebManquant));
+  if (lignes.empty())
+    return SignalerEchecServiceWeb(ESW_DroitServiceWeb, LoadResString(SDroitActivationServiceWebManquant) + u" " +
+                                                            LoadResString(SDonnerLeDroit));
   Chaine ligne;
   for (const TLigne& l : lignes)
     if (l.Genre == LT_Information || l.Genre == LT_Erreur) ligne += (ligne.empty() ? Chaine() : Chaine(u" ")) + l.Texte;

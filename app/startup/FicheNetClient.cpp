@@ -52,7 +52,8 @@ ZV_RESSOURCE(SControleurIntrouvable_SD,
 ZV_RESSOURCE(SServeurPerdu_S, u"La connexion au serveur de données %s est perdue.");
 ZV_RESSOURCE(SServeurSansProfil_S, u"Le serveur de données %s n'a aucune base en service.");
 ZV_RESSOURCE(SBaseIllisible_S,
-             u"La base envoyée par le serveur de données %s est illisible : elle n'est pas publiée.");
+             u"La base envoyée par le serveur de données %s est illisible : elle n'est pas publiée. Vérifiez que le "
+             u"serveur et ce programme sont de la même version.");
 ZV_RESSOURCE(SLoginRefuse_SDD, u"Le serveur de données refuse le login « %s » (essai %d sur %d) : mot de passe "
                                u"incorrect ou login inconnu.");
 ZV_RESSOURCE(SLoginRefuseAbandon,

@@ -262,7 +262,8 @@ TEST_F(FicheNetClientEssai, EachFailureIsSaidInOneLineNamingTheDataServer) {
          donnees->Evenements.SurLireStream({1, 2, 3}, StreamBase, 0, 0);
        },
        {{ESW_BaseIllisible,
-         "La base envoyée par le serveur de données 127.0.0.1:1 est illisible : elle n'est pas publiée."}}},
+         "La base envoyée par le serveur de données 127.0.0.1:1 est illisible : elle n'est pas publiée. Vérifiez que "
+         "le serveur et ce programme sont de la même version."}}},
       {"login refusé trois fois",
        [&] {
          for (int i = 0; i < TFicheNetClient::KLoginsRefusesMax; ++i)
