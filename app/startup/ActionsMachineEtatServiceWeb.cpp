@@ -1,13 +1,28 @@
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
 
+#include <optional>
+
 #include "app/startup/ApplicationMorvane.h"
+#include "app/startup/EchecsServiceWeb.h"
 #include "app/startup/FicheNetClient.h"
+#include "app/startup/TerminalServiceWeb.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "app/translation/Traduction.h"
+#include "foundation/object/Ressources.h"
 #include "screens/EcrClientNouveau.h"
+#include "ui/I_GestionSkin.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/tables/TablesUtilisateurs.h"
 
 IFicheSvcWPrincipal* FenetrePrincipaleSvcW = nullptr;
 
 namespace {
+// What the program waits for, as the service manager shows it.
+ZV_RESSOURCE(SAttenteControleur, u"Recherche du contrôleur");
+ZV_RESSOURCE(SAttenteConnexion, u"Connexion au serveur de données");
+ZV_RESSOURCE(SAttenteLogin, u"Login au serveur de données");
+ZV_RESSOURCE(SAttenteBase, u"Chargement de la base");
+
 TParametresReseauClientZv* Parametres() { return FicheNetClient ? FicheNetClient->ParametresCourants() : nullptr; }
 
 bool Identifier(ILienClient& ALien) {
@@ -19,6 +34,17 @@ bool Identifier(ILienClient& ALien) {
     ConvertirChaineEnMotDePasseCrypte(etendu, Chaine());
   return ALien.DemanderIdentification(EcranClientNouveau->Login, etendu, EcranClientNouveau->LoginEtendu,
                                       EcranClientNouveau->MotDePasse);
+}
+
+// The server profile of that name among the controller's profiles.
+std::optional<TypeProfilServeur> ProfilServeurNomme(const Chaine& ANom) {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  if (!profils) return std::nullopt;
+  for (const uint32_t n : profils->NumerosArticles()) {
+    TypeProfilServeur p;
+    if (profils->TryGet(n, p) && p.Nom == ANom) return p;
+  }
+  return std::nullopt;
 }
 }  // namespace
 
@@ -41,13 +67,15 @@ void TActionsMachineEtatServiceWeb::SetAutorisationHttp(const std::string& AAuto
   if (FicheNetClient) FicheNetClient->SetAutorisationHttp(AAutorisation);
 }
 void TActionsMachineEtatServiceWeb::ActiverControleur(uint8_t AProtos) {
-  if (FicheNetClient) FicheNetClient->ClientControleur().Activer(AProtos);
+  SignalerAttenteServiceWeb(LoadResString(SAttenteControleur));
+  if (FicheNetClient) FicheNetClient->ActiverRechercheControleur(AProtos);
 }
 void TActionsMachineEtatServiceWeb::DesactiverControleur(TypeModeDeconnexionApplicatif AMotif, uint8_t AProtos,
                                                          bool AForcer) {
   if (FicheNetClient) FicheNetClient->ClientControleur().Desactiver(AMotif, AProtos, AForcer);
 }
 void TActionsMachineEtatServiceWeb::ActiverServeur(uint8_t AProtos) {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteConnexion));
   if (FicheNetClient) FicheNetClient->ClientDonnees().Activer(AProtos);
 }
 void TActionsMachineEtatServiceWeb::DemanderInfosProfilsServeurs() {
@@ -57,6 +85,7 @@ void TActionsMachineEtatServiceWeb::DemanderInfosProfilsServeurs() {
     FicheNetClient->ClientControleur().DemanderInfosProfilsServeurs();
 }
 void TActionsMachineEtatServiceWeb::DemanderStreamBase() {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteBase));
   if (FicheNetClient) FicheNetClient->ClientDonnees().DemanderStream(StreamBase);
 }
 uint32_t TActionsMachineEtatServiceWeb::GetIdentProfilServeur() {
@@ -77,8 +106,17 @@ void TActionsMachineEtatServiceWeb::DemarrerServeurHttp() {
 void TActionsMachineEtatServiceWeb::MettreAJourMenu(bool& Done) {
   if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->MettreAJourMenu(Done);
 }
-void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine&) {
-  if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) m->DemanderChangementEtat(EHC_ServeurSelectionne);
+void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine& ANomProfil) {
+  const std::optional<TypeProfilServeur> profil = ProfilServeurNomme(ANomProfil);
+  if (!profil) {
+    // Nothing to connect to: the machine stays where it is.
+    const Chaine message = Traduction(u"EcrClientNouveauPlanningNonTrouve");
+    AfficherMessageSkinneAvecDelai(message, Traduction(u"EcrClientNouveauPlanningNonTrouveTitre"), 10000);
+    EcrireTerminal(LT_Erreur, message);
+    return;
+  }
+  if (TRef<IMachineEtatClient> m = GetMachineEtatClient())
+    m->DemanderChangementEtat(profil->EnService ? EHC_ServeurSelectionne : EHC_PretPourChargerProfil);
 }
 void TActionsMachineEtatServiceWeb::ActiverLoginControleur() {
   if (!FicheNetClient) return;
@@ -89,6 +127,7 @@ void TActionsMachineEtatServiceWeb::DemanderIdentificationControleur() {
   if (FicheNetClient) Identifier(FicheNetClient->ClientControleur());
 }
 bool TActionsMachineEtatServiceWeb::DemanderIdentificationServeur() {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteLogin));
   return FicheNetClient && Identifier(FicheNetClient->ClientDonnees());
 }
 TypeLoginCrypte TActionsMachineEtatServiceWeb::Login() {

@@ -7,6 +7,7 @@
 #include "platform/text/Numbers.h"
 #include "net/netbase/NetBase.h"
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
+#include "app/startup/CommandesServiceNT.h"
 #include "app/startup/ControleurActiviteServiceWeb.h"
 #include "app/startup/FenetreSvcW.h"
 #include "app/startup/FicheNetClient.h"
@@ -85,7 +86,10 @@ TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicat
 
 void TApplicationServiceWeb::LireLoginDuServiceNT() {
   Chaine valeur, login, motDePasse;
-  if (LireLoginService(valeur)) AnalyserLoginServiceNT(DechiffrerLoginService(valeur), login, motDePasse);
+  // Without a login on the command line, the one the main screen holds
+  // stays (the demonstration's).
+  if (!LireLoginService(valeur)) return;
+  AnalyserLoginServiceNT(DechiffrerLoginService(valeur), login, motDePasse);
   ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, login);
   ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, motDePasse);
 }
@@ -111,6 +115,14 @@ void TApplicationServiceWeb::InitialiserParametresServiceNT() {
   SetTitreServiceNT(noms.Titre);
   SetDescriptionServiceNT(noms.Description);
   SetParametresLigneDeCommandeServiceNT(noms.ParametresLigneDeCommande);
+}
+
+int32_t TApplicationServiceWeb::TraiterLigneDeCommande() {
+  const std::optional<TypeCommandeServiceNT> commande = CommandeServiceNTDemandee();
+  if (!commande) return TApplicationZVBase::TraiterLigneDeCommande();
+  const int32_t statut = ExecuterCommandeServiceNT(*commande);
+  if (plat::Application* app = ApplicationPlateforme()) app->Terminate(statut);
+  return 1;
 }
 
 void TApplicationServiceWeb::Initialize() {

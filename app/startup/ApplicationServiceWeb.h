@@ -16,6 +16,9 @@ class TApplicationServiceWeb : public TApplicationZVBase {
   Chaine NomClasse() const override { return u"TApplicationServiceWeb"; }
   Chaine GetNomCommercial() override;
   void InitialiserParametresServiceNT() override;
+  // The service commands of the main window, given on the command line
+  // (CommandesServiceNT.h): run, and nothing else runs.
+  int32_t TraiterLigneDeCommande() override;
   void Initialize() override;
   void LancerApplication() override;
   void Finalize() override;

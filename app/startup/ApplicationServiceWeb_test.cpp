@@ -4,6 +4,7 @@
 // an ephemeral loopback port, which answers; a disconnection stops it. The
 // terminal says what happens.
 #include "app/startup/ApplicationServiceWeb.h"
+#include "app/startup/EchecsServiceWeb.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -77,6 +78,7 @@ class ApplicationServiceWebEssai : public ::testing::Test {
       c = std::move(controleur);
     };
     ProcCreerProduitNetClient = [] { return std::make_unique<TProduitEssai>(); };
+    ProcTerminerSurEchec = [this](int32_t AStatut) { FStatutsDeFin.push_back(AStatut); };
     FApp = Creer<TApplicationServiceWeb>();
     FApp->Initialize();
     RemplirBaseUtilisateurs();
@@ -98,6 +100,7 @@ class ApplicationServiceWebEssai : public ::testing::Test {
     ProcCreerLiensClient = nullptr;
     ProcCreerProduitNetClient = nullptr;
     ProcAfficherMessageSkinne = nullptr;
+    ProcTerminerSurEchec = nullptr;
     DefinirSortieTerminal(std::move(FAncienneSortie));
     GJournal = nullptr;
     DefinirDossiersRegistre({}, {});
@@ -189,6 +192,7 @@ class ApplicationServiceWebEssai : public ::testing::Test {
   bool FFinaliser = true;
   std::vector<std::string> FJournal;
   std::vector<TLigne> FTerminal;
+  std::vector<int32_t> FStatutsDeFin;
   std::vector<std::string> FMessages;
   TSortieTerminal FAncienneSortie;
 };
@@ -218,6 +222,24 @@ TEST_F(ApplicationServiceWebEssai, TheUserDatabaseIsRegisteredAtStartAndFreedAtT
   FMessages.clear();
   AfficherMessageUTI(u"après la fin");
   EXPECT_TRUE(FMessages.empty());
+}
+
+// The demonstration credentials reach the terminal alone: the journal is
+// told that they are in force, and for which login.
+TEST_F(ApplicationServiceWebEssai, TheDemonstrationCredentialsAreALineWithASecret) {
+  FicheSvcWPrincipal->SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  JusquALaBaseChargee();
+  ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
+  ASSERT_GE(FTerminal.size(), 2u);
+  EXPECT_EQ(std::vector<TLigne>(FTerminal.end() - 2, FTerminal.end()),
+            (std::vector<TLigne>{{LT_Secrete, "Identifiants de démonstration : Traceur / Zq7Secret"},
+                                 {LT_Journal, "Identifiants de démonstration en vigueur pour le login Traceur (le "
+                                              "mot de passe n'est affiché que sur le terminal)"}}));
+  for (const TLigne& l : FTerminal) {
+    if (l.Genre != LT_Secrete) {
+      EXPECT_EQ(l.Texte.find("Zq7Secret"), std::string::npos) << l.Texte;
+    }
+  }
 }
 
 // After its delay without activity the web service's controller locks the
@@ -277,7 +299,13 @@ TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnec
   FDonnees->Evenements.SurDeconnexionServeur(1, 2);
   EXPECT_FALSE(FicheSvcWPrincipal->ServeurDemarre());
   EXPECT_FALSE(PortOuvert(port));
-  EXPECT_EQ(FTerminal, (std::vector<TLigne>{{LT_Information, "Service web arrêté"}}));
+  // Attended, the program says so and ends with a failure status.
+  ASSERT_EQ(FTerminal.size(), 2u);
+  EXPECT_EQ(FTerminal[0], (TLigne{LT_Information, "Service web arrêté"}));
+  EXPECT_EQ(FTerminal[1].Genre, LT_Erreur);
+  EXPECT_TRUE(FTerminal[1].Texte.starts_with("La connexion au serveur de données ")) << FTerminal[1].Texte;
+  EXPECT_TRUE(FTerminal[1].Texte.ends_with(" est perdue. Arrêt du programme (statut 1).")) << FTerminal[1].Texte;
+  EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
   Tourner();
   EXPECT_NE(Machine().GetEtatCourant(), EHC_EnEdition);
 }
@@ -330,7 +358,11 @@ TEST_F(ApplicationServiceWebEssai, AStartThatFailsSaysWhyInOneLine) {
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_EQ(erreurs[0].Genre, LT_Erreur);
     EXPECT_TRUE(erreurs[0].Texte.starts_with(c.prefixe)) << erreurs[0].Texte;
+    EXPECT_TRUE(erreurs[0].Texte.ends_with("Arrêt du programme (statut 1).")) << erreurs[0].Texte;
+    EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
+    FStatutsDeFin.clear();
     FDonnees->Evenements.SurDeconnexionServeur(1, 2);
+    FStatutsDeFin.clear();
     Tourner();
   }
   close(occupant);
@@ -343,8 +375,8 @@ TEST(SortieTerminalFichiers, ProgressInPlaceOnlyOnATerminalAndFailuresOnTheError
     bool enPlace;
     std::string sortie;
   } cas[] = {
-      {true, "\rChargement 1\x1b[K\rChargement 2\x1b[K\nBase chargée\nService web\n"},
-      {false, "Base chargée\nService web\n"},
+      {true, "\rChargement 1\x1b[K\rChargement 2\x1b[K\nBase chargée\nService web\nIdentifiants : A / B\n"},
+      {false, "Base chargée\nService web\nIdentifiants : A / B\n"},
   };
   for (const auto& c : cas) {
     std::FILE* sortie = std::tmpfile();
@@ -355,6 +387,10 @@ TEST(SortieTerminalFichiers, ProgressInPlaceOnlyOnATerminalAndFailuresOnTheError
     ecrire(LT_Information, u"Base chargée");
     ecrire(LT_Erreur, u"Le port est pris");
     ecrire(LT_Information, u"Service web");
+    // A line with a secret is for the terminal; what stands for it, for the
+    // journal only.
+    ecrire(LT_Secrete, u"Identifiants : A / B");
+    ecrire(LT_Journal, u"Identifiants en vigueur pour A");
     auto lire = [](std::FILE* f) {
       std::string texte(static_cast<size_t>(std::ftell(f)), '\0');
       std::rewind(f);

@@ -1,5 +1,6 @@
 #include "app/startup/FenetreSvcW.h"
 
+#include "app/startup/EchecsServiceWeb.h"
 #include "app/startup/FicheNetClient.h"
 #include "app/startup/TerminalServiceWeb.h"
 #include "foundation/object/Ressources.h"
@@ -8,6 +9,9 @@ namespace {
 ZV_RESSOURCE(SDroitActivationServiceWebManquant,
              u"Le service web ne peut pas démarrer : l'utilisateur connecté n'a pas le droit d'activer le service web.");
 ZV_RESSOURCE(SServiceWebArrete, u"Service web arrêté");
+ZV_RESSOURCE(SDonnerLeDroit,
+             u"Donnez ce droit à son groupe sur le serveur, ou connectez le service avec un autre login (option -L).");
+ZV_RESSOURCE(SChoisirAutrePort, u"Choisissez un autre port (--port-http N, ou le réglage « PortIp »).");
 }  // namespace
 
 TypeLiensSvcW LiensSvcWDuProgramme() {
@@ -28,7 +32,11 @@ TypeLiensSvcW LiensSvcWDuProgramme() {
 
 TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     : FFiche(std::make_unique<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
-  FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne(l); };
+  FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne({LT_Information, l}); };
+  FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j) {
+    Ligne({LT_Secrete, l});
+    Ligne({LT_Journal, j});
+  };
   FicheSvcWPrincipal = FFiche.get();
 }
 
@@ -36,15 +44,15 @@ TFenetreSvcW::~TFenetreSvcW() {
   if (FicheSvcWPrincipal == FFiche.get()) FicheSvcWPrincipal = nullptr;
 }
 
-void TFenetreSvcW::Ligne(const Chaine& ALigne) {
+void TFenetreSvcW::Ligne(TLigne ALigne) {
   if (FLignesDemarrage)
-    FLignesDemarrage->push_back(ALigne);
+    FLignesDemarrage->push_back(std::move(ALigne));
   else
-    EcrireTerminal(LT_Information, ALigne);
+    EcrireTerminal(ALigne.Genre, ALigne.Texte);
 }
 
 void TFenetreSvcW::DemarrerServeurHttp() {
-  std::vector<Chaine> lignes;
+  std::vector<TLigne> lignes;
   FLignesDemarrage = &lignes;
   bool demarre = false;
   try {
@@ -54,9 +62,20 @@ void TFenetreSvcW::DemarrerServeurHttp() {
     throw;
   }
   FLignesDemarrage = nullptr;
-  // The only refusal without a line of the module's: the right.
-  if (!demarre && lignes.empty()) lignes.push_back(LoadResString(SDroitActivationServiceWebManquant));
-  for (const Chaine& l : lignes) EcrireTerminal(demarre ? LT_Information : LT_Erreur, l);
+  if (demarre) {
+    for (const TLigne& l : lignes) EcrireTerminal(l.Genre, l.Texte);
+    SignalerServiceWebEnService();
+    return;
+  }
+  // The only refusal without a line of the module's: the right; otherwise
+  // the port cannot be listened on.
+  if (lignes.empty())
+    return SignalerEchecServiceWeb(ESW_DroitServiceWeb, LoadResString(SDroitActivationServiceWebManquant) + u" " +
+                                                            LoadResString(SDonnerLeDroit));
+  Chaine ligne;
+  for (const TLigne& l : lignes)
+    if (l.Genre == LT_Information || l.Genre == LT_Erreur) ligne += (ligne.empty() ? Chaine() : Chaine(u" ")) + l.Texte;
+  SignalerEchecServiceWeb(ESW_PortPris, ligne + u" " + LoadResString(SChoisirAutrePort));
 }
 
 void TFenetreSvcW::ArreterServeurHttp() {

@@ -1,7 +1,12 @@
 #include "app/startup/FicheNetClient.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
 #include "app/runtime/OptionsWrappers.h"
 #include "app/startup/ApplicationCommuneMorvane.h"
+#include "app/startup/ImplMachineEtatClient.h"
 #include "app/translation/Traduction.h"
 #include "foundation/object/Ressources.h"
 #include "internet/MajLogicielSW.h"
@@ -11,6 +16,8 @@
 #include "platform/time/DateTimeText.h"
 #include "ui/I_GestionSkin.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/tables/TablesUtilisateurs.h"
 
 TFicheNetClient* FicheNetClient = nullptr;
 TypeCreerLiensClient ProcCreerLiensClient;
@@ -36,9 +43,24 @@ ZV_RESSOURCE(SModeExclusifImpossible,
              u"Impossible de passer en mode exclusif pour l'instant. Veuillez réitérer votre demande un peu plus "
              u"tard.");
 ZV_RESSOURCE(SErreurLectureBase, u"Erreur lecture base");
+ZV_RESSOURCE(SServeurInjoignable_SS,
+             u"Le serveur de données %s est injoignable : %s. Vérifiez qu'il tourne à cette adresse (options -SA et -ST, "
+             u"ou les paramètres de connexion).");
+ZV_RESSOURCE(SControleurIntrouvable_SD,
+             u"Aucun contrôleur n'a répondu à la recherche sur le port UDP %s en %d s. Vérifiez qu'il tourne sur ce "
+             u"réseau, ou donnez son adresse (-CA, -CT) ou celle du serveur de données (-SA, -ST).");
+ZV_RESSOURCE(SServeurPerdu_S, u"La connexion au serveur de données %s est perdue.");
+ZV_RESSOURCE(SServeurSansProfil_S, u"Le serveur de données %s n'a aucune base en service.");
+ZV_RESSOURCE(SBaseIllisible_S,
+             u"La base envoyée par le serveur de données %s est illisible : elle n'est pas publiée. Vérifiez que le "
+             u"serveur et ce programme sont de la même version.");
+ZV_RESSOURCE(SLoginRefuse_SDD, u"Le serveur de données refuse le login « %s » (essai %d sur %d) : mot de passe "
+                               u"incorrect ou login inconnu.");
+ZV_RESSOURCE(SLoginRefuseAbandon,
+             u"Vérifiez le login et le mot de passe (option -L, faite par --crypter-login, ou les réglages de "
+             u"démonstration).");
 
 constexpr const char16_t* KSeparateurDeLigne = u"\r\n";
-constexpr uint8_t KProtosUdpTcp = 3;
 
 // The texts of the socket error events.
 Chaine TexteErreurSocket(TErrorEvent AEvenement) {
@@ -56,6 +78,15 @@ Chaine TexteErreurSocket(TErrorEvent AEvenement) {
 TypeVersion VersionDuProgramme() {
   TRef<IInformationApplication> info = InformationApplication();
   return info ? info->GetVersion() : VersionProduitZV();
+}
+
+// The name of the server profile of that ident, empty when the user
+// database has none.
+Chaine NomProfilServeur(uint32_t AIdent) {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  TypeProfilServeur p;
+  if (!AIdent || !profils || !profils->TryGet(profils->IdentEnNumero(AIdent), p)) return Chaine();
+  return p.Nom;
 }
 
 Chaine TexteVersion(const TypeVersion& AVersion, TypeApplicationReseau AGenre) {
@@ -102,6 +133,7 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
   };
   TerminerSaisieEnCours = [](bool) { return false; };
   FermerFenetresSecondaires = [](bool) { return false; };
+  SurEchec = &SignalerEchecServiceWeb;
 
   // 1. Names and genres of both links; the settings path.
   for (ILienClient* lien : {FClientDonnees.get(), FClientControleur.get()}) {
@@ -139,6 +171,7 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
 }
 
 TFicheNetClient::~TFicheNetClient() {
+  ArreterTimerRecherche();
   FClientDonnees->Evenements = {};
   FClientControleur->Evenements = {};
   FParametresReseau.reset();
@@ -209,6 +242,17 @@ bool TFicheNetClient::ModeDirect() const {
 bool TFicheNetClient::RechercheUdp() const {
   TParametresReseauClientZv* p = ParametresCourants();
   return p && p->ParametresConnexionAuControleur().RechercheUdpActivee();
+}
+
+Chaine TFicheNetClient::AdresseServeurDonnees() const {
+  const TParametresReseauClientZv* p = ParametresCourants();
+  if (!ModeDirect() || !p) return FClientDonnees->GetAdresseIpServeur();
+  const TParametresConnexionClient& serveur = const_cast<TParametresReseauClientZv*>(p)->ParametresConnexionAuServeur();
+  return serveur.AdresseIpServeur() + u":" + serveur.PortTcpServeur();
+}
+
+void TFicheNetClient::Echouer(TypeEchecServiceWeb AEchec, const Chaine& ALigne) {
+  if (SurEchec) SurEchec(AEchec, ALigne);
 }
 
 void TFicheNetClient::Demander(TypeEtatClient AEtat) {
@@ -316,6 +360,7 @@ void TFicheNetClient::ClientDonneesSurDeconnexionServeur(int32_t, int32_t) {
   FProduit->SetIdentProfilServeurCourant(0);
   FBaseRecue = false;
   if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->ArreterServeurHttp();
+  Echouer(ESW_ServeurPerdu, plat::Format(LoadResString(SServeurPerdu_S), {AdresseServeurDonnees()}));
 }
 
 void TFicheNetClient::ClientDonneesSurCommunicationPrete(int32_t AIdent) {
@@ -380,6 +425,7 @@ bool TFicheNetClient::ClientDonneesSurReceptionHostServeur(int32_t, const TypeEn
                      KSeparateurDeLigne + Traduction(u"EcrNetClientVerifierParametresConnexion"),
                  Traduction(u"EcrNetClientParametresConnexionIncorrects"), 10000);
   FClientDonnees->Desactiver(MDA_Aucun, KProtosUdpTcp, false);
+  Echouer(ESW_ServeurInjoignable, plat::Format(LoadResString(SServeurSansProfil_S), {AdresseServeurDonnees()}));
   return true;
 }
 
@@ -418,12 +464,25 @@ void TFicheNetClient::ClientDonneesSurReponseLogin(int32_t, uint8_t, uint32_t AI
                      Traduction(u"EcrNetClientAccesBaseImpossible"), 10000);
       if (EnService()) MessageDiffere(Traduction(u"EcrNetClientServiceLoginIncorrect"), Chaine(), 10000);
       // Credentials refused stay refused: the automatic login stops after a
-      // few attempts instead of asking the server again and again.
-      if (++FLoginsRefuses >= KLoginsRefusesMax && FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
+      // few attempts instead of asking the server again and again, and the
+      // program says so.
+      ++FLoginsRefuses;
+      // Each refusal is journalled by its message above; the last one
+      // allowed is also said on the terminal, and ends the program.
+      if (FLoginsRefuses >= KLoginsRefusesMax) {
+        if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
+        Echouer(ESW_LoginRefuse, plat::Format(LoadResString(SLoginRefuse_SDD),
+                                              {LoginUtilisateurConnecte(), FLoginsRefuses, KLoginsRefusesMax}) +
+                                     u" " + LoadResString(SLoginRefuseAbandon));
+      }
       break;
     case GroupeInconnu: {
-      MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), Chaine()}) + KSeparateurDeLigne +
-                         Traduction(u"EcrLicencesGroupeInconnu2"),
+      // The profile of the answer; without its name in the user database,
+      // the one the program was asked to load.
+      Chaine profil = NomProfilServeur(AIdentProfil);
+      if (profil.empty() && FFicheSvcWPrincipal) profil = FFicheSvcWPrincipal->NomProfilACharger();
+      MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), profil}) +
+                         KSeparateurDeLigne + Traduction(u"EcrLicencesGroupeInconnu2"),
                      Traduction(u"EcrNetClientAccesBaseImpossible"), 10000);
       break;
     }
@@ -461,6 +520,7 @@ void TFicheNetClient::AbandonnerChargement() {
   FMessageDeconnexion = LoadResString(SErreurLectureBase);
   FTitreMessageDeconnexion = Traduction(u"EcrNetClientConnexionImpossibleTitre");
   FClientDonnees->Desactiver(MDA_Aucun, KProtosUdpTcp, false);
+  Echouer(ESW_BaseIllisible, plat::Format(LoadResString(SBaseIllisible_S), {AdresseServeurDonnees()}));
 }
 
 bool TFicheNetClient::ClientDonneesSurLireStream(TOctetsFlux AFlux, uint8_t AGenreStream, uint8_t,
@@ -572,6 +632,7 @@ void TFicheNetClient::TcpIpFinRequete() {
 
 void TFicheNetClient::ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, int32_t& ACodeErreur) {
   if (AEvenement != eeSend) FClientDonnees->DeconnecterSocket();
+  const int32_t code = ACodeErreur;
   ACodeErreur = 0;
   Chaine secondePartie;
   if (AEvenement == eeConnect) {
@@ -583,11 +644,18 @@ void TFicheNetClient::ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, in
   FMessageDeconnexion = plat::Format(LoadResString(SErreurReseauFormat),
                                      {TexteErreurSocket(AEvenement), FClientDonnees->GetAdresseIpServeur()}) +
                         KSeparateurDeLigne + LoadResString(SVerifierParametresCommunication) + secondePartie;
+  // The link is down and no event of it follows: the failure is said here.
+  if (AEvenement == eeConnect)
+    Echouer(ESW_ServeurInjoignable,
+            plat::Format(LoadResString(SServeurInjoignable_SS),
+                         {AdresseServeurDonnees(), code > 0 ? plat::FromUtf8(std::strerror(code))
+                                                            : TexteErreurSocket(AEvenement)}));
 }
 
 void TFicheNetClient::ClientDonneesExecuterRequete(int32_t, int32_t AIdentRequete) { FIdentRequete = AIdentRequete; }
 
 bool TFicheNetClient::ClientControleurSurReceptionHostServeur(int32_t, const TypeEnvoiHostServeur&) {
+  ArreterTimerRecherche();
   // The component connects by TCP to the controller it found.
   Demander(EHC_ControleurTrouve);
   Demander(EHC_EnCoursDeConnexionAuControleur);
@@ -615,4 +683,35 @@ void TFicheNetClient::ClientControleurSurDeconnexionServeur(int32_t, int32_t) {
     m->DemanderChangementEtat(EHC_DeconnecteDuControleur);
 }
 
-void TFicheNetClient::TimerRechercheTimer() { FClientControleur->Desactiver(MDA_Aucun, KProtosUdpTcp, false); }
+void TFicheNetClient::TimerRechercheTimer() {
+  ArreterTimerRecherche();
+  FClientControleur->Desactiver(MDA_Aucun, KProtosUdpTcp, false);
+}
+
+void TFicheNetClient::ArreterTimerRecherche() {
+  if (FTimerRecherche)
+    if (plat::Application* app = plat::Application::Instance()) app->Loop().CancelTimer(*FTimerRecherche);
+  FTimerRecherche.reset();
+}
+
+void TFicheNetClient::ActiverRechercheControleur(uint8_t AProtos) {
+  ArreterTimerRecherche();
+  FClientControleur->Activer(AProtos);
+  plat::Application* app = plat::Application::Instance();
+  if (!(AProtos & KProtoUdp) || !app) return;  // no search by UDP, or no loop
+  const int32_t delai = std::max(1, FRegistres.LireClefsInt(u"DelaiRechercheControleur", 10000, OLC_MachineUser));
+  FTimerRecherche = app->Loop().AddTimer(
+      std::chrono::milliseconds(delai),
+      [this, delai] {
+        FTimerRecherche.reset();
+        TimerRechercheTimer();
+        // Not again at once: the machine waits for the next try.
+        FErreurCnxClientControleur = true;
+        const TParametresReseauClientZv* p = ParametresCourants();
+        const Chaine port =
+            p ? const_cast<TParametresReseauClientZv*>(p)->ParametresConnexionAuControleur().PortUdpServeur() : Chaine();
+        Echouer(ESW_ControleurIntrouvable,
+                plat::Format(LoadResString(SControleurIntrouvable_SD), {port, (delai + 999) / 1000}));
+      },
+      false);
+}

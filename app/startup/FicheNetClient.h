@@ -33,13 +33,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "app/startup/EchecsServiceWeb.h"
 #include "app/startup/LiensClientServiceWeb.h"
 #include "app/system/InformationApplication.h"
 #include "app/system/Registre.h"
 #include "foundation/object/Resultat.h"
 #include "net/client/EtatsClient.h"
 #include "net/client/ParametresConnexion.h"
+#include "platform/loop/EventLoop.h"
 
 class TInterlocuteurServeur;
 
@@ -123,6 +126,11 @@ class TFicheNetClient : public TObject {
   void ClientDonneesSurErreurSocketTcp(TErrorEvent AEvenement, int32_t& ACodeErreur);
   void ClientDonneesExecuterRequete(int32_t AIdentConnexion, int32_t AIdentRequete);
   void TimerRechercheTimer();
+  // The controller link activated for those transports; a search by UDP
+  // lasts at most "DelaiRechercheControleur" milliseconds (setting under
+  // "Service web", 10000): then the search timer fires, the search stops
+  // and the failure is said.
+  void ActiverRechercheControleur(uint8_t AProtos);
 
   // --- Handlers of the controller link's events: the controller's states ---
   // Found by the discovery (4); its TCP connection under way (5), open (6),
@@ -158,6 +166,11 @@ class TFicheNetClient : public TObject {
   // size of the stream it was read from.
   std::function<void(int32_t, int32_t)> SurProgressionBase;
   std::function<void(size_t)> SurBaseLue;
+  // A failure on the road to serving, in one line (default:
+  // `SignalerEchecServiceWeb`, which says it and tries again or ends the
+  // program): the data server unreachable or lost, a base that cannot be
+  // read, a login refused the last time allowed.
+  std::function<void(TypeEchecServiceWeb, const Chaine&)> SurEchec;
   // The update may be downloaded and started (the settings value
   // "MiseAJourAutomatique", read at creation; never as a service).
   bool FMiseAJourAutomatique = false;
@@ -166,6 +179,10 @@ class TFicheNetClient : public TObject {
   void Demander(TypeEtatClient AEtat);
   bool EnService() const { return EstLanceCommeServiceNT && EstLanceCommeServiceNT(); }
   bool ModeDirect() const;
+  // "address:port" of the data server (its address alone when the
+  // controller gave it).
+  Chaine AdresseServeurDonnees() const;
+  void Echouer(TypeEchecServiceWeb AEchec, const Chaine& ALigne);
   bool RechercheUdp() const;
   void LierEvenementsDonnees(ILienClient& ALien);
   void LierEvenementsControleur(ILienClient& ALien);
@@ -205,6 +222,9 @@ class TFicheNetClient : public TObject {
   int32_t FIdentRequete = 0;
   // Logins refused in a row (wrong password or unknown login).
   int32_t FLoginsRefuses = 0;
+  // The search timer, while a search by UDP runs.
+  std::optional<plat::EventLoop::TimerId> FTimerRecherche;
+  void ArreterTimerRecherche();
 };
 
 // The module of the process (nil outside the program's launch).

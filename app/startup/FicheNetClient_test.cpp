@@ -2,15 +2,24 @@
 
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
 #include "app/startup/ImplMachineEtatClient.h"
+#include "app/startup/UtilisateurConnecteClient.h"
+#include "platform/app/Application.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "screens/EcrClientNouveau.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include "app/runtime/JournalEvenements.h"
+#include "app/startup/TerminalServiceWeb.h"
 #include "app/startup/testing/LiensClientEssai.h"
 #include "app/system/testing/DossierDEssai.h"
 #include "platform/text/Encodings.h"
 #include "ui/I_GestionSkin.h"
+#include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
 
@@ -88,6 +97,7 @@ class FicheNetClientEssai : public ::testing::Test {
       return miseAJourLancee;
     };
     module->TerminerApplication = [] { Noter("terminer"); };
+    module->SurEchec = [this](TypeEchecServiceWeb e, const Chaine& l) { echecs.push_back({e, plat::ToUtf8(l)}); };
     journal.clear();
   }
   void TearDown() override {
@@ -105,6 +115,12 @@ class FicheNetClientEssai : public ::testing::Test {
   }
   TypeSuiteEtatsClient& Demandes() { return machine->Demandes; }
 
+  struct TEchec {
+    TypeEchecServiceWeb genre;
+    std::string ligne;
+    bool operator==(const TEchec&) const = default;
+  };
+  std::vector<TEchec> echecs;
   bool enService = false;
   bool miseAJourLancee = true;
   TModalResult reponse = 6;
@@ -210,6 +226,92 @@ TEST_F(FicheNetClientEssai, RefusedLoginsInARowTurnTheAutomaticLoginOffAfterTheL
   EXPECT_EQ(module->LoginsRefuses(), TFicheNetClient::KLoginsRefusesMax);
   donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 2);
   EXPECT_EQ(module->LoginsRefuses(), TFicheNetClient::KLoginsRefusesMax);
+}
+
+// Each failure on the road to serving is said once, in one line that names
+// the data server and says why.
+TEST_F(FicheNetClientEssai, EachFailureIsSaidInOneLineNamingTheDataServer) {
+  ModeDirect(true);
+  module->ParametresCourants()->ParametresConnexionAuServeur().SetAdresseIpServeur(u"127.0.0.1");
+  module->ParametresCourants()->ParametresConnexionAuServeur().SetPortTcpServeur(u"1");
+  struct Cas {
+    const char* nom;
+    std::function<void()> evenement;
+    std::vector<TEchec> attendus;
+  } cas[] = {
+      {"connexion refusée",
+       [&] {
+         int32_t code = ECONNREFUSED;
+         donnees->Evenements.SurErreurSocketTcp(eeConnect, code);
+       },
+       {{ESW_ServeurInjoignable, "Le serveur de données 127.0.0.1:1 est injoignable : " +
+                                     std::string(std::strerror(ECONNREFUSED)) +
+                                     ". Vérifiez qu'il tourne à cette adresse (options -SA et -ST, ou les paramètres "
+                                     "de connexion)."}}},
+      {"erreur d'envoi", [&] {
+         int32_t code = EPIPE;
+         donnees->Evenements.SurErreurSocketTcp(eeSend, code);
+       }, {}},
+      {"lien perdu", [&] { donnees->Evenements.SurDeconnexionServeur(1, 2); },
+       {{ESW_ServeurPerdu, "La connexion au serveur de données 127.0.0.1:1 est perdue."}}},
+      {"sans base en service", [&] { donnees->Evenements.SurReceptionHostServeur(1, TypeEnvoiHostServeur{}); },
+       {{ESW_ServeurInjoignable, "Le serveur de données 127.0.0.1:1 n'a aucune base en service."}}},
+      {"base illisible",
+       [&] {
+         produit->lectureReussie = false;
+         donnees->Evenements.SurLireStream({1, 2, 3}, StreamBase, 0, 0);
+       },
+       {{ESW_BaseIllisible,
+         "La base envoyée par le serveur de données 127.0.0.1:1 est illisible : elle n'est pas publiée. Vérifiez que "
+         "le serveur et ce programme sont de la même version."}}},
+      {"login refusé trois fois",
+       [&] {
+         for (int i = 0; i < TFicheNetClient::KLoginsRefusesMax; ++i)
+           donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, 3);
+       },
+       {{ESW_LoginRefuse, "Le serveur de données refuse le login « " + plat::ToUtf8(LoginUtilisateurConnecte()) +
+                              " » (essai 3 sur 3) : mot de passe incorrect ou login inconnu. Vérifiez le login et le "
+                              "mot de passe (option -L, faite par --crypter-login, ou les réglages de "
+                              "démonstration)."}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    echecs.clear();
+    c.evenement();
+    EXPECT_EQ(echecs, c.attendus);
+  }
+}
+
+// A search by UDP lasts the setting's delay: a controller found in time
+// stops it; otherwise the search stops, the failure is said and the
+// machine does not search again at once.
+TEST_F(FicheNetClientEssai, TheSearchForTheControllerLastsItsDelay) {
+  plat::Application plateforme;
+  ModeDirect(false);
+  module->ParametresCourants()->ParametresConnexionAuControleur().SetPortUdpServeur(u"49300");
+  module->Registres().EcrireUserClefInt(u"DelaiRechercheControleur", 20);
+  const auto attendre = [&] { plateforme.Loop().RunUntil([] { return false; }, std::chrono::milliseconds(200)); };
+  module->ActiverRechercheControleur(KProtoUdp);
+  controleur->Evenements.SurReceptionHostServeur(1, TypeEnvoiHostServeur{});
+  attendre();
+  EXPECT_TRUE(echecs.empty());
+  EXPECT_EQ(journal, (std::vector<std::string>{"controleur activer 1"}));
+  journal.clear();
+  module->ActiverRechercheControleur(KProtoUdp);
+  attendre();
+  EXPECT_EQ(journal, (std::vector<std::string>{"controleur activer 1", "controleur desactiver 0 3"}));
+  EXPECT_EQ(echecs, (std::vector<TEchec>{{ESW_ControleurIntrouvable,
+                                          "Aucun contrôleur n'a répondu à la recherche sur le port UDP 49300 en 1 s. "
+                                          "Vérifiez qu'il tourne sur ce réseau, ou donnez son adresse (-CA, -CT) ou "
+                                          "celle du serveur de données (-SA, -ST)."}}));
+  EXPECT_TRUE(module->ErreurCnxClientControleur());
+  // A connection to a controller by TCP is no search.
+  echecs.clear();
+  journal.clear();
+  module->ActiverRechercheControleur(KProtoTcp);
+  attendre();
+  EXPECT_TRUE(echecs.empty());
+  module.reset();
 }
 
 struct CasVersion {
@@ -418,9 +520,31 @@ TEST_F(FicheNetClientEssai, TheControllerLinksEventsGiveTheControllersStates) {
   EXPECT_TRUE(Demandes().empty());
 }
 
+// The controller's server profiles: "Lycée" in service, "Collège" not.
+struct TProfilsEssai : TestUtilisateurs::TUtilisateursEnregistres {
+  TProfilsEssai() {
+    for (const auto& [nom, port, enService] :
+         {std::tuple{u"Lycée", u"49300", true}, std::tuple{u"Collège", u"49301", false}}) {
+      const uint32_t n = AjouterProfil(nom, port);
+      TypeProfilServeur p;
+      Profils->TryGet(n, p);
+      p.EnService = enService;
+      Profils->ModifierCS(n, p);
+    }
+  }
+  uint32_t Ident(const Chaine& ANom) {
+    for (const uint32_t n : Profils->NumerosArticles()) {
+      TypeProfilServeur p;
+      if (Profils->TryGet(n, p) && p.Nom == ANom) return p.Ident;
+    }
+    return 0;
+  }
+};
+
 // The program's actions of the state machine, over the module and the
 // main screen: what replaces the entries nobody makes.
 TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) {
+  TProfilsEssai profils;
   FicheNetClient = module.get();
   FenetrePrincipaleSvcW = &fiche;
   EcranClientNouveau = Creer<TEcranClientNouveau>();
@@ -433,9 +557,13 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
   controleur->statut = AutoriseModif;
   actions.ActiverLoginControleur();
   EXPECT_EQ(controleur->statut, DemandeModif);
-  // A profile to load is taken as in service.
+  // A profile to load is looked for by its name: in service, the data
+  // server is selected; out of service, the machine stays ready for a profile.
   actions.ChargerProfil(u"Lycée");
-  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_LoginControleurSaisi, EHC_ServeurSelectionne}));
+  actions.ChargerProfil(u"Collège");
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_LoginControleurSaisi, EHC_ServeurSelectionne,
+                                              EHC_PretPourChargerProfil}));
+  EXPECT_TRUE(messages.empty());
   // No synchronous wait on a controller link that is not up.
   controleur->actifTcp = false;
   journal.clear();
@@ -451,6 +579,99 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
   LibererEtVider(EcranClientNouveau);
   FenetrePrincipaleSvcW = nullptr;
   FicheNetClient = nullptr;
+}
+
+// A profile name that no server profile has: the message for 10 seconds
+// and the terminal's error line, and no state asked for.
+TEST_F(FicheNetClientEssai, AProfileNamedByNoServerProfileIsSaidAndNothingIsAsked) {
+  TProfilsEssai profils;
+  std::vector<std::pair<TypeLigneTerminal, std::string>> terminal;
+  TSortieTerminal ancienne = DefinirSortieTerminal(
+      [&](TypeLigneTerminal g, const Chaine& l) { terminal.emplace_back(g, plat::ToUtf8(l)); });
+  EnregistrerExtension<IMachineEtatClient>(machine);
+  TActionsMachineEtatServiceWeb().ChargerProfil(u"Inconnu");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+  DefinirSortieTerminal(std::move(ancienne));
+  EXPECT_TRUE(Demandes().empty());
+  const std::string texte =
+      "Planning non trouvé : aucun profil des serveurs de données ne porte le nom du planning à charger.";
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, texte);
+  EXPECT_EQ(messages[0].titre, "Planning non trouvé");
+  EXPECT_EQ(messages[0].delai, 10000u);
+  EXPECT_EQ(terminal, (std::vector<std::pair<TypeLigneTerminal, std::string>>{{LT_Erreur, texte}}));
+}
+
+TEST_F(FicheNetClientEssai, TheUnknownGroupMessageNamesTheLoginAndTheProfile) {
+  TProfilsEssai profils;
+  TypeLoginCrypte login;
+  ConvertirChaineEnLoginCrypte(login, u"dupont");
+  DefinirLoginUtilisateurConnecte(login);
+  donnees->Evenements.SurReponseLogin(1, 0, 3, profils.Ident(u"Collège"), AutoriseModif, GroupeInconnu);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte,
+            "Groupe inconnu : l'utilisateur DUPONT n'appartient à aucun groupe autorisé sur le profil Collège."
+            "\r\nDemandez à l'administrateur de l'ajouter à un groupe de ce profil.");
+  EXPECT_EQ(messages[0].titre, "Accès à la base impossible");
+  EXPECT_EQ(messages[0].delai, 10000u);
+  // A profile the user database does not know: the one asked for by name.
+  messages.clear();
+  fiche.FNomProfilACharger = u"Lycée";
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 999, AutoriseModif, GroupeInconnu);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].texte.find("sur le profil Lycée.\r\n"), std::string::npos) << messages[0].texte;
+}
+
+// The messages of a refused connection as the program leaves them: in the
+// event journal, each with a text that names its cause.
+class MessagesAuJournal : public FicheNetClientEssai {
+ protected:
+  void SetUp() override {
+    FicheNetClientEssai::SetUp();
+    TSingletonJournalEvenements::Finaliser();
+    DefinirRepertoiresUtilisateurJournal(dossier.Chemin("donnees"), dossier.Chemin("temp"));
+    TEventLogger::DefinirSortie([this](const Chaine&, int, const Chaine& m) { FJournal.push_back(plat::ToUtf8(m)); });
+    TSingletonJournalEvenements::DefinirJournalHTML(u"Journal");
+    ProcAfficherMessageSkinne = nullptr;
+    ProcAfficherMessageSkinneAvecDelai = nullptr;
+  }
+  void TearDown() override {
+    TSingletonJournalEvenements::Finaliser();
+    TEventLogger::DefinirSortie({});
+    FicheNetClientEssai::TearDown();
+  }
+  std::vector<std::string> FJournal;
+};
+
+TEST_F(MessagesAuJournal, AWrongPasswordAVersionRefusedAndADisconnectionEachNameTheirCause) {
+  const struct {
+    const char* Nom;
+    std::function<void()> Evenement;
+    std::vector<std::string> Textes;
+  } cas[] = {
+      {"wrong password",
+       [this] { donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, MotDePasseIncorrect); },
+       {"Accès à la base impossible",
+        "Login ou mot de passe incorrect : le serveur de données a refusé l'identification."}},
+      {"version refused",
+       [this] { donnees->Evenements.OnVerifierVersionServeur(CreerVersion(u"ZENTAVIO", 8, 1, 0, 0)); },
+       {"Connexion impossible", "Version du serveur incompatible : ce programme (", "8.0.6.7",
+        ") ne peut pas travailler avec un serveur de données en version ", "8.1.0.0"}},
+      {"disconnection",
+       [this] {
+         donnees->Evenements.DeconnexionApplicatif(1, MDA_DeconnexionParAdministrateur, TDateTime(0.0));
+         module->AfficherMessageDeconnexion();
+       },
+       {"Connexion interrompue : le serveur de données a fermé la connexion (arrêt du serveur ou déconnexion par "
+        "l'administrateur)."}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FJournal.clear();
+    c.Evenement();
+    ASSERT_EQ(FJournal.size(), 1u);
+    for (const std::string& t : c.Textes) EXPECT_NE(FJournal[0].find(t), std::string::npos) << FJournal[0];
+  }
 }
 
 // The machine with the program's actions and the module over two links
@@ -539,6 +760,7 @@ TEST_F(RouteClient, ABaseThatCannotBeReadNeverStartsTheHttpServer) {
 }
 
 TEST_F(RouteClient, ThroughTheControllerFoundByUdpToTheProfileByName) {
+  TProfilsEssai profils;
   ModeDirect(false, true);
   fiche.FNomProfilACharger = u"Lycée";
   vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
@@ -552,6 +774,28 @@ TEST_F(RouteClient, ThroughTheControllerFoundByUdpToTheProfileByName) {
   EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
   const std::vector<std::string> attendu{"controleur activer 1", "donnees activer 2"};
   EXPECT_EQ(journal, attendu);
+}
+
+// State 8 with a name no server profile has: the machine stays in 8, the
+// data link is not activated, the message is shown once.
+TEST_F(RouteClient, AProfileNamedByNoServerProfileStopsTheRouteInState8) {
+  TProfilsEssai profils;
+  TSortieTerminal ancienne = DefinirSortieTerminal([](TypeLigneTerminal, const Chaine&) {});
+  ModeDirect(false, true);
+  fiche.FNomProfilACharger = u"Inconnu";
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  TypeEnvoiHostServeur h;
+  controleur->Evenements.SurReceptionHostServeur(0, h);
+  controleur->Evenements.SurConnexionServeur(1, 2);
+  controleur->Evenements.SurCommunicationPrete(4);
+  Tourner();
+  DefinirSortieTerminal(std::move(ancienne));
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_PretPourChargerProfil);
+  EXPECT_TRUE(vraie->EtatsEnAttente().empty());
+  EXPECT_EQ(journal, std::vector<std::string>{"controleur activer 1"});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, "Planning non trouvé");
 }
 
 TEST(LireBaseDepuisFlux, NoBaseOrAnEmptyNameLoadsNothing) {

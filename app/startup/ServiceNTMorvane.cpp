@@ -3,9 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +13,13 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/system/Fichiers.h"
 #include "app/system/FichiersSurs.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/startup/NiveauUniteApplication.h"
+#include "platform/system/ServiceManager.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -46,22 +46,6 @@ ZV_UNITE(ServiceNTMorvane, KNiveauUniteApplication, [] { ServiceNTMorvane(); }, 
 Chaine GDossierUnites, GDossierIdentifiants, GSystemctl;
 
 std::string Octets(const Chaine& s) { return plat::ToUtf8(s); }
-
-// Sends a state to the service manager's notification socket, when the
-// manager gave one; nothing otherwise.
-void NotifierGestionnaire(const char* AEtat) {
-  const char* chemin = std::getenv("NOTIFY_SOCKET");
-  if (!chemin || !*chemin || std::strlen(chemin) >= sizeof(sockaddr_un::sun_path)) return;
-  sockaddr_un adresse{};
-  adresse.sun_family = AF_UNIX;
-  std::strncpy(adresse.sun_path, chemin, sizeof adresse.sun_path - 1);
-  socklen_t longueur = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + std::strlen(chemin));
-  if (adresse.sun_path[0] == '@') adresse.sun_path[0] = '\0';  // abstract name
-  const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return;
-  ::sendto(fd, AEtat, std::strlen(AEtat), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&adresse), longueur);
-  ::close(fd);
-}
 
 // Runs systemctl with the arguments (no shell) and collects what it writes;
 // -1 when it could not run or did not end within ten seconds.
@@ -133,28 +117,6 @@ Chaine CheminProgramme() {
   return ec ? TCmdLine::ParamStr(0) : plat::FromUtf8(p.string());
 }
 
-// A text of a unit file's value: '\', '%' and '$' escaped, one line.
-Chaine EchapperUnite(const Chaine& s) {
-  Chaine r;
-  for (char16_t c : s) {
-    if (c == u'\n' || c == u'\r') continue;
-    if (c == u'\\') r += u'\\';
-    if (c == u'%' || c == u'$') r += c;
-    r += c;
-  }
-  return r;
-}
-
-Chaine DesechapperUnite(const Chaine& s) {
-  Chaine r;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const char16_t c = s[i];
-    if ((c == u'\\' || c == u'%' || c == u'$') && i + 1 < s.size() && s[i + 1] == c) ++i;
-    r += c;
-  }
-  return r;
-}
-
 Chaine DossierUnites() {
   return IncludeTrailingPathDelimiter(GDossierUnites.empty() ? Chaine(u"/etc/systemd/system") : GDossierUnites);
 }
@@ -185,10 +147,14 @@ std::vector<TypeUnite> LireUnites() {
     while (debut < contenu.size()) {
       size_t fin = contenu.find('\n', debut);
       if (fin == std::string::npos) fin = contenu.size();
-      const Chaine ligne = plat::FromUtf8(contenu.substr(debut, fin - debut));
+      const std::string_view ligne = std::string_view(contenu).substr(debut, fin - debut);
       debut = fin + 1;
-      if (ligne.rfind(u"Description=", 0) == 0) u.Titre = DesechapperUnite(ligne.substr(12));
-      if (ligne.rfind(u"ExecStart=", 0) == 0) u.LigneDeCommande = DesechapperUnite(ligne.substr(10));
+      // The value after the key, as the unit file holds it.
+      const auto valeur = [&ligne](std::string_view ACle) {
+        return plat::FromUtf8(plat::UnescapeUnitValue(ligne.substr(ACle.size())));
+      };
+      if (ligne.starts_with("Description=")) u.Titre = valeur("Description=");
+      if (ligne.starts_with("ExecStart=")) u.LigneDeCommande = valeur("ExecStart=");
     }
     r.push_back(u);
   }
@@ -233,10 +199,20 @@ void TServiceNTMorvane::RelireLigneDeCommande() { FEstLance = TCmdLine::TrouverC
 
 void TServiceNTMorvane::Demarrer() {
   FArretEnCours = false;
+  FPretSignale = false;
+  // The work is done by the main thread's loop; the service is ready once
+  // it serves (`SignalerPret`).
   FEtat = ESN_DemarrageEnCours;
-  // The work is done by the main thread's loop: report it running at once.
+  plat::NotifyServiceManager("STATUS=Démarrage");
+}
+
+void TServiceNTMorvane::SignalerPret() {
   FEtat = ESN_Lance;
-  NotifierGestionnaire("READY=1\nSTATUS=En service");
+  plat::NotifyServiceManager(std::exchange(FPretSignale, true) ? "STATUS=En service" : "READY=1\nSTATUS=En service");
+}
+
+void TServiceNTMorvane::SignalerStatut(const Chaine& AStatut) {
+  plat::NotifyServiceManager("STATUS=" + Octets(AStatut));
 }
 
 void TServiceNTMorvane::Arreter() {
@@ -247,7 +223,7 @@ void TServiceNTMorvane::CtrlHandler(uint32_t ACodeControle) {
   if (ACodeControle != SERVICE_CONTROL_STOP) return;
   FEtat = ESN_Arrete;
   FArretEnCours = true;
-  NotifierGestionnaire("STOPPING=1");
+  plat::NotifyServiceManager("STOPPING=1");
 }
 
 TServiceNTMorvane& ServiceNTMorvane() {
@@ -288,13 +264,8 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTMorvane& AServic
   }
   const Chaine ligne = u"\"" + CheminProgramme() + u"\" " + parametres + u" -svc";
 
-  std::string unite = "[Unit]\n";
-  unite += "Description=" + Octets(EchapperUnite(KPrefixeTitre + AService.Titre())) + "\n";
-  unite += "X-Description=" + Octets(EchapperUnite(AService.Description())) + "\n";
-  unite += "Wants=network-online.target\nAfter=network-online.target\n\n";
-  unite += "[Service]\nType=notify\nNotifyAccess=main\n";
-  unite += "ExecStart=" + Octets(EchapperUnite(ligne)) + "\n\n";
-  unite += "[Install]\nWantedBy=multi-user.target\n";
+  const std::string unite = plat::BuildServiceUnit(
+      {Octets(KPrefixeTitre + AService.Titre()), Octets(AService.Description()), Octets(ligne)});
   if (!EcrireFichierEnEntier(FichierUnite(id), unite, 0644)) return false;
   ExecuterSystemctl({"daemon-reload"});
   ExecuterSystemctl({"enable", "--", Unite(id)});

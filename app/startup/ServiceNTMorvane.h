@@ -5,12 +5,15 @@
 // case ignored, before any "--"); it then shows no window and no dialog.
 // The process-wide `TServiceNTMorvane` knows that, carries the service's
 // names and command line, and reports the service's state to the manager
-// through its notification socket (ready once started, stopping at the end).
+// through its notification socket: what it waits for while it starts
+// ("STATUS="), ready ("READY=1") only once its HTTP server listens, what it
+// waits for again when it lost its data server, and stopping at the end.
 // The manager stops the service with SIGTERM, which ends the application's
 // loop the normal way.
 //
 // `TServiceControlManager` installs a service by writing its unit file
-// "<identifier>.service" into the unit folder (/etc/systemd/system unless
+// "<identifier>.service" (the platform's `BuildServiceUnit`: Type=notify,
+// restarted on failure) into the unit folder (/etc/systemd/system unless
 // `DefinirDossierUnites` says otherwise), removes it by deleting that file,
 // and asks `systemctl` for states; without `systemctl` every state is 0
 // (unknown or not installed) and only the unit files are written.
@@ -71,8 +74,13 @@ class TServiceNTMorvane : public TObject {
   // after the unit started).
   void RelireLigneDeCommande();
 
-  // Reports the service running (ready) to the service manager.
+  // Reports the service starting to the service manager (not ready yet).
   void Demarrer();
+  // Reports the service ready (the first time; afterwards only its status
+  // line), with the status line "En service".
+  void SignalerPret();
+  // The status line the manager shows (what the service waits for).
+  void SignalerStatut(const Chaine& AStatut);
   // Reports the service stopped, unless it was already.
   void Arreter();
   // The stop control reports the service stopped; other codes are ignored.
@@ -88,6 +96,7 @@ class TServiceNTMorvane : public TObject {
   Chaine FParametresLigneDeCommande;
   bool FArretEnCours = false;
   bool FEstLance = false;
+  bool FPretSignale = false;
   TypeEtatServiceNT FEtat = ESN_NonInstalle;
 };
 

@@ -80,7 +80,7 @@ TEST_F(ServiceNTTest, InstallationEcritLUniteSansLeSecret) {
   EXPECT_EQ(unite, "[Unit]\nDescription=Morvane - Service Web ZV80 Paris\nX-Description=" +
                        plat::ToUtf8(s->Description()) +
                        "\nWants=network-online.target\nAfter=network-online.target\n\n"
-                       "[Service]\nType=notify\nNotifyAccess=main\nExecStart=\"" +
+                       "[Service]\nType=notify\nNotifyAccess=main\nRestart=on-failure\nRestartSec=10\nExecStart=\"" +
                        plat::ToUtf8(ProgrammeCourant()) + "\"  -P Paris -LF " + identifiants +
                        " -svc\n\n[Install]\nWantedBy=multi-user.target\n");
   // The enciphered login is only in the credential file, readable by its owner.
@@ -277,10 +277,22 @@ TEST_F(ServiceNTTest, EtatRapporteAuGestionnaire) {
 
   TServiceNTMorvane s;
   s.Demarrer();
-  EXPECT_EQ(s.EtatRapporte(), ESN_Lance);
+  EXPECT_EQ(s.EtatRapporte(), ESN_DemarrageEnCours);
   char tampon[256] = {};
   ASSERT_GT(::recv(fd, tampon, sizeof tampon - 1, MSG_DONTWAIT), 0);
-  EXPECT_STREQ(tampon, "READY=1\nSTATUS=En service");
+  EXPECT_STREQ(tampon, "STATUS=Démarrage");
+  // Ready once it serves, once; then only its status.
+  const auto recu = [&] {
+    std::memset(tampon, 0, sizeof tampon);
+    return ::recv(fd, tampon, sizeof tampon - 1, MSG_DONTWAIT) > 0 ? std::string(tampon) : std::string();
+  };
+  s.SignalerStatut(u"Connexion au serveur de données");
+  EXPECT_EQ(recu(), "STATUS=Connexion au serveur de données");
+  s.SignalerPret();
+  EXPECT_EQ(recu(), "READY=1\nSTATUS=En service");
+  s.SignalerPret();
+  EXPECT_EQ(recu(), "STATUS=En service");
+  EXPECT_EQ(s.EtatRapporte(), ESN_Lance);
   s.CtrlHandler(2);
   EXPECT_FALSE(s.ArretEnCours());
   s.Arreter();
