@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/LiensClientServiceWeb.h"
+#include "startup/LiensClientServiceWeb.h"
 #include "foundation/object/Possede.h"
 #include "peers/ServeurDemonstration.h"
 #include "peers/testing/ClientEssai.h"

@@ -238,7 +238,7 @@ void TNetFichier::Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLue
     if (binaire->LireFluxEnPlace(octets, taille)) {
       if (taille == 0) return;  // this file is absent from the stream
       TMemoryStream vue(octets, taille);
-      LireContenu(&vue, ADonneesLues, AErreur);
+      LireContenu(&vue, ADonneesLues, AErreur, true);
       return;
     }
   }
