@@ -11,19 +11,12 @@ V Lire(const void* p) {
   return v;
 }
 
-int32_t Trois(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
-// Integers of 32 bits, signed whatever their declared sign.
-int32_t ComparerEntier32(const void* a, const void* b) {
-  const int32_t x = Lire<int32_t>(a), y = Lire<int32_t>(b);
-  return x < y ? -1 : (x > y ? 1 : 0);
-}
-
 // By value; identical bytes are equal at once.
 template <class F>
 int32_t ComparerFlottant(const void* a, const void* b) {
   if (std::memcmp(a, b, sizeof(F)) == 0) return 0;
-  return Trois(Lire<F>(a), Lire<F>(b));
+  const F x = Lire<F>(a), y = Lire<F>(b);
+  return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 }  // namespace
@@ -38,7 +31,8 @@ TComparateur_ ComparateurChampZV(const TInfoChamp& AChamp) {
       // Narrower integers widen by their own sign, then compare as Integer.
       if (taille == 1) return type->Signe ? &TBaseComparer::ComparerShortInt : &TBaseComparer::ComparerByte;
       if (taille == 2) return type->Signe ? &TBaseComparer::ComparerSmallInt : &TBaseComparer::ComparerWord;
-      return taille == 4 ? &ComparerEntier32 : nullptr;
+      // A Cardinal too: 32 bits read as a signed Integer.
+      return taille == 4 ? &TBaseComparer::ComparerInteger : nullptr;
     case tkWChar:
       return &TBaseComparer::ComparerChar;
     case tkEnumeration:

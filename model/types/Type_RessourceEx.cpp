@@ -1,5 +1,7 @@
 #include "model/types/Type_RessourceEx.h"
 
+#include "foundation/containers/ListeElements.h"
+
 Chaine GenreRessourceExToStr(TypeGenreRessourceEx AGenre) {
   return TypeInfo<TypeGenreRessourceEx>()->NomValeur(static_cast<int64_t>(AGenre));
 }
@@ -13,3 +15,5 @@ Chaine GenresRessourcesExToStr(const TypeGenresRessourcesEx& AGenres) {
   }
   return r;
 }
+
+ZV_DESCRIPTEUR_ELEMENT(TypeRessourceEx)

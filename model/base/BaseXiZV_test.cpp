@@ -1,0 +1,153 @@
+#include "model/base/BaseXiZV.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/object/DictionnaireExtensions.h"
+#include "model/types/GenresZV.h"
+#include "model/types/Type_GenreIndividuMessage.h"
+
+namespace {
+
+using Journal = std::vector<Chaine>;
+
+// A query object that writes down its end.
+class TRequetesEnregistrees : public TRequetesXi {
+ public:
+  TRequetesEnregistrees(Journal* AJournal, Chaine ANom) : FJournal(AJournal), FNom(std::move(ANom)) {}
+  ~TRequetesEnregistrees() override { FJournal->push_back(u"~" + FNom); }
+  Journal* FJournal;
+  Chaine FNom;
+};
+
+// Writes down each slot it is asked for, and when its place-to-day routine
+// is asked for and let go.
+class TFabriqueEnregistreuse : public TObjetInterfacable, public virtual IFabriqueRequetesZV {
+  ZV_INTERFACES(TObjetInterfacable, IFabriqueRequetesZV)
+ public:
+  explicit TFabriqueEnregistreuse(Journal* AJournal) : TObjetInterfacable(true), FJournal(AJournal) {}
+  TRequetesXi* CreerRequetes(TypeRequeteZV ARequete, TBaseXiZV&) override {
+    FJournal->push_back(NomClasseRequete(ARequete));
+    return Creer<TRequetesEnregistrees>(FJournal, NomClasseRequete(ARequete));
+  }
+  TFonctionPlaceEnJourZV PlaceDansLaGrilleEnJourZV(TRequetesXi* ARequetes) override {
+    FJournal->push_back(u"PlaceDansLaGrilleEnJourZV " + static_cast<TRequetesEnregistrees*>(ARequetes)->FNom);
+    struct TFin {
+      Journal* J;
+      ~TFin() { J->push_back(u"fabrique semaine et place libérée"); }
+    };
+    std::shared_ptr<TFin> fin(new TFin{FJournal});
+    return [fin](uint32_t) { return 7; };
+  }
+  Journal* FJournal;
+};
+
+TEST(BaseXiZV, LesBlocsDansLeurOrdre) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  std::vector<Chaine> noms;
+  for (int32_t i = 0; i < b->NombreParametresBase(); ++i) noms.push_back(b->ParametresBaseDuRang(i)->Nom());
+  EXPECT_EQ(noms, (std::vector<Chaine>{u"TPS", u"LIBH", u"DP", u"PT", u"STPR", u"SIT", u"CFG", u"ETAB"}));
+  EXPECT_EQ(b->LibelleHeure()->FParametresTemps, b->ParametresTemps());
+  EXPECT_EQ(b->DemiPension()->FLibelleHeure, b->LibelleHeure());
+  EXPECT_EQ(b->ParametresSite()->FParametresTemps, b->ParametresTemps());
+  Liberer(b);
+}
+
+TEST(BaseXiZV, LesTablesDansLeurOrdreAvecLeursArguments) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  const std::vector<Chaine> attendues{
+      u"TXiFichierExterne", u"TXiCopieUtilisateur", u"TXiCopieGroupeUtilisateur", u"TXiCivilite", u"TXiPonderation",
+      u"TXiCalendrier", u"TXiJourFerie", u"TXiModaliteAdmission", u"TXiPays", u"TXiProvince", u"TXiLieu",
+      u"TXiEleve", u"TXiFamille", u"TXiSousFamille", u"TXiTypologieCours", u"TXiMatiere", u"TXiRelationMatieres",
+      u"TXiCursus", u"TXiModule", u"TXiStatutProfesseur", u"TXiSite", u"TXiTrajetSite", u"TXiRessource",
+      u"TXiPartition", u"TXiRelationRessourcePartition", u"TXiRelationFamille", u"TXiRelationRessources",
+      u"TXiLiensPartie", u"TXiLibelleClasse", u"TXiRegroupementCours", u"TXiMemoCours", u"TXiCours",
+      u"TXiRelationCours", u"TXiRelationParenteCours", u"TXiDisponibiliteRessource", u"TXiDisponibiliteCours",
+      u"TXiModeleCours", u"TXiProtectionModeleCours", u"TXiLibelleMatiereCursus", u"TXiMatiereCursus",
+      u"TXiApportCursus", u"TXiRessourceCursus", u"TXiPersonnalisationCursus", u"TXiRelationCoursCursus",
+      u"TXiProtectionRessource", u"TXiProtectionCours", u"TXiQuotitesProfesseur", u"TXiRelationRessourceEleve",
+      u"TXiLibelleSalle", u"TXiGenreEtablissement", u"TXiEtablissement", u"TXiPublicationSurInternet",
+      u"TXiRelationRessourceMatiere", u"TXiRelationCursusModule", u"TXiProgramme", u"TXiProgrammeContenu",
+      u"TXiRelationProgrammeRessource", u"TXiDocumentJoint", u"TXiRelationDocumentJoint", u"TXiDemandeReservation",
+      u"TXiDemandeReservationRessource", u"TXiDemandeReservationDestinataire", u"TXiDemandeReservationSousFamille",
+      u"TXiLettreTypeZV", u"TXiLettreEnvoyeeZV", u"TXiSMSTypeZV", u"TXiSMSEnvoyeZV", u"TXiRelationProfesseurDiplome",
+      u"TXiSituation", u"TXiProfession", u"TXiResponsable", u"TXiLienParente", u"TXiRelationEleveResponsable",
+      u"TXiAbsenceEleve", u"TXiAppel", u"TXiFormatImpression"};
+  std::vector<Chaine> noms;
+  for (TXiClientServeur_* t : b->Tables()) noms.push_back(t->NomClasse());
+  EXPECT_EQ(noms, attendues);
+  EXPECT_EQ(b->XiMemoCOurs(), b->TableDeClasse<TXiMemoCours>());
+  EXPECT_EQ(b->XiLieu()->FTablePays, b->XiPays());
+
+  using A = TArgumentTableZV;
+  const auto o = [](const TObject* AObjet) { return A(AObjet); };
+  const A user{TRef<IGestionUtilisateurConnecte>()};
+  EXPECT_EQ(b->XiEleve()->FArguments,
+            (std::vector<A>{user, o(b->ParametresConfiguration()), o(b->XiCivilite()), o(b->XiCopieUtilisateur()),
+                            o(b->XiLieu()), o(b->XiModaliteAdmission()), o(b->XiPays()), o(b->XiProvince())}));
+  EXPECT_EQ(b->XiQuotitesProfesseur()->FArguments,
+            (std::vector<A>{o(b->XiRessource()), o(b->ParametresConfiguration()), o(b->XiStatutProfesseur()),
+                            o(b->ParametresStatutProfesseur())}));
+  EXPECT_EQ(b->XiAbsenceEleve()->FArguments,
+            (std::vector<A>{o(b->XiEleve()), o(b->XiLettreType()), o(b->XiSMSType())}));
+  EXPECT_TRUE(b->XiSituation()->FArguments.empty());
+  Liberer(b);
+}
+
+TEST(BaseXiZV, ChaqueGenreDesigneSaTable) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  const TAssocParGenreValeurEtTable& g = *b->InfoParGenre();
+  const std::vector<TXiClientServeur_*> ressources(6, b->XiRessource());
+  EXPECT_EQ(g.TablesDeGenre(TypeInfo<TypeGenreRessource>()), ressources);
+  EXPECT_EQ(g.TablesDeGenre(TypeInfo<TypeGenreIndividuMessage>()),
+            (std::vector<TXiClientServeur_*>{b->XiRessource(), b->XiEleve(), b->XiResponsable()}));
+  EXPECT_EQ(g.TablesDeGenre(TypeInfo<TypeGenreAdministre>()),
+            (std::vector<TXiClientServeur_*>{b->XiCopieGroupeUtilisateur(), b->XiCopieUtilisateur()}));
+  EXPECT_EQ(g.TablesDeGenre(TypeInfo<TypeDemandeurDemandeReservation>()),
+            (std::vector<TXiClientServeur_*>{b->XiRessource(), b->XiCopieUtilisateur()}));
+  EXPECT_EQ(g.TablesDeGenre(TypeInfo<TypeGenreApport>()),
+            (std::vector<TXiClientServeur_*>{b->XiCursus(), b->XiModule()}));
+  EXPECT_EQ(g.TablesDeGenre(TypeInfo<TypeGenreFamilles>()),
+            (std::vector<TXiClientServeur_*>{b->XiMatiere(), b->XiRessource(), b->XiRessource(), b->XiEleve(),
+                                             b->XiRessource(), b->XiCursus(), b->XiModule()}));
+  Liberer(b);
+}
+
+TEST(BaseXiZV, LesRequetesDemandeesALaFabriqueDansLeurOrdre) {
+  Journal journal;
+  EnregistrerExtension<IFabriqueRequetesZV>(Creer<TFabriqueEnregistreuse>(&journal));
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueRequetesZV::IID);
+  ASSERT_EQ(journal.size(), 24u);
+  EXPECT_EQ(journal[0], u"TRequetesSalles");
+  EXPECT_EQ(journal[9], u"TRequetesDemandeReservation");
+  EXPECT_EQ(journal[10], u"PlaceDansLaGrilleEnJourZV TRequetesParametresTemps");
+  EXPECT_EQ(journal[11], u"TRequetesSeance");
+  EXPECT_EQ(journal[18], u"TRequetesDisponibilite");
+  EXPECT_EQ((Journal(journal.begin() + 19, journal.end())),
+            (Journal{u"TRequetesVisuRessources", u"TRequetesVisuMessage", u"TRequetesVisuResponsable",
+                     u"TRequetesVisuLibelleHeure", u"TRequetesVisuDemandeReservation"}));
+  EXPECT_EQ(b->RequetesCours(), b->Requetes(TypeRequeteZV::RequetesCours));
+  EXPECT_NE(b->RequetesVisuMessage(), nullptr);
+  // The rules' routine is the factory's.
+  EXPECT_EQ(b->FactoryTypeSemaineEtPlace()->PlaceDansLaGrilleEnJourZV(60), 7);
+  journal.clear();
+  Liberer(b);
+  ASSERT_EQ(journal.size(), 24u);
+  EXPECT_EQ(journal[0], u"fabrique semaine et place libérée");
+  EXPECT_EQ(journal[1], u"~TRequetesSalles");
+}
+
+TEST(BaseXiZV, SansReglesLeJourDUnePlaceVientDesParametresTemps) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  EXPECT_EQ(b->RequetesSalles(), nullptr);
+  b->ParametresTemps()->SetPlacesParJour(20);
+  b->ParametresTemps()->JoursOuvres().SetValeur(0b111110);  // Monday to Friday
+  EXPECT_EQ(b->FactoryTypeSemaineEtPlace()->PlaceDansLaGrilleEnJourZV(60), 4);
+  EXPECT_EQ(b->FactoryTypeSemaineEtPlace()->PlaceDansLaGrilleEnJourZV(0), 1);
+  EXPECT_EQ(b->FactoryTypeSemaineEtPlace()->PlaceDansLaGrilleEnJourZV(100), 1);  // beyond Friday
+  Liberer(b);
+}
+
+}  // namespace
