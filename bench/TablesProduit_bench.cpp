@@ -21,9 +21,9 @@ struct TypeMesureZV {
   bool EstVisible;
   Chaine Nom;
 };
+ZV_ENREGISTREMENT(TypeMesureZV, (Ident, EstIdent()), (Semaine), (Place), (NumeroSite), (EstVisible), (Nom))
 
 }  // namespace
-ZV_ENREGISTREMENT(TypeMesureZV, (Ident, EstIdent()), (Semaine), (Place), (NumeroSite), (EstVisible), (Nom))
 ZV_TYPEINFO(TypeMesureZV);
 
 namespace {

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include <algorithm>
+
 #include "foundation/object/DictionnaireExtensions.h"
+#include "model/structure/NomsTablesSQL.h"
 #include "model/types/GenresZV.h"
 #include "model/types/Type_GenreIndividuMessage.h"
 
@@ -148,6 +151,47 @@ TEST(BaseXiZV, SansReglesLeJourDUnePlaceVientDesParametresTemps) {
   EXPECT_EQ(b->FactoryTypeSemaineEtPlace()->PlaceDansLaGrilleEnJourZV(0), 1);
   EXPECT_EQ(b->FactoryTypeSemaineEtPlace()->PlaceDansLaGrilleEnJourZV(100), 1);  // beyond Friday
   Liberer(b);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BaseXiZV, LesNomsDesTablesSQL) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  std::vector<Chaine> noms, sansNom;
+  for (int32_t i = 0; i < b->NombreParametresBase(); ++i) noms.push_back(NomTableSQL(b->ParametresBaseDuRang(i)->Nom()));
+  for (TXiClientServeur_* t : b->Tables()) {
+    Chaine n = NomTableSQL(t->NomClasse());
+    (n.empty() ? sansNom : noms).push_back(n.empty() ? t->NomClasse() : n);
+  }
+  Liberer(b);
+  EXPECT_EQ(sansNom, (std::vector<Chaine>{u"TXiModeleCours", u"TXiProtectionModeleCours", u"TXiProtectionRessource",
+                                          u"TXiProtectionCours"}));
+  std::sort(noms.begin(), noms.end());
+  const std::vector<Chaine> attendus{
+      u"ZTV_ABSENCEETUDIANT", u"ZTV_APPEL", u"ZTV_APPORTCURSUS", u"ZTV_CALENDRIER", u"ZTV_CIVILITE",
+      u"ZTV_COPIEUTILISATEUR", u"ZTV_COURS", u"ZTV_CURSUS", u"ZTV_CopieGroupeUtilisateur", u"ZTV_DEMANDERESERVATION",
+      u"ZTV_DEMANDERESERVATIONDESTIN", u"ZTV_DEMANDERESERVATIONFAMILLE", u"ZTV_DEMANDERESERVATIONRESS",
+      u"ZTV_DISPONIBILITECOURS", u"ZTV_DISPONIBILITERESSOURCE", u"ZTV_DOCUMENTJOINT", u"ZTV_ETABLISSEMENT",
+      u"ZTV_ETUDIANT", u"ZTV_FAMILLE", u"ZTV_FICHIEREXTERNE", u"ZTV_FORMATIMPRESSION", u"ZTV_GENREETABLISSEMENT",
+      u"ZTV_JOURFERIE", u"ZTV_LETTREENVOYEE", u"ZTV_LETTRETYPE", u"ZTV_LIBELLECLASSE", u"ZTV_LIBELLEMATIERECURSUS",
+      u"ZTV_LIBELLESALLE", u"ZTV_LIENPARENTE", u"ZTV_LIENSPARTIE", u"ZTV_LIEU", u"ZTV_MATIERE", u"ZTV_MEMOCOURS",
+      u"ZTV_MODALITEADMISSION", u"ZTV_MODULE", u"ZTV_MatiereCursus", u"ZTV_PARAMETRESBASES_CONFIG",
+      u"ZTV_PARAMETRESBASES_DEMIPENS", u"ZTV_PARAMETRESBASES_ETABL", u"ZTV_PARAMETRESBASES_LIBELHEURE",
+      u"ZTV_PARAMETRESBASES_SITE", u"ZTV_PARAMETRESBASES_STATUTENS", u"ZTV_PARAMETRESBASES_TACHES",
+      u"ZTV_PARAMETRESBASES_TEMPS", u"ZTV_PARTITION", u"ZTV_PAYS", u"ZTV_PONDERATION", u"ZTV_PROFESSION",
+      u"ZTV_PROGRAMME", u"ZTV_PROGRAMMECONTENU", u"ZTV_PROVINCE", u"ZTV_PUBLICATIONSURINTERNET",
+      u"ZTV_PersonnalisationCursus", u"ZTV_QUOTITESPROFESSEUR", u"ZTV_REGROUPEMENTCOURS", u"ZTV_RELATIONCOURS",
+      u"ZTV_RELATIONCOURSCURSUS", u"ZTV_RELATIONCURSUSMODULE", u"ZTV_RELATIONDOCUMENTJOINT",
+      u"ZTV_RELATIONETUDIANTRESPONSABLE", u"ZTV_RELATIONFAMILLE", u"ZTV_RELATIONMATIERES",
+      u"ZTV_RELATIONPARENTECOURS", u"ZTV_RELATIONPROFESSEURDIPLOME", u"ZTV_RELATIONPROGRAMMERESSOURCE",
+      u"ZTV_RELATIONRESSOURCEELEVE", u"ZTV_RELATIONRESSOURCEMATIERE", u"ZTV_RELATIONRESSOURCEPARTITION",
+      u"ZTV_RELATIONRESSOURCES", u"ZTV_RESPONSABLE", u"ZTV_RESSOURCE", u"ZTV_RESSOURCECURSUS", u"ZTV_SITE",
+      u"ZTV_SITUATION", u"ZTV_SMSENVOYE", u"ZTV_SMSTYPE", u"ZTV_SOUSFAMILLE", u"ZTV_STATUTPROFESSEUR",
+      u"ZTV_TRAJETSITE", u"ZTV_TYPOLOGIECOURS"};
+  EXPECT_EQ(noms, attendus);
+  EXPECT_EQ(NomsTablesSQL().size(), 80u);
 }
 
 }  // namespace
