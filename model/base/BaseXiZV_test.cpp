@@ -195,3 +195,16 @@ TEST(BaseXiZV, LesNomsDesTablesSQL) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BaseXiZV, LesReferencesDesDeclarationsSontDeclarees) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  uint32_t fr = b->XiPays()->CreerCS({1, u"F", u"France", u"française"});
+  EXPECT_NE(b->XiLieu()->CreerCS({1, fr, u"Paris"}), 0u);
+  EXPECT_THROW(b->XiLieu()->CreerCS({2, 9, u"Nulle part"}), EExceptionReferencementInvalide);
+  EXPECT_THROW(b->XiPays()->DetruireCS(fr), EExceptionReferencementArticleSurSuppression);
+  Liberer(b);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
 
@@ -13,13 +15,14 @@ struct TypeEssai {
   bool Drapeau;
   Chaine Nom;
   int64_t Grand;
+  std::array<uint32_t, 2> Valeurs;
 };
-ZV_ENREGISTREMENT(TypeEssai, (Ident, EstIdent()), (Cle), (Drapeau), (Nom), (Grand))
+ZV_ENREGISTREMENT(TypeEssai, (Ident, EstIdent()), (Cle), (Drapeau), (Nom), (Grand), (Valeurs))
 
 class TXiEssai : public TXiTableZV<TypeEssai> {
  public:
   uint32_t Creer(uint32_t ACle, bool ADrapeau, const Chaine& ANom) {
-    return CreerArticle({++FDernierIdent, ACle, ADrapeau, ANom, 0});
+    return CreerArticle({++FDernierIdent, ACle, ADrapeau, ANom, 0, {}});
   }
   uint32_t FDernierIdent = 0;
   std::vector<uint32_t> Ordre(TIndex* AIndex) {
@@ -45,6 +48,8 @@ TEST(TableZV, IndexRefuseLesChampsInconnusEtSansComparateur) {
     Chaine Champ, Message;
   } cas[] = {
       {u"Zzz", u"Erreur lors de la création de l'index : Champ \"Zzz\" inexistant ou infos RTTI non renseignées ! : "},
+      {u"Valeurs", u"Erreur lors de la création de l'index : par de comparateur pour le champ \"Valeurs\""},
+      // A 64-bit integer has no comparer in a product table.
       {u"Grand", u"Erreur lors de la création de l'index : par de comparateur pour le champ \"Grand\""},
   };
   for (const Cas& c : cas) {
