@@ -27,25 +27,17 @@ TComparateur_ ComparateurChampZV(const TInfoChamp& AChamp) {
   if (const DefaultComparer* declare = type->GetAttribut<DefaultComparer>()) return declare->Comparateur();
   const int32_t taille = AChamp.Size();
   switch (type->Kind) {
-    case tkInteger:
-      // Narrower integers widen by their own sign, then compare as Integer.
-      if (taille == 1) return type->Signe ? &TBaseComparer::ComparerShortInt : &TBaseComparer::ComparerByte;
-      if (taille == 2) return type->Signe ? &TBaseComparer::ComparerSmallInt : &TBaseComparer::ComparerWord;
-      // A Cardinal too: 32 bits read as a signed Integer.
-      return taille == 4 ? &TBaseComparer::ComparerInteger : nullptr;
     case tkWChar:
       return &TBaseComparer::ComparerChar;
-    case tkEnumeration:
-    case tkSet:
-      return taille == 1 ? &TBaseComparer::ComparerByte : nullptr;
+    case tkChar:
+      return nullptr;
     case tkFloat:
       if (taille == 8) return &ComparerFlottant<double>;
       return taille == 4 ? &ComparerFlottant<float> : nullptr;
-    case tkString:
-      return &TBaseComparer::ComparerShortTexte;
-    case tkUString:
-      return &TBaseComparer::ComparerTexte;
     default:
-      return nullptr;
+      // By kind, as the foundation chooses: integers by their width, those
+      // of 32 bits (a Cardinal too) as a signed Integer; one-byte
+      // enumerations and sets as a byte; texts without regard to case.
+      return TInfosGlobalesComparateurs::CalculerInfo(type, taille);
   }
 }

@@ -16,13 +16,15 @@ struct TypeEssai {
   Chaine Nom;
   int64_t Grand;
   std::array<uint32_t, 2> Valeurs;
+  char16_t Caractere;
+  double Reel;
 };
-ZV_ENREGISTREMENT(TypeEssai, (Ident, EstIdent()), (Cle), (Drapeau), (Nom), (Grand), (Valeurs))
+ZV_ENREGISTREMENT(TypeEssai, (Ident, EstIdent()), (Cle), (Drapeau), (Nom), (Grand), (Valeurs), (Caractere), (Reel))
 
 class TXiEssai : public TXiTableZV<TypeEssai> {
  public:
   uint32_t Creer(uint32_t ACle, bool ADrapeau, const Chaine& ANom) {
-    return CreerArticle({++FDernierIdent, ACle, ADrapeau, ANom, 0, {}});
+    return CreerArticle({++FDernierIdent, ACle, ADrapeau, ANom, 0, {}, 0, 0});
   }
   uint32_t FDernierIdent = 0;
   std::vector<uint32_t> Ordre(TIndex* AIndex) {
@@ -75,6 +77,19 @@ TEST(TableZV, UnBooleenDescendantMetVraiDAbord) {
   auto* index = t.CreerIndex(false, {u"!Drapeau", u"Nom"}, 2);
   uint32_t b = t.Creer(0, false, u"b"), a = t.Creer(0, false, u"a"), c = t.Creer(0, true, u"c");
   EXPECT_EQ(t.Ordre(index), (Numeros{c, a, b}));
+}
+
+TEST(TableZV, UnCaractereSansSigneEtUnReelParSaValeur) {
+  TXiEssai t;
+  auto* parCaractere = t.CreerIndex(false, {u"Caractere"}, 2);
+  auto* parReel = t.CreerIndex(true, {u"Reel"}, 3);
+  uint32_t haut = t.CreerArticle({1, 0, false, u"", 0, {}, u'\xFFFF', 0.0});
+  // Within 1e-12 of the other, yet another value: no tolerance.
+  uint32_t bas = t.CreerArticle({2, 0, false, u"", 0, {}, u'a', 1e-13});
+  ASSERT_NE(bas, 0u);
+  EXPECT_EQ(t.Ordre(parCaractere), (Numeros{bas, haut}));
+  EXPECT_EQ(t.Ordre(parReel), (Numeros{haut, bas}));
+  EXPECT_EQ(t.CreerArticle({3, 0, false, u"", 0, {}, u'b', 1e-13}), 0u);
 }
 
 TEST(TableZV, LesTextesSeComparentSansCasse) {
