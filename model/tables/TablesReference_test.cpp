@@ -132,4 +132,20 @@ TEST(CopiesUtilisateurs, Recherches) {
   Liberer(t);
 }
 
+// The connected user is user number 5 of the user database.
+class TConnecteCinq : public TGestionUtilisateurConnecte {
+ public:
+  TConnecteCinq() : TGestionUtilisateurConnecte(TRef<IGestionBaseUtilisateurs>(), true) {}
+  uint32_t GetNumero() override { return 5; }
+};
+
+TEST(CopiesUtilisateurs, CopieDeLUtilisateurConnecte) {
+  TXiCopieUtilisateur* t = Creer<TXiCopieUtilisateur>(TRef<IGestionUtilisateurConnecte>(Creer<TConnecteCinq>()));
+  t->CreerCS({1, 4, u"Autre", 0});
+  EXPECT_EQ(t->GetCopieUtilisateurDUtilisateurConnecte(), 0u);
+  uint32_t cinq = t->CreerCS({2, 5, u"Cinq", 0});
+  EXPECT_EQ(t->GetCopieUtilisateurDUtilisateurConnecte(), cinq);
+  Liberer(t);
+}
+
 }  // namespace
