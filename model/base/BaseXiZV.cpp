@@ -4,6 +4,15 @@
 #include "model/types/GenresZV.h"
 #include "model/types/Type_GenreIndividuMessage.h"
 
+namespace {
+// The open product base of each rank.
+TBaseXi* GBasesXiZV[16];
+}  // namespace
+
+TBaseXiZV* BaseXiZV() { return dynamic_cast<TBaseXiZV*>(GBasesXiZV[0]); }
+
+void AjouterGlobalesBaseXiZV(TMajGlobalesTablesXi& AMaj) { AMaj.AjouterBaseXi(GBasesXiZV); }
+
 TBaseXiZV::TBaseXiZV(uint32_t ARangBase, TRef<IGestionUtilisateurConnecte> AInfosUtilisateurConnecte)
     : TBaseXi(ARangBase), FInfosUtilisateurConnecte(std::move(AInfosUtilisateurConnecte)) {}
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+#include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
@@ -120,3 +121,9 @@ class TBaseXiZV : public TBaseXi {
   TRef<IFabriqueRequetesZV> FFabriqueRequetes;
   std::unique_ptr<TFactoryTypeSemaineEtPlace> FFactoryTypeSemaineEtPlace;
 };
+
+// The product base of rank 0; nil while none is open. The product's global
+// updater keeps it current, once it has registered the product-base global
+// (one slot per base rank) with AjouterGlobalesBaseXiZV.
+TBaseXiZV* BaseXiZV();
+void AjouterGlobalesBaseXiZV(TMajGlobalesTablesXi& AMaj);

@@ -208,3 +208,28 @@ TEST(BaseXiZV, LesReferencesDesDeclarationsSontDeclarees) {
 }
 
 }  // namespace
+
+namespace {
+
+class TMajGlobalesEssai : public TMajGlobalesTablesXi {
+ protected:
+  void AjouterGlobalesAGerer() override { AjouterGlobalesBaseXiZV(*this); }
+};
+
+TEST(BaseXiZV, LaBaseDuRang0SuitLOuvertureEtLaFermeture) {
+  TRef<IMajGlobalesTablesXi> maj(Creer<TMajGlobalesEssai>());
+  EXPECT_EQ(BaseXiZV(), nullptr);
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  TBaseXiZV* autre = Creer<TBaseXiZV>(1, TRef<IGestionUtilisateurConnecte>());
+  maj->MettreAJourGlobales(1, autre);
+  EXPECT_EQ(BaseXiZV(), nullptr);
+  maj->MettreAJourGlobales(0, b);
+  EXPECT_EQ(BaseXiZV(), b);
+  maj->MettreAJourGlobales(0, nullptr);
+  maj->MettreAJourGlobales(1, nullptr);
+  EXPECT_EQ(BaseXiZV(), nullptr);
+  Liberer(autre);
+  Liberer(b);
+}
+
+}  // namespace
