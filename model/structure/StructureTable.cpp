@@ -33,7 +33,7 @@ Chaine TStructureChampChaine::GetDeclaration() const {
 
 Chaine TStructureChampChaine::GetValeur() const {
   Chaine r = u"'";
-  for (char16_t c : FValeurChaine) {
+  for (char16_t c : FValeur) {
     if (c == u'\\' && FormatSQL() == FSSQL_MySQL) r += u'\\';
     if (c == u'\'') r += u'\'';
     r += c;
@@ -61,8 +61,8 @@ Chaine TStructureChampDate::GetDeclaration() const {
 
 Chaine TStructureChampDate::GetValeur() const {
   int an, mois, jour, h, mn, s, ms;
-  plat::DecodeDate(FValeurDate, an, mois, jour);
-  plat::DecodeTime(FValeurDate, h, mn, s, ms);
+  plat::DecodeDate(FValeur, an, mois, jour);
+  plat::DecodeTime(FValeur, h, mn, s, ms);
   const Chaine texte = plat::IntToStr(an) + u"-" + Deux(mois) + u"-" + Deux(jour) + u" " + Deux(h) + u":" + Deux(mn) +
                        u":" + Deux(s);
   if (FormatSQL() == FSSQL_Oracle) return u"To_Date('" + texte + u"', 'YYYY-MM-DD HH24:MI:SS')";

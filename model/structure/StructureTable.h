@@ -64,26 +64,33 @@ class TStructureChamp {
   bool FNullInterdit = false;
 };
 
+// A column of one value type: its value (V) and the setter of the type S
+// that stands for it.
+template <class V, class S = V>
+class TStructureChampDe : public TStructureChamp {
+ public:
+  using TStructureChamp::SetValeur;
+  using TStructureChamp::TStructureChamp;
+  void SetValeur(S AValeur) override { FValeur = V(AValeur); }
+  V FValeur{};
+};
+
 // "VARCHAR (n)"; the text between single quotes, each quote doubled (in
 // MySQL each backslash doubled first).
-class TStructureChampChaine : public TStructureChamp {
+class TStructureChampChaine : public TStructureChampDe<Chaine, const Chaine&> {
  public:
-  TStructureChampChaine(Chaine ANom, int32_t ATaille) : TStructureChamp(std::move(ANom)), FTaille(ATaille) {}
+  TStructureChampChaine(Chaine ANom, int32_t ATaille) : TStructureChampDe(std::move(ANom)), FTaille(ATaille) {}
   Chaine GetDeclaration() const override;
   Chaine GetValeur() const override;
-  void SetValeur(const Chaine& AValeur) override { FValeurChaine = AValeur; }
-  Chaine FValeurChaine;
   int32_t FTaille;
 };
 
 // "INTEGER UNSIGNED" in MySQL, "INTEGER" otherwise; the decimal number.
-class TStructureChampCardinal : public TStructureChamp {
+class TStructureChampCardinal : public TStructureChampDe<uint32_t> {
  public:
-  using TStructureChamp::TStructureChamp;
+  using TStructureChampDe::TStructureChampDe;
   Chaine GetDeclaration() const override;
   Chaine GetValeur() const override;
-  void SetValeur(uint32_t AValeur) override { FValeur = AValeur; }
-  uint32_t FValeur = 0;
 };
 
 // The ident of another table's article: "NULL" for 0.
@@ -94,73 +101,61 @@ class TStructureChampReference : public TStructureChampCardinal {
 };
 
 // "INTEGER"; the signed decimal number.
-class TStructureChampInteger : public TStructureChamp {
+class TStructureChampInteger : public TStructureChampDe<int32_t> {
  public:
-  using TStructureChamp::TStructureChamp;
+  using TStructureChampDe::TStructureChampDe;
   Chaine GetDeclaration() const override { return Declaration(u"INTEGER"); }
   Chaine GetValeur() const override;
-  void SetValeur(int32_t AValeur) override { FValeur = AValeur; }
-  int32_t FValeur = 0;
 };
 
 // "DOUBLE PRECISION"; the number in the general format, "." as separator.
-class TStructureChampDouble : public TStructureChamp {
+class TStructureChampDouble : public TStructureChampDe<double> {
  public:
-  using TStructureChamp::TStructureChamp;
+  using TStructureChampDe::TStructureChampDe;
   Chaine GetDeclaration() const override { return Declaration(u"DOUBLE PRECISION"); }
   Chaine GetValeur() const override;
-  void SetValeur(double AValeur) override { FValeur = AValeur; }
-  double FValeur = 0;
 };
 
 // "DATE" in Oracle, "DATETIME" otherwise; 'yyyy-mm-dd hh:nn:ss', in Oracle
-// inside To_Date(..., 'YYYY-MM-DD HH24:MI:SS').
-class TStructureChampDate : public TStructureChamp {
+// inside To_Date(..., 'YYYY-MM-DD HH24:MI:SS'). Set as a double.
+class TStructureChampDate : public TStructureChampDe<TDateTime, double> {
  public:
-  using TStructureChamp::TStructureChamp;
+  using TStructureChampDe::TStructureChampDe;
   Chaine GetDeclaration() const override;
   Chaine GetValeur() const override;
-  void SetValeur(double AValeur) override { FValeurDate = TDateTime(AValeur); }
-  TDateTime FValeurDate;
 };
 
 // "VARCHAR (n)"; the true or false text between single quotes.
-class TStructureChampBoolean : public TStructureChamp {
+class TStructureChampBoolean : public TStructureChampDe<bool> {
  public:
   // "oui" / "non", length 3.
   explicit TStructureChampBoolean(Chaine ANom) : TStructureChampBoolean(std::move(ANom), u"oui", u"non", 3) {}
   TStructureChampBoolean(Chaine ANom, Chaine AChaineTrue, Chaine AChaineFalse, int32_t ATaille)
-      : TStructureChamp(std::move(ANom)),
+      : TStructureChampDe(std::move(ANom)),
         FTaille(ATaille),
         FChaineTrue(std::move(AChaineTrue)),
         FChaineFalse(std::move(AChaineFalse)) {}
   Chaine GetDeclaration() const override;
   Chaine GetValeur() const override;
-  void SetValeur(bool AValeur) override { FValeur = AValeur; }
-  bool FValeur = false;
   int32_t FTaille;
   Chaine FChaineTrue, FChaineFalse;
 };
 
 // "VARCHAR (160)"; the weeks 1 to 53 of the set, ascending, two digits each,
 // separated by ",", between single quotes.
-class TStructureChampDomaine : public TStructureChamp {
+class TStructureChampDomaine : public TStructureChampDe<TypeDomaine, const TypeDomaine&> {
  public:
-  using TStructureChamp::TStructureChamp;
+  using TStructureChampDe::TStructureChampDe;
   Chaine GetDeclaration() const override { return Declaration(u"VARCHAR (160)"); }
   Chaine GetValeur() const override;
-  void SetValeur(const TypeDomaine& AValeur) override { FValeur = AValeur; }
-  TypeDomaine FValeur;
 };
 
 // "INTEGER"; the colour's RGB value (a colour is red in its low byte).
-class TStructureChampCouleur : public TStructureChamp {
+class TStructureChampCouleur : public TStructureChampDe<int32_t> {
  public:
-  using TStructureChamp::TStructureChamp;
+  using TStructureChampDe::TStructureChampDe;
   Chaine GetDeclaration() const override { return Declaration(u"INTEGER"); }
   Chaine GetValeur() const override;
-  void SetValeur(int32_t AValeur) override { FValeur = AValeur; }
-  int32_t FValeur = 0;
 };
 
 // An index: its name, its columns in order (the table's), unique or not.
