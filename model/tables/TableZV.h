@@ -19,7 +19,9 @@
 //       TIndex* FIndexParPays;
 //     };
 //
-// Every typed lookup is a thin wrapper over the one lookup `Chercher`, and
+// Every typed lookup is a thin wrapper over the one lookup `Chercher`
+// (NumeroDe, NumerosDe, and ValeursDe for another field of the same
+// articles, as `NumerosSiteBsDeSiteANumero`), and
 // names its access path as the table's description gives it: an index at
 // search level 0 (every key field) or 1 (the first key field only), or a
 // walk of the creation index, never derived from the indexes the table has.
@@ -112,6 +114,14 @@ class TXiTableZV : public TXiClientServeur<T> {
   std::vector<uint32_t> NumerosDe(const TCheminRecherche& AChemin, const TCleRecherche<T, V>&... ACles) {
     std::vector<uint32_t> r;
     Chercher(AChemin, &r, ACles...);
+    return r;
+  }
+  // `Numeros<Others>De<Field>Numero`: field AChamp of those same articles, in
+  // the same order.
+  template <class W, class... V>
+  std::vector<W> ValeursDe(W T::*AChamp, const TCheminRecherche& AChemin, const TCleRecherche<T, V>&... ACles) {
+    std::vector<W> r;
+    for (uint32_t n : NumerosDe(AChemin, ACles...)) r.push_back(this->GetArticle(n)->FContenu.*AChamp);
     return r;
   }
 };

@@ -34,6 +34,7 @@ class TXiEssai : public TXiTableZV<TypeEssai> {
   }
   using TXiTableZV<TypeEssai>::NumeroDe;
   using TXiTableZV<TypeEssai>::NumerosDe;
+  using TXiTableZV<TypeEssai>::ValeursDe;
 };
 
 }  // namespace TestTableZV
@@ -107,6 +108,8 @@ TEST(TableZV, UneRechercheAuNiveau1DonneLesArticlesDuPremierChampDansLOrdreDuSec
            b = t.Creer(7, true, u"b");
   EXPECT_EQ(t.NumerosDe(ParIndex(index, 1), Cle(&TypeEssai::Cle, 7u)), (Numeros{a, b, c}));
   EXPECT_EQ(t.NumerosDe(ParIndex(index, 1), Cle(&TypeEssai::Cle, 9u)), Numeros{});
+  EXPECT_EQ(t.ValeursDe(&TypeEssai::Nom, ParIndex(index, 1), Cle(&TypeEssai::Cle, 7u)),
+            (std::vector<Chaine>{u"a", u"b", u"c"}));
   EXPECT_EQ(t.NumeroDe(ParIndex(index), Cle(&TypeEssai::Cle, 8u), Cle(&TypeEssai::Nom, Chaine(u"a"))), autre);
   // The walk keeps creation order.
   EXPECT_EQ(t.NumerosDe(ParParcoursCreation(), Cle(&TypeEssai::Cle, 7u)), (Numeros{c, a, b}));
