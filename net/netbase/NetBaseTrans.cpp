@@ -140,7 +140,7 @@ void TNetBaseTrans::AfterConstruction() {
   ChoisirProxies();
 }
 
-void TNetBaseTrans::BeforeDestruction() {
+void TNetBaseTrans::AvantDestruction() {
   // A base freed without being closed is no longer published: nothing keeps
   // pointing at it.
   if (FPersonnalisation) {
@@ -162,7 +162,6 @@ void TNetBaseTrans::BeforeDestruction() {
   FProxiesServicesPersistance = nullptr;
   LibererEtVider(FProxiesServicesLocaux);
   LibererEtVider(FProxiesServicesDistants);
-  TNetBase::BeforeDestruction();
 }
 
 TNetTransaction* TNetBaseTrans::NouvelleTransaction(bool APourSimulation) {

@@ -328,4 +328,15 @@ TEST(SupInfosTransactionClient, OpensALevelOnTheSixVisibilityTablesOnlyWhenTheFi
   for (TXiCompte* x : t) Liberer(x);
 }
 
+TEST_F(NetBaseTrans, ARefusedSecondPersistenceOfABlockLeavesTheFirstReceivingItsChangesAndRollback) {
+  TNetParametresBase* premiere = base->NetDonneeParametresBase()->NetParametresBase(u"TRANS");
+  ASSERT_NE(premiere, nullptr);
+  EXPECT_THROW(base->AjouterNetParametresBase(::Creer<TNetParametresTrans>(base, base->Parametres)), EListError);
+  EXPECT_EQ(base->Parametres->PersistanceParametresBase().get(), static_cast<IPersistanceParametresBase*>(premiere));
+  TRef<ITransactionBase> t = base->CreerTransaction(false);
+  base->Parametres->SetValeur(7);
+  t->Rollback();
+  EXPECT_EQ(base->Parametres->Valeur, 1);
+}
+
 }  // namespace

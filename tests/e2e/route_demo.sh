@@ -6,7 +6,8 @@
 #       loaded, and once the web service serves: GET /wsdl and, when
 #       python3-zeep (PHP's SoapClient) is installed, the SOAP calls of
 #       client_zeep.py (client_php.php) with the
-#       demonstration credentials the program prints.
+#       demonstration credentials the program prints; then the manual's
+#       examples as it shows them (exemples_manuel.py).
 #   route_demo.sh zvserveur PROGRAM ZVSERVEUR
 #       `ZVSERVEUR` as a separate process, `PROGRAM --demo -SA 127.0.0.1
 #       -ST <its port>` on the direct road; the base is loaded; the server
@@ -19,25 +20,11 @@ mode=$1
 programme=$2
 ici=$(cd "$(dirname "$0")" && pwd)
 . "$ici/../../programs/zvservicesweb/test_env.sh"
+. "$ici/commun.sh"
 
-pids=()
-cleanup_hooks+=('for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done')
-echouer() {
-  echo "FAILED: $*"
-  for f in "$tmp"/*.txt; do echo "--- $f"; cat "$f"; done
-  exit 1
-}
-# Waits (30 s at most) until the file holds a line matching the pattern.
-attendre_ligne() {
-  for _ in $(seq 1 300); do
-    grep -q -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The web service's address once it serves, else nothing.
 adresse_service() {
-  sed -n 's|^Service web : http://localhost:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
+  sed -n 's|^Service web : http://127.0.0.1:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
 }
 # Loaded: the web service serves (the module prints its address) or, in a
 # program without the module, the main window's stand-in says so.
@@ -68,7 +55,7 @@ case "$mode" in
     attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : DEMO / DEMO$' ||
       echouer "no credentials line"
     if [ -n "$port" ]; then
-      grep -q "^WSDL : http://localhost:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
+      grep -q "^WSDL : http://127.0.0.1:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
       python3 - "$port" <<'EOF' || echouer "GET /wsdl"
 import sys, urllib.request
 r = urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/wsdl", timeout=10)
@@ -80,8 +67,13 @@ EOF
       # The credentials the program printed, for both clients.
       login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
       motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
-      if python3 -c 'import zeep' 2>/dev/null; then
-        python3 "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
+      # Debian's python3 (python3-zeep) before the one first on PATH.
+      python=""
+      for p in /usr/bin/python3 python3; do
+        if command -v "$p" >/dev/null && "$p" -c 'import zeep' 2>/dev/null; then python=$p; break; fi
+      done
+      if [ -n "$python" ]; then
+        "$python" "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
           echouer "the SOAP calls"
       else
         echo "python3-zeep is not installed: the SOAP calls are not made (apt-get install python3-zeep)"
@@ -92,6 +84,8 @@ EOF
       else
         echo "PHP's SoapClient is not installed: its SOAP calls are not made (apt-get install php-cli php-soap)"
       fi
+      # The manual's example requests (curl) and clients (zeep, PHP), as it shows them.
+      python3 "$ici/exemples_manuel.py" "http://127.0.0.1:$port" || echouer "the manual's examples"
     else
       echo "this program has no web-service module yet: the road is checked to the loaded base"
     fi
