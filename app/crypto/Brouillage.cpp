@@ -1,10 +1,7 @@
 #include "app/crypto/Brouillage.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstring>
-#include <cwctype>
-#include <locale.h>
 #include <vector>
 
 #include "app/crypto/ParametresCryptage.h"
@@ -29,26 +26,7 @@ uint16_t Pas(uint16_t& x, uint16_t& y, uint16_t& i) {
   return y;
 }
 
-// Upper case with the whole of Unicode's simple case mapping (the locale's
-// rules for the languages the product serves); surrogates pass unchanged.
-char16_t Majuscule(char16_t c) {
-  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
-  if (c >= 0xD800 && c <= 0xDFFF) return c;
-  static locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-  if (loc) {
-    const wint_t u = towupper_l(static_cast<wint_t>(c), loc);
-    return u <= 0xFFFF ? static_cast<char16_t>(u) : c;
-  }
-  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
-  if (c == 0xFF) return 0x178;
-  return c;
-}
-
-Chaine Majuscules(const Chaine& s) {
-  Chaine r = s;
-  for (auto& c : r) c = Majuscule(c);
-  return r;
-}
+Chaine Majuscules(const Chaine& s) { return plat::ToUpper(s); }
 
 // Removes the characters up to the space (control characters included) at
 // both ends.

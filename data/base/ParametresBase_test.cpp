@@ -3,33 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "data/testing/BaseTest.h"
+#include "data/testing/PersistanceEspion.h"
 
 namespace {
 
 using namespace TestXi;
-
-// A persistence that records what it is handed.
-class TPersistanceEspion : public TObjetInterfacable, public virtual IPersistanceParametresBase {
-  ZV_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
- public:
-  TPersistanceEspion() : TObjetInterfacable(true) {}
-  ~TPersistanceEspion() override {
-    for (TCustomParametre* p : FParametres) Liberer(p);
-  }
-  void CheckInitTransaction() override { ++FNbVerifications; }
-  void NetModifier(int32_t AIdentifiantMethode, const TTableauParametres& AParametres, bool) override {
-    FMethodes.push_back(AIdentifiantMethode);
-    FParametres.insert(FParametres.end(), AParametres.begin(), AParametres.end());
-  }
-  bool GestionLocale() override { return FLocale; }
-  uint32_t GetRangBase() override { return 0; }
-  Chaine GetNomFichier() override { return {}; }
-  bool NetBaseEstChargee() override { return true; }
-  bool FLocale = false;
-  int FNbVerifications = 0;
-  std::vector<int32_t> FMethodes;
-  TTableauParametres FParametres;
-};
 
 TEST(ParametresBase, AddParametreGranditParDix) {
   TTableauParametres t;

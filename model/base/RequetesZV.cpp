@@ -21,12 +21,52 @@ TFactoryTypeSemaineEtPlace::TFactoryTypeSemaineEtPlace(TParametresTemps* AParame
                                                        TRequetesXi* ARequetesParametresTemps,
                                                        TParametresLibelleHeure* ALibelleHeure,
                                                        TFonctionPlaceEnJourZV APlaceEnJour)
-    : FParametresTemps(AParametresTemps),
-      FRequetesParametresTemps(ARequetesParametresTemps),
-      FLibelleHeure(ALibelleHeure),
-      FFuncPlaceDansLaGrilleEnJourZV(std::move(APlaceEnJour)) {
-  if (!FFuncPlaceDansLaGrilleEnJourZV)
-    FFuncPlaceDansLaGrilleEnJourZV = [p = AParametresTemps](uint32_t APlace) {
-      return ::PlaceDansLaGrilleEnJourZV(*p, APlace);
+    : FParametresTemps(AParametresTemps), FRequetesParametresTemps(ARequetesParametresTemps), FLibelleHeure(ALibelleHeure) {
+  TParametresSemaineEtPlace& p = FParametresSemaineEtPlace;
+  p.PlacesParSemaine = [AParametresTemps] { return AParametresTemps->PlacesParSemaine(); };
+  p.PremiereDate = [AParametresTemps] { return AParametresTemps->PremiereDate(); };
+  p.PlacesParJour = [AParametresTemps] { return AParametresTemps->PlacesParJour(); };
+  p.FuncPlaceDansLaGrilleEnJourZV = std::move(APlaceEnJour);
+  if (!p.FuncPlaceDansLaGrilleEnJourZV)
+    p.FuncPlaceDansLaGrilleEnJourZV = [AParametresTemps](uint32_t APlace) {
+      return ::PlaceDansLaGrilleEnJourZV(*AParametresTemps, APlace);
     };
+  p.FJoursOuvres = &AParametresTemps->JoursOuvres();
+}
+
+TypeSemaineEtPlace TFactoryTypeSemaineEtPlace::GetSemaineEtPlace(uint8_t ASemaine, uint32_t APlace) const {
+  TypeSemaineEtPlace v;
+  InitialiserSemaineEtPlace(v, ASemaine, APlace, &FParametresSemaineEtPlace);
+  return v;
+}
+
+TypeSemaineEtPlace TFactoryTypeSemaineEtPlace::GetSemaineEtPlace(TDateTime ADate) const {
+  TypeSemaineEtPlace v;
+  SemaineEtPlaceDepuisDate(v, &FParametresSemaineEtPlace, ADate);
+  return v;
+}
+
+TypeIntervalSemaineEtPlace TFactoryTypeSemaineEtPlace::GetIntervalSemaineEtPlace(uint8_t ASemaineDebut,
+                                                                                 uint32_t APlaceDebut,
+                                                                                 uint8_t ASemaineFin,
+                                                                                 uint32_t APlaceFin) const {
+  TypeIntervalSemaineEtPlace i;
+  InitialiserIntervalleSemaineEtPlace(i, &FParametresSemaineEtPlace, ASemaineDebut, APlaceDebut, ASemaineFin, APlaceFin);
+  return i;
+}
+
+TypeIntervalSemaineEtPlace TFactoryTypeSemaineEtPlace::GetIntervalSemaineEtPlace(TDateTime ADebut,
+                                                                                 TDateTime AFin) const {
+  TypeIntervalSemaineEtPlace i = GetIntervalSemaineEtPlace();
+  i.Du = GetSemaineEtPlace(ADebut);
+  i.Au = GetSemaineEtPlace(AFin);
+  return i;
+}
+
+TypeIntervalSemaineEtPlace TFactoryTypeSemaineEtPlace::GetIntersectionIntervals(
+    const TypeIntervalSemaineEtPlace& AIntervalle1, const TypeIntervalSemaineEtPlace& AIntervalle2) const {
+  TypeIntervalSemaineEtPlace k;
+  IntersectionIntervallesSemaineEtPlace(AIntervalle1, AIntervalle2, k);
+  AffecterParametresIntervalle(k, &FParametresSemaineEtPlace);
+  return k;
 }

@@ -13,7 +13,8 @@
 
 #include "data/base/BaseXi.h"
 #include "foundation/object/Interface.h"
-#include "model/parametres/ParametresBaseZV.h"
+#include "model/Type_SemaineEtPlace.h"
+#include "model/parametres/ParametresZV_Temps.h"
 
 // The slots, in creation order: 18 queries, then 5 display queries.
 #define ZV_REQUETES_ZV(F)                                                                                    \
@@ -47,19 +48,45 @@ struct IFabriqueRequetesZV : virtual IInterface {
   virtual TFonctionPlaceEnJourZV PlaceDansLaGrilleEnJourZV(TRequetesXi* ARequetesParametresTemps) = 0;
 };
 
-// The week-and-place factory, over the time grid and its hour labels.
+// The week-and-place factory: it hands out week-and-place values and
+// intervals bound to its one parameter object, whose functions read the
+// live time grid (and its working days, shared), its hour labels and the
+// place-to-day routine: a value handed out before a change of the grid
+// reads the grid as it is now. The factory outlives every value it hands
+// out (the base frees it first).
 class TFactoryTypeSemaineEtPlace {
  public:
   TFactoryTypeSemaineEtPlace(TParametresTemps* AParametresTemps, TRequetesXi* ARequetesParametresTemps,
                              TParametresLibelleHeure* ALibelleHeure, TFonctionPlaceEnJourZV APlaceEnJour);
-  int32_t PlaceDansLaGrilleEnJourZV(uint32_t APlace) const { return FFuncPlaceDansLaGrilleEnJourZV(APlace); }
+  TFactoryTypeSemaineEtPlace(const TFactoryTypeSemaineEtPlace&) = delete;
+  TFactoryTypeSemaineEtPlace& operator=(const TFactoryTypeSemaineEtPlace&) = delete;
+
+  int32_t PlaceDansLaGrilleEnJourZV(uint32_t APlace) const {
+    return FParametresSemaineEtPlace.FuncPlaceDansLaGrilleEnJourZV(APlace);
+  }
+  const TParametresSemaineEtPlace* ParametresSemaineEtPlace() const { return &FParametresSemaineEtPlace; }
+
+  // Week 0, place 0.
+  TypeSemaineEtPlace GetSemaineEtPlace() const { return GetSemaineEtPlace(0, 0); }
+  TypeSemaineEtPlace GetSemaineEtPlace(uint8_t ASemaine, uint32_t APlace) const;
+  // The first place of the moment's day.
+  TypeSemaineEtPlace GetSemaineEtPlace(TDateTime ADate) const;
+  // From week 0, place 0 to week 0, place 0.
+  TypeIntervalSemaineEtPlace GetIntervalSemaineEtPlace() const { return GetIntervalSemaineEtPlace(0, 0, 0, 0); }
+  TypeIntervalSemaineEtPlace GetIntervalSemaineEtPlace(uint8_t ASemaineDebut, uint32_t APlaceDebut,
+                                                       uint8_t ASemaineFin, uint32_t APlaceFin) const;
+  TypeIntervalSemaineEtPlace GetIntervalSemaineEtPlace(TDateTime ADebut, TDateTime AFin) const;
+  // The later start and the earlier end (AIntervalle2's on a tie), bound to
+  // this factory; the start may lie after the end.
+  TypeIntervalSemaineEtPlace GetIntersectionIntervals(const TypeIntervalSemaineEtPlace& AIntervalle1,
+                                                      const TypeIntervalSemaineEtPlace& AIntervalle2) const;
 
   TParametresTemps* FParametresTemps;
   TRequetesXi* FRequetesParametresTemps;
   TParametresLibelleHeure* FLibelleHeure;
 
  private:
-  TFonctionPlaceEnJourZV FFuncPlaceDansLaGrilleEnJourZV;
+  TParametresSemaineEtPlace FParametresSemaineEtPlace;
 };
 
 // The place's day over the time grid: the working day of grid column

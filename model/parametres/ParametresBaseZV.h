@@ -1,14 +1,25 @@
 // The product's base-parameter blocks: the generic block with the SQL
-// description a block may give of itself (none unless it says so), and the
-// blocks of the product base in their least form (their class and block
-// name; each block's own settings come with its unit).
+// description a block may give of itself (none unless it says so), the one
+// setter pattern of every product block, and the blocks of the product base
+// still in their least form (their class and block name; each block's own
+// settings come with its unit).
+//
+// A block declares its settings once, as an X-macro of entries
+//   P(Name, Type, Default, Method, Key, Column, Length)
+// (Method -1: never sent; Key empty: nothing notified; Length: of a text
+// column) and, for a column computed from the block, D(Column, Type, Length,
+// Expression). The ZV_PP_PARAMETRE_* macros below turn those entries into
+// the fields, the accessors and setters, the defaults, the receiving switch
+// and the SQL description; a setting that departs from the pattern is
+// written beside its block's list.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <type_traits>
 
 #include "data/base/ParametresBase.h"
-#include "model/SupJour.h"
 #include "model/structure/StructureTable.h"
 
 // The descriptions already built, by the class name of their Xi table.
@@ -23,22 +34,95 @@ class TParametresBaseZV : public TParametresBase {
   virtual bool GetInfosStructure(const TStructuresTable& AStructuresTable, TStructureTable& AInfos) { return false; }
   virtual void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t ANoEnregistrement) {}
   virtual uint32_t NombreEnregistrementsStructure() { return 1; }
+
+ protected:
+  // The setter pattern: nothing when the value is unchanged (dates compare
+  // as numbers, week sets on weeks 1 to 52); otherwise StockerParametre.
+  template <class T>
+  void ModifierParametre(T& AChamp, const T& AValeur, int32_t AMethode, const char16_t* ACle) {
+    if (!ValeursEgales(AChamp, AValeur)) StockerParametre(AChamp, AValeur, AMethode, ACle);
+  }
+  // Opens the block's change and stores the value; unless the block is
+  // handled locally (or AMethode is negative), sends it as method AMethode in
+  // one parameter with an empty name; publishes cNotifApresModification
+  // under ACle when it is not empty.
+  template <class T>
+  void StockerParametre(T& AChamp, const T& AValeur, int32_t AMethode, const char16_t* ACle) {
+    VerifierTransaction();
+    AChamp = AValeur;
+    if (AMethode >= 0 && !GestionLocale()) NetModifier(AMethode, {ParametreDeValeur(AChamp)}, false);
+    if (ACle && *ACle) NotifierParametreBase(cNotifApresModification, &AChamp, ACle);
+  }
+
+  template <class T>
+  static bool ValeursEgales(const T& A, const T& B) {
+    return A == B;
+  }
+  static bool ValeursEgales(const TDateTime& A, const TDateTime& B) { return A.Value == B.Value; }
+  // The value as the parameter a setter sends (owned by the caller).
+  static TCustomParametre* ParametreDeValeur(bool AValeur) { return MakeBoolean(AValeur); }
+  static TCustomParametre* ParametreDeValeur(int32_t AValeur) { return MakeInteger(AValeur); }
+  static TCustomParametre* ParametreDeValeur(uint32_t AValeur) { return MakeCardinal(AValeur); }
+  static TCustomParametre* ParametreDeValeur(const Chaine& AValeur) { return MakeChaine(AValeur); }
+  static TCustomParametre* ParametreDeValeur(TDateTime AValeur) { return MakeDateTime(AValeur); }
+  static TCustomParametre* ParametreDeValeur(const TypeDomaine& AValeur) { return MakeDomaine(AValeur); }
+  // The unnamed parameter of a received change, read with the getter of its
+  // type (which raises when it is missing).
+  template <class T>
+  static T ValeurDeParametre(const TDictionnaireParametres& AParametres);
+
+  // A column of the block's SQL table, its kind from the value's type.
+  template <class T>
+  static void AjouterColonne(TStructureTable& AInfos, const char16_t* ANom, int32_t ATaille);
+  // Sets the column of that name, when there is one.
+  template <class T>
+  static void ValeurColonne(const TDictionnaireStructureChamp& AChamps, const char16_t* ANom, const T& AValeur) {
+    if (TStructureChamp* c = AChamps.GetChamp(ANom)) {
+      if constexpr (std::is_same_v<T, TDateTime>)
+        c->SetValeur(AValeur.Value);
+      else
+        c->SetValeur(AValeur);
+    }
+  }
 };
 
-// The time grid ("TPS"): places per day and working days.
-class TParametresTemps : public TParametresBaseZV {
- public:
-  TParametresTemps() : TParametresBaseZV(u"TPS") {}
-  uint32_t PlacesParJour() const { return FPlacesParJour; }
-  void SetPlacesParJour(uint32_t AValeur) { FPlacesParJour = AValeur; }
-  TJoursOuvres& JoursOuvres() { return FJoursOuvres; }
-  const TJoursOuvres& JoursOuvres() const { return FJoursOuvres; }
-  uint32_t PlacesParSemaine() const { return static_cast<uint32_t>(FJoursOuvres.Count()) * FPlacesParJour; }
+template <class T>
+T TParametresBaseZV::ValeurDeParametre(const TDictionnaireParametres& AParametres) {
+  if constexpr (std::is_same_v<T, bool>) return AParametres.GetBoolean(u"");
+  else if constexpr (std::is_same_v<T, int32_t>) return AParametres.GetInteger(u"");
+  else if constexpr (std::is_same_v<T, uint32_t>) return AParametres.GetCardinal(u"");
+  else if constexpr (std::is_same_v<T, Chaine>) return AParametres.GetChaine(u"");
+  else if constexpr (std::is_same_v<T, TDateTime>) return AParametres.GetDateTime(u"");
+  else return AParametres.GetDomaine(u"");
+}
 
- private:
-  uint32_t FPlacesParJour = 20;
-  TJoursOuvres FJoursOuvres;
-};
+template <class T>
+void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* ANom, int32_t ATaille) {
+  std::unique_ptr<TStructureChamp> c;
+  if constexpr (std::is_same_v<T, bool>) c = std::make_unique<TStructureChampBoolean>(ANom);
+  else if constexpr (std::is_same_v<T, int32_t>) c = std::make_unique<TStructureChampInteger>(ANom);
+  else if constexpr (std::is_same_v<T, uint32_t>) c = std::make_unique<TStructureChampCardinal>(ANom);
+  else if constexpr (std::is_same_v<T, Chaine>) c = std::make_unique<TStructureChampChaine>(ANom, ATaille);
+  else if constexpr (std::is_same_v<T, TDateTime>) c = std::make_unique<TStructureChampDate>(ANom);
+  else c = std::make_unique<TStructureChampDomaine>(ANom);
+  AInfos.AjouterChamp(std::move(c));
+}
+
+// The expansions of a block's list (see the head of this file).
+#define ZV_PP_PARAMETRE_RIEN(...)
+#define ZV_PP_PARAMETRE_CHAMP(N, T, D, M, K, C, L) T F##N{};
+#define ZV_PP_PARAMETRE_ACCES(N, T, D, M, K, C, L) \
+  const T& N() const { return F##N; }              \
+  void Set##N(const T& AValeur) { ModifierParametre(F##N, AValeur, M, K); }
+#define ZV_PP_PARAMETRE_DEFAUT(N, T, D, M, K, C, L) F##N = D;
+#define ZV_PP_PARAMETRE_RECU(N, T, D, M, K, C, L) \
+  if (M >= 0 && AIdentifiantMethode == M) return Set##N(ValeurDeParametre<T>(AParametres));
+#define ZV_PP_PARAMETRE_COLONNE(N, T, D, M, K, C, L) AjouterColonne<T>(AInfos, C, L);
+#define ZV_PP_PARAMETRE_COLONNE_CALCULEE(C, T, L, E) AjouterColonne<T>(AInfos, C, L);
+#define ZV_PP_PARAMETRE_VALEUR(N, T, D, M, K, C, L) ValeurColonne(AChamps, C, F##N);
+#define ZV_PP_PARAMETRE_VALEUR_CALCULEE(C, T, L, E) ValeurColonne<T>(AChamps, C, E);
+
+class TParametresTemps;
 
 // Hour labels ("LIBH"), over the time grid.
 class TParametresLibelleHeure : public TParametresBaseZV {

@@ -1,6 +1,8 @@
 #include "platform/text/Text.h"
 
 #include <cstring>
+#include <cwctype>
+#include <locale.h>
 #include <iterator>
 
 #if defined(__SSE2__)
@@ -155,6 +157,25 @@ void FromUtf8(std::string_view s, Chaine& out) {
   }
   out.resize(n);
   out.resize(DecoderUtf8(b8, n, out.data()));
+}
+
+char16_t ToUpper(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+  if (c >= 0xD800 && c <= 0xDFFF) return c;
+  static locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  if (loc) {
+    const wint_t u = towupper_l(static_cast<wint_t>(c), loc);
+    return u <= 0xFFFF ? static_cast<char16_t>(u) : c;
+  }
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
+  if (c == 0xFF) return 0x178;
+  return c;
+}
+
+Chaine ToUpper(std::u16string_view s) {
+  Chaine r(s);
+  for (auto& c : r) c = ToUpper(c);
+  return r;
 }
 
 }  // namespace plat

@@ -30,6 +30,11 @@ void FromUtf8(std::string_view s, Chaine& out);
 // of units written.
 size_t FromUtf8Dans(std::string_view s, char16_t* out);
 
+// Upper case with the whole of Unicode's simple case mapping (the rules of
+// the languages the product serves); surrogates pass unchanged.
+char16_t ToUpper(char16_t c);
+Chaine ToUpper(std::u16string_view s);
+
 // Plain ASCII/Latin-1 literal helper for tests and constants written in
 // source as UTF-8: same as FromUtf8.
 inline Chaine U(std::string_view s) { return FromUtf8(s); }

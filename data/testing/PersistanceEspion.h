@@ -1,0 +1,34 @@
+// A block persistence for tests: it records the transactions opened, the
+// methods and parameters it is handed, and answers GestionLocale as told.
+#pragma once
+
+#include <vector>
+
+#include "data/base/ParametresBase.h"
+
+namespace TestXi {
+
+class TPersistanceEspion : public TObjetInterfacable, public virtual IPersistanceParametresBase {
+  ZV_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
+ public:
+  TPersistanceEspion() : TObjetInterfacable(true) {}
+  ~TPersistanceEspion() override {
+    for (TCustomParametre* p : FParametres) Liberer(p);
+  }
+  void CheckInitTransaction() override { ++FNbVerifications; }
+  void NetModifier(int32_t AIdentifiantMethode, const TTableauParametres& AParametres, bool) override {
+    FMethodes.push_back(AIdentifiantMethode);
+    FParametres.insert(FParametres.end(), AParametres.begin(), AParametres.end());
+  }
+  bool GestionLocale() override { return FLocale; }
+  uint32_t GetRangBase() override { return 0; }
+  Chaine GetNomFichier() override { return FNomFichier; }
+  bool NetBaseEstChargee() override { return true; }
+  bool FLocale = false;
+  int FNbVerifications = 0;
+  std::vector<int32_t> FMethodes;
+  TTableauParametres FParametres;
+  Chaine FNomFichier;
+};
+
+}  // namespace TestXi
