@@ -23,6 +23,7 @@
 #include "model/tables/TableZV_ModaliteAdmission.h"
 #include "model/tables/TableZV_Pays.h"
 #include "model/tables/TableZV_Province.h"
+#include "model/tables/TableZV_StatutProfesseur.h"
 #include "model/tables/TablesZVMinimales.h"
 
 // Each parameter block, in creation order: its class and its arguments.

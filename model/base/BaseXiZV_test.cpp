@@ -233,3 +233,59 @@ TEST(BaseXiZV, LaBaseDuRang0SuitLOuvertureEtLaFermeture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FactoryTypeSemaineEtPlace, LesValeursLisentLaGrilleVivante) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  TParametresTemps& temps = *b->ParametresTemps();
+  temps.Initialiser();
+  const TFactoryTypeSemaineEtPlace& f = *b->FactoryTypeSemaineEtPlace();
+  TypeSemaineEtPlace avant = f.GetSemaineEtPlace(3, 119);
+  temps.SetPlacesParJour(24);
+  TypeSemaineEtPlace apres = f.GetSemaineEtPlace(3, 119);
+  EXPECT_EQ(avant.Parametres, apres.Parametres);
+  EXPECT_EQ(avant.Parametres->PlacesParJour(), 24u);
+  // 144 places a week now: place 119 is no longer the week's last.
+  AvancerSemaineEtPlace(avant);
+  EXPECT_EQ(avant.Semaine, 3);
+  EXPECT_EQ(avant.Place, 120u);
+  temps.JoursOuvres().SetValeur(0b111110);
+  EXPECT_EQ(apres.Parametres->PlacesParSemaine(), 120u);
+  EXPECT_EQ(apres.Parametres->FJoursOuvres, &temps.JoursOuvres());
+  temps.SetPremiereDate(plat::EncodeDate(2025, 9, 1));
+  const TypeSemaineEtPlace mercredi = f.GetSemaineEtPlace(plat::EncodeDateTime(2025, 9, 10, 15, 0, 0, 0));
+  EXPECT_EQ(mercredi.Semaine, 2);
+  EXPECT_EQ(mercredi.Place, 48u);
+  EXPECT_EQ(f.PlaceDansLaGrilleEnJourZV(mercredi.Place), 3);
+  const TypeSemaineEtPlace vide = f.GetSemaineEtPlace();
+  EXPECT_EQ(vide.Semaine, 0);
+  EXPECT_EQ(vide.Place, 0u);
+  EXPECT_EQ(vide.Parametres, f.ParametresSemaineEtPlace());
+  Liberer(b);
+}
+
+TEST(FactoryTypeSemaineEtPlace, IntervallesEtIntersection) {
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  b->ParametresTemps()->Initialiser();
+  const TFactoryTypeSemaineEtPlace& f = *b->FactoryTypeSemaineEtPlace();
+  const TypeIntervalSemaineEtPlace i = f.GetIntervalSemaineEtPlace(2, 0, 2, 10), j = f.GetIntervalSemaineEtPlace(4, 5, 5, 0);
+  const TypeIntervalSemaineEtPlace k = f.GetIntersectionIntervals(i, j);
+  EXPECT_TRUE(SemaineEtPlaceSuperieure(k.Du, k.Au));
+  EXPECT_EQ(k.Du.Semaine, 4);
+  EXPECT_EQ(k.Au.Place, 10u);
+  EXPECT_EQ(k.FParametres, f.ParametresSemaineEtPlace());
+  EXPECT_EQ(k.Du.Parametres, f.ParametresSemaineEtPlace());
+  const TypeIntervalSemaineEtPlace vide = f.GetIntervalSemaineEtPlace();
+  EXPECT_EQ(vide.Au.Parametres, f.ParametresSemaineEtPlace());
+  b->ParametresTemps()->SetPremiereDate(plat::EncodeDate(2025, 9, 1));
+  const TypeIntervalSemaineEtPlace dates =
+      f.GetIntervalSemaineEtPlace(plat::EncodeDate(2025, 9, 2), plat::EncodeDate(2025, 9, 9));
+  EXPECT_EQ(dates.Du.Semaine, 1);
+  EXPECT_EQ(dates.Du.Place, 20u);
+  EXPECT_EQ(dates.Au.Semaine, 2);
+  EXPECT_EQ(dates.Au.Place, 20u);
+  Liberer(b);
+}
+
+}  // namespace

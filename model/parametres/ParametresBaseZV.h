@@ -122,6 +122,22 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
 #define ZV_PP_PARAMETRE_VALEUR(N, T, D, M, K, C, L) ValeurColonne(AChamps, C, F##N);
 #define ZV_PP_PARAMETRE_VALEUR_CALCULEE(C, T, L, E) ValeurColonne<T>(AChamps, C, E);
 
+// The receiving switch and the one-row SQL table ANomTable of block class
+// C, from its list L (in the block's source file).
+#define ZV_PP_DEFINIR_BLOC_PARAMETRES(C, L, ANomTable)                                               \
+  void C::TraiterCommandeModification(int32_t AIdentifiantMethode,                                  \
+                                      const TDictionnaireParametres& AParametres) {                 \
+    L(ZV_PP_PARAMETRE_RECU, ZV_PP_PARAMETRE_RIEN)                                                   \
+  }                                                                                                 \
+  bool C::GetInfosStructure(const TStructuresTable&, TStructureTable& AInfos) {                     \
+    AInfos.NomTable = ANomTable;                                                                    \
+    L(ZV_PP_PARAMETRE_COLONNE, ZV_PP_PARAMETRE_COLONNE_CALCULEE)                                    \
+    return true;                                                                                    \
+  }                                                                                                 \
+  void C::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t) {               \
+    L(ZV_PP_PARAMETRE_VALEUR, ZV_PP_PARAMETRE_VALEUR_CALCULEE)                                      \
+  }
+
 class TParametresTemps;
 
 // Hour labels ("LIBH"), over the time grid.
@@ -156,10 +172,8 @@ class TParametresNommesZV : public TParametresBaseZV {
   TParametresNommesZV() : TParametresBaseZV(ANomBloc) {}
 };
 inline constexpr char16_t KNomParametresTaches[] = u"PT";
-inline constexpr char16_t KNomParametresStatutProfesseur[] = u"STPR";
 inline constexpr char16_t KNomParametresConfiguration[] = u"CFG";
 inline constexpr char16_t KNomParametresEtablissementEntete[] = u"ETAB";
 class TParametresParametresTaches : public TParametresNommesZV<KNomParametresTaches> {};
-class TParametresStatutProfesseur : public TParametresNommesZV<KNomParametresStatutProfesseur> {};
 class TParametresConfiguration : public TParametresNommesZV<KNomParametresConfiguration> {};
 class TParametresEtablissementEntete : public TParametresNommesZV<KNomParametresEtablissementEntete> {};
