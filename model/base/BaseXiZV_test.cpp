@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "foundation/object/DictionnaireExtensions.h"
+#include "model/base/MajGlobalesTablesXiZV.h"
 #include "model/structure/NomsTablesSQL.h"
 #include "model/types/GenresZV.h"
 #include "model/types/Type_GenreIndividuMessage.h"
@@ -211,13 +212,14 @@ TEST(BaseXiZV, LesReferencesDesDeclarationsSontDeclarees) {
 
 namespace {
 
-class TMajGlobalesEssai : public TMajGlobalesTablesXi {
- protected:
-  void AjouterGlobalesAGerer() override { AjouterGlobalesBaseXiZV(*this); }
-};
+// A table global of the site services, registered through the seam.
+TXiSite* GSitesEssai[16];
 
 TEST(BaseXiZV, LaBaseDuRang0SuitLOuvertureEtLaFermeture) {
-  TRef<IMajGlobalesTablesXi> maj(Creer<TMajGlobalesEssai>());
+  TAjoutGlobalesSites precedent =
+      DefinirAjoutGlobalesSites([](TMajGlobalesTablesXi& AMaj) { AMaj.AjouterObjetXi(GSitesEssai); });
+  TRef<IMajGlobalesTablesXi> maj(Creer<TMajGlobalesTablesXiZV>());
+  DefinirAjoutGlobalesSites(std::move(precedent));
   EXPECT_EQ(BaseXiZV(), nullptr);
   TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
   TBaseXiZV* autre = Creer<TBaseXiZV>(1, TRef<IGestionUtilisateurConnecte>());
@@ -225,9 +227,12 @@ TEST(BaseXiZV, LaBaseDuRang0SuitLOuvertureEtLaFermeture) {
   EXPECT_EQ(BaseXiZV(), nullptr);
   maj->MettreAJourGlobales(0, b);
   EXPECT_EQ(BaseXiZV(), b);
+  EXPECT_EQ(GSitesEssai[0], b->XiSite());
+  EXPECT_EQ(GSitesEssai[1], autre->XiSite());
   maj->MettreAJourGlobales(0, nullptr);
   maj->MettreAJourGlobales(1, nullptr);
   EXPECT_EQ(BaseXiZV(), nullptr);
+  EXPECT_EQ(GSitesEssai[0], nullptr);
   Liberer(autre);
   Liberer(b);
 }

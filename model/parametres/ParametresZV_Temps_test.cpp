@@ -125,7 +125,12 @@ TEST(ParametresTemps, ChangementsRecus) {
   auto recevoir = [&](int32_t AMethode, TCustomParametre* AParametre) {
     auto* d = Creer<TDictionnaireParametres>();
     if (AParametre) d->SetValeur(u"", AParametre);
-    t.TraiterCommandeModification(AMethode, *d);
+    try {
+      t.TraiterCommandeModification(AMethode, *d);
+    } catch (...) {
+      Liberer(d);
+      throw;
+    }
     Liberer(d);
   };
   recevoir(4, TParametresBase::MakeCardinal(24));
