@@ -14,6 +14,7 @@
 #include "data/base/BaseXi.h"
 #include "foundation/object/Interface.h"
 #include "model/Type_SemaineEtPlace.h"
+#include "model/parametres/ParametresZV_Configuration.h"
 #include "model/parametres/ParametresZV_StatutProfesseur.h"
 #include "model/parametres/ParametresZV_Temps.h"
 

@@ -4,14 +4,14 @@
 // still in their least form (their class and block name; each block's own
 // settings come with its unit).
 //
-// A block declares its settings once, as an X-macro of entries
+// A block declares its settings once, as an X-macro L(P, S, D) of entries
 //   P(Name, Type, Default, Method, Key, Column, Length)
-// (Method -1: never sent; Key empty: nothing notified; Length: of a text
-// column) and, for a column computed from the block, D(Column, Type, Length,
-// Expression). The ZV_PP_PARAMETRE_* macros below turn those entries into
-// the fields, the accessors and setters, the defaults, the receiving switch
-// and the SQL description; a setting that departs from the pattern is
-// written beside its block's list.
+// (Key empty: nothing notified; Length: of a text column); S, with the same
+// arguments, for a setting whose setter departs from the pattern and is
+// written beside the list; and, for a column computed from the block,
+// D(Column, Type, Length, Expression). The ZV_PP_PARAMETRE_* macros below
+// turn those entries into the fields, the accessors and setters, the
+// defaults, the receiving switch and the SQL description.
 #pragma once
 
 #include <cstdint>
@@ -43,14 +43,14 @@ class TParametresBaseZV : public TParametresBase {
     if (!ValeursEgales(AChamp, AValeur)) StockerParametre(AChamp, AValeur, AMethode, ACle);
   }
   // Opens the block's change and stores the value; unless the block is
-  // handled locally (or AMethode is negative), sends it as method AMethode in
+  // handled locally, sends it as method AMethode in
   // one parameter with an empty name; publishes cNotifApresModification
   // under ACle when it is not empty.
   template <class T>
   void StockerParametre(T& AChamp, const T& AValeur, int32_t AMethode, const char16_t* ACle) {
     VerifierTransaction();
     AChamp = AValeur;
-    if (AMethode >= 0 && !GestionLocale()) NetModifier(AMethode, {ParametreDeValeur(AChamp)}, false);
+    if (!GestionLocale()) NetModifier(AMethode, {ParametreDeValeur(AChamp)}, false);
     if (ACle && *ACle) NotifierParametreBase(cNotifApresModification, &AChamp, ACle);
   }
 
@@ -114,28 +114,36 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
 #define ZV_PP_PARAMETRE_ACCES(N, T, D, M, K, C, L) \
   const T& N() const { return F##N; }              \
   void Set##N(const T& AValeur) { ModifierParametre(F##N, AValeur, M, K); }
+#define ZV_PP_PARAMETRE_ACCES_PROPRE(N, T, D, M, K, C, L) \
+  const T& N() const { return F##N; }                     \
+  void Set##N(const T& AValeur);
 #define ZV_PP_PARAMETRE_DEFAUT(N, T, D, M, K, C, L) F##N = D;
 #define ZV_PP_PARAMETRE_RECU(N, T, D, M, K, C, L) \
-  if (M >= 0 && AIdentifiantMethode == M) return Set##N(ValeurDeParametre<T>(AParametres));
+  if (AIdentifiantMethode == M) return Set##N(ValeurDeParametre<T>(AParametres));
 #define ZV_PP_PARAMETRE_COLONNE(N, T, D, M, K, C, L) AjouterColonne<T>(AInfos, C, L);
 #define ZV_PP_PARAMETRE_COLONNE_CALCULEE(C, T, L, E) AjouterColonne<T>(AInfos, C, L);
 #define ZV_PP_PARAMETRE_VALEUR(N, T, D, M, K, C, L) ValeurColonne(AChamps, C, F##N);
 #define ZV_PP_PARAMETRE_VALEUR_CALCULEE(C, T, L, E) ValeurColonne<T>(AChamps, C, E);
+
+// A block's accessors and setters, its fields, its defaults (in Initialiser).
+#define ZV_PP_ACCES_BLOC(L) L(ZV_PP_PARAMETRE_ACCES, ZV_PP_PARAMETRE_ACCES_PROPRE, ZV_PP_PARAMETRE_RIEN)
+#define ZV_PP_CHAMPS_BLOC(L) L(ZV_PP_PARAMETRE_CHAMP, ZV_PP_PARAMETRE_CHAMP, ZV_PP_PARAMETRE_RIEN)
+#define ZV_PP_DEFAUTS_BLOC(L) L(ZV_PP_PARAMETRE_DEFAUT, ZV_PP_PARAMETRE_DEFAUT, ZV_PP_PARAMETRE_RIEN)
 
 // The receiving switch and the one-row SQL table ANomTable of block class
 // C, from its list L (in the block's source file).
 #define ZV_PP_DEFINIR_BLOC_PARAMETRES(C, L, ANomTable)                                               \
   void C::TraiterCommandeModification(int32_t AIdentifiantMethode,                                  \
                                       const TDictionnaireParametres& AParametres) {                 \
-    L(ZV_PP_PARAMETRE_RECU, ZV_PP_PARAMETRE_RIEN)                                                   \
+    L(ZV_PP_PARAMETRE_RECU, ZV_PP_PARAMETRE_RECU, ZV_PP_PARAMETRE_RIEN)                             \
   }                                                                                                 \
   bool C::GetInfosStructure(const TStructuresTable&, TStructureTable& AInfos) {                     \
     AInfos.NomTable = ANomTable;                                                                    \
-    L(ZV_PP_PARAMETRE_COLONNE, ZV_PP_PARAMETRE_COLONNE_CALCULEE)                                    \
+    L(ZV_PP_PARAMETRE_COLONNE, ZV_PP_PARAMETRE_COLONNE, ZV_PP_PARAMETRE_COLONNE_CALCULEE)           \
     return true;                                                                                    \
   }                                                                                                 \
   void C::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t) {               \
-    L(ZV_PP_PARAMETRE_VALEUR, ZV_PP_PARAMETRE_VALEUR_CALCULEE)                                      \
+    L(ZV_PP_PARAMETRE_VALEUR, ZV_PP_PARAMETRE_VALEUR, ZV_PP_PARAMETRE_VALEUR_CALCULEE)              \
   }
 
 class TParametresTemps;
@@ -172,8 +180,6 @@ class TParametresNommesZV : public TParametresBaseZV {
   TParametresNommesZV() : TParametresBaseZV(ANomBloc) {}
 };
 inline constexpr char16_t KNomParametresTaches[] = u"PT";
-inline constexpr char16_t KNomParametresConfiguration[] = u"CFG";
 inline constexpr char16_t KNomParametresEtablissementEntete[] = u"ETAB";
 class TParametresParametresTaches : public TParametresNommesZV<KNomParametresTaches> {};
-class TParametresConfiguration : public TParametresNommesZV<KNomParametresConfiguration> {};
 class TParametresEtablissementEntete : public TParametresNommesZV<KNomParametresEtablissementEntete> {};

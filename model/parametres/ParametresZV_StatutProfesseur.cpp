@@ -1,7 +1,7 @@
 #include "model/parametres/ParametresZV_StatutProfesseur.h"
 
 void TParametresStatutProfesseur::Initialiser() {
-  ZV_PARAMETRES_STATUT_PROFESSEUR(ZV_PP_PARAMETRE_DEFAUT, ZV_PP_PARAMETRE_RIEN)
+  ZV_PP_DEFAUTS_BLOC(ZV_PARAMETRES_STATUT_PROFESSEUR)
   AncienApportEnAnnuel = true;
   AncienApportParDefautProfesseur = 0;
 }

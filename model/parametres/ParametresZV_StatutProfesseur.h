@@ -8,7 +8,7 @@
 
 // The settings of the block, in order (see ParametresBaseZV.h); methods 0
 // and 1 are not used.
-#define ZV_PARAMETRES_STATUT_PROFESSEUR(P, D)                                                                  \
+#define ZV_PARAMETRES_STATUT_PROFESSEUR(P, S, D)                                                                  \
   P(NbMoisParDefaut, int32_t, 12, 2, u"", u"NBMOISPARDEFAUT", 0) P(T3MinParDefaut, int32_t, 18450, 3, u"", u"T3MIN", 0) \
   P(CycleT1, int32_t, 3, 4, u"", u"CYCLET1", 0) P(SeuilHSS, int32_t, 3500, 5, u"", u"SEUILHSS", 0)            \
   P(MaxHSS, int32_t, 300, 6, u"", u"MAXHSS", 0) P(SeuilHSA, int32_t, 143500, 7, u"", u"SEUILHSA", 0)          \
@@ -25,11 +25,11 @@ class TParametresStatutProfesseur : public TParametresBaseZV {
   bool GetInfosStructure(const TStructuresTable& AStructuresTable, TStructureTable& AInfos) override;
   void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t ANoEnregistrement) override;
 
-  ZV_PARAMETRES_STATUT_PROFESSEUR(ZV_PP_PARAMETRE_ACCES, ZV_PP_PARAMETRE_RIEN)
+  ZV_PP_ACCES_BLOC(ZV_PARAMETRES_STATUT_PROFESSEUR)
   // Written directly: neither sent nor stored in the SQL table.
   bool AncienApportEnAnnuel = true;
   int32_t AncienApportParDefautProfesseur = 0;
 
  private:
-  ZV_PARAMETRES_STATUT_PROFESSEUR(ZV_PP_PARAMETRE_CHAMP, ZV_PP_PARAMETRE_RIEN)
+  ZV_PP_CHAMPS_BLOC(ZV_PARAMETRES_STATUT_PROFESSEUR)
 };

@@ -6,6 +6,6 @@ TDateTime TParametresTemps::LundiDeLaSemaine(TDateTime ADate) {
   return jour - (semaine == 1 ? 6 : semaine - 2);
 }
 
-void TParametresTemps::Initialiser() { ZV_PARAMETRES_TEMPS(ZV_PP_PARAMETRE_DEFAUT, ZV_PP_PARAMETRE_RIEN) }
+void TParametresTemps::Initialiser() { ZV_PP_DEFAUTS_BLOC(ZV_PARAMETRES_TEMPS) }
 
 ZV_PP_DEFINIR_BLOC_PARAMETRES(TParametresTemps, ZV_PARAMETRES_TEMPS, u"ZTV_PARAMETRESBASES_TEMPS")

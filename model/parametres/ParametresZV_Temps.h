@@ -12,7 +12,7 @@
 
 // The settings of the block, in order (see ParametresBaseZV.h); the working
 // days have no method: they change through the TJoursOuvres itself.
-#define ZV_PARAMETRES_TEMPS(P, D)                                                                               \
+#define ZV_PARAMETRES_TEMPS(P, S, D)                                                                               \
   P(PremiereDate, TDateTime, LundiDeLaSemaine(plat::Date()), 0, u"", u"PREMIEREDATE", 0)                       \
   P(DomaineVerrouillage, TypeDomaine, TypeDomaine{}, 1, u"", u"DOMAINEVERROUILLAGE", 0)                         \
   P(ClotureAutomatique, bool, false, 2, u"", u"CLOTUREAUTOMATIQUE", 0)                                          \
@@ -31,7 +31,7 @@ class TParametresTemps : public TParametresBaseZV {
   bool GetInfosStructure(const TStructuresTable& AStructuresTable, TStructureTable& AInfos) override;
   void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t ANoEnregistrement) override;
 
-  ZV_PARAMETRES_TEMPS(ZV_PP_PARAMETRE_ACCES, ZV_PP_PARAMETRE_RIEN)
+  ZV_PP_ACCES_BLOC(ZV_PARAMETRES_TEMPS)
   TJoursOuvres& JoursOuvres() { return FJoursOuvres; }
   const TJoursOuvres& JoursOuvres() const { return FJoursOuvres; }
 
@@ -51,6 +51,6 @@ class TParametresTemps : public TParametresBaseZV {
   static TDateTime LundiDeLaSemaine(TDateTime ADate);
 
  private:
-  ZV_PARAMETRES_TEMPS(ZV_PP_PARAMETRE_CHAMP, ZV_PP_PARAMETRE_RIEN)
+  ZV_PP_CHAMPS_BLOC(ZV_PARAMETRES_TEMPS)
   TJoursOuvres FJoursOuvres;
 };
