@@ -31,4 +31,23 @@ class TPersistanceEspion : public TObjetInterfacable, public virtual IPersistanc
   Chaine FNomFichier;
 };
 
+// A block of class B with a recorder as its persistence (reporting the base
+// file ANomFichier), initialised after the recorder is in place.
+template <class B>
+struct TBlocEspionne {
+  explicit TBlocEspionne(const Chaine& ANomFichier = {}) {
+    FEspion->FNomFichier = ANomFichier;
+    FBloc->SetPersistanceParametresBase(TRef<IPersistanceParametresBase>(FEspion));
+    FBloc->Initialiser();
+  }
+  ~TBlocEspionne() {
+    FBloc->SetPersistanceParametresBase(nullptr);
+    Liberer(FBloc);
+  }
+  TBlocEspionne(const TBlocEspionne&) = delete;
+  TBlocEspionne& operator=(const TBlocEspionne&) = delete;
+  B* FBloc = Creer<B>();
+  TPersistanceEspion* FEspion = Creer<TPersistanceEspion>();
+};
+
 }  // namespace TestXi

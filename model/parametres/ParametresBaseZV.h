@@ -130,6 +130,16 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
 #define ZV_PP_CHAMPS_BLOC(L) L(ZV_PP_PARAMETRE_CHAMP, ZV_PP_PARAMETRE_CHAMP, ZV_PP_PARAMETRE_RIEN)
 #define ZV_PP_DEFAUTS_BLOC(L) L(ZV_PP_PARAMETRE_DEFAUT, ZV_PP_PARAMETRE_DEFAUT, ZV_PP_PARAMETRE_RIEN)
 
+// The operations of a block class from its list L: Initialiser (its
+// defaults, written in its source file), the receiving switch and the SQL
+// table (ZV_PP_DEFINIR_BLOC_PARAMETRES), then its accessors and setters.
+#define ZV_PP_DECLARER_BLOC_PARAMETRES(L)                                                                         \
+  void Initialiser() override;                                                                                    \
+  void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override; \
+  bool GetInfosStructure(const TStructuresTable& AStructuresTable, TStructureTable& AInfos) override;             \
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t ANoEnregistrement) override;      \
+  ZV_PP_ACCES_BLOC(L)
+
 // The receiving switch and the one-row SQL table ANomTable of block class
 // C, from its list L (in the block's source file).
 #define ZV_PP_DEFINIR_BLOC_PARAMETRES(C, L, ANomTable)                                               \

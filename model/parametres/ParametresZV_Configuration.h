@@ -42,14 +42,9 @@ class TParametresConfiguration : public TParametresBaseZV {
  public:
   TParametresConfiguration() : TParametresBaseZV(u"CFG") {}
 
-  void Initialiser() override;
   // Methods 0 to 10 through their setters; any other changes nothing.
-  void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
   // "ZTV_PARAMETRESBASES_CONFIG", one row.
-  bool GetInfosStructure(const TStructuresTable& AStructuresTable, TStructureTable& AInfos) override;
-  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t ANoEnregistrement) override;
-
-  ZV_PP_ACCES_BLOC(ZV_PARAMETRES_CONFIGURATION)
+  ZV_PP_DECLARER_BLOC_PARAMETRES(ZV_PARAMETRES_CONFIGURATION)
   TNomFichierCompletHTML NomFichierHTML() const { return TNomFichierCompletHTML(FFichierRacineHTML); }
   const TypeDatesFormateurs& DatesFormateurs() const { return FDatesFormateurs; }
   // Compared, then stored in the block's change; never sent.

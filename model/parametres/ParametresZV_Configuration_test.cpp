@@ -7,21 +7,10 @@
 
 namespace {
 
-using TestXi::TPersistanceEspion;
-
 // A CFG block after Initialiser, with a recorder as its persistence.
-struct Bloc {
-  TParametresConfiguration* FConfig = Creer<TParametresConfiguration>();
-  TPersistanceEspion* FEspion = Creer<TPersistanceEspion>();
-  Bloc() {
-    FEspion->FNomFichier = u"C:\\Bases\\Lycee Nord .bas";
-    FConfig->SetPersistanceParametresBase(TRef<IPersistanceParametresBase>(FEspion));
-    FConfig->Initialiser();
-  }
-  ~Bloc() {
-    FConfig->SetPersistanceParametresBase(nullptr);
-    Liberer(FConfig);
-  }
+struct Bloc : TestXi::TBlocEspionne<TParametresConfiguration> {
+  Bloc() : TBlocEspionne(u"C:\\Bases\\Lycee Nord .bas") {}
+  TParametresConfiguration* FConfig = FBloc;
 };
 
 TEST(ParametresConfiguration, ValeursParDefaut) {

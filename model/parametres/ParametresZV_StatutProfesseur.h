@@ -18,14 +18,9 @@ class TParametresStatutProfesseur : public TParametresBaseZV {
  public:
   TParametresStatutProfesseur() : TParametresBaseZV(u"STPR") {}
 
-  void Initialiser() override;
   // Methods 2 to 8 through their setters; any other changes nothing.
-  void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
   // "ZTV_PARAMETRESBASES_STATUTENS", one row.
-  bool GetInfosStructure(const TStructuresTable& AStructuresTable, TStructureTable& AInfos) override;
-  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t ANoEnregistrement) override;
-
-  ZV_PP_ACCES_BLOC(ZV_PARAMETRES_STATUT_PROFESSEUR)
+  ZV_PP_DECLARER_BLOC_PARAMETRES(ZV_PARAMETRES_STATUT_PROFESSEUR)
   // Written directly: neither sent nor stored in the SQL table.
   bool AncienApportEnAnnuel = true;
   int32_t AncienApportParDefautProfesseur = 0;

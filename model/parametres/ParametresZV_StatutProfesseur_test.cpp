@@ -6,12 +6,10 @@
 
 namespace {
 
-using TestXi::TPersistanceEspion;
-
 TEST(ParametresStatutProfesseur, DefautsSettersEtTableSQL) {
-  auto* p = Creer<TParametresStatutProfesseur>();
-  auto* espion = Creer<TPersistanceEspion>();
-  p->Initialiser();
+  TestXi::TBlocEspionne<TParametresStatutProfesseur> bloc;
+  TParametresStatutProfesseur* p = bloc.FBloc;
+  TestXi::TPersistanceEspion* espion = bloc.FEspion;
   EXPECT_EQ(p->Nom(), u"STPR");
   const int32_t defauts[] = {p->NbMoisParDefaut(), p->T3MinParDefaut(), p->CycleT1(), p->SeuilHSS(),
                              p->MaxHSS(),          p->SeuilHSA(),       p->MaxHSA()};
@@ -20,7 +18,6 @@ TEST(ParametresStatutProfesseur, DefautsSettersEtTableSQL) {
   EXPECT_TRUE(p->AncienApportEnAnnuel);
   EXPECT_EQ(p->AncienApportParDefautProfesseur, 0);
 
-  p->SetPersistanceParametresBase(TRef<IPersistanceParametresBase>(espion));
   p->SetNbMoisParDefaut(12);  // unchanged
   p->SetNbMoisParDefaut(10);
   p->SetT3MinParDefaut(1);
@@ -50,8 +47,6 @@ TEST(ParametresStatutProfesseur, DefautsSettersEtTableSQL) {
   for (int32_t i = 0; i < s.NombreChamps(); ++i) colonnes.push_back(s.Champ(i)->Nom() + u"=" + s.Champ(i)->GetValeur());
   EXPECT_EQ(colonnes, (std::vector<Chaine>{u"NBMOISPARDEFAUT=10", u"T3MIN=1", u"CYCLET1=2", u"SEUILHSS=3", u"MAXHSS=4",
                                            u"SEUILHSA=5", u"MAXHSA=77"}));
-  p->SetPersistanceParametresBase(nullptr);
-  Liberer(p);
 }
 
 }  // namespace

@@ -24,14 +24,9 @@ class TParametresTemps : public TParametresBaseZV {
  public:
   TParametresTemps() : TParametresBaseZV(u"TPS") {}
 
-  void Initialiser() override;
   // Methods 0 to 5 through their setters; any other changes nothing.
-  void TraiterCommandeModification(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;
   // "ZTV_PARAMETRESBASES_TEMPS", one row.
-  bool GetInfosStructure(const TStructuresTable& AStructuresTable, TStructureTable& AInfos) override;
-  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, uint32_t ANoEnregistrement) override;
-
-  ZV_PP_ACCES_BLOC(ZV_PARAMETRES_TEMPS)
+  ZV_PP_DECLARER_BLOC_PARAMETRES(ZV_PARAMETRES_TEMPS)
   TJoursOuvres& JoursOuvres() { return FJoursOuvres; }
   const TJoursOuvres& JoursOuvres() const { return FJoursOuvres; }
 

@@ -7,20 +7,9 @@
 
 namespace {
 
-using TestXi::TPersistanceEspion;
-
 // A TPS block after Initialiser, with a recorder as its persistence.
-struct Bloc {
-  TParametresTemps* FTemps = Creer<TParametresTemps>();
-  TPersistanceEspion* FEspion = Creer<TPersistanceEspion>();
-  Bloc() {
-    FTemps->Initialiser();
-    FTemps->SetPersistanceParametresBase(TRef<IPersistanceParametresBase>(FEspion));
-  }
-  ~Bloc() {
-    FTemps->SetPersistanceParametresBase(nullptr);
-    Liberer(FTemps);
-  }
+struct Bloc : TestXi::TBlocEspionne<TParametresTemps> {
+  TParametresTemps* FTemps = FBloc;
 };
 
 TEST(ParametresTemps, ValeursParDefautEtDerivees) {
