@@ -26,6 +26,9 @@ TFactoryTypeSemaineEtPlace::TFactoryTypeSemaineEtPlace(TParametresTemps* AParame
   p.PlacesParSemaine = [AParametresTemps] { return AParametresTemps->PlacesParSemaine(); };
   p.PremiereDate = [AParametresTemps] { return AParametresTemps->PremiereDate(); };
   p.PlacesParJour = [AParametresTemps] { return AParametresTemps->PlacesParJour(); };
+  p.LibelleHeures = [ALibelleHeure](uint32_t APlaceDuJour, bool AFin) {
+    return ALibelleHeure->GetStrLibelleHeures(AFin ? H_Fin : H_Debut, APlaceDuJour);
+  };
   p.FuncPlaceDansLaGrilleEnJourZV = std::move(APlaceEnJour);
   if (!p.FuncPlaceDansLaGrilleEnJourZV)
     p.FuncPlaceDansLaGrilleEnJourZV = [AParametresTemps](uint32_t APlace) {

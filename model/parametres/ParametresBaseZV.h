@@ -158,13 +158,7 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
 
 class TParametresTemps;
 
-// Hour labels ("LIBH"), over the time grid.
-class TParametresLibelleHeure : public TParametresBaseZV {
- public:
-  explicit TParametresLibelleHeure(TParametresTemps* AParametresTemps)
-      : TParametresBaseZV(u"LIBH"), FParametresTemps(AParametresTemps) {}
-  TParametresTemps* FParametresTemps;
-};
+class TParametresLibelleHeure;
 
 // Half-board ("DP"), over the time grid and its hour labels.
 class TParametresDemiPension : public TParametresBaseZV {
