@@ -263,6 +263,10 @@ TEST(FactoryTypeSemaineEtPlace, LesValeursLisentLaGrilleVivante) {
   EXPECT_EQ(mercredi.Semaine, 2);
   EXPECT_EQ(mercredi.Place, 48u);
   EXPECT_EQ(f.PlaceDansLaGrilleEnJourZV(mercredi.Place), 3);
+  // The hours come from the hour labels: 24 places a day, one every 30 minutes from 8h00.
+  b->LibelleHeure()->Initialiser();
+  EXPECT_EQ(SemaineEtPlaceEnDateHeure(mercredi, false), plat::EncodeDateTime(2025, 9, 10, 8, 0, 0, 0));
+  EXPECT_EQ(SemaineEtPlaceEnDateHeure(f.GetSemaineEtPlace(2, 49), true), plat::EncodeDateTime(2025, 9, 10, 9, 0, 0, 0));
   const TypeSemaineEtPlace vide = f.GetSemaineEtPlace();
   EXPECT_EQ(vide.Semaine, 0);
   EXPECT_EQ(vide.Place, 0u);
