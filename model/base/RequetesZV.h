@@ -15,6 +15,7 @@
 #include "foundation/object/Interface.h"
 #include "model/Type_SemaineEtPlace.h"
 #include "model/parametres/ParametresZV_Configuration.h"
+#include "model/parametres/ParametresZV_DemiPension.h"
 #include "model/parametres/ParametresZV_LibelleHeure.h"
 #include "model/parametres/ParametresZV_StatutProfesseur.h"
 #include "model/parametres/ParametresZV_Temps.h"

@@ -6,7 +6,8 @@
 //
 // A block declares its settings once, as an X-macro L(P, S, D) of entries
 //   P(Name, Type, Default, Method, Key, Column, Length)
-// (Key empty: nothing notified; Length: of a text column); S, with the same
+// (Key empty: nothing notified; Column nullptr: none; Length: of a text
+// column); S, with the same
 // arguments, for a setting whose setter departs from the pattern and is
 // written beside the list; and, for a column computed from the block,
 // D(Column, Type, Length, Expression). The ZV_PP_PARAMETRE_* macros below
@@ -20,6 +21,7 @@
 #include <type_traits>
 
 #include "data/base/ParametresBase.h"
+#include "foundation/object/TypeInfo.h"
 #include "model/structure/StructureTable.h"
 
 // The descriptions already built, by the class name of their Xi table.
@@ -36,6 +38,10 @@ class TParametresBaseZV : public TParametresBase {
   virtual uint32_t NombreEnregistrementsStructure() { return 1; }
 
  protected:
+  // A received method that no setting of the block's list has: the block's
+  // own orders (several parameters, an index); nothing by default.
+  virtual void TraiterAutreCommande(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) {}
+
   // The setter pattern: nothing when the value is unchanged (dates compare
   // as numbers, week sets on weeks 1 to 52); otherwise StockerParametre.
   template <class T>
@@ -66,22 +72,29 @@ class TParametresBaseZV : public TParametresBase {
   static TCustomParametre* ParametreDeValeur(const Chaine& AValeur) { return MakeChaine(AValeur); }
   static TCustomParametre* ParametreDeValeur(TDateTime AValeur) { return MakeDateTime(AValeur); }
   static TCustomParametre* ParametreDeValeur(const TypeDomaine& AValeur) { return MakeDomaine(AValeur); }
+  // A set of one byte travels as a Cardinal.
+  template <class E>
+  static TCustomParametre* ParametreDeValeur(const TypeEnsemble<E>& AValeur) {
+    static_assert(sizeof(AValeur.FOctets) == 1);
+    return MakeCardinal(AValeur.FOctets[0]);
+  }
   // The unnamed parameter of a received change, read with the getter of its
   // type (which raises when it is missing).
   template <class T>
   static T ValeurDeParametre(const TDictionnaireParametres& AParametres);
 
-  // A column of the block's SQL table, its kind from the value's type.
+  // A column of the block's SQL table, its kind from the value's type; none
+  // for a null name.
   template <class T>
   static void AjouterColonne(TStructureTable& AInfos, const char16_t* ANom, int32_t ATaille);
   // Sets the column of that name, when there is one.
   template <class T>
   static void ValeurColonne(const TDictionnaireStructureChamp& AChamps, const char16_t* ANom, const T& AValeur) {
-    if (TStructureChamp* c = AChamps.GetChamp(ANom)) {
+    if (TStructureChamp* c = ANom ? AChamps.GetChamp(ANom) : nullptr) {
       if constexpr (std::is_same_v<T, TDateTime>)
         c->SetValeur(AValeur.Value);
-      else
-        c->SetValeur(AValeur);
+      else if constexpr (requires { c->SetValeur(AValeur); })
+        c->SetValeur(AValeur);  // a value without a column kind has no column
     }
   }
 };
@@ -93,11 +106,17 @@ T TParametresBaseZV::ValeurDeParametre(const TDictionnaireParametres& AParametre
   else if constexpr (std::is_same_v<T, uint32_t>) return AParametres.GetCardinal(u"");
   else if constexpr (std::is_same_v<T, Chaine>) return AParametres.GetChaine(u"");
   else if constexpr (std::is_same_v<T, TDateTime>) return AParametres.GetDateTime(u"");
-  else return AParametres.GetDomaine(u"");
+  else if constexpr (std::is_same_v<T, TypeDomaine>) return AParametres.GetDomaine(u"");
+  else {
+    T ensemble;
+    ensemble.FOctets[0] = static_cast<uint8_t>(AParametres.GetCardinal(u""));
+    return ensemble;
+  }
 }
 
 template <class T>
 void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* ANom, int32_t ATaille) {
+  if (!ANom) return;
   std::unique_ptr<TStructureChamp> c;
   if constexpr (std::is_same_v<T, bool>) c = std::make_unique<TStructureChampBoolean>(ANom);
   else if constexpr (std::is_same_v<T, int32_t>) c = std::make_unique<TStructureChampInteger>(ANom);
@@ -146,6 +165,7 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
   void C::TraiterCommandeModification(int32_t AIdentifiantMethode,                                  \
                                       const TDictionnaireParametres& AParametres) {                 \
     L(ZV_PP_PARAMETRE_RECU, ZV_PP_PARAMETRE_RECU, ZV_PP_PARAMETRE_RIEN)                             \
+    TraiterAutreCommande(AIdentifiantMethode, AParametres);                                         \
   }                                                                                                 \
   bool C::GetInfosStructure(const TStructuresTable&, TStructureTable& AInfos) {                     \
     AInfos.NomTable = ANomTable;                                                                    \
@@ -159,15 +179,6 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
 class TParametresTemps;
 
 class TParametresLibelleHeure;
-
-// Half-board ("DP"), over the time grid and its hour labels.
-class TParametresDemiPension : public TParametresBaseZV {
- public:
-  TParametresDemiPension(TParametresTemps* AParametresTemps, TParametresLibelleHeure* ALibelleHeure)
-      : TParametresBaseZV(u"DP"), FParametresTemps(AParametresTemps), FLibelleHeure(ALibelleHeure) {}
-  TParametresTemps* FParametresTemps;
-  TParametresLibelleHeure* FLibelleHeure;
-};
 
 // Sites ("SIT"), over the time grid.
 class TParametresSite : public TParametresBaseZV {
