@@ -17,6 +17,7 @@
 #include "model/parametres/ParametresZV_Configuration.h"
 #include "model/parametres/ParametresZV_DemiPension.h"
 #include "model/parametres/ParametresZV_LibelleHeure.h"
+#include "model/parametres/ParametresZV_Site.h"
 #include "model/parametres/ParametresZV_StatutProfesseur.h"
 #include "model/parametres/ParametresZV_Temps.h"
 

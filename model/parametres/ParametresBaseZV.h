@@ -72,7 +72,12 @@ class TParametresBaseZV : public TParametresBase {
   static TCustomParametre* ParametreDeValeur(const Chaine& AValeur) { return MakeChaine(AValeur); }
   static TCustomParametre* ParametreDeValeur(TDateTime AValeur) { return MakeDateTime(AValeur); }
   static TCustomParametre* ParametreDeValeur(const TypeDomaine& AValeur) { return MakeDomaine(AValeur); }
-  // A set of one byte travels as a Cardinal.
+  // An enumeration and a set of one byte travel as a Cardinal.
+  template <class E>
+    requires std::is_enum_v<E>
+  static TCustomParametre* ParametreDeValeur(E AValeur) {
+    return MakeCardinal(static_cast<uint32_t>(AValeur));
+  }
   template <class E>
   static TCustomParametre* ParametreDeValeur(const TypeEnsemble<E>& AValeur) {
     static_assert(sizeof(AValeur.FOctets) == 1);
@@ -107,6 +112,7 @@ T TParametresBaseZV::ValeurDeParametre(const TDictionnaireParametres& AParametre
   else if constexpr (std::is_same_v<T, Chaine>) return AParametres.GetChaine(u"");
   else if constexpr (std::is_same_v<T, TDateTime>) return AParametres.GetDateTime(u"");
   else if constexpr (std::is_same_v<T, TypeDomaine>) return AParametres.GetDomaine(u"");
+  else if constexpr (std::is_enum_v<T>) return static_cast<T>(AParametres.GetCardinal(u""));
   else {
     T ensemble;
     ensemble.FOctets[0] = static_cast<uint8_t>(AParametres.GetCardinal(u""));
@@ -179,14 +185,6 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
 class TParametresTemps;
 
 class TParametresLibelleHeure;
-
-// Sites ("SIT"), over the time grid.
-class TParametresSite : public TParametresBaseZV {
- public:
-  explicit TParametresSite(TParametresTemps* AParametresTemps)
-      : TParametresBaseZV(u"SIT"), FParametresTemps(AParametresTemps) {}
-  TParametresTemps* FParametresTemps;
-};
 
 // The blocks without argument, by their block names.
 template <const char16_t* ANomBloc>

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include <boost/describe/enum_to_string.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 
 #include "app/runtime/JournalEvenements.h"
 #include "platform/text/Format.h"
