@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/testing/PersistanceEspion.h"
+#include "model/testing/TableBlocEssai.h"
 
 namespace {
 
@@ -96,12 +97,10 @@ TEST_F(DemiPension, PausesHorsLimitesSansEffet) {
 TEST_F(DemiPension, TableSQL) {
   FDP->SetPauseActive(1, true);
   FDP->SetPausePlace(4, 11);
-  TStructureTable s(FSSQL_Aucun);
-  ASSERT_TRUE(FDP->GetInfosStructure({}, s));
-  EXPECT_EQ(s.NomTable, u"ZTV_PARAMETRESBASES_DEMIPENS");
-  FDP->GetValeursStructure(TDictionnaireStructureChamp(s), 0);
-  std::vector<Chaine> colonnes;
-  for (int32_t i = 0; i < s.NombreChamps(); ++i) colonnes.push_back(s.Champ(i)->Nom() + u"=" + s.Champ(i)->GetValeur());
+  const TestZV::TypeTableBloc table = TestZV::TableBloc(*FDP, 0);
+  ASSERT_TRUE(table.Decrite);
+  EXPECT_EQ(table.NomTable, u"ZTV_PARAMETRESBASES_DEMIPENS");
+  const std::vector<Chaine>& colonnes = table.Colonnes;
   EXPECT_EQ(colonnes,
             (std::vector<Chaine>{u"ACTIVATION='non'", u"DEBUT=8", u"FIN=12", u"DUREE=2",
                                  u"GENRESRESSOURCES='ProfesseurEx, GroupeEx, ClasseEx, PartieEx, EleveEx'",
@@ -109,7 +108,7 @@ TEST_F(DemiPension, TableSQL) {
                                  u"ESPACEMENTMINIMUMPROFESSEUR=0", u"PLACEDEMIJOURNEE=0", u"PAUSEACTIVE1='oui'",
                                  u"PAUSEPLACE1=0", u"PAUSEACTIVE2='non'", u"PAUSEPLACE2=0", u"PAUSEACTIVE3='non'",
                                  u"PAUSEPLACE3=0", u"PAUSEACTIVE4='non'", u"PAUSEPLACE4=11"}));
-  EXPECT_EQ(s.GetChamp(u"GENRESRESSOURCES")->GetDeclaration(), u"VARCHAR (100)");
+  EXPECT_EQ(table.Declarations[4], u"GENRESRESSOURCES VARCHAR (100)");
 }
 
 }  // namespace

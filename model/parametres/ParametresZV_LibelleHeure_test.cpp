@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/testing/PersistanceEspion.h"
+#include "model/testing/TableBlocEssai.h"
 
 namespace {
 
@@ -107,12 +108,10 @@ TEST_F(Libelles, OrdresHorsLimitesSansEffet) {
 
 TEST_F(Libelles, TableSQLUneLigneParPlace) {
   EXPECT_EQ(FLibelles->NombreEnregistrementsStructure(), 20u);
-  TStructureTable s(FSSQL_Aucun);
-  ASSERT_TRUE(FLibelles->GetInfosStructure({}, s));
-  EXPECT_EQ(s.NomTable, u"ZTV_PARAMETRESBASES_LIBELHEURE");
-  FLibelles->GetValeursStructure(TDictionnaireStructureChamp(s), 2);
-  std::vector<Chaine> colonnes;
-  for (int32_t i = 0; i < s.NombreChamps(); ++i) colonnes.push_back(s.Champ(i)->Nom() + u"=" + s.Champ(i)->GetValeur());
+  const TestZV::TypeTableBloc table = TestZV::TableBloc(*FLibelles, 2);
+  ASSERT_TRUE(table.Decrite);
+  EXPECT_EQ(table.NomTable, u"ZTV_PARAMETRESBASES_LIBELHEURE");
+  const std::vector<Chaine>& colonnes = table.Colonnes;
   EXPECT_EQ(colonnes, (std::vector<Chaine>{u"H_PLACE=1", u"H_DEBUT='08h30'", u"H_DEBUT_VISIBLEECRAN='non'",
                                            u"H_DEBUT_VISIBLEIMPRESSION='non'", u"H_FIN='09h00'",
                                            u"H_FIN_VISIBLEECRAN='oui'", u"H_FIN_VISIBLEIMPRESSION='oui'"}));

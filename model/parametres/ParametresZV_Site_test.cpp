@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/testing/PersistanceEspion.h"
+#include "model/testing/TableBlocEssai.h"
 
 namespace {
 
@@ -75,12 +76,10 @@ TEST(ParametresSite, SettersEtOrdres) {
   EXPECT_TRUE(site.Pause1Activation());
   EXPECT_EQ(site.MaxChangementsProf(), 9u);
 
-  TStructureTable t(FSSQL_Aucun);
-  ASSERT_TRUE(site.GetInfosStructure({}, t));
-  EXPECT_EQ(t.NomTable, u"ZTV_PARAMETRESBASES_SITE");
-  site.GetValeursStructure(TDictionnaireStructureChamp(t), 0);
-  std::vector<Chaine> colonnes;
-  for (int32_t i = 0; i < t.NombreChamps(); ++i) colonnes.push_back(t.Champ(i)->Nom() + u"=" + t.Champ(i)->GetValeur());
+  const TestZV::TypeTableBloc table = TestZV::TableBloc(site, 0);
+  ASSERT_TRUE(table.Decrite);
+  EXPECT_EQ(table.NomTable, u"ZTV_PARAMETRESBASES_SITE");
+  const std::vector<Chaine>& colonnes = table.Colonnes;
   EXPECT_EQ(colonnes, (std::vector<Chaine>{u"ACTIVATION='SurPauses'", u"PAUSE1ACTIVATION='oui'", u"PAUSE1POSITION=1",
                                            u"PAUSE2ACTIVATION='oui'", u"PAUSE2POSITION=10", u"PAUSE3ACTIVATION='non'",
                                            u"PAUSE3POSITION=17", u"MAXCHANGEMENTPROF=9", u"MAXCHANGEMENTELEVES=2"}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/testing/PersistanceEspion.h"
+#include "model/testing/TableBlocEssai.h"
 
 namespace {
 
@@ -39,12 +40,10 @@ TEST(ParametresStatutProfesseur, DefautsSettersEtTableSQL) {
   EXPECT_EQ(p->MaxHSA(), 77);
   Liberer(d);
 
-  TStructureTable s(FSSQL_Aucun);
-  ASSERT_TRUE(p->GetInfosStructure({}, s));
-  EXPECT_EQ(s.NomTable, u"ZTV_PARAMETRESBASES_STATUTENS");
-  p->GetValeursStructure(TDictionnaireStructureChamp(s), 0);
-  std::vector<Chaine> colonnes;
-  for (int32_t i = 0; i < s.NombreChamps(); ++i) colonnes.push_back(s.Champ(i)->Nom() + u"=" + s.Champ(i)->GetValeur());
+  const TestZV::TypeTableBloc table = TestZV::TableBloc(*p, 0);
+  ASSERT_TRUE(table.Decrite);
+  EXPECT_EQ(table.NomTable, u"ZTV_PARAMETRESBASES_STATUTENS");
+  const std::vector<Chaine>& colonnes = table.Colonnes;
   EXPECT_EQ(colonnes, (std::vector<Chaine>{u"NBMOISPARDEFAUT=10", u"T3MIN=1", u"CYCLET1=2", u"SEUILHSS=3", u"MAXHSS=4",
                                            u"SEUILHSA=5", u"MAXHSA=77"}));
 }
