@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/FicheNetClient.h"
 #include "startup/ImplMachineEtatClient.h"
 #include "startup/LiensClientComposant.h"
@@ -22,6 +23,7 @@
 #include "screens/EcrClientNouveau.h"
 #include "ui/I_GestionSkin.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
+#include "webservice/services/SupSvcWImplementations.h"
 
 namespace {
 
@@ -138,6 +140,54 @@ TEST_F(RouteDirecte, TheDemonstrationLoginReachesTheEditingStateWithTheServersBa
   EXPECT_EQ(demarrages, 1);
   // The credentials the SOAP clients send: the login and password as kept.
   EXPECT_EQ(FicheNetClient->AutorisationHttp(), "Basic REVNTzpERU1P");
+}
+
+TEST_F(RouteDirecte, TheWebServiceReadsTheWorkingCopyOnceLoadedAndHoldsThePushedChangesWhileItReads) {
+  TCopieDeTravailServiceWeb copie;
+  DefinirCopieDeTravailSvcW(&copie);
+  struct TRetrait {
+    ~TRetrait() { DefinirCopieDeTravailSvcW(nullptr); }
+  } retrait;
+  const auto fauteSansBase = [] {
+    try {
+      CopieChargeeSvcW();
+    } catch (const EErreurSvcW& e) {
+      return plat::ToUtf8(e.Message());
+    }
+    return std::string("pas de faute");
+  };
+  EXPECT_EQ(fauteSansBase(), "Aucune base n'est chargée : le service web attend la base du serveur de données.");
+  EXPECT_EQ(copie.Table<TXiSallesDemonstration>(), nullptr);
+
+  Lancer(u"DEMO", u"DEMO");
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); })) << Messages();
+  ICopieDeTravailSvcW& chargee = CopieChargeeSvcW();
+  ASSERT_EQ(chargee.Table<TXiSallesDemonstration>(), base->Salles);
+  EXPECT_EQ(chargee.Table<TXiMatieresDemonstration>(), base->Matieres);
+  EXPECT_EQ(base->Salles->NombreArticles(), 5u);
+
+  // While the web service reads, the data link holds the pushed changes;
+  // the last hold lets them be played.
+  TCommunicationTcpClient* lien = Composant().SocketTcp();
+  ASSERT_NE(lien, nullptr);
+  EXPECT_FALSE(lien->GetMaJBaseVerrouillee());
+  {
+    TMisesAJourSuspenduesSvcW tenue(chargee);
+    EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+    {
+      TMisesAJourSuspenduesSvcW autre(chargee);
+      EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+    }
+    EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+  }
+  EXPECT_FALSE(lien->GetMaJBaseVerrouillee());
+  // A hold that finds the link already held (a base transfer) leaves it so.
+  lien->VerrouillerMaJBase();
+  {
+    TMisesAJourSuspenduesSvcW tenue(chargee);
+  }
+  EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+  lien->DeverrouillerMaJBase(true);
 }
 
 TEST_F(RouteDirecte, OtherDemonstrationCredentialsAreGivenToTheServerToo) {

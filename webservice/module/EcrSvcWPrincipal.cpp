@@ -268,9 +268,15 @@ TFicheSvcWPrincipal::TFicheSvcWPrincipal(plat::EventLoop& ALoop, TypeLiensSvcW A
 }
 
 TFicheSvcWPrincipal::~TFicheSvcWPrincipal() {
+  if (FCopieDeTravail && CopieDeTravailSvcW() == FCopieDeTravail) DefinirCopieDeTravailSvcW(nullptr);
   *FVivant = false;
   FServeurHttp.FSurServeurArrete = nullptr;
   FServeurHttp.Stop();
+}
+
+void TFicheSvcWPrincipal::SetCopieDeTravail(ICopieDeTravailSvcW* ACopie) {
+  FCopieDeTravail = ACopie;
+  DefinirCopieDeTravailSvcW(ACopie);
 }
 
 void TFicheSvcWPrincipal::LireParametres() {

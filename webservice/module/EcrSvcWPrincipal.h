@@ -43,6 +43,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/text/Text.h"
 #include "webservice/http/MvHttpSrv.h"
+#include "webservice/services/CopieDeTravailSvcW.h"
 #include "webservice/services/DocumentsSvcW.h"
 #include "webservice/services/SupSvcWCompat.h"
 
@@ -178,6 +179,9 @@ class TFicheSvcWPrincipal : public TObject {
     FIdentifiantsDemo = std::move(AIdentifiants);
   }
   TypeLiensSvcW& Liens() { return FLiens; }
+  // The working copy the port types answer from (not owned; nullptr:
+  // none): the one `CopieDeTravailSvcW` answers while this module lives.
+  void SetCopieDeTravail(ICopieDeTravailSvcW* ACopie);
   TMvHttpServer& ServeurHttp() { return FServeurHttp; }
   const TDocumentsSvcW& Documents() const { return FDocuments; }
   // The port listened on (useful when `PortIp` is 0: an ephemeral one).
@@ -201,6 +205,7 @@ class TFicheSvcWPrincipal : public TObject {
 
   plat::EventLoop& FLoop;
   TypeLiensSvcW FLiens;
+  ICopieDeTravailSvcW* FCopieDeTravail = nullptr;  // not owned
   TypeParametresSvcW FParametres;
   bool FServeurDemarre = false;
   Chaine FNomProfilACharger;
