@@ -1,7 +1,6 @@
 #include "platform/net/Socket.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -201,10 +200,7 @@ StreamSocket::StreamSocket(EventLoop& loop, EventLoop::Nesting nesting) : loop_(
 
 StreamSocket::StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting)
     : loop_(loop), nesting_(nesting), fd_(connectedFd) {
-  if (fd_ < 0) return;
-  const int flags = fcntl(fd_, F_GETFL);
-  if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-  StartWatch(Interest());
+  if (fd_ >= 0) StartWatch(Interest());
 }
 
 StreamSocket::~StreamSocket() {
@@ -339,7 +335,9 @@ void StreamSocket::ShutdownWrite() {
 }
 
 void StreamSocket::Close() {
-  if (watch_ != EventLoop::WatchId{}) loop_.Unwatch(watch_);
+  // The descriptor is closed at once: closing it takes it out of the loop's
+  // interest set (it is close-on-exec and never duplicated).
+  if (watch_ != EventLoop::WatchId{}) loop_.UnwatchClosing(watch_);
   watch_ = {};
   interest_ = 0;
   if (fd_ >= 0) close(fd_);
@@ -374,6 +372,7 @@ void ListeningSocket::Listen(const SocketAddress& at, const Options& options) {
     ThrowErrno(e, what);
   };
   if (options.reuseAddress && !SetFlag(fd, SOL_SOCKET, SO_REUSEADDR, true)) fail("setsockopt");
+  if (options.noDelay && !SetFlag(fd, IPPROTO_TCP, TCP_NODELAY, true)) fail("setsockopt");
   if (at.IsV6() && !SetFlag(fd, IPPROTO_IPV6, IPV6_V6ONLY, options.v6Only)) fail("setsockopt");
   if (bind(fd, at.Raw(), at.RawLength()) != 0) fail("bind");
   if (listen(fd, options.backlog > 0 ? options.backlog : SOMAXCONN) != 0) fail("listen");
@@ -388,7 +387,7 @@ void ListeningSocket::Listen(const SocketAddress& at, const Options& options) {
 }
 
 void ListeningSocket::Close() {
-  if (watch_ != EventLoop::WatchId{}) loop_.Unwatch(watch_);
+  if (watch_ != EventLoop::WatchId{}) loop_.UnwatchClosing(watch_);
   if (retry_ != EventLoop::TimerId{}) loop_.CancelTimer(retry_);
   watch_ = {};
   retry_ = {};

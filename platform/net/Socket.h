@@ -193,6 +193,9 @@ class ListeningSocket {
     int backlog = SOMAXCONN;
     bool reuseAddress = true;  // SO_REUSEADDR: restart at once on the same port
     bool v6Only = true;        // IPV6_V6ONLY for an IPv6 address
+    // TCP_NODELAY, which every accepted connection inherits: their small
+    // writes leave at once, without a system call per connection.
+    bool noDelay = false;
   };
 
   explicit ListeningSocket(EventLoop& loop, EventLoop::Nesting nesting = EventLoop::Nestable);
