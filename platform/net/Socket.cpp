@@ -127,6 +127,12 @@ SocketAddress SocketAddress::FromRaw(const sockaddr* address, socklen_t length) 
 
 bool SocketAddress::IsV4() const { return length_ != 0 && storage_.ss_family == AF_INET; }
 bool SocketAddress::IsV6() const { return length_ != 0 && storage_.ss_family == AF_INET6; }
+bool SocketAddress::IsAny() const {
+  if (IsV4()) return reinterpret_cast<const sockaddr_in*>(&storage_)->sin_addr.s_addr == htonl(INADDR_ANY);
+  if (IsV6()) return IN6_IS_ADDR_UNSPECIFIED(&reinterpret_cast<const sockaddr_in6*>(&storage_)->sin6_addr);
+  return false;
+}
+
 int SocketAddress::Family() const { return length_ ? storage_.ss_family : AF_UNSPEC; }
 
 uint16_t SocketAddress::Port() const {

@@ -50,6 +50,8 @@ class SocketAddress {
   bool IsSpecified() const { return length_ != 0; }
   bool IsV4() const;
   bool IsV6() const;
+  // The wildcard address of its family (0.0.0.0, ::), whatever the port.
+  bool IsAny() const;
   int Family() const;  // AF_INET, AF_INET6 or AF_UNSPEC
   uint16_t Port() const;
   void SetPort(uint16_t port);

@@ -52,6 +52,10 @@ TEST(SocketAddress, ParsesNumericAddressesOnly) {
   EXPECT_TRUE(SocketAddress::LoopbackV6().IsV6());
   EXPECT_FALSE(SocketAddress().IsSpecified());
   EXPECT_EQ(SocketAddress().ToString(), "");
+  for (const SocketAddress& any : {SocketAddress::AnyV4(3), SocketAddress::AnyV6(), *SocketAddress::Parse("0.0.0.0", 9)})
+    EXPECT_TRUE(any.IsAny()) << any.ToString();
+  for (const SocketAddress& one : {SocketAddress::LoopbackV4(), SocketAddress::LoopbackV6(3), SocketAddress()})
+    EXPECT_FALSE(one.IsAny()) << one.ToString();
 }
 
 TEST(SocketAddress, ResolvesNumericTextAndLocalhost) {

@@ -96,6 +96,7 @@ class TMvHttpServer {
   std::uint64_t FProchainClient = 1;
   std::uint64_t FRefusees = 0;
   std::string FPortTexte;
+  std::string FAdresseEcoute;  // the address listened on, empty for any
   bool FDeflate = true;
   std::uint32_t FFluxSortantTotal = 0;
   std::uint32_t FFluxEntrantTotal = 0;
