@@ -176,10 +176,7 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
 }
 
 std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAttente() const {
-  std::vector<TypeEnAttente> r;
-  r.reserve(FUniquesEnAttente.size());
-  for (const uint32_t n : FUniquesEnAttente) r.push_back({Contenu(n), n, modeUnique});
-  return r;
+  return std::vector<TypeEnAttente>(FUniquesEnAttente.begin(), FUniquesEnAttente.end());
 }
 
 void TIndexComparaison_::PlacerUniquesEnAttente() {
@@ -330,7 +327,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
   if (enTransaction || (FUniquesEnAttente.empty() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
     return true;
   FPlaceAttente = FUniquesEnAttente.lower_bound(AContenu);
-  if (FPlaceAttente != FUniquesEnAttente.end() && ComparaisonArticles_(Contenu(*FPlaceAttente), AContenu, 0) == 0) {
+  if (FPlaceAttente != FUniquesEnAttente.end() && ComparaisonArticles_(FPlaceAttente->Contenu, AContenu, 0) == 0) {
     FDoublonTrouve = true;
     return false;
   }
@@ -348,10 +345,11 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FAttendUnique) {
     FAttendUnique = false;
     // The place found before the creation, unless the tree changed since.
+    const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique};
     if (FGenerationPlace == FGenerationAttente)
-      FUniquesEnAttente.insert(FPlaceAttente, ANumero);
+      FUniquesEnAttente.insert(FPlaceAttente, article);
     else
-      FUniquesEnAttente.insert(ANumero);
+      FUniquesEnAttente.insert(article);
   } else if (FModeIndexation == modeUnique) {
     FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
     VerifierSiOption();

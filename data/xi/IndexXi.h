@@ -191,19 +191,21 @@ class TIndexComparaison_ : public TIndexXi {
   void Fusionner(const std::vector<TypeEnAttente>& AAttente);
   std::vector<TypeEnAttente> UniquesEnAttente() const;
 
-  // Orders waiting unique articles (numbers) by key; a content given as
-  // such (an article not yet created) is looked up among them.
+  // Orders waiting unique articles by key; a content given as such (an
+  // article not yet created) is looked up among them. The tree keeps each
+  // article's content address (articles do not move while they wait: a
+  // modification or a deletion places them first).
   struct TypeOrdreCle {
     using is_transparent = void;
     const TIndexComparaison_* FIndex;
-    const void* C(uint32_t ANumero) const { return FIndex->Contenu(ANumero); }
+    static const void* C(const TypeEnAttente& AArticle) { return AArticle.Contenu; }
     static const void* C(const void* AContenu) { return AContenu; }
     template <class A, class B>
     bool operator()(const A& AGauche, const B& ADroite) const {
       return FIndex->ComparaisonArticles_(C(AGauche), C(ADroite), 0) < 0;
     }
   };
-  using TypeUniquesEnAttente = std::set<uint32_t, TypeOrdreCle>;
+  using TypeUniquesEnAttente = std::set<TypeEnAttente, TypeOrdreCle>;
   // Unique articles created and not yet placed; their keys are distinct.
   TypeUniquesEnAttente FUniquesEnAttente{TypeOrdreCle{this}};
   // Where the article announced by AvantCreation goes in the tree (valid

@@ -74,9 +74,11 @@ IoResult Transfer(int fd, bool connecting, size_t size, Call call) {
   return r;
 }
 
-// At most this many connections are taken per readiness, so that a flood
-// of clients does not starve the loop's other sources.
-constexpr int kAcceptsPerTurn = 64;
+// One connection is taken per readiness: the loop reports the listener
+// again while connections wait (level-triggered), between the other
+// sources, so that a flood of clients starves none of them; and no accept
+// is made only to hear that none is left.
+constexpr int kAcceptsPerTurn = 1;
 
 }  // namespace
 

@@ -337,10 +337,11 @@ void TMvHttpConnection::TraiterRequete() {
   // would be refused below (a setting such as ".x"). Otherwise a request
   // touches no file.
   if (!FRequete.FHorsDossier) {
-    const std::string_view apres = std::string_view(document).substr(dossier.size());
-    const std::string separateur = document.ends_with('/') ? "" : "/";
-    if (EstCheminRefuseHttp(apres) != EstCheminRefuseHttp(std::string(apres) + separateur + FReglages->FDocumentParDefaut))
-      document = AvecDocumentParDefaut(document);
+    std::string avecDefaut = document.substr(dossier.size());
+    const bool refuse = EstCheminRefuseHttp(avecDefaut);
+    if (!document.ends_with('/')) avecDefaut += '/';
+    avecDefaut += FReglages->FDocumentParDefaut;
+    if (EstCheminRefuseHttp(avecDefaut) != refuse) document = AvecDocumentParDefaut(document);
   }
   FRequete.FDocument = document;
   if (FRequete.FHorsDossier || EstCheminRefuseHttp(std::string_view(document).substr(dossier.size()))) {
