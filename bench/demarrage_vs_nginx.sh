@@ -66,9 +66,9 @@ def first_200(port, path, deadline):
         time.sleep(0.0002)
     return None
 
-def zvservicesweb(binary):
+def zvservicesweb(binary, tag):
     def start(port, run):
-        home = os.path.join(work, f"svcw{run}")
+        home = os.path.join(work, f"{tag}{run}")
         os.makedirs(home + "/run", mode=0o700)
         # Its own settings, journals and instance lock.
         env = dict(os.environ, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
@@ -89,9 +89,9 @@ http {{ access_log off; client_body_temp_path {work}; proxy_temp_path {work}; fa
     return subprocess.Popen(["taskset", "-c", core, os.environ["ZV_NGINX"], "-c", conf, "-p", work],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL), "/"
 
-programs = [("zvservicesweb --demo", zvservicesweb(os.environ["ZV_OURS"]))]
+programs = [("zvservicesweb --demo", zvservicesweb(os.environ["ZV_OURS"], "svcw"))]
 if os.environ.get("ZV_COMPARE"):
-    programs.append(("compared build", zvservicesweb(os.environ["ZV_COMPARE"])))
+    programs.append(("compared build", zvservicesweb(os.environ["ZV_COMPARE"], "compared")))
 programs.append(("nginx", nginx))
 
 times = {name: [] for name, _ in programs}

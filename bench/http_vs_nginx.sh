@@ -11,8 +11,9 @@
 # answer closes the connection) and `GET /wsdl` (the whole native
 # document). Each server is pinned to one core, the load tool (wrk) to other
 # cores, one connection per request at each of ZV_BENCH_CLIENTS concurrent
-# clients ("16 256") for ZV_BENCH_SECONDS (10) each. Prints the request
-# rates, the ratios to our fixed answer and to nginx, and the p99 latencies;
+# clients ("16 256") for ZV_BENCH_SECONDS (10) each, ZV_BENCH_ROUNDS (1)
+# times in turn. Prints the medians of the request rates, the ratios to our
+# fixed answer and to nginx, and the medians of the p99 latencies;
 # a run with socket errors or a status other than 2xx is reported invalid
 # (exit 1). Then the system calls each server makes per request: strace -c
 # -f attached to the running server over ZV_BENCH_STRACE_REQUESTS (2000)
@@ -31,6 +32,7 @@ cd "$(dirname "$0")/.."
 
 clients_list=${ZV_BENCH_CLIENTS:-16 256}
 seconds=${ZV_BENCH_SECONDS:-10}
+rounds=${ZV_BENCH_ROUNDS:-1}
 build=${ZV_BENCH_BUILD_DIR:-build/release-bench}
 compare=${ZV_BENCH_COMPARE_DIR:-}
 strace_requests=${ZV_BENCH_STRACE_REQUESTS:-2000}
@@ -151,7 +153,7 @@ for port in "${ports[@]}"; do
 done
 
 invalid=0
-run() {  # name port [path [wrk options]]: runs wrk, leaves its report in $work/name.txt
+run() {  # name port [path [wrk options]]: runs wrk, adds its rate and p99 to $work/name.rates
   taskset -c "$cores_wrk" wrk -t"$threads_wrk" -c"$clients" -d"${seconds}s" --latency \
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   if grep -qE "Socket errors|Non-2xx" "$work/$1.txt"; then
@@ -159,13 +161,17 @@ run() {  # name port [path [wrk options]]: runs wrk, leaves its report in $work/
     grep -E "Socket errors|Non-2xx" "$work/$1.txt" >&2
     invalid=1
   fi
+  # wrk prints "99%  1.23ms" (or us, or s): in milliseconds.
+  awk '/^Requests\/sec:/ { r = $2 }
+       $1 == "99%" { v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
+                     p = v * ((u == "us") ? 0.001 : (u == "s") ? 1000 : 1) }
+       END { print r, p }' "$work/$1.txt" >>"$work/$1.rates"
 }
-rate() { awk '/^Requests\/sec:/ { print $2 }' "$work/$1.txt"; }
-# wrk prints "99%  1.23ms" (or us, or s): in milliseconds.
-p99() {
-  awk '$1 == "99%" { v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
-       f = (u == "us") ? 0.001 : (u == "s") ? 1000 : 1; printf "%.3f", v * f }' "$work/$1.txt"
+median() {  # name column: the median over the rounds
+  sort -g -k"$2" "$work/$1.rates" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+rate() { median "$1" 1; }
+p99() { printf '%.3f' "$(median "$1" 2)"; }
 ratio() { awk -v a="$(rate "$1")" -v b="$(rate "$2")" 'BEGIN { printf "%.2f", a / b }'; }
 
 curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml; action=\"$action\"" \
@@ -174,17 +180,22 @@ curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml
 
 for clients in $clients_list; do
   names=(zv_http_banc nginx soap_rgb wsdl)
-  run zv_http_banc "$port_ours"
-  run nginx "$port_nginx"
-  run soap_rgb "$port_svcw" /soap -s "$work/rgb.lua"
-  run wsdl "$port_svcw" /wsdl
-  if [ -n "$compare" ]; then
-    names+=(zv_http_banc@ soap_rgb@ wsdl@)
-    run zv_http_banc@ "$port_ours_cmp"
-    run soap_rgb@ "$port_svcw_cmp" /soap -s "$work/rgb.lua"
-    run wsdl@ "$port_svcw_cmp" /wsdl
-  fi
-  echo "$clients clients, one connection per request"
+  [ -n "$compare" ] && names+=(zv_http_banc@ soap_rgb@ wsdl@)
+  for n in "${names[@]}"; do rm -f "$work/$n.rates"; done
+  # The rounds interleave the servers, so that a busier moment of the
+  # machine weighs on all of them alike; the medians are printed.
+  for _ in $(seq "$rounds"); do
+    run zv_http_banc "$port_ours"
+    run nginx "$port_nginx"
+    run soap_rgb "$port_svcw" /soap -s "$work/rgb.lua"
+    run wsdl "$port_svcw" /wsdl
+    if [ -n "$compare" ]; then
+      run zv_http_banc@ "$port_ours_cmp"
+      run soap_rgb@ "$port_svcw_cmp" /soap -s "$work/rgb.lua"
+      run wsdl@ "$port_svcw_cmp" /wsdl
+    fi
+  done
+  echo "$clients clients, one connection per request, medians of $rounds rounds of ${seconds} s"
   printf '%-14s %12s %10s %14s %10s\n' run "requests/s" "p99 (ms)" "/ fixed ours" "/ nginx"
   for r in "${names[@]}"; do
     printf '%-14s %12s %10s %14s %10s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" zv_http_banc)" "$(ratio "$r" nginx)"
