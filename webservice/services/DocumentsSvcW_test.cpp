@@ -188,7 +188,8 @@ TEST_F(DocumentsSvcW, VarianteSansTypeSimple) {
 
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
-  EXPECT_NE(page.find("Le service web publie 10 opérations réparties dans 1 interfaces et 1 services."),
+  // The counts agree in number with their nouns.
+  EXPECT_NE(page.find("Le service web publie 10 opérations réparties dans 1 interface et 1 service."),
             std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
