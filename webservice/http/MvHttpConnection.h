@@ -276,7 +276,6 @@ class TMvHttpConnection {
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;
-  bool FReponseComplete = false;
   bool FFermeture = false;
   bool FClientGarde = true;   // the current request's client keeps the connection
   bool FFinAnnoncee = false;  // see `FinAnnoncee`
