@@ -462,7 +462,7 @@ void TIndexComparaison_::HookCommit(TObject*) {
 TIndexComparaisonRTTI_::TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Chaine>& AChamps, uint32_t ANumero,
                                                bool AUnique, TProcModeIndex_ AProcMode)
     : TIndexComparaison_(ATable, ANumero, AUnique, std::move(AProcMode)),
-      FComparateur(CreerComparateur(AChamps, ATable->GetInfosChamps())) {}
+      FComparateur(CreerComparateur(AChamps, ATable->GetInfosChamps(), ATable->ChoixComparateur())) {}
 
 Chaine TIndexComparaisonRTTI_::ToString() const { return u"TIndexComparaisonRTTI " + FComparateur.ToStr(); }
 
