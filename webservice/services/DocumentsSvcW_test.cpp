@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <unistd.h>
 
 #include "webservice/services/SupSvcWAdmin.h"
@@ -229,6 +234,45 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
   EXPECT_NE(wsdl.find("<wsdl:portType name=\"IZvSvcWAdmin\">"), std::string::npos);
   const std::string inconnue = Get("/debug/wsdl/<nulle>", "", true, "text/html");
   EXPECT_NE(inconnue.find("<p>Interface inconnue &lt;nulle&gt;</p>"), std::string::npos);
+}
+
+// Every document the port types give (the native WSDL and its two
+// variants, complete and restricted, the simplified form and the debug WSDL
+// of a port type, the home page that counts them) is kept as it is served in webservice/testdata/documents/:
+// a change of a declaration or of the writers that alters one byte of a
+// published document shows here. A change meant to alter them is kept by
+// running this test once with ZV_ECRIRE_DOCUMENTS=1.
+TEST_F(DocumentsSvcW, DocumentsInchangesOctetPourOctet) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> documents;  // (file, text)
+  const auto nomFichier = [](std::string_view AChemin, std::string_view AExtension) {
+    std::string n(AChemin.substr(1));
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n + std::string(AExtension);
+  };
+  for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl())
+    documents.emplace_back(nomFichier(chemin, ".xml"), document.Texte("srv:9000"));
+  documents.emplace_back("formesimplifiee.html", Documents->FormeSimplifiee());
+  documents.emplace_back("pagedaccueil.html", Documents->PageDAccueil());
+  documents.emplace_back("debug_wsdl_izvsvcwadmin.xml", Get("/debug/wsdl/izvsvcwadmin", "", true));
+  const fs::path dossier = fs::path(ZV_SOURCE_DIR) / "webservice/testdata/documents";
+  const char* ecrire = std::getenv("ZV_ECRIRE_DOCUMENTS");
+  if (ecrire != nullptr && std::string_view(ecrire) == "1") {
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    for (const auto& [nom, texte] : documents) std::ofstream(dossier / nom, std::ios::binary) << texte;
+    return;
+  }
+  std::set<std::string> noms;
+  for (const auto& [nom, texte] : documents) {
+    noms.insert(nom);
+    std::ifstream in(dossier / nom, std::ios::binary);
+    ASSERT_TRUE(in) << nom << " is missing from " << dossier;
+    const std::string garde((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(garde == texte) << nom << " differs from the kept document";
+  }
+  for (const fs::directory_entry& e : fs::directory_iterator(dossier))
+    EXPECT_EQ(noms.count(e.path().filename().string()), 1u) << e.path().filename() << " is no longer served";
 }
 
 TEST_F(DocumentsSvcW, ChaqueDocumentPasseXmllint) {
