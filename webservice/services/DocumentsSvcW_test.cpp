@@ -116,7 +116,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
             std::string::npos);
   const TDocumentWsdl& w = Documents->WsdlNatif();
   // Every declared operation has its two messages, in port order.
-  ASSERT_EQ(w.Messages().size(), 2 * PortTypeIZvSvcWAdmin().Operations().size());
+  ASSERT_EQ(w.Messages().size(), 2 * IZvSvcWAdmin::PortType().Operations().size());
   EXPECT_EQ(w.Messages()[0], "RequeteVersion");
   EXPECT_EQ(w.Messages()[1], "ReponseVersion");
   EXPECT_EQ(w.Interfaces(), std::vector<std::string>{"IZvSvcWAdmin"});
@@ -141,7 +141,7 @@ TEST_F(DocumentsSvcW, DocumentRestreintDeLAdministration) {
   EXPECT_EQ(noms("wsdl:binding"), std::vector<std::string>{"BindingAdmin"});
   EXPECT_EQ(noms("wsdl:service"), std::vector<std::string>{"ZvSvcWAdmin"});
   EXPECT_EQ(def.child("wsdl:service").child("wsdl:port").attribute("name").value(), std::string("PortAdmin"));
-  EXPECT_EQ(noms("wsdl:message").size(), 20u);
+  EXPECT_EQ(noms("wsdl:message").size(), 2 * IZvSvcWAdmin::PortType().Operations().size());
   std::vector<std::string> types;
   for (const pugi::xml_node n : def.child("wsdl:types").child("xsd:schema").children())
     types.push_back(n.attribute("name").value());
@@ -193,8 +193,9 @@ TEST_F(DocumentsSvcW, VarianteSansTypeSimple) {
 
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
-  EXPECT_NE(page.find("Le service web publie 10 opérations réparties dans 1 interfaces et 1 services."),
-            std::string::npos);
+  const std::string compte = "Le service web publie " + std::to_string(IZvSvcWAdmin::PortType().Operations().size()) +
+                             " opérations réparties dans 1 interfaces et 1 services.";
+  EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
                       "RPC / Encoded</a> | <a href=\"/wsdl/SansTypeSimple/IZvSvcWAdmin\">sans type simple</a> | "
@@ -213,7 +214,8 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
             std::string::npos);
   EXPECT_NE(page.find("<p><b>Version</b><br />\r\n=&gt; return : string</p>\r\n<hr />\r\n<p><b>SemaineEnTableauSemaines"),
             std::string::npos);
-  EXPECT_EQ(Compter(page, "<hr />"), 6u);  // after the heading, four between families, at the end
+  // After the heading, between families, at the end.
+  EXPECT_EQ(Compter(page, "<hr />"), IZvSvcWAdmin::PortType().Operations().back().Famille + 2u);
 }
 
 TEST_F(DocumentsSvcW, PagesDeDebogage) {
