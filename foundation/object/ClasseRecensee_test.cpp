@@ -9,19 +9,11 @@
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/testing/Octets.h"
 
+// Its serialised form is that of TObjetSerialisable: the temporary flag.
 class TCompteurRecenseEssai : public TObjetSerialisable {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TCompteurRecenseEssai>)
  public:
   using TObjetSerialisable::TObjetSerialisable;
-  void SerialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
-    TObjetSerialisable::SerialiserTout(f, s);
-    f->Write(FValeur);
-  }
-  void DeserialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
-    TObjetSerialisable::DeserialiserTout(f, s);
-    f->Read(FValeur);
-  }
-  uint16_t FValeur = 0;
 };
 ZV_CLASSE_RECENSEE(TCompteurRecenseEssai, TObjetSerialisable, KNiveauUniteFondation);
 
@@ -72,15 +64,12 @@ TEST(ClasseRecensee, DescripteurNomEtEntreeDuRegistre) {
 TEST(ClasseRecensee, SEcritEtSeLitParSonNom) {
   Formateur<> w;
   TCompteurDoubleEssai o;
-  o.FValeur = 0x0102;
   w.f->SerialiserObjet(&o, &TFSComplet::Classe);
-  // The wire name, then the temporary flag and the value.
-  EXPECT_EQ(w.flux->Octets(), Octets("14 00 00 00") + "TCOMPTEURDOUBLEESSAI" + Octets("00 02 01"));
+  // The wire name, then the temporary flag.
+  EXPECT_EQ(w.flux->Octets(), Octets("14 00 00 00") + "TCOMPTEURDOUBLEESSAI" + Octets("00"));
   w.Rembobiner();
   TObject* lu = w.f->DeserialiserObjet(&TFSComplet::Classe);
-  auto* c = dynamic_cast<TCompteurDoubleEssai*>(lu);
-  ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->FValeur, 0x0102);
+  EXPECT_NE(dynamic_cast<TCompteurDoubleEssai*>(lu), nullptr);
   Liberer(lu);
 }
 

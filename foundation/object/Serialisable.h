@@ -101,15 +101,19 @@ concept DeclareSonDescripteur = requires(const C& c) {
 // is the class's own and whose parent is the descriptor of MERE, and the
 // unit (at NIVEAU) that declares the class in the registry at start-up, with
 // its instanciators. MERE must be a C++ base of T that declares its own
-// descriptor: otherwise the build stops.
-#define ZV_CLASSE_RECENSEE(T, MERE, NIVEAU)                                                             \
+// descriptor: otherwise the build stops. A class that streams never name
+// (an intermediate class of a family) has its descriptor alone:
+//   ZV_CLASSE_DECRITE(TResultatBaseOperationTable, TResultatBase);
+#define ZV_CLASSE_DECRITE(T, MERE)                                                                      \
   static_assert(std::is_base_of_v<MERE, T> && !std::is_same_v<MERE, T>,                                 \
                 "the parent class named for " #T " must be its C++ base");                              \
   static_assert(DeclareSonDescripteur<MERE>, "the parent class named for " #T " declares no descriptor"); \
-  constinit const std::remove_cvref_t<decltype(T::Classe)> T::Classe{u"" #T, &MERE::Classe};             \
-  namespace {                                                                                           \
-  void DeclarerClasse##T() { T::Classe.DeclarerMetaInfoClasse(); }                                      \
-  }                                                                                                     \
+  constinit const std::remove_cvref_t<decltype(T::Classe)> T::Classe{u"" #T, &MERE::Classe}
+#define ZV_CLASSE_RECENSEE(T, MERE, NIVEAU)                            \
+  ZV_CLASSE_DECRITE(T, MERE);                                          \
+  namespace {                                                          \
+  void DeclarerClasse##T() { T::Classe.DeclarerMetaInfoClasse(); }     \
+  }                                                                    \
   ZV_UNITE(Classe##T, NIVEAU, &DeclarerClasse##T, nullptr)
 
 class TObjetSerialisable : public TObjetTemporaire,
