@@ -23,7 +23,10 @@
 // every other file calls `TypeInfo<TypeCours>()` with this header alone (a
 // type asked for by name without a registration fails to link). Field types
 // are described on the way and need no registration unless they are asked
-// for by name too (`ZV_TYPEINFO(TypeEnsemble<TypeGenre>);`). A
+// for by name too (`ZV_TYPEINFO(TypeEnsemble<TypeGenre>);`, nested types
+// and templates with commas alike). An enumeration needs none: its
+// description is made from its Boost.Describe declaration wherever it is
+// asked for (nested in a class too), so it links in every build. A
 // type may also describe itself through an ADL-found function
 // `PTypeInfo DecrireType(const T*)` (the short strings do), and declare
 // attributes through `void DeclarerAttributs(const T*, TListeAttributs&)`.
