@@ -1,9 +1,16 @@
 #include "app/startup/ActionsMachineEtatServiceWeb.h"
 
+#include <optional>
+
 #include "app/startup/ApplicationMorvane.h"
 #include "app/startup/FicheNetClient.h"
+#include "app/startup/TerminalServiceWeb.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "app/translation/Traduction.h"
 #include "screens/EcrClientNouveau.h"
+#include "ui/I_GestionSkin.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/tables/TablesUtilisateurs.h"
 
 IFicheSvcWPrincipal* FenetrePrincipaleSvcW = nullptr;
 
@@ -19,6 +26,17 @@ bool Identifier(ILienClient& ALien) {
     ConvertirChaineEnMotDePasseCrypte(etendu, Chaine());
   return ALien.DemanderIdentification(EcranClientNouveau->Login, etendu, EcranClientNouveau->LoginEtendu,
                                       EcranClientNouveau->MotDePasse);
+}
+
+// The server profile of that name among the controller's profiles.
+std::optional<TypeProfilServeur> ProfilServeurNomme(const Chaine& ANom) {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  if (!profils) return std::nullopt;
+  for (const uint32_t n : profils->NumerosArticles()) {
+    TypeProfilServeur p;
+    if (profils->TryGet(n, p) && p.Nom == ANom) return p;
+  }
+  return std::nullopt;
 }
 }  // namespace
 
@@ -77,8 +95,17 @@ void TActionsMachineEtatServiceWeb::DemarrerServeurHttp() {
 void TActionsMachineEtatServiceWeb::MettreAJourMenu(bool& Done) {
   if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->MettreAJourMenu(Done);
 }
-void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine&) {
-  if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) m->DemanderChangementEtat(EHC_ServeurSelectionne);
+void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine& ANomProfil) {
+  const std::optional<TypeProfilServeur> profil = ProfilServeurNomme(ANomProfil);
+  if (!profil) {
+    // Nothing to connect to: the machine stays where it is.
+    const Chaine message = Traduction(u"EcrClientNouveauPlanningNonTrouve");
+    AfficherMessageSkinneAvecDelai(message, Traduction(u"EcrClientNouveauPlanningNonTrouveTitre"), 10000);
+    EcrireTerminal(LT_Erreur, message);
+    return;
+  }
+  if (TRef<IMachineEtatClient> m = GetMachineEtatClient())
+    m->DemanderChangementEtat(profil->EnService ? EHC_ServeurSelectionne : EHC_PretPourChargerProfil);
 }
 void TActionsMachineEtatServiceWeb::ActiverLoginControleur() {
   if (!FicheNetClient) return;

@@ -9,8 +9,12 @@
 // - the controller's login dialog is validated at once with the main
 //   screen's login and password (the status `DemandeModif` on the
 //   controller link), which asks for state 13;
-// - a profile to load is taken as in service (state 20); the profile table
-//   of the controller is the main screen's to search.
+// - a profile to load is looked for by its name among the controller's
+//   server profiles: in service, the machine is asked for state 20, out of
+//   service for state 8; when no profile has that name, the message
+//   "EcrClientNouveauPlanningNonTrouve" is shown for 10 seconds (the event
+//   journal, without a desktop) and written as the terminal's error line,
+//   and no state is asked for.
 // Each action does nothing when what it acts on does not exist.
 //
 // Thread contract: main thread only.

@@ -220,6 +220,24 @@ TEST_F(ApplicationServiceWebEssai, TheUserDatabaseIsRegisteredAtStartAndFreedAtT
   EXPECT_TRUE(FMessages.empty());
 }
 
+// The demonstration credentials reach the terminal alone: the journal is
+// told that they are in force, and for which login.
+TEST_F(ApplicationServiceWebEssai, TheDemonstrationCredentialsAreALineWithASecret) {
+  FicheSvcWPrincipal->SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  JusquALaBaseChargee();
+  ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
+  ASSERT_GE(FTerminal.size(), 2u);
+  EXPECT_EQ(std::vector<TLigne>(FTerminal.end() - 2, FTerminal.end()),
+            (std::vector<TLigne>{{LT_Secrete, "Identifiants de démonstration : Traceur / Zq7Secret"},
+                                 {LT_Journal, "Identifiants de démonstration en vigueur pour le login Traceur (le "
+                                              "mot de passe n'est affiché que sur le terminal)"}}));
+  for (const TLigne& l : FTerminal) {
+    if (l.Genre != LT_Secrete) {
+      EXPECT_EQ(l.Texte.find("Zq7Secret"), std::string::npos) << l.Texte;
+    }
+  }
+}
+
 // After its delay without activity the web service's controller locks the
 // main screen and stops.
 TEST_F(ApplicationServiceWebEssai, TheInactivityControllerLocksTheMainScreenAndStops) {
@@ -343,8 +361,8 @@ TEST(SortieTerminalFichiers, ProgressInPlaceOnlyOnATerminalAndFailuresOnTheError
     bool enPlace;
     std::string sortie;
   } cas[] = {
-      {true, "\rChargement 1\x1b[K\rChargement 2\x1b[K\nBase chargée\nService web\n"},
-      {false, "Base chargée\nService web\n"},
+      {true, "\rChargement 1\x1b[K\rChargement 2\x1b[K\nBase chargée\nService web\nIdentifiants : A / B\n"},
+      {false, "Base chargée\nService web\nIdentifiants : A / B\n"},
   };
   for (const auto& c : cas) {
     std::FILE* sortie = std::tmpfile();
@@ -355,6 +373,10 @@ TEST(SortieTerminalFichiers, ProgressInPlaceOnlyOnATerminalAndFailuresOnTheError
     ecrire(LT_Information, u"Base chargée");
     ecrire(LT_Erreur, u"Le port est pris");
     ecrire(LT_Information, u"Service web");
+    // A line with a secret is for the terminal; what stands for it, for the
+    // journal only.
+    ecrire(LT_Secrete, u"Identifiants : A / B");
+    ecrire(LT_Journal, u"Identifiants en vigueur pour A");
     auto lire = [](std::FILE* f) {
       std::string texte(static_cast<size_t>(std::ftell(f)), '\0');
       std::rewind(f);

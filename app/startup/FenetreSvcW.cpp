@@ -28,7 +28,11 @@ TypeLiensSvcW LiensSvcWDuProgramme() {
 
 TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     : FFiche(std::make_unique<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
-  FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne(l); };
+  FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne({LT_Information, l}); };
+  FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j) {
+    Ligne({LT_Secrete, l});
+    Ligne({LT_Journal, j});
+  };
   FicheSvcWPrincipal = FFiche.get();
 }
 
@@ -36,15 +40,15 @@ TFenetreSvcW::~TFenetreSvcW() {
   if (FicheSvcWPrincipal == FFiche.get()) FicheSvcWPrincipal = nullptr;
 }
 
-void TFenetreSvcW::Ligne(const Chaine& ALigne) {
+void TFenetreSvcW::Ligne(TLigne ALigne) {
   if (FLignesDemarrage)
-    FLignesDemarrage->push_back(ALigne);
+    FLignesDemarrage->push_back(std::move(ALigne));
   else
-    EcrireTerminal(LT_Information, ALigne);
+    EcrireTerminal(ALigne.Genre, ALigne.Texte);
 }
 
 void TFenetreSvcW::DemarrerServeurHttp() {
-  std::vector<Chaine> lignes;
+  std::vector<TLigne> lignes;
   FLignesDemarrage = &lignes;
   bool demarre = false;
   try {
@@ -55,8 +59,8 @@ void TFenetreSvcW::DemarrerServeurHttp() {
   }
   FLignesDemarrage = nullptr;
   // The only refusal without a line of the module's: the right.
-  if (!demarre && lignes.empty()) lignes.push_back(LoadResString(SDroitActivationServiceWebManquant));
-  for (const Chaine& l : lignes) EcrireTerminal(demarre ? LT_Information : LT_Erreur, l);
+  if (!demarre && lignes.empty()) lignes.push_back({LT_Erreur, LoadResString(SDroitActivationServiceWebManquant)});
+  for (const TLigne& l : lignes) EcrireTerminal(!demarre && l.Genre == LT_Information ? LT_Erreur : l.Genre, l.Texte);
 }
 
 void TFenetreSvcW::ArreterServeurHttp() {

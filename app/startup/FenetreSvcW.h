@@ -8,7 +8,8 @@
 // - the menu turn also runs the network data module's deferred
 //   exclusive-mode change;
 // - the module's lines (the address served, the WSDL's, the demonstration
-//   credentials; why it cannot listen) go to the terminal. A start that
+//   credentials; why it cannot listen) go to the terminal, the credentials
+//   as a line with a secret (the journal gets the login alone). A start that
 //   fails writes its lines as the reason, and one of its own when the
 //   module gave none (the connected user may not activate the web service);
 //   a stop of a started server says so.
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "app/startup/LiensClientServiceWeb.h"
+#include "app/startup/TerminalServiceWeb.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
 
 class TFenetreSvcW : public IFicheSvcWPrincipal {
@@ -42,12 +44,16 @@ class TFenetreSvcW : public IFicheSvcWPrincipal {
   bool SortirDesFichesEtDesSaisies(bool) override { return true; }
 
  private:
-  void Ligne(const Chaine& ALigne);
+  struct TLigne {
+    TypeLigneTerminal Genre;
+    Chaine Texte;
+  };
+  void Ligne(TLigne ALigne);
 
   std::unique_ptr<TFicheSvcWPrincipal> FFiche;
   // The module's lines while a start is under way, written once its
   // outcome is known.
-  std::vector<Chaine>* FLignesDemarrage = nullptr;
+  std::vector<TLigne>* FLignesDemarrage = nullptr;
 };
 
 // The hooks of the module in this program (the terminal's excepted, which

@@ -11,6 +11,8 @@
 #include "platform/time/DateTimeText.h"
 #include "ui/I_GestionSkin.h"
 #include "app/startup/UtilisateurConnecteClient.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/tables/TablesUtilisateurs.h"
 
 TFicheNetClient* FicheNetClient = nullptr;
 TypeCreerLiensClient ProcCreerLiensClient;
@@ -56,6 +58,15 @@ Chaine TexteErreurSocket(TErrorEvent AEvenement) {
 TypeVersion VersionDuProgramme() {
   TRef<IInformationApplication> info = InformationApplication();
   return info ? info->GetVersion() : VersionProduitZV();
+}
+
+// The name of the server profile of that ident, empty when the user
+// database has none.
+Chaine NomProfilServeur(uint32_t AIdent) {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  TypeProfilServeur p;
+  if (!AIdent || !profils || !profils->TryGet(profils->IdentEnNumero(AIdent), p)) return Chaine();
+  return p.Nom;
 }
 
 Chaine TexteVersion(const TypeVersion& AVersion, TypeApplicationReseau AGenre) {
@@ -422,8 +433,12 @@ void TFicheNetClient::ClientDonneesSurReponseLogin(int32_t, uint8_t, uint32_t AI
       if (++FLoginsRefuses >= KLoginsRefusesMax && FFicheSvcWPrincipal) FFicheSvcWPrincipal->SetLoginAutomatique(false);
       break;
     case GroupeInconnu: {
-      MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), Chaine()}) + KSeparateurDeLigne +
-                         Traduction(u"EcrLicencesGroupeInconnu2"),
+      // The profile of the answer; without its name in the user database,
+      // the one the program was asked to load.
+      Chaine profil = NomProfilServeur(AIdentProfil);
+      if (profil.empty() && FFicheSvcWPrincipal) profil = FFicheSvcWPrincipal->NomProfilACharger();
+      MessageDiffere(plat::Format(Traduction(u"EcrLicencesGroupeInconnu1"), {LoginUtilisateurConnecte(), profil}) +
+                         KSeparateurDeLigne + Traduction(u"EcrLicencesGroupeInconnu2"),
                      Traduction(u"EcrNetClientAccesBaseImpossible"), 10000);
       break;
     }

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/runtime/JournalEvenements.h"
+#include "app/startup/TerminalServiceWeb.h"
+#include "app/startup/UtilisateurConnecteClient.h"
 #include "app/startup/testing/LiensClientEssai.h"
 #include "app/system/testing/DossierDEssai.h"
 #include "platform/text/Encodings.h"
 #include "ui/I_GestionSkin.h"
+#include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
 
@@ -418,9 +422,31 @@ TEST_F(FicheNetClientEssai, TheControllerLinksEventsGiveTheControllersStates) {
   EXPECT_TRUE(Demandes().empty());
 }
 
+// The controller's server profiles: "Lycée" in service, "Collège" not.
+struct TProfilsEssai : TestUtilisateurs::TUtilisateursEnregistres {
+  TProfilsEssai() {
+    for (const auto& [nom, port, enService] :
+         {std::tuple{u"Lycée", u"49300", true}, std::tuple{u"Collège", u"49301", false}}) {
+      const uint32_t n = AjouterProfil(nom, port);
+      TypeProfilServeur p;
+      Profils->TryGet(n, p);
+      p.EnService = enService;
+      Profils->ModifierCS(n, p);
+    }
+  }
+  uint32_t Ident(const Chaine& ANom) {
+    for (const uint32_t n : Profils->NumerosArticles()) {
+      TypeProfilServeur p;
+      if (Profils->TryGet(n, p) && p.Nom == ANom) return p.Ident;
+    }
+    return 0;
+  }
+};
+
 // The program's actions of the state machine, over the module and the
 // main screen: what replaces the entries nobody makes.
 TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) {
+  TProfilsEssai profils;
   FicheNetClient = module.get();
   FenetrePrincipaleSvcW = &fiche;
   EcranClientNouveau = Creer<TEcranClientNouveau>();
@@ -433,9 +459,13 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
   controleur->statut = AutoriseModif;
   actions.ActiverLoginControleur();
   EXPECT_EQ(controleur->statut, DemandeModif);
-  // A profile to load is taken as in service.
+  // A profile to load is looked for by its name: in service, the data
+  // server is selected; out of service, the machine stays ready for a profile.
   actions.ChargerProfil(u"Lycée");
-  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_LoginControleurSaisi, EHC_ServeurSelectionne}));
+  actions.ChargerProfil(u"Collège");
+  EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_LoginControleurSaisi, EHC_ServeurSelectionne,
+                                              EHC_PretPourChargerProfil}));
+  EXPECT_TRUE(messages.empty());
   // No synchronous wait on a controller link that is not up.
   controleur->actifTcp = false;
   journal.clear();
@@ -451,6 +481,99 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
   LibererEtVider(EcranClientNouveau);
   FenetrePrincipaleSvcW = nullptr;
   FicheNetClient = nullptr;
+}
+
+// A profile name that no server profile has: the message for 10 seconds
+// and the terminal's error line, and no state asked for.
+TEST_F(FicheNetClientEssai, AProfileNamedByNoServerProfileIsSaidAndNothingIsAsked) {
+  TProfilsEssai profils;
+  std::vector<std::pair<TypeLigneTerminal, std::string>> terminal;
+  TSortieTerminal ancienne = DefinirSortieTerminal(
+      [&](TypeLigneTerminal g, const Chaine& l) { terminal.emplace_back(g, plat::ToUtf8(l)); });
+  EnregistrerExtension<IMachineEtatClient>(machine);
+  TActionsMachineEtatServiceWeb().ChargerProfil(u"Inconnu");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+  DefinirSortieTerminal(std::move(ancienne));
+  EXPECT_TRUE(Demandes().empty());
+  const std::string texte =
+      "Planning non trouvé : aucun profil des serveurs de données ne porte le nom du planning à charger.";
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, texte);
+  EXPECT_EQ(messages[0].titre, "Planning non trouvé");
+  EXPECT_EQ(messages[0].delai, 10000u);
+  EXPECT_EQ(terminal, (std::vector<std::pair<TypeLigneTerminal, std::string>>{{LT_Erreur, texte}}));
+}
+
+TEST_F(FicheNetClientEssai, TheUnknownGroupMessageNamesTheLoginAndTheProfile) {
+  TProfilsEssai profils;
+  TypeLoginCrypte login;
+  ConvertirChaineEnLoginCrypte(login, u"dupont");
+  DefinirLoginUtilisateurConnecte(login);
+  donnees->Evenements.SurReponseLogin(1, 0, 3, profils.Ident(u"Collège"), AutoriseModif, GroupeInconnu);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte,
+            "Groupe inconnu : l'utilisateur DUPONT n'appartient à aucun groupe autorisé sur le profil Collège."
+            "\r\nDemandez à l'administrateur de l'ajouter à un groupe de ce profil.");
+  EXPECT_EQ(messages[0].titre, "Accès à la base impossible");
+  EXPECT_EQ(messages[0].delai, 10000u);
+  // A profile the user database does not know: the one asked for by name.
+  messages.clear();
+  fiche.FNomProfilACharger = u"Lycée";
+  donnees->Evenements.SurReponseLogin(1, 0, 3, 999, AutoriseModif, GroupeInconnu);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].texte.find("sur le profil Lycée.\r\n"), std::string::npos) << messages[0].texte;
+}
+
+// The messages of a refused connection as the program leaves them: in the
+// event journal, each with a text that names its cause.
+class MessagesAuJournal : public FicheNetClientEssai {
+ protected:
+  void SetUp() override {
+    FicheNetClientEssai::SetUp();
+    TSingletonJournalEvenements::Finaliser();
+    DefinirRepertoiresUtilisateurJournal(dossier.Chemin("donnees"), dossier.Chemin("temp"));
+    TEventLogger::DefinirSortie([this](const Chaine&, int, const Chaine& m) { FJournal.push_back(plat::ToUtf8(m)); });
+    TSingletonJournalEvenements::DefinirJournalHTML(u"Journal");
+    ProcAfficherMessageSkinne = nullptr;
+    ProcAfficherMessageSkinneAvecDelai = nullptr;
+  }
+  void TearDown() override {
+    TSingletonJournalEvenements::Finaliser();
+    TEventLogger::DefinirSortie({});
+    FicheNetClientEssai::TearDown();
+  }
+  std::vector<std::string> FJournal;
+};
+
+TEST_F(MessagesAuJournal, AWrongPasswordAVersionRefusedAndADisconnectionEachNameTheirCause) {
+  const struct {
+    const char* Nom;
+    std::function<void()> Evenement;
+    std::vector<std::string> Textes;
+  } cas[] = {
+      {"wrong password",
+       [this] { donnees->Evenements.SurReponseLogin(1, 0, 3, 7, AutoriseModif, MotDePasseIncorrect); },
+       {"Accès à la base impossible",
+        "Login ou mot de passe incorrect : le serveur de données a refusé l'identification."}},
+      {"version refused",
+       [this] { donnees->Evenements.OnVerifierVersionServeur(CreerVersion(u"ZENTAVIO", 8, 1, 0, 0)); },
+       {"Connexion impossible", "Version du serveur incompatible : ce programme (", "8.0.6.7",
+        ") ne peut pas travailler avec un serveur de données en version ", "8.1.0.0"}},
+      {"disconnection",
+       [this] {
+         donnees->Evenements.DeconnexionApplicatif(1, MDA_DeconnexionParAdministrateur, TDateTime(0.0));
+         module->AfficherMessageDeconnexion();
+       },
+       {"Connexion interrompue : le serveur de données a fermé la connexion (arrêt du serveur ou déconnexion par "
+        "l'administrateur)."}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FJournal.clear();
+    c.Evenement();
+    ASSERT_EQ(FJournal.size(), 1u);
+    for (const std::string& t : c.Textes) EXPECT_NE(FJournal[0].find(t), std::string::npos) << FJournal[0];
+  }
 }
 
 // The machine with the program's actions and the module over two links
@@ -539,6 +662,7 @@ TEST_F(RouteClient, ABaseThatCannotBeReadNeverStartsTheHttpServer) {
 }
 
 TEST_F(RouteClient, ThroughTheControllerFoundByUdpToTheProfileByName) {
+  TProfilsEssai profils;
   ModeDirect(false, true);
   fiche.FNomProfilACharger = u"Lycée";
   vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
@@ -552,6 +676,28 @@ TEST_F(RouteClient, ThroughTheControllerFoundByUdpToTheProfileByName) {
   EXPECT_EQ(vraie->GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
   const std::vector<std::string> attendu{"controleur activer 1", "donnees activer 2"};
   EXPECT_EQ(journal, attendu);
+}
+
+// State 8 with a name no server profile has: the machine stays in 8, the
+// data link is not activated, the message is shown once.
+TEST_F(RouteClient, AProfileNamedByNoServerProfileStopsTheRouteInState8) {
+  TProfilsEssai profils;
+  TSortieTerminal ancienne = DefinirSortieTerminal([](TypeLigneTerminal, const Chaine&) {});
+  ModeDirect(false, true);
+  fiche.FNomProfilACharger = u"Inconnu";
+  vraie->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  Tourner();
+  TypeEnvoiHostServeur h;
+  controleur->Evenements.SurReceptionHostServeur(0, h);
+  controleur->Evenements.SurConnexionServeur(1, 2);
+  controleur->Evenements.SurCommunicationPrete(4);
+  Tourner();
+  DefinirSortieTerminal(std::move(ancienne));
+  EXPECT_EQ(vraie->GetEtatCourant(), EHC_PretPourChargerProfil);
+  EXPECT_TRUE(vraie->EtatsEnAttente().empty());
+  EXPECT_EQ(journal, std::vector<std::string>{"controleur activer 1"});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, "Planning non trouvé");
 }
 
 TEST(LireBaseDepuisFlux, NoBaseOrAnEmptyNameLoadsNothing) {

@@ -11,7 +11,7 @@ namespace {
 TSortieTerminal GSortie;
 
 void Journaliser(TypeLigneTerminal AGenre, const Chaine& ALigne) {
-  if (AGenre == LT_Progression) return;
+  if (AGenre == LT_Progression || AGenre == LT_Secrete) return;
   TSingletonJournalEvenements::AjoutEvenement(u"Application", AGenre == LT_Erreur ? PrioriteErreur() : PrioriteInfo(),
                                               u"Service web", ALigne, 1);
 }
@@ -21,6 +21,7 @@ TSortieTerminal SortieTerminalFichiers(std::FILE* ASortie, std::FILE* AErreur, b
   // A progress line is left open (no line end) until the next line.
   auto progressionOuverte = std::make_shared<bool>(false);
   return [=](TypeLigneTerminal AGenre, const Chaine& ALigne) {
+    if (AGenre == LT_Journal) return;
     const std::string texte = plat::ToUtf8(ALigne);
     if (AGenre == LT_Progression) {
       if (!AEnPlace) return;

@@ -6,9 +6,12 @@
 // the line why a start failed goes to the standard error. The loading
 // progress is one line rewritten in place, and only on a terminal: written
 // to a file or a pipe it would be noise, and the line that ends the loading
-// says what was read. Every line but the progress is also kept in the event
-// journal (category "Application"), where a program started as a service
-// leaves its traces.
+// says what was read. Every line but the progress and the lines with a
+// secret is also kept in the event journal (category "Application"), where
+// a program started as a service leaves its traces; a line with a secret
+// (the demonstration credentials) is written to the terminal only, and the
+// journal keeps a line of its own in its place, which never holds the
+// secret.
 //
 // Thread contract: main thread only.
 #pragma once
@@ -23,6 +26,8 @@ enum TypeLigneTerminal : uint8_t {
   LT_Information,  // a line of what the program does
   LT_Progression,  // the loading under way: replaces the previous progress
   LT_Erreur,       // why the start failed
+  LT_Secrete,      // a line with a secret: the terminal only, never the journal
+  LT_Journal,      // the journal only: what stands for a line with a secret
 };
 
 using TSortieTerminal = std::function<void(TypeLigneTerminal AGenre, const Chaine& ALigne)>;

@@ -32,18 +32,22 @@ TypeEtatsBase EtatsDe(TObjetInterfacable* ANetBase) {
 // --- Persistence of one block ---
 
 TNetParametresBase::TNetParametresBase(TObjetInterfacable* ANetBase, TParametresBase* AParametresBase)
-    : TObjetInterfacable(false), FNetBase(ANetBase), FParametresBase(AParametresBase) {
-  if (FParametresBase && !CopieNonProprietaire(FNetBase)) {
-    FParametresBase->SetPersistanceParametresBase(TRef<IPersistanceParametresBase>(this));
-    FPersistanceAttachee = true;
-  }
-}
+    : TObjetInterfacable(false), FNetBase(ANetBase), FParametresBase(AParametresBase) {}
 
 TNetParametresBase::~TNetParametresBase() = default;
 
+void TNetParametresBase::AttacherAuBloc() {
+  if (FPersistanceAttachee || !FParametresBase || CopieNonProprietaire(FNetBase)) return;
+  FParametresBase->SetPersistanceParametresBase(TRef<IPersistanceParametresBase>(this));
+  FPersistanceAttachee = true;
+}
+
 void TNetParametresBase::BeforeDestruction() {
-  // The block lets go of its persistence before this object is freed.
-  if (FPersistanceAttachee) FParametresBase->SetPersistanceParametresBase(nullptr);
+  // The block lets go of its persistence before this object is freed, unless
+  // another persistence took its place meanwhile.
+  if (FPersistanceAttachee &&
+      FParametresBase->PersistanceParametresBase().get() == static_cast<IPersistanceParametresBase*>(this))
+    FParametresBase->SetPersistanceParametresBase(nullptr);
   FPersistanceAttachee = false;
   TObjetInterfacable::BeforeDestruction();
 }
@@ -122,6 +126,7 @@ void TDictionnaireNetParametresBase::AjouterNetParametresBase(TNetParametresBase
     Liberer(ANetParametresBase);
     throw EListError(plat::Format(LoadResString(SNomDejaPresent), {nom}));
   }
+  ANetParametresBase->AttacherAuBloc();
 }
 
 TNetParametresBase* TDictionnaireNetParametresBase::GetParametre(const Chaine& ANom) const {

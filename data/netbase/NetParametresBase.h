@@ -30,11 +30,16 @@ inline constexpr uint32_t CANARY_PARAMETRES_BASE = 0xFFEFCDAB;
 class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanceParametresBase {
   ZV_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
  public:
-  // Unless the base is a copy that does not own its data, the block's
-  // persistence becomes this object (until it is destroyed).
+  // Stores both; the block is not touched until `AttacherAuBloc`.
   TNetParametresBase(TObjetInterfacable* ANetBase, TParametresBase* AParametresBase);
   ~TNetParametresBase() override;
+  // Unhooks the block when it still answers this persistence.
   void BeforeDestruction() override;
+  // Unless the base is a copy that does not own its data, the block's
+  // persistence becomes this object (until it is destroyed). The dictionary
+  // calls it once it has accepted the persistence, so a refused one never
+  // takes the place of the block's registered persistence.
+  void AttacherAuBloc();
 
   // The block's name, then (concrete blocks) its fields.
   virtual void Lire(IFormatter* AFormatter);
@@ -70,7 +75,8 @@ class TDictionnaireNetParametresBase : public TObject {
  public:
   ~TDictionnaireNetParametresBase() override;
   // Raises EListError for a name already held (the persistence is then
-  // freed).
+  // freed, the block's registration as it was); an accepted persistence is
+  // attached to its block.
   void AjouterNetParametresBase(TNetParametresBase* ANetParametresBase);
   TNetParametresBase* GetParametre(const Chaine& ANom) const;
   const std::map<Chaine, TNetParametresBase*>& Elements() const { return FElements; }

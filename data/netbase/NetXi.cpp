@@ -54,8 +54,22 @@ void AjouterErreur(TRef<IErreur>& AErreur, const Chaine& ATexte) {
     AErreur->Add(TRef<IResultat>(NouvelleErreurNet(ATexte)));
 }
 
-Chaine MessageDuResultat(const EResultat& AException) {
-  return AException.Resultat() ? AException.Resultat()->GetMessage() : AException.Message();
+// The error an exception carries, its whole tree (its causes with it); an
+// error of its text when it carries none.
+TRef<IResultat> ResultatDe(const EResultat& AException) {
+  if (AException.Resultat()) return AException.Resultat();
+  return TRef<IResultat>(NouvelleErreurNet(AException.Message()));
+}
+
+// The exception's error becomes AErreur, or joins it as a child, with its
+// causes.
+void AjouterErreur(TRef<IErreur>& AErreur, const EResultat& AException) {
+  const TRef<IResultat> resultat = ResultatDe(AException);
+  if (!AErreur) {
+    AErreur = Supports<IErreur>(resultat);
+    if (AErreur) return;
+  }
+  EncapsulerErreur(resultat, AErreur, resultat->GetMessage());
 }
 
 // A scratch record of the table, given back whatever happens.
@@ -228,7 +242,7 @@ void TNetXi::EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, TRef<IErreu
     SerialiserArticle_(contenu, FBufferNetArticle.data(), AErreur, ANumero);
   } catch (EExceptionSerialisationArticle& e) {
     ViderBuffer(false);
-    AjouterErreur(AErreur, MessageDuResultat(e));
+    AjouterErreur(AErreur, e);
     echec = true;
   } catch (Exception& e) {
     AjouterErreur(AErreur, LoadResString(SExceptionEgal) + e.Message());
@@ -343,7 +357,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& 
   } catch (EExceptionLectureFichier&) {
     throw;
   } catch (EExceptionDeserialisationArticle& e) {
-    Chainer(AErreur, MessageDuResultat(e), SErreurConvertion, {nom});
+    EncapsulerErreurFmt(ResultatDe(e), AErreur, LoadResString(SErreurConvertion), {nom});
   } catch (Exception& e) {
     AjouterErreur(AErreur, e.Message());
   }
@@ -590,6 +604,8 @@ void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, 
     }
     if (apres) AErreur ? AErreur->Add(TRef<IResultat>(apres)) : void(AErreur = apres);
     if (!chargement && !AErreur) FaireApresTraitementCommande(AGenre, numero);
+  } catch (EResultat& e) {
+    AjouterErreur(AErreur, e);  // a conversion error keeps its cause
   } catch (Exception& e) {
     AjouterErreur(AErreur, e.Message());
   }

@@ -104,7 +104,7 @@ TEST(NetXi, UnArticleNonConvertiEstSignaleEtLaLectureContinue) {
   } catch (EExceptionSerializationNetDonnee& e) {
     EXPECT_EQ(Messages(e.Resultat()),
               (std::vector<Chaine>{u"Erreur de sérialisation NetDonnee Villes", u"Erreur écriture données de la table Villes",
-                                   u"Erreur conversion sérialisation Villes"}));
+                                   u"Erreur conversion sérialisation Villes", u"Nom introuvable"}));
   }
   // Written anyway: the failed article is its check value alone.
   TMemoryStream flux;
@@ -206,9 +206,10 @@ TEST(NetXi, UnArticleIllisibleNEstPasCree) {
     FAIL();
   } catch (EExceptionDeserializationNetDonnee& e) {
     const auto m = Messages(e.Resultat());
-    ASSERT_EQ(m.size(), 4u);
+    ASSERT_EQ(m.size(), 5u);
     EXPECT_EQ(m[2], u"LireArticle Villes : Erreur de convertion");
     EXPECT_EQ(m[3], u"Erreur conversion déserialisation Villes (TXiVille)");
+    EXPECT_EQ(m[4], u"Erreur de lecture du flux");  // the cause, kept under the conversion error
   }
   EXPECT_EQ(b.Xi->NombreArticles(), 1u);
 }

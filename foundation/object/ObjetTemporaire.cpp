@@ -4,6 +4,12 @@
 
 void TObjetTemporaire::QuitterRamasseMiettes() { TSingletonRamasseMiettes::Instance().Enlever(this); }
 
+void TObjetTemporaire::AffecterEstTemporaire(bool Value) {
+  // The collector gives the object back, which clears the flag in turn.
+  if (!Value && FRecense) return QuitterRamasseMiettes();
+  FEstTemporaire = Value;
+}
+
 void TObjetTemporaire::SetEstTemporaire(bool Value) {
   if (Value == FEstTemporaire) return;
   if (Value)
@@ -14,8 +20,13 @@ void TObjetTemporaire::SetEstTemporaire(bool Value) {
 
 // ---------------------------------------------------------------------------
 
+void TServiceRamasseMiettes::Recenser(TObject* AObjet, bool AValeur) {
+  if (auto* t = dynamic_cast<TObjetTemporaire*>(AObjet)) t->FRecense = AValeur;
+}
+
 bool TServiceRamasseMiettes::Ajouter(TObject* AObjet) {
   if (!TServiceObjets::Ajouter(AObjet)) return false;
+  Recenser(AObjet, true);
   // No interface query here: a query would count a reference and its release
   // could free a self-freeing object that nothing references yet.
   if (auto* a = dynamic_cast<IAffectationTemporaire*>(AObjet)) a->AffecterEstTemporaire(true);
@@ -24,6 +35,7 @@ bool TServiceRamasseMiettes::Ajouter(TObject* AObjet) {
 
 bool TServiceRamasseMiettes::Enlever(TObject* AObjet) {
   if (!TServiceObjets::Enlever(AObjet)) return false;
+  Recenser(AObjet, false);
   if (auto* a = dynamic_cast<IAffectationTemporaire*>(AObjet)) a->AffecterEstTemporaire(false);
   return true;
 }
@@ -33,6 +45,7 @@ TRef<IErreur> TServiceRamasseMiettes::TraiterService() {
   while (l.Count() > 0) {
     const int dernier = l.Count() - 1;
     TObject* o = l[dernier];
+    Recenser(o, false);
     if (auto* a = dynamic_cast<IAffectationTemporaire*>(o)) a->AffecterEstTemporaire(false);
     l.Delete(dernier);  // the list owns its objects: this frees it
   }

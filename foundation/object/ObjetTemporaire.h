@@ -6,8 +6,8 @@
 // Collections run on the main thread whenever the message queue is empty
 // (the collector is an application service of kind `S_Defaut`), so a
 // temporary object survives at least until control returns to the loop.
-// Clearing the mark takes the object back from the collector; freeing a
-// temporary object directly is allowed too.
+// Clearing the mark takes the object back from the collector, whichever
+// operation clears it; freeing a temporary object directly is allowed too.
 //
 // Thread contract: each thread marks into its own list; the objects of a
 // thread that has ended are freed by the next collection of the main thread.
@@ -37,18 +37,22 @@ class TObjetTemporaire : public TObjetInterfacable,
   explicit TObjetTemporaire(bool ADetacher = false) : TObjetInterfacable(ADetacher) {}
   TObjetTemporaire(IInterface* AConteneur, bool ADetacher) : TObjetInterfacable(AConteneur, ADetacher) {}
   ~TObjetTemporaire() override {
-    if (FEstTemporaire) QuitterRamasseMiettes();
+    if (FRecense) QuitterRamasseMiettes();
   }
 
-  // Stores the flag only (the collector calls it); composite objects
-  // override it to mark their parts too.
-  void AffecterEstTemporaire(bool Value) override { FEstTemporaire = Value; }
+  // Stores the flag (the collector calls it as it takes or gives back the
+  // object); composite objects override it to mark their parts too.
+  // Clearing the flag of an object the collector holds first takes it back
+  // from the collector, so no entry outlives the object.
+  void AffecterEstTemporaire(bool Value) override;
   bool GetEstTemporaire() override { return FEstTemporaire; }
   // True hands the object to the collector, false takes it back.
   void SetEstTemporaire(bool Value) override;
   bool EstTemporaire() const { return FEstTemporaire; }
 
  private:
+  friend class TServiceRamasseMiettes;
   bool FEstTemporaire = false;
+  bool FRecense = false;  // listed by the collector (set by it alone)
   void QuitterRamasseMiettes();
 };

@@ -50,6 +50,26 @@ TEST_F(TemporaireFixture, FreeingATemporaryObjectLeavesNoDanglingEntry) {
   EXPECT_EQ(GLiberes, "a");
 }
 
+TEST_F(TemporaireFixture, ClearingTheFlagThroughItsAssignmentTakesTheObjectBackFromTheCollector) {
+  auto* a = Creer<TTemp>('a');
+  auto* b = Creer<TTemp>('b');
+  a->SetEstTemporaire(true);
+  b->SetEstTemporaire(true);
+  static_cast<IAffectationTemporaire*>(a)->AffecterEstTemporaire(false);
+  EXPECT_FALSE(a->EstTemporaire());
+  a->Free();  // no entry is left behind: ASan would report the collection
+  EXPECT_EQ(GLiberes, "a");
+  Collecter();
+  EXPECT_EQ(GLiberes, "ab");
+  // Marked again afterwards, it is collected once.
+  auto* c = Creer<TTemp>('c');
+  c->SetEstTemporaire(true);
+  c->AffecterEstTemporaire(false);
+  c->SetEstTemporaire(true);
+  Collecter();
+  EXPECT_EQ(GLiberes, "abc");
+}
+
 TEST_F(TemporaireFixture, ObjectsOfAnEndedThreadAreFreedByTheNextCollection) {
   TSingletonRamasseMiettes::Instance().GetService(true);
   std::thread t([] {

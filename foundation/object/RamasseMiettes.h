@@ -18,6 +18,10 @@ class TServiceRamasseMiettes : public TServiceObjets {
 
  protected:
   TRef<IErreur> TraiterService() override;
+
+ private:
+  // Notes on a temporary object whether this service lists it.
+  static void Recenser(TObject* AObjet, bool AValeur);
 };
 
 class TSingletonRamasseMiettes : public TSingletonServiceObjets {

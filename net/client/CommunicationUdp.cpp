@@ -70,6 +70,12 @@ TCommunicationUdp::TCommunicationUdp(plat::EventLoop& ABoucle, plat::TimerSource
 
 TCommunicationUdp::~TCommunicationUdp() = default;
 
+void TCommunicationUdp::OublierEvenements() {
+  SurDemandeCreationInfosDistant = nullptr;
+  SurSuppressionInfosDistant = nullptr;
+  TCommunicationIp::OublierEvenements();
+}
+
 plat::SocketAddress TCommunicationUdp::AdresseLiee() const {
   return FSocket->IsOpen() ? FSocket->LocalAddress() : plat::SocketAddress::AnyV4(0);
 }
@@ -173,11 +179,15 @@ void TCommunicationUdp::Lire() {
     if (r.bytes == 0 || !ReceptionAutorisee() || !de.IsV4()) continue;
     int32_t ident = 0;
     // Held here: a handler may remove the peer while its frames are read.
+    // A callback may also destroy the link: nothing of it is touched then.
+    const std::weak_ptr<bool> vivant = FVivant;
     const std::shared_ptr<TBufferDynamique> buffer = AccederInfosDistant(SockaddrDeAdresse(de), ident);
+    if (vivant.expired()) return;
     if (!buffer) continue;
     buffer->Put(datagramme.data(), r.bytes);
     RecevoirTrames(*buffer, {Reception.GenreTrame, Reception.Clef, false}, de,
                    [ident](TypeTrameRecue& t) { t.InfosEchange.IdentConnexion = ident; });
+    if (vivant.expired()) return;
     if (buffer->Size() > TailleMaxAttenteUdp) buffer->Clear();
   }
 }
@@ -192,15 +202,21 @@ TCommunicationUdpClient::TCommunicationUdpClient(plat::EventLoop& ABoucle, plat:
 }
 
 TCommunicationUdpClient::~TCommunicationUdpClient() {
+  // The owner may be going away: the table is emptied without news.
+  OublierEvenements();
   if (FActif) Desactiver(MDA_Aucun, true);
   Vider();
+}
+
+void TCommunicationUdpClient::OublierEvenements() {
+  SurChangementServeursPresents = nullptr;
+  TCommunicationUdp::OublierEvenements();
 }
 
 bool TCommunicationUdpClient::ActiverCommunication() {
   Tracer(u"TCommunicationUdpClient(%x).ActiverCommunication (port serveur = \"%s\", adresse serveur = \"%s\") --->",
          {Id(), PortDistant, AdresseDistant});
-  Vider();
-  Changement();
+  if (!Vider() || !Changement()) return false;
   if (!TCommunicationUdp::ActiverCommunication()) return false;
   FTimerDemandeDePresence = Timers().AddTimer(DelaiDemandePresence, [this] { DemanderServeursPresents(); }, true);
   DemanderServeursPresents();
@@ -211,7 +227,7 @@ bool TCommunicationUdpClient::DesactiverCommunication(TypeModeDeconnexionApplica
   Timers().CancelTimer(FTimerDemandeDePresence);
   FTimerDemandeDePresence = {};
   const bool r = TCommunicationUdp::DesactiverCommunication(aMode);
-  Vider();
+  Vider();  // the last thing done: a callback may destroy the link
   return r;
 }
 
@@ -273,29 +289,29 @@ std::shared_ptr<TBufferDynamique> TCommunicationUdpClient::AccederInfosDistant(c
   s.TimerInactivite = Timers().AddTimer(DelaiInactivite, [this, ident] { Supprimer(ident); }, false);
   AIdent = ident;
   std::shared_ptr<TBufferDynamique> buffer = s.BufferReception;
-  Changement();
+  Changement();  // the caller checks that the link is still there
   return buffer;
 }
 
-void TCommunicationUdpClient::Supprimer(int32_t AIdent) {
+bool TCommunicationUdpClient::Supprimer(int32_t AIdent) {
   const auto it = FServeurs.find(AIdent);
-  if (it == FServeurs.end()) return;
-  if (SurSuppressionInfosDistant) SurSuppressionInfosDistant(AIdent, 0);
+  if (it == FServeurs.end()) return true;
+  if (!Signaler(SurSuppressionInfosDistant, AIdent, 0)) return false;
   // The event may have removed it already.
   const auto encore = FServeurs.find(AIdent);
-  if (encore == FServeurs.end()) return;
+  if (encore == FServeurs.end()) return true;
   Timers().CancelTimer(encore->second.TimerInactivite);
   FServeurs.erase(encore);
-  Changement();
+  return Changement();
 }
 
-void TCommunicationUdpClient::Vider() {
-  while (!FServeurs.empty()) Supprimer(FServeurs.begin()->first);
+bool TCommunicationUdpClient::Vider() {
+  while (!FServeurs.empty())
+    if (!Supprimer(FServeurs.begin()->first)) return false;
+  return true;
 }
 
-void TCommunicationUdpClient::Changement() {
-  if (SurChangementServeursPresents) SurChangementServeursPresents(*this);
-}
+bool TCommunicationUdpClient::Changement() { return Signaler(SurChangementServeursPresents, *this); }
 
 bool TCommunicationUdpClient::TraiterSignalementPresence(const plat::SocketAddress&, const TypeInfosEchange& aInfos) {
   if (TrouverServeurPresent(aInfos.IdentConnexion)) DemanderHost({aInfos.IdentConnexion, GE_Unique});
@@ -314,9 +330,10 @@ bool TCommunicationUdpClient::TraiterEnvoiHost(const plat::SocketAddress&, const
   s.PortTCPEcoute = host->PortTCP;
   s.VersionBase = host->VersionBase;
   s.Visible = true;
+  const std::weak_ptr<bool> vivant = FVivant;
   const bool r = SignalerHostServeur(aInfos.IdentConnexion, *host);
-  Changement();
-  return r;
+  if (vivant.expired()) return false;
+  return Changement() && r;
 }
 
 bool TCommunicationUdpClient::TraiterDemandeHost(const plat::SocketAddress&, const TypeInfosEchange& aInfos) {
@@ -325,7 +342,8 @@ bool TCommunicationUdpClient::TraiterDemandeHost(const plat::SocketAddress&, con
 }
 
 bool TCommunicationUdpClient::TraiterDeconnexion(const TypeInfosEchange& aInfos, const uint8_t* aParametre) {
+  const std::weak_ptr<bool> vivant = FVivant;
   TCommunicationUdp::TraiterDeconnexion(aInfos, aParametre);
-  Supprimer(aInfos.IdentConnexion);
+  if (!vivant.expired()) Supprimer(aInfos.IdentConnexion);
   return false;
 }

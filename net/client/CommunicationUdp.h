@@ -7,6 +7,9 @@
 // frame may span several datagrams of the same sender). Its own datagrams,
 // heard back through the broadcast, are ignored.
 //
+// The owner may destroy a link from inside any of its callbacks; a link
+// being destroyed calls none of them (its table is emptied silently).
+//
 // `TCommunicationUdpClient` asks for presence at activation and then every
 // 5 s; a server that signals itself is asked for its host description and
 // is listed once it answers; a server silent for 20 s (or that sends
@@ -79,6 +82,7 @@ class TCommunicationUdp : public TCommunicationIp {
   virtual std::optional<plat::SocketAddress> AdresseDuDistant(int32_t AIdent) const { return std::nullopt; }
   virtual bool TraiterSignalementPresence(const plat::SocketAddress&, const TypeInfosEchange&) { return true; }
   virtual bool TraiterDemandePresence(const plat::SocketAddress&, const TypeInfosEchange&) { return true; }
+  void OublierEvenements() override;
 
   // Raises the exception of a socket error (EAGAIN is no error).
   void SignalerErreurSocket(int AErreur, const Chaine& AAdresse);
@@ -142,12 +146,14 @@ class TCommunicationUdpClient : public TCommunicationUdp {
                         uint32_t aTaille) override;
   bool TraiterDemandeHost(const plat::SocketAddress& aAdresse, const TypeInfosEchange& aInfos) override;
   bool TraiterDeconnexion(const TypeInfosEchange& aInfos, const uint8_t* aParametre) override;
+  void OublierEvenements() override;
 
  private:
   TypeServeur* Trouver(const sockaddr_in& AAdresse);
-  void Supprimer(int32_t AIdent);
-  void Vider();
-  void Changement();
+  // Each is false when an owner's callback destroyed the link.
+  bool Supprimer(int32_t AIdent);
+  bool Vider();
+  bool Changement();
 
   std::map<int32_t, TypeServeur> FServeurs;
   plat::TimerSource::TimerId FTimerDemandeDePresence{};

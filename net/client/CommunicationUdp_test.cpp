@@ -32,15 +32,16 @@ std::vector<uint8_t> Host109(const std::string& AFichier, uint16_t APort, uint32
 
 class DecouverteUdp : public ::testing::Test {
  protected:
-  void SetUp() override {
-    client.AdresseLocal = u"127.0.0.1";
-    client.PortLocal = u"0";
-    client.AdresseDiffusion = u"127.0.0.1";
-    client.PortDistant = plat::FromUtf8(std::to_string(serveur.Port()));
-    client.GenreApplication = GP_ServiceWeb;
-    client.NomApplication = "ServiceWebZV";
-    client.SurChangementServeursPresents = [this](TCommunicationUdpClient&) { ++changements; };
-    client.OnReceptionHostServeur = [this](TCommunicationIp&, int32_t, const TypeEnvoiHostServeur& h) {
+  void SetUp() override { Configurer(client); }
+  void Configurer(TCommunicationUdpClient& c) {
+    c.AdresseLocal = u"127.0.0.1";
+    c.PortLocal = u"0";
+    c.AdresseDiffusion = u"127.0.0.1";
+    c.PortDistant = plat::FromUtf8(std::to_string(serveur.Port()));
+    c.GenreApplication = GP_ServiceWeb;
+    c.NomApplication = "ServiceWebZV";
+    c.SurChangementServeursPresents = [this](TCommunicationUdpClient&) { ++changements; };
+    c.OnReceptionHostServeur = [this](TCommunicationIp&, int32_t, const TypeEnvoiHostServeur& h) {
       profils.push_back(h.IdentProfilServeur);
       return true;
     };
@@ -50,8 +51,9 @@ class DecouverteUdp : public ::testing::Test {
   void Vidanger() {
     for (int i = 0; i < 3; ++i) boucle.ProcessPending();
   }
-  void Activer() {
-    ASSERT_TRUE(client.Activer());
+  void Activer() { Activer(client); }
+  void Activer(TCommunicationUdpClient& c) {
+    ASSERT_TRUE(c.Activer());
     ASSERT_TRUE(Attendre([&] { return serveur.Nombre(CM_DEMANDER_PRESENCE) == 1; }));
   }
   // The server signals itself and answers the host request with ARecord.
@@ -128,6 +130,95 @@ TEST_F(DecouverteUdp, AServerIsListedFromItsHostDescriptionAndForgottenTwentySec
   EXPECT_EQ(client.NombreServeursPresents(), 0u);
   EXPECT_EQ(supprimes, std::vector<int32_t>{1});
   EXPECT_EQ(changements, avant + 1);
+}
+
+// Its owner may be going away: a client destroyed with servers in its table
+// tells nobody of their removal nor of its deactivation.
+TEST_F(DecouverteUdp, DestroyedWithServersKnownItCallsNoOwnerCallback) {
+  auto c = std::make_unique<TCommunicationUdpClient>(boucle, &temps);
+  Configurer(*c);
+  Activer(*c);
+  Decouvrir(serveur, Host109("Lycee.ztv", 32100, 77));
+  ASSERT_EQ(c->NombreServeursPresents(), 1u);
+  std::vector<std::string> appels;
+  c->SurChangementServeursPresents = [&](TCommunicationUdpClient&) { appels.push_back("changement"); };
+  c->SurSuppressionInfosDistant = [&](int32_t, int32_t) { appels.push_back("suppression"); };
+  c->SurDesactivation = [&](TCommunicationIp&) { appels.push_back("désactivation"); };
+  c.reset();
+  EXPECT_EQ(appels, std::vector<std::string>{});
+  // Its timers went with it.
+  temps.Advance(60000ms);
+  EXPECT_EQ(appels, std::vector<std::string>{});
+}
+
+// The owner destroys the client from inside each of its callbacks in turn:
+// the client stops there and touches nothing of itself afterwards.
+TEST_F(DecouverteUdp, DestroyedFromInsideItsOwnCallbackItStopsCleanly) {
+  struct Cas {
+    const char* Nom;
+    // Arms the callback that destroys the link (through ADetruire), then
+    // makes it run.
+    std::function<void(TCommunicationUdpClient&, std::function<void()> ADetruire)> Provoquer;
+  };
+  const Cas cas[] = {
+      {"a server is added",
+       [&](TCommunicationUdpClient& c, std::function<void()> d) {
+         c.SurChangementServeursPresents = [d](TCommunicationUdpClient&) { d(); };
+         serveur.Envoyer(CM_SIGNALER_PRESENCE);
+         Vidanger();
+       }},
+      {"its host description arrives",
+       [&](TCommunicationUdpClient& c, std::function<void()> d) {
+         serveur.Envoyer(CM_SIGNALER_PRESENCE);
+         ASSERT_TRUE(Attendre([&] { return serveur.Nombre(CM_DEMANDER_HOST) == 1; }));
+         c.OnReceptionHostServeur = [d](TCommunicationIp&, int32_t, const TypeEnvoiHostServeur&) {
+           d();
+           return true;
+         };
+         serveur.Envoyer(CM_ENVOYER_HOST, Host109("Lycee.ztv", 1, 0));
+         serveur.Envoyer(CM_SIGNALER_PRESENCE);  // in the same reading, after it
+         Vidanger();
+       }},
+      {"a silent server expires",
+       [&](TCommunicationUdpClient& c, std::function<void()> d) {
+         Decouvrir(serveur, Host109("Lycee.ztv", 1, 0));
+         c.SurSuppressionInfosDistant = [d](int32_t, int32_t) { d(); };
+         temps.Advance(20000ms);
+       }},
+      {"a server says it goes",
+       [&](TCommunicationUdpClient& c, std::function<void()> d) {
+         Decouvrir(serveur, Host109("Lycee.ztv", 1, 0));
+         c.OnDeconnexionApplicatif = [d](TCommunicationIp&, int32_t, TypeModeDeconnexionApplicatif, double) { d(); };
+         uint8_t cause[TailleDeconnexion] = {MDA_ArretFonctionServeur};
+         serveur.Envoyer(CM_DECONNEXION, std::vector<uint8_t>(cause, cause + sizeof cause));
+         Vidanger();
+       }},
+      {"the table is emptied by the deactivation",
+       [&](TCommunicationUdpClient& c, std::function<void()> d) {
+         Decouvrir(serveur, Host109("Lycee.ztv", 1, 0));
+         c.SurChangementServeursPresents = [d](TCommunicationUdpClient&) { d(); };
+         c.Desactiver(MDA_Aucun, true);
+       }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    serveur.Recues.clear();
+    auto c = std::make_unique<TCommunicationUdpClient>(boucle, &temps);
+    Configurer(*c);
+    Activer(*c);
+    int detruit = 0;
+    k.Provoquer(*c, [&] {
+      ++detruit;
+      c.reset();
+    });
+    EXPECT_EQ(detruit, 1);
+    EXPECT_EQ(c, nullptr);
+    // Nothing of it runs any more.
+    temps.Advance(60000ms);
+    serveur.Envoyer(CM_SIGNALER_PRESENCE);
+    Vidanger();
+    EXPECT_EQ(detruit, 1);
+  }
 }
 
 TEST_F(DecouverteUdp, AnUnknownRecordSizeLeavesTheServerNotVisible) {

@@ -97,17 +97,11 @@ TMvClientServeur::TMvClientServeur(Chaine APortUdpParDefaut, Chaine APortTcpParD
 
 TMvClientServeur::~TMvClientServeur() {
   if (Liens().Desabonner) Liens().Desabonner(*this);
-  // The links' events point at this component: they go down first, with no
-  // news of it.
-  if (FSocketUdp) {
-    FSocketUdp->SurDesactivation = nullptr;
-    FSocketUdp->Desactiver(MDA_Aucun, false);
-  }
-  if (FSocketTcp) {
-    FSocketTcp->SurDesactivation = nullptr;
-    FSocketTcp->SurDeconnexion = nullptr;
-    FSocketTcp->Desactiver(MDA_Aucun, false);
-  }
+  // The links' events point at this component and its owner's: the links
+  // go first, and a link being destroyed goes down without asking or
+  // telling anyone.
+  FSocketUdp.reset();
+  FSocketTcp.reset();
   if (FNbEnvoisEnCours > 0 && FReactiverVerificateur) TSingletonVerifiables::Instance().Service()->SetServiceActif(true);
 }
 
@@ -637,7 +631,8 @@ int32_t TMvClientServeur::EnvoyerRequeteSynchrone(const TypeInfosEchange& AInfos
 // --- Orders sent -----------------------------------------------------------------
 
 bool TMvClientServeur::DejaOrdreSynchroneEnAttente() const {
-  return FEnAttenteDeReponse == EO_EnAttenteReponseSynchrone ||
+  // A wait of the link (one of its own synchronous orders) counts too.
+  return FEnAttenteDeReponse == EO_EnAttenteReponseSynchrone || (FSocketTcp && FSocketTcp->AttenteEnCours()) ||
          std::any_of(FOrdresEnAttente.begin(), FOrdresEnAttente.end(),
                      [](const TInfosOrdreEnAttente& AInfos) { return AInfos.Mode == MEO_Synchrone; });
 }
@@ -658,7 +653,7 @@ void TMvClientServeur::EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfo
   AResultat = nullptr;
   if (!AOrdre || !AOrdre->ReponseAttendue()) return;
   if (DejaOrdreSynchroneEnAttente()) {
-    AResultat = NouvelleErreur(u"EnvoyerOrdreReseauSynchrone : réentrance");
+    AResultat = NouvelleErreur(SReentranceOrdreSynchrone);
     return;
   }
   // The waiting state and the pending entry end with the call, whatever

@@ -10,8 +10,11 @@
 //   name, and the event loop runs until its answer (CM_REPONDRE_OrdreReseau)
 //   comes, the link goes down, or the link's `DureeMaxAttente` passes (the
 //   protocol itself sets no limit). Only one synchronous order waits at a
-//   time: another one asked during the wait is refused as re-entry, with
-//   nothing sent. No answer gives the error "TMvClientServeur.
+//   time: another one asked during the wait, or during a wait of the link's
+//   own synchronous orders, is refused as re-entry ("EnvoyerOrdreReseau
+//   Synchrone : réentrance", `SReentranceOrdreSynchrone`), with nothing
+//   sent; the link refuses its own orders during this one's wait alike.
+//   No answer gives the error "TMvClientServeur.
 //   EnvoyerOrdreReseauSynchrone : BufferReponse = NIL".
 // - an asynchronous order is sent and the call returns at once; when the
 //   component keeps the orders waiting for their answer
@@ -238,7 +241,8 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   // answer mode, or, when that cannot be written, the exception order.
   void EnvoyerReponseOrdreReseau(TOrdreReseau* AOrdre, int32_t AIdentConnexion);
 
-  // A synchronous order (or request) is waiting for its answer.
+  // A synchronous order (or request) is waiting for its answer, or the
+  // link runs a wait of its own.
   bool DejaOrdreSynchroneEnAttente() const;
   TypeEtatOrdre EnAttenteDeReponse() const { return FEnAttenteDeReponse; }
   const std::vector<TInfosOrdreEnAttente>& OrdresEnAttente() const { return FOrdresEnAttente; }

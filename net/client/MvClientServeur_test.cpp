@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,63 @@ TEST_F(ComposantClientServeur, ASecondSynchronousOrderDuringTheWaitIsRefusedAsRe
   SurOrdre = nullptr;
   EXPECT_EQ(Message(Demander(u"suivant")), u"suivant");
   EXPECT_EQ(recus.size(), 2u);
+}
+
+// One wait at a time over the link, whichever starts it: the component's
+// order during a wait of the link, and the link's order during the
+// component's wait, are refused with the same re-entry error and not sent.
+TEST_F(ComposantClientServeur, TheComponentAndItsLinkRefuseEachOthersOrdersWhileOneWaits) {
+  constexpr uint32_t CM_TEST_ATTENTE = 0x7F0003;
+  const std::vector<std::string>& attentes = serveur.Ecouter(CM_TEST_ATTENTE, u"CM_TEST_ATTENTE", 0, 0);
+  TCommunicationTcpClient& lien = *composant.SocketTcp();
+  TRef<IResultat> pendantLien;
+  bool fait = false;
+  boucle.AddTimer(20ms, [&] {
+    pendantLien = Demander(u"pendant le lien");
+    fait = true;
+  }, false);
+  EXPECT_FALSE(lien.EnvoyerOrdreSynchrone(lien.DuClient(), CM_TEST_ATTENTE, 200));
+  ASSERT_TRUE(fait);
+  EXPECT_EQ(Message(pendantLien), Chaine(SReentranceOrdreSynchrone));
+  EXPECT_EQ(Message(pendantLien), u"EnvoyerOrdreReseauSynchrone : réentrance");
+
+  std::optional<bool> pendantComposant;
+  SurOrdre = [&](const OrdreRecu& ARecu) {
+    boucle.Post([&, ARecu] {
+      pendantComposant = lien.EnvoyerOrdreSynchrone(lien.DuClient(), CM_TEST_ATTENTE, 5000);
+      Repondre(ARecu);
+    });
+  };
+  EXPECT_EQ(Message(Demander(u"premier")), u"premier");
+  EXPECT_EQ(pendantComposant, false);
+  SurOrdre = nullptr;
+  Synchroniser();
+  // The server saw the link's first order and the component's "premier",
+  // nothing refused.
+  EXPECT_EQ(attentes.size(), 1u);
+  ASSERT_EQ(recus.size(), 1u);
+  EXPECT_FALSE(composant.DejaOrdreSynchroneEnAttente());
+}
+
+// A component destroyed while its link is up neither asks its owner
+// whether the link may go down nor tells it that it went.
+TEST_F(ComposantClientServeur, DestroyedWithItsLinkUpItCallsNoOwnerCallback) {
+  auto autre = std::make_unique<TComposantEssai>(u"49200", u"49201");
+  auto lien = std::make_unique<TCommunicationTcpClient>(boucle);
+  lien->AdresseDistant = u"127.0.0.1";
+  lien->PortDistant = plat::FromUtf8(std::to_string(serveur.Ecoute()->LocalAddress().Port()));
+  autre->SetSocketTcp(std::move(lien));
+  ASSERT_TRUE(autre->Activer(2));
+  ASSERT_TRUE(Attendre([&] { return autre->SocketTcp()->Connecte() && serveur.NombreClients() == 2; }));
+  std::vector<std::string> appels;
+  autre->SurRequeteDesactivationTcp = [&](TCommunicationIp&) {
+    appels.push_back("requête de désactivation");
+    return true;
+  };
+  autre->SurDesactivationTcp = [&](TMvClientServeur&) { appels.push_back("désactivation"); };
+  autre.reset();
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  EXPECT_EQ(appels, std::vector<std::string>{});
 }
 
 TEST_F(ComposantClientServeur, ALinkThatGoesDownDuringTheWaitGivesNoAnswer) {

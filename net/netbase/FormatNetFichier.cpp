@@ -305,7 +305,7 @@ int TNetDatabaseFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
 bool TNetDatabaseFormatter::ExisteCommandeSuivante() { return LireMarqueur(u"CMD"); }
 
 TOrdreReseau* TNetDatabaseFormatter::LireCommande() {
-  const Chaine erreur = plat::Format(u"LireCommande %s : Erreur chargement", {NomFichier()});
+  const Chaine erreur = plat::Format(u"LireCommande %s : Erreur chargement", {NomSource()});
   const int32_t taille = LireTaille(erreur);
   TStream* s = GetStream();
   const int64_t debut = s->GetPosition();
@@ -316,10 +316,11 @@ TOrdreReseau* TNetDatabaseFormatter::LireCommande() {
   TObject* objet = nullptr;
   try {
     objet = DeserialiserObjet(&TFSFichierCommandes::Classe);
-  } catch (const Exception&) {
+  } catch (const Exception& x) {
     SetClassesAdmises(avant);
     SetContexte(contexteAvant);
-    throw EExceptionLectureStream(NouvelleErreur(erreur));
+    // The cause goes with it (an unknown datum names itself).
+    throw EExceptionLectureStream(NouvelleErreur(erreur + u" : " + x.Message()));
   }
   SetClassesAdmises(avant);
   SetContexte(contexteAvant);

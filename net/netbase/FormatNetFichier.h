@@ -168,13 +168,19 @@ class TNetFormatter : public TBinaryFormatter, public INetTranslateurNomNetDonne
   const INetTranslateurNomNetDonnee* TranslateurLecture() const { return FClasse->Traduction() ? this : nullptr; }
 
   const TClasseNetFormatter* Classe() const { return FClasse; }
+  // What is read is a block of the server's stream: messages that name
+  // their source say "flux" rather than the file's name.
+  void SetSourceFlux(bool AValeur) { FSourceFlux = AValeur; }
 
  protected:
   Chaine NomFichier() const;
+  // The file's name, or "flux" for a block of the server's stream.
+  Chaine NomSource() const { return FSourceFlux ? Chaine(u"flux") : NomFichier(); }
   [[noreturn]] void ErreurEntete();
 
   const TClasseNetFormatter* FClasse;
   TNetFichier* FNetFichier;
+  bool FSourceFlux = false;
 };
 
 class TNetDatabaseFormatter : public TNetFormatter {

@@ -3,8 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+#include "app/runtime/JournalEvenements.h"
 #include "app/system/Fichiers.h"
 #include "data/netbase/NetXi.h"
+#include "foundation/text/Arithmetique.h"
 #include "net/orders/ComportementCS.h"
 #include "net/orders/OrdreReseau.h"
 #include "platform/text/Format.h"
@@ -16,20 +22,97 @@ TRef<IResultat> ErreurDe(const Exception& e) {
   return NouvelleErreur(e.Message());
 }
 
-// The complete new content written beside the file and synced, before the
-// file itself is rewritten.
+// The copy "<file>.ecriture": its signature, the content's size (64 bits)
+// and CRC-32, then the content.
+constexpr std::string_view KSignatureCopie = "ZVECRITURE";
+constexpr size_t KTailleEnteteCopie = KSignatureCopie.size() + 8 + 4;
+
+std::function<void(TypeEtapeEcritureFichier)>& Crochet() {
+  static std::function<void(TypeEtapeEcritureFichier)> crochet;
+  return crochet;
+}
+void Etape(TypeEtapeEcritureFichier AEtape) {
+  if (const auto& c = Crochet()) c(AEtape);
+}
+
+void AjouterEntier(std::string& AOctets, uint64_t AValeur, int ATaille) {
+  for (int i = 0; i < ATaille; ++i) AOctets.push_back(static_cast<char>(AValeur >> (8 * i)));
+}
+uint64_t LireEntier(std::string_view AOctets, size_t APosition, int ATaille) {
+  uint64_t v = 0;
+  for (int i = 0; i < ATaille; ++i) v |= uint64_t{static_cast<uint8_t>(AOctets[APosition + i])} << (8 * i);
+  return v;
+}
+
+// Writes every byte of AOctets through AEcrire, one piece at a time, each
+// piece followed by the step; false on a short write.
+bool EcrireParMorceaux(const std::function<int64_t(const char*, size_t)>& AEcrire, std::string_view AOctets,
+                       TypeEtapeEcritureFichier AEtape) {
+  for (size_t fait = 0; fait < AOctets.size();) {
+    const size_t n = std::min(KTailleMorceauEcriture, AOctets.size() - fait);
+    if (AEcrire(AOctets.data() + fait, n) != static_cast<int64_t>(n)) return false;
+    fait += n;
+    Etape(AEtape);
+  }
+  return true;
+}
+
+// The folder's entry of a new file reaches the disk with it.
+void SynchroniserDossier(const std::string& ANomFichier) {
+  const size_t barre = ANomFichier.rfind('/');
+  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : ANomFichier.substr(0, barre);
+  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The complete new content written beside the file, under its header, and
+// synced, before the file itself is rewritten.
 bool EcrireCopieComplete(const std::string& ANom, const std::string& AOctets) {
+  Etape(eefAvantCopie);
   const int fd = ::open(ANom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
-  size_t fait = 0;
-  while (fait < AOctets.size()) {
-    const ssize_t n = ::write(fd, AOctets.data() + fait, AOctets.size() - fait);
-    if (n <= 0) break;
-    fait += static_cast<size_t>(n);
-  }
-  const bool ok = fait == AOctets.size() && ::fdatasync(fd) == 0;
+  std::string entete(KSignatureCopie);
+  AjouterEntier(entete, AOctets.size(), 8);
+  AjouterEntier(entete, TMethodesMathematique::Crc32(AOctets.data(), AOctets.size()), 4);
+  const auto ecrire = [fd](const char* APiece, size_t ATaille) -> int64_t {
+    size_t fait = 0;
+    while (fait < ATaille) {
+      const ssize_t n = ::write(fd, APiece + fait, ATaille - fait);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      fait += static_cast<size_t>(n);
+    }
+    return static_cast<int64_t>(fait);
+  };
+  const bool ok = ecrire(entete.data(), entete.size()) == static_cast<int64_t>(entete.size()) &&
+                  EcrireParMorceaux(ecrire, AOctets, eefMorceauCopie) && ::fdatasync(fd) == 0;
   ::close(fd);
+  if (ok) {
+    SynchroniserDossier(ANom);
+    Etape(eefCopieComplete);
+  }
   return ok;
+}
+
+// The content of a complete copy: its header, its size and its CRC-32 all
+// agree. False for a copy that is missing, cut or damaged.
+bool LireCopieComplete(const std::string& ANom, std::string& AContenu) {
+  std::ifstream entree(ANom, std::ios::binary);
+  if (!entree) return false;
+  const std::string octets{std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>()};
+  if (octets.size() < KTailleEnteteCopie || std::string_view(octets).substr(0, KSignatureCopie.size()) != KSignatureCopie)
+    return false;
+  const uint64_t taille = LireEntier(octets, KSignatureCopie.size(), 8);
+  const auto crc = static_cast<uint32_t>(LireEntier(octets, KSignatureCopie.size() + 8, 4));
+  if (taille != octets.size() - KTailleEnteteCopie) return false;
+  AContenu = octets.substr(KTailleEnteteCopie);
+  return TMethodesMathematique::Crc32(AContenu.data(), AContenu.size()) == crc;
+}
+
+void JournaliserEcritureInterrompue(const Chaine& ATexte) {
+  TSingletonJournalEvenements::AjoutEvenement(u"Base", u"Anomalie", u"Ecriture interrompue", ATexte, 1);
 }
 
 }  // namespace
@@ -48,14 +131,90 @@ void TNetFichier::SetNomFichier(const Chaine& ANomFichier, bool AAffecterSuffixe
 
 bool TNetFichier::LeFichierExiste() const { return !FNomFichier.empty() && TFile::Exists(FNomFichier); }
 
+void DefinirCrochetEcritureFichier(std::function<void(TypeEtapeEcritureFichier)> ACrochet) {
+  Crochet() = std::move(ACrochet);
+}
+
+namespace {
+// Under a hold that keeps every writer out: a complete copy whose content
+// the file does not hold replaces it; an incomplete one is deleted.
+void RetablirDepuisCopie(const Chaine& ANomFichier, TStream* AFichier) {
+  const Chaine copie = ANomFichier + u".ecriture";
+  std::string nouveau;
+  if (!LireCopieComplete(plat::ToUtf8(copie), nouveau)) {
+    // Cut before it was complete: the file was not touched yet.
+    TFile::Delete(copie);
+    JournaliserEcritureInterrompue(
+        plat::Format(u"Copie incomplète %s supprimée : le fichier %s est gardé", {copie, ANomFichier}));
+    return;
+  }
+  std::string actuel(static_cast<size_t>(AFichier->GetSize()), '\0');
+  AFichier->SetPosition(0);
+  const bool lu =
+      AFichier->Read(actuel.data(), static_cast<int64_t>(actuel.size())) == static_cast<int64_t>(actuel.size());
+  if (!lu || actuel != nouveau) {
+    AFichier->SetSize(0);
+    AFichier->SetPosition(0);
+    auto* flux = dynamic_cast<TFluxFichierReseau*>(AFichier);
+    if (AFichier->Write(nouveau.data(), static_cast<int64_t>(nouveau.size())) != static_cast<int64_t>(nouveau.size()) ||
+        (flux && !flux->Flush()))
+      throw EExceptionEcritureFichierPhysique(
+          NouvelleErreur(plat::Format(u"Impossible de rétablir le fichier %s depuis %s", {ANomFichier, copie})));
+    JournaliserEcritureInterrompue(
+        plat::Format(u"Le fichier %s, dont l'écriture a été interrompue, est rétabli depuis sa copie complète %s",
+                     {ANomFichier, copie}));
+  }
+  TFile::Delete(copie);
+}
+
+bool CopieRestante(const Chaine& ANomFichier) { return !ANomFichier.empty() && TFile::Exists(ANomFichier + u".ecriture"); }
+
+bool ModeEcrivain(TypeModeOuvertureFichier AMode) {
+  return AMode == GOF_LectureEcriture || AMode == GOF_LectureEcritureExclusive;
+}
+}  // namespace
+
+void TNetFichier::RetablirEcritureInterrompue(const Chaine& ANomFichier) {
+  if (!CopieRestante(ANomFichier)) return;
+  // A writer holds its file from before its copy is begun until it is
+  // deleted: a file that no one holds has no live writer.
+  TFichierReseau* tenu = nullptr;
+  try {
+    tenu = Creer<TFichierReseau>(plat::ToUtf8(ANomFichier), false, false, !TFile::Exists(ANomFichier), nullptr,
+                                 GOF_LectureEcritureExclusive);
+  } catch (const Exception&) {
+    return;  // held by another: its writer may be alive
+  }
+  try {
+    RetablirDepuisCopie(ANomFichier, tenu->Stream());
+  } catch (...) {
+    Liberer(tenu);
+    throw;
+  }
+  Liberer(tenu);
+}
+
 void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture) {
   if (FFichier) return;
+  // Opened to write, the file keeps every other writer out: a copy left
+  // beside it is dealt with through this very handle, which never lets go
+  // of the file. Otherwise it is dealt with under a hold of its own first.
+  const bool parCeFichier = ModeEcrivain(AMode) && LeFichierExiste();
+  if (!parCeFichier) RetablirEcritureInterrompue(FNomFichier);
   if (!LeFichierExiste())
     throw EExceptionFichierManquant(NouvelleErreur(plat::Format(u"Le fichier %s n'existe pas", {FNomFichier})));
   try {
     FFichier = Creer<TFichierReseau>(plat::ToUtf8(FNomFichier), AAttendreOuverture, false, false, nullptr, AMode);
   } catch (const Exception&) {
     throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"Impossible d'ouvrir le fichier %s", {FNomFichier})));
+  }
+  if (parCeFichier && CopieRestante(FNomFichier)) {
+    try {
+      RetablirDepuisCopie(FNomFichier, FFichier->Stream());
+    } catch (...) {
+      FermerFichier();
+      throw;
+    }
   }
 }
 
@@ -83,15 +242,17 @@ void TNetFichier::Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLue
     contenu.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
   }
   contenu.SetPosition(0);
-  LireContenu(&contenu, ADonneesLues, AErreur);
+  LireContenu(&contenu, ADonneesLues, AErreur, AFlux != nullptr);
 }
 
-void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur) {
+void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur,
+                              bool ADepuisFlux) {
   const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->FormatterLecturePour(AContenu);
   if (!classe) throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
   if (AvecEtat(FNetBase->GetEtatsBase(), ebEnChargementDepuisStream) && FNetBase->NetFichier(0) == this)
     FNetBase->SetProduitLu(classe->GetProduitMorvane());
   TNetFormatter* f = classe->CreerLecture(AContenu, this);
+  f->SetSourceFlux(ADepuisFlux);
   // Names of older layouts are translated for as long as this file is read.
   struct TTraductionPendantLecture {
     TNetBase* Base;
@@ -169,25 +330,46 @@ void TNetFichier::Ecrire(IBinaryFormatter* AFlux, TRef<IErreur>& AErreur) {
       return;
     }
     if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(u"Fichier ouvert invalide"));
-    // The complete new content first goes beside the file: if rewriting
-    // the file fails half way, a complete copy remains.
-    const std::string copie = plat::ToUtf8(FNomFichier) + ".ecriture";
-    if (!EcrireCopieComplete(copie, octets))
-      throw EExceptionEcritureFichierPhysique(
-          NouvelleErreur(plat::Format(u"Impossible d'écrire le fichier %s", {plat::FromUtf8(copie)})));
-    auto* flux = dynamic_cast<TFluxFichierReseau*>(FFichier->Stream());
-    TStream* s = FFichier->Stream();
-    s->SetSize(0);
-    s->SetPosition(0);
-    if (s->Write(octets.data(), static_cast<int64_t>(octets.size())) != static_cast<int64_t>(octets.size()) ||
-        (flux && !flux->Flush()))
-      throw EExceptionEcritureFichierPhysique(NouvelleErreur(plat::Format(
-          u"Écriture du fichier %s incomplète : son contenu complet est dans %s", {FNomFichier, plat::FromUtf8(copie)})));
-    ::unlink(copie.c_str());
+    RemplacerContenuPhysique(octets);
   } catch (const EExceptionNet& e) {
     EncapsulerErreurFmt(ErreurDe(e), AErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
     throw EExceptionEcritureFichier(TRef<IResultat>(AErreur.get()));
   }
+}
+
+void TNetFichier::RemplacerContenuPhysique(const std::string& ANouveau, std::optional<size_t> ALongueurModifiee) {
+  // The complete new content first goes beside the file: if rewriting the
+  // file is cut half way, the next opening finds a complete copy.
+  const std::string copie = plat::ToUtf8(FNomFichier) + ".ecriture";
+  if (!EcrireCopieComplete(copie, ANouveau))
+    throw EExceptionEcritureFichierPhysique(
+        NouvelleErreur(plat::Format(u"Impossible d'écrire le fichier %s", {plat::FromUtf8(copie)})));
+  auto* flux = dynamic_cast<TFluxFichierReseau*>(FFichier->Stream());
+  TStream* s = FFichier->Stream();
+  if (!ALongueurModifiee) {
+    s->SetSize(0);
+    Etape(eefMorceauFichier);
+  }
+  s->SetPosition(0);
+  const auto ecrire = [s](const char* APiece, size_t ATaille) { return s->Write(APiece, static_cast<int64_t>(ATaille)); };
+  const std::string_view modifie = std::string_view(ANouveau).substr(0, ALongueurModifiee.value_or(ANouveau.size()));
+  if (!EcrireParMorceaux(ecrire, modifie, eefMorceauFichier) || (flux && !flux->Flush()))
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(plat::Format(
+        u"Écriture du fichier %s incomplète : son contenu complet est dans %s", {FNomFichier, plat::FromUtf8(copie)})));
+  FNecessiteFlush = false;  // the file is synced whole
+  Etape(eefFichierComplet);
+  ::unlink(copie.c_str());
+  Etape(eefCopieSupprimee);
+}
+
+void TNetFichier::CommencerEnvoiPartiel() {
+  FEnvoiPartiel = true;
+  for (TCustomNetDonnee* d : FNetDonnees) d->SetEnvoiPartiel(true);
+}
+
+void TNetFichier::TerminerEnvoiPartiel() {
+  FEnvoiPartiel = false;
+  for (TCustomNetDonnee* d : FNetDonnees) d->SetEnvoiPartiel(false);
 }
 
 void TNetFichier::EcrireCommandes(const std::vector<TOrdreReseau*>& ACommandes) {
@@ -277,7 +459,6 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
 }
 
 TNetBase::~TNetBase() {
-  Evenements.Invoke(this, evt_DestructionBase);
   OublierNetDonnees();
   Liberer(FNetDonneeParametresBase);
   for (TNetFichier* f : FNetFichiers) Liberer(f);
@@ -285,6 +466,10 @@ TNetBase::~TNetBase() {
 }
 
 void TNetBase::BeforeDestruction() {
+  // Fired while every member of a derived base still lives: a handler may
+  // reach them.
+  Evenements.Invoke(this, evt_DestructionBase);
+  AvantDestruction();
   LibererEtVider(FSession);
   TObjetInterfacable::BeforeDestruction();
 }
@@ -347,11 +532,15 @@ void TNetBase::ActiverEtatBase(TypeEtatBase AEtat) {
   if (AvecEtat(FEtatsBase, AEtat)) return;
   for (TCustomNetTable* t : FNetTables) t->NotifierEntreeEtatBase(AEtat);
   FEtatsBase |= EtatBase(AEtat);
+  if (AEtat == ebEnEnvoiPartiel)
+    for (TNetFichier* f : FNetFichiers) f->CommencerEnvoiPartiel();
 }
 
 void TNetBase::DesactiverEtatBase(TypeEtatBase AEtat) {
   if (!AvecEtat(FEtatsBase, AEtat)) return;
   FEtatsBase &= static_cast<TypeEtatsBase>(~EtatBase(AEtat));
+  if (AEtat == ebEnEnvoiPartiel)
+    for (TNetFichier* f : FNetFichiers) f->TerminerEnvoiPartiel();
   for (TCustomNetTable* t : FNetTables) t->NotifierSortieEtatBase(AEtat);
 }
 
@@ -418,6 +607,8 @@ bool TNetBase::VerifierVersionLisible(int, const TClasseNetFormatter*, TRef<IErr
 
 void TNetBase::AnalyserFichierPourOuverture(const Chaine& ANomFichier, const TClasseNetFormatter*& AClasse,
                                             TypeProduitMorvane& AProduit, TypeVersion& AVersion) {
+  // A write cut at its last opening is undone before the file is judged.
+  TNetFichier::RetablirEcritureInterrompue(TFile::ExpandName(ANomFichier));
   const int code = FListeNetFormatterClass->AnalyserFichier(ANomFichier, AClasse, AProduit, AVersion);
   TRef<IErreur> erreur;
   if (!VerifierVersionLisible(code, AClasse, erreur, AVersion)) {

@@ -17,13 +17,19 @@
 // content is first written completely to a copy beside the file
 // ("<file>.ecriture", synced to disk), then into the file itself, which
 // stays open under its locks; the copy is removed once the file is synced.
-// A failure in between leaves the copy as a complete version.
+// The copy carries its own header: the signature "ZVECRITURE", the size of
+// the content (64 bits) and its CRC-32, then the content. A write cut at any
+// point (a failure, a crash, a kill) is undone at the next opening of the
+// file (`RetablirEcritureInterrompue`): a complete copy replaces the file's
+// content, an incomplete one is deleted and the file, then untouched, kept;
+// so the file holds the old content or the new one, never a part.
 //
 // Thread contract: main thread.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/base/BaseXi.h"
@@ -39,6 +45,24 @@ class TNetNotifiantReseau;
 class TNetXi;
 
 class TNetBase;
+
+// The steps of a write to a physical file, in order, for the tests that stop
+// a process at one of them: the copy begun, each piece of the copy written,
+// the copy synced, each piece of the file written (the first right after the
+// file is emptied), the file synced, the copy deleted.
+enum TypeEtapeEcritureFichier : uint8_t {
+  eefAvantCopie,
+  eefMorceauCopie,
+  eefCopieComplete,
+  eefMorceauFichier,
+  eefFichierComplet,
+  eefCopieSupprimee,
+};
+// Called at each step of every write to a physical file (none by default);
+// nil removes it.
+void DefinirCrochetEcritureFichier(std::function<void(TypeEtapeEcritureFichier)> ACrochet);
+// The bytes of a file written (and of its copy) in one piece.
+inline constexpr size_t KTailleMorceauEcriture = 64 * 1024;
 
 class TNetFichier : public TObject {
  public:
@@ -66,7 +90,28 @@ class TNetFichier : public TObject {
   virtual void EcrireParametres(IBinaryFormatter* AFormatter) {}
   virtual void LireParametres(IBinaryFormatter* AFormatter) {}
 
+  // Opens the file in AMode, undoing a write to it that was cut: opened to
+  // write (it then keeps every other writer out), through its own handle,
+  // which never lets go of the file; else first under a hold of its own
+  // (`RetablirEcritureInterrompue`).
   void OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture);
+  // When "<ANomFichier>.ecriture" remains from a write that was cut and no
+  // one holds the file (it is then opened exclusively for the time of the
+  // repair): a complete copy (its header and size check) whose content the
+  // file does not hold replaces the file's content, with a journal line
+  // ("Base", "Anomalie"); an incomplete copy is deleted, the file kept, with
+  // a journal line too. A file held by another is left alone, copy and all.
+  static void RetablirEcritureInterrompue(const Chaine& ANomFichier);
+  // Inserts "_V_<NoVersion>_<NoSousVersion>_<NoRelease>" between the file's
+  // base name and its extension, in its folder (a name without folder is
+  // expanded to a full name).
+  static void NomFichierAvecVersion(const TypeVersion& AVersion, Chaine& ANomFichier);
+  // Partial sending: every datum of the file is switched into it (its
+  // `CommencerEnvoiPartiel` once) or out of it (its `TerminerEnvoiPartiel`
+  // once).
+  void CommencerEnvoiPartiel();
+  void TerminerEnvoiPartiel();
+  bool GetEnvoiPartiel() const { return FEnvoiPartiel; }
   void FermerFichier();
   // Reads the open physical file (AFlux nil) or one stream block of AFlux.
   // Each datum read has its name added to ADonneesLues.
@@ -102,8 +147,15 @@ class TNetFichier : public TObject {
  private:
   // The content of the file in the base file format.
   std::string Construire();
-  void LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur);
+  void LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur,
+                   bool ADepuisFlux);
   std::string ContenuPhysique();
+  // Writes ANouveau as the open file's whole content through the complete
+  // copy beside it: with ALongueurModifiee, only that many first bytes of a
+  // file of the same size are rewritten, else the file is emptied and
+  // written whole.
+  void RemplacerContenuPhysique(const std::string& ANouveau, std::optional<size_t> ALongueurModifiee = {});
+  friend class TNetBase;
 
   TNetBase* FNetBase;
   Chaine FSuffixe;
@@ -111,6 +163,7 @@ class TNetFichier : public TObject {
   std::vector<TCustomNetDonnee*> FNetDonnees;
   TFichierReseau* FFichier = nullptr;
   bool FNecessiteFlush = false;
+  bool FEnvoiPartiel = false;
 };
 
 // The control file: the first file of a base, holding its parameters.
@@ -152,8 +205,10 @@ class TNetBase : public TObjetInterfacable,
   ~TNetBase() override;
   // Creates the session and the net data (CreerNetDonnees).
   void AfterConstruction() override;
-  // The session, which counts on the base, goes first.
-  void BeforeDestruction() override;
+  // While the whole base is there: `evt_DestructionBase` is fired first,
+  // then the derived bases' own step (`AvantDestruction`), then the session,
+  // which counts on the base, goes.
+  void BeforeDestruction() final;
 
   // --- Registry of net data and files ---
   // Registers the datum (owned by the base) in the file of suffix ASuffixe
@@ -190,6 +245,10 @@ class TNetBase : public TObjetInterfacable,
   const TRef<TListeNetFormatterClass>& ListeNetFormatterClass() const { return FListeNetFormatterClass; }
 
   // --- States, versions, events ---
+  // Nothing when the state is already as asked. Entering: the tables are
+  // told first, then the state is set; leaving: the state is cleared, then
+  // the tables are told. `ebEnEnvoiPartiel` switches the net files' data
+  // into partial sending once set and out of it once cleared.
   void ActiverEtatBase(TypeEtatBase AEtat);
   void DesactiverEtatBase(TypeEtatBase AEtat);
   TypeEtatsBase GetEtatsBase() override { return FEtatsBase; }
@@ -365,6 +424,9 @@ class TNetBase : public TObjetInterfacable,
   void TerminerTraitementServeurAvecNotifiant();
 
  protected:
+  // The pre-destruction step of a derived base, after `evt_DestructionBase`
+  // and before any destructor runs; a derived base's members are all there.
+  virtual void AvantDestruction() {}
   // Creates the net data and the parameter blocks' persistences of the
   // base's layout (FVersion).
   virtual void CreerNetDonnees() {}

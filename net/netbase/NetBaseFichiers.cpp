@@ -74,6 +74,13 @@ TRef<IErreur> TNetFichier::CopierFichier(const Chaine& ANomCopie, bool ACopieOS,
   return nullptr;
 }
 
+void TNetFichier::NomFichierAvecVersion(const TypeVersion& AVersion, Chaine& ANomFichier) {
+  const Chaine nom = TFile::ExpandName(ANomFichier);
+  const Chaine extension = ExtractFileExt(nom);
+  ANomFichier = plat::Format(u"%s_V_%u_%u_%u%s", {nom.substr(0, nom.size() - extension.size()), AVersion.NoVersion,
+                                                  AVersion.NoSousVersion, AVersion.NoRelease, extension});
+}
+
 bool TNetFichier::ZipperFichier(TCompresseurZip* AZipper) {
   if (!AZipper || !LeFichierExiste() || !FFichier) return false;
   try {
@@ -180,15 +187,7 @@ void TNetBase::EcrireParametresBases(TRef<IErreur>& AErreur) {
     // first bytes of the file are rewritten.
     std::string complet = ancien.Octets();
     complet.replace(0, entete.size(), entete);
-    const Chaine copie = FControleBase->NomFichier() + u".ecriture";
-    if (!EcrireFichierEnEntier(copie, complet, 0644))
-      throw EExceptionEcritureFichierPhysique(NouvelleErreur(plat::Format(u"Impossible d'écrire le fichier %s", {copie})));
-    s->SetPosition(0);
-    if (s->Write(entete.data(), static_cast<int64_t>(entete.size())) != static_cast<int64_t>(entete.size()))
-      throw EExceptionEcritureFichierPhysique(NouvelleErreur(plat::Format(
-          u"Écriture du fichier %s incomplète : son contenu complet est dans %s", {FControleBase->NomFichier(), copie})));
-    FControleBase->Flush();
-    TFile::Delete(copie);
+    FControleBase->RemplacerContenuPhysique(complet, entete.size());
   } catch (const Exception& x) {
     s->SetPosition(position);
     TRef<IErreur> e;

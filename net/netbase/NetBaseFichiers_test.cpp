@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/runtime/JournalEvenements.h"
 #include "app/system/CompresseurZip.h"
@@ -11,6 +13,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
+#include "foundation/text/Arithmetique.h"
 #include "net/netbase/NetBase.h"
 #include "net/orders/NetNotifiantReseau.h"
 #include "net/orders/OrdreReseau.h"
@@ -432,6 +435,253 @@ TEST_F(NetBaseFichiers, AFlushThatFailsIsJournalledClosesTheBaseAndAsksTheServer
   Liberer(base);
   TSingletonJournalEvenements::Finaliser();
   TEventLogger::DefinirSortie({});
+}
+
+// --- Writes cut at any point ---
+
+// A base of countries large enough for its write to take many pieces.
+constexpr uint32_t KNombrePays = 20000;
+
+// Opens the base of countries from its files, adds countries, changes its
+// currency and writes it back to its files.
+void ModifierEtEcrire(const Chaine& ANom) {
+  auto* base = Creer<TNetBasePays>();
+  TRef<IErreur> e;
+  base->LireBaseDepuisFichiers(ANom, GOF_LectureEcriture, e);
+  for (uint32_t i = 0; i < 100; ++i) {
+    TypePays p{0, u"Nouveau"};
+    base->Pays->CreerCS(p);
+  }
+  base->Parametres->Devise = u"CHF";
+  base->EcrireBase(nullptr, e);
+  Liberer(base);
+}
+
+constexpr int KCodeArrete = 42;
+
+// Runs ModifierEtEcrire in a child process that ends at once (_exit, as a
+// kill would leave it) the AFois-th time its write reaches AEtape; the
+// child's exit code.
+int EcrireDansUnEnfant(const Chaine& ANom, TypeEtapeEcritureFichier AEtape, int AFois) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int vus = 0;
+    DefinirCrochetEcritureFichier([&](TypeEtapeEcritureFichier AVue) {
+      if (AVue == AEtape && ++vus == AFois) ::_exit(KCodeArrete);
+    });
+    try {
+      ModifierEtEcrire(ANom);
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  int statut = 0;
+  ::waitpid(pid, &statut, 0);
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+}
+
+// The journal's lines, captured for the time of a test.
+struct TJournalCapture {
+  explicit TJournalCapture(const TDossierDEssai& ADossier) {
+    TSingletonJournalEvenements::Finaliser();
+    DefinirRepertoiresUtilisateurJournal(ADossier.Chemin("journal") + u"/", ADossier.Chemin("temp") + u"/");
+    TEventLogger::DefinirSortie([this](const Chaine&, int, const Chaine& AMessage) { Lignes.push_back(AMessage); });
+    TSingletonJournalEvenements::DefinirJournalHTML(u"Essai");
+    TSingletonJournalEvenements::SetAvecHTML(false);
+  }
+  ~TJournalCapture() {
+    TSingletonJournalEvenements::Finaliser();
+    TEventLogger::DefinirSortie({});
+  }
+  std::vector<Chaine> Lignes;
+};
+
+TEST_F(NetBaseFichiers, AWriteKilledAtAnyPointLeavesTheOldOrTheNewContentAtTheNextOpening) {
+  TJournalCapture journal(Dossier);
+  auto* base = BaseCreee(Nom("pays.ztv"));
+  for (uint32_t i = 1; i < KNombrePays; ++i) {
+    TypePays p{0, u"Pays"};
+    base->Pays->CreerCS(p);
+  }
+  TRef<IErreur> e;
+  base->EcrireBase(nullptr, e);
+  ASSERT_FALSE(e);
+  Liberer(base);
+  const std::string ancien = Dossier.Lire("pays.ztv");
+  // The new content and the number of times each step is reached, from a
+  // write that is not cut.
+  std::map<TypeEtapeEcritureFichier, int> nombres;
+  DefinirCrochetEcritureFichier([&](TypeEtapeEcritureFichier AEtape) { ++nombres[AEtape]; });
+  ModifierEtEcrire(Nom("pays.ztv"));
+  DefinirCrochetEcritureFichier(nullptr);
+  const std::string nouveau = Dossier.Lire("pays.ztv");
+  ASSERT_NE(nouveau, ancien);
+  const int morceaux = static_cast<int>((nouveau.size() + KTailleMorceauEcriture - 1) / KTailleMorceauEcriture);
+  ASSERT_GE(morceaux, 20);
+  EXPECT_EQ(nombres, (std::map<TypeEtapeEcritureFichier, int>{{eefAvantCopie, 1},
+                                                             {eefMorceauCopie, morceaux},
+                                                             {eefCopieComplete, 1},
+                                                             {eefMorceauFichier, morceaux + 1},
+                                                             {eefFichierComplet, 1},
+                                                             {eefCopieSupprimee, 1}}));
+  // (Step, the how-manieth time (negative: from the last), whether the new
+  // content is found, the journal lines of the opening.) The first piece of
+  // the file comes right after it is emptied; once its last piece is in,
+  // the file already holds the new content.
+  struct TCas {
+    TypeEtapeEcritureFichier Etape;
+    int Fois;
+    bool Nouveau;
+    size_t LignesJournal;
+  };
+  const TCas cas[] = {
+      {eefAvantCopie, 1, false, 0},      {eefMorceauCopie, 1, false, 1},   {eefMorceauCopie, 2, false, 1},
+      {eefMorceauCopie, 3, false, 1},    {eefMorceauCopie, 4, false, 1},   {eefMorceauCopie, 9, false, 1},
+      {eefMorceauCopie, -2, false, 1},   {eefMorceauCopie, -1, true, 1},   {eefCopieComplete, 1, true, 1},
+      {eefMorceauFichier, 1, true, 1},   {eefMorceauFichier, 2, true, 1},  {eefMorceauFichier, 3, true, 1},
+      {eefMorceauFichier, 5, true, 1},   {eefMorceauFichier, 9, true, 1},  {eefMorceauFichier, -3, true, 1},
+      {eefMorceauFichier, -2, true, 1},  {eefMorceauFichier, -1, true, 0}, {eefFichierComplet, 1, true, 0},
+      {eefCopieSupprimee, 1, true, 0},   {eefMorceauCopie, 15, false, 1},
+  };
+  for (const TCas& c : cas) {
+    const int fois = c.Fois > 0 ? c.Fois : nombres[c.Etape] + 1 + c.Fois;
+    const std::string libelle = "step " + std::to_string(c.Etape) + ", time " + std::to_string(fois);
+    Dossier.Ecrire("pays.ztv", ancien);
+    ASSERT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture"))) << libelle;
+    ASSERT_EQ(EcrireDansUnEnfant(Nom("pays.ztv"), c.Etape, fois), KCodeArrete) << libelle;
+    journal.Lignes.clear();
+    auto* lue = Creer<TNetBasePays>();
+    lue->LireBaseDepuisFichiers(Nom("pays.ztv"), GOF_LectureSeule, e);
+    EXPECT_FALSE(e) << libelle;
+    EXPECT_EQ(lue->Pays->NombreArticles(), c.Nouveau ? KNombrePays + 100 : KNombrePays) << libelle;
+    EXPECT_EQ(lue->Parametres->Devise, c.Nouveau ? u"CHF" : u"EUR") << libelle;
+    Liberer(lue);
+    EXPECT_TRUE(Dossier.Lire("pays.ztv") == (c.Nouveau ? nouveau : ancien)) << libelle;
+    EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture"))) << libelle;
+    EXPECT_EQ(journal.Lignes.size(), c.LignesJournal) << libelle;
+  }
+}
+
+// The bytes of a copy: "ZVECRITURE", the content's size (64 bits) and CRC-32,
+// then the content.
+std::string Copie(const std::string& AContenu) {
+  std::string o = "ZVECRITURE";
+  for (int i = 0; i < 8; ++i) o.push_back(static_cast<char>(uint64_t{AContenu.size()} >> (8 * i)));
+  const uint32_t crc = TMethodesMathematique::Crc32(AContenu.data(), AContenu.size());
+  for (int i = 0; i < 4; ++i) o.push_back(static_cast<char>(crc >> (8 * i)));
+  return o + AContenu;
+}
+
+TEST_F(NetBaseFichiers, TheCopyOfAWriteIsItsHeaderThenTheWholeNewContentAndTheFileStaysHeldThroughout) {
+  auto* base = BaseCreee(Nom("pays.ztv"));
+  std::string copie;
+  int refus = 0;
+  DefinirCrochetEcritureFichier([&](TypeEtapeEcritureFichier AEtape) {
+    if (AEtape == eefCopieComplete) copie = Dossier.Lire("pays.ztv.ecriture");
+    // At every step another writer is kept out.
+    try {
+      Liberer(Creer<TFichierReseau>(Dossier.Octets("pays.ztv"), false, false, false, nullptr, GOF_LectureEcriture));
+    } catch (const Exception&) {
+      ++refus;
+    }
+  });
+  base->Parametres->Devise = u"CHF";
+  TRef<IErreur> e;
+  base->EcrireBase(nullptr, e);
+  DefinirCrochetEcritureFichier(nullptr);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(copie, Copie(Dossier.Lire("pays.ztv")));
+  EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture")));
+  EXPECT_EQ(refus, 7);  // before the copy, its one piece, synced, emptied, one piece, synced, copy deleted
+  Liberer(base);
+}
+
+TEST_F(NetBaseFichiers, AtOpeningACompleteCopyReplacesTheFileAndAnIncompleteOneGoesUnlessTheFileIsHeld) {
+  TJournalCapture journal(Dossier);
+  auto* base = BaseCreee(Nom("pays.ztv"));
+  base->FermerFichiers();
+  const std::string ancien = Dossier.Lire("pays.ztv");
+  base->Parametres->Devise = u"CHF";
+  TMemoryStream flux;
+  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  TRef<IErreur> e;
+  base->EcrireBase(f, e);
+  Liberer(f);
+  Liberer(base);
+  const std::string nouveau = flux.Octets().substr(4);  // the control file's one block
+  const Chaine nom = Nom("pays.ztv");
+  const Chaine nomCopie = Nom("pays.ztv.ecriture");
+  // (File on disk, copy beside it, the file afterwards, the journal line.)
+  struct TCas {
+    std::string Fichier;
+    std::string Copie;
+    std::string Apres;
+    Chaine Ligne;
+  };
+  const Chaine retabli = u"Base\r\nEcriture interrompue\r\nLe fichier " + nom +
+                         u", dont l'écriture a été interrompue, est rétabli depuis sa copie complète " + nomCopie +
+                         u"\r\n";
+  const Chaine supprimee =
+      u"Base\r\nEcriture interrompue\r\nCopie incomplète " + nomCopie + u" supprimée : le fichier " + nom + u" est gardé\r\n";
+  const std::string coupee = Copie(nouveau).substr(0, Copie(nouveau).size() - 1);
+  std::string abimee = Copie(nouveau);
+  abimee.back() = static_cast<char>(abimee.back() ^ 1);
+  const TCas cas[] = {
+      {ancien.substr(0, 100), Copie(nouveau), nouveau, retabli},               // the file cut
+      {"", Copie(nouveau), nouveau, retabli},                                  // the file emptied
+      {ancien, Copie(nouveau), nouveau, retabli},                              // not begun yet
+      {nouveau, Copie(nouveau), nouveau, u""},                                 // written, copy left
+      {ancien, coupee, ancien, supprimee},                                     // the copy cut
+      {ancien, Copie(nouveau).substr(0, 15), ancien, supprimee},               // inside its header
+      {ancien, abimee, ancien, supprimee},                                 // damaged
+      {ancien, "ZVECRITURE" + std::string(12, '\0') + "x", ancien, supprimee}  // a size that lies
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const TCas& c = cas[i];
+    Dossier.Ecrire("pays.ztv", c.Fichier);
+    Dossier.Ecrire("pays.ztv.ecriture", c.Copie);
+    journal.Lignes.clear();
+    TNetFichier::RetablirEcritureInterrompue(nom);
+    EXPECT_TRUE(Dossier.Lire("pays.ztv") == c.Apres) << i;
+    EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture"))) << i;
+    EXPECT_EQ(journal.Lignes, c.Ligne.empty() ? std::vector<Chaine>{} : std::vector<Chaine>{c.Ligne}) << i;
+  }
+  // The file held by another (a writer may be alive): nothing touched.
+  Dossier.Ecrire("pays.ztv", ancien);
+  Dossier.Ecrire("pays.ztv.ecriture", coupee);
+  auto* tenu = Creer<TFichierReseau>(Dossier.Octets("pays.ztv"), false, false, false, nullptr, GOF_LectureEcriture);
+  journal.Lignes.clear();
+  TNetFichier::RetablirEcritureInterrompue(nom);
+  EXPECT_TRUE(fs::exists(Dossier.Octets("pays.ztv.ecriture")));
+  EXPECT_TRUE(journal.Lignes.empty());
+  Liberer(tenu);
+  // Opening the base repairs it first; a missing file is made from a
+  // complete copy.
+  fs::remove(Dossier.Octets("pays.ztv"));
+  Dossier.Ecrire("pays.ztv.ecriture", Copie(nouveau));
+  auto* lue = Creer<TNetBasePays>();
+  lue->LireBaseDepuisFichiers(nom, GOF_LectureSeule, e);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(lue->Parametres->Devise, u"CHF");
+  EXPECT_EQ(lue->Pays->NombreArticles(), 1u);
+  Liberer(lue);
+  EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture")));
+  // Opened to write, the file is repaired through its own handle, which
+  // holds it from then on.
+  for (TypeModeOuvertureFichier mode : {GOF_LectureEcriture, GOF_LectureEcritureExclusive, GOF_LectureSeule}) {
+    Dossier.Ecrire("pays.ztv", ancien.substr(0, 100));
+    Dossier.Ecrire("pays.ztv.ecriture", Copie(nouveau));
+    auto* ouverte = Creer<TNetBasePays>();
+    ASSERT_TRUE(ouverte->SetNomBase(nom));
+    journal.Lignes.clear();
+    ouverte->NetFichier(0)->OuvrirFichier(mode, false);
+    ASSERT_NE(ouverte->NetFichier(0)->Fichier(), nullptr) << mode;
+    EXPECT_EQ(ouverte->NetFichier(0)->ContenuOuvert(), nouveau) << mode;
+    EXPECT_FALSE(fs::exists(Dossier.Octets("pays.ztv.ecriture"))) << mode;
+    EXPECT_EQ(journal.Lignes, std::vector<Chaine>{retabli}) << mode;
+    Liberer(ouverte);
+  }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ void TNetBaseTrans::AfterConstruction() {
   ChoisirProxies();
 }
 
-void TNetBaseTrans::BeforeDestruction() {
+void TNetBaseTrans::AvantDestruction() {
   // A base freed without being closed is no longer published: nothing keeps
   // pointing at it.
   if (FPersonnalisation) {
@@ -162,7 +162,6 @@ void TNetBaseTrans::BeforeDestruction() {
   FProxiesServicesPersistance = nullptr;
   LibererEtVider(FProxiesServicesLocaux);
   LibererEtVider(FProxiesServicesDistants);
-  TNetBase::BeforeDestruction();
 }
 
 TNetTransaction* TNetBaseTrans::NouvelleTransaction(bool APourSimulation) {
@@ -222,10 +221,15 @@ void TNetBaseTrans::EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATe
     std::vector<TOrdreReseau*> ordres;
     for (TObject* c : ACommandes)
       if (auto* o = dynamic_cast<TOrdreReseau*>(c)) ordres.push_back(o);
-    try {
+    // A base without a command file cannot write them: a write error, on
+    // the first try as on the retry.
+    const auto fichier = [this]() -> TNetFichier& {
       if (!FNetFichierCommandes)
         throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes"));
-      FNetFichierCommandes->EcrireCommandes(ordres);
+      return *FNetFichierCommandes;
+    };
+    try {
+      fichier().EcrireCommandes(ordres);
     } catch (const EExceptionEcritureCommande&) {
       throw EExceptionArretServeurNecessaire(NouvelleErreur(u"EExceptionEcritureCommande"));
     } catch (const EExceptionEcritureFichier& x) {
@@ -233,8 +237,8 @@ void TNetBaseTrans::EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATe
       TSingletonJournalEvenements::AjoutEvenement(u"Base", u"Anomalie", message, SErreurEcritureArticleCS, 1);
       if (!ATentativeReconnexion) throw;
       try {
-        FNetFichierCommandes->FermerFichier();
-        FNetFichierCommandes->OuvrirFichier(
+        fichier().FermerFichier();
+        fichier().OuvrirFichier(
             ModeOuvertureFichier() == GOF_Aucun ? GOF_LectureEcriture : ModeOuvertureFichier(), false);
         // The retry queues the commands itself.
         EcrireEtPropager(ACommandes, false, false);

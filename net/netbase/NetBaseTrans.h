@@ -105,7 +105,6 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
                 const TRef<IPersonnalisationNetBase>& APersonnalisation = nullptr);
   ~TNetBaseTrans() override;
   void AfterConstruction() override;
-  void BeforeDestruction() override;
 
   // --- Transactions ---
   TRef<ITransactionBase> CreerTransaction(bool APourSimulation) override;
@@ -166,6 +165,9 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   virtual void FaireApresChargementUtilisateur(TRef<IErreur>& AErreur) { AErreur = nullptr; }
 
  protected:
+  // Unpublishes the base, undoes its open transactions and frees its
+  // proxy lists.
+  void AvantDestruction() override;
   // A new transaction of this base, current; a derived base adds its
   // companions.
   virtual TNetTransaction* NouvelleTransaction(bool APourSimulation);

@@ -240,6 +240,49 @@ TEST_F(NetBaseTrans, AFailedCommandWriteIsRetriedOnceThenStopsTheServer) {
   EXPECT_EQ(notifiant.EnAttente(), 0u);
 }
 
+// A base of accounts over two files, with no command file.
+class TNetBaseDeuxFichiers : public TNetBaseTrans {
+ public:
+  TNetBaseDeuxFichiers() : TNetBaseTrans(0, nullptr, 0, ListeEssai()) {}
+  ~TNetBaseDeuxFichiers() override {
+    OublierNetDonnees();
+    Liberer(Comptes);
+    Liberer(Autres);
+  }
+  void CreerNetDonnees() override {
+    AjouterNetDonnee(::Creer<TNetXiEnregistrement>(this, u"Comptes", Comptes, nullptr, true), u".cpt");
+    AjouterNetDonnee(::Creer<TNetXiEnregistrement>(this, u"Autres", Autres, nullptr, true), u".aut");
+  }
+  TXiCompte* Comptes = ::Creer<TXiCompte>();
+  TXiCompte* Autres = ::Creer<TXiCompte>();
+};
+
+// Saving on, no command file: the write fails on the first try and on the
+// retry alike, and the retry stops the server. It runs in a child process,
+// so that a crash is a failed test and not the end of the suite.
+TEST(NetBaseTransSansFichierCommandes, ARetriedCommitStopsTheServerOnASeveralFileBase) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TCommandeTrans::Vivantes = 0;
+        auto* base = ::Creer<TNetBaseDeuxFichiers>();
+        int code = 2;  // no exception
+        if (base->NetFichierCommandes() || base->NbNetFichiers() < 3) code = 4;
+        base->SetSauverModifications(true);
+        try {
+          if (code == 2) base->CommitCommandes({::Creer<TCommandeTrans>()}, true, false);
+        } catch (const EExceptionArretServeurNecessaire& e) {
+          code = e.Message() == u"TentativeReconnexion en échec" ? 0 : 1;
+        } catch (...) {
+          code = 3;  // another exception
+        }
+        Liberer(base);
+        if (code == 0 && TCommandeTrans::Vivantes != 0) code = 5;
+        std::exit(code);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(NetBaseTrans, TheXiBaseGetsThisBaseAsItsTransactionsAndTheLocalProxiesWhileLocked) {
   auto* xi = ::Creer<TBaseXiComptes>();
   auto* b = ::Creer<TNetBaseComptes>(xi);
@@ -283,6 +326,17 @@ TEST(SupInfosTransactionClient, OpensALevelOnTheSixVisibilityTablesOnlyWhenTheFi
   EXPECT_EQ(t[3]->NombreArticles(), 0u);
   tables = avant;
   for (TXiCompte* x : t) Liberer(x);
+}
+
+TEST_F(NetBaseTrans, ARefusedSecondPersistenceOfABlockLeavesTheFirstReceivingItsChangesAndRollback) {
+  TNetParametresBase* premiere = base->NetDonneeParametresBase()->NetParametresBase(u"TRANS");
+  ASSERT_NE(premiere, nullptr);
+  EXPECT_THROW(base->AjouterNetParametresBase(::Creer<TNetParametresTrans>(base, base->Parametres)), EListError);
+  EXPECT_EQ(base->Parametres->PersistanceParametresBase().get(), static_cast<IPersistanceParametresBase*>(premiere));
+  TRef<ITransactionBase> t = base->CreerTransaction(false);
+  base->Parametres->SetValeur(7);
+  t->Rollback();
+  EXPECT_EQ(base->Parametres->Valeur, 1);
 }
 
 }  // namespace

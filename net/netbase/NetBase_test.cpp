@@ -10,6 +10,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
+#include "net/commandes/CommandeModification.h"
 #include "net/orders/OrdreReseau.h"
 
 namespace EssaiNetBase {
@@ -149,6 +150,16 @@ std::string Flux(TNetBase* ABase) {
   return flux.Octets();
 }
 
+// Every text of a result's tree joined with " / " (empty for nil).
+std::string Textes(const TRef<IResultat>& AResultat) {
+  std::string textes;
+  if (AResultat) {
+    textes = plat::ToUtf8(AResultat->GetMessage());
+    for (const auto& d : AResultat->Descendants()) textes += " / " + plat::ToUtf8(d->GetMessage());
+  }
+  return textes;
+}
+
 // Reads a stream into the base; every text of the error tree, or of the
 // abandon, joined with " / ".
 std::string Lire(TNetBase* ABase, const std::string& AOctets, bool* AAbandon = nullptr) {
@@ -167,12 +178,7 @@ std::string Lire(TNetBase* ABase, const std::string& AOctets, bool* AAbandon = n
     r = x.Resultat();
   }
   Liberer(f);
-  std::string textes;
-  if (r) {
-    textes = plat::ToUtf8(r->GetMessage());
-    for (const auto& d : r->Descendants()) textes += " / " + plat::ToUtf8(d->GetMessage());
-  }
-  return textes;
+  return Textes(r);
 }
 
 uint32_t U32(const std::string& s, size_t o) {
@@ -196,6 +202,17 @@ Chaine Verdict(TNetBase* ABase, const Chaine& ANom) {
   } catch (const EExceptionNet& x) {
     return x.Resultat()->GetMessage();
   }
+}
+
+// A filled base written to its files under that name.
+TNetBaseEssai* BaseEcrite(const Chaine& ANom) {
+  auto* base = NouvelleBase();
+  Remplir(base);
+  EXPECT_TRUE(base->SetNomBase(ANom));
+  TRef<IErreur> e;
+  base->EcrireBase(nullptr, e);
+  EXPECT_FALSE(e);
+  return base;
 }
 
 class NetBase : public ::testing::Test {
@@ -402,12 +419,8 @@ TEST_F(NetBase, AnalysingAFileGivesTheTextsOfItsCodes) {
 }
 
 TEST_F(NetBase, FilesReadBackWithTheirCommandsExecutedLocally) {
-  auto* base = NouvelleBase();
-  Remplir(base);
-  ASSERT_TRUE(base->SetNomBase(Fichier("base.ztv")));
+  auto* base = BaseEcrite(Fichier("base.ztv"));
   TRef<IErreur> e;
-  base->EcrireBase(nullptr, e);
-  ASSERT_FALSE(e);
   auto* c = Creer<TCommandeFichierEssai>();
   c->SetValeur(5);
   base->NetFichier(0)->EcrireCommandes({c});
@@ -649,6 +662,128 @@ TEST_F(NetBase, TheReadingClassIsChosenBySignatureAndTheMultiFileLayoutsHaveNoVe
   TMemoryStream flux;
   EXPECT_THROW(KFormatSansEntete.Creer(&flux, nullptr), EExceptionFormatFichierInconnu);
   Liberer(base);
+}
+
+// A datum of no content that counts its switches into and out of partial
+// sending.
+class TDonneeComptee : public TCustomNetDonnee {
+ public:
+  using TCustomNetDonnee::TCustomNetDonnee;
+  void CommencerEnvoiPartiel() override { ++Commencees; }
+  void TerminerEnvoiPartiel() override { ++Terminees; }
+  void LireEntete(IFormatter*, TRef<IErreur>&) override {}
+  void LireDonnee(IFormatter*, TRef<IErreur>&) override {}
+  void EcrireEntete(IFormatter*, TRef<IErreur>&) override {}
+  void EcrireDonnee(IFormatter*, TRef<IErreur>&) override {}
+  int Commencees = 0;
+  int Terminees = 0;
+};
+
+TEST_F(NetBase, PartialSendingSwitchesEachDatumOfTheFilesInOnceAndOutOnce) {
+  auto* base = NouvelleBase();
+  auto* une = Creer<TDonneeComptee>(base, u"Une");
+  auto* autre = Creer<TDonneeComptee>(base, u"Autre");
+  base->AjouterNetDonnee(une, u".ztv");
+  base->AjouterNetDonnee(autre, u".zta");  // a second file
+  ASSERT_EQ(base->NbNetFichiers(), 2);
+  // (State asked, the counts of each datum, their partial sending.)
+  struct TCas {
+    bool Activer;
+    int Commencees;
+    int Terminees;
+  };
+  for (const TCas& cas : {TCas{true, 1, 0}, TCas{true, 1, 0}, TCas{false, 1, 1}, TCas{false, 1, 1}}) {
+    if (cas.Activer)
+      base->ActiverEtatBase(ebEnEnvoiPartiel);
+    else
+      base->DesactiverEtatBase(ebEnEnvoiPartiel);
+    for (TDonneeComptee* d : {une, autre}) {
+      EXPECT_EQ(d->Commencees, cas.Commencees) << plat::ToUtf8(d->NomDonnee());
+      EXPECT_EQ(d->Terminees, cas.Terminees) << plat::ToUtf8(d->NomDonnee());
+      EXPECT_EQ(d->GetEnvoiPartiel(), cas.Activer);
+    }
+    EXPECT_EQ(base->NetDonneeDeNom(u"Villes")->GetEnvoiPartiel(), cas.Activer);
+    for (int i = 0; i < base->NbNetFichiers(); ++i) EXPECT_EQ(base->NetFichier(i)->GetEnvoiPartiel(), cas.Activer);
+  }
+  Liberer(base);
+}
+
+TEST_F(NetBase, ACommandNamingAnUnknownDatumEndsTheReadNamingTheDatumAndItsSource) {
+  DeclarerCommandesModification();
+  auto* base = BaseEcrite(Fichier("base.ztv"));
+  TRef<IErreur> e;
+  auto* absente = Creer<TDonneeComptee>(base, u"ABSENT");  // not a datum of the base
+  auto* c = Creer<TCommandeModificationParametreBase>(absente, 1, std::vector<TCustomParametre*>{}, u"ESSAI");
+  base->NetFichier(0)->EcrireCommandes({c});
+  Liberer(c);
+  Liberer(absente);
+  // The stream the server would send of these files.
+  TMemoryStream flux;
+  auto* ecriture = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  base->SerialiserBase(ecriture);
+  Liberer(ecriture);
+  base->FermerFichiers();
+
+  const std::string cause = " : Erreur chargement : Elément inexistant : ABSENT";
+  auto* depuisFichiers = NouvelleBase();
+  try {
+    depuisFichiers->LireBaseDepuisFichiers(Fichier("base.ztv"), GOF_LectureSeule, e);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionAbandonLecture& x) {
+    EXPECT_NE(Textes(x.Resultat()).find("LireCommande " + plat::ToUtf8(Fichier("base.ztv")) + cause), std::string::npos)
+        << Textes(x.Resultat());
+  }
+  EXPECT_FALSE(depuisFichiers->EstChargee());
+  Liberer(depuisFichiers);
+  auto* depuisFlux = NouvelleBase();
+  bool abandon = false;
+  const std::string textes = Lire(depuisFlux, flux.Octets(), &abandon);
+  EXPECT_TRUE(abandon);
+  EXPECT_NE(textes.find("LireCommande flux" + cause), std::string::npos) << textes;
+  Liberer(depuisFlux);
+  Liberer(base);
+}
+
+TEST(NetFichier, TheNameWithVersionTakesThreeNumbersBeforeTheExtensionInItsFolder) {
+  const TypeVersion version = CreerVersion(u"ZV", 8, 0, 6, 9);
+  // (Name given, name with version.)
+  const std::pair<Chaine, Chaine> cas[] = {
+      {u"base.ztv", plat::FromUtf8((fs::current_path() / "base_V_8_0_6.ztv").string())},
+      {u"/bases/essai/base.ztv", u"/bases/essai/base_V_8_0_6.ztv"},
+      {u"/bases/essai/base", u"/bases/essai/base_V_8_0_6"},
+  };
+  for (const auto& [donne, attendu] : cas) {
+    Chaine nom = donne;
+    TNetFichier::NomFichierAvecVersion(version, nom);
+    EXPECT_EQ(nom, attendu) << plat::ToUtf8(donne);
+  }
+}
+
+// A derived base with a member whose end it reports.
+struct TTemoin {
+  bool* Vivant;
+  ~TTemoin() { *Vivant = false; }
+};
+class TNetBaseTemoin : public TNetBaseEssai {
+ public:
+  explicit TNetBaseTemoin(bool* AVivant) : TNetBaseEssai(false), Temoin{AVivant} { *AVivant = true; }
+  TTemoin Temoin;
+};
+struct TEcouteDestruction {
+  void Recevoir(TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+    if (AEvenement == evt_DestructionBase) Vus.push_back(*static_cast<TNetBaseTemoin*>(ABase)->Temoin.Vivant);
+  }
+  std::vector<bool> Vus;
+};
+
+TEST_F(NetBase, TheDestructionEventFiresOnceWhileADerivedBasesMembersAreAllThere) {
+  bool vivant = false;
+  auto* base = Creer<TNetBaseTemoin>(&vivant);
+  TEcouteDestruction ecoute;
+  base->Evenements.Add(&ecoute, &TEcouteDestruction::Recevoir);
+  Liberer(base);
+  EXPECT_EQ(ecoute.Vus, std::vector<bool>{true});
+  EXPECT_FALSE(vivant);
 }
 
 }  // namespace

@@ -4,6 +4,13 @@
 
 #include "foundation/object/ClassesStatiques.h"
 
+namespace {
+[[noreturn]] void ErreurIdentifiantPris(const TGUID& AIdentifiant) {
+  throw EListError(plat::Format(u"L'identifiant réseau %s est déjà celui d'un autre objet", {plat::GuidToString(AIdentifiant)}));
+}
+
+}  // namespace
+
 const TClasseDe<TObjetReseau, TClasseSerializable> TObjetReseau::Classe{u"TObjetReseau", &TSerializable::Classe};
 
 TObjetReseau::~TObjetReseau() { TGestionnaireIdentificationReseau::EnleverObjetReseau(AsIInterface()); }
@@ -15,12 +22,26 @@ void TObjetReseau::AfterConstruction() {
   TSerializable::AfterConstruction();
 }
 
+void TObjetReseau::SetIdentifiantReseau(const TGUID& AValeur) {
+  if (AValeur == FIdentifiant) return;
+  TGestionnaireIdentificationReseau::DeplacerObjetReseau(AsIInterface(), FIdentifiant, AValeur);
+  FIdentifiant = AValeur;
+}
+
 void TObjetReseau::SerialiserDeclaration(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
   AFormatter->Write(FIdentifiant);
 }
 
 void TObjetReseau::DeserialiserDeclaration(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  AFormatter->Read(FIdentifiant);
+  // Read aside: an identifier that a peer chose must not take the place of
+  // another live object's, even for an object that is not listed.
+  TGUID lu{};
+  AFormatter->Read(lu);
+  if (lu == FIdentifiant) return;
+  if (IInterface* titulaire = TGestionnaireIdentificationReseau::AccederObjetReseau(lu);
+      titulaire && titulaire != AsIInterface())
+    ErreurIdentifiantPris(lu);
+  SetIdentifiantReseau(lu);
 }
 
 // ---------------------------------------------------------------------------
@@ -58,12 +79,7 @@ bool TGestionnaireIdentificationReseau::DeclarerObjetReseau(IInterface* AObjet, 
   if (!dictionnaire.emplace(AGuid, AObjet).second) return false;
   // A network object takes the identifier it is listed under, so that its
   // destruction removes this entry; the entry of its former identifier goes.
-  if (const TRef<IObjetReseau> o = Supports<IObjetReseau>(AObjet)) {
-    const TGUID ancien = o->GetIdentifiantReseau();
-    if (!ancien.EstNul() && ancien != AGuid)
-      if (auto it = dictionnaire.find(ancien); it != dictionnaire.end() && it->second == AObjet) dictionnaire.erase(it);
-    o->SetIdentifiantReseau(AGuid);
-  }
+  if (const TRef<IObjetReseau> o = Supports<IObjetReseau>(AObjet)) o->SetIdentifiantReseau(AGuid);
   return true;
 }
 
@@ -80,6 +96,19 @@ bool TGestionnaireIdentificationReseau::EnleverObjetReseau(IInterface* AObjet) {
   }
   o->SetIdentifiantReseau(TGUID{});
   return enleve;
+}
+
+void TGestionnaireIdentificationReseau::DeplacerObjetReseau(IInterface* AObjet, const TGUID& AAncien,
+                                                            const TGUID& ANouveau) {
+  if (!GDictionnaire || AAncien == ANouveau) return;
+  const auto ancien = AAncien.EstNul() ? GDictionnaire->end() : GDictionnaire->find(AAncien);
+  if (ancien == GDictionnaire->end() || ancien->second != AObjet) return;  // not listed: nothing moves
+  if (!ANouveau.EstNul()) {
+    if (const auto pris = GDictionnaire->find(ANouveau); pris != GDictionnaire->end() && pris->second != AObjet)
+      ErreurIdentifiantPris(ANouveau);
+    GDictionnaire->insert_or_assign(ANouveau, AObjet);
+  }
+  GDictionnaire->erase(AAncien);
 }
 
 void TGestionnaireIdentificationReseau::EnleverObjetReseau(const TGUID& AGuid) {

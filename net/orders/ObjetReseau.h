@@ -7,6 +7,11 @@
 // (`TFSDeclarationObjet`) is that identifier alone, 16 raw bytes. The proxy
 // lists of the invocable services are network objects.
 //
+// The dictionary holds at most one entry per live object, always under its
+// current identifier: replacing the identifier of a listed object moves its
+// entry, and its destruction removes it, so an identifier never answers an
+// object that is gone.
+//
 // Thread contract: main thread; the dictionary is not locked.
 #pragma once
 
@@ -28,8 +33,15 @@ class TObjetReseau : public TSerializable, public virtual IObjetReseau, public v
   void AfterConstruction() override;
 
   TGUID GetIdentifiantReseau() override { return FIdentifiant; }
-  void SetIdentifiantReseau(const TGUID& AValeur) override { FIdentifiant = AValeur; }
+  // A listed object's entry moves to the new identifier; raises `EListError`
+  // "L'identifiant réseau %s est déjà celui d'un autre objet", the object
+  // unchanged, when another object is listed under it. An object that is not
+  // listed (before its construction ends, or taken out) only changes its
+  // identifier.
+  void SetIdentifiantReseau(const TGUID& AValeur) override;
   void SerialiserDeclaration(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // Takes the identifier read; one that another live object holds is refused
+  // with the same error, nothing replaced.
   void DeserialiserDeclaration(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
  private:
@@ -54,6 +66,11 @@ struct TGestionnaireIdentificationReseau {
   // identifier to null.
   static bool EnleverObjetReseau(IInterface* AObjet);
   static void EnleverObjetReseau(const TGUID& AGuid);
+  // Before an object's identifier changes from AAncien to ANouveau: when the
+  // object is listed under AAncien its entry moves to ANouveau (none for a
+  // null one). Raises `EListError`, nothing changed, when ANouveau is listed
+  // for another object.
+  static void DeplacerObjetReseau(IInterface* AObjet, const TGUID& AAncien, const TGUID& ANouveau);
   // The object listed under the GUID, nil when none.
   static IInterface* AccederObjetReseau(const TGUID& AGuid);
   static void Finaliser();

@@ -353,4 +353,63 @@ TEST(ObjetsReseau, UnObjetDeclareSousUnIdentifiantDonneLePrendEtSaDestructionLEn
   EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idB), nullptr);
 }
 
+TEST(ObjetsReseau, ReplacingAnIdentifierMovesTheEntryAndFreeingTheObjectLeavesNone) {
+  const TGUID donne = TGUID::Parse("{0D8E2C3A-6F41-4B19-A7E5-92C0B3D1F4A6}");
+  auto* a = Creer<TObjetReseau>();
+  const TGUID premier = a->GetIdentifiantReseau();
+  a->SetIdentifiantReseau(donne);
+  EXPECT_EQ(a->GetIdentifiantReseau(), donne);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(donne), a->AsIInterface());
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(premier), nullptr);
+  // Another object's identifier is refused, the object unchanged.
+  auto* b = Creer<TObjetReseau>();
+  const TGUID idB = b->GetIdentifiantReseau();
+  try {
+    b->SetIdentifiantReseau(donne);
+    ADD_FAILURE() << "no exception";
+  } catch (const EListError& e) {
+    EXPECT_EQ(e.Message(), u"L'identifiant réseau " + plat::GuidToString(donne) + u" est déjà celui d'un autre objet");
+  }
+  EXPECT_EQ(b->GetIdentifiantReseau(), idB);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idB), b->AsIInterface());
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(donne), a->AsIInterface());
+  Liberer(a);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(donne), nullptr);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(premier), nullptr);
+  Liberer(b);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idB), nullptr);
+}
+
+TEST(ObjetsReseau, AStreamDeclaringAnIdentifierHeldByAnotherObjectIsRefused) {
+  auto* a = Creer<TObjetReseau>();
+  auto* b = Creer<TObjetReseau>();
+  const TGUID idA = a->GetIdentifiantReseau();
+  const TGUID idB = b->GetIdentifiantReseau();
+  // (Identifier declared, whether the object takes it.)
+  struct TCas {
+    TGUID Declare;
+    bool Pris;
+  };
+  const TGUID libre = TGUID::Parse("{7C41E0B2-3A95-4D68-8F1E-5B2A9C6D0E37}");
+  for (const TCas& cas : {TCas{idA, false}, TCas{idB, true}, TCas{libre, true}}) {
+    Formateur<> f(true, std::string(reinterpret_cast<const char*>(cas.Declare.Octets().data()), 16));
+    const TGUID avant = b->GetIdentifiantReseau();
+    if (cas.Pris) {
+      TFSDeclarationObjet::Classe.DeserialiserInterface(b->AsIInterface(), f.f);
+      EXPECT_EQ(b->GetIdentifiantReseau(), cas.Declare);
+    } else {
+      EXPECT_THROW(TFSDeclarationObjet::Classe.DeserialiserInterface(b->AsIInterface(), f.f), EListError);
+      EXPECT_EQ(b->GetIdentifiantReseau(), avant);
+    }
+    EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(b->GetIdentifiantReseau()), b->AsIInterface());
+    EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idA), a->AsIInterface());
+  }
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idB), nullptr);  // b moved to the free one
+  Liberer(b);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(libre), nullptr);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idA), a->AsIInterface());
+  Liberer(a);
+  EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(idA), nullptr);
+}
+
 }  // namespace

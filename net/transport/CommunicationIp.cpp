@@ -36,20 +36,41 @@ void TCommunicationIp::Tracer(std::u16string_view AFormat, std::initializer_list
   TracerReseau(AFormat, AArgs);
 }
 
+void TCommunicationIp::OublierEvenements() {
+  SurRequeteActivation = SurRequeteDesactivation = nullptr;
+  SurActivation = SurDesactivation = nullptr;
+  OnDeconnexionApplicatif = nullptr;
+  OnRemplirInfosHostClient = nullptr;
+  OnReceptionHostClient = nullptr;
+  OnReceptionHostServeur = nullptr;
+}
+
+// Both may see the link destroyed by a callback of the owner (one told of
+// the change of its table, of its activation): they stop there.
 bool TCommunicationIp::Activer() {
   if (FActif) return false;
+  const std::weak_ptr<bool> vivant = FVivant;
   Tracer(u"TCommunicationIp(%x-%s).Activer () --->", {Id(), NomProtocole()});
-  if (!SurRequeteActivation || SurRequeteActivation(*this)) FActif = ActiverCommunication();
-  if (FActif && SurActivation) SurActivation(*this);
+  if (!SurRequeteActivation || SurRequeteActivation(*this)) {
+    const bool actif = ActiverCommunication();
+    if (vivant.expired()) return false;
+    FActif = actif;
+  }
+  if (FActif && !Signaler(SurActivation, *this)) return true;
   Tracer(u"TCommunicationIp(%x-%s).Activer () <---", {Id(), NomProtocole()});
   return FActif;
 }
 
 bool TCommunicationIp::Desactiver(TypeModeDeconnexionApplicatif aMode, bool aForcer) {
   if (!FActif) return false;
+  const std::weak_ptr<bool> vivant = FVivant;
   Tracer(u"TCommunicationIp(%x-%s).Desactiver () --->", {Id(), NomProtocole()});
-  if (aForcer || !SurRequeteDesactivation || SurRequeteDesactivation(*this)) FActif = !DesactiverCommunication(aMode);
-  if (!FActif && SurDesactivation) SurDesactivation(*this);
+  if (aForcer || !SurRequeteDesactivation || SurRequeteDesactivation(*this)) {
+    const bool fait = DesactiverCommunication(aMode);
+    if (vivant.expired()) return true;
+    FActif = !fait;
+  }
+  if (!FActif && !Signaler(SurDesactivation, *this)) return true;
   Tracer(u"TCommunicationIp(%x-%s).Desactiver () <---", {Id(), NomProtocole()});
   return !FActif;
 }
@@ -130,7 +151,9 @@ bool TCommunicationIp::TraiterDeconnexion(const TypeInfosEchange& aInfos, const 
 size_t TCommunicationIp::RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
                                         const plat::SocketAddress& AAdresse,
                                         const std::function<void(TypeTrameRecue&)>& APreparer) {
-  return ::RecevoirTrames(ABuffer, AReglage, FCrypteur, FRegistre, AAdresse, [this] { return FActif; },
+  // A handler may destroy the link: the loop then stops before it reads on.
+  return ::RecevoirTrames(ABuffer, AReglage, FCrypteur, FRegistre, AAdresse,
+                          [this, vivant = std::weak_ptr<bool>(FVivant)] { return !vivant.expired() && FActif; },
                           [&](TypeTrameRecue& trame) {
                             if (APreparer) APreparer(trame);
                             if (trame.OrdreID != 0 && FRegistre.Chercher(trame.OrdreID))

@@ -4,11 +4,17 @@
 // CM_DECONNEXION), activation subject to the owner's approval, sending an
 // order as a frame, and the reception loop.
 //
+// Owners may destroy a link at any time, even from inside one of its
+// callbacks: the link then reads no further frame and touches nothing of
+// itself on the way back (`FVivant` tells). A link being destroyed calls
+// none of its owner's callbacks.
+//
 // Thread contract: main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "net/transport/CryptageClientServeur.h"
 #include "net/transport/DescriptionsHost.h"
@@ -119,8 +125,25 @@ class TCommunicationIp {
 
   void Tracer(std::u16string_view AFormat, std::initializer_list<plat::FormatArg> AArgs) const;
   unsigned long long Id() const { return reinterpret_cast<uintptr_t>(this); }
+  // For the destructors: the owner's callbacks are dropped (each level drops
+  // its own, then its base's), so that the deactivation that follows tells
+  // the owner nothing.
+  virtual void OublierEvenements();
+  // Calls one of the owner's callbacks from a copy (it may destroy the link,
+  // and its callbacks with it); false when the link is gone on return.
+  template <class F, class... A>
+  bool Signaler(const F& ACallback, A&&... AArgs) {
+    if (!ACallback) return true;
+    const std::weak_ptr<bool> vivant = FVivant;
+    const F copie = ACallback;
+    copie(std::forward<A>(AArgs)...);
+    return !vivant.expired();
+  }
 
   bool FActif = false;
+  // Expires with the link: what may outlive it (posted items, a wait, a
+  // reception loop whose handler destroyed it) checks it first.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
   TRegistreOrdresReseau FRegistre;
   TClassCryptageClientServeur FCrypteur;
 };

@@ -391,6 +391,8 @@ TCommunicationTcpClient::TCommunicationTcpClient(plat::EventLoop& ABoucle) : TCo
 }
 
 TCommunicationTcpClient::~TCommunicationTcpClient() {
+  // Its owner may be going away: the link goes down without news.
+  OublierEvenements();
   if (FActif) Desactiver(MDA_Aucun, true);
 }
 
@@ -597,6 +599,14 @@ bool TCommunicationTcpClient::AttendreQue(const std::function<bool()>& AFin, std
     FBoucle.Post([this, vivant] {
       if (!vivant.expired() && FConnexion) Recevoir(*FConnexion);
     });
+  struct TCompte {
+    TCommunicationTcpClient& L;
+    std::weak_ptr<bool> Vivant;
+    ~TCompte() {
+      if (!Vivant.expired()) --L.FAttentesEnCours;
+    }
+  } compte{*this, vivant};
+  ++FAttentesEnCours;
   return FBoucle.RunUntil([&AFin, vivant] { return vivant.expired() || AFin(); }, ALimite) &&
          !vivant.expired();
 }
@@ -606,12 +616,14 @@ bool TCommunicationTcpClient::EnvoyerOrdreSynchrone(const TypeInfosEchange& AInf
                                                     uint8_t AVersion) {
   // Nothing can answer a link that is down.
   if (!FActif || !FConnexion) return false;
-  std::weak_ptr<bool> vivant = FVivant;
-  // One order waits at a time: a second one waits for the first.
-  if (!FOrdreSynchroneTermine && !Attendre(DureeMaxAttente)) {
-    if (vivant.expired()) return false;
-    AbandonnerOrdreSynchrone();
+  // One wait at a time: waiting here for the one running would hold it
+  // until this one ends, past its own limit.
+  if (AttenteEnCours() || !FOrdreSynchroneTermine) {
+    Tracer(u"TCommunicationTcpClient(%x).EnvoyerOrdreSynchrone (Ordre : %s) : %s",
+           {Id(), StrOrdreReseau(AOrdreID), Chaine(SReentranceOrdreSynchrone)});
+    return false;
   }
+  std::weak_ptr<bool> vivant = FVivant;
   const bool precedent = FOrdreSynchroneOK;
   FOrdreSynchroneTermine = false;
   FOrdreSynchroneOK = false;
@@ -774,9 +786,14 @@ TCommunicationTcpEcoute::TCommunicationTcpEcoute(plat::EventLoop& ABoucle) : TCo
 }
 
 TCommunicationTcpEcoute::~TCommunicationTcpEcoute() {
-  // Its owner is going away: no more news of each client.
-  SurDeconnexionClient = nullptr;
+  // Its owner may be going away: no more news of each client.
+  OublierEvenements();
   if (FActif) Desactiver(MDA_Aucun, true);
+}
+
+void TCommunicationTcpEcoute::OublierEvenements() {
+  SurConnexionClient = SurDeconnexionClient = nullptr;
+  TCommunicationTcp::OublierEvenements();
 }
 
 bool TCommunicationTcpEcoute::ActiverCommunication() {

@@ -30,10 +30,13 @@
 // login, the exclusive mode and the long processing; and it offers
 // synchronous orders. A synchronous order pumps the event loop until its
 // answer validates it, its limit passes, the link goes down or the loop is
-// told to quit; only one waits at a time (a second one started meanwhile
-// first waits for it). Where the protocol waits without limit (long
-// processing, saving a stream, releasing the exclusive mode, waiting for
-// the previous order), the wait is bounded by `DureeMaxAttente` (10
+// told to quit; only one wait of the link runs at a time: a synchronous
+// order (of the link or of the client/server component over it) started
+// while one waits is refused at once with the re-entry error
+// (`SReentranceOrdreSynchrone`), so that no wait is held past its own
+// limit by another nested in it. Where the protocol waits without limit
+// (long processing, saving a stream, releasing the exclusive mode), the
+// wait is bounded by `DureeMaxAttente` (10
 // minutes unless set otherwise), so that a server that never answers
 // cannot hold the client forever. The link's sockets and posted items run
 // inside such a pump (the answer comes through them); only the freeing of
@@ -64,6 +67,9 @@ using TypeMasqueCryptage = std::array<uint8_t, 16>;
 using TypeChallenge = std::array<uint8_t, 16>;
 using TypeReponseChallenge = std::array<uint8_t, 32>;
 inline constexpr size_t TailleMessageStr = 424;
+// The refusal of a synchronous order sent while another wait of the same
+// link runs; the same text for the link and the client/server component.
+inline constexpr char16_t SReentranceOrdreSynchrone[] = u"EnvoyerOrdreReseauSynchrone : réentrance";
 
 // The key texts of the identification and authentication envelopes (the
 // server builds the same): each text as its length, ':' and itself.
@@ -214,7 +220,6 @@ class TCommunicationTcp : public TCommunicationIp {
   bool FModeExclusifServeur = false, FModeExclusifVerrouilleServeur = false, FTraitementLongEnCoursServeur = false;
   int FCodeErreur = 0;
   TErrorEvent FErreurEvenement = eeGeneral;
-  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 
  private:
   bool TraiterRequete(const TypeInfosEchange& AInfos, const uint8_t* AParametre, uint32_t ATaille);
@@ -295,7 +300,9 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   bool TraitementLongAccepte() const { return FTraitementLongAccepte; }
 
   // Sends and waits; ATempsMax in ms, 0 for none (then `DureeMaxAttente`).
-  // True when the answer validated the order.
+  // True when the answer validated the order. While another wait of the
+  // link runs (`AttenteEnCours`), refused at once: nothing is sent, the
+  // re-entry error goes to the network trace and the result is false.
   bool EnvoyerOrdreSynchrone(const TypeInfosEchange& AInfos, uint32_t AOrdreID, uint32_t ATempsMax,
                              uint8_t AVersion = 0);
   bool EnvoyerOrdreSynchrone(const TypeInfosEchange& AInfos, uint32_t AOrdreID, const void* ABuffer, size_t ATaille,
@@ -325,6 +332,8 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   // destroyed or a quit is posted; true when AFin ended it. Started inside
   // a handler, it first reads the frames already received.
   bool AttendreQue(const std::function<bool()>& AFin, std::chrono::milliseconds ALimite);
+  // A wait of the link (`AttendreQue`) is running.
+  bool AttenteEnCours() const { return FAttentesEnCours > 0; }
 
  protected:
   bool ActiverCommunication() override;
@@ -357,6 +366,7 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   TypeMasqueCryptage FMasqueCryptage{};
   TypeChallenge FChallenge{};
   bool FOrdreSynchroneTermine = true, FOrdreSynchroneOK = false;
+  int FAttentesEnCours = 0;
   uint32_t FIdentOrdreUtilisateur = 0;
   bool FResultatOrdreUtilisateur = false;
   bool FTraitementLongAccepte = false;
@@ -394,6 +404,7 @@ class TCommunicationTcpEcoute : public TCommunicationTcp {
  protected:
   bool ActiverCommunication() override;
   bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) override;
+  void OublierEvenements() override;
   // GE_Unique: the client of that ident; GE_TousConnectes (and the other
   // "all" kinds): every client; GE_TousConnectesSauf / GE_TousLoguesSauf:
   // every client but that ident.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -83,6 +84,44 @@ TEST_F(LiensTcp, ClientsAndTheListeningSideExchangeOrdersBothWays) {
   EXPECT_EQ(auxA[1].parametre, "sauf b");
   EXPECT_EQ(auxB[0].parametre, "pour b");
   EXPECT_EQ(auxB[1].parametre, "tous");
+}
+
+// The owner may destroy a link from inside its callbacks: a client link
+// freed by the handler of a received order (the next frame of the same
+// reading is not read), or by the news of its own deactivation, and one
+// destroyed while it knows its server tells it nothing.
+TEST_F(LiensTcp, AClientLinkDestroyedFromInsideItsCallbacksOrWithItsOwnerGoneStopsCleanly) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  int recus = 0;
+  a->DefinirOrdreReseau(CM_TEST, u"CM_TEST", 0, 100,
+                        [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*, uint32_t) {
+                          ++recus;
+                          a.reset();
+                          return true;
+                        });
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_TEST, "un", 2);
+  serveur.EnvoyerOrdre({1, GE_Unique}, CM_TEST, "deux", 4);
+  ASSERT_TRUE(Attendre([&] { return !a; }));
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 0; }));
+  boucle.RunUntil([] { return false; }, 50ms);
+  EXPECT_EQ(recus, 1);
+
+  auto b = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  b->SurDesactivation = [&](TCommunicationIp&) { b.reset(); };
+  b->Desactiver(MDA_Aucun, true);
+  EXPECT_FALSE(b);
+
+  auto c = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  int nouvelles = 0;
+  c->SurDesactivation = [&](TCommunicationIp&) { ++nouvelles; };
+  c->SurDeconnexion = [&](TCommunicationTcpClient&, int32_t, int32_t) { ++nouvelles; };
+  c.reset();
+  boucle.RunUntil([] { return false; }, 50ms);
+  EXPECT_EQ(nouvelles, 0);
 }
 
 TEST_F(LiensTcp, EncryptedLinkWithItsOwnKeyPerClient) {
@@ -480,7 +519,7 @@ TEST_F(Poignee, SynchronousOrdersEndWithTheirAnswerTheirLimitOrTheLink) {
   ASSERT_TRUE(Attendre([&] { return !a->Actif(); }));
 }
 
-TEST_F(Poignee, ASecondSynchronousOrderWaitsForTheFirst) {
+TEST_F(Poignee, ASecondSynchronousOrderDuringTheWaitIsRefusedAndNotSent) {
   std::vector<Recu> aux;
   auto a = Client(aux);
   std::vector<std::string> journal;
@@ -497,25 +536,65 @@ TEST_F(Poignee, ASecondSynchronousOrderWaitsForTheFirst) {
                                serveur.EnvoyerOrdre(i, CM_ENVOYER_INFOS_VERSION, p.data(), p.size());
                                return true;
                              });
+  int demandesTraitementLong = 0;
   serveur.DefinirOrdreReseau(CM_DEMANDER_TRAITEMENT_LONG, u"CM_DEMANDER_TRAITEMENT_LONG", 403, 403,
                              [&](const plat::SocketAddress&, const TypeInfosEchange& i, uint32_t, const uint8_t*,
                                  uint32_t) {
+                               ++demandesTraitementLong;
                                const uint8_t oui = 1;
                                serveur.EnvoyerOrdre(i, CM_REPONDRE_TRAITEMENT_LONG, &oui, 1);
                                return true;
                              });
   a->DefinirOrdreReseau(CM_TEST, u"CM_TEST", 0, 100,
                         [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*, uint32_t) {
-                          journal.push_back("second envoyé");
+                          journal.push_back(a->AttenteEnCours() ? "second pendant l'attente" : "second hors attente");
                           journal.push_back(a->EnvoyerDemandeTraitementLong(a->DuClient(), true, u"x") ? "second ok"
-                                                                                                        : "second ko");
+                                                                                                        : "second refusé");
                           return true;
                         });
   TypeVersion v;
   journal.push_back(a->DemanderVersionServeur(v) ? "premier ok" : "premier ko");
-  EXPECT_EQ(journal, (std::vector<std::string>{"second envoyé", "second ok", "premier ok"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"second pendant l'attente", "second refusé", "premier ok"}));
   EXPECT_EQ(v.NoVersion, 8u);
-  EXPECT_TRUE(a->TraitementLongAccepte());
+  EXPECT_FALSE(a->AttenteEnCours());
+  // The refused order never left; the next one, outside any wait, does.
+  EXPECT_TRUE(a->EnvoyerDemandeTraitementLong(a->DuClient(), true, u"x"));
+  EXPECT_EQ(demandesTraitementLong, 1);
+}
+
+// A timer that fires while a 300 ms order waits sends a second one: it is
+// refused at once, and the first ends by its own limit, not by the second's
+// (`DureeMaxAttente` stays at its ten minutes).
+TEST_F(Poignee, ANestedSynchronousOrderDoesNotHoldTheFirstPastItsLimit) {
+  using Horloge = std::chrono::steady_clock;
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_EQ(a->DureeMaxAttente, std::chrono::milliseconds(600000));
+  repondreVersion = false;
+  int demandesTraitementLong = 0;
+  serveur.DefinirOrdreReseau(CM_DEMANDER_TRAITEMENT_LONG, u"CM_DEMANDER_TRAITEMENT_LONG", 403, 403,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t*,
+                                 uint32_t) { return ++demandesTraitementLong, true; });
+  std::optional<bool> second;
+  Horloge::duration dureeSecond{};
+  boucle.AddTimer(50ms, [&] {
+    const auto debut = Horloge::now();
+    second = a->EnvoyerDemandeTraitementLong(a->DuClient(), true, u"imbriqué");
+    dureeSecond = Horloge::now() - debut;
+  }, false);
+  const auto debut = Horloge::now();
+  EXPECT_FALSE(a->EnvoyerOrdreSynchrone(a->DuClient(), CM_DEMANDER_INFOS_VERSION, 300));
+  const auto duree = Horloge::now() - debut;
+  EXPECT_GE(duree, 300ms);
+  EXPECT_LT(duree, 700ms);
+  EXPECT_EQ(second, false);
+  EXPECT_LT(dureeSecond, 100ms);
+  EXPECT_TRUE(a->OrdreSynchroneTermine());
+  // Whatever the server got is read: the refused order is not among it.
+  a->EnvoyerOrdre(a->DuClient(), CM_TEST, "fin", 3);
+  ASSERT_TRUE(Attendre([&] { return auServeur.size() == 1; }));
+  EXPECT_EQ(demandesTraitementLong, 0);
+  EXPECT_EQ(versionsDemandees, 1);
 }
 
 TEST_F(Poignee, IdentificationAndAuthenticationEnvelopes) {

@@ -354,6 +354,9 @@ struct EventLoop::Impl {
   std::shared_ptr<std::function<void(bool&)>> idle;
   std::shared_ptr<std::function<void(std::exception_ptr)>> onException;
   int nesting = 0;
+  // The deadline of the innermost `RunUntil` running, which bounds every
+  // pump nested in it; empty when none has one.
+  std::optional<Clock::time_point> enclosingDeadline;
   int turn = 0;                           // the source whose turn it is to be dispatched first
   unsigned turnsSincePoll = kPollInterval;  // the first turn of the descriptors polls
   std::uint64_t polls = 0;
@@ -734,8 +737,18 @@ bool EventLoop::Impl::RunUntil(const std::function<bool()>& predicate,
                                std::optional<std::chrono::milliseconds> timeout) {
   if (!predicate) throw std::invalid_argument("EventLoop::RunUntil: empty predicate");
   NestingScope scope(*this);
-  std::optional<Clock::time_point> deadline;
-  if (timeout) deadline = Clock::now() + std::min(*timeout, kLongestDelay);
+  // A pump nested in another cannot let it end before it does: it ends by
+  // the earlier of its own deadline and the enclosing one.
+  std::optional<Clock::time_point> deadline = enclosingDeadline;
+  if (timeout) {
+    const Clock::time_point own = Clock::now() + std::min(*timeout, kLongestDelay);
+    if (!deadline || own < *deadline) deadline = own;
+  }
+  struct Bound {
+    std::optional<Clock::time_point>& slot;
+    std::optional<Clock::time_point> saved;
+    ~Bound() { slot = saved; }
+  } bound{enclosingDeadline, std::exchange(enclosingDeadline, deadline)};
   for (;;) {
     if (predicate()) return true;
     if (Terminated()) return false;

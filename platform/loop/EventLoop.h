@@ -53,7 +53,10 @@
 // re-entry (the web server serves one request at a time) marks its sources
 // not nestable or checks the depth itself. A quit posted while nested ends
 // the nested pump (it returns false) and stays pending, so every enclosing
-// pump and the outer `Run` end too.
+// pump and the outer `Run` end too. A `RunUntil` nested in another never
+// outlasts it: it returns false by the enclosing one's deadline when that
+// comes before its own, so that every wait ends by its own deadline whatever
+// runs inside it.
 //
 // WARNING: whatever an item held before it pumps (iterators, references into
 // containers, "I am the only one running" assumptions) may be invalidated by
@@ -224,8 +227,9 @@ class EventLoop {
   // `timeout` has passed since the call (returns false), or a quit is posted
   // (returns false; the quit stays pending). The predicate is checked on
   // entry and after every dispatch. Without a time-out, only the predicate
-  // or a quit ends it. Never calls the idle handler. Counts in
-  // `NestingDepth()` while it runs.
+  // or a quit ends it. Nested in another `RunUntil`, it also returns false
+  // once the enclosing one's deadline has passed. Never calls the idle
+  // handler. Counts in `NestingDepth()` while it runs.
   bool RunUntil(std::function<bool()> predicate, std::optional<std::chrono::milliseconds> timeout);
   // Nested pump: dispatches everything that is waiting and may run while
   // nested (including what the dispatched items add) without sleeping, and

@@ -425,6 +425,38 @@ TEST(EventLoop, NestedPumpReturnsFalseWhenItsTimeoutPasses) {
   EXPECT_FALSE(loop.Terminated());
 }
 
+// A pump nested in a shorter one (or in one with a limit, without its own)
+// ends by the enclosing one's deadline, so the enclosing one ends by its own;
+// one nested with a shorter limit keeps it, and the enclosing limit comes back
+// once it has returned.
+TEST(EventLoop, NestedPumpEndsByTheEnclosingDeadline) {
+  using Clock = std::chrono::steady_clock;
+  struct Cas {
+    std::optional<std::chrono::milliseconds> inner;
+    bool innerLonger;
+  };
+  for (const Cas& c : {Cas{std::chrono::minutes(10), true}, Cas{std::nullopt, true}, Cas{20ms, false}}) {
+    EventLoop loop;
+    std::optional<bool> inner;
+    Clock::time_point innerEnd{};
+    loop.AddTimer(1ms, [&] {
+      inner = loop.RunUntil([] { return false; }, c.inner);
+      innerEnd = Clock::now();
+    }, false);
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(loop.RunUntil([] { return false; }, 300ms));
+    const auto took = Clock::now() - start;
+    EXPECT_EQ(inner, false);
+    EXPECT_GE(took, 300ms);
+    EXPECT_LT(took, 700ms);  // the ten-minute (or endless) inner wait did not hold it
+    if (c.innerLonger) {
+      EXPECT_GE(innerEnd - start, 300ms);
+    } else {
+      EXPECT_LT(innerEnd - start, 250ms);
+    }
+  }
+}
+
 TEST(EventLoop, QuitPostedWhileNestedEndsBothLevels) {
   EventLoop loop;
   ArmGuard(loop);

@@ -6,7 +6,8 @@
 #       loaded, and once the web service serves: GET /wsdl and, when
 #       python3-zeep (PHP's SoapClient) is installed, the SOAP calls of
 #       client_zeep.py (client_php.php) with the
-#       demonstration credentials the program prints.
+#       demonstration credentials the program prints; then the manual's
+#       examples as it shows them (exemples_manuel.py).
 #   route_demo.sh zvserveur PROGRAM ZVSERVEUR
 #       `ZVSERVEUR` as a separate process, `PROGRAM --demo -SA 127.0.0.1
 #       -ST <its port>` on the direct road; the base is loaded; the server
@@ -80,8 +81,13 @@ EOF
       # The credentials the program printed, for both clients.
       login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
       motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
-      if python3 -c 'import zeep' 2>/dev/null; then
-        python3 "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
+      # Debian's python3 (python3-zeep) before the one first on PATH.
+      python=""
+      for p in /usr/bin/python3 python3; do
+        if command -v "$p" >/dev/null && "$p" -c 'import zeep' 2>/dev/null; then python=$p; break; fi
+      done
+      if [ -n "$python" ]; then
+        "$python" "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
           echouer "the SOAP calls"
       else
         echo "python3-zeep is not installed: the SOAP calls are not made (apt-get install python3-zeep)"
@@ -92,6 +98,8 @@ EOF
       else
         echo "PHP's SoapClient is not installed: its SOAP calls are not made (apt-get install php-cli php-soap)"
       fi
+      # The manual's example requests (curl) and clients (zeep, PHP), as it shows them.
+      python3 "$ici/exemples_manuel.py" "http://127.0.0.1:$port" || echouer "the manual's examples"
     else
       echo "this program has no web-service module yet: the road is checked to the loaded base"
     fi

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "data/netbase/NetXi.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
@@ -30,22 +34,30 @@ struct TBaseNet {
     EXPECT_FALSE(e);
     return flux.Octets();
   }
-  // Every text of the abandon's tree, joined with " / "; empty on success.
-  std::string Lire(const std::string& AOctets) {
+  // The tree of the abandon (nil when the read went through) and, in
+  // AErreur, the errors the read reported.
+  TRef<IResultat> Lire(const std::string& AOctets, TRef<IErreur>& AErreur) {
     TMemoryStream flux;
     flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
     flux.SetPosition(0);
     auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-    TRef<IErreur> e;
-    std::string textes;
+    TRef<IErreur>& e = AErreur;
+    TRef<IResultat> r;
     try {
       Net->LireBaseDepuisStream(f, e);
     } catch (const EExceptionAbandonLecture& x) {
-      TRef<IResultat> r = x.Resultat();
-      textes = plat::ToUtf8(r->GetMessage());
-      for (const auto& d : r->Descendants()) textes += " / " + plat::ToUtf8(d->GetMessage());
+      r = x.Resultat();
     }
     Liberer(f);
+    return r;
+  }
+  // Every text of the abandon's tree, joined with " / "; empty on success.
+  std::string Lire(const std::string& AOctets) {
+    TRef<IErreur> e;
+    const TRef<IResultat> r = Lire(AOctets, e);
+    if (!r) return {};
+    std::string textes = plat::ToUtf8(r->GetMessage());
+    for (const auto& d : r->Descendants()) textes += " / " + plat::ToUtf8(d->GetMessage());
     return textes;
   }
   TBaseUtilisateursTest Xi;
@@ -94,6 +106,75 @@ TEST(NetBaseUtilisateurs, StreamRoundTripKeepsArticlesAndFindsPreExisting) {
   EXPECT_FALSE(b.Xi.Utilisateurs->EstSupprimable(b.Xi.Utilisateurs->NumeroSuperviseur));
   // Written back byte for byte.
   EXPECT_EQ(b.Flux(), flux);
+}
+
+// A stored assignment naming a user that is not in the base (ident 99):
+// the conversion error holds the missing article under it, and the
+// assignment is not created; the rest of the base is read.
+TEST(NetBaseUtilisateurs, AnAssignmentOfAnUnknownUserKeepsTheCauseUnderTheConversionError) {
+  TBaseNet a(true);
+  const uint32_t profil = a.Xi.AjouterProfil(u"Lycée", u"8080");
+  const uint32_t marie = a.Xi.AjouterUtilisateur(u"MARIE", u"secret", GU_Standard, u"Marie");
+  const uint32_t modif = a.Xi.AjouterGroupe(u"Modification", GA_Modif, std::vector<uint8_t>(32, 3));
+  const uint32_t affectation = a.Xi.Affecter(marie, modif, profil);
+  // The stored assignment, its four idents as they are written.
+  const uint32_t idents[4] = {a.Xi.Affectations->NumeroEnIdent(affectation), a.Xi.Profils->NumeroEnIdent(profil),
+                              a.Xi.Utilisateurs->NumeroEnIdent(marie), a.Xi.Groupes->NumeroEnIdent(modif)};
+  ASSERT_NE(idents[2], 99u);
+  std::string stocke(16, '\0');
+  std::memcpy(stocke.data(), idents, 16);
+  std::string flux = a.Flux();
+  const size_t ou = flux.find(stocke);
+  ASSERT_NE(ou, std::string::npos);
+  ASSERT_EQ(flux.find(stocke, ou + 1), std::string::npos);
+  const uint32_t inconnu = 99;
+  std::memcpy(flux.data() + ou + 8, &inconnu, 4);
+
+  TBaseNet b(false);
+  TRef<IErreur> erreur;
+  EXPECT_FALSE(b.Lire(flux, erreur));  // read through, with an error
+  ASSERT_TRUE(erreur);
+  IResultats conversions, arbre = erreur->Descendants();
+  arbre.push_back(erreur);
+  for (const auto& d : arbre)
+    if (d->GetMessage() == u"Erreur conversion déserialisation TNetAffectationUtilisateur") conversions.push_back(d);
+  ASSERT_EQ(conversions.size(), 1u);
+  const IResultats causes = conversions[0]->Fils();
+  ASSERT_EQ(causes.size(), 1u);
+  const std::string cause = plat::ToUtf8(causes[0]->GetMessage());
+  EXPECT_EQ(cause.rfind("Article inexistant ", 0), 0u) << cause;
+  EXPECT_NE(cause.find(plat::ToUtf8(a.Xi.Utilisateurs->NomClasse())), std::string::npos) << cause;
+  EXPECT_TRUE(cause.ends_with(" - IDENT = 99")) << cause;
+  EXPECT_EQ(b.Xi.Affectations->NombreArticles(), 0u);
+  EXPECT_EQ(b.Xi.Utilisateurs->NombreArticles(), 3u);
+}
+
+// The same assignment received as a creation command: the command's error
+// holds the conversion error with the missing article under it.
+TEST(NetBaseUtilisateurs, AReceivedAssignmentOfAnUnknownUserKeepsTheCauseToo) {
+  TBaseNet b(true);
+  const uint32_t profil = b.Xi.AjouterProfil(u"Lycée", u"8080");
+  const uint32_t groupe = b.Xi.Groupes->NumeroGroupeAdministration;
+  TNetXiTrans* table = nullptr;
+  for (TCustomNetTable* t : b.Net->NetTables())
+    if (auto* x = dynamic_cast<TNetXiTrans*>(t); x && x->XiObj() == b.Xi.Affectations) table = x;
+  ASSERT_NE(table, nullptr);
+  const uint32_t idents[4] = {7, b.Xi.Profils->NumeroEnIdent(profil), 99, b.Xi.Groupes->NumeroEnIdent(groupe)};
+  std::vector<uint8_t> article(16);
+  std::memcpy(article.data(), idents, 16);
+  TRef<IErreur> erreur;
+  table->TraiterCommandeArticle(C, 7, article, erreur);
+  ASSERT_TRUE(erreur);
+  IResultats arbre = erreur->Descendants();
+  arbre.push_back(erreur);
+  const auto conversion = std::find_if(arbre.begin(), arbre.end(), [](const TRef<IResultat>& r) {
+    return r->GetMessage() == u"Erreur conversion déserialisation TNetAffectationUtilisateur";
+  });
+  ASSERT_NE(conversion, arbre.end());
+  const IResultats causes = (*conversion)->Fils();
+  ASSERT_EQ(causes.size(), 1u);
+  EXPECT_TRUE(plat::ToUtf8(causes[0]->GetMessage()).ends_with(" - IDENT = 99"));
+  EXPECT_EQ(b.Xi.Affectations->NombreArticles(), 0u);
 }
 
 TEST(NetBaseUtilisateurs, RefusesAnotherProductOrALaterVersion) {

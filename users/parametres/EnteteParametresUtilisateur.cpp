@@ -47,9 +47,5 @@ TypeLectureParametresUtilisateur LectureParametresUtilisateur(const TypeVersion&
 Chaine MessageVersionParametresTropAncienne(const TypeVersion& AVersion) {
   const Chaine version = plat::Format(u"%d.%d.%d.%d", {AVersion.NoVersion, AVersion.NoSousVersion, AVersion.NoRelease,
                                                         AVersion.NoSousRelease});
-  // Until the language tables give the key a text, the key itself is shown
-  // rather than an empty message.
-  Chaine texte = Traduction(KCleVersionParametresTropAncienne);
-  if (texte.empty()) texte = KCleVersionParametresTropAncienne;
-  return plat::Format(texte, {version});
+  return plat::Format(Traduction(KCleVersionParametresTropAncienne), {version});
 }

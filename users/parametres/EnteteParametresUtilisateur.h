@@ -33,5 +33,5 @@ enum TypeLectureParametresUtilisateur : uint8_t {
 };
 TypeLectureParametresUtilisateur LectureParametresUtilisateur(const TypeVersion& AVersion);
 // The translated text of KCleVersionParametresTropAncienne filled with the
-// version's text ("4.2.0.0"); the key itself while it has no text.
+// version's text ("4.2.0.0").
 Chaine MessageVersionParametresTropAncienne(const TypeVersion& AVersion);

@@ -42,5 +42,7 @@ TEST(EnteteParametresUtilisateur, VersionsAnciennes) {
     EXPECT_EQ(LectureParametresUtilisateur(*v), c.Lecture);
   }
   auto v4 = LireEnteteParametresUtilisateur(cas[2].Octets.data(), 32);
-  EXPECT_EQ(MessageVersionParametresTropAncienne(*v4), u"SupNetBaseUtilisateurVersionTropAncienne");
+  EXPECT_EQ(MessageVersionParametresTropAncienne(*v4),
+            u"Paramètres utilisateur trop anciens : ceux de la base sont en version 4.2.0.0 et ne peuvent pas être "
+            u"lus, les réglages par défaut sont appliqués.");
 }

@@ -124,7 +124,7 @@ TEST_F(TSupNetBase, TheVersionChoosesTheLayout) {
   // 4.x: nothing read, the user told.
   Lire(b, Cardinaux({4, 2, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(Messages, std::vector<Chaine>{MessageVersionParametresTropAncienne(CreerVersion(u"", 4, 2, 0, 0))});
-  EXPECT_EQ(Messages[0].find(u"SupNetBaseUtilisateurVersionTropAncienne"), 0u);
+  EXPECT_NE(Messages[0].find(u"en version 4.2.0.0"), Chaine::npos);
   EXPECT_EQ(Reglages.Affichage, 1u);
   // 6.0.2: the older layout's reader; the current sections untouched.
   Lire(b, Cardinaux({6, 0, 2, 0, 0, 0, 0, 0}));

@@ -36,6 +36,9 @@ ZV_RESSOURCE(EcrHttpPrincipalServiceArrete, u"Service arrêté");
 ZV_RESSOURCE(EcrSvcWPrincipalEcoute_SD, u"Service web : http://%s:%d/");
 ZV_RESSOURCE(EcrSvcWPrincipalAdresseWsdl_SD, u"WSDL : http://%s:%d/wsdl");
 ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemo_SS, u"Identifiants de démonstration : %s / %s");
+ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S,
+             u"Identifiants de démonstration en vigueur pour le login %s (le mot de passe n'est affiché que sur le "
+             u"terminal)");
 ZV_RESSOURCE(EcrSvcWPrincipalDemarrageImpossible_DS, u"Le service web ne peut pas écouter sur le port %d : %s");
 
 // The settings, each stored as a 32-bit integer (Booleans as 0 or 1), in
@@ -318,8 +321,13 @@ void TFicheSvcWPrincipal::TraiterServerStarted() {
   LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalEcoute_SD), {Chaine(u"localhost"), port}));
   LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalAdresseWsdl_SD), {Chaine(u"localhost"), port}));
   if (FIdentifiantsDemo) {
-    LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
-                               {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse}));
+    const Chaine ligne = plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
+                                      {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse});
+    if (FLiens.TerminalSecret)
+      FLiens.TerminalSecret(
+          ligne, plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S), {FIdentifiantsDemo->Login}));
+    else
+      LigneTerminal(ligne);
   }
   if (FLiens.RafraichirEcran) {
     Chaine login;
@@ -364,11 +372,14 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   const int64_t limite = OctetsDeKo(FParametres.TailleLimite);
 
   // 1. Credentials present; without them, 401 now or once the body has
-  // arrived (a body that would not be taken anyway is not waited for).
+  // arrived (a body that would not be taken anyway is not waited for). The
+  // deferred 401 keeps the connection alive: a client that asked to close
+  // (HTTP/1.1 "Connection: close", HTTP/1.0 without keep-alive) gets the
+  // closing one at once, its body unread.
   const std::optional<std::string> autorisation = connexion.ValeurEnTete("Authorization");
   connexion.Erreur401 = !autorisation;
   if (!autorisation) {
-    if (FParametres.DiffererErreur401 && longueur <= std::min(limite, plafond)) {
+    if (FParametres.DiffererErreur401 && connexion.KeepAlive() && longueur <= std::min(limite, plafond)) {
       AFlag = hgAcceptData;
     } else {
       connexion.RepondreErreur401(0);
@@ -447,6 +458,8 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
     return true;
   }
   std::string reponse;
+  // The options the answer is written with tell its content type: the
+  // filter's, but for a VersionMismatch fault (SOAP 1.1, "text/xml").
   TOptionsConversionSoap options = 0;
   try {
     const TypeFiltreMessagesSvcW filtre = FCompatibilite.FiltreDeVersion(AConnexion.VersionSvcW);
@@ -455,7 +468,8 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
     if (FLiens.InvocateurSoap) {
       FLiens.InvocateurSoap(AConnexion.ActionSoap, requete, options, reponse);
     } else {
-      InvoquerSoap(InvRegistry(), AConnexion.ActionSoap, requete, options, EspaceDeNomsSvcW(), reponse);
+      InvoquerSoap(InvRegistry(), AConnexion.ActionSoap, requete, filtre.OptionsConversion, EspaceDeNomsSvcW(),
+                   reponse, &options);
     }
     ChangerEtatSoap(AConnexion, esReponse);
     reponse = ConvertirReponseSvcW(filtre, reponse);

@@ -11,7 +11,8 @@
 // A GET is answered from the prepared documents (WSDL, pages). A POST is
 // checked in this order: an Authorization header (401: by default answered
 // once the body has arrived, on a kept-alive connection, so that the client
-// can try again with credentials), a connected user (500), credentials equal
+// can try again with credentials; at once and closing when the client asked
+// to close), a connected user (500), credentials equal
 // to the connected user's (403; compared in constant time, never traced),
 // the size limit (413). The body is then received into the connection and
 // the request waits, in its connection's state, to be processed.
@@ -97,6 +98,11 @@ struct TypeLiensSvcW {
   std::function<void(const Chaine& ABouton, const Chaine& ATitre)> RafraichirEcran;
   // One line for the terminal the program was started from.
   std::function<void(const Chaine& ALigne)> Terminal;
+  // A line that carries a secret (the demonstration credentials), for the
+  // terminal only; AJournal says the same without the secret, for whatever
+  // keeps the terminal's lines (the event journal). Unset: `Terminal` gets
+  // ALigne.
+  std::function<void(const Chaine& ALigne, const Chaine& AJournal)> TerminalSecret;
   // The SOAP dispatch (the invoker over the process's registries by
   // default): action, request, converter options, answer; false for a
   // fault written into the answer.
@@ -158,7 +164,9 @@ class TFicheSvcWPrincipal : public TObject {
   const Chaine& NomProfilACharger() const { return FNomProfilACharger; }
   bool LoginAutomatique() const { return FLoginAutomatique; }
   void SetLoginAutomatique(bool AValeur) { FLoginAutomatique = AValeur; }
-  // Printed on start when set (demonstration mode).
+  // Printed on start when set (demonstration mode), as a line with a
+  // secret: the login and password on the terminal, the login alone for
+  // the journal.
   void SetIdentifiantsDemo(std::optional<TypeIdentifiantsDemoSvcW> AIdentifiants) {
     FIdentifiantsDemo = std::move(AIdentifiants);
   }

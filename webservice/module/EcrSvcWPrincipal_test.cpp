@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "ui/I_GestionSkin.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/testing/BaseUtilisateursTest.h"
+#include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/testing/EnveloppesSvcW.h"
 
 namespace {
@@ -136,12 +138,12 @@ class FicheSvcW : public ::testing::Test {
     recu.erase(0, n);
     return r;
   }
-  bool Ferme(int fd) {
+  bool Ferme(int fd, std::chrono::milliseconds ADelai = 5s) {
     bool ferme = false;
     Pomper([&] {
       FRecus[fd] += Recu(fd, &ferme);
       return ferme;
-    });
+    }, ADelai);
     return ferme;
   }
   static std::string Post(std::string_view AEnTetes, std::string_view ACorps) {
@@ -171,8 +173,8 @@ class FicheSvcW : public ::testing::Test {
   }
 };
 
-std::string EnTete401(std::string_view AConnexion, size_t ALongueur) {
-  return "HTTP/1.1 401 Unauthorized\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Length: " +
+std::string EnTete401(std::string_view AConnexion, size_t ALongueur, std::string_view AVersion = "HTTP/1.1") {
+  return std::string(AVersion) + " 401 Unauthorized\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Length: " +
          std::to_string(ALongueur) + "\r\n" + std::string(AConnexion) +
          "WWW-Authenticate: Basic realm=\"ZvSvcW\"\r\n\r\n";
 }
@@ -208,6 +210,47 @@ TEST_F(FicheSvcW, Erreur401ImmediateAvantLeCorps) {
   EXPECT_EQ(Reponse(fd),
             EnTete401("Connection: Close\r\nProxy-Connection: Close\r\n", KCorps401.size()) + KCorps401);
   EXPECT_TRUE(Ferme(fd));
+}
+
+// Without credentials, the deferred 401 keeps the connection alive: only
+// for a client that keeps it alive. One that asked to close gets the
+// closing 401 at once, before its body, and the connection closes.
+TEST_F(FicheSvcW, Erreur401DiffereeSeulementSurUneConnexionGardee) {
+  Demarrer();
+  const std::string gardee = "Connection: keep-alive\r\nProxy-Connection: keep-alive\r\nKeep-Alive: 10\r\n";
+  const std::string fermee = "Connection: Close\r\nProxy-Connection: Close\r\n";
+  struct Cas {
+    std::string_view Version, Connexion;
+    bool Differee;
+  } cas[] = {
+      {"HTTP/1.1", "Connection: close\r\n", false},
+      {"HTTP/1.1", "Connection: Close\r\n", false},
+      {"HTTP/1.0", "", false},
+      {"HTTP/1.1", "", true},
+      {"HTTP/1.1", "Connection: keep-alive\r\n", true},
+      {"HTTP/1.0", "Connection: keep-alive\r\n", true},
+  };
+  const std::string corps = Version12();
+  for (const Cas& c : cas) {
+    const int fd = Connecter();
+    Envoyer(fd, "POST /Admin " + std::string(c.Version) + "\r\nHost: localhost\r\n" + std::string(c.Connexion) +
+                    "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n");
+    if (!c.Differee) {
+      EXPECT_EQ(Reponse(fd), EnTete401(fermee, KCorps401.size(), c.Version) + KCorps401) << c.Connexion;
+      const auto debut = std::chrono::steady_clock::now();
+      EXPECT_TRUE(Ferme(fd, 1s)) << c.Version << " " << c.Connexion;
+      EXPECT_LT(std::chrono::steady_clock::now() - debut, 1s);
+      continue;
+    }
+    Vider();
+    EXPECT_EQ(Recu(fd), "") << c.Version << " " << c.Connexion;  // the body is awaited
+    Envoyer(fd, corps);
+    EXPECT_EQ(Reponse(fd), EnTete401(gardee, KCorps401.size(), c.Version) + KCorps401);
+    Envoyer(fd, "POST /Admin " + std::string(c.Version) + "\r\nAuthorization: " + *FAutorisation +
+                    "\r\nSOAPAction: \"" + KActionVersion + "\"\r\nContent-Length: " + std::to_string(corps.size()) +
+                    "\r\n\r\n" + corps);
+    EXPECT_TRUE(Reponse(fd).starts_with(std::string(c.Version) + " 200 OK\r\n")) << c.Version << " " << c.Connexion;
+  }
 }
 
 TEST_F(FicheSvcW, ControleDesIdentifiants) {
@@ -317,6 +360,158 @@ TEST_F(FicheSvcW, ActionsEtVersions) {
     const std::string r = Reponse(fd);
     EXPECT_TRUE(r.starts_with("HTTP/1.1 200 OK\r\nContent-Type: " + c.typeContenu + "; charset=UTF-8\r\n")) << r;
     EXPECT_NE(Corps(r).find(c.contient), std::string::npos) << r;
+  }
+}
+
+// Every administration operation called complete, then with each in part
+// left out and with each sent nil, in the three variants: the left-out or
+// nil part is a fault of the client naming the part and the operation,
+// status 200 and the variant's content type; a nil array of the encoded
+// variant is the empty array.
+TEST_F(FicheSvcW, PartiesAbsentesOuNullesDansLesTroisVariantes) {
+  struct Partie {
+    std::string_view Nom;
+    std::vector<std::string_view> Valeurs;
+    bool Tableau = false;
+  };
+  struct Appel {
+    std::string_view Operation;
+    std::vector<Partie> Parties;
+  };
+  const std::vector<Appel> appels = {
+      {"Version", {}},
+      {"SemaineEnTableauSemaines", {{"ASemaine", {"5"}}}},
+      {"AjouterSemaineAuTableauSemaines", {{"ASemaine", {"5"}}, {"ATableau", {"3"}, true}}},
+      {"EnleverSemaineAuTableauSemaines", {{"ASemaine", {"3"}}, {"ATableau", {"3", "9"}, true}}},
+      {"HeureMinuteEnZvSvcWDuree", {{"AHeure", {"1"}}, {"AMinute", {"30"}}}},
+      {"ZvSvcWDureeEnHeureMinute", {{"ADuree", {"0.0625"}}}},
+      {"RGBEnZvSvcWCouleur", {{"R", {"0"}}, {"G", {"0"}}, {"B", {"255"}}}},
+      {"ZvSvcWCouleurEnRGB", {{"ACouleur", {"16711680"}}}},
+      {"FormatTexteICAL", {{"AAvecLibelle", {"true"}}, {"AAvecCode", {"true"}}, {"AAvecLibelleLong", {"false"}}}},
+      {"FormatTexteICALEnseignant",
+       {{"AAvecNom", {"true"}}, {"AAvecNomMajuscule", {"false"}}, {"AAvecPrenomComplet", {"true"}},
+        {"AAvecPrenomInitiale", {"false"}}, {"AAvecCode", {"true"}}, {"AAvecCivilite", {"false"}}}},
+  };
+  // The table covers the port type's in parts, in its order.
+  const std::vector<TOperationSoap>& operations = IZvSvcWAdmin::PortType().Operations();
+  ASSERT_EQ(operations.size(), appels.size());
+  for (size_t i = 0; i < appels.size(); ++i) {
+    EXPECT_EQ(operations[i].Nom, appels[i].Operation);
+    std::vector<std::string_view> entrees, table;
+    for (const TParametreSoap& p : operations[i].Parametres)
+      if (!p.Sortie) entrees.push_back(p.Nom);
+    for (const Partie& p : appels[i].Parties) table.push_back(p.Nom);
+    EXPECT_EQ(entrees, table) << appels[i].Operation;
+  }
+  struct Variante {
+    std::string_view Version;
+    bool Encodee;
+    std::string_view Item;  // the element name of an array's items
+    std::string_view TypeContenu;
+  };
+  const Variante variantes[] = {
+      {"ZvSvcW2010", false, "zv:TZvSvcWSemaine", "application/soap+xml"},
+      {"ZvSvcW2010_SansTypeSimple", false, "zv:unsignedShort", "application/soap+xml"},
+      {"ZvSvcW2010_RpcEncoded", true, "item", "text/xml"},
+  };
+  enum class Forme { Complete, Absente, Nulle, Vide };
+  // The call, the part of index AIndice in the form given.
+  const auto corps = [](const Variante& v, const Appel& a, size_t AIndice, Forme AForme) {
+    const std::string prefixe = v.Encodee ? "NS1:" : "zv:";
+    std::string c = "<" + prefixe + std::string(a.Operation) + ">";
+    for (size_t i = 0; i < a.Parties.size(); ++i) {
+      const Partie& p = a.Parties[i];
+      const Forme f = i == AIndice ? AForme : Forme::Complete;
+      if (f == Forme::Absente) continue;
+      const std::string nom(p.Nom);
+      if (f == Forme::Nulle) {
+        c += "<" + nom + (v.Encodee ? "" : " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"") +
+             " xsi:nil=\"true\"/>";
+        continue;
+      }
+      const std::vector<std::string_view> valeurs = f == Forme::Vide ? std::vector<std::string_view>{} : p.Valeurs;
+      if (!p.Tableau) {
+        c += "<" + nom + ">" + std::string(valeurs[0]) + "</" + nom + ">";
+        continue;
+      }
+      c += "<" + nom;
+      if (v.Encodee)
+        c += " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS1:TZvSvcWSemaine[" +
+             std::to_string(valeurs.size()) + "]\"";
+      c += ">";
+      const std::string item(v.Item);
+      for (const std::string_view x : valeurs) c += "<" + item + ">" + std::string(x) + "</" + item + ">";
+      c += "</" + nom + ">";
+    }
+    c += "</" + prefixe + std::string(a.Operation) + ">";
+    return v.Encodee ? TestSvcW::Enveloppe11(c) : Enveloppe12(c);
+  };
+  Demarrer();
+  const auto appeler = [this](const Variante& v, const Appel& a, const std::string& ACorps) {
+    const int fd = Connecter();
+    Envoyer(fd, Post("Authorization: " + *FAutorisation + "\r\nSOAPAction: \"urn:" + std::string(v.Version) +
+                         ":IZvSvcWAdmin#" + std::string(a.Operation) + "\"\r\n",
+                     ACorps));
+    const std::string r = Reponse(fd);
+    EXPECT_TRUE(r.starts_with("HTTP/1.1 200 OK\r\nContent-Type: " + std::string(v.TypeContenu) + "; charset=UTF-8\r\n"))
+        << r;
+    return Corps(r);
+  };
+  // The code and the text of a fault, empty without one.
+  const auto faute = [](const std::string& AReponse) {
+    pugi::xml_document d;
+    EXPECT_TRUE(d.load_buffer(AReponse.data(), AReponse.size())) << AReponse;
+    const auto texte = [&d](const char* AChemin) { return std::string(d.select_node(AChemin).node().child_value()); };
+    return texte("//*[local-name()='Value']") + texte("//faultcode") + "|" + texte("//*[local-name()='Text']") +
+           texte("//faultstring");
+  };
+  for (const Variante& v : variantes) {
+    const std::string code = v.Encodee ? "SOAP-ENV:Client|" : "SOAP-ENV:Sender|";
+    for (const Appel& a : appels) {
+      const std::string complet = appeler(v, a, corps(v, a, 0, Forme::Complete));
+      EXPECT_EQ(faute(complet), "|") << v.Version << " " << a.Operation << "\n" << complet;
+      EXPECT_NE(complet.find("<NS1:" + std::string(a.Operation) + "Response"), std::string::npos) << complet;
+      for (size_t i = 0; i < a.Parties.size(); ++i) {
+        const std::string nom(a.Parties[i].Nom), operation(a.Operation);
+        EXPECT_EQ(faute(appeler(v, a, corps(v, a, i, Forme::Absente))),
+                  code + "Paramètre " + nom + " absent de l'appel de " + operation)
+            << v.Version;
+        const std::string nulle = appeler(v, a, corps(v, a, i, Forme::Nulle));
+        if (v.Encodee && a.Parties[i].Tableau) {
+          EXPECT_EQ(nulle, appeler(v, a, corps(v, a, i, Forme::Vide))) << v.Version << " " << operation;
+        } else {
+          EXPECT_EQ(faute(nulle), code + "Paramètre " + nom + " nul (xsi:nil) dans l'appel de " + operation)
+              << v.Version;
+        }
+      }
+    }
+  }
+}
+
+// An envelope of an unknown namespace: the VersionMismatch fault of SOAP
+// 1.1, as "text/xml", under every action; a SOAP 1.1 envelope under the
+// native action is answered in the native form.
+TEST_F(FicheSvcW, VersionMismatchEtEnveloppeSoap11SousLActionNative) {
+  Demarrer();
+  const std::string inconnue =
+      "<env:Envelope xmlns:env=\"http://example.invalid/env\"><env:Body><zv:Version xmlns:zv=\"" +
+      EspaceDeNomsSvcW() + "\"/></env:Body></env:Envelope>";
+  struct Cas {
+    std::string Action, Corps, TypeContenu, Contient;
+  } cas[] = {
+      {KActionVersion, inconnue, "text/xml", "<faultcode>SOAP-ENV:VersionMismatch</faultcode>"},
+      {"urn:ZvSvcW2010_RpcEncoded:IZvSvcWAdmin#Version", inconnue, "text/xml",
+       "<faultcode>SOAP-ENV:VersionMismatch</faultcode>"},
+      {"urn:ZvSvcW2010_SansTypeSimple:IZvSvcWAdmin#Version", inconnue, "text/xml", "<upg:SupportedEnvelope"},
+      {KActionVersion, TestSvcW::Enveloppe11("<NS1:Version/>"), "application/soap+xml",
+       "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\""},
+  };
+  for (const Cas& c : cas) {
+    const int fd = Connecter();
+    Envoyer(fd, Post("Authorization: " + *FAutorisation + "\r\nSOAPAction: \"" + c.Action + "\"\r\n", c.Corps));
+    const std::string r = Reponse(fd);
+    EXPECT_TRUE(r.starts_with("HTTP/1.1 200 OK\r\nContent-Type: " + c.TypeContenu + "; charset=UTF-8\r\n")) << r;
+    EXPECT_NE(Corps(r).find(c.Contient), std::string::npos) << r;
   }
 }
 
@@ -476,6 +671,21 @@ TEST_F(FicheSvcW, DemarrageEtArretVusDeLEcranEtDuTerminal) {
   Fiche().ArreterServeurHttp();
   EXPECT_FALSE(Fiche().ServeurDemarre());
   EXPECT_EQ(FEcran, "Activer|Service web ZENTAVIO - Service arrêté");
+}
+
+TEST_F(FicheSvcW, LesIdentifiantsDeDemonstrationSontUneLigneSecrete) {
+  std::vector<std::string> secretes;
+  Fiche().Liens().TerminalSecret = [&](const Chaine& l, const Chaine& j) {
+    secretes.push_back(plat::ToUtf8(l) + "|" + plat::ToUtf8(j));
+  };
+  Fiche().SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  Demarrer();
+  const std::string port = std::to_string(Fiche().PortEcoute());
+  EXPECT_EQ(FTerminal, (std::vector<std::string>{"Service web : http://localhost:" + port + "/",
+                                                 "WSDL : http://localhost:" + port + "/wsdl"}));
+  EXPECT_EQ(secretes, std::vector<std::string>{"Identifiants de démonstration : Traceur / Zq7Secret|Identifiants de "
+                                               "démonstration en vigueur pour le login Traceur (le mot de passe "
+                                               "n'est affiché que sur le terminal)"});
 }
 
 TEST_F(FicheSvcW, SansLeDroitLeServeurNeDemarrePas) {

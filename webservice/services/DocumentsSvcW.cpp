@@ -128,9 +128,25 @@ void TDocumentsSvcW::Preparer(TCompatibiliteSvcWZv& ACompatibilite) {
 void TDocumentsSvcW::PreparerPageDAccueil() {
   std::string& page = FPageDAccueil;
   RemplacerPremierTexte(page, "{DateCopyright}", "");
-  RemplacerPremierTexte(page, "{NbOperations}", std::to_string(FWsdl.Messages().size() / 2));
-  RemplacerPremierTexte(page, "{NbInterfaces}", std::to_string(FWsdl.Interfaces().size()));
-  RemplacerPremierTexte(page, "{NbServices}", std::to_string(FWsdl.Services().size()));
+  // The counts of the sentence that presents the service (each operation
+  // has a request and a response message). The page follows each count with
+  // its noun, and what agrees with it, in the plural; French takes the
+  // singular for 0 and 1.
+  struct TypeCompte {
+    std::string_view Marque, Pluriel, Singulier;
+    size_t Nombre;
+  };
+  const TypeCompte comptes[] = {
+      {"{NbOperations}", " opérations réparties", " opération répartie", FWsdl.Messages().size() / 2},
+      {"{NbInterfaces}", " interfaces", " interface", FWsdl.Interfaces().size()},
+      {"{NbServices}", " services", " service", FWsdl.Services().size()},
+  };
+  for (const TypeCompte& c : comptes) {
+    const std::string nombre = std::to_string(c.Nombre);
+    if (c.Nombre < 2)
+      RemplacerPremierTexte(page, std::string(c.Marque).append(c.Pluriel), std::string(nombre).append(c.Singulier));
+    RemplacerPremierTexte(page, c.Marque, nombre);
+  }
 
   // Cuts "before / block / after" at a pair of marker lines.
   const auto couper = [](const std::string& ATexte, std::string_view ADebut, std::string_view AFin,

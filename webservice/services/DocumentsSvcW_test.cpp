@@ -193,8 +193,9 @@ TEST_F(DocumentsSvcW, VarianteSansTypeSimple) {
 
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
+  // The counts agree in number with their nouns.
   const std::string compte = "Le service web publie " + std::to_string(IZvSvcWAdmin::PortType().Operations().size()) +
-                             " opérations réparties dans 1 interfaces et 1 services.";
+                             " opérations réparties dans 1 interface et 1 service.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "foundation/object/Ressources.h"
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/services/SupSvcWImplementations.h"
 #include "webservice/testing/EnveloppesSvcW.h"
@@ -104,8 +105,11 @@ TEST_F(InvocationSvcW, ToutesLesOperationsDansToutesLesFormes) {
       "<zv:HeureMinuteEnZvSvcWDuree><AHeure>1</AHeure><AMinute>30</AMinute></zv:HeureMinuteEnZvSvcWDuree>",
       "<zv:RGBEnZvSvcWCouleur><R>0</R><G>0</G><B>255</B></zv:RGBEnZvSvcWCouleur>",
       "<zv:ZvSvcWCouleurEnRGB><ACouleur>16711680</ACouleur></zv:ZvSvcWCouleurEnRGB>",
-      "<zv:FormatTexteICAL><AAvecLibelle>true</AAvecLibelle><AAvecCode>1</AAvecCode></zv:FormatTexteICAL>",
-      "<zv:FormatTexteICALEnseignant><AAvecNomMajuscule>true</AAvecNomMajuscule><AAvecCode>true</AAvecCode>"
+      "<zv:FormatTexteICAL><AAvecLibelle>true</AAvecLibelle><AAvecCode>1</AAvecCode>"
+                  "<AAvecLibelleLong>false</AAvecLibelleLong></zv:FormatTexteICAL>",
+      "<zv:FormatTexteICALEnseignant><AAvecNom>false</AAvecNom><AAvecNomMajuscule>true</AAvecNomMajuscule>"
+                  "<AAvecPrenomComplet>false</AAvecPrenomComplet><AAvecPrenomInitiale>0</AAvecPrenomInitiale>"
+                  "<AAvecCode>true</AAvecCode><AAvecCivilite>false</AAvecCivilite>"
       "</zv:FormatTexteICALEnseignant>",
   };
   for (const TOptionsConversionSoap options : {KNatif, KSoap11, TOptionsConversionSoap{soSOAP12}}) {
@@ -180,7 +184,8 @@ TEST_F(InvocationSvcW, RequetesRefusees) {
                    "</NS1:EnleverSemaineAuTableauSemaines>"
                    "<SOAP-ENC:Array id=\"t\" SOAP-ENC:root=\"0\"><item>3</item><item href=\"#t\"/></SOAP-ENC:Array>"),
        "Références circulaires"},
-      {Enveloppe11("<NS1:EnleverSemaineAuTableauSemaines><ASemaine href=\"#a\"/></NS1:EnleverSemaineAuTableauSemaines>"
+      {Enveloppe11("<NS1:EnleverSemaineAuTableauSemaines><ASemaine href=\"#a\"/><ATableau/>"
+                   "</NS1:EnleverSemaineAuTableauSemaines>"
                    "<multiRef id=\"a\" href=\"#b\"/><multiRef id=\"b\" href=\"#a\"/>"),
        "Références circulaires"},
       {Enveloppe11("<NS1:EnleverSemaineAuTableauSemaines><ASemaine>3</ASemaine><ATableau "
@@ -226,3 +231,102 @@ TEST_F(InvocationSvcW, MultiReferencesBornees) {
 }
 
 }  // namespace
+
+// A body whose element names another operation of the port type than the
+// action is refused with both names; the action's own operation, qualified
+// or not, and an element that names no operation are served as the action.
+TEST_F(InvocationSvcW, CorpsContreAction) {
+  constexpr std::string_view action = "urn:IZvSvcWAdmin#RGBEnZvSvcWCouleur";
+  for (const TOptionsConversionSoap options : {KNatif, KSoap11}) {
+    bool ok = true;
+    const std::string r =
+        Appeler(action, Enveloppe12("<zv:Version><R>0</R><G>0</G><B>255</B></zv:Version>"), options, &ok);
+    EXPECT_FALSE(ok);
+    const char* texte = options & soSOAP12 ? "//SOAP-ENV:Text" : "//faultstring";
+    const char* code = options & soSOAP12 ? "//SOAP-ENV:Value" : "//faultcode";
+    EXPECT_EQ(Texte(r, texte),
+              "Le corps de la requête appelle l'opération Version alors que l'action SOAP désigne l'opération "
+              "RGBEnZvSvcWCouleur");
+    EXPECT_EQ(Texte(r, code), options & soSOAP12 ? "SOAP-ENV:Sender" : "SOAP-ENV:Client");
+  }
+  for (const char* corps : {"<zv:RGBEnZvSvcWCouleur><R>0</R><G>0</G><B>255</B></zv:RGBEnZvSvcWCouleur>",
+                            "<RGBEnZvSvcWCouleur><zv:R>0</zv:R><zv:G>0</zv:G><zv:B>255</zv:B></RGBEnZvSvcWCouleur>",
+                            "<zv:Couleur><R>0</R><G>0</G><B>255</B></zv:Couleur>"}) {
+    bool ok = false;
+    const std::string r = Appeler(action, Enveloppe12(corps), KNatif, &ok);
+    EXPECT_TRUE(ok) << r;
+    EXPECT_EQ(Texte(r, "//NS1:RGBEnZvSvcWCouleurResponse/return"), "16711680") << corps;
+  }
+}
+
+// An envelope of an unknown namespace gets the VersionMismatch fault of
+// SOAP 1.1 with the Upgrade header, whatever the variant; a root that is
+// not an envelope stays a fault of the client.
+TEST_F(InvocationSvcW, VersionMismatch) {
+  const std::string requete =
+      "<env:Envelope xmlns:env=\"http://example.invalid/env\"><env:Body><zv:Version xmlns:zv=\"" +
+      EspaceDeNomsSvcW() + "\"/></env:Body></env:Envelope>";
+  const std::string attendu =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+      "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Header><upg:Upgrade "
+      "xmlns:upg=\"http://www.w3.org/2003/05/soap-envelope\"><upg:SupportedEnvelope qname=\"ns1:Envelope\" "
+      "xmlns:ns1=\"http://www.w3.org/2003/05/soap-envelope\"/><upg:SupportedEnvelope qname=\"ns2:Envelope\" "
+      "xmlns:ns2=\"http://schemas.xmlsoap.org/soap/envelope/\"/></upg:Upgrade></SOAP-ENV:Header><SOAP-ENV:Body>"
+      "<SOAP-ENV:Fault><faultcode>SOAP-ENV:VersionMismatch</faultcode><faultstring xml:lang=\"fr\">L'enveloppe "
+      "SOAP de l'espace de noms &quot;http://example.invalid/env&quot; n'est pas prise en charge : le service web "
+      "lit les enveloppes SOAP 1.1 (http://schemas.xmlsoap.org/soap/envelope/) et SOAP 1.2 "
+      "(http://www.w3.org/2003/05/soap-envelope).</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body>"
+      "</SOAP-ENV:Envelope>";
+  for (const TOptionsConversionSoap options : {KNatif, KSoap11}) {
+    std::string reponse;
+    TOptionsConversionSoap ecrites = options;
+    EXPECT_FALSE(InvoquerSoap(InvRegistry(), "urn:IZvSvcWAdmin#Version", requete, options, EspaceDeNomsSvcW(),
+                              reponse, &ecrites));
+    EXPECT_EQ(reponse, attendu);
+    EXPECT_FALSE(ecrites & soSOAP12);
+  }
+  // A SOAP 1.1 envelope under a native action: answered in the action's form.
+  bool ok = false;
+  const std::string r = Appeler("urn:IZvSvcWAdmin#Version", Enveloppe11("<NS1:Version/>"), KNatif, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_NE(r.find("xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\""), std::string::npos) << r;
+}
+
+// Parts are held against the operation's in parameters: a nil reached
+// through references is nil; out parts sent by the client are not read and
+// are not asked for.
+TEST_F(InvocationSvcW, PartiesAbsentesNullesEtSortantes) {
+  bool ok = true;
+  std::string r = Appeler("", Enveloppe11("<NS1:RGBEnZvSvcWCouleur><R>1</R><G href=\"#g\"/><B>3</B>"
+                                          "</NS1:RGBEnZvSvcWCouleur><multiRef id=\"g\" SOAP-ENC:root=\"0\" "
+                                          "xsi:nil=\"true\"/>"),
+                          KSoap11, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//faultstring"), "Paramètre G nul (xsi:nil) dans l'appel de RGBEnZvSvcWCouleur");
+  r = Appeler("", Enveloppe12("<zv:ZvSvcWDureeEnHeureMinute><AHeure>7</AHeure><ADuree>0.0625</ADuree>"
+                              "<AMinute>9</AMinute></zv:ZvSvcWDureeEnHeureMinute>"),
+              KNatif, &ok);
+  EXPECT_TRUE(ok) << r;
+  EXPECT_EQ(Texte(r, "//AHeure"), "1");
+  EXPECT_EQ(Texte(r, "//AMinute"), "30");
+  // The first missing part in declared order is named.
+  r = Appeler("", Enveloppe12("<zv:RGBEnZvSvcWCouleur><G>2</G></zv:RGBEnZvSvcWCouleur>"), KNatif, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//SOAP-ENV:Text"), "Paramètre R absent de l'appel de RGBEnZvSvcWCouleur");
+}
+
+// The texts of these faults are resource strings: the language of the
+// service replaces them.
+TEST_F(InvocationSvcW, FautesDesPartiesDansLaLangueDuService) {
+  const TCrochetRessources precedent = InstallerCrochetRessources([](const TChaineRessource& r, Chaine& texte) {
+    if (std::string_view(r.Identifiant) != "PortTypeSoap_RS_ParametreAbsent_SS") return false;
+    texte = u"Part %s missing from the call of %s";
+    return true;
+  });
+  bool ok = true;
+  const std::string r = Appeler("", Enveloppe12("<zv:RGBEnZvSvcWCouleur><R>1</R><G>2</G></zv:RGBEnZvSvcWCouleur>"),
+                                KSoap11, &ok);
+  InstallerCrochetRessources(precedent);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//faultstring"), "Part B missing from the call of RGBEnZvSvcWCouleur");
+}

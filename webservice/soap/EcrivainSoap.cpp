@@ -152,6 +152,21 @@ void TEcrivainSoap::Faute(std::u16string_view AMessage, bool AFauteDuClient) {
   }
 }
 
+void TEcrivainSoap::EnveloppeFauteVersion(std::u16string_view AMessage) {
+  FSortie.assign("<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"");
+  FSortie.append(KEnveloppe11);
+  FSortie.append("\"><SOAP-ENV:Header><upg:Upgrade xmlns:upg=\"");
+  FSortie.append(KEnveloppe12);
+  FSortie.append("\"><upg:SupportedEnvelope qname=\"ns1:Envelope\" xmlns:ns1=\"");
+  FSortie.append(KEnveloppe12);
+  FSortie.append("\"/><upg:SupportedEnvelope qname=\"ns2:Envelope\" xmlns:ns2=\"");
+  FSortie.append(KEnveloppe11);
+  FSortie.append("\"/></upg:Upgrade></SOAP-ENV:Header><SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>"
+                 "SOAP-ENV:VersionMismatch</faultcode><faultstring xml:lang=\"fr\">");
+  EcrireTexteEchappe(FSortie, AMessage);
+  FSortie.append("</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+}
+
 void TEcrivainSoap::Partie(std::string_view ANom, const TDescripteurTypeSoap& AType, const void* AValeur) {
   Valeur({}, ANom, AType, AValeur);
 }

@@ -24,7 +24,10 @@
 // - faults: SOAP 1.2 Code/Value (SOAP-ENV:Sender for a malformed request,
 //   SOAP-ENV:Receiver otherwise) and Reason/Text; SOAP 1.1 faultcode
 //   (SOAP-ENV:Client or SOAP-ENV:Server) and faultstring; the text carries
-//   xml:lang="fr".
+//   xml:lang="fr". An envelope of an unknown SOAP version is answered by
+//   the VersionMismatch fault of SOAP 1.1 (which every client reads), with
+//   the Upgrade header block of SOAP 1.2 listing the envelopes read, SOAP
+//   1.2's first, whatever the options.
 // - text: &, <, >, " escaped; CR written as "&#13;" so that it survives
 //   the reader's line-end normalisation; characters that XML 1.0 forbids
 //   (controls other than tab, LF and CR, U+FFFE, U+FFFF) and lone
@@ -68,6 +71,9 @@ class TEcrivainSoap {
   void FinEnveloppe();
   // A fault in the body (between DebutEnveloppe and FinEnveloppe).
   void Faute(std::u16string_view AMessage, bool AFauteDuClient);
+  // The whole answer to an envelope of an unknown version, in place of
+  // what was written.
+  void EnveloppeFauteVersion(std::u16string_view AMessage);
 
   // The size written so far, and a return to it (an answer abandoned for a fault).
   size_t Position() const { return FSortie.size(); }

@@ -5,11 +5,20 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/object/Ressources.h"
+#include "platform/text/Format.h"
+
 namespace {
+
+ZV_RESSOURCE(LecteurSoap_RS_VersionEnveloppeInconnue_S,
+             u"L'enveloppe SOAP de l'espace de noms \"%s\" n'est pas prise en charge : le service web lit "
+             u"les enveloppes SOAP 1.1 (http://schemas.xmlsoap.org/soap/envelope/) et SOAP 1.2 "
+             u"(http://www.w3.org/2003/05/soap-envelope).");
 
 constexpr std::string_view KEnveloppe12 = "http://www.w3.org/2003/05/soap-envelope";
 constexpr std::string_view KEnveloppe11 = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -164,6 +173,22 @@ struct TLecteurSoap::TEtat {
     }
   }
 
+  // The id a value refers to ("#id"): href, or SOAP 1.2's ref (a bare id);
+  // nothing for a value written in place.
+  std::optional<std::string> Reference(pugi::xml_node ANoeud) const {
+    pugi::xml_attribute ref = AttributLocal(ANoeud, "href");
+    if (!ref && V12) ref = AttributLocal(ANoeud, "ref");
+    if (!ref) return std::nullopt;
+    std::string reference = ref.value();
+    if (V12 && !reference.starts_with('#')) reference.insert(0, 1, '#');
+    return reference;
+  }
+
+  static bool EstNul(pugi::xml_node ANoeud) {
+    const pugi::xml_attribute nil = AttributLocal(ANoeud, "nil");
+    return nil && (std::string_view(nil.value()) == "true" || std::string_view(nil.value()) == "1");
+  }
+
   pugi::xml_node Cible(std::string_view AReference) {
     if (!AReference.starts_with('#')) Refuser("Référence \"" + std::string(AReference.substr(0, 64)) + "\" non locale");
     if (!IdsConstruits) ConstruireIds();
@@ -176,12 +201,8 @@ struct TLecteurSoap::TEtat {
     if (AProfondeur > 2 * KProfondeurMaxSoap) Refuser("Valeurs imbriquées trop profondément");
     if (Budget == 0) Refuser("La requête contient trop de valeurs pour sa taille");
     --Budget;
-    pugi::xml_attribute ref = AttributLocal(ANoeud, "href");
-    if (!ref && V12) ref = AttributLocal(ANoeud, "ref");
-    if (ref) {
-      std::string reference = ref.value();
-      if (V12 && !reference.starts_with('#')) reference.insert(0, 1, '#');
-      const pugi::xml_node cible = Cible(reference);
+    if (const std::optional<std::string> reference = Reference(ANoeud)) {
+      const pugi::xml_node cible = Cible(*reference);
       for (const pugi::xml_node& n : EnCours)
         if (n == cible) Refuser("Références circulaires dans la requête");
       EnCours.push_back(cible);
@@ -189,9 +210,7 @@ struct TLecteurSoap::TEtat {
       EnCours.pop_back();
       return;
     }
-    if (pugi::xml_attribute nil = AttributLocal(ANoeud, "nil"); nil && (std::string_view(nil.value()) == "true" ||
-                                                                        std::string_view(nil.value()) == "1"))
-      return;
+    if (EstNul(ANoeud)) return;
     switch (AType.Nature) {
       case TypeNatureSoap::Scalaire: Scalaire(ANoeud.child_value(), AType, AValeur); return;
       case TypeNatureSoap::Tableau: Tableau(ANoeud, AType, AValeur, AProfondeur); return;
@@ -287,8 +306,10 @@ TLecteurSoap::TLecteurSoap(std::string_view ARequete) : FEtat(std::make_unique<T
   }
   const pugi::xml_node enveloppe = e.Document.document_element();
   const std::string_view espace = EspaceDe(enveloppe);
-  if (NomLocal(enveloppe.name()) != "Envelope" || (espace != KEnveloppe11 && espace != KEnveloppe12))
-    Refuser("La requête n'est pas une enveloppe SOAP");
+  if (NomLocal(enveloppe.name()) != "Envelope") Refuser("La requête n'est pas une enveloppe SOAP");
+  if (espace != KEnveloppe11 && espace != KEnveloppe12)
+    throw EVersionSoapIncompatible(plat::Format(LoadResString(LecteurSoap_RS_VersionEnveloppeInconnue_S),
+                                                {std::string(espace.substr(0, 200))}));
   e.V12 = espace == KEnveloppe12;
   const pugi::xml_node corps = EnfantLocal(enveloppe, "Body");
   if (!corps) Refuser("L'enveloppe SOAP n'a pas de corps");
@@ -316,4 +337,16 @@ bool TLecteurSoap::LirePartie(std::string_view ANom, const TDescripteurTypeSoap&
   if (!partie) return false;
   FEtat->Decoder(partie, AType, AValeur, 0);
   return true;
+}
+
+TypePresencePartie TLecteurSoap::PresencePartie(std::string_view ANom) {
+  pugi::xml_node n = EnfantLocal(FEtat->Operation, ANom);
+  if (!n) return TypePresencePartie::Absente;
+  // A chain longer than this is circular: decoding refuses it.
+  for (int i = 0; i < KProfondeurMaxSoap; ++i) {
+    const std::optional<std::string> reference = FEtat->Reference(n);
+    if (!reference) return TEtat::EstNul(n) ? TypePresencePartie::Nulle : TypePresencePartie::Presente;
+    n = FEtat->Cible(*reference);
+  }
+  return TypePresencePartie::Presente;
 }

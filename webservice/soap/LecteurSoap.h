@@ -6,7 +6,13 @@
 // an array's items are its child elements whatever their name; a value may
 // be a reference (href="#id") to an element of the message carrying that id
 // (SOAP-encoded multi-references), and xsi:nil="true" gives the default
-// value. A part that the request lacks keeps its default value.
+// value. Whether a part is present and not nil is asked apart
+// (`PresencePartie`): the invoker refuses a call that leaves out a part or
+// sends it nil.
+//
+// An envelope element in a namespace other than SOAP 1.1's or SOAP 1.2's
+// raises `EVersionSoapIncompatible` (the invoker answers the VersionMismatch
+// fault); a root element that is not an envelope is a plain refusal.
 //
 // Safety: a document type declaration is refused (nothing is expanded);
 // nesting deeper than `KProfondeurMaxSoap` is refused; each reference is
@@ -35,6 +41,14 @@ class ERequeteSoapInvalide : public Exception {
   using Exception::Exception;
 };
 
+// An envelope of a SOAP version the reader does not know.
+class EVersionSoapIncompatible : public ERequeteSoapInvalide {
+ public:
+  using ERequeteSoapInvalide::ERequeteSoapInvalide;
+};
+
+enum class TypePresencePartie { Absente, Nulle, Presente };
+
 class TLecteurSoap {
  public:
   // Parses the request and finds its body's first element (the wrapper of
@@ -51,6 +65,9 @@ class TLecteurSoap {
   // Decodes the part of that name (local name) into AValeur, which holds a
   // value of the described type; false when the request lacks the part.
   bool LirePartie(std::string_view ANom, const TDescripteurTypeSoap& AType, void* AValeur);
+  // Whether the part of that name is there, and nil (xsi:nil="true" on it
+  // or on the value its references lead to).
+  TypePresencePartie PresencePartie(std::string_view ANom);
 
  private:
   struct TEtat;

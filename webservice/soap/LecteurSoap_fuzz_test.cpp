@@ -26,8 +26,11 @@ TEST(LecteurSoapFuzz, Graines) {
       Enveloppe12("<zv:HeureMinuteEnZvSvcWDuree><AHeure>1</AHeure><AMinute>30</AMinute></zv:HeureMinuteEnZvSvcWDuree>"),
       Enveloppe12("<zv:RGBEnZvSvcWCouleur><R>0</R><G>0</G><B>255</B></zv:RGBEnZvSvcWCouleur>"),
       Enveloppe12("<zv:ZvSvcWCouleurEnRGB><ACouleur>16711680</ACouleur></zv:ZvSvcWCouleurEnRGB>"),
-      Enveloppe12("<zv:FormatTexteICAL><AAvecLibelle>true</AAvecLibelle><AAvecCode>1</AAvecCode></zv:FormatTexteICAL>"),
-      Enveloppe12("<zv:FormatTexteICALEnseignant><AAvecNomMajuscule>true</AAvecNomMajuscule><AAvecCode>true</AAvecCode>"
+      Enveloppe12("<zv:FormatTexteICAL><AAvecLibelle>true</AAvecLibelle><AAvecCode>1</AAvecCode>"
+                  "<AAvecLibelleLong>false</AAvecLibelleLong></zv:FormatTexteICAL>"),
+      Enveloppe12("<zv:FormatTexteICALEnseignant><AAvecNom>false</AAvecNom><AAvecNomMajuscule>true</AAvecNomMajuscule>"
+                  "<AAvecPrenomComplet>false</AAvecPrenomComplet><AAvecPrenomInitiale>0</AAvecPrenomInitiale>"
+                  "<AAvecCode>true</AAvecCode><AAvecCivilite>false</AAvecCivilite>"
                   "</zv:FormatTexteICALEnseignant>"),
       Enveloppe11("<NS1:ZvSvcWDureeEnHeureMinute><ADuree>0.0625</ADuree></NS1:ZvSvcWDureeEnHeureMinute>"),
       Enveloppe11("<NS1:AjouterSemaineAuTableauSemaines><ASemaine xsi:type=\"xsd:unsignedShort\">5</ASemaine>"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/object/Ressources.h"
 #include "platform/text/Format.h"
 
 TPortTypeSoap::TPortTypeSoap(std::string_view ANom, std::vector<TOperationSoap> AOperations)
@@ -162,9 +163,39 @@ TRegistreInvocation& InvRegistry() {
 
 // --- Invoker ---
 
+namespace {
+
+ZV_RESSOURCE(PortTypeSoap_RS_ParametreAbsent_SS, u"Paramètre %s absent de l'appel de %s");
+ZV_RESSOURCE(PortTypeSoap_RS_ParametreNul_SS, u"Paramètre %s nul (xsi:nil) dans l'appel de %s");
+ZV_RESSOURCE(PortTypeSoap_RS_OperationsDifferentes_SS,
+             u"Le corps de la requête appelle l'opération %s alors que l'action SOAP désigne l'opération %s");
+
+// Every in part of the operation is in the request and not nil. A nil
+// array is the empty array in the encoded forms, as the SOAP encoding
+// reads a null array; the literal forms (rpc/literal) never take a nil
+// part.
+void VerifierParties(TLecteurSoap& ALecteur, const TOperationSoap& AOperation, TOptionsConversionSoap AOptions) {
+  for (const TParametreSoap& p : AOperation.Parametres) {
+    if (p.Sortie) continue;
+    const TypePresencePartie presence = ALecteur.PresencePartie(p.Nom);
+    if (presence == TypePresencePartie::Presente) continue;
+    if (presence == TypePresencePartie::Nulle && p.Type->Nature == TypeNatureSoap::Tableau &&
+        !(AOptions & soLiteralArray))
+      continue;
+    throw ERequeteSoapInvalide(
+        plat::Format(LoadResString(presence == TypePresencePartie::Absente ? PortTypeSoap_RS_ParametreAbsent_SS
+                                                                           : PortTypeSoap_RS_ParametreNul_SS),
+                     {std::string(p.Nom), std::string(AOperation.Nom)}));
+  }
+}
+
+}  // namespace
+
 bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
-                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse) {
+                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
+                  TOptionsConversionSoap* AOptionsReponse) {
   AReponse.clear();
+  if (AOptionsReponse) *AOptionsReponse = AOptions;
   TEcrivainSoap ecrivain(AReponse, AOptions, AEspaceService);
   ecrivain.DebutEnveloppe();
   const size_t debutCorps = ecrivain.Position();
@@ -191,9 +222,20 @@ bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction
     if (!operation)
       throw ERequeteSoapInvalide(plat::Format(u"L'interface %s n'a pas d'opération %s",
                                               {std::string(interface->PortType->Nom()), std::string(nomOperation)}));
+    // A body that calls another operation of the port type than the action
+    // is a client's mistake, not a call of the action's operation.
+    if (const std::string_view corps = lecteur.NomOperation();
+        corps != operation->Nom && interface->PortType->Operation(corps))
+      throw ERequeteSoapInvalide(plat::Format(LoadResString(PortTypeSoap_RS_OperationsDifferentes_SS),
+                                              {std::string(corps), std::string(operation->Nom)}));
+    VerifierParties(lecteur, *operation, AOptions);
     const std::unique_ptr<IInvokable> objet = interface->Fabrique();
     // Malformed arguments are the client's fault; what the operation raises is the server's.
     operation->Executer(*objet, lecteur, ecrivain, *operation);
+  } catch (const EVersionSoapIncompatible& e) {
+    ecrivain.EnveloppeFauteVersion(e.Message());
+    if (AOptionsReponse) *AOptionsReponse = AOptions & ~(soSOAP12 | soLiteralArray | soChampsStructAvecNS);
+    return false;
   } catch (const ERequeteSoapInvalide& e) {
     ecrivain.Tronquer(debutCorps);
     ecrivain.Faute(e.Message(), true);

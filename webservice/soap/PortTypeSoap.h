@@ -392,5 +392,14 @@ TRegistreInvocation& InvRegistry();
 // the service namespace. The answer (or the fault) is written into
 // AReponse; the result is false for a fault. An exception of the operation
 // becomes a fault whose text is its message.
+//
+// Before the call, the request is held against the operation: a body whose
+// element names another operation of the port type than the action's, an
+// in part left out, or sent nil (but a nil array in the encoded forms, the
+// empty array), give a fault of the client naming them; out parts are
+// never read. AOptionsReponse, when given, receives the options the answer
+// was written with: AOptions, but for the VersionMismatch fault, which is
+// SOAP 1.1.
 bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
-                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse);
+                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
+                  TOptionsConversionSoap* AOptionsReponse = nullptr);

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# No credential reaches a file: `PROGRAM --demo` with demonstration
+# credentials of the operator's ("Traceur" / "Zq7Secret"), every trace on
+# (the network trace at its 9 levels, the state changes, the stream times,
+# the option traces), serves 12 authenticated SOAP POSTs and stops; then
+# neither the password nor the Base64 credential the clients send appears in
+# any file it wrote: the event journal, the trace files (beside the program,
+# which runs from a copy in the test's folder), the options and the
+# settings; in either case, as set or as the client keeps it (upper-cased).
+# The operator's own settings line holding the password is the one place it
+# may stay: the program rewrites that hive but keeps the line as it was
+# written and adds no other.
+#
+#   no_credential_in_files_test.sh PROGRAM
+set -u
+programme=$1
+ici=$(cd "$(dirname "$0")" && pwd)
+# The test's folder beside the program, so that its copy is a hard link.
+export TMPDIR
+TMPDIR=$(cd "$(dirname "$programme")" && pwd)
+. "$ici/test_env.sh"
+export TMPDIR="$tmp/temp"
+mkdir -p "$TMPDIR" "$tmp/bin" "$XDG_CONFIG_HOME/morvane" "$XDG_CONFIG_HOME/zentavio" "$ZV_REGISTRE_MACHINE"
+chmod 700 "$XDG_CONFIG_HOME" "$XDG_CONFIG_HOME/morvane" "$XDG_CONFIG_HOME/zentavio"
+ln "$programme" "$tmp/bin/zvservicesweb" 2>/dev/null || cp "$programme" "$tmp/bin/zvservicesweb"
+copie="$tmp/bin/zvservicesweb"
+
+motdepasse=Zq7Secret
+# The clients send the login and password as the client keeps them: upper-cased.
+base64=$(printf '%s' "TRACEUR:ZQ7SECRET" | base64 -w0)
+echouer() {
+  echo "FAILED: $*"
+  cat "$tmp/programme.txt"
+  for f in "$XDG_CONFIG_HOME/morvane/registre.reg" "$XDG_DATA_HOME"/*/*/*/Journal.log; do echo "--- $f"; cat "$f"; done
+  exit 1
+}
+
+printf '[Software\\Morvane\\Zentavio\\Service web]\n"LoginDemonstration"="Traceur"\n"MotDePasseDemonstration"="%s"\n' \
+  "$motdepasse" >"$XDG_CONFIG_HOME/morvane/registre.reg"
+chmod 600 "$XDG_CONFIG_HOME/morvane/registre.reg"
+printf '[Software\\Morvane\\Traces]\n"Reseau"=dword:00000009\n"EtatsClient"=dword:00000002\n' \
+  >"$ZV_REGISTRE_MACHINE/registre.reg"
+cat >"$XDG_CONFIG_HOME/zentavio/Options librairies.xml" <<'EOF'
+<Options><Boolean nom="trace.actif" val="TRUE"/><Boolean nom="netbase.affichageTrace" val="TRUE"/><Boolean nom="resultatbase.tracer" val="TRUE"/><Boolean nom="resultatbase.tracerpileappel" val="TRUE"/><Cardinal nom="reseau.TraceChargementBase" val="1"/></Options>
+EOF
+cat >"$XDG_CONFIG_HOME/zentavio/Options CommunProduits.xml" <<'EOF'
+<Options><Boolean nom="tracetachecompactage" val="TRUE"/></Options>
+EOF
+chmod 600 "$XDG_CONFIG_HOME/zentavio/"*.xml
+# Every file from now on is the program's.
+touch "$tmp/debut"
+sleep 1
+
+"$copie" --demo --port-http 0 >"$tmp/programme.txt" 2>&1 &
+pid=$!
+cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
+port=""
+for _ in $(seq 1 300); do
+  port=$(sed -n 's|^Service web : http://localhost:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1)
+  [ -n "$port" ] && break
+  kill -0 "$pid" 2>/dev/null || echouer "the program ended before it served"
+  sleep 0.1
+done
+[ -n "$port" ] || echouer "the web service did not start"
+# The terminal has the credentials, to give them to the clients.
+grep -qi "^Identifiants de démonstration : Traceur / $motdepasse\$" "$tmp/programme.txt" ||
+  echouer "no credentials line on the terminal"
+
+action='urn:ZvSvcW2010:IZvSvcWAdmin#RGBEnZvSvcWCouleur'
+requete='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><zv:RGBEnZvSvcWCouleur xmlns:zv="http://www.zentavio.fr/frahtm/ZvSvcW.html"><R>1</R><G>2</G><B>3</B></zv:RGBEnZvSvcWCouleur></soap:Body></soap:Envelope>'
+for i in $(seq 1 12); do
+  reponse=$(curl -s --max-time 10 -H "Authorization: Basic $base64" \
+    -H "Content-Type: application/soap+xml; charset=utf-8; action=\"$action\"" --data-binary "$requete" \
+    "http://127.0.0.1:$port/soap")
+  case "$reponse" in
+    *RGBEnZvSvcWCouleurResponse*) ;;
+    *) echouer "POST $i was not answered: $reponse" ;;
+  esac
+done
+stop_on_sigterm "$pid" || echouer "the program did not stop cleanly on SIGTERM"
+grep -q "ERROR: .*Sanitizer" "$tmp/programme.txt" && echouer "sanitizer report"
+
+# The files the program wrote: every file of the test's folder changed since
+# the start but the program's copy and its terminal output.
+mapfile -t ecrits < <(find "$tmp" -type f -newer "$tmp/debut" ! -path "$tmp/bin/zvservicesweb" \
+  ! -path "$tmp/programme.txt" | sort)
+printf 'files written: %s\n' "${ecrits[@]}"
+printf '%s\n' "${ecrits[@]}" | grep -q '\.traces$' || echouer "no trace file was written"
+printf '%s\n' "${ecrits[@]}" | grep -q "$XDG_DATA_HOME/" || echouer "no journal file was written"
+fautes=0
+for f in "${ecrits[@]}"; do
+  if [ "$f" = "$XDG_CONFIG_HOME/morvane/registre.reg" ]; then
+    # The operator's line, as written, and nothing else.
+    n=$(grep -ci -- "$motdepasse" "$f")
+    grep -qx "\"MotDePasseDemonstration\"=\"$motdepasse\"" "$f" && [ "$n" -eq 1 ] ||
+      { echo "the settings hold the password elsewhere: $f"; fautes=1; }
+  elif grep -qi -- "$motdepasse" "$f"; then
+    echo "the password is in $f:"; grep -ni -- "$motdepasse" "$f" | head -3; fautes=1
+  fi
+  if grep -q -- "$base64" "$f"; then
+    echo "the Base64 credential is in $f:"; grep -n -- "$base64" "$f" | head -3; fautes=1
+  fi
+done
+[ "$fautes" -eq 0 ] || echouer "a credential reached a file"
+grep -rqi "Identifiants de démonstration en vigueur pour le login Traceur" "$XDG_DATA_HOME" ||
+  echouer "the journal does not say that demonstration credentials are in force"
+echo "1 passed, 0 failed"
