@@ -134,10 +134,10 @@ const std::vector<const TDescripteurTypeSoap*>& TypesSvcW() {
 #undef ZV_TABLEAU_CLES_SVCW
     for (const TDescripteurTypeSoap* t :
          TypesSoapDe<TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWDuree, TZvSvcWTableauDurees,
-               TZvSvcWSemaine, TZvSvcWTableauSemaines, TZvSvcWCouleur, TZvSvcWTableauCouleurs, TZvSvcWFormatTexteICAL,
-               TZvSvcWTableauChaines, TZvSvcWTableauBooleens, TZvSvcWTableauEntiersNS, TZvSvcWTableauDates,
-               TZvSvcWTableauDatesHeures, TZvSvcWTypeSeance, TZvSvcWTableauTypesSeances, TZvSvcWTypeAbsence,
-               TZvSvcWTableauTypesAbsences>())
+                     TZvSvcWSemaine, TZvSvcWTableauSemaines, TZvSvcWCouleur, TZvSvcWTableauCouleurs,
+                     TZvSvcWFormatTexteICAL, TZvSvcWTableauChaines, TZvSvcWTableauBooleens, TZvSvcWTableauEntiersNS,
+                     TZvSvcWTableauDates, TZvSvcWTableauDatesHeures, TZvSvcWTypeSeance, TZvSvcWTableauTypesSeances,
+                     TZvSvcWTypeAbsence, TZvSvcWTableauTypesAbsences>())
       v.push_back(t);
     return v;
   }();
