@@ -12,6 +12,8 @@ namespace {
 constexpr char16_t kCategorie[] = u"Interne";
 
 void Journaliser(const Chaine& AMessage, const Chaine& ATitre, uint8_t AGenre) {
+  // A message without a text tells nothing: no empty entry.
+  if (AMessage.empty()) return;
   const Chaine priorite = AGenre == 1 ? PrioriteWarning() : PrioriteInfo();
   TSingletonJournalEvenements::AjoutEvenement(kCategorie, priorite, ATitre.empty() ? Chaine(u"Message") : ATitre,
                                               AMessage, 1);

@@ -92,6 +92,13 @@ TEST_F(MessagesTest, MessagesNotShownAnswerTheirKindsDefault) {
   EXPECT_TRUE(FJournal.empty());
 }
 
+// A message without a text (a translation not found) leaves no empty entry.
+TEST_F(MessagesTest, AMessageWithoutATextIsNotJournalised) {
+  AfficherMessageSkinne(true, Chaine(), u"Titre", 0, 8);
+  AfficherMessageSkinneAvecDelai(Chaine(), Chaine(), 5000);
+  EXPECT_TRUE(FJournal.empty());
+}
+
 TEST_F(MessagesTest, DelayedMessagesGoThroughTheirOwnVariable) {
   AfficherMessageSkinneAvecDelai(u"Erreur réseau", u"Réseau", 5000, 3, 8);
   EXPECT_TRUE(Journalise(u"Erreur réseau"));

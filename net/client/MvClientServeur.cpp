@@ -478,9 +478,8 @@ void TMvClientServeur::TerminerReception(const TypeInfosEchange& AInfos) {
   const bool lisible = DecompresserBorne(FReception.Octets.data(), FReception.Octets.size(), TailleMaxFlux, flux);
   FermerReception();
   if (lisible) {
-    TMemoryStream lu;
-    lu.Write(flux.data(), static_cast<int64_t>(flux.size()));
-    lu.SetPosition(0);
+    // The inflated bytes are read where they lie.
+    TMemoryStream lu(flux.data(), static_cast<int64_t>(flux.size()));
     TraiterLectureStream(lu, genre);
   }
   // The updates held while the users' information came are played now.

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "app/crypto/Brouillage.h"
-#include "app/startup/ActionsMachineEtatServiceWeb.h"
-#include "app/startup/ApplicationServiceWeb.h"
-#include "app/startup/FicheNetClient.h"
-#include "app/startup/LiensClientComposant.h"
+#include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/ApplicationServiceWeb.h"
+#include "startup/EchecsServiceWeb.h"
+#include "startup/FicheNetClient.h"
+#include "startup/LiensClientComposant.h"
 #include "app/system/LigneDeCommande.h"
 #include "peers/BaseDemonstration.h"
 #include "peers/ServeurDemonstration.h"
@@ -29,32 +30,17 @@ Chaine CommeGarde(const Chaine& ATexte) {
   return ConvertirMotDePasseCrypteEnChaine(m);
 }
 
+Chaine LoginCommeGarde(const Chaine& ATexte) {
+  TypeLoginCrypte l;
+  ConvertirChaineEnLoginCrypte(l, ATexte);
+  return ConvertirLoginCrypteEnChaine(l);
+}
+
 void Ecrire(const Chaine& ALigne, FILE* ASortie) {
   std::fprintf(ASortie, "%s\n", plat::ToUtf8(ALigne).c_str());
   std::fflush(ASortie);
 }
 }  // namespace
-
-std::optional<TypeOptionsDemonstration> LireOptionsDemonstration(const std::vector<Chaine>& AArguments,
-                                                                 Chaine& AErreur) {
-  TypeOptionsDemonstration o;
-  for (size_t i = 0; i < AArguments.size(); ++i) {
-    if (AArguments[i] == u"--demo") {
-      o.Demo = true;
-    } else if (AArguments[i] == u"--journal") {
-      o.Journal = true;
-    } else if (AArguments[i] == u"--port-http") {
-      int32_t port = -1;
-      if (i + 1 >= AArguments.size() || !plat::TryStrToInt(AArguments[i + 1], port) || port < 0 || port > 65535) {
-        AErreur = u"Port HTTP illisible : " + (i + 1 < AArguments.size() ? AArguments[i + 1] : Chaine());
-        return std::nullopt;
-      }
-      o.PortHttp = port;
-      ++i;
-    }
-  }
-  return o;
-}
 
 TDemonstrationServiceWeb::TDemonstrationServiceWeb(plat::EventLoop& ABoucle, TypeOptionsDemonstration AOptions)
     : FBoucle(ABoucle), FOptions(AOptions) {}
@@ -125,22 +111,22 @@ Chaine TDemonstrationServiceWeb::LigneTerminal() const {
          plat::FromUtf8(std::to_string(PortTcp()));
 }
 
-std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::EventLoop& ABoucle, int argc,
-                                                                      char** argv, bool& AEchec) {
+std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::EventLoop& ABoucle,
+                                                                      const TypeOptionsDemonstration& AOptions,
+                                                                      int argc, char** argv, bool& AEchec) {
   AEchec = false;
   ProcCreerLiensClient = CreerLiensClientComposant;
+  // The demonstration is private unless the operator names an address.
+  const Chaine adresse = !AOptions.AdresseHttp.empty() ? AOptions.AdresseHttp
+                         : AOptions.Demo                ? Chaine(KAdresseDemonstration)
+                                                        : Chaine();
+  ProcFenetresServiceWebCreees = [port = AOptions.PortHttp, adresse] {
+    if (FicheSvcWPrincipal) FicheSvcWPrincipal->SetEcouteExecution(port, plat::ToUtf8(adresse));
+  };
+  if (!AOptions.Demo) return nullptr;
   std::vector<Chaine> parametres;
   for (int i = 0; i < argc; ++i) parametres.push_back(plat::FromUtf8(argv[i]));
-  Chaine erreur;
-  const std::optional<TypeOptionsDemonstration> options =
-      LireOptionsDemonstration(std::vector<Chaine>(parametres.begin() + (argc > 0 ? 1 : 0), parametres.end()), erreur);
-  if (!options) {
-    Ecrire(erreur, stderr);
-    AEchec = true;
-    return nullptr;
-  }
-  if (!options->Demo) return nullptr;
-  auto demo = std::make_unique<TDemonstrationServiceWeb>(ABoucle, *options);
+  auto demo = std::make_unique<TDemonstrationServiceWeb>(ABoucle, AOptions);
   // The working copy: a demonstration base, unless the program was given
   // its own net base.
   if (!ProcCreerProduitNetClient)
@@ -149,7 +135,7 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
       p->NetBaseCourante = [d] { return d->CopieDeTravail(); };
       return std::unique_ptr<IProduitNetClient>(std::move(p));
     };
-  Chaine serveurDonne;
+  Chaine serveurDonne, erreur;
   if (!TCmdLine::ValeurParam(u"ST", serveurDonne)) {
     if (!demo->Demarrer(erreur)) {
       Ecrire(erreur, stderr);
@@ -158,18 +144,23 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
     }
     TCmdLine::DefinirParametres(demo->ParametresDirects(parametres));
     Ecrire(demo->LigneTerminal(), stdout);
+  } else {
+    // A data server run apart may go away and come back: it is waited for.
+    DefinirRepriseSansService(true);
   }
-  ProcFenetresServiceWebCreees = [d = demo.get(), port = options->PortHttp] {
+  ProcFenetresServiceWebCreees = [d = demo.get(), ecoute = std::move(ProcFenetresServiceWebCreees)] {
+    ecoute();
     const TypeIdentifiantsDemoSvcW identifiants = LireIdentifiantsDemoSvcW();
     d->DonnerLogin(identifiants.Login, identifiants.MotDePasse);
+    // What a client must send: as the client keeps them.
+    const TypeIdentifiantsDemoSvcW envoyes{LoginCommeGarde(identifiants.Login), CommeGarde(identifiants.MotDePasse)};
     if (FicheSvcWPrincipal) {
-      FicheSvcWPrincipal->SetIdentifiantsDemo(identifiants);
-      if (port) FicheSvcWPrincipal->Parametres().PortIp = *port;
+      FicheSvcWPrincipal->SetIdentifiantsDemo(envoyes);
     } else if (auto* f = dynamic_cast<TFicheSvcWPrincipalSansFenetre*>(FenetrePrincipaleSvcW)) {
-      f->FDemarrerServeurHttp = [d, identifiants] {
+      f->FDemarrerServeurHttp = [d, envoyes] {
         d->FBaseChargee = true;
         Ecrire(u"Base chargée", stdout);
-        Ecrire(u"Identifiants de démonstration : " + identifiants.Login + u" / " + identifiants.MotDePasse, stdout);
+        Ecrire(u"Identifiants de démonstration : " + envoyes.Login + u" / " + envoyes.MotDePasse, stdout);
       };
       f->FArreterServeurHttp = [d] {
         if (!std::exchange(d->FBaseChargee, false)) return;

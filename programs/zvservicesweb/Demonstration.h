@@ -12,14 +12,16 @@
 // the two always agree; the SOAP clients send them (upper-cased, as the
 // client keeps logins and passwords).
 //
-// Options read here (also accepted by the program without --demo, where
-// they do nothing):
+// Options (OptionsProgramme.h):
 //   --demo             the demonstration mode; when the command line names a
 //                      data server itself (-ST), that one is used (a
 //                      `zvserveur` has the same demonstration user) and none
 //                      is started here
-//   --port-http N      the web service's port (0: one the system chooses);
-//                      without it, the port of the settings (8080)
+//   --port-http N      the web service's port for this run (0: one the
+//                      system chooses); without it, the port of the
+//                      settings (8080); never written into the settings
+//   --adresse-http A   the address the web service listens on; on --demo,
+//                      127.0.0.1 unless given, otherwise every interface
 //   --journal          the in-process data server's journal on the standard
 //                      error, one line per event
 //
@@ -47,11 +49,8 @@ struct TypeOptionsDemonstration {
   bool Demo = false;
   std::optional<int32_t> PortHttp;
   bool Journal = false;
+  Chaine AdresseHttp;
 };
-// The options of the program's arguments (after its name); an unreadable
-// port is an error (AErreur set, nothing returned).
-std::optional<TypeOptionsDemonstration> LireOptionsDemonstration(const std::vector<Chaine>& AArguments,
-                                                                 Chaine& AErreur);
 
 class TDemonstrationServiceWeb {
  public:
@@ -91,8 +90,10 @@ class TDemonstrationServiceWeb {
 // The client links of the program over the client component, for its
 // launch; with the demonstration mode, also the server started and pointed
 // at, the login given to the main screen and the web service's port and
-// credentials to print. Returns the mode (nil without --demo); false in
-// AEchec, with one line written on the standard error, when the mode
-// cannot start.
-std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::EventLoop& ABoucle, int argc,
-                                                                      char** argv, bool& AEchec);
+// credentials to print; in every mode, the web service's listening of
+// this run (AOptions' port and address). Returns the mode (nil without
+// --demo); false in AEchec, with one line written on the standard error,
+// when the mode cannot start.
+std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::EventLoop& ABoucle,
+                                                                      const TypeOptionsDemonstration& AOptions,
+                                                                      int argc, char** argv, bool& AEchec);

@@ -56,7 +56,7 @@ pid=$!
 cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
 port=""
 for _ in $(seq 1 300); do
-  port=$(sed -n 's|^Service web : http://localhost:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1)
+  port=$(sed -n 's|^Service web : http://127.0.0.1:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1)
   [ -n "$port" ] && break
   kill -0 "$pid" 2>/dev/null || echouer "the program ended before it served"
   sleep 0.1

@@ -4,8 +4,9 @@
 set -u
 exe=$1
 . "$(dirname "$0")/test_env.sh"
-# On loopback only: the client reaches for a data server on a closed port.
-"$exe" -SA 127.0.0.1 -ST 1 >"$tmp/first" 2>&1 &
+# On loopback only: as a service, the client reaches again and again for a
+# data server on a closed port (attended, it would end at the first refusal).
+"$exe" -svc -SA 127.0.0.1 -ST 1 >"$tmp/first" 2>&1 &
 first=$!
 cleanup_hooks+=("kill -KILL $first 2>/dev/null")
 wait_until_launched "$first" || { echo "the first instance did not reach its launch"; cat "$tmp/first"; exit 1; }

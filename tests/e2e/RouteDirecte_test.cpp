@@ -4,10 +4,10 @@
 // line at our own data server over the demonstration base (direct road).
 #include <gtest/gtest.h>
 
-#include "app/startup/ActionsMachineEtatServiceWeb.h"
-#include "app/startup/FicheNetClient.h"
-#include "app/startup/ImplMachineEtatClient.h"
-#include "app/startup/LiensClientComposant.h"
+#include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/FicheNetClient.h"
+#include "startup/ImplMachineEtatClient.h"
+#include "startup/LiensClientComposant.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
 #include "app/system/testing/DossierDEssai.h"
@@ -58,7 +58,7 @@ class RouteDirecte : public ::testing::Test {
     };
     ProcAfficherMessageSkinneAvecDelai = [this](const Chaine& m, const Chaine&, uint32_t, uint8_t, uint8_t, int32_t,
                                                 bool) { messages.push_back(plat::ToUtf8(m)); };
-    demo = std::make_unique<TDemonstrationServiceWeb>(boucle, TypeOptionsDemonstration{true, std::nullopt});
+    demo = std::make_unique<TDemonstrationServiceWeb>(boucle, TypeOptionsDemonstration{true, std::nullopt, false, {}});
     Chaine erreur;
     ASSERT_TRUE(demo->Demarrer(erreur)) << plat::ToUtf8(erreur);
     ASSERT_NE(demo->PortTcp(), 0);

@@ -20,25 +20,11 @@ mode=$1
 programme=$2
 ici=$(cd "$(dirname "$0")" && pwd)
 . "$ici/../../programs/zvservicesweb/test_env.sh"
+. "$ici/commun.sh"
 
-pids=()
-cleanup_hooks+=('for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done')
-echouer() {
-  echo "FAILED: $*"
-  for f in "$tmp"/*.txt; do echo "--- $f"; cat "$f"; done
-  exit 1
-}
-# Waits (30 s at most) until the file holds a line matching the pattern.
-attendre_ligne() {
-  for _ in $(seq 1 300); do
-    grep -q -- "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The web service's address once it serves, else nothing.
 adresse_service() {
-  sed -n 's|^Service web : http://localhost:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
+  sed -n 's|^Service web : http://127.0.0.1:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1
 }
 # Loaded: the web service serves (the module prints its address) or, in a
 # program without the module, the main window's stand-in says so.
@@ -69,7 +55,7 @@ case "$mode" in
     attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : DEMO / DEMO$' ||
       echouer "no credentials line"
     if [ -n "$port" ]; then
-      grep -q "^WSDL : http://localhost:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
+      grep -q "^WSDL : http://127.0.0.1:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
       python3 - "$port" <<'EOF' || echouer "GET /wsdl"
 import sys, urllib.request
 r = urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/wsdl", timeout=10)

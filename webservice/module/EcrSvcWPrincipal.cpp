@@ -296,12 +296,14 @@ bool TFicheSvcWPrincipal::DemarrerServeurHttp() {
   }
   SauverParametres();
   EnregistrerTypesEtServicesSvcW();
-  FServeurHttp.Reglages().FPort = std::to_string(FParametres.PortIp);
+  const int32_t port = FPortExecution.value_or(FParametres.PortIp);
+  FServeurHttp.Reglages().FPort = std::to_string(port);
+  FServeurHttp.Reglages().FAdresse = FAdresseExecution.empty() ? TypeReglagesHttp{}.FAdresse : FAdresseExecution;
   try {
     FServeurHttp.Start();
   } catch (const std::exception& e) {
     LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalDemarrageImpossible_DS),
-                               {FParametres.PortIp, plat::FromUtf8(e.what())}));
+                               {port, plat::FromUtf8(e.what())}));
     return false;
   }
   FNomProfilACharger.clear();
@@ -318,8 +320,14 @@ void TFicheSvcWPrincipal::ArreterServeurHttp() { FServeurHttp.Stop(); }
 void TFicheSvcWPrincipal::TraiterServerStarted() {
   FServeurDemarre = true;
   const int port = FServeurHttp.PortEcoute();
-  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalEcoute_SD), {Chaine(u"localhost"), port}));
-  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalAdresseWsdl_SD), {Chaine(u"localhost"), port}));
+  // The address listened on; on every interface, this machine's name for
+  // itself.
+  const std::string& adresse = FServeurHttp.Reglages().FAdresse;
+  const Chaine hote = adresse == "0.0.0.0" || adresse == "::" ? Chaine(u"localhost")
+                      : adresse.find(':') != std::string::npos ? u"[" + plat::FromUtf8(adresse) + u"]"
+                                                               : plat::FromUtf8(adresse);
+  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalEcoute_SD), {hote, port}));
+  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalAdresseWsdl_SD), {hote, port}));
   if (FIdentifiantsDemo) {
     const Chaine ligne = plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
                                       {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse});

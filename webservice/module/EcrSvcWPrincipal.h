@@ -164,6 +164,13 @@ class TFicheSvcWPrincipal : public TObject {
   const Chaine& NomProfilACharger() const { return FNomProfilACharger; }
   bool LoginAutomatique() const { return FLoginAutomatique; }
   void SetLoginAutomatique(bool AValeur) { FLoginAutomatique = AValeur; }
+  // The listening of this run alone, from the command line: the port in
+  // place of `PortIp` (unset: `PortIp`) and the address (empty: every
+  // interface). Neither is a setting: `SauverParametres` never sees them.
+  void SetEcouteExecution(std::optional<int32_t> APort, std::string AAdresse) {
+    FPortExecution = APort;
+    FAdresseExecution = std::move(AAdresse);
+  }
   // Printed on start when set (demonstration mode), as a line with a
   // secret: the login and password on the terminal, the login alone for
   // the journal.
@@ -199,6 +206,8 @@ class TFicheSvcWPrincipal : public TObject {
   Chaine FNomProfilACharger;
   bool FLoginAutomatique = false;
   std::optional<TypeIdentifiantsDemoSvcW> FIdentifiantsDemo;
+  std::optional<int32_t> FPortExecution;
+  std::string FAdresseExecution;
   TCompatibiliteSvcWZv FCompatibilite;
   TDocumentsSvcW FDocuments;
   std::recursive_mutex FSectionCritique;

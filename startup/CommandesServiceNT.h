@@ -1,0 +1,46 @@
+// The main window's service commands, run from the command line by a
+// program without a window: install the program's system service, remove
+// it, remove every service of the maker. Each writes what it did on the
+// standard output (why it could not, on the standard error) and ends the
+// program with its status; nothing else of the program runs.
+//
+// The installed service runs the program with the options it was given
+// for the installation, the command itself and "--racine" left out (the
+// service's names come from `InitialiserParametresServiceNT`). "--racine R"
+// puts the unit folder and the credential folder under the folder R (a test
+// root, or a system image being prepared): the units go into
+// R/etc/systemd/system and the logins into R/etc/morvane/services, and the
+// service manager asked is R's own "R/bin/systemctl" (without one, no
+// manager is asked: only the files are written).
+//
+// Thread contract: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/text/Text.h"
+
+enum TypeCommandeServiceNT : uint8_t {
+  CSN_Installer,
+  CSN_Supprimer,
+  CSN_SupprimerServicesMorvane,
+};
+
+// The option of each command, as the command line gives it.
+struct TypeOptionCommandeServiceNT {
+  TypeCommandeServiceNT Commande;
+  const char16_t* Option;
+  const char16_t* Aide;
+};
+inline constexpr TypeOptionCommandeServiceNT KOptionsCommandesServiceNT[] = {
+    {CSN_Installer, u"--installer-service", u"installe le service systemd du programme (unité Type=notify)"},
+    {CSN_Supprimer, u"--supprimer-service", u"supprime ce service"},
+    {CSN_SupprimerServicesMorvane, u"--supprimer-services-morvane", u"supprime tous les services « Morvane - »"},
+};
+inline constexpr const char16_t* KOptionRacineServices = u"--racine";
+
+// The command the process's command line asks for, if any.
+std::optional<TypeCommandeServiceNT> CommandeServiceNTDemandee();
+// Runs it; answers the program's exit status (0 when done).
+int32_t ExecuterCommandeServiceNT(TypeCommandeServiceNT ACommande);
