@@ -108,8 +108,8 @@ class TPortTypeSoap {
  public:
   // A port type not published (yet): no binding, no port.
   TPortTypeSoap(std::string_view ANom, std::vector<TOperationSoap> AOperations);
-  // The separators of the list (ZV_SEPARATEUR_SOAP) are removed; each one
-  // starts a new family.
+  // The entries without a name (the separators of the declaration,
+  // ZV_SEPARATEUR_SOAP) are removed; each one starts a new family.
   TPortTypeSoap(std::string_view ANom, TPublicationPortSoap APublication, std::vector<TOperationSoap> AOperations);
   std::string_view Nom() const { return FNom; }
   const TPublicationPortSoap& Publication() const { return FPublication; }
