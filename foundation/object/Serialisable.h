@@ -80,12 +80,17 @@ class TClasseAbstraite : public M {
   TObjetSerialisable* Create(bool) const override { return nullptr; }
 };
 
+// In the body of a class beside its `Classe`: names the class that declares
+// that descriptor (never called), for the checks of ZV_CLASSE_RECENSEE. The
+// body macros of the families (ZV_CLASSE_SERIALISABLE, ZV_ARRAY_CLASSE ...)
+// hold it.
+#define ZV_DESCRIPTEUR_DECLARE auto ClasseDeclarante_() const -> decltype(this);
+
 #define ZV_CLASSE_SERIALISABLE(...)                                              \
  public:                                                                         \
   static const __VA_ARGS__ Classe;                                               \
   const TClasseObjetSerialisable* ClassType() const override { return &Classe; } \
-  /* Names the class that declares this descriptor (never called). */           \
-  auto ClasseDeclarante_() const -> decltype(this);
+  ZV_DESCRIPTEUR_DECLARE
 
 // True when C declares a class descriptor of its own (ZV_CLASSE_SERIALISABLE
 // in its body), not only the one it inherits.
@@ -122,7 +127,7 @@ class TObjetSerialisable : public TObjetTemporaire,
   ZV_INTERFACES(TObjetTemporaire, ISerialisableComplet, IAvecMetaInfoClasse)
  public:
   static const TClasseDe<TObjetSerialisable> Classe;
-  auto ClasseDeclarante_() const -> decltype(this);
+  ZV_DESCRIPTEUR_DECLARE
 
   explicit TObjetSerialisable(bool ADetacher = false) : TObjetTemporaire(ADetacher) {}
 
