@@ -5,11 +5,11 @@
 // range that touches only the articles in the range.
 #include <benchmark/benchmark.h>
 
-#include <boost/describe/class.hpp>
 
 #include <cstdint>
 
 #include "data/xi/TXiClientServeur.h"
+#include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
 
 namespace {
@@ -19,7 +19,7 @@ struct TypeMesure {
   int32_t Cle;
   int32_t Groupe;
 };
-BOOST_DESCRIBE_STRUCT(TypeMesure, (), (Ident, Cle, Groupe))
+ZV_ENREGISTREMENT(TypeMesure, (Ident), (Cle), (Groupe))
 
 constexpr int32_t NOMBRE = 100000;
 

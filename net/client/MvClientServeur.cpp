@@ -498,7 +498,7 @@ bool TMvClientServeur::TraiterDemandeStream(const TypeInfosEchange& AInfos, cons
                                             uint32_t) {
   const uint8_t genre = AParametre[0];
   if (!StreamAutorise(AInfos, genre)) {
-    const std::vector<uint8_t> r = EcrireEnregistrement(TypeStreamRefuse{genre});
+    const std::vector<uint8_t> r = EcrireEnregistrement(TypeStreamRefuse{.StreamDemande = genre});
     FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_REFUSE, r.data(), r.size());
     return true;
   }
@@ -520,7 +520,7 @@ void TMvClientServeur::EnvoyerStream(const TypeInfosEchange& AInfos, uint8_t AGe
   if (FEmission.EnCours) FermerEmission();
   FEmission = {true, AGenreStream, std::move(compresse)};
   const std::vector<uint8_t> p =
-      EcrireEnregistrement(TypeInfosStream{AGenreStream, static_cast<int32_t>(FEmission.Octets.size())});
+      EcrireEnregistrement(TypeInfosStream{.StreamDemande = AGenreStream, .TailleStream = static_cast<int32_t>(FEmission.Octets.size())});
   FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_PRET, p.data(), p.size());
   if (FNbEnvoisEnCours++ == 0) {
     // No verification of the base while it is being sent.
