@@ -277,9 +277,12 @@ class TXiClientServeur : public TXiClientServeur_ {
 
  public:
   // CreerTable; AUnique is not used.
-  explicit TXiClientServeur(bool AUnique = true, int32_t AModeIndexIdent = 1)
+  // AChoix chooses the comparers of every field-named index of the table,
+  // the ident index included (nullptr: each field's own).
+  explicit TXiClientServeur(bool AUnique = true, int32_t AModeIndexIdent = 1, TChoixComparateurChamp AChoix = nullptr)
       : TXiClientServeur_(&TArticleXi<T>::RemplirGestionContenu, &TIndexCreation<T>::Create, AModeIndexIdent),
         ArticleCourant(FFenetre.ArticleCourant) {
+    FChoixComparateur = AChoix;
     FIndexCreation = static_cast<TIndexCreation<T>*>(IndexCreation_());
     FFenetre.FTable = this;
     FixerFenetre(&FFenetre.ArticleCourant);

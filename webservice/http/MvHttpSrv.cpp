@@ -44,9 +44,15 @@ void TMvHttpServer::Start() {
   ecoute->SetAcceptHandler([this](std::unique_ptr<plat::StreamSocket> socket) { Accepter(std::move(socket)); });
   plat::ListeningSocket::Options options;
   options.backlog = FReglages.FBacklog;
+  // Answers leave at once; every connection inherits it from the listener.
+  options.noDelay = true;
   ecoute->Listen(*adresse, options);
   FEcoute = std::move(ecoute);
-  FPortTexte = std::to_string(PortEcoute());
+  const plat::SocketAddress locale = FEcoute->LocalAddress();
+  FPortTexte = std::to_string(locale.Port());
+  // Bound to one address, every connection has it; bound to any, each has
+  // its own, read when asked for.
+  FAdresseEcoute = locale.IsSpecified() && !adresse->IsAny() ? locale.Host() : std::string();
   if (FSurServeurDemarre) FSurServeurDemarre();
 }
 
@@ -87,8 +93,10 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FConnexion->SetPortServeur(FPortTexte);
   c.FConnexion->Attacher(FReglages, FEvenements, &c);
   c.FSocket = std::move(socket);
-  c.FConnexion->SetAdresseLocale(c.FSocket->LocalAddress().Host());
-  c.FSocket->SetNoDelay(true);
+  if (!FAdresseEcoute.empty())
+    c.FConnexion->SetAdresseLocale([this] { return FAdresseEcoute; });
+  else
+    c.FConnexion->SetAdresseLocale([s = c.FSocket.get()] { return s->LocalAddress().Host(); });
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
   FClients.emplace(c.FId, std::move(client));
@@ -105,7 +113,11 @@ void TMvHttpServer::Lire(TypeClient& client) {
     const plat::IoResult r = client.FSocket->Read(tampon, sizeof tampon);
     if (r.status == plat::IoResult::Ok) {
       FFluxEntrantTotal += static_cast<std::uint32_t>(r.bytes);
-      if (!jeter) connexion.TraiterOctetsRecus(std::string_view(tampon, r.bytes));
+      connexion.TraiterOctetsRecus(std::string_view(tampon, r.bytes));
+      // A short read took all there was: the loop reports the socket again
+      // when more comes (and reading on would only answer "would block"),
+      // unless the peer has closed, whose end must be read now.
+      if (r.bytes < sizeof tampon && !client.FSocket->PeerClosed()) break;
       continue;
     }
     if (r.status == plat::IoResult::WouldBlock) break;
@@ -144,12 +156,17 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
     return;
   }
   if (phase == TMvHttpConnection::TypePhase::Fermeture && !enAttente && !client.FLinger) {
-    client.FLinger = true;
-    socket.ShutdownWrite();
-    if (client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
+    // Closed at once when nothing of the client can still come (it said so,
+    // or it has closed) or there is no linger: the kernel sends what is
+    // queued, then the end. Otherwise the sending side is shut down and the
+    // client's bytes are read and dropped until it closes or the linger
+    // ends, so that a close with bytes unread does not reset the answer.
+    if (connexion.FinAnnoncee() || client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
       Abandonner(client);
       return;
     }
+    client.FLinger = true;
+    socket.ShutdownWrite();
   }
   socket.WantWrite(enAttente);
   socket.WantRead(!client.FFinLue &&

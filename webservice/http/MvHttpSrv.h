@@ -7,7 +7,11 @@
 // client may take to read an answer, and the linger after a closing answer
 // (the sending side is shut down, then the socket closed when the peer has
 // closed or the linger has passed: a delayed close on the loop, never a
-// lingering close that would block it). Past `FMaxClients` connections, new
+// lingering close that would block it; a client that announced its end and
+// sent nothing more is closed at once, see `TMvHttpConnection::FinAnnoncee`).
+// Per request it makes only the system calls the exchange needs: one accept
+// (non-blocking and close-on-exec at once, TCP_NODELAY inherited from the
+// listener), the reads until a short one, the writes, and the close. Past `FMaxClients` connections, new
 // ones are refused (closed at once) while the others are served. When
 // accepting fails for lack of descriptors, accepting pauses for a while
 // instead of spinning, and resumes as soon as a client is gone.
@@ -96,6 +100,7 @@ class TMvHttpServer {
   std::uint64_t FProchainClient = 1;
   std::uint64_t FRefusees = 0;
   std::string FPortTexte;
+  std::string FAdresseEcoute;  // the address listened on, empty for any
   bool FDeflate = true;
   std::uint32_t FFluxSortantTotal = 0;
   std::uint32_t FFluxEntrantTotal = 0;
