@@ -24,6 +24,27 @@
 #include "ui/I_GestionSkin.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 #include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/soap/PortTypeSoap.h"
+
+// A port type of the tests that answers from the working copy through the
+// web service's way onto it: the demonstration rooms, their count and the
+// name of one by article number.
+ZV_PORT_TYPE_SOAP(IZvSvcWEssaiSalles, ("EssaiSalles", "ZvSvcWEssai", "Essai"),
+    (uint32_t, NombreSalles),
+    (Chaine, NomSalle, (uint32_t, ANumero)))
+
+class TSvcWEssaiSalles : public TInvokableClass, public IZvSvcWEssaiSalles {
+ public:
+  uint32_t NombreSalles() override { return Salles()->NombreArticles(); }
+  Chaine NomSalle(uint32_t ANumero) override {
+    TypeSalleDemonstration s{};
+    if (!Salles()->TryGet(ANumero, s)) LeverErreurSvcW(u"SupSvcWImplementationsErreurServeur");
+    return s.Nom.EnChaine();
+  }
+
+ private:
+  static TXiSallesDemonstration* Salles() { return CopieChargeeSvcW().Table<TXiSallesDemonstration>(); }
+};
 
 namespace {
 
@@ -188,6 +209,40 @@ TEST_F(RouteDirecte, TheWebServiceReadsTheWorkingCopyOnceLoadedAndHoldsThePushed
   }
   EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
   lien->DeverrouillerMaJBase(true);
+}
+
+TEST_F(RouteDirecte, APortTypeAnswersTheWorkingCopysRoomsBySoapAndTheFaultOfABaseNotLoadedBefore) {
+  TCopieDeTravailServiceWeb copie;
+  DefinirCopieDeTravailSvcW(&copie);
+  struct TRetrait {
+    ~TRetrait() { DefinirCopieDeTravailSvcW(nullptr); }
+  } retrait;
+  constexpr std::string_view espace = "urn:ZvSvcWEssai";
+  TRegistreInvocation registre;
+  const TPortTypePublie publie = PortTypeServi<IZvSvcWEssaiSalles, TSvcWEssaiSalles>(1, "TSvcWEssaiSalles");
+  registre.EnregistrerInterface(*publie.PortType, espace, "UTF-8");
+  registre.EnregistrerActionParDefaut("IZvSvcWEssaiSalles", "urn:IZvSvcWEssaiSalles#%operationName%");
+  registre.EnregistrerClasse("IZvSvcWEssaiSalles", publie.NomClasse, publie.Fabrique);
+  const auto appeler = [&](std::string_view AOperation, const std::string& ACorps, std::string& AReponse) {
+    const std::string requete =
+        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+        "xmlns:e=\"urn:ZvSvcWEssai\"><soap:Body><e:" + std::string(AOperation) + ">" + ACorps + "</e:" +
+        std::string(AOperation) + "></soap:Body></soap:Envelope>";
+    AReponse.clear();
+    return InvoquerSoap(registre, "urn:IZvSvcWEssaiSalles#" + std::string(AOperation), requete,
+                        soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray, espace, AReponse);
+  };
+  std::string reponse;
+  // No base yet: the fault of a base not loaded.
+  EXPECT_FALSE(appeler("NombreSalles", "", reponse));
+  EXPECT_NE(reponse.find("Aucune base n"), std::string::npos) << reponse;
+
+  Lancer(u"DEMO", u"DEMO");
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); })) << Messages();
+  ASSERT_TRUE(appeler("NombreSalles", "", reponse)) << reponse;
+  EXPECT_NE(reponse.find("<return>5</return>"), std::string::npos) << reponse;
+  ASSERT_TRUE(appeler("NomSalle", "<ANumero>2</ANumero>", reponse)) << reponse;
+  EXPECT_NE(reponse.find("<return>Salle 101</return>"), std::string::npos) << reponse;
 }
 
 TEST_F(RouteDirecte, OtherDemonstrationCredentialsAreGivenToTheServerToo) {
