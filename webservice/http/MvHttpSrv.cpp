@@ -109,12 +109,13 @@ void TMvHttpServer::Lire(TypeClient& client) {
       continue;
     }
     if (r.status == plat::IoResult::WouldBlock) break;
-    if (r.status == plat::IoResult::Failed || jeter) {
+    if (r.status == plat::IoResult::Failed) {
       Abandonner(client);
       return;
     }
-    // The peer has shut down its side: the answers to its complete requests
-    // are still sent (see `Actualiser`).
+    // The peer has shut down its side (a client that half-closes right
+    // after its request): the answers to its complete requests, a closing
+    // one too, are still sent, then the connection closes (see `Actualiser`).
     client.FFinLue = true;
     break;
   }
@@ -146,10 +147,12 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
   if (phase == TMvHttpConnection::TypePhase::Fermeture && !enAttente && !client.FLinger) {
     client.FLinger = true;
     socket.ShutdownWrite();
-    if (client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
-      Abandonner(client);
-      return;
-    }
+    if (FReglages.FDelaiLinger.count() <= 0) client.FFinLue = true;
+  }
+  if (client.FLinger && client.FFinLue) {
+    // Both sides are shut down.
+    Abandonner(client);
+    return;
   }
   socket.WantWrite(enAttente);
   socket.WantRead(!client.FFinLue &&

@@ -301,6 +301,36 @@ TEST(MvHttpServer, ClosingAnswerLingersUntilThePeerCloses) {
   AttendreClients(serveur, 0);
 }
 
+TEST(MvHttpServer, ACompleteRequestFollowedByAHalfCloseIsAnsweredThenClosed) {
+  ServeurDeTest serveur;
+  struct Cas {
+    const char* requete;
+    std::string reponse;
+  };
+  const Cas cas[] = {
+      {"GET /wsdl HTTP/1.1\r\nHost: h\r\n\r\n", KOk},
+      {"POST / HTTP/1.1\r\nContent-Length: abc\r\n\r\n", Refus(400, "Bad Request")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.requete);
+    // Many at once, each shut down for sending as soon as its request is
+    // written (what `nc -N` does): every one gets its whole answer.
+    std::vector<int> clients;
+    for (int i = 0; i < 300; ++i) {
+      clients.push_back(Connecter(serveur.Port()));
+      Envoyer(clients.back(), c.requete);
+      shutdown(clients.back(), SHUT_WR);
+    }
+    int repondus = 0;
+    for (const int fd : clients) {
+      repondus += Lire(fd) == c.reponse;
+      close(fd);
+    }
+    EXPECT_EQ(repondus, 300);
+    AttendreClients(serveur, 0);
+  }
+}
+
 TEST(MvHttpServer, SlowReaderIsDropped) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
                         [](TMvHttpServer& s, plat::EventLoop&) {
