@@ -176,7 +176,7 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
     wait "$spid" 2>/dev/null
     debut=$SECONDS
     attendre_ligne "$tmp/programme.txt" '^Service web arrêté$' 10 || echouer "no \"Service web arrêté\""
-    attendre_ligne "$tmp/programme.txt" 'La connexion au serveur de données 127.0.0.1:'"$port_serveur"' est perdue\. Nouvel essai dans 1 s\.$' 10 ||
+    attendre_ligne "$tmp/programme.txt" 'La connexion au serveur de données 127.0.0.1:'"$port_serveur"' est perdue : le serveur a fermé la connexion\. Nouvel essai dans 1 s\.$' 10 ||
       echouer "the loss was not told"
     sleep 2
     : >"$tmp/serveur.txt"
