@@ -19,6 +19,10 @@
 #       the install command writes the unit (Type=notify, restart on
 #       failure) and the credential file into a test root; the removal
 #       deletes them.
+#   echecs_service.sh liaison PROGRAM ZVSERVEUR
+#       the data link cut after each frame of the load in turn, and fake
+#       data servers: each case one line within its deadline, no serving
+#       (see liaison_donnees.py).
 #   echecs_service.sh reglages PROGRAM
 #       --port-http applies to its run only; --demo listens on 127.0.0.1;
 #       the demonstration credentials printed are those a client sends.
@@ -189,6 +193,9 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
     stop_on_sigterm "$programme_pid" || echouer "the program did not stop cleanly"
     # The module writes its settings back on each start: their values stay.
     grep -q '"PortIp"=dword:00000457' "$XDG_CONFIG_HOME/morvane/registre.reg" || echouer "the settings changed"
+    ;;
+  liaison)
+    python3 "$ici/liaison_donnees.py" "$programme" "$serveur" || exit 1
     ;;
   systemd)
     python3 - "$programme" "$tmp" <<'EOF' || exit 1
