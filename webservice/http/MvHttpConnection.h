@@ -183,6 +183,9 @@ class TMvHttpConnection {
   // request without Host; set by the server.
   void SetAdresseLocale(std::string adresse) { FAdresseLocale = std::move(adresse); }
   const std::string& AdresseLocale() const { return FAdresseLocale; }
+  // The numeric address of the peer ("127.0.0.2"); set by the server.
+  void SetAdresseDistante(std::string adresse) { FAdresseDistante = std::move(adresse); }
+  const std::string& AdresseDistante() const { return FAdresseDistante; }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -251,6 +254,7 @@ class TMvHttpConnection {
   std::string FFluxDocument;
   std::string FPortServeur;
   std::string FAdresseLocale;
+  std::string FAdresseDistante;
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;

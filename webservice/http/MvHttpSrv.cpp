@@ -88,6 +88,7 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FConnexion->Attacher(FReglages, FEvenements, &c);
   c.FSocket = std::move(socket);
   c.FConnexion->SetAdresseLocale(c.FSocket->LocalAddress().Host());
+  c.FConnexion->SetAdresseDistante(c.FSocket->PeerAddress().Host());
   c.FSocket->SetNoDelay(true);
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
