@@ -428,6 +428,7 @@ void ListeningSocket::Pause() {
     retry_ = {};
     ResumeAccepting();
   }, false);
+  if (onPause_) onPause_();
 }
 
 void ListeningSocket::ResumeAccepting() {

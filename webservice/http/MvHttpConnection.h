@@ -51,8 +51,15 @@ struct TypeReglagesHttp {
   std::string FAdresse = "0.0.0.0";
   // Pending connections the kernel keeps; by default the system's maximum.
   int FBacklog = SOMAXCONN;
-  // Connections served at once; past it new ones are refused.
+  // Connections served at once; past it new ones are refused. The server
+  // keeps it below the process's limit of open files (see `Start`).
   std::size_t FMaxClients = 10000;
+  // Connections of one peer address at once (loopback counted like any
+  // address); past it that address's new ones are refused.
+  std::size_t FMaxClientsParAdresse = 256;
+  // Answer bytes queued for all the clients together; past it the client
+  // that has been reading for the longest time is dropped first.
+  std::size_t FOctetsSortieMax = 64 * 1024 * 1024;
   std::string FDossierDocuments = "/var/www";
   std::string FDocumentParDefaut = "index.html";
   std::string FRoyaume = "ics";

@@ -1,5 +1,8 @@
 #include "webservice/http/MvHttpSrv.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -14,6 +17,8 @@ struct TMvHttpServer::TypeClient final : ITransportHttp {
   bool FLinger = false;         // the sending side is shut down
   bool FReprisePostee = false;
   bool FFinLue = false;         // the peer's end of stream has been read
+  std::string FAdresse;         // the peer's, as counted in FParAdresse
+  std::size_t FSortieComptee = 0;  // queued answer bytes counted in FOctetsSortie
   std::uint64_t FGeneration = 0;  // of the connection, when the timer was armed
 
   void EtatChange(TMvHttpConnection&) override { FServeur->Actualiser(*this); }
@@ -40,8 +45,16 @@ void TMvHttpServer::Start() {
   }
   const std::optional<plat::SocketAddress> adresse = plat::SocketAddress::Parse(FReglages.FAdresse, port);
   if (!adresse) throw std::invalid_argument("HTTP server: the address \"" + FReglages.FAdresse + "\" is no numeric address");
+  // Every client is a descriptor: the cap stays below the limit of open
+  // files, with room for the data link, the journal and the settings files.
+  constexpr rlim_t KDescripteursReserves = 64;
+  if (rlimit limite{}; getrlimit(RLIMIT_NOFILE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY)
+    FReglages.FMaxClients = std::min<std::size_t>(
+        FReglages.FMaxClients, limite.rlim_cur > KDescripteursReserves ? limite.rlim_cur - KDescripteursReserves : 1);
   auto ecoute = std::make_unique<plat::ListeningSocket>(FLoop, plat::EventLoop::NotNestable);
   ecoute->SetAcceptHandler([this](std::unique_ptr<plat::StreamSocket> socket) { Accepter(std::move(socket)); });
+  ecoute->SetPauseHandler([this] { DelesterInactif(); });
+  if (FAcceptationPourTests) ecoute->SetAcceptFunctionForTesting(FAcceptationPourTests);
   plat::ListeningSocket::Options options;
   options.backlog = FReglages.FBacklog;
   ecoute->Listen(*adresse, options);
@@ -72,10 +85,14 @@ void TMvHttpServer::PourChaqueClient(const std::function<bool(TMvHttpConnection&
 }
 
 void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
-  if (FClients.size() >= FReglages.FMaxClients) {
+  std::string adresse = socket->PeerAddress().Host();
+  const auto parAdresse = FParAdresse.find(adresse);
+  if (FClients.size() >= FReglages.FMaxClients ||
+      (parAdresse != FParAdresse.end() && parAdresse->second >= FReglages.FMaxClientsParAdresse)) {
     ++FRefusees;
     return;  // closed as the socket goes
   }
+  ++FParAdresse[adresse];
   auto client = std::make_unique<TypeClient>();
   TypeClient& c = *client;
   c.FServeur = this;
@@ -87,8 +104,9 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FConnexion->SetPortServeur(FPortTexte);
   c.FConnexion->Attacher(FReglages, FEvenements, &c);
   c.FSocket = std::move(socket);
+  c.FAdresse = adresse;
   c.FConnexion->SetAdresseLocale(c.FSocket->LocalAddress().Host());
-  c.FConnexion->SetAdresseDistante(c.FSocket->PeerAddress().Host());
+  c.FConnexion->SetAdresseDistante(std::move(adresse));
   c.FSocket->SetNoDelay(true);
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
@@ -137,6 +155,8 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
     FFluxSortantTotal += static_cast<std::uint32_t>(r.bytes);
     connexion.RetirerSortie(r.bytes);
   }
+  CompterSortie(client, connexion.SortieAEnvoyer().size());
+  if (client.FAbandonne) return;
   const bool enAttente = !connexion.SortieAEnvoyer().empty();
   const TMvHttpConnection::TypePhase phase = connexion.Phase();
   if (client.FFinLue && !enAttente && !connexion.AnalyseEnSuspens() &&
@@ -200,9 +220,31 @@ void TMvHttpServer::Armer(TypeClient& client, TypeMinuterie minuterie) {
   }, false);
 }
 
+void TMvHttpServer::CompterSortie(TypeClient& client, std::size_t octets) {
+  FOctetsSortie = FOctetsSortie - client.FSortieComptee + octets;
+  client.FSortieComptee = octets;
+  // The clients in order of acceptance: the oldest readers go first.
+  for (auto it = FClients.begin(); FOctetsSortie > FReglages.FOctetsSortieMax && it != FClients.end(); ++it)
+    if (it->second->FSortieComptee > 0) Abandonner(*it->second);
+}
+
+void TMvHttpServer::DelesterInactif() {
+  for (auto& [id, client] : FClients) {
+    if (client->FAbandonne || client->FSortieComptee > 0 ||
+        client->FConnexion->Phase() != TMvHttpConnection::TypePhase::Attente)
+      continue;
+    Abandonner(*client);  // its freeing resumes accepting
+    return;
+  }
+}
+
 void TMvHttpServer::Abandonner(TypeClient& client) {
   if (client.FAbandonne) return;
   client.FAbandonne = true;
+  FOctetsSortie -= client.FSortieComptee;
+  client.FSortieComptee = 0;
+  if (const auto it = FParAdresse.find(client.FAdresse); it != FParAdresse.end() && --it->second == 0)
+    FParAdresse.erase(it);
   FLoop.CancelTimer(client.FTimer);
   client.FTimer = {};
   client.FSocket->Close();
