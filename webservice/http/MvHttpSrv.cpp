@@ -6,6 +6,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/system/ProcessResources.h"
+
 struct TMvHttpServer::TypeClient final : ITransportHttp {
   TMvHttpServer* FServeur = nullptr;
   std::uint64_t FId = 0;
@@ -111,6 +113,7 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
   FClients.emplace(c.FId, std::move(client));
+  FPic = std::max(FPic, FClients.size());
   Actualiser(c);
 }
 
@@ -253,6 +256,12 @@ void TMvHttpServer::Abandonner(TypeClient& client) {
     if (!*vivant) return;
     FClients.erase(id);
     if (FEcoute && FEcoute->AcceptPaused()) FEcoute->ResumeAccepting();
+    // A crowd gone (an attack, a burst): the pages its buffers held go
+    // back to the system instead of staying with the allocator.
+    if (FClients.size() + KEcartLiberation <= FPic) {
+      plat::ReleaseFreeMemory();
+      FPic = FClients.size();
+    }
   }, plat::EventLoop::NotNestable);
 }
 

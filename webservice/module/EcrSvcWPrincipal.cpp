@@ -68,6 +68,7 @@ const TypeParametreSvcW KParametresSvcW[] = {
 const TypeParametreSvcW KParametresLusSvcW[] = {
     ZV_PARAMETRE_SVCW(TailleMaximaleCorps), ZV_PARAMETRE_SVCW(EssaisRefusesMax), ZV_PARAMETRE_SVCW(FenetreEssaisRefuses),
     ZV_PARAMETRE_SVCW(DureeFreinage),       ZV_PARAMETRE_SVCW(PasFreinage),      ZV_PARAMETRE_SVCW(DelaiFreinageMax),
+    ZV_PARAMETRE_SVCW(TailleSansIdentifiants),
 };
 #undef ZV_PARAMETRE_SVCW
 
@@ -147,6 +148,19 @@ void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AM
       .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
   FixerStatut(200);
   EnvoyerEnTeteEtCorps(entete, ATexte, false);
+}
+
+void TSvcWConnexion::Reserver(std::shared_ptr<int64_t> ATotal, int64_t AOctets) {
+  LibererReserve();
+  FReserve = std::move(ATotal);
+  FOctetsReserves = AOctets;
+  *FReserve += AOctets;
+}
+
+void TSvcWConnexion::LibererReserve() {
+  if (FReserve) *FReserve -= FOctetsReserves;
+  FReserve.reset();
+  FOctetsReserves = 0;
 }
 
 void TSvcWConnexion::RepondreErreur401(int32_t ADelai) {
@@ -379,6 +393,7 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   auto& connexion = static_cast<TSvcWConnexion&>(AClient);
   connexion.QuitterModeLigne();
   // A new request: nothing of the previous one on this connection stays.
+  connexion.LibererReserve();
   connexion.CorpsRequete.clear();
   connexion.ActionSoap.clear();
   connexion.VersionSvcW.clear();
@@ -395,7 +410,11 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   const std::optional<std::string> autorisation = connexion.ValeurEnTete("Authorization");
   connexion.Erreur401 = !autorisation;
   if (!autorisation) {
-    if (FParametres.DiffererErreur401 && connexion.KeepAlive() && longueur <= std::min(limite, plafond)) {
+    // The bodies awaited so are bounded in all: one client without a
+    // password cannot make the program hold what it likes.
+    if (FParametres.DiffererErreur401 && connexion.KeepAlive() && longueur <= std::min(limite, plafond) &&
+        *FOctetsSansIdentifiants + longueur <= OctetsDeKo(FParametres.TailleSansIdentifiants)) {
+      connexion.Reserver(FOctetsSansIdentifiants, longueur);
       AFlag = hgAcceptData;
     } else {
       connexion.RepondreErreur401(0);
@@ -522,6 +541,8 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
   if (!ChangerEtatSoap(AConnexion, esTraitementEnCours)) return false;
   if (AConnexion.Erreur401) {
     ChangerEtatSoap(AConnexion, esReponse);
+    AConnexion.CorpsRequete = std::string();
+    AConnexion.LibererReserve();
     AConnexion.RepondreErreur401(static_cast<int32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(FServeurHttp.Reglages().FDelaiLinger).count()));
     if (AConnexion.KeepAlive()) ChangerEtatSoap(AConnexion, esAttenteDonnees);

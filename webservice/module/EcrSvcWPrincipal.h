@@ -70,6 +70,13 @@ class TSvcWConnexion : public TMvHttpConnection {
   // a connection created later at the same place.
   uint64_t NumeroFrein = 0;
 
+  ~TSvcWConnexion() override { LibererReserve(); }
+  // The body of a POST without credentials, awaited for the deferred 401,
+  // counted in the module's total (`TailleSansIdentifiants`) until the 401
+  // is sent or the connection goes.
+  void Reserver(std::shared_ptr<int64_t> ATotal, int64_t AOctets);
+  void LibererReserve();
+
   // The header text and the body become the document stream, sent with
   // that keep-alive flag.
   void EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_view ACorps, bool AKeepAlive);
@@ -83,6 +90,10 @@ class TSvcWConnexion : public TMvHttpConnection {
   void RepondreErreur500();
   // The server's own address with its port ("127.0.0.1:8080", "[::1]:8080").
   std::string HoteServeur() const;
+
+ private:
+  std::shared_ptr<int64_t> FReserve;
+  int64_t FOctetsReserves = 0;
 };
 
 // The fixed SOAP 1.2 fault of a request that could not be dispatched: the
@@ -128,6 +139,10 @@ struct TypeParametresSvcW {
   // No body is ever larger than this (kilobytes), the limit applied or
   // not; read only ("TailleMaximaleCorps").
   int32_t TailleMaximaleCorps = 16 * 1024;
+  // The bodies awaited for a deferred 401 are at most this many kilobytes
+  // in all; past it a POST without credentials gets the closing 401 at
+  // once; read only ("TailleSansIdentifiants").
+  int32_t TailleSansIdentifiants = 4 * 1024;
   // The brake on guessing, read only: after `EssaisRefusesMax` refused
   // credentials from one address within `FenetreEssaisRefuses` seconds,
   // every POST of that address for `DureeFreinage` seconds gets its 403
@@ -244,6 +259,8 @@ class TFicheSvcWPrincipal : public TObject {
     int32_t Freines = 0;
   };
   std::map<std::string, TypeFreinAdresse> FFreins;
+  // The bytes of the bodies awaited without credentials (see `Reserver`).
+  std::shared_ptr<int64_t> FOctetsSansIdentifiants = std::make_shared<int64_t>(0);
   uint64_t FDernierFrein = 0;
   TMvHttpServer FServeurHttp;
   // Cleared on destruction: the posted step finds the module gone.

@@ -219,6 +219,44 @@ TEST_F(FicheSvcW, Erreur401ImmediateAvantLeCorps) {
   EXPECT_TRUE(Ferme(fd));
 }
 
+// The bodies awaited for a deferred 401 are bounded in all: past the
+// total, a POST without credentials gets the closing 401 at once; a body
+// answered, or a connection gone, gives its share back.
+TEST_F(FicheSvcW, LesCorpsSansIdentifiantsSontBornesEnTout) {
+  Fiche().Parametres().TailleSansIdentifiants = 10;  // 10 KiB
+  Demarrer();
+  const std::string gardee = "Connection: keep-alive\r\nProxy-Connection: keep-alive\r\nKeep-Alive: 10\r\n";
+  const std::string fermee = "Connection: Close\r\nProxy-Connection: Close\r\n";
+  const std::string corps(6000, 'x');
+  const std::string entetes = "POST /soap HTTP/1.1\r\nHost: localhost\r\nContent-Length: 6000\r\n\r\n";
+  auto attendu = [&](const std::string& connexion) { return EnTete401(connexion, KCorps401.size()) + KCorps401; };
+  const int premier = Connecter();
+  Envoyer(premier, entetes);
+  Vider();
+  EXPECT_EQ(Recu(premier), "");  // its 6000 bytes are awaited
+  const int second = Connecter();
+  Envoyer(second, entetes);  // 12000 bytes would pass 10 KiB
+  EXPECT_EQ(Reponse(second), attendu(fermee));
+  EXPECT_TRUE(Ferme(second));
+  // Answered, the first gives its share back: another is awaited again.
+  Envoyer(premier, corps);
+  EXPECT_EQ(Reponse(premier), attendu(gardee));
+  const int troisieme = Connecter();
+  Envoyer(troisieme, entetes);
+  Vider();
+  EXPECT_EQ(Recu(troisieme), "");
+  // Gone before its body, it gives its share back too.
+  close(troisieme);
+  FFds.erase(std::find(FFds.begin(), FFds.end(), troisieme));
+  Vider();
+  const int quatrieme = Connecter();
+  Envoyer(quatrieme, entetes);
+  Vider();
+  EXPECT_EQ(Recu(quatrieme), "");
+  Envoyer(quatrieme, corps);
+  EXPECT_EQ(Reponse(quatrieme), attendu(gardee));
+}
+
 // Without credentials, the deferred 401 keeps the connection alive: only
 // for a client that keeps it alive. One that asked to close gets the
 // closing 401 at once, before its body, and the connection closes.
