@@ -232,6 +232,15 @@ void AttendreClients(ServeurDeTest& serveur, std::size_t n) {
   }
 }
 
+// GET answers 16 MiB, kept alive: more than the socket takes at once.
+void Repondre16Mio(TMvHttpServer& s, plat::EventLoop&) {
+  s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+    flag = hgWillSendMySelf;
+    c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n" + std::string(16 << 20, 'x');
+    c.SendStream();
+  };
+}
+
 TEST(MvHttpServer, OneAddressHoldsItsShareOfTheCapAndTheOthersAreServed) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) {
     r.FMaxClients = 50;
@@ -263,14 +272,7 @@ TEST(MvHttpServer, OneAddressHoldsItsShareOfTheCapAndTheOthersAreServed) {
 
 TEST(MvHttpServer, QueuedAnswersAreBoundedInAllTheOldestReaderGoesFirst) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FOctetsSortieMax = 24 << 20; },
-                        [](TMvHttpServer& s, plat::EventLoop&) {
-                          s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
-                            flag = hgWillSendMySelf;
-                            c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n" +
-                                               std::string(16 << 20, 'x');
-                            c.SendStream();
-                          };
-                        });
+                        Repondre16Mio);
   const int ancien = Connecter(serveur.Port());
   Envoyer(ancien, "GET / HTTP/1.1\r\n\r\n");
   const auto limite = std::chrono::steady_clock::now() + 10s;
@@ -442,14 +444,7 @@ TEST(MvHttpServer, ACompleteRequestFollowedByAHalfCloseIsAnsweredThenClosed) {
 
 TEST(MvHttpServer, SlowReaderIsDropped) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
-                        [](TMvHttpServer& s, plat::EventLoop&) {
-                          s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
-                            flag = hgWillSendMySelf;
-                            c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n" +
-                                               std::string(16 << 20, 'x');
-                            c.SendStream();
-                          };
-                        });
+                        Repondre16Mio);
   const int lent = Connecter(serveur.Port());
   Envoyer(lent, "GET / HTTP/1.1\r\n\r\n");
   AttendreClients(serveur, 1);
