@@ -3,6 +3,11 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+// The programs may be linked with mimalloc in place of the C library's
+// allocator (see cmake/zv.cmake): then its own collection gives the pages
+// back, which malloc_trim does not see.
+extern "C" void mi_collect(bool force) __attribute__((weak));
+
 namespace plat {
 
 namespace {
@@ -27,6 +32,9 @@ std::uint64_t OpenFileLimit() {
   return getrlimit(RLIMIT_NOFILE, &limit) == 0 ? Limit(limit) : 0;
 }
 
-void ReleaseFreeMemory() { malloc_trim(0); }
+void ReleaseFreeMemory() {
+  if (mi_collect) mi_collect(true);
+  malloc_trim(0);
+}
 
 }  // namespace plat

@@ -6,7 +6,8 @@
 // the machine runs short, so it raises the soft limit to the hard one at
 // start, as servers do. After a burst of clients the allocator keeps the
 // pages their buffers used; `ReleaseFreeMemory` gives the free ones back to
-// the system.
+// the system (the C library's allocator's, and mimalloc's when the program
+// is linked with it).
 //
 // Thread contract: free functions, safe from any thread.
 #pragma once

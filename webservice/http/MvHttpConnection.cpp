@@ -118,6 +118,18 @@ void TMvHttpConnection::Attacher(const TypeReglagesHttp& reglages, const TypeEve
 
 // --- Transport side ----------------------------------------------------
 
+namespace {
+// Empties a buffer of the connection; past a few kilobytes its memory goes
+// too, so that thousands of connections that once held a large request or
+// answer do not keep that much each.
+void ViderTampon(std::string& ATampon) {
+  if (ATampon.capacity() > 16 * 1024)
+    std::string().swap(ATampon);
+  else
+    ATampon.clear();
+}
+}  // namespace
+
 void TMvHttpConnection::TraiterOctetsRecus(std::string_view octets) {
   if (FFermeture) return;
   FEntree.append(octets);
@@ -131,7 +143,7 @@ std::string_view TMvHttpConnection::SortieAEnvoyer() const {
 void TMvHttpConnection::RetirerSortie(std::size_t octets) {
   FDebutSortie = std::min(FSortie.size(), FDebutSortie + octets);
   if (FDebutSortie == FSortie.size()) {
-    FSortie.clear();
+    ViderTampon(FSortie);
     FDebutSortie = 0;
   }
 }
@@ -164,7 +176,10 @@ void TMvHttpConnection::Analyser() {
   while (AnalyserUnPas()) {
   }
   FDansAnalyse = false;
-  if (FDebutEntree > 0 && FDebutEntree * 2 >= FEntree.size()) {
+  if (FDebutEntree > 0 && FDebutEntree == FEntree.size()) {
+    ViderTampon(FEntree);
+    FDebutEntree = 0;
+  } else if (FDebutEntree > 0 && FDebutEntree * 2 >= FEntree.size()) {
     FEntree.erase(0, FDebutEntree);
     FDebutEntree = 0;
   }
@@ -172,7 +187,7 @@ void TMvHttpConnection::Analyser() {
 
 bool TMvHttpConnection::AnalyserUnPas() {
   if (FFermeture) {
-    FEntree.clear();
+    std::string().swap(FEntree);  // nothing more is read: its memory goes
     FDebutEntree = 0;
     return false;
   }
@@ -457,7 +472,7 @@ void TMvHttpConnection::TerminerReponse() {
     if (FEtat == 2 && FCorpsRestant > 0) FFermeture = true;
     if (!FKeepAlive || FNombreRequetes >= FReglages->FMaxRequetes) FFermeture = true;
     if (FFermeture) {
-      FEntree.clear();
+      std::string().swap(FEntree);
       FDebutEntree = 0;
     } else {
       FSuspendue = FSuspendue || FEntree.size() > FDebutEntree;
@@ -469,7 +484,7 @@ void TMvHttpConnection::TerminerReponse() {
 void TMvHttpConnection::FermerApresEnvoi() {
   FFermeture = true;
   FAttenteReponse = false;
-  FEntree.clear();
+  std::string().swap(FEntree);
   FDebutEntree = 0;
   Signaler();
 }

@@ -30,6 +30,7 @@ TMvHttpServer::TMvHttpServer(plat::EventLoop& loop) : FLoop(loop) {}
 
 TMvHttpServer::~TMvHttpServer() {
   *FVivant = false;
+  FLoop.CancelTimer(FTimerLiberation);
   for (auto& [id, client] : FClients) FLoop.CancelTimer(client->FTimer);
   FClients.clear();
   FEcoute.reset();
@@ -113,7 +114,7 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
   FClients.emplace(c.FId, std::move(client));
-  FPic = std::max(FPic, FClients.size());
+  PlanifierLiberation();
   Actualiser(c);
 }
 
@@ -223,6 +224,23 @@ void TMvHttpServer::Armer(TypeClient& client, TypeMinuterie minuterie) {
   }, false);
 }
 
+void TMvHttpServer::PlanifierLiberation() {
+  // A crowd come or gone (an attack, a burst): the pages its buffers used
+  // go back to the system instead of staying with the allocator, a second
+  // later (once the burst is over).
+  const std::size_t n = FClients.size();
+  const std::size_t ecart = n > FNiveauLiberation ? n - FNiveauLiberation : FNiveauLiberation - n;
+  if ((ecart < KEcartLiberation && !(n == 0 && FNiveauLiberation > 0)) ||
+      FTimerLiberation != plat::EventLoop::TimerId{})
+    return;
+  FTimerLiberation = FLoop.AddTimer(std::chrono::seconds(1), [this, vivant = FVivant] {
+    if (!*vivant) return;
+    FTimerLiberation = {};
+    plat::ReleaseFreeMemory();
+    FNiveauLiberation = FClients.size();
+  }, false);
+}
+
 void TMvHttpServer::CompterSortie(TypeClient& client, std::size_t octets) {
   FOctetsSortie = FOctetsSortie - client.FSortieComptee + octets;
   client.FSortieComptee = octets;
@@ -256,12 +274,7 @@ void TMvHttpServer::Abandonner(TypeClient& client) {
     if (!*vivant) return;
     FClients.erase(id);
     if (FEcoute && FEcoute->AcceptPaused()) FEcoute->ResumeAccepting();
-    // A crowd gone (an attack, a burst): the pages its buffers held go
-    // back to the system instead of staying with the allocator.
-    if (FClients.size() + KEcartLiberation <= FPic) {
-      plat::ReleaseFreeMemory();
-      FPic = FClients.size();
-    }
+    PlanifierLiberation();
   }, plat::EventLoop::NotNestable);
 }
 

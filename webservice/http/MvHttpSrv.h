@@ -16,8 +16,9 @@
 // lack of descriptors, the oldest idle connection (no request under way,
 // nothing to send) is shed so that a new client gets through, and
 // accepting pauses for a while instead of spinning, and resumes as soon as
-// a client is gone. Once 64 clients fewer than at the last peak, the free
-// memory the allocator keeps is given back to the system.
+// a client is gone. Once 64 clients more or fewer than when it was last
+// done, or none left, the free memory the allocator keeps is given back to
+// the system a second later.
 //
 // Every socket of the server is watched `NotNestable`, and every item it
 // posts is not nestable: no request is parsed, and no client is destroyed,
@@ -103,6 +104,7 @@ class TMvHttpServer {
   // the total is past its bound.
   void CompterSortie(TypeClient& client, std::size_t octets);
   void DelesterInactif();
+  void PlanifierLiberation();
 
   plat::EventLoop& FLoop;
   TypeReglagesHttp FReglages;
@@ -114,10 +116,11 @@ class TMvHttpServer {
   std::uint64_t FRefusees = 0;
   std::map<std::string, std::size_t> FParAdresse;
   std::size_t FOctetsSortie = 0;
-  // The most clients since the free memory was last given back; once this
-  // many fewer, it is given back again.
-  std::size_t FPic = 0;
+  // The clients when the free memory was last given back; this many more
+  // or fewer (or none left), and it is given back again.
+  std::size_t FNiveauLiberation = 0;
   static constexpr std::size_t KEcartLiberation = 64;
+  plat::EventLoop::TimerId FTimerLiberation{};
   plat::ListeningSocket::AcceptFunction FAcceptationPourTests;
   std::string FPortTexte;
   bool FDeflate = true;
