@@ -212,3 +212,19 @@ function(zv_test_compilation nom source definition message)
     set_tests_properties(${nom} PROPERTIES PASS_REGULAR_EXPRESSION "${message}")
   endif()
 endfunction()
+
+# zv_tests_compilation_cas(<prefix> <source> <case name> <message> ...)
+#   The cases of one file that must not compile, numbered from 1 in the
+#   order given: <prefix>.<case name>NeCompilePas compiles <source> with
+#   -DZV_CAS_ECHEC=<number> and expects <message>; <prefix>.DeclarationJusteCompile
+#   compiles it with ZV_CAS_ECHEC=0 and expects it to compile.
+function(zv_tests_compilation_cas prefixe source)
+  zv_test_compilation(${prefixe}.DeclarationJusteCompile ${source} ZV_CAS_ECHEC=0 "")
+  set(cas ${ARGN})
+  set(numero 0)
+  while(cas)
+    list(POP_FRONT cas nom message)
+    math(EXPR numero "${numero} + 1")
+    zv_test_compilation(${prefixe}.${nom}NeCompilePas ${source} ZV_CAS_ECHEC=${numero} "${message}")
+  endwhile()
+endfunction()

@@ -25,8 +25,7 @@
 #include <cstdint>
 #include <string>
 
-#include <boost/describe/class.hpp>
-
+#include "foundation/object/Enregistrement.h"
 #include "foundation/object/RTTIComparateurs.h"
 #include "platform/exception/Exception.h"
 #include "platform/text/Numbers.h"
@@ -79,14 +78,14 @@ struct TypeLoginCrypte {
   static constexpr size_t Taille = 68;
   std::array<uint8_t, Taille> FValeurCryptee{};
 };
-BOOST_DESCRIBE_STRUCT(TypeLoginCrypte, (), (FValeurCryptee))
+ZV_ENREGISTREMENT(TypeLoginCrypte, (FValeurCryptee))
 static_assert(sizeof(TypeLoginCrypte) == 68);
 
 struct TypeMotDePasseCrypte {
   static constexpr size_t Taille = 28;
   std::array<uint8_t, Taille> FValeurCryptee{};
 };
-BOOST_DESCRIBE_STRUCT(TypeMotDePasseCrypte, (), (FValeurCryptee))
+ZV_ENREGISTREMENT(TypeMotDePasseCrypte, (FValeurCryptee))
 static_assert(sizeof(TypeMotDePasseCrypte) == 28);
 
 // Login: trimmed, upper-cased, scrambled (at most 32 characters).

@@ -10,11 +10,11 @@
 // Thread contract: plain value type and pure functions.
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
+#include "foundation/object/Enregistrement.h"
 #include "foundation/text/Type_ChaineCourte.h"
 #include "platform/text/Text.h"
 
@@ -28,7 +28,7 @@ struct TypeVersion {
   uint32_t NoRelease = 0;
   uint32_t NoSousRelease = 0;
 };
-BOOST_DESCRIBE_STRUCT(TypeVersion, (), (NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease))
+ZV_ENREGISTREMENT(TypeVersion, (NomApplication), (NoVersion), (NoSousVersion), (NoRelease), (NoSousRelease))
 static_assert(sizeof(TypeVersion) == 272);
 static_assert(offsetof(TypeVersion, NoVersion) == 256 && offsetof(TypeVersion, NoSousRelease) == 268);
 

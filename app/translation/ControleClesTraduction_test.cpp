@@ -115,7 +115,7 @@ TEST(ControleClesTraduction, EveryKeyOfTheProgramHasATextWithTheCallsArguments) 
   // answer is among its uses.
   const bool vu = std::any_of(usages.begin(), usages.end(), [](const TypeUsageCle& u) {
     return u.Cle == u"EcrLicencesGroupeInconnu1" && u.NbArguments == 2 &&
-           u.Lieu.starts_with("app/startup/FicheNetClient.cpp:");
+           u.Lieu.starts_with("startup/FicheNetClient.cpp:");
   });
   EXPECT_TRUE(vu);
   EXPECT_EQ(Defauts(usages, TextesLivres()), std::vector<std::string>{});

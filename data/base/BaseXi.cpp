@@ -101,9 +101,19 @@ TRef<ITransactionBase> TBaseXi::CreerTransaction(bool APourSimulation) {
 
 bool TBaseXi::EnSimulation() { return FBaseTrans && FBaseTrans->EnSimulation(); }
 
+TXiClientServeur_* TBaseXi::TableDeNom(std::u16string_view ANomClasse) const {
+  if (FNomsTables.size() != FListeTable.size()) {
+    FNomsTables.clear();
+    for (TXiClientServeur_* t : FListeTable) FNomsTables.push_back(t->NomClasse());
+  }
+  for (size_t i = 0; i < FListeTable.size(); ++i)
+    if (FNomsTables[i] == ANomClasse) return FListeTable[i];
+  return nullptr;
+}
+
 void TBaseXi::DeclarerReferencesDesTables() {
   for (TXiClientServeur_* t : FListeTable) t->SetInfoParGenre(FInfoParGenre);
-  for (TXiClientServeur_* t : FListeTable) t->DeclarerReferences();
+  ::DeclarerReferencesDesTables(FListeTable);
 }
 
 TypeTransactionBaseXi TSetupBaseXi::InitTransaction(TBaseXi* ABase) {

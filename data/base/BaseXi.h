@@ -95,6 +95,9 @@ class TBaseXi : public TObject {
   TParametresBase* ParametresBaseDeNom(const Chaine& ANom) const;
   // The table recorded for a class, nullptr when none.
   TXiClientServeur_* TableDeClasse(TClassXiCS AClasse) const;
+  // The table whose class has that name (NomClasse: "TXiUtilisateur"), as
+  // a record's reference attribute names it; nullptr when none.
+  TXiClientServeur_* TableDeNom(std::u16string_view ANomClasse) const;
   template <class T>
   T* TableDeClasse() const {
     return static_cast<T*>(TableDeClasse(TClassXiCS(typeid(T))));
@@ -151,6 +154,9 @@ class TBaseXi : public TObject {
   std::vector<TXiClientServeur_*> FListeTable;         // owned
   std::vector<TRequetesXi*> FListeRequetes;            // owned
   std::map<TClassXiCS, TXiClientServeur_*> FAssociationClasseTable;
+  // The class names of FListeTable, in its order (TableDeNom), made once a
+  // table more is asked for.
+  mutable std::vector<Chaine> FNomsTables;
   TAssocParGenreValeurEtTable* FInfoParGenre;
   TPublisherBaseXi* FPublisher;
 };

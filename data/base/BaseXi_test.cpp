@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/testing/BaseTest.h"
+#include "foundation/object/TypeInfoDescribe.h"
 
 namespace {
 
@@ -77,6 +78,57 @@ TEST(BaseXi, ConstructionDansLOrdre) {
   EXPECT_EQ(b->Lieux->Referencements().size(), 2u);
   EXPECT_EQ(b->ParametresBaseDeNom(u"TST"), b->Parametres);
   EXPECT_EQ(b->ParametresBaseDeNom(u"XYZ"), nullptr);
+  Liberer(b);
+}
+
+// Records whose reference attributes cannot be honoured: a table that the
+// base does not hold, a field that is not a Cardinal.
+struct TypeRenvoiEgare {
+  uint32_t Ident;
+  uint32_t NumeroRegion;
+};
+ZV_ENREGISTREMENT(TypeRenvoiEgare, (Ident), (NumeroRegion, Reference(u"TXiRegion")))
+struct TypeRenvoiLarge {
+  uint32_t Ident;
+  uint16_t NumeroPays;
+};
+ZV_ENREGISTREMENT(TypeRenvoiLarge, (Ident), (NumeroPays, ReferenceParIdent(u"TXiPays")))
+class TXiRenvoiEgare : public TXiClientServeur<TypeRenvoiEgare> {};
+class TXiRenvoiLarge : public TXiClientServeur<TypeRenvoiLarge> {};
+
+template <class TTable>
+class TBaseAvecRenvoi : public TBaseXiTest {
+ protected:
+  void InstancierTables() override {
+    TBaseXiTest::InstancierTables();
+    AjouterTable(Creer<TTable>());
+  }
+};
+
+TEST(BaseXi, UneReferenceDeclareeQuiNeMeneNullePartEstRefuseeALaConstruction) {
+  struct Cas {
+    TBaseXi* (*Creation)();
+    const char16_t* Message;
+  };
+  const Cas cas[] = {
+      {[]() -> TBaseXi* { return Creer<TBaseAvecRenvoi<TXiRenvoiEgare>>(); },
+       u"Référence déclarée vers une table inconnue : TXiRenvoiEgare.NumeroRegion -> TXiRegion"},
+      {[]() -> TBaseXi* { return Creer<TBaseAvecRenvoi<TXiRenvoiLarge>>(); },
+       u"Référence déclarée sur un champ qui n'est pas un Cardinal : TXiRenvoiLarge.NumeroPays -> TXiPays"},
+  };
+  for (const Cas& c : cas) {
+    try {
+      Liberer(c.Creation());
+      ADD_FAILURE() << "built";
+    } catch (const EExceptionReferenceDeclaree& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+  // The references of the places come from their record's attributes alone.
+  auto* b = Creer<TBaseXiTest>();
+  ASSERT_EQ(b->Lieux->Referencements().size(), 2u);
+  EXPECT_EQ(b->Lieux->Referencements()[0]->ToString(), u"TXiLieu : (null_ok) NumeroPays -> TXiPays");
+  EXPECT_EQ(b->Lieux->Referencements()[1]->ToString(), u"TXiLieu : (null_ok) NumeroVoisin -> TXiLieu");
   Liberer(b);
 }
 

@@ -1,13 +1,13 @@
 // Small record types and tables shared by the data engine's tests.
 #pragma once
 
-#include <boost/describe/class.hpp>
 
 #include <cstdint>
 #include <memory>
 
 #include "data/xi/IndexXi.h"
 #include "data/xi/TXi.h"
+#include "foundation/object/Enregistrement.h"
 #include "platform/text/Text.h"
 
 namespace TestXi {
@@ -19,7 +19,7 @@ struct TypeElement {
   int32_t Groupe;
   Chaine Nom;
 };
-BOOST_DESCRIBE_STRUCT(TypeElement, (), (Ident, Cle, Groupe, Nom))
+ZV_ENREGISTREMENT(TypeElement, (Ident), (Cle), (Groupe), (Nom))
 
 inline TypeElement Element(int32_t ACle, int32_t AGroupe = 0, Chaine ANom = u"") {
   return TypeElement{0, ACle, AGroupe, std::move(ANom)};

@@ -14,12 +14,6 @@ TXiPays::TXiPays() { FIndexParNom = CreerIndex(false, {u"Nom"}, 2); }
 
 TXiLieu::TXiLieu(TXiPays* APays) : FPays(APays) { CreerIndex(false, {u"NumeroPays", u"Nom"}, 2); }
 
-void TXiLieu::DeclarerReferences() {
-  DeclarerReference(u"NumeroPays", FPays, true);
-  DeclarerReference(u"NumeroVoisin", this, true);
-  TXiClientServeur<TypeLieu>::DeclarerReferences();
-}
-
 TXiNote::TXiNote(TAssocParGenreValeurEtTable* AGenres) { SetInfoParGenre(AGenres); }
 
 void TXiNote::DeclarerReferences() {
@@ -33,9 +27,7 @@ TBaseTest::TBaseTest() {
   Notes = Creer<TXiNote>(&Genres);
   Genres.Declarer(TypeGenreCible::Pays, Pays);
   Genres.Declarer(TypeGenreCible::Lieu, Lieux);
-  for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(Pays), static_cast<TXiClientServeur_*>(Lieux),
-                               static_cast<TXiClientServeur_*>(Notes)})
-    t->DeclarerReferences();
+  DeclarerReferencesDesTables({Pays, Lieux, Notes});
 }
 
 TBaseTest::~TBaseTest() {

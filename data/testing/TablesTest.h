@@ -3,12 +3,12 @@
 // notes referencing, by ident, a country or a place as their genre says.
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
 
 #include "data/xi/TXiClientServeur.h"
+#include "foundation/object/Enregistrement.h"
 #include "foundation/text/Type_ChaineCourte.h"
 
 namespace TestXi {
@@ -17,7 +17,7 @@ struct TypePays {
   uint32_t Ident;
   TypeChaineCourte30 Nom;
 };
-BOOST_DESCRIBE_STRUCT(TypePays, (), (Ident, Nom))
+ZV_ENREGISTREMENT(TypePays, (Ident), (Nom))
 
 struct TypeLieu {
   uint32_t Ident;
@@ -25,7 +25,7 @@ struct TypeLieu {
   uint32_t NumeroPays;
   uint32_t NumeroVoisin;  // another place of the same table
 };
-BOOST_DESCRIBE_STRUCT(TypeLieu, (), (Ident, Nom, NumeroPays, NumeroVoisin))
+ZV_ENREGISTREMENT(TypeLieu, (Ident), (Nom), (NumeroPays, Reference(u"TXiPays")), (NumeroVoisin, Reference(u"TXiLieu")))
 
 enum class TypeGenreCible : uint8_t { Pays, Lieu, Autre };
 BOOST_DESCRIBE_ENUM(TypeGenreCible, Pays, Lieu, Autre)
@@ -35,13 +35,13 @@ struct TypeNote {
   TypeGenreCible Genre;
   uint32_t IdentCible;
 };
-BOOST_DESCRIBE_STRUCT(TypeNote, (), (Ident, Genre, IdentCible))
+ZV_ENREGISTREMENT(TypeNote, (Ident), (Genre), (IdentCible))
 
 // A record without ident.
 struct TypeSansIdent {
   int32_t Valeur;
 };
-BOOST_DESCRIBE_STRUCT(TypeSansIdent, (), (Valeur))
+ZV_ENREGISTREMENT(TypeSansIdent, (Valeur))
 
 class TXiPays : public TXiClientServeur<TypePays> {
  public:
@@ -49,10 +49,10 @@ class TXiPays : public TXiClientServeur<TypePays> {
   TIndexComparaisonRTTI<TypePays>* FIndexParNom;
 };
 
+// Its references come from its record's declaration.
 class TXiLieu : public TXiClientServeur<TypeLieu> {
  public:
   explicit TXiLieu(TXiPays* APays);
-  void DeclarerReferences() override;
   TXiPays* FPays;
 };
 

@@ -51,6 +51,8 @@ struct Verification : ::testing::Test {
   uint32_t fr = 0, ys = 0;
 };
 
+// The places' references are declared only by their record's attributes
+// (data/testing/TablesTest.h): the verifier finds the dangling ones.
 TEST_F(Verification, UneReferencePendanteEstSignalee) {
   base->Lieux->AccederParNumero(1);
   TOptionsVerification options(OV_Globale, OptionVerification(OV_AvecMessage));

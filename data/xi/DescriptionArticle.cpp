@@ -17,8 +17,9 @@ bool EstChampEnumerationOctet(const TInfoChamp* AChamp) {
   return AChamp && AChamp->TypeKind() == tkEnumeration && AChamp->Size() == 1;
 }
 
-TypeComparateurChamps CreerComparateur(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos) {
-  return TypeComparateurChamps(ANomsChamps, AInfos);
+TypeComparateurChamps CreerComparateur(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos,
+                                       TChoixComparateurChamp AChoix) {
+  return TypeComparateurChamps(ANomsChamps, AInfos, AChoix);
 }
 
 TypeComparateurChamps CreerComparateur(const std::vector<TInfoChamp*>& AChamps) {

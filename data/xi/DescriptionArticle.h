@@ -110,7 +110,9 @@ bool EstChampEnumerationOctet(const TInfoChamp* AChamp);
 // A key comparator from field names ("!" first: descending); raises
 // EExceptionErreurCreationIndex for an unknown field or a field without
 // comparer.
-TypeComparateurChamps CreerComparateur(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos);
+// AChoix, when given, chooses each field's comparer.
+TypeComparateurChamps CreerComparateur(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos,
+                                       TChoixComparateurChamp AChoix = nullptr);
 // A key comparator over fields, ascending.
 TypeComparateurChamps CreerComparateur(const std::vector<TInfoChamp*>& AChamps);
 // The field names of a record, and the texts of its fields, one per field.

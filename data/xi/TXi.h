@@ -218,6 +218,9 @@ class TXi : public TObject {
   // The highest number in use (0 for an empty table).
   uint32_t NumeroMaximal() const { return FNombreArticles + static_cast<uint32_t>(FTableauTrous.Count()); }
   TInfosChamps* GetInfosChamps() const;
+  // How the table's field-named indexes choose their fields' comparers
+  // (nullptr: each field's own), fixed before its first index.
+  TChoixComparateurChamp ChoixComparateur() const { return FChoixComparateur; }
   TInfosTransaction* InfosTransaction() const { return FInfosTransaction; }
   uint32_t NBDemandesTransaction() const { return FNBDemandesTransaction; }
   int32_t NbElemsAllouesArticles() const { return FAllocateurArticles.NbElemsAlloues(); }
@@ -242,6 +245,7 @@ class TXi : public TObject {
     if (FNBDemandesTransaction > 0) OuvrirTransaction();
   }
   int32_t FResultat = 0;
+  TChoixComparateurChamp FChoixComparateur = nullptr;
 
  private:
   void OuvrirTransaction();

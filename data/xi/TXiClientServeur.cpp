@@ -5,6 +5,7 @@
 
 #include "app/runtime/OptionsWrappers.h"
 #include "foundation/object/Ressources.h"
+#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -349,6 +350,37 @@ void TXiClientServeur_::DeclarerReferenceParGenre(PTypeInfo AEnumeration, bool A
   if (FInfoParGenre) tables = FInfoParGenre->TablesDeGenre(AEnumeration);
   for (TInfoChamp* c : ChampsDesignes(GetInfosChamps(), ANomChamp))
     if (c) AjouterReferencement(Creer<TReferencementParGenre>(this, c, genre, tables, ANullAutorise, AParIdent));
+}
+
+void TXiClientServeur_::DeclarerReferencesDesAttributs(
+    const std::function<TXiClientServeur_*(std::u16string_view)>& ATableDeNom) {
+  if (!GetInfosChamps()) return;
+  for (TInfoChamp* c : GetInfosChamps()->GetListeChamps()) {
+    const TAttributsChamp& a = c->Attributs();
+    if (a.TableReferencee.empty()) continue;
+    const Chaine cible(a.TableReferencee);
+    TXiClientServeur_* table = ATableDeNom(a.TableReferencee);
+    if (!table)
+      throw EExceptionReferenceDeclaree(plat::Format(
+          u"Référence déclarée vers une table inconnue : %s.%s -> %s", {NomClasse(), c->NomChamp(), cible}));
+    if (c->GetTypeInfo() != TypeInfo<uint32_t>())
+      throw EExceptionReferenceDeclaree(plat::Format(
+          u"Référence déclarée sur un champ qui n'est pas un Cardinal : %s.%s -> %s", {NomClasse(), c->NomChamp(), cible}));
+    AjouterReferencement(
+        Creer<TReferencementSimple>(this, c, table, a.ReferenceNulle, a.ReferenceParIdent));
+  }
+}
+
+void DeclarerReferencesDesTables(const std::vector<TXiClientServeur_*>& ATables) {
+  const auto tableDeNom = [&ATables](std::u16string_view ANom) -> TXiClientServeur_* {
+    for (TXiClientServeur_* t : ATables)
+      if (t->NomClasse() == ANom) return t;
+    return nullptr;
+  };
+  for (TXiClientServeur_* t : ATables) {
+    t->DeclarerReferencesDesAttributs(tableDeNom);
+    t->DeclarerReferences();
+  }
 }
 
 bool TXiClientServeur_::ArticleEstReference(uint32_t ANumero) { return NombreReferencantsPourArticle(ANumero) > 0; }

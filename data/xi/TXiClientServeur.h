@@ -17,7 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "data/xi/IPersistanceXi.h"
@@ -132,6 +134,12 @@ class EExceptionReferencementArticleSurSuppression : public Exception {
   uint32_t FNumeroArticle;
 };
 // "Tentative de modification d'un champ protégé (ident)".
+// A reference declared on a record's field that cannot be made.
+class EExceptionReferenceDeclaree : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 class EExceptionModificationIdent : public Exception {
  public:
   EExceptionModificationIdent();
@@ -192,6 +200,12 @@ class TXiClientServeur_ : public TXiCourant, public IAccesPersistanceXi {
 
   // --- References ---
   void SetInfoParGenre(TAssocParGenreValeurEtTable* AInfo) { FInfoParGenre = AInfo; }
+  // The references the record declares on its fields (`Reference(u"TXiPays")`,
+  // `ReferenceParIdent(...)`, foundation/object/Enregistrement.h), each
+  // toward the table of that class name that ATableDeNom finds. Raises
+  // EExceptionReferenceDeclaree, naming this table, the field and the
+  // table named, for a table not found or a field that is not a Cardinal.
+  void DeclarerReferencesDesAttributs(const std::function<TXiClientServeur_*(std::u16string_view)>& ATableDeNom);
   void DeclarerReference(const Chaine& ANomChamp, TXiClientServeur_* ATable, bool ANullAutorise);
   void DeclarerReferenceParIdent(const Chaine& ANomChamp, TXiClientServeur_* ATable, bool ANullAutorise);
   void DeclarerReferenceParGenre(PTypeInfo AEnumeration, bool AParIdent, bool ANullAutorise,
@@ -263,9 +277,12 @@ class TXiClientServeur : public TXiClientServeur_ {
 
  public:
   // CreerTable; AUnique is not used.
-  explicit TXiClientServeur(bool AUnique = true, int32_t AModeIndexIdent = 1)
+  // AChoix chooses the comparers of every field-named index of the table,
+  // the ident index included (nullptr: each field's own).
+  explicit TXiClientServeur(bool AUnique = true, int32_t AModeIndexIdent = 1, TChoixComparateurChamp AChoix = nullptr)
       : TXiClientServeur_(&TArticleXi<T>::RemplirGestionContenu, &TIndexCreation<T>::Create, AModeIndexIdent),
         ArticleCourant(FFenetre.ArticleCourant) {
+    FChoixComparateur = AChoix;
     FIndexCreation = static_cast<TIndexCreation<T>*>(IndexCreation_());
     FFenetre.FTable = this;
     FixerFenetre(&FFenetre.ArticleCourant);
@@ -341,3 +358,8 @@ class TXiClientServeurSansCourant : public TXiClientServeur<T> {
   void RangArticleCourant(TypeDebugInterdit) = delete;
   void ParcourirCourant(TypeDebugInterdit) = delete;
 };
+
+// Declares the references of the tables of one base, once they all exist:
+// each table's from its record's attributes (a table named there is looked
+// for among ATables by class name), then its own (DeclarerReferences).
+void DeclarerReferencesDesTables(const std::vector<TXiClientServeur_*>& ATables);

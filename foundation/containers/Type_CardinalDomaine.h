@@ -2,11 +2,11 @@
 // (unsigned), then by the numeric order of the week sets.
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <cstdint>
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/containers/Ensemble.h"
+#include "foundation/object/Enregistrement.h"
 
 struct TypeCardinalDomaine {
   uint32_t Numero = 0;
@@ -20,7 +20,7 @@ struct TypeCardinalDomaine {
     return a.Numero < b.Numero || (a.Numero == b.Numero && TComparerDomaine::ComparerDomaines(a.Domaine, b.Domaine) < 0);
   }
 };
-BOOST_DESCRIBE_STRUCT(TypeCardinalDomaine, (), (Numero, Domaine))
+ZV_ENREGISTREMENT(TypeCardinalDomaine, (Numero), (Domaine))
 
 template <>
 const TDescripteurElement& DescripteurElement<TypeCardinalDomaine>();

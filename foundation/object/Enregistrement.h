@@ -33,6 +33,7 @@
 #pragma once
 
 #include <boost/describe/class.hpp>
+#include <boost/preprocessor/cat.hpp>
 #include <boost/preprocessor/control/if.hpp>
 #include <boost/preprocessor/comparison/greater.hpp>
 #include <boost/preprocessor/seq/for_each.hpp>
@@ -64,19 +65,35 @@ struct TDeclarationAttributsChamps {
 #define ZV_PP_CHAMP_ATTRIBUTS(n, champ)                                                              \
   BOOST_PP_IF(BOOST_PP_GREATER(BOOST_PP_TUPLE_SIZE(champ), n), ZV_PP_CHAMP_ATTRIBUTS_OUI, \
               ZV_PP_CHAMP_ATTRIBUTS_NON)(n, champ)
-#define ZV_PP_DECLARER_ATTRIBUTS(r, n, champ) \
-  ADeclaration.Champ(BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(0, champ)), ZV_PP_CHAMP_ATTRIBUTS(n, champ));
+#define ZV_PP_ATTRIBUTS_DE_NOM(r, n, champ) \
+  if (ANom == BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(0, champ))) return ZV_PP_CHAMP_ATTRIBUTS(n, champ);
+#define ZV_PP_DECLARER_ATTRIBUTS(r, T, champ)                                 \
+  ADeclaration.Champ(BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(0, champ)),     \
+                     AttributsChampDeclares(static_cast<const T*>(nullptr), \
+                                            BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(0, champ))));
 #define ZV_PP_VERIFIER_OFFSET(r, T, champ)                                             \
   static_assert(offsetof(T, BOOST_PP_TUPLE_ELEM(0, champ)) == BOOST_PP_TUPLE_ELEM(1, champ), \
                 "the field " BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(0, champ)) " of " #T " is not at its declared offset");
 
-#define ZV_PP_ENREGISTREMENT(T, n, seq)                                                                      \
-  BOOST_DESCRIBE_STRUCT(T, (), BOOST_PP_SEQ_TO_TUPLE(BOOST_PP_SEQ_TRANSFORM(ZV_PP_CHAMP_NOM, _, seq)))      \
-  static_assert(std::is_aggregate_v<T>, #T " must be an aggregate so that its fields can be counted");      \
-  [[maybe_unused]] inline void DeclarerAttributsChamps(const T*, TDeclarationAttributsChamps& ADeclaration) { \
+// The declared attributes of the field named ANom (none for another name),
+// usable at compile time, and their run-time declaration from them.
+#define ZV_PP_ATTRIBUTS_CHAMPS(T, seq, ATTRIBUTS_DE_NOM)                                                     \
+  [[maybe_unused]] constexpr TAttributsChamp AttributsChampDeclares(const T*, std::string_view ANom) {       \
     using namespace AttributsChamp;                                                                          \
-    BOOST_PP_SEQ_FOR_EACH(ZV_PP_DECLARER_ATTRIBUTS, n, seq)                                                  \
+    BOOST_PP_SEQ_FOR_EACH(ATTRIBUTS_DE_NOM, _, seq)                                                          \
+    return {};                                                                                               \
+  }                                                                                                          \
+  [[maybe_unused]] inline void DeclarerAttributsChamps(const T*, TDeclarationAttributsChamps& ADeclaration) { \
+    BOOST_PP_SEQ_FOR_EACH(ZV_PP_DECLARER_ATTRIBUTS, T, seq)                                                  \
   }
+
+#define ZV_PP_ATTRIBUTS_DE_NOM_1(r, d, champ) ZV_PP_ATTRIBUTS_DE_NOM(r, 1, champ)
+#define ZV_PP_ATTRIBUTS_DE_NOM_2(r, d, champ) ZV_PP_ATTRIBUTS_DE_NOM(r, 2, champ)
+
+#define ZV_PP_ENREGISTREMENT(T, n, seq)                                                                 \
+  BOOST_DESCRIBE_STRUCT(T, (), BOOST_PP_SEQ_TO_TUPLE(BOOST_PP_SEQ_TRANSFORM(ZV_PP_CHAMP_NOM, _, seq))) \
+  static_assert(std::is_aggregate_v<T>, #T " must be an aggregate so that its fields can be counted"); \
+  ZV_PP_ATTRIBUTS_CHAMPS(T, seq, BOOST_PP_CAT(ZV_PP_ATTRIBUTS_DE_NOM_, n))
 
 // A record: its fields, each `(Nom)` or `(Nom, attributes)`.
 #define ZV_ENREGISTREMENT(T, ...) ZV_PP_ENREGISTREMENT(T, 1, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))

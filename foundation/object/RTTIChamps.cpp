@@ -216,8 +216,9 @@ Chaine TInfosChamps::ToString() const {
 
 // ---------------------------------------------------------------------------
 
-TypeComparateurChamps::TypeComparateurChamps(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos) {
-  Initialiser(ANomsChamps, AInfos);
+TypeComparateurChamps::TypeComparateurChamps(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos,
+                                             TChoixComparateurChamp AChoix) {
+  Initialiser(ANomsChamps, AInfos, AChoix);
 }
 
 TypeComparateurChamps::TypeComparateurChamps(const std::vector<TInfoChamp*>& AChamps)
@@ -226,7 +227,8 @@ TypeComparateurChamps::TypeComparateurChamps(const std::vector<TInfoChamp*>& ACh
     FComparateurs.push_back(TypeComparateur{c, c ? c->Offset() : 0, c ? c->Comparateur() : nullptr, false});
 }
 
-void TypeComparateurChamps::Initialiser(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos) {
+void TypeComparateurChamps::Initialiser(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos,
+                                        TChoixComparateurChamp AChoix) {
   FNbChamps = static_cast<int32_t>(ANomsChamps.size());
   FComparateurs.assign(ANomsChamps.size(), TypeComparateur{});
   for (size_t i = 0; i < ANomsChamps.size(); ++i) {
@@ -242,7 +244,7 @@ void TypeComparateurChamps::Initialiser(const std::vector<Chaine>& ANomsChamps, 
       throw EExceptionErreurCreationIndex(plat::Format(LoadResString(SChampInexistant), {nom}));
     }
     k.FOffset = k.FField->Offset();
-    k.FComparateur = k.FField->Comparateur();
+    k.FComparateur = AChoix ? AChoix(*k.FField) : k.FField->Comparateur();
     if (k.FComparateur == nullptr) {
       FNbChamps = 0;
       throw EExceptionErreurCreationIndex(plat::Format(LoadResString(SChampSansComparateur), {nom}));

@@ -142,6 +142,10 @@ class EExceptionErreurCreationIndex : public Exception {
   using Exception::Exception;
 };
 
+// Chooses the comparer of a key field in place of the field's own (a table
+// whose indexes order by rules of their own); nullptr: the field's own.
+using TChoixComparateurChamp = TComparateur_ (*)(const TInfoChamp& AChamp);
+
 // One key field of a key comparator.
 struct TypeComparateur {
   TInfoChamp* FField = nullptr;
@@ -157,7 +161,8 @@ struct TypeComparateurChamps {
 
   TypeComparateurChamps() = default;
   // Keys named in ANomsChamps, looked up in AInfos; see Initialiser.
-  TypeComparateurChamps(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos);
+  TypeComparateurChamps(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos,
+                        TChoixComparateurChamp AChoix = nullptr);
   // One ascending key per field (offset 0 and no comparer for a nullptr).
   explicit TypeComparateurChamps(const std::vector<TInfoChamp*>& AChamps);
 
@@ -166,7 +171,9 @@ struct TypeComparateurChamps {
   // l'index : Champ "<nom>" inexistant ou infos RTTI non renseignées ! : ",
   // a field without comparer "Erreur lors de la création de l'index : par de
   // comparateur pour le champ "<nom>""; either leaves no key field in use.
-  void Initialiser(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos);
+  // AChoix, when given, chooses each field's comparer.
+  void Initialiser(const std::vector<Chaine>& ANomsChamps, const TInfosChamps* AInfos,
+                   TChoixComparateurChamp AChoix = nullptr);
 
   // The first non-zero result of the key fields in order (negated when
   // descending), 0 when all are equal; only the first ANbChamps keys when

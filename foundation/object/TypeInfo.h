@@ -169,9 +169,15 @@ using PTypeInfo = const TTypeInfo*;
 //   `ReferenceNulle`;
 // - `ColonneSQL` and `LongueurSQL`: the column that holds the field in a
 //   database export, and its length (0: the column type's own).
+// - `Traduit` and `HorsEnregistrement`, on a field of a record's form
+//   (foundation/object/FormeEnregistrement.h): the field has another type
+//   than the record's field of its name and goes through their translation;
+//   the record has no field of that name (the form's own, value-initialised).
 // Texts are literals that live for the whole process.
 struct TAttributsChamp {
   bool EnMemoire = false;
+  bool Traduit = false;
+  bool HorsEnregistrement = false;
   bool EstIdent = false;
   bool ReferenceParIdent = false;
   bool ReferenceNulle = false;
@@ -183,6 +189,8 @@ struct TAttributsChamp {
   constexpr TAttributsChamp operator|(const TAttributsChamp& b) const {
     TAttributsChamp r = *this;
     r.EnMemoire = EnMemoire || b.EnMemoire;
+    r.Traduit = Traduit || b.Traduit;
+    r.HorsEnregistrement = HorsEnregistrement || b.HorsEnregistrement;
     r.EstIdent = EstIdent || b.EstIdent;
     r.ReferenceParIdent = ReferenceParIdent || b.ReferenceParIdent;
     r.ReferenceNulle = ReferenceNulle || b.ReferenceNulle;
@@ -196,16 +204,15 @@ struct TAttributsChamp {
 
 // The declarations of field attributes, as written in a record's declaration.
 namespace AttributsChamp {
-constexpr TAttributsChamp EnMemoire() {
+constexpr TAttributsChamp Drapeau(bool TAttributsChamp::*ADrapeau) {
   TAttributsChamp a;
-  a.EnMemoire = true;
+  a.*ADrapeau = true;
   return a;
 }
-constexpr TAttributsChamp EstIdent() {
-  TAttributsChamp a;
-  a.EstIdent = true;
-  return a;
-}
+constexpr TAttributsChamp EnMemoire() { return Drapeau(&TAttributsChamp::EnMemoire); }
+constexpr TAttributsChamp EstIdent() { return Drapeau(&TAttributsChamp::EstIdent); }
+constexpr TAttributsChamp Traduit() { return Drapeau(&TAttributsChamp::Traduit); }
+constexpr TAttributsChamp HorsEnregistrement() { return Drapeau(&TAttributsChamp::HorsEnregistrement); }
 constexpr TAttributsChamp Reference(std::u16string_view ATable, bool ANulle = true) {
   TAttributsChamp a;
   a.TableReferencee = ATable;

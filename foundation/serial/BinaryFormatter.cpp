@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -258,7 +259,8 @@ void TBinaryFormatter::RetenirNomInstancie(const Chaine& ANom) {
 }
 
 int TBinaryFormatter::Write(TStream* AValeur) {
-  if (auto* m = dynamic_cast<TMemoryStream*>(AValeur)) return EcrireCompte(m->Memory(), m->GetSize());
+  // A borrowed stream is written where it lies, not copied first.
+  if (auto* m = dynamic_cast<TMemoryStream*>(AValeur)) return EcrireCompte(std::as_const(*m).Memory(), m->GetSize());
   const int64_t taille = AValeur->GetSize();
   if (taille > KTailleMaximaleFormat - 4) ErreurTailleHorsFormat(taille);
   const int32_t n = static_cast<int32_t>(taille);
@@ -268,6 +270,23 @@ int TBinaryFormatter::Write(TStream* AValeur) {
   std::string o(static_cast<size_t>(n), '\0');
   if (AValeur->Read(o.data(), n) != n) return EchecLecture();
   return SommeTailles(r, EcrireDansFlux(o.data(), n));
+}
+
+bool TBinaryFormatter::LireFluxEnPlace(const uint8_t*& AOctets, int32_t& ATaille) {
+  const uint8_t* c = LireEnPlace(4);
+  if (!c) return false;
+  int32_t n = 0;
+  std::memcpy(&n, c, 4);
+  AOctets = nullptr;
+  ATaille = 0;
+  if (n <= 0) return true;
+  if (const uint8_t* o = LireEnPlace(n)) {
+    AOctets = o;
+    ATaille = n;
+    return true;
+  }
+  GetStream()->Seek(-4, TSeekOrigin::soCurrent);
+  return false;
 }
 
 int TBinaryFormatter::Read(TStream* AValeur) {

@@ -106,6 +106,14 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
     TMemoryStream* m = FluxDirect();
     return m && ATaille >= 0 ? m->TMemoryStream::LireEnPlace(ATaille) : nullptr;
   }
+  // The counted bytes Read(TStream*) would append next (a stream value: its
+  // 4-byte count, then the bytes), where the stream read holds them in
+  // memory, the position moved past them; a count of 0 or less gives no
+  // bytes. False, the position unchanged, when the stream does not hold them
+  // in memory or fewer bytes remain than counted: Read(TStream*) then gives
+  // the usual answer and error. The bytes stay valid while the stream read
+  // is unchanged.
+  bool LireFluxEnPlace(const uint8_t*& AOctets, int32_t& ATaille);
 
  protected:
   // A 4-byte count then ATaille bytes, unsized; a size the format cannot

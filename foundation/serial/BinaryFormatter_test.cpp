@@ -384,6 +384,71 @@ TEST(BinaryFormatter, OctetsBrutsEnPlaceSeulementSurLeFluxMemoireNu) {
   }
 }
 
+TEST(TMemoryStream, UnFluxSurDesOctetsEmpruntesLesLitOuIlsSontEtLesCopieAuPremierChangement) {
+  const std::string octets = Octets("01 02 03 04 05");
+  const auto* source = reinterpret_cast<const uint8_t*>(octets.data());
+  TMemoryStream vue(source, 5);
+  EXPECT_TRUE(vue.EstVue());
+  EXPECT_EQ(vue.GetSize(), 5);
+  EXPECT_EQ(std::as_const(vue).Memory(), source);
+  uint8_t lu[2] = {};
+  EXPECT_EQ(vue.Read(lu, 2), 2);
+  EXPECT_EQ(lu[1], 2);
+  EXPECT_EQ(vue.LireEnPlace(3), source + 2);
+  EXPECT_EQ(vue.LireEnPlace(1), nullptr);
+  // A write copies the bytes first: the source is never changed.
+  vue.SetPosition(4);
+  vue.Write("\x09\x0A", 2);
+  EXPECT_FALSE(vue.EstVue());
+  EXPECT_EQ(Hex(vue.Octets()), "01 02 03 04 09 0A");
+  EXPECT_EQ(Hex(octets), "01 02 03 04 05");
+  // Each other change, and the whole content as bytes, copy them too.
+  for (const auto& changer : std::vector<std::function<void(TMemoryStream&)>>{
+           [](TMemoryStream& m) { m.SetSize(2); }, [](TMemoryStream& m) { (void)m.Memory(); },
+           [](TMemoryStream& m) { (void)m.Octets(); }}) {
+    TMemoryStream m(source, 5);
+    changer(m);
+    EXPECT_FALSE(m.EstVue());
+    EXPECT_NE(std::as_const(m).Memory(), source);
+  }
+  TMemoryStream videe(source, 5);
+  videe.Clear();
+  EXPECT_EQ(videe.GetSize(), 0);
+  EXPECT_FALSE(videe.EstVue());
+  TMemoryStream rien(nullptr, 3);
+  EXPECT_EQ(rien.GetSize(), 0);
+}
+
+TEST(BinaryFormatter, UneValeurDeFluxEstLueOuElleEst) {
+  struct Cas {
+    const char* Contenu;
+    bool Lue;
+    int Taille;  // counted bytes taken; -1: none
+    int64_t Position;
+  };
+  for (const Cas& c : std::vector<Cas>{{"03 00 00 00 0A 0B 0C 0D", true, 3, 7},
+                                       {"00 00 00 00 0A", true, 0, 4},
+                                       {"FF FF FF FF 0A", true, 0, 4},
+                                       // Fewer bytes than counted, or no count: the usual read then.
+                                       {"05 00 00 00 0A 0B", false, -1, 0},
+                                       {"03 00", false, -1, 0}}) {
+    const auto essayer = [&](auto& r) {
+      const uint8_t* o = reinterpret_cast<const uint8_t*>(1);
+      int32_t n = -1;
+      EXPECT_EQ(r.f->LireFluxEnPlace(o, n), c.Lue) << c.Contenu;
+      EXPECT_EQ(r.flux->GetPosition(), c.Position) << c.Contenu;
+      if (!c.Lue) return;
+      EXPECT_EQ(n, c.Taille) << c.Contenu;
+      EXPECT_EQ(o, c.Taille > 0 ? std::as_const(*r.flux).Memory() + 4 : nullptr) << c.Contenu;
+    };
+    Formateur<> plat(false, Octets(c.Contenu));
+    essayer(plat);
+    // The sized formatter writes a stream value as the plain one does.
+    Formateur<TBinaryFormatterWithSize> taille(false, Octets(c.Contenu));
+    essayer(taille);
+  }
+}
+
 TEST(BinaryFormatter, SansFluxLeFormateurPossedeUnFluxMemoire) {
   TBinaryFormatter* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, nullptr, false);
   ASSERT_NE(dynamic_cast<TMemoryStream*>(f->GetStream()), nullptr);

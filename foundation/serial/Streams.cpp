@@ -48,13 +48,14 @@ int64_t TMemoryStream::Read(void* ABuffer, int64_t ACount) {
   const int64_t taille = GetSize();
   if (ACount <= 0 || FPosition >= taille) return 0;
   const int64_t n = std::min(ACount, taille - FPosition);
-  std::memcpy(ABuffer, FDonnees.data() + FPosition, static_cast<size_t>(n));
+  std::memcpy(ABuffer, Debut() + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
 }
 
 int64_t TMemoryStream::Write(const void* ABuffer, int64_t ACount) {
   if (ACount <= 0) return 0;
+  Posseder();
   const size_t fin = static_cast<size_t>(FPosition + ACount);
   if (FPosition == GetSize()) {
     FDonnees.append(static_cast<const char*>(ABuffer), static_cast<size_t>(ACount));
@@ -75,11 +76,14 @@ int64_t TMemoryStream::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
 }
 
 void TMemoryStream::SetSize(int64_t ANewSize) {
+  Posseder();
   FDonnees.resize(static_cast<size_t>(std::max<int64_t>(0, ANewSize)));
   FPosition = std::min(FPosition, GetSize());
 }
 
 void TMemoryStream::Clear() {
+  FVue = nullptr;
+  FTailleVue = 0;
   FDonnees.clear();
   FPosition = 0;
 }

@@ -68,35 +68,63 @@ class TStream : public TObject {
 class TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
+  // A stream over ATaille bytes that it reads where they lie, without a
+  // copy: they must stay as they are for as long as it reads them. The first
+  // change (a write, a new size, `Clear`, or a writable `Memory()`) copies
+  // them into the stream's own memory first; `Octets()` copies them too.
+  TMemoryStream(const uint8_t* AOctets, int64_t ATaille)
+      : FVue(AOctets), FTailleVue(AOctets && ATaille > 0 ? ATaille : 0) {}
+  TMemoryStream(const TMemoryStream&) = delete;
+  TMemoryStream& operator=(const TMemoryStream&) = delete;
 
   int64_t Read(void* ABuffer, int64_t ACount) override;
   int64_t Write(const void* ABuffer, int64_t ACount) override;
   int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
-  int64_t GetSize() override { return static_cast<int64_t>(FDonnees.size()); }
+  int64_t GetSize() override { return Taille(); }
   void SetSize(int64_t ANewSize) override;
   const uint8_t* LireEnPlace(int64_t ACount) override {
-    if (ACount < 0 || ACount > static_cast<int64_t>(FDonnees.size()) - FPosition) return nullptr;
-    const uint8_t* p = Memory() + FPosition;
+    if (ACount < 0 || ACount > Taille() - FPosition) return nullptr;
+    const uint8_t* p = Debut() + FPosition;
     FPosition += ACount;
     return p;
   }
 
   // Empties the stream (size and position 0).
   void Clear();
-  const uint8_t* Memory() const { return reinterpret_cast<const uint8_t*>(FDonnees.data()); }
-  uint8_t* Memory() { return reinterpret_cast<uint8_t*>(FDonnees.data()); }
+  const uint8_t* Memory() const { return Debut(); }
+  uint8_t* Memory() {
+    Posseder();
+    return reinterpret_cast<uint8_t*>(FDonnees.data());
+  }
   // The whole content as bytes.
-  const std::string& Octets() const { return FDonnees; }
+  const std::string& Octets() const {
+    Posseder();
+    return FDonnees;
+  }
+  // True while the stream reads bytes it does not own.
+  bool EstVue() const { return FVue != nullptr; }
   void LoadFromStream(TStream* ASource);
   // For a reader that takes many values where they lie: the bytes from the
   // position to the end, and the position moved to APosition, a place
   // between Courant() and FinMemoire() (nothing written in between).
-  const uint8_t* Courant() const { return Memory() + FPosition; }
-  const uint8_t* FinMemoire() const { return Memory() + FDonnees.size(); }
-  void PlacerA(const uint8_t* APosition) { FPosition = APosition - Memory(); }
+  const uint8_t* Courant() const { return Debut() + FPosition; }
+  const uint8_t* FinMemoire() const { return Debut() + Taille(); }
+  void PlacerA(const uint8_t* APosition) { FPosition = APosition - Debut(); }
 
  private:
-  std::string FDonnees;
+  const uint8_t* Debut() const { return FVue ? FVue : reinterpret_cast<const uint8_t*>(FDonnees.data()); }
+  int64_t Taille() const { return FVue ? FTailleVue : static_cast<int64_t>(FDonnees.size()); }
+  // Copies borrowed bytes into the stream's own memory.
+  void Posseder() const {
+    if (!FVue) return;
+    FDonnees.assign(reinterpret_cast<const char*>(FVue), static_cast<size_t>(FTailleVue));
+    FVue = nullptr;
+    FTailleVue = 0;
+  }
+
+  mutable std::string FDonnees;
+  mutable const uint8_t* FVue = nullptr;
+  mutable int64_t FTailleVue = 0;
   int64_t FPosition = 0;
 };
 

@@ -9,9 +9,9 @@
 // Thread contract: values and stateless formatters, safe for concurrent use.
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <cstdint>
 
+#include "foundation/object/Enregistrement.h"
 #include "foundation/object/IResultat.h"
 #include "foundation/object/RTTIComparateurs.h"
 #include "foundation/object/TObject.h"
@@ -33,7 +33,7 @@ struct TypeDuree {
   // The duration in whole units, rounded to nearest (1440: minutes).
   int32_t EnUnites(int32_t AUnitesParJour) const;
 };
-BOOST_DESCRIBE_STRUCT(TypeDuree, (), (FValeur))
+ZV_ENREGISTREMENT(TypeDuree, (FValeur))
 
 // 0 when the two doubles are identical bit for bit (two identical NaNs are
 // equal), otherwise the tolerant comparison.

@@ -55,36 +55,28 @@ struct T_Commande;
 // CM_REPONDRE_IDENTIFICATION, before the challenge's envelope (82 bytes).
 struct TypeReponseIdentification {
   uint8_t GenreUtilisateur = 0;
+  TypeReserve<3> Reserve3{};
   uint32_t IdentUtilisateur = 0;
   TypeLoginCrypte Login{};
   uint32_t IdentEtendu = 0;
   uint8_t Statut = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<3> r3;
-    TypeReserve<1> r1;
-    f(GenreUtilisateur), f(r3), f(IdentUtilisateur), f(Login), f(IdentEtendu), f(Statut), f(r1);
-  }
+  TypeReserve<1> Reserve1{};
 };
+ZV_ENREGISTREMENT(TypeReponseIdentification, (GenreUtilisateur), (Reserve3), (IdentUtilisateur), (Login),
+                  (IdentEtendu), (Statut), (Reserve1))
 // CM_REPONDRE_AUTHENTIFICATION, before the data key's envelope (160 bytes).
 struct TypeReponseAuthentification {
   uint8_t Statut = 0;
+  TypeReserve<155> Reserve{};
   uint32_t TailleEnveloppe = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<155> r;
-    f(Statut), f(r), f(TailleEnveloppe);
-  }
 };
+ZV_ENREGISTREMENT(TypeReponseAuthentification, (Statut), (Reserve), (TailleEnveloppe))
 // CM_REPONDRE_LOGIN.
 struct TypeReponseLogin {
   uint8_t Statut = 0;
   uint8_t Resultat = 0;
-  template <class F>
-  void Champs(F& f) {
-    f(Statut), f(Resultat);
-  }
 };
+ZV_ENREGISTREMENT(TypeReponseLogin, (Statut), (Resultat))
 // CM_MODE_EXCLUSIF_MODIFIE.
 struct TypeModeExclusifModifie {
   uint8_t GenreProcess = 0;
@@ -92,28 +84,19 @@ struct TypeModeExclusifModifie {
   bool Valider = false;
   uint8_t Action = 0;
   int32_t IdentDemandeur = 0;
-  template <class F>
-  void Champs(F& f) {
-    f(GenreProcess), f(ModeExclusif), f(Valider), f(Action), f(IdentDemandeur);
-  }
 };
+ZV_ENREGISTREMENT(TypeModeExclusifModifie, (GenreProcess), (ModeExclusif), (Valider), (Action), (IdentDemandeur))
 // CM_VERROU_MODE_EXCLUSIF_MODIFIE.
 struct TypeVerrouModeExclusifModifie {
   uint8_t GenreProcess = 0;
   bool Verrou = false;
-  template <class F>
-  void Champs(F& f) {
-    f(GenreProcess), f(Verrou);
-  }
 };
+ZV_ENREGISTREMENT(TypeVerrouModeExclusifModifie, (GenreProcess), (Verrou))
 // The data key of the connection, decrypted from the authentication answer.
 struct TypeCleDonnees {
   TypeChaineCourte60 Cle;
-  template <class F>
-  void Champs(F& f) {
-    f(Cle);
-  }
 };
+ZV_ENREGISTREMENT(TypeCleDonnees, (Cle))
 
 
 // (connection ident, user genre, user ident, extended ident, status

@@ -478,9 +478,8 @@ void TMvClientServeur::TerminerReception(const TypeInfosEchange& AInfos) {
   const bool lisible = DecompresserBorne(FReception.Octets.data(), FReception.Octets.size(), TailleMaxFlux, flux);
   FermerReception();
   if (lisible) {
-    TMemoryStream lu;
-    lu.Write(flux.data(), static_cast<int64_t>(flux.size()));
-    lu.SetPosition(0);
+    // The inflated bytes are read where they lie.
+    TMemoryStream lu(flux.data(), static_cast<int64_t>(flux.size()));
     TraiterLectureStream(lu, genre);
   }
   // The updates held while the users' information came are played now.
@@ -499,7 +498,7 @@ bool TMvClientServeur::TraiterDemandeStream(const TypeInfosEchange& AInfos, cons
                                             uint32_t) {
   const uint8_t genre = AParametre[0];
   if (!StreamAutorise(AInfos, genre)) {
-    const std::vector<uint8_t> r = EcrireEnregistrement(TypeStreamRefuse{genre});
+    const std::vector<uint8_t> r = EcrireEnregistrement(TypeStreamRefuse{.StreamDemande = genre});
     FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_REFUSE, r.data(), r.size());
     return true;
   }
@@ -521,7 +520,7 @@ void TMvClientServeur::EnvoyerStream(const TypeInfosEchange& AInfos, uint8_t AGe
   if (FEmission.EnCours) FermerEmission();
   FEmission = {true, AGenreStream, std::move(compresse)};
   const std::vector<uint8_t> p =
-      EcrireEnregistrement(TypeInfosStream{AGenreStream, static_cast<int32_t>(FEmission.Octets.size())});
+      EcrireEnregistrement(TypeInfosStream{.StreamDemande = AGenreStream, .TailleStream = static_cast<int32_t>(FEmission.Octets.size())});
   FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_PRET, p.data(), p.size());
   if (FNbEnvoisEnCours++ == 0) {
     // No verification of the base while it is being sent.

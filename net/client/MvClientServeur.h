@@ -71,64 +71,50 @@ Chaine NomGenreStream(uint8_t AGenre);
 // CM_STREAM_PRET: the genre and the compressed size.
 struct TypeInfosStream {
   uint8_t StreamDemande = 0;
+  TypeReserve<3> Reserve{};
   int32_t TailleStream = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<3> r;
-    f(StreamDemande), f(r), f(TailleStream);
-  }
 };
+ZV_ENREGISTREMENT(TypeInfosStream, (StreamDemande), (Reserve), (TailleStream))
 // CM_STREAM_REFUSE: the genre.
 struct TypeStreamRefuse {
   uint8_t StreamDemande = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<7> r;
-    f(StreamDemande), f(r);
-  }
+  TypeReserve<7> Reserve{};
 };
+ZV_ENREGISTREMENT(TypeStreamRefuse, (StreamDemande), (Reserve))
 // CM_DEMANDER_STREAM_SUIVANT: the block asked.
 struct TypeDemandeStreamSuivant {
   uint8_t StreamDemande = 0;
+  TypeReserve<3> Reserve{};
   uint32_t PositionStream = 0;
   uint32_t Longueur = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<3> r;
-    f(StreamDemande), f(r), f(PositionStream), f(Longueur);
-  }
 };
+ZV_ENREGISTREMENT(TypeDemandeStreamSuivant, (StreamDemande), (Reserve), (PositionStream), (Longueur))
 // CM_ENVOYER_STREAM: this header, the block's bytes, one reserved byte.
 struct TypeEnteteEnvoiStream {
   uint8_t StreamDemande = 0;
   uint32_t Longueur = 0;
-  template <class F>
-  void Champs(F& f) {
-    f(StreamDemande), f(Longueur);
-  }
 };
+ZV_ENREGISTREMENT(TypeEnteteEnvoiStream, (StreamDemande), (Longueur))
 
 enum TypeGenreMessage : uint8_t { GM_Libre = 0, GM_PerteCnxControleur = 1, GM_RetablissementCnxControleur = 2 };
 
-// CM_ENVOYER_MESSAGE: a free-text message (424 bytes).
+// CM_ENVOYER_MESSAGE: a free-text message (424 bytes); the time is aligned
+// on 8 bytes (offset 152).
 struct TypeMessageStr {
   uint8_t Genre = GM_Libre;
+  TypeReserve<3> Reserve3{};
   int32_t Emetteur = 0;
   int32_t Destinataire = 0;
   TypeLoginCrypte UtilisateurEmet{};
   TypeLoginCrypte UtilisateurDest{};
+  TypeReserve<4> Reserve4{};
   double Heure = 0;
   TypeChaineCourteAnsi_<255> Msg{};
   uint32_t PrmCard1 = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<3> r3;
-    TypeReserve<4> r4;
-    // The time is aligned on 8 bytes (offset 152).
-    f(Genre), f(r3), f(Emetteur), f(Destinataire), f(UtilisateurEmet), f(UtilisateurDest), f(r4), f(Heure), f(Msg),
-        f(PrmCard1), f(r4);
-  }
+  TypeReserve<4> ReserveFin{};
 };
+ZV_ENREGISTREMENT(TypeMessageStr, (Genre), (Reserve3), (Emetteur), (Destinataire), (UtilisateurEmet), (UtilisateurDest),
+                  (Reserve4), (Heure), (Msg), (PrmCard1), (ReserveFin))
 
 // An order sent and waiting for its answer. The order of a synchronous
 // sending is the caller's, alive during the wait; an asynchronous answer is

@@ -321,7 +321,7 @@ TEST_F(ComposantClientServeur, AStreamIsAskedBlockByBlockAcknowledgedOnceAndInfl
                              [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
                                  uint32_t) {
                                demandes.push_back(p[0]);
-                               auClient(CM_STREAM_PRET, EcrireEnregistrement(TypeInfosStream{p[0], 150000}));
+                               auClient(CM_STREAM_PRET, EcrireEnregistrement(TypeInfosStream{.StreamDemande = p[0], .TailleStream = 150000}));
                                return true;
                              });
   serveur.DefinirOrdreReseau(CM_DEMANDER_STREAM_SUIVANT, u"CM_DEMANDER_STREAM_SUIVANT", 12, 12,
@@ -382,7 +382,7 @@ TEST_F(ComposantClientServeur, ABlockThatDoesNotFitItsFrameOrTheStreamEndsTheTra
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    std::vector<uint8_t> pret = EcrireEnregistrement(TypeInfosStream{StreamBase, 100});
+    std::vector<uint8_t> pret = EcrireEnregistrement(TypeInfosStream{.StreamDemande = StreamBase, .TailleStream = 100});
     serveur.EnvoyerOrdre({1, GE_Unique}, CM_STREAM_PRET, pret.data(), pret.size());
     ASSERT_TRUE(Attendre([&] { return composant.ReceptionStreamEnCours(); }));
     std::vector<uint8_t> envoi = EcrireEnregistrement(TypeEnteteEnvoiStream{StreamBase, c.Longueur});
@@ -465,7 +465,7 @@ TEST_F(ComposantClientServeur, AStreamTheServerAsksForIsAnnouncedSentBlockByBloc
 
   std::vector<uint8_t> recu;
   for (uint32_t position = 0; position < static_cast<uint32_t>(pret.TailleStream); position += 65536) {
-    serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, position, 65536}));
+    serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{.StreamDemande = StreamInfosUtilisateur, .PositionStream = position, .Longueur = 65536}));
     ASSERT_TRUE(Attendre([&] { return !blocs.empty(); }));
     const std::string b = blocs.back();
     blocs.clear();
@@ -476,7 +476,7 @@ TEST_F(ComposantClientServeur, AStreamTheServerAsksForIsAnnouncedSentBlockByBloc
     recu.insert(recu.end(), b.begin() + 5, b.end() - 1);
   }
   // Asked past its end: an empty block.
-  serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{StreamInfosUtilisateur, 900000, 65536}));
+  serveur.AuClient(CM_DEMANDER_STREAM_SUIVANT, EcrireEnregistrement(TypeDemandeStreamSuivant{.StreamDemande = StreamInfosUtilisateur, .PositionStream = 900000, .Longueur = 65536}));
   ASSERT_TRUE(Attendre([&] { return !blocs.empty(); }));
   EXPECT_EQ(blocs[0], std::string("\x01\0\0\0\0\0", 6));
 

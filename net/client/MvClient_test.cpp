@@ -165,7 +165,7 @@ class ComposantClient : public ::testing::Test {
   }
   std::vector<uint8_t> ReponseAuthentification(uint8_t AStatut, const std::vector<uint8_t>& AEnveloppe) {
     std::vector<uint8_t> p =
-        EcrireEnregistrement(TypeReponseAuthentification{AStatut, static_cast<uint32_t>(AEnveloppe.size())});
+        EcrireEnregistrement(TypeReponseAuthentification{.Statut = AStatut, .TailleEnveloppe = static_cast<uint32_t>(AEnveloppe.size())});
     p.insert(p.end(), AEnveloppe.begin(), AEnveloppe.end());
     return p;
   }

@@ -230,6 +230,18 @@ std::string TNetFichier::ContenuPhysique() {
 }
 
 void TNetFichier::Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur) {
+  // This file's block of a stream held in memory (the base stream as the
+  // client component received it) is read where it lies.
+  if (auto* binaire = dynamic_cast<TBinaryFormatter*>(AFlux)) {
+    const uint8_t* octets = nullptr;
+    int32_t taille = 0;
+    if (binaire->LireFluxEnPlace(octets, taille)) {
+      if (taille == 0) return;  // this file is absent from the stream
+      TMemoryStream vue(octets, taille);
+      LireContenu(&vue, ADonneesLues, AErreur, true);
+      return;
+    }
+  }
   TMemoryStream contenu;
   if (AFlux) {
     if (AFlux->Read(&contenu) < 0)

@@ -7,6 +7,8 @@
 #include "net/NiveauUniteReseau.h"
 #include "net/orders/ClassesRecevables.h"
 #include "platform/init/Unites.h"
+#include "platform/guid/Guid.h"
+#include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -46,7 +48,10 @@ std::unique_ptr<TBinaryFormatter> Formatter(TMemoryStream* AStream, const TRef<I
 }  // namespace
 
 bool RecenserService(const TDescriptionService& ADescription) {
-  Services()[ADescription.Guid] = &ADescription;
+  auto [it, nouveau] = Services().emplace(ADescription.Guid, &ADescription);
+  if (!nouveau && it->second != &ADescription)
+    throw Exception(plat::Format(u"Le service %s a le GUID %s du service %s déjà recensé",
+                                 {ADescription.Nom, plat::GuidToString(ADescription.Guid), it->second->Nom}));
   return true;
 }
 
@@ -231,13 +236,18 @@ TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::ChercherInfoMetho
   return nullptr;
 }
 
-bool TProxyGeneriqueServiceInvocable::DefinirSerialisateurParametre(const Chaine& AMethode, const Chaine& AChemin,
+void TProxyGeneriqueServiceInvocable::DefinirSerialisateurParametre(const Chaine& AMethode, const Chaine& AChemin,
                                                                     const TRef<ISerialisateurParametre>& ASerialisateur) {
   TInfoMethodeServiceInvocable* m = ChercherInfoMethode(AMethode);
-  TInfoParametreServiceInvocable* p = m ? m->InfoParametreDeNom(AChemin) : nullptr;
-  if (!p || !ASerialisateur) return false;
+  if (!m) throw Exception(plat::Format(u"Le service %s n'a pas de méthode %s", {FNomService, AMethode}));
+  TInfoParametreServiceInvocable* p = m->InfoParametreDeNom(AChemin);
+  if (!p)
+    throw Exception(plat::Format(u"Le chemin %s ne désigne aucun paramètre ni champ de la méthode %s du service %s",
+                                 {AChemin, m->Nom, FNomService}));
+  if (!ASerialisateur)
+    throw Exception(plat::Format(u"Aucun sérialiseur pour %s de la méthode %s du service %s",
+                                 {AChemin, m->Nom, FNomService}));
   p->Serialisateur = ASerialisateur;
-  return true;
 }
 
 void TProxyGeneriqueServiceInvocable::DefinirAutorisationsSpeciales(const Chaine& AMethode, int32_t AAutorisations) {

@@ -79,7 +79,9 @@ struct TDescriptionService {
 };
 
 // The described interfaces of the process by GUID (filled by the
-// declarations); nil when unknown.
+// declarations); nil when unknown. A second description with a GUID
+// already held is refused ("Le service ISecond a le GUID {...} du service
+// IPremier déjà recensé"); the same description again is accepted.
 bool RecenserService(const TDescriptionService& ADescription);
 const TDescriptionService* DescriptionDeService(const TGUID& AGuid);
 
@@ -152,9 +154,10 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   // Case ignored; nil when none.
   TInfoMethodeServiceInvocable* ChercherInfoMethode(const Chaine& ANom);
   // Sets the serialiser of a parameter (dotted path: "ANumeros.Elements"
-  // is the element of an array, "ASalle.Ident" a field of a record). False
-  // when the method or the path is unknown.
-  bool DefinirSerialisateurParametre(const Chaine& AMethode, const Chaine& AChemin,
+  // is the element of an array, "ASalle.Ident" a field of a record).
+  // Raises when the method is unknown, the path names no parameter or
+  // field, or the serialiser is nil, naming the method and the path.
+  void DefinirSerialisateurParametre(const Chaine& AMethode, const Chaine& AChemin,
                                      const TRef<ISerialisateurParametre>& ASerialisateur);
   void DefinirAutorisationsSpeciales(const Chaine& AMethode, int32_t AAutorisations);
 

@@ -124,6 +124,51 @@ TEST_F(ServicesInvocables, UnServiceNonRecenseEstRefuseAvecSonGuid) {
   EXPECT_FALSE(liste->ProxyRecense(ITestService::IID));
 }
 
+TEST(DescriptionsServices, UnSecondServiceAuGuidDejaTenuEstRefuse) {
+  const TDescriptionService& tenu = ITestService::DescriptionService();
+  EXPECT_TRUE(RecenserService(tenu));  // the same description again
+  TDescriptionService second = tenu;
+  second.Nom = u"IServiceDouble";
+  try {
+    RecenserService(second);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Le service IServiceDouble a le GUID {5C1E9A20-3B7D-4E51-9C0A-7F2D6B8E4A11} du service "
+                           u"ITestService déjà recensé");
+  }
+  EXPECT_EQ(DescriptionDeService(tenu.Guid), &tenu);
+}
+
+TEST_F(ServicesInvocables, UnCheminDeSerialisateurQuiNeDesigneRienEstRefuse) {
+  const TRef<ISerialisateurParametre> s = distant->InfoMethode(3).InfoParametres[0].Serialisateur;
+  struct Cas {
+    const char16_t* Methode;
+    const char16_t* Chemin;
+    bool AvecSerialisateur;
+    const char16_t* Message;
+  };
+  const Cas cas[] = {
+      {u"Deplacer", u"AClasse.Numero", true,
+       u"Le chemin AClasse.Numero ne désigne aucun paramètre ni champ de la méthode Deplacer du service ITestService"},
+      {u"Doubler", u"ANombres.Elements", true,
+       u"Le chemin ANombres.Elements ne désigne aucun paramètre ni champ de la méthode Doubler du service "
+       u"ITestService"},
+      {u"Deplacr", u"AEleve", true, u"Le service ITestService n'a pas de méthode Deplacr"},
+      {u"Deplacer", u"AEleve", false, u"Aucun sérialiseur pour AEleve de la méthode Deplacer du service ITestService"},
+  };
+  for (const Cas& c : cas) {
+    try {
+      distant->DefinirSerialisateurParametre(c.Methode, c.Chemin, c.AvecSerialisateur ? s : nullptr);
+      ADD_FAILURE() << plat::ToUtf8(c.Chemin);
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+  }
+  // A path that names an element is taken (case ignored).
+  distant->DefinirSerialisateurParametre(u"doubler", u"ANumeros.Elements", s);
+  EXPECT_EQ(distant->InfoMethode(6).InfoParametreDeNom(u"ANumeros.Elements")->Serialisateur.get(), s.get());
+}
+
 }  // namespace
 
 namespace {

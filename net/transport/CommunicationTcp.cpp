@@ -65,6 +65,10 @@ uint16_t PortDeTexte(const Chaine& APort) {
 TConnexionTcp::TConnexionTcp(plat::EventLoop& ABoucle, std::unique_ptr<plat::StreamSocket> ASocket)
     : FBoucle(ABoucle), FSocket(std::move(ASocket)) {
   FAdresse = FSocket->PeerAddress();
+  // Orders, answers and blocks of a stream are small frames, often two in a
+  // row: each leaves at once instead of waiting for the acknowledgement of
+  // the one before (which the peer may delay).
+  FSocket->SetNoDelay(true);
   FSocket->SetReadHandler([this] { Lire(); });
   FSocket->SetWriteHandler([this] { Ecrire(); });
 }
@@ -133,18 +137,15 @@ void TConnexionTcp::EnvoyerTrame(const std::vector<uint8_t>& ATrame, TClassCrypt
   const std::vector<uint8_t>& t = Emission.GenreTrame == GenreTrameCryptee ? cryptee : ATrame;
   size_t envoye = 0;
   if (FEmission.EstVide() && FSocket->IsConnected()) {
-    // Straight to the socket, block by block, while it takes blocks whole.
-    while (envoye < t.size()) {
-      const size_t n = std::min(TBufferDynamique::TailleBlocEmission, t.size() - envoye);
-      const plat::IoResult r = FSocket->Write(t.data() + envoye, n);
-      if (r.status == plat::IoResult::Failed) {
-        // The rest of the frame is dropped; the read side sees the end.
-        if (SurErreur) SurErreur(*this, r.error, eeSend);
-        return;
-      }
-      envoye += r.bytes;
-      if (r.bytes != n) break;
+    // Straight to the socket, the whole frame (header and parameters) in one
+    // write; what the socket does not take waits in the emission buffer.
+    const plat::IoResult r = FSocket->Write(t.data(), t.size());
+    if (r.status == plat::IoResult::Failed) {
+      // The frame is dropped; the read side sees the end.
+      if (SurErreur) SurErreur(*this, r.error, eeSend);
+      return;
     }
+    envoye = r.bytes;
   } else {
     Ecrire();
   }

@@ -297,6 +297,8 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   TypeInfosEchange DuClientOuATousLesClientsConnectes(int32_t AIdent) const override { return DuClient(AIdent); }
   // The listening socket of the reverse mode (to read its port).
   const plat::ListeningSocket* Ecoute() const { return FEcoute.get(); }
+  // The link's connection, nullptr when none.
+  TConnexionTcp* Connexion() const { return FConnexion.get(); }
 
   // Handshake orders; they return at once.
   void DemanderIdentConnexion(int32_t AIdentLocal);

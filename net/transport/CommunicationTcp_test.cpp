@@ -1,5 +1,9 @@
 #include "net/transport/CommunicationTcp.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -84,6 +88,34 @@ TEST_F(LiensTcp, ClientsAndTheListeningSideExchangeOrdersBothWays) {
   EXPECT_EQ(auxA[1].parametre, "sauf b");
   EXPECT_EQ(auxB[0].parametre, "pour b");
   EXPECT_EQ(auxB[1].parametre, "tous");
+}
+
+bool SansDelai(TConnexionTcp* AConnexion) {
+  int actif = 0;
+  socklen_t taille = sizeof actif;
+  return AConnexion && getsockopt(AConnexion->Socket().Descriptor(), IPPROTO_TCP, TCP_NODELAY, &actif, &taille) == 0 &&
+         actif != 0;
+}
+
+// Small frames leave at once on both ends: no frame waits for the delayed
+// acknowledgement of the one before.
+TEST_F(LiensTcp, BothEndsOfALinkSendWithoutDelay) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  EXPECT_TRUE(SansDelai(a->Connexion()));
+  EXPECT_TRUE(SansDelai(serveur.Client(1)));
+  // The reverse mode: the client listens, the server's side connects.
+  TCommunicationTcpClient inverse(boucle);
+  inverse.ModeConnexion = MC_ServeurClient;
+  inverse.AdresseLocal = u"127.0.0.1";
+  inverse.PortLocal = u"0";
+  ASSERT_TRUE(inverse.Activer());
+  plat::StreamSocket pair(boucle);
+  std::error_code e;
+  ASSERT_TRUE(pair.Connect(inverse.Ecoute()->LocalAddress(), e));
+  ASSERT_TRUE(Attendre([&] { return inverse.Connexion() != nullptr; }));
+  EXPECT_TRUE(SansDelai(inverse.Connexion()));
 }
 
 // The owner may destroy a link from inside its callbacks: a client link

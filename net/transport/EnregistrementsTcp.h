@@ -1,8 +1,10 @@
-// The payload records of the TCP link's orders, each described once by the
-// list of its fields (`Champs`), from which both its writing and its
-// reading are derived. Every integer is little-endian, reserved bytes are
-// written as zero and skipped on reading, short strings are written as
-// their fixed-capacity storage (length, then the capacity's characters).
+// The payload records of the TCP link's orders, each declared once as a
+// record (foundation/object/Enregistrement.h) whose fields are in their wire
+// order; its writing, its reading and its size are derived from that
+// declaration. Every integer is little-endian, a reserved run
+// (`TypeReserve<N>`) is written as zeros and skipped on reading, short
+// strings are written as their fixed-capacity storage (length, then the
+// capacity's characters), a nested declared record field by field.
 //
 //   TypeEnteteRequete        19 bytes   header of CM_ENVOYER_REQUETE
 //   TypeEnteteOrdreReseau   273 bytes   header of CM_ENVOYER_OrdreReseau
@@ -21,19 +23,44 @@
 // Thread contract: plain value types and free functions.
 #pragma once
 
+#include <boost/describe/members.hpp>
+#include <boost/describe/modifiers.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
 
 #include "app/system/Version.h"
+#include "foundation/object/Enregistrement.h"
 #include "foundation/text/Type_ChaineCourte.h"
 #include "net/transport/InfosEchange.h"
 #include "net/transport/TypesConnexion.h"
 
-// N reserved bytes.
+// N reserved bytes of a wire record. Not an aggregate, so that a record's
+// positional initialisation cannot fall into it.
 template <size_t N>
-struct TypeReserve {};
+struct TypeReserve {
+  constexpr TypeReserve() = default;
+};
+
+template <class T>
+struct EstReserve : std::false_type {};
+template <size_t N>
+struct EstReserve<TypeReserve<N>> : std::true_type {};
+
+// AFaire(value) for each value of a wire record in its declared order: a
+// reserved run as one value, a nested declared record field by field.
+template <class T, class F>
+void PourChaqueValeurFil(T& AValeur, F& AFaire) {
+  using TS = std::remove_cv_t<T>;
+  if constexpr (!EstReserve<TS>::value && boost::describe::has_describe_members<TS>::value)
+    boost::mp11::mp_for_each<boost::describe::describe_members<TS, boost::describe::mod_public>>(
+        [&](auto d) { PourChaqueValeurFil(AValeur.*d.pointer, AFaire); });
+  else
+    AFaire(AValeur);
+}
 
 // Appends the fields of a record.
 class TEcrivainEnregistrement {
@@ -100,7 +127,7 @@ template <class T>
 size_t TailleDe() {
   T r{};
   TCompteurTaille c;
-  r.Champs(c);
+  PourChaqueValeurFil(r, c);
   return c.Taille;
 }
 
@@ -108,7 +135,7 @@ template <class T>
 std::vector<uint8_t> EcrireEnregistrement(const T& ARecord) {
   std::vector<uint8_t> r;
   TEcrivainEnregistrement e(r);
-  const_cast<T&>(ARecord).Champs(e);
+  PourChaqueValeurFil(ARecord, e);
   return r;
 }
 
@@ -118,98 +145,70 @@ template <class T>
 bool LireEnregistrement(const uint8_t* AOctets, size_t ATaille, T& ARecord) {
   if (ATaille < TailleDe<T>()) return false;
   TLecteurEnregistrement l(AOctets);
-  ARecord.Champs(l);
+  PourChaqueValeurFil(ARecord, l);
   return true;
 }
 
 struct TypeEnteteRequete {
+  TypeReserve<2> Reserve{};
   uint32_t NumeroRequete = 0;
   TypeInfosEchange InfosEchange;
   uint32_t ParametreSimple = 0;
   uint32_t TailleBuffer = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<2> r;
-    f(r), f(NumeroRequete), f(InfosEchange.IdentConnexion), f(InfosEchange.Genre), f(ParametreSimple),
-        f(TailleBuffer);
-  }
 };
+ZV_ENREGISTREMENT(TypeEnteteRequete, (Reserve), (NumeroRequete), (InfosEchange), (ParametreSimple), (TailleBuffer))
 
 struct TypeEnteteOrdreReseau {
+  TypeReserve<2> Reserve{};
   TypeInfosEchange InfosEchange;
   TypeChaineCourte128 NomOrdre;
   int32_t AutorisationsSpeciales = 0;
   uint32_t TailleBuffer = 0;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<2> r;
-    f(r), f(InfosEchange.IdentConnexion), f(InfosEchange.Genre), f(NomOrdre), f(AutorisationsSpeciales),
-        f(TailleBuffer);
-  }
 };
+ZV_ENREGISTREMENT(TypeEnteteOrdreReseau, (Reserve), (InfosEchange), (NomOrdre), (AutorisationsSpeciales),
+                  (TailleBuffer))
 
 struct TypeEnteteReponseOrdre {
   TypeChaineCourte128 NomOrdre;
   uint32_t TailleBuffer = 0;
-  template <class F>
-  void Champs(F& f) {
-    f(NomOrdre), f(TailleBuffer);
-  }
 };
+ZV_ENREGISTREMENT(TypeEnteteReponseOrdre, (NomOrdre), (TailleBuffer))
 
 struct TypeEnvoiIdentConnexion {
   int32_t IdentLocal = 0;
   int32_t Ident = 0;
-  template <class F>
-  void Champs(F& f) {
-    f(IdentLocal), f(Ident);
-  }
 };
+ZV_ENREGISTREMENT(TypeEnvoiIdentConnexion, (IdentLocal), (Ident))
 
 struct TypeDemandeLogin {
   uint32_t IdentProfilServeur = 0;
   TypeStatutConnection Statut = AutoriseModif;
-  template <class F>
-  void Champs(F& f) {
-    TypeReserve<3> r;
-    f(IdentProfilServeur), f(Statut), f(r);
-  }
+  TypeReserve<3> Reserve{};
 };
+ZV_ENREGISTREMENT(TypeDemandeLogin, (IdentProfilServeur), (Statut), (Reserve))
 
 struct TypeEtatTraitementLong {
   bool Active = false;
   TypeChaineCourte200 InfosDemandeur;
-  template <class F>
-  void Champs(F& f) {
-    f(Active), f(InfosDemandeur);
-  }
 };
+ZV_ENREGISTREMENT(TypeEtatTraitementLong, (Active), (InfosDemandeur))
 
 struct TypeReponseOrdreUtil {
   bool Resultat = false;
   uint32_t Ident = 0;
-  template <class F>
-  void Champs(F& f) {
-    f(Resultat), f(Ident);
-  }
 };
+ZV_ENREGISTREMENT(TypeReponseOrdreUtil, (Resultat), (Ident))
 
 struct TypeInfoClient {
   TypeChaineCourteAnsi_<100> Texte;
-  template <class F>
-  void Champs(F& f) {
-    f(Texte);
-  }
 };
+ZV_ENREGISTREMENT(TypeInfoClient, (Texte))
 
+// The version's fields in their declared order.
 struct TypeEnvoiVersion {
   TypeVersion Version;
-  template <class F>
-  void Champs(F& f) {
-    f(Version.NomApplication), f(Version.NoVersion), f(Version.NoSousVersion), f(Version.NoRelease),
-        f(Version.NoSousRelease);
-  }
 };
+ZV_ENREGISTREMENT(TypeEnvoiVersion, (Version))
 
 // An envelope: its header and the buffer that follows it. Reading takes the
 // buffer only when its announced size fits in what follows the header.

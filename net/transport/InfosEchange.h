@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "foundation/object/Enregistrement.h"
+
 enum TypeGenreEchange : uint8_t {
   GE_TousConnectes = 0,
   GE_TousLogues = 1,
@@ -22,3 +24,4 @@ struct TypeInfosEchange {
   TypeGenreEchange Genre = GE_TousConnectes;
   friend bool operator==(const TypeInfosEchange&, const TypeInfosEchange&) = default;
 };
+ZV_ENREGISTREMENT(TypeInfosEchange, (IdentConnexion), (Genre))

@@ -50,6 +50,8 @@ class SocketAddress {
   bool IsSpecified() const { return length_ != 0; }
   bool IsV4() const;
   bool IsV6() const;
+  // The wildcard address of its family (0.0.0.0, ::), whatever the port.
+  bool IsAny() const;
   int Family() const;  // AF_INET, AF_INET6 or AF_UNSPEC
   uint16_t Port() const;
   void SetPort(uint16_t port);
@@ -194,6 +196,9 @@ class ListeningSocket {
     int backlog = SOMAXCONN;
     bool reuseAddress = true;  // SO_REUSEADDR: restart at once on the same port
     bool v6Only = true;        // IPV6_V6ONLY for an IPv6 address
+    // TCP_NODELAY, which every accepted connection inherits: their small
+    // writes leave at once, without a system call per connection.
+    bool noDelay = false;
   };
 
   explicit ListeningSocket(EventLoop& loop, EventLoop::Nesting nesting = EventLoop::Nestable);

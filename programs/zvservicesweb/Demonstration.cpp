@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/crypto/Brouillage.h"
-#include "app/startup/ActionsMachineEtatServiceWeb.h"
-#include "app/startup/ApplicationServiceWeb.h"
-#include "app/startup/EchecsServiceWeb.h"
-#include "app/startup/FicheNetClient.h"
-#include "app/startup/LiensClientComposant.h"
+#include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/ApplicationServiceWeb.h"
+#include "startup/EchecsServiceWeb.h"
+#include "startup/FicheNetClient.h"
+#include "startup/LiensClientComposant.h"
 #include "app/system/LigneDeCommande.h"
 #include "peers/BaseDemonstration.h"
 #include "peers/ServeurDemonstration.h"

@@ -1,6 +1,6 @@
 #include "programs/zvservicesweb/OptionsProgramme.h"
 
-#include "app/startup/CommandesServiceNT.h"
+#include "startup/CommandesServiceNT.h"
 #include "app/system/Fichiers.h"
 #include "foundation/object/Ressources.h"
 #include "platform/net/Socket.h"

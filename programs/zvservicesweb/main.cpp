@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/runtime/Options.h"
-#include "app/startup/ApplicationServiceWeb.h"
-#include "app/startup/CommandesServiceNT.h"
-#include "app/startup/ServiceWebNT.h"
+#include "startup/ApplicationServiceWeb.h"
+#include "startup/CommandesServiceNT.h"
+#include "startup/ServiceWebNT.h"
 #include "app/system/InformationApplication.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Version.h"

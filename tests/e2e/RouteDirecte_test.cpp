@@ -4,10 +4,10 @@
 // line at our own data server over the demonstration base (direct road).
 #include <gtest/gtest.h>
 
-#include "app/startup/ActionsMachineEtatServiceWeb.h"
-#include "app/startup/FicheNetClient.h"
-#include "app/startup/ImplMachineEtatClient.h"
-#include "app/startup/LiensClientComposant.h"
+#include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/FicheNetClient.h"
+#include "startup/ImplMachineEtatClient.h"
+#include "startup/LiensClientComposant.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
 #include "app/system/testing/DossierDEssai.h"

@@ -7,7 +7,7 @@
 
 #include "data/netbase/NetXi.h"
 #include "foundation/object/TypeInfo.h"
-#include "users/netbase/EchangeValeurs.h"
+#include "foundation/serial/EchangeValeurs.h"
 #include "users/netbase/GestionnairesArticlesInitiauxUTI.h"
 #include "users/netbase/LectureAncienneBaseUtilisateurs.h"
 #include "users/netbase/NetEnregistrementsUtilisateurs.h"
@@ -22,86 +22,6 @@ constinit const TClasseNetFormatter KClasseFormatterUTI{u"TNetFormatterBaseUtili
 [[noreturn]] void EchecFichier(bool AEcrire) {
   if (AEcrire) throw EExceptionEcritureFichier(TRef<IResultat>());
   throw EExceptionLectureFichier(TRef<IResultat>());
-}
-
-class TEchange : public TEchangeValeurs {
- public:
-  TEchange(IFormatter* AFormatter, bool AEcrire) : TEchangeValeurs(AFormatter, AEcrire, &EchecFichier) {}
-};
-
-// --- The stored form of each table, described once for both directions ---
-
-void Echanger(TEchange& E, TypeNetProfilServeur& R) {
-  E.Valeur(R.Ident);
-  E.Valeur(R.Nom);
-  E.Valeur(R.PortTcpEcoute);
-  E.Valeur(R.BaseAssociee);
-  E.Valeur(R.PosteHote);
-  int32_t adresse = static_cast<int32_t>(R.AdresseHote.Adresse);
-  E.Valeur(adresse);
-  R.AdresseHote.Adresse = static_cast<uint32_t>(adresse);
-  E.Bloc(R.Reserve1);
-  E.Bloc(R.Reserve2);
-  E.Valeur(R.Iconifier);
-  E.Valeur(R.DemarrerEnService);
-}
-
-void Echanger(TEchange& E, TypeNetUtilisateur& R) {
-  E.Valeur(R.Ident);
-  E.Enumeration<uint32_t>(R.GenreUtilisateur, GU_Standard);
-  E.Valeur(R.NomUtilisateur);
-  E.Hexa(R.LoginUtilisateur, &ConvertirLoginCrypteEnHexa, &ConvertirHexaEnLoginCrypte);
-  E.Hexa(R.MotDePasse, &ConvertirMotDePasseCrypteEnHexa, &ConvertirHexaEnMotDePasseCrypte);
-  E.Valeur(R.MDPModifiable);
-  E.Valeur(R.AdminPotentiel);
-  E.Valeur(R.Email);
-  E.Valeur(R.IdentifiantLDAP);
-}
-
-void Echanger(TEchange& E, TypeNetGroupeUtilisateurs& R) {
-  E.Valeur(R.Ident);
-  E.Valeur(R.Nom);
-  E.Enumeration<uint32_t>(R.Autorisations, GA_Consult);
-  E.Octets(R.Droits);
-  E.Valeur(R.DeconnexionAuto);
-  E.Valeur(R.DelaiDeconnexion);
-}
-
-void Echanger(TEchange&, TypeNetAffectationUtilisateur&) {}  // stored raw
-
-// --- Conversion between the net record and the table's record ---
-
-void VersNet(const TypeProfilServeur& X, TypeNetProfilServeur& N, TBaseXiUtilisateurs*) {
-  N = TypeNetProfilServeur{X.Ident,      X.Nom,         X.PortTcpEcoute, X.BaseAssociee,      X.PosteHote,
-                           X.AdresseHote, false,        false,           X.Iconifier,         X.DemarrerEnService,
-                           X.Reserve1,   X.Reserve2};
-}
-void DepuisNet(const TypeNetProfilServeur& N, TypeProfilServeur& X, TBaseXiUtilisateurs*) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.PortTcpEcoute = N.PortTcpEcoute;
-  X.BaseAssociee = N.BaseAssociee;
-  X.PosteHote = N.PosteHote;
-  X.AdresseHote = N.AdresseHote;
-  X.Iconifier = N.Iconifier;
-  X.DemarrerEnService = N.DemarrerEnService;
-  X.Reserve1 = N.Reserve1;
-  X.Reserve2 = N.Reserve2;
-}
-void VersNet(const TypeUtilisateur& X, TypeNetUtilisateur& N, TBaseXiUtilisateurs*) {
-  N = TypeNetUtilisateur{X.Ident,         X.GenreUtilisateur, X.NomUtilisateur, X.LoginUtilisateur, X.MotDePasse,
-                         X.MDPModifiable, X.AdminPotentiel,   X.Email,          X.IdentifiantLDAP};
-}
-void DepuisNet(const TypeNetUtilisateur& N, TypeUtilisateur& X, TBaseXiUtilisateurs*) {
-  X = TypeUtilisateur{N.Ident,         N.GenreUtilisateur, N.NomUtilisateur, N.LoginUtilisateur, N.MotDePasse,
-                      N.MDPModifiable, N.AdminPotentiel,   N.Email,          N.IdentifiantLDAP,  X.Synchronise};
-}
-void VersNet(const TypeGroupeUtilisateurs& X, TypeNetGroupeUtilisateurs& N, TBaseXiUtilisateurs*) {
-  N = TypeNetGroupeUtilisateurs{X.Ident, X.Nom, X.Autorisations, X.Droits, X.DeconnexionAuto, X.DelaiDeconnexion};
-}
-void DepuisNet(const TypeNetGroupeUtilisateurs& N, TypeGroupeUtilisateurs& X, TBaseXiUtilisateurs*) {
-  X = TypeGroupeUtilisateurs{N.Ident,           N.Nom, N.Autorisations, N.Droits, N.DeconnexionAuto,
-                             N.DelaiDeconnexion, X.Synchronise};
 }
 
 // An article number of ATable as its ident, an ident as a number: raises
@@ -124,78 +44,84 @@ uint32_t IdentEnNumeroOuErreur(TXiClientServeur_* ATable, uint32_t AIdent, const
   throw EExceptionDeserialisationArticle(TRef<IResultat>(e));
 }
 
-void VersNet(const TypeAffectationUtilisateur& X, TypeNetAffectationUtilisateur& N, TBaseXiUtilisateurs* B) {
-  N.Ident = X.Ident;
-  N.IdentProfilServeur = NumeroEnIdentOuErreur(B->FXiProfilServeur, X.NumeroProfilServeur, u"TNetAffectationUtilisateur");
-  N.IdentUtilisateur = NumeroEnIdentOuErreur(B->FXiUtilisateur, X.NumeroUtilisateur, u"TNetAffectationUtilisateur");
-  N.IdentGroupeUtilisateurs =
-      NumeroEnIdentOuErreur(B->FXiGroupeUtilisateurs, X.NumeroGroupeUtilisateurs, u"TNetAffectationUtilisateur");
-}
-void DepuisNet(const TypeNetAffectationUtilisateur& N, TypeAffectationUtilisateur& X, TBaseXiUtilisateurs* B) {
-  X.Ident = N.Ident;
-  X.NumeroProfilServeur = IdentEnNumeroOuErreur(B->FXiProfilServeur, N.IdentProfilServeur, u"TNetAffectationUtilisateur");
-  X.NumeroUtilisateur = IdentEnNumeroOuErreur(B->FXiUtilisateur, N.IdentUtilisateur, u"TNetAffectationUtilisateur");
-  X.NumeroGroupeUtilisateurs =
-      IdentEnNumeroOuErreur(B->FXiGroupeUtilisateurs, N.IdentGroupeUtilisateurs, u"TNetAffectationUtilisateur");
-}
+// The references of a stored article by ident: an article number that
+// its table does not hold (or an ident read that it does not hold) raises
+// the conversion error naming the net table.
+class TContexteStockage final : public IContexteForme {
+ public:
+  TContexteStockage(TBaseXiUtilisateurs* ABase, const char16_t* ALecteur) : FBase(ABase), FLecteur(ALecteur) {}
+  uint32_t NumeroEnIdent(std::u16string_view ATable, uint32_t ANumero) const override {
+    return NumeroEnIdentOuErreur(FBase->TableDeNom(ATable), ANumero, FLecteur);
+  }
+  uint32_t IdentEnNumero(std::u16string_view ATable, uint32_t AIdent) const override {
+    return IdentEnNumeroOuErreur(FBase->TableDeNom(ATable), AIdent, FLecteur);
+  }
+
+ private:
+  TBaseXiUtilisateurs* FBase;
+  const char16_t* FLecteur;
+};
 
 // A net table of the user database: the stored article is the net record,
 // kept here between its conversion and its transfer (the article buffer
 // only sizes it), written field by field or, for a record without managed
 // values, as its raw layout.
-template <class TRec, class TNet>
+template <class TNet>
 class TNetTableUTI : public TNetXiMonoFichier {
  public:
-  TNetTableUTI(TNetBaseUtilisateurs* ANetBase, Chaine ANom, TXiClientServeur_* AXi)
-      : TNetXiMonoFichier(ANetBase, std::move(ANom), AXi, ANetBase->BaseXiUTI()), FBaseUTI(ANetBase->BaseXiUTI()) {}
+  using TRec = typename TDeclarationForme<TNet>::Enregistrement;
+  TNetTableUTI(TNetBaseUtilisateurs* ANetBase, Chaine ANom, TXiClientServeur_* AXi, const char16_t* ANomClasse)
+      : TNetXiMonoFichier(ANetBase, std::move(ANom), AXi, ANetBase->BaseXiUTI()),
+        FContexte(ANetBase->BaseXiUTI(), ANomClasse) {}
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
-    AInfos.TailleNetArticle = TailleNetArticleDe(TypeInfo<TNet>());
+    AInfos.TailleNetArticle = TaillePackeeForme<TNet>();
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = false;
     AInfos.GestionCanaryArticle = true;
   }
   void SerialiserArticle_(const void* AXiArticle, uint8_t* ANetArticle, TRef<IErreur>&, uint32_t) override {
-    FNet = TNet{};
-    VersNet(*static_cast<const TRec*>(AXiArticle), FNet, FBaseUTI);
-    if constexpr (KFixe) std::memcpy(ANetArticle, &FNet, sizeof(TNet));
+    VersForme(*static_cast<const TRec*>(AXiArticle), FNet, &FContexte);
+    if constexpr (KFixe) TypeInfo<TNet>()->EcrireDisposition(&FNet, ANetArticle);
   }
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>&, TObject*) override {
-    if constexpr (KFixe) std::memcpy(&FNet, ANetArticle, sizeof(TNet));
+    if constexpr (KFixe) {
+      if (!TypeInfo<TNet>()->LireDisposition(ANetArticle, &FNet)) EchecFichier(false);
+    }
     auto* rec = static_cast<TRec*>(AXiArticle);
-    DepuisNet(FNet, *rec, FBaseUTI);
+    DepuisForme(FNet, *rec, &FContexte);
     rec->Synchronise = true;
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) override {
     if constexpr (KFixe) return TNetXiMonoFichier::EcrireNetArticle_(AFormatter, ANetArticle);
-    TEchange e(AFormatter, true);
-    Echanger(e, FNet);
+    TEchangeValeurs(AFormatter, true, &EchecFichier).Valeur(FNet);
   }
   void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
     if constexpr (KFixe) return TNetXiMonoFichier::LireNetArticle_(AFormatter, ANetArticle);
     FNet = TNet{};
-    TEchange e(AFormatter, false);
-    Echanger(e, FNet);
+    TEchangeValeurs(AFormatter, false, &EchecFichier).Valeur(FNet);
   }
 
  private:
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNet>;
-  TBaseXiUtilisateurs* FBaseUTI;
+  TContexteStockage FContexte;
   TNet FNet{};
 };
 
-#define ZV_NET_TABLE_UTI(NOM, REC, NET)                                \
-  class NOM : public TNetTableUTI<REC, NET> {                          \
-    ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)                         \
-   public:                                                             \
-    using TNetTableUTI::TNetTableUTI;                                  \
-  };                                                                   \
+// A net table of the user base over its stored form.
+#define ZV_NET_TABLE_UTI(NOM, NET)                                                  \
+  class NOM : public TNetTableUTI<NET> {                                            \
+    ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)                                      \
+   public:                                                                          \
+    NOM(TNetBaseUtilisateurs* ANetBase, Chaine ANom, TXiClientServeur_* AXi)        \
+        : TNetTableUTI(ANetBase, std::move(ANom), AXi, u## #NOM) {}                 \
+  };                                                                                \
   constinit const TClasseAbstraite<> NOM::Classe{u## #NOM, &TNetXiMonoFichier::Classe};
 
-ZV_NET_TABLE_UTI(TNetProfilServeur, TypeProfilServeur, TypeNetProfilServeur)
-ZV_NET_TABLE_UTI(TNetUtilisateur, TypeUtilisateur, TypeNetUtilisateur)
-ZV_NET_TABLE_UTI(TNetGroupeUtilisateurs, TypeGroupeUtilisateurs, TypeNetGroupeUtilisateurs)
-ZV_NET_TABLE_UTI(TNetAffectationUtilisateur, TypeAffectationUtilisateur, TypeNetAffectationUtilisateur)
+ZV_NET_TABLE_UTI(TNetProfilServeur, TypeNetProfilServeur)
+ZV_NET_TABLE_UTI(TNetUtilisateur, TypeNetUtilisateur)
+ZV_NET_TABLE_UTI(TNetGroupeUtilisateurs, TypeNetGroupeUtilisateurs)
+ZV_NET_TABLE_UTI(TNetAffectationUtilisateur, TypeNetAffectationUtilisateur)
 #undef ZV_NET_TABLE_UTI
 
 constexpr int32_t KPrefixeDonneesMemoire = 0x01020304;
@@ -332,7 +258,7 @@ void TNetBaseUtilisateurs::TrouverArticlesPreExistants() { GererArticlesInitiaux
 
 void TNetBaseUtilisateurs::SerialiserDonneesMemoire(IFormatter* AFormatter) {
   TXiProfilServeur* p = FBaseXiUTI->FXiProfilServeur;
-  TEchange e(AFormatter, true);
+  TEchangeValeurs e(AFormatter, true, &EchecFichier);
   int32_t prefixe = KPrefixeDonneesMemoire;
   uint32_t nombre = p->NombreArticles();
   e.Valeur(prefixe);
@@ -340,21 +266,15 @@ void TNetBaseUtilisateurs::SerialiserDonneesMemoire(IFormatter* AFormatter) {
   for (uint32_t n = 1; n <= nombre; ++n) {
     TypeProfilServeur r{};
     p->TryGet(n, r);
-    bool reserve = false;
-    std::array<uint32_t, 47> bloc{};
-    e.Valeur(r.Ident);
-    e.Valeur(r.Charge);
-    e.Valeur(r.EnService);
-    e.Valeur(reserve);
-    e.Valeur(reserve);
-    e.Bloc(bloc);
-    e.Valeur(r.HeureActivation);
+    TypeMemoireProfilServeur m;
+    VersForme(r, m, nullptr);
+    e.Valeur(m);
   }
 }
 
 void TNetBaseUtilisateurs::DeserialiserDonneesMemoire(IFormatter* AFormatter) {
   TXiProfilServeur* p = FBaseXiUTI->FXiProfilServeur;
-  TEchange e(AFormatter, false);
+  TEchangeValeurs e(AFormatter, false, &EchecFichier);
   int32_t prefixe = 0;
   uint32_t nombre = 0;
   e.Valeur(prefixe);
@@ -363,24 +283,13 @@ void TNetBaseUtilisateurs::DeserialiserDonneesMemoire(IFormatter* AFormatter) {
   if (nombre != p->NombreArticles())
     throw EExceptionLectureFichier(TRef<IResultat>(NouvelleErreurNet(u"décalage entre nombre d'articles")));
   for (uint32_t i = 0; i < nombre; ++i) {
-    uint32_t ident = 0;
-    bool charge = false, enService = false, reserve = false;
-    std::array<uint32_t, 47> bloc{};
-    TDateTime heure{};
-    e.Valeur(ident);
-    e.Valeur(charge);
-    e.Valeur(enService);
-    e.Valeur(reserve);
-    e.Valeur(reserve);
-    e.Bloc(bloc);
-    e.Valeur(heure);
-    const uint32_t numero = ident ? p->IdentEnNumero(ident) : 0;
+    TypeMemoireProfilServeur m{};
+    e.Valeur(m);
+    const uint32_t numero = m.Ident ? p->IdentEnNumero(m.Ident) : 0;
     if (!numero) continue;
     TypeProfilServeur r{};
     if (!p->TryGet(numero, r)) continue;
-    r.Charge = charge;
-    r.EnService = enService;
-    r.HeureActivation = heure;
+    DepuisForme(m, r, nullptr);
     p->ModifierArticle(numero, r);
   }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/netbase/NetXi.h"
+#include "foundation/testing/GrainesFuzz.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
@@ -105,6 +106,62 @@ TEST(NetBaseUtilisateurs, StreamRoundTripKeepsArticlesAndFindsPreExisting) {
   EXPECT_NE(b.Xi.Groupes->NumeroGroupeAdministration, 0u);
   EXPECT_FALSE(b.Xi.Utilisateurs->EstSupprimable(b.Xi.Utilisateurs->NumeroSuperviseur));
   // Written back byte for byte.
+  EXPECT_EQ(b.Flux(), flux);
+}
+
+// The user base file of a base with a value in every stored field: its bytes
+// are kept in users/testdata/formes/ (the product's other programs read the
+// same file) and must not change; read back, it is written again byte for
+// byte.
+TEST(NetBaseUtilisateurs, TheUserBaseFileKeepsItsBytes) {
+  TBaseNet a(true);
+  TypeProfilServeur p;
+  a.Xi.Profils->InitialiserArticle(p);
+  p.Ident = a.Xi.Profils->GetIdentValide();
+  p.Nom = u"Lycée Pasteur";
+  p.PortTcpEcoute = u"49200";
+  p.BaseAssociee = u"Base 2027";
+  p.PosteHote = u"serveur-edt";
+  p.AdresseHote = TypeAdresseHote{2, 0x3412, 0x0100007F, {}};
+  p.Charge = true;
+  p.EnService = true;
+  p.Iconifier = true;
+  p.DemarrerEnService = true;
+  for (uint32_t i = 0; i < 10; ++i) {
+    p.Reserve1[i] = 0x11110000u + i;
+    p.Reserve2[i] = 0x22220000u + i;
+  }
+  p.HeureActivation = TDateTime(46000.25);
+  const uint32_t profil = a.Xi.Profils->CreerCS(p);
+  const uint32_t marie = a.Xi.AjouterUtilisateur(u"MARIE", u"secret", GU_ENT, u"Marie Curie");
+  TypeUtilisateur u;
+  a.Xi.Utilisateurs->Get(marie, u);
+  u.MDPModifiable = false;
+  u.AdminPotentiel = true;
+  u.Email = u"marie@lycee.fr";
+  u.IdentifiantLDAP = u"cn=marie";
+  a.Xi.Utilisateurs->ModifierCS(marie, u);
+  const uint32_t groupe = a.Xi.AjouterGroupe(u"Vie scolaire", GA_ModifRestreinte, {1, 2, 3, 0xFF});
+  TypeGroupeUtilisateurs g;
+  a.Xi.Groupes->Get(groupe, g);
+  g.DeconnexionAuto = true;
+  g.DelaiDeconnexion = 900;
+  a.Xi.Groupes->ModifierCS(groupe, g);
+  a.Xi.Affecter(marie, groupe, profil);
+  // Scrambling draws a seed: every user gets fixed scrambled bytes instead.
+  for (uint32_t n = 1; n <= a.Xi.Utilisateurs->NombreArticles(); ++n) {
+    a.Xi.Utilisateurs->Get(n, u);
+    for (size_t i = 0; i < u.LoginUtilisateur.FValeurCryptee.size(); ++i)
+      u.LoginUtilisateur.FValeurCryptee[i] = static_cast<uint8_t>(n * 31 + i);
+    for (size_t i = 0; i < u.MotDePasse.FValeurCryptee.size(); ++i)
+      u.MotDePasse.FValeurCryptee[i] = static_cast<uint8_t>(n * 17 + 3 * i);
+    a.Xi.Utilisateurs->ModifierCS(n, u);
+  }
+  const std::string flux = a.Flux();
+  VerifierGraines("users/testdata/formes/base", {{"utilisateurs.profils", flux}});
+
+  TBaseNet b(false);
+  ASSERT_EQ(b.Lire(flux), "");
   EXPECT_EQ(b.Flux(), flux);
 }
 

@@ -1,69 +1,112 @@
-// The stored forms of the user tables' articles (one article of each table
-// as the net layer converts it), declared once each.
+// The forms of the user tables' records, each declared once from its
+// record (foundation/object/FormeEnregistrement.h): the stored article of
+// each table (TypeNet...: one article as the net layer converts it, in the
+// product's ".profils" files) and the values a modification order carries
+// (TypeOrdre...; a group travels as its stored form), and the run-time state
+// of a server profile that follows the base in a stream.
 //
-// The stored size of a record is the size of its packed layout in the
-// product's files and streams, where a text or a byte array takes the 4
-// bytes of its reference: 120, 115, 18 and 16 bytes. The assignment holds
-// no managed value and is stored as its raw 16 bytes (four little-endian
-// Cardinals in the order of the record).
+// The stored size of a form is that of its packed layout in the product's
+// files and streams, where a text or a byte array takes the 4 bytes of its
+// reference: 120, 115, 18 and 16 bytes. The assignment holds no managed
+// value and is stored as its raw 16 bytes (four little-endian Cardinals in
+// the order of the form). A scrambled login or password is held as its
+// hexadecimal text; a reference by article number as the article's ident.
 #pragma once
 
-#include "foundation/object/Enregistrement.h"
+#include <array>
+
+#include "foundation/object/FormeEnregistrement.h"
 #include "users/tables/TablesUtilisateurs.h"
 
-struct TypeNetProfilServeur {
-  uint32_t Ident;
-  Chaine Nom;
-  Chaine PortTcpEcoute;
-  Chaine BaseAssociee;
-  Chaine PosteHote;
-  TypeAdresseHote AdresseHote;
-  bool ReserveA;  // not written when stored
-  bool ReserveB;
-  bool Iconifier;
-  bool DemarrerEnService;
-  std::array<uint32_t, 10> Reserve1;  // carried as read, zero in a new profile
-  std::array<uint32_t, 10> Reserve2;
+// A scrambled value held in a form as its hexadecimal text (never decoded).
+template <class TCrypte, Chaine (*VersHexa)(const TCrypte&), void (*DepuisHexa)(TCrypte&, const Chaine&)>
+struct TTraductionHexa {
+  static void VersForme(const TCrypte& ARecord, Chaine& AForme) { AForme = VersHexa(ARecord); }
+  static void DepuisForme(const Chaine& AForme, TCrypte& ARecord) { DepuisHexa(ARecord, AForme); }
 };
-ZV_ENREGISTREMENT(TypeNetProfilServeur, (Ident, EstIdent()), (Nom), (PortTcpEcoute), (BaseAssociee), (PosteHote),
-                  (AdresseHote), (ReserveA, EnMemoire()), (ReserveB, EnMemoire()), (Iconifier),
-                  (DemarrerEnService), (Reserve1), (Reserve2))
+template <>
+struct TTraductionChamp<TypeLoginCrypte, Chaine>
+    : TTraductionHexa<TypeLoginCrypte, &ConvertirLoginCrypteEnHexa, &ConvertirHexaEnLoginCrypte> {};
+template <>
+struct TTraductionChamp<TypeMotDePasseCrypte, Chaine>
+    : TTraductionHexa<TypeMotDePasseCrypte, &ConvertirMotDePasseCrypteEnHexa, &ConvertirHexaEnMotDePasseCrypte> {};
 
-struct TypeNetUtilisateur {
-  uint32_t Ident;
-  TypeGenreUtilisateur GenreUtilisateur;
-  Chaine NomUtilisateur;
-  TypeLoginCrypte LoginUtilisateur;
-  TypeMotDePasseCrypte MotDePasse;
-  bool MDPModifiable;
-  bool AdminPotentiel;
-  Chaine Email;
-  Chaine IdentifiantLDAP;
+// The stored host address is its IPv4 address alone, as an Integer (the
+// family and the port read as 0).
+template <>
+struct TTraductionChamp<TypeAdresseHote, int32_t> {
+  static void VersForme(const TypeAdresseHote& ARecord, int32_t& AForme) {
+    AForme = static_cast<int32_t>(ARecord.Adresse);
+  }
+  static void DepuisForme(int32_t AForme, TypeAdresseHote& ARecord) {
+    ARecord = TypeAdresseHote{};
+    ARecord.Adresse = static_cast<uint32_t>(AForme);
+  }
 };
-ZV_ENREGISTREMENT(TypeNetUtilisateur, (Ident, EstIdent()), (GenreUtilisateur), (NomUtilisateur), (LoginUtilisateur),
-                  (MotDePasse), (MDPModifiable), (AdminPotentiel), (Email), (IdentifiantLDAP))
 
-struct TypeNetGroupeUtilisateurs {
-  uint32_t Ident;
-  Chaine Nom;
-  TypeGenreAutorisation Autorisations;
-  std::vector<uint8_t> Droits;
-  bool DeconnexionAuto;
-  uint32_t DelaiDeconnexion;
+// --- Stored articles ---
+
+ZV_FORME(TypeNetProfilServeur, TypeProfilServeur, (Charge, EnService, HeureActivation, Synchronise), (Ident), (Nom),
+         (PortTcpEcoute), (BaseAssociee), (PosteHote), (AdresseHote, int32_t, Traduit()),
+         (ReserveA, bool, HorsEnregistrement() | EnMemoire()), (ReserveB, bool, HorsEnregistrement() | EnMemoire()),
+         (Reserve1), (Reserve2), (Iconifier), (DemarrerEnService))
+
+ZV_FORME(TypeNetUtilisateur, TypeUtilisateur, (Synchronise), (Ident), (GenreUtilisateur), (NomUtilisateur),
+         (LoginUtilisateur, Chaine, Traduit()), (MotDePasse, Chaine, Traduit()), (MDPModifiable), (AdminPotentiel),
+         (Email), (IdentifiantLDAP))
+
+ZV_FORME(TypeNetGroupeUtilisateurs, TypeGroupeUtilisateurs, (Synchronise), (Ident), (Nom), (Autorisations), (Droits),
+         (DeconnexionAuto), (DelaiDeconnexion))
+
+ZV_FORME(TypeNetAffectationUtilisateur, TypeAffectationUtilisateur, (Synchronise), (Ident), (NumeroProfilServeur),
+         (NumeroUtilisateur), (NumeroGroupeUtilisateurs))
+
+// --- Modification orders ---
+
+// The host address in an order: its IPv4 address as an Integer, then its
+// port (the family is not carried).
+struct TypeAdresseOrdre {
+  int32_t Adresse;
+  uint16_t Port;
 };
-ZV_ENREGISTREMENT(TypeNetGroupeUtilisateurs, (Ident, EstIdent()), (Nom), (Autorisations), (Droits),
-                  (DeconnexionAuto), (DelaiDeconnexion))
-
-// Persistent idents, not article numbers.
-struct TypeNetAffectationUtilisateur {
-  uint32_t Ident;
-  uint32_t IdentProfilServeur;
-  uint32_t IdentUtilisateur;
-  uint32_t IdentGroupeUtilisateurs;
+ZV_ENREGISTREMENT(TypeAdresseOrdre, (Adresse), (Port))
+template <>
+struct TTraductionChamp<TypeAdresseHote, TypeAdresseOrdre> {
+  static void VersForme(const TypeAdresseHote& ARecord, TypeAdresseOrdre& AForme) {
+    AForme = TypeAdresseOrdre{static_cast<int32_t>(ARecord.Adresse), ARecord.Port};
+  }
+  static void DepuisForme(const TypeAdresseOrdre& AForme, TypeAdresseHote& ARecord) {
+    ARecord.Adresse = static_cast<uint32_t>(AForme.Adresse);
+    ARecord.Port = AForme.Port;
+  }
 };
-ZV_ENREGISTREMENT_FIXE(TypeNetAffectationUtilisateur, 16, (Ident, 0, EstIdent()), (IdentProfilServeur, 4),
-                       (IdentUtilisateur, 8), (IdentGroupeUtilisateurs, 12))
 
-// The stored size of a record: each field's own size, a text or a dynamic
-// array counting 4 bytes, no padding.
-int32_t TailleNetArticleDe(PTypeInfo AEnregistrement);
+// The reserved block travels as 67 Cardinals: the record keeps the first
+// twenty (Reserve1, Reserve2), the others travel as 0 and are dropped.
+using TypeReservesOrdreProfil = std::array<uint32_t, 47>;
+
+ZV_FORME(TypeOrdreProfilServeur, TypeProfilServeur, (Synchronise), (Ident), (Nom), (PortTcpEcoute), (BaseAssociee),
+         (PosteHote), (AdresseHote, TypeAdresseOrdre, Traduit()), (Charge), (EnService),
+         (ReserveA, bool, HorsEnregistrement()), (ReserveB, bool, HorsEnregistrement()), (Iconifier),
+         (DemarrerEnService), (Reserve1), (Reserve2), (Reserve3, TypeReservesOrdreProfil, HorsEnregistrement()),
+         (HeureActivation))
+
+ZV_FORME(TypeOrdreUtilisateur, TypeUtilisateur, (Synchronise), (Ident), (NomUtilisateur),
+         (LoginUtilisateur, Chaine, Traduit()), (MotDePasse, Chaine, Traduit()), (MDPModifiable), (AdminPotentiel),
+         (GenreUtilisateur), (Email), (IdentifiantLDAP))
+
+ZV_FORME(TypeOrdreAffectationUtilisateur, TypeAffectationUtilisateur, (Synchronise), (Ident), (NumeroProfilServeur),
+         (NumeroGroupeUtilisateurs), (NumeroUtilisateur))
+
+// --- The run-time state of a server profile (after the base in a stream) ---
+
+ZV_FORME(TypeMemoireProfilServeur, TypeProfilServeur,
+         (Nom, PortTcpEcoute, BaseAssociee, PosteHote, AdresseHote, Iconifier, DemarrerEnService, Reserve1, Reserve2,
+          Synchronise),
+         (Ident), (Charge), (EnService), (ReserveA, bool, HorsEnregistrement()), (ReserveB, bool, HorsEnregistrement()),
+         (Reserve3, TypeReservesOrdreProfil, HorsEnregistrement()), (HeureActivation))
+
+static_assert(TaillePackeeForme<TypeNetProfilServeur>() == 120 && TaillePackeeForme<TypeNetUtilisateur>() == 115 &&
+                  TaillePackeeForme<TypeNetGroupeUtilisateurs>() == 18 &&
+                  TaillePackeeForme<TypeNetAffectationUtilisateur>() == 16,
+              "the stored sizes of the user tables' articles are the product's");

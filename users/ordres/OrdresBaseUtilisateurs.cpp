@@ -4,12 +4,13 @@
 
 #include "data/netbase/NetXi.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/EchangeValeurs.h"
 #include "net/NiveauUniteReseau.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/Interlocuteur.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
-#include "users/netbase/EchangeValeurs.h"
 #include "users/netbase/NetBaseUtilisateurs.h"
+#include "users/netbase/NetEnregistrementsUtilisateurs.h"
 
 constinit const TClasseAbstraite<TClasseOrdreReseau> TCommandeReseauBaseUtilisateurs::Classe{
     u"TCommandeReseauBaseUtilisateurs", &TCommandeReseau::Classe};
@@ -42,82 +43,36 @@ void EchecFlux(bool AEcrire) {
   if (!AEcrire) ErreurLectureFlux();
 }
 
-class TEchange : public TEchangeValeurs {
+// An order's references by ident, over the manager's base: an article
+// number that its table does not hold travels as 0; read back, an ident the
+// table does not hold becomes 0 (no base or no table: 0 both ways).
+class TContexteOrdre final : public IContexteForme {
  public:
-  TEchange(IFormatter* AFormatter, bool AEcrire) : TEchangeValeurs(AFormatter, AEcrire, &EchecFlux) {}
-
-  // An article number of ATable as its ident; read back, an ident the
-  // table does not hold becomes 0 (no table: 0 both ways).
-  void Reference(uint32_t& ANumero, TXiClientServeur_* ATable) {
-    uint32_t ident = FEcrire && ATable && ANumero ? ATable->NumeroEnIdent(ANumero) : 0;
-    Valeur(ident);
-    if (!FEcrire) ANumero = ATable && ident ? ATable->IdentEnNumero(ident) : 0;
+  TContexteOrdre() {
+    if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) FBase = g->GetBaseXiUTI();
   }
+  uint32_t NumeroEnIdent(std::u16string_view ATable, uint32_t ANumero) const override {
+    TXiClientServeur_* t = FBase ? FBase->TableDeNom(ATable) : nullptr;
+    return t && ANumero ? t->NumeroEnIdent(ANumero) : 0;
+  }
+  uint32_t IdentEnNumero(std::u16string_view ATable, uint32_t AIdent) const override {
+    TXiClientServeur_* t = FBase ? FBase->TableDeNom(ATable) : nullptr;
+    return t && AIdent ? t->IdentEnNumero(AIdent) : 0;
+  }
+
+ private:
+  TBaseXiUtilisateurs* FBase = nullptr;
 };
 
-// --- Each kind's record as it travels, described once for both directions ---
-
-void Echanger(TEchange& E, TypeUtilisateur& R) {
-  E.Valeur(R.Ident);
-  E.Valeur(R.NomUtilisateur);
-  E.Hexa(R.LoginUtilisateur, &ConvertirLoginCrypteEnHexa, &ConvertirHexaEnLoginCrypte);
-  E.Hexa(R.MotDePasse, &ConvertirMotDePasseCrypteEnHexa, &ConvertirHexaEnMotDePasseCrypte);
-  E.Valeur(R.MDPModifiable);
-  E.Valeur(R.AdminPotentiel);
-  E.Enumeration<int32_t>(R.GenreUtilisateur, GU_Standard);
-  E.Valeur(R.Email);
-  E.Valeur(R.IdentifiantLDAP);
-}
-
-void Echanger(TEchange& E, TypeGroupeUtilisateurs& R) {
-  E.Valeur(R.Ident);
-  E.Valeur(R.Nom);
-  E.Enumeration<int32_t>(R.Autorisations, GA_Consult);
-  E.Octets(R.Droits);
-  E.Valeur(R.DeconnexionAuto);
-  E.Valeur(R.DelaiDeconnexion);
-}
-
-void Echanger(TEchange& E, TypeAffectationUtilisateur& R) {
-  TBaseXiUtilisateurs* base = nullptr;
-  if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) base = g->GetBaseXiUTI();
-  E.Valeur(R.Ident);
-  E.Reference(R.NumeroProfilServeur, base ? base->FXiProfilServeur : nullptr);
-  E.Reference(R.NumeroGroupeUtilisateurs, base ? base->FXiGroupeUtilisateurs : nullptr);
-  E.Reference(R.NumeroUtilisateur, base ? base->FXiUtilisateur : nullptr);
-}
-
-// The reserved block travels as 67 Cardinals: the record keeps the first
-// twenty, the others travel as 0 and are dropped on reading.
-constexpr int KNombreReservesProfil = 67;
-
-void Echanger(TEchange& E, TypeProfilServeur& R) {
-  E.Valeur(R.Ident);
-  E.Valeur(R.Nom);
-  E.Valeur(R.PortTcpEcoute);
-  E.Valeur(R.BaseAssociee);
-  E.Valeur(R.PosteHote);
-  int32_t adresse = static_cast<int32_t>(R.AdresseHote.Adresse);
-  E.Valeur(adresse);
-  R.AdresseHote.Adresse = static_cast<uint32_t>(adresse);
-  E.Valeur(R.AdresseHote.Port);
-  E.Valeur(R.Charge);
-  E.Valeur(R.EnService);
-  bool reserve = false;
-  E.Valeur(reserve);
-  reserve = false;
-  E.Valeur(reserve);
-  E.Valeur(R.Iconifier);
-  E.Valeur(R.DemarrerEnService);
-  for (int i = 0; i < KNombreReservesProfil; ++i) {
-    uint32_t v = i < 10 ? R.Reserve1[i] : i < 20 ? R.Reserve2[i - 10] : 0;
-    E.Valeur(v);
-    if (i < 10)
-      R.Reserve1[i] = v;
-    else if (i < 20)
-      R.Reserve2[i - 10] = v;
-  }
-  E.Valeur(R.HeureActivation);
+// The record of an order written as its form, or read through it.
+template <class TForme>
+void EchangerForme(IFormatter* AFormatter, bool AEcrire,
+                   typename TDeclarationForme<TForme>::Enregistrement& ARecord) {
+  const TContexteOrdre contexte;
+  TForme forme{};
+  if (AEcrire) VersForme(ARecord, forme, &contexte);
+  TEchangeValeurs(AFormatter, AEcrire, &EchecFlux).Valeur(forme);
+  if (!AEcrire) DepuisForme(forme, ARecord, &contexte);
 }
 
 // --- Where each kind applies itself ---
@@ -273,28 +228,27 @@ void TOrdreModificationBaseUtilisateurs::DeserialiserRequete(IFormatter* AFormat
   if (FGenreModification != GM_Suppression) EchangerEnregistrement(AFormatter, false);
 }
 
-#define ZV_ORDRE_MODIFICATION_UTI(CLASSE, TYPE, CHAMP, TABLE, NOTIFIER)                                      \
+#define ZV_ORDRE_MODIFICATION_UTI(CLASSE, TYPE, FORME, CHAMP, TABLE, NOTIFIER)                               \
   CLASSE::CLASSE(TInterlocuteur* AInterlocuteur, const TYPE& ARecord, uint32_t AIdent,                       \
                  TypeGenreModif AGenreModification)                                                          \
       : TOrdreModificationBaseUtilisateurs(AInterlocuteur, AIdent, AGenreModification), CHAMP(ARecord) {}    \
   void CLASSE::EchangerEnregistrement(IFormatter* AFormatter, bool AEcrire) {                                \
-    TEchange e(AFormatter, AEcrire);                                                                         \
-    Echanger(e, CHAMP);                                                                                      \
+    EchangerForme<FORME>(AFormatter, AEcrire, CHAMP);                                                        \
   }                                                                                                          \
   void CLASSE::TraiterOrdre(TRef<IResultat>& AResultat) {                                                    \
     AResultat = nullptr;                                                                                     \
     Appliquer<TABLE>(*this, CHAMP, &NOTIFIER);                                                               \
   }
 
-ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationUtilisateur, TypeUtilisateur, FUtilisateur, TXiUtilisateur,
-                          NotifierChangementUtilisateurs)
-ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationGroupeUtilisateurs, TypeGroupeUtilisateurs, FGroupeUtilisateurs,
-                          TXiGroupeUtilisateurs, NotifierChangementGroupesUtilisateurs)
+ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationUtilisateur, TypeUtilisateur, TypeOrdreUtilisateur, FUtilisateur,
+                          TXiUtilisateur, NotifierChangementUtilisateurs)
+ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationGroupeUtilisateurs, TypeGroupeUtilisateurs, TypeNetGroupeUtilisateurs,
+                          FGroupeUtilisateurs, TXiGroupeUtilisateurs, NotifierChangementGroupesUtilisateurs)
 ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationAffectationUtilisateur, TypeAffectationUtilisateur,
-                          FAffectationUtilisateur, TXiAffectationUtilisateur,
+                          TypeOrdreAffectationUtilisateur, FAffectationUtilisateur, TXiAffectationUtilisateur,
                           NotifierChangementAffectationsUtilisateurs)
-ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationProfilServeur, TypeProfilServeur, FProfilServeur, TXiProfilServeur,
-                          NotifierChangementProfilsServeurs)
+ZV_ORDRE_MODIFICATION_UTI(TOrdreModificationProfilServeur, TypeProfilServeur, TypeOrdreProfilServeur, FProfilServeur,
+                          TXiProfilServeur, NotifierChangementProfilsServeurs)
 #undef ZV_ORDRE_MODIFICATION_UTI
 
 void DeclarerOrdresBaseUtilisateurs() {

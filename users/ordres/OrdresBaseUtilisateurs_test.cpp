@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/serial/FormatSerialisation.h"
+#include "foundation/testing/GrainesFuzz.h"
 #include "foundation/testing/Octets.h"
 #include "net/orders/ClassesRecevables.h"
 #include "users/netbase/NetBaseUtilisateurs.h"
@@ -314,6 +315,63 @@ TEST_F(OrdresAppliques, UneAffectationVoyageParIdentsEtUneReferenceInconnueDevie
   EXPECT_EQ(recu->FAffectationUtilisateur.NumeroUtilisateur, 0u);
   EXPECT_EQ(recu->FAffectationUtilisateur.NumeroGroupeUtilisateurs, groupe);
   EXPECT_NE(identUtilisateur, 0u);
+}
+
+// Each order kind with a value in every field that travels: the bytes are
+// kept in users/testdata/formes/ordres/ (the peers read them) and must not
+// change; read back, each order is written again byte for byte.
+TEST_F(OrdresAppliques, LesOrdresGardentLeursOctets) {
+  const uint32_t utilisateur = Base.AjouterUtilisateur(u"LEROY", u"mdp", GU_SSO, u"Paul Leroy");
+  const uint32_t groupe = Base.AjouterGroupe(u"Vie scolaire", GA_Modif, {9, 8, 7});
+  const uint32_t profilNumero = Base.AjouterProfil(u"Annexe", u"5001");
+  TypeUtilisateur u;
+  Base.Utilisateurs->Get(utilisateur, u);
+  u.AdminPotentiel = true;
+  u.Email = u"p@l.fr";
+  u.IdentifiantLDAP = u"uid=pl";
+  // Scrambling draws a seed: fixed scrambled bytes instead.
+  for (size_t i = 0; i < u.LoginUtilisateur.FValeurCryptee.size(); ++i)
+    u.LoginUtilisateur.FValeurCryptee[i] = static_cast<uint8_t>(40 + i);
+  for (size_t i = 0; i < u.MotDePasse.FValeurCryptee.size(); ++i)
+    u.MotDePasse.FValeurCryptee[i] = static_cast<uint8_t>(200 + i);
+  TypeGroupeUtilisateurs g;
+  Base.Groupes->Get(groupe, g);
+  g.DeconnexionAuto = true;
+  g.DelaiDeconnexion = 120;
+  TypeProfilServeur profil;
+  Base.Profils->Get(profilNumero, profil);
+  profil.BaseAssociee = u"Base";
+  profil.PosteHote = u"hote";
+  profil.AdresseHote = TypeAdresseHote{2, 0x1388, 0x0A00000A, {}};
+  profil.Charge = true;
+  profil.Iconifier = true;
+  for (uint32_t i = 0; i < 10; ++i) {
+    profil.Reserve1[i] = i + 1;
+    profil.Reserve2[i] = 100 + i;
+  }
+  profil.HeureActivation = TDateTime(46001.75);
+  TypeAffectationUtilisateur a{};
+  a.Ident = 801;
+  a.NumeroUtilisateur = utilisateur;
+  a.NumeroGroupeUtilisateurs = groupe;
+  a.NumeroProfilServeur = profilNumero;
+  auto relire = [](TOrdreModificationBaseUtilisateurs* AOrdre) {
+    Possede p{AOrdre};
+    const std::string octets = EcrireOctets(AOrdre, &TFSModeRequete::Classe);
+    auto* relu = LireRequete<TOrdreModificationBaseUtilisateurs>(octets);
+    EXPECT_TRUE(relu);
+    if (relu) {
+      Possede pr{relu};
+      EXPECT_EQ(Hex(EcrireOctets(relu, &TFSModeRequete::Classe)), Hex(octets));
+    }
+    return octets;
+  };
+  VerifierGraines(
+      "users/testdata/formes/ordres",
+      {{"utilisateur", relire(Creer<TOrdreModificationUtilisateur>(nullptr, u, u.Ident, GM_Modification))},
+       {"groupe", relire(Creer<TOrdreModificationGroupeUtilisateurs>(nullptr, g, g.Ident, GM_Creation))},
+       {"profil", relire(Creer<TOrdreModificationProfilServeur>(nullptr, profil, profil.Ident, GM_Modification))},
+       {"affectation", relire(Creer<TOrdreModificationAffectationUtilisateur>(nullptr, a, a.Ident, GM_Creation))}});
 }
 
 TEST(OrdresBaseUtilisateurs, SansGestionnaireRienNEstFait) {

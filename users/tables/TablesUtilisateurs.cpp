@@ -251,12 +251,6 @@ void TXiAffectationUtilisateur::InitialiserArticle(TypeAffectationUtilisateur& A
   ARecord.Synchronise = true;
 }
 
-void TXiAffectationUtilisateur::DeclarerReferences() {
-  TXiTableUtilisateurs::DeclarerReferences();
-  DeclarerReference(u"NumeroProfilServeur", FTableProfilServeur, false);
-  DeclarerReference(u"NumeroUtilisateur", FTableUtilisateur, false);
-  DeclarerReference(u"NumeroGroupeUtilisateurs", FTableGroupeUtilisateurs, false);
-}
 
 void TXiAffectationUtilisateur::TraduireFusion(TypeAffectationUtilisateur& ARecord, TXiTableUtilisateurs& AAutre) {
   auto& autre = dynamic_cast<TXiAffectationUtilisateur&>(AAutre);

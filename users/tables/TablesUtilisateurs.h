@@ -94,7 +94,8 @@ struct TypeGroupeUtilisateurs {
 ZV_ENREGISTREMENT(TypeGroupeUtilisateurs, (Ident, EstIdent()), (Nom), (Autorisations), (Droits), (DeconnexionAuto),
                   (DelaiDeconnexion), (Synchronise))
 
-// The three numbers are article numbers of the other tables.
+// The three numbers are article numbers of the other tables (the table's
+// references come from these attributes).
 struct TypeAffectationUtilisateur {
   uint32_t Ident;
   uint32_t NumeroProfilServeur;
@@ -237,7 +238,6 @@ class TXiAffectationUtilisateur : public TXiTableUtilisateurs<TypeAffectationUti
                             TXiUtilisateur* AUtilisateurs, TXiProfilServeur* AProfils);
 
   void InitialiserArticle(TypeAffectationUtilisateur& ARecord) override;
-  void DeclarerReferences() override;
 
   std::vector<uint32_t> NumerosArticlesDUtilisateurNumero(uint32_t AUtilisateur);
   std::vector<uint32_t> NumerosArticlesDeGroupeUtilisateurNumero(uint32_t AGroupe);

@@ -27,10 +27,10 @@ TEST(TablesUtilisateurs, LesArticlesPreExistantsSontProteges) {
 }
 
 TEST(TablesUtilisateurs, TaillesStockees) {
-  EXPECT_EQ(TailleNetArticleDe(TypeInfo<TypeNetProfilServeur>()), 120);
-  EXPECT_EQ(TailleNetArticleDe(TypeInfo<TypeNetUtilisateur>()), 115);
-  EXPECT_EQ(TailleNetArticleDe(TypeInfo<TypeNetGroupeUtilisateurs>()), 18);
-  EXPECT_EQ(TailleNetArticleDe(TypeInfo<TypeNetAffectationUtilisateur>()), 16);
+  EXPECT_EQ(TaillePackeeForme<TypeNetProfilServeur>(), 120);
+  EXPECT_EQ(TaillePackeeForme<TypeNetUtilisateur>(), 115);
+  EXPECT_EQ(TaillePackeeForme<TypeNetGroupeUtilisateurs>(), 18);
+  EXPECT_EQ(TaillePackeeForme<TypeNetAffectationUtilisateur>(), 16);
   EXPECT_TRUE(TypeInfo<TypeNetAffectationUtilisateur>()->DispositionFixe);
 }
 

@@ -60,9 +60,15 @@ void TMvHttpServer::Start() {
   if (FAcceptationPourTests) ecoute->SetAcceptFunctionForTesting(FAcceptationPourTests);
   plat::ListeningSocket::Options options;
   options.backlog = FReglages.FBacklog;
+  // Answers leave at once; every connection inherits it from the listener.
+  options.noDelay = true;
   ecoute->Listen(*adresse, options);
   FEcoute = std::move(ecoute);
-  FPortTexte = std::to_string(PortEcoute());
+  const plat::SocketAddress locale = FEcoute->LocalAddress();
+  FPortTexte = std::to_string(locale.Port());
+  // Bound to one address, every connection has it; bound to any, each has
+  // its own, read when asked for.
+  FAdresseEcoute = locale.IsSpecified() && !adresse->IsAny() ? locale.Host() : std::string();
   if (FSurServeurDemarre) FSurServeurDemarre();
 }
 
@@ -108,9 +114,11 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FConnexion->Attacher(FReglages, FEvenements, &c);
   c.FSocket = std::move(socket);
   c.FAdresse = adresse;
-  c.FConnexion->SetAdresseLocale(c.FSocket->LocalAddress().Host());
+  if (!FAdresseEcoute.empty())
+    c.FConnexion->SetAdresseLocale([this] { return FAdresseEcoute; });
+  else
+    c.FConnexion->SetAdresseLocale([s = c.FSocket.get()] { return s->LocalAddress().Host(); });
   c.FConnexion->SetAdresseDistante(std::move(adresse));
-  c.FSocket->SetNoDelay(true);
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
   FClients.emplace(c.FId, std::move(client));
@@ -128,7 +136,11 @@ void TMvHttpServer::Lire(TypeClient& client) {
     const plat::IoResult r = client.FSocket->Read(tampon, sizeof tampon);
     if (r.status == plat::IoResult::Ok) {
       FFluxEntrantTotal += static_cast<std::uint32_t>(r.bytes);
-      if (!jeter) connexion.TraiterOctetsRecus(std::string_view(tampon, r.bytes));
+      connexion.TraiterOctetsRecus(std::string_view(tampon, r.bytes));
+      // A short read took all there was: the loop reports the socket again
+      // when more comes (and reading on would only answer "would block"),
+      // unless the peer has closed, whose end must be read now.
+      if (r.bytes < sizeof tampon && !client.FSocket->PeerClosed()) break;
       continue;
     }
     if (r.status == plat::IoResult::WouldBlock) break;
@@ -170,12 +182,20 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
     return;
   }
   if (phase == TMvHttpConnection::TypePhase::Fermeture && !enAttente && !client.FLinger) {
+    // Closed at once when nothing of the client can still come (it said so,
+    // or it has closed) or there is no linger: the kernel sends what is
+    // queued, then the end. Otherwise the sending side is shut down and the
+    // client's bytes are read and dropped until it closes or the linger
+    // ends, so that a close with bytes unread does not reset the answer.
+    if (connexion.FinAnnoncee() || client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
+      Abandonner(client);
+      return;
+    }
     client.FLinger = true;
     socket.ShutdownWrite();
-    if (FReglages.FDelaiLinger.count() <= 0) client.FFinLue = true;
   }
   if (client.FLinger && client.FFinLue) {
-    // Both sides are shut down.
+    // Both sides are shut down (the client half-closed after its request).
     Abandonner(client);
     return;
   }

@@ -7,7 +7,12 @@
 // client may take to read an answer, and the linger after a closing answer
 // (the sending side is shut down, then the socket closed when the peer has
 // closed or the linger has passed: a delayed close on the loop, never a
-// lingering close that would block it). Past `FMaxClients` connections, or
+// lingering close that would block it; a client that announced its end and
+// sent nothing more is closed at once, see `TMvHttpConnection::FinAnnoncee`).
+// Per request it makes only the system calls the exchange needs: one accept
+// (non-blocking and close-on-exec at once, TCP_NODELAY inherited from the
+// listener), the peer's address (for its share of the cap), the reads until
+// a short one, the writes, and the close. Past `FMaxClients` connections, or
 // past `FMaxClientsParAdresse` of one peer address, new ones are refused
 // (closed at once) while the others are served; `Start` lowers
 // `FMaxClients` below the limit of open files, with room for the data link
@@ -123,6 +128,7 @@ class TMvHttpServer {
   plat::EventLoop::TimerId FTimerLiberation{};
   plat::ListeningSocket::AcceptFunction FAcceptationPourTests;
   std::string FPortTexte;
+  std::string FAdresseEcoute;  // the address listened on, empty for any
   bool FDeflate = true;
   std::uint32_t FFluxSortantTotal = 0;
   std::uint32_t FFluxEntrantTotal = 0;

@@ -442,6 +442,38 @@ TEST(MvHttpServer, ACompleteRequestFollowedByAHalfCloseIsAnsweredThenClosed) {
   }
 }
 
+// A client that said it sends nothing more, and did not, is closed as soon
+// as its answer is sent; one that sent more after such a request, or that
+// keeps the connection, gets the linger.
+TEST(MvHttpServer, AnnouncedEndClosesAtOnceOtherwiseTheAnswerLingers) {
+  ServeurDeTest serveur;
+  const struct {
+    const char* cas;
+    std::string envoi;
+    bool attendLeClient;
+  } cas[] = {
+      {"HTTP/1.1 Connection: close", "GET / HTTP/1.1\r\nConnection: close\r\n\r\n", false},
+      {"HTTP/1.0 without keep-alive", "GET / HTTP/1.0\r\n\r\n", false},
+      {"kept alive by the client", "GET / HTTP/1.1\r\n\r\n", true},
+      {"bytes after the announced end", "GET / HTTP/1.1\r\nConnection: close\r\n\r\nGET / HTTP/1.1\r\n\r\n", true},
+      {"body not read whole", "POST /.x HTTP/1.1\r\nConnection: close\r\nContent-Length: 9\r\n\r\nabc", true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    const int fd = Connecter(serveur.Port());
+    Envoyer(fd, c.envoi);
+    const std::string recu = Lire(fd);
+    EXPECT_NE(recu.find("\r\n\r\n"), std::string::npos) << recu;
+    if (c.attendLeClient) {
+      EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }), 1u);
+    } else {
+      AttendreClients(serveur, 0);
+    }
+    close(fd);
+    AttendreClients(serveur, 0);
+  }
+}
+
 TEST(MvHttpServer, SlowReaderIsDropped) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
                         Repondre16Mio);

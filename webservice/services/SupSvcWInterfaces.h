@@ -8,13 +8,13 @@
 // third.
 #pragma once
 
-#include <boost/describe/class.hpp>
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "foundation/object/Enregistrement.h"
 #include "webservice/soap/PortTypeSoap.h"
 #include "webservice/soap/PublicationWsdl.h"
 #include "webservice/soap/TypesSoap.h"
@@ -80,9 +80,8 @@ struct TZvSvcWTypeSeance {
   Chaine TypeCours;
   TXSDateTime JourEtHeureDebut;
 };
-BOOST_DESCRIBE_STRUCT(TZvSvcWTypeSeance, (),
-                      (Matiere, Duree, TableauEnseignant, TableauRegroupement, TableauPromotion, TableauTDOption,
-                       TableauSalle, Ponderation, TypeCours, JourEtHeureDebut))
+ZV_ENREGISTREMENT(TZvSvcWTypeSeance, (Matiere), (Duree), (TableauEnseignant), (TableauRegroupement), (TableauPromotion),
+                  (TableauTDOption), (TableauSalle), (Ponderation), (TypeCours), (JourEtHeureDebut))
 const TDescripteurTypeSoap& DescripteurSoap(const TZvSvcWTypeSeance*);
 ZV_TABLEAU_SOAP(TZvSvcWTableauTypesSeances, TZvSvcWTypeSeance);
 
@@ -96,9 +95,8 @@ struct TZvSvcWTypeAbsence {
   bool AbsenceJustifiee = false;
   TZvSvcWTableauClesCours CoursManques;
 };
-BOOST_DESCRIBE_STRUCT(TZvSvcWTypeAbsence, (),
-                      (Etudiant, DateHeureDebut, DateHeureFin, HeuresManqueesTousCours, HeuresManqueesCoursOblig,
-                       AbsenceJustifiee, CoursManques))
+ZV_ENREGISTREMENT(TZvSvcWTypeAbsence, (Etudiant), (DateHeureDebut), (DateHeureFin), (HeuresManqueesTousCours),
+                  (HeuresManqueesCoursOblig), (AbsenceJustifiee), (CoursManques))
 const TDescripteurTypeSoap& DescripteurSoap(const TZvSvcWTypeAbsence*);
 ZV_TABLEAU_SOAP(TZvSvcWTableauTypesAbsences, TZvSvcWTypeAbsence);
 

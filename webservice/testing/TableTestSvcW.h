@@ -2,11 +2,11 @@
 // an ident and a value.
 #pragma once
 
-#include <boost/describe/class.hpp>
 
 #include <cstdint>
 
 #include "data/xi/TXiClientServeur.h"
+#include "foundation/object/Enregistrement.h"
 
 namespace TestSvcW {
 
@@ -14,7 +14,7 @@ struct TypeArticle {
   uint32_t Ident;
   uint32_t Valeur;
 };
-BOOST_DESCRIBE_STRUCT(TypeArticle, (), (Ident, Valeur))
+ZV_ENREGISTREMENT(TypeArticle, (Ident), (Valeur))
 
 class TXiArticles : public TXiClientServeur<TypeArticle> {};
 

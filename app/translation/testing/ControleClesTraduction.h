@@ -35,7 +35,7 @@ inline constexpr std::string_view KAppelsCles[] = {"Traduction", "TexteErreurSvc
 inline constexpr std::string_view KTablesCles[] = {"TypeMessageClesSvcW", "TypeValidateurTexteSvcW"};
 
 struct TypeSourceControle {
-  std::string Nom;  // shown in the faults ("app/startup/FicheNetClient.cpp")
+  std::string Nom;  // shown in the faults ("startup/FicheNetClient.cpp")
   std::string Texte;
 };
 

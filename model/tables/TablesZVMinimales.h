@@ -1,0 +1,57 @@
+// The product tables whose own units come later, in their least form: the
+// record with its `Ident`, the class the product base creates (`TXi<X>`, or
+// `TXi<X>ZV` for the four message tables) and the arguments it is given, in
+// the order the base gives them. A table's unit replaces its line here with
+// its full declaration.
+#pragma once
+
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "foundation/object/Enregistrement.h"
+#include "model/tables/TableZV.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
+
+// One argument a table is created with: a table or a parameter block, or
+// the connected-user service.
+using TArgumentTableZV = std::variant<const TObject*, TRef<IGestionUtilisateurConnecte>>;
+
+template <class T>
+class TXiTableMinimaleZV : public TXiTableZV<T> {
+ public:
+  template <class... A>
+  explicit TXiTableMinimaleZV(const A&... AArguments) : FArguments{TArgumentTableZV(AArguments)...} {}
+  // The tables, blocks and services given, in order.
+  std::vector<TArgumentTableZV> FArguments;
+};
+
+// Each least-form table: its name and its class suffix.
+#define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
+  F(FichierExterne, ) F(CopieGroupeUtilisateur, ) F(Ponderation, ) F(Calendrier, ) F(JourFerie, ) F(Eleve, ) \
+  F(Famille, ) F(SousFamille, ) F(TypologieCours, ) F(Matiere, ) F(RelationMatieres, ) F(Cursus, ) F(Module, ) \
+  F(StatutProfesseur, ) F(Site, ) F(TrajetSite, ) F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
+  F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, ) F(RegroupementCours, )     \
+  F(MemoCours, ) F(Cours, ) F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
+  F(DisponibiliteCours, ) F(ModeleCours, ) F(ProtectionModeleCours, ) F(LibelleMatiereCursus, )               \
+  F(MatiereCursus, ) F(ApportCursus, ) F(RessourceCursus, ) F(PersonnalisationCursus, )                       \
+  F(RelationCoursCursus, ) F(ProtectionRessource, ) F(ProtectionCours, ) F(QuotitesProfesseur, )              \
+  F(RelationRessourceEleve, ) F(LibelleSalle, ) F(GenreEtablissement, ) F(Etablissement, )                    \
+  F(PublicationSurInternet, ) F(RelationRessourceMatiere, ) F(RelationCursusModule, ) F(Programme, )          \
+  F(ProgrammeContenu, ) F(RelationProgrammeRessource, ) F(DocumentJoint, ) F(RelationDocumentJoint, )         \
+  F(DemandeReservation, ) F(DemandeReservationRessource, ) F(DemandeReservationDestinataire, )                \
+  F(DemandeReservationSousFamille, ) F(LettreType, ZV) F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV)   \
+  F(RelationProfesseurDiplome, ) F(Situation, ) F(Profession, ) F(Responsable, ) F(LienParente, )             \
+  F(RelationEleveResponsable, ) F(AbsenceEleve, ) F(Appel, ) F(FormatImpression, )
+
+#define ZV_PP_TABLE_MINIMALE(X, S)                                                 \
+  struct Type##X {                                                                 \
+    uint32_t Ident;                                                                \
+  };                                                                               \
+  ZV_ENREGISTREMENT(Type##X, (Ident, EstIdent()))                                  \
+  class TXi##X##S : public TXiTableMinimaleZV<Type##X> {                           \
+   public:                                                                         \
+    using TXiTableMinimaleZV<Type##X>::TXiTableMinimaleZV;                         \
+  };
+ZV_TABLES_MINIMALES_ZV(ZV_PP_TABLE_MINIMALE)
+#undef ZV_PP_TABLE_MINIMALE

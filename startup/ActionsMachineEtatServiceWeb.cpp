@@ -1,0 +1,157 @@
+#include "startup/ActionsMachineEtatServiceWeb.h"
+
+#include <optional>
+
+#include "startup/ApplicationMorvane.h"
+#include "startup/EchecsServiceWeb.h"
+#include "startup/FicheNetClient.h"
+#include "startup/TerminalServiceWeb.h"
+#include "startup/UtilisateurConnecteClient.h"
+#include "app/translation/Traduction.h"
+#include "foundation/object/Ressources.h"
+#include "screens/EcrClientNouveau.h"
+#include "ui/I_GestionSkin.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/tables/TablesUtilisateurs.h"
+
+IFicheSvcWPrincipal* FenetrePrincipaleSvcW = nullptr;
+
+namespace {
+// What the program waits for, as the service manager shows it.
+ZV_RESSOURCE(SAttenteControleur, u"Recherche du contrôleur");
+ZV_RESSOURCE(SAttenteConnexion, u"Connexion au serveur de données");
+ZV_RESSOURCE(SAttenteLogin, u"Login au serveur de données");
+ZV_RESSOURCE(SAttenteBase, u"Chargement de la base");
+
+TParametresReseauClientZv* Parametres() { return FicheNetClient ? FicheNetClient->ParametresCourants() : nullptr; }
+
+bool Identifier(ILienClient& ALien) {
+  if (!EcranClientNouveau) return false;
+  // The extended password goes with the extended login: without one it is
+  // empty, as the servers build the keys of a plain login.
+  TypeMotDePasseCrypte etendu = EcranClientNouveau->MotDePasse;
+  if (ConvertirLoginCrypteEnChaine(EcranClientNouveau->LoginEtendu).empty())
+    ConvertirChaineEnMotDePasseCrypte(etendu, Chaine());
+  return ALien.DemanderIdentification(EcranClientNouveau->Login, etendu, EcranClientNouveau->LoginEtendu,
+                                      EcranClientNouveau->MotDePasse);
+}
+
+// The server profile of that name among the controller's profiles.
+std::optional<TypeProfilServeur> ProfilServeurNomme(const Chaine& ANom) {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  if (!profils) return std::nullopt;
+  for (const uint32_t n : profils->NumerosArticles()) {
+    TypeProfilServeur p;
+    if (profils->TryGet(n, p) && p.Nom == ANom) return p;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+bool TActionsMachineEtatServiceWeb::VerifierParametresConnexion() {
+  return FicheNetClient && FicheNetClient->VerifierParametresConnexion();
+}
+bool TActionsMachineEtatServiceWeb::GetModeConnexion() {
+  TParametresReseauClientZv* p = Parametres();
+  return p && p->ModeConnexion() == MC_Serveur;
+}
+bool TActionsMachineEtatServiceWeb::GetRechercheUdpActivee() {
+  TParametresReseauClientZv* p = Parametres();
+  return p && p->ParametresConnexionAuControleur().RechercheUdpActivee();
+}
+bool TActionsMachineEtatServiceWeb::ErreurCnxServeur() { return FicheNetClient && FicheNetClient->ErreurCnxServeur(); }
+bool TActionsMachineEtatServiceWeb::ErreurCnxClientControleur() {
+  return FicheNetClient && FicheNetClient->ErreurCnxClientControleur();
+}
+void TActionsMachineEtatServiceWeb::SetAutorisationHttp(const std::string& AAutorisation) {
+  if (FicheNetClient) FicheNetClient->SetAutorisationHttp(AAutorisation);
+}
+void TActionsMachineEtatServiceWeb::ActiverControleur(uint8_t AProtos) {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteControleur));
+  if (FicheNetClient) FicheNetClient->ActiverRechercheControleur(AProtos);
+}
+void TActionsMachineEtatServiceWeb::DesactiverControleur(TypeModeDeconnexionApplicatif AMotif, uint8_t AProtos,
+                                                         bool AForcer) {
+  if (FicheNetClient) FicheNetClient->ClientControleur().Desactiver(AMotif, AProtos, AForcer);
+}
+void TActionsMachineEtatServiceWeb::ActiverServeur(uint8_t AProtos) {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteConnexion));
+  if (FicheNetClient) FicheNetClient->ClientDonnees().Activer(AProtos);
+}
+void TActionsMachineEtatServiceWeb::DemanderInfosProfilsServeurs() {
+  // A controller link that is not up has no profiles to give (a direct
+  // connection to the data server): no synchronous wait on it.
+  if (FicheNetClient && FicheNetClient->ClientControleur().GetActifTcp())
+    FicheNetClient->ClientControleur().DemanderInfosProfilsServeurs();
+}
+void TActionsMachineEtatServiceWeb::DemanderStreamBase() {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteBase));
+  if (FicheNetClient) FicheNetClient->ClientDonnees().DemanderStream(StreamBase);
+}
+uint32_t TActionsMachineEtatServiceWeb::GetIdentProfilServeur() {
+  return FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
+}
+Chaine TActionsMachineEtatServiceWeb::NomProfilACharger() {
+  return FenetrePrincipaleSvcW ? FenetrePrincipaleSvcW->NomProfilACharger() : Chaine();
+}
+bool TActionsMachineEtatServiceWeb::LoginAutomatique() {
+  return FenetrePrincipaleSvcW && FenetrePrincipaleSvcW->LoginAutomatique();
+}
+void TActionsMachineEtatServiceWeb::SetLoginAutomatique(bool AValeur) {
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->SetLoginAutomatique(AValeur);
+}
+void TActionsMachineEtatServiceWeb::DemarrerServeurHttp() {
+  // A link lost between the last frame of the load and now: nothing to
+  // serve (its loss is being told and handled).
+  if (FicheNetClient && !FicheNetClient->BaseEnService()) return;
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->DemarrerServeurHttp();
+}
+void TActionsMachineEtatServiceWeb::MettreAJourMenu(bool& Done) {
+  if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->MettreAJourMenu(Done);
+}
+void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine& ANomProfil) {
+  const std::optional<TypeProfilServeur> profil = ProfilServeurNomme(ANomProfil);
+  if (!profil) {
+    // Nothing to connect to: the machine stays where it is.
+    const Chaine message = Traduction(u"EcrClientNouveauPlanningNonTrouve");
+    AfficherMessageSkinneAvecDelai(message, Traduction(u"EcrClientNouveauPlanningNonTrouveTitre"), 10000);
+    EcrireTerminal(LT_Erreur, message);
+    return;
+  }
+  if (TRef<IMachineEtatClient> m = GetMachineEtatClient())
+    m->DemanderChangementEtat(profil->EnService ? EHC_ServeurSelectionne : EHC_PretPourChargerProfil);
+}
+void TActionsMachineEtatServiceWeb::ActiverLoginControleur() {
+  if (!FicheNetClient) return;
+  FicheNetClient->ClientControleur().SetStatutDemande(DemandeModif);
+  if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) m->DemanderChangementEtat(EHC_LoginControleurSaisi);
+}
+void TActionsMachineEtatServiceWeb::DemanderIdentificationControleur() {
+  if (FicheNetClient) Identifier(FicheNetClient->ClientControleur());
+}
+bool TActionsMachineEtatServiceWeb::DemanderIdentificationServeur() {
+  SignalerAttenteServiceWeb(LoadResString(SAttenteLogin));
+  return FicheNetClient && Identifier(FicheNetClient->ClientDonnees());
+}
+TypeLoginCrypte TActionsMachineEtatServiceWeb::Login() {
+  return EcranClientNouveau ? EcranClientNouveau->Login : TypeLoginCrypte{};
+}
+TypeMotDePasseCrypte TActionsMachineEtatServiceWeb::MotDePasse() {
+  return EcranClientNouveau ? EcranClientNouveau->MotDePasse : TypeMotDePasseCrypte{};
+}
+TypeLoginCrypte TActionsMachineEtatServiceWeb::LoginEtendu() {
+  return EcranClientNouveau ? EcranClientNouveau->LoginEtendu : TypeLoginCrypte{};
+}
+void TActionsMachineEtatServiceWeb::ReinitialiserUtilisateurConnecte() { ::ReinitialiserUtilisateurConnecte(); }
+void TActionsMachineEtatServiceWeb::SetLoginUtilisateurConnecte(const TypeLoginCrypte& ALogin) {
+  DefinirLoginUtilisateurConnecte(ALogin);
+}
+void TActionsMachineEtatServiceWeb::SetIdentProfilServeurCourant(uint32_t AIdent) {
+  if (FicheNetClient) FicheNetClient->Produit().SetIdentProfilServeurCourant(AIdent);
+}
+void TActionsMachineEtatServiceWeb::InitialiserParametresServiceNT() {
+  if (TInstanceApplicationMorvane::Existe()) ApplicationMorvane().InitialiserParametresServiceNT();
+}
+void TActionsMachineEtatServiceWeb::SetOnIdleActif(bool AActif) {
+  if (TInstanceApplicationMorvane::Existe()) ApplicationMorvane().SetOnIdleActif(AActif);
+}

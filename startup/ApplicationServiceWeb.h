@@ -1,0 +1,43 @@
+// The last level of the application chain: the web-service program's own
+// application-wide objects and windows. With the rest of startup/ it is the
+// program's composition root, the one place that knows every layer: it
+// creates the network data module and the state machine, links them to the
+// client component and hands the web service its way onto the working copy.
+#pragma once
+
+#include <functional>
+
+#include "startup/ApplicationZVBase.h"
+
+// Called once the program's windows exist, before the launch looks at the
+// main screen's login (the demonstration mode gives its login there); none
+// by default.
+extern std::function<void()> ProcFenetresServiceWebCreees;
+
+class TApplicationServiceWeb : public TApplicationZVBase {
+ public:
+  Chaine NomClasse() const override { return u"TApplicationServiceWeb"; }
+  Chaine GetNomCommercial() override;
+  void InitialiserParametresServiceNT() override;
+  // The service commands of the main window, given on the command line
+  // (CommandesServiceNT.h): run, and nothing else runs.
+  int32_t TraiterLigneDeCommande() override;
+  void Initialize() override;
+  void LancerApplication() override;
+  void Finalize() override;
+  TRef<IInformationApplicationZV> CreerInformationApplicationZV() override;
+  void TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers, TypeLoginCrypte& ALogin) override;
+
+  // Creates the program's windows into their process-wide references, and
+  // frees them (each reference cleared first).
+  void CreerFenetresServiceWeb();
+  void LibererFenetresServiceWeb();
+
+  // The login and the password carried, in clear, by the service's command
+  // line: the decimal length N of the login, a blank, the login, then the
+  // password (at most 255 characters).
+  static void AnalyserLoginServiceNT(const Chaine& AClair, Chaine& ALogin, Chaine& AMotDePasse);
+  // As a service: the login and password of the command line (or of its
+  // credential file) into the main screen.
+  void LireLoginDuServiceNT();
+};

@@ -1,0 +1,406 @@
+// The web-service application wired together: the user database registered
+// at start-up, and the client state machine, walked over answered fake
+// links to the loaded base, starting the web-service module's HTTP server on
+// an ephemeral loopback port, which answers; a disconnection stops it. The
+// terminal says what happens.
+#include "startup/ApplicationServiceWeb.h"
+#include "startup/EchecsServiceWeb.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/FenetreSvcW.h"
+#include "startup/FicheNetClient.h"
+#include "startup/TerminalServiceWeb.h"
+#include "startup/testing/LiensClientEssai.h"
+#include "app/system/Registre.h"
+#include "app/system/testing/DossierDEssai.h"
+#include "foundation/object/DictionnaireExtensions.h"
+#include "platform/crypto/Crypto.h"
+#include "screens/EcrClientNouveau.h"
+#include "ui/I_GestionSkin.h"
+#include "startup/UtilisateurConnecteClient.h"
+#include "startup/testing/UtilisateursEssai.h"
+#include "users/activite/ControleurActiviteUtilisateur.h"
+#include "users/gestion/TGestionBaseUtilisateurs.h"
+#include "webservice/services/SupSvcWInterfaces.h"
+#include "webservice/testing/EnveloppesSvcW.h"
+
+namespace {
+
+using namespace TestStartup;
+using namespace std::chrono_literals;
+
+struct TLigne {
+  TypeLigneTerminal Genre;
+  std::string Texte;
+  bool operator==(const TLigne&) const = default;
+};
+
+// The application initialised and its windows created over two fake links,
+// with a user base holding DUPONT (password "secret") in a group that may
+// activate the web service on the profile "Lycée", and the module listening
+// on an ephemeral loopback port.
+class ApplicationServiceWebEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* v : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "ZV_REGISTRE_MACHINE"})
+      FVariables.push_back(std::make_unique<TVariableDEssai>(v, plat::ToUtf8(FDossier.Chemin()).c_str()));
+    DefinirDossiersRegistre(FDossier.Chemin("machine"), FDossier.Chemin("user"));
+    TRegistre registre;
+    registre.SetRacine(Chaine(KCleServiceWeb));
+    registre.EcrireUserClefInt(u"PortIp", 0);
+    GJournal = &FJournal;
+    FAncienneSortie = DefinirSortieTerminal(
+        [this](TypeLigneTerminal g, const Chaine& l) { FTerminal.push_back({g, plat::ToUtf8(l)}); });
+    ProcAfficherMessageSkinne = [this](bool, const Chaine& m, const Chaine&, uint8_t, uint8_t, TControl*, int32_t,
+                                       int32_t, int32_t, bool) {
+      FMessages.push_back(plat::ToUtf8(m));
+      return TModalResult(6);
+    };
+    ProcCreerLiensClient = [this](std::unique_ptr<ILienClient>& d, std::unique_ptr<ILienClient>& c) {
+      auto donnees = std::make_unique<TLienEssai>();
+      auto controleur = std::make_unique<TLienEssai>();
+      FDonnees = donnees.get();
+      FDonnees->nom = "donnees";
+      controleur->nom = "controleur";
+      d = std::move(donnees);
+      c = std::move(controleur);
+    };
+    ProcCreerProduitNetClient = [] { return std::make_unique<TProduitEssai>(); };
+    ProcTerminerSurEchec = [this](int32_t AStatut) { FStatutsDeFin.push_back(AStatut); };
+    FApp = Creer<TApplicationServiceWeb>();
+    FApp->Initialize();
+    RemplirBaseUtilisateurs();
+    FApp->CreerFenetresServiceWeb();
+    ASSERT_NE(FicheNetClient, nullptr);
+    ASSERT_NE(FicheSvcWPrincipal, nullptr);
+    FicheSvcWPrincipal->ServeurHttp().Reglages().FAdresse = "127.0.0.1";
+    FicheNetClient->ParametresCourants()->SetModeConnexion(MC_Serveur);
+    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"dupont");
+    ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"secret");
+    FenetrePrincipaleSvcW->SetLoginAutomatique(true);
+  }
+  void TearDown() override {
+    if (FFinaliser) {
+      FApp->LibererFenetresServiceWeb();
+      FApp->Finalize();
+    }
+    FApp->Free();
+    ProcCreerLiensClient = nullptr;
+    ProcCreerProduitNetClient = nullptr;
+    ProcAfficherMessageSkinne = nullptr;
+    ProcTerminerSurEchec = nullptr;
+    DefinirSortieTerminal(std::move(FAncienneSortie));
+    GJournal = nullptr;
+    DefinirDossiersRegistre({}, {});
+  }
+
+  // The users of the registered user database, as the controller's would
+  // have filled it.
+  void RemplirBaseUtilisateurs() {
+    TBaseXiUtilisateurs* base = GetGestionBaseUtilisateurs()->GetBaseXiUTI();
+    ASSERT_NE(base, nullptr);
+    FIdentProfil = AjouterUtilisateursEssai(base);
+  }
+
+  TImplMachineEtatClient_& Machine() { return dynamic_cast<TImplMachineEtatClient_&>(*GetMachineEtatClient()); }
+  void Tourner() {
+    for (int i = 0; i < 20 && !Machine().EtatsEnAttente().empty(); ++i) Machine().FaireSelonEtat();
+  }
+
+  // From the start of the connection to the loaded base: the data server
+  // connects, sends its host record, accepts the login and sends the base
+  // (in two steps of progress) and the user information.
+  void JusquALaBaseChargee() {
+    Tourner();
+    ASSERT_EQ(Machine().GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
+    FDonnees->Evenements.SurConnexionServeur(1, 2);
+    TypeEnvoiHostServeur h;
+    h.IdentProfilServeur = FIdentProfil;
+    FDonnees->identProfil = FIdentProfil;
+    FDonnees->Evenements.SurReceptionHostServeur(1, h);
+    Tourner();
+    ASSERT_EQ(Machine().GetEtatCourant(), EHC_EnCoursDeLogin);
+    FDonnees->Evenements.SurReponseLogin(1, 0, 3, FIdentProfil, AutoriseModif, 0);
+    Tourner();
+    ASSERT_EQ(Machine().GetEtatCourant(), EHC_EnCoursDeChargementBase);
+    FDonnees->Evenements.SurProgressionStream(StreamBase, 1000, 2048);
+    FDonnees->Evenements.SurProgressionStream(StreamBase, 2048, 2048);
+    FDonnees->Evenements.SurLireStream(std::vector<uint8_t>(2048, 7), StreamBase, 0, 0);
+    FDonnees->Evenements.SurLireStream({2}, StreamInfosUtilisateur, 0, 0);
+    Tourner();
+  }
+
+  // Sends the request on a new loopback connection and answers what the
+  // server wrote until it closed the connection, pumping the loop meanwhile.
+  std::string Echanger(const std::string& ARequete) {
+    plat::EventLoop& loop = FPlateforme.Loop();
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(FicheSvcWPrincipal->PortEcoute());
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    EXPECT_EQ(send(fd, ARequete.data(), ARequete.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ARequete.size()));
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    std::string recu;
+    const auto limite = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < limite) {
+      char tampon[8192];
+      const ssize_t n = recv(fd, tampon, sizeof tampon, 0);
+      if (n > 0) {
+        recu.append(tampon, static_cast<size_t>(n));
+      } else if (n == 0) {
+        break;
+      } else if (loop.HasPending()) {
+        loop.HandleMessage();
+      } else {
+        std::this_thread::sleep_for(1ms);
+      }
+    }
+    close(fd);
+    return recu;
+  }
+  static bool PortOuvert(uint16_t APort) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(APort);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ouvert = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(fd);
+    return ouvert;
+  }
+
+  TDossierDEssai FDossier;
+  std::vector<std::unique_ptr<TVariableDEssai>> FVariables;
+  plat::Application FPlateforme;
+  TApplicationServiceWeb* FApp = nullptr;
+  TLienEssai* FDonnees = nullptr;
+  uint32_t FIdentProfil = 0;
+  bool FFinaliser = true;
+  std::vector<std::string> FJournal;
+  std::vector<TLigne> FTerminal;
+  std::vector<int32_t> FStatutsDeFin;
+  std::vector<std::string> FMessages;
+  TSortieTerminal FAncienneSortie;
+};
+
+TEST_F(ApplicationServiceWebEssai, TheUserDatabaseIsRegisteredAtStartAndFreedAtTheEnd) {
+  auto* gestion = dynamic_cast<TGestionBaseUtilisateurs*>(GetGestionBaseUtilisateurs().get());
+  ASSERT_NE(gestion, nullptr);
+  EXPECT_EQ(gestion->Instanciateur()->Mode(), modeCli);
+  EXPECT_TRUE(gestion->GetNomFichier().empty());
+  EXPECT_NE(gestion->NetBase(), nullptr);
+  // The connected user is registered over it.
+  TypeLoginCrypte login{};
+  ConvertirChaineEnLoginCrypte(login, u"dupont");
+  DefinirLoginUtilisateurConnecte(login);
+  EXPECT_EQ(LoginUtilisateurConnecte(), u"DUPONT");
+  // The users layer's messages are message boxes.
+  AfficherMessageUTI(u"Fichier verrouillé");
+  EXPECT_EQ(FMessages, std::vector<std::string>{"Fichier verrouillé"});
+  FApp->LibererFenetresServiceWeb();
+  FApp->Finalize();
+  FFinaliser = false;
+  EXPECT_FALSE(GetGestionBaseUtilisateurs());
+  EXPECT_EQ(LoginUtilisateurConnecte(), u"");
+  EXPECT_EQ(FicheSvcWPrincipal, nullptr);
+  EXPECT_EQ(FenetrePrincipaleSvcW, nullptr);
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
+  FMessages.clear();
+  AfficherMessageUTI(u"après la fin");
+  EXPECT_TRUE(FMessages.empty());
+}
+
+// The demonstration credentials reach the terminal alone: the journal is
+// told that they are in force, and for which login.
+TEST_F(ApplicationServiceWebEssai, TheDemonstrationCredentialsAreALineWithASecret) {
+  FicheSvcWPrincipal->SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  JusquALaBaseChargee();
+  ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
+  ASSERT_GE(FTerminal.size(), 2u);
+  EXPECT_EQ(std::vector<TLigne>(FTerminal.end() - 2, FTerminal.end()),
+            (std::vector<TLigne>{{LT_Secrete, "Identifiants de démonstration : Traceur / Zq7Secret"},
+                                 {LT_Journal, "Identifiants de démonstration en vigueur pour le login Traceur (le "
+                                              "mot de passe n'est affiché que sur le terminal)"}}));
+  for (const TLigne& l : FTerminal) {
+    if (l.Genre != LT_Secrete) {
+      EXPECT_EQ(l.Texte.find("Zq7Secret"), std::string::npos) << l.Texte;
+    }
+  }
+}
+
+// After its delay without activity the web service's controller locks the
+// main screen and stops.
+TEST_F(ApplicationServiceWebEssai, TheInactivityControllerLocksTheMainScreenAndStops) {
+  TRef<IControleurActiviteUtilisateur> c = GetControleurActiviteUtilisateur();
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->DelaiInactivite(), 180u);
+  ASSERT_NE(EcranClientNouveau, nullptr);
+  EXPECT_FALSE(EcranClientNouveau->VerrouillageActif);
+  c->Activer();
+  EXPECT_TRUE(c->EstActif());
+  auto* controleur = dynamic_cast<TControleurActiviteUtilisateur*>(c.get());
+  ASSERT_NE(controleur, nullptr);
+  controleur->SurMinuterie();
+  EXPECT_TRUE(EcranClientNouveau->VerrouillageActif);
+  EXPECT_FALSE(c->EstActif());
+}
+
+TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnectionStopsIt) {
+  JusquALaBaseChargee();
+  ASSERT_EQ(Machine().GetEtatCourant(), EHC_EnEdition);
+  ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
+  const uint16_t port = FicheSvcWPrincipal->PortEcoute();
+  ASSERT_NE(port, 0);
+  const std::string p = std::to_string(port);
+  EXPECT_EQ(FTerminal, (std::vector<TLigne>{
+                           {LT_Progression, "Chargement de la base : 1000 / 2048 octets reçus"},
+                           {LT_Progression, "Chargement de la base : 2048 / 2048 octets reçus"},
+                           {LT_Information, "Base chargée : 0 tables, 2048 octets lus"},
+                           {LT_Information, "Service web : http://localhost:" + p + "/"},
+                           {LT_Information, "WSDL : http://localhost:" + p + "/wsdl"},
+                       }));
+
+  const std::string wsdl = Echanger("GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1:" + p + "\r\n\r\n");
+  EXPECT_TRUE(wsdl.starts_with("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=UTF-8\r\n")) << wsdl.substr(0, 200);
+  EXPECT_NE(wsdl.find("<wsoap:address location=\"http://127.0.0.1:" + p + "/Admin\" />"), std::string::npos);
+
+  // The credentials of the user logged in to the data server are those the
+  // clients must send.
+  const std::string corps = TestSvcW::Enveloppe12("<zv:Version/>");
+  auto post = [&](const std::string& AAutorisation) {
+    return Echanger("POST /soap HTTP/1.1\r\nHost: localhost\r\nAuthorization: " + AAutorisation +
+                    "\r\nSOAPAction: \"urn:ZvSvcW2010:IZvSvcWAdmin#Version\"\r\nContent-Length: " +
+                    std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  };
+  const std::string attendue = "Basic " + plat::Base64Encode("DUPONT:SECRET");
+  EXPECT_EQ(FicheNetClient->AutorisationHttp(), attendue);
+  const std::string version = post(attendue);
+  EXPECT_TRUE(version.starts_with("HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=UTF-8\r\n"))
+      << version;
+  EXPECT_NE(version.find("<return>"), std::string::npos) << version;
+  EXPECT_TRUE(post("Basic " + plat::Base64Encode("DUPONT:AUTRE")).starts_with("HTTP/1.1 403 Forbidden\r\n"));
+
+  // The data server goes away: the server stops, the port is closed.
+  FTerminal.clear();
+  FDonnees->Evenements.SurDeconnexionServeur(1, 2);
+  EXPECT_FALSE(FicheSvcWPrincipal->ServeurDemarre());
+  EXPECT_FALSE(PortOuvert(port));
+  // Attended, the program says so and ends with a failure status.
+  ASSERT_EQ(FTerminal.size(), 2u);
+  EXPECT_EQ(FTerminal[0], (TLigne{LT_Information, "Service web arrêté"}));
+  EXPECT_EQ(FTerminal[1].Genre, LT_Erreur);
+  EXPECT_TRUE(FTerminal[1].Texte.starts_with("La connexion au serveur de données ")) << FTerminal[1].Texte;
+  EXPECT_TRUE(FTerminal[1].Texte.ends_with(" est perdue. Arrêt du programme (statut 1).")) << FTerminal[1].Texte;
+  EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
+  Tourner();
+  EXPECT_NE(Machine().GetEtatCourant(), EHC_EnEdition);
+}
+
+TEST_F(ApplicationServiceWebEssai, WithoutAClientComponentTheTerminalSaysTheProgramCannotConnect) {
+  FApp->LibererFenetresServiceWeb();
+  EXPECT_EQ(FicheSvcWPrincipal, nullptr);
+  ProcCreerLiensClient = nullptr;
+  FTerminal.clear();
+  FApp->CreerFenetresServiceWeb();
+  EXPECT_EQ(FicheNetClient, nullptr);
+  EXPECT_NE(FicheSvcWPrincipal, nullptr);
+  EXPECT_EQ(FTerminal, (std::vector<TLigne>{{LT_Erreur, "Le service web ne peut pas se connecter au serveur de "
+                                                        "données : aucun composant client n'est installé."}}));
+}
+
+// A start that fails says why in one line, and nothing else is told.
+TEST_F(ApplicationServiceWebEssai, AStartThatFailsSaysWhyInOneLine) {
+  // A port another listener holds.
+  const int occupant = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(occupant, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(occupant, 1), 0);
+  socklen_t taille = sizeof a;
+  getsockname(occupant, reinterpret_cast<sockaddr*>(&a), &taille);
+  const int portPris = ntohs(a.sin_port);
+
+  struct {
+    const char16_t* login;
+    int32_t port;
+    std::string prefixe;
+  } cas[] = {
+      {u"dupont", portPris, "Le service web ne peut pas écouter sur le port " + std::to_string(portPris) + " : "},
+      {u"sansdroit", 0,
+       "Le service web ne peut pas démarrer : l'utilisateur connecté n'a pas le droit d'activer le service web."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.prefixe);
+    FTerminal.clear();
+    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, c.login);
+    FicheSvcWPrincipal->Parametres().PortIp = c.port;
+    Machine().DemanderChangementEtat(EHC_DeconnecteDuControleur);
+    JusquALaBaseChargee();
+    EXPECT_FALSE(FicheSvcWPrincipal->ServeurDemarre());
+    std::vector<TLigne> erreurs;
+    for (const TLigne& l : FTerminal)
+      if (l.Genre != LT_Progression && !l.Texte.starts_with("Base chargée")) erreurs.push_back(l);
+    ASSERT_EQ(erreurs.size(), 1u);
+    EXPECT_EQ(erreurs[0].Genre, LT_Erreur);
+    EXPECT_TRUE(erreurs[0].Texte.starts_with(c.prefixe)) << erreurs[0].Texte;
+    EXPECT_TRUE(erreurs[0].Texte.ends_with("Arrêt du programme (statut 1).")) << erreurs[0].Texte;
+    EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
+    FStatutsDeFin.clear();
+    FDonnees->Evenements.SurDeconnexionServeur(1, 2);
+    FStatutsDeFin.clear();
+    Tourner();
+  }
+  close(occupant);
+}
+
+// The standard output of the lines: a progress line rewritten in place on a
+// terminal, left out elsewhere; the reason of a failure on the error output.
+TEST(SortieTerminalFichiers, ProgressInPlaceOnlyOnATerminalAndFailuresOnTheErrorOutput) {
+  struct {
+    bool enPlace;
+    std::string sortie;
+  } cas[] = {
+      {true, "\rChargement 1\x1b[K\rChargement 2\x1b[K\nBase chargée\nService web\nIdentifiants : A / B\n"},
+      {false, "Base chargée\nService web\nIdentifiants : A / B\n"},
+  };
+  for (const auto& c : cas) {
+    std::FILE* sortie = std::tmpfile();
+    std::FILE* erreur = std::tmpfile();
+    const TSortieTerminal ecrire = SortieTerminalFichiers(sortie, erreur, c.enPlace);
+    ecrire(LT_Progression, u"Chargement 1");
+    ecrire(LT_Progression, u"Chargement 2");
+    ecrire(LT_Information, u"Base chargée");
+    ecrire(LT_Erreur, u"Le port est pris");
+    ecrire(LT_Information, u"Service web");
+    // A line with a secret is for the terminal; what stands for it, for the
+    // journal only.
+    ecrire(LT_Secrete, u"Identifiants : A / B");
+    ecrire(LT_Journal, u"Identifiants en vigueur pour A");
+    auto lire = [](std::FILE* f) {
+      std::string texte(static_cast<size_t>(std::ftell(f)), '\0');
+      std::rewind(f);
+      EXPECT_EQ(std::fread(texte.data(), 1, texte.size(), f), texte.size());
+      std::fclose(f);
+      return texte;
+    };
+    EXPECT_EQ(lire(sortie), c.sortie);
+    EXPECT_EQ(lire(erreur), "Le port est pris\n");
+  }
+}
+
+}  // namespace

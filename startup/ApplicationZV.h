@@ -1,0 +1,35 @@
+// Fourth level of the application chain: what the product's programs share
+// (application information, image cache, registry root).
+#pragma once
+
+#include "startup/ApplicationCommuneMorvane.h"
+#include "app/runtime/Options.h"
+#include "app/system/InformationApplication.h"
+
+class TApplicationZV : public TApplicationCommuneMorvane {
+ public:
+  TApplicationZV() : FFonctionnaliteZV(Creer<TFonctionnaliteZV>()) {}
+  ~TApplicationZV() override { Liberer(FFonctionnaliteZV); }
+  TFonctionnaliteZV* GetFonctionnaliteZV() const { return FFonctionnaliteZV; }
+  bool OptionsAccessibiliteCouleur() const { return FOptionsAccessibiliteCouleur; }
+  void SetOptionsAccessibiliteCouleur(bool v) { FOptionsAccessibiliteCouleur = v; }
+
+  Chaine NomClasse() const override { return u"TApplicationZV"; }
+  void Initialize() override;
+  void LancerApplication() override;
+  void Finalize() override;
+
+  // The application information of the program (nil at this level).
+  virtual TRef<IInformationApplicationZV> CreerInformationApplicationZV() { return nullptr; }
+
+  static TApplicationZV& GetApplicationZV();
+
+ protected:
+  uint32_t NoVersionApplication() override;
+
+ private:
+  bool FOptionsAccessibiliteCouleur = false;
+  TFonctionnaliteZV* FFonctionnaliteZV;
+};
+
+TApplicationZV& ApplicationZV();

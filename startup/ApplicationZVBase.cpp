@@ -1,0 +1,71 @@
+#include "startup/ApplicationZVBase.h"
+
+#include <algorithm>
+
+#include "startup/CoursTraitesServeur.h"
+#include "foundation/object/DictionnaireExtensions.h"
+
+void TApplicationZVBase::Initialize() {
+  TApplicationZV::Initialize();
+  if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
+  // Here, as its subsystem comes: the updater of global tables on the list
+  // of net bases.
+  EnregistrerExtension<IGestionInfosDynamiques>(Creer<TGestionInfosDynamiques>());
+  // Here, as its subsystem comes: the subscription of
+  // NotifierChangmentUtilisateurInfosDynamiques to the authorisation-change
+  // event.
+}
+
+void TApplicationZVBase::LancerApplication() {
+  TApplicationZV::LancerApplication();
+  if (TRef<IGestionInfosDynamiques> g = GetGestionInfosDynamiques()) g->SetStatut(TInfosDynamiques::LireStatut());
+}
+
+void TApplicationZVBase::Finalize() {
+  // Here, in reverse, as their subsystems come: the updater cleared, the
+  // subscription dropped.
+  if (CompteurInitialisations() == 1)
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionInfosDynamiques::IID);
+  TApplicationZV::Finalize();
+}
+
+TRef<IErreur> TApplicationZVBase::TraiterDebutTraitementServeur() {
+  TCoursTraitesParServeur::Vider();
+  return nullptr;
+}
+
+TRef<IErreur> TApplicationZVBase::TraiterFinTraitementServeur() {
+  struct TLiberation {
+    ~TLiberation() { TCoursTraitesParServeur::Vider(); }
+  } liberation;
+  if (!TCoursTraitesParServeur::EstVide() && ProcRegleCoursTraitesServeur)
+    ProcRegleCoursTraitesServeur(TCoursTraitesParServeur::Numeros());
+  return nullptr;
+}
+
+void TApplicationZVBase::InitDemandeInfosDynamiques(TypeDemandeInfosDynamiques& ADemande) {
+  TRef<IInformationApplication> info = InformationApplication();
+  ADemande.Produit = info ? info->GetIDNomProduit() : Chaine();
+  ADemande.PaysDistribution = u"FR";
+  ADemande.IDLangue = u"FR";
+  ADemande.Composant = info ? info->GetIDNomComposant() : Chaine();
+  ADemande.Vs = false;
+  ADemande.Version = info ? info->GetVersion() : VersionProduitZV();
+}
+
+void TApplicationZVBase::TypeUtilisateursInfosDynamiques(TypeEnsCibleInfosDyn& ATypeUsers, TypeLoginCrypte& ALogin) {
+  ATypeUsers = 0;
+  ConvertirChaineEnLoginCrypte(ALogin, Chaine());
+}
+
+void TApplicationZVBase::NotifierChangmentUtilisateurInfosDynamiques() {
+  TRef<IGestionInfosDynamiques> g = GetGestionInfosDynamiques();
+  if (!g || g->GetStatut() == 0) return;
+  TypeEnsCibleInfosDyn types = 0;
+  TypeLoginCrypte login{};
+  TypeUtilisateursInfosDynamiques(types, login);
+  if (types != 0) g->ChangerUtilisateur(types, login);
+}
+
+TApplicationZVBase& TApplicationZVBase::GetApplicationZVBase() { return InstanceApplicationDe<TApplicationZVBase>(); }
+TApplicationZVBase& ApplicationZVBase() { return TApplicationZVBase::GetApplicationZVBase(); }

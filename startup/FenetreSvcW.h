@@ -1,0 +1,61 @@
+// The web-service module as the client's start-up reaches it: the main
+// window of the program (`IFicheSvcWPrincipal`) over `TFicheSvcWPrincipal`,
+// which it owns, with the module's hooks filled from this program:
+// - the expected credentials are those the network data module keeps
+//   (`FicheNetClient->AutorisationHttp()`; unset without that module);
+// - the client is in edition when the client state machine is in
+//   `EHC_EnEdition`;
+// - the menu turn also runs the network data module's deferred
+//   exclusive-mode change;
+// - the module's lines (the address served, the WSDL's, the demonstration
+//   credentials; why it cannot listen) go to the terminal, the credentials
+//   as a line with a secret (the journal gets the login alone). A start that
+//   fails writes its lines as the reason, and one of its own when the
+//   module gave none (the connected user may not activate the web service);
+//   a stop of a started server says so.
+// There is no client screen: the screen's refreshes do nothing.
+//
+// While it lives, the adapter's module is the process's `FicheSvcWPrincipal`.
+//
+// Thread contract: main thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "startup/LiensClientServiceWeb.h"
+#include "startup/TerminalServiceWeb.h"
+#include "webservice/module/EcrSvcWPrincipal.h"
+
+class TFenetreSvcW : public IFicheSvcWPrincipal {
+ public:
+  // The module on that loop; AModeServiceNT: the program runs as a service.
+  TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT);
+  ~TFenetreSvcW() override;
+
+  TFicheSvcWPrincipal& Fiche() const { return *FFiche; }
+
+  Chaine NomProfilACharger() override { return FFiche->NomProfilACharger(); }
+  bool LoginAutomatique() override { return FFiche->LoginAutomatique(); }
+  void SetLoginAutomatique(bool AValeur) override { FFiche->SetLoginAutomatique(AValeur); }
+  void DemarrerServeurHttp() override;
+  void ArreterServeurHttp() override;
+  void MettreAJourMenu(bool& Done) override;
+  bool SortirDesFichesEtDesSaisies(bool) override { return true; }
+
+ private:
+  struct TLigne {
+    TypeLigneTerminal Genre;
+    Chaine Texte;
+  };
+  void Ligne(TLigne ALigne);
+
+  std::unique_ptr<TFicheSvcWPrincipal> FFiche;
+  // The module's lines while a start is under way, written once its
+  // outcome is known.
+  std::vector<TLigne>* FLignesDemarrage = nullptr;
+};
+
+// The hooks of the module in this program (the terminal's excepted, which
+// the adapter sets).
+TypeLiensSvcW LiensSvcWDuProgramme();

@@ -1,0 +1,51 @@
+#include "startup/LiensClientServiceWeb.h"
+
+#include "foundation/object/Possede.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/Streams.h"
+#include "net/netbase/NetBase.h"
+
+namespace {
+// A size-prefixed binary formatter in UTF-8 over a memory stream it owns.
+struct TFormatterFlux {
+  TMemoryStream* Flux = new TMemoryStream;
+  TBinaryFormatterWithSize* Formatter = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, Flux, true);
+  ~TFormatterFlux() { Liberer(Formatter); }
+};
+}  // namespace
+
+bool LireBaseDepuisFlux(TNetBase* ANetBase, TOctetsFlux AFlux) {
+  if (!ANetBase) return false;
+  try {
+    TMemoryStream flux(AFlux.data(), static_cast<int64_t>(AFlux.size()));
+    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &flux, false));
+    Chaine nom;
+    f->Read(nom);
+    if (nom.empty() || !ANetBase->SetNomBase(nom)) return false;
+    TRef<IErreur> erreur;
+    ANetBase->LireBaseDepuisStream(f.get(), erreur);
+    return ANetBase->EstChargee();
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux) {
+  if (!ANetBase) return;
+  TFormatterFlux f;
+  try {
+    TRef<IErreur> erreur;
+    ANetBase->EcrireBase(f.Formatter, erreur);
+  } catch (const Exception&) {
+  }
+  const std::string& octets = f.Flux->Octets();
+  AFlux.assign(octets.begin(), octets.end());
+}
+
+bool TProduitNetClientServiceWeb::LireBase(TOctetsFlux AFlux) {
+  return LireBaseDepuisFlux(NetBaseCourante ? NetBaseCourante() : nullptr, AFlux);
+}
+
+void TProduitNetClientServiceWeb::EcrireBase(std::vector<uint8_t>& AFlux) {
+  EcrireBaseDansFlux(NetBaseCourante ? NetBaseCourante() : nullptr, AFlux);
+}
