@@ -23,6 +23,10 @@
 #       the data link cut after each frame of the load in turn, and fake
 #       data servers: each case one line within its deadline, no serving
 #       (see liaison_donnees.py).
+#   echecs_service.sh journal PROGRAM
+#       the event journal planted as a link, a full FIFO, a file of another
+#       user: refused with its reason, the program serves, the planted file
+#       untouched, SIGTERM ends it at once (see journal_plante.py).
 #   echecs_service.sh reglages PROGRAM
 #       --port-http applies to its run only; --demo listens on 127.0.0.1;
 #       the demonstration credentials printed are those a client sends.
@@ -193,6 +197,9 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
     stop_on_sigterm "$programme_pid" || echouer "the program did not stop cleanly"
     # The module writes its settings back on each start: their values stay.
     grep -q '"PortIp"=dword:00000457' "$XDG_CONFIG_HOME/morvane/registre.reg" || echouer "the settings changed"
+    ;;
+  journal)
+    python3 "$ici/journal_plante.py" "$programme" || exit 1
     ;;
   liaison)
     python3 "$ici/liaison_donnees.py" "$programme" "$serveur" || exit 1
