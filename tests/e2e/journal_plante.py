@@ -17,20 +17,15 @@ import sys
 import time
 import urllib.request
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from boucle_locale import port_libre  # noqa: E402
+
 programme = sys.argv[1]
 home = os.environ["HOME"]
 dossier = os.path.join(os.environ["XDG_DATA_HOME"], "Morvane", "zvservicesweb-8-TApplicationServiceWeb",
                        "JournalEvenements")
 journal = os.path.join(dossier, "Journal.log")
 victime = os.path.join(home, "victime")
-
-
-def port_libre():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    p = s.getsockname()[1]
-    s.close()
-    return p
 
 
 def lien():

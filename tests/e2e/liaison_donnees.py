@@ -27,17 +27,12 @@ import threading
 import time
 import urllib.request
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from boucle_locale import port_libre  # noqa: E402
+
 programme, zvserveur = sys.argv[1:3]
 tmp = os.environ["HOME"]
 DELAI_MS = 2000  # "DelaiReponseServeur" of these runs
-
-
-def port_libre():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    p = s.getsockname()[1]
-    s.close()
-    return p
 
 
 def ecoute():
