@@ -513,7 +513,7 @@ TEST_F(FicheSvcW, PartiesAbsentesOuNullesDansLesTroisVariantes) {
         {"AAvecPrenomInitiale", {"false"}}, {"AAvecCode", {"true"}}, {"AAvecCivilite", {"false"}}}},
   };
   // The table covers the port type's in parts, in its order.
-  const std::vector<TOperationSoap>& operations = PortTypeIZvSvcWAdmin().Operations();
+  const std::vector<TOperationSoap>& operations = IZvSvcWAdmin::PortType().Operations();
   ASSERT_EQ(operations.size(), appels.size());
   for (size_t i = 0; i < appels.size(); ++i) {
     EXPECT_EQ(operations[i].Nom, appels[i].Operation);
