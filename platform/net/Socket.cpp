@@ -435,6 +435,7 @@ void ListeningSocket::Pause() {
     retry_ = {};
     ResumeAccepting();
   }, false);
+  if (onPause_) onPause_();
 }
 
 void ListeningSocket::ResumeAccepting() {

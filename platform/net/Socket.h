@@ -186,7 +186,8 @@ class StreamSocket {
 // or of kernel memory (ENOBUFS, ENOMEM), the pending connection cannot be
 // taken and the socket would stay readable: instead of spinning on it, the
 // socket stops watching for `AcceptRetryDelay` (or until
-// `ResumeAccepting`), and the connection waits in the kernel's backlog.
+// `ResumeAccepting`), and the connection waits in the kernel's backlog; the
+// pause handler is told, so that its owner can free a descriptor.
 class ListeningSocket {
  public:
   using AcceptHandler = std::function<void(std::unique_ptr<StreamSocket> connection)>;
@@ -213,6 +214,8 @@ class ListeningSocket {
   void Close();
 
   void SetAcceptHandler(AcceptHandler handler) { onAccept_ = std::move(handler); }
+  // Called each time accepting pauses for lack of descriptors or memory.
+  void SetPauseHandler(std::function<void()> handler) { onPause_ = std::move(handler); }
   // How long accepting pauses after running out of descriptors (100 ms at
   // first).
   void SetAcceptRetryDelay(std::chrono::milliseconds delay) { retryDelay_ = delay; }
@@ -246,6 +249,7 @@ class ListeningSocket {
   uint64_t pauses_ = 0;
   std::chrono::milliseconds retryDelay_{100};
   AcceptHandler onAccept_;
+  std::function<void()> onPause_;
   AcceptFunction accept_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

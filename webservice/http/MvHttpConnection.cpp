@@ -118,6 +118,18 @@ void TMvHttpConnection::Attacher(const TypeReglagesHttp& reglages, const TypeEve
 
 // --- Transport side ----------------------------------------------------
 
+namespace {
+// Empties a buffer of the connection; past a few kilobytes its memory goes
+// too, so that thousands of connections that once held a large request or
+// answer do not keep that much each.
+void ViderTampon(std::string& ATampon) {
+  if (ATampon.capacity() > 16 * 1024)
+    std::string().swap(ATampon);
+  else
+    ATampon.clear();
+}
+}  // namespace
+
 void TMvHttpConnection::TraiterOctetsRecus(std::string_view octets) {
   if (FFermeture) {
     // The client sends on after it said it would not: the transport lingers.
@@ -135,7 +147,7 @@ std::string_view TMvHttpConnection::SortieAEnvoyer() const {
 void TMvHttpConnection::RetirerSortie(std::size_t octets) {
   FDebutSortie = std::min(FSortie.size(), FDebutSortie + octets);
   if (FDebutSortie == FSortie.size()) {
-    FSortie.clear();
+    ViderTampon(FSortie);
     FDebutSortie = 0;
   }
 }
@@ -168,7 +180,10 @@ void TMvHttpConnection::Analyser() {
   while (AnalyserUnPas()) {
   }
   FDansAnalyse = false;
-  if (FDebutEntree > 0 && FDebutEntree * 2 >= FEntree.size()) {
+  if (FDebutEntree > 0 && FDebutEntree == FEntree.size()) {
+    ViderTampon(FEntree);
+    FDebutEntree = 0;
+  } else if (FDebutEntree > 0 && FDebutEntree * 2 >= FEntree.size()) {
     FEntree.erase(0, FDebutEntree);
     FDebutEntree = 0;
   }
@@ -176,7 +191,7 @@ void TMvHttpConnection::Analyser() {
 
 bool TMvHttpConnection::AnalyserUnPas() {
   if (FFermeture) {
-    FEntree.clear();
+    std::string().swap(FEntree);  // nothing more is read: its memory goes
     FDebutEntree = 0;
     return false;
   }
@@ -489,7 +504,7 @@ void TMvHttpConnection::FermerApresEnvoi() {
 
 void TMvHttpConnection::OublierEntree() {
   FFinAnnoncee = !FClientGarde && FEtat == 0 && FEntree.size() == FDebutEntree;
-  FEntree.clear();
+  std::string().swap(FEntree);  // nothing more is parsed: its memory goes
   FDebutEntree = 0;
 }
 

@@ -51,8 +51,15 @@ struct TypeReglagesHttp {
   std::string FAdresse = "0.0.0.0";
   // Pending connections the kernel keeps; by default the system's maximum.
   int FBacklog = SOMAXCONN;
-  // Connections served at once; past it new ones are refused.
+  // Connections served at once; past it new ones are refused. The server
+  // keeps it below the process's limit of open files (see `Start`).
   std::size_t FMaxClients = 10000;
+  // Connections of one peer address at once (loopback counted like any
+  // address); past it that address's new ones are refused.
+  std::size_t FMaxClientsParAdresse = 256;
+  // Answer bytes queued for all the clients together; past it the client
+  // that has been reading for the longest time is dropped first.
+  std::size_t FOctetsSortieMax = 64 * 1024 * 1024;
   std::string FDossierDocuments = "/var/www";
   std::string FDocumentParDefaut = "index.html";
   std::string FRoyaume = "ics";
@@ -197,6 +204,9 @@ class TMvHttpConnection {
   // HTTP/1.0 without keep-alive), and nothing else came: no byte of the
   // client can still be on its way, the transport need not linger.
   bool FinAnnoncee() const { return FFermeture && FFinAnnoncee; }
+  // The numeric address of the peer ("127.0.0.2"); set by the server.
+  void SetAdresseDistante(std::string adresse) { FAdresseDistante = std::move(adresse); }
+  const std::string& AdresseDistante() const { return FAdresseDistante; }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -273,6 +283,7 @@ class TMvHttpConnection {
   std::string FPortServeur;
   std::function<std::string()> FSourceAdresseLocale;
   mutable std::optional<std::string> FAdresseLocale;
+  std::string FAdresseDistante;
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;
