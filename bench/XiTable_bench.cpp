@@ -1,8 +1,9 @@
-// The Xi table under load: loading 100 000 articles into a client/server
-// table with two indexes (the unique ident index, fed ascending idents as a
-// base load does, and a non-unique index on a scattered key, placed lazily),
-// a unique index fed scattered keys, a key lookup, and a walk over a key
-// range that touches only the articles in the range.
+// The Xi table under load: loading 10^4, 10^5 and 10^6 articles into a
+// client/server table with two indexes (the unique ident index, fed
+// ascending idents as a base load does, and a non-unique index on a
+// scattered key, placed lazily), then with the scattered key in a unique
+// index, so that the growth of each shows; a key lookup, and a walk over a
+// key range that touches only the articles in the range (100 000 articles).
 #include <benchmark/benchmark.h>
 
 
@@ -23,7 +24,8 @@ ZV_ENREGISTREMENT(TypeMesure, (Ident), (Cle), (Groupe))
 
 constexpr int32_t NOMBRE = 100000;
 
-int32_t Disperse(int32_t i) { return static_cast<int32_t>((static_cast<uint32_t>(i) * 2654435761u) % 1000003u); }
+// Distinct for every i below 1 000 003 (a prime).
+int32_t Disperse(int32_t i) { return static_cast<int32_t>(static_cast<uint64_t>(i) * 2654435761u % 1000003u); }
 
 class TXiMesure : public TXiClientServeur<TypeMesure> {
  public:
@@ -31,34 +33,33 @@ class TXiMesure : public TXiClientServeur<TypeMesure> {
   TIndexComparaisonRTTI<TypeMesure>* ParCle;
 };
 
-void Charger(TXiMesure& t) {
-  for (int32_t i = 0; i < NOMBRE; ++i) {
+void Charger(TXiMesure& t, int32_t ANombre = NOMBRE) {
+  for (int32_t i = 0; i < ANombre; ++i) {
     TypeMesure m{static_cast<uint32_t>(i + 1), Disperse(i), i % 7};
     t.CreerArticle(m);
   }
   benchmark::DoNotOptimize(t.ParCle->NombreArticles());  // places the waiting articles
 }
 
-// Two indexes, as a base load fills them; items = index insertions.
-void BM_ChargerDeuxIndex(benchmark::State& state) {
+// Loads state.range(0) articles; items = articles, so that the time per
+// article at each size compares directly.
+void Mesurer(benchmark::State& state, bool ACleUnique) {
+  const auto nombre = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
-    TXiMesure t(false);
-    Charger(t);
+    TXiMesure t(ACleUnique);
+    Charger(t, nombre);
   }
-  state.SetItemsProcessed(state.iterations() * NOMBRE * 2);
+  state.SetItemsProcessed(state.iterations() * nombre);
 }
-BENCHMARK(BM_ChargerDeuxIndex)->Unit(benchmark::kMillisecond);
 
-// The same with the scattered key in a unique index: one sorted insertion
-// per article.
-void BM_ChargerIndexUniqueDisperse(benchmark::State& state) {
-  for (auto _ : state) {
-    TXiMesure t(true);
-    Charger(t);
-  }
-  state.SetItemsProcessed(state.iterations() * NOMBRE * 2);
-}
-BENCHMARK(BM_ChargerIndexUniqueDisperse)->Unit(benchmark::kMillisecond);
+// Two indexes, as a base load fills them.
+void BM_ChargerDeuxIndex(benchmark::State& state) { Mesurer(state, false); }
+BENCHMARK(BM_ChargerDeuxIndex)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The same with the scattered key in a unique index, whose duplicates are
+// refused as each article is created.
+void BM_ChargerIndexUniqueDisperse(benchmark::State& state) { Mesurer(state, true); }
+BENCHMARK(BM_ChargerIndexUniqueDisperse)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // One lookup by ident and one by key: binary searches, no allocation.
 void BM_Recherche(benchmark::State& state) {

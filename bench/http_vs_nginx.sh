@@ -10,19 +10,32 @@
 # the SOAP call `RGBEnZvSvcWCouleur` posted with Basic credentials (every
 # answer closes the connection) and `GET /wsdl` (the whole native
 # document). Each server is pinned to one core, the load tool (wrk) to other
-# cores, one connection per request at ZV_BENCH_CLIENTS concurrent clients
-# (16) for ZV_BENCH_SECONDS (10) each. Prints the request rates, the ratios
-# to our fixed answer and to nginx, and the p99 latencies; a run with socket
-# errors or a status other than 2xx is reported invalid (exit 1).
+# cores, one connection per request at each of ZV_BENCH_CLIENTS concurrent
+# clients ("16 256") for ZV_BENCH_SECONDS (10) each, ZV_BENCH_ROUNDS (1)
+# times in turn. Prints the medians of the request rates, the ratios to our
+# fixed answer and to nginx, and the medians of the p99 latencies;
+# a run with socket errors or a status other than 2xx is reported invalid
+# (exit 1). Then the system calls each server makes per request: strace -c
+# -f attached to the running server over ZV_BENCH_STRACE_REQUESTS (2000)
+# requests sent one after the other, each in one write on its own
+# connection (ZV_BENCH_STRACE_DETAIL=1 prints each server's table).
 #
-# Installs nginx and wrk with apt-get when they are missing. CI builds the
-# benchmarks but never runs this script.
+# ZV_BENCH_BUILD_DIR (build/release-bench) is the Release build with the
+# benchmarks; ZV_BENCH_COMPARE_DIR, when set, a folder holding another
+# `zv_http_banc` and `zvservicesweb` (an earlier build), measured in the same
+# run beside ours (their rows end in "@").
+#
+# Installs nginx, wrk and strace with apt-get when they are missing. CI
+# builds the benchmarks but never runs this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-clients=${ZV_BENCH_CLIENTS:-16}
+clients_list=${ZV_BENCH_CLIENTS:-16 256}
 seconds=${ZV_BENCH_SECONDS:-10}
-build=${ZV_BENCH_BUILD_DIR:-build/bench}
+rounds=${ZV_BENCH_ROUNDS:-1}
+build=${ZV_BENCH_BUILD_DIR:-build/release-bench}
+compare=${ZV_BENCH_COMPARE_DIR:-}
+strace_requests=${ZV_BENCH_STRACE_REQUESTS:-2000}
 # Cores: one per server, the rest of the list for wrk.
 core_ours=${ZV_BENCH_CORE_SERVER:-2}
 core_nginx=${ZV_BENCH_CORE_NGINX:-3}
@@ -31,12 +44,15 @@ threads_wrk=${ZV_BENCH_WRK_THREADS:-4}
 port_ours=${ZV_BENCH_PORT_SERVER:-18080}
 port_nginx=${ZV_BENCH_PORT_NGINX:-18081}
 port_svcw=${ZV_BENCH_PORT_SVCW:-18082}
+port_ours_cmp=${ZV_BENCH_PORT_SERVER_COMPARE:-18083}
+port_svcw_cmp=${ZV_BENCH_PORT_SVCW_COMPARE:-18084}
 core_svcw=${ZV_BENCH_CORE_SVCW:-$core_ours}
 
 missing=()
 command -v nginx >/dev/null || [ -x /usr/sbin/nginx ] || missing+=(nginx-light)
 command -v wrk >/dev/null || missing+=(wrk)
 command -v taskset >/dev/null || missing+=(util-linux)
+command -v strace >/dev/null || missing+=(strace)
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
   $SUDO apt-get update -qq
@@ -84,14 +100,31 @@ http {
 }
 EOF
 
-taskset -c "$core_ours" "$build/bench/zv_http_banc" "$port_ours" &
-pids+=($!)
+declare -A pid_of
+start_banc() {  # name binary port
+  taskset -c "$core_ours" "$2" "$3" &
+  pids+=($!)
+  pid_of[$1]=$!
+}
+start_svcw() {  # name binary port
+  # Its own settings, journals and instance lock.
+  mkdir -p "$work/$1/config" "$work/$1/data" "$work/$1/run"
+  chmod 700 "$work/$1/run"
+  XDG_CONFIG_HOME="$work/$1/config" XDG_DATA_HOME="$work/$1/data" ZV_REGISTRE_MACHINE="$work/$1/machine" \
+    XDG_RUNTIME_DIR="$work/$1/run" \
+    taskset -c "$core_svcw" "$2" --demo --port-http "$3" >"$work/$1.txt" 2>&1 &
+  pids+=($!)
+  pid_of[$1]=$!
+}
+start_banc zv_http_banc "$build/bench/zv_http_banc" "$port_ours"
 taskset -c "$core_nginx" "$nginx_bin" -c "$work/nginx.conf" -p "$work" &
 pids+=($!)
-mkdir -p "$work/svcw/config" "$work/svcw/data"
-XDG_CONFIG_HOME="$work/svcw/config" XDG_DATA_HOME="$work/svcw/data" ZV_REGISTRE_MACHINE="$work/svcw/machine" \
-  taskset -c "$core_svcw" "$build/programs/zvservicesweb" --demo --port-http "$port_svcw" >"$work/svcw.txt" 2>&1 &
-pids+=($!)
+pid_of[nginx]=$!
+start_svcw svcw "$build/programs/zvservicesweb" "$port_svcw"
+if [ -n "$compare" ]; then
+  start_banc zv_http_banc@ "$compare/zv_http_banc" "$port_ours_cmp"
+  start_svcw svcw@ "$compare/zvservicesweb" "$port_svcw_cmp"
+fi
 
 # The SOAP request, SOAP 1.2 as the native document describes it, with the
 # demonstration credentials the web service prints.
@@ -108,8 +141,10 @@ wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$act
 wrk.body = '$requete'
 EOF
 
-# Both must answer before the load starts.
-for port in "$port_ours" "$port_nginx" "$port_svcw"; do
+# Every server must answer before the load starts.
+ports=("$port_ours" "$port_nginx" "$port_svcw")
+[ -n "$compare" ] && ports+=("$port_ours_cmp" "$port_svcw_cmp")
+for port in "${ports[@]}"; do
   for _ in $(seq 50); do
     curl -sf -o /dev/null "http://127.0.0.1:$port/" && break
     sleep 0.1
@@ -118,7 +153,7 @@ for port in "$port_ours" "$port_nginx" "$port_svcw"; do
 done
 
 invalid=0
-run() {  # name port [path [wrk options]]: runs wrk, leaves its report in $work/name.txt
+run() {  # name port [path [wrk options]]: runs wrk, adds its rate and p99 to $work/name.rates
   taskset -c "$cores_wrk" wrk -t"$threads_wrk" -c"$clients" -d"${seconds}s" --latency \
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   if grep -qE "Socket errors|Non-2xx" "$work/$1.txt"; then
@@ -126,27 +161,92 @@ run() {  # name port [path [wrk options]]: runs wrk, leaves its report in $work/
     grep -E "Socket errors|Non-2xx" "$work/$1.txt" >&2
     invalid=1
   fi
+  # wrk prints "99%  1.23ms" (or us, or s): in milliseconds.
+  awk '/^Requests\/sec:/ { r = $2 }
+       $1 == "99%" { v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
+                     p = v * ((u == "us") ? 0.001 : (u == "s") ? 1000 : 1) }
+       END { print r, p }' "$work/$1.txt" >>"$work/$1.rates"
 }
-rate() { awk '/^Requests\/sec:/ { print $2 }' "$work/$1.txt"; }
-# wrk prints "99%  1.23ms" (or us, or s): in milliseconds.
-p99() {
-  awk '$1 == "99%" { v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
-       f = (u == "us") ? 0.001 : (u == "s") ? 1000 : 1; printf "%.3f", v * f }' "$work/$1.txt"
+median() {  # name column: the median over the rounds
+  sort -g -k"$2" "$work/$1.rates" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+rate() { median "$1" 1; }
+p99() { printf '%.3f' "$(median "$1" 2)"; }
+ratio() { awk -v a="$(rate "$1")" -v b="$(rate "$2")" 'BEGIN { printf "%.2f", a / b }'; }
 
 curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml; action=\"$action\"" \
   --data-binary "$requete" "http://127.0.0.1:$port_svcw/soap" | grep -q "RGBEnZvSvcWCouleurResponse" ||
   { echo "bench: the SOAP call is not answered" >&2; exit 1; }
-run zv_http_banc "$port_ours"
-run nginx "$port_nginx"
-run soap_rgb "$port_svcw" /soap -s "$work/rgb.lua"
-run wsdl "$port_svcw" /wsdl
 
-ratio() { awk -v a="$(rate "$1")" -v b="$(rate "$2")" 'BEGIN { printf "%.2f", a / b }'; }
-printf '%-14s %12s %10s %14s %10s\n' run "requests/s" "p99 (ms)" "/ fixed ours" "/ nginx"
-for r in zv_http_banc nginx soap_rgb wsdl; do
-  printf '%-14s %12s %10s %14s %10s\n' "$r" "$(rate $r)" "$(p99 $r)" "$(ratio $r zv_http_banc)" "$(ratio $r nginx)"
+for clients in $clients_list; do
+  names=(zv_http_banc nginx soap_rgb wsdl)
+  [ -n "$compare" ] && names+=(zv_http_banc@ soap_rgb@ wsdl@)
+  for n in "${names[@]}"; do rm -f "$work/$n.rates"; done
+  # The rounds interleave the servers, so that a busier moment of the
+  # machine weighs on all of them alike; the medians are printed.
+  for _ in $(seq "$rounds"); do
+    run zv_http_banc "$port_ours"
+    run nginx "$port_nginx"
+    run soap_rgb "$port_svcw" /soap -s "$work/rgb.lua"
+    run wsdl "$port_svcw" /wsdl
+    if [ -n "$compare" ]; then
+      run zv_http_banc@ "$port_ours_cmp"
+      run soap_rgb@ "$port_svcw_cmp" /soap -s "$work/rgb.lua"
+      run wsdl@ "$port_svcw_cmp" /wsdl
+    fi
+  done
+  echo "$clients clients, one connection per request, medians of $rounds rounds of ${seconds} s"
+  printf '%-14s %12s %10s %14s %10s\n' run "requests/s" "p99 (ms)" "/ fixed ours" "/ nginx"
+  for r in "${names[@]}"; do
+    printf '%-14s %12s %10s %14s %10s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" zv_http_banc)" "$(ratio "$r" nginx)"
+  done
+  echo
 done
-echo "$clients clients, one connection per request; targets: soap_rgb at least 0.80 of zv_http_banc" \
-     "with p99 under 2 ms, wsdl p99 under 5 ms"
+
+# System calls per request: strace attached to the running server (all its
+# threads) while one client sends a fixed number of requests, each in one
+# write on its own connection, and reads each answer to its end.
+printf 'GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >"$work/get.txt"
+printf 'GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >"$work/wsdl.txt"
+printf 'POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: %s\r\nContent-Type: application/soap+xml; charset=utf-8; action="%s"\r\nContent-Length: %d\r\n\r\n%s' \
+  "$autorisation" "$action" "${#requete}" "$requete" >"$work/rgb.txt"
+cat >"$work/requests.py" <<'EOF'
+import socket, sys
+port, request, n = int(sys.argv[1]), open(sys.argv[2], "rb").read(), int(sys.argv[3])
+for _ in range(n):
+    with socket.create_connection(("127.0.0.1", port)) as s:
+        s.sendall(request)
+        while s.recv(65536):
+            pass
+EOF
+count_calls() {  # name port request-file pid...
+  local name=$1 port=$2 file=$3
+  shift 3
+  local attach=()
+  for p in "$@"; do attach+=(-p "$p"); done
+  strace -c -f -q -o "$work/strace-$name.txt" "${attach[@]}" &
+  local tracer=$!
+  sleep 0.5
+  python3 "$work/requests.py" "$port" "$file" "$strace_requests"
+  kill -INT "$tracer"
+  wait "$tracer" 2>/dev/null || true
+  awk -v n="$strace_requests" -v name="$name" '$NF == "total" { printf "%-14s %10.2f\n", name, $4 / n }' \
+    "$work/strace-$name.txt"
+}
+echo "system calls per request ($strace_requests requests, one write each)"
+count_calls zv_http_banc "$port_ours" "$work/get.txt" "${pid_of[zv_http_banc]}"
+count_calls nginx "$port_nginx" "$work/get.txt" "${pid_of[nginx]}" $(pgrep -P "${pid_of[nginx]}")
+count_calls soap_rgb "$port_svcw" "$work/rgb.txt" "${pid_of[svcw]}"
+count_calls wsdl "$port_svcw" "$work/wsdl.txt" "${pid_of[svcw]}"
+if [ -n "$compare" ]; then
+  count_calls zv_http_banc@ "$port_ours_cmp" "$work/get.txt" "${pid_of[zv_http_banc@]}"
+  count_calls soap_rgb@ "$port_svcw_cmp" "$work/rgb.txt" "${pid_of[svcw@]}"
+  count_calls wsdl@ "$port_svcw_cmp" "$work/wsdl.txt" "${pid_of[svcw@]}"
+fi
+if [ -n "${ZV_BENCH_STRACE_DETAIL:-}" ]; then
+  for f in "$work"/strace-*.txt; do echo "== $(basename "$f" .txt)"; cat "$f"; done
+fi
+
+echo "targets: soap_rgb at least 0.85 of nginx and zv_http_banc at least 0.95 of nginx at each client count," \
+     "p99 under 2 ms at 16 clients, wsdl p99 under 5 ms; at most 9 system calls per request"
 exit "$invalid"

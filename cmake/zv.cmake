@@ -36,6 +36,19 @@ option(ZV_PCH "Precompile the common standard headers (and GoogleTest for the te
 set(ZV_PCH_STD <algorithm> <array> <atomic> <cstdint> <cstring> <functional> <map> <memory> <mutex>
                <optional> <string> <string_view> <unordered_map> <vector>)
 set(ZV_PCH_TESTS ${ZV_PCH_STD} <gtest/gtest.h> <gmock/gmock.h>)
+# GCC before 13 does not keep `#pragma GCC diagnostic` in a precompiled
+# header (GCC bug 64117). libstdc++ 12 silences with such pragmas, in
+# <bits/char_traits.h>, the bounds and overflow warnings GCC 12 gives wrongly
+# on std::string copies inlined at -O2 and above; through the precompiled
+# header those pragmas are lost and the warnings come out of the standard
+# headers into every optimised build. The targets that use a precompiled
+# header then leave those three warnings out; a build without precompiled
+# headers (CI's benchmark build, warnings as errors) still checks the
+# project's code for them.
+set(ZV_PCH_WARNINGS)
+if(ZV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  set(ZV_PCH_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 if(ZV_PCH)
   foreach(lang C CXX)
     if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache")
@@ -124,12 +137,13 @@ function(zv_pch cible partage)
       file(WRITE ${vide} "// Carries the precompiled headers ${partage} shares with its users.\n")
     endif()
     add_library(${partage} OBJECT ${vide})
-    target_compile_options(${partage} PRIVATE ${ZV_WARNINGS})
+    target_compile_options(${partage} PRIVATE ${ZV_WARNINGS} ${ZV_PCH_WARNINGS})
     target_compile_definitions(${partage} PRIVATE ${ZP_DEFS})
     target_link_libraries(${partage} PRIVATE ${ZP_LIBS})
     target_precompile_headers(${partage} PRIVATE ${ZP_HEADERS})
   endif()
   target_precompile_headers(${cible} REUSE_FROM ${partage})
+  target_compile_options(${cible} PRIVATE ${ZV_PCH_WARNINGS})
 endfunction()
 
 # The main of every test executable.

@@ -200,12 +200,23 @@ void TServeurDonnees::Envoyer(int32_t AIdent, uint32_t AOrdre, const std::vector
   FLien.EnvoyerOrdre({AIdent, GE_Unique}, AOrdre, AParametre.data(), AParametre.size());
 }
 
+namespace {
+
+// A client that has not logged in sends small orders only: its frames are
+// refused past 64 KiB, and no more than that is held for it.
+constexpr uint32_t KTailleMaxTrameAvantLogin = 64 * 1024;
+
+uint32_t TailleTramesAdmises(const TSessionServeur& S) { return S.Logue ? TailleMaxTrame : KTailleMaxTrameAvantLogin; }
+
+}  // namespace
+
 // Each connection is read here rather than by the link's own loop, so that
 // a frame that cannot be read closes that connection.
 void TServeurDonnees::Connexion(int32_t AIdent) {
   TSessionServeur& s = FSessions[AIdent];
   s.Ident = AIdent;
   if (TConnexionTcp* c = FLien.Client(AIdent)) {
+    c->TailleMaxTrameRecue = TailleTramesAdmises(s);
     c->SurReception = [this, AIdent](TConnexionTcp&) { Recevoir(AIdent); };
     // A socket error ends that connection alone (a frame cut by a refused
     // write leaves the stream unreadable for the client anyway).
@@ -223,11 +234,16 @@ void TServeurDonnees::Recevoir(int32_t AIdent) {
   while (!vivant.expired()) {
     TConnexionTcp* c = FLien.Client(AIdent);
     if (!c) return;
+    const auto session = FSessions.find(AIdent);
+    if (session != FSessions.end()) c->TailleMaxTrameRecue = TailleTramesAdmises(session->second);
     TypeTrameRecue trame;
     const TypeLectureTrame lu = LireTrame(c->BufferReception(), c->ReglageReception(), FLien.Crypteur(), trame);
     if (lu == TypeLectureTrame::Rien) return;
-    if (lu == TypeLectureTrame::ErreurProtocole) {
-      Journaliser(plat::Format(u"Client %d : trame illisible, connexion fermée", {AIdent}));
+    if (lu == TypeLectureTrame::ErreurProtocole || lu == TypeLectureTrame::TropGrande) {
+      Journaliser(lu == TypeLectureTrame::TropGrande
+                      ? plat::Format(u"Client %d : trame de plus de %d octets annoncée, connexion fermée",
+                                     {AIdent, static_cast<long long>(c->TailleMaxTrameRecue)})
+                      : plat::Format(u"Client %d : trame illisible, connexion fermée", {AIdent}));
       FLien.FermerClient(AIdent);
       return;
     }

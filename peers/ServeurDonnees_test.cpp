@@ -235,17 +235,51 @@ TEST_F(ServeurDonnees, CancellingTheLoginReturnsToPlainFrames) {
 
 TEST_F(ServeurDonnees, AMalformedFrameClosesThatConnectionAlone) {
   TClientEssai& bon = ClientLogue();
-  plat::StreamSocket brut(boucle);
-  std::error_code e;
-  ASSERT_TRUE(brut.Connect(serveur->Lien().Ecoute()->LocalAddress(), e));
-  ASSERT_TRUE(bon.Attendre([&] { return brut.IsConnected() && serveur->NombreSessions() == 2; }));
-  const uint8_t mauvais[] = {1, 1, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0};  // a length beyond the limit
-  ASSERT_EQ(brut.Write(mauvais, sizeof mauvais).bytes, sizeof mauvais);
-  ASSERT_TRUE(bon.Attendre([&] { return serveur->NombreSessions() == 1; }));
-  EXPECT_FALSE(bon.RecupererBaseUtilisateurs(false));
-  bool trace = false;
-  for (const std::string& l : journal) trace = trace || l.find("trame illisible") != std::string::npos;
-  EXPECT_TRUE(trace);
+  struct Cas {
+    std::vector<uint8_t> octets;
+    const char* ligne;
+  };
+  const Cas cas[] = {
+      {{1, 1, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0}, "trame de plus de 65536 octets annoncée"},  // 2 GiB
+      // Before a login, one byte past 64 KiB is refused as soon as announced.
+      {{1, 1, 0x01, 0x00, 0x01, 0x00}, "trame de plus de 65536 octets annoncée"},
+      {{2, 1, 0, 0, 0, 0}, "trame illisible"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    journal.clear();
+    plat::StreamSocket brut(boucle);
+    std::error_code e;
+    ASSERT_TRUE(brut.Connect(serveur->Lien().Ecoute()->LocalAddress(), e));
+    ASSERT_TRUE(bon.Attendre([&] { return brut.IsConnected() && serveur->NombreSessions() == 2; }));
+    ASSERT_EQ(brut.Write(c.octets.data(), c.octets.size()).bytes, c.octets.size());
+    ASSERT_TRUE(bon.Attendre([&] { return serveur->NombreSessions() == 1; }));
+    EXPECT_FALSE(bon.RecupererBaseUtilisateurs(false));
+    bool trace = false;
+    for (const std::string& l : journal) trace = trace || l.find(c.ligne) != std::string::npos;
+    EXPECT_TRUE(trace);
+  }
+}
+
+TEST_F(ServeurDonnees, ALoggedInClientSendsFramesLargerThanThoseBeforeALogin) {
+  TClientEssai& c = ClientLogue();
+  // 200 KiB that do not compress: a frame far past 64 KiB, taken whole.
+  std::string gros(200 * 1024, '\0');
+  uint32_t x = 2463534242u;  // xorshift: bytes that zlib cannot shrink
+  for (char& o : gros) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    o = static_cast<char>(x);
+  }
+  bool repondu = false;
+  c.Lien->OnReceptionReponseRequete = [&](int32_t, const uint8_t*, uint32_t) { repondu = true; };
+  const size_t avant = serveur->NombreSessions();
+  c.Lien->EnvoyerRequete(c.Lien->DuClient(), 0x7777, 0, gros.data(), gros.size());
+  // Read whole: answered (a request the server does not run is refused).
+  EXPECT_TRUE(c.Attendre([&] { return repondu; }));
+  EXPECT_EQ(serveur->NombreSessions(), avant);
+  for (const std::string& l : journal) EXPECT_EQ(l.find("trame de plus de"), std::string::npos) << l;
 }
 
 class ServeurDonneesInvocations : public ServeurDonnees {

@@ -7,7 +7,7 @@ pkgs=(build-essential cmake ninja-build pkg-config ccache
       zlib1g-dev libjpeg62-turbo-dev libssl-dev libpugixml-dev libicu-dev libboost1.81-dev libmimalloc-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-14-dev llvm
-      python3 curl libxml2-utils python3-zeep php-cli php-soap wrk)
+      python3 curl libxml2-utils python3-zeep php-cli php-soap wrk nginx-light strace)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -101,6 +101,9 @@ void TActionsMachineEtatServiceWeb::SetLoginAutomatique(bool AValeur) {
   if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->SetLoginAutomatique(AValeur);
 }
 void TActionsMachineEtatServiceWeb::DemarrerServeurHttp() {
+  // A link lost between the last frame of the load and now: nothing to
+  // serve (its loss is being told and handled).
+  if (FicheNetClient && !FicheNetClient->BaseEnService()) return;
   if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->DemarrerServeurHttp();
 }
 void TActionsMachineEtatServiceWeb::MettreAJourMenu(bool& Done) {

@@ -37,6 +37,7 @@ TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     Ligne({LT_Secrete, l});
     Ligne({LT_Journal, j});
   };
+  FFiche->SetCopieDeTravail(&FCopieDeTravail);
   FicheSvcWPrincipal = FFiche.get();
 }
 

@@ -13,6 +13,8 @@
 //   fails writes its lines as the reason, and one of its own when the
 //   module gave none (the connected user may not activate the web service);
 //   a stop of a started server says so.
+// - the module answers its port types from the working copy through a
+//   `TCopieDeTravailServiceWeb` (the network data module's current base);
 // There is no client screen: the screen's refreshes do nothing.
 //
 // While it lives, the adapter's module is the process's `FicheSvcWPrincipal`.
@@ -23,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/LiensClientServiceWeb.h"
 #include "startup/TerminalServiceWeb.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
@@ -50,6 +53,9 @@ class TFenetreSvcW : public IFicheSvcWPrincipal {
   };
   void Ligne(TLigne ALigne);
 
+  // The working copy the module publishes; declared first, so that it
+  // outlives the module.
+  TCopieDeTravailServiceWeb FCopieDeTravail;
   std::unique_ptr<TFicheSvcWPrincipal> FFiche;
   // The module's lines while a start is under way, written once its
   // outcome is known.

@@ -50,6 +50,7 @@ ZV_RESSOURCE(SControleurIntrouvable_SD,
              u"Aucun contrôleur n'a répondu à la recherche sur le port UDP %s en %d s. Vérifiez qu'il tourne sur ce "
              u"réseau, ou donnez son adresse (-CA, -CT) ou celle du serveur de données (-SA, -ST).");
 ZV_RESSOURCE(SServeurPerdu_S, u"La connexion au serveur de données %s est perdue.");
+ZV_RESSOURCE(SServeurPerduCause_SS, u"La connexion au serveur de données %s est perdue : %s.");
 ZV_RESSOURCE(SServeurSansProfil_S, u"Le serveur de données %s n'a aucune base en service.");
 ZV_RESSOURCE(SBaseIllisible_S,
              u"La base envoyée par le serveur de données %s est illisible : elle n'est pas publiée. Vérifiez que le "
@@ -166,6 +167,12 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
   FParametresReseau->SetNomJeuCourant(parLigne ? u"LigneDeCommande" : u"Registre");
   // 5. Flags cleared (members), the TCP socket kept alive.
   FClientDonnees->SetKeepSocketTcpAlive(true);
+  // Every step of the handshake and of the load has its deadline: a server
+  // that falls silent before the web service serves is a lost server
+  // ("DelaiReponseServeur", milliseconds, 0 for none).
+  if (TCommunicationTcpClient* tcp = FClientDonnees->Composant().SocketTcp())
+    tcp->DelaiReponseServeur =
+        std::chrono::milliseconds(std::max(0, FRegistres.LireClefsInt(u"DelaiReponseServeur", 60000, OLC_MachineUser)));
   LierEvenementsDonnees(*FClientDonnees);
   LierEvenementsControleur(*FClientControleur);
 }
@@ -237,6 +244,13 @@ TParametresReseauClientZv* TFicheNetClient::ParametresCourants() const {
 bool TFicheNetClient::ModeDirect() const {
   const TParametresReseauClientZv* p = ParametresCourants();
   return p && p->ModeConnexion() == MC_Serveur;
+}
+
+bool TFicheNetClient::BaseEnService() const {
+  // A connection that ended since the link was activated has a cause, even
+  // before its loss is handled (posted by the link).
+  const TCommunicationTcpClient* tcp = FClientDonnees->Composant().SocketTcp();
+  return FBaseRecue && (!tcp || tcp->CauseDeconnexion().empty());
 }
 
 bool TFicheNetClient::RechercheUdp() const {
@@ -360,7 +374,11 @@ void TFicheNetClient::ClientDonneesSurDeconnexionServeur(int32_t, int32_t) {
   FProduit->SetIdentProfilServeurCourant(0);
   FBaseRecue = false;
   if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->ArreterServeurHttp();
-  Echouer(ESW_ServeurPerdu, plat::Format(LoadResString(SServeurPerdu_S), {AdresseServeurDonnees()}));
+  const TCommunicationTcpClient* tcp = FClientDonnees->Composant().SocketTcp();
+  const Chaine cause = tcp ? tcp->CauseDeconnexion() : Chaine();
+  Echouer(ESW_ServeurPerdu, cause.empty() ? plat::Format(LoadResString(SServeurPerdu_S), {AdresseServeurDonnees()})
+                                          : plat::Format(LoadResString(SServeurPerduCause_SS),
+                                                         {AdresseServeurDonnees(), cause}));
 }
 
 void TFicheNetClient::ClientDonneesSurCommunicationPrete(int32_t AIdent) {
@@ -541,6 +559,9 @@ bool TFicheNetClient::ClientDonneesSurLireStream(TOctetsFlux AFlux, uint8_t AGen
     } else {
       FProduit->ReparerCoursApresChargement();
       FProduit->TraiterApresLectureInfosUtilisateur();
+      // Loaded: from now on the server may stay silent (its loss still
+      // stops the web service).
+      if (TCommunicationTcpClient* tcp = FClientDonnees->Composant().SocketTcp()) tcp->FinAttenteServeur();
       Demander(EHC_BaseChargee);
     }
   }

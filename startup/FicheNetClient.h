@@ -83,6 +83,9 @@ class TFicheNetClient : public TObject {
   int32_t LoginsRefuses() const { return FLoginsRefuses; }
   // The base stream has arrived since the last disconnection.
   bool BaseRecue() const { return FBaseRecue; }
+  // The base is loaded and its data link has not been lost since: the web
+  // service may serve.
+  bool BaseEnService() const;
   const Chaine& MessageDeconnexion() const { return FMessageDeconnexion; }
   const Chaine& TitreMessageDeconnexion() const { return FTitreMessageDeconnexion; }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/system/FichiersSurs.h"
 #include "app/translation/RessourcesIntegrees.h"
 #include "foundation/object/ClassesStatiques.h"
 #include "foundation/object/Ressources.h"
@@ -139,16 +140,6 @@ bool DossierPersonnel(const Chaine& ADossier) {
   }
   struct stat s;
   return ::lstat(d.c_str(), &s) == 0 && S_ISDIR(s.st_mode) && s.st_uid == ::geteuid();
-}
-
-bool LireJournal(const std::string& AFichier, std::string& AOctets) {
-  std::FILE* f = std::fopen(AFichier.c_str(), "rb");
-  if (!f) return false;
-  char tampon[65536];
-  for (size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) AOctets.append(tampon, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
 }
 
 // The journal file, unbuffered: each line is on disk once written, and every
@@ -322,16 +313,38 @@ TObjectList* TJournalEvenementsHTML::Categories() const {
 }
 
 bool TJournalEvenementsHTML::Ouvrir() {
-  std::error_code ec;
-  std::filesystem::create_directories(Chemin(FRepertoireSource), ec);
   const std::string fichier = plat::ToUtf8(NomFichier());
   if (FFormateur) {
-    struct stat s;
-    if (stat(fichier.c_str(), &s) == 0) return true;
-    LibererEtVider(FFormateur);  // the file went away: start a new one
+    // Still the file that was opened: a name moved away or replaced (by a
+    // link, say) starts a new file, opened as safely as the first.
+    struct stat chemin, ouvert;
+    if (::lstat(fichier.c_str(), &chemin) == 0 && ::fstat(FFichier, &ouvert) == 0 &&
+        chemin.st_dev == ouvert.st_dev && chemin.st_ino == ouvert.st_ino)
+      return true;
+    LibererEtVider(FFormateur);
+    FFichier = -1;
   }
-  const int fd = open(fichier.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  // The journal can hold what the program was told: its folder is the
+  // user's alone (created 0700) and the file is opened without following a
+  // link nor waiting on a FIFO, then kept only when it is a regular file of
+  // the user, readable by the user alone. Refused, the event is lost and the
+  // program goes on; the reason is told once until it changes.
+  Chaine raison;
+  int fd = -1;
+  DossierPersonnel(FRepertoireSource);
+  if (DossierSur(FRepertoireSource, TypeReglesFichier{.RootAdmis = false}, raison)) {
+    fd = OuvrirEcritureSur(NomFichier(), 0600, true, raison);
+    if (fd >= 0) ::fchmod(fd, 0600);  // a journal of an earlier version, readable by others
+  }
+  if (fd < 0) {
+    if (raison != FRefus) {
+      FRefus = raison;
+      SignalerLecture(NomFichier(), ILF_Refuse, raison);
+    }
+    return false;
+  }
+  FRefus.clear();
+  FFichier = fd;
   FFormateur = Creer<TFormateurTexte>(TEncoding::Utf8, true, Creer<TFluxJournal>(fd), true, Chaine(), u"  ");
   if (FFormateur->GetStream()->GetSize() == 0) FFormateur->EcrireTexte(TexteEntete());
   return true;
@@ -403,12 +416,11 @@ void TJournalEvenementsHTML::AjoutEvenement(const Chaine& AIdent, const Chaine& 
 void TJournalEvenementsHTML::AfficherJournal() {
   try {
     if (!Ouvrir() || !DossierPersonnel(FRepertoireTemp)) return;
-    std::string octets;
     const Chaine copie = FRepertoireTemp + FNomJournal + u".html";
     // A new file put in place: a link planted under the copy's name is
     // replaced, never written through.
-    if (LireJournal(plat::ToUtf8(NomFichier()), octets) &&
-        plat::WriteFileAtomically(plat::ToUtf8(copie), octets, 0600))
+    const TypeLectureFichier lu = LireFichierSur(NomFichier(), TypeReglesFichier{.RootAdmis = false});
+    if (lu.Issue == ILF_Lu && plat::WriteFileAtomically(plat::ToUtf8(copie), lu.Octets, 0600))
       Ouvreur()(copie);
   } catch (...) {
   }

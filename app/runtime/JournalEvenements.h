@@ -133,6 +133,8 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public IJournalEveneme
   int FMaxSauvegardes = 10;
   TAssociationStringObject* FCategories;
   TFormateurTexte* FFormateur = nullptr;  // the open journal file, from the first event
+  int FFichier = -1;                      // its descriptor, owned by FFormateur's stream
+  Chaine FRefus;                          // why the file was last refused (told once)
 };
 
 // The system log's writer. `LogMessage` opens the log on first use.

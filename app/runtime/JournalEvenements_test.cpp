@@ -1,12 +1,15 @@
 #include "app/runtime/JournalEvenements.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <regex>
 #include <vector>
 
 #include "app/runtime/testing/DossierTemporaire.h"
+#include "app/system/FichiersSurs.h"
 #include "app/translation/RessourcesIntegrees.h"
 #include "platform/text/Numbers.h"
 
@@ -229,6 +232,87 @@ TEST_F(JournalTest, TheSystemLogGetsEveryEventWithItsType) {
     EXPECT_EQ(FSysteme, (std::vector<TMessageSysteme>{{u"zv_appruntime_tests ", c.type, u"Base\r\ndesc\r\ndet\r\n"}}));
   }
   Liberer(j);
+}
+
+// What may be planted under the journal's name before the program starts.
+struct TCasPlante {
+  const char* nom;
+  std::function<void(const fs::path& journal, const fs::path& victime)> planter;
+  std::string raison;
+};
+
+TEST_F(JournalTest, AJournalPlantedAsALinkAFullFifoOrAFileOfAnotherUserIsRefusedOnceAndLeftAlone) {
+  std::vector<Chaine> refus;
+  DefinirJournalFichiers([&](const Chaine& l) { refus.push_back(l); });
+  const TCasPlante cas[] = {
+      {"link", [](const fs::path& j, const fs::path& v) { fs::create_symlink(v, j); }, "c'est un lien symbolique"},
+      {"full FIFO",
+       [](const fs::path& j, const fs::path&) {
+         ASSERT_EQ(mkfifo(j.c_str(), 0600), 0);
+         // Filled to the brim: a writer that waited would wait for ever.
+         const int fd = open(j.c_str(), O_RDWR | O_NONBLOCK);
+         const std::string bloc(4096, 'x');
+         while (write(fd, bloc.data(), bloc.size()) > 0) {
+         }
+         // Kept open (a reader holds it) until the process ends.
+       },
+       "ce n'est pas un fichier ordinaire"},
+      {"file of another user",
+       [](const fs::path& j, const fs::path&) {
+         std::ofstream(j) << "autre";
+         ASSERT_EQ(chown(j.c_str(), 65534, 65534), 0);
+       },
+       "il appartient à l'utilisateur 65534"},
+  };
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  for (const TCasPlante& c : cas) {
+    SCOPED_TRACE(c.nom);
+    refus.clear();
+    TDossierTemporaire dossier;
+    const fs::path victime = dossier.Chemin() / "victime";
+    dossier.Ecrire("victime", "intact");
+    fs::create_directories(dossier.Chemin() / "JournalEvenements");
+    const fs::path journal = dossier.Chemin() / "JournalEvenements" / "Journal.log";
+    c.planter(journal, victime);
+    TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>(dossier.Texte());
+    j->AjoutEvenement(u"Interne", PrioriteInfo(), u"un", u"", 1);
+    j->AjoutEvenement(u"Interne", PrioriteInfo(), u"deux", u"", 1);
+    Liberer(j);
+    EXPECT_EQ(dossier.Lire("victime"), "intact");
+    EXPECT_EQ(refus, std::vector<Chaine>{u"Fichier refusé : " + plat::FromUtf8(journal.string()) + u" (" +
+                                         plat::FromUtf8(c.raison) + u")"});
+  }
+  DefinirJournalFichiers(nullptr);
+}
+
+TEST_F(JournalTest, TheJournalIsTheUsersAloneInAFolderClosedToOthers) {
+  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
+  j->AjoutEvenement(u"Interne", PrioriteInfo(), u"un", u"", 1);
+  Liberer(j);
+  EXPECT_EQ(fs::status(Dossier() / "Journal.log").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(Dossier()).permissions(), fs::perms::owner_all);
+  // A journal left readable by others by an earlier version is closed.
+  fs::permissions(Dossier() / "Journal.log", fs::perms(0644));
+  j = Creer<TJournalEvenementsHTML>();
+  j->AjoutEvenement(u"Interne", PrioriteInfo(), u"deux", u"", 1);
+  Liberer(j);
+  EXPECT_EQ(fs::status(Dossier() / "Journal.log").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(std::regex_search(Journal(), std::regex(Ligne(R"("Interne", "Informations", "deux", "")"))));
+}
+
+TEST_F(JournalTest, AJournalReplacedByALinkWhileOpenIsNotWrittenThrough) {
+  TJournalEvenementsHTML* j = Creer<TJournalEvenementsHTML>();
+  j->AjoutEvenement(u"Interne", PrioriteInfo(), u"un", u"", 1);
+  FDossier.Ecrire("victime", "intact");
+  fs::remove(Dossier() / "Journal.log");
+  fs::create_symlink(FDossier.Chemin() / "victime", Dossier() / "Journal.log");
+  std::vector<Chaine> refus;
+  DefinirJournalFichiers([&](const Chaine& l) { refus.push_back(l); });
+  j->AjoutEvenement(u"Interne", PrioriteInfo(), u"deux", u"", 1);
+  Liberer(j);
+  DefinirJournalFichiers(nullptr);
+  EXPECT_EQ(FDossier.Lire("victime"), "intact");
+  EXPECT_EQ(refus.size(), 1u);
 }
 
 }  // namespace

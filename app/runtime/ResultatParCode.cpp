@@ -160,7 +160,7 @@ Chaine MessageCodeSecondaireGeneral(uint32_t ACodeSecondaire) {
   // clang-format on
 }
 
-constinit const TClasseDe<TResultatParCode> TResultatParCode::Classe{u"TResultatParCode", &TResultat::Classe};
+ZV_CLASSE_RECENSEE(TResultatParCode, TResultat, KNiveauUniteServices);
 constinit const TClasseEResultatDe<TExceptionResultatParCode> TExceptionResultatParCode::Classe{
     u"TExceptionResultatParCode", &EResultat::Classe};
 
@@ -318,7 +318,6 @@ TRef<IResultat> TExceptionInfosResultatParCode::GetResultatModule(uint32_t ACode
 
 namespace {
 void DeclarerClassesResultatParCode() {
-  TResultatParCode::Classe.DeclarerMetaInfoClasse();
   TExceptionResultatParCode::Classe.DeclarerMetaInfoClasse();
 }
 }  // namespace

@@ -35,19 +35,17 @@ void LireNumeros(IFormatter* AFormatter, TArrayOfNumero& ANumeros) {
 }
 }  // namespace
 
-#define ZV_CLASSE(Nom, Base) constinit const TClasseDe<Nom> Nom::Classe{u## #Nom, &Base::Classe};
-ZV_CLASSE(TResultatOperationTableau, TResultat)
-ZV_CLASSE(TResultatBase, TErreur_)
-ZV_CLASSE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase)
-ZV_CLASSE(TResultatBaseAnnulationTraitementSansErreur, TResultat)
-ZV_CLASSE(TResultatBaseDroitsInsuffisants, TResultatBaseAnnulationTraitementAvecErreur)
-ZV_CLASSE(TResultatBaseSuppressionElementImpossible, TResultatBase)
-ZV_CLASSE(TResultatBaseModificationElementImpossible, TResultatBase)
-ZV_CLASSE(TResultatBaseModificationElementParDefautImpossible, TResultatBase)
-ZV_CLASSE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau)
-ZV_CLASSE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau)
-ZV_CLASSE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau)
-#undef ZV_CLASSE
+ZV_CLASSE_RECENSEE(TResultatOperationTableau, TResultat, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBase, TErreur_, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseAnnulationTraitementSansErreur, TResultat, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseDroitsInsuffisants, TResultatBaseAnnulationTraitementAvecErreur, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseSuppressionElementImpossible, TResultatBase, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseModificationElementImpossible, TResultatBase, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseModificationElementParDefautImpossible, TResultatBase, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau, KNiveauUniteServices);
+ZV_CLASSE_RECENSEE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau, KNiveauUniteServices);
 
 #define ZV_MESSAGE(Nom, Ressource) \
   Chaine Nom::GetMessage() { return LoadResString(Ressource); }
@@ -149,19 +147,3 @@ void TResultatOperationTableau::DeserialiserTout(IFormatter* AFormatter, TypeCla
   LireNumeros(AFormatter, *FEchecs);
   LireNumeros(AFormatter, *FAnnulations);
 }
-
-namespace {
-void DeclarerClassesResultatsTableau() {
-  TResultatBaseSuppressionTableauPartielle::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseModificationTableauPartielle::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseCreationTableauPartielle::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseDroitsInsuffisants::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseSuppressionElementImpossible::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseModificationElementImpossible::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseModificationElementParDefautImpossible::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseAnnulationTraitementAvecErreur::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseAnnulationTraitementSansErreur::Classe.DeclarerMetaInfoClasse();
-}
-}  // namespace
-
-ZV_UNITE(ResultatTableau, KNiveauUniteServices, &DeclarerClassesResultatsTableau, nullptr);

@@ -182,8 +182,9 @@ TypeLectureFichier LireFichierSur(const Chaine& AFichier, const TypeReglesFichie
   return r;
 }
 
-int OuvrirVerrouSur(const Chaine& AFichier, unsigned APermissions, Chaine& ARaison) {
-  const int fd = ::open(plat::ToUtf8(AFichier).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+int OuvrirEcritureSur(const Chaine& AFichier, unsigned APermissions, bool AAjout, Chaine& ARaison) {
+  const int fd = ::open(plat::ToUtf8(AFichier).c_str(),
+                        O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (AAjout ? O_APPEND : 0),
                         static_cast<mode_t>(APermissions));
   if (fd < 0) {
     ARaison = errno == ELOOP ? LoadResString(RS_Lien) : Systeme(errno);

@@ -1,5 +1,6 @@
 // Safe reading of the files the program trusts: options files, settings
-// hives, the service's credential file, and their lock files.
+// hives, the service's credential file, and their lock files; safe opening
+// of the files it writes (lock files, the event journal).
 //
 // The program often runs unattended and as root, so a file it reads at
 // start-up must neither stall it nor lead it through a link that another user
@@ -75,11 +76,16 @@ TypeLectureFichier LireFichierSur(const Chaine& AFichier, const TypeReglesFichie
 // ILF_Lu with `Identite` set and no bytes, or why it cannot be read.
 TypeLectureFichier IdentiteFichierSure(const Chaine& AFichier, const TypeReglesFichier& ARegles);
 
-// Opens (creating it with APermissions when missing) a lock file of ours
-// beside the files it guards: never through a link, never a FIFO, refused
-// unless it is a regular file of the user with no other name. The
-// descriptor, or -1 with the reason.
-int OuvrirVerrouSur(const Chaine& AFichier, unsigned APermissions, Chaine& ARaison);
+// Opens for writing (creating it with APermissions when missing) a file of
+// ours that the program writes: never through a link, never blocking (a
+// FIFO planted there is opened without waiting, then refused), refused
+// unless it is a regular file of the user with no other name. AAjout: every
+// write goes to the end (a journal). The descriptor, or -1 with the reason.
+int OuvrirEcritureSur(const Chaine& AFichier, unsigned APermissions, bool AAjout, Chaine& ARaison);
+// A lock file of ours beside the files it guards, opened so.
+inline int OuvrirVerrouSur(const Chaine& AFichier, unsigned APermissions, Chaine& ARaison) {
+  return OuvrirEcritureSur(AFichier, APermissions, false, ARaison);
+}
 
 // Checks a folder that holds trusted files: a real folder (not a link),
 // owned by the user (or root when allowed), writable by nobody else. False

@@ -12,15 +12,13 @@ ZV_RESSOURCE(SSuppressionImpossible, u"Suppression impossible");
 ZV_RESSOURCE(SArticleParDefaut, u"Le traitement n'est pas autorisé sur un article par défaut");
 }  // namespace
 
-#define ZV_CLASSE(Nom, Base) constinit const TClasseDe<Nom> Nom::Classe{u## #Nom, &Base::Classe};
-ZV_CLASSE(TResultatBaseOperationTable, TResultatBase)
-ZV_CLASSE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
-ZV_CLASSE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
-ZV_CLASSE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
-ZV_CLASSE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
-ZV_CLASSE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
-ZV_CLASSE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
-#undef ZV_CLASSE
+ZV_CLASSE_DECRITE(TResultatBaseOperationTable, TResultatBase);
+ZV_CLASSE_DECRITE(TResultatBaseInfosIndex, TResultatBaseOperationTable);
+ZV_CLASSE_RECENSEE(TResultatBaseArticleInexistant, TResultatBaseOperationTable, KNiveauUniteServices + 10);
+ZV_CLASSE_RECENSEE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex, KNiveauUniteServices + 10);
+ZV_CLASSE_RECENSEE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex, KNiveauUniteServices + 10);
+ZV_CLASSE_RECENSEE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable, KNiveauUniteServices + 10);
+ZV_CLASSE_RECENSEE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable, KNiveauUniteServices + 10);
 
 #define ZV_MESSAGE(Nom, Ressource) \
   Chaine Nom::GetMessage() { return LoadResString(Ressource); }
@@ -40,15 +38,3 @@ void TResultatBaseInfosIndex::DeserialiserTout(IFormatter* AFormatter, TypeClass
   TResultatBaseOperationTable::DeserialiserTout(AFormatter, AFormat);
   AFormatter->Read(FIdentifiantIndexErreur);
 }
-
-namespace {
-void DeclarerClassesResultatsBase() {
-  TResultatBaseArticleInexistant::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseSuppressionImpossible::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseCreationImpossible::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseModificationImpossible::Classe.DeclarerMetaInfoClasse();
-  TResultatBaseArticleParDefaut::Classe.DeclarerMetaInfoClasse();
-}
-}  // namespace
-
-ZV_UNITE(ResultatsBase, KNiveauUniteServices + 10, &DeclarerClassesResultatsBase, nullptr);

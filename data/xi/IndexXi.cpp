@@ -144,10 +144,54 @@ uint32_t TIndexComparaison_::RangExact(const void* AContenu, TypeModeIndexation 
   return 0;
 }
 
+bool TIndexComparaison_::Avant(const TypeEnAttente& A, const TypeEnAttente& B) const {
+  const int32_t c = ComparaisonArticles_(A.Contenu, B.Contenu, 0);
+  if (c != 0) return c < 0;
+  if (A.Mode != B.Mode) return A.Mode < B.Mode;
+  return A.Numero < B.Numero;
+}
+
+void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
+  std::vector<uint32_t> fusion;
+  fusion.reserve(static_cast<size_t>(FArticlesTries.Count()) + AAttente.size());
+  int32_t i = 0;
+  size_t j = 0;
+  while (i < FArticlesTries.Count() || j < AAttente.size()) {
+    if (j == AAttente.size()) {
+      fusion.push_back(FArticlesTries[i++]);
+      continue;
+    }
+    if (i < FArticlesTries.Count()) {
+      const uint32_t n = FArticlesTries[i];
+      const void* c = Contenu(n);
+      if (!Avant(AAttente[j], {c, n, ModeIndexationArticle_(c)})) {
+        fusion.push_back(n);
+        ++i;
+        continue;
+      }
+    }
+    fusion.push_back(AAttente[j++].Numero);
+  }
+  FArticlesTries.Assign(fusion);
+}
+
+std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAttente() const {
+  return std::vector<TypeEnAttente>(FUniquesEnAttente.begin(), FUniquesEnAttente.end());
+}
+
+void TIndexComparaison_::PlacerUniquesEnAttente() {
+  if (FUniquesEnAttente.empty()) return;
+  VerifierSiOption();
+  Fusionner(UniquesEnAttente());
+  FUniquesEnAttente.clear();
+  ++FGenerationAttente;
+  VerifierSiOption();
+}
+
 void TIndexComparaison_::MettreAJourEnAttente() {
   VerifierSiOption();
   const int32_t m = FArticlesModifies.Count();
-  if (m <= SEUIL_FUSION) {
+  if (m <= SEUIL_FUSION && FUniquesEnAttente.empty()) {
     for (int32_t i = 0; i < m; ++i) {
       uint32_t n = FArticlesModifies[i];
       const void* c = Contenu(n);
@@ -156,13 +200,9 @@ void TIndexComparaison_::MettreAJourEnAttente() {
       FArticlesTries.Insert(static_cast<int32_t>(RangInsertion(c, n, 0, mode) - 1), n);
     }
   } else {
-    // Sort the waiting articles in the index's order, then merge them with
+    // Sort the waiting non-unique articles in the index's order, join the
+    // waiting unique ones (already in that order), then merge them all with
     // the placed ones: the same order as one insertion each.
-    struct TypeEnAttente {
-      const void* Contenu;
-      uint32_t Numero;
-      TypeModeIndexation Mode;
-    };
     std::vector<TypeEnAttente> attente;
     attente.reserve(static_cast<size_t>(m));
     for (int32_t i = 0; i < m; ++i) {
@@ -171,37 +211,17 @@ void TIndexComparaison_::MettreAJourEnAttente() {
       TypeModeIndexation mode = c ? ModeIndexationArticle_(c) : modeNonIndexe;
       if (mode != modeNonIndexe) attente.push_back({c, n, mode});
     }
-    auto avant = [&](const void* ca, TypeModeIndexation ma, uint32_t na, const void* cb, TypeModeIndexation mb,
-                     uint32_t nb) {
-      int32_t c = ComparaisonArticles_(ca, cb, 0);
-      if (c != 0) return c < 0;
-      if (ma != mb) return ma < mb;
-      return na < nb;
-    };
-    std::stable_sort(attente.begin(), attente.end(), [&](const TypeEnAttente& a, const TypeEnAttente& b) {
-      return avant(a.Contenu, a.Mode, a.Numero, b.Contenu, b.Mode, b.Numero);
-    });
-    std::vector<uint32_t> fusion;
-    fusion.reserve(static_cast<size_t>(FArticlesTries.Count()) + attente.size());
-    int32_t i = 0;
-    size_t j = 0;
-    while (i < FArticlesTries.Count() || j < attente.size()) {
-      if (j == attente.size()) {
-        fusion.push_back(FArticlesTries[i++]);
-        continue;
-      }
-      if (i < FArticlesTries.Count()) {
-        uint32_t n = FArticlesTries[i];
-        const void* c = Contenu(n);
-        if (!avant(attente[j].Contenu, attente[j].Mode, attente[j].Numero, c, ModeIndexationArticle_(c), n)) {
-          fusion.push_back(n);
-          ++i;
-          continue;
-        }
-      }
-      fusion.push_back(attente[j++].Numero);
+    auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
+    std::stable_sort(attente.begin(), attente.end(), avant);
+    if (!FUniquesEnAttente.empty()) {
+      const std::vector<TypeEnAttente> uniques = UniquesEnAttente();
+      std::vector<TypeEnAttente> tous(uniques.size() + attente.size());
+      std::merge(uniques.begin(), uniques.end(), attente.begin(), attente.end(), tous.begin(), avant);
+      attente.swap(tous);
+      FUniquesEnAttente.clear();
+      ++FGenerationAttente;
     }
-    FArticlesTries.Assign(fusion);
+    Fusionner(attente);
   }
   VerifierSiOption();
   FArticlesModifies.Clear();
@@ -227,6 +247,8 @@ void TIndexComparaison_::VerifierIndex() {
 }
 
 void TIndexComparaison_::Vider() {
+  FUniquesEnAttente.clear();
+  ++FGenerationAttente;
   FArticlesModifies.Clear();
   FArticlesTries.Clear();
 }
@@ -290,10 +312,28 @@ uint32_t TIndexComparaison_::NombreArticlesEgaux_(const void* AMasque, int32_t A
 // --- Hooks ---
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
+  FAttendUnique = false;
   FModeIndexation = ModeIndexationArticle_(AContenu);
   if (FModeIndexation != modeUnique) return true;
+  const bool enTransaction = FXi->EnTransaction();
+  // Inside a transaction the article is placed (journaled) at once, among
+  // every article waiting before it.
+  if (enTransaction) PlacerUniquesEnAttente();
   FNouveauRang = RangInsertion(AContenu, ANumero, 0, modeUnique);
-  return !FDoublonTrouve;
+  if (FDoublonTrouve) return false;
+  // After every placed key with nothing waiting (keys read in order): placed
+  // at once, at the end. Otherwise it waits in the tree, unless its key is
+  // there already.
+  if (enTransaction || (FUniquesEnAttente.empty() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
+    return true;
+  FPlaceAttente = FUniquesEnAttente.lower_bound(AContenu);
+  if (FPlaceAttente != FUniquesEnAttente.end() && ComparaisonArticles_(FPlaceAttente->Contenu, AContenu, 0) == 0) {
+    FDoublonTrouve = true;
+    return false;
+  }
+  FGenerationPlace = FGenerationAttente;
+  FAttendUnique = true;
+  return true;
 }
 
 void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
@@ -302,7 +342,15 @@ void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
-  if (FModeIndexation == modeUnique) {
+  if (FAttendUnique) {
+    FAttendUnique = false;
+    // The place found before the creation, unless the tree changed since.
+    const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique};
+    if (FGenerationPlace == FGenerationAttente)
+      FUniquesEnAttente.insert(FPlaceAttente, article);
+    else
+      FUniquesEnAttente.insert(article);
+  } else if (FModeIndexation == modeUnique) {
     FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
     VerifierSiOption();
   } else if (FModeIndexation == modeNonUnique) {
@@ -333,6 +381,7 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, 
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+  PlacerUniquesEnAttente();
   FHintOpAncienArticle = opNone;
   FModeIndexation = ModeIndexationArticle_(ANouveau);
   TypeModeIndexation c = ModeIndexationArticle_(AAncien);
@@ -375,6 +424,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AContenu) {
+  PlacerUniquesEnAttente();
   FModeIndexation = ModeIndexationArticle_(AContenu);
   LocaliserAncien(ANumero, AContenu, FModeIndexation);
   return true;
@@ -389,6 +439,9 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 }
 
 TObject* TIndexComparaison_::HookInitTrans() {
+  // The level journals the placed articles: none of its changes may touch
+  // the tree.
+  PlacerUniquesEnAttente();
   FArticlesTries.InitTrans();
   FArticlesModifies.InitTrans();
   return nullptr;

@@ -11,6 +11,15 @@
 // equal keys unique articles come first, then non-unique ones, each group by
 // ascending article number. Ranks are 1-based.
 //
+// A unique article created outside a transaction whose key does not go
+// after every placed one waits too, in a search tree ordered by key: its
+// duplicate is still refused at its creation (the tree and the placed
+// articles are searched), and it is placed with the non-unique ones, in the
+// same merge. Loading n articles thus costs O(n log n) under every index,
+// whatever the order of the keys. Inside a transaction unique articles are
+// placed as they are created (journaled); a modification, a deletion or the
+// opening of a level places the waiting unique articles first.
+//
 // A key comparison over record fields named once (`TIndexComparaisonRTTI<T>`,
 // "!" before a name for a descending field) comes from the record's
 // description (data/xi/DescriptionArticle.h).
@@ -23,6 +32,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "data/xi/TXi.h"
@@ -122,7 +132,12 @@ class TIndexComparaison_ : public TIndexXi {
   void VerifierIndex() override;
   void Vider() override;
 
-  const TListeTrieeParNumeros& ArticlesTries() const { return FArticlesTries; }
+  // The placed articles (the unique ones waiting are placed first; the
+  // non-unique ones waiting stay in `ArticlesModifies`).
+  const TListeTrieeParNumeros& ArticlesTries() {
+    PlacerUniquesEnAttente();
+    return FArticlesTries;
+  }
   const TEnsemble_Transactionnel& ArticlesModifies() const { return FArticlesModifies; }
 
   bool AvantCreation(uint32_t ANumero, const void* AContenu) override;
@@ -146,8 +161,10 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangExact(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) const;
   void LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AMode);
   void Regler() {
-    if (FArticlesModifies.Count() > 0) MettreAJourEnAttente();
+    if (FArticlesModifies.Count() > 0 || !FUniquesEnAttente.empty()) MettreAJourEnAttente();
   }
+  // Places the unique articles waiting in the tree (not the non-unique ones).
+  void PlacerUniquesEnAttente();
   const void* Contenu(uint32_t ANumero) const { return FXi->GetContenu_(ANumero); }
   void VerifierSiOption();
 
@@ -161,6 +178,42 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t FAncienRang = 0;
   uint32_t FNouveauRang = 0;
   TEnsemble_Transactionnel FArticlesModifies;
+
+ private:
+  struct TypeEnAttente {
+    const void* Contenu;
+    uint32_t Numero;
+    TypeModeIndexation Mode;
+  };
+  // The index's order between two articles (key, then mode, then number).
+  bool Avant(const TypeEnAttente& A, const TypeEnAttente& B) const;
+  // Merges articles sorted in the index's order with the placed ones.
+  void Fusionner(const std::vector<TypeEnAttente>& AAttente);
+  std::vector<TypeEnAttente> UniquesEnAttente() const;
+
+  // Orders waiting unique articles by key; a content given as such (an
+  // article not yet created) is looked up among them. The tree keeps each
+  // article's content address (articles do not move while they wait: a
+  // modification or a deletion places them first).
+  struct TypeOrdreCle {
+    using is_transparent = void;
+    const TIndexComparaison_* FIndex;
+    static const void* C(const TypeEnAttente& AArticle) { return AArticle.Contenu; }
+    static const void* C(const void* AContenu) { return AContenu; }
+    template <class A, class B>
+    bool operator()(const A& AGauche, const B& ADroite) const {
+      return FIndex->ComparaisonArticles_(C(AGauche), C(ADroite), 0) < 0;
+    }
+  };
+  using TypeUniquesEnAttente = std::set<TypeEnAttente, TypeOrdreCle>;
+  // Unique articles created and not yet placed; their keys are distinct.
+  TypeUniquesEnAttente FUniquesEnAttente{TypeOrdreCle{this}};
+  // Where the article announced by AvantCreation goes in the tree (valid
+  // while FGenerationAttente has not changed), and whether it waits there.
+  TypeUniquesEnAttente::iterator FPlaceAttente;
+  uint64_t FGenerationAttente = 0;
+  uint64_t FGenerationPlace = 0;
+  bool FAttendUnique = false;
 };
 
 // A comparison index over named record fields.

@@ -150,6 +150,117 @@ TEST(IndexXi, CreationsReserveesMemesResultats) {
   EXPECT_EQ(avec.NombreArticles(), 27u);
 }
 
+// The same creations, modifications and deletions on two tables with the
+// same indexes: on one in a row (the unique articles whose keys are
+// scattered wait in the index's tree), on the other with a query of every
+// index after each operation (each article placed as it comes). Both must
+// give the same numbers, results and refusing index, and the same orders.
+struct TIndexesTest {
+  std::vector<Chaine> Champs;
+  bool Unique;
+  TProcModeIndex<TypeElement> Mode;
+};
+
+struct TTableIndexee {
+  explicit TTableIndexee(const std::vector<TIndexesTest>& AIndexes) {
+    uint32_t numero = 1;
+    for (const TIndexesTest& i : AIndexes) Indexes.push_back(Creer<Index>(&t, i.Champs, numero++, i.Unique, i.Mode));
+  }
+  // Each operation's outcome: number or success, result code, and the
+  // rank of the refusing hook (-1 for none).
+  std::vector<std::vector<int64_t>> Issues;
+  void Noter(int64_t AValeur) {
+    const auto& hooks = t.Hooks();
+    const auto it = std::find(hooks.begin(), hooks.end(), t.IndexErreur());
+    Issues.push_back({AValeur, t.Resultat(), it == hooks.end() ? -1 : it - hooks.begin(),
+                      t.IndexErreur() ? t.IndexErreur()->Identifiant() : -1});
+    if (UnParUn) Regler();
+  }
+  void Regler() {
+    for (Index* i : Indexes) i->NombreArticles();
+  }
+  std::vector<Numeros> Ordres() {
+    std::vector<Numeros> r;
+    for (Index* i : Indexes) r.push_back(i->NumerosArticles());
+    return r;
+  }
+  TXiElements t;
+  std::vector<Index*> Indexes;
+  bool UnParUn = false;
+};
+
+void Jouer(TTableIndexee& ATable) {
+  TXiElements& t = ATable.t;
+  auto cle = [](int k) { return k * 37 % 101; };
+  // Scattered keys; article 40 repeats the key of article 7, article 45
+  // the group and key of article 12 (both waiting when refused).
+  for (int k = 1; k <= 60; ++k) {
+    const int c = k == 40 ? cle(7) : k == 45 ? cle(12) : cle(k);
+    ATable.Noter(t.Creer(c, k == 45 ? 12 % 5 : k % 5));
+  }
+  ATable.Regler();
+  // A duplicate of a placed article, then new ones waiting again.
+  ATable.Noter(t.Creer(cle(3), 1));
+  for (int k = 61; k <= 80; ++k) ATable.Noter(t.Creer(cle(k) + 200, k % 3));
+  // A modification and a deletion of waiting articles, one refused.
+  ATable.Noter(t.Modifier(70, 5000, 1));
+  ATable.Noter(t.Modifier(71, cle(72) + 200, 72 % 3));
+  ATable.Noter(t.DetruireArticle(75));
+  ATable.Noter(t.Creer(cle(75) + 200, 0));
+  // Inside a transaction, rolled back, then committed.
+  t.InitTransaction();
+  for (int k = 81; k <= 90; ++k) ATable.Noter(t.Creer(cle(k) + 400, k % 4));
+  ATable.Noter(t.Creer(cle(85) + 400, 85 % 4));
+  t.Rollback();
+  t.InitTransaction();
+  for (int k = 91; k <= 95; ++k) ATable.Noter(t.Creer(cle(k) + 600, 1));
+  t.Commit();
+  for (int k = 96; k <= 99; ++k) ATable.Noter(t.Creer(cle(k) + 800, 2));
+}
+
+TEST(IndexXi, UniquesEnAttenteCommeUnParUn) {
+  const TProcModeIndex<TypeElement> parGroupe = [](const TypeElement& e) {
+    return e.Groupe == 0 ? modeNonIndexe : e.Groupe == 1 ? modeUnique : modeNonUnique;
+  };
+  const struct {
+    const char* Cas;
+    std::vector<TIndexesTest> Indexes;
+  } cas[] = {
+      {"scattered unique key, non-unique group", {{{u"Cle"}, true, nullptr}, {{u"Groupe"}, false, nullptr}}},
+      {"descending unique key", {{{u"!Cle"}, true, nullptr}}},
+      {"two unique indexes", {{{u"Groupe", u"!Cle"}, true, nullptr}, {{u"Cle"}, true, nullptr}}},
+      {"modes by group", {{{u"Cle"}, false, parGroupe}, {{u"Cle"}, true, nullptr}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    TTableIndexee enSuite(c.Indexes), unParUn(c.Indexes);
+    unParUn.UnParUn = true;
+    Jouer(enSuite);
+    Jouer(unParUn);
+    EXPECT_EQ(enSuite.Issues, unParUn.Issues);
+    EXPECT_EQ(enSuite.Ordres(), unParUn.Ordres());
+    EXPECT_EQ(enSuite.t.NumerosArticles(), unParUn.t.NumerosArticles());
+    const auto refusees = std::count_if(enSuite.Issues.begin(), enSuite.Issues.end(),
+                                        [](const std::vector<int64_t>& i) { return i[2] >= 0; });
+    EXPECT_GE(refusees, 2);
+  }
+}
+
+// The duplicate of a waiting article is refused at its creation: the same
+// article, code and index as when every article is placed as it comes.
+TEST(IndexXi, DoublonDUnArticleEnAttenteRefuse) {
+  TXiElements t;
+  Index* nu = CreerIndex(t, {u"Groupe"}, 1, false);
+  Index* u = CreerIndex(t, {u"Cle"}, 2, true);
+  for (int c : {50, 10, 40, 20, 30}) EXPECT_NE(t.Creer(c, 1), 0u);
+  EXPECT_EQ(t.Creer(40, 2), 0u);
+  EXPECT_EQ(t.Resultat(), RESULTAT_CREATION_REFUSEE);
+  EXPECT_EQ(t.IndexErreur(), u);
+  EXPECT_EQ(t.Creer(35, 2), 6u);
+  EXPECT_EQ(u->NumerosArticles(), (Numeros{2, 4, 5, 6, 3, 1}));
+  EXPECT_EQ(nu->NumerosArticles(), (Numeros{1, 2, 3, 4, 5, 6}));
+}
+
 TEST(IndexXi, IndexCreationAvecTrous) {
   TXiElements t;
   for (int k = 1; k <= 30; ++k) t.Creer(k);

@@ -629,18 +629,14 @@ template class TArray<TRef<IInterface>>;
 template class TArray<TClass>;
 template class TArray<TypeDomaine>;
 
-constinit const TClasseArrayDe<TArrayOfString> TArrayOfString::Classe{u"TArrayOfString", &TCustomArray::Classe};
-constinit const TClasseArrayDe<TArrayOfCardinal> TArrayOfCardinal::Classe{u"TArrayOfCardinal",
-                                                                                   &TCustomArray::Classe};
-constinit const TClasseArrayDe<TArrayOfNumero> TArrayOfNumero::Classe{u"TArrayOfNumero",
-                                                                               &TArrayOfCardinal::Classe};
-constinit const TClasseArrayDe<TArrayOfInteger> TArrayOfInteger::Classe{u"TArrayOfInteger",
-                                                                                 &TCustomArray::Classe};
-constinit const TClasseArrayDe<TArrayOfDateTime> TArrayOfDateTime::Classe{u"TArrayOfDateTime",
-                                                                                   &TCustomArray::Classe};
-constinit const TClasseArrayDe<TArrayOfInterface> TArrayOfInterface::Classe{u"TArrayOfInterface",
-                                                                                     &TCustomArray::Classe};
-constinit const TClasseArrayDe<TArrayOfClass> TArrayOfClass::Classe{u"TArrayOfClass", &TCustomArray::Classe};
+ZV_CLASSE_DECRITE(TArrayOfString, TCustomArray);
+ZV_CLASSE_DECRITE(TArrayOfCardinal, TCustomArray);
+// The array class of Cardinal elements is that of the article numbers.
+ZV_CLASSE_RECENSEE(TArrayOfNumero, TArrayOfCardinal, KNiveauUniteFondation);
+ZV_CLASSE_DECRITE(TArrayOfInteger, TCustomArray);
+ZV_CLASSE_DECRITE(TArrayOfDateTime, TCustomArray);
+ZV_CLASSE_DECRITE(TArrayOfInterface, TCustomArray);
+ZV_CLASSE_DECRITE(TArrayOfClass, TCustomArray);
 
 // ---- Additions of the arrays of cardinals ----
 
@@ -666,10 +662,3 @@ TArrayOfNumero::TArrayOfNumero(bool AAvecDoublons, bool AToujoursTrie) : TArrayO
   SetDoublonsAutorises(AAvecDoublons);
   SetToujoursTrie(AToujoursTrie);
 }
-
-namespace {
-// The array class of Cardinal elements is that of the article numbers.
-void DeclarerArrayOfNumero() { TArrayOfNumero::Classe.DeclarerMetaInfoClasse(); }
-}  // namespace
-
-ZV_UNITE(ArrayOfNumero, KNiveauUniteFondation, &DeclarerArrayOfNumero, nullptr);

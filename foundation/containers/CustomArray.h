@@ -134,6 +134,7 @@ class TCustomArray : public TObjetSerialisable, public ITracable {
  public:
   static const TClasseAbstraite<TClasseArray> Classe;
   const TClasseArray* ClassType() const override { return &Classe; }
+  ZV_DESCRIPTEUR_DECLARE
 
   // Capacity ATaille, step AIncrementTaille; sorted, duplicates allowed.
   TCustomArray(int ATaille, int AIncrementTaille);
@@ -333,7 +334,8 @@ class TArray : public TCustomArray {
 #define ZV_ARRAY_CLASSE(C)                                       \
  public:                                                         \
   static const TClasseArrayDe<C> Classe;                         \
-  const TClasseArray* ClassType() const override { return &Classe; }
+  const TClasseArray* ClassType() const override { return &Classe; } \
+  ZV_DESCRIPTEUR_DECLARE
 
 class TArrayOfString : public TArray<Chaine> {
   ZV_ARRAY_CLASSE(TArrayOfString)

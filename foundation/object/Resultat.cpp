@@ -2,10 +2,10 @@
 
 #include "foundation/object/NiveauUniteFondation.h"
 
-constinit const TClasseDe<TResultat> TResultat::Classe{u"TResultat", &TObjetSerialisable::Classe};
-constinit const TClasseDe<TErreur_> TErreur_::Classe{u"TErreur_", &TResultat::Classe};
-constinit const TClasseDe<TErreur> TErreur::Classe{u"TErreur", &TErreur_::Classe};
-constinit const TClasseDe<TErreurAnnulation> TErreurAnnulation::Classe{u"TErreurAnnulation", &TErreur::Classe};
+ZV_CLASSE_RECENSEE(TResultat, TObjetSerialisable, KNiveauUniteFondation);
+ZV_CLASSE_RECENSEE(TErreur_, TResultat, KNiveauUniteFondation);
+ZV_CLASSE_RECENSEE(TErreur, TErreur_, KNiveauUniteFondation);
+ZV_CLASSE_RECENSEE(TErreurAnnulation, TErreur, KNiveauUniteFondation);
 
 namespace {
 // The platform's exception class, ancestor of the exception entries.
@@ -161,9 +161,6 @@ void DeclarerClassesResultats() {
   EExceptionSerialisable::Classe.DeclarerMetaInfoClasse();
   EResultat::Classe.DeclarerMetaInfoClasse();
   EResultatAnnulation::Classe.DeclarerMetaInfoClasse();
-  TResultat::Classe.DeclarerMetaInfoClasse();
-  TErreur::Classe.DeclarerMetaInfoClasse();
-  TErreurAnnulation::Classe.DeclarerMetaInfoClasse();
   EExceptionArretServeurNecessaire::Classe.DeclarerMetaInfoClasse();
 }
 

@@ -9,18 +9,23 @@
 // their content.
 //
 // A class declares itself with `ZV_CLASSE_SERIALISABLE(Meta)` in its body and
-// defines `Classe` in its source file:
-//   const TClasseDe<TFoo> TFoo::Classe{u"TFoo", &TObjetSerialisable::Classe};
+// is registered by one line in its source file (ZV_CLASSE_RECENSEE, below),
+// which defines `Classe` and declares the class at start-up:
+//   ZV_CLASSE_RECENSEE(TFoo, TObjetSerialisable, KNiveauUniteFondation);
+// (a class that is not registered defines `Classe` itself:
+//   const TClasseDe<TFoo> TFoo::Classe{u"TFoo", &TObjetSerialisable::Classe};)
 //
 // Thread contract: the declarations run inside the registry's critical
 // section, so objects may be created on any thread; an object belongs to
 // one thread at a time.
 #pragma once
 
+#include <concepts>
 #include <type_traits>
 
 #include "foundation/object/ObjetTemporaire.h"
 #include "foundation/serial/FormatSerialisation.h"
+#include "platform/init/Unites.h"
 
 class TObjetSerialisable;
 
@@ -75,10 +80,46 @@ class TClasseAbstraite : public M {
   TObjetSerialisable* Create(bool) const override { return nullptr; }
 };
 
-#define ZV_CLASSE_SERIALISABLE(...) \
- public:                            \
-  static const __VA_ARGS__ Classe;  \
-  const TClasseObjetSerialisable* ClassType() const override { return &Classe; }
+// In the body of a class beside its `Classe`: names the class that declares
+// that descriptor (never called), for the checks of ZV_CLASSE_RECENSEE. The
+// body macros of the families (ZV_CLASSE_SERIALISABLE, ZV_ARRAY_CLASSE ...)
+// hold it.
+#define ZV_DESCRIPTEUR_DECLARE auto ClasseDeclarante_() const -> decltype(this);
+
+#define ZV_CLASSE_SERIALISABLE(...)                                              \
+ public:                                                                         \
+  static const __VA_ARGS__ Classe;                                               \
+  const TClasseObjetSerialisable* ClassType() const override { return &Classe; } \
+  ZV_DESCRIPTEUR_DECLARE
+
+// True when C declares a class descriptor of its own (ZV_CLASSE_SERIALISABLE
+// in its body), not only the one it inherits.
+template <class C>
+concept DeclareSonDescripteur = requires(const C& c) {
+  { c.ClasseDeclarante_() } -> std::same_as<const C*>;
+};
+
+// The one declaration of a registered class, at namespace scope in its
+// source file, beside ZV_CLASSE_SERIALISABLE in its body:
+//   ZV_CLASSE_RECENSEE(TCommande, TObjetSerialisable, KNiveauUniteServices);
+// defines its class descriptor, whose name (the wire name, in upper case)
+// is the class's own and whose parent is the descriptor of MERE, and the
+// unit (at NIVEAU) that declares the class in the registry at start-up, with
+// its instanciators. MERE must be a C++ base of T that declares its own
+// descriptor: otherwise the build stops. A class that streams never name
+// (an intermediate class of a family) has its descriptor alone:
+//   ZV_CLASSE_DECRITE(TResultatBaseOperationTable, TResultatBase);
+#define ZV_CLASSE_DECRITE(T, MERE)                                                                      \
+  static_assert(std::is_base_of_v<MERE, T> && !std::is_same_v<MERE, T>,                                 \
+                "the parent class named for " #T " must be its C++ base");                              \
+  static_assert(DeclareSonDescripteur<MERE>, "the parent class named for " #T " declares no descriptor"); \
+  constinit const std::remove_cvref_t<decltype(T::Classe)> T::Classe{u"" #T, &MERE::Classe}
+#define ZV_CLASSE_RECENSEE(T, MERE, NIVEAU)                            \
+  ZV_CLASSE_DECRITE(T, MERE);                                          \
+  namespace {                                                          \
+  void DeclarerClasse##T() { T::Classe.DeclarerMetaInfoClasse(); }     \
+  }                                                                    \
+  ZV_UNITE(Classe##T, NIVEAU, &DeclarerClasse##T, nullptr)
 
 class TObjetSerialisable : public TObjetTemporaire,
                            public virtual ISerialisableComplet,
@@ -86,6 +127,7 @@ class TObjetSerialisable : public TObjetTemporaire,
   ZV_INTERFACES(TObjetTemporaire, ISerialisableComplet, IAvecMetaInfoClasse)
  public:
   static const TClasseDe<TObjetSerialisable> Classe;
+  ZV_DESCRIPTEUR_DECLARE
 
   explicit TObjetSerialisable(bool ADetacher = false) : TObjetTemporaire(ADetacher) {}
 

@@ -23,7 +23,10 @@
 // every other file calls `TypeInfo<TypeCours>()` with this header alone (a
 // type asked for by name without a registration fails to link). Field types
 // are described on the way and need no registration unless they are asked
-// for by name too (`ZV_TYPEINFO(TypeEnsemble<TypeGenre>);`). A
+// for by name too (`ZV_TYPEINFO(TypeEnsemble<TypeGenre>);`, nested types
+// and templates with commas alike). An enumeration needs none: its
+// description is made from its Boost.Describe declaration wherever it is
+// asked for (nested in a class too), so it links in every build. A
 // type may also describe itself through an ADL-found function
 // `PTypeInfo DecrireType(const T*)` (the short strings do), and declare
 // attributes through `void DeclarerAttributs(const T*, TListeAttributs&)`.
@@ -37,6 +40,7 @@
 
 #include <boost/describe/enumerators.hpp>
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -404,11 +408,54 @@ struct TTypeInfo {
   }
 };
 
-// The description of T, or nullptr when T has none. The basic types below
-// are described in TypeInfo.cpp; any other type through
-// foundation/object/TypeInfoDescribe.h (see the top of this file).
+namespace DetailTypeInfo {
+
+// The description generated from T's compile-time description
+// (foundation/object/TypeInfoDescribe.h), instantiated in the one source
+// file that registers T (ZV_TYPEINFO).
 template <class T>
-PTypeInfo TypeInfo();
+PTypeInfo Description();
+
+template <class T>
+concept AvecDecrireType = requires(const T* p) {
+  { DecrireType(p) } -> std::convertible_to<PTypeInfo>;
+};
+
+template <class T>
+concept AvecAttributs = requires(const T* p, TListeAttributs& a) { DeclarerAttributs(p, a); };
+
+// An enumeration described with BOOST_DESCRIBE_ENUM or
+// BOOST_DESCRIBE_NESTED_ENUM, without a description of its own.
+template <class T>
+concept EnumerationDecrite =
+    std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value && !AvecDecrireType<T>;
+
+// The compiler's spelling of T in its signature ("[with T = TypeCours]").
+template <class T>
+const char* Signature() {
+  return __PRETTY_FUNCTION__;
+}
+
+template <class E>
+PTypeInfo DecrireEnumeration();
+
+}  // namespace DetailTypeInfo
+
+// The description of T, or nullptr when T has none. The basic types below
+// are described in TypeInfo.cpp. An enumeration described with Boost.Describe
+// is described wherever it is asked for, from its declaration alone (one
+// description per enumeration all the same). Any other type is described
+// through foundation/object/TypeInfoDescribe.h and registered once with
+// ZV_TYPEINFO (see the top of this file).
+template <class T>
+PTypeInfo TypeInfo() {
+  if constexpr (DetailTypeInfo::EnumerationDecrite<T>) {
+    static const PTypeInfo info = DetailTypeInfo::DecrireEnumeration<T>();
+    return info;
+  } else {
+    return DetailTypeInfo::Description<T>();
+  }
+}
 
 template <> PTypeInfo TypeInfo<bool>();          // Boolean: enumeration False, True
 template <> PTypeInfo TypeInfo<char>();          // AnsiChar
@@ -474,6 +521,23 @@ constexpr bool ValeursEnumContigues() {
     return ((static_cast<size_t>(D::value) == i++) && ...);
   }(static_cast<boost::describe::describe_enumerators<E>*>(nullptr));
 }
+
+namespace DetailTypeInfo {
+
+template <class E>
+PTypeInfo DecrireEnumeration() {
+  TTypeInfo* t = ConstructionTypeInfo::Nouveau(tkEnumeration, sizeof(E),
+                                               ConstructionTypeInfo::NomDepuisSignature(Signature<E>()));
+  if constexpr (AvecAttributs<E>) DeclarerAttributs(static_cast<const E*>(nullptr), t->Attributs);
+  t->Signe = std::is_signed_v<std::underlying_type_t<E>>;
+  []<template <class...> class L, class... D>(L<D...>*, TTypeInfo* AType) {
+    (ConstructionTypeInfo::AjouterValeur(AType, D::name, static_cast<int64_t>(D::value)), ...);
+  }(static_cast<boost::describe::describe_enumerators<E>*>(nullptr), t);
+  ConstructionTypeInfo::Terminer(t);
+  return t;
+}
+
+}  // namespace DetailTypeInfo
 
 // A static array indexed by a described enumeration whose values are
 // 0, 1, ...: one element per value, laid out as a plain array.

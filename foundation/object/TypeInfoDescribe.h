@@ -45,14 +45,6 @@
 
 namespace DetailTypeInfo {
 
-template <class T>
-concept AvecDecrireType = requires(const T* p) {
-  { DecrireType(p) } -> std::convertible_to<PTypeInfo>;
-};
-
-template <class T>
-concept AvecAttributs = requires(const T* p, TListeAttributs& a) { DeclarerAttributs(p, a); };
-
 // A record declared with ZV_ENREGISTREMENT (foundation/object/Enregistrement.h).
 template <class T>
 concept AvecAttributsChamps =
@@ -73,11 +65,6 @@ class TAttributsVersTypeInfo final : public TDeclarationAttributsChamps {
 template <class T>
 constexpr size_t NombreMembresDecrits() {
   return boost::mp11::mp_size<boost::describe::describe_members<T, boost::describe::mod_public>>::value;
-}
-
-template <class T>
-const char* Signature() {
-  return __PRETTY_FUNCTION__;
 }
 
 template <class T>
@@ -156,14 +143,8 @@ template <class T>
 PTypeInfo Decrire() {
   if constexpr (AvecDecrireType<T>) {
     return DecrireType(static_cast<const T*>(nullptr));
-  } else if constexpr (std::is_enum_v<T> && boost::describe::has_describe_enumerators<T>::value) {
-    TTypeInfo* t = Nouveau<T>(tkEnumeration);
-    t->Signe = std::is_signed_v<std::underlying_type_t<T>>;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto d) {
-      ConstructionTypeInfo::AjouterValeur(t, d.name, static_cast<int64_t>(d.value));
-    });
-    ConstructionTypeInfo::Terminer(t);
-    return t;
+  } else if constexpr (EnumerationDecrite<T>) {
+    return DecrireEnumeration<T>();
   } else if constexpr (EstTableauEnum<T>::value) {
     TTypeInfo* t = Nouveau<T>(tkArray);
     ConstructionTypeInfo::DecrireTableau(t, TypeInfo<typename T::TypeIndex>(),
@@ -223,10 +204,13 @@ PTypeInfo Decrire() {
 }  // namespace DetailTypeInfo
 
 template <class T>
-PTypeInfo TypeInfo() {
+PTypeInfo DetailTypeInfo::Description() {
   static const PTypeInfo info = DetailTypeInfo::Decrire<T>();
   return info;
 }
 
-// Generates the run-time description of T in this source file.
-#define ZV_TYPEINFO(T) template PTypeInfo TypeInfo<T>()
+// Generates the run-time description of T in this source file, at global
+// scope; T may be a nested type or a template with commas
+// (`ZV_TYPEINFO(TypeTableauEnum<TypeGenre, uint16_t>);`). An enumeration
+// needs none: it is described wherever it is asked for.
+#define ZV_TYPEINFO(...) template PTypeInfo DetailTypeInfo::Description<__VA_ARGS__>()

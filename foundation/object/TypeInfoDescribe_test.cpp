@@ -41,6 +41,32 @@ TEST(TypeInfoDescribe, RecordRegisteredInItsOwnSourceFile) {
   EXPECT_EQ(cat->GetInfoChamp(u"Genre")->Comparateur(), &TBaseComparer::ComparerByte);
 }
 
+// An enumeration is described from its declaration alone, nested or not:
+// it links in every build without a registration, and is the one
+// description its records' fields hold.
+TEST(TypeInfoDescribe, NestedTypesAndEnumerationsByName) {
+  const PTypeInfo etat = TypeInfo<TPlanningEssai::TypeEtat>();
+  ASSERT_NE(etat, nullptr);
+  EXPECT_EQ(etat->Nom, u"TPlanningEssai::TypeEtat");
+  EXPECT_EQ(etat->Kind, tkEnumeration);
+  EXPECT_EQ(etat->Taille, 2);
+  EXPECT_TRUE(etat->Signe);
+  const PTypeInfo position = TypeInfo<TPlanningEssai::TypePosition>();
+  ASSERT_NE(position, nullptr);
+  EXPECT_EQ(position->Nom, u"TPlanningEssai::TypePosition");
+  ASSERT_EQ(position->Champs.size(), 2u);
+  EXPECT_EQ(position->Champs[1].Type, etat);
+  const PTypeInfo genre = TypeInfo<TypeGenreEssai>();
+  EXPECT_EQ(TypeInfo<TypeArticleEssai>()->Champs[1].Type, genre);
+  const PTypeInfo compteurs = TypeInfo<TypeTableauEnum<TypeGenreEssai, int32_t>>();
+  ASSERT_NE(compteurs, nullptr);
+  EXPECT_EQ(compteurs, TypeInfo<TypeArticleEssai>()->Champs[3].Type);
+  ASSERT_EQ(compteurs->Dimensions.size(), 1u);
+  EXPECT_EQ(compteurs->Dimensions[0], genre);
+  EXPECT_EQ(etat->NomsValeurs, (std::vector<Chaine>{u"Brouillon", u"Publie", u"Archive"}));
+  EXPECT_EQ(etat->Valeurs, (std::vector<int64_t>{0, 3, 7}));
+}
+
 TEST(TypeInfoDescribe, ShortStringInstancesAreRegistered) {
   EXPECT_EQ(TypeInfo<TypeChaineCourte200>()->Nom, u"TypeChaineCourte200");
   EXPECT_EQ(TypeInfo<TypeChaineCourte160Ansi>()->Taille, 161);

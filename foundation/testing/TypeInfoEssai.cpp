@@ -3,3 +3,5 @@
 #include "foundation/object/TypeInfoDescribe.h"
 
 ZV_TYPEINFO(TypeArticleEssai);
+ZV_TYPEINFO(TPlanningEssai::TypePosition);
+ZV_TYPEINFO(TypeTableauEnum<TypeGenreEssai, int32_t>);

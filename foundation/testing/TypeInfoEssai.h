@@ -1,6 +1,9 @@
 // A record declared as the product's records are: annotated once with
 // Boost.Describe in its header, its description generated in its own source
-// file (TypeInfoEssai.cpp), used elsewhere through TypeInfo.h alone.
+// file (TypeInfoEssai.cpp), used elsewhere through TypeInfo.h alone. Beside
+// it, types nested in a class (an enumeration, asked for by name with no
+// registration of its own, and a record) and an array indexed by an
+// enumeration registered under its template name.
 #pragma once
 
 #include <boost/describe/class.hpp>
@@ -21,3 +24,14 @@ struct TypeArticleEssai {
   TypeTableauEnum<TypeGenreEssai, int32_t> Compteurs;
 };
 BOOST_DESCRIBE_STRUCT(TypeArticleEssai, (), (Ident, Genre, Nom, Compteurs))
+
+class TPlanningEssai {
+ public:
+  enum class TypeEtat : int16_t { Brouillon = 0, Publie = 3, Archive = 7 };
+  BOOST_DESCRIBE_NESTED_ENUM(TypeEtat, Brouillon, Publie, Archive)
+  struct TypePosition {
+    uint16_t Semaine;
+    TypeEtat Etat;
+  };
+};
+BOOST_DESCRIBE_STRUCT(TPlanningEssai::TypePosition, (), (Semaine, Etat))

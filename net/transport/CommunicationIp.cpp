@@ -150,7 +150,7 @@ bool TCommunicationIp::TraiterDeconnexion(const TypeInfosEchange& aInfos, const 
 
 size_t TCommunicationIp::RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
                                         const plat::SocketAddress& AAdresse,
-                                        const std::function<void(TypeTrameRecue&)>& APreparer) {
+                                        const std::function<void(TypeTrameRecue&)>& APreparer, TypeLectureTrame* AFin) {
   // A handler may destroy the link: the loop then stops before it reads on.
   return ::RecevoirTrames(ABuffer, AReglage, FCrypteur, FRegistre, AAdresse,
                           [this, vivant = std::weak_ptr<bool>(FVivant)] { return !vivant.expired() && FActif; },
@@ -160,7 +160,8 @@ size_t TCommunicationIp::RecevoirTrames(TBufferDynamique& ABuffer, const TypeReg
                               Tracer(u"TCommunicationIp(%x, #%d).TraiterOrdreReseau (Ordre : %s(%x)) !",
                                      {Id(), trame.InfosEchange.IdentConnexion, StrOrdreReseau(trame.OrdreID),
                                       trame.OrdreID});
-                          });
+                          },
+                          AFin);
 }
 
 Chaine TCustomCodage::GetRandomString(uint32_t ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,

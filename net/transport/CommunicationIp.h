@@ -118,10 +118,11 @@ class TCommunicationIp {
   virtual bool TraiterDeconnexion(const TypeInfosEchange& aInfos, const uint8_t* aParametre);
 
   // The reception loop over a buffer that just received bytes from
-  // AAdresse. APreparer may adjust each frame before it is dispatched.
+  // AAdresse. APreparer may adjust each frame before it is dispatched; AFin
+  // as `::RecevoirTrames` gives it.
   size_t RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
                         const plat::SocketAddress& AAdresse,
-                        const std::function<void(TypeTrameRecue&)>& APreparer = {});
+                        const std::function<void(TypeTrameRecue&)>& APreparer = {}, TypeLectureTrame* AFin = nullptr);
 
   void Tracer(std::u16string_view AFormat, std::initializer_list<plat::FormatArg> AArgs) const;
   unsigned long long Id() const { return reinterpret_cast<uintptr_t>(this); }

@@ -1,6 +1,7 @@
 #include "net/transport/CommunicationTcp.h"
 
 #include <bit>
+#include <cstring>
 #include <netdb.h>
 #include <sys/ioctl.h>
 
@@ -8,11 +9,25 @@
 #include "net/transport/NumerosOrdres.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/OrdreReseau.h"
+#include "foundation/object/Ressources.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "platform/crypto/Crypto.h"
 #include "ui/I_GestionSkin.h"
 
 namespace {
+
+ZV_RESSOURCE(RS_CauseFermee, u"le serveur a fermé la connexion");
+ZV_RESSOURCE(RS_CauseIllisible, u"le serveur a envoyé une trame illisible");
+ZV_RESSOURCE(RS_CauseTropGrande_D, u"le serveur a annoncé une trame de plus de %d octets");
+ZV_RESSOURCE(RS_CauseSilence_D, u"le serveur n'a rien envoyé en %d s");
+
+// The cause of a frame reading that closes its link; empty when it does not.
+Chaine CauseLecture(TypeLectureTrame ALecture, uint32_t ATailleMax) {
+  if (ALecture == TypeLectureTrame::ErreurProtocole) return LoadResString(RS_CauseIllisible);
+  if (ALecture == TypeLectureTrame::TropGrande)
+    return plat::Format(LoadResString(RS_CauseTropGrande_D), {static_cast<long long>(ATailleMax)});
+  return Chaine();
+}
 
 // The socket side of the buffers over a platform socket.
 struct TSocketPlateforme : ISocketOctets {
@@ -50,6 +65,10 @@ uint16_t PortDeTexte(const Chaine& APort) {
 TConnexionTcp::TConnexionTcp(plat::EventLoop& ABoucle, std::unique_ptr<plat::StreamSocket> ASocket)
     : FBoucle(ABoucle), FSocket(std::move(ASocket)) {
   FAdresse = FSocket->PeerAddress();
+  // Orders, answers and blocks of a stream are small frames, often two in a
+  // row: each leaves at once instead of waiting for the acknowledgement of
+  // the one before (which the peer may delay).
+  FSocket->SetNoDelay(true);
   FSocket->SetReadHandler([this] { Lire(); });
   FSocket->SetWriteHandler([this] { Ecrire(); });
 }
@@ -78,7 +97,11 @@ void TConnexionTcp::Lire() {
   TSocketPlateforme s(*FSocket);
   bool fini = false;
   int erreur = 0;
+  // Past one whole frame of the largest size taken, nothing more is read
+  // until the frames held are taken (the socket tells again).
+  const size_t borne = static_cast<size_t>(TailleMaxTrameRecue) + TailleEnteteTrame;
   for (;;) {
+    if (FReception.Size() > borne) break;
     if (FReception.LireSocket(s)) continue;
     // Nothing announced: either nothing yet, or the end of the stream.
     uint8_t octet;
@@ -114,18 +137,15 @@ void TConnexionTcp::EnvoyerTrame(const std::vector<uint8_t>& ATrame, TClassCrypt
   const std::vector<uint8_t>& t = Emission.GenreTrame == GenreTrameCryptee ? cryptee : ATrame;
   size_t envoye = 0;
   if (FEmission.EstVide() && FSocket->IsConnected()) {
-    // Straight to the socket, block by block, while it takes blocks whole.
-    while (envoye < t.size()) {
-      const size_t n = std::min(TBufferDynamique::TailleBlocEmission, t.size() - envoye);
-      const plat::IoResult r = FSocket->Write(t.data() + envoye, n);
-      if (r.status == plat::IoResult::Failed) {
-        // The rest of the frame is dropped; the read side sees the end.
-        if (SurErreur) SurErreur(*this, r.error, eeSend);
-        return;
-      }
-      envoye += r.bytes;
-      if (r.bytes != n) break;
+    // Straight to the socket, the whole frame (header and parameters) in one
+    // write; what the socket does not take waits in the emission buffer.
+    const plat::IoResult r = FSocket->Write(t.data(), t.size());
+    if (r.status == plat::IoResult::Failed) {
+      // The frame is dropped; the read side sees the end.
+      if (SurErreur) SurErreur(*this, r.error, eeSend);
+      return;
     }
+    envoye = r.bytes;
   } else {
     Ecrire();
   }
@@ -394,6 +414,32 @@ TCommunicationTcpClient::~TCommunicationTcpClient() {
   // Its owner may be going away: the link goes down without news.
   OublierEvenements();
   if (FActif) Desactiver(MDA_Aucun, true);
+  FinAttenteServeur();
+}
+
+void TCommunicationTcpClient::FinAttenteServeur() {
+  FAttenteServeur = false;
+  if (FTimerReponse != plat::EventLoop::TimerId{}) FBoucle.CancelTimer(FTimerReponse);
+  FTimerReponse = {};
+}
+
+void TCommunicationTcpClient::ArmerDelaiReponse() {
+  if (!FAttenteServeur || DelaiReponseServeur.count() <= 0) return;
+  if (FTimerReponse != plat::EventLoop::TimerId{}) {
+    FBoucle.RestartTimer(FTimerReponse, DelaiReponseServeur);
+    return;
+  }
+  FTimerReponse = FBoucle.AddTimer(DelaiReponseServeur, [this] {
+    FTimerReponse = {};
+    FAttenteServeur = false;
+    Couper(plat::Format(LoadResString(RS_CauseSilence_D),
+                        {static_cast<long long>((DelaiReponseServeur.count() + 999) / 1000)}));
+  }, false);
+}
+
+void TCommunicationTcpClient::Couper(const Chaine& ACause) {
+  if (FCauseDeconnexion.empty()) FCauseDeconnexion = ACause;
+  if (FConnexion) FConnexion->Terminer();
 }
 
 void TCommunicationTcpClient::DefinirOrdresClient() {
@@ -583,7 +629,14 @@ bool TCommunicationTcpClient::EnvoyerOrdreSynchrone(const TypeInfosEchange& AInf
 void TCommunicationTcpClient::Recevoir(TConnexionTcp& AConnexion) {
   AConnexion.Emission = InfosFluxEmission;
   AConnexion.Reception = InfosFluxReception;
-  RecevoirTrames(AConnexion.BufferReception(), AConnexion.ReglageReception(), AConnexion.AdresseDistant());
+  const std::weak_ptr<bool> vivant = FVivant;
+  TypeLectureTrame fin = TypeLectureTrame::Rien;
+  const size_t lues =
+      RecevoirTrames(AConnexion.BufferReception(), AConnexion.ReglageReception(), AConnexion.AdresseDistant(), {}, &fin);
+  // A handler may have destroyed the link, or replaced its connection.
+  if (vivant.expired() || FConnexion.get() != &AConnexion) return;
+  if (const Chaine cause = CauseLecture(fin, AConnexion.TailleMaxTrameRecue); !cause.empty()) return Couper(cause);
+  if (lues > 0) ArmerDelaiReponse();
 }
 
 bool TCommunicationTcpClient::Attendre(std::chrono::milliseconds ALimite) {
@@ -666,6 +719,7 @@ bool TCommunicationTcpClient::ActiverCommunication() {
   Tracer(u"TCommunicationTcpClient(%x).ActiverCommunication (port serveur = \"%s\", adresse serveur = \"%s\") --->",
          {Id(), PortDistant, AdresseDistant});
   FIdentClient = 0;
+  FCauseDeconnexion.clear();
   bool ok = false;
   if (ModeConnexion == MC_ClientServeur) {
     const uint16_t port = PortDeTexte(PortDistant);
@@ -708,9 +762,14 @@ void TCommunicationTcpClient::Adopter(std::unique_ptr<plat::StreamSocket> ASocke
   FConnexion->Emission = InfosFluxEmission;
   FConnexion->Reception = InfosFluxReception;
   FConnexion->SurReception = [this](TConnexionTcp& c) { Recevoir(c); };
-  FConnexion->SurErreur = [this](TConnexionTcp&, int code, TErrorEvent evenement) { ErreurSocket(code, evenement); };
+  FConnexion->SurErreur = [this](TConnexionTcp&, int code, TErrorEvent evenement) {
+    if (FCauseDeconnexion.empty() && code > 0) FCauseDeconnexion = plat::FromUtf8(std::strerror(code));
+    ErreurSocket(code, evenement);
+  };
   // Handled once the connection's own callback has returned.
   FConnexion->SurFermeture = [this](TConnexionTcp&) {
+    if (FCauseDeconnexion.empty()) FCauseDeconnexion = LoadResString(RS_CauseFermee);
+    FinAttenteServeur();
     FBoucle.Post([this, vivant = std::weak_ptr<bool>(FVivant)] {
       if (!vivant.expired()) DeconnexionSocket();
     });
@@ -733,6 +792,8 @@ void TCommunicationTcpClient::FermerSurErreur() {
 void TCommunicationTcpClient::ConnexionSocket() {
   Tracer(u"TCommunicationTcpClient.ConnexionSocket() --->", {});
   FCodeErreur = 0;
+  FAttenteServeur = true;
+  ArmerDelaiReponse();
   if (SurConnexion) SurConnexion(*this, FIdentClient, 0);
   if (FConnexion)
     FConnexion->DefinirKeepAlive(KeepAlive, [this] { EnvoyerOrdre(DuClient(), CM_ORDRE_NUL); }, PeriodeKeepAlive);
@@ -764,6 +825,7 @@ bool TCommunicationTcpClient::DesactiverCommunication(TypeModeDeconnexionApplica
   Tracer(u"TCommunicationTcpClient(%x).DesactiverCommunication () --->", {Id()});
   TCommunicationIp::DesactiverCommunication(aMode);
   EffacerDrapeaux();
+  FinAttenteServeur();
   Abandonner(std::move(FConnexion));
   FEcoute.reset();
   InfosFluxEmission = InfosFluxReception = {};
@@ -816,8 +878,11 @@ void TCommunicationTcpEcoute::Accepter(std::unique_ptr<plat::StreamSocket> ASock
   c->Emission = c->Reception = InfosFluxParDefaut;
   c->SurReception = [this](TConnexionTcp& cx) {
     const int32_t id = cx.Ident;
+    const std::weak_ptr<bool> vivant = FVivant;
+    TypeLectureTrame fin = TypeLectureTrame::Rien;
     RecevoirTrames(cx.BufferReception(), cx.ReglageReception(), cx.AdresseDistant(),
-                   [id](TypeTrameRecue& t) { t.InfosEchange.IdentConnexion = id; });
+                   [id](TypeTrameRecue& t) { t.InfosEchange.IdentConnexion = id; }, &fin);
+    if (!vivant.expired() && !CauseLecture(fin, cx.TailleMaxTrameRecue).empty() && Client(id) == &cx) cx.Terminer();
   };
   c->SurErreur = [this](TConnexionTcp& cx, int code, TErrorEvent evenement) {
     FIdentEnErreur = cx.Ident;

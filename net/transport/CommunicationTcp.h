@@ -7,7 +7,10 @@
 // wanted. Sending goes straight to the socket in pieces of 1024 bytes while
 // nothing is queued; what the socket does not take waits in the queue, sent
 // on the next write notification before anything newer. A queue above
-// 200 MiB closes the connection.
+// 200 MiB closes the connection. Reading takes frames up to
+// `TailleMaxTrameRecue` long (200 MiB unless lowered) and holds no more
+// unread bytes than one such frame and one read of the socket: past that it
+// pauses until the frames held are taken.
 //
 // `TCommunicationTcpClient` connects to `AdresseDistant`:`PortDistant`
 // (`MC_ClientServeur`), or listens on `PortLocal` and takes the first
@@ -25,6 +28,10 @@
 // the report of socket errors (a message box that closes by itself after
 // 5000 ms, unless `SurErreurSocket` takes the error).
 //
+// A frame that cannot be read (a bad header or body, or one announced
+// longer than the reading takes) closes the connection it came through: a
+// stream that lost its frame boundaries cannot be read on.
+//
 // The client link also runs the handshake: the connection ident, the
 // server's version, the identification and authentication envelopes, the
 // login, the exclusive mode and the long processing; and it offers
@@ -41,7 +48,11 @@
 // cannot hold the client forever. The link's sockets and posted items run
 // inside such a pump (the answer comes through them); only the freeing of
 // closed connections waits for the outer level (`NotNestable`), since a
-// callback of the connection may be on the stack below the pump.
+// callback of the connection may be on the stack below the pump. From its
+// connection until `FinAttenteServeur` (the handshake and the load of the
+// base), the client link also gives its server `DelaiReponseServeur` for
+// each whole frame, and closes the connection when it passes; the cause of
+// the end of each connection is kept (`CauseDeconnexion`).
 //
 // Thread contract: main thread only, on the thread's event loop.
 #pragma once
@@ -101,6 +112,8 @@ class TConnexionTcp {
   int32_t Ident = 0;
   TypeInfosFlux Emission, Reception;
   bool RefuserTramesEnClair = false;
+  // The longest frame body taken from the peer now (see the header).
+  uint32_t TailleMaxTrameRecue = TailleMaxTrame;
   TSurReception SurReception;  // bytes arrived in `BufferReception()`
   TSurFermeture SurFermeture;  // the peer closed, the connection failed or its queue overflowed
 
@@ -121,7 +134,9 @@ class TConnexionTcp {
 
   TBufferDynamique& BufferReception() { return FReception; }
   TBufferDynamique& BufferEmission() { return FEmission; }
-  TypeReglageReception ReglageReception() const { return {Reception.GenreTrame, Reception.Clef, RefuserTramesEnClair}; }
+  TypeReglageReception ReglageReception() const {
+    return {Reception.GenreTrame, Reception.Clef, RefuserTramesEnClair, TailleMaxTrameRecue};
+  }
   plat::SocketAddress AdresseDistant() const { return FAdresse; }
   plat::StreamSocket& Socket() { return *FSocket; }
 
@@ -243,6 +258,17 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   std::chrono::milliseconds PeriodeKeepAlive{60000};
   // The limit of the waits the protocol leaves without one.
   std::chrono::milliseconds DureeMaxAttente{600000};
+  // From the connection until `FinAttenteServeur`, the longest time the
+  // server may take for each whole frame (the first counted from the
+  // connection); 0: no limit.
+  std::chrono::milliseconds DelaiReponseServeur{0};
+  // The handshake and the load are over: the server's silence is no fault
+  // any more (until the next connection).
+  void FinAttenteServeur();
+  // Why the last connection ended, as a phrase to follow "lost: " (the
+  // server closed it, the system's reason, a frame that cannot be read, the
+  // server's silence); empty while none ended since the activation.
+  const Chaine& CauseDeconnexion() const { return FCauseDeconnexion; }
   TypeInfosFlux InfosFluxEmission, InfosFluxReception;
   int32_t IdentClient() const { return FIdentClient; }
   void SetIdentClient(int32_t AIdent) { FIdentClient = AIdent; }
@@ -271,6 +297,8 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   TypeInfosEchange DuClientOuATousLesClientsConnectes(int32_t AIdent) const override { return DuClient(AIdent); }
   // The listening socket of the reverse mode (to read its port).
   const plat::ListeningSocket* Ecoute() const { return FEcoute.get(); }
+  // The link's connection, nullptr when none.
+  TConnexionTcp* Connexion() const { return FConnexion.get(); }
 
   // Handshake orders; they return at once.
   void DemanderIdentConnexion(int32_t AIdentLocal);
@@ -358,6 +386,10 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   bool TraiterIdentConnexion(const TypeInfosEchange& AInfos, const uint8_t* AParametre);
   bool Attendre(std::chrono::milliseconds ALimite);
   void Recevoir(TConnexionTcp& AConnexion);
+  // (Re)starts the wait of the server's next frame, when one is due.
+  void ArmerDelaiReponse();
+  // Closes the connection for that cause (kept unless one is already).
+  void Couper(const Chaine& ACause);
 
   std::unique_ptr<TConnexionTcp> FConnexion;
   std::vector<std::unique_ptr<TConnexionTcp>> FAbandonnees;
@@ -372,6 +404,9 @@ class TCommunicationTcpClient : public TCommunicationTcp {
   bool FTraitementLongAccepte = false;
   TypeVersion FVersionServeur;
   bool FVerrouillageMaJBase = false, FEnMAJBase = false;
+  bool FAttenteServeur = false;
+  plat::EventLoop::TimerId FTimerReponse{};
+  Chaine FCauseDeconnexion;
 };
 
 class TCommunicationTcpEcoute : public TCommunicationTcp {

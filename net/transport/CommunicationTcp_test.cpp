@@ -1,5 +1,9 @@
 #include "net/transport/CommunicationTcp.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -84,6 +88,34 @@ TEST_F(LiensTcp, ClientsAndTheListeningSideExchangeOrdersBothWays) {
   EXPECT_EQ(auxA[1].parametre, "sauf b");
   EXPECT_EQ(auxB[0].parametre, "pour b");
   EXPECT_EQ(auxB[1].parametre, "tous");
+}
+
+bool SansDelai(TConnexionTcp* AConnexion) {
+  int actif = 0;
+  socklen_t taille = sizeof actif;
+  return AConnexion && getsockopt(AConnexion->Socket().Descriptor(), IPPROTO_TCP, TCP_NODELAY, &actif, &taille) == 0 &&
+         actif != 0;
+}
+
+// Small frames leave at once on both ends: no frame waits for the delayed
+// acknowledgement of the one before.
+TEST_F(LiensTcp, BothEndsOfALinkSendWithoutDelay) {
+  std::vector<Recu> aux;
+  auto a = Client(aux);
+  ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
+  EXPECT_TRUE(SansDelai(a->Connexion()));
+  EXPECT_TRUE(SansDelai(serveur.Client(1)));
+  // The reverse mode: the client listens, the server's side connects.
+  TCommunicationTcpClient inverse(boucle);
+  inverse.ModeConnexion = MC_ServeurClient;
+  inverse.AdresseLocal = u"127.0.0.1";
+  inverse.PortLocal = u"0";
+  ASSERT_TRUE(inverse.Activer());
+  plat::StreamSocket pair(boucle);
+  std::error_code e;
+  ASSERT_TRUE(pair.Connect(inverse.Ecoute()->LocalAddress(), e));
+  ASSERT_TRUE(Attendre([&] { return inverse.Connexion() != nullptr; }));
+  EXPECT_TRUE(SansDelai(inverse.Connexion()));
 }
 
 // The owner may destroy a link from inside its callbacks: a client link
@@ -746,6 +778,75 @@ TEST_F(ErreursSocket, AFailedConnectionShowsConnexionImpossible) {
   EXPECT_EQ(messages[0].first,
             u"Une erreur réseau est survenue (\"Connexion impossible\" sur le socket \"127.0.0.1\").\r\nVérifier les "
             u"paramètres de communication et l'état des applications.");
+}
+
+// A data server that is no server: it accepts, then does what the case says.
+class FauxServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ecoute.SetAcceptHandler([this](std::unique_ptr<plat::StreamSocket> s) { acceptes.push_back(std::move(s)); });
+    ecoute.Listen(*plat::SocketAddress::Parse("127.0.0.1", 0));
+  }
+  std::unique_ptr<TCommunicationTcpClient> Client(std::chrono::milliseconds ADelai) {
+    auto c = std::make_unique<TCommunicationTcpClient>(boucle);
+    c->AdresseDistant = u"127.0.0.1";
+    c->PortDistant = plat::FromUtf8(std::to_string(ecoute.LocalAddress().Port()));
+    c->DelaiReponseServeur = ADelai;
+    c->SurDeconnexion = [this](TCommunicationTcpClient& l, int32_t, int32_t) { causes.push_back(l.CauseDeconnexion()); };
+    EXPECT_TRUE(c->Activer());
+    EXPECT_TRUE(boucle.RunUntil([&] { return c->Connecte() && !acceptes.empty(); }, kGarde));
+    return c;
+  }
+
+  plat::EventLoop boucle;
+  plat::ListeningSocket ecoute{boucle};
+  std::vector<std::unique_ptr<plat::StreamSocket>> acceptes;
+  std::vector<Chaine> causes;
+};
+
+TEST_F(FauxServeur, AnUnreadableOrOversizedFrameTheServersSilenceOrItsCloseEndTheLinkWithTheirCause) {
+  struct Cas {
+    const char* nom;
+    std::vector<uint8_t> octets;  // sent by the server; none: it closes
+    std::chrono::milliseconds delai;
+    Chaine cause;
+  };
+  const Cas cas[] = {
+      {"bad marker", {2, 1, 0, 0, 0, 0}, 0ms, u"le serveur a envoyé une trame illisible"},
+      {"2 GiB announced", {1, 1, 0xFF, 0xFF, 0xFF, 0x7F}, 0ms,
+       u"le serveur a annoncé une trame de plus de 209715200 octets"},
+      {"silence", {1}, 100ms, u"le serveur n'a rien envoyé en 1 s"},  // half a header, then nothing
+      {"closed", {}, 0ms, u"le serveur a fermé la connexion"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    acceptes.clear();
+    causes.clear();
+    auto lien = Client(c.delai);
+    if (c.octets.empty())
+      acceptes.front()->Close();
+    else
+      ASSERT_EQ(acceptes.front()->Write(c.octets.data(), c.octets.size()).bytes, c.octets.size());
+    ASSERT_TRUE(boucle.RunUntil([&] { return !causes.empty(); }, kGarde));
+    EXPECT_EQ(causes, std::vector<Chaine>{c.cause});
+    EXPECT_FALSE(lien->Connecte());
+  }
+}
+
+TEST_F(FauxServeur, EachWholeFrameRestartsTheDeadlineAndOnceLoadedSilenceIsNoFault) {
+  auto lien = Client(400ms);
+  std::vector<uint8_t> nul;
+  ASSERT_TRUE(ConstruireTrame({1, GE_Unique}, CM_ORDRE_NUL, nullptr, 0, 1, nul));
+  // Five frames 100 ms apart: 500 ms in all, never 400 ms without one.
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(acceptes.front()->Write(nul.data(), nul.size()).bytes, nul.size());
+    boucle.RunUntil([] { return false; }, 100ms);
+  }
+  EXPECT_TRUE(lien->Connecte());
+  lien->FinAttenteServeur();
+  boucle.RunUntil([] { return false; }, 600ms);
+  EXPECT_TRUE(lien->Connecte());
+  EXPECT_TRUE(causes.empty());
 }
 
 TEST(PortDeTexte, NumbersAndServiceNames) {

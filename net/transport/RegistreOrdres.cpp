@@ -77,11 +77,13 @@ TypeDistribution DistribuerOrdre(const TRegistreOrdresReseau& ARegistre, const p
 size_t RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
                       TClassCryptageClientServeur& ACrypteur, const TRegistreOrdresReseau& ARegistre,
                       const plat::SocketAddress& AAdresse, const std::function<bool()>& AActif,
-                      const std::function<void(TypeTrameRecue&)>& APreparer) {
+                      const std::function<void(TypeTrameRecue&)>& APreparer, TypeLectureTrame* AFin) {
   size_t lues = 0;
   while (!AActif || AActif()) {
     TypeTrameRecue trame;
-    if (LireTrame(ABuffer, AReglage, ACrypteur, trame) != TypeLectureTrame::Trame) break;
+    const TypeLectureTrame lu = LireTrame(ABuffer, AReglage, ACrypteur, trame);
+    if (AFin) *AFin = lu;
+    if (lu != TypeLectureTrame::Trame) break;
     ++lues;
     if (APreparer) APreparer(trame);
     bool continuer = true;

@@ -97,8 +97,10 @@ TypeDistribution DistribuerOrdre(const TRegistreOrdresReseau& ARegistre, const p
 // dispatches frames while AActif holds, until no whole frame is left, a
 // protocol error clears the buffer, or a handler refuses (the frames left
 // wait for the next arrival of bytes). APreparer sees (and may adjust) each
-// frame before it is dispatched. The number of frames read.
+// frame before it is dispatched. The number of frames read; AFin, when
+// given, gets how the last reading ended (`ErreurProtocole` or `TropGrande`
+// when the buffer was cleared: the link cannot be read on).
 size_t RecevoirTrames(TBufferDynamique& ABuffer, const TypeReglageReception& AReglage,
                       TClassCryptageClientServeur& ACrypteur, const TRegistreOrdresReseau& ARegistre,
                       const plat::SocketAddress& AAdresse, const std::function<bool()>& AActif = {},
-                      const std::function<void(TypeTrameRecue&)>& APreparer = {});
+                      const std::function<void(TypeTrameRecue&)>& APreparer = {}, TypeLectureTrame* AFin = nullptr);

@@ -155,7 +155,11 @@ TypeLectureTrame LireTrame(TBufferDynamique& ABuffer, const TypeReglageReception
   if (genre > GenreTrameCryptee) return ErreurProtocole(ABuffer);
   if (!ABuffer.Get(entete + 2, 4)) return Attendre(ABuffer);
   const int32_t longueur = static_cast<int32_t>(LireU32(entete + 2));
-  if (longueur < 0 || static_cast<uint32_t>(longueur) > TailleMaxTrame) return ErreurProtocole(ABuffer);
+  if (longueur < 0) return ErreurProtocole(ABuffer);
+  if (static_cast<uint32_t>(longueur) > std::min(TailleMaxTrame, AReglage.TailleMax)) {
+    ErreurProtocole(ABuffer);
+    return TypeLectureTrame::TropGrande;
+  }
   if (ABuffer.Size() < static_cast<size_t>(longueur)) return Attendre(ABuffer);
   std::vector<uint8_t> corps(static_cast<size_t>(longueur));
   ABuffer.Get(corps.data(), corps.size());

@@ -51,6 +51,9 @@ struct TypeReglageReception {
   uint8_t GenreTrame = GenreTrameClaire;
   Chaine Clef;
   bool RefuserTramesEnClair = false;
+  // The longest frame body accepted now (a server takes small frames only
+  // from a client that has not logged in); never above `TailleMaxTrame`.
+  uint32_t TailleMax = TailleMaxTrame;
 };
 
 struct TypeTrameRecue {
@@ -64,6 +67,7 @@ enum class TypeLectureTrame {
   Rien,             // no whole frame yet: nothing consumed
   Trame,            // a frame was consumed (order 0 when it was dropped)
   ErreurProtocole,  // bad marker, kind, length or body: the buffer was cleared
+  TropGrande,       // a body announced longer than the reading accepts: the buffer was cleared
 };
 
 // Reads one frame from the reception buffer (see the header comment).

@@ -76,7 +76,7 @@ TEST(Trame, BadHeadersClearTheWholeBuffer) {
   const Cas cas[] = {
       {"marker 2", {2}, TypeLectureTrame::ErreurProtocole},
       {"kind 3", {1, 3}, TypeLectureTrame::ErreurProtocole},
-      {"length 209715201", longueur(209715201), TypeLectureTrame::ErreurProtocole},
+      {"length 209715201", longueur(209715201), TypeLectureTrame::TropGrande},
       {"negative length", longueur(-1), TypeLectureTrame::ErreurProtocole},
       {"length 209715200", longueur(209715200), TypeLectureTrame::Rien},
       {"not zlib", Trame(1, {1, 2, 3}), TypeLectureTrame::ErreurProtocole},
@@ -87,7 +87,22 @@ TEST(Trame, BadHeadersClearTheWholeBuffer) {
     l.Recevoir(c.octets);
     l.Recevoir(bonne);
     EXPECT_EQ(l.Lire(), c.attendu) << c.nom;
-    EXPECT_EQ(l.buffer.EstVide(), c.attendu == TypeLectureTrame::ErreurProtocole) << c.nom;
+    EXPECT_EQ(l.buffer.EstVide(),
+              c.attendu == TypeLectureTrame::ErreurProtocole || c.attendu == TypeLectureTrame::TropGrande)
+        << c.nom;
+  }
+}
+
+TEST(Trame, AReadingTakesNoBodyLongerThanItsCapAsSoonAsTheLengthIsRead) {
+  // 64 KiB accepted, 64 KiB + 1 refused: the six header bytes are enough.
+  for (const auto& [longueur, attendu] : {std::pair{65536, TypeLectureTrame::Rien},
+                                          std::pair{65537, TypeLectureTrame::TropGrande}}) {
+    Lecteur l;
+    l.reglage.TailleMax = 65536;
+    std::vector<uint8_t> t = {1, 1, 0, 0, 0, 0};
+    std::memcpy(&t[2], &longueur, 4);
+    l.Recevoir(t);
+    EXPECT_EQ(l.Lire(), attendu) << longueur;
   }
 }
 

@@ -159,9 +159,20 @@ struct EventLoop::Inbox {
     return true;
   }
 
-  // False, leaving `item` with the caller, once the loop is gone.
+  // False, leaving `item` with the caller, once the loop is gone. While
+  // only the owner thread has posted, its items go to `local`, without the
+  // lock; the first post of another thread (under the lock) turns `shared`
+  // on for good, and from then on every item goes to `posted`.
   bool Post(std::function<void()>& item, Nesting nesting) {
-    return Deliver([&] { posted.push_back(Item{std::move(item), nesting == Nestable}); });
+    if (!shared.load(std::memory_order_acquire) && std::this_thread::get_id() == owner) {
+      if (!open) return false;
+      local.push_back(Item{std::move(item), nesting == Nestable});
+      return true;
+    }
+    return Deliver([&] {
+      shared.store(true, std::memory_order_release);
+      posted.push_back(Item{std::move(item), nesting == Nestable});
+    });
   }
 
   bool PostQuit(int code) {
@@ -209,12 +220,20 @@ struct EventLoop::Inbox {
   std::deque<Item> Close() {
     std::lock_guard lock(mutex);
     open = false;
-    return std::exchange(posted, {});
+    std::deque<Item> left = std::exchange(local, {});
+    for (Item& i : posted) left.push_back(std::move(i));
+    posted.clear();
+    return left;
   }
 
   std::atomic<long> refs{1};
   const int wakeFd;
   const std::thread::id owner;
+
+  // The owner thread's items posted before any other thread posted: only
+  // the owner thread touches them, and they come before `posted`.
+  std::deque<Item> local;
+  std::atomic<bool> shared{false};
 
   std::mutex mutex;  // guards what follows, up to `quit`
   std::deque<Item> posted;
@@ -268,7 +287,7 @@ struct EventLoop::Impl {
   bool RestartTimer(TimerId id, std::chrono::milliseconds delay);
   WatchId Watch(int fd, unsigned events, std::function<void(unsigned)> fn, Nesting nesting);
   void ModifyWatch(WatchId id, unsigned events);
-  void Unwatch(WatchId id);
+  void Unwatch(WatchId id, bool closing);
   void QuitOnSignals(std::initializer_list<int> signals);
   bool HasPending();
   void HandleMessage();
@@ -290,7 +309,10 @@ struct EventLoop::Impl {
   // Posted items.
   bool PostedWaiting();
   std::function<void()> TakePosted();
-  void DeferNotNestableLocked();
+  // Moves the not-nestable items at the front of `queue` (`local`, or
+  // `posted` under the lock) to `deferred`.
+  void DeferNotNestable(std::deque<Inbox::Item>& queue);
+  static std::function<void()> TakeFront(std::deque<Inbox::Item>& queue);
 
   // Timers.
   void Schedule(TimerId id, Timer& t, Clock::time_point due);
@@ -403,34 +425,42 @@ EventLoop::Impl::~Impl() {
 
 // --- Posted items ----------------------------------------------------------
 
-void EventLoop::Impl::DeferNotNestableLocked() {
-  auto& posted = inbox->posted;
-  while (!posted.empty() && !posted.front().nestable) {
-    deferred.push_back(std::move(posted.front().fn));
-    posted.pop_front();
+void EventLoop::Impl::DeferNotNestable(std::deque<Inbox::Item>& queue) {
+  while (!queue.empty() && !queue.front().nestable) {
+    deferred.push_back(std::move(queue.front().fn));
+    queue.pop_front();
   }
+}
+
+std::function<void()> EventLoop::Impl::TakeFront(std::deque<Inbox::Item>& queue) {
+  std::function<void()> item = std::move(queue.front().fn);
+  queue.pop_front();
+  return item;
 }
 
 bool EventLoop::Impl::PostedWaiting() {
   if (nesting == 0 && !deferred.empty()) return true;
+  if (nesting > 0) DeferNotNestable(inbox->local);
+  if (!inbox->local.empty()) return true;
+  if (!inbox->shared.load(std::memory_order_acquire)) return false;
   std::lock_guard lock(inbox->mutex);
-  if (nesting > 0) DeferNotNestableLocked();
+  if (nesting > 0) DeferNotNestable(inbox->posted);
   return !inbox->posted.empty();
 }
 
 std::function<void()> EventLoop::Impl::TakePosted() {
-  std::function<void()> item;
   if (nesting == 0 && !deferred.empty()) {
-    item = std::move(deferred.front());
+    std::function<void()> item = std::move(deferred.front());
     deferred.pop_front();
     return item;
   }
+  if (nesting > 0) DeferNotNestable(inbox->local);
+  if (!inbox->local.empty()) return TakeFront(inbox->local);
+  if (!inbox->shared.load(std::memory_order_acquire)) return {};
   std::lock_guard lock(inbox->mutex);
-  if (nesting > 0) DeferNotNestableLocked();
-  if (inbox->posted.empty()) return item;
-  item = std::move(inbox->posted.front().fn);
-  inbox->posted.pop_front();
-  return item;
+  if (nesting > 0) DeferNotNestable(inbox->posted);
+  if (inbox->posted.empty()) return {};
+  return TakeFront(inbox->posted);
 }
 
 // --- Timers ----------------------------------------------------------------
@@ -551,11 +581,11 @@ void EventLoop::Impl::ModifyWatch(WatchId id, unsigned events) {
   std::erase_if(ready, [](const Ready& r) { return r.events == 0; });
 }
 
-void EventLoop::Impl::Unwatch(WatchId id) {
+void EventLoop::Impl::Unwatch(WatchId id, bool closing) {
   auto it = watches.find(static_cast<std::uint64_t>(id));
   if (it == watches.end()) return;
   // Fails only if the descriptor was closed first, which already removed it.
-  if (!it->second.parked) epoll_ctl(epoll, EPOLL_CTL_DEL, it->second.fd, nullptr);
+  if (!it->second.parked && !closing) epoll_ctl(epoll, EPOLL_CTL_DEL, it->second.fd, nullptr);
   watches.erase(it);
   std::erase_if(ready, [id](const Ready& r) { return r.id == id; });
 }
@@ -830,7 +860,12 @@ void EventLoop::ModifyWatch(WatchId id, unsigned events) {
 
 void EventLoop::Unwatch(WatchId id) {
   assert(IsOwnerThread());
-  impl_->Unwatch(id);
+  impl_->Unwatch(id, false);
+}
+
+void EventLoop::UnwatchClosing(WatchId id) {
+  assert(IsOwnerThread());
+  impl_->Unwatch(id, true);
 }
 
 bool EventLoop::HasPending() {

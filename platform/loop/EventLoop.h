@@ -27,7 +27,8 @@
 // is waiting.
 //
 // Wake-ups. Posting from the owner thread costs no system call: the loop
-// looks at its queue before it sleeps. From another thread, the first post
+// looks at its queue before it sleeps. Until another thread first posts,
+// the owner thread's posts take no lock either. From another thread, the first post
 // (or quit, or `Wakeup`) after the loop last woke writes to the loop's
 // wake-up descriptor once; the following ones, until the loop has woken,
 // write nothing.
@@ -194,6 +195,13 @@ class EventLoop {
   // batch of readiness had already reported the descriptor. Unknown ids are
   // ignored; safe from inside any callback, its own included.
   void Unwatch(WatchId id);
+  // As `Unwatch`, for a descriptor the caller closes right after, before the
+  // loop polls again: the kernel is not told, closing the descriptor takes
+  // it out of the interest set. REQUIRES: no other descriptor (a dup, or a
+  // child's copy that outlives an exec) refers to the same open file, else
+  // the kernel would go on reporting it (reports of unknown watches are
+  // ignored).
+  void UnwatchClosing(WatchId id);
 
   // True when a posted item, a due timer or a ready descriptor is waiting
   // that may run at the current nesting depth. Polls the descriptors without

@@ -139,6 +139,26 @@ TEST(EventLoop, ItemsPostedFromOtherThreadsAllRunInTheirOrder) {
   for (const auto& s : seen) EXPECT_EQ(s, expected);
 }
 
+// The owner thread's first posts take no lock; once another thread has
+// posted, posting order still holds across both.
+TEST(EventLoop, OwnerPostsBeforeAndAfterAnotherThreadsKeepTheirOrder) {
+  EventLoop loop;
+  std::string ran;
+  loop.Post([&] { ran += 'a'; });
+  loop.Post([&] { ran += 'N'; }, EventLoop::NotNestable);
+  std::thread([&] { loop.Post([&] { ran += 'b'; }); }).join();
+  loop.Post([&] { ran += 'c'; });
+  loop.GetPoster().Post([&] { ran += 'd'; });
+  loop.Post([&] {
+    ran += '|';
+    loop.Post([&] { ran += 'M'; }, EventLoop::NotNestable);
+    loop.Post([&] { ran += 'e'; });
+    loop.ProcessPending();
+  });
+  while (loop.HasPending()) loop.HandleMessage();
+  EXPECT_EQ(ran, "aNbcd|eM");
+}
+
 TEST(EventLoop, QuitFromAnotherThreadEndsABlockedRunWithItsCode) {
   EventLoop loop;
   ArmGuard(loop);

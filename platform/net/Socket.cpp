@@ -1,7 +1,6 @@
 #include "platform/net/Socket.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -75,9 +74,11 @@ IoResult Transfer(int fd, bool connecting, size_t size, Call call) {
   return r;
 }
 
-// At most this many connections are taken per readiness, so that a flood
-// of clients does not starve the loop's other sources.
-constexpr int kAcceptsPerTurn = 64;
+// One connection is taken per readiness: the loop reports the listener
+// again while connections wait (level-triggered), between the other
+// sources, so that a flood of clients starves none of them; and no accept
+// is made only to hear that none is left.
+constexpr int kAcceptsPerTurn = 1;
 
 }  // namespace
 
@@ -128,6 +129,12 @@ SocketAddress SocketAddress::FromRaw(const sockaddr* address, socklen_t length) 
 
 bool SocketAddress::IsV4() const { return length_ != 0 && storage_.ss_family == AF_INET; }
 bool SocketAddress::IsV6() const { return length_ != 0 && storage_.ss_family == AF_INET6; }
+bool SocketAddress::IsAny() const {
+  if (IsV4()) return reinterpret_cast<const sockaddr_in*>(&storage_)->sin_addr.s_addr == htonl(INADDR_ANY);
+  if (IsV6()) return IN6_IS_ADDR_UNSPECIFIED(&reinterpret_cast<const sockaddr_in6*>(&storage_)->sin6_addr);
+  return false;
+}
+
 int SocketAddress::Family() const { return length_ ? storage_.ss_family : AF_UNSPEC; }
 
 uint16_t SocketAddress::Port() const {
@@ -201,10 +208,7 @@ StreamSocket::StreamSocket(EventLoop& loop, EventLoop::Nesting nesting) : loop_(
 
 StreamSocket::StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting)
     : loop_(loop), nesting_(nesting), fd_(connectedFd) {
-  if (fd_ < 0) return;
-  const int flags = fcntl(fd_, F_GETFL);
-  if (flags >= 0 && !(flags & O_NONBLOCK)) fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-  StartWatch(Interest());
+  if (fd_ >= 0) StartWatch(Interest());
 }
 
 StreamSocket::~StreamSocket() {
@@ -339,7 +343,9 @@ void StreamSocket::ShutdownWrite() {
 }
 
 void StreamSocket::Close() {
-  if (watch_ != EventLoop::WatchId{}) loop_.Unwatch(watch_);
+  // The descriptor is closed at once: closing it takes it out of the loop's
+  // interest set (it is close-on-exec and never duplicated).
+  if (watch_ != EventLoop::WatchId{}) loop_.UnwatchClosing(watch_);
   watch_ = {};
   interest_ = 0;
   if (fd_ >= 0) close(fd_);
@@ -374,6 +380,7 @@ void ListeningSocket::Listen(const SocketAddress& at, const Options& options) {
     ThrowErrno(e, what);
   };
   if (options.reuseAddress && !SetFlag(fd, SOL_SOCKET, SO_REUSEADDR, true)) fail("setsockopt");
+  if (options.noDelay && !SetFlag(fd, IPPROTO_TCP, TCP_NODELAY, true)) fail("setsockopt");
   if (at.IsV6() && !SetFlag(fd, IPPROTO_IPV6, IPV6_V6ONLY, options.v6Only)) fail("setsockopt");
   if (bind(fd, at.Raw(), at.RawLength()) != 0) fail("bind");
   if (listen(fd, options.backlog > 0 ? options.backlog : SOMAXCONN) != 0) fail("listen");
@@ -388,7 +395,7 @@ void ListeningSocket::Listen(const SocketAddress& at, const Options& options) {
 }
 
 void ListeningSocket::Close() {
-  if (watch_ != EventLoop::WatchId{}) loop_.Unwatch(watch_);
+  if (watch_ != EventLoop::WatchId{}) loop_.UnwatchClosing(watch_);
   if (retry_ != EventLoop::TimerId{}) loop_.CancelTimer(retry_);
   watch_ = {};
   retry_ = {};
@@ -428,6 +435,7 @@ void ListeningSocket::Pause() {
     retry_ = {};
     ResumeAccepting();
   }, false);
+  if (onPause_) onPause_();
 }
 
 void ListeningSocket::ResumeAccepting() {

@@ -50,6 +50,8 @@ class SocketAddress {
   bool IsSpecified() const { return length_ != 0; }
   bool IsV4() const;
   bool IsV6() const;
+  // The wildcard address of its family (0.0.0.0, ::), whatever the port.
+  bool IsAny() const;
   int Family() const;  // AF_INET, AF_INET6 or AF_UNSPEC
   uint16_t Port() const;
   void SetPort(uint16_t port);
@@ -184,7 +186,8 @@ class StreamSocket {
 // or of kernel memory (ENOBUFS, ENOMEM), the pending connection cannot be
 // taken and the socket would stay readable: instead of spinning on it, the
 // socket stops watching for `AcceptRetryDelay` (or until
-// `ResumeAccepting`), and the connection waits in the kernel's backlog.
+// `ResumeAccepting`), and the connection waits in the kernel's backlog; the
+// pause handler is told, so that its owner can free a descriptor.
 class ListeningSocket {
  public:
   using AcceptHandler = std::function<void(std::unique_ptr<StreamSocket> connection)>;
@@ -193,6 +196,9 @@ class ListeningSocket {
     int backlog = SOMAXCONN;
     bool reuseAddress = true;  // SO_REUSEADDR: restart at once on the same port
     bool v6Only = true;        // IPV6_V6ONLY for an IPv6 address
+    // TCP_NODELAY, which every accepted connection inherits: their small
+    // writes leave at once, without a system call per connection.
+    bool noDelay = false;
   };
 
   explicit ListeningSocket(EventLoop& loop, EventLoop::Nesting nesting = EventLoop::Nestable);
@@ -208,6 +214,8 @@ class ListeningSocket {
   void Close();
 
   void SetAcceptHandler(AcceptHandler handler) { onAccept_ = std::move(handler); }
+  // Called each time accepting pauses for lack of descriptors or memory.
+  void SetPauseHandler(std::function<void()> handler) { onPause_ = std::move(handler); }
   // How long accepting pauses after running out of descriptors (100 ms at
   // first).
   void SetAcceptRetryDelay(std::chrono::milliseconds delay) { retryDelay_ = delay; }
@@ -241,6 +249,7 @@ class ListeningSocket {
   uint64_t pauses_ = 0;
   std::chrono::milliseconds retryDelay_{100};
   AcceptHandler onAccept_;
+  std::function<void()> onPause_;
   AcceptFunction accept_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,7 +1,9 @@
 #include "platform/net/Socket.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <memory>
@@ -50,6 +52,10 @@ TEST(SocketAddress, ParsesNumericAddressesOnly) {
   EXPECT_TRUE(SocketAddress::LoopbackV6().IsV6());
   EXPECT_FALSE(SocketAddress().IsSpecified());
   EXPECT_EQ(SocketAddress().ToString(), "");
+  for (const SocketAddress& any : {SocketAddress::AnyV4(3), SocketAddress::AnyV6(), *SocketAddress::Parse("0.0.0.0", 9)})
+    EXPECT_TRUE(any.IsAny()) << any.ToString();
+  for (const SocketAddress& one : {SocketAddress::LoopbackV4(), SocketAddress::LoopbackV6(3), SocketAddress()})
+    EXPECT_FALSE(one.IsAny()) << one.ToString();
 }
 
 TEST(SocketAddress, ResolvesNumericTextAndLocalhost) {
@@ -67,9 +73,10 @@ TEST(SocketAddress, ResolvesNumericTextAndLocalhost) {
 // A listening socket on an ephemeral loopback port that keeps what it
 // accepts.
 struct Server {
-  explicit Server(EventLoop& loop, const SocketAddress& at) : listener(loop) {
+  explicit Server(EventLoop& loop, const SocketAddress& at, const ListeningSocket::Options& options = {})
+      : listener(loop) {
     listener.SetAcceptHandler([this](std::unique_ptr<StreamSocket> s) { accepted.push_back(std::move(s)); });
-    listener.Listen(at);
+    listener.Listen(at, options);
   }
   ListeningSocket listener;
   std::vector<std::unique_ptr<StreamSocket>> accepted;
@@ -104,6 +111,31 @@ class SocketOverLoopback : public ::testing::TestWithParam<bool> {
   }
   EventLoop loop;
 };
+
+int NoDelayOf(int fd) {
+  int on = -1;
+  socklen_t length = sizeof on;
+  EXPECT_EQ(getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &length), 0);
+  return on;
+}
+
+// TCP_NODELAY set on the listener reaches every accepted connection, which
+// is non-blocking as accepted.
+TEST_P(SocketOverLoopback, AcceptedConnectionsInheritNoDelay) {
+  for (const bool noDelay : {false, true}) {
+    ListeningSocket::Options options;
+    options.noDelay = noDelay;
+    Server server(loop, Loopback(), options);
+    StreamSocket client(loop);
+    std::error_code error;
+    ASSERT_TRUE(client.Connect(server.listener.LocalAddress(), error)) << error.message();
+    ASSERT_TRUE(Wait(loop, [&] { return server.accepted.size() == 1; }));
+    const int fd = server.accepted[0]->Descriptor();
+    EXPECT_EQ(NoDelayOf(fd) != 0, noDelay);
+    EXPECT_NE(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+  }
+}
 
 TEST_P(SocketOverLoopback, ConnectsExchangesAndHalfCloses) {
   Server server(loop, Loopback());

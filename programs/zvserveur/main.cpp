@@ -4,6 +4,7 @@
 
 #include "peers/ServeurDemonstration.h"
 #include "platform/init/Unites.h"
+#include "platform/system/ProcessResources.h"
 #include "platform/text/Text.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
                  plat::ToUtf8(erreur).c_str());
     return 2;
   }
+  // One descriptor per client: the whole hard limit, not the service
+  // manager's default soft one.
+  plat::RaiseOpenFileLimit();
   plat::InitialiserUnites();
   int code = 0;
   {

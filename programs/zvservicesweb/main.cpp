@@ -13,6 +13,7 @@
 #include "app/system/Version.h"
 #include "platform/app/Application.h"
 #include "platform/init/Unites.h"
+#include "platform/system/ProcessResources.h"
 #include "programs/zvservicesweb/Demonstration.h"
 #include "programs/zvservicesweb/OptionsProgramme.h"
 
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   // No one sits at this program: the options never ask, they log.
+  // One descriptor per client: the whole hard limit, not the service
+  // manager's default soft one.
+  plat::RaiseOpenFileLimit();
   DefinirSansSurveillance(true);
   plat::InitialiserUnites();
   int code = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/FicheNetClient.h"
 #include "startup/ImplMachineEtatClient.h"
 #include "startup/LiensClientComposant.h"
@@ -22,6 +23,28 @@
 #include "screens/EcrClientNouveau.h"
 #include "ui/I_GestionSkin.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
+#include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/soap/PortTypeSoap.h"
+
+// A port type of the tests that answers from the working copy through the
+// web service's way onto it: the demonstration rooms, their count and the
+// name of one by article number.
+ZV_PORT_TYPE_SOAP(IZvSvcWEssaiSalles, ("EssaiSalles", "ZvSvcWEssai", "Essai"),
+    (uint32_t, NombreSalles),
+    (Chaine, NomSalle, (uint32_t, ANumero)))
+
+class TSvcWEssaiSalles : public TInvokableClass, public IZvSvcWEssaiSalles {
+ public:
+  uint32_t NombreSalles() override { return Salles()->NombreArticles(); }
+  Chaine NomSalle(uint32_t ANumero) override {
+    TypeSalleDemonstration s{};
+    if (!Salles()->TryGet(ANumero, s)) LeverErreurSvcW(u"SupSvcWImplementationsErreurServeur");
+    return s.Nom.EnChaine();
+  }
+
+ private:
+  static TXiSallesDemonstration* Salles() { return CopieChargeeSvcW().Table<TXiSallesDemonstration>(); }
+};
 
 namespace {
 
@@ -138,6 +161,88 @@ TEST_F(RouteDirecte, TheDemonstrationLoginReachesTheEditingStateWithTheServersBa
   EXPECT_EQ(demarrages, 1);
   // The credentials the SOAP clients send: the login and password as kept.
   EXPECT_EQ(FicheNetClient->AutorisationHttp(), "Basic REVNTzpERU1P");
+}
+
+TEST_F(RouteDirecte, TheWebServiceReadsTheWorkingCopyOnceLoadedAndHoldsThePushedChangesWhileItReads) {
+  TCopieDeTravailServiceWeb copie;
+  DefinirCopieDeTravailSvcW(&copie);
+  struct TRetrait {
+    ~TRetrait() { DefinirCopieDeTravailSvcW(nullptr); }
+  } retrait;
+  const auto fauteSansBase = [] {
+    try {
+      CopieChargeeSvcW();
+    } catch (const EErreurSvcW& e) {
+      return plat::ToUtf8(e.Message());
+    }
+    return std::string("pas de faute");
+  };
+  EXPECT_EQ(fauteSansBase(), "Aucune base n'est chargée : le service web attend la base du serveur de données.");
+  EXPECT_EQ(copie.Table<TXiSallesDemonstration>(), nullptr);
+
+  Lancer(u"DEMO", u"DEMO");
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); })) << Messages();
+  ICopieDeTravailSvcW& chargee = CopieChargeeSvcW();
+  ASSERT_EQ(chargee.Table<TXiSallesDemonstration>(), base->Salles);
+  EXPECT_EQ(chargee.Table<TXiMatieresDemonstration>(), base->Matieres);
+  EXPECT_EQ(base->Salles->NombreArticles(), 5u);
+
+  // While the web service reads, the data link holds the pushed changes;
+  // the last hold lets them be played.
+  TCommunicationTcpClient* lien = Composant().SocketTcp();
+  ASSERT_NE(lien, nullptr);
+  EXPECT_FALSE(lien->GetMaJBaseVerrouillee());
+  {
+    TMisesAJourSuspenduesSvcW tenue(chargee);
+    EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+    {
+      TMisesAJourSuspenduesSvcW autre(chargee);
+      EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+    }
+    EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+  }
+  EXPECT_FALSE(lien->GetMaJBaseVerrouillee());
+  // A hold that finds the link already held (a base transfer) leaves it so.
+  lien->VerrouillerMaJBase();
+  {
+    TMisesAJourSuspenduesSvcW tenue(chargee);
+  }
+  EXPECT_TRUE(lien->GetMaJBaseVerrouillee());
+  lien->DeverrouillerMaJBase(true);
+}
+
+TEST_F(RouteDirecte, APortTypeAnswersTheWorkingCopysRoomsBySoapAndTheFaultOfABaseNotLoadedBefore) {
+  TCopieDeTravailServiceWeb copie;
+  DefinirCopieDeTravailSvcW(&copie);
+  struct TRetrait {
+    ~TRetrait() { DefinirCopieDeTravailSvcW(nullptr); }
+  } retrait;
+  constexpr std::string_view espace = "urn:ZvSvcWEssai";
+  TRegistreInvocation registre;
+  const TPortTypePublie publie = PortTypeServi<IZvSvcWEssaiSalles, TSvcWEssaiSalles>(1, "TSvcWEssaiSalles");
+  registre.EnregistrerInterface(*publie.PortType, espace, "UTF-8");
+  registre.EnregistrerActionParDefaut("IZvSvcWEssaiSalles", "urn:IZvSvcWEssaiSalles#%operationName%");
+  registre.EnregistrerClasse("IZvSvcWEssaiSalles", publie.NomClasse, publie.Fabrique);
+  const auto appeler = [&](std::string_view AOperation, const std::string& ACorps, std::string& AReponse) {
+    const std::string requete =
+        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+        "xmlns:e=\"urn:ZvSvcWEssai\"><soap:Body><e:" + std::string(AOperation) + ">" + ACorps + "</e:" +
+        std::string(AOperation) + "></soap:Body></soap:Envelope>";
+    AReponse.clear();
+    return InvoquerSoap(registre, "urn:IZvSvcWEssaiSalles#" + std::string(AOperation), requete,
+                        soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray, espace, AReponse);
+  };
+  std::string reponse;
+  // No base yet: the fault of a base not loaded.
+  EXPECT_FALSE(appeler("NombreSalles", "", reponse));
+  EXPECT_NE(reponse.find("Aucune base n"), std::string::npos) << reponse;
+
+  Lancer(u"DEMO", u"DEMO");
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); })) << Messages();
+  ASSERT_TRUE(appeler("NombreSalles", "", reponse)) << reponse;
+  EXPECT_NE(reponse.find("<return>5</return>"), std::string::npos) << reponse;
+  ASSERT_TRUE(appeler("NomSalle", "<ANumero>2</ANumero>", reponse)) << reponse;
+  EXPECT_NE(reponse.find("<return>Salle 101</return>"), std::string::npos) << reponse;
 }
 
 TEST_F(RouteDirecte, OtherDemonstrationCredentialsAreGivenToTheServerToo) {

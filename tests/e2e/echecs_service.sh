@@ -19,6 +19,14 @@
 #       the install command writes the unit (Type=notify, restart on
 #       failure) and the credential file into a test root; the removal
 #       deletes them.
+#   echecs_service.sh liaison PROGRAM ZVSERVEUR
+#       the data link cut after each frame of the load in turn, and fake
+#       data servers: each case one line within its deadline, no serving
+#       (see liaison_donnees.py).
+#   echecs_service.sh journal PROGRAM
+#       the event journal planted as a link, a full FIFO, a file of another
+#       user: refused with its reason, the program serves, the planted file
+#       untouched, SIGTERM ends it at once (see journal_plante.py).
 #   echecs_service.sh reglages PROGRAM
 #       --port-http applies to its run only; --demo listens on 127.0.0.1;
 #       the demonstration credentials printed are those a client sends.
@@ -176,7 +184,7 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
     wait "$spid" 2>/dev/null
     debut=$SECONDS
     attendre_ligne "$tmp/programme.txt" '^Service web arrêté$' 10 || echouer "no \"Service web arrêté\""
-    attendre_ligne "$tmp/programme.txt" 'La connexion au serveur de données 127.0.0.1:'"$port_serveur"' est perdue\. Nouvel essai dans 1 s\.$' 10 ||
+    attendre_ligne "$tmp/programme.txt" 'La connexion au serveur de données 127.0.0.1:'"$port_serveur"' est perdue : le serveur a fermé la connexion\. Nouvel essai dans 1 s\.$' 10 ||
       echouer "the loss was not told"
     sleep 2
     : >"$tmp/serveur.txt"
@@ -189,6 +197,12 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
     stop_on_sigterm "$programme_pid" || echouer "the program did not stop cleanly"
     # The module writes its settings back on each start: their values stay.
     grep -q '"PortIp"=dword:00000457' "$XDG_CONFIG_HOME/morvane/registre.reg" || echouer "the settings changed"
+    ;;
+  journal)
+    python3 "$ici/journal_plante.py" "$programme" || exit 1
+    ;;
+  liaison)
+    python3 "$ici/liaison_donnees.py" "$programme" "$serveur" || exit 1
     ;;
   systemd)
     python3 - "$programme" "$tmp" <<'EOF' || exit 1

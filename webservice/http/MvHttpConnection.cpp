@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 
+#include "platform/system/FileProbe.h"
 #include "webservice/http/MvHttpChemin.h"
 
 namespace {
@@ -118,8 +118,24 @@ void TMvHttpConnection::Attacher(const TypeReglagesHttp& reglages, const TypeEve
 
 // --- Transport side ----------------------------------------------------
 
+namespace {
+// Empties a buffer of the connection; past a few kilobytes its memory goes
+// too, so that thousands of connections that once held a large request or
+// answer do not keep that much each.
+void ViderTampon(std::string& ATampon) {
+  if (ATampon.capacity() > 16 * 1024)
+    std::string().swap(ATampon);
+  else
+    ATampon.clear();
+}
+}  // namespace
+
 void TMvHttpConnection::TraiterOctetsRecus(std::string_view octets) {
-  if (FFermeture) return;
+  if (FFermeture) {
+    // The client sends on after it said it would not: the transport lingers.
+    if (!octets.empty()) FFinAnnoncee = false;
+    return;
+  }
   FEntree.append(octets);
   Analyser();
 }
@@ -131,7 +147,7 @@ std::string_view TMvHttpConnection::SortieAEnvoyer() const {
 void TMvHttpConnection::RetirerSortie(std::size_t octets) {
   FDebutSortie = std::min(FSortie.size(), FDebutSortie + octets);
   if (FDebutSortie == FSortie.size()) {
-    FSortie.clear();
+    ViderTampon(FSortie);
     FDebutSortie = 0;
   }
 }
@@ -164,7 +180,10 @@ void TMvHttpConnection::Analyser() {
   while (AnalyserUnPas()) {
   }
   FDansAnalyse = false;
-  if (FDebutEntree > 0 && FDebutEntree * 2 >= FEntree.size()) {
+  if (FDebutEntree > 0 && FDebutEntree == FEntree.size()) {
+    ViderTampon(FEntree);
+    FDebutEntree = 0;
+  } else if (FDebutEntree > 0 && FDebutEntree * 2 >= FEntree.size()) {
     FEntree.erase(0, FDebutEntree);
     FDebutEntree = 0;
   }
@@ -172,7 +191,7 @@ void TMvHttpConnection::Analyser() {
 
 bool TMvHttpConnection::AnalyserUnPas() {
   if (FFermeture) {
-    FEntree.clear();
+    std::string().swap(FEntree);  // nothing more is read: its memory goes
     FDebutEntree = 0;
     return false;
   }
@@ -218,6 +237,7 @@ void TMvHttpConnection::NouvelleRequete(std::string_view ligne) {
   FLenTotalHeaderRecept = 0;
   FOctetsAvantRequete = 0;
   FKeepAlive = false;
+  FClientGarde = true;
   ++FNombreRequetes;
   ++FGeneration;
   // method SP path[?parameters] SP version
@@ -307,6 +327,7 @@ void TMvHttpConnection::FinEnTetes() {
   }
   FCorpsRestant = FRequete.FLongueurContenu;
   FCorpsAccepte = false;
+  FClientGarde = FKeepAlive;
   FAttenteReponse = true;
   FOctetsAvantRequete = 0;
   FEtat = FCorpsRestant > 0 ? 2 : 0;
@@ -326,14 +347,16 @@ void TMvHttpConnection::TraiterRequete() {
     document = ResoudreSegmentsHttp(dossier + (decode->starts_with('/') ? "" : "/") + *decode);
   }
   FRequete.FHorsDossier = !EstDansDossierHttp(document, dossier);
+  // No file is ever served: the default document is looked for in the
+  // folder only when it would change the answer, that is when its own name
+  // would be refused below (a setting such as ".x"). Otherwise a request
+  // touches no file.
   if (!FRequete.FHorsDossier) {
-    namespace fs = std::filesystem;
-    std::error_code erreur;
-    if (document.ends_with('/')) {
-      if (fs::is_regular_file(document + FReglages->FDocumentParDefaut, erreur)) document += FReglages->FDocumentParDefaut;
-    } else if (fs::is_directory(document, erreur) && fs::is_regular_file(document + "/" + FReglages->FDocumentParDefaut, erreur)) {
-      document += "/" + FReglages->FDocumentParDefaut;
-    }
+    std::string avecDefaut = document.substr(dossier.size());
+    const bool refuse = EstCheminRefuseHttp(avecDefaut);
+    if (!document.ends_with('/')) avecDefaut += '/';
+    avecDefaut += FReglages->FDocumentParDefaut;
+    if (EstCheminRefuseHttp(avecDefaut) != refuse) document = AvecDocumentParDefaut(document);
   }
   FRequete.FDocument = document;
   if (FRequete.FHorsDossier || EstCheminRefuseHttp(std::string_view(document).substr(dossier.size()))) {
@@ -351,6 +374,13 @@ void TMvHttpConnection::TraiterRequete() {
   } else {
     Repondre501();
   }
+}
+
+std::string TMvHttpConnection::AvecDocumentParDefaut(const std::string& ADocument) const {
+  const std::string& defaut = FReglages->FDocumentParDefaut;
+  if (ADocument.ends_with('/')) return plat::IsRegularFile(ADocument + defaut) ? ADocument + defaut : ADocument;
+  if (plat::IsDirectory(ADocument) && plat::IsRegularFile(ADocument + "/" + defaut)) return ADocument + "/" + defaut;
+  return ADocument;
 }
 
 void TMvHttpConnection::TraiterGet() {
@@ -457,8 +487,7 @@ void TMvHttpConnection::TerminerReponse() {
     if (FEtat == 2 && FCorpsRestant > 0) FFermeture = true;
     if (!FKeepAlive || FNombreRequetes >= FReglages->FMaxRequetes) FFermeture = true;
     if (FFermeture) {
-      FEntree.clear();
-      FDebutEntree = 0;
+      OublierEntree();
     } else {
       FSuspendue = FSuspendue || FEntree.size() > FDebutEntree;
     }
@@ -469,9 +498,14 @@ void TMvHttpConnection::TerminerReponse() {
 void TMvHttpConnection::FermerApresEnvoi() {
   FFermeture = true;
   FAttenteReponse = false;
-  FEntree.clear();
-  FDebutEntree = 0;
+  OublierEntree();
   Signaler();
+}
+
+void TMvHttpConnection::OublierEntree() {
+  FFinAnnoncee = !FClientGarde && FEtat == 0 && FEntree.size() == FDebutEntree;
+  std::string().swap(FEntree);  // nothing more is parsed: its memory goes
+  FDebutEntree = 0;
 }
 
 std::size_t TMvHttpConnection::Recevoir(char* tampon, std::size_t taille) {

@@ -51,8 +51,15 @@ struct TypeReglagesHttp {
   std::string FAdresse = "0.0.0.0";
   // Pending connections the kernel keeps; by default the system's maximum.
   int FBacklog = SOMAXCONN;
-  // Connections served at once; past it new ones are refused.
+  // Connections served at once; past it new ones are refused. The server
+  // keeps it below the process's limit of open files (see `Start`).
   std::size_t FMaxClients = 10000;
+  // Connections of one peer address at once (loopback counted like any
+  // address); past it that address's new ones are refused.
+  std::size_t FMaxClientsParAdresse = 256;
+  // Answer bytes queued for all the clients together; past it the client
+  // that has been reading for the longest time is dropped first.
+  std::size_t FOctetsSortieMax = 64 * 1024 * 1024;
   std::string FDossierDocuments = "/var/www";
   std::string FDocumentParDefaut = "index.html";
   std::string FRoyaume = "ics";
@@ -114,6 +121,8 @@ struct TypeRequeteHttp {
   std::string FConnection;
   std::vector<std::string> FListeEnTetes;  // every header line, "name: value"
   std::vector<TypePlageOctets> FPlages;
+  // The path of the document below the folder; the default document is
+  // appended only when its name would decide the answer (no file is served).
   std::string FDocument;
   bool FHorsDossier = false;
   std::string FAuthUtilisateur, FAuthMotDePasse, FAuthRoyaume, FAuthNonce;
@@ -180,9 +189,24 @@ class TMvHttpConnection {
   void SetPortServeur(std::string port) { FPortServeur = std::move(port); }
   const std::string& PortServeur() const { return FPortServeur; }
   // The numeric local address of the connection ("127.0.0.1"), for a
-  // request without Host; set by the server.
-  void SetAdresseLocale(std::string adresse) { FAdresseLocale = std::move(adresse); }
-  const std::string& AdresseLocale() const { return FAdresseLocale; }
+  // request without Host. The server gives where to read it; it is read and
+  // formatted at the first call only.
+  void SetAdresseLocale(std::function<std::string()> source) {
+    FSourceAdresseLocale = std::move(source);
+    FAdresseLocale.reset();
+  }
+  const std::string& AdresseLocale() const {
+    if (!FAdresseLocale) FAdresseLocale = FSourceAdresseLocale ? FSourceAdresseLocale() : std::string();
+    return *FAdresseLocale;
+  }
+  // The connection closes after an answer to a request received whole
+  // whose client said it would send nothing more ("Connection: close", or
+  // HTTP/1.0 without keep-alive), and nothing else came: no byte of the
+  // client can still be on its way, the transport need not linger.
+  bool FinAnnoncee() const { return FFermeture && FFinAnnoncee; }
+  // The numeric address of the peer ("127.0.0.2"); set by the server.
+  void SetAdresseDistante(std::string adresse) { FAdresseDistante = std::move(adresse); }
+  const std::string& AdresseDistante() const { return FAdresseDistante; }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -220,6 +244,10 @@ class TMvHttpConnection {
   // Runs before the dispatch by method; does nothing here.
   virtual void AvantTraitement() {}
 
+  // The document with the default document of its folder when the folder
+  // holds one (looked for in the file system).
+  std::string AvecDocumentParDefaut(const std::string& ADocument) const;
+
   // An answer of the connection itself: status line (the request's version),
   // a text body and, when `fermer`, "Connection: close"; the connection
   // closes after it when `fermer`.
@@ -240,6 +268,9 @@ class TMvHttpConnection {
   void SuivreFlag(TypeFlagHttp flag, std::uint64_t octetsAvant);
   bool RecevoirCorps();
   void Refuser(int statut, std::string_view raison);
+  // Drops what is held of the client's bytes once the connection closes,
+  // noting first whether the client announced the end.
+  void OublierEntree();
   void Mettre(std::string_view octets);
   void Signaler();
 
@@ -250,12 +281,15 @@ class TMvHttpConnection {
   std::size_t FDebutSortie = 0;
   std::string FFluxDocument;
   std::string FPortServeur;
-  std::string FAdresseLocale;
+  std::function<std::string()> FSourceAdresseLocale;
+  mutable std::optional<std::string> FAdresseLocale;
+  std::string FAdresseDistante;
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;
-  bool FReponseComplete = false;
   bool FFermeture = false;
+  bool FClientGarde = true;   // the current request's client keeps the connection
+  bool FFinAnnoncee = false;  // see `FinAnnoncee`
   bool FCorpsAccepte = false;
   bool FDansAnalyse = false;
   bool FSuspendue = false;           // parsing waits for the current answer

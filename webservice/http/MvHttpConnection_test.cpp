@@ -1,7 +1,11 @@
 #include "webservice/http/MvHttpConnection.h"
 
-#include <gtest/gtest.h>
+#include "platform/system/FileProbe.h"
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -99,6 +103,51 @@ TEST(MvHttpConnection, PathsInsideTheFolderGoToTheHandler) {
   EXPECT_EQ(b.vues[0].FChemin, "/a/../b%20c");
   EXPECT_EQ(b.vues[0].FParametres, "x=1&y");
   EXPECT_EQ(b.vues[0].FDocument, "/nonexistent/www/b c");
+}
+
+// A document folder that exists, with a default document at its root and
+// in a sub-folder: requests answered by the handler never look at it.
+class DossierReel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char modele[] = "/tmp/zvwwwXXXXXX";
+    ASSERT_TRUE(::mkdtemp(modele));
+    FDossier = modele;
+    ASSERT_EQ(std::system(("mkdir '" + FDossier + "/d' && touch '" + FDossier + "/index.html' '" + FDossier +
+                           "/d/index.html' '" + FDossier + "/.cache'").c_str()),
+              0);
+  }
+  void TearDown() override { std::system(("rm -rf '" + FDossier + "'").c_str()); }
+  std::string FDossier;
+};
+
+TEST_F(DossierReel, RequestsTheHandlerAnswersTouchNoFile) {
+  for (const char* requete :
+       {"GET / HTTP/1.1\r\n\r\n", "GET /wsdl HTTP/1.1\r\n\r\n", "GET /d HTTP/1.1\r\n\r\n", "GET /d/ HTTP/1.1\r\n\r\n",
+        "POST /soap HTTP/1.1\r\nContent-Length: 2\r\n\r\nab", "HEAD / HTTP/1.1\r\n\r\n", "GET /.x HTTP/1.1\r\n\r\n"}) {
+    SCOPED_TRACE(requete);
+    Banc b;
+    b.reglages.FDossierDocuments = FDossier;
+    const std::uint64_t avant = plat::FileProbesForTesting();
+    EXPECT_NE(b.Echanger(requete), "");
+    EXPECT_EQ(plat::FileProbesForTesting(), avant);
+  }
+}
+
+// Only a default document whose own name is refused decides the answer:
+// then, and only then, the folder is looked at.
+TEST_F(DossierReel, ARefusedDefaultDocumentIsLookedForAndAnswered404) {
+  Banc b;
+  b.reglages.FDossierDocuments = FDossier;
+  b.reglages.FDocumentParDefaut = ".cache";
+  const std::uint64_t avant = plat::FileProbesForTesting();
+  EXPECT_EQ(b.Echanger("GET / HTTP/1.1\r\n\r\n"), K404);
+  EXPECT_GT(plat::FileProbesForTesting(), avant);
+  Banc c;
+  c.reglages.FDossierDocuments = FDossier;
+  c.reglages.FDocumentParDefaut = ".absent";
+  EXPECT_EQ(c.Echanger("GET / HTTP/1.1\r\n\r\n"), KOk11);
+  EXPECT_EQ(c.vues.at(0).FDocument, FDossier);
 }
 
 TEST(MvHttpConnection, WithoutHandlerGetAndPostAre404) {

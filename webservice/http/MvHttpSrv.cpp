@@ -1,7 +1,12 @@
 #include "webservice/http/MvHttpSrv.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
+
+#include "platform/system/ProcessResources.h"
 
 struct TMvHttpServer::TypeClient final : ITransportHttp {
   TMvHttpServer* FServeur = nullptr;
@@ -14,6 +19,8 @@ struct TMvHttpServer::TypeClient final : ITransportHttp {
   bool FLinger = false;         // the sending side is shut down
   bool FReprisePostee = false;
   bool FFinLue = false;         // the peer's end of stream has been read
+  std::string FAdresse;         // the peer's, as counted in FParAdresse
+  std::size_t FSortieComptee = 0;  // queued answer bytes counted in FOctetsSortie
   std::uint64_t FGeneration = 0;  // of the connection, when the timer was armed
 
   void EtatChange(TMvHttpConnection&) override { FServeur->Actualiser(*this); }
@@ -23,6 +30,7 @@ TMvHttpServer::TMvHttpServer(plat::EventLoop& loop) : FLoop(loop) {}
 
 TMvHttpServer::~TMvHttpServer() {
   *FVivant = false;
+  FLoop.CancelTimer(FTimerLiberation);
   for (auto& [id, client] : FClients) FLoop.CancelTimer(client->FTimer);
   FClients.clear();
   FEcoute.reset();
@@ -40,13 +48,27 @@ void TMvHttpServer::Start() {
   }
   const std::optional<plat::SocketAddress> adresse = plat::SocketAddress::Parse(FReglages.FAdresse, port);
   if (!adresse) throw std::invalid_argument("HTTP server: the address \"" + FReglages.FAdresse + "\" is no numeric address");
+  // Every client is a descriptor: the cap stays below the limit of open
+  // files, with room for the data link, the journal and the settings files.
+  constexpr rlim_t KDescripteursReserves = 64;
+  if (rlimit limite{}; getrlimit(RLIMIT_NOFILE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY)
+    FReglages.FMaxClients = std::min<std::size_t>(
+        FReglages.FMaxClients, limite.rlim_cur > KDescripteursReserves ? limite.rlim_cur - KDescripteursReserves : 1);
   auto ecoute = std::make_unique<plat::ListeningSocket>(FLoop, plat::EventLoop::NotNestable);
   ecoute->SetAcceptHandler([this](std::unique_ptr<plat::StreamSocket> socket) { Accepter(std::move(socket)); });
+  ecoute->SetPauseHandler([this] { DelesterInactif(); });
+  if (FAcceptationPourTests) ecoute->SetAcceptFunctionForTesting(FAcceptationPourTests);
   plat::ListeningSocket::Options options;
   options.backlog = FReglages.FBacklog;
+  // Answers leave at once; every connection inherits it from the listener.
+  options.noDelay = true;
   ecoute->Listen(*adresse, options);
   FEcoute = std::move(ecoute);
-  FPortTexte = std::to_string(PortEcoute());
+  const plat::SocketAddress locale = FEcoute->LocalAddress();
+  FPortTexte = std::to_string(locale.Port());
+  // Bound to one address, every connection has it; bound to any, each has
+  // its own, read when asked for.
+  FAdresseEcoute = locale.IsSpecified() && !adresse->IsAny() ? locale.Host() : std::string();
   if (FSurServeurDemarre) FSurServeurDemarre();
 }
 
@@ -72,10 +94,14 @@ void TMvHttpServer::PourChaqueClient(const std::function<bool(TMvHttpConnection&
 }
 
 void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
-  if (FClients.size() >= FReglages.FMaxClients) {
+  std::string adresse = socket->PeerAddress().Host();
+  const auto parAdresse = FParAdresse.find(adresse);
+  if (FClients.size() >= FReglages.FMaxClients ||
+      (parAdresse != FParAdresse.end() && parAdresse->second >= FReglages.FMaxClientsParAdresse)) {
     ++FRefusees;
     return;  // closed as the socket goes
   }
+  ++FParAdresse[adresse];
   auto client = std::make_unique<TypeClient>();
   TypeClient& c = *client;
   c.FServeur = this;
@@ -87,11 +113,16 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FConnexion->SetPortServeur(FPortTexte);
   c.FConnexion->Attacher(FReglages, FEvenements, &c);
   c.FSocket = std::move(socket);
-  c.FConnexion->SetAdresseLocale(c.FSocket->LocalAddress().Host());
-  c.FSocket->SetNoDelay(true);
+  c.FAdresse = adresse;
+  if (!FAdresseEcoute.empty())
+    c.FConnexion->SetAdresseLocale([this] { return FAdresseEcoute; });
+  else
+    c.FConnexion->SetAdresseLocale([s = c.FSocket.get()] { return s->LocalAddress().Host(); });
+  c.FConnexion->SetAdresseDistante(std::move(adresse));
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
   FClients.emplace(c.FId, std::move(client));
+  PlanifierLiberation();
   Actualiser(c);
 }
 
@@ -105,16 +136,21 @@ void TMvHttpServer::Lire(TypeClient& client) {
     const plat::IoResult r = client.FSocket->Read(tampon, sizeof tampon);
     if (r.status == plat::IoResult::Ok) {
       FFluxEntrantTotal += static_cast<std::uint32_t>(r.bytes);
-      if (!jeter) connexion.TraiterOctetsRecus(std::string_view(tampon, r.bytes));
+      connexion.TraiterOctetsRecus(std::string_view(tampon, r.bytes));
+      // A short read took all there was: the loop reports the socket again
+      // when more comes (and reading on would only answer "would block"),
+      // unless the peer has closed, whose end must be read now.
+      if (r.bytes < sizeof tampon && !client.FSocket->PeerClosed()) break;
       continue;
     }
     if (r.status == plat::IoResult::WouldBlock) break;
-    if (r.status == plat::IoResult::Failed || jeter) {
+    if (r.status == plat::IoResult::Failed) {
       Abandonner(client);
       return;
     }
-    // The peer has shut down its side: the answers to its complete requests
-    // are still sent (see `Actualiser`).
+    // The peer has shut down its side (a client that half-closes right
+    // after its request): the answers to its complete requests, a closing
+    // one too, are still sent, then the connection closes (see `Actualiser`).
     client.FFinLue = true;
     break;
   }
@@ -135,6 +171,8 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
     FFluxSortantTotal += static_cast<std::uint32_t>(r.bytes);
     connexion.RetirerSortie(r.bytes);
   }
+  CompterSortie(client, connexion.SortieAEnvoyer().size());
+  if (client.FAbandonne) return;
   const bool enAttente = !connexion.SortieAEnvoyer().empty();
   const TMvHttpConnection::TypePhase phase = connexion.Phase();
   if (client.FFinLue && !enAttente && !connexion.AnalyseEnSuspens() &&
@@ -144,12 +182,22 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
     return;
   }
   if (phase == TMvHttpConnection::TypePhase::Fermeture && !enAttente && !client.FLinger) {
-    client.FLinger = true;
-    socket.ShutdownWrite();
-    if (client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
+    // Closed at once when nothing of the client can still come (it said so,
+    // or it has closed) or there is no linger: the kernel sends what is
+    // queued, then the end. Otherwise the sending side is shut down and the
+    // client's bytes are read and dropped until it closes or the linger
+    // ends, so that a close with bytes unread does not reset the answer.
+    if (connexion.FinAnnoncee() || client.FFinLue || FReglages.FDelaiLinger.count() <= 0) {
       Abandonner(client);
       return;
     }
+    client.FLinger = true;
+    socket.ShutdownWrite();
+  }
+  if (client.FLinger && client.FFinLue) {
+    // Both sides are shut down (the client half-closed after its request).
+    Abandonner(client);
+    return;
   }
   socket.WantWrite(enAttente);
   socket.WantRead(!client.FFinLue &&
@@ -196,9 +244,48 @@ void TMvHttpServer::Armer(TypeClient& client, TypeMinuterie minuterie) {
   }, false);
 }
 
+void TMvHttpServer::PlanifierLiberation() {
+  // A crowd come or gone (an attack, a burst): the pages its buffers used
+  // go back to the system instead of staying with the allocator, a second
+  // later (once the burst is over).
+  const std::size_t n = FClients.size();
+  const std::size_t ecart = n > FNiveauLiberation ? n - FNiveauLiberation : FNiveauLiberation - n;
+  if ((ecart < KEcartLiberation && !(n == 0 && FNiveauLiberation > 0)) ||
+      FTimerLiberation != plat::EventLoop::TimerId{})
+    return;
+  FTimerLiberation = FLoop.AddTimer(std::chrono::seconds(1), [this, vivant = FVivant] {
+    if (!*vivant) return;
+    FTimerLiberation = {};
+    plat::ReleaseFreeMemory();
+    FNiveauLiberation = FClients.size();
+  }, false);
+}
+
+void TMvHttpServer::CompterSortie(TypeClient& client, std::size_t octets) {
+  FOctetsSortie = FOctetsSortie - client.FSortieComptee + octets;
+  client.FSortieComptee = octets;
+  // The clients in order of acceptance: the oldest readers go first.
+  for (auto it = FClients.begin(); FOctetsSortie > FReglages.FOctetsSortieMax && it != FClients.end(); ++it)
+    if (it->second->FSortieComptee > 0) Abandonner(*it->second);
+}
+
+void TMvHttpServer::DelesterInactif() {
+  for (auto& [id, client] : FClients) {
+    if (client->FAbandonne || client->FSortieComptee > 0 ||
+        client->FConnexion->Phase() != TMvHttpConnection::TypePhase::Attente)
+      continue;
+    Abandonner(*client);  // its freeing resumes accepting
+    return;
+  }
+}
+
 void TMvHttpServer::Abandonner(TypeClient& client) {
   if (client.FAbandonne) return;
   client.FAbandonne = true;
+  FOctetsSortie -= client.FSortieComptee;
+  client.FSortieComptee = 0;
+  if (const auto it = FParAdresse.find(client.FAdresse); it != FParAdresse.end() && --it->second == 0)
+    FParAdresse.erase(it);
   FLoop.CancelTimer(client.FTimer);
   client.FTimer = {};
   client.FSocket->Close();
@@ -207,6 +294,7 @@ void TMvHttpServer::Abandonner(TypeClient& client) {
     if (!*vivant) return;
     FClients.erase(id);
     if (FEcoute && FEcoute->AcceptPaused()) FEcoute->ResumeAccepting();
+    PlanifierLiberation();
   }, plat::EventLoop::NotNestable);
 }
 

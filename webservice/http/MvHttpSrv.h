@@ -7,10 +7,23 @@
 // client may take to read an answer, and the linger after a closing answer
 // (the sending side is shut down, then the socket closed when the peer has
 // closed or the linger has passed: a delayed close on the loop, never a
-// lingering close that would block it). Past `FMaxClients` connections, new
-// ones are refused (closed at once) while the others are served. When
-// accepting fails for lack of descriptors, accepting pauses for a while
-// instead of spinning, and resumes as soon as a client is gone.
+// lingering close that would block it; a client that announced its end and
+// sent nothing more is closed at once, see `TMvHttpConnection::FinAnnoncee`).
+// Per request it makes only the system calls the exchange needs: one accept
+// (non-blocking and close-on-exec at once, TCP_NODELAY inherited from the
+// listener), the peer's address (for its share of the cap), the reads until
+// a short one, the writes, and the close. Past `FMaxClients` connections, or
+// past `FMaxClientsParAdresse` of one peer address, new ones are refused
+// (closed at once) while the others are served; `Start` lowers
+// `FMaxClients` below the limit of open files, with room for the data link
+// and files. Past `FOctetsSortieMax` answer bytes queued in all, the
+// client with the oldest queued answer is dropped. When accepting fails for
+// lack of descriptors, the oldest idle connection (no request under way,
+// nothing to send) is shed so that a new client gets through, and
+// accepting pauses for a while instead of spinning, and resumes as soon as
+// a client is gone. Once 64 clients more or fewer than when it was last
+// done, or none left, the free memory the allocator keeps is given back to
+// the system a second later.
 //
 // Every socket of the server is watched `NotNestable`, and every item it
 // posts is not nestable: no request is parsed, and no client is destroyed,
@@ -63,6 +76,12 @@ class TMvHttpServer {
   void PourChaqueClient(const std::function<bool(TMvHttpConnection&)>& action);
   std::size_t NombreClients() const { return FClients.size(); }
   std::uint64_t ConnexionsRefusees() const { return FRefusees; }
+  // The answer bytes queued for every client (see `FOctetsSortieMax`).
+  std::size_t OctetsSortieEnAttente() const { return FOctetsSortie; }
+  // Replaces accept4 on the listening socket of the next `Start` (tests).
+  void SetFonctionAcceptationPourTests(plat::ListeningSocket::AcceptFunction fonction) {
+    FAcceptationPourTests = std::move(fonction);
+  }
   std::uint64_t PausesAcceptation() const;
 
   // --- Published properties ------------------------------------------
@@ -86,6 +105,11 @@ class TMvHttpServer {
   void Armer(TypeClient& client, TypeMinuterie minuterie);
   void Abandonner(TypeClient& client);
   void PosterReprise(TypeClient& client);
+  // Counts the client's queued answer bytes; drops the oldest readers while
+  // the total is past its bound.
+  void CompterSortie(TypeClient& client, std::size_t octets);
+  void DelesterInactif();
+  void PlanifierLiberation();
 
   plat::EventLoop& FLoop;
   TypeReglagesHttp FReglages;
@@ -95,7 +119,16 @@ class TMvHttpServer {
   std::map<std::uint64_t, std::unique_ptr<TypeClient>> FClients;
   std::uint64_t FProchainClient = 1;
   std::uint64_t FRefusees = 0;
+  std::map<std::string, std::size_t> FParAdresse;
+  std::size_t FOctetsSortie = 0;
+  // The clients when the free memory was last given back; this many more
+  // or fewer (or none left), and it is given back again.
+  std::size_t FNiveauLiberation = 0;
+  static constexpr std::size_t KEcartLiberation = 64;
+  plat::EventLoop::TimerId FTimerLiberation{};
+  plat::ListeningSocket::AcceptFunction FAcceptationPourTests;
   std::string FPortTexte;
+  std::string FAdresseEcoute;  // the address listened on, empty for any
   bool FDeflate = true;
   std::uint32_t FFluxSortantTotal = 0;
   std::uint32_t FFluxEntrantTotal = 0;

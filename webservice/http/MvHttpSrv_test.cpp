@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <string>
 #include <thread>
@@ -79,8 +80,16 @@ class ServeurDeTest {
   std::uint16_t FPort = 0;
 };
 
-int Connecter(std::uint16_t port) {
+// A client from that loopback address (any of 127.0.0.0/8; default: the
+// system's choice, 127.0.0.1).
+int Connecter(std::uint16_t port, const char* source = nullptr) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (source) {
+    sockaddr_in s{};
+    s.sin_family = AF_INET;
+    inet_pton(AF_INET, source, &s.sin_addr);
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&s), sizeof s), 0);
+  }
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = htons(port);
@@ -140,6 +149,7 @@ TEST(MvHttpServer, HostileClientsAreAnsweredWhileAnotherIsServed) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) {
     r.FDelaiKeepAlive = 500ms;
     r.FDelaiRequete = 2s;
+    r.FMaxClientsParAdresse = 2000;  // every client here is 127.0.0.1
   });
   const std::string entete70k = "GET / HTTP/1.1\r\nX: " + std::string(70 * 1000, 'a') + "\r\n\r\n";
   const struct {
@@ -222,6 +232,107 @@ void AttendreClients(ServeurDeTest& serveur, std::size_t n) {
   }
 }
 
+// GET answers 16 MiB, kept alive: more than the socket takes at once.
+void Repondre16Mio(TMvHttpServer& s, plat::EventLoop&) {
+  s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
+    flag = hgWillSendMySelf;
+    c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n" + std::string(16 << 20, 'x');
+    c.SendStream();
+  };
+}
+
+TEST(MvHttpServer, OneAddressHoldsItsShareOfTheCapAndTheOthersAreServed) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) {
+    r.FMaxClients = 50;
+    r.FMaxClientsParAdresse = 20;
+  });
+  // 30 idle clients of one address: 20 held, 10 refused at once.
+  std::vector<int> inactifs;
+  for (int i = 0; i < 30; ++i) inactifs.push_back(Connecter(serveur.Port(), "127.0.0.2"));
+  const auto limite = std::chrono::steady_clock::now() + 10s;
+  while (serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsRefusees(); }) < 10)
+    ASSERT_LT(std::chrono::steady_clock::now(), limite);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }), 20u);
+  // Another address is served meanwhile; the refused ones were closed.
+  ServirNormalement(serveur.Port());
+  int fermes = 0;
+  for (const int fd : inactifs) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 0) == 1) fermes += recv(fd, nullptr, 0, MSG_DONTWAIT) == 0;
+  }
+  EXPECT_EQ(fermes, 10);
+  // A place given back is taken again by that address.
+  for (int i = 0; i < 30; ++i) close(inactifs[i]);
+  AttendreClients(serveur, 0);
+  const int fd = Connecter(serveur.Port(), "127.0.0.2");
+  Envoyer(fd, "GET / HTTP/1.1\r\n\r\n");
+  EXPECT_EQ(Lire(fd), KOk);
+  close(fd);
+}
+
+TEST(MvHttpServer, QueuedAnswersAreBoundedInAllTheOldestReaderGoesFirst) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FOctetsSortieMax = 24 << 20; },
+                        Repondre16Mio);
+  const int ancien = Connecter(serveur.Port());
+  Envoyer(ancien, "GET / HTTP/1.1\r\n\r\n");
+  const auto limite = std::chrono::steady_clock::now() + 10s;
+  while (serveur.Sur([](TMvHttpServer& s) { return s.OctetsSortieEnAttente(); }) == 0)
+    ASSERT_LT(std::chrono::steady_clock::now(), limite);
+  // A second reader that does not read yet: past 24 MiB the first one goes.
+  const int recent = Connecter(serveur.Port());
+  Envoyer(recent, "GET / HTTP/1.1\r\n\r\n");
+  AttendreClients(serveur, 1);
+  EXPECT_LE(serveur.Sur([](TMvHttpServer& s) { return s.OctetsSortieEnAttente(); }), std::size_t{24 << 20});
+  // The recent one gets its whole answer (kept alive: read by its size).
+  const std::size_t taille = std::string("HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n").size() + (16 << 20);
+  EXPECT_EQ(Lire(recent, taille).size(), taille);
+  EXPECT_LT(Lire(ancien).size(), taille);
+  close(ancien);
+  close(recent);
+  AttendreClients(serveur, 0);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.OctetsSortieEnAttente(); }), 0u);
+}
+
+TEST(MvHttpServer, OutOfDescriptorsTheOldestIdleConnectionIsShedForTheNewClient) {
+  auto manque = std::make_shared<std::atomic<int>>(0);
+  ServeurDeTest serveur({}, [manque](TMvHttpServer& s, plat::EventLoop&) {
+    s.SetFonctionAcceptationPourTests([manque](int fd, sockaddr* a, socklen_t* l, int flags) {
+      if (manque->exchange(0) > 0) {
+        errno = EMFILE;
+        return -1;
+      }
+      return accept4(fd, a, l, flags);
+    });
+  });
+  const int inactif = Connecter(serveur.Port());
+  const int occupe = Connecter(serveur.Port());
+  Envoyer(occupe, "GET / HTTP/1.1\r\nHost: h");  // a request under way: kept
+  AttendreClients(serveur, 2);
+  *manque = 1;
+  ServirNormalement(serveur.Port());
+  EXPECT_EQ(Lire(inactif), "");  // shed
+  Envoyer(occupe, "\r\n\r\n");
+  EXPECT_EQ(Lire(occupe), KOk);
+  close(inactif);
+  close(occupe);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.PausesAcceptation(); }), 1u);
+}
+
+TEST(MvHttpServer, TheCapStaysBelowTheLimitOfOpenFiles) {
+  rlimit avant{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &avant), 0);
+  rlimit basse = avant;
+  basse.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &basse), 0);
+  std::size_t plafond = 0;
+  {
+    ServeurDeTest serveur;
+    plafond = serveur.Sur([](TMvHttpServer& s) { return s.Reglages().FMaxClients; });
+  }
+  setrlimit(RLIMIT_NOFILE, &avant);
+  EXPECT_EQ(plafond, 1024u - 64u);
+}
+
 TEST(MvHttpServer, DeferredAnswerThenThePipelinedRequest) {
   ServeurDeTest serveur({}, [](TMvHttpServer& s, plat::EventLoop& loop) {
     s.Evenements().FSurGetDocument = [&loop](TMvHttpConnection& c, TypeFlagHttp& flag) {
@@ -301,16 +412,71 @@ TEST(MvHttpServer, ClosingAnswerLingersUntilThePeerCloses) {
   AttendreClients(serveur, 0);
 }
 
+TEST(MvHttpServer, ACompleteRequestFollowedByAHalfCloseIsAnsweredThenClosed) {
+  ServeurDeTest serveur;
+  struct Cas {
+    const char* requete;
+    std::string reponse;
+  };
+  const Cas cas[] = {
+      {"GET /wsdl HTTP/1.1\r\nHost: h\r\n\r\n", KOk},
+      {"POST / HTTP/1.1\r\nContent-Length: abc\r\n\r\n", Refus(400, "Bad Request")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.requete);
+    // Many at once, each shut down for sending as soon as its request is
+    // written (what `nc -N` does): every one gets its whole answer.
+    std::vector<int> clients;
+    for (int i = 0; i < 300; ++i) {
+      clients.push_back(Connecter(serveur.Port()));
+      Envoyer(clients.back(), c.requete);
+      shutdown(clients.back(), SHUT_WR);
+    }
+    int repondus = 0;
+    for (const int fd : clients) {
+      repondus += Lire(fd) == c.reponse;
+      close(fd);
+    }
+    EXPECT_EQ(repondus, 300);
+    AttendreClients(serveur, 0);
+  }
+}
+
+// A client that said it sends nothing more, and did not, is closed as soon
+// as its answer is sent; one that sent more after such a request, or that
+// keeps the connection, gets the linger.
+TEST(MvHttpServer, AnnouncedEndClosesAtOnceOtherwiseTheAnswerLingers) {
+  ServeurDeTest serveur;
+  const struct {
+    const char* cas;
+    std::string envoi;
+    bool attendLeClient;
+  } cas[] = {
+      {"HTTP/1.1 Connection: close", "GET / HTTP/1.1\r\nConnection: close\r\n\r\n", false},
+      {"HTTP/1.0 without keep-alive", "GET / HTTP/1.0\r\n\r\n", false},
+      {"kept alive by the client", "GET / HTTP/1.1\r\n\r\n", true},
+      {"bytes after the announced end", "GET / HTTP/1.1\r\nConnection: close\r\n\r\nGET / HTTP/1.1\r\n\r\n", true},
+      {"body not read whole", "POST /.x HTTP/1.1\r\nConnection: close\r\nContent-Length: 9\r\n\r\nabc", true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    const int fd = Connecter(serveur.Port());
+    Envoyer(fd, c.envoi);
+    const std::string recu = Lire(fd);
+    EXPECT_NE(recu.find("\r\n\r\n"), std::string::npos) << recu;
+    if (c.attendLeClient) {
+      EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.NombreClients(); }), 1u);
+    } else {
+      AttendreClients(serveur, 0);
+    }
+    close(fd);
+    AttendreClients(serveur, 0);
+  }
+}
+
 TEST(MvHttpServer, SlowReaderIsDropped) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
-                        [](TMvHttpServer& s, plat::EventLoop&) {
-                          s.Evenements().FSurGetDocument = [](TMvHttpConnection& c, TypeFlagHttp& flag) {
-                            flag = hgWillSendMySelf;
-                            c.FluxDocument() = "HTTP/1.1 200 OK\r\nContent-Length: 16777216\r\n\r\n" +
-                                               std::string(16 << 20, 'x');
-                            c.SendStream();
-                          };
-                        });
+                        Repondre16Mio);
   const int lent = Connecter(serveur.Port());
   Envoyer(lent, "GET / HTTP/1.1\r\n\r\n");
   AttendreClients(serveur, 1);

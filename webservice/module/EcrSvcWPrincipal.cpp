@@ -1,6 +1,7 @@
 #include "webservice/module/EcrSvcWPrincipal.h"
 
 #include <algorithm>
+#include <span>
 #include <limits>
 #include <system_error>
 
@@ -40,6 +41,9 @@ ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S,
              u"Identifiants de démonstration en vigueur pour le login %s (le mot de passe n'est affiché que sur le "
              u"terminal)");
 ZV_RESSOURCE(EcrSvcWPrincipalDemarrageImpossible_DS, u"Le service web ne peut pas écouter sur le port %d : %s");
+ZV_RESSOURCE(EcrSvcWPrincipalFreinage_DDSD,
+             u"Identifiants HTTP refusés %d fois en moins de %d s depuis l'adresse %s : ses requêtes POST sont refusées "
+             u"avec un délai pendant %d s.");
 
 // The settings, each stored as a 32-bit integer (Booleans as 0 or 1), in
 // the order in which `SauverParametres` writes them.
@@ -60,7 +64,12 @@ const TypeParametreSvcW KParametresSvcW[] = {
     ZV_PARAMETRE_SVCW(DiffererTraitementSoap),
     ZV_PARAMETRE_SVCW(DiffererErreur401),
 };
-const TypeParametreSvcW KParametreTailleMaximale = ZV_PARAMETRE_SVCW(TailleMaximaleCorps);
+// Read, never written.
+const TypeParametreSvcW KParametresLusSvcW[] = {
+    ZV_PARAMETRE_SVCW(TailleMaximaleCorps), ZV_PARAMETRE_SVCW(EssaisRefusesMax), ZV_PARAMETRE_SVCW(FenetreEssaisRefuses),
+    ZV_PARAMETRE_SVCW(DureeFreinage),       ZV_PARAMETRE_SVCW(PasFreinage),      ZV_PARAMETRE_SVCW(DelaiFreinageMax),
+    ZV_PARAMETRE_SVCW(TailleSansIdentifiants),
+};
 #undef ZV_PARAMETRE_SVCW
 
 // A registry object rooted at the web service's key.
@@ -139,6 +148,19 @@ void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AM
       .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
   FixerStatut(200);
   EnvoyerEnTeteEtCorps(entete, ATexte, false);
+}
+
+void TSvcWConnexion::Reserver(std::shared_ptr<int64_t> ATotal, int64_t AOctets) {
+  LibererReserve();
+  FReserve = std::move(ATotal);
+  FOctetsReserves = AOctets;
+  *FReserve += AOctets;
+}
+
+void TSvcWConnexion::LibererReserve() {
+  if (FReserve) *FReserve -= FOctetsReserves;
+  FReserve.reset();
+  FOctetsReserves = 0;
 }
 
 void TSvcWConnexion::RepondreErreur401(int32_t ADelai) {
@@ -268,16 +290,22 @@ TFicheSvcWPrincipal::TFicheSvcWPrincipal(plat::EventLoop& ALoop, TypeLiensSvcW A
 }
 
 TFicheSvcWPrincipal::~TFicheSvcWPrincipal() {
+  if (FCopieDeTravail && CopieDeTravailSvcW() == FCopieDeTravail) DefinirCopieDeTravailSvcW(nullptr);
   *FVivant = false;
   FServeurHttp.FSurServeurArrete = nullptr;
   FServeurHttp.Stop();
 }
 
+void TFicheSvcWPrincipal::SetCopieDeTravail(ICopieDeTravailSvcW* ACopie) {
+  FCopieDeTravail = ACopie;
+  DefinirCopieDeTravailSvcW(ACopie);
+}
+
 void TFicheSvcWPrincipal::LireParametres() {
   TRegistreSvcW registre;
-  for (const TypeParametreSvcW& p : KParametresSvcW) p.Ecrire(FParametres, registre.LireUserClefInt(p.Nom, p.Lire(FParametres)));
-  const TypeParametreSvcW& m = KParametreTailleMaximale;
-  m.Ecrire(FParametres, registre.LireUserClefInt(m.Nom, m.Lire(FParametres)));
+  using TListe = std::span<const TypeParametreSvcW>;
+  for (const TListe liste : {TListe(KParametresSvcW), TListe(KParametresLusSvcW)})
+    for (const TypeParametreSvcW& p : liste) p.Ecrire(FParametres, registre.LireUserClefInt(p.Nom, p.Lire(FParametres)));
 }
 
 void TFicheSvcWPrincipal::SauverParametres() {
@@ -371,6 +399,7 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   auto& connexion = static_cast<TSvcWConnexion&>(AClient);
   connexion.QuitterModeLigne();
   // A new request: nothing of the previous one on this connection stays.
+  connexion.LibererReserve();
   connexion.CorpsRequete.clear();
   connexion.ActionSoap.clear();
   connexion.VersionSvcW.clear();
@@ -387,11 +416,20 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   const std::optional<std::string> autorisation = connexion.ValeurEnTete("Authorization");
   connexion.Erreur401 = !autorisation;
   if (!autorisation) {
-    if (FParametres.DiffererErreur401 && connexion.KeepAlive() && longueur <= std::min(limite, plafond)) {
+    // The bodies awaited so are bounded in all: one client without a
+    // password cannot make the program hold what it likes.
+    if (FParametres.DiffererErreur401 && connexion.KeepAlive() && longueur <= std::min(limite, plafond) &&
+        *FOctetsSansIdentifiants + longueur <= OctetsDeKo(FParametres.TailleSansIdentifiants)) {
+      connexion.Reserver(FOctetsSansIdentifiants, longueur);
       AFlag = hgAcceptData;
     } else {
       connexion.RepondreErreur401(0);
     }
+    return;
+  }
+  // 1b. An address that guessed too often: a delayed 403, whatever it sends.
+  if (const auto delai = DelaiFreinage(connexion.AdresseDistante())) {
+    Freiner(connexion, *delai);
     return;
   }
   // 2. A client logged in to the data server.
@@ -402,6 +440,7 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   }
   // 3. The connected user's credentials, exactly.
   if (!EgalEnTempsConstant(*autorisation, *attendue)) {
+    CompterRefus(connexion.AdresseDistante());
     connexion.RepondreErreur403();
     return;
   }
@@ -420,6 +459,54 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   if (!action.empty()) FCompatibilite.DecoderEnteteActionSoap(action, connexion.ActionSoap, connexion.VersionSvcW);
   // 7. The body.
   AFlag = hgAcceptData;
+}
+
+std::optional<std::chrono::milliseconds> TFicheSvcWPrincipal::DelaiFreinage(const std::string& AAdresse) {
+  const auto it = FFreins.find(AAdresse);
+  if (it == FFreins.end() || std::chrono::steady_clock::now() >= it->second.FinFreinage) return std::nullopt;
+  const int64_t pas = std::max<int32_t>(FParametres.PasFreinage, 0);
+  const int64_t n = ++it->second.Freines;
+  return std::chrono::milliseconds(std::min<int64_t>(pas * n, std::max<int32_t>(FParametres.DelaiFreinageMax, 0)));
+}
+
+void TFicheSvcWPrincipal::CompterRefus(const std::string& AAdresse) {
+  if (FParametres.EssaisRefusesMax <= 0) return;
+  const auto maintenant = std::chrono::steady_clock::now();
+  const std::chrono::seconds fenetre(std::max<int32_t>(FParametres.FenetreEssaisRefuses, 0));
+  // The addresses whose window and brake are over are forgotten, so that
+  // many addresses cannot grow the table for good.
+  if (FFreins.size() >= 4096)
+    std::erase_if(FFreins, [&](const auto& e) {
+      return maintenant >= e.second.FinFreinage && maintenant - e.second.DebutFenetre > fenetre;
+    });
+  TypeFreinAdresse& f = FFreins[AAdresse];
+  if (f.Refus == 0 || maintenant - f.DebutFenetre > fenetre) {
+    f.DebutFenetre = maintenant;
+    f.Refus = 0;
+  }
+  if (++f.Refus < FParametres.EssaisRefusesMax) return;
+  const int32_t duree = std::max<int32_t>(FParametres.DureeFreinage, 0);
+  f.FinFreinage = maintenant + std::chrono::seconds(duree);
+  f.Freines = 0;
+  f.Refus = 0;
+  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalFreinage_DDSD),
+                             {FParametres.EssaisRefusesMax, FParametres.FenetreEssaisRefuses, plat::FromUtf8(AAdresse),
+                              duree}));
+}
+
+void TFicheSvcWPrincipal::Freiner(TSvcWConnexion& AConnexion, std::chrono::milliseconds ADelai) {
+  const uint64_t numero = AConnexion.NumeroFrein = ++FDernierFrein;
+  TSvcWConnexion* cible = &AConnexion;
+  FLoop.AddTimer(ADelai, [this, vivant = std::weak_ptr<bool>(FVivant), cible, numero] {
+    if (vivant.expired()) return;
+    // Still open (the server knows it) and still waiting for this answer.
+    FServeurHttp.PourChaqueClient([&](TMvHttpConnection& c) {
+      if (&c != cible || cible->NumeroFrein != numero) return false;
+      cible->NumeroFrein = 0;
+      cible->RepondreErreur403();
+      return true;
+    });
+  }, false);
 }
 
 void TFicheSvcWPrincipal::TraiterPostedData(TMvHttpConnection& AClient) {
@@ -460,6 +547,8 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
   if (!ChangerEtatSoap(AConnexion, esTraitementEnCours)) return false;
   if (AConnexion.Erreur401) {
     ChangerEtatSoap(AConnexion, esReponse);
+    AConnexion.CorpsRequete = std::string();
+    AConnexion.LibererReserve();
     AConnexion.RepondreErreur401(static_cast<int32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(FServeurHttp.Reglages().FDelaiLinger).count()));
     if (AConnexion.KeepAlive()) ChangerEtatSoap(AConnexion, esAttenteDonnees);

@@ -12,9 +12,12 @@
 // checked in this order: an Authorization header (401: by default answered
 // once the body has arrived, on a kept-alive connection, so that the client
 // can try again with credentials; at once and closing when the client asked
-// to close), a connected user (500), credentials equal
+// to close), the brake of its address (a delayed 403, see
+// `TypeParametresSvcW`), a connected user (500), credentials equal
 // to the connected user's (403; compared in constant time, never traced),
-// the size limit (413). The body is then received into the connection and
+// the size limit (413). The brake engages with one line on the terminal
+// and in the journal (the address and the count, never what was tried); a
+// braked answer waits on a timer, never holding the loop. The body is then received into the connection and
 // the request waits, in its connection's state, to be processed.
 //
 // One SOAP request is dispatched at a time: a dispatch may pump the loop
@@ -32,8 +35,10 @@
 // Thread contract: the loop's owner thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,6 +48,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/text/Text.h"
 #include "webservice/http/MvHttpSrv.h"
+#include "webservice/services/CopieDeTravailSvcW.h"
 #include "webservice/services/DocumentsSvcW.h"
 #include "webservice/services/SupSvcWCompat.h"
 
@@ -61,6 +67,16 @@ class TSvcWConnexion : public TMvHttpConnection {
   TypeEtatSoap EtatSoap = esAttenteDonnees;
   // The current POST came without an Authorization header.
   bool Erreur401 = false;
+  // The braked answer awaited by this connection (0: none): tells it from
+  // a connection created later at the same place.
+  uint64_t NumeroFrein = 0;
+
+  ~TSvcWConnexion() override { LibererReserve(); }
+  // The body of a POST without credentials, awaited for the deferred 401,
+  // counted in the module's total (`TailleSansIdentifiants`) until the 401
+  // is sent or the connection goes.
+  void Reserver(std::shared_ptr<int64_t> ATotal, int64_t AOctets);
+  void LibererReserve();
 
   // The header text and the body become the document stream, sent with
   // that keep-alive flag.
@@ -75,6 +91,10 @@ class TSvcWConnexion : public TMvHttpConnection {
   void RepondreErreur500();
   // The server's own address with its port ("127.0.0.1:8080", "[::1]:8080").
   std::string HoteServeur() const;
+
+ private:
+  std::shared_ptr<int64_t> FReserve;
+  int64_t FOctetsReserves = 0;
 };
 
 // The fixed SOAP 1.2 fault of a request that could not be dispatched: the
@@ -120,6 +140,20 @@ struct TypeParametresSvcW {
   // No body is ever larger than this (kilobytes), the limit applied or
   // not; read only ("TailleMaximaleCorps").
   int32_t TailleMaximaleCorps = 16 * 1024;
+  // The bodies awaited for a deferred 401 are at most this many kilobytes
+  // in all; past it a POST without credentials gets the closing 401 at
+  // once; read only ("TailleSansIdentifiants").
+  int32_t TailleSansIdentifiants = 4 * 1024;
+  // The brake on guessing, read only: after `EssaisRefusesMax` refused
+  // credentials from one address within `FenetreEssaisRefuses` seconds,
+  // every POST of that address for `DureeFreinage` seconds gets its 403
+  // after a delay that grows by `PasFreinage` milliseconds at each one, up
+  // to `DelaiFreinageMax`.
+  int32_t EssaisRefusesMax = 10;
+  int32_t FenetreEssaisRefuses = 60;
+  int32_t DureeFreinage = 300;
+  int32_t PasFreinage = 250;
+  int32_t DelaiFreinageMax = 5000;
 };
 
 // The demonstration user of the program's demonstration mode: login and
@@ -178,6 +212,9 @@ class TFicheSvcWPrincipal : public TObject {
     FIdentifiantsDemo = std::move(AIdentifiants);
   }
   TypeLiensSvcW& Liens() { return FLiens; }
+  // The working copy the port types answer from (not owned; nullptr:
+  // none): the one `CopieDeTravailSvcW` answers while this module lives.
+  void SetCopieDeTravail(ICopieDeTravailSvcW* ACopie);
   TMvHttpServer& ServeurHttp() { return FServeurHttp; }
   const TDocumentsSvcW& Documents() const { return FDocuments; }
   // The port listened on (useful when `PortIp` is 0: an ephemeral one).
@@ -198,9 +235,16 @@ class TFicheSvcWPrincipal : public TObject {
   void PosterEtapeDifferee();
   bool TraiterPremiereRequeteEnAttente();
   void LigneTerminal(const Chaine& ALigne) const;
+  // The brake on guessing: the delay of a POST from that address while it
+  // is braked; a refused credential counted (the line when it engages); the
+  // 403 sent after the delay.
+  std::optional<std::chrono::milliseconds> DelaiFreinage(const std::string& AAdresse);
+  void CompterRefus(const std::string& AAdresse);
+  void Freiner(TSvcWConnexion& AConnexion, std::chrono::milliseconds ADelai);
 
   plat::EventLoop& FLoop;
   TypeLiensSvcW FLiens;
+  ICopieDeTravailSvcW* FCopieDeTravail = nullptr;  // not owned
   TypeParametresSvcW FParametres;
   bool FServeurDemarre = false;
   Chaine FNomProfilACharger;
@@ -213,6 +257,16 @@ class TFicheSvcWPrincipal : public TObject {
   std::recursive_mutex FSectionCritique;
   bool FInvocateurUtilise = false;
   bool FEtapePostee = false;
+  struct TypeFreinAdresse {
+    std::chrono::steady_clock::time_point DebutFenetre;
+    int32_t Refus = 0;
+    std::chrono::steady_clock::time_point FinFreinage;
+    int32_t Freines = 0;
+  };
+  std::map<std::string, TypeFreinAdresse> FFreins;
+  // The bytes of the bodies awaited without credentials (see `Reserver`).
+  std::shared_ptr<int64_t> FOctetsSansIdentifiants = std::make_shared<int64_t>(0);
+  uint64_t FDernierFrein = 0;
   TMvHttpServer FServeurHttp;
   // Cleared on destruction: the posted step finds the module gone.
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);

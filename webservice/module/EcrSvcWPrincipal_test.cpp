@@ -86,8 +86,15 @@ class FicheSvcW : public ::testing::Test {
     for (int i = 0; i < 50; ++i) Pomper([] { return false; }, 2ms);
   }
 
-  int Connecter() {
+  // A connection from that loopback address (any of 127.0.0.0/8).
+  int Connecter(const char* ASource = nullptr) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (ASource) {
+      sockaddr_in s{};
+      s.sin_family = AF_INET;
+      inet_pton(AF_INET, ASource, &s.sin_addr);
+      EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&s), sizeof s), 0);
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(Fiche().PortEcoute());
@@ -212,6 +219,44 @@ TEST_F(FicheSvcW, Erreur401ImmediateAvantLeCorps) {
   EXPECT_TRUE(Ferme(fd));
 }
 
+// The bodies awaited for a deferred 401 are bounded in all: past the
+// total, a POST without credentials gets the closing 401 at once; a body
+// answered, or a connection gone, gives its share back.
+TEST_F(FicheSvcW, LesCorpsSansIdentifiantsSontBornesEnTout) {
+  Fiche().Parametres().TailleSansIdentifiants = 10;  // 10 KiB
+  Demarrer();
+  const std::string gardee = "Connection: keep-alive\r\nProxy-Connection: keep-alive\r\nKeep-Alive: 10\r\n";
+  const std::string fermee = "Connection: Close\r\nProxy-Connection: Close\r\n";
+  const std::string corps(6000, 'x');
+  const std::string entetes = "POST /soap HTTP/1.1\r\nHost: localhost\r\nContent-Length: 6000\r\n\r\n";
+  auto attendu = [&](const std::string& connexion) { return EnTete401(connexion, KCorps401.size()) + KCorps401; };
+  const int premier = Connecter();
+  Envoyer(premier, entetes);
+  Vider();
+  EXPECT_EQ(Recu(premier), "");  // its 6000 bytes are awaited
+  const int second = Connecter();
+  Envoyer(second, entetes);  // 12000 bytes would pass 10 KiB
+  EXPECT_EQ(Reponse(second), attendu(fermee));
+  EXPECT_TRUE(Ferme(second));
+  // Answered, the first gives its share back: another is awaited again.
+  Envoyer(premier, corps);
+  EXPECT_EQ(Reponse(premier), attendu(gardee));
+  const int troisieme = Connecter();
+  Envoyer(troisieme, entetes);
+  Vider();
+  EXPECT_EQ(Recu(troisieme), "");
+  // Gone before its body, it gives its share back too.
+  close(troisieme);
+  FFds.erase(std::find(FFds.begin(), FFds.end(), troisieme));
+  Vider();
+  const int quatrieme = Connecter();
+  Envoyer(quatrieme, entetes);
+  Vider();
+  EXPECT_EQ(Recu(quatrieme), "");
+  Envoyer(quatrieme, corps);
+  EXPECT_EQ(Reponse(quatrieme), attendu(gardee));
+}
+
 // Without credentials, the deferred 401 keeps the connection alive: only
 // for a client that keeps it alive. One that asked to close gets the
 // closing 401 at once, before its body, and the connection closes.
@@ -286,6 +331,81 @@ TEST_F(FicheSvcW, ControleDesIdentifiants) {
             "Connection: Close\r\nProxy-Connection: Close\r\n\r\n"
             "Identifiants HTTP refusés : ce ne sont pas ceux de l'utilisateur connecté.\r\n");
   EXPECT_TRUE(Ferme(fd));
+}
+
+TEST_F(FicheSvcW, UneAdresseQuiDevineEstFreineeSansGenerLesAutres) {
+  Demarrer();
+  TypeParametresSvcW& p = Fiche().Parametres();
+  p.EssaisRefusesMax = 10;
+  p.FenetreEssaisRefuses = 60;
+  p.DureeFreinage = 60;
+  p.PasFreinage = 300;
+  p.DelaiFreinageMax = 900;
+  const std::string bonne = *FAutorisation;
+  const std::string mauvaise = "Basic " + plat::Base64Encode("DUPONT:DEVINE");
+  auto lignesFrein = [this] {
+    std::vector<std::string> r;
+    for (const std::string& l : FTerminal)
+      if (l.find("127.0.0.2") != std::string::npos) r.push_back(l);
+    return r;
+  };
+  // The first ten refusals are answered at once; the tenth engages the brake.
+  for (int i = 0; i < 10; ++i) {
+    const int fd = Connecter("127.0.0.2");
+    Envoyer(fd, PostVersion(mauvaise));
+    EXPECT_TRUE(Reponse(fd).starts_with("HTTP/1.1 403 Forbidden\r\n")) << i;
+  }
+  EXPECT_EQ(lignesFrein(), std::vector<std::string>{
+                               "Identifiants HTTP refusés 10 fois en moins de 60 s depuis l'adresse 127.0.0.2 : ses "
+                               "requêtes POST sont refusées avec un délai pendant 60 s."});
+  // Braked: its next POST (even with the right credentials) waits, while
+  // the right credentials from another address sent after it are served.
+  for (const std::string& essai : {mauvaise, bonne, mauvaise}) {
+    const int freine = Connecter("127.0.0.2");
+    Envoyer(freine, PostVersion(essai));
+    const int autre = Connecter("127.0.0.1");
+    Envoyer(autre, PostVersion(bonne));
+    std::vector<int> ordre;
+    Pomper([&] {
+      for (const int fd : {freine, autre}) {
+        FRecus[fd] += Recu(fd);
+        if (std::find(ordre.begin(), ordre.end(), fd) == ordre.end() && FRecus[fd].find("\r\n\r\n") != std::string::npos)
+          ordre.push_back(fd);
+      }
+      return ordre.size() == 2;
+    });
+    EXPECT_EQ(ordre, (std::vector<int>{autre, freine}));
+    EXPECT_TRUE(Reponse(autre).starts_with("HTTP/1.1 200 OK\r\n"));
+    EXPECT_TRUE(Reponse(freine).starts_with("HTTP/1.1 403 Forbidden\r\n"));
+  }
+  // One line for the burst, and nothing of what was tried.
+  EXPECT_EQ(lignesFrein().size(), 1u);
+  for (const std::string& l : FTerminal) {
+    EXPECT_EQ(l.find("DEVINE"), std::string::npos) << l;
+    EXPECT_EQ(l.find(mauvaise.substr(6)), std::string::npos) << l;
+  }
+}
+
+TEST_F(FicheSvcW, UneReponseFreineeNeVaPasAUneConnexionFermeeEntreTemps) {
+  Demarrer();
+  TypeParametresSvcW& p = Fiche().Parametres();
+  p.EssaisRefusesMax = 1;
+  p.PasFreinage = 100;
+  const std::string mauvaise = "Basic " + plat::Base64Encode("DUPONT:DEVINE");
+  const int premier = Connecter("127.0.0.3");
+  Envoyer(premier, PostVersion(mauvaise));
+  EXPECT_TRUE(Reponse(premier).starts_with("HTTP/1.1 403 Forbidden\r\n"));
+  const int parti = Connecter("127.0.0.3");
+  Envoyer(parti, PostVersion(mauvaise));
+  Vider();
+  close(parti);
+  FFds.erase(std::find(FFds.begin(), FFds.end(), parti));
+  // A new client takes the place; the timer of the closed one finds it gone.
+  const int suivant = Connecter("127.0.0.4");
+  Pomper([] { return false; }, 300ms);
+  EXPECT_EQ(Recu(suivant), "");
+  Envoyer(suivant, PostVersion(*FAutorisation));
+  EXPECT_TRUE(Reponse(suivant).starts_with("HTTP/1.1 200 OK\r\n"));
 }
 
 TEST_F(FicheSvcW, LimitesDeTaille) {
@@ -393,7 +513,7 @@ TEST_F(FicheSvcW, PartiesAbsentesOuNullesDansLesTroisVariantes) {
         {"AAvecPrenomInitiale", {"false"}}, {"AAvecCode", {"true"}}, {"AAvecCivilite", {"false"}}}},
   };
   // The table covers the port type's in parts, in its order.
-  const std::vector<TOperationSoap>& operations = PortTypeIZvSvcWAdmin().Operations();
+  const std::vector<TOperationSoap>& operations = IZvSvcWAdmin::PortType().Operations();
   ASSERT_EQ(operations.size(), appels.size());
   for (size_t i = 0; i < appels.size(); ++i) {
     EXPECT_EQ(operations[i].Nom, appels[i].Operation);

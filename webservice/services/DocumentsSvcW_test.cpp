@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <unistd.h>
 
 #include "webservice/services/SupSvcWAdmin.h"
@@ -111,7 +116,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
             std::string::npos);
   const TDocumentWsdl& w = Documents->WsdlNatif();
   // Every declared operation has its two messages, in port order.
-  ASSERT_EQ(w.Messages().size(), 2 * PortTypeIZvSvcWAdmin().Operations().size());
+  ASSERT_EQ(w.Messages().size(), 2 * IZvSvcWAdmin::PortType().Operations().size());
   EXPECT_EQ(w.Messages()[0], "RequeteVersion");
   EXPECT_EQ(w.Messages()[1], "ReponseVersion");
   EXPECT_EQ(w.Interfaces(), std::vector<std::string>{"IZvSvcWAdmin"});
@@ -136,7 +141,7 @@ TEST_F(DocumentsSvcW, DocumentRestreintDeLAdministration) {
   EXPECT_EQ(noms("wsdl:binding"), std::vector<std::string>{"BindingAdmin"});
   EXPECT_EQ(noms("wsdl:service"), std::vector<std::string>{"ZvSvcWAdmin"});
   EXPECT_EQ(def.child("wsdl:service").child("wsdl:port").attribute("name").value(), std::string("PortAdmin"));
-  EXPECT_EQ(noms("wsdl:message").size(), 20u);
+  EXPECT_EQ(noms("wsdl:message").size(), 2 * IZvSvcWAdmin::PortType().Operations().size());
   std::vector<std::string> types;
   for (const pugi::xml_node n : def.child("wsdl:types").child("xsd:schema").children())
     types.push_back(n.attribute("name").value());
@@ -189,8 +194,9 @@ TEST_F(DocumentsSvcW, VarianteSansTypeSimple) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  EXPECT_NE(page.find("Le service web publie 10 opérations réparties dans 1 interface et 1 service."),
-            std::string::npos);
+  const std::string compte = "Le service web publie " + std::to_string(IZvSvcWAdmin::PortType().Operations().size()) +
+                             " opérations réparties dans 1 interface et 1 service.";
+  EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
                       "RPC / Encoded</a> | <a href=\"/wsdl/SansTypeSimple/IZvSvcWAdmin\">sans type simple</a> | "
@@ -209,7 +215,8 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
             std::string::npos);
   EXPECT_NE(page.find("<p><b>Version</b><br />\r\n=&gt; return : string</p>\r\n<hr />\r\n<p><b>SemaineEnTableauSemaines"),
             std::string::npos);
-  EXPECT_EQ(Compter(page, "<hr />"), 6u);  // after the heading, four between families, at the end
+  // After the heading, between families, at the end.
+  EXPECT_EQ(Compter(page, "<hr />"), IZvSvcWAdmin::PortType().Operations().back().Famille + 2u);
 }
 
 TEST_F(DocumentsSvcW, PagesDeDebogage) {
@@ -230,6 +237,45 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
   EXPECT_NE(wsdl.find("<wsdl:portType name=\"IZvSvcWAdmin\">"), std::string::npos);
   const std::string inconnue = Get("/debug/wsdl/<nulle>", "", true, "text/html");
   EXPECT_NE(inconnue.find("<p>Interface inconnue &lt;nulle&gt;</p>"), std::string::npos);
+}
+
+// Every document the port types give (the native WSDL and its two
+// variants, complete and restricted, the simplified form and the debug WSDL
+// of a port type, the home page that counts them) is kept as it is served in webservice/testdata/documents/:
+// a change of a declaration or of the writers that alters one byte of a
+// published document shows here. A change meant to alter them is kept by
+// running this test once with ZV_ECRIRE_DOCUMENTS=1.
+TEST_F(DocumentsSvcW, DocumentsInchangesOctetPourOctet) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> documents;  // (file, text)
+  const auto nomFichier = [](std::string_view AChemin, std::string_view AExtension) {
+    std::string n(AChemin.substr(1));
+    std::replace(n.begin(), n.end(), '/', '_');
+    return n + std::string(AExtension);
+  };
+  for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl())
+    documents.emplace_back(nomFichier(chemin, ".xml"), document.Texte("srv:9000"));
+  documents.emplace_back("formesimplifiee.html", Documents->FormeSimplifiee());
+  documents.emplace_back("pagedaccueil.html", Documents->PageDAccueil());
+  documents.emplace_back("debug_wsdl_izvsvcwadmin.xml", Get("/debug/wsdl/izvsvcwadmin", "", true));
+  const fs::path dossier = fs::path(ZV_SOURCE_DIR) / "webservice/testdata/documents";
+  const char* ecrire = std::getenv("ZV_ECRIRE_DOCUMENTS");
+  if (ecrire != nullptr && std::string_view(ecrire) == "1") {
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    for (const auto& [nom, texte] : documents) std::ofstream(dossier / nom, std::ios::binary) << texte;
+    return;
+  }
+  std::set<std::string> noms;
+  for (const auto& [nom, texte] : documents) {
+    noms.insert(nom);
+    std::ifstream in(dossier / nom, std::ios::binary);
+    ASSERT_TRUE(in) << nom << " is missing from " << dossier;
+    const std::string garde((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(garde == texte) << nom << " differs from the kept document";
+  }
+  for (const fs::directory_entry& e : fs::directory_iterator(dossier))
+    EXPECT_EQ(noms.count(e.path().filename().string()), 1u) << e.path().filename() << " is no longer served";
 }
 
 TEST_F(DocumentsSvcW, ChaqueDocumentPasseXmllint) {

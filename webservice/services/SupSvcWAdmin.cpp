@@ -6,33 +6,7 @@
 #include "app/system/InformationApplication.h"
 #include "webservice/services/SupSvcWImplementations.h"
 
-const TPortTypeSoap& PortTypeIZvSvcWAdmin() {
-  static const TPortTypeSoap p(
-      "IZvSvcWAdmin", {"Admin", "ZvSvcWAdmin", "Autres"},
-      {
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, Version),
-          ZV_SEPARATEUR_SOAP,
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, SemaineEnTableauSemaines, "ASemaine"),
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, AjouterSemaineAuTableauSemaines, "ASemaine", "ATableau"),
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, EnleverSemaineAuTableauSemaines, "ASemaine", "ATableau"),
-          ZV_SEPARATEUR_SOAP,
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, HeureMinuteEnZvSvcWDuree, "AHeure", "AMinute"),
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, ZvSvcWDureeEnHeureMinute, "ADuree", "AHeure", "AMinute"),
-          ZV_SEPARATEUR_SOAP,
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, RGBEnZvSvcWCouleur, "R", "G", "B"),
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, ZvSvcWCouleurEnRGB, "ACouleur", "R", "G", "B"),
-          ZV_SEPARATEUR_SOAP,
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, FormatTexteICAL, "AAvecLibelle", "AAvecCode", "AAvecLibelleLong"),
-          ZV_OPERATION_SOAP(IZvSvcWAdmin, FormatTexteICALEnseignant, "AAvecNom", "AAvecNomMajuscule",
-                            "AAvecPrenomComplet", "AAvecPrenomInitiale", "AAvecCode", "AAvecCivilite"),
-      });
-  return p;
-}
-
-void EnregistrerSvcWAdmin() {
-  EnregistrerPortTypeSvcW(InvRegistry(), PortTypeIZvSvcWAdmin());
-  EnregistrerClasseInvocable<IZvSvcWAdmin, TSvcWAdmin>(InvRegistry(), "IZvSvcWAdmin", "TSvcWAdmin");
-}
+ZV_PORT_TYPE_SOAP_SERVI(IZvSvcWAdmin, TSvcWAdmin, 12);
 
 Chaine TSvcWAdmin::Version() {
   if (const TRef<IInformationApplicationZV> zv = InformationApplicationZV())

@@ -64,7 +64,7 @@ TEST(SupSvcWAdmin, Semaines) {
 }
 
 TEST(SupSvcWAdmin, DeclarationDuPortType) {
-  const TPortTypeSoap& p = PortTypeIZvSvcWAdmin();
+  const TPortTypeSoap& p = IZvSvcWAdmin::PortType();
   EXPECT_EQ(p.Nom(), "IZvSvcWAdmin");
   std::vector<std::string_view> noms;
   for (const TOperationSoap& o : p.Operations()) noms.push_back(o.Nom);

@@ -4,7 +4,6 @@
 
 #include "app/system/Registre.h"
 #include "webservice/services/DocumentsSvcW.h"
-#include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/soap/TypesSoapDefinition.h"
 
 #define ZV_DEFINIR_CLE_SVCW(S, P)         \
@@ -65,60 +64,62 @@ void EnregistrerPortTypeSvcW(TRegistreInvocation& ARegistre, const TPortTypeSoap
 
 namespace {
 
-// The port types whose operations are not served yet: their publication and
-// the types their registration adds.
+constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
+
+// The data port types whose operations are not served yet, in their order
+// (ranks 1 to 11): their publication and the types their registration adds.
+// A port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
+// and leaves this table.
 struct TypePortEnAttente {
   std::string_view Interface;
   TPublicationPortSoap Publication;
   std::vector<const TDescripteurTypeSoap*> Types;
 };
 
-template <class... T>
-std::vector<const TDescripteurTypeSoap*> Types() {
-  return {&DescripteurSoapDe<T>()...};
-}
-
-constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
-
-const std::vector<TypePortEnAttente>& PortsEnAttente() {
-  static const std::vector<TypePortEnAttente> ports = {
-      {"IZvSvcWMatieres", {"Matieres", KServiceDonnees, "Matières"}, Types<TZvSvcWCleMatiere, TZvSvcWTableauClesMatieres>()},
+void PublierPortsEnAttente() {
+  const TypePortEnAttente ports[] = {
+      {"IZvSvcWMatieres", {"Matieres", KServiceDonnees, "Matières"},
+       TypesSoapDe<TZvSvcWCleMatiere, TZvSvcWTableauClesMatieres>()},
       {"IZvSvcWModulesCursus", {"ModulesCursus", KServiceDonnees, "Modules et cursus"},
-       Types<TZvSvcWCleModule, TZvSvcWTableauClesModules, TZvSvcWCleCursus, TZvSvcWTableauClesCursus>()},
+       TypesSoapDe<TZvSvcWCleModule, TZvSvcWTableauClesModules, TZvSvcWCleCursus, TZvSvcWTableauClesCursus>()},
       {"IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
-       Types<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
+       TypesSoapDe<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
       {"IZvSvcWPromotions", {"Promotions", KServiceDonnees, "Promotions"},
-       Types<TZvSvcWClePromotion, TZvSvcWTableauClesPromotions>()},
+       TypesSoapDe<TZvSvcWClePromotion, TZvSvcWTableauClesPromotions>()},
       {"IZvSvcWTDOptions", {"TDOptions", KServiceDonnees, "TD et options"},
-       Types<TZvSvcWClePartition, TZvSvcWTableauClesPartitions, TZvSvcWCleTDOption, TZvSvcWTableauClesTDOptions>()},
+       TypesSoapDe<TZvSvcWClePartition, TZvSvcWTableauClesPartitions, TZvSvcWCleTDOption,
+                   TZvSvcWTableauClesTDOptions>()},
       {"IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
-       Types<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
+       TypesSoapDe<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
       {"IZvSvcWRegroupements", {"Regroupements", KServiceDonnees, "Regroupements"},
-       Types<TZvSvcWCleRegroupement, TZvSvcWTableauClesRegroupements>()},
-      {"IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"}, Types<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
+       TypesSoapDe<TZvSvcWCleRegroupement, TZvSvcWTableauClesRegroupements>()},
+      {"IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
+       TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
       {"IZvSvcWCours", {"Cours", KServiceDonnees, "Cours"},
-       Types<TZvSvcWCleCours, TZvSvcWTableauClesCours, TZvSvcWClePonderation, TZvSvcWTableauClesPonderations,
-             TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWTypeSeance,
-             TZvSvcWTableauTypesSeances>()},
+       TypesSoapDe<TZvSvcWCleCours, TZvSvcWTableauClesCours, TZvSvcWClePonderation, TZvSvcWTableauClesPonderations,
+                   TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWTypeSeance,
+                   TZvSvcWTableauTypesSeances>()},
       {"IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
-       Types<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
+       TypesSoapDe<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
       {"IZvSvcWAbsences", {"Absences", KServiceDonnees, "Absences"},
-       Types<TZvSvcWCleAbsenceEtudiant, TZvSvcWTableauClesAbsencesEtudiants, TZvSvcWTypeAbsence,
-             TZvSvcWTableauTypesAbsences>()},
+       TypesSoapDe<TZvSvcWCleAbsenceEtudiant, TZvSvcWTableauClesAbsencesEtudiants, TZvSvcWTypeAbsence,
+                   TZvSvcWTableauTypesAbsences>()},
   };
-  return ports;
+  // Kept to the end of the process, as the catalogue is.
+  static std::deque<TPortTypeSoap> enAttente;
+  uint16_t rang = 0;
+  for (const TypePortEnAttente& p : ports)
+    CataloguePortsTypesSoap().Ajouter(
+        {++rang, &enAttente.emplace_back(p.Interface, p.Publication, std::vector<TOperationSoap>{}), p.Types, {}, {}});
 }
+ZV_UNITE(PortsTypesEnAttenteSvcW, KNiveauUniteServiceWeb, &PublierPortsEnAttente, nullptr);
 
 }  // namespace
 
 const std::vector<const TPortTypeSoap*>& PortsTypesSvcW() {
   static const std::vector<const TPortTypeSoap*> ports = [] {
-    // Kept to the end of the process, as the registry is.
-    static std::deque<TPortTypeSoap> enAttente;
     std::vector<const TPortTypeSoap*> v;
-    for (const TypePortEnAttente& p : PortsEnAttente())
-      v.push_back(&enAttente.emplace_back(p.Interface, p.Publication, std::vector<TOperationSoap>{}));
-    v.push_back(&PortTypeIZvSvcWAdmin());
+    for (const TPortTypePublie& p : CataloguePortsTypesSoap().PortsTypes()) v.push_back(p.PortType);
     return v;
   }();
   return ports;
@@ -132,11 +133,11 @@ const std::vector<const TDescripteurTypeSoap*>& TypesSvcW() {
 #undef ZV_CLE_SVCW
 #undef ZV_TABLEAU_CLES_SVCW
     for (const TDescripteurTypeSoap* t :
-         Types<TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWDuree, TZvSvcWTableauDurees,
-               TZvSvcWSemaine, TZvSvcWTableauSemaines, TZvSvcWCouleur, TZvSvcWTableauCouleurs, TZvSvcWFormatTexteICAL,
-               TZvSvcWTableauChaines, TZvSvcWTableauBooleens, TZvSvcWTableauEntiersNS, TZvSvcWTableauDates,
-               TZvSvcWTableauDatesHeures, TZvSvcWTypeSeance, TZvSvcWTableauTypesSeances, TZvSvcWTypeAbsence,
-               TZvSvcWTableauTypesAbsences>())
+         TypesSoapDe<TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWDuree, TZvSvcWTableauDurees,
+                     TZvSvcWSemaine, TZvSvcWTableauSemaines, TZvSvcWCouleur, TZvSvcWTableauCouleurs,
+                     TZvSvcWFormatTexteICAL, TZvSvcWTableauChaines, TZvSvcWTableauBooleens, TZvSvcWTableauEntiersNS,
+                     TZvSvcWTableauDates, TZvSvcWTableauDatesHeures, TZvSvcWTypeSeance, TZvSvcWTableauTypesSeances,
+                     TZvSvcWTypeAbsence, TZvSvcWTableauTypesAbsences>())
       v.push_back(t);
     return v;
   }();
@@ -156,15 +157,15 @@ void EnregistrerTypesEtServicesSvcW() {
   EnregistrerTypeSvcW(DescripteurSoapDe<TZvSvcWDuree>());
   types.Enregistrer(DescripteurSoapDe<double>(), KEspaceXsd, "double");
   for (const TDescripteurTypeSoap* t :
-       Types<TZvSvcWTableauDurees, TZvSvcWSemaine, TZvSvcWTableauSemaines, TZvSvcWCouleur, TZvSvcWTableauCouleurs,
-             TZvSvcWFormatTexteICAL, TZvSvcWTableauChaines, TZvSvcWTableauEntiersNS, TZvSvcWTableauDatesHeures,
-             TZvSvcWTableauDates, TZvSvcWTableauBooleens>())
+       TypesSoapDe<TZvSvcWTableauDurees, TZvSvcWSemaine, TZvSvcWTableauSemaines, TZvSvcWCouleur,
+                   TZvSvcWTableauCouleurs, TZvSvcWFormatTexteICAL, TZvSvcWTableauChaines, TZvSvcWTableauEntiersNS,
+                   TZvSvcWTableauDatesHeures, TZvSvcWTableauDates, TZvSvcWTableauBooleens>())
     EnregistrerTypeSvcW(*t);
-  // The port types not served yet, with their types, without class.
-  const std::vector<const TPortTypeSoap*>& ports = PortsTypesSvcW();
-  for (size_t i = 0; i < PortsEnAttente().size(); ++i) {
-    for (const TDescripteurTypeSoap* t : PortsEnAttente()[i].Types) EnregistrerTypeSvcW(*t);
-    EnregistrerPortTypeSvcW(InvRegistry(), *ports[i]);
+  // The port types in their order, each after its own types; those not
+  // served yet without class.
+  for (const TPortTypePublie& p : CataloguePortsTypesSoap().PortsTypes()) {
+    for (const TDescripteurTypeSoap* t : p.Types) EnregistrerTypeSvcW(*t);
+    EnregistrerPortTypeSvcW(InvRegistry(), *p.PortType);
+    if (p.Fabrique) InvRegistry().EnregistrerClasse(p.PortType->Nom(), p.NomClasse, p.Fabrique);
   }
-  EnregistrerSvcWAdmin();
 }

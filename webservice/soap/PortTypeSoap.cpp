@@ -1,5 +1,7 @@
 #include "webservice/soap/PortTypeSoap.h"
 
+#include <algorithm>
+
 #include "foundation/object/Ressources.h"
 #include "platform/text/Format.h"
 
@@ -60,6 +62,14 @@ const TTypeRecense* TRegistreTypesRemotables::Chercher(std::string_view ANomType
 
 // --- Invocation registry ---
 
+namespace {
+
+[[noreturn]] void ErreurDeuxPortsTypes(std::string_view ANom) {
+  throw Exception(plat::Format(u"Deux port types portent le nom %s : le second n'est pas recensé", {std::string(ANom)}));
+}
+
+}  // namespace
+
 TInterfaceRecensee& TRegistreInvocation::Entree(std::string_view AInterface) {
   for (TInterfaceRecensee& i : FInterfaces)
     if (i.PortType && i.PortType->Nom() == AInterface) return i;
@@ -70,6 +80,7 @@ void TRegistreInvocation::EnregistrerInterface(const TPortTypeSoap& APortType, s
                                                std::string_view AEncodage) {
   for (TInterfaceRecensee& i : FInterfaces)
     if (i.PortType->Nom() == APortType.Nom()) {
+      if (i.PortType != &APortType) ErreurDeuxPortsTypes(APortType.Nom());
       i.PortType = &APortType;
       i.EspaceDeNoms = AEspace;
       i.Encodage = AEncodage;
@@ -118,6 +129,26 @@ const TInterfaceRecensee* TRegistreInvocation::ParAction(std::string_view AActio
     }
   }
   return nullptr;
+}
+
+// --- Published port types ---
+
+void TCataloguePortsTypesSoap::Ajouter(TPortTypePublie APortType) {
+  for (const TPortTypePublie& p : FPortsTypes) {
+    if (p.PortType->Nom() == APortType.PortType->Nom()) ErreurDeuxPortsTypes(APortType.PortType->Nom());
+    if (p.Rang == APortType.Rang)
+      throw Exception(plat::Format(u"Deux port types ont le rang %d : %s et %s",
+                                   {unsigned{p.Rang}, std::string(p.PortType->Nom()),
+                                    std::string(APortType.PortType->Nom())}));
+  }
+  const auto apres = std::find_if(FPortsTypes.begin(), FPortsTypes.end(),
+                                  [&](const TPortTypePublie& p) { return p.Rang > APortType.Rang; });
+  FPortsTypes.insert(apres, std::move(APortType));
+}
+
+TCataloguePortsTypesSoap& CataloguePortsTypesSoap() {
+  static TCataloguePortsTypesSoap* c = new TCataloguePortsTypesSoap;  // kept to the end of the process
+  return *c;
 }
 
 TRegistreTypesRemotables& RemTypeRegistry() {

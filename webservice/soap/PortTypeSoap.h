@@ -1,34 +1,43 @@
 // Port types: the one declaration of a SOAP port type, and the registries
 // and invoker that serve it.
 //
-// A port type is a C++ interface deriving from `IInvokable` whose operations
-// are virtual member functions, and one declaration listing, in port order,
-// each operation with the names of its parameters:
+// A port type is declared once, at namespace scope, with its publication
+// and, in port order, its operations (Result, Operation, (Type, Name)...)
+// and the separators that close each family of operations:
 //
-//   const TPortTypeSoap& PortTypeIZvSvcWAdmin() {
-//     static const TPortTypeSoap p("IZvSvcWAdmin", {"Admin", "ZvSvcWAdmin", "Autres"}, {
-//         ZV_OPERATION_SOAP(IZvSvcWAdmin, Version),
-//         ZV_SEPARATEUR_SOAP,
-//         ZV_OPERATION_SOAP(IZvSvcWAdmin, ZvSvcWDureeEnHeureMinute, "ADuree", "AHeure", "AMinute"),
-//         ...});
-//     return p;
-//   }
+//   ZV_PORT_TYPE_SOAP(IZvSvcWAdmin, ("Admin", "ZvSvcWAdmin", "Autres"),
+//       (Chaine, Version),
+//       ZV_SEPARATEUR_SOAP,
+//       (TZvSvcWDuree, HeureMinuteEnZvSvcWDuree, (uint8_t, AHeure), (uint8_t, AMinute)),
+//       (void, ZvSvcWDureeEnHeureMinute, (TZvSvcWDuree, ADuree), (uint8_t&, AHeure), (uint8_t&, AMinute)))
 //
-// The publication says where the port type appears in the WSDL documents
-// and pages: its subject names the binding ("BindingAdmin"), the port
+// and served by one line in the source file of its class:
+//
+//   ZV_PORT_TYPE_SOAP_SERVI(IZvSvcWAdmin, TSvcWAdmin, 12);
+//
+// The declaration gives the interface (deriving from `IInvokable`, one pure
+// virtual member function per operation) and its operation table
+// (`IZvSvcWAdmin::PortType()`: names, parameters with their directions and
+// SOAP types, results, families, and the executor of each operation), which
+// the dispatch, the WSDL documents and the simplified form read. The
+// publication says where the port type appears in the WSDL documents and
+// pages: its subject names the binding ("BindingAdmin"), the port
 // ("PortAdmin") and the address path ("/Admin"); the WSDL service holds the
-// port; the label heads it in the simplified form. A separator closes a
-// family of operations (the simplified form draws a line between families).
+// port; the label heads it in the simplified form (which draws a line
+// between families). A parameter by value or const reference is in, a
+// non-const reference is out. A type with a comma is given through an
+// alias. Case matters in names: "Aseparateur" and "ASeparateur" are
+// different parameters.
 //
-// Everything else derives from it: the type of each parameter and of the
-// result comes from the member function's signature (a non-const reference
-// is an out parameter; anything else is in), the SOAP type from its
-// description (TypesSoap.h); dispatch by SOAP action and by the body's
-// wrapper element, the decoding of the arguments and the encoding of the
-// answer in each wire form are done by `Executer`, generated per operation;
-// the WSDL messages and the simplified form read the same table. Case
-// matters in names: "Aseparateur" and "ASeparateur" are different
-// parameters.
+// What is checked when it is compiled: every parameter and result type has
+// a SOAP type (TypesSoap.h; "the parameter X of Op has no SOAP type"), and
+// the serving class derives from the port type and implements each of its
+// operations ("the class does not implement the operation Op of I"). The
+// serving line publishes the port type at its rank (the order of
+// registration and publication) in the catalogue of port types through a
+// unit; the web service registers the catalogue in that order at every start
+// of its server. A second port type of a name already published or
+// registered is refused with the name.
 //
 // The invocation registry holds the registered port types (namespace,
 // encoding, default SOAP action "urn:<port>#%operationName%", invoke
@@ -36,7 +45,8 @@
 // class answers "Aucune classe recensée pour l'interface invocable %s". The
 // remotable type registry lists the SOAP types by namespace, type name and
 // XML name. Registering again what is registered replaces it, so the
-// registration may run at every start of the server.
+// registration may run at every start of the server (another port type of
+// the same name is refused).
 //
 // Thread contract: registries are filled and read on the main thread.
 #pragma once
@@ -52,6 +62,10 @@
 #include <utility>
 #include <vector>
 
+#include <boost/preprocessor.hpp>
+
+#include "platform/init/Unites.h"
+#include "webservice/NiveauUniteServiceWeb.h"
 #include "webservice/soap/EcrivainSoap.h"
 #include "webservice/soap/LecteurSoap.h"
 #include "webservice/soap/TypesSoap.h"
@@ -94,8 +108,8 @@ class TPortTypeSoap {
  public:
   // A port type not published (yet): no binding, no port.
   TPortTypeSoap(std::string_view ANom, std::vector<TOperationSoap> AOperations);
-  // The separators of the list (ZV_SEPARATEUR_SOAP) are removed; each one
-  // starts a new family.
+  // The entries without a name (the separators of the declaration,
+  // ZV_SEPARATEUR_SOAP) are removed; each one starts a new family.
   TPortTypeSoap(std::string_view ANom, TPublicationPortSoap APublication, std::vector<TOperationSoap> AOperations);
   std::string_view Nom() const { return FNom; }
   const TPublicationPortSoap& Publication() const { return FPublication; }
@@ -149,9 +163,12 @@ void Executer(IInvokable& AObjet, TLecteurSoap& ALecteur, TEcrivainSoap& AEcriva
   AEcrivain.FinReponse(AOp.Nom);
 }
 
+// True when T has a SOAP type (a description found by DescripteurSoap).
+template <class T>
+concept TypeSoap = requires { DescripteurSoap(static_cast<const T*>(nullptr)); };
+
 template <auto M, class I, class R, class... A>
-TOperationSoap Operation(std::string_view ANom, std::initializer_list<std::string_view> ANoms,
-                         R (I::*)(A...)) {
+TOperationSoap Operation(std::string_view ANom, std::initializer_list<std::string_view> ANoms, R (I::*)(A...)) {
   TOperationSoap op{ANom, {}, nullptr, nullptr};
   const std::string_view* nom = ANoms.begin();
   ((op.Parametres.push_back({*nom++, &DescripteurSoapDe<Valeur<A>>(), EstSortie<A>})), ...);
@@ -162,20 +179,83 @@ TOperationSoap Operation(std::string_view ANom, std::initializer_list<std::strin
   return op;
 }
 
+// An operation whose types were refused (the declaration's static_assert
+// names them) is left empty, so that no second error follows.
+template <auto M, class I, class R, class... A>
+TOperationSoap OperationDeclaree(std::string_view ANom, std::initializer_list<std::string_view> ANoms,
+                                 R (I::*AMethode)(A...)) {
+  if constexpr ((std::is_void_v<R> || TypeSoap<Valeur<R>>) && (TypeSoap<Valeur<A>> && ...)) {
+    return Operation<M>(ANom, ANoms, AMethode);
+  } else {
+    return {};
+  }
+}
+
 }  // namespace detail_soap
 
-// One operation of a port type: the interface, the member function (its
-// name is the operation's) and the names of its parameters in order.
-#define ZV_OPERATION_SOAP(INTERFACE, OPERATION, ...)                                                      \
-  [] {                                                                                                    \
-    static_assert(std::initializer_list<std::string_view>{__VA_ARGS__}.size() ==                         \
-                      detail_soap::Signature<decltype(&INTERFACE::OPERATION)>::N,                         \
-                  "one name per parameter of " #OPERATION);                                               \
-    return detail_soap::Operation<&INTERFACE::OPERATION>(#OPERATION, {__VA_ARGS__}, &INTERFACE::OPERATION); \
-  }()
+// --- The declaration macro ---
 
-// The end of a family of operations in a port type's list.
-#define ZV_SEPARATEUR_SOAP (TOperationSoap{{}, {}, nullptr, nullptr})
+// One element of a port type's list: (Result, Operation, (Type, Name)...),
+// or ZV_SEPARATEUR_SOAP, a tuple of one element.
+#define ZV_SEPARATEUR_SOAP (~)
+#define ZV_SOAP_EST_OPERATION_(M) BOOST_PP_GREATER(BOOST_PP_TUPLE_SIZE(M), 1)
+#define ZV_SOAP_RIEN_(...)
+#define ZV_SOAP_RESULTAT_(M) BOOST_PP_TUPLE_ELEM(0, M)
+#define ZV_SOAP_NOM_(M) BOOST_PP_TUPLE_ELEM(1, M)
+// Runs MACRO(i, (type, name), operation) over the parameters of an operation.
+#define ZV_SOAP_POUR_PARAMS_(MACRO, M) \
+  BOOST_PP_REPEAT(BOOST_PP_SUB(BOOST_PP_TUPLE_SIZE(M), 2), ZV_SOAP_REP_, (MACRO, M))
+#define ZV_SOAP_REP_(z, i, D)                                                                  \
+  BOOST_PP_TUPLE_ELEM(0, D)(i, BOOST_PP_TUPLE_ELEM(BOOST_PP_ADD(i, 2), BOOST_PP_TUPLE_ELEM(1, D)), \
+                            ZV_SOAP_NOM_(BOOST_PP_TUPLE_ELEM(1, D)))
+#define ZV_SOAP_DECL_PARAM_(i, P, O) BOOST_PP_COMMA_IF(i) BOOST_PP_TUPLE_ELEM(0, P) BOOST_PP_TUPLE_ELEM(1, P)
+#define ZV_SOAP_NOM_PARAM_(i, P, O) BOOST_PP_COMMA_IF(i) BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(1, P))
+#define ZV_SOAP_TYPE_PARAM_(i, P, O)                                                                   \
+  static_assert(detail_soap::TypeSoap<detail_soap::Valeur<BOOST_PP_TUPLE_ELEM(0, P)>>,                 \
+                "the parameter " BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(1, P)) " of " BOOST_PP_STRINGIZE(O) \
+                " has no SOAP type");
+
+#define ZV_SOAP_VIRTUELLE_(M) \
+  virtual ZV_SOAP_RESULTAT_(M) ZV_SOAP_NOM_(M)(ZV_SOAP_POUR_PARAMS_(ZV_SOAP_DECL_PARAM_, M)) = 0;
+#define ZV_SOAP_POUR_VIRTUELLE_(r, d, M) BOOST_PP_IF(ZV_SOAP_EST_OPERATION_(M), ZV_SOAP_VIRTUELLE_, ZV_SOAP_RIEN_)(M)
+#define ZV_SOAP_VERIFIER_(I, M)                                                                            \
+  static_assert(!std::is_same_v<decltype(&C::ZV_SOAP_NOM_(M)), decltype(&I::ZV_SOAP_NOM_(M))>,             \
+                "the class does not implement the operation " BOOST_PP_STRINGIZE(ZV_SOAP_NOM_(M)) " of " #I);
+#define ZV_SOAP_POUR_VERIFIER_(r, I, M) BOOST_PP_IF(ZV_SOAP_EST_OPERATION_(M), ZV_SOAP_VERIFIER_, ZV_SOAP_RIEN_)(I, M)
+#define ZV_SOAP_TYPES_(M)                                                                                \
+  static_assert(std::is_void_v<ZV_SOAP_RESULTAT_(M)> || detail_soap::TypeSoap<detail_soap::Valeur<ZV_SOAP_RESULTAT_(M)>>, \
+                "the result of " BOOST_PP_STRINGIZE(ZV_SOAP_NOM_(M)) " has no SOAP type");               \
+  ZV_SOAP_POUR_PARAMS_(ZV_SOAP_TYPE_PARAM_, M)
+#define ZV_SOAP_POUR_TYPES_(r, d, M) BOOST_PP_IF(ZV_SOAP_EST_OPERATION_(M), ZV_SOAP_TYPES_, ZV_SOAP_RIEN_)(M)
+#define ZV_SOAP_ENTREE_OPERATION_(I, M)                                                                     \
+  detail_soap::OperationDeclaree<&I::ZV_SOAP_NOM_(M)>(BOOST_PP_STRINGIZE(ZV_SOAP_NOM_(M)),                   \
+                                                      {ZV_SOAP_POUR_PARAMS_(ZV_SOAP_NOM_PARAM_, M)}, &I::ZV_SOAP_NOM_(M)),
+#define ZV_SOAP_ENTREE_SEPARATEUR_(I, M) TOperationSoap{},
+#define ZV_SOAP_POUR_ENTREE_(r, I, M) \
+  BOOST_PP_IF(ZV_SOAP_EST_OPERATION_(M), ZV_SOAP_ENTREE_OPERATION_, ZV_SOAP_ENTREE_SEPARATEUR_)(I, M)
+
+// The one declaration of a port type, at namespace scope (see the top of
+// this file).
+#define ZV_PORT_TYPE_SOAP(I, PUBLICATION, ...) \
+  ZV_PORT_TYPE_SOAP_(I, PUBLICATION, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define ZV_PORT_TYPE_SOAP_(I, PUBLICATION, SEQ)                                                \
+  class I : public virtual IInvokable {                                                        \
+   public:                                                                                     \
+    BOOST_PP_SEQ_FOR_EACH(ZV_SOAP_POUR_VIRTUELLE_, ~, SEQ)                                     \
+    /* The operation table, the WSDL's and the simplified form's source. */                    \
+    static const TPortTypeSoap& PortType();                                                    \
+    /* Stops the build when C leaves an operation out. */                                      \
+    template <class C>                                                                         \
+    static constexpr void VerifierImplementation() {                                           \
+      BOOST_PP_SEQ_FOR_EACH(ZV_SOAP_POUR_VERIFIER_, I, SEQ)                                    \
+    }                                                                                          \
+  };                                                                                           \
+  BOOST_PP_SEQ_FOR_EACH(ZV_SOAP_POUR_TYPES_, ~, SEQ)                                           \
+  inline const TPortTypeSoap& I::PortType() {                                                  \
+    static const TPortTypeSoap p(#I, TPublicationPortSoap PUBLICATION,                         \
+                                 {BOOST_PP_SEQ_FOR_EACH(ZV_SOAP_POUR_ENTREE_, I, SEQ)});       \
+    return p;                                                                                  \
+  }
 
 // --- Registries ---
 
@@ -239,12 +319,67 @@ class TRegistreInvocation {
   std::vector<TInterfaceRecensee> FInterfaces;
 };
 
-// Registers C as the implementation of the port type I.
-template <class I, class C>
-void EnregistrerClasseInvocable(TRegistreInvocation& ARegistre, std::string_view AInterface, std::string_view ANomClasse) {
-  static_assert(std::is_base_of_v<I, C> && std::is_base_of_v<TInvokableClass, C>);
-  ARegistre.EnregistrerClasse(AInterface, ANomClasse, [] { return std::unique_ptr<IInvokable>(new C()); });
+// --- The port types the program publishes ---
+
+// The SOAP types of T..., in that order.
+template <class... T>
+std::vector<const TDescripteurTypeSoap*> TypesSoapDe() {
+  return {&DescripteurSoapDe<T>()...};
 }
+
+// A published port type: its rank in the order of registration and
+// publication, the types its registration adds before it, and the class
+// that serves it (none for a port type whose operations are not served yet).
+struct TPortTypePublie {
+  uint16_t Rang;
+  const TPortTypeSoap* PortType;
+  std::vector<const TDescripteurTypeSoap*> Types;
+  std::string_view NomClasse;
+  TFabriqueInvocable Fabrique;
+};
+
+class TCataloguePortsTypesSoap {
+ public:
+  // Adds a port type at its rank. A second port type of a name or a rank
+  // already held is refused ("Deux port types portent le nom %s" / "le rang
+  // %d"): the program would serve only one of them.
+  void Ajouter(TPortTypePublie APortType);
+  // By rank.
+  const std::vector<TPortTypePublie>& PortsTypes() const { return FPortsTypes; }
+
+ private:
+  std::vector<TPortTypePublie> FPortsTypes;
+};
+
+// The port types of the process, filled by the units of their classes
+// (ZV_PORT_TYPE_SOAP_SERVI) at start-up.
+TCataloguePortsTypesSoap& CataloguePortsTypesSoap();
+
+// The publication of the port type I served by the class C. C must derive
+// from I and implement every operation of I: the build stops at the first
+// one missing, naming it.
+template <class I, class C>
+TPortTypePublie PortTypeServi(uint16_t ARang, std::string_view ANomClasse,
+                              std::vector<const TDescripteurTypeSoap*> ATypes = {}) {
+  static_assert(std::is_base_of_v<I, C> && std::is_base_of_v<TInvokableClass, C>,
+                "the class of a port type derives from TInvokableClass and the port type");
+  I::template VerifierImplementation<C>();
+  TPortTypePublie p{ARang, &I::PortType(), std::move(ATypes), ANomClasse, {}};
+  if constexpr (!std::is_abstract_v<C>) p.Fabrique = [] { return std::unique_ptr<IInvokable>(new C()); };
+  return p;
+}
+
+// Publishes the port type I served by the class C at rank RANG, with the
+// SOAP types listed after it registered before it; at namespace scope in
+// C's source file. The port type enters the catalogue through a unit, so
+// that a declared port type is served without being listed anywhere else.
+#define ZV_PORT_TYPE_SOAP_SERVI(I, C, RANG, ...)                                                          \
+  namespace {                                                                                             \
+  void RecenserPortTypeSoap##I() {                                                                        \
+    CataloguePortsTypesSoap().Ajouter(PortTypeServi<I, C>(RANG, #C, TypesSoapDe<__VA_ARGS__>()));          \
+  }                                                                                                       \
+  }                                                                                                       \
+  ZV_UNITE(PortTypeSoap##I, KNiveauUniteServiceWeb, &RecenserPortTypeSoap##I, nullptr)
 
 // The registries of the process.
 TRegistreTypesRemotables& RemTypeRegistry();

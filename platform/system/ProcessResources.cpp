@@ -1,0 +1,40 @@
+#include "platform/system/ProcessResources.h"
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+// The programs may be linked with mimalloc in place of the C library's
+// allocator (see cmake/zv.cmake): then its own collection gives the pages
+// back, which malloc_trim does not see.
+extern "C" void mi_collect(bool force) __attribute__((weak));
+
+namespace plat {
+
+namespace {
+std::uint64_t Limit(const rlimit& limit) {
+  return limit.rlim_cur == RLIM_INFINITY ? UINT64_MAX : static_cast<std::uint64_t>(limit.rlim_cur);
+}
+}  // namespace
+
+std::uint64_t RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  if (limit.rlim_cur != limit.rlim_max) {
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+  }
+  return Limit(limit);
+}
+
+std::uint64_t OpenFileLimit() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_NOFILE, &limit) == 0 ? Limit(limit) : 0;
+}
+
+void ReleaseFreeMemory() {
+  if (mi_collect) mi_collect(true);
+  malloc_trim(0);
+}
+
+}  // namespace plat

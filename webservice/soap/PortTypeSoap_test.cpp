@@ -1,0 +1,165 @@
+// A port type declared once: its interface, its operation table, its
+// dispatch through the invoker, its publication in a catalogue, and the
+// declarations refused when they are compiled or registered.
+#include "webservice/soap/PortTypeSoap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A port type of two families: a function with two in parameters, and a
+// procedure with out parameters.
+ZV_PORT_TYPE_SOAP(IEssaiBalance, ("Balance", "ZvEssai", "Pesées"),
+    (uint32_t, Peser, (uint32_t, AGrammes), (bool, AArrondi)),
+    ZV_SEPARATEUR_SOAP,
+    (void, Partager, (uint32_t, ATotal), (uint32_t&, AMoitie), (uint32_t&, AReste)),
+    (Chaine, Nommer, (const Chaine&, APrefixe)))
+
+class TEssaiBalance : public TInvokableClass, public IEssaiBalance {
+ public:
+  uint32_t Peser(uint32_t AGrammes, bool AArrondi) override { return AArrondi ? AGrammes / 1000 * 1000 : AGrammes; }
+  void Partager(uint32_t ATotal, uint32_t& AMoitie, uint32_t& AReste) override {
+    AMoitie = ATotal / 2;
+    AReste = ATotal % 2;
+  }
+  Chaine Nommer(const Chaine& APrefixe) override { return APrefixe + u"-balance"; }
+};
+
+// Another port type of the same name, from another part of the program.
+namespace Doublon {
+ZV_PORT_TYPE_SOAP(IEssaiBalance, ("Balance2", "ZvEssai", "Autres pesées"), (uint32_t, Compter))
+}  // namespace Doublon
+
+// The cases that must not compile; the build compiles this file once per
+// case with its macro defined and expects the static_assert's message
+// (webservice/CMakeLists.txt). Without them the file compiles whole.
+#if defined(ZV_REFUS_TYPE_PARAMETRE)
+ZV_PORT_TYPE_SOAP(IEssaiRefuse, ("Refuse", "ZvEssai", "Refus"), (uint32_t, Peser, (float, APoids)))
+#endif
+#if defined(ZV_REFUS_TYPE_RESULTAT)
+ZV_PORT_TYPE_SOAP(IEssaiRefuse, ("Refuse", "ZvEssai", "Refus"), (float, Peser, (uint32_t, AGrammes)))
+#endif
+#if defined(ZV_REFUS_OPERATION_MANQUANTE)
+class TEssaiIncomplete : public TInvokableClass, public IEssaiBalance {
+ public:
+  uint32_t Peser(uint32_t, bool) override { return 0; }
+  Chaine Nommer(const Chaine&) override { return {}; }
+};
+const TPortTypePublie KIncomplete = PortTypeServi<IEssaiBalance, TEssaiIncomplete>(1, "TEssaiIncomplete");
+#endif
+
+namespace {
+
+constexpr TOptionsConversionSoap KNatif = soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray;
+constexpr std::string_view KEspace = "urn:essai";
+
+TEST(PortTypeSoap, LaDeclarationDonneLaTable) {
+  const TPortTypeSoap& p = IEssaiBalance::PortType();
+  EXPECT_EQ(p.Nom(), "IEssaiBalance");
+  EXPECT_EQ(p.Publication().Sujet, "Balance");
+  EXPECT_EQ(p.Publication().Service, "ZvEssai");
+  EXPECT_EQ(p.Publication().Libelle, "Pesées");
+  struct Attendu {
+    std::string_view Nom;
+    uint16_t Famille;
+    std::vector<std::string_view> Parametres;  // name:type, "<" before an out parameter
+    std::string_view Resultat;                 // empty for a procedure
+  };
+  const Attendu attendus[] = {
+      {"Peser", 0, {"AGrammes:unsignedInt", "AArrondi:boolean"}, "unsignedInt"},
+      {"Partager", 1, {"ATotal:unsignedInt", "<AMoitie:unsignedInt", "<AReste:unsignedInt"}, ""},
+      {"Nommer", 1, {"APrefixe:string"}, "string"},
+  };
+  ASSERT_EQ(p.Operations().size(), std::size(attendus));
+  for (size_t i = 0; i < std::size(attendus); ++i) {
+    const TOperationSoap& op = p.Operations()[i];
+    EXPECT_EQ(op.Nom, attendus[i].Nom);
+    EXPECT_EQ(op.Famille, attendus[i].Famille) << op.Nom;
+    std::vector<std::string_view> parametres;
+    std::vector<std::string> textes;
+    for (const TParametreSoap& a : op.Parametres)
+      textes.push_back((a.Sortie ? "<" : "") + std::string(a.Nom) + ":" + std::string(a.Type->NomXml));
+    for (const std::string& t : textes) parametres.push_back(t);
+    EXPECT_EQ(parametres, attendus[i].Parametres) << op.Nom;
+    EXPECT_EQ(op.Resultat ? op.Resultat->NomXml : std::string_view(), attendus[i].Resultat) << op.Nom;
+    EXPECT_EQ(p.Operation(op.Nom), &op);
+  }
+  EXPECT_EQ(p.Operation("peser"), nullptr);
+}
+
+TEST(PortTypeSoap, LaClasseServieRepondParLInvocateur) {
+  TRegistreInvocation registre;
+  const TPortTypePublie publie = PortTypeServi<IEssaiBalance, TEssaiBalance>(1, "TEssaiBalance");
+  registre.EnregistrerInterface(*publie.PortType, KEspace, "UTF-8");
+  registre.EnregistrerActionParDefaut("IEssaiBalance", "urn:IEssaiBalance#%operationName%");
+  registre.EnregistrerClasse("IEssaiBalance", publie.NomClasse, publie.Fabrique);
+  const std::string debut =
+      "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+      "xmlns:e=\"urn:essai\"><soap:Body>";
+  const std::string fin = "</soap:Body></soap:Envelope>";
+  const std::string entete =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
+      "xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:NS1=\"urn:essai\"><SOAP-ENV:Body>";
+  const struct {
+    std::string_view Action;
+    std::string Corps, Reponse;
+  } cas[] = {
+      {"urn:IEssaiBalance#Peser", "<e:Peser><AGrammes>2500</AGrammes><AArrondi>true</AArrondi></e:Peser>",
+       "<NS1:PeserResponse><return>2000</return></NS1:PeserResponse>"},
+      {"", "<e:Partager><ATotal>7</ATotal></e:Partager>",
+       "<NS1:PartagerResponse><AMoitie>3</AMoitie><AReste>1</AReste></NS1:PartagerResponse>"},
+      {"urn:IEssaiBalance#Nommer", "<e:Nommer><APrefixe>Cuisine</APrefixe></e:Nommer>",
+       "<NS1:NommerResponse><return>Cuisine-balance</return></NS1:NommerResponse>"},
+  };
+  for (const auto& c : cas) {
+    std::string reponse;
+    EXPECT_TRUE(InvoquerSoap(registre, c.Action, debut + c.Corps + fin, KNatif, KEspace, reponse)) << reponse;
+    EXPECT_EQ(reponse, entete + c.Reponse + "</SOAP-ENV:Body></SOAP-ENV:Envelope>");
+  }
+}
+
+TEST(PortTypeSoap, LeCataloguePublieParRang) {
+  TCataloguePortsTypesSoap catalogue;
+  TPortTypeSoap enAttente("IEssaiEnAttente", {"EnAttente", "ZvEssai", "En attente"}, {});
+  catalogue.Ajouter(PortTypeServi<IEssaiBalance, TEssaiBalance>(5, "TEssaiBalance"));
+  catalogue.Ajouter({2, &enAttente, {}, {}, {}});
+  std::vector<std::string_view> noms;
+  for (const TPortTypePublie& p : catalogue.PortsTypes()) noms.push_back(p.PortType->Nom());
+  EXPECT_EQ(noms, (std::vector<std::string_view>{"IEssaiEnAttente", "IEssaiBalance"}));
+  EXPECT_EQ(catalogue.PortsTypes()[1].NomClasse, "TEssaiBalance");
+  EXPECT_FALSE(catalogue.PortsTypes()[0].Fabrique);
+}
+
+// Two port types of one name: the second is refused, by the catalogue as by
+// the invocation registry, and what was there stays.
+TEST(PortTypeSoap, UnSecondPortTypeDuMemeNomEstRefuse) {
+  const auto message = [](auto AAction) {
+    try {
+      AAction();
+    } catch (const Exception& e) {
+      return plat::ToUtf8(e.Message());
+    }
+    return std::string("(nothing raised)");
+  };
+  const std::string refus = "Deux port types portent le nom IEssaiBalance : le second n'est pas recensé";
+  TCataloguePortsTypesSoap catalogue;
+  catalogue.Ajouter(PortTypeServi<IEssaiBalance, TEssaiBalance>(1, "TEssaiBalance"));
+  EXPECT_EQ(message([&] { catalogue.Ajouter({2, &Doublon::IEssaiBalance::PortType(), {}, {}, {}}); }), refus);
+  TPortTypeSoap autre("IEssaiAutre", {});
+  EXPECT_EQ(message([&] { catalogue.Ajouter({1, &autre, {}, {}, {}}); }),
+            "Deux port types ont le rang 1 : IEssaiBalance et IEssaiAutre");
+  ASSERT_EQ(catalogue.PortsTypes().size(), 1u);
+  EXPECT_EQ(catalogue.PortsTypes()[0].PortType, &IEssaiBalance::PortType());
+
+  TRegistreInvocation registre;
+  registre.EnregistrerInterface(IEssaiBalance::PortType(), KEspace, "UTF-8");
+  registre.EnregistrerInterface(IEssaiBalance::PortType(), KEspace, "UTF-8");  // again: replaced
+  EXPECT_EQ(message([&] { registre.EnregistrerInterface(Doublon::IEssaiBalance::PortType(), KEspace, "UTF-8"); }),
+            refus);
+  ASSERT_EQ(registre.Interfaces().size(), 1u);
+  EXPECT_EQ(registre.Interfaces()[0].PortType, &IEssaiBalance::PortType());
+}
+
+}  // namespace
