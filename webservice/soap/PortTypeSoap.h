@@ -99,6 +99,11 @@ struct TOperationSoap {
 
 // Where a port type is published.
 struct TPublicationPortSoap {
+  // Built from the declaration's (Subject, Service, Label), parenthesised
+  // as it is written there.
+  TPublicationPortSoap() = default;
+  constexpr TPublicationPortSoap(std::string_view ASujet, std::string_view AService, std::string_view ALibelle)
+      : Sujet(ASujet), Service(AService), Libelle(ALibelle) {}
   std::string_view Sujet;    // "Admin": "BindingAdmin", "PortAdmin", "/Admin"
   std::string_view Service;  // the WSDL service holding the port: "ZvSvcWAdmin"
   std::string_view Libelle;  // heading of the simplified form: "Autres"
