@@ -18,7 +18,7 @@ import time
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from boucle_locale import port_libre  # noqa: E402
+from boucle_locale import port_annonce  # noqa: E402
 
 programme = sys.argv[1]
 home = os.environ["HOME"]
@@ -61,13 +61,15 @@ for nom, planter, raison in cas:
         f.write("intact")
     garde = planter()
     avant = os.lstat(journal)
-    port = port_libre()
     erreur = open(os.path.join(home, "err.txt"), "w+")
-    p = subprocess.Popen([programme, "--demo", "--port-http", str(port)], stdout=subprocess.DEVNULL, stderr=erreur)
+    sortie = os.path.join(home, "out.txt")
+    with open(sortie, "w") as s:
+        p = subprocess.Popen([programme, "--demo", "--port-http", "0"], stdout=s, stderr=erreur)
     problemes = []
     servi = False
+    port = port_annonce(sortie, 30, p)
     fin = time.monotonic() + 30
-    while time.monotonic() < fin and not servi and p.poll() is None:
+    while port and time.monotonic() < fin and not servi and p.poll() is None:
         try:
             servi = urllib.request.urlopen(f"http://127.0.0.1:{port}/wsdl", timeout=2).status == 200
         except OSError:
