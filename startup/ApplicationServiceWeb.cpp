@@ -62,8 +62,7 @@ uint32_t NumeroProfilDuLienDonnees() {
 // The tables of the current base, when the program's own product operations
 // read it.
 int64_t NombreTablesBaseCourante() {
-  auto* produit = FicheNetClient ? dynamic_cast<TProduitNetClientServiceWeb*>(&FicheNetClient->Produit()) : nullptr;
-  TNetBase* base = produit && produit->NetBaseCourante ? produit->NetBaseCourante() : nullptr;
+  TNetBase* base = NetBaseCouranteDuModule();
   return base ? static_cast<int64_t>(base->NetTables().size()) : 0;
 }
 

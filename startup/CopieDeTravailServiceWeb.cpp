@@ -4,22 +4,17 @@
 #include "net/netbase/NetBase.h"
 #include "startup/FicheNetClient.h"
 
-TNetBase* TCopieDeTravailServiceWeb::Base() {
-  auto* produit = FicheNetClient ? dynamic_cast<TProduitNetClientServiceWeb*>(&FicheNetClient->Produit()) : nullptr;
-  return produit && produit->NetBaseCourante ? produit->NetBaseCourante() : nullptr;
-}
-
 TCommunicationTcpClient* TCopieDeTravailServiceWeb::LienDonnees() {
   return FicheNetClient ? FicheNetClient->ClientDonnees().Composant().SocketTcp() : nullptr;
 }
 
 bool TCopieDeTravailServiceWeb::BaseChargee() const {
-  const TNetBase* base = Base();
+  const TNetBase* base = NetBaseCouranteDuModule();
   return base && base->EstChargee();
 }
 
 TXiClientServeur_* TCopieDeTravailServiceWeb::TableDeClasse(TClassXiCS AClasse) const {
-  const TNetBase* base = BaseChargee() ? Base() : nullptr;
+  const TNetBase* base = BaseChargee() ? NetBaseCouranteDuModule() : nullptr;
   if (!base) return nullptr;
   if (const TBaseXi* xi = base->BaseXi()) return xi->TableDeClasse(AClasse);
   for (TCustomNetTable* t : base->NetTables())
@@ -29,7 +24,7 @@ TXiClientServeur_* TCopieDeTravailServiceWeb::TableDeClasse(TClassXiCS AClasse) 
 }
 
 TParametresBase* TCopieDeTravailServiceWeb::ParametresBaseDeNom(const Chaine& ANom) const {
-  const TNetBase* base = BaseChargee() ? Base() : nullptr;
+  const TNetBase* base = BaseChargee() ? NetBaseCouranteDuModule() : nullptr;
   const TBaseXi* xi = base ? base->BaseXi() : nullptr;
   return xi ? xi->ParametresBaseDeNom(ANom) : nullptr;
 }

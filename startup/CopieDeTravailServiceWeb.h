@@ -9,7 +9,6 @@
 
 #include "webservice/services/CopieDeTravailSvcW.h"
 
-class TNetBase;
 class TCommunicationTcpClient;
 
 class TCopieDeTravailServiceWeb : public ICopieDeTravailSvcW {
@@ -26,9 +25,6 @@ class TCopieDeTravailServiceWeb : public ICopieDeTravailSvcW {
   TRef<IGestionUtilisateurConnecte> UtilisateurConnecte() const override;
 
  private:
-  // The network data module's current base; nullptr without a module or a
-  // base.
-  static TNetBase* Base();
   static TCommunicationTcpClient* LienDonnees();
 
   int FSuspensions = 0;

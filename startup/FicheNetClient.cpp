@@ -20,6 +20,11 @@
 #include "users/tables/TablesUtilisateurs.h"
 
 TFicheNetClient* FicheNetClient = nullptr;
+
+TNetBase* NetBaseCouranteDuModule() {
+  auto* produit = FicheNetClient ? dynamic_cast<TProduitNetClientServiceWeb*>(&FicheNetClient->Produit()) : nullptr;
+  return produit && produit->NetBaseCourante ? produit->NetBaseCourante() : nullptr;
+}
 TypeCreerLiensClient ProcCreerLiensClient;
 std::function<std::unique_ptr<IProduitNetClient>()> ProcCreerProduitNetClient;
 

@@ -232,6 +232,9 @@ class TFicheNetClient : public TObject {
 
 // The module of the process (nil outside the program's launch).
 extern TFicheNetClient* FicheNetClient;
+// The current net base of that module, when its product operations are the
+// program's own (`TProduitNetClientServiceWeb`); nil without them or a base.
+TNetBase* NetBaseCouranteDuModule();
 
 // Makes the two links of the program over the client component: the data
 // link first, then the controller link. The program installs it where the

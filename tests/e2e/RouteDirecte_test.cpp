@@ -48,6 +48,13 @@ class TSvcWEssaiSalles : public TInvokableClass, public IZvSvcWEssaiSalles {
 
 namespace {
 
+// The web service's way onto the working copy, as the program hands it to
+// the module, for as long as it lives.
+struct TCopieDefinie : TCopieDeTravailServiceWeb {
+  TCopieDefinie() { DefinirCopieDeTravailSvcW(this); }
+  ~TCopieDefinie() override { DefinirCopieDeTravailSvcW(nullptr); }
+};
+
 class RouteDirecte : public ::testing::Test {
  protected:
   TDossierDEssai dossier;
@@ -164,11 +171,7 @@ TEST_F(RouteDirecte, TheDemonstrationLoginReachesTheEditingStateWithTheServersBa
 }
 
 TEST_F(RouteDirecte, TheWebServiceReadsTheWorkingCopyOnceLoadedAndHoldsThePushedChangesWhileItReads) {
-  TCopieDeTravailServiceWeb copie;
-  DefinirCopieDeTravailSvcW(&copie);
-  struct TRetrait {
-    ~TRetrait() { DefinirCopieDeTravailSvcW(nullptr); }
-  } retrait;
+  TCopieDefinie copie;
   const auto fauteSansBase = [] {
     try {
       CopieChargeeSvcW();
@@ -212,11 +215,7 @@ TEST_F(RouteDirecte, TheWebServiceReadsTheWorkingCopyOnceLoadedAndHoldsThePushed
 }
 
 TEST_F(RouteDirecte, APortTypeAnswersTheWorkingCopysRoomsBySoapAndTheFaultOfABaseNotLoadedBefore) {
-  TCopieDeTravailServiceWeb copie;
-  DefinirCopieDeTravailSvcW(&copie);
-  struct TRetrait {
-    ~TRetrait() { DefinirCopieDeTravailSvcW(nullptr); }
-  } retrait;
+  TCopieDefinie copie;
   constexpr std::string_view espace = "urn:ZvSvcWEssai";
   TRegistreInvocation registre;
   const TPortTypePublie publie = PortTypeServi<IZvSvcWEssaiSalles, TSvcWEssaiSalles>(1, "TSvcWEssaiSalles");
