@@ -20,9 +20,13 @@
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Lieu.h"
+#include "model/tables/TableZV_Matiere.h"
+#include "model/tables/TableZV_MemoCours.h"
 #include "model/tables/TableZV_ModaliteAdmission.h"
 #include "model/tables/TableZV_Pays.h"
+#include "model/tables/TableZV_Ponderation.h"
 #include "model/tables/TableZV_Province.h"
+#include "model/tables/TableZV_RegroupementCours.h"
 #include "model/tables/TableZV_StatutProfesseur.h"
 #include "model/tables/TablesZVMinimales.h"
 
