@@ -17,6 +17,7 @@
 
 #include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
+#include "model/tables/TableZV_Calendrier.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Lieu.h"
@@ -27,6 +28,7 @@
 #include "model/tables/TableZV_Ponderation.h"
 #include "model/tables/TableZV_Province.h"
 #include "model/tables/TableZV_RegroupementCours.h"
+#include "model/tables/TableZV_Site.h"
 #include "model/tables/TableZV_StatutProfesseur.h"
 #include "model/tables/TablesZVMinimales.h"
 

@@ -28,9 +28,9 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 
 // Each least-form table: its name and its class suffix.
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
-  F(FichierExterne, ) F(CopieGroupeUtilisateur, ) F(Calendrier, ) F(JourFerie, ) F(Eleve, ) \
+  F(FichierExterne, ) F(CopieGroupeUtilisateur, ) F(JourFerie, ) F(Eleve, ) \
   F(Famille, ) F(SousFamille, ) F(TypologieCours, ) F(RelationMatieres, ) F(Cursus, ) F(Module, ) \
-  F(Site, ) F(TrajetSite, ) F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
+  F(TrajetSite, ) F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
   F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, )     \
   F(Cours, ) F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
   F(DisponibiliteCours, ) F(ModeleCours, ) F(ProtectionModeleCours, ) F(LibelleMatiereCursus, )               \
