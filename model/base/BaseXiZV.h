@@ -17,6 +17,7 @@
 
 #include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
+#include "model/tables/TableZV_Appel.h"
 #include "model/tables/TableZV_Calendrier.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
@@ -30,6 +31,7 @@
 #include "model/tables/TableZV_RegroupementCours.h"
 #include "model/tables/TableZV_Site.h"
 #include "model/tables/TableZV_StatutProfesseur.h"
+#include "model/tables/TableZV_TypologieCours.h"
 #include "model/tables/TablesZVMinimales.h"
 
 // Each parameter block, in creation order: its class and its arguments.
