@@ -31,6 +31,7 @@
 #include "model/tables/TableZV_RegroupementCours.h"
 #include "model/tables/TableZV_Site.h"
 #include "model/tables/TableZV_StatutProfesseur.h"
+#include "model/tables/TableZV_TrajetSite.h"
 #include "model/tables/TableZV_TypologieCours.h"
 #include "model/tables/TablesZVMinimales.h"
 

@@ -5,6 +5,7 @@
 #include "model/tables/TableZV_MemoCours.h"
 #include "model/tables/TableZV_Ponderation.h"
 #include "model/tables/TableZV_RegroupementCours.h"
+#include "model/testing/ArticleEssai.h"
 
 namespace {
 
@@ -27,13 +28,11 @@ struct Matieres : ::testing::Test {
     Liberer(copies);
   }
   uint32_t Nouvelle(const Chaine& ALibelle, const Chaine& ACode, uint32_t AProprietaire = 0) {
-    TypeMatiere m{};
-    t->InitialiserArticle(m);
-    m.Ident = ++ident;
-    m.Libelle = ALibelle;
-    m.CodeMatiere = ACode;
-    m.Proprietaire = AProprietaire;
-    return t->CreerCS(m);
+    return TestZV::NouvelArticle(*t, ident, [&](TypeMatiere& m) {
+      m.Libelle = ALibelle;
+      m.CodeMatiere = ACode;
+      m.Proprietaire = AProprietaire;
+    });
   }
   uint32_t ident = 0;
 };

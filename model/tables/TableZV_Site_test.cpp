@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tables/TableZV_Calendrier.h"
+#include "model/testing/ArticleEssai.h"
 
 namespace {
 
@@ -10,12 +11,10 @@ struct Calendriers : ::testing::Test {
   TXiCalendrier* t = Creer<TXiCalendrier>();
   ~Calendriers() override { Liberer(t); }
   uint32_t Nouveau(const Chaine& ALibelle, bool AParDefaut = false) {
-    TypeCalendrier c{};
-    t->InitialiserArticle(c);
-    c.Ident = ++ident;
-    c.Libelle = ALibelle;
-    c.EstParDefaut = AParDefaut;
-    return t->CreerCS(c);
+    return TestZV::NouvelArticle(*t, ident, [&](TypeCalendrier& c) {
+      c.Libelle = ALibelle;
+      c.EstParDefaut = AParDefaut;
+    });
   }
   uint32_t ident = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_Appel.h"
+#include "model/testing/ArticleEssai.h"
 
 namespace {
 
@@ -18,12 +19,10 @@ struct Typologies : ::testing::Test {
     Liberer(temps);
   }
   uint32_t Nouvelle(const Chaine& ANom, int32_t ADuree = 2) {
-    TypeTypologieCours c{};
-    t->InitialiserArticle(c);
-    c.Ident = ++ident;
-    c.Nom = ANom;
-    c.Duree = ADuree;
-    return t->CreerCS(c);
+    return TestZV::NouvelArticle(*t, ident, [&](TypeTypologieCours& c) {
+      c.Nom = ANom;
+      c.Duree = ADuree;
+    });
   }
   uint32_t ident = 0;
 };
