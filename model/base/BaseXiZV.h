@@ -20,6 +20,7 @@
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Cursus.h"
+#include "model/tables/TableZV_Eleve.h"
 #include "model/tables/TableZV_Lieu.h"
 #include "model/tables/TableZV_ModaliteAdmission.h"
 #include "model/tables/TableZV_Pays.h"
