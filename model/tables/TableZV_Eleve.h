@@ -23,12 +23,7 @@
 #include "platform/time/DateTime.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
 
-// A landline and a mobile number.
-struct TypeTelephoneEleve {
-  Chaine Fixe;
-  TypeTelephonePortable Portable;
-};
-ZV_ENREGISTREMENT(TypeTelephoneEleve, (Fixe), (Portable))
+using TypeTelephoneEleve = TypeTelephoneFixeEtPortable;
 
 struct TypeInfoNaissance {
   TDateTime Date;        // 0: not given
