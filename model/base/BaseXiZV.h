@@ -21,6 +21,8 @@
 #include "model/tables/TableZV_Calendrier.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
+#include "model/tables/TableZV_Cursus.h"
+#include "model/tables/TableZV_Eleve.h"
 #include "model/tables/TableZV_Lieu.h"
 #include "model/tables/TableZV_Matiere.h"
 #include "model/tables/TableZV_MemoCours.h"
