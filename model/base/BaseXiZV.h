@@ -17,6 +17,7 @@
 
 #include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
+#include "model/tables/TableCP_FichierExterne.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Lieu.h"

@@ -28,7 +28,7 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 
 // Each least-form table: its name and its class suffix.
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
-  F(FichierExterne, ) F(CopieGroupeUtilisateur, ) F(Ponderation, ) F(Calendrier, ) F(JourFerie, ) F(Eleve, ) \
+  F(CopieGroupeUtilisateur, ) F(Ponderation, ) F(Calendrier, ) F(JourFerie, ) F(Eleve, ) \
   F(Famille, ) F(SousFamille, ) F(TypologieCours, ) F(Matiere, ) F(RelationMatieres, ) F(Cursus, ) F(Module, ) \
   F(Site, ) F(TrajetSite, ) F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
   F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, ) F(RegroupementCours, )     \
