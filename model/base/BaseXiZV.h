@@ -17,6 +17,7 @@
 
 #include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
+#include "model/tables/TableCP_FichierExterne.h"
 #include "model/tables/TableZV_Appel.h"
 #include "model/tables/TableZV_Calendrier.h"
 #include "model/tables/TableZV_Civilite.h"

@@ -28,7 +28,7 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 
 // Each least-form table: its name and its class suffix.
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
-  F(FichierExterne, ) F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
+  F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
   F(Famille, ) F(SousFamille, ) F(RelationMatieres, ) \
   F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
   F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, )     \
