@@ -163,11 +163,9 @@ void TParametresEtablissementEntete::RemplirInfosLogo(TypeInfosLogo& AInfos) con
   AInfos.AffichageADroite = FAffichageADroite;
   AInfos.AffichageCadre = FAffichageCadre;
   for (size_t i = 0; i < KNombreLignesEntete; ++i) {
-    AInfos.Texte[i] = FLignes[i].Texte;
-    AInfos.AutorisationTexte[i] = FLignes[i].AutorisationTexte;
-    AInfos.Height[i] = FLignes[i].Height;
-    AInfos.Style[i] = FLignes[i].Style;
-    AInfos.Couleur[i] = FLignes[i].Couleur;
+#define ZV_PP_LIGNE_ETAB_VERS_INFOS(X, D, N, Nom, TC, TP, Def, Dec, Col, TCol, Lg) AInfos.Nom[i] = FLignes[i].Nom;
+    ZV_PARAMETRES_LIGNE_ENTETE(ZV_PP_LIGNE_ETAB_VERS_INFOS, , , )
+#undef ZV_PP_LIGNE_ETAB_VERS_INFOS
   }
   AInfos.Police = FPolices;
   AInfos.AlignementTexte = FAlignementTexte;
@@ -187,12 +185,11 @@ void TParametresEtablissementEntete::SetInfosLogo(const TypeInfosLogo& AInfos) {
   SetProportions(AInfos.Proportions);
   SetAffichageADroite(AInfos.AffichageADroite);
   SetAffichageCadre(AInfos.AffichageCadre);
+  // Per line: text, permission, height, style, colour (the list's order).
   for (uint32_t l = 1; l <= KNombreLignesEntete; ++l) {
-    SetTexte(l, AInfos.Texte[l - 1]);
-    SetAutorisationTexte(l, AInfos.AutorisationTexte[l - 1]);
-    SetHeight(l, AInfos.Height[l - 1]);
-    SetStyle(l, AInfos.Style[l - 1]);
-    SetCouleur(l, AInfos.Couleur[l - 1]);
+#define ZV_PP_LIGNE_ETAB_DEPUIS_INFOS(X, D, N, Nom, TC, TP, Def, Dec, Col, TCol, Lg) Set##Nom(l, AInfos.Nom[l - 1]);
+    ZV_PARAMETRES_LIGNE_ENTETE(ZV_PP_LIGNE_ETAB_DEPUIS_INFOS, , , )
+#undef ZV_PP_LIGNE_ETAB_DEPUIS_INFOS
   }
   for (uint32_t p = 1; p <= KNombrePolicesEntete; ++p) SetPolice(p, AInfos.Police[p - 1]);
   SetAlignementTexte(AInfos.AlignementTexte);

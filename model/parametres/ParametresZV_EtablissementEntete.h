@@ -48,7 +48,10 @@ struct TypeLigneEntete {
   ZV_PARAMETRES_LIGNE_ENTETE(ZV_PP_LIGNE_ETAB_CHAMP, , , )
 };
 
-// The whole letter head as one record.
+// The whole letter head as one record: each line setting as an array of
+// the five lines.
+#define ZV_PP_LIGNE_ETAB_TABLEAU(X, D, N, Nom, TC, TP, Def, Dec, Col, TCol, Lg) \
+  std::array<TC, KNombreLignesEntete> Nom{};
 struct TypeInfosLogo {
   bool AfficherLeLogo = false;
   uint32_t TailleR = 0;  // the horizontal size
@@ -57,12 +60,8 @@ struct TypeInfosLogo {
   bool Proportions = false;
   bool AffichageADroite = false;
   bool AffichageCadre = false;
-  std::array<Chaine, KNombreLignesEntete> Texte;
-  std::array<bool, KNombreLignesEntete> AutorisationTexte{};
+  ZV_PARAMETRES_LIGNE_ENTETE(ZV_PP_LIGNE_ETAB_TABLEAU, , , )
   std::array<Chaine, KNombrePolicesEntete> Police;
-  std::array<uint16_t, KNombreLignesEntete> Height{};
-  std::array<uint16_t, KNombreLignesEntete> Style{};
-  std::array<int32_t, KNombreLignesEntete> Couleur{};
   TypeAlignementTexte AlignementTexte = at_Gauche;
   friend bool operator==(const TypeInfosLogo&, const TypeInfosLogo&) = default;
 };
