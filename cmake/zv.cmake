@@ -6,7 +6,8 @@
 #   every *_test.cpp below them, registered with CTest.
 #
 #   The code goes into the archive <name>_code; <name>, the target everything
-#   links, brings that archive whole (WHOLE_ARCHIVE). The units and classes
+#   links, brings that archive whole (WHOLE_ARCHIVE); with ZV_SHARED, <name>_code
+#   is a shared library instead, loaded whole by whatever links it. The units and classes
 #   of a layer register themselves from files that nothing else references
 #   (ZV_UNITE, class descriptors); linked whole, every one of them reaches
 #   every program and test linked with the layer, where a plain archive
@@ -56,6 +57,16 @@ if(ZV_PCH)
           ${CMAKE_${lang}_COMPILER_LAUNCHER})
     endif()
   endforeach()
+endif()
+
+# Shared layers: each layer's code is one shared library, loaded whole by
+# every program and test linked with it (so its registrations run, as with
+# the whole archive) and kept once on disk instead of once inside every
+# executable. The sanitized test build uses it: with the sanitizers' data
+# each test executable would otherwise weigh some 200 MB.
+option(ZV_SHARED "Build each layer as a shared library" OFF)
+if(ZV_SHARED)
+  add_link_options(LINKER:--no-as-needed)
 endif()
 
 if(ZV_SANITIZE)
@@ -141,6 +152,12 @@ function(zv_pch cible partage)
     target_compile_definitions(${partage} PRIVATE ${ZP_DEFS})
     target_link_libraries(${partage} PRIVATE ${ZP_LIBS})
     target_precompile_headers(${partage} PRIVATE ${ZP_HEADERS})
+    # Compiled as position-independent code when its first user is a shared
+    # library (the compiler refuses a header precompiled otherwise).
+    get_target_property(type ${cible} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      set_target_properties(${partage} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
   endif()
   target_precompile_headers(${cible} REUSE_FROM ${partage})
   target_compile_options(${cible} PRIVATE ${ZV_PCH_WARNINGS})
@@ -173,12 +190,20 @@ function(zv_library name)
     target_link_libraries(${name} INTERFACE ${ZL_DEPS})
     return()
   endif()
-  add_library(${name}_code STATIC ${srcs})
+  if(ZV_SHARED)
+    add_library(${name}_code SHARED ${srcs})
+  else()
+    add_library(${name}_code STATIC ${srcs})
+  endif()
   target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name}_code PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name}_code PUBLIC ${ZL_DEPS})
   add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
+  if(ZV_SHARED)
+    target_link_libraries(${name} INTERFACE ${name}_code)
+  else()
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
+  endif()
   zv_pch(${name}_code zv_pch_std HEADERS ${ZV_PCH_STD})
   if(ZV_FUZZ_ACTIF)
     foreach(f IN LISTS fuzz)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests and runs them all (a warning fails the build).
-#   scripts/test.sh          with AddressSanitizer and UndefinedBehaviorSanitizer (Debug, build/ci)
+#   scripts/test.sh          with AddressSanitizer and UndefinedBehaviorSanitizer (Debug, build/ci;
+#                            each layer a shared library, which keeps the build to a third of its size)
 #   scripts/test.sh release  as users build the program (scripts/run.sh: Release with precompiled
 #                            headers, no sanitizer; build/release-tests), so that what users build
 #                            is what is tested
@@ -8,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-sanitize}
 case $mode in
-  sanitize) build=${ZV_BUILD_DIR:-build/ci}; config=(-DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON) ;;
-  release) build=${ZV_BUILD_DIR:-build/release-tests}; config=(-DCMAKE_BUILD_TYPE=Release -DZV_SANITIZE=OFF -DZV_PCH=ON) ;;
+  sanitize) build=${ZV_BUILD_DIR:-build/ci}; config=(-DCMAKE_BUILD_TYPE=Debug -DZV_SANITIZE=ON -DZV_SHARED=ON) ;;
+  release) build=${ZV_BUILD_DIR:-build/release-tests}; config=(-DCMAKE_BUILD_TYPE=Release -DZV_SANITIZE=OFF -DZV_SHARED=OFF -DZV_PCH=ON) ;;
   *) echo "usage: $0 [sanitize|release]" >&2; exit 2 ;;
 esac
 launcher=()
