@@ -24,10 +24,11 @@
 #include "model/tables/TableZV_RegroupementCours.h"
 #include "model/tables/TableZV_Site.h"
 #include "model/tables/TableZV_TypologieCours.h"
-#include "model/tables/TablesZVMinimales.h"
 #include "model/types/TypesCours.h"
 #include "model/types/Type_Couleur.h"
 #include "platform/time/DateTime.h"
+
+class TXiRessource;
 
 struct TypeCours {
   uint32_t Ident;
