@@ -17,10 +17,13 @@
 
 #include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
+#include "model/tables/TableCP_FichierExterne.h"
 #include "model/tables/TableZV_Appel.h"
 #include "model/tables/TableZV_Calendrier.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
+#include "model/tables/TableZV_Cursus.h"
+#include "model/tables/TableZV_Eleve.h"
 #include "model/tables/TableZV_Lieu.h"
 #include "model/tables/TableZV_Matiere.h"
 #include "model/tables/TableZV_MemoCours.h"

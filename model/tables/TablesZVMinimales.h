@@ -28,8 +28,8 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 
 // Each least-form table: its name and its class suffix.
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
-  F(FichierExterne, ) F(CopieGroupeUtilisateur, ) F(JourFerie, ) F(Eleve, ) \
-  F(Famille, ) F(SousFamille, ) F(RelationMatieres, ) F(Cursus, ) F(Module, ) \
+  F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
+  F(Famille, ) F(SousFamille, ) F(RelationMatieres, ) \
   F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
   F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, )     \
   F(Cours, ) F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
