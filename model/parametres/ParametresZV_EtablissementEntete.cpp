@@ -102,7 +102,7 @@ void TParametresEtablissementEntete::SetBitmapLogo(const plat::Bitmap& AImage) {
     FBitmapLogo = AImage;
   if (GestionLocale()) return;
   const std::string octets = FBitmapLogo.ToBmp();
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
   auto* p = Creer<TParametreObject>();
   p->SetLibererValeur(true);  // the parameter frees its stream

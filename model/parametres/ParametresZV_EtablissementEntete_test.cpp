@@ -22,7 +22,7 @@ void Recevoir(TParametresEtablissementEntete& ABloc, int32_t AMethode, TCustomPa
 
 // An object parameter holding a stream of these bytes.
 TCustomParametre* ParametreFlux(const std::string& AOctets) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   if (!AOctets.empty()) flux->WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
   auto* p = Creer<TParametreObject>();
   p->SetLibererValeur(true);

@@ -299,7 +299,7 @@ TEST(ResultatFichierExterne, MessagesEtErreurs) {
 }
 
 TEST(ResultatFichierExterne, TraverseLaConnexionSonCodeEnCardinal) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TBinaryFormatter* f = CreerFormatterPair(flux, true);
   TRef<IResultat> r(static_cast<IResultat*>(Creer<TResultatFichierExterne>(CRFEX_FichierVerrouille)));
   f->SerialiserInterface(r.get(), &TFSComplet::Classe);
