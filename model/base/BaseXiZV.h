@@ -33,6 +33,7 @@
 #include "model/tables/TableZV_Ponderation.h"
 #include "model/tables/TableZV_Province.h"
 #include "model/tables/TableZV_RegroupementCours.h"
+#include "model/tables/TableZV_Ressource.h"
 #include "model/tables/TableZV_Site.h"
 #include "model/tables/TableZV_StatutProfesseur.h"
 #include "model/tables/TableZV_TrajetSite.h"
