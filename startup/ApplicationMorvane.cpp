@@ -16,7 +16,7 @@
 namespace {
 ZV_RESSOURCE(SApplicationNonInitialisee, u"Morvane : Application non initialisée");
 
-TApplicationMorvane* GInstance = nullptr;
+TPossede<TApplicationMorvane> GInstance;
 
 ZV_UNITE(ApplicationMorvane, KNiveauUniteApplication, nullptr, &TInstanceApplicationMorvane::Finaliser);
 }  // namespace
@@ -26,13 +26,13 @@ TApplicationMorvane& TInstanceApplicationMorvane::Instance() {
   return *GInstance;
 }
 
-bool TInstanceApplicationMorvane::Existe() { return GInstance != nullptr; }
+bool TInstanceApplicationMorvane::Existe() { return static_cast<bool>(GInstance); }
 
 void TInstanceApplicationMorvane::Declarer(TApplicationMorvane* AApplication) {
-  if (!GInstance) GInstance = AApplication;
+  if (!GInstance) GInstance.Remplacer(AApplication);
 }
 
-void TInstanceApplicationMorvane::Finaliser() { LibererEtVider(GInstance); }
+void TInstanceApplicationMorvane::Finaliser() { GInstance.Remplacer(); }
 
 TApplicationMorvane& ApplicationMorvane() { return TInstanceApplicationMorvane::Instance(); }
 
@@ -60,8 +60,8 @@ void TApplicationMorvane::AfterConstruction() {
 }
 
 TApplicationMorvane::~TApplicationMorvane() {
-  if (GInstance == this) GInstance = nullptr;
-  Liberer(FMulticastEventsManager);
+  // Freed by another than Finaliser: the instance is no longer the program's.
+  if (GInstance.get() == this) static_cast<void>(GInstance.Detacher());
 }
 
 void TApplicationMorvane::DeclarerInstance() { TInstanceApplicationMorvane::Declarer(this); }

@@ -143,7 +143,7 @@ TNetDonneeParametresBase::TNetDonneeParametresBase(TObjetInterfacable* ANetBase)
     : TCustomNetDonnee(ANetBase, NOM_DONNEE_PARAMETRES_BASE),
       FDictionnaireNetParametresBase(Creer<TDictionnaireNetParametresBase>()) {}
 
-TNetDonneeParametresBase::~TNetDonneeParametresBase() { Liberer(FDictionnaireNetParametresBase); }
+TNetDonneeParametresBase::~TNetDonneeParametresBase() = default;
 
 void TNetDonneeParametresBase::TraiterCommandeModification(TObject* ACommande, TRef<IErreur>& AErreur) {
   AErreur = nullptr;

@@ -96,7 +96,7 @@ TXi::TXi(TClasseArticle AClasseArticle, TClasseIndexCreation AClasseIndexCreatio
       FAllocateurBackups(FGestionContenu.FObjets, FGestionContenu.FForcerDestructeur, 5),
       FAllocateurArticles(FGestionContenu.FObjets, FGestionContenu.FForcerDestructeur, 10),
       FAllocateurBufferTmp(FGestionContenu.FObjets, FGestionContenu.FForcerDestructeur, 1) {
-  if (AClasseIndexCreation) FIndexCreation_ = AClasseIndexCreation(this);
+  if (AClasseIndexCreation) FIndexCreation_.Remplacer(AClasseIndexCreation(this));
 }
 
 TXi::~TXi() {
@@ -104,10 +104,11 @@ TXi::~TXi() {
     FNBDemandesTransaction = 0;
     Rollback();
   }
-  Liberer(FIndexCreation_);
+  // The creation index before the hooks, the fields' description last.
+  FIndexCreation_.Remplacer();
   for (size_t i = FHooks.size(); i-- > 0;) Liberer(FHooks[i]);
   FHooks.clear();
-  Liberer(FInfosChamps);
+  FInfosChamps.Remplacer();
   // The allocators release every article as they go.
 }
 
@@ -125,8 +126,8 @@ Chaine TXi::NomClasse() const {
 }
 
 TInfosChamps* TXi::GetInfosChamps() const {
-  if (!FInfosChamps) FInfosChamps = CreerInfosChampsArticle(FGestionContenu.FTypeInfo);
-  return FInfosChamps;
+  if (!FInfosChamps) FInfosChamps.Remplacer(CreerInfosChampsArticle(FGestionContenu.FTypeInfo));
+  return FInfosChamps.get();
 }
 
 void TXi::DetruireObjetArticle(TArticleXi_* AArticle) {
@@ -312,7 +313,7 @@ void TXi::EnregistrerIndexComparaison(uint32_t ANumero, TIndexComparaison_* AInd
 }
 
 TIndexXi* TXi::IndexDeNumero(uint32_t ANumero) const {
-  return ANumero == 0 ? static_cast<TIndexXi*>(FIndexCreation_) : IndexComparaison(ANumero);
+  return ANumero == 0 ? static_cast<TIndexXi*>(FIndexCreation_.get()) : IndexComparaison(ANumero);
 }
 
 // --- Transactions ---
@@ -443,7 +444,7 @@ std::vector<uint8_t> TXi::DebugNomsChamps() const {
 std::vector<uint8_t> TXi::DebugArticles(TIndexXi* AIndex, uint32_t APremierRang, int32_t ANombre) const {
   if (ANombre <= 0) return {};
   try {
-    TIndexXi* index = AIndex ? AIndex : FIndexCreation_;
+    TIndexXi* index = AIndex ? AIndex : FIndexCreation_.get();
     Chaine texte;
     for (int32_t i = 0; i < ANombre; ++i) {
       uint32_t n = index ? index->NumeroDuRang(APremierRang + static_cast<uint32_t>(i)) : 0;

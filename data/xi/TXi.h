@@ -30,6 +30,7 @@
 #include "data/xi/AllocateurObjets.h"
 #include "data/xi/CollectionTransactionnelle.h"
 #include "data/xi/DescriptionArticle.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "platform/exception/Exception.h"
 
@@ -212,7 +213,7 @@ class TXi : public TObject {
   int32_t TailleArticle() const { return FGestionContenu.FTailleContenu; }
   int32_t Resultat() const { return FResultat; }
   THookXi* IndexErreur() const { return FIndexErreur; }
-  TIndexCreation_* IndexCreation_() const { return FIndexCreation_; }
+  TIndexCreation_* IndexCreation_() const { return FIndexCreation_.get(); }
   const TypeGestionContenuArticle& GestionContenu() const { return FGestionContenu; }
   const TEnsemble_Transactionnel& TableauTrous() const { return FTableauTrous; }
   // The highest number in use (0 for an empty table).
@@ -269,8 +270,8 @@ class TXi : public TObject {
   std::vector<THookXi*> FHooks;
   TListeArticlesXi FArticles;
   TEnsemble_Transactionnel FTableauTrous;
-  mutable TInfosChamps* FInfosChamps = nullptr;
-  TIndexCreation_* FIndexCreation_ = nullptr;
+  mutable TPossede<TInfosChamps> FInfosChamps;
+  TPossede<TIndexCreation_> FIndexCreation_;
   THookXi* FIndexErreur = nullptr;
   uint32_t FNBDemandesTransaction = 0;
   std::vector<TIndexComparaison_*> FIndexesComparaison;

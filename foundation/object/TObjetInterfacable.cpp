@@ -215,7 +215,6 @@ TLienInterfaces::TLienInterfaces(TReferencementMutuelDInterfaces* AReferencement
 
 TLienInterfaces::~TLienInterfaces() {
   FReferencementMutuel->SetLien(FGuid, nullptr);
-  if (FReferencementMutuel->NombreLiens() == 0) Liberer(FReferencementMutuel);
 }
 
 TRef<IInterface> TLienInterfaces::GetSourceLien(const TGUID& AGuid) {

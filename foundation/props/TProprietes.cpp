@@ -320,20 +320,20 @@ TProps::TValeurProp* TProps::TValeurProp::CreateBlobVide() { return CreateBlob(n
 TProps::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes* AProps, Chaine APrefixe)
     : Props(AProps), Prefixe(std::move(APrefixe)) {}
 
-TProps::TEnumerateurProprietes::~TEnumerateurProprietes() { Liberer(Fils); }
+TProps::TEnumerateurProprietes::~TEnumerateurProprietes() = default;
 
 bool TProps::TEnumerateurProprietes::MoveNext() {
   for (;;) {
     if (Fils) {
       if (Fils->MoveNext()) return true;
-      LibererEtVider(Fils);
+      Fils.Remplacer();
     }
     if (!Props || Indice + 1 >= Props->NbProprietes()) return false;
     ++Indice;
     const TypeEntree& e = Props->FProps[static_cast<size_t>(Indice)];
     const TValeur& v = e.second->FValeur;
     if (v.TypeProp != tvProprietes) return true;
-    Fils = Creer<TEnumerateurProprietes>(v.VProprietes, Prefixe.empty() ? e.first : Prefixe + CSeparateur + e.first);
+    Fils = CreerPossede<TEnumerateurProprietes>(v.VProprietes, Prefixe.empty() ? e.first : Prefixe + CSeparateur + e.first);
   }
 }
 

@@ -76,7 +76,7 @@ void TFluxSerialisable::DeserialiserTout(IFormatter* AFormatter, TypeClasseForma
 TDictionnaireFlux::TDictionnaireFlux(bool ADetacher)
     : TObjetSerialisable(ADetacher), FAssociationNomFlux(Creer<TAssociationStringObject>(true, false)) {}
 
-TDictionnaireFlux::~TDictionnaireFlux() { Liberer(FAssociationNomFlux); }
+TDictionnaireFlux::~TDictionnaireFlux() = default;
 
 void TDictionnaireFlux::Stocker(const Chaine& ANom, TFluxSerialisable* AStream) {
   // Replacing a value does not release the old one: the dictionary frees it.

@@ -20,6 +20,7 @@
 
 #include "data/base/GlobalesTablesXi.h"
 #include "data/xi/Publisher.h"
+#include "foundation/object/Possede.h"
 #include "net/netbase/InstanciateurBase.h"
 
 struct TypeCoupleBaseXiNetBase {
@@ -46,7 +47,7 @@ class TListeNetBases : public TObject {
   void SetInstanciateurBase(const TRef<IInstanciateurBase>& AValeur) { FInstanciateurBase = AValeur; }
   const TRef<IInstanciateurBase>& InstanciateurBase() const { return FInstanciateurBase; }
   void SetMajGlobalesTablesXi(const TRef<IMajGlobalesTablesXi>& AValeur) { FMajGlobalesTablesXi = AValeur; }
-  TPublisherListeBases* Publisher() const { return FPublisher; }
+  TPublisherListeBases* Publisher() const { return FPublisher.get(); }
   // The instanciator's published base ("Aucune base n'est publiée" when
   // none, or without instanciator).
   TNetBase* NetBasePubliee() const;
@@ -77,7 +78,7 @@ class TListeNetBases : public TObject {
   std::vector<TypeCoupleBaseXiNetBase> FCouplesBases;
   TRef<IInstanciateurBase> FInstanciateurBase;
   TRef<IMajGlobalesTablesXi> FMajGlobalesTablesXi;
-  TPublisherListeBases* FPublisher;  // owned
+  TPossede<TPublisherListeBases> FPublisher;
 };
 
 // The process-wide list (freed at the end of the program).

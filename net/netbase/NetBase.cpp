@@ -204,7 +204,7 @@ void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOu
   if (!LeFichierExiste())
     throw EExceptionFichierManquant(NouvelleErreur(plat::Format(u"Le fichier %s n'existe pas", {FNomFichier})));
   try {
-    FFichier = Creer<TFichierReseau>(plat::ToUtf8(FNomFichier), AAttendreOuverture, false, false, nullptr, AMode);
+    FFichier = CreerPossede<TFichierReseau>(plat::ToUtf8(FNomFichier), AAttendreOuverture, false, false, nullptr, AMode);
   } catch (const Exception&) {
     throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"Impossible d'ouvrir le fichier %s", {FNomFichier})));
   }
@@ -218,7 +218,7 @@ void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOu
   }
 }
 
-void TNetFichier::FermerFichier() { LibererEtVider(FFichier); }
+void TNetFichier::FermerFichier() { FFichier.Remplacer(); }
 
 std::string TNetFichier::ContenuPhysique() {
   TStream* s = FFichier->Stream();
@@ -465,16 +465,17 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
       FBaseXi(ABaseXi),
       FEtatsBase(AEtats),
       FListeNetFormatterClass(AListe),
-      FGestionnaireEvenements(Creer<TMulticastEventsManager>()) {
+      FGestionnaireEvenements(CreerPossede<TMulticastEventsManager>()) {
   FControleBase = Creer<TNetControleBase>(this, u".ztv");
   FNetFichiers.push_back(FControleBase);
 }
 
 TNetBase::~TNetBase() {
   OublierNetDonnees();
-  Liberer(FNetDonneeParametresBase);
+  // The parameter blocks, then the files, then the events they fire through.
+  FNetDonneeParametresBase.Remplacer();
   for (TNetFichier* f : FNetFichiers) Liberer(f);
-  Liberer(FGestionnaireEvenements);
+  FGestionnaireEvenements.Remplacer();
 }
 
 void TNetBase::BeforeDestruction() {
@@ -482,18 +483,18 @@ void TNetBase::BeforeDestruction() {
   // reach them.
   Evenements.Invoke(this, evt_DestructionBase);
   AvantDestruction();
-  LibererEtVider(FSession);
+  FSession.Remplacer();
   TObjetInterfacable::BeforeDestruction();
 }
 
 TNetSessionDeTravail* TNetBase::CreerSessionDeTravail() {
-  return Creer<TNetSessionDeTravail>(FGestionnaireEvenements, AsIInterface(), TRef<IInterface>());
+  return Creer<TNetSessionDeTravail>(FGestionnaireEvenements.get(), AsIInterface(), TRef<IInterface>());
 }
 
 void TNetBase::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
-  FSession = CreerSessionDeTravail();
-  FNetDonneeParametresBase = Creer<TNetDonneeParametresBase>(this);
+  FSession.Remplacer(CreerSessionDeTravail());
+  FNetDonneeParametresBase = CreerPossede<TNetDonneeParametresBase>(this);
   CreerNetDonnees();
   TerminerCreationNetDonnees();
 }
@@ -523,7 +524,7 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
 TNetXi* TNetBase::NetXiDeNom(const Chaine& ANom) const { return dynamic_cast<TNetXi*>(NetDonneeDeNom(ANom)); }
 
 TCustomNetDonnee* TNetBase::NetDonneeDeNomExact(const Chaine& ANom) const {
-  if (FNetDonneeParametresBase && ANom == FNetDonneeParametresBase->NomDonnee()) return FNetDonneeParametresBase;
+  if (FNetDonneeParametresBase && ANom == FNetDonneeParametresBase->NomDonnee()) return FNetDonneeParametresBase.get();
   auto it = FNetDonnees.find(ANom);
   return it == FNetDonnees.end() ? nullptr : it->second;
 }
@@ -532,8 +533,8 @@ void TNetBase::OublierNetDonnees() {
   FNetTables.clear();
   // The blocks' persistences go with the layout; a new layout registers its own.
   if (FNetDonneeParametresBase) {
-    Liberer(FNetDonneeParametresBase);
-    FNetDonneeParametresBase = Creer<TNetDonneeParametresBase>(this);
+    FNetDonneeParametresBase.Remplacer();
+    FNetDonneeParametresBase = CreerPossede<TNetDonneeParametresBase>(this);
   }
   for (auto& [nom, d] : FNetDonnees) Liberer(d);
   FNetDonnees.clear();

@@ -160,8 +160,8 @@ void TNetBaseTrans::AvantDestruction() {
   if (FBaseTransAttachee && BaseXi()) TSetupBaseXi::SetBaseTrans(BaseXi(), nullptr);
   FBaseTransAttachee = false;
   FProxiesServicesPersistance = nullptr;
-  LibererEtVider(FProxiesServicesLocaux);
-  LibererEtVider(FProxiesServicesDistants);
+  FProxiesServicesLocaux.Remplacer();
+  FProxiesServicesDistants.Remplacer();
 }
 
 TNetTransaction* TNetBaseTrans::NouvelleTransaction(bool APourSimulation) {
@@ -279,17 +279,18 @@ void TNetBaseTrans::TerminerTraitementServeur() {
 // --- Proxies ---
 
 void TNetBaseTrans::ChoisirProxies() {
-  FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants : FProxiesServicesLocaux;
+  FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants.get() : FProxiesServicesLocaux.get();
   if (!BaseXi() || AvecEtat(GetEtatsBase(), ebCopieNonProprietaire)) return;
-  TSetupBaseXi::SetListeProxies(BaseXi(), FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
+  TSetupBaseXi::SetListeProxies(BaseXi(), FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux.get() : FProxiesServicesPersistance);
 }
 
-void TNetBaseTrans::RemplacerListe(TListeProxiesServicesInvocables*& AListe, TListeProxiesServicesInvocables* ANouvelle) {
-  if (ANouvelle == AListe) return;
-  TListeProxiesServicesInvocables* ancienne = AListe;
-  AListe = ANouvelle;
+void TNetBaseTrans::RemplacerListe(TPossede<TListeProxiesServicesInvocables>& AListe,
+                                   TListeProxiesServicesInvocables* ANouvelle) {
+  if (ANouvelle == AListe.get()) return;
+  // The old list is freed once the proxies in use are chosen again.
+  TPossede<TListeProxiesServicesInvocables> ancienne = std::move(AListe);
+  AListe.Remplacer(ANouvelle);
   ChoisirProxies();
-  Liberer(ancienne);
 }
 
 void TNetBaseTrans::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
@@ -301,7 +302,7 @@ void TNetBaseTrans::SetProxiesServicesDistants(TListeProxiesServicesInvocables* 
 }
 
 TRef<IInterface> TNetBaseTrans::GetService(const TGUID& AGuid) const {
-  TListeProxiesServicesInvocables* l = FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance;
+  TListeProxiesServicesInvocables* l = FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux.get() : FProxiesServicesPersistance;
   return l ? l->GetService(AGuid) : TRef<IInterface>();
 }
 
