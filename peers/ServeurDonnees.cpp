@@ -720,6 +720,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
         AOrdre->TraiterLocalement(r);
         if (transaction) transaction->Commit();
       } catch (...) {
+        // The invocation state is reset and the changes pushed; the error goes on.
         FEnInvocation = false;
         FUtilisateurCourant = 0;
         // Rolled back, nothing changed; without a transaction, what was

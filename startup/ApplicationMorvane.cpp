@@ -154,6 +154,7 @@ void TApplicationMorvane::SignalerExceptionDemarrage(const char* AEtape, std::ex
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", AEtape, e.what());
   } catch (...) {
+    // Whatever was thrown is reported.
     std::fprintf(stderr, "%s: exception\n", AEtape);
   }
 }
@@ -165,6 +166,7 @@ void TApplicationMorvane::Execute() {
       Initialize();
       LancerApplication();
     } catch (...) {
+      // A failed start is reported and ends the program.
       SignalerExceptionDemarrage("start-up", std::current_exception());
       // A failed start ends the program with a failure status.
       if (plat::Application* app = ApplicationPlateforme()) app->Terminate(1);
@@ -172,10 +174,12 @@ void TApplicationMorvane::Execute() {
     try {
       Run();
     } catch (...) {
+      // A failure of the run is reported, then the program finalises.
       SignalerExceptionDemarrage("run", std::current_exception());
     }
     Finalize();
   } catch (...) {
+    // A failure of the finalisation is reported.
     SignalerExceptionDemarrage("finalisation", std::current_exception());
   }
 }
@@ -213,6 +217,7 @@ void TApplicationMorvane::Run() {
       if (!app->MessageWaiting()) TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
       app->HandleMessage();
     } catch (...) {
+      // A message's failure goes to the application's handler; the loop goes on.
       app->HandleException(std::current_exception(), this);
     }
   } while (!app->Terminated());

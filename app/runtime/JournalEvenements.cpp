@@ -420,6 +420,7 @@ void TJournalEvenementsHTML::AfficherJournal() {
     if (lu.Issue == ILF_Lu && plat::WriteFileAtomically(plat::ToUtf8(copie), lu.Octets, 0600))
       Ouvreur()(copie);
   } catch (...) {
+    // Showing the journal is a convenience: a failure leaves it unseen.
   }
 }
 
@@ -444,6 +445,7 @@ void TEventLogger::LogMessage(const Chaine& AMessage, int AEventType, uint32_t, 
     }
     Sortie()(FNomSource, AEventType, AMessage);
   } catch (...) {
+    // The system log is best effort: an event it cannot take is dropped.
   }
 }
 

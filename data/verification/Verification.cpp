@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 
 namespace {
@@ -221,15 +222,9 @@ bool TVerificateurTable::EnleverEnfant(std::ptrdiff_t AIndice) {
 
 void TVerificateurTable::VerifierUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi, TRef<IErreur>& AErreur,
                                           TVerificationArticle* AVerificationArticle, TOptionsVerification* AOptions) {
-  auto* v = Creer<TVerificateurTable>(ABaseXi, AXi);
-  try {
-    v->AjouterVerificationArticle(AVerificationArticle);
-    v->Verifier(AOptions, AErreur);
-  } catch (...) {
-    Liberer(v);
-    throw;
-  }
-  Liberer(v);
+  TPossede<TVerificateurTable> v = CreerPossede<TVerificateurTable>(ABaseXi, AXi);
+  v->AjouterVerificationArticle(AVerificationArticle);
+  v->Verifier(AOptions, AErreur);
 }
 
 // --- Base verifier ---

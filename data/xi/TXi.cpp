@@ -45,9 +45,10 @@ std::vector<uint8_t> BlocDebug(const Chaine& ATexte) {
 
 // --- Transaction records ---
 
-TInfosTransaction::TInfosTransaction(TCoquilleXi* AAncienXi) : FAncienXi(AAncienXi), FTag(NouveauTag()) {}
+TInfosTransaction::TInfosTransaction(std::unique_ptr<TCoquilleXi> AAncienXi)
+    : FAncienXi(std::move(AAncienXi)), FTag(NouveauTag()) {}
 
-TInfosTransaction::~TInfosTransaction() { delete FAncienXi; }
+TInfosTransaction::~TInfosTransaction() = default;
 
 void TInfosTransaction::DeclarerCreationLocale(TArticleXi_* AArticle) {
   AArticle->FTag = FTag + 1;
@@ -325,7 +326,7 @@ TXi* TXi::InitTransaction() {
 
 void TXi::OuvrirTransaction() {
   --FNBDemandesTransaction;
-  auto* coquille = new TCoquilleXi;
+  auto coquille = std::make_unique<TCoquilleXi>();
   coquille->FInfosTransaction = FInfosTransaction;
   coquille->NBDemandesTransaction = FNBDemandesTransaction;
   coquille->FNombreArticles = FNombreArticles;
@@ -334,7 +335,7 @@ void TXi::OuvrirTransaction() {
   for (THookXi* h : FHooks) coquille->FBackupsHooks.push_back(h->HookInitTrans());
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
-  FInfosTransaction = Creer<TInfosTransaction>(coquille);
+  FInfosTransaction = Creer<TInfosTransaction>(std::move(coquille));
   FNBDemandesTransaction = 0;
 }
 
@@ -362,7 +363,7 @@ TInfosTransaction* TXi::NiveauAvecChangements() {
 void TXi::Commit() {
   TInfosTransaction* r = NiveauAvecChangements();
   if (!r) return;
-  TCoquilleXi* s = r->FAncienXi;
+  TCoquilleXi* s = r->FAncienXi.get();
   if (s->NBDemandesTransaction > 0) {
     // A level requested before the first change ends; the record stays open.
     --s->NBDemandesTransaction;
@@ -379,7 +380,7 @@ void TXi::Commit() {
 void TXi::Rollback() {
   TInfosTransaction* r = NiveauAvecChangements();
   if (!r) return;
-  TCoquilleXi* s = r->FAncienXi;
+  TCoquilleXi* s = r->FAncienXi.get();
   UndoModifs(r);
   TerminerHooks(s, false);
   FTableauTrous.Rollback();
@@ -437,6 +438,7 @@ std::vector<uint8_t> TXi::DebugNomsChamps() const {
     for (const Chaine& n : NomsChampsArticle(GetInfosChamps())) texte += n + u"\n";
     return BlocDebug(texte);
   } catch (...) {
+    // A debug view that cannot be built is empty.
     return {};
   }
 }
@@ -459,6 +461,7 @@ std::vector<uint8_t> TXi::DebugArticles(TIndexXi* AIndex, uint32_t APremierRang,
     }
     return BlocDebug(texte);
   } catch (...) {
+    // A debug view that cannot be built is empty.
     return {};
   }
 }

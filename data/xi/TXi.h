@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/xi/AllocateurObjets.h"
@@ -96,7 +97,7 @@ class TInfosTransaction : public TObject {
     TArticleXi_* FBackup;  // its FTag keeps the article's former stamp
   };
 
-  explicit TInfosTransaction(TCoquilleXi* AAncienXi);
+  explicit TInfosTransaction(std::unique_ptr<TCoquilleXi> AAncienXi);
   ~TInfosTransaction() override;
 
   // The record's identity T: articles created in it carry T + 1, articles
@@ -112,7 +113,7 @@ class TInfosTransaction : public TObject {
   // Every backup's article carries T + 2, once.
   bool Check() const;
 
-  TCoquilleXi* FAncienXi;  // owned
+  std::unique_ptr<TCoquilleXi> FAncienXi;
   std::vector<TypeBackup> FBackupsARestaurerSurRollback;
   std::vector<TArticleXi_*> FArticlesCreesEnLocal;
   std::vector<TArticleXi_*> FArticlesADetruireSurCommit;

@@ -134,6 +134,7 @@ Chaine TracerParagraphe(TCustomTraceur* ATraceur, const Chaine& ATypeParagraphe,
   try {
     r += AContenu(ATraceur);
   } catch (...) {
+    // The indentation is put back whatever the content raised; the error goes on.
     ATraceur->SetIndentation(ATraceur->Indentation() - 1);
     throw;
   }

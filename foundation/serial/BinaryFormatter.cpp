@@ -472,6 +472,7 @@ int TBinaryFormatter::PrmReadParGenre(void* AValeur, PTypeInfo t) {
           r = SommeTailles(r, PrmRead(elements + i * taille, t->TypeElement));
         }
       } catch (...) {
+        // No half-read array is left; the error goes on.
         ops.Redimensionner(AValeur, 0);
         throw;
       }

@@ -55,6 +55,7 @@ void TFluxSerialisable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatS
   try {
     binaire->Write(static_cast<TStream*>(this));
   } catch (...) {
+    // The stream's position is put back; the error goes on.
     SetPosition(position);
     throw;
   }

@@ -154,6 +154,7 @@ TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, T
   try {
     if (i) AFormat->DeserialiserInterface(i.get(), this);
   } catch (...) {
+    // The object read is given up through its interface or freed; the error goes on.
     AbandonnerObjet(o, i);
     throw;
   }

@@ -252,6 +252,7 @@ bool TMvClientServeur::Activer(uint8_t AProtos) {
     }
     return ok;
   } catch (...) {
+    // A half-activated link is taken down; the error goes on.
     Desactiver(MDA_Aucun, 0, false);
     throw;
   }
@@ -807,6 +808,7 @@ void TMvClientServeur::TraiterOrdreRecu(TOrdreReseau* AOrdre) {
   try {
     AOrdre->TraiterLocalement(resultat);
   } catch (...) {
+    // The order's after-step runs whatever it raised; the error goes on.
     ApresTraitementOrdreRecu(AOrdre);
     throw;
   }

@@ -185,13 +185,8 @@ void TNetFichier::RetablirEcritureInterrompue(const Chaine& ANomFichier) {
   } catch (const Exception&) {
     return;  // held by another: its writer may be alive
   }
-  try {
-    RetablirDepuisCopie(ANomFichier, tenu->Stream());
-  } catch (...) {
-    Liberer(tenu);
-    throw;
-  }
-  Liberer(tenu);
+  TPossede<TFichierReseau> possede(tenu);
+  RetablirDepuisCopie(ANomFichier, tenu->Stream());
 }
 
 void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture) {
@@ -212,6 +207,7 @@ void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOu
     try {
       RetablirDepuisCopie(FNomFichier, FFichier->Stream());
     } catch (...) {
+      // A file that cannot be restored is closed; the error goes on.
       FermerFichier();
       throw;
     }
@@ -281,15 +277,10 @@ void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLu
       EncapsulerErreurFmt(d, AErreur, u"Erreur de lecture donnees %s", {FNomFichier});
     }
     while (f->ExisteCommandeSuivante()) {
-      TOrdreReseau* commande = f->LireCommande();
+      TPossede<TOrdreReseau> commande(f->LireCommande());
       TRef<IErreur> c;
-      try {
-        FNetBase->ExecuterCommandeLocale(commande, c);
-      } catch (...) {
-        Liberer(commande);
-        throw;
-      }
-      Liberer(commande);
+      FNetBase->ExecuterCommandeLocale(commande.get(), c);
+      commande.Remplacer();
       EncapsulerErreurFmt(c, AErreur, u"%s : Erreur de lecture", {FNomFichier});
     }
   } catch (const EExceptionAbandonLecture&) {
@@ -391,14 +382,10 @@ void TNetFichier::EcrireCommandes(const std::vector<TOrdreReseau*>& ACommandes) 
   const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->GetNetFormatterEcriture();
   if (!classe) throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
   TMemoryStream contenu;
-  TNetDatabaseFormatter* f = classe->Creer(&contenu, this);
-  try {
+  {
+    TPossede<TNetDatabaseFormatter> f(classe->Creer(&contenu, this));
     for (TOrdreReseau* c : ACommandes) f->EcrireCommande(c);
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
   TStream* s = FFichier->Stream();
   s->Seek(0, TSeekOrigin::soEnd);
   if (s->Write(contenu.Memory(), contenu.GetSize()) != contenu.GetSize())
@@ -435,15 +422,11 @@ void TNetFichier::SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const
     AFlux->Write(&source);
     return;
   }
-  TNetDatabaseFormatter* f = classe->Creer(&source, this);
-  try {
+  {
+    TPossede<TNetDatabaseFormatter> f(classe->Creer(&source, this));
     auto squelette = f->ConstruireSquelette();
     f->CopierSansNetDonnees(*squelette, &bloc, ANomsExclus);
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
   AFlux->Write(&bloc);
 }
 
@@ -670,6 +653,7 @@ void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErre
       EncapsulerErreur(TRef<IResultat>(e.get()), AErreur, u"Erreur lecture base");
     }
   } catch (...) {
+    // The loading state is cleared and the update flag put back; the error goes on.
     DesactiverEtatBase(ebEnChargement);
     if (depuisFichiers) FControleBase->MiseAJourActive = miseAJour;
     throw;
@@ -707,6 +691,7 @@ void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>&
   try {
     LireBase(AFormatter, AErreur);
   } catch (...) {
+    // The loading state is cleared; the error goes on.
     DesactiverEtatBase(ebEnChargementDepuisStream);
     throw;
   }
@@ -731,6 +716,7 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
     SetVersion(GetVersionEcriture(), false);
     if (autreDisposition) NoterFichiersObsoletes(lus);
   } catch (...) {
+    // No file stays open after a failed read; the error goes on.
     FermerFichiers();
     throw;
   }

@@ -57,6 +57,7 @@ void TNetTransaction::TerminerApres(const std::function<void()>& AEtapes) {
   try {
     AEtapes();
   } catch (...) {
+    // The transaction ends whatever its steps raised; the error goes on.
     Terminer();
     throw;
   }
@@ -147,6 +148,7 @@ void TNetBaseTrans::AvantDestruction() {
     try {
       FPersonnalisation->DepublierBase(this);
     } catch (...) {
+      // A base being freed is unpublished as far as it can be.
     }
   }
   // Open transactions are undone before the base goes, innermost first.
@@ -154,6 +156,7 @@ void TNetBaseTrans::AvantDestruction() {
     try {
       TRef<ITransactionBase>(FTransactionCourante)->Rollback();
     } catch (...) {
+      // A base being freed undoes what it can of its transactions.
     }
   }
   if (BaseXi() && !AvecEtat(GetEtatsBase(), ebCopieNonProprietaire)) TSetupBaseXi::SetListeProxies(BaseXi(), nullptr);
@@ -207,6 +210,7 @@ void TNetBaseTrans::CommitCommandes(std::vector<TObject*> ACommandes, bool ATent
   try {
     if (!ACommandes.empty()) EcrireEtPropager(ACommandes, ATentativeReconnexion, AForcerEcriture);
   } catch (...) {
+    // The commands (a plain list of them) are freed; the error goes on.
     LibererObjets(ACommandes);
     throw;
   }
@@ -243,6 +247,7 @@ void TNetBaseTrans::EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATe
         // The retry queues the commands itself.
         EcrireEtPropager(ACommandes, false, false);
       } catch (...) {
+        // A failed reconnection is reported as the server having to stop.
         throw EExceptionArretServeurNecessaire(NouvelleErreur(u"TentativeReconnexion en échec"));
       }
       return;
