@@ -22,6 +22,7 @@
 #include "model/tables/TableZV_Calendrier.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
+#include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Cursus.h"
 #include "model/tables/TableZV_Eleve.h"
 #include "model/tables/TableZV_Lieu.h"
