@@ -45,7 +45,7 @@ TServeurDemonstration::TServeurDemonstration(plat::EventLoop& ABoucle, TypeOptio
 TServeurDemonstration::~TServeurDemonstration() {
   FControleur.reset();
   FServeur.reset();
-  Liberer(FBase);
+  FBase.Remplacer();  // after the servers that read it
 }
 
 void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
@@ -56,14 +56,14 @@ void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
 bool TServeurDemonstration::PreparerBase() {
   namespace fs = std::filesystem;
   if (FOptions.Dossier.empty()) {
-    FBase = CreerBaseDemonstration(u"Demonstration.ztv");
+    FBase.Remplacer(CreerBaseDemonstration(u"Demonstration.ztv"));
     return true;
   }
   const fs::path chemin = fs::path(plat::ToUtf8(FOptions.Dossier)) / "Demonstration.ztv";
   const Chaine nom = plat::FromUtf8(chemin.string());
   try {
     if (fs::exists(chemin)) {
-      FBase = Creer<TNetBaseDemonstration>();
+      FBase = CreerPossede<TNetBaseDemonstration>();
       TRef<IErreur> e;
       FBase->LireBaseDepuisFichiers(nom, GOF_LectureSeule, e);
       FBase->FermerFichiers();
@@ -71,7 +71,7 @@ bool TServeurDemonstration::PreparerBase() {
     } else {
       std::error_code ec;
       fs::create_directories(chemin.parent_path(), ec);
-      FBase = CreerBaseDemonstration(nom);
+      FBase.Remplacer(CreerBaseDemonstration(nom));
       TRef<IErreur> e;
       FBase->EcrireBase(nullptr, e);
       FBase->FermerFichiers();
@@ -93,7 +93,7 @@ bool TServeurDemonstration::Demarrer() {
   c.AdresseLocal = FOptions.Adresse;
   c.PortTcp = FOptions.PortTcp;
   c.Utilisateurs = &FUtilisateurs;
-  c.Base = FBase;
+  c.Base = FBase.get();
   c.Journal = [this](const Chaine& t) { Journaliser(t); };
   FServeur = std::make_unique<TServeurDonnees>(FBoucle, c);
   FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "peers/ControleurUdp.h"
 #include "peers/GestionProxiesServeur.h"
 #include "peers/ServeurDonnees.h"
@@ -55,7 +56,7 @@ class TServeurDemonstration {
   uint16_t PortUdp() const;
 
   TServeurDonnees* Serveur() const { return FServeur.get(); }
-  TNetBaseDemonstration* Base() const { return FBase; }
+  TNetBaseDemonstration* Base() const { return FBase.get(); }
   TGestionBaseUtilisateurs& Utilisateurs() { return FUtilisateurs; }
   TGestionProxiesServeur& Proxies() { return FProxies; }
   // Every journal line (also written to the standard error with --journal).
@@ -69,7 +70,7 @@ class TServeurDemonstration {
   TypeOptionsServeur FOptions;
   TGestionBaseUtilisateurs FUtilisateurs{modeSrv};
   TGestionProxiesServeur FProxies;
-  TNetBaseDemonstration* FBase = nullptr;  // owned
+  TPossede<TNetBaseDemonstration> FBase;
   std::unique_ptr<TServeurDonnees> FServeur;
   std::unique_ptr<TCommunicationUdpServeur> FControleur;
 };

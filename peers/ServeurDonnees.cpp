@@ -143,7 +143,7 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
 TServeurDonnees::~TServeurDonnees() {
   *FVivant = false;
   FLien.Desactiver(MDA_Aucun, true);
-  Liberer(FInterlocuteur);
+  FInterlocuteur.Remplacer();  // once the link is down, before the other members
 }
 
 void TServeurDonnees::Definir(uint32_t AOrdre, const Chaine& ANom, uint32_t AMin, uint32_t AMax,
@@ -668,13 +668,13 @@ void TServeurDonnees::ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const ui
     lu = nullptr;
     const Exception erreur(u"Ordre illisible par le serveur");
     reponse = EcrirePair([&](TBinaryFormatter* f) {
-      TPossede<TOrdreDeclencherException> o(Creer<TOrdreDeclencherException>(erreur, FInterlocuteur));
+      TPossede<TOrdreDeclencherException> o(Creer<TOrdreDeclencherException>(erreur, FInterlocuteur.get()));
       f->SerialiserObjet(o.get(), &TFSModeReponse::Classe);
     });
     nom = u"TOrdreDeclencherException";
   }
   if (auto* ordre = dynamic_cast<TOrdreReseau*>(lu)) {
-    ordre->SetInterlocuteur(FInterlocuteur);
+    ordre->SetInterlocuteur(FInterlocuteur.get());
     ordre->SetIdentConnexion(static_cast<uint32_t>(AIdent));
     bool exception = false;
     const bool repondre = ordre->ReponseAttendue();
@@ -720,6 +720,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
         AOrdre->TraiterLocalement(r);
         if (transaction) transaction->Commit();
       } catch (...) {
+        // The invocation state is reset and the changes pushed; the error goes on.
         FEnInvocation = false;
         FUtilisateurCourant = 0;
         // Rolled back, nothing changed; without a transaction, what was

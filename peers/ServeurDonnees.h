@@ -62,6 +62,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "net/netbase/NetBase.h"
 #include "net/transport/CommunicationTcp.h"
 #include "peers/BaseDemonstration.h"
@@ -191,7 +192,7 @@ class TServeurDonnees {
   plat::EventLoop& FBoucle;
   TypeConfigurationServeur FConfiguration;
   TCommunicationTcpEcoute FLien;
-  TInterlocuteur* FInterlocuteur;  // owned; the orders read are addressed to it
+  TPossede<TInterlocuteur> FInterlocuteur;  // the orders read are addressed to it
   std::map<int32_t, TSessionServeur> FSessions;
   std::map<uint32_t, std::vector<uint8_t>> FInfosUtilisateurs;
   uint32_t FUtilisateurCourant = 0;

@@ -16,7 +16,7 @@
 namespace {
 ZV_RESSOURCE(SApplicationNonInitialisee, u"Morvane : Application non initialisée");
 
-TApplicationMorvane* GInstance = nullptr;
+TPossede<TApplicationMorvane> GInstance;
 
 ZV_UNITE(ApplicationMorvane, KNiveauUniteApplication, nullptr, &TInstanceApplicationMorvane::Finaliser);
 }  // namespace
@@ -26,13 +26,13 @@ TApplicationMorvane& TInstanceApplicationMorvane::Instance() {
   return *GInstance;
 }
 
-bool TInstanceApplicationMorvane::Existe() { return GInstance != nullptr; }
+bool TInstanceApplicationMorvane::Existe() { return static_cast<bool>(GInstance); }
 
 void TInstanceApplicationMorvane::Declarer(TApplicationMorvane* AApplication) {
-  if (!GInstance) GInstance = AApplication;
+  if (!GInstance) GInstance.Remplacer(AApplication);
 }
 
-void TInstanceApplicationMorvane::Finaliser() { LibererEtVider(GInstance); }
+void TInstanceApplicationMorvane::Finaliser() { GInstance.Remplacer(); }
 
 TApplicationMorvane& ApplicationMorvane() { return TInstanceApplicationMorvane::Instance(); }
 
@@ -60,8 +60,8 @@ void TApplicationMorvane::AfterConstruction() {
 }
 
 TApplicationMorvane::~TApplicationMorvane() {
-  if (GInstance == this) GInstance = nullptr;
-  Liberer(FMulticastEventsManager);
+  // Freed by another than Finaliser: the instance is no longer the program's.
+  if (GInstance.get() == this) static_cast<void>(GInstance.Detacher());
 }
 
 void TApplicationMorvane::DeclarerInstance() { TInstanceApplicationMorvane::Declarer(this); }
@@ -154,6 +154,7 @@ void TApplicationMorvane::SignalerExceptionDemarrage(const char* AEtape, std::ex
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", AEtape, e.what());
   } catch (...) {
+    // Whatever was thrown is reported.
     std::fprintf(stderr, "%s: exception\n", AEtape);
   }
 }
@@ -165,6 +166,7 @@ void TApplicationMorvane::Execute() {
       Initialize();
       LancerApplication();
     } catch (...) {
+      // A failed start is reported and ends the program.
       SignalerExceptionDemarrage("start-up", std::current_exception());
       // A failed start ends the program with a failure status.
       if (plat::Application* app = ApplicationPlateforme()) app->Terminate(1);
@@ -172,10 +174,12 @@ void TApplicationMorvane::Execute() {
     try {
       Run();
     } catch (...) {
+      // A failure of the run is reported, then the program finalises.
       SignalerExceptionDemarrage("run", std::current_exception());
     }
     Finalize();
   } catch (...) {
+    // A failure of the finalisation is reported.
     SignalerExceptionDemarrage("finalisation", std::current_exception());
   }
 }
@@ -213,6 +217,7 @@ void TApplicationMorvane::Run() {
       if (!app->MessageWaiting()) TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
       app->HandleMessage();
     } catch (...) {
+      // A message's failure goes to the application's handler; the loop goes on.
       app->HandleException(std::current_exception(), this);
     }
   } while (!app->Terminated());

@@ -19,6 +19,7 @@
 
 #include "foundation/object/ClassesStatiques.h"
 #include "foundation/object/MulticastEvent.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "platform/app/Application.h"
 
@@ -116,7 +117,7 @@ class TApplicationMorvane : public TObjetInterfacable {
   bool FEstLanceSurDisqueDistant = false;
   bool FOnIdleActif = true;
   TIdleProc FOnIdleProc;
-  TMulticastEventsManager* FMulticastEventsManager;
+  TPossede<TMulticastEventsManager> FMulticastEventsManager;
 };
 
 // The process's application instance.

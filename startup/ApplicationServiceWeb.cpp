@@ -1,6 +1,7 @@
 #include "startup/ApplicationServiceWeb.h"
 
 #include "foundation/object/DictionnaireExtensions.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "print/DefinitionImpressionZV.h"
 #include "screens/EcrClientNouveau.h"
@@ -40,6 +41,9 @@ std::unique_ptr<TFenetreSvcW> GFenetreSvcW;
 // installed: it holds the two settings and runs the deferred exclusive-mode
 // change on each menu turn.
 std::unique_ptr<TFicheSvcWPrincipalSansFenetre> GFicheSansFenetre;
+
+// The network data module the program made (FicheNetClient points to it).
+TPossede<TFicheNetClient> GFicheNetClient;
 
 // The idle handler of the main window: one turn of the client state machine.
 void IdleServiceWeb(TObject*, bool& Done) {
@@ -216,7 +220,8 @@ void TApplicationServiceWeb::CreerFenetresServiceWeb() {
     FenetrePrincipaleSvcW = GFicheSansFenetre.get();
   }
   if (!FicheNetClient) {
-    FicheNetClient = CreerFicheNetClient(FenetrePrincipaleSvcW);
+    GFicheNetClient.Remplacer(CreerFicheNetClient(FenetrePrincipaleSvcW));
+    FicheNetClient = GFicheNetClient.get();
     if (FicheNetClient)
       SuivreChargementBase(*FicheNetClient);
     else
@@ -235,7 +240,8 @@ void TApplicationServiceWeb::LibererFenetresServiceWeb() {
   // the network data module, (as its subsystem comes) the global form and
   // the main window.
   LibererEtVider(EcranClientNouveau);
-  LibererEtVider(FicheNetClient);
+  FicheNetClient = nullptr;
+  GFicheNetClient.Remplacer();
   if (GFicheSansFenetre && FenetrePrincipaleSvcW == GFicheSansFenetre.get()) FenetrePrincipaleSvcW = nullptr;
   GFicheSansFenetre.reset();
   if (GFenetreSvcW && FenetrePrincipaleSvcW == GFenetreSvcW.get()) FenetrePrincipaleSvcW = nullptr;

@@ -2,6 +2,7 @@
 // (application information, image cache, registry root).
 #pragma once
 
+#include "foundation/object/Possede.h"
 #include "startup/ApplicationCommuneMorvane.h"
 #include "app/runtime/Options.h"
 #include "app/system/InformationApplication.h"
@@ -9,8 +10,7 @@
 class TApplicationZV : public TApplicationCommuneMorvane {
  public:
   TApplicationZV() : FFonctionnaliteZV(Creer<TFonctionnaliteZV>()) {}
-  ~TApplicationZV() override { Liberer(FFonctionnaliteZV); }
-  TFonctionnaliteZV* GetFonctionnaliteZV() const { return FFonctionnaliteZV; }
+  TFonctionnaliteZV* GetFonctionnaliteZV() const { return FFonctionnaliteZV.get(); }
   bool OptionsAccessibiliteCouleur() const { return FOptionsAccessibiliteCouleur; }
   void SetOptionsAccessibiliteCouleur(bool v) { FOptionsAccessibiliteCouleur = v; }
 
@@ -29,7 +29,7 @@ class TApplicationZV : public TApplicationCommuneMorvane {
 
  private:
   bool FOptionsAccessibiliteCouleur = false;
-  TFonctionnaliteZV* FFonctionnaliteZV;
+  TPossede<TFonctionnaliteZV> FFonctionnaliteZV;
 };
 
 TApplicationZV& ApplicationZV();

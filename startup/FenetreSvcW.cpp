@@ -60,6 +60,7 @@ void TFenetreSvcW::DemarrerServeurHttp() {
   try {
     demarre = FFiche->DemarrerServeurHttp();
   } catch (...) {
+    // The start-up lines are no longer collected; the error goes on.
     FLignesDemarrage = nullptr;
     throw;
   }

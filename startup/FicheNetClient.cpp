@@ -350,6 +350,7 @@ bool TFicheNetClient::VerifierVersion(const TypeVersion& aVersion, TypeApplicati
     try {
       lancee = LancerMiseAJour && LancerMiseAJour(aVersion);
     } catch (...) {
+      // The check may run again; the error goes on.
       FVerificationFtpEnCours = false;
       throw;
     }

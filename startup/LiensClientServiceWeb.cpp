@@ -8,9 +8,8 @@
 namespace {
 // A size-prefixed binary formatter in UTF-8 over a memory stream it owns.
 struct TFormatterFlux {
-  TMemoryStream* Flux = Creer<TMemoryStream>();
-  TBinaryFormatterWithSize* Formatter = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, Flux, true);
-  ~TFormatterFlux() { Liberer(Formatter); }
+  TMemoryStream* Flux = Creer<TMemoryStream>();  // the formatter's
+  TPossede<TBinaryFormatterWithSize> Formatter = CreerPossede<TBinaryFormatterWithSize>(TEncoding::Utf8, true, Flux, true);
 };
 }  // namespace
 
@@ -35,7 +34,7 @@ void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux) {
   TFormatterFlux f;
   try {
     TRef<IErreur> erreur;
-    ANetBase->EcrireBase(f.Formatter, erreur);
+    ANetBase->EcrireBase(f.Formatter.get(), erreur);
   } catch (const Exception&) {
   }
   const std::string& octets = f.Flux->Octets();

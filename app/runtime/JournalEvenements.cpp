@@ -284,10 +284,7 @@ TJournalEvenementsHTML::TJournalEvenementsHTML(const Chaine& ARepertoireSource, 
   AjoutCategorie(Chaine(kInterne), Chaine(kInterne), Chaine(kInterne), true, 1, 1);
 }
 
-TJournalEvenementsHTML::~TJournalEvenementsHTML() {
-  ::Liberer(FFormateur);
-  ::Liberer(FCategories);
-}
+TJournalEvenementsHTML::~TJournalEvenementsHTML() = default;  // the file, then the categories
 
 Chaine TJournalEvenementsHTML::NomFichier() const {
   return FRepertoireSource + u"/" + FNomJournal + FExtension;
@@ -321,7 +318,7 @@ bool TJournalEvenementsHTML::Ouvrir() {
     if (::lstat(fichier.c_str(), &chemin) == 0 && ::fstat(FFichier, &ouvert) == 0 &&
         chemin.st_dev == ouvert.st_dev && chemin.st_ino == ouvert.st_ino)
       return true;
-    LibererEtVider(FFormateur);
+    FFormateur.Remplacer();
     FFichier = -1;
   }
   // The journal can hold what the program was told: its folder is the
@@ -345,7 +342,7 @@ bool TJournalEvenementsHTML::Ouvrir() {
   }
   FRefus.clear();
   FFichier = fd;
-  FFormateur = Creer<TFormateurTexte>(TEncoding::Utf8, true, Creer<TFluxJournal>(fd), true, Chaine(), u"  ");
+  FFormateur = CreerPossede<TFormateurTexte>(TEncoding::Utf8, true, Creer<TFluxJournal>(fd), true, Chaine(), u"  ");
   if (FFormateur->GetStream()->GetSize() == 0) FFormateur->EcrireTexte(TexteEntete());
   return true;
 }
@@ -423,6 +420,7 @@ void TJournalEvenementsHTML::AfficherJournal() {
     if (lu.Issue == ILF_Lu && plat::WriteFileAtomically(plat::ToUtf8(copie), lu.Octets, 0600))
       Ouvreur()(copie);
   } catch (...) {
+    // Showing the journal is a convenience: a failure leaves it unseen.
   }
 }
 
@@ -447,6 +445,7 @@ void TEventLogger::LogMessage(const Chaine& AMessage, int AEventType, uint32_t, 
     }
     Sortie()(FNomSource, AEventType, AMessage);
   } catch (...) {
+    // The system log is best effort: an event it cannot take is dropped.
   }
 }
 
@@ -469,13 +468,10 @@ TJournalEvenementsWindows::TJournalEvenementsWindows()
   Chaine nom = plat::FromUtf8(std::filesystem::read_symlink("/proc/self/exe", ec).filename().string());
   const size_t point = nom.find_last_of(u'.');
   if (point != Chaine::npos && point > 0) nom.resize(point);
-  FEventLogger = Creer<TEventLogger>(nom + u" ");
+  FEventLogger = CreerPossede<TEventLogger>(nom + u" ");
 }
 
-TJournalEvenementsWindows::~TJournalEvenementsWindows() {
-  ::Liberer(FEventLogger);
-  ::Liberer(F_Categories_IDJEW);
-}
+TJournalEvenementsWindows::~TJournalEvenementsWindows() = default;  // the logger, then the categories
 
 void TJournalEvenementsWindows::AjoutCategorie(const Chaine& AIdent, const Chaine& ACategorie, const Chaine&, bool,
                                                uint32_t, uint32_t) {
@@ -537,14 +533,14 @@ void TJournaux::AjoutEvenement(const Chaine& AIdent, const Chaine& APriorite, co
 
 namespace {
 
-TJournaux* GJournaux = nullptr;
+TPossede<TJournaux> GJournaux;
 
 const TClasseFinalisable CSingletonJournalEvenements{"TSingletonJournalEvenements",
                                                      &TSingletonJournalEvenements::Finaliser};
 
 TJournaux& Journaux(const Chaine& ANomJournal = {}) {
   if (!GJournaux) {
-    GJournaux = Creer<TJournaux>(Chaine(), Chaine(), ANomJournal);
+    GJournaux = CreerPossede<TJournaux>(Chaine(), Chaine(), ANomJournal);
     TClasseFinalisable::AjouterClasse(&CSingletonJournalEvenements);
   }
   return *GJournaux;
@@ -587,6 +583,6 @@ void TSingletonJournalEvenements::DefinirJournalHTML(const Chaine& ANomJournal) 
   Journaux(ANomJournal);
 }
 
-void TSingletonJournalEvenements::Finaliser() { LibererEtVider(GJournaux); }
+void TSingletonJournalEvenements::Finaliser() { GJournaux.Remplacer(); }
 
-bool TSingletonJournalEvenements::Existe() { return GJournaux != nullptr; }
+bool TSingletonJournalEvenements::Existe() { return static_cast<bool>(GJournaux); }

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "foundation/containers/Association.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "platform/text/Text.h"
 
@@ -131,9 +132,9 @@ class TJournalEvenementsHTML : public TObjetInterfacable, public IJournalEveneme
   Chaine FRepertoireTemp;
   int64_t FTailleMax = 1000000;
   int FMaxSauvegardes = 10;
-  TAssociationStringObject* FCategories;
-  TFormateurTexte* FFormateur = nullptr;  // the open journal file, from the first event
-  int FFichier = -1;                      // its descriptor, owned by FFormateur's stream
+  TPossede<TAssociationStringObject> FCategories;
+  TPossede<TFormateurTexte> FFormateur;  // the open journal file, from the first event
+  int FFichier = -1;                     // its descriptor, owned by FFormateur's stream
   Chaine FRefus;                          // why the file was last refused (told once)
 };
 
@@ -179,8 +180,8 @@ class TJournalEvenementsWindows : public TObjetInterfacable, public IJournalEven
   const TEventLogger& EventLogger() const { return *FEventLogger; }
 
  private:
-  TAssociationStringCardinal* F_Categories_IDJEW;
-  TEventLogger* FEventLogger;
+  TPossede<TAssociationStringCardinal> F_Categories_IDJEW;
+  TPossede<TEventLogger> FEventLogger;
   uint32_t FNombreCat = 0;
 };
 

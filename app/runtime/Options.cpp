@@ -99,9 +99,10 @@ TOptionsWrapper::TOptionsWrapper(Chaine ANomOptions)
       FValeurOptions(Creer<TProprietes>()),
       FValeursParDefaut(Creer<TProprietes>()) {}
 
+// The values, then their defaults (kept in this order explicitly).
 TOptionsWrapper::~TOptionsWrapper() {
-  Liberer(FValeurOptions);
-  Liberer(FValeursParDefaut);
+  FValeurOptions.Remplacer();
+  FValeursParDefaut.Remplacer();
 }
 
 const TAutreInfo* TOptionsWrapper::AutreInfo(const Chaine& AClef) const {
@@ -137,7 +138,7 @@ void Lier(TProprietes* AValeurs, TProprietes* ADefauts, const Chaine& APathProp,
 #define ZV_BIND_SCALAIRE(Type, TypeDefaut)                                                                   \
   void TOptionsWrapper::Bind(const Chaine& APathProp, Type& AVal, TypeDefaut AValDef, const Chaine& ADescr, \
                              TypeModeLiaison AMode) {                                                        \
-    Lier(FValeurOptions, FValeursParDefaut, APathProp, AVal, AValDef, AMode);                                \
+    Lier(FValeurOptions.get(), FValeursParDefaut.get(), APathProp, AVal, AValDef, AMode);                                \
     if (AMode == mlInitWrapper) Noter(APathProp, ADescr);                                           \
   }
 ZV_BIND_SCALAIRE(int32_t, int32_t)
@@ -190,7 +191,7 @@ void TOptionsWrapper::BindSet(const Chaine& APathProp, void* AVal, const void* A
 }
 
 void TOptionsWrapper::AddSubTree(const Chaine& ANomClef) {
-  for (TProprietes* p : {FValeurOptions, FValeursParDefaut}) {
+  for (TProprietes* p : {FValeurOptions.get(), FValeursParDefaut.get()}) {
     if (!p->ProprieteExiste(ANomClef)) p->Ajouter(ANomClef, TValeur::ImplicitDepuisProprietes(Creer<TProprietes>()));
   }
 }
@@ -232,10 +233,10 @@ void TOptionsWrapper::FromFile() {
   }
   // The variables as they are now, put back when the file cannot be applied
   // whole.
-  TProprietes* avant = nullptr;
+  TPossede<TProprietes> avant;
   try {
     Initialiser();
-    avant = FValeurOptions->CreerCopie();
+    avant.Remplacer(FValeurOptions->CreerCopie());
   } catch (const std::bad_alloc&) {
     SignalerLecture(fichier, ILF_Transitoire, plat::FromUtf8(std::strerror(ENOMEM)), Journaliser);
     return;
@@ -250,7 +251,7 @@ void TOptionsWrapper::FromFile() {
     if (!r || !doc.document_element()) {
       throw Exception(plat::Format(LoadResString(RS_XMLIllisible), {std::string(r.description())}));
     }
-    TSauvegardeurXML::LireXML(FValeurOptions, doc.document_element());
+    TSauvegardeurXML::LireXML(FValeurOptions.get(), doc.document_element());
     Valider();
   } catch (const std::bad_alloc&) {
     issue = ILF_Transitoire;
@@ -261,11 +262,10 @@ void TOptionsWrapper::FromFile() {
     raison = ex ? ex->Message() : plat::FromUtf8(e.what());
   }
   if (issue != ILF_Lu) {
-    Liberer(FValeurOptions);
-    FValeurOptions = avant;
+    FValeurOptions = std::move(avant);
     Valider();
   } else {
-    Liberer(avant);
+    avant.Remplacer();
   }
   // A file that does not read is kept aside for whoever wrote it; one that
   // met a lack of memory is left for the next start.
@@ -275,7 +275,7 @@ void TOptionsWrapper::FromFile() {
 void TOptionsWrapper::ToFile() {
   try {
     pugi::xml_document doc;
-    TSauvegardeurXML::EcrireXML(FValeurOptions, doc.append_child("Options"));
+    TSauvegardeurXML::EcrireXML(FValeurOptions.get(), doc.append_child("Options"));
     std::ostringstream texte;
     doc.save(texte, "  ", pugi::format_default, pugi::encoding_utf8);
     const std::string chemin = CheminSysteme(FichierSauvegarde());

@@ -30,6 +30,7 @@
 #include <map>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/object/TypeInfo.h"
 #include "foundation/props/TProprietes.h"
@@ -65,8 +66,8 @@ class TOptionsWrapper : public TObject {
   virtual Chaine NomClasse() const = 0;
 
   const Chaine& NomOptions() const { return FNomOptions; }
-  TProprietes* ValeurOptions() const { return FValeurOptions; }
-  TProprietes* ValeursParDefaut() const { return FValeursParDefaut; }
+  TProprietes* ValeurOptions() const { return FValeurOptions.get(); }
+  TProprietes* ValeursParDefaut() const { return FValeursParDefaut.get(); }
   const TAutreInfo* AutreInfo(const Chaine& AClef) const;
   IOptionSaisiesDiverses* OptionSaisiesDiverses() const { return FOptionSaisiesDiverses.get(); }
   void SetOptionSaisiesDiverses(IOptionSaisiesDiverses* AEditeur) { FOptionSaisiesDiverses = TRef<IOptionSaisiesDiverses>(AEditeur); }
@@ -137,8 +138,8 @@ class TOptionsWrapper : public TObject {
              const std::vector<Chaine>* ANoms = nullptr);
 
   Chaine FNomOptions;
-  TProprietes* FValeurOptions;
-  TProprietes* FValeursParDefaut;
+  TPossede<TProprietes> FValeurOptions;
+  TPossede<TProprietes> FValeursParDefaut;
   std::map<Chaine, TAutreInfo> FAutresInfos;
   TRef<IOptionSaisiesDiverses> FOptionSaisiesDiverses;
 };

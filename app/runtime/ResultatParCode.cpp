@@ -204,6 +204,7 @@ Chaine TResultatParCode::GetMessage() {
   try {
     m += MessageSpecifique(FCode, static_cast<uint8_t>(FCodeSecondaire));
   } catch (...) {
+    // A code without its specific text keeps the general message.
   }
   return m;
 }

@@ -63,10 +63,7 @@ ZV_MESSAGE(TResultatBaseCreationTableauPartielle, RS_ErreurCreationPartielle)
 TResultatOperationTableau::TResultatOperationTableau(TBooleen ADetacher)
     : TResultat(ADetacher), FEchecs(NouvelleListeNumeros()), FAnnulations(NouvelleListeNumeros()) {}
 
-TResultatOperationTableau::~TResultatOperationTableau() {
-  Liberer(FEchecs);
-  Liberer(FAnnulations);
-}
+TResultatOperationTableau::~TResultatOperationTableau() = default;
 
 void TResultatOperationTableau::DeclarerSucces(uint32_t) { ++FNombreSucces; }
 void TResultatOperationTableau::DeclarerEchec(uint32_t ANumero) { FEchecs->AjouterElement(ANumero); }

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Resultat.h"
 #include "foundation/containers/CustomArray.h"
 
@@ -79,8 +80,8 @@ class TResultatOperationTableau : public TResultat {
   bool EstDansLArbre(const TRef<IResultat>& AResultat);
 
   int32_t FNombreSucces = 0;
-  TArrayOfNumero* FEchecs;
-  TArrayOfNumero* FAnnulations;
+  TPossede<TArrayOfNumero> FEchecs;
+  TPossede<TArrayOfNumero> FAnnulations;
   TXiClientServeur_* FTableXi = nullptr;
 };
 

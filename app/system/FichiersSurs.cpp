@@ -250,6 +250,7 @@ void SignalerLecture(const Chaine& AFichier, TypeIssueLecture AIssue, const Chai
     try {
       AJournal(ligne);
     } catch (...) {
+      // The caller's journal may fail: the file is already set aside.
     }
   } else {
     JournaliserFichier(ligne);

@@ -102,6 +102,7 @@ TypeRetourCreationRaccourci CreerRaccourciWindows(const Chaine& ANom, const Chai
     }
     return TFile::Exists(fichier) ? ECR_OK : ECR_EchecCreation;
   } catch (...) {
+    // Any failure of the system is reported as its result code.
     return ECR_ErreurSysteme;
   }
 }

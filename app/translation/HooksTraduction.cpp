@@ -15,6 +15,7 @@ bool LoadResStringModifiee(const TChaineRessource& r, Chaine& texte) {
   try {
     t = Traduction(plat::FromUtf8(r.Identifiant));
   } catch (...) {
+    // No translation found or readable: the resource's own text is used.
     t.clear();
   }
   GRechercheEnCours.store(false);

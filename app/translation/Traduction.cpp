@@ -177,8 +177,9 @@ class TAcces {
 TDictionnaire::TDictionnaire() : FTraductions(Creer<TTableTraductions>()) {}
 
 TDictionnaire::~TDictionnaire() {
-  ::Liberer(FTraductions);
-  ::Liberer(FNouvellesTraductions);
+  // The table in use, then the one prepared (kept in this order explicitly).
+  FTraductions.Remplacer();
+  FNouvellesTraductions.Remplacer();
 }
 
 void TDictionnaire::Charger() {
@@ -235,15 +236,11 @@ Chaine TDictionnaire::AccederChaineUnicode(int32_t AIdRessource, uint32_t AModul
 
 bool TDictionnaire::ChangementDeLanguePossible(THandleModule AModule) {
   std::lock_guard l(Verrou());
-  TTableTraductions* table = Creer<TTableTraductions>();
+  TPossede<TTableTraductions> table = CreerPossede<TTableTraductions>();
   ChargerChaines(AModule, *table);
-  if (table->Count() == 0) {
-    ::Liberer(table);
-    return false;
-  }
+  if (table->Count() == 0) return false;
   ChargerChainesDeRessources(*table);
-  ::Liberer(FNouvellesTraductions);
-  FNouvellesTraductions = table;
+  FNouvellesTraductions = std::move(table);
   FNouveauModule = AModule;
   return true;
 }
@@ -251,10 +248,8 @@ bool TDictionnaire::ChangementDeLanguePossible(THandleModule AModule) {
 void TDictionnaire::EffectuerChangementDeLangue(THandleModule) {
   std::lock_guard l(Verrou());
   if (!FNouvellesTraductions) return;
-  ::Liberer(FTraductions);
-  FTraductions = FNouvellesTraductions;
+  FTraductions = std::move(FNouvellesTraductions);
   FModule = FNouveauModule;
-  FNouvellesTraductions = nullptr;
   FNouveauModule = 0;
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/translation/ChangementDeLangue.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObjetInterfacable.h"
 
 // One translation.
@@ -106,8 +107,8 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
  private:
   void Charger();
 
-  TTableTraductions* FTraductions;
-  TTableTraductions* FNouvellesTraductions = nullptr;
+  TPossede<TTableTraductions> FTraductions;
+  TPossede<TTableTraductions> FNouvellesTraductions;
   THandleModule FModule = 0;
   THandleModule FNouveauModule = 0;
 };

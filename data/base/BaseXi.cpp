@@ -64,8 +64,6 @@ TBaseXi::~TBaseXi() {
   FAssociationClasseTable.clear();
   for (TXiClientServeur_* t : FListeTable) Liberer(t);
   for (TParametresBase* p : FListeParametresBase) Liberer(p);
-  Liberer(FPublisher);
-  Liberer(FInfoParGenre);
 }
 
 void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
@@ -75,7 +73,7 @@ void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
 
 void TBaseXi::AjouterParametresBase(TParametresBase* AParametres) {
   FListeParametresBase.push_back(AParametres);
-  AParametres->SetPublisher(FPublisher);
+  AParametres->SetPublisher(FPublisher.get());
 }
 
 void TBaseXi::AjouterRequete(TRequetesXi* ARequete) { FListeRequetes.push_back(ARequete); }
@@ -112,7 +110,7 @@ TXiClientServeur_* TBaseXi::TableDeNom(std::u16string_view ANomClasse) const {
 }
 
 void TBaseXi::DeclarerReferencesDesTables() {
-  for (TXiClientServeur_* t : FListeTable) t->SetInfoParGenre(FInfoParGenre);
+  for (TXiClientServeur_* t : FListeTable) t->SetInfoParGenre(FInfoParGenre.get());
   ::DeclarerReferencesDesTables(FListeTable);
 }
 

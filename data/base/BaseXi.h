@@ -29,6 +29,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/netbase/TransactionBase.h"
 #include "data/xi/TXiClientServeur.h"
+#include "foundation/object/Possede.h"
 
 class TBaseXi;
 // The service proxies of a base (built with the invocable services).
@@ -130,8 +131,8 @@ class TBaseXi : public TObject {
   uint32_t RangBase() const { return FRangBase; }
   TListeProxiesServicesInvocables* ListeProxies() const { return FListeProxies; }
   const TRef<IBaseTrans>& BaseTrans() const { return FBaseTrans; }
-  TAssocParGenreValeurEtTable* InfoParGenre() const { return FInfoParGenre; }
-  TPublisherBaseXi* Publisher() const { return FPublisher; }
+  TAssocParGenreValeurEtTable* InfoParGenre() const { return FInfoParGenre.get(); }
+  TPublisherBaseXi* Publisher() const { return FPublisher.get(); }
 
  protected:
   virtual void InstancierParametresBase() {}
@@ -157,8 +158,9 @@ class TBaseXi : public TObject {
   // The class names of FListeTable, in its order (TableDeNom), made once a
   // table more is asked for.
   mutable std::vector<Chaine> FNomsTables;
-  TAssocParGenreValeurEtTable* FInfoParGenre;
-  TPublisherBaseXi* FPublisher;
+  // Freed after the tables, the publisher first (reverse order).
+  TPossede<TAssocParGenreValeurEtTable> FInfoParGenre;
+  TPossede<TPublisherBaseXi> FPublisher;
 };
 
 // How the net side sets a base up.

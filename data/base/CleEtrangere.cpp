@@ -25,7 +25,7 @@ bool TTranslateurCle::Translater(const Chaine& ANomDonnee, uint32_t ASource, uin
 TGestionnaireCleEtrangereALaPosition::TGestionnaireCleEtrangereALaPosition(bool ADetacher)
     : TObjetInterfacable(ADetacher), FTranslateurCle(Creer<TTranslateurCle>()) {}
 
-TGestionnaireCleEtrangereALaPosition::~TGestionnaireCleEtrangereALaPosition() { Liberer(FTranslateurCle); }
+TGestionnaireCleEtrangereALaPosition::~TGestionnaireCleEtrangereALaPosition() = default;
 
 void TGestionnaireCleEtrangereALaPosition::NotifierCreationArticle(const TXi* ATable, uint32_t ANumero,
                                                                    uint32_t APosition) {

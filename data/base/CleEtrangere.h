@@ -19,6 +19,7 @@
 #include <typeindex>
 
 #include "data/xi/TXiClientServeur.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/Resultat.h"
 #include "foundation/object/TObjetInterfacable.h"
 
@@ -66,5 +67,5 @@ class TGestionnaireCleEtrangereALaPosition : public TObjetInterfacable, public v
   const TTranslateurCle& TranslateurCle() const { return *FTranslateurCle; }
 
  private:
-  TTranslateurCle* FTranslateurCle;
+  TPossede<TTranslateurCle> FTranslateurCle;
 };

@@ -146,7 +146,7 @@ void TFichierReseau::DefinirAttenteOuverture(int ANombreTentatives, int APauseMs
 
 TFichierReseau::TFichierReseau(TStream* AStream, TFabriqueFormatterFichier AFormatterClass, bool AOwnedStream)
     : FFormatterClass(AFormatterClass ? AFormatterClass : &FormatterFichierBinaire) {
-  FDelegueFormatter = FFormatterClass(AStream, AOwnedStream, AsIInterface());
+  FDelegueFormatter.Remplacer(FFormatterClass(AStream, AOwnedStream, AsIInterface()));
 }
 
 TFichierReseau::TFichierReseau(const std::string& AFileName, bool AAttendreOuverture, bool AEcraserFichier,
@@ -165,19 +165,14 @@ TFichierReseau::TFichierReseau(TFichierReseau* AFichierReseau, TFabriqueFormatte
   Ouvrir(AFileName, AAttendreOuverture, AEcraserFichier, ACreerSiInexistant, AModeOuverture);
   TStream* source = AFichierReseau ? AFichierReseau->Stream() : nullptr;
   if (source && source->GetSize() > 0) {
-    try {
-      const int64_t position = source->GetPosition();
-      source->SetPosition(0);
-      Stream()->CopyFrom(source, source->GetSize());
-      source->SetPosition(position);
-    } catch (...) {
-      LibererEtVider(FDelegueFormatter);
-      throw;
-    }
+    const int64_t position = source->GetPosition();
+    source->SetPosition(0);
+    Stream()->CopyFrom(source, source->GetSize());
+    source->SetPosition(position);
   }
 }
 
-TFichierReseau::~TFichierReseau() { LibererEtVider(FDelegueFormatter); }
+TFichierReseau::~TFichierReseau() = default;
 
 // Steps: a missing file is created (only when asked); the file is opened in
 // its mode under its delegate formatter, tried again (when waiting is asked)
@@ -194,10 +189,12 @@ void TFichierReseau::Ouvrir(const std::string& AFileName, bool AAttendreOuvertur
   const int tentatives = AAttendreOuverture ? GNombreTentatives : 1;
   for (int essai = 1;; ++essai) {
     try {
-      FDelegueFormatter = FFormatterClass(Creer<TFluxFichierReseau>(AFileName, AModeOuverture), true, AsIInterface());
+      FDelegueFormatter.Remplacer(
+          FFormatterClass(Creer<TFluxFichierReseau>(AFileName, AModeOuverture), true, AsIInterface()));
       break;
     } catch (...) {
-      LibererEtVider(FDelegueFormatter);
+      // Whatever kept the file from opening is tried again, then reported
+      // as the file that cannot be created.
       if (essai >= tentatives) {
         if (cree) ::unlink(AFileName.c_str());
         ErreurCreation(AFileName);
@@ -206,7 +203,7 @@ void TFichierReseau::Ouvrir(const std::string& AFileName, bool AAttendreOuvertur
     std::this_thread::sleep_for(std::chrono::milliseconds(GPauseMs));
   }
   if (AEcraserFichier && !cree && ::truncate(AFileName.c_str(), 0) != 0) {
-    LibererEtVider(FDelegueFormatter);
+    FDelegueFormatter.Remplacer();
     ErreurCreation(AFileName);
   }
 }
@@ -220,12 +217,12 @@ bool TFichierReseau::ChercherInterface(const TGUID& iid, void** obj) {
   if (TObjetInterfacable::ChercherInterface(iid, obj)) return true;
   if (!FDelegueFormatter) return false;
   if (iid == IFormatter::IID) {
-    *obj = static_cast<IFormatter*>(FDelegueFormatter);
+    *obj = static_cast<IFormatter*>(FDelegueFormatter.get());
     FDelegueFormatter->_AddRef();
     return true;
   }
   if (iid == IBinaryFormatter::IID) {
-    *obj = static_cast<IBinaryFormatter*>(FDelegueFormatter);
+    *obj = static_cast<IBinaryFormatter*>(FDelegueFormatter.get());
     FDelegueFormatter->_AddRef();
     return true;
   }

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 
@@ -96,7 +97,7 @@ class TFichierReseau : public TObjetInterfacable {
                  const std::string& AFileName);
   ~TFichierReseau() override;
 
-  TBinaryFormatter* Formatter() const { return FDelegueFormatter; }
+  TBinaryFormatter* Formatter() const { return FDelegueFormatter.get(); }
   TStream* Stream() const { return FDelegueFormatter ? FDelegueFormatter->GetStream() : nullptr; }
   TFabriqueFormatterFichier FormatterClass() const { return FFormatterClass; }
   // The stream is a file stream whose descriptor still answers.
@@ -114,7 +115,7 @@ class TFichierReseau : public TObjetInterfacable {
   void Ouvrir(const std::string& AFileName, bool AAttendreOuverture, bool AEcraserFichier, bool ACreerSiInexistant,
               TypeModeOuvertureFichier AModeOuverture);
 
-  TBinaryFormatter* FDelegueFormatter = nullptr;
+  TPossede<TBinaryFormatter> FDelegueFormatter;
   TFabriqueFormatterFichier FFormatterClass;
 };
 

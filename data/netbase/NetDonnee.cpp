@@ -127,6 +127,7 @@ void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {
     FGestionnaireArticlesInitiaux->GererArticlesPreExistants(AChercherSeulement);
     if (!AChercherSeulement) FGestionnaireArticlesInitiaux->GererArticlesExemples(nombre);
   } catch (...) {
+    // The initial articles are a help: a table that cannot make them still loads.
   }
 }
 

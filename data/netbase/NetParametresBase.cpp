@@ -4,6 +4,7 @@
 #include "data/netbase/ControleBase.h"
 #include "data/netbase/SessionDeTravail.h"
 #include "data/netbase/TransactionBase.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -143,7 +144,7 @@ TNetDonneeParametresBase::TNetDonneeParametresBase(TObjetInterfacable* ANetBase)
     : TCustomNetDonnee(ANetBase, NOM_DONNEE_PARAMETRES_BASE),
       FDictionnaireNetParametresBase(Creer<TDictionnaireNetParametresBase>()) {}
 
-TNetDonneeParametresBase::~TNetDonneeParametresBase() { Liberer(FDictionnaireNetParametresBase); }
+TNetDonneeParametresBase::~TNetDonneeParametresBase() = default;
 
 void TNetDonneeParametresBase::TraiterCommandeModification(TObject* ACommande, TRef<IErreur>& AErreur) {
   AErreur = nullptr;
@@ -184,13 +185,7 @@ void TInfosRollbackParametresBase::Rollback() {
     TMemoryStream flux;
     flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
     flux.SetPosition(0);
-    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-    try {
-      p->Lire(f);
-    } catch (...) {
-      Liberer(f);
-      throw;
-    }
-    Liberer(f);
+    TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+    p->Lire(f.get());
   }
 }

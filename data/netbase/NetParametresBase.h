@@ -24,6 +24,7 @@
 #include "data/base/ParametresBase.h"
 #include "data/netbase/NetDonnee.h"
 #include "data/xi/TXi.h"
+#include "foundation/object/Possede.h"
 
 inline constexpr uint32_t CANARY_PARAMETRES_BASE = 0xFFEFCDAB;
 
@@ -113,7 +114,7 @@ class TNetDonneeParametresBase : public TCustomNetDonnee {
   void TraiterCommandeModification(TObject* ACommande, TRef<IErreur>& AErreur) override;
 
  private:
-  TDictionnaireNetParametresBase* FDictionnaireNetParametresBase;
+  TPossede<TDictionnaireNetParametresBase> FDictionnaireNetParametresBase;
 };
 
 inline constexpr char16_t NOM_INFOS_TRANSACTION_PARAMETRES_BASE[] = u"INFOSTRANSPARAMBASE";

@@ -6,6 +6,7 @@
 #include "data/netbase/ControleBase.h"
 #include "data/testing/BaseTest.h"
 #include "data/testing/NetBaseEssai.h"
+#include "foundation/object/Possede.h"
 #include "foundation/testing/Octets.h"
 
 namespace {
@@ -115,12 +116,11 @@ class TCommandeParametreEssai : public TObjetInterfacable, public virtual IComma
   TCommandeParametreEssai(Chaine ANom, uint32_t AValeur) : TObjetInterfacable(false), FNom(std::move(ANom)) {
     FParametres->SetValeur(u"Valeur", TParametresBase::MakeCardinal(AValeur, u"Valeur"));
   }
-  ~TCommandeParametreEssai() override { Liberer(FParametres); }
   Chaine GetNomParametresBase() override { return FNom; }
   int32_t GetIdentifiantMethode() override { return TParametresTest::IDX_SET_VALEUR; }
   const TDictionnaireParametres& GetParametres() override { return *FParametres; }
   Chaine FNom;
-  TDictionnaireParametres* FParametres = Creer<TDictionnaireParametres>();
+  TPossede<TDictionnaireParametres> FParametres = CreerPossede<TDictionnaireParametres>();
 };
 
 TEST_F(NetParametresBase, UneCommandeRejoueLeSetterDuBlocNomme) {

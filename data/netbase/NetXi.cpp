@@ -409,6 +409,7 @@ void TNetXi::DetruireArticle(uint32_t ANumero, TRef<IErreur>& AErreur) {
   try {
     FaireAvantNetModificationArticle(S, ANumero, nullptr);
   } catch (...) {
+    // Kept and raised again once the article is destroyed.
     exception = std::current_exception();
   }
   NetModifier(S, ANumero);
@@ -503,6 +504,7 @@ void TNetXiTrans::Notifier(TypeOperation AOperation, void* AContenu, uint32_t AN
   try {
     FBaseXi->Publisher()->NotifierXiCS(FXi, AOperation, AContenu, ANumero);
   } catch (...) {
+    // The current article is put back whatever the handler raised; the error goes on.
     RestaurerArticleCourant();
     throw;
   }
@@ -547,6 +549,7 @@ void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, 
     if (!chargement) try {
         FaireAvantTraitementCommande(AGenre, numero);
       } catch (...) {
+        // The hook before a received command is advisory: the command still applies.
       }
     TEnregistrementTemporaire enregistrement(FXi);
     void* contenu = enregistrement.Contenu();
@@ -563,6 +566,7 @@ void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, 
     if (!chargement) try {
         FaireAvantNetModificationArticle(AGenre, numero, contenu);
       } catch (...) {
+        // The hook before a received change is advisory: the change still applies.
       }
     auto leverCompteur = [&] {
       const uint32_t ident = FXi->GetIdent_(contenu);

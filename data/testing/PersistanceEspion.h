@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/base/ParametresBase.h"
+#include "foundation/object/Possede.h"
 
 namespace TestXi {
 
@@ -42,11 +43,11 @@ struct TBlocEspionne {
   }
   ~TBlocEspionne() {
     FBloc->SetPersistanceParametresBase(nullptr);
-    Liberer(FBloc);
   }
   TBlocEspionne(const TBlocEspionne&) = delete;
   TBlocEspionne& operator=(const TBlocEspionne&) = delete;
-  B* FBloc = Creer<B>();
+  TPossede<B> FBlocPossede = CreerPossede<B>();
+  B* FBloc = FBlocPossede.get();
   TPersistanceEspion* FEspion = Creer<TPersistanceEspion>();
 };
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 
 namespace {
@@ -221,15 +222,9 @@ bool TVerificateurTable::EnleverEnfant(std::ptrdiff_t AIndice) {
 
 void TVerificateurTable::VerifierUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi, TRef<IErreur>& AErreur,
                                           TVerificationArticle* AVerificationArticle, TOptionsVerification* AOptions) {
-  auto* v = Creer<TVerificateurTable>(ABaseXi, AXi);
-  try {
-    v->AjouterVerificationArticle(AVerificationArticle);
-    v->Verifier(AOptions, AErreur);
-  } catch (...) {
-    Liberer(v);
-    throw;
-  }
-  Liberer(v);
+  TPossede<TVerificateurTable> v = CreerPossede<TVerificateurTable>(ABaseXi, AXi);
+  v->AjouterVerificationArticle(AVerificationArticle);
+  v->Verifier(AOptions, AErreur);
 }
 
 // --- Base verifier ---
@@ -346,11 +341,11 @@ TObject* TStockageVerifiablesParThread::GetDonnees() {
 TServiceVerifiables::TServiceVerifiables(Chaine ANom, TStockageDonnees* AStockageDonnees)
     : TServiceInterfaces(std::move(ANom), AStockageDonnees) {}
 
-TServiceVerifiables::~TServiceVerifiables() { Liberer(FDelegueVerifiable); }
+TServiceVerifiables::~TServiceVerifiables() = default;
 
 TCustomVerifiable* TServiceVerifiables::Delegue() {
-  if (!FDelegueVerifiable) FDelegueVerifiable = Creer<TCustomVerifiable>();
-  return FDelegueVerifiable;
+  if (!FDelegueVerifiable) FDelegueVerifiable = CreerPossede<TCustomVerifiable>();
+  return FDelegueVerifiable.get();
 }
 
 bool TServiceVerifiables::Ajouter(const TRef<IInterface>& AInterface) {
@@ -421,31 +416,33 @@ const TClasseFinalisable TSingletonVerifiables::Classe{"TSingletonVerifiables",
                                                        [] { TSingletonVerifiables::Instance().Finaliser(); }};
 
 TSingletonVerifiables& TSingletonVerifiables::Instance() {
-  static TSingletonVerifiables instance;
+  // Kept to the end of the process: what it holds is freed by Finaliser only.
+  static TSingletonVerifiables& instance = *new TSingletonVerifiables;
   return instance;
 }
 
 TRef<IServiceMorvane> TSingletonVerifiables::GetService(bool ACreer) {
   if (!FService && ACreer) {
-    FStockage = Creer<TStockageVerifiablesParThread>(nullptr);
-    FService = Creer<TServiceVerifiables>(u"TSingletonVerifiables", FStockage);
-    TServicesApplication::Ajouter(TRef<IServiceMorvane>(FService), TServicesApplication::S_Defaut,
+    FStockage = CreerPossede<TStockageVerifiablesParThread>(nullptr);
+    FService = CreerPossede<TServiceVerifiables>(u"TSingletonVerifiables", FStockage.get());
+    TServicesApplication::Ajouter(TRef<IServiceMorvane>(FService.get()), TServicesApplication::S_Defaut,
                                   TServicesApplication::PS_1, true);
     TClasseFinalisable::AjouterClasse(&Classe);
   }
-  return TRef<IServiceMorvane>(FService);
+  return TRef<IServiceMorvane>(FService.get());
 }
 
 TServiceVerifiables* TSingletonVerifiables::Service() {
   GetService(true);
-  return FService;
+  return FService.get();
 }
 
 void TSingletonVerifiables::Finaliser() {
   if (!FService) return;
-  TServicesApplication::Enlever(TRef<IServiceMorvane>(FService));
-  LibererEtVider(FService);
-  LibererEtVider(FStockage);
+  TServicesApplication::Enlever(TRef<IServiceMorvane>(FService.get()));
+  // The service first: it empties the store as it goes.
+  FService.Remplacer();
+  FStockage.Remplacer();
 }
 
 TypeModeVerification TSingletonVerifiables::GetModeVerification() { return Instance().Service()->ModeVerification(); }

@@ -34,6 +34,7 @@
 
 #include "data/base/BaseXi.h"
 #include "data/netbase/NetDonnee.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/ServicesApplication.h"
 #include "foundation/object/Traceur.h"
 
@@ -299,7 +300,7 @@ class TServiceVerifiables : public TServiceInterfaces, public virtual IVerifiabl
  private:
   TCustomVerifiable* Delegue();
   std::vector<TRef<IVerifiable>> VerifiablesDuThread();
-  TCustomVerifiable* FDelegueVerifiable = nullptr;
+  TPossede<TCustomVerifiable> FDelegueVerifiable;
   TypeModeVerification FModeVerification = OV_Globale;
 };
 
@@ -322,8 +323,8 @@ class TSingletonVerifiables : public TSingletonServiceInterfaces {
   static void DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions);
 
  private:
-  TServiceVerifiables* FService = nullptr;
-  TStockageVerifiablesParThread* FStockage = nullptr;
+  TPossede<TServiceVerifiables> FService;
+  TPossede<TStockageVerifiablesParThread> FStockage;
 };
 
 // Texts of modes and options.

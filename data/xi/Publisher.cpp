@@ -107,10 +107,10 @@ void TNoeudEvenement::CleanupArbre() {
 
 TPublisher::TPublisher() : FRacine(Creer<TNoeudEvenement>(nullptr, Chaine())) {}
 
-TPublisher::~TPublisher() { Liberer(FRacine); }
+TPublisher::~TPublisher() = default;
 
 TNoeudEvenement* TPublisher::NoeudLePlusProfond(const TypeCheminEvenement& AChemin, bool AHonorerDesactivations) const {
-  TNoeudEvenement* n = FRacine;
+  TNoeudEvenement* n = FRacine.get();
   while (true) {
     if (AHonorerDesactivations && n->FNbDesactivations > 0) return nullptr;
     if (static_cast<size_t>(n->FNiveau) == AChemin.size()) return n;
@@ -158,7 +158,7 @@ void TPublisher::Notifier(const TypeCheminEvenement& AChemin, void* AArgument) {
 }
 
 void TPublisher::ActivationEvenement(const TypeCheminEvenement& AChemin, bool AActiver) {
-  TNoeudEvenement* n = FRacine;
+  TNoeudEvenement* n = FRacine.get();
   for (const Chaine& s : AChemin) n = n->EnfantOuNouveau(s);
   if (!AActiver)
     ++n->FNbDesactivations;

@@ -21,6 +21,7 @@
 #include <span>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "platform/text/Text.h"
 
@@ -88,7 +89,7 @@ class TPublisher : public TObject {
   // Deactivates (false) or reactivates (true) the node of a path.
   void ActivationEvenement(const TypeCheminEvenement& AChemin, bool AActiver);
 
-  TNoeudEvenement* Racine() const { return FRacine; }
+  TNoeudEvenement* Racine() const { return FRacine.get(); }
   bool AvecTraceDebug = false;
 
  protected:
@@ -98,7 +99,7 @@ class TPublisher : public TObject {
   void Nettoyer(TNoeudEvenement* ANoeud);
 
  private:
-  TNoeudEvenement* FRacine;
+  TPossede<TNoeudEvenement> FRacine;
   int32_t FNotificationsEnCours = 0;
   bool FNettoyageDiffere = false;
 };

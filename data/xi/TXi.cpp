@@ -45,9 +45,10 @@ std::vector<uint8_t> BlocDebug(const Chaine& ATexte) {
 
 // --- Transaction records ---
 
-TInfosTransaction::TInfosTransaction(TCoquilleXi* AAncienXi) : FAncienXi(AAncienXi), FTag(NouveauTag()) {}
+TInfosTransaction::TInfosTransaction(std::unique_ptr<TCoquilleXi> AAncienXi)
+    : FAncienXi(std::move(AAncienXi)), FTag(NouveauTag()) {}
 
-TInfosTransaction::~TInfosTransaction() { delete FAncienXi; }
+TInfosTransaction::~TInfosTransaction() = default;
 
 void TInfosTransaction::DeclarerCreationLocale(TArticleXi_* AArticle) {
   AArticle->FTag = FTag + 1;
@@ -96,7 +97,7 @@ TXi::TXi(TClasseArticle AClasseArticle, TClasseIndexCreation AClasseIndexCreatio
       FAllocateurBackups(FGestionContenu.FObjets, FGestionContenu.FForcerDestructeur, 5),
       FAllocateurArticles(FGestionContenu.FObjets, FGestionContenu.FForcerDestructeur, 10),
       FAllocateurBufferTmp(FGestionContenu.FObjets, FGestionContenu.FForcerDestructeur, 1) {
-  if (AClasseIndexCreation) FIndexCreation_ = AClasseIndexCreation(this);
+  if (AClasseIndexCreation) FIndexCreation_.Remplacer(AClasseIndexCreation(this));
 }
 
 TXi::~TXi() {
@@ -104,10 +105,11 @@ TXi::~TXi() {
     FNBDemandesTransaction = 0;
     Rollback();
   }
-  Liberer(FIndexCreation_);
+  // The creation index before the hooks, the fields' description last.
+  FIndexCreation_.Remplacer();
   for (size_t i = FHooks.size(); i-- > 0;) Liberer(FHooks[i]);
   FHooks.clear();
-  Liberer(FInfosChamps);
+  FInfosChamps.Remplacer();
   // The allocators release every article as they go.
 }
 
@@ -125,8 +127,8 @@ Chaine TXi::NomClasse() const {
 }
 
 TInfosChamps* TXi::GetInfosChamps() const {
-  if (!FInfosChamps) FInfosChamps = CreerInfosChampsArticle(FGestionContenu.FTypeInfo);
-  return FInfosChamps;
+  if (!FInfosChamps) FInfosChamps.Remplacer(CreerInfosChampsArticle(FGestionContenu.FTypeInfo));
+  return FInfosChamps.get();
 }
 
 void TXi::DetruireObjetArticle(TArticleXi_* AArticle) {
@@ -312,7 +314,7 @@ void TXi::EnregistrerIndexComparaison(uint32_t ANumero, TIndexComparaison_* AInd
 }
 
 TIndexXi* TXi::IndexDeNumero(uint32_t ANumero) const {
-  return ANumero == 0 ? static_cast<TIndexXi*>(FIndexCreation_) : IndexComparaison(ANumero);
+  return ANumero == 0 ? static_cast<TIndexXi*>(FIndexCreation_.get()) : IndexComparaison(ANumero);
 }
 
 // --- Transactions ---
@@ -324,7 +326,7 @@ TXi* TXi::InitTransaction() {
 
 void TXi::OuvrirTransaction() {
   --FNBDemandesTransaction;
-  auto* coquille = new TCoquilleXi;
+  auto coquille = std::make_unique<TCoquilleXi>();
   coquille->FInfosTransaction = FInfosTransaction;
   coquille->NBDemandesTransaction = FNBDemandesTransaction;
   coquille->FNombreArticles = FNombreArticles;
@@ -333,7 +335,7 @@ void TXi::OuvrirTransaction() {
   for (THookXi* h : FHooks) coquille->FBackupsHooks.push_back(h->HookInitTrans());
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
-  FInfosTransaction = Creer<TInfosTransaction>(coquille);
+  FInfosTransaction = Creer<TInfosTransaction>(std::move(coquille));
   FNBDemandesTransaction = 0;
 }
 
@@ -361,7 +363,7 @@ TInfosTransaction* TXi::NiveauAvecChangements() {
 void TXi::Commit() {
   TInfosTransaction* r = NiveauAvecChangements();
   if (!r) return;
-  TCoquilleXi* s = r->FAncienXi;
+  TCoquilleXi* s = r->FAncienXi.get();
   if (s->NBDemandesTransaction > 0) {
     // A level requested before the first change ends; the record stays open.
     --s->NBDemandesTransaction;
@@ -378,7 +380,7 @@ void TXi::Commit() {
 void TXi::Rollback() {
   TInfosTransaction* r = NiveauAvecChangements();
   if (!r) return;
-  TCoquilleXi* s = r->FAncienXi;
+  TCoquilleXi* s = r->FAncienXi.get();
   UndoModifs(r);
   TerminerHooks(s, false);
   FTableauTrous.Rollback();
@@ -436,6 +438,7 @@ std::vector<uint8_t> TXi::DebugNomsChamps() const {
     for (const Chaine& n : NomsChampsArticle(GetInfosChamps())) texte += n + u"\n";
     return BlocDebug(texte);
   } catch (...) {
+    // A debug view that cannot be built is empty.
     return {};
   }
 }
@@ -443,7 +446,7 @@ std::vector<uint8_t> TXi::DebugNomsChamps() const {
 std::vector<uint8_t> TXi::DebugArticles(TIndexXi* AIndex, uint32_t APremierRang, int32_t ANombre) const {
   if (ANombre <= 0) return {};
   try {
-    TIndexXi* index = AIndex ? AIndex : FIndexCreation_;
+    TIndexXi* index = AIndex ? AIndex : FIndexCreation_.get();
     Chaine texte;
     for (int32_t i = 0; i < ANombre; ++i) {
       uint32_t n = index ? index->NumeroDuRang(APremierRang + static_cast<uint32_t>(i)) : 0;
@@ -458,6 +461,7 @@ std::vector<uint8_t> TXi::DebugArticles(TIndexXi* AIndex, uint32_t APremierRang,
     }
     return BlocDebug(texte);
   } catch (...) {
+    // A debug view that cannot be built is empty.
     return {};
   }
 }

@@ -25,11 +25,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/xi/AllocateurObjets.h"
 #include "data/xi/CollectionTransactionnelle.h"
 #include "data/xi/DescriptionArticle.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "platform/exception/Exception.h"
 
@@ -95,7 +97,7 @@ class TInfosTransaction : public TObject {
     TArticleXi_* FBackup;  // its FTag keeps the article's former stamp
   };
 
-  explicit TInfosTransaction(TCoquilleXi* AAncienXi);
+  explicit TInfosTransaction(std::unique_ptr<TCoquilleXi> AAncienXi);
   ~TInfosTransaction() override;
 
   // The record's identity T: articles created in it carry T + 1, articles
@@ -111,7 +113,7 @@ class TInfosTransaction : public TObject {
   // Every backup's article carries T + 2, once.
   bool Check() const;
 
-  TCoquilleXi* FAncienXi;  // owned
+  std::unique_ptr<TCoquilleXi> FAncienXi;
   std::vector<TypeBackup> FBackupsARestaurerSurRollback;
   std::vector<TArticleXi_*> FArticlesCreesEnLocal;
   std::vector<TArticleXi_*> FArticlesADetruireSurCommit;
@@ -212,7 +214,7 @@ class TXi : public TObject {
   int32_t TailleArticle() const { return FGestionContenu.FTailleContenu; }
   int32_t Resultat() const { return FResultat; }
   THookXi* IndexErreur() const { return FIndexErreur; }
-  TIndexCreation_* IndexCreation_() const { return FIndexCreation_; }
+  TIndexCreation_* IndexCreation_() const { return FIndexCreation_.get(); }
   const TypeGestionContenuArticle& GestionContenu() const { return FGestionContenu; }
   const TEnsemble_Transactionnel& TableauTrous() const { return FTableauTrous; }
   // The highest number in use (0 for an empty table).
@@ -269,8 +271,8 @@ class TXi : public TObject {
   std::vector<THookXi*> FHooks;
   TListeArticlesXi FArticles;
   TEnsemble_Transactionnel FTableauTrous;
-  mutable TInfosChamps* FInfosChamps = nullptr;
-  TIndexCreation_* FIndexCreation_ = nullptr;
+  mutable TPossede<TInfosChamps> FInfosChamps;
+  TPossede<TIndexCreation_> FIndexCreation_;
   THookXi* FIndexErreur = nullptr;
   uint32_t FNBDemandesTransaction = 0;
   std::vector<TIndexComparaison_*> FIndexesComparaison;

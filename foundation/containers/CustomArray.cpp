@@ -164,6 +164,7 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   try {
     for (int i = 0; i < n; ++i) DeserialiserElement(i, AFormatter, AFormat);
   } catch (...) {
+    // The array takes the objects read before the failure; the error goes on.
     if (TientDesObjets()) FLibererElements = true;
     throw;
   }

@@ -33,6 +33,7 @@ void TClasseFinalisable::FinaliserClasses() {
     try {
       if (c->Finaliser) c->Finaliser();
     } catch (...) {
+      // One class's finalisation failing does not stop the others'.
     }
   }
   GClasses.reset();

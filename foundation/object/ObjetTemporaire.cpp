@@ -58,27 +58,29 @@ const TClasseFinalisable TSingletonRamasseMiettes::Classe{"TSingletonRamasseMiet
                                                           [] { TSingletonRamasseMiettes::Instance().Finaliser(); }};
 
 TSingletonRamasseMiettes& TSingletonRamasseMiettes::Instance() {
-  static TSingletonRamasseMiettes instance;
+  // Kept to the end of the process: what it holds is freed by Finaliser only.
+  static TSingletonRamasseMiettes& instance = *new TSingletonRamasseMiettes;
   return instance;
 }
 
 TRef<IServiceMorvane> TSingletonRamasseMiettes::GetService(bool ACreer) {
   if (!FService && ACreer) {
-    FStockage = Creer<TStockageObjetsADetruireParThread>(nullptr, true);
-    FService = Creer<TServiceRamasseMiettes>(u"TSingletonRamasseMiettes", FStockage);
-    TServicesApplication::Ajouter(TRef<IServiceMorvane>(FService), TServicesApplication::S_Defaut,
+    FStockage = CreerPossede<TStockageObjetsADetruireParThread>(nullptr, true);
+    FService = CreerPossede<TServiceRamasseMiettes>(u"TSingletonRamasseMiettes", FStockage.get());
+    TServicesApplication::Ajouter(TRef<IServiceMorvane>(FService.get()), TServicesApplication::S_Defaut,
                                   TServicesApplication::PS_2, true);
     TClasseFinalisable::AjouterClasse(&Classe);
   }
-  return TRef<IServiceMorvane>(FService);
+  return TRef<IServiceMorvane>(FService.get());
 }
 
 void TSingletonRamasseMiettes::Finaliser() {
   GetService(true)->Invoquer();
   if (FStockage->NombreThreads() <= 1) {
-    TServicesApplication::Enlever(TRef<IServiceMorvane>(FService));
-    LibererEtVider(FService);
-    LibererEtVider(FStockage);
+    TServicesApplication::Enlever(TRef<IServiceMorvane>(FService.get()));
+    // The service first: it empties the store as it goes.
+    FService.Remplacer();
+    FStockage.Remplacer();
   } else {
     TClasseFinalisable::AjouterClasse(&Classe);
   }

@@ -13,6 +13,7 @@
 // TObjetInterfacable.h).
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -39,6 +40,7 @@ class TPossede {
   T* operator->() const noexcept { return FObjet; }
   T& operator*() const noexcept { return *FObjet; }
   explicit operator bool() const noexcept { return FObjet != nullptr; }
+  friend bool operator==(const TPossede& AHandle, std::nullptr_t) noexcept { return AHandle.FObjet == nullptr; }
 
   // The object, no longer owned by the handle (nil when it held none).
   [[nodiscard]] T* Detacher() noexcept { return std::exchange(FObjet, nullptr); }

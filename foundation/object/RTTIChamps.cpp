@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Format.h"
@@ -41,6 +42,7 @@ Chaine TInfoChamp::StrContenuChamp(const void* AData) const {
     if (FTypeInfo) return FTypeInfo->ValeurEnTexte(p);
     return u"?";
   } catch (...) {
+    // A field that cannot be shown says so instead.
     return LoadResString(SStrContenuInvalide);
   }
 }
@@ -208,14 +210,9 @@ void TInfosChamps::Parcourir(PTypeInfo X, TInfoChamp* AParent, int32_t ABase, co
 }
 
 TInfosChamps* CreerInfosChamps(PTypeInfo ATypeInfo) {
-  TInfosChamps* c = Creer<TInfosChamps>();
-  try {
-    c->Parcourir(ATypeInfo, nullptr, 0, Chaine());
-  } catch (...) {
-    Liberer(c);
-    throw;
-  }
-  return c;
+  TPossede<TInfosChamps> c = CreerPossede<TInfosChamps>();
+  c->Parcourir(ATypeInfo, nullptr, 0, Chaine());
+  return c.Detacher();
 }
 
 Chaine TInfosChamps::ToString() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "foundation/object/ObjetTemporaire.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/ServicesApplication.h"
 
 // The deferred-destruction service.
@@ -32,9 +33,9 @@ class TSingletonRamasseMiettes : public TSingletonServiceObjets {
   TRef<IServiceMorvane> GetService(bool ACreer) override;
   void Finaliser() override;
   // The collector's store (nil before first use).
-  TStockageParThread* Stockage() const { return FStockage; }
+  TStockageParThread* Stockage() const { return FStockage.get(); }
 
  private:
-  TServiceRamasseMiettes* FService = nullptr;
-  TStockageObjetsADetruireParThread* FStockage = nullptr;
+  TPossede<TServiceRamasseMiettes> FService;
+  TPossede<TStockageObjetsADetruireParThread> FStockage;
 };

@@ -1,3 +1,4 @@
+#include "foundation/object/Possede.h"
 #include "foundation/object/Serializable.h"
 
 constinit const TClasseDe<TSerializable, TClasseSerializable> TSerializable::Classe{u"TSerializable",
@@ -10,6 +11,7 @@ TCustomParametres TInstanciateurParametres::InstancierParametres() {
   try {
     for (size_t i = 0; i < FNoms.size(); ++i) r.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
   } catch (...) {
+    // The parameters made so far are freed (a plain list of them); the error goes on.
     for (TCustomParametre* p : r) Liberer(p);
     throw;
   }
@@ -59,20 +61,14 @@ TRef<IAvecClasseParametre> ClasseParametreDe(const TProprietePubliee& p) {
 }  // namespace
 
 void TClasseSerializable::DeclarerParametres(const TRef<IInstanciateurParametres>& AInstanciateurParametres) const {
-  TListeProprietesPubliees* liste = Creer<TListeProprietesPubliees>(this);
-  try {
-    for (int i = 0; i < liste->Count(); ++i) {
-      const TProprietePubliee& p = *liste->Propriete(i);
-      TRef<IAvecClasseParametre> a = ClasseParametreDe(p);
-      TRef<IInstanciateurParametre> inst = a ? Supports<IInstanciateurParametre>(a->GetMetaInfoClasseParametre()) : nullptr;
-      if (!inst) ErreurMetaInfoManquante(p.NomDuType());
-      AInstanciateurParametres->AjouterParametre(p.Libelle(), inst);
-    }
-  } catch (...) {
-    Liberer(liste);
-    throw;
+  TPossede<TListeProprietesPubliees> liste = CreerPossede<TListeProprietesPubliees>(this);
+  for (int i = 0; i < liste->Count(); ++i) {
+    const TProprietePubliee& p = *liste->Propriete(i);
+    TRef<IAvecClasseParametre> a = ClasseParametreDe(p);
+    TRef<IInstanciateurParametre> inst = a ? Supports<IInstanciateurParametre>(a->GetMetaInfoClasseParametre()) : nullptr;
+    if (!inst) ErreurMetaInfoManquante(p.NomDuType());
+    AInstanciateurParametres->AjouterParametre(p.Libelle(), inst);
   }
-  Liberer(liste);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,17 +7,17 @@
 #include "foundation/object/NiveauUniteFondation.h"
 
 namespace {
-TMulticastEventsManager* GEvenements = nullptr;
+TPossede<TMulticastEventsManager> GEvenements;
 
 ZV_UNITE(ServicesApplication, KNiveauUniteFondation, &InitialiserGestionnaireEvenementsServices,
          &FinaliserGestionnaireEvenementsServices);
 }  // namespace
 
-TMulticastEventsManager* GestionnaireEvenementsServices() { return GEvenements; }
+TMulticastEventsManager* GestionnaireEvenementsServices() { return GEvenements.get(); }
 void InitialiserGestionnaireEvenementsServices() {
-  if (!GEvenements) GEvenements = Creer<TMulticastEventsManager>();
+  if (!GEvenements) GEvenements = CreerPossede<TMulticastEventsManager>();
 }
-void FinaliserGestionnaireEvenementsServices() { LibererEtVider(GEvenements); }
+void FinaliserGestionnaireEvenementsServices() { GEvenements.Remplacer(); }
 
 // ---------------------------------------------------------------------------
 
@@ -26,7 +26,6 @@ TServiceMorvane::TServiceMorvane(Chaine ANom, TStockageDonnees* AStockageDonnees
 
 TServiceMorvane::~TServiceMorvane() {
   SetServiceActif(false);
-  if (FStockageDonnees && FStockageDonnees->Proprietaire() == this) LibererEtVider(FStockageDonnees);
 }
 
 void TServiceMorvane::SetServiceActif(bool Value) {
@@ -58,7 +57,7 @@ TRef<IErreur> TServiceMorvane::Invoquer() {
 // ---------------------------------------------------------------------------
 
 TServiceObjets::TServiceObjets(Chaine ANom, bool AOwnsObjects) : TServiceMorvane(std::move(ANom), nullptr) {
-  SetStockageDonnees(Creer<TStockageObjets>(this, AOwnsObjects));  // owned by this service
+  SetStockageDonnees(CreerPossede<TStockageObjets>(this, AOwnsObjects));  // owned by this service
 }
 
 TServiceObjets::TServiceObjets(Chaine ANom, TStockageDonnees* AStockageDonnees)
@@ -85,7 +84,7 @@ int TServiceObjets::Chercher(TObject* AObjet) { return Objets().IndexOf(AObjet);
 
 TServiceInterfaces::TServiceInterfaces(Chaine ANom, TStockageDonnees* AStockageDonnees)
     : TServiceMorvane(std::move(ANom), AStockageDonnees) {
-  if (!AStockageDonnees) SetStockageDonnees(Creer<TStockageInterfaces>(this));
+  if (!AStockageDonnees) SetStockageDonnees(CreerPossede<TStockageInterfaces>(this));
 }
 
 TInterfaceList& TServiceInterfaces::Interfaces() {

@@ -18,6 +18,7 @@
 #include "foundation/object/ClassesStatiques.h"
 #include "foundation/object/IResultat.h"
 #include "foundation/object/MulticastEvent.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/StockageDonnees.h"
 #include "foundation/object/TObjetInterfacable.h"
 
@@ -83,7 +84,10 @@ class TServiceMorvane : public TObjetInterfacable, public virtual IServiceMorvan
   virtual TRef<IErreur> TraiterService() = 0;
   // Sets the store (constructors of derived services that make their own,
   // owned by the service: its owner is the service).
-  void SetStockageDonnees(TStockageDonnees* s) { FStockageDonnees = s; }
+  void SetStockageDonnees(TPossede<TStockageDonnees> s) {
+    FStockageDonnees = s.get();
+    FStockagePropre = std::move(s);
+  }
 
  private:
   Chaine FNom;
@@ -91,6 +95,7 @@ class TServiceMorvane : public TObjetInterfacable, public virtual IServiceMorvan
   bool FInvocationEnCours = false;
   bool FServiceActif = false;
   TStockageDonnees* FStockageDonnees;
+  TPossede<TStockageDonnees> FStockagePropre;  // the store the service made, freed with it
 };
 
 class TServiceObjets : public TServiceMorvane, public IServiceObjets {

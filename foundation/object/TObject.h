@@ -81,6 +81,7 @@ T* Creer(A&&... args) {
   try {
     p->AfterConstruction();
   } catch (...) {
+    // The object is not handed to anyone yet: it is freed before the error goes on.
     p->Free();
     throw;
   }

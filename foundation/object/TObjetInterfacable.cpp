@@ -53,6 +53,7 @@ int32_t TObjetInterfacable::_Release() {
     try {
       resultat = FConteneur->_Release();
     } catch (...) {
+      // A release must not raise: a failing container counts as released.
       resultat = -1;
     }
     // The container's release may have freed this part with the container.
@@ -66,6 +67,7 @@ int32_t TObjetInterfacable::_Release() {
     try {
       Free();
     } catch (...) {
+      // A release must not raise: a destructor's error is dropped.
     }
   }
   return resultat;
@@ -215,7 +217,6 @@ TLienInterfaces::TLienInterfaces(TReferencementMutuelDInterfaces* AReferencement
 
 TLienInterfaces::~TLienInterfaces() {
   FReferencementMutuel->SetLien(FGuid, nullptr);
-  if (FReferencementMutuel->NombreLiens() == 0) Liberer(FReferencementMutuel);
 }
 
 TRef<IInterface> TLienInterfaces::GetSourceLien(const TGUID& AGuid) {

@@ -209,10 +209,11 @@ struct ILienInterfaces : virtual IInterface {
 class TLienInterfaces;
 
 // A shared registry of weak links through which two objects reach each other
-// without a reference cycle. It is freed with its last link.
-class TReferencementMutuelDInterfaces : public TObject {
+// without a reference cycle. Each link holds it counted: it is freed with its
+// last link.
+class TReferencementMutuelDInterfaces : public TObjetInterfacable {
  public:
-  TReferencementMutuelDInterfaces() = default;
+  TReferencementMutuelDInterfaces() : TObjetInterfacable(true) {}
   TRef<ILienInterfaces> GetLien(const TGUID& AGuid);
   // Registers a link (raises "Doublons non autorisés" when the GUID is taken)
   // or, with nil, removes the GUID's entry.
@@ -235,7 +236,7 @@ class TLienInterfaces : public TObjetInterfacable, public ILienInterfaces {
   void SetSourceLien(const TGUID& AGuid, IInterface* ASource) override;
 
  private:
-  TReferencementMutuelDInterfaces* FReferencementMutuel;
+  TRef<TReferencementMutuelDInterfaces> FReferencementMutuel;
   TGUID FGuid;
   IInterface* FSource = nullptr;  // not counted
 };

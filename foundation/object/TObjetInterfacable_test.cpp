@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/object/Possede.h"
+
 namespace {
 
 struct IBonjour : virtual IInterface {
@@ -229,19 +231,19 @@ class TConteneurProprietaire : public TObjetInterfacable, public IBonjour {
   ZV_INTERFACES(TObjetInterfacable, IBonjour)
  public:
   TConteneurProprietaire(bool* dc, bool* dp) : TObjetInterfacable(true), FD(dc) {
-    FPartie = Creer<TSonde>(false, dp);
+    FPartie = CreerPossede<TSonde>(false, dp);
     FPartie->SetConteneur(AsIInterface());
   }
   ~TConteneurProprietaire() override {
-    Liberer(FPartie);
+    FPartie.Remplacer();
     *FD = true;
   }
   int Bonjour() override { return 1; }
-  TSonde* Partie() { return FPartie; }
+  TSonde* Partie() { return FPartie.get(); }
 
  private:
   bool* FD;
-  TSonde* FPartie;
+  TPossede<TSonde> FPartie;
 };
 
 TEST(TObjetInterfacable, ALastReleaseThroughAPartThatTheContainerFreesTouchesNothingFreed) {

@@ -27,19 +27,19 @@ TStream* OuvrirFlux(const Chaine& ANomFichier) {
   return Creer<TMemoryStream>();
 }
 
-TCustomTraceur* GTraceurParDefaut = nullptr;
+TPossede<TCustomTraceur> GTraceurParDefaut;
 
 // A tracer without file keeps at most this much of its latest lines: the
 // default tracer lives as long as the program.
 constexpr int64_t KTailleMaxMemoire = 1 << 20;
 
-const TClasseFinalisable CTraceurParDefaut{"TTraceurParDefaut", [] { LibererEtVider(GTraceurParDefaut); }};
+const TClasseFinalisable CTraceurParDefaut{"TTraceurParDefaut", [] { GTraceurParDefaut.Remplacer(); }};
 
 }  // namespace
 
 TCustomTraceur::TCustomTraceur(const Chaine& ANomFichier) : FStream(OuvrirFlux(ANomFichier)) {}
 
-TCustomTraceur::~TCustomTraceur() { Liberer(FStream); }
+TCustomTraceur::~TCustomTraceur() = default;
 
 Chaine TCustomTraceur::TracerDebutParagraphe(const Chaine&, const Chaine& ANomParagraphe) {
   return TracerChaine(ANomParagraphe);
@@ -68,7 +68,7 @@ Chaine TCustomTraceur::TracerChaine(const Chaine& AChaine) {
   ligne += u"\r\n";
   if (FStream) {
     const std::string octets = plat::ToAnsi(ligne);
-    if (dynamic_cast<TMemoryStream*>(FStream) &&
+    if (dynamic_cast<TMemoryStream*>(FStream.get()) &&
         FStream->GetSize() + static_cast<int64_t>(octets.size()) > KTailleMaxMemoire)
       Effacer();
     try {
@@ -102,10 +102,10 @@ void TCustomTraceur::Effacer() {
 
 TCustomTraceur* TTraceurParDefaut::Traceur() {
   if (!GTraceurParDefaut) {
-    GTraceurParDefaut = Creer<TCustomTraceur>();
+    GTraceurParDefaut = CreerPossede<TCustomTraceur>();
     TClasseFinalisable::AjouterClasse(&CTraceurParDefaut);
   }
-  return GTraceurParDefaut;
+  return GTraceurParDefaut.get();
 }
 
 // ---------------------------------------------------------------------------
@@ -134,6 +134,7 @@ Chaine TracerParagraphe(TCustomTraceur* ATraceur, const Chaine& ATypeParagraphe,
   try {
     r += AContenu(ATraceur);
   } catch (...) {
+    // The indentation is put back whatever the content raised; the error goes on.
     ATraceur->SetIndentation(ATraceur->Indentation() - 1);
     throw;
   }
@@ -181,11 +182,12 @@ class TAvecDelegueTracable::TDelegue : public TCustomTracable {
   TAvecDelegueTracable* FProprietaire;
 };
 
-TAvecDelegueTracable::~TAvecDelegueTracable() { LibererEtVider(FDelegueTracable); }
+TAvecDelegueTracable::TAvecDelegueTracable() = default;
+TAvecDelegueTracable::~TAvecDelegueTracable() = default;
 
 TAvecDelegueTracable::TDelegue* TAvecDelegueTracable::Delegue() {
-  if (!FDelegueTracable) FDelegueTracable = Creer<TDelegue>(this);
-  return FDelegueTracable;
+  if (!FDelegueTracable) FDelegueTracable = CreerPossede<TDelegue>(this);
+  return FDelegueTracable.get();
 }
 
 bool TAvecDelegueTracable::GetTraceActive() const {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/serial/Streams.h"
 #include "platform/text/Format.h"
@@ -60,13 +61,13 @@ class TCustomTraceur : public TObject {
   void SetAvecDateEtHeure(bool v) { FAvecDateEtHeure = v; }
   const TTraceChangeEvent& OnTraceChangeEvent() const { return FOnTraceChangeEvent; }
   void SetOnTraceChangeEvent(TTraceChangeEvent e) { FOnTraceChangeEvent = std::move(e); }
-  TStream* Stream() const { return FStream; }
+  TStream* Stream() const { return FStream.get(); }
 
  private:
   bool FActif = true;
   int32_t FIndentation = 0;
   int32_t FTailleIndent = 2;
-  TStream* FStream = nullptr;
+  TPossede<TStream> FStream;
   int32_t FLigneCourante = 0;
   bool FAvecNumerosDeLigne = false;
   bool FAvecDateEtHeure = false;
@@ -164,7 +165,7 @@ class TAvecDelegueTracable {
   void SetTraceActive(bool ATraceActive);
 
  protected:
-  TAvecDelegueTracable() = default;
+  TAvecDelegueTracable();  // out of line: the delegate's class is known there only
   virtual ~TAvecDelegueTracable();
   // The name written at the start of the "classe" paragraph.
   virtual Chaine NomClasseTrace() const = 0;
@@ -174,7 +175,7 @@ class TAvecDelegueTracable {
  private:
   class TDelegue;
   TDelegue* Delegue();
-  TDelegue* FDelegueTracable = nullptr;
+  TPossede<TDelegue> FDelegueTracable;
 };
 
 // Base B (an interfaced object) that answers `ITracable` through its

@@ -299,6 +299,7 @@ TProps::TValeurProp* TProps::TValeurProp::CreateBlob(const void* ABuffer, int32_
   try {
     return Creer<TValeurProp>(r);
   } catch (...) {
+    // The copied buffer is not owned by a value yet: freed before the error goes on.
     r.LibererContenu();
     throw;
   }
@@ -320,20 +321,20 @@ TProps::TValeurProp* TProps::TValeurProp::CreateBlobVide() { return CreateBlob(n
 TProps::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes* AProps, Chaine APrefixe)
     : Props(AProps), Prefixe(std::move(APrefixe)) {}
 
-TProps::TEnumerateurProprietes::~TEnumerateurProprietes() { Liberer(Fils); }
+TProps::TEnumerateurProprietes::~TEnumerateurProprietes() = default;
 
 bool TProps::TEnumerateurProprietes::MoveNext() {
   for (;;) {
     if (Fils) {
       if (Fils->MoveNext()) return true;
-      LibererEtVider(Fils);
+      Fils.Remplacer();
     }
     if (!Props || Indice + 1 >= Props->NbProprietes()) return false;
     ++Indice;
     const TypeEntree& e = Props->FProps[static_cast<size_t>(Indice)];
     const TValeur& v = e.second->FValeur;
     if (v.TypeProp != tvProprietes) return true;
-    Fils = Creer<TEnumerateurProprietes>(v.VProprietes, Prefixe.empty() ? e.first : Prefixe + CSeparateur + e.first);
+    Fils = CreerPossede<TEnumerateurProprietes>(v.VProprietes, Prefixe.empty() ? e.first : Prefixe + CSeparateur + e.first);
   }
 }
 
@@ -370,6 +371,7 @@ TProprietes* TProprietes::CreerCopie() const {
       r->FProps.back().second = Creer<TValeurProp>(e.second->FValeur);
     }
   } catch (...) {
+    // The copy is freed without the entry left half made; the error goes on.
     if (!r->FProps.empty() && !r->FProps.back().second) r->FProps.pop_back();
     Liberer(r);
     throw;
@@ -477,6 +479,7 @@ void TProprietes::Ranger(TProprietes* ARacine, const Chaine& APathProp, TValeurP
           entree = Creer<TValeurProp>(TValeur::ImplicitDepuisProprietes(sous));
           AAcces.Inserer(cible, tete, entree);
         } catch (...) {
+          // Whichever of the two is not yet owned by the tree is freed; the error goes on.
           if (entree) Liberer(entree); else Liberer(sous);
           throw;
         }
@@ -486,6 +489,7 @@ void TProprietes::Ranger(TProprietes* ARacine, const Chaine& APathProp, TValeurP
       chemin = std::move(reste);
     }
   } catch (...) {
+    // The value handed over is freed when it found no place; the error goes on.
     Liberer(AValeur);
     throw;
   }
@@ -513,6 +517,7 @@ struct TProprietes::TChargement::TEtat {
       try {
         for (TypeEntree& e : liste) it->second.emplace_hint(it->second.end(), e.first, e.second);
       } catch (...) {
+        // No half-built index is left; the error goes on.
         Index.erase(it);
         throw;
       }

@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "foundation/serial/Streams.h"
 #include "platform/exception/Exception.h"
@@ -207,7 +208,7 @@ class TProprietes : public TObject {
     const TProprietes* Props;
     int32_t Indice = -1;
     Chaine Prefixe;
-    TEnumerateurProprietes* Fils = nullptr;
+    TPossede<TEnumerateurProprietes> Fils;
   };
 
   enum TypeSensLiaison : uint8_t {

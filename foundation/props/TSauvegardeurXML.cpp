@@ -218,6 +218,7 @@ void LireNoeud(pugi::xml_node ANode, TProps* AProps, int AProfondeur) {
     try {
       valeur = Creer<TProps::TValeurProp>(v);
     } catch (...) {
+      // The value's storage is not owned by a value object yet; the error goes on.
       v.LibererContenu();
       throw;
     }

@@ -472,6 +472,7 @@ int TBinaryFormatter::PrmReadParGenre(void* AValeur, PTypeInfo t) {
           r = SommeTailles(r, PrmRead(elements + i * taille, t->TypeElement));
         }
       } catch (...) {
+        // No half-read array is left; the error goes on.
         ops.Redimensionner(AValeur, 0);
         throw;
       }
@@ -674,10 +675,14 @@ class TFenetreFlux : public TStream {
   int64_t FPosition = 0;
 };
 
-TBinaryFormatterWithSize::~TBinaryFormatterWithSize() { Liberer(FTampons); }
+TBinaryFormatterWithSize::~TBinaryFormatterWithSize() = default;
+
+namespace {
+TArrayOfObject* Tampons(const TPossede<TObject>& ATampons) { return static_cast<TArrayOfObject*>(ATampons.get()); }
+}  // namespace
 
 TStream* TBinaryFormatterWithSize::GetStream() {
-  if (FIndiceTampon > 0) return static_cast<TStream*>(FTampons->ElementOuValeurNulle(FIndiceTampon - 1));
+  if (FIndiceTampon > 0) return static_cast<TStream*>(Tampons(FTampons)->ElementOuValeurNulle(FIndiceTampon - 1));
   return TBinaryFormatter::GetStream();
 }
 
@@ -717,17 +722,17 @@ int TBinaryFormatterWithSize::Read(void* AValeur, int ATaille) {
 template <class T>
 T* TBinaryFormatterWithSize::Niveau(int ANiveau) {
   if (!FTampons) {
-    FTampons = Creer<TArrayOfObject>(0, 4);
-    FTampons->SetLibererElements(true);
+    FTampons = CreerPossede<TArrayOfObject>(0, 4);
+    Tampons(FTampons)->SetLibererElements(true);
   }
-  if (ANiveau >= FTampons->GetNombreElements()) {
+  if (ANiveau >= Tampons(FTampons)->GetNombreElements()) {
     auto* n = Creer<T>();
-    FTampons->AjouterElement(n);
+    Tampons(FTampons)->AjouterElement(n);
     return n;
   }
-  if (auto* n = dynamic_cast<T*>(FTampons->ElementOuValeurNulle(ANiveau))) return n;
+  if (auto* n = dynamic_cast<T*>(Tampons(FTampons)->ElementOuValeurNulle(ANiveau))) return n;
   auto* n = Creer<T>();
-  FTampons->SetElement(ANiveau, n);  // frees what the level held
+  Tampons(FTampons)->SetElement(ANiveau, n);  // frees what the level held
   return n;
 }
 
@@ -784,7 +789,7 @@ int TBinaryFormatterWithSize::ReadEndingBlock() {
   --FIndiceTampon;
   // Back on the formatter's stream: after the block, whatever was read of it.
   if (FIndiceTampon == 0)
-    if (auto* f = dynamic_cast<TFenetreFlux*>(FTampons->ElementOuValeurNulle(0)))
+    if (auto* f = dynamic_cast<TFenetreFlux*>(Tampons(FTampons)->ElementOuValeurNulle(0)))
       TBinaryFormatter::GetStream()->SetPosition(f->Fin());
   return 0;
 }

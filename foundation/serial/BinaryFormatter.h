@@ -195,6 +195,6 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   // The emptied buffer of a level, for a block being written.
   TMemoryStream* TamponNiveau(int ANiveau);
 
-  TArrayOfObject* FTampons = nullptr;
+  TPossede<TObject> FTampons;  // a TArrayOfObject, a class the source file alone knows
   int FIndiceTampon = 0;
 };

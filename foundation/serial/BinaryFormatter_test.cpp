@@ -19,22 +19,21 @@ class TTestObjet : public TObjetSerialisable {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TTestObjet>)
  public:
   using TObjetSerialisable::TObjetSerialisable;
-  ~TTestObjet() override { Liberer(FFils); }
   void SerialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
     TObjetSerialisable::SerialiserTout(f, s);
     f->Write(FValeur);
     f->Write(FTexte);
-    f->SerialiserObjet(FFils, s);
+    f->SerialiserObjet(FFils.get(), s);
   }
   void DeserialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
     TObjetSerialisable::DeserialiserTout(f, s);
     f->Read(FValeur);
     f->Read(FTexte);
-    FFils = static_cast<TTestObjet*>(f->DeserialiserObjet(s));
+    FFils.Remplacer(static_cast<TTestObjet*>(f->DeserialiserObjet(s)));
   }
   int32_t FValeur = 0;
   Chaine FTexte;
-  TTestObjet* FFils = nullptr;
+  TPossede<TTestObjet> FFils;
 };
 constinit const TClasseDe<TTestObjet> TTestObjet::Classe{u"TTestObjet", &TObjetSerialisable::Classe};
 
@@ -533,7 +532,7 @@ TEST(BinaryFormatter, ObjetsAllerRetour) {
   TTestObjet* o = Creer<TTestObjet>();
   o->FValeur = 12;
   o->FTexte = u"été";
-  o->FFils = Creer<TTestObjet>();
+  o->FFils = CreerPossede<TTestObjet>();
   o->FFils->FValeur = -3;
   w.f->SerialiserObjet(o, &TFSComplet::Classe);
   Liberer(o);
@@ -684,7 +683,7 @@ TEST(BinaryFormatter, ImbricationSansFinRefusee) {
 TEST(BinaryFormatter, ObjetTronqueLibere) {
   Formateur<> w;
   TTestObjet* o = Creer<TTestObjet>();
-  o->FFils = Creer<TTestObjet>();
+  o->FFils = CreerPossede<TTestObjet>();
   o->FFils->FTexte = u"long texte";
   w.f->SerialiserObjet(o, &TFSComplet::Classe);
   Liberer(o);

@@ -55,6 +55,7 @@ void TFluxSerialisable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatS
   try {
     binaire->Write(static_cast<TStream*>(this));
   } catch (...) {
+    // The stream's position is put back; the error goes on.
     SetPosition(position);
     throw;
   }
@@ -76,7 +77,7 @@ void TFluxSerialisable::DeserialiserTout(IFormatter* AFormatter, TypeClasseForma
 TDictionnaireFlux::TDictionnaireFlux(bool ADetacher)
     : TObjetSerialisable(ADetacher), FAssociationNomFlux(Creer<TAssociationStringObject>(true, false)) {}
 
-TDictionnaireFlux::~TDictionnaireFlux() { Liberer(FAssociationNomFlux); }
+TDictionnaireFlux::~TDictionnaireFlux() = default;
 
 void TDictionnaireFlux::Stocker(const Chaine& ANom, TFluxSerialisable* AStream) {
   // Replacing a value does not release the old one: the dictionary frees it.

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Serialisable.h"
 #include "foundation/serial/Streams.h"
 
@@ -96,7 +97,7 @@ class TDictionnaireFlux : public TObjetSerialisable {
  private:
   void Stocker(const Chaine& ANom, TFluxSerialisable* AStream);
 
-  TAssociationStringObject* FAssociationNomFlux;
+  TPossede<TAssociationStringObject> FAssociationNomFlux;
 };
 
 // Declares both classes in the registry (done at start-up, so that a stream

@@ -17,14 +17,12 @@ void TCustomFormatSerialisation::DeserialiserObjet(TObject* AObjet, IFormatter* 
 TCustomFormatter::TCustomFormatter(TEncoding AEncodage, bool AAvecExceptions, TStream* AStream, bool AOwnedStream,
                                    IInterface* AConteneur)
     : TObjetInterfacable(AConteneur, false),
-      FOwnedStream(AOwnedStream || !AStream),
       FWithExceptions(AAvecExceptions),
       FStream(AStream ? AStream : Creer<TMemoryStream>()),
+      FFluxPossede(AOwnedStream || !AStream ? FStream : nullptr),
       FEncodage(AEncodage) {}
 
-TCustomFormatter::~TCustomFormatter() {
-  if (FOwnedStream) Liberer(FStream);
-}
+TCustomFormatter::~TCustomFormatter() = default;
 
 void ErreurTailleHorsFormat(int64_t ATaille) {
   throw ERangeError(plat::Format(u"La taille de %d octets dépasse ce que le format peut porter", {ATaille}));
@@ -156,6 +154,7 @@ TObject* TCustomFormatter::Deserialiser(TypeClasseFormatSerialisation AFormat, T
   try {
     if (i) AFormat->DeserialiserInterface(i.get(), this);
   } catch (...) {
+    // The object read is given up through its interface or freed; the error goes on.
     AbandonnerObjet(o, i);
     throw;
   }

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/MetaInfo.h"
 #include "foundation/object/TypeInfo.h"
 #include "foundation/serial/Streams.h"
@@ -253,9 +254,9 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   TObject* LireEtInstancier();
   TObject* Deserialiser(TypeClasseFormatSerialisation AFormat, TRef<IInterface>* AInterface);
 
-  bool FOwnedStream;
   bool FWithExceptions;
   TStream* FStream;
+  TPossede<TStream> FFluxPossede;  // FStream when the formatter owns it
   TEncoding FEncodage;
   TRef<IInterface> FContexte;
   TRef<IClassesAdmises> FClassesAdmises;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/containers/TableauIndices.h"
+#include "foundation/object/Possede.h"
 #include "foundation/object/Serialisable.h"
 #include "foundation/object/TypeInfoDescribe.h"
 #include "foundation/testing/LectureObjets.h"
@@ -24,8 +25,8 @@ class TNoeudHostile : public TObjetSerialisable {
  public:
   using TObjetSerialisable::TObjetSerialisable;
   ~TNoeudHostile() override {
-    Liberer(FFils);
-    Liberer(FIndices);
+    FFils.Remplacer();  // the children before the indices
+    FIndices.Remplacer();
   }
   void SerialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
     TObjetSerialisable::SerialiserTout(f, s);
@@ -35,8 +36,8 @@ class TNoeudHostile : public TObjetSerialisable {
     f->WriteStartingBlock(u"B");
     f->Write(FValeur);
     f->WriteEndingBlock();
-    f->SerialiserObjet(FIndices, s);
-    f->SerialiserObjet(FFils, s);
+    f->SerialiserObjet(FIndices.get(), s);
+    f->SerialiserObjet(FFils.get(), s);
   }
   void DeserialiserTout(IFormatter* f, TypeClasseFormatSerialisation s) override {
     TObjetSerialisable::DeserialiserTout(f, s);
@@ -47,14 +48,14 @@ class TNoeudHostile : public TObjetSerialisable {
       f->Read(FValeur);
       f->ReadEndingBlock();
     }
-    FIndices = f->DeserialiserObjet(s);
-    FFils = f->DeserialiserObjet(s);
+    FIndices.Remplacer(f->DeserialiserObjet(s));
+    FFils.Remplacer(f->DeserialiserObjet(s));
   }
   int32_t FValeur = 0;
   Chaine FTexte;
   std::vector<int32_t> FNombres;
-  TObject* FIndices = nullptr;
-  TObject* FFils = nullptr;
+  TPossede<TObject> FIndices;
+  TPossede<TObject> FFils;
 };
 constinit const TClasseDe<TNoeudHostile> TNoeudHostile::Classe{u"TNoeudHostile", &TObjetSerialisable::Classe};
 
@@ -72,10 +73,10 @@ std::string ArbreSerialise() {
     n->FNombres = {i, -i, 1 << (8 * i)};
     auto* t = Creer<TTableauIndices>(16);
     t->AjouterIndices(std::vector<uint32_t>{3, 7, static_cast<uint32_t>(40 + i)});
-    n->FIndices = t;
+    n->FIndices.Remplacer(t);
     if (i < 2) {
-      n->FFils = Creer<TNoeudHostile>();
-      n = static_cast<TNoeudHostile*>(n->FFils);
+      n->FFils = CreerPossede<TNoeudHostile>();
+      n = static_cast<TNoeudHostile*>(n->FFils.get());
     }
   }
   Formateur<F> w(true);
@@ -89,12 +90,12 @@ void RelireArbre() {
   Formateur<F> r(true, ArbreSerialise<F>());
   auto* lu = dynamic_cast<TNoeudHostile*>(r.f->DeserialiserObjet(&TFSComplet::Classe));
   ASSERT_NE(lu, nullptr);
-  auto* fils = dynamic_cast<TNoeudHostile*>(lu->FFils);
+  auto* fils = dynamic_cast<TNoeudHostile*>(lu->FFils.get());
   ASSERT_NE(fils, nullptr);
   EXPECT_EQ(fils->FValeur, 101);
   EXPECT_EQ(fils->FTexte, u"nœud éé");
   EXPECT_EQ(fils->FNombres, (std::vector<int32_t>{1, -1, 256}));
-  auto* indices = dynamic_cast<TTableauIndices*>(lu->FIndices);
+  auto* indices = dynamic_cast<TTableauIndices*>(lu->FIndices.get());
   ASSERT_NE(indices, nullptr);
   EXPECT_EQ(indices->NombreElements(), 3);
   EXPECT_EQ(indices->GetIndice(3), 40u);

@@ -9,8 +9,9 @@ namespace {
 
 // Hour labels over a TPS block of 20 places a day and 2 an hour.
 struct Libelles : ::testing::Test {
-  TParametresTemps* FTemps = Creer<TParametresTemps>();
-  TParametresLibelleHeure* FLibelles = Creer<TParametresLibelleHeure>(FTemps);
+  // The labels go before the times they read (reverse order of declaration).
+  TPossede<TParametresTemps> FTemps = CreerPossede<TParametresTemps>();
+  TPossede<TParametresLibelleHeure> FLibelles = CreerPossede<TParametresLibelleHeure>(FTemps.get());
   TestXi::TPersistanceEspion* FEspion = Creer<TestXi::TPersistanceEspion>();
   Libelles() {
     FTemps->Initialiser();
@@ -19,8 +20,6 @@ struct Libelles : ::testing::Test {
   }
   ~Libelles() override {
     FLibelles->SetPersistanceParametresBase(nullptr);
-    Liberer(FLibelles);
-    Liberer(FTemps);
   }
   Chaine Debut(uint32_t APlace) const { return FLibelles->GetStrLibelleHeures(H_Debut, APlace); }
   Chaine Fin(uint32_t APlace) const { return FLibelles->GetStrLibelleHeures(H_Fin, APlace); }

@@ -17,11 +17,10 @@ struct Sites {
   }
   ~Sites() {
     FSite->SetPersistanceParametresBase(nullptr);
-    Liberer(FSite);
-    Liberer(FTemps);
   }
-  TParametresTemps* FTemps = Creer<TParametresTemps>();
-  TParametresSite* FSite = Creer<TParametresSite>(FTemps);
+  // The site goes before the times it reads (reverse order of declaration).
+  TPossede<TParametresTemps> FTemps = CreerPossede<TParametresTemps>();
+  TPossede<TParametresSite> FSite = CreerPossede<TParametresSite>(FTemps.get());
   TestXi::TPersistanceEspion* FEspion = Creer<TestXi::TPersistanceEspion>();
 };
 

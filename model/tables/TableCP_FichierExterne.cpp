@@ -289,6 +289,7 @@ TPossede<TFluxSerialisable> TXiFichierExterne::GetStream(uint32_t ANumero) {
     if (CompteRenduExceptionFichierExterne(e)) throw;
     TResultatFichierExterne::RaiseException(CRFEX_ErreurIndetermine);
   } catch (...) {
+    // Any other failure is reported as the file's undetermined error.
     TResultatFichierExterne::RaiseException(CRFEX_ErreurIndetermine);
   }
 }

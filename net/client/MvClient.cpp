@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/system/InformationApplication.h"
+#include "foundation/object/Possede.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/client/LiensBaseUtilisateurs.h"
 #include "net/commandes/CommandeModification.h"
@@ -393,15 +394,11 @@ void TMvClient::RecevoirReponseOrdreReseau(const TypeInfosEchange&, const Chaine
     auto* flux = Creer<TMemoryStream>();
     flux->Write(ABuffer, ATaille);
     flux->SetPosition(0);
-    TBinaryFormatter* f = CreerFormatterPair(flux, true);
-    f->SetContexte(entree.Contexte);
-    try {
+    {
+      TPossede<TBinaryFormatter> f(CreerFormatterPair(flux, true));
+      f->SetContexte(entree.Contexte);
       lu = f->DeserialiserObjet(&TFSModeReponse::Classe);
-    } catch (...) {
-      Liberer(f);
-      throw;
     }
-    Liberer(f);
     if (auto* ordre = dynamic_cast<TOrdreReseau*>(lu)) {
       TRef<IResultat> r;
       ordre->TraiterReponseAsynchrone(r);

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include "foundation/object/Possede.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/orders/ClassesRecevables.h"
 #include "app/runtime/OptionsWrappers.h"
@@ -17,11 +18,6 @@
 #include "ui/I_GestionSkin.h"
 
 namespace {
-
-struct TFormatterLibere {
-  TBinaryFormatter* F;
-  ~TFormatterLibere() { Liberer(F); }
-};
 
 // A peer's formatter over a stream of its own, with the context of the
 // interlocutor.
@@ -256,6 +252,7 @@ bool TMvClientServeur::Activer(uint8_t AProtos) {
     }
     return ok;
   } catch (...) {
+    // A half-activated link is taken down; the error goes on.
     Desactiver(MDA_Aucun, 0, false);
     throw;
   }
@@ -639,8 +636,8 @@ bool TMvClientServeur::DejaOrdreSynchroneEnAttente() const {
 void TMvClientServeur::Envoyer(const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
                                int32_t AAutorisationsSpeciales) {
   auto* flux = Creer<TMemoryStream>();
-  TFormatterLibere f{FormatterPour(AOrdre, flux)};
-  f.F->SerialiserObjet(AOrdre, &TFSModeRequete::Classe);
+  TPossede<TBinaryFormatter> f(FormatterPour(AOrdre, flux));
+  f->SerialiserObjet(AOrdre, &TFSModeRequete::Classe);
   const std::string octets = flux->Octets();
   if (FSocketTcp)
     FSocketTcp->EnvoyerOrdreReseau(AInfos, Chaine(AOrdre->ClassName()), AAutorisationsSpeciales, octets.data(),
@@ -683,10 +680,10 @@ void TMvClientServeur::Attendre() {
 }
 
 TRef<IResultat> TMvClientServeur::LireReponse(TOrdreReseau* AOrdre) {
-  TFormatterLibere f{FormatterPour(AOrdre, FluxDe(FBufferReponse.data(), FBufferReponse.size()))};
+  TPossede<TBinaryFormatter> f(FormatterPour(AOrdre, FluxDe(FBufferReponse.data(), FBufferReponse.size())));
   TRef<IResultat> resultat;
   try {
-    LireReponseOrdre(f.F, AOrdre, resultat);
+    LireReponseOrdre(f.get(), AOrdre, resultat);
   } catch (const std::exception& e) {
     // An answer that cannot be read (another class, damaged bytes) is a
     // failure, never an empty result that would pass for success.
@@ -727,13 +724,13 @@ void TMvClientServeur::RetirerOrdreEnAttente(const TOrdreReseau* AOrdre) {
 void TMvClientServeur::EnvoyerReponseOrdreReseau(TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
   if (!FSocketTcp || !AOrdre) return;
   auto* flux = Creer<TMemoryStream>();
-  TFormatterLibere f{FormatterPour(AOrdre, flux)};
+  TPossede<TBinaryFormatter> f(FormatterPour(AOrdre, flux));
   Chaine nom = Chaine(AOrdre->ClassName());
   try {
-    EcrireReponseOrdre(f.F, AOrdre);
+    EcrireReponseOrdre(f.get(), AOrdre);
   } catch (const std::exception& e) {
     flux->Clear();
-    EcrireReponseOrdre(f.F, AOrdre, &e);
+    EcrireReponseOrdre(f.get(), AOrdre, &e);
     nom = NomClasseDe(typeid(TOrdreDeclencherException));
   }
   const std::string octets = flux->Octets();
@@ -774,8 +771,8 @@ void TMvClientServeur::RecevoirOrdreReseau(const plat::SocketAddress& AAdresse, 
   // is not.
   bool reponseAttendue = true;
   try {
-    TFormatterLibere f{FormatterPour(interlocuteur, FluxDe(ABuffer, ATaille))};
-    TObject* lu = f.F->DeserialiserObjet(&TFSModeRequete::Classe);
+    TPossede<TBinaryFormatter> f(FormatterPour(interlocuteur, FluxDe(ABuffer, ATaille)));
+    TObject* lu = f->DeserialiserObjet(&TFSModeRequete::Classe);
     ordre = dynamic_cast<TOrdreReseau*>(lu);
     if (!ordre) {
       Liberer(lu);
@@ -792,9 +789,9 @@ void TMvClientServeur::RecevoirOrdreReseau(const plat::SocketAddress& AAdresse, 
     TracerReseau(u"TMvClientServeur.RecevoirOrdreReseau (%s) : %s", {ANom, plat::FromUtf8(e.what())});
     if (reponseAttendue && FSocketTcp) {
       auto* flux = Creer<TMemoryStream>();
-      TFormatterLibere f{FormatterPour(interlocuteur, flux)};
+      TPossede<TBinaryFormatter> f(FormatterPour(interlocuteur, flux));
       auto* exception = Creer<TOrdreDeclencherException>(e, interlocuteur);
-      f.F->SerialiserObjet(exception, &TFSModeReponse::Classe);
+      f->SerialiserObjet(exception, &TFSModeReponse::Classe);
       Liberer(exception);
       const std::string octets = flux->Octets();
       FSocketTcp->RepondreOrdreReseau(FSocketTcp->DuClient(AInfos.IdentConnexion),
@@ -811,6 +808,7 @@ void TMvClientServeur::TraiterOrdreRecu(TOrdreReseau* AOrdre) {
   try {
     AOrdre->TraiterLocalement(resultat);
   } catch (...) {
+    // The order's after-step runs whatever it raised; the error goes on.
     ApresTraitementOrdreRecu(AOrdre);
     throw;
   }

@@ -96,16 +96,15 @@ TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetDonnee, u
                                                            T_NetCommande ACommande)
     : TCommandeModification(ANetDonnee) {
   SetCommande(ACommande);
-  if (ANetDonnee) FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(ANetDonnee, ANumeroArticle);
+  if (ANetDonnee) FArticleNetXiSerialise = CreerPossede<TArticleNetXiSerialise>(ANetDonnee, ANumeroArticle);
 }
 
 TCommandeModificationArticle::~TCommandeModificationArticle() {
-  LibererFormateur();
-  Liberer(FArticleNetXiSerialise);
+  LibererFormateur();  // the kept bytes before the article
 }
 
 void TCommandeModificationArticle::LibererFormateur() {
-  LibererEtVider(FFormateurNetXiSerialise);
+  FFormateurNetXiSerialise.Remplacer();
   FFormatNetXiSerialise = nullptr;
 }
 
@@ -117,22 +116,15 @@ TNetXi* TCommandeModificationArticle::NetXi() const {
 }
 
 TArticleNetXiSerialise* TCommandeModificationArticle::Article() {
-  if (!FArticleNetXiSerialise) FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(NetXi(), 0u);
+  if (!FArticleNetXiSerialise) FArticleNetXiSerialise = CreerPossede<TArticleNetXiSerialise>(NetXi(), 0u);
   if (FFormateurNetXiSerialise) {
     // The kept bytes are read once, whatever happens.
-    TBinaryFormatter* f = FFormateurNetXiSerialise;
+    TPossede<TBinaryFormatter> f = std::move(FFormateurNetXiSerialise);
     TypeClasseFormatSerialisation format = FFormatNetXiSerialise;
-    FFormateurNetXiSerialise = nullptr;
     FFormatNetXiSerialise = nullptr;
-    try {
-      format->DeserialiserObjet(FArticleNetXiSerialise, f);
-    } catch (...) {
-      Liberer(f);
-      throw;
-    }
-    Liberer(f);
+    format->DeserialiserObjet(FArticleNetXiSerialise.get(), f.get());
   }
-  return FArticleNetXiSerialise;
+  return FArticleNetXiSerialise.get();
 }
 
 void TCommandeModificationArticle::SetIdent(uint32_t AIdent) { Article()->SetIdent(AIdent); }
@@ -140,14 +132,10 @@ void TCommandeModificationArticle::SetIdent(uint32_t AIdent) { Article()->SetIde
 void TCommandeModificationArticle::SerialiserPartie(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   AFormatter->Write(FCommande);
   TMemoryStream flux;
-  auto* f = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, &flux, false);
-  try {
-    AFormat->SerialiserObjet(Article(), f);
-  } catch (...) {
-    Liberer(f);
-    throw;
+  {
+    TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(AFormatter->GetEncodage(), true, &flux, false);
+    AFormat->SerialiserObjet(Article(), f.get());
   }
-  Liberer(f);
   flux.SetPosition(0);
   Binaire(AFormatter)->Write(&flux);
 }
@@ -156,22 +144,17 @@ void TCommandeModificationArticle::DeserialiserPartie(IFormatter* AFormatter, Ty
                                                       bool AEnLigne) {
   if (AFormatter->Read(FCommande) < 0) ErreurLectureFlux();
   LibererFormateur();
-  LibererEtVider(FArticleNetXiSerialise);
+  FArticleNetXiSerialise.Remplacer();
   if (AEnLigne) {
-    FArticleNetXiSerialise = Creer<TArticleNetXiSerialise>(NetXi(), 0u);
-    AFormat->DeserialiserObjet(FArticleNetXiSerialise, AFormatter);
+    FArticleNetXiSerialise = CreerPossede<TArticleNetXiSerialise>(NetXi(), 0u);
+    AFormat->DeserialiserObjet(FArticleNetXiSerialise.get(), AFormatter);
     return;
   }
   auto* flux = Creer<TMemoryStream>();
-  auto* f = Creer<TBinaryFormatter>(AFormatter->GetEncodage(), true, flux, true);
-  try {
-    if (Binaire(AFormatter)->Read(flux) < 0) ErreurLectureFlux();
-  } catch (...) {
-    Liberer(f);
-    throw;
-  }
+  TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(AFormatter->GetEncodage(), true, flux, true);
+  if (Binaire(AFormatter)->Read(flux) < 0) ErreurLectureFlux();
   flux->SetPosition(0);
-  FFormateurNetXiSerialise = f;
+  FFormateurNetXiSerialise = std::move(f);
   FFormatNetXiSerialise = AFormat;
 }
 
@@ -188,7 +171,7 @@ TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNe
   for (TCustomParametre* p : AParametres) FParametres->SetValeur(p->Nom(), p);
 }
 
-TCommandeModificationParametreBase::~TCommandeModificationParametreBase() { Liberer(FParametres); }
+TCommandeModificationParametreBase::~TCommandeModificationParametreBase() = default;
 
 void TCommandeModificationParametreBase::SerialiserPartie(IFormatter* AFormatter,
                                                           TypeClasseFormatSerialisation) {

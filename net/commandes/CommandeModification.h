@@ -30,6 +30,7 @@
 #include "app/runtime/DictionnaireParametres.h"
 #include "data/netbase/ArticleNetXiSerialise.h"
 #include "data/netbase/CommandesRecues.h"
+#include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/orders/OrdreReseau.h"
@@ -119,7 +120,7 @@ class TCommandeModificationArticle : public TCommandeModification, public virtua
   const char16_t* NomAlias() const override { return ALIAS_COMMANDE_ARTICLE; }
   TGUID GuidAlias() const override { return GUID_ALIAS_COMMANDE_ARTICLE; }
   // Whether the received bytes are still waiting to be read.
-  bool ArticleEnAttente() const { return FFormateurNetXiSerialise != nullptr; }
+  bool ArticleEnAttente() const { return static_cast<bool>(FFormateurNetXiSerialise); }
 
  protected:
   void SerialiserPartie(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
@@ -130,9 +131,9 @@ class TCommandeModificationArticle : public TCommandeModification, public virtua
   TNetXi* NetXi() const;
   void LibererFormateur();
   int32_t FCommande = C;
-  TBinaryFormatter* FFormateurNetXiSerialise = nullptr;  // owns its stream
+  TPossede<TBinaryFormatter> FFormateurNetXiSerialise;  // owns its stream
   TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
-  TArticleNetXiSerialise* FArticleNetXiSerialise = nullptr;
+  TPossede<TArticleNetXiSerialise> FArticleNetXiSerialise;
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification,
@@ -159,7 +160,7 @@ class TCommandeModificationParametreBase : public TCommandeModification,
  private:
   Chaine FNomParametresBase;
   int32_t FIdentifiantMethode = 0;
-  TDictionnaireParametres* FParametres;
+  TPossede<TDictionnaireParametres> FParametres;
 };
 
 // Declares both commands to the class registry and as classes a peer may

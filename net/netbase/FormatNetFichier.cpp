@@ -187,6 +187,7 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(TRef<IErreur>& AErreur) {
     try {
       FNetFichier->EcrireParametres(this);
     } catch (...) {
+      // The reserved size is written whatever the section raised; the error goes on.
       PatcherTaille(s);
       throw;
     }
@@ -380,6 +381,7 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
     while (section(u"CMD", GES_Commandes, false)) {
     }
   } catch (...) {
+    // The stream's position is put back; the error goes on.
     s->SetPosition(position);
     throw;
   }

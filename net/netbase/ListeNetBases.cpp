@@ -8,9 +8,9 @@ namespace {
 
 constexpr const char16_t* KNomsEvenements[] = {u"ELB_AjoutCreation", u"ELB_AjoutManuel", u"ELB_Suppression"};
 
-TListeNetBases* GListeNetBases = nullptr;
+TPossede<TListeNetBases> GListeNetBases;
 
-void LibererListeNetBases() { LibererEtVider(GListeNetBases); }
+void LibererListeNetBases() { GListeNetBases.Remplacer(); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ TListeNetBases::TListeNetBases() : FPublisher(Creer<TPublisherListeBases>()) {}
 
 TListeNetBases::~TListeNetBases() {
   Vider();
-  Liberer(FPublisher);
+  FPublisher.Remplacer();  // after the bases it told of their removal
 }
 
 TNetBase* TListeNetBases::NetBasePubliee() const {
@@ -124,7 +124,7 @@ void TListeNetBases::Vider() {
 // --- Process-wide ---
 
 TListeNetBases& ListeNetBases() {
-  if (!GListeNetBases) GListeNetBases = Creer<TListeNetBases>();
+  if (!GListeNetBases) GListeNetBases = CreerPossede<TListeNetBases>();
   return *GListeNetBases;
 }
 

@@ -20,6 +20,7 @@
 
 #include "data/base/GlobalesTablesXi.h"
 #include "data/xi/Publisher.h"
+#include "foundation/object/Possede.h"
 #include "net/netbase/InstanciateurBase.h"
 
 struct TypeCoupleBaseXiNetBase {
@@ -47,7 +48,7 @@ class TListeNetBases : public TObject {
   const TRef<IInstanciateurBase>& InstanciateurBase() const { return FInstanciateurBase; }
   void SetMajGlobalesTablesXi(const TRef<IMajGlobalesTablesXi>& AValeur) { FMajGlobalesTablesXi = AValeur; }
   const TRef<IMajGlobalesTablesXi>& MajGlobalesTablesXi() const { return FMajGlobalesTablesXi; }
-  TPublisherListeBases* Publisher() const { return FPublisher; }
+  TPublisherListeBases* Publisher() const { return FPublisher.get(); }
   // The instanciator's published base ("Aucune base n'est publiée" when
   // none, or without instanciator).
   TNetBase* NetBasePubliee() const;
@@ -78,7 +79,7 @@ class TListeNetBases : public TObject {
   std::vector<TypeCoupleBaseXiNetBase> FCouplesBases;
   TRef<IInstanciateurBase> FInstanciateurBase;
   TRef<IMajGlobalesTablesXi> FMajGlobalesTablesXi;
-  TPublisherListeBases* FPublisher;  // owned
+  TPossede<TPublisherListeBases> FPublisher;
 };
 
 // The process-wide list (freed at the end of the program).

@@ -185,13 +185,8 @@ void TNetFichier::RetablirEcritureInterrompue(const Chaine& ANomFichier) {
   } catch (const Exception&) {
     return;  // held by another: its writer may be alive
   }
-  try {
-    RetablirDepuisCopie(ANomFichier, tenu->Stream());
-  } catch (...) {
-    Liberer(tenu);
-    throw;
-  }
-  Liberer(tenu);
+  TPossede<TFichierReseau> possede(tenu);
+  RetablirDepuisCopie(ANomFichier, tenu->Stream());
 }
 
 void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture) {
@@ -204,7 +199,7 @@ void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOu
   if (!LeFichierExiste())
     throw EExceptionFichierManquant(NouvelleErreur(plat::Format(u"Le fichier %s n'existe pas", {FNomFichier})));
   try {
-    FFichier = Creer<TFichierReseau>(plat::ToUtf8(FNomFichier), AAttendreOuverture, false, false, nullptr, AMode);
+    FFichier = CreerPossede<TFichierReseau>(plat::ToUtf8(FNomFichier), AAttendreOuverture, false, false, nullptr, AMode);
   } catch (const Exception&) {
     throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"Impossible d'ouvrir le fichier %s", {FNomFichier})));
   }
@@ -212,13 +207,14 @@ void TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOu
     try {
       RetablirDepuisCopie(FNomFichier, FFichier->Stream());
     } catch (...) {
+      // A file that cannot be restored is closed; the error goes on.
       FermerFichier();
       throw;
     }
   }
 }
 
-void TNetFichier::FermerFichier() { LibererEtVider(FFichier); }
+void TNetFichier::FermerFichier() { FFichier.Remplacer(); }
 
 std::string TNetFichier::ContenuPhysique() {
   TStream* s = FFichier->Stream();
@@ -281,15 +277,10 @@ void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLu
       EncapsulerErreurFmt(d, AErreur, u"Erreur de lecture donnees %s", {FNomFichier});
     }
     while (f->ExisteCommandeSuivante()) {
-      TOrdreReseau* commande = f->LireCommande();
+      TPossede<TOrdreReseau> commande(f->LireCommande());
       TRef<IErreur> c;
-      try {
-        FNetBase->ExecuterCommandeLocale(commande, c);
-      } catch (...) {
-        Liberer(commande);
-        throw;
-      }
-      Liberer(commande);
+      FNetBase->ExecuterCommandeLocale(commande.get(), c);
+      commande.Remplacer();
       EncapsulerErreurFmt(c, AErreur, u"%s : Erreur de lecture", {FNomFichier});
     }
   } catch (const EExceptionAbandonLecture&) {
@@ -391,14 +382,10 @@ void TNetFichier::EcrireCommandes(const std::vector<TOrdreReseau*>& ACommandes) 
   const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->GetNetFormatterEcriture();
   if (!classe) throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu"));
   TMemoryStream contenu;
-  TNetDatabaseFormatter* f = classe->Creer(&contenu, this);
-  try {
+  {
+    TPossede<TNetDatabaseFormatter> f(classe->Creer(&contenu, this));
     for (TOrdreReseau* c : ACommandes) f->EcrireCommande(c);
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
   TStream* s = FFichier->Stream();
   s->Seek(0, TSeekOrigin::soEnd);
   if (s->Write(contenu.Memory(), contenu.GetSize()) != contenu.GetSize())
@@ -435,15 +422,11 @@ void TNetFichier::SerialiserFichierSansNetDonnees(IBinaryFormatter* AFlux, const
     AFlux->Write(&source);
     return;
   }
-  TNetDatabaseFormatter* f = classe->Creer(&source, this);
-  try {
+  {
+    TPossede<TNetDatabaseFormatter> f(classe->Creer(&source, this));
     auto squelette = f->ConstruireSquelette();
     f->CopierSansNetDonnees(*squelette, &bloc, ANomsExclus);
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
   AFlux->Write(&bloc);
 }
 
@@ -465,16 +448,17 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
       FBaseXi(ABaseXi),
       FEtatsBase(AEtats),
       FListeNetFormatterClass(AListe),
-      FGestionnaireEvenements(Creer<TMulticastEventsManager>()) {
+      FGestionnaireEvenements(CreerPossede<TMulticastEventsManager>()) {
   FControleBase = Creer<TNetControleBase>(this, u".ztv");
   FNetFichiers.push_back(FControleBase);
 }
 
 TNetBase::~TNetBase() {
   OublierNetDonnees();
-  Liberer(FNetDonneeParametresBase);
+  // The parameter blocks, then the files, then the events they fire through.
+  FNetDonneeParametresBase.Remplacer();
   for (TNetFichier* f : FNetFichiers) Liberer(f);
-  Liberer(FGestionnaireEvenements);
+  FGestionnaireEvenements.Remplacer();
 }
 
 void TNetBase::BeforeDestruction() {
@@ -482,18 +466,18 @@ void TNetBase::BeforeDestruction() {
   // reach them.
   Evenements.Invoke(this, evt_DestructionBase);
   AvantDestruction();
-  LibererEtVider(FSession);
+  FSession.Remplacer();
   TObjetInterfacable::BeforeDestruction();
 }
 
 TNetSessionDeTravail* TNetBase::CreerSessionDeTravail() {
-  return Creer<TNetSessionDeTravail>(FGestionnaireEvenements, AsIInterface(), TRef<IInterface>());
+  return Creer<TNetSessionDeTravail>(FGestionnaireEvenements.get(), AsIInterface(), TRef<IInterface>());
 }
 
 void TNetBase::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
-  FSession = CreerSessionDeTravail();
-  FNetDonneeParametresBase = Creer<TNetDonneeParametresBase>(this);
+  FSession.Remplacer(CreerSessionDeTravail());
+  FNetDonneeParametresBase = CreerPossede<TNetDonneeParametresBase>(this);
   CreerNetDonnees();
   TerminerCreationNetDonnees();
 }
@@ -523,7 +507,7 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
 TNetXi* TNetBase::NetXiDeNom(const Chaine& ANom) const { return dynamic_cast<TNetXi*>(NetDonneeDeNom(ANom)); }
 
 TCustomNetDonnee* TNetBase::NetDonneeDeNomExact(const Chaine& ANom) const {
-  if (FNetDonneeParametresBase && ANom == FNetDonneeParametresBase->NomDonnee()) return FNetDonneeParametresBase;
+  if (FNetDonneeParametresBase && ANom == FNetDonneeParametresBase->NomDonnee()) return FNetDonneeParametresBase.get();
   auto it = FNetDonnees.find(ANom);
   return it == FNetDonnees.end() ? nullptr : it->second;
 }
@@ -532,8 +516,8 @@ void TNetBase::OublierNetDonnees() {
   FNetTables.clear();
   // The blocks' persistences go with the layout; a new layout registers its own.
   if (FNetDonneeParametresBase) {
-    Liberer(FNetDonneeParametresBase);
-    FNetDonneeParametresBase = Creer<TNetDonneeParametresBase>(this);
+    FNetDonneeParametresBase.Remplacer();
+    FNetDonneeParametresBase = CreerPossede<TNetDonneeParametresBase>(this);
   }
   for (auto& [nom, d] : FNetDonnees) Liberer(d);
   FNetDonnees.clear();
@@ -669,6 +653,7 @@ void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErre
       EncapsulerErreur(TRef<IResultat>(e.get()), AErreur, u"Erreur lecture base");
     }
   } catch (...) {
+    // The loading state is cleared and the update flag put back; the error goes on.
     DesactiverEtatBase(ebEnChargement);
     if (depuisFichiers) FControleBase->MiseAJourActive = miseAJour;
     throw;
@@ -706,6 +691,7 @@ void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>&
   try {
     LireBase(AFormatter, AErreur);
   } catch (...) {
+    // The loading state is cleared; the error goes on.
     DesactiverEtatBase(ebEnChargementDepuisStream);
     throw;
   }
@@ -730,6 +716,7 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
     SetVersion(GetVersionEcriture(), false);
     if (autreDisposition) NoterFichiersObsoletes(lus);
   } catch (...) {
+    // No file stays open after a failed read; the error goes on.
     FermerFichiers();
     throw;
   }

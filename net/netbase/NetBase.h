@@ -37,6 +37,7 @@
 #include "data/netbase/FichierReseau.h"
 #include "data/netbase/NetParametresBase.h"
 #include "data/netbase/SessionDeTravail.h"
+#include "foundation/object/Possede.h"
 #include "net/netbase/FormatNetFichier.h"
 #include "net/orders/BaseDeDonnees.h"
 
@@ -81,7 +82,7 @@ class TNetFichier : public TObject {
   // The suffix of a file not yet named (a base of another kind gives its
   // control file its own suffix).
   void SetSuffixe(const Chaine& ASuffixe) { FSuffixe = ASuffixe; }
-  TFichierReseau* Fichier() const { return FFichier; }
+  TFichierReseau* Fichier() const { return FFichier.get(); }
   bool NecessiteFlush() const { return FNecessiteFlush; }
   bool LeFichierExiste() const;
 
@@ -161,7 +162,7 @@ class TNetFichier : public TObject {
   Chaine FSuffixe;
   Chaine FNomFichier;
   std::vector<TCustomNetDonnee*> FNetDonnees;
-  TFichierReseau* FFichier = nullptr;
+  TPossede<TFichierReseau> FFichier;
   bool FNecessiteFlush = false;
   bool FEnvoiPartiel = false;
 };
@@ -231,7 +232,7 @@ class TNetBase : public TObjetInterfacable,
     FTranslateurNomNetDonnee = ATranslateur;
   }
   // The blocks of base parameters (owned by the base).
-  TNetDonneeParametresBase* NetDonneeParametresBase() const { return FNetDonneeParametresBase; }
+  TNetDonneeParametresBase* NetDonneeParametresBase() const { return FNetDonneeParametresBase.get(); }
   // Registers the persistence of one block (owned by the base).
   void AjouterNetParametresBase(TNetParametresBase* ANetParametresBase) {
     FNetDonneeParametresBase->AjouterNetParametresBase(ANetParametresBase);
@@ -325,9 +326,9 @@ class TNetBase : public TObjetInterfacable,
     if (FSession) FSession->DeclencherSessionModifiee();
   }
   bool GetSessionModifiee() override { return FSession && FSession->GetSessionModifiee(); }
-  TNetSessionDeTravail* Session() const { return FSession; }
+  TNetSessionDeTravail* Session() const { return FSession.get(); }
   // The base's events (the session's change among them).
-  TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements; }
+  TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements.get(); }
 
   // --- IBaseDeDonnees ---
   bool EnSimulation() override { return FRangBase != 0; }
@@ -460,10 +461,12 @@ class TNetBase : public TObjetInterfacable,
   Chaine FNomBase;
   TypeModeOuvertureFichier FModeOuvertureFichier = GOF_Aucun;
   bool FTraitementEnCours = false;
-  TNetControleBase* FControleBase;
-  TNetDonneeParametresBase* FNetDonneeParametresBase = nullptr;  // owned
-  TMulticastEventsManager* FGestionnaireEvenements;              // owned
-  TNetSessionDeTravail* FSession = nullptr;                      // owned
+  TNetControleBase* FControleBase;  // FNetFichiers[0]
+  // Freed by the destructor in its own order (see ~TNetBase); the session
+  // before the destructors (see BeforeDestruction).
+  TPossede<TNetDonneeParametresBase> FNetDonneeParametresBase;
+  TPossede<TMulticastEventsManager> FGestionnaireEvenements;
+  TPossede<TNetSessionDeTravail> FSession;
   std::vector<TNetFichier*> FNetFichiers;                 // owned; 0 is the control file
   std::map<Chaine, TCustomNetDonnee*> FNetDonnees;        // owned
   std::vector<TCustomNetTable*> FNetTables;

@@ -10,6 +10,7 @@
 #include "app/runtime/JournalEvenements.h"
 #include "app/system/CompresseurZip.h"
 #include "app/system/Fichiers.h"
+#include "foundation/object/Possede.h"
 #include "net/netbase/NetBase.h"
 #include "net/orders/NetNotifiantReseau.h"
 #include "platform/text/Format.h"
@@ -25,13 +26,8 @@ Chaine DossierDe(const Chaine& ANom) { return IncludeTrailingPathDelimiter(Extra
 
 // Runs AAction on AFormatter, then frees it (also when AAction raises).
 void AvecFormatter(TNetFormatter* AFormatter, const std::function<void(TNetFormatter*)>& AAction) {
-  try {
-    AAction(AFormatter);
-  } catch (...) {
-    Liberer(AFormatter);
-    throw;
-  }
-  Liberer(AFormatter);
+  TPossede<TNetFormatter> possede(AFormatter);
+  AAction(AFormatter);
 }
 
 void EcrireOctets(TMemoryStream& ADestination, const std::string& AOctets) {
@@ -108,6 +104,7 @@ void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>&) {
       Evenements.Invoke(this, evt_FinLectureParametresUtilisateurs);
     }
   } catch (...) {
+    // A base that failed to open is closed; the error goes on.
     FermerBase();
     throw;
   }
@@ -130,6 +127,7 @@ void TNetBase::CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeMode
     LireBase(nullptr, AErreur);
     EcrireBase(nullptr, AErreur);
   } catch (...) {
+    // A base that failed to be created is closed with its files; the error goes on.
     DesactiverEtatBase(ebEnCreation);
     FermerBase();
     FermerFichiers();
@@ -209,6 +207,7 @@ bool TNetBase::LireParametresSeulement(const Chaine& ANomFichier) {
     try {
       EcrireOctets(contenu, FControleBase->ContenuOuvert());
     } catch (...) {
+      // The control file is closed; the error goes on.
       FControleBase->FermerFichier();
       throw;
     }
@@ -244,14 +243,10 @@ TNetBase* TNetBase::CreerBaseDeMemeClasse(uint32_t ARang, TBaseXi* ABaseXi, Type
 }
 
 TNetBase* TNetBase::CreateCopie() {
-  TNetBase* copie = CreerBaseDeMemeClasse(FRangBase, FBaseXi, EtatBase(ebCopieNonProprietaire), FListeNetFormatterClass);
-  try {
-    copie->CopierDepuisNetBase(this);
-  } catch (...) {
-    Liberer(copie);
-    throw;
-  }
-  return copie;
+  TPossede<TNetBase> copie(
+      CreerBaseDeMemeClasse(FRangBase, FBaseXi, EtatBase(ebCopieNonProprietaire), FListeNetFormatterClass));
+  copie->CopierDepuisNetBase(this);
+  return copie.Detacher();
 }
 
 // --- TNetBase: look-ups and counts ---

@@ -57,6 +57,7 @@ void TNetTransaction::TerminerApres(const std::function<void()>& AEtapes) {
   try {
     AEtapes();
   } catch (...) {
+    // The transaction ends whatever its steps raised; the error goes on.
     Terminer();
     throw;
   }
@@ -147,6 +148,7 @@ void TNetBaseTrans::AvantDestruction() {
     try {
       FPersonnalisation->DepublierBase(this);
     } catch (...) {
+      // A base being freed is unpublished as far as it can be.
     }
   }
   // Open transactions are undone before the base goes, innermost first.
@@ -154,14 +156,15 @@ void TNetBaseTrans::AvantDestruction() {
     try {
       TRef<ITransactionBase>(FTransactionCourante)->Rollback();
     } catch (...) {
+      // A base being freed undoes what it can of its transactions.
     }
   }
   if (BaseXi() && !AvecEtat(GetEtatsBase(), ebCopieNonProprietaire)) TSetupBaseXi::SetListeProxies(BaseXi(), nullptr);
   if (FBaseTransAttachee && BaseXi()) TSetupBaseXi::SetBaseTrans(BaseXi(), nullptr);
   FBaseTransAttachee = false;
   FProxiesServicesPersistance = nullptr;
-  LibererEtVider(FProxiesServicesLocaux);
-  LibererEtVider(FProxiesServicesDistants);
+  FProxiesServicesLocaux.Remplacer();
+  FProxiesServicesDistants.Remplacer();
 }
 
 TNetTransaction* TNetBaseTrans::NouvelleTransaction(bool APourSimulation) {
@@ -207,6 +210,7 @@ void TNetBaseTrans::CommitCommandes(std::vector<TObject*> ACommandes, bool ATent
   try {
     if (!ACommandes.empty()) EcrireEtPropager(ACommandes, ATentativeReconnexion, AForcerEcriture);
   } catch (...) {
+    // The commands (a plain list of them) are freed; the error goes on.
     LibererObjets(ACommandes);
     throw;
   }
@@ -243,6 +247,7 @@ void TNetBaseTrans::EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATe
         // The retry queues the commands itself.
         EcrireEtPropager(ACommandes, false, false);
       } catch (...) {
+        // A failed reconnection is reported as the server having to stop.
         throw EExceptionArretServeurNecessaire(NouvelleErreur(u"TentativeReconnexion en échec"));
       }
       return;
@@ -279,17 +284,18 @@ void TNetBaseTrans::TerminerTraitementServeur() {
 // --- Proxies ---
 
 void TNetBaseTrans::ChoisirProxies() {
-  FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants : FProxiesServicesLocaux;
+  FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants.get() : FProxiesServicesLocaux.get();
   if (!BaseXi() || AvecEtat(GetEtatsBase(), ebCopieNonProprietaire)) return;
-  TSetupBaseXi::SetListeProxies(BaseXi(), FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance);
+  TSetupBaseXi::SetListeProxies(BaseXi(), FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux.get() : FProxiesServicesPersistance);
 }
 
-void TNetBaseTrans::RemplacerListe(TListeProxiesServicesInvocables*& AListe, TListeProxiesServicesInvocables* ANouvelle) {
-  if (ANouvelle == AListe) return;
-  TListeProxiesServicesInvocables* ancienne = AListe;
-  AListe = ANouvelle;
+void TNetBaseTrans::RemplacerListe(TPossede<TListeProxiesServicesInvocables>& AListe,
+                                   TListeProxiesServicesInvocables* ANouvelle) {
+  if (ANouvelle == AListe.get()) return;
+  // The old list is freed once the proxies in use are chosen again.
+  TPossede<TListeProxiesServicesInvocables> ancienne = std::move(AListe);
+  AListe.Remplacer(ANouvelle);
   ChoisirProxies();
-  Liberer(ancienne);
 }
 
 void TNetBaseTrans::SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe) {
@@ -301,7 +307,7 @@ void TNetBaseTrans::SetProxiesServicesDistants(TListeProxiesServicesInvocables* 
 }
 
 TRef<IInterface> TNetBaseTrans::GetService(const TGUID& AGuid) const {
-  TListeProxiesServicesInvocables* l = FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux : FProxiesServicesPersistance;
+  TListeProxiesServicesInvocables* l = FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux.get() : FProxiesServicesPersistance;
   return l ? l->GetService(AGuid) : TRef<IInterface>();
 }
 

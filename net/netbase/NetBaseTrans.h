@@ -36,6 +36,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "net/netbase/NetBase.h"
 
 class TNetBaseTrans;
@@ -139,8 +140,8 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
 
   // --- Service proxies ---
   // Owned; a setter frees the list it replaces (nothing for the same list).
-  TListeProxiesServicesInvocables* ProxiesServicesLocaux() const { return FProxiesServicesLocaux; }
-  TListeProxiesServicesInvocables* ProxiesServicesDistants() const { return FProxiesServicesDistants; }
+  TListeProxiesServicesInvocables* ProxiesServicesLocaux() const { return FProxiesServicesLocaux.get(); }
+  TListeProxiesServicesInvocables* ProxiesServicesDistants() const { return FProxiesServicesDistants.get(); }
   void SetProxiesServicesLocaux(TListeProxiesServicesInvocables* AListe);
   void SetProxiesServicesDistants(TListeProxiesServicesInvocables* AListe);
   // The remote list when there is one, else the local one.
@@ -177,7 +178,7 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   TNetBaseTrans(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const TRef<TListeNetFormatterClass>& AListe,
                 const TRef<IPersonnalisationNetBase>& APersonnalisation, TRef<TListeNetFormatterClass>&& AStockage);
   void ChoisirProxies();
-  void RemplacerListe(TListeProxiesServicesInvocables*& AListe, TListeProxiesServicesInvocables* ANouvelle);
+  void RemplacerListe(TPossede<TListeProxiesServicesInvocables>& AListe, TListeProxiesServicesInvocables* ANouvelle);
   void DefinirTransactionCourante(const TRef<ITransactionBase>& ATransaction) { FTransactionCourante = ATransaction; }
   void EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
 
@@ -185,8 +186,8 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   TNetFichier* FNetFichierCommandes = nullptr;   // not owned
   TNetNotifiantReseau* FNotifiantReseau = nullptr;  // not owned
   TRef<ITransactionBase> FTransactionCourante;
-  TListeProxiesServicesInvocables* FProxiesServicesLocaux = nullptr;    // owned
-  TListeProxiesServicesInvocables* FProxiesServicesDistants = nullptr;  // owned
+  TPossede<TListeProxiesServicesInvocables> FProxiesServicesLocaux;
+  TPossede<TListeProxiesServicesInvocables> FProxiesServicesDistants;
   TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;
   uint32_t FVerrousServicesLocaux = 0;
   bool FBaseTransAttachee = false;

@@ -158,13 +158,13 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const TDescript
   CreerConcentrateur();
 }
 
-TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() { Liberer(FConcentrateur); }
+TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() = default;
 
 void TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
-  LibererEtVider(FConcentrateur);
+  FConcentrateur.Remplacer();
   FDelegueService = nullptr;
   void* delegue = nullptr;
-  FConcentrateur = FDescription->CreerConcentrateur(this, &delegue);
+  FConcentrateur.Remplacer(FDescription->CreerConcentrateur(this, &delegue));
   FDelegueService = delegue;
 }
 

@@ -41,6 +41,7 @@
 
 #include <boost/preprocessor.hpp>
 
+#include "foundation/object/Possede.h"
 #include "net/services/SerialisateurParametre.h"
 #include "net/services/ServiceInvocable.h"
 
@@ -179,7 +180,7 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   const TDescriptionService* FDescription = nullptr;
   Chaine FNomService;
   std::vector<TInfoMethodeServiceInvocable> FInfoMethodes;
-  TObjetInterfacable* FConcentrateur = nullptr;  // owned, aggregated
+  TPossede<TObjetInterfacable> FConcentrateur;  // aggregated
   void* FDelegueService = nullptr;                // its interface pointer, not counted
 };
 

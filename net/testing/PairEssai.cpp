@@ -1,5 +1,6 @@
 #include "net/testing/PairEssai.h"
 
+#include "foundation/object/Possede.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/orders/ClassesRecevables.h"
 
@@ -11,36 +12,32 @@ TBinaryFormatter* FormatterSur(const std::string& AOctets) {
   return CreerFormatterPair(flux, true);
 }
 
-struct TFormatterLibere {
-  TBinaryFormatter* F;
-  ~TFormatterLibere() { Liberer(F); }
-};
 }  // namespace
 
 std::string EcrireOctets(TObject* AObjet, TypeClasseFormatSerialisation AFormat) {
   auto* flux = Creer<TMemoryStream>();
-  TFormatterLibere f{CreerFormatterPair(flux, true)};
-  f.F->SerialiserObjet(AObjet, AFormat);
+  TPossede<TBinaryFormatter> f(CreerFormatterPair(flux, true));
+  f->SerialiserObjet(AObjet, AFormat);
   return flux->Octets();
 }
 
 std::string ExecuterOrdreEnOctets(const std::string& ARequete) {
-  TFormatterLibere lecteur{FormatterSur(ARequete)};
-  TObject* lu = lecteur.F->DeserialiserObjet(&TFSModeRequete::Classe);
+  TPossede<TBinaryFormatter> lecteur(FormatterSur(ARequete));
+  TObject* lu = lecteur->DeserialiserObjet(&TFSModeRequete::Classe);
   auto* ordre = dynamic_cast<TOrdreReseau*>(lu);
   if (!ordre) {
     Liberer(lu);
     return {};
   }
   auto* flux = Creer<TMemoryStream>();
-  TFormatterLibere ecrivain{CreerFormatterPair(flux, true)};
+  TPossede<TBinaryFormatter> ecrivain(CreerFormatterPair(flux, true));
   try {
     TRef<IResultat> r;
     ordre->TraiterLocalement(r);
-    if (ordre->ReponseAttendue()) EcrireReponseOrdre(ecrivain.F, ordre);
+    if (ordre->ReponseAttendue()) EcrireReponseOrdre(ecrivain.get(), ordre);
   } catch (const std::exception& e) {
     flux->Clear();
-    if (ordre->ReponseAttendue()) EcrireReponseOrdre(ecrivain.F, ordre, &e);
+    if (ordre->ReponseAttendue()) EcrireReponseOrdre(ecrivain.get(), ordre, &e);
   }
   Liberer(ordre);
   return flux->Octets();
@@ -51,8 +48,8 @@ void TPairEssai::EnvoyerOrdreReseauSynchrone(const TypeInfosEchange& AInfos, TOr
   Infos.push_back(AInfos);
   Requetes.push_back(EcrireOctets(AOrdre, &TFSModeRequete::Classe));
   Reponses.push_back(ExecuterOrdreEnOctets(Requetes.back()));
-  TFormatterLibere lecteur{FormatterSur(Reponses.back())};
-  LireReponseOrdre(lecteur.F, AOrdre, AResultat);
+  TPossede<TBinaryFormatter> lecteur(FormatterSur(Reponses.back()));
+  LireReponseOrdre(lecteur.get(), AOrdre, AResultat);
 }
 
 void TPairEssai::EnvoyerOrdreReseauAsynchrone(const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,

@@ -43,6 +43,7 @@ void Application::HandleException(std::exception_ptr e, const void* sender) {
   } catch (const std::exception& x) {
     std::fprintf(stderr, "%s\n", x.what());
   } catch (...) {
+    // Whatever was thrown is reported.
     std::fprintf(stderr, "unknown exception\n");
   }
 }

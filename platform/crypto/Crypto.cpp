@@ -78,6 +78,7 @@ Aes128Ecb::Aes128Ecb(const uint8_t key[16]) : FState(std::make_unique<State>()) 
   try {
     FState->Dec = NouveauContexte(key, false);
   } catch (...) {
+    // The first context is freed (a handle of the library); the error goes on.
     EVP_CIPHER_CTX_free(FState->Enc);
     throw;
   }

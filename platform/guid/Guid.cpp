@@ -62,6 +62,7 @@ std::optional<TGUID> StringToGuid(std::u16string_view s) {
   try {
     return TGUID::Parse(a);
   } catch (...) {
+    // A text that does not parse is no GUID.
     return std::nullopt;
   }
 }

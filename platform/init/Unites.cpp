@@ -57,6 +57,7 @@ void FinaliserUnites() {
     try {
       if (u.fini) u.fini();
     } catch (...) {
+      // One unit's finalisation failing does not stop the others'.
     }
   }
 }

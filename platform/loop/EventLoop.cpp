@@ -114,6 +114,7 @@ void Guarded(const std::shared_ptr<std::function<void(std::exception_ptr)>>& han
   try {
     f();
   } catch (...) {
+    // Whatever the callback threw goes to the loop's handler when there is one.
     if (!handler) throw;
     auto keep = handler;
     (*keep)(std::current_exception());
@@ -399,6 +400,7 @@ EventLoop::Impl::Impl() {
   try {
     AddOwnDescriptor(epoll, wakeFd, kWakeTag);  // closes it on failure
   } catch (...) {
+    // The epoll descriptor is closed; the error goes on.
     close(epoll);
     throw;
   }

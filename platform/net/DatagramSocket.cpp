@@ -57,6 +57,7 @@ void DatagramSocket::Bind(const SocketAddress& at, const Options& options) {
       handler();
     }, nesting_);
   } catch (...) {
+    // The descriptor is closed; the error goes on.
     ::close(fd_);
     fd_ = -1;
     throw;

@@ -388,6 +388,7 @@ void ListeningSocket::Listen(const SocketAddress& at, const Options& options) {
   try {
     StartWatch();
   } catch (...) {
+    // The descriptor is closed; the error goes on.
     close(fd_);
     fd_ = -1;
     throw;

@@ -50,16 +50,16 @@ TDemonstrationServiceWeb::~TDemonstrationServiceWeb() {
   ProcFenetresServiceWebCreees = nullptr;
   ProcCreerProduitNetClient = nullptr;
   Arreter();
-  Liberer(FCopieDeTravail);
+  FCopieDeTravail.Remplacer();
 }
 
 TNetBase* TDemonstrationServiceWeb::CopieDeTravail() {
   if (!FCopieDeTravail) {
-    FCopieDeTravail = Creer<TNetBaseDemonstration>();
+    FCopieDeTravail = CreerPossede<TNetBaseDemonstration>();
     // A base reads a stream at the version it writes.
     FCopieDeTravail->SetVersion(FCopieDeTravail->GetVersionEcriture(), false);
   }
-  return FCopieDeTravail;
+  return FCopieDeTravail.get();
 }
 
 bool TDemonstrationServiceWeb::Demarrer(Chaine& AErreur) {

@@ -38,6 +38,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/text/Text.h"
 
@@ -84,7 +85,7 @@ class TDemonstrationServiceWeb {
   plat::EventLoop& FBoucle;
   TypeOptionsDemonstration FOptions;
   std::unique_ptr<TServeurDemonstration> FServeur;
-  TNetBaseDemonstration* FCopieDeTravail = nullptr;
+  TPossede<TNetBaseDemonstration> FCopieDeTravail;
 };
 
 // The client links of the program over the client component, for its

@@ -4,6 +4,7 @@
 // line at our own data server over the demonstration base (direct road).
 #include <gtest/gtest.h>
 
+#include "foundation/object/Possede.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/FicheNetClient.h"
@@ -64,6 +65,7 @@ class RouteDirecte : public ::testing::Test {
   TFicheSvcWPrincipalSansFenetre fiche;
   TImplMachineEtatServiceWeb* machine = nullptr;
   TRef<IMachineEtatClient> refMachine;
+  TPossede<TFicheNetClient> module;  // FicheNetClient points to it
   int demarrages = 0, arrets = 0;
   std::vector<std::string> messages;
   // The data server's journal, when a test listens to it.
@@ -110,12 +112,14 @@ class RouteDirecte : public ::testing::Test {
     fiche.FDemarrerServeurHttp = [this] { ++demarrages; };
     fiche.FArreterServeurHttp = [this] { ++arrets; };
     FenetrePrincipaleSvcW = &fiche;
-    FicheNetClient = CreerFicheNetClient(&fiche);
+    module.Remplacer(CreerFicheNetClient(&fiche));
+    FicheNetClient = module.get();
     ASSERT_NE(FicheNetClient, nullptr);
     EcranClientNouveau = Creer<TEcranClientNouveau>();
   }
   void TearDown() override {
-    LibererEtVider(FicheNetClient);
+    FicheNetClient = nullptr;
+    module.Remplacer();
     LibererEtVider(EcranClientNouveau);
     TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
     FenetrePrincipaleSvcW = nullptr;

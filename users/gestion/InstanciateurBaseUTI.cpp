@@ -1,5 +1,6 @@
 #include "users/gestion/InstanciateurBaseUTI.h"
 
+#include "foundation/object/Possede.h"
 #include "users/netbase/GestionnairesArticlesInitiauxUTI.h"
 
 namespace {
@@ -62,14 +63,10 @@ TChargeurProxiesDistants TInstanciateurBaseUTIClient::DefinirChargeurProxiesDist
 
 void TInstanciateurBaseUTIZVClient::InstancierBase(uint32_t ARangBase, TBaseXiUtilisateurs*& ABaseXi,
                                                    TNetBaseUtilisateurs*& ANetBase) {
-  ABaseXi = Creer<TBaseXiUtilisateurs>(ARangBase, Mode());
-  try {
-    ANetBase = Creer<TNetBaseUtilisateurs>(ARangBase, ABaseXi);
-  } catch (...) {
-    Liberer(ABaseXi);
-    ABaseXi = nullptr;
-    throw;
-  }
+  ABaseXi = nullptr;
+  TPossede<TBaseXiUtilisateurs> baseXi = CreerPossede<TBaseXiUtilisateurs>(ARangBase, Mode());
+  ANetBase = Creer<TNetBaseUtilisateurs>(ARangBase, baseXi.get());
+  ABaseXi = baseXi.Detacher();
   ANetBase->InitVersion(u"ZENTAVIO", 0);
   TNetBaseUtilisateurs::TGestionnairesArticlesInitiaux g;
   g.Utilisateurs = TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireUtilisateursInitiaux>(ABaseXi));

@@ -22,6 +22,7 @@ bool Appeler(TBaseXiUtilisateurs* ABase, TRef<I> (*AAcces)(TListeProxiesServices
     if (!service) return false;
     return !EstUneErreur(AAppel(*service));
   } catch (...) {
+    // Any failure of the call counts as not done.
     return false;
   }
 }

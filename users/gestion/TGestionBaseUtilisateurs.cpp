@@ -9,6 +9,7 @@
 #include "app/runtime/JournalEvenements.h"
 #include "app/system/Fichiers.h"
 #include "foundation/object/DictionnaireExtensions.h"
+#include "foundation/object/Possede.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Format.h"
@@ -26,16 +27,13 @@ Chaine NomCourt(const Chaine& ANomFichier) {
 // one counted block of the stream form.
 std::string ContenuFichier(TNetBaseUtilisateurs* ANetBase) {
   TMemoryStream flux;
-  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-  try {
+  {
+    TPossede<TBinaryFormatter> possede = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+    TBinaryFormatter* f = possede.get();
     TRef<IErreur> e;
     ANetBase->EcrireBase(f, e);
     if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e));
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
   const std::string octets = flux.Octets();
   int32_t taille = -1;
   if (octets.size() >= 4) std::memcpy(&taille, octets.data(), 4);
@@ -51,15 +49,12 @@ void EcrireSansNetDonnees(TNetFichier* AFichier, const std::string& AContenu, co
   TMemoryStream source, bloc;
   source.WriteBuffer(AContenu.data(), static_cast<int64_t>(AContenu.size()));
   source.SetPosition(0);
-  TNetDatabaseFormatter* f = ClasseNetFormatterBaseUtilisateurs().Creer(&source, AFichier);
-  try {
+  {
+    TPossede<TNetDatabaseFormatter> possede(ClasseNetFormatterBaseUtilisateurs().Creer(&source, AFichier));
+    TNetDatabaseFormatter* f = possede.get();
     auto squelette = f->ConstruireSquelette();
     f->CopierSansNetDonnees(*squelette, &bloc, AExclus);
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
   AFlux->Write(&bloc);
 }
 
@@ -138,8 +133,10 @@ void TGestionBaseUtilisateurs::LibererBaseTemporaire(TBaseXiUtilisateurs*& ABase
 }
 
 void TGestionBaseUtilisateurs::EcrireDansStream(TStream* AStream, bool APartielle) {
-  auto* f = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, AStream, false);
-  try {
+  {
+    TPossede<TBinaryFormatterWithSize> possede =
+        CreerPossede<TBinaryFormatterWithSize>(TEncoding::Utf8, true, AStream, false);
+    TBinaryFormatterWithSize* f = possede.get();
     // The part shown before a login: the server profiles, never the users,
     // groups or assignments, held in a file or not.
     const std::vector<Chaine> exclus{u"GroupeUtilisateurs", u"Utilisateur", u"AffectationUtilisateur"};
@@ -154,17 +151,15 @@ void TGestionBaseUtilisateurs::EcrireDansStream(TStream* AStream, bool APartiell
     }
     FNetBaseUTI->SerialiserDonneesMemoire(f);
     for (int i = 0; i < KTailleFinFlux; ++i) f->Write(uint32_t{0});
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
 }
 
 void TGestionBaseUtilisateurs::LireDepuisStream(TStream* AStream, bool APartielle) {
   AStream->SetPosition(0);
-  auto* f = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, AStream, false);
-  try {
+  {
+    TPossede<TBinaryFormatterWithSize> possede =
+        CreerPossede<TBinaryFormatterWithSize>(TEncoding::Utf8, true, AStream, false);
+    TBinaryFormatterWithSize* f = possede.get();
     if (APartielle) {
       TRef<IErreur> e;
       FNetBaseUTI->LireBaseDepuisStream(f, e);
@@ -172,11 +167,7 @@ void TGestionBaseUtilisateurs::LireDepuisStream(TStream* AStream, bool APartiell
       FusionnerAvec(f);
     }
     FNetBaseUTI->DeserialiserDonneesMemoire(f);
-  } catch (...) {
-    Liberer(f);
-    throw;
   }
-  Liberer(f);
   // The base comes from the controller: its link is up now.
   FInstanciateur->PublierSiBasePrincipale(FNetBaseUTI);
 }
@@ -193,6 +184,7 @@ void TGestionBaseUtilisateurs::FusionnerAvec(IBinaryFormatter* AFormatter) {
     FNetBaseUTI->TrouverArticlesPreExistants();
     FBaseXiUTI->Synchroniser();
   } catch (...) {
+    // The temporary base is freed through its instanciator; the error goes on.
     LibererBaseTemporaire(xi, net);
     throw;
   }

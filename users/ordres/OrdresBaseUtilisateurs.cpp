@@ -138,19 +138,19 @@ TCommandeRecupererBaseUtilisateurs::TCommandeRecupererBaseUtilisateurs(bool APar
   SetAvecReponse(true);
 }
 
-TCommandeRecupererBaseUtilisateurs::~TCommandeRecupererBaseUtilisateurs() { Liberer(FFlux); }
+TCommandeRecupererBaseUtilisateurs::~TCommandeRecupererBaseUtilisateurs() = default;
 
 void TCommandeRecupererBaseUtilisateurs::TraiterOrdre(TRef<IResultat>& AResultat) {
   AResultat = nullptr;
-  if (!FFlux) FFlux = Creer<TMemoryStream>();
-  if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->EcrireDansStream(FFlux, FPartielle);
+  if (!FFlux) FFlux = CreerPossede<TMemoryStream>();
+  if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->EcrireDansStream(FFlux.get(), FPartielle);
 }
 
 void TCommandeRecupererBaseUtilisateurs::TraiterReponse() {
   TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs();
   if (!g || !FFlux) return;
   FFlux->SetPosition(0);
-  g->LireDepuisStream(FFlux, FPartielle);
+  g->LireDepuisStream(FFlux.get(), FPartielle);
 }
 
 void TCommandeRecupererBaseUtilisateurs::TraiterReponseAsynchrone(TRef<IResultat>& AResultat) {
@@ -174,18 +174,18 @@ void TCommandeRecupererBaseUtilisateurs::SerialiserReponse(IFormatter* AFormatte
                                                            TypeClasseFormatSerialisation AFormat) {
   TCommandeReseauBaseUtilisateurs::SerialiserReponse(AFormatter, AFormat);
   AFormatter->Write(FPartielle);
-  if (!FFlux) FFlux = Creer<TMemoryStream>();
+  if (!FFlux) FFlux = CreerPossede<TMemoryStream>();
   FFlux->SetPosition(0);
-  Binaire(AFormatter)->Write(FFlux);
+  Binaire(AFormatter)->Write(FFlux.get());
 }
 
 void TCommandeRecupererBaseUtilisateurs::DeserialiserReponse(IFormatter* AFormatter,
                                                              TypeClasseFormatSerialisation AFormat) {
   TCommandeReseauBaseUtilisateurs::DeserialiserReponse(AFormatter, AFormat);
   if (AFormatter->Read(FPartielle) < 0) ErreurLectureFlux();
-  if (!FFlux) FFlux = Creer<TMemoryStream>();
+  if (!FFlux) FFlux = CreerPossede<TMemoryStream>();
   FFlux->SetSize(0);
-  if (Binaire(AFormatter)->Read(FFlux) < 0) ErreurLectureFlux();
+  if (Binaire(AFormatter)->Read(FFlux.get()) < 0) ErreurLectureFlux();
   FFlux->SetPosition(0);
 }
 

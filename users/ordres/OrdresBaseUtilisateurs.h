@@ -24,6 +24,7 @@
 #include <cstdint>
 
 #include "data/netbase/NetDonnee.h"
+#include "foundation/object/Possede.h"
 #include "foundation/serial/Streams.h"
 #include "net/orders/OrdreReseau.h"
 #include "users/ordres/NotificationsBaseUtilisateurs.h"
@@ -43,7 +44,7 @@ class TCommandeRecupererBaseUtilisateurs : public TCommandeReseauBaseUtilisateur
   ~TCommandeRecupererBaseUtilisateurs() override;
 
   bool Partielle() const { return FPartielle; }
-  TMemoryStream* Flux() const { return FFlux; }
+  TMemoryStream* Flux() const { return FFlux.get(); }
 
   // On the controller: the user-base manager writes the database into the
   // stream (nothing when there is no manager).
@@ -59,7 +60,7 @@ class TCommandeRecupererBaseUtilisateurs : public TCommandeReseauBaseUtilisateur
 
  private:
   bool FPartielle;
-  TMemoryStream* FFlux;  // owned
+  TPossede<TMemoryStream> FFlux;
 };
 
 // A change of one article pushed to the clients; no answer is expected.

@@ -33,6 +33,7 @@ void TDocumentWsdl::SetWsdlComplet(std::string ATexte) {
     DecouperFragments(service, "  </wsdl:service>\r\n", p, FServices);
     DecouperFragments("    <wsdl:port name=\"", "    </wsdl:port>\r\n", debutServices, FPorts);
   } catch (...) {
+    // No half-split document is kept; the error goes on.
     Vider();
     throw;
   }
