@@ -60,27 +60,29 @@ void TBaseXi::AfterConstruction() {
 }
 
 TBaseXi::~TBaseXi() {
-  for (TRequetesXi* r : FListeRequetes) Liberer(r);
+  // The queries, then the tables (forgotten by class first), then the
+  // parameter blocks, each list first to last.
+  ViderDansLOrdre(FListeRequetes);
   FAssociationClasseTable.clear();
-  for (TXiClientServeur_* t : FListeTable) Liberer(t);
-  for (TParametresBase* p : FListeParametresBase) Liberer(p);
+  ViderDansLOrdre(FListeTable);
+  ViderDansLOrdre(FListeParametresBase);
 }
 
 void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
-  FListeTable.push_back(ATable);
+  FListeTable.emplace_back(ATable);
   FAssociationClasseTable[ClassTypeXiCS(ATable)] = ATable;
 }
 
 void TBaseXi::AjouterParametresBase(TParametresBase* AParametres) {
-  FListeParametresBase.push_back(AParametres);
+  FListeParametresBase.emplace_back(AParametres);
   AParametres->SetPublisher(FPublisher.get());
 }
 
-void TBaseXi::AjouterRequete(TRequetesXi* ARequete) { FListeRequetes.push_back(ARequete); }
+void TBaseXi::AjouterRequete(TRequetesXi* ARequete) { FListeRequetes.emplace_back(ARequete); }
 
 TParametresBase* TBaseXi::ParametresBaseDeNom(const Chaine& ANom) const {
-  for (TParametresBase* p : FListeParametresBase)
-    if (p->Nom() == ANom) return p;
+  for (const auto& p : FListeParametresBase)
+    if (p->Nom() == ANom) return p.get();
   return nullptr;
 }
 
@@ -89,8 +91,15 @@ TXiClientServeur_* TBaseXi::TableDeClasse(TClassXiCS AClasse) const {
   return it == FAssociationClasseTable.end() ? nullptr : it->second;
 }
 
+std::vector<TXiClientServeur_*> TBaseXi::Tables() const {
+  std::vector<TXiClientServeur_*> tables;
+  tables.reserve(FListeTable.size());
+  for (const auto& t : FListeTable) tables.push_back(t.get());
+  return tables;
+}
+
 void TBaseXi::Vider() {
-  for (TXiClientServeur_* t : FListeTable) t->Vider();
+  for (const auto& t : FListeTable) t->Vider();
 }
 
 TRef<ITransactionBase> TBaseXi::CreerTransaction(bool APourSimulation) {
@@ -102,22 +111,22 @@ bool TBaseXi::EnSimulation() { return FBaseTrans && FBaseTrans->EnSimulation(); 
 TXiClientServeur_* TBaseXi::TableDeNom(std::u16string_view ANomClasse) const {
   if (FNomsTables.size() != FListeTable.size()) {
     FNomsTables.clear();
-    for (TXiClientServeur_* t : FListeTable) FNomsTables.push_back(t->NomClasse());
+    for (const auto& t : FListeTable) FNomsTables.push_back(t->NomClasse());
   }
   for (size_t i = 0; i < FListeTable.size(); ++i)
-    if (FNomsTables[i] == ANomClasse) return FListeTable[i];
+    if (FNomsTables[i] == ANomClasse) return FListeTable[i].get();
   return nullptr;
 }
 
 void TBaseXi::DeclarerReferencesDesTables() {
-  for (TXiClientServeur_* t : FListeTable) t->SetInfoParGenre(FInfoParGenre.get());
-  ::DeclarerReferencesDesTables(FListeTable);
+  for (const auto& t : FListeTable) t->SetInfoParGenre(FInfoParGenre.get());
+  ::DeclarerReferencesDesTables(Tables());
 }
 
 TypeTransactionBaseXi TSetupBaseXi::InitTransaction(TBaseXi* ABase) {
   TypeTransactionBaseXi r;
   r.FTransactions.reserve(ABase->FListeTable.size());
-  for (TXiClientServeur_* t : ABase->FListeTable) {
+  for (const auto& t : ABase->FListeTable) {
     r.FTransactions.push_back(TypeTransactionXi{t->InitTransaction()});
   }
   return r;

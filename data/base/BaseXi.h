@@ -88,9 +88,9 @@ class TBaseXi : public TObject {
 
   int32_t NombreTables() const { return static_cast<int32_t>(FListeTable.size()); }
   int32_t NombreParametresBase() const { return static_cast<int32_t>(FListeParametresBase.size()); }
-  TXiClientServeur_* TableDuRang(int32_t APosition) const { return FListeTable.at(static_cast<size_t>(APosition)); }
+  TXiClientServeur_* TableDuRang(int32_t APosition) const { return FListeTable.at(static_cast<size_t>(APosition)).get(); }
   TParametresBase* ParametresBaseDuRang(int32_t APosition) const {
-    return FListeParametresBase.at(static_cast<size_t>(APosition));
+    return FListeParametresBase.at(static_cast<size_t>(APosition)).get();
   }
   // The block of that name, nullptr when none.
   TParametresBase* ParametresBaseDeNom(const Chaine& ANom) const;
@@ -107,10 +107,11 @@ class TBaseXi : public TObject {
   template <class T>
   T* TableDeriveeDe() const {
     for (auto it = FListeTable.rbegin(); it != FListeTable.rend(); ++it)
-      if (auto* t = dynamic_cast<T*>(*it)) return t;
+      if (auto* t = dynamic_cast<T*>(it->get())) return t;
     return nullptr;
   }
-  const std::vector<TXiClientServeur_*>& Tables() const { return FListeTable; }
+  // The tables in their order (the base keeps them).
+  std::vector<TXiClientServeur_*> Tables() const;
 
   void Vider();
   TRef<ITransactionBase> CreerTransaction(bool APourSimulation);
@@ -151,9 +152,9 @@ class TBaseXi : public TObject {
   std::map<std::type_index, TObject*> FDictObjects;
   uint32_t FRangBase;
   TRef<IBaseTrans> FBaseTrans;
-  std::vector<TParametresBase*> FListeParametresBase;  // owned
-  std::vector<TXiClientServeur_*> FListeTable;         // owned
-  std::vector<TRequetesXi*> FListeRequetes;            // owned
+  std::vector<TPossede<TParametresBase>> FListeParametresBase;
+  std::vector<TPossede<TXiClientServeur_>> FListeTable;
+  std::vector<TPossede<TRequetesXi>> FListeRequetes;
   std::map<TClassXiCS, TXiClientServeur_*> FAssociationClasseTable;
   // The class names of FListeTable, in its order (TableDeNom), made once a
   // table more is asked for.

@@ -107,8 +107,8 @@ TXi::~TXi() {
   }
   // The creation index before the hooks, the fields' description last.
   FIndexCreation_.Remplacer();
-  for (size_t i = FHooks.size(); i-- > 0;) Liberer(FHooks[i]);
-  FHooks.clear();
+  // The hooks last to first: an index added later may lean on an earlier one.
+  ViderALEnvers(FHooks);
   FInfosChamps.Remplacer();
   // The allocators release every article as they go.
 }
@@ -153,9 +153,9 @@ uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
   FIndexErreur = nullptr;
   const bool depuisTrou = FTableauTrous.Count() > 0;
   const uint32_t n = depuisTrou ? FTableauTrous[0] : FNombreArticles + 1;
-  for (THookXi* h : FHooks)
+  for (const auto& h : FHooks)
     if (!h->AvantCreation(n, AContenu)) {
-      FIndexErreur = h;
+      FIndexErreur = h.get();
       FResultat = RESULTAT_CREATION_REFUSEE;
       return 0;
     }
@@ -170,7 +170,7 @@ uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
   else
     FArticles.Append(a);
   ++FNombreArticles;
-  for (THookXi* h : FHooks) h->ApresCreation(n);
+  for (const auto& h : FHooks) h->ApresCreation(n);
   FResultat = RESULTAT_CREE;
   return n;
 }
@@ -183,9 +183,9 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     return false;
   }
   void* contenu = ContenuArticle(a, FGestionContenu.FOffsetContenu);
-  for (THookXi* h : FHooks)
+  for (const auto& h : FHooks)
     if (!h->AvantModification(ANumero, contenu, AContenu)) {
-      FIndexErreur = h;
+      FIndexErreur = h.get();
       FResultat = RESULTAT_MODIFICATION_REFUSEE;
       return false;
     }
@@ -196,7 +196,7 @@ bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {
     FInfosTransaction->SetBackupModif(a, b);
   }
   if (AContenu != contenu) FGestionContenu.FProcCopie(AContenu, contenu);
-  for (THookXi* h : FHooks) h->ApresModification(ANumero);
+  for (const auto& h : FHooks) h->ApresModification(ANumero);
   FResultat = RESULTAT_FAIT;
   return true;
 }
@@ -211,9 +211,9 @@ bool TXi::DetruireArticle(uint32_t ANumero) {
   OuvrirTransactionSiDemandee();
   const void* contenu = ContenuArticle(a, FGestionContenu.FOffsetContenu);
   // A refused deletion is reported as a failure and changes nothing.
-  for (THookXi* h : FHooks)
+  for (const auto& h : FHooks)
     if (!h->AvantSuppression(ANumero, contenu)) {
-      FIndexErreur = h;
+      FIndexErreur = h.get();
       FResultat = RESULTAT_SUPPRESSION_REFUSEE;
       return false;
     }
@@ -229,7 +229,7 @@ bool TXi::DetruireArticle(uint32_t ANumero) {
   }
   FArticles.Affecter(static_cast<int32_t>(ANumero - 1), nullptr);
   LibererArticle(FInfosTransaction, a);
-  for (THookXi* h : FHooks) h->ApresSuppression(ANumero);
+  for (const auto& h : FHooks) h->ApresSuppression(ANumero);
   --FNombreArticles;
   FResultat = RESULTAT_FAIT;
   return true;
@@ -247,7 +247,7 @@ bool TXi::GetContenuArticle_(uint32_t ANumero, void* ARecord) const {
 
 void TXi::Vider() {
   OuvrirTransactionSiDemandee();
-  for (THookXi* h : FHooks) h->AvantVidage();
+  for (const auto& h : FHooks) h->AvantVidage();
   if (FInfosTransaction) {
     for (int32_t i = 0; i < FArticles.Count(); ++i)
       if (TArticleXi_* a = FArticles.Article(i)) LibererArticle(FInfosTransaction, a);
@@ -293,14 +293,23 @@ void TXi::LibererBufferTmp(void* ABuffer, bool AFinaliser) {
 void TXi::ReserverCreations(uint32_t ANombre) {
   if (ANombre == 0 || ANombre > static_cast<uint32_t>(INT32_MAX) - static_cast<uint32_t>(FArticles.Count())) return;
   FArticles.Reserver(static_cast<int32_t>(ANombre));
-  for (THookXi* h : FHooks) h->ReserverCreations(ANombre);
+  for (const auto& h : FHooks) h->ReserverCreations(ANombre);
 }
 
-void TXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+void TXi::AjouterHook(THookXi* AHook) { FHooks.emplace_back(AHook); }
+
+std::vector<THookXi*> TXi::Hooks() const {
+  std::vector<THookXi*> hooks;
+  hooks.reserve(FHooks.size());
+  for (const auto& h : FHooks) hooks.push_back(h.get());
+  return hooks;
+}
 
 void TXi::EnleverHook(THookXi* AHook) {
-  auto it = std::find(FHooks.rbegin(), FHooks.rend(), AHook);
-  if (it != FHooks.rend()) FHooks.erase(std::next(it).base());
+  auto it = std::find_if(FHooks.rbegin(), FHooks.rend(), [&](const auto& h) { return h.get() == AHook; });
+  if (it == FHooks.rend()) return;
+  (void)it->Detacher();
+  FHooks.erase(std::next(it).base());
 }
 
 TIndexComparaison_* TXi::IndexComparaison(uint32_t ANumero) const {
@@ -332,7 +341,7 @@ void TXi::OuvrirTransaction() {
   coquille->FNombreArticles = FNombreArticles;
   SauverCompteurs(coquille->FCompteurs);
   coquille->FBackupsHooks.reserve(FHooks.size());
-  for (THookXi* h : FHooks) coquille->FBackupsHooks.push_back(h->HookInitTrans());
+  for (const auto& h : FHooks) coquille->FBackupsHooks.push_back(h->HookInitTrans());
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
   FInfosTransaction = Creer<TInfosTransaction>(std::move(coquille));

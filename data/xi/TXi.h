@@ -208,7 +208,8 @@ class TXi : public TObject {
   void AjouterHook(THookXi* AHook);
   // Removes its last occurrence (the table no longer owns it).
   void EnleverHook(THookXi* AHook);
-  const std::vector<THookXi*>& Hooks() const { return FHooks; }
+  // The hooks in their order (the table keeps them).
+  std::vector<THookXi*> Hooks() const;
 
   uint32_t NombreArticles() const { return FNombreArticles; }
   int32_t TailleArticle() const { return FGestionContenu.FTailleContenu; }
@@ -268,7 +269,7 @@ class TXi : public TObject {
   TAllocateurArticlesXi FAllocateurArticles;
   TAllocateurBufferTmp FAllocateurBufferTmp;
   uint32_t FNombreArticles = 0;
-  std::vector<THookXi*> FHooks;
+  std::vector<TPossede<THookXi>> FHooks;
   TListeArticlesXi FArticles;
   TEnsemble_Transactionnel FTableauTrous;
   mutable TPossede<TInfosChamps> FInfosChamps;

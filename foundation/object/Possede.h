@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "foundation/object/TObject.h"
 
@@ -55,4 +56,19 @@ class TPossede {
 template <class T, class... A>
 TPossede<T> CreerPossede(A&&... AArguments) {
   return TPossede<T>(Creer<T>(std::forward<A>(AArguments)...));
+}
+
+// Frees the objects of a list of handles first to last (ViderDansLOrdre) or
+// last to first (ViderALEnvers), then empties it: std::vector leaves the
+// order in which its elements are destroyed unspecified, and an owner whose
+// objects reach one another as they go says the order it needs.
+template <class T>
+void ViderDansLOrdre(std::vector<TPossede<T>>& AListe) {
+  for (auto& e : AListe) e.Remplacer();
+  AListe.clear();
+}
+template <class T>
+void ViderALEnvers(std::vector<TPossede<T>>& AListe) {
+  for (auto it = AListe.rbegin(); it != AListe.rend(); ++it) it->Remplacer();
+  AListe.clear();
 }

@@ -450,14 +450,15 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
       FListeNetFormatterClass(AListe),
       FGestionnaireEvenements(CreerPossede<TMulticastEventsManager>()) {
   FControleBase = Creer<TNetControleBase>(this, u".ztv");
-  FNetFichiers.push_back(FControleBase);
+  FNetFichiers.emplace_back(FControleBase);
 }
 
 TNetBase::~TNetBase() {
   OublierNetDonnees();
   // The parameter blocks, then the files, then the events they fire through.
   FNetDonneeParametresBase.Remplacer();
-  for (TNetFichier* f : FNetFichiers) Liberer(f);
+  // The files go first to last, the control file first.
+  ViderDansLOrdre(FNetFichiers);
   FGestionnaireEvenements.Remplacer();
 }
 
@@ -484,22 +485,23 @@ void TNetBase::AfterConstruction() {
 
 void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuffixe) {
   TNetFichier* fichier = nullptr;
-  for (TNetFichier* f : FNetFichiers)
-    if (MemeTexteSansCasse(f->Suffixe(), ASuffixe)) fichier = f;
+  for (const auto& f : FNetFichiers)
+    if (MemeTexteSansCasse(f->Suffixe(), ASuffixe)) fichier = f.get();
   if (!fichier) {
-    fichier = Creer<TNetFichier>(this, ASuffixe);
-    if (!FNomBase.empty()) fichier->SetNomFichier(FNomBase, false);
-    FNetFichiers.push_back(fichier);
+    TPossede<TNetFichier> nouveau = CreerPossede<TNetFichier>(this, ASuffixe);
+    if (!FNomBase.empty()) nouveau->SetNomFichier(FNomBase, false);
+    fichier = nouveau.get();
+    FNetFichiers.push_back(std::move(nouveau));
   }
   if (auto it = FNetDonnees.find(ANetDonnee->NomDonnee()); it != FNetDonnees.end()) {
-    std::erase(FNetTables, it->second);
-    for (TNetFichier* f : FNetFichiers) {
+    std::erase(FNetTables, it->second.get());
+    for (const auto& f : FNetFichiers) {
       auto& liste = const_cast<std::vector<TCustomNetDonnee*>&>(f->NetDonnees());
-      std::erase(liste, it->second);
+      std::erase(liste, it->second.get());
     }
-    Liberer(it->second);
+    it->second.Remplacer();
   }
-  FNetDonnees[ANetDonnee->NomDonnee()] = ANetDonnee;
+  FNetDonnees[ANetDonnee->NomDonnee()] = TPossede<TCustomNetDonnee>(ANetDonnee);
   if (auto* table = dynamic_cast<TCustomNetTable*>(ANetDonnee)) FNetTables.push_back(table);
   fichier->AjouterNetDonnee(ANetDonnee);
 }
@@ -509,7 +511,7 @@ TNetXi* TNetBase::NetXiDeNom(const Chaine& ANom) const { return dynamic_cast<TNe
 TCustomNetDonnee* TNetBase::NetDonneeDeNomExact(const Chaine& ANom) const {
   if (FNetDonneeParametresBase && ANom == FNetDonneeParametresBase->NomDonnee()) return FNetDonneeParametresBase.get();
   auto it = FNetDonnees.find(ANom);
-  return it == FNetDonnees.end() ? nullptr : it->second;
+  return it == FNetDonnees.end() ? nullptr : it->second.get();
 }
 
 void TNetBase::OublierNetDonnees() {
@@ -519,9 +521,10 @@ void TNetBase::OublierNetDonnees() {
     FNetDonneeParametresBase.Remplacer();
     FNetDonneeParametresBase = CreerPossede<TNetDonneeParametresBase>(this);
   }
-  for (auto& [nom, d] : FNetDonnees) Liberer(d);
+  // Freed in the order of their names, before the map lets go of them.
+  for (auto& [nom, d] : FNetDonnees) d.Remplacer();
   FNetDonnees.clear();
-  for (TNetFichier* f : FNetFichiers) const_cast<std::vector<TCustomNetDonnee*>&>(f->NetDonnees()).clear();
+  for (const auto& f : FNetFichiers) const_cast<std::vector<TCustomNetDonnee*>&>(f->NetDonnees()).clear();
 }
 
 void TNetBase::ActiverEtatBase(TypeEtatBase AEtat) {
@@ -529,14 +532,14 @@ void TNetBase::ActiverEtatBase(TypeEtatBase AEtat) {
   for (TCustomNetTable* t : FNetTables) t->NotifierEntreeEtatBase(AEtat);
   FEtatsBase |= EtatBase(AEtat);
   if (AEtat == ebEnEnvoiPartiel)
-    for (TNetFichier* f : FNetFichiers) f->CommencerEnvoiPartiel();
+    for (const auto& f : FNetFichiers) f->CommencerEnvoiPartiel();
 }
 
 void TNetBase::DesactiverEtatBase(TypeEtatBase AEtat) {
   if (!AvecEtat(FEtatsBase, AEtat)) return;
   FEtatsBase &= static_cast<TypeEtatsBase>(~EtatBase(AEtat));
   if (AEtat == ebEnEnvoiPartiel)
-    for (TNetFichier* f : FNetFichiers) f->TerminerEnvoiPartiel();
+    for (const auto& f : FNetFichiers) f->TerminerEnvoiPartiel();
   for (TCustomNetTable* t : FNetTables) t->NotifierSortieEtatBase(AEtat);
 }
 
@@ -550,10 +553,7 @@ void TNetBase::SetVersion(const TypeVersion& AVersion, bool AEstVersionLue) {
   TAssociationStringObject infos(true, false);
   for (TCustomNetTable* t : FNetTables) t->SauverInfos(infos);
   OublierNetDonnees();
-  while (FNetFichiers.size() > 1) {
-    Liberer(FNetFichiers.back());
-    FNetFichiers.pop_back();
-  }
+  while (FNetFichiers.size() > 1) FNetFichiers.pop_back();
   CreerNetDonnees();
   TerminerCreationNetDonnees();
   for (TCustomNetTable* t : FNetTables) t->RestaurerInfos(infos);
@@ -639,7 +639,7 @@ void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErre
     // By index: the control file's header may rebuild the other files for
     // the layout read, and those rebuilt files are the ones read.
     for (size_t i = 0; i < FNetFichiers.size(); ++i) {
-      TNetFichier* f = FNetFichiers[i];
+      TNetFichier* f = FNetFichiers[i].get();
       TRef<IErreur> e;
       try {
         f->Lire(AFormatter, lues, e);
@@ -704,7 +704,7 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
   FModeOuvertureFichier = GOF_Aucun;
   AdopterFichier(ANomFichierControle, true);
   try {
-    for (TNetFichier* f : FNetFichiers)
+    for (const auto& f : FNetFichiers)
       if (f->LeFichierExiste()) f->OuvrirFichier(AMode, true);
     FModeOuvertureFichier = AMode;
     OuvrirBase();
@@ -727,7 +727,7 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) 
   if (!AFormatter) PreparerEcritureFichiersBase();
   if (!AFormatter) ActiverEtatBase(ebEcritureDansFichierBase);
   try {
-    for (TNetFichier* f : FNetFichiers) {
+    for (const auto& f : FNetFichiers) {
       if (!AFormatter && !f->Fichier()) {
         // A file of the base not yet on disk is created and held in the
         // base's mode.
@@ -749,15 +749,15 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) 
 }
 
 void TNetBase::SerialiserBase(IBinaryFormatter* AFormatter) {
-  for (TNetFichier* f : FNetFichiers) f->SerialiserFichier(AFormatter);
+  for (const auto& f : FNetFichiers) f->SerialiserFichier(AFormatter);
 }
 
 void TNetBase::SerialiserBaseSansNetDonnees(IBinaryFormatter* AFormatter, const std::vector<Chaine>& ANomsExclus) {
-  for (TNetFichier* f : FNetFichiers) f->SerialiserFichierSansNetDonnees(AFormatter, ANomsExclus);
+  for (const auto& f : FNetFichiers) f->SerialiserFichierSansNetDonnees(AFormatter, ANomsExclus);
 }
 
 void TNetBase::FermerFichiers() {
-  for (TNetFichier* f : FNetFichiers) f->FermerFichier();
+  for (const auto& f : FNetFichiers) f->FermerFichier();
   FModeOuvertureFichier = GOF_Aucun;
 }
 

@@ -239,7 +239,7 @@ class TNetBase : public TObjetInterfacable,
   }
   int NbNetDonnees() const { return static_cast<int>(FNetDonnees.size()); }
   int NbNetFichiers() const { return static_cast<int>(FNetFichiers.size()); }
-  TNetFichier* NetFichier(int AIndice) const { return FNetFichiers[static_cast<size_t>(AIndice)]; }
+  TNetFichier* NetFichier(int AIndice) const { return FNetFichiers[static_cast<size_t>(AIndice)].get(); }
   TNetControleBase* ControleBase() const { return FControleBase; }
   const std::vector<TCustomNetTable*>& NetTables() const { return FNetTables; }
   TBaseXi* BaseXi() const { return FBaseXi; }
@@ -467,8 +467,8 @@ class TNetBase : public TObjetInterfacable,
   TPossede<TNetDonneeParametresBase> FNetDonneeParametresBase;
   TPossede<TMulticastEventsManager> FGestionnaireEvenements;
   TPossede<TNetSessionDeTravail> FSession;
-  std::vector<TNetFichier*> FNetFichiers;                 // owned; 0 is the control file
-  std::map<Chaine, TCustomNetDonnee*> FNetDonnees;        // owned
+  std::vector<TPossede<TNetFichier>> FNetFichiers;        // 0 is the control file
+  std::map<Chaine, TPossede<TCustomNetDonnee>> FNetDonnees;
   std::vector<TCustomNetTable*> FNetTables;
   std::vector<Chaine> FFichiersObsoletes;
   Chaine FIdentifiantBase;

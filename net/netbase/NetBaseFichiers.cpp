@@ -225,7 +225,7 @@ bool TNetBase::LireParametresSeulement(const Chaine& ANomFichier) {
 
 int64_t TNetBase::GetTailleBase() const {
   int64_t taille = 0;
-  for (const TNetFichier* f : FNetFichiers) taille += f->GetTailleFichier();
+  for (const auto& f : FNetFichiers) taille += f->GetTailleFichier();
   return taille;
 }
 
@@ -252,9 +252,10 @@ TNetBase* TNetBase::CreateCopie() {
 // --- TNetBase: look-ups and counts ---
 
 namespace {
-template <class T>
-int IndiceDans(const std::vector<T*>& AListe, const T* AElement) {
-  auto it = std::find(AListe.begin(), AListe.end(), AElement);
+// The index of AElement in a list of pointers or of owning handles (-1 when absent).
+template <class L, class T>
+int IndiceDans(const L& AListe, const T* AElement) {
+  auto it = std::find_if(AListe.begin(), AListe.end(), [&](const auto& e) { return &*e == AElement; });
   return it == AListe.end() ? -1 : static_cast<int>(it - AListe.begin());
 }
 }  // namespace
@@ -265,7 +266,7 @@ int TNetBase::IndiceNetFichier(const TNetFichier* ANetFichier) const { return In
 
 int TNetBase::NbFichiersManquants() const {
   return static_cast<int>(
-      std::count_if(FNetFichiers.begin(), FNetFichiers.end(), [](const TNetFichier* f) { return !f->LeFichierExiste(); }));
+      std::count_if(FNetFichiers.begin(), FNetFichiers.end(), [](const auto& f) { return !f->LeFichierExiste(); }));
 }
 
 TAssociationStringCardinal* TNetBase::GetNombreArticlesParTable() const {
@@ -276,7 +277,6 @@ TAssociationStringCardinal* TNetBase::GetNombreArticlesParTable() const {
 
 void TNetBase::GarderNetFichiers(int ANombre) {
   while (FNetFichiers.size() > 1 && static_cast<int>(FNetFichiers.size()) > ANombre) {
-    Liberer(FNetFichiers.back());
     FNetFichiers.pop_back();
   }
 }
@@ -303,7 +303,7 @@ void TNetBase::PreparerEcritureFichiersBase() {
 
 std::vector<Chaine> TNetBase::NomsFichiers() const {
   std::vector<Chaine> noms;
-  for (const TNetFichier* f : FNetFichiers)
+  for (const auto& f : FNetFichiers)
     if (!f->NomFichier().empty()) noms.push_back(f->NomFichier());
   return noms;
 }
@@ -353,7 +353,7 @@ void TNetBase::TerminerTraitementServeurAvecNotifiant() {
   FTraitementEnCours = false;
   if (TNetNotifiantReseau* n = NotifiantReseau()) n->TerminerTraitementReseau();
   try {
-    for (TNetFichier* f : FNetFichiers)
+    for (const auto& f : FNetFichiers)
       if (f->NecessiteFlush()) f->Flush();
   } catch (const EExceptionEcritureFichierPhysique&) {
     TSingletonJournalEvenements::AjoutEvenement(u"Base", u"Anomalie", u"Flush en erreur",
