@@ -118,21 +118,22 @@ bool TNetParametresBase::NetBaseEstChargee() { return AvecEtat(EtatsDe(FNetBase)
 // --- Dictionary ---
 
 TDictionnaireNetParametresBase::~TDictionnaireNetParametresBase() {
-  for (auto& [nom, p] : FElements) Liberer(p);
+  // Freed in the order of their names.
+  for (auto& [nom, p] : FElements) p.Remplacer();
 }
 
 void TDictionnaireNetParametresBase::AjouterNetParametresBase(TNetParametresBase* ANetParametresBase) {
   const Chaine& nom = ANetParametresBase->ParametresBase()->Nom();
-  if (!FElements.emplace(nom, ANetParametresBase).second) {
-    Liberer(ANetParametresBase);
+  TPossede<TNetParametresBase> possede(ANetParametresBase);
+  // A name already there: the block, not taken, is freed as the error leaves.
+  if (!FElements.try_emplace(nom, std::move(possede)).second)
     throw EListError(plat::Format(LoadResString(SNomDejaPresent), {nom}));
-  }
   ANetParametresBase->AttacherAuBloc();
 }
 
 TNetParametresBase* TDictionnaireNetParametresBase::GetParametre(const Chaine& ANom) const {
   auto it = FElements.find(ANom);
-  return it == FElements.end() ? nullptr : it->second;
+  return it == FElements.end() ? nullptr : it->second.get();
 }
 
 // --- The "PARAMBASE" datum ---

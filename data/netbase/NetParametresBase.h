@@ -80,10 +80,10 @@ class TDictionnaireNetParametresBase : public TObject {
   // attached to its block.
   void AjouterNetParametresBase(TNetParametresBase* ANetParametresBase);
   TNetParametresBase* GetParametre(const Chaine& ANom) const;
-  const std::map<Chaine, TNetParametresBase*>& Elements() const { return FElements; }
+  const std::map<Chaine, TPossede<TNetParametresBase>>& Elements() const { return FElements; }
 
  private:
-  std::map<Chaine, TNetParametresBase*> FElements;
+  std::map<Chaine, TPossede<TNetParametresBase>> FElements;
 };
 
 inline constexpr char16_t NOM_DONNEE_PARAMETRES_BASE[] = u"PARAMBASE";

@@ -27,5 +27,6 @@ bool TMulticastEventCommun::SerieActive(int serie) const {
 }
 
 TMulticastEventsManager::~TMulticastEventsManager() {
-  for (auto& [t, e] : FEvents) Liberer(e);
+  // Freed in the map's order, while the map still holds them all.
+  for (auto& [t, e] : FEvents) e.Remplacer();
 }

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 
 class TMulticastEventCommun : public TObject {
@@ -118,11 +119,11 @@ class TMulticastEventsManager : public TObject {
   // that two events of the same arguments stay apart.
   template <class E>
   E& Event() {
-    TMulticastEventCommun*& e = FEvents[std::type_index(typeid(E))];
-    if (!e) e = Creer<E>();
+    TPossede<TMulticastEventCommun>& e = FEvents[std::type_index(typeid(E))];
+    if (!e) e = CreerPossede<E>();
     return static_cast<E&>(*e);
   }
 
  private:
-  std::unordered_map<std::type_index, TMulticastEventCommun*> FEvents;
+  std::unordered_map<std::type_index, TPossede<TMulticastEventCommun>> FEvents;
 };

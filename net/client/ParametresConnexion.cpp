@@ -62,7 +62,8 @@ bool VerifierNumeroPort(const Chaine& APort, int AGenreProtocole) {
 // ---------------------------------------------------------------------------
 
 TMultiParametresReseau::~TMultiParametresReseau() {
-  for (auto& [nom, jeu] : FJeuxParametresReseau) Liberer(jeu);
+  // Freed in the order of their names.
+  for (auto& [nom, jeu] : FJeuxParametresReseau) jeu.Remplacer();
 }
 
 bool TMultiParametresReseau::AjouterJeuParametresReseau(const Chaine& ANom, TParametresReseau* AJeu) {
@@ -70,7 +71,7 @@ bool TMultiParametresReseau::AjouterJeuParametresReseau(const Chaine& ANom, TPar
     Liberer(AJeu);
     return false;
   }
-  FJeuxParametresReseau.emplace(ANom, AJeu);
+  FJeuxParametresReseau.emplace(ANom, TPossede<TParametresReseau>(AJeu));
   return true;
 }
 
@@ -80,7 +81,7 @@ void TMultiParametresReseau::SetNomJeuCourant(const Chaine& ANom) {
 
 TParametresReseau* TMultiParametresReseau::ParametresReseau(const Chaine& ANom) const {
   const auto it = FJeuxParametresReseau.find(ANom);
-  return it == FJeuxParametresReseau.end() ? nullptr : it->second;
+  return it == FJeuxParametresReseau.end() ? nullptr : it->second.get();
 }
 
 void TMultiParametresReseau::Synchroniser(const Chaine& ANom) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "net/client/MvClient.h"
 
@@ -78,7 +79,7 @@ class TMultiParametresReseau : public TObject {
   virtual bool Verifier();
 
  private:
-  std::map<Chaine, TParametresReseau*> FJeuxParametresReseau;
+  std::map<Chaine, TPossede<TParametresReseau>> FJeuxParametresReseau;
   Chaine FNomJeuCourant;
 };
 

@@ -35,7 +35,7 @@ TNetTransaction::~TNetTransaction() {
   // A transaction freed without an end (its base going) leaves its levels to
   // the tables, which are freed with the base.
   LibererObjets(FCommandesAPropager);
-  for (TInfosTransactionSupplementaire* i : FInfos) Liberer(i);
+  ViderDansLOrdre(FInfos);
 }
 
 void TNetTransaction::VerifierFinTransaction() {
@@ -66,7 +66,7 @@ void TNetTransaction::TerminerApres(const std::function<void()>& AEtapes) {
 
 void TNetTransaction::AnnulerNiveaux() {
   for (TypeTransactionXi& t : FTransactions) t.Rollback();
-  for (TInfosTransactionSupplementaire* i : FInfos) i->Rollback();
+  for (const auto& i : FInfos) i->Rollback();
   LibererObjets(FCommandesAPropager);
 }
 
@@ -83,7 +83,7 @@ void TNetTransaction::Commit() {
   VerifierFinTransaction();
   TerminerApres([this] {
     for (TypeTransactionXi& t : FTransactions) t.Commit();
-    for (TInfosTransactionSupplementaire* i : FInfos) i->Commit();
+    for (const auto& i : FInfos) i->Commit();
     if (FCommandesAPropager.empty()) return;
     std::vector<TObject*> commandes;
     commandes.swap(FCommandesAPropager);
@@ -103,12 +103,12 @@ void TNetTransaction::Rollback() {
 TRef<ITransactionBase> TNetTransaction::CreerSousTransaction() { return FNetBase->CreerTransaction(false); }
 
 void TNetTransaction::AddInfos(const std::vector<TInfosTransactionSupplementaire*>& AInfos) {
-  FInfos.insert(FInfos.end(), AInfos.begin(), AInfos.end());
+  for (TInfosTransactionSupplementaire* i : AInfos) FInfos.emplace_back(i);
 }
 
 TInfosTransactionSupplementaire* TNetTransaction::GetInfos(const Chaine& ANom) {
-  for (TInfosTransactionSupplementaire* i : FInfos)
-    if (i->Nom() == ANom) return i;
+  for (const auto& i : FInfos)
+    if (i->Nom() == ANom) return i.get();
   return nullptr;
 }
 
@@ -179,7 +179,7 @@ TNetTransaction* TNetBaseTrans::NouvelleTransaction(bool APourSimulation) {
     auto* x = dynamic_cast<TNetXi*>(nt);
     t->FTransactions.push_back(TypeTransactionXi{x && x->XiObj() ? x->XiObj()->InitTransaction() : nullptr});
   }
-  t->FInfos.push_back(Creer<TInfosRollbackParametresBase>(this));
+  t->FInfos.push_back(CreerPossede<TInfosRollbackParametresBase>(this));
   return t;
 }
 

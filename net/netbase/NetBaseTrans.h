@@ -91,7 +91,7 @@ class TNetTransaction : public TObjetInterfacable, public virtual ITransactionBa
   TRef<ITransactionBase> FTransactionMere;
   std::vector<TypeTransactionXi> FTransactions;
   std::vector<TObject*> FCommandesAPropager;                 // owned
-  std::vector<TInfosTransactionSupplementaire*> FInfos;      // owned
+  std::vector<TPossede<TInfosTransactionSupplementaire>> FInfos;
   bool FPourSimulation;
   bool FTerminee = false;
 };
