@@ -32,12 +32,12 @@ void AjouterTexte(Chaine& ATexte, const Chaine& AMessage) {
 // --- Verifiable ---
 
 TCustomVerifiable::~TCustomVerifiable() {
-  for (TCustomVerifiable* e : FEnfants) Liberer(e);
+  ViderDansLOrdre(FEnfants);
 }
 
 int32_t TCustomVerifiable::Add(TCustomVerifiable* AVerifiable) {
   if (!AVerifiable) return -1;
-  FEnfants.push_back(AVerifiable);
+  FEnfants.emplace_back(AVerifiable);
   return static_cast<int32_t>(FEnfants.size()) - 1;
 }
 
@@ -60,7 +60,7 @@ Chaine TCustomVerifiable::TracerAttributs(TCustomTraceur* ATraceur) {
 Chaine TCustomVerifiable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
   if (!GetTraceActive()) return {};
   Chaine r;
-  for (TCustomVerifiable* e : FEnfants) r += e->Tracer(AComplet, ATraceur);
+  for (const auto& e : FEnfants) r += e->Tracer(AComplet, ATraceur);
   return r;
 }
 
@@ -76,12 +76,12 @@ bool TCustomVerifiable::InstanceVerifiable(TObject* AInstance) {
 
 void TCustomVerifiable::ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
   FOptionsVerification[AMode] |= AOptions;
-  for (TCustomVerifiable* e : FEnfants) e->ActiverOptionsVerification(AMode, AOptions);
+  for (const auto& e : FEnfants) e->ActiverOptionsVerification(AMode, AOptions);
 }
 
 void TCustomVerifiable::DesactiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {
   FOptionsVerification[AMode] &= static_cast<TypeOptionsVerification>(~AOptions);
-  for (TCustomVerifiable* e : FEnfants) e->DesactiverOptionsVerification(AMode, AOptions);
+  for (const auto& e : FEnfants) e->DesactiverOptionsVerification(AMode, AOptions);
 }
 
 void TCustomVerifiable::Verifier(TOptionsVerification* AOptions, TRef<IErreur>& AErreur) {
@@ -89,7 +89,7 @@ void TCustomVerifiable::Verifier(TOptionsVerification* AOptions, TRef<IErreur>& 
   const TypeOptionsVerification options = Intersection(AOptions);
   if (!options) return;
   TOptionsVerification locales(AOptions->FModeVerification, options);
-  for (TCustomVerifiable* e : FEnfants) {
+  for (const auto& e : FEnfants) {
     TRef<IErreur> erreur;
     e->Verifier(&locales, erreur);
     EncapsulerErreur(TRef<IResultat>(erreur), AErreur, LoadResString(SCustomVerifiable));
@@ -195,7 +195,7 @@ void TVerificateurTable::Verifier(TOptionsVerification* AOptions, TRef<IErreur>&
   for (uint32_t n : numeros) {
     if (!FXiObj->AccederParNumero(n)) continue;
     options.FStopperVerifications = false;
-    for (TCustomVerifiable* v : FEnfants) {
+    for (const auto& v : FEnfants) {
       TRef<IErreur> erreur;
       v->Verifier(&options, erreur);
       if (erreur) AjouterTexte(texte, erreur->GetMessage());
@@ -215,7 +215,7 @@ void TVerificateurTable::Verifier(TOptionsVerification* AOptions, TRef<IErreur>&
 }
 
 bool TVerificateurTable::EnleverEnfant(std::ptrdiff_t AIndice) {
-  Liberer(FEnfants[static_cast<size_t>(AIndice)]);
+  FEnfants[static_cast<size_t>(AIndice)].Remplacer();
   FEnfants.erase(FEnfants.begin() + AIndice);
   return true;
 }
@@ -235,18 +235,17 @@ void TVerificateurBase::AfterConstruction() {
 }
 
 TVerificateurBase::~TVerificateurBase() {
-  for (auto& [nom, v] : FDictionnaireVerificateurTable) Liberer(v);
+  // Freed in the order of their names.
+  for (auto& [nom, v] : FDictionnaireVerificateurTable) v.Remplacer();
 }
 
 void TVerificateurBase::DeclarerVerificateurTable(TVerificateurTable* AVerificateur) {
-  TVerificateurTable*& place = FDictionnaireVerificateurTable[AVerificateur->XiObj()->NomClasse()];
-  if (place) Liberer(place);
-  place = AVerificateur;
+  FDictionnaireVerificateurTable[AVerificateur->XiObj()->NomClasse()] = TPossede<TVerificateurTable>(AVerificateur);
 }
 
 TVerificateurTable* TVerificateurBase::VerificateurDe(const Chaine& ANomClasse) const {
   auto it = FDictionnaireVerificateurTable.find(ANomClasse);
-  return it == FDictionnaireVerificateurTable.end() ? nullptr : it->second;
+  return it == FDictionnaireVerificateurTable.end() ? nullptr : it->second.get();
 }
 
 void TVerificateurBase::ActiverOptionsVerification(TypeModeVerification AMode, TypeOptionsVerification AOptions) {

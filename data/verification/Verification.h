@@ -136,7 +136,7 @@ class TCustomVerifiable : public TTracableParDelegue<TObjetInterfacable>, public
                                                            FOptionsVerification[AOptions->FModeVerification])
                     : 0;
   }
-  std::vector<TCustomVerifiable*> FEnfants;
+  std::vector<TPossede<TCustomVerifiable>> FEnfants;
 
  private:
   bool FVerificationActive = true;
@@ -211,7 +211,7 @@ class TVerificateurTable : public TCustomVerifiable {
   template <class T>
   bool EnleverVerificationArticle() {
     for (auto it = FEnfants.begin(); it != FEnfants.end(); ++it)
-      if (dynamic_cast<T*>(*it)) return EnleverEnfant(it - FEnfants.begin());
+      if (dynamic_cast<T*>(it->get())) return EnleverEnfant(it - FEnfants.begin());
     return false;
   }
   // A table verifier holding only that check (owned by the call) verifies
@@ -253,7 +253,7 @@ class TVerificateurBase : public TCustomVerifiable {
   TBaseXi* FBaseXi;
 
  private:
-  std::map<Chaine, TVerificateurTable*> FDictionnaireVerificateurTable;  // owned
+  std::map<Chaine, TPossede<TVerificateurTable>> FDictionnaireVerificateurTable;
 };
 
 // The verifiables of each thread.
