@@ -40,3 +40,16 @@ TEST(MvHttpChemin, DossierEtRefus) {
   }
   for (const char* admis : {"", "/", "/x", "/a/.b", "/index.html"}) EXPECT_FALSE(EstCheminRefuseHttp(admis)) << admis;
 }
+
+// A text in parts is refused exactly when the parts joined are.
+TEST(MvHttpChemin, RefusEnParties) {
+  const std::initializer_list<std::string_view> cas[] = {
+      {"", "/", "index.html"}, {"/a", "/", ".x"}, {"/a.", ".", "x"}, {"/", "", ".x"}, {"", "/", "/x"},
+      {"", "", "\\x"},       {"/", "", "x"},    {"/a", "", ""},     {"", "", ""},   {".", ".", ""},
+  };
+  for (const auto& parties : cas) {
+    std::string joint;
+    for (const std::string_view p : parties) joint += p;
+    EXPECT_EQ(EstCheminRefuseEnPartiesHttp(parties), EstCheminRefuseHttp(joint)) << joint;
+  }
+}

@@ -69,22 +69,37 @@ std::vector<TypePlageOctets> LirePlages(std::string_view texte) {
   return plages;
 }
 
-// The headers stored as they are, by the start of their line.
-struct TypeEnTeteSimple {
+// The headers the connection reads, by their name (any case): a line is
+// one of them when it begins with the name and ":". The simple ones are
+// stored as they are.
+enum class TypeEnTeteLu { Simple, LongueurContenu, Hote, Connexion, Plages };
+struct TypeEnTeteConnu {
   std::string_view FNom;
+  TypeEnTeteLu FGenre;
   std::string TypeRequeteHttp::*FChamp;
 };
-constexpr TypeEnTeteSimple KEnTetesSimples[] = {
-    {"content-type:", &TypeRequeteHttp::FTypeContenu},
-    {"Accept:", &TypeRequeteHttp::FAccept},
-    {"Referer:", &TypeRequeteHttp::FReferer},
-    {"X-Forwarded-For:", &TypeRequeteHttp::FXForwardedFor},
-    {"Accept-Language:", &TypeRequeteHttp::FAcceptLanguage},
-    {"Accept-Encoding:", &TypeRequeteHttp::FAcceptEncoding},
-    {"User-Agent:", &TypeRequeteHttp::FUserAgent},
-    {"Authorization:", &TypeRequeteHttp::FAuthorization},
-    {"Cookie:", &TypeRequeteHttp::FCookie},
+constexpr TypeEnTeteConnu KEnTetesConnus[] = {
+    {"content-type", TypeEnTeteLu::Simple, &TypeRequeteHttp::FTypeContenu},
+    {"Accept", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAccept},
+    {"Referer", TypeEnTeteLu::Simple, &TypeRequeteHttp::FReferer},
+    {"X-Forwarded-For", TypeEnTeteLu::Simple, &TypeRequeteHttp::FXForwardedFor},
+    {"Accept-Language", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAcceptLanguage},
+    {"Accept-Encoding", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAcceptEncoding},
+    {"User-Agent", TypeEnTeteLu::Simple, &TypeRequeteHttp::FUserAgent},
+    {"Authorization", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAuthorization},
+    {"Cookie", TypeEnTeteLu::Simple, &TypeRequeteHttp::FCookie},
+    {"content-length", TypeEnTeteLu::LongueurContenu, nullptr},
+    {"Host", TypeEnTeteLu::Hote, nullptr},
+    {"Connection", TypeEnTeteLu::Connexion, nullptr},
+    {"Range", TypeEnTeteLu::Plages, nullptr},
 };
+
+// The header of that name (the text before the line's first ":"), or nil.
+const TypeEnTeteConnu* EnTeteConnu(std::string_view nom) {
+  for (const TypeEnTeteConnu& e : KEnTetesConnus)
+    if (EgalSansCasse(nom, e.FNom)) return &e;
+  return nullptr;
+}
 
 constexpr std::string_view KCorps404 =
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
@@ -232,7 +247,8 @@ void TMvHttpConnection::TraiterLigneRecue(std::string_view ligne) {
 }
 
 void TMvHttpConnection::NouvelleRequete(std::string_view ligne) {
-  FRequete = TypeRequeteHttp{};
+  // The first request of a connection finds its fields as they were made.
+  if (FNombreRequetes > 0) FRequete = TypeRequeteHttp{};
   FRequete.FAuthRoyaume = FReglages->FRoyaume;
   FLenTotalHeaderRecept = 0;
   FOctetsAvantRequete = 0;
@@ -268,50 +284,64 @@ void TMvHttpConnection::TraiterEnTete(std::string_view ligne) {
   const std::size_t deuxPoints = ligne.find(':');
   std::string_view valeur = deuxPoints == std::string_view::npos ? std::string_view() : ligne.substr(deuxPoints + 1);
   while (!valeur.empty() && EstBlanc(valeur.front())) valeur.remove_prefix(1);
+  // Most requests carry a handful of headers: one allocation for the list.
+  if (FRequete.FListeEnTetes.empty()) FRequete.FListeEnTetes.reserve(16);
   FRequete.FListeEnTetes.emplace_back(ligne);
 
-  for (const TypeEnTeteSimple& e : KEnTetesSimples) {
-    if (CommenceParSansCasse(ligne, e.FNom)) {
-      FRequete.*e.FChamp = valeur;
+  const TypeEnTeteConnu* connu = deuxPoints == std::string_view::npos ? nullptr : EnTeteConnu(ligne.substr(0, deuxPoints));
+  if (!connu) return;
+  switch (connu->FGenre) {
+    case TypeEnTeteLu::Simple:
+      FRequete.*connu->FChamp = valeur;
+      return;
+    case TypeEnTeteLu::LongueurContenu: {
+      // A repeated or non-decimal length would let the body be read as
+      // requests (or requests as a body): refused.
+      const std::optional<std::int64_t> longueur = LireLongueurContenu(valeur);
+      if (!longueur || FRequete.FLongueurContenuVue) {
+        Refuser(400, "Bad Request");
+        return;
+      }
+      FRequete.FLongueurContenu = *longueur;
+      FRequete.FLongueurContenuVue = true;
       return;
     }
-  }
-  if (CommenceParSansCasse(ligne, "content-length:")) {
-    // A repeated or non-decimal length would let the body be read as
-    // requests (or requests as a body): refused.
-    const std::optional<std::int64_t> longueur = LireLongueurContenu(valeur);
-    if (!longueur || FRequete.FLongueurContenuVue) {
-      Refuser(400, "Bad Request");
+    case TypeEnTeteLu::Hote: {
+      FRequete.FHost = valeur;
+      const std::size_t sep = valeur.find(':');
+      if (sep == std::string_view::npos) {
+        FRequete.FNomHote = valeur;
+        FRequete.FPortHote = FPortServeur;
+      } else {
+        FRequete.FNomHote = valeur.substr(0, sep);
+        FRequete.FPortHote = valeur.substr(sep + 1, 100);
+      }
       return;
     }
-    FRequete.FLongueurContenu = *longueur;
-    FRequete.FLongueurContenuVue = true;
-  } else if (CommenceParSansCasse(ligne, "Host:")) {
-    FRequete.FHost = valeur;
-    const std::size_t sep = valeur.find(':');
-    if (sep == std::string_view::npos) {
-      FRequete.FNomHote = valeur;
-      FRequete.FPortHote = FPortServeur;
-    } else {
-      FRequete.FNomHote = valeur.substr(0, sep);
-      FRequete.FPortHote = valeur.substr(sep + 1, 100);
-    }
-  } else if (CommenceParSansCasse(ligne, "Connection:")) {
-    FRequete.FConnection = valeur;
-    if (FRequete.FVersion == "HTTP/1.0") {
-      FKeepAlive = EgalSansCasse(valeur, "keep-alive");
-    } else if (FRequete.FVersion == "HTTP/1.1") {
-      FKeepAlive = !EgalSansCasse(valeur, "close");
-    }
-  } else if (CommenceParSansCasse(ligne, "Range:")) {
-    FRequete.FPlages = LirePlages(SansBlancs(valeur));
+    case TypeEnTeteLu::Connexion:
+      FRequete.FConnection = valeur;
+      if (FRequete.FVersion == "HTTP/1.0") {
+        FKeepAlive = EgalSansCasse(valeur, "keep-alive");
+      } else if (FRequete.FVersion == "HTTP/1.1") {
+        FKeepAlive = !EgalSansCasse(valeur, "close");
+      }
+      return;
+    case TypeEnTeteLu::Plages:
+      FRequete.FPlages = LirePlages(SansBlancs(valeur));
+      return;
   }
 }
 
 std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom) const {
+  // Most lines are told apart by their first letter (the name's, or the
+  // ":" of a line without name).
+  const char initiale = nom.empty() ? ':' : Minuscule(nom.front());
   for (const std::string& ligne : FRequete.FListeEnTetes) {
-    const std::size_t deuxPoints = ligne.find(':');
-    if (deuxPoints != std::string::npos && EgalSansCasse(SansBlancs(std::string_view(ligne).substr(0, deuxPoints)), nom)) {
+    const std::size_t debut = std::min(ligne.find_first_not_of(" \t"), ligne.size());
+    if (debut == ligne.size() || Minuscule(ligne[debut]) != initiale) continue;
+    const std::size_t deuxPoints = ligne.find(':', debut);
+    if (deuxPoints != std::string::npos &&
+        EgalSansCasse(SansBlancs(std::string_view(ligne).substr(debut, deuxPoints - debut)), nom)) {
       return std::string(SansBlancs(std::string_view(ligne).substr(deuxPoints + 1)));
     }
   }
@@ -341,10 +371,17 @@ void TMvHttpConnection::TraiterRequete() {
     Refuser(400, "Bad Request");
     return;
   }
-  const std::string dossier = NormaliserDossierHttp(FReglages->FDossierDocuments);
-  std::string document = dossier;
+  const std::string_view dossier = NormaliserDossierHttp(FReglages->FDossierDocuments);
+  std::string document;
   if (FRequete.FChemin != "/") {
-    document = ResoudreSegmentsHttp(dossier + (decode->starts_with('/') ? "" : "/") + *decode);
+    std::string joint;
+    joint.reserve(dossier.size() + 1 + decode->size());
+    joint.append(dossier);
+    if (!decode->starts_with('/')) joint += '/';
+    joint.append(*decode);
+    document = ResoudreSegmentsHttp(joint);
+  } else {
+    document = dossier;
   }
   FRequete.FHorsDossier = !EstDansDossierHttp(document, dossier);
   // No file is ever served: the default document is looked for in the
@@ -352,14 +389,14 @@ void TMvHttpConnection::TraiterRequete() {
   // would be refused below (a setting such as ".x"). Otherwise a request
   // touches no file.
   if (!FRequete.FHorsDossier) {
-    std::string avecDefaut = document.substr(dossier.size());
-    const bool refuse = EstCheminRefuseHttp(avecDefaut);
-    if (!document.ends_with('/')) avecDefaut += '/';
-    avecDefaut += FReglages->FDocumentParDefaut;
-    if (EstCheminRefuseHttp(avecDefaut) != refuse) document = AvecDocumentParDefaut(document);
+    const std::string_view apresDossier = std::string_view(document).substr(dossier.size());
+    const bool refuse = EstCheminRefuseHttp(apresDossier);
+    const bool refuseAvecDefaut = EstCheminRefuseEnPartiesHttp(
+        {apresDossier, document.ends_with('/') ? "" : "/", FReglages->FDocumentParDefaut});
+    if (refuseAvecDefaut != refuse) document = AvecDocumentParDefaut(document);
   }
-  FRequete.FDocument = document;
-  if (FRequete.FHorsDossier || EstCheminRefuseHttp(std::string_view(document).substr(dossier.size()))) {
+  FRequete.FDocument = std::move(document);
+  if (FRequete.FHorsDossier || EstCheminRefuseHttp(std::string_view(FRequete.FDocument).substr(dossier.size()))) {
     FStatut = 404;
     FKeepAlive = false;
     Repondre404();

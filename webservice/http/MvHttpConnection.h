@@ -204,9 +204,16 @@ class TMvHttpConnection {
   // HTTP/1.0 without keep-alive), and nothing else came: no byte of the
   // client can still be on its way, the transport need not linger.
   bool FinAnnoncee() const { return FFermeture && FFinAnnoncee; }
-  // The numeric address of the peer ("127.0.0.2"); set by the server.
-  void SetAdresseDistante(std::string adresse) { FAdresseDistante = std::move(adresse); }
-  const std::string& AdresseDistante() const { return FAdresseDistante; }
+  // The numeric address of the peer ("127.0.0.2"). The server gives where
+  // to read it; it is formatted at the first call only.
+  void SetAdresseDistante(std::function<std::string()> source) {
+    FSourceAdresseDistante = std::move(source);
+    FAdresseDistante.reset();
+  }
+  const std::string& AdresseDistante() const {
+    if (!FAdresseDistante) FAdresseDistante = FSourceAdresseDistante ? FSourceAdresseDistante() : std::string();
+    return *FAdresseDistante;
+  }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -283,7 +290,8 @@ class TMvHttpConnection {
   std::string FPortServeur;
   std::function<std::string()> FSourceAdresseLocale;
   mutable std::optional<std::string> FAdresseLocale;
-  std::string FAdresseDistante;
+  std::function<std::string()> FSourceAdresseDistante;
+  mutable std::optional<std::string> FAdresseDistante;
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;

@@ -427,8 +427,9 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
     }
     return;
   }
-  // 1b. An address that guessed too often: a delayed 403, whatever it sends.
-  if (const auto delai = DelaiFreinage(connexion.AdresseDistante())) {
+  // 1b. An address that guessed too often: a delayed 403, whatever it sends
+  // (the peer's address is formatted only when some address is braked).
+  if (const auto delai = FFreins.empty() ? std::nullopt : DelaiFreinage(connexion.AdresseDistante())) {
     Freiner(connexion, *delai);
     return;
   }
