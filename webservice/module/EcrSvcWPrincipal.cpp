@@ -1,6 +1,7 @@
 #include "webservice/module/EcrSvcWPrincipal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <span>
 #include <limits>
 #include <system_error>
@@ -137,17 +138,22 @@ void TSvcWConnexion::EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_
 
 void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AMime) {
   // Every SOAP answer and document goes through here: the header is joined
-  // in place rather than formatted.
-  std::string entete;
-  entete.reserve(160);
-  entete.append(Requete().FVersion)
+  // in place, in the document stream, rather than formatted.
+  char longueur[24];
+  const std::string_view texteLongueur(longueur, std::to_chars(longueur, longueur + sizeof longueur, ATexte.size()).ptr);
+  std::string& flux = FluxDocument();
+  flux.clear();
+  flux.reserve(160 + AMime.size() + ATexte.size());
+  flux.append(Requete().FVersion)
       .append(" 200 OK\r\nContent-Type: ")
       .append(AMime)
       .append("; charset=UTF-8\r\nContent-Length: ")
-      .append(std::to_string(ATexte.size()))
-      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
+      .append(texteLongueur)
+      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n")
+      .append(ATexte);
   FixerStatut(200);
-  EnvoyerEnTeteEtCorps(entete, ATexte, false);
+  SetKeepAlive(false);
+  SendStream();
 }
 
 void TSvcWConnexion::Reserver(std::shared_ptr<int64_t> ATotal, int64_t AOctets) {
@@ -562,7 +568,9 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
   try {
     const TypeFiltreMessagesSvcW filtre = FCompatibilite.FiltreDeVersion(AConnexion.VersionSvcW);
     options = filtre.OptionsConversion;
-    const std::string requete = ConvertirRequeteSvcW(filtre, AConnexion.CorpsRequete);
+    // Without conversion the body is read where it is.
+    const std::string convertie = filtre.ConversionRequete ? ConvertirRequeteSvcW(filtre, AConnexion.CorpsRequete) : std::string();
+    const std::string_view requete = filtre.ConversionRequete ? std::string_view(convertie) : std::string_view(AConnexion.CorpsRequete);
     if (FLiens.InvocateurSoap) {
       FLiens.InvocateurSoap(AConnexion.ActionSoap, requete, options, reponse);
     } else {
@@ -570,7 +578,7 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
                    reponse, &options);
     }
     ChangerEtatSoap(AConnexion, esReponse);
-    reponse = ConvertirReponseSvcW(filtre, reponse);
+    if (filtre.ConversionReponse) reponse = ConvertirReponseSvcW(filtre, reponse);
   } catch (const std::exception& e) {
     if (AConnexion.EtatSoap == esTraitementEnCours) ChangerEtatSoap(AConnexion, esReponse);
     AConnexion.RepondreSucces(EnveloppeFauteSvcW(e.what()), "application/soap+xml");
