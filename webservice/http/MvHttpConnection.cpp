@@ -96,8 +96,10 @@ constexpr TypeEnTeteConnu KEnTetesConnus[] = {
 
 // The header of that name (the text before the line's first ":"), or nil.
 const TypeEnTeteConnu* EnTeteConnu(std::string_view nom) {
+  if (nom.empty()) return nullptr;
+  const char initiale = Minuscule(nom.front());
   for (const TypeEnTeteConnu& e : KEnTetesConnus)
-    if (EgalSansCasse(nom, e.FNom)) return &e;
+    if (e.FNom.size() == nom.size() && Minuscule(e.FNom.front()) == initiale && EgalSansCasse(nom, e.FNom)) return &e;
   return nullptr;
 }
 
@@ -337,7 +339,8 @@ std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom)
   // ":" of a line without name).
   const char initiale = nom.empty() ? ':' : Minuscule(nom.front());
   for (const std::string& ligne : FRequete.FListeEnTetes) {
-    const std::size_t debut = std::min(ligne.find_first_not_of(" \t"), ligne.size());
+    std::size_t debut = 0;
+    while (debut < ligne.size() && EstBlanc(ligne[debut])) ++debut;
     if (debut == ligne.size() || Minuscule(ligne[debut]) != initiale) continue;
     const std::size_t deuxPoints = ligne.find(':', debut);
     if (deuxPoints != std::string::npos &&

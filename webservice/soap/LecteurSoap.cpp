@@ -332,16 +332,19 @@ TLecteurSoap::TLecteurSoap(std::string_view ARequete) : FEtat(std::make_unique<T
   // Depth of every node, without recursion.
   int profondeur = 0;
   for (pugi::xml_node n = e.Document.first_child(); n;) {
-    if (n.first_child()) {
-      n = n.first_child();
+    if (const pugi::xml_node enfant = n.first_child()) {
+      n = enfant;
       if (++profondeur > KProfondeurMaxSoap) Refuser("Éléments imbriqués trop profondément");
       continue;
     }
-    while (n && !n.next_sibling()) {
+    pugi::xml_node suivant = n.next_sibling();
+    while (!suivant) {
       n = n.parent();
       --profondeur;
+      if (!n) break;
+      suivant = n.next_sibling();
     }
-    if (n) n = n.next_sibling();
+    n = suivant;
   }
   const pugi::xml_node enveloppe = e.Document.document_element();
   const std::string_view espace = EspaceDe(enveloppe);
