@@ -11,8 +11,30 @@ namespace {
 
 char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Eight bytes with their ASCII capitals lowered, at once: a byte below 0x80
+// whose low seven bits lie in 'A'..'Z' gains 0x20 (no sum carries into the
+// next byte).
+std::uint64_t Abaisser8(std::uint64_t x) {
+  constexpr std::uint64_t K = 0x0101010101010101ull;
+  const std::uint64_t bas = x & (K * 0x7F);
+  const std::uint64_t majuscule = (bas + K * (0x80 - 'A')) & ~(bas + K * (0x80 - 'Z' - 1)) & ~x & (K * 0x80);
+  return x | (majuscule >> 2);
+}
+
+// Equal texts, ignoring the case of ASCII letters; header names are
+// compared on every line, eight bytes at a time.
 bool EgalSansCasse(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Minuscule(x) == Minuscule(y); });
+  if (a.size() != b.size()) return false;
+  std::size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (Abaisser8(x) != Abaisser8(y)) return false;
+  }
+  for (; i < a.size(); ++i)
+    if (Minuscule(a[i]) != Minuscule(b[i])) return false;
+  return true;
 }
 
 bool CommenceParSansCasse(std::string_view texte, std::string_view prefixe) {

@@ -230,6 +230,37 @@ TEST(MvHttpConnection, HostBlankLinesAndHeadersOfOneRequestOnly) {
   EXPECT_EQ(b.connexion.XForwardedFor(), "");
 }
 
+// Header names match ignoring the case of ASCII letters only: a byte that
+// differs from a letter by its top bit, or a sign next to the letters,
+// names another header.
+TEST(MvHttpConnection, HeaderNamesIgnoreTheCaseOfLettersOnly) {
+  const struct {
+    const char* ligne;
+    const char* agent;        // FUserAgent
+    const char* autorisation;  // FAuthorization and ValeurEnTete("Authorization")
+  } cas[] = {
+      {"uSER-aGENT: a", "a", ""},
+      {"USER-AGENT: b", "b", ""},
+      {"AUTHORIZATION: c", "", "c"},
+      {"aUtHoRiZaTiOn: d", "", "d"},
+      {"Authorizatio\xEE: e", "", ""},
+      {"Authorizatio\x4E: f", "", "f"},
+      {"Authoriz@tion: g", "", ""},
+      {"Authoriz`tion: h", "", ""},
+      {"Authoriza[ion: i", "", ""},
+      {"\xC1uthorization: j", "", ""},
+      {"User_Agent: k", "", ""},
+  };
+  for (const auto& c : cas) {
+    Banc b;
+    b.Echanger(std::string("GET / HTTP/1.1\r\n") + c.ligne + "\r\n\r\n");
+    ASSERT_EQ(b.vues.size(), 1u) << c.ligne;
+    EXPECT_EQ(b.vues[0].FUserAgent, c.agent) << c.ligne;
+    EXPECT_EQ(b.vues[0].FAuthorization, c.autorisation) << c.ligne;
+    EXPECT_EQ(b.connexion.ValeurEnTete("Authorization").value_or(""), c.autorisation) << c.ligne;
+  }
+}
+
 TEST(MvHttpConnection, MalformedRequestsAreRefused) {
   const std::string grand(70 * 1024, 'a');
   const struct {

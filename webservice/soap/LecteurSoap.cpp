@@ -219,6 +219,7 @@ struct TLecteurSoap::TEtat {
   pugi::xml_node Partie(std::string_view ANom) {
     if (!PartiesListees) {
       PartiesListees = true;
+      Parties.reserve(8);
       for (pugi::xml_node e = Operation.first_child(); e; e = e.next_sibling())
         if (e.type() == pugi::node_element) Parties.emplace_back(NomLocal(e.name()), e);
     }

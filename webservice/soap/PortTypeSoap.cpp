@@ -128,7 +128,9 @@ const TInterfaceRecensee* TRegistreInvocation::ParAction(std::string_view AActio
       continue;
     }
     const std::string_view avant = modele.substr(0, p), apres = modele.substr(p + KMarqueOperation.size());
-    if (AAction.size() >= avant.size() + apres.size() && AAction.starts_with(avant) && AAction.ends_with(apres)) {
+    // The last character before the marker tells most actions apart at once.
+    if (AAction.size() >= avant.size() + apres.size() && (avant.empty() || AAction[avant.size() - 1] == avant.back()) &&
+        AAction.starts_with(avant) && AAction.ends_with(apres)) {
       AOperation = AAction.substr(avant.size(), AAction.size() - avant.size() - apres.size());
       return &i;
     }
@@ -200,6 +202,8 @@ bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction
                   TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
                   TOptionsConversionSoap* AOptionsReponse) {
   AReponse.clear();
+  // The envelope alone is a few hundred bytes: no growth step by step.
+  AReponse.reserve(1024);
   if (AOptionsReponse) *AOptionsReponse = AOptions;
   TEcrivainSoap ecrivain(AReponse, AOptions, AEspaceService);
   ecrivain.DebutEnveloppe();
