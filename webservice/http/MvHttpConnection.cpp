@@ -21,18 +21,33 @@ std::uint64_t Abaisser8(std::uint64_t x) {
   return x | (majuscule >> 2);
 }
 
+std::uint64_t Charger8(const char* p) {
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+
+// The first four and the last four of 4 to 8 bytes, as one word.
+std::uint64_t Charger4Et4(const char* p, std::size_t n) {
+  std::uint32_t debut, fin;
+  std::memcpy(&debut, p, 4);
+  std::memcpy(&fin, p + n - 4, 4);
+  return debut | (static_cast<std::uint64_t>(fin) << 32);
+}
+
 // Equal texts, ignoring the case of ASCII letters; header names are
-// compared on every line, eight bytes at a time.
+// compared on every line, eight bytes at a time (the last word overlapping
+// the one before it).
 bool EgalSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  std::size_t i = 0;
-  for (; i + 8 <= a.size(); i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a.data() + i, 8);
-    std::memcpy(&y, b.data() + i, 8);
-    if (Abaisser8(x) != Abaisser8(y)) return false;
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (Abaisser8(Charger8(a.data() + i)) != Abaisser8(Charger8(b.data() + i))) return false;
+    return Abaisser8(Charger8(a.data() + n - 8)) == Abaisser8(Charger8(b.data() + n - 8));
   }
-  for (; i < a.size(); ++i)
+  if (n >= 4) return Abaisser8(Charger4Et4(a.data(), n)) == Abaisser8(Charger4Et4(b.data(), n));
+  for (std::size_t i = 0; i < n; ++i)
     if (Minuscule(a[i]) != Minuscule(b[i])) return false;
   return true;
 }
