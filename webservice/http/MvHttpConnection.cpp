@@ -152,6 +152,16 @@ constexpr std::string_view KCorps404 =
     "</body>\r\n"
     "</html>\r\n";
 
+// Where a header line's name begins: past its blanks.
+std::size_t DebutNom(std::string_view ligne) {
+  std::size_t debut = 0;
+  while (debut < ligne.size() && EstBlanc(ligne[debut])) ++debut;
+  return debut;
+}
+
+// The bit of a name's first letter, lowered (a line without name has ":").
+std::uint32_t BitInitiale(char c) { return std::uint32_t{1} << (static_cast<unsigned char>(Minuscule(c)) & 31); }
+
 bool EstVersionExacte(std::string_view v) {
   auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
   return v.size() == 8 && v.starts_with("HTTP/") && chiffre(v[5]) && v[6] == '.' && chiffre(v[7]);
@@ -290,6 +300,8 @@ void TMvHttpConnection::NouvelleRequete(std::string_view ligne) {
   if (FNombreRequetes > 0) FRequete = TypeRequeteHttp{};
   FRequete.FAuthRoyaume = FReglages->FRoyaume;
   FLenTotalHeaderRecept = 0;
+  FInitialesEnTetes = 0;
+  FLignesInitiales = 0;
   FOctetsAvantRequete = 0;
   FKeepAlive = false;
   FClientGarde = true;
@@ -325,7 +337,12 @@ void TMvHttpConnection::TraiterEnTete(std::string_view ligne) {
   while (!valeur.empty() && EstBlanc(valeur.front())) valeur.remove_prefix(1);
   // Most requests carry a handful of headers: one allocation for the list.
   if (FRequete.FListeEnTetes.empty()) FRequete.FListeEnTetes.reserve(16);
+  // The letters stand for the lines parsed here only: a list changed
+  // elsewhere is read whole.
+  if (FLignesInitiales != FRequete.FListeEnTetes.size()) FInitialesEnTetes = ~std::uint32_t{0};
   FRequete.FListeEnTetes.emplace_back(ligne);
+  FLignesInitiales = FRequete.FListeEnTetes.size();
+  if (const std::size_t debut = DebutNom(ligne); debut < ligne.size()) FInitialesEnTetes |= BitInitiale(ligne[debut]);
 
   const TypeEnTeteConnu* connu = deuxPoints == std::string_view::npos ? nullptr : EnTeteConnu(ligne.substr(0, deuxPoints));
   if (!connu) return;
@@ -371,27 +388,34 @@ void TMvHttpConnection::TraiterEnTete(std::string_view ligne) {
   }
 }
 
-std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom) const {
+std::optional<std::string_view> TMvHttpConnection::VueEnTete(std::string_view nom) const {
   // Most lines are told apart by their first letter (the name's, or the
-  // ":" of a line without name).
+  // ":" of a line without name); the letters of the lines the connection
+  // parsed are known at once.
   const char initiale = nom.empty() ? ':' : Minuscule(nom.front());
-  for (const std::string& ligne : FRequete.FListeEnTetes) {
-    std::size_t debut = 0;
-    while (debut < ligne.size() && EstBlanc(ligne[debut])) ++debut;
+  const std::vector<std::string>& lignes = FRequete.FListeEnTetes;
+  if (FLignesInitiales == lignes.size() && !(FInitialesEnTetes & BitInitiale(initiale))) return std::nullopt;
+  for (const std::string& ligne : lignes) {
+    const std::size_t debut = DebutNom(ligne);
     if (debut == ligne.size() || Minuscule(ligne[debut]) != initiale) continue;
     const std::size_t deuxPoints = ligne.find(':', debut);
     if (deuxPoints != std::string::npos &&
         EgalSansCasse(SansBlancs(std::string_view(ligne).substr(debut, deuxPoints - debut)), nom)) {
-      return std::string(SansBlancs(std::string_view(ligne).substr(deuxPoints + 1)));
+      return SansBlancs(std::string_view(ligne).substr(deuxPoints + 1));
     }
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom) const {
+  if (const std::optional<std::string_view> vue = VueEnTete(nom)) return std::string(*vue);
   return std::nullopt;
 }
 
 void TMvHttpConnection::FinEnTetes() {
   // Chunked (or otherwise encoded) bodies are not decoded: the web service
   // needs the length of a body before it takes it.
-  if (ValeurEnTete("Transfer-Encoding")) {
+  if (VueEnTete("Transfer-Encoding")) {
     Refuser(411, "Length Required");
     return;
   }
@@ -419,7 +443,10 @@ void TMvHttpConnection::TraiterRequete() {
     joint.append(dossier);
     if (!decode->starts_with('/')) joint += '/';
     joint.append(*decode);
-    document = ResoudreSegmentsHttp(joint);
+    // An absolute path without any "." has no "." or ".." segment: it is
+    // already resolved.
+    const bool resolu = joint.starts_with('/') && joint.find('.') == std::string::npos;
+    document = resolu ? std::move(joint) : ResoudreSegmentsHttp(joint);
   } else {
     document = dossier;
   }
@@ -479,7 +506,7 @@ void TMvHttpConnection::TraiterPost() {
   }
   FCorpsAccepte = true;
   if (FCorpsRestant > 0) {
-    const std::optional<std::string> attente = ValeurEnTete("Expect");
+    const std::optional<std::string_view> attente = VueEnTete("Expect");
     if (attente && EgalSansCasse(*attente, "100-continue") && FRequete.FVersion == "HTTP/1.1") {
       Mettre("HTTP/1.1 100 Continue\r\n\r\n");
     }

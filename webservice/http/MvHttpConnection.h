@@ -178,6 +178,8 @@ class TMvHttpConnection {
   const TypeRequeteHttp& Requete() const { return FRequete; }
   // The value of the first header of that name (any case), trimmed.
   std::optional<std::string> ValeurEnTete(std::string_view nom) const;
+  // The same, as a view into the header list (valid until the list changes).
+  std::optional<std::string_view> VueEnTete(std::string_view nom) const;
   int EtatAnalyse() const { return FEtat; }
   bool KeepAlive() const { return FKeepAlive; }
   void SetKeepAlive(bool valeur) { FKeepAlive = valeur; }
@@ -310,4 +312,9 @@ class TMvHttpConnection {
   bool FDeflate = true;
   std::string FSuiviConnexion;
   std::uint32_t FLenTotalHeaderRecept = 0;
+  // The first letters (lowered, five bits each) of the first
+  // `FLignesInitiales` lines of the header list: a name whose letter is
+  // not among them is not looked for.
+  std::uint32_t FInitialesEnTetes = 0;
+  std::size_t FLignesInitiales = 0;
 };

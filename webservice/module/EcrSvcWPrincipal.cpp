@@ -419,7 +419,7 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   // deferred 401 keeps the connection alive: a client that asked to close
   // (HTTP/1.1 "Connection: close", HTTP/1.0 without keep-alive) gets the
   // closing one at once, its body unread.
-  const std::optional<std::string> autorisation = connexion.ValeurEnTete("Authorization");
+  const std::optional<std::string_view> autorisation = connexion.VueEnTete("Authorization");
   connexion.Erreur401 = !autorisation;
   if (!autorisation) {
     // The bodies awaited so are bounded in all: one client without a
@@ -461,8 +461,8 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
     return;
   }
   // 5-6. The SOAP action, from its header or from the content type.
-  const std::optional<std::string> enTeteAction = connexion.ValeurEnTete("SOAPAction");
-  const std::string action = enTeteAction ? *enTeteAction : ActionDuTypeContenu(requete.FTypeContenu);
+  const std::optional<std::string_view> enTeteAction = connexion.VueEnTete("SOAPAction");
+  const std::string action = enTeteAction ? std::string(*enTeteAction) : ActionDuTypeContenu(requete.FTypeContenu);
   if (!action.empty()) FCompatibilite.DecoderEnteteActionSoap(action, connexion.ActionSoap, connexion.VersionSvcW);
   // 7. The body.
   AFlag = hgAcceptData;

@@ -211,21 +211,27 @@ struct TLecteurSoap::TEtat {
     return nil && (std::string_view(nil.value()) == "true" || std::string_view(nil.value()) == "1");
   }
 
-  // The operation's child elements by local name, in order, listed at the
-  // first look-up: every part is looked for twice (presence, then value).
-  std::vector<std::pair<std::string_view, pugi::xml_node>> Parties;
+  // The operation's child elements by local name, in order, with their
+  // attributes, listed at the first look-up: every part is looked for
+  // twice (presence, then value).
+  struct TPartie {
+    std::string_view Nom;
+    pugi::xml_node Noeud;
+    TAttributsValeur Attributs;
+  };
+  std::vector<TPartie> Parties;
   bool PartiesListees = false;
 
-  pugi::xml_node Partie(std::string_view ANom) {
+  const TPartie* Partie(std::string_view ANom) {
     if (!PartiesListees) {
       PartiesListees = true;
       Parties.reserve(8);
       for (pugi::xml_node e = Operation.first_child(); e; e = e.next_sibling())
-        if (e.type() == pugi::node_element) Parties.emplace_back(NomLocal(e.name()), e);
+        if (e.type() == pugi::node_element) Parties.push_back({NomLocal(e.name()), e, AttributsValeur(e)});
     }
-    for (const auto& [nom, e] : Parties)
-      if (nom == ANom) return e;
-    return {};
+    for (const TPartie& p : Parties)
+      if (p.Nom == ANom) return &p;
+    return nullptr;
   }
 
   pugi::xml_node Cible(std::string_view AReference) {
@@ -236,11 +242,13 @@ struct TLecteurSoap::TEtat {
     return i->second;
   }
 
-  void Decoder(pugi::xml_node ANoeud, const TDescripteurTypeSoap& AType, void* AValeur, int AProfondeur) {
+  // AAttributs: the node's, when they are known already.
+  void Decoder(pugi::xml_node ANoeud, const TDescripteurTypeSoap& AType, void* AValeur, int AProfondeur,
+               const TAttributsValeur* AAttributs = nullptr) {
     if (AProfondeur > 2 * KProfondeurMaxSoap) Refuser("Valeurs imbriquées trop profondément");
     if (Budget == 0) Refuser("La requête contient trop de valeurs pour sa taille");
     --Budget;
-    const TAttributsValeur attributs = AttributsValeur(ANoeud);
+    const TAttributsValeur attributs = AAttributs ? *AAttributs : AttributsValeur(ANoeud);
     if (const std::optional<std::string> reference = Reference(attributs)) {
       const pugi::xml_node cible = Cible(*reference);
       for (const pugi::xml_node& n : EnCours)
@@ -376,18 +384,19 @@ std::string_view TLecteurSoap::NomOperation() const { return NomLocal(FEtat->Ope
 std::string_view TLecteurSoap::EspaceOperation() const { return EspaceDe(FEtat->Operation); }
 
 bool TLecteurSoap::LirePartie(std::string_view ANom, const TDescripteurTypeSoap& AType, void* AValeur) {
-  const pugi::xml_node partie = FEtat->Partie(ANom);
+  const TEtat::TPartie* partie = FEtat->Partie(ANom);
   if (!partie) return false;
-  FEtat->Decoder(partie, AType, AValeur, 0);
+  FEtat->Decoder(partie->Noeud, AType, AValeur, 0, &partie->Attributs);
   return true;
 }
 
 TypePresencePartie TLecteurSoap::PresencePartie(std::string_view ANom) {
-  pugi::xml_node n = FEtat->Partie(ANom);
-  if (!n) return TypePresencePartie::Absente;
+  const TEtat::TPartie* partie = FEtat->Partie(ANom);
+  if (!partie) return TypePresencePartie::Absente;
+  pugi::xml_node n = partie->Noeud;
   // A chain longer than this is circular: decoding refuses it.
   for (int i = 0; i < KProfondeurMaxSoap; ++i) {
-    const TAttributsValeur attributs = AttributsValeur(n);
+    const TAttributsValeur attributs = i == 0 ? partie->Attributs : AttributsValeur(n);
     const std::optional<std::string> reference = FEtat->Reference(attributs);
     if (!reference) return TEtat::EstNul(attributs) ? TypePresencePartie::Nulle : TypePresencePartie::Presente;
     n = FEtat->Cible(*reference);
