@@ -15,6 +15,7 @@ bool EstSeparateur(char c) { return c == '/' || c == '\\'; }
 }  // namespace
 
 std::optional<std::string> DecoderPourcentHttp(std::string_view chemin) {
+  if (chemin.find('%') == std::string_view::npos) return std::string(chemin);
   std::string resultat;
   resultat.reserve(chemin.size());
   for (std::size_t i = 0; i < chemin.size(); ++i) {
@@ -78,16 +79,16 @@ bool EstCheminRefuseHttp(std::string_view apresDossier) {
 }
 
 bool EstCheminRefuseEnPartiesHttp(std::initializer_list<std::string_view> parties) {
-  std::size_t position = 0;
-  char premier = 0, precedent = 0;
+  // The first two characters of the whole, and a ".." within a part or
+  // across the end of one and the start of the next.
+  char debut[2] = {};
+  std::size_t vus = 0;
+  char precedent = 0;
   for (const std::string_view partie : parties) {
-    for (const char c : partie) {
-      if (c == '.' && precedent == '.') return true;
-      if (position == 0) premier = c;
-      if (position == 1 && EstSeparateur(premier) && (c == '.' || EstSeparateur(c))) return true;
-      precedent = c;
-      ++position;
-    }
+    if (partie.empty()) continue;
+    if (partie.find("..") != std::string_view::npos || (precedent == '.' && partie.front() == '.')) return true;
+    for (std::size_t i = 0; vus < 2 && i < partie.size(); ++i) debut[vus++] = partie[i];
+    precedent = partie.back();
   }
-  return false;
+  return vus == 2 && EstSeparateur(debut[0]) && (debut[1] == '.' || EstSeparateur(debut[1]));
 }

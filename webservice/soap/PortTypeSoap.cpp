@@ -120,6 +120,8 @@ const TInterfaceRecensee* TRegistreInvocation::ParAction(std::string_view AActio
   for (const TInterfaceRecensee& i : FInterfaces) {
     const std::string_view modele = i.ActionParDefaut;
     const size_t p = i.PositionMarque;
+    // The last character before the marker tells most actions apart at once.
+    if (p != 0 && p != std::string_view::npos && (AAction.size() < p || AAction[p - 1] != modele[p - 1])) continue;
     if (p == std::string_view::npos) {
       if (!modele.empty() && AAction == modele) {
         AOperation = {};
@@ -128,9 +130,7 @@ const TInterfaceRecensee* TRegistreInvocation::ParAction(std::string_view AActio
       continue;
     }
     const std::string_view avant = modele.substr(0, p), apres = modele.substr(p + KMarqueOperation.size());
-    // The last character before the marker tells most actions apart at once.
-    if (AAction.size() >= avant.size() + apres.size() && (avant.empty() || AAction[avant.size() - 1] == avant.back()) &&
-        AAction.starts_with(avant) && AAction.ends_with(apres)) {
+    if (AAction.size() >= avant.size() + apres.size() && AAction.starts_with(avant) && AAction.ends_with(apres)) {
       AOperation = AAction.substr(avant.size(), AAction.size() - avant.size() - apres.size());
       return &i;
     }
