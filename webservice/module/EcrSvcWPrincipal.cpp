@@ -83,13 +83,12 @@ int64_t OctetsDeKo(int32_t AKo) { return static_cast<int64_t>(std::max<int32_t>(
 
 // Equal texts, in a time that depends on their lengths only.
 bool EgalEnTempsConstant(std::string_view a, std::string_view b) {
+  // Texts of different lengths differ whatever their bytes; the bytes the
+  // two have in common are all looked at.
   unsigned difference = a.size() == b.size() ? 0u : 1u;
-  const size_t n = std::max(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
-    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
-    difference |= static_cast<unsigned>(x ^ y);
-  }
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    difference |= static_cast<unsigned>(static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]));
   return difference == 0;
 }
 
