@@ -119,6 +119,13 @@ Chaine TJoursOuvres::JoursOuvresEnTexte() const {
   return texte;
 }
 
+TbsDaysOfWeeks TJoursOuvres::EnDaysOfWeeks(bool AOuvres) const {
+  TbsDaysOfWeeks jours;
+  for (int32_t d = 1; d <= 7; ++d)
+    if (EstUnJourOuvre(d) == AOuvres) jours.Inclure(static_cast<TbsDaysOfWeek>(TJourZV::IJourZVEnDaysOfWeek(d)));
+  return jours;
+}
+
 bool TJoursOuvres::PlageJoursZVToPlageJoursGrille(int32_t AJourDebut, int32_t AJourFin, int32_t APremierJourGrille,
                                                   int32_t& APremiereColonne, int32_t& ADerniereColonne) const {
   // Each walk visits at most the seven days and the day it starts on.

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/text/Text.h"
+#include "ui/bsCalendar.h"
 #include "platform/time/DateTime.h"
 
 // A set of product days in one byte: bit d for day d (bit 0 always clear).
@@ -68,6 +69,9 @@ class TJoursOuvres {
   int32_t IJourZVEnIJourDansLaGrille(int32_t AJour, int32_t APremierJour) const;
   // The long names of the working days in day order, separated by ", ".
   Chaine JoursOuvresEnTexte() const;
+  // The working / non-working days as the calendar controls' day set.
+  TbsDaysOfWeeks JoursOuvresEnDaysOfWeeks() const { return EnDaysOfWeeks(true); }
+  TbsDaysOfWeeks JoursNonOuvresEnDaysOfWeeks() const { return EnDaysOfWeeks(false); }
   // The grid columns of the working days from AJourDebut to AJourFin (7 is
   // followed by 1) in a grid starting at APremierJourGrille; false when no
   // working day lies in the range.
@@ -79,6 +83,9 @@ class TJoursOuvres {
                                       int32_t& APremiereColonne, int32_t& ADerniereColonne) const;
 
  private:
+  // The days 1 to 7 whose being worked is AOuvres.
+  TbsDaysOfWeeks EnDaysOfWeeks(bool AOuvres) const;
+
   TypeEnsembleJoursZV FValeur = KLundiASamedi;
   int32_t FCount = 6;
 };

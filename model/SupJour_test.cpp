@@ -79,6 +79,23 @@ TEST(JoursOuvres, ParDefautEtVide) {
   EXPECT_EQ(j.JoursOuvresEnTexte(), u"");
 }
 
+TEST(JoursOuvres, JoursDuCalendrier) {
+  // Bit 0 is Sunday in the calendar's set, bit d day d for the product.
+  const struct {
+    TypeEnsembleJoursZV Ouvres;
+    uint8_t Jours, NonOuvres;
+  } cas[] = {{126, 0x7E, 0x01}, {0, 0x00, 0x7F}, {(1 << 1) | (1 << 7), 0x03, 0x7C}, {0xFE, 0x7F, 0x00}};
+  for (const auto& c : cas) {
+    TJoursOuvres j;
+    j.SetValeur(c.Ouvres);
+    EXPECT_EQ(j.JoursOuvresEnDaysOfWeeks().FOctets[0], c.Jours) << int(c.Ouvres);
+    EXPECT_EQ(j.JoursNonOuvresEnDaysOfWeeks().FOctets[0], c.NonOuvres) << int(c.Ouvres);
+  }
+  TJoursOuvres j;
+  EXPECT_TRUE(j.JoursNonOuvresEnDaysOfWeeks().Contient(bsSunday));
+  EXPECT_TRUE(j.JoursOuvresEnDaysOfWeeks().Contient(bsSaturday));
+}
+
 TEST(JoursOuvres, ColonnesDeLaGrille) {
   TJoursOuvres j;
   j.SetValeur(Jours({1, 2, 4}));

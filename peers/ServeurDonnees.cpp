@@ -58,7 +58,7 @@ bool Compresser(const std::vector<uint8_t>& AClair, std::vector<uint8_t>& ASorti
 // The bytes of an object written by the formatter of peers.
 template <class F>
 std::vector<uint8_t> EcrirePair(F AEcrire) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TPossede<TBinaryFormatter> f(CreerFormatterPair(flux, true));
   AEcrire(f.get());
   const std::string& o = flux->Octets();
@@ -653,7 +653,7 @@ void TServeurDonnees::ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const ui
   auto it = FSessions.find(AIdent);
   if (it == FSessions.end()) return;
   TSessionServeur& s = it->second;
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(ABuffer, ATaille);
   flux->SetPosition(0);
   TPossede<TBinaryFormatter> lecteur(CreerFormatterPair(flux, true));

@@ -10,6 +10,8 @@
 #include "startup/ImplMachineEtatClient.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/ServicesApplication.h"
+#include "model/base/BaseXiZV.h"
+#include "net/netbase/ListeNetBases.h"
 #include "print/DefinitionImpressionZV.h"
 #include "startup/ServiceNTMorvane.h"
 #include "startup/ServiceWebNT.h"
@@ -216,6 +218,25 @@ TEST_F(ChaineFixture, OnlyTheOutermostInitializeAndFinalizeAct) {
   w->Finalize();
   EXPECT_EQ(w->CompteurInitialisations(), 0);
   EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);
+  w->Free();
+}
+
+TEST_F(ChaineFixture, FromStartToEndTheProductBaseFollowsTheNetBaseOfRank0) {
+  EXPECT_FALSE(ListeNetBases().MajGlobalesTablesXi());
+  auto* w = Creer<TApplicationServiceWeb>();
+  w->Initialize();
+  const TRef<IMajGlobalesTablesXi> maj = ListeNetBases().MajGlobalesTablesXi();
+  ASSERT_TRUE(maj);
+  // What the list tells its updater when it opens and frees a base.
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  EXPECT_EQ(BaseXiZV(), nullptr);
+  maj->MettreAJourGlobales(0, b);
+  EXPECT_EQ(BaseXiZV(), b);
+  maj->MettreAJourGlobales(0, nullptr);
+  EXPECT_EQ(BaseXiZV(), nullptr);
+  Liberer(b);
+  w->Finalize();
+  EXPECT_FALSE(ListeNetBases().MajGlobalesTablesXi());
   w->Free();
 }
 

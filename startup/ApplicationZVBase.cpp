@@ -4,12 +4,15 @@
 
 #include "startup/CoursTraitesServeur.h"
 #include "foundation/object/DictionnaireExtensions.h"
+#include "model/base/MajGlobalesTablesXiZV.h"
+#include "net/netbase/ListeNetBases.h"
 
 void TApplicationZVBase::Initialize() {
   TApplicationZV::Initialize();
   if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
-  // Here, as its subsystem comes: the updater of global tables on the list
-  // of net bases.
+  // The product's globals (BaseXiZV, the site services' tables) follow the
+  // bases the list of net bases opens and closes.
+  ListeNetBases().SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiZV>()));
   EnregistrerExtension<IGestionInfosDynamiques>(Creer<TGestionInfosDynamiques>());
   // Here, as its subsystem comes: the subscription of
   // NotifierChangmentUtilisateurInfosDynamiques to the authorisation-change
@@ -22,10 +25,11 @@ void TApplicationZVBase::LancerApplication() {
 }
 
 void TApplicationZVBase::Finalize() {
-  // Here, in reverse, as their subsystems come: the updater cleared, the
-  // subscription dropped.
-  if (CompteurInitialisations() == 1)
+  // Here, in reverse, as its subsystem comes: the subscription dropped.
+  if (CompteurInitialisations() == 1) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionInfosDynamiques::IID);
+    ListeNetBases().SetMajGlobalesTablesXi(nullptr);
+  }
   TApplicationZV::Finalize();
 }
 

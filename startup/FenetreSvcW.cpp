@@ -1,5 +1,6 @@
 #include "startup/FenetreSvcW.h"
 
+#include "foundation/object/Possede.h"
 #include "startup/EchecsServiceWeb.h"
 #include "startup/FicheNetClient.h"
 #include "startup/TerminalServiceWeb.h"
@@ -31,7 +32,7 @@ TypeLiensSvcW LiensSvcWDuProgramme() {
 }
 
 TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
-    : FFiche(std::make_unique<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
+    : FFiche(CreerPossede<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
   FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne({LT_Information, l}); };
   FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j) {
     Ligne({LT_Secrete, l});

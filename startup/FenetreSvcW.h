@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/LiensClientServiceWeb.h"
 #include "startup/TerminalServiceWeb.h"
@@ -56,7 +57,7 @@ class TFenetreSvcW : public IFicheSvcWPrincipal {
   // The working copy the module publishes; declared first, so that it
   // outlives the module.
   TCopieDeTravailServiceWeb FCopieDeTravail;
-  std::unique_ptr<TFicheSvcWPrincipal> FFiche;
+  TPossede<TFicheSvcWPrincipal> FFiche;
   // The module's lines while a start is under way, written once its
   // outcome is known.
   std::vector<TLigne>* FLignesDemarrage = nullptr;

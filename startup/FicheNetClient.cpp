@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "foundation/object/Possede.h"
 #include "app/runtime/OptionsWrappers.h"
 #include "startup/ApplicationCommuneMorvane.h"
 #include "startup/ImplMachineEtatClient.h"
@@ -157,7 +158,7 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
       TRef<ICommuniquantReseau>(static_cast<ICommuniquantReseau*>(&FClientDonnees->Composant())), 0);
   TGestionnaireInterlocuteurs::DefinirInterlocuteurServeurSecondaire(FInterlocuteurDonnees);
   // 4. The parameter sets.
-  FParametresReseau = std::make_unique<TMultiParametresReseau>();
+  FParametresReseau = CreerPossede<TMultiParametresReseau>();
   auto* registre = Creer<TParametresReseauClientZvRegistre>(&FRegistres, &FClientControleur->Composant(),
                                                             &FClientDonnees->Composant());
   registre->Initialiser();
@@ -186,7 +187,7 @@ TFicheNetClient::~TFicheNetClient() {
   ArreterTimerRecherche();
   FClientDonnees->Evenements = {};
   FClientControleur->Evenements = {};
-  FParametresReseau.reset();
+  FParametresReseau.Remplacer();
   if (TGestionnaireInterlocuteurs::InterlocuteurServeurSecondaire() == FInterlocuteurDonnees)
     TGestionnaireInterlocuteurs::DefinirInterlocuteurServeurSecondaire(nullptr);
   if (TGestionnaireInterlocuteurs::InterlocuteurServeurPrincipal() == FInterlocuteurControleur)

@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/object/Possede.h"
 #include "startup/EchecsServiceWeb.h"
 #include "startup/LiensClientServiceWeb.h"
 #include "app/system/InformationApplication.h"
@@ -209,7 +210,7 @@ class TFicheNetClient : public TObject {
   bool FAncienModeModification = false;
   bool FChangementModeEnCours = false;
   std::string FAutorisationHttp;
-  std::unique_ptr<TMultiParametresReseau> FParametresReseau;
+  TPossede<TMultiParametresReseau> FParametresReseau;
   bool FCMEModeExclusif = false;
   TypeGenreProcess FCMEGenreProcess = GP_Inconnu;
   int32_t FCMEIdentClient = 0;

@@ -1,3 +1,4 @@
+#include "foundation/object/Possede.h"
 #include "startup/FicheNetClient.h"
 
 #include "startup/ActionsMachineEtatServiceWeb.h"
@@ -62,7 +63,7 @@ class FicheNetClientEssai : public ::testing::Test {
   TFicheEssai fiche;
   TMachineEssai* machine = Creer<TMachineEssai>();
   TRef<IMachineEtatClient> refMachine{machine};
-  std::unique_ptr<TFicheNetClient> module;
+  TPossede<TFicheNetClient> module;
   TypeAfficherMessageSkinne ancien;
   TypeAfficherMessageSkinneAvecDelai ancienAvecDelai;
 
@@ -88,7 +89,7 @@ class FicheNetClientEssai : public ::testing::Test {
     produit = p.get();
     donnees->nom = "donnees";
     controleur->nom = "controleur";
-    module = std::make_unique<TFicheNetClient>(std::move(d), std::move(c), &fiche, std::move(p));
+    module = CreerPossede<TFicheNetClient>(std::move(d), std::move(c), &fiche, std::move(p));
     module->Machine = refMachine;
     module->EstLanceCommeServiceNT = [this] { return enService; };
     module->EstLanceSurDisqueDistant = [] { return false; };
@@ -101,7 +102,7 @@ class FicheNetClientEssai : public ::testing::Test {
     journal.clear();
   }
   void TearDown() override {
-    module.reset();
+    module.Remplacer();
     ProcAfficherMessageSkinne = ancien;
     ProcAfficherMessageSkinneAvecDelai = ancienAvecDelai;
     GJournal = nullptr;
@@ -311,7 +312,7 @@ TEST_F(FicheNetClientEssai, TheSearchForTheControllerLastsItsDelay) {
   module->ActiverRechercheControleur(KProtoTcp);
   attendre();
   EXPECT_TRUE(echecs.empty());
-  module.reset();
+  module.Remplacer();
 }
 
 struct CasVersion {

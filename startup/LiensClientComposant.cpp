@@ -1,5 +1,6 @@
 #include "startup/LiensClientComposant.h"
 
+#include "foundation/object/Possede.h"
 #include "app/system/InformationApplication.h"
 #include "app/system/Version.h"
 #include "foundation/serial/Streams.h"
@@ -18,7 +19,7 @@ bool LireTout(TStream* AFlux, std::vector<uint8_t>& AOctets) {
 }
 }  // namespace
 
-TLienClientComposant::TLienClientComposant(std::unique_ptr<TMvClient> AComposant)
+TLienClientComposant::TLienClientComposant(TPossede<TMvClient> AComposant)
     : FComposant(std::move(AComposant)) {
   LierEvenements();
 }
@@ -145,13 +146,13 @@ void TLienClientComposant::LierEvenements() {
 }
 
 std::unique_ptr<ILienClient> CreerLienClientDonnees(plat::EventLoop* ABoucle) {
-  auto composant = std::make_unique<TMvClientDonnees>(u"49300", u"49300", ABoucle);
+  auto composant = CreerPossede<TMvClientDonnees>(u"49300", u"49300", ABoucle);
   DefinirClientDonneesApplication(composant.get());
   return std::make_unique<TLienClientComposant>(std::move(composant));
 }
 
 std::unique_ptr<ILienClient> CreerLienClientControleur(plat::EventLoop* ABoucle) {
-  return std::make_unique<TLienClientComposant>(std::make_unique<TMvClient>(u"49300", u"49300", ABoucle));
+  return std::make_unique<TLienClientComposant>(CreerPossede<TMvClient>(u"49300", u"49300", ABoucle));
 }
 
 void CreerLiensClientComposant(std::unique_ptr<ILienClient>& AClientDonnees,

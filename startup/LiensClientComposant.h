@@ -25,12 +25,13 @@
 
 #include <memory>
 
+#include "foundation/object/Possede.h"
 #include "startup/LiensClientServiceWeb.h"
 #include "net/client/MvClient.h"
 
 class TLienClientComposant : public ILienClient {
  public:
-  explicit TLienClientComposant(std::unique_ptr<TMvClient> AComposant);
+  explicit TLienClientComposant(TPossede<TMvClient> AComposant);
   ~TLienClientComposant() override;
   TLienClientComposant(const TLienClientComposant&) = delete;
   TLienClientComposant& operator=(const TLienClientComposant&) = delete;
@@ -67,7 +68,7 @@ class TLienClientComposant : public ILienClient {
   // The disconnection of the connection open, once.
   void SignalerDeconnexion();
 
-  std::unique_ptr<TMvClient> FComposant;
+  TPossede<TMvClient> FComposant;
   bool FConnecte = false;
 };
 

@@ -8,7 +8,7 @@
 namespace {
 // A size-prefixed binary formatter in UTF-8 over a memory stream it owns.
 struct TFormatterFlux {
-  TMemoryStream* Flux = new TMemoryStream;
+  TMemoryStream* Flux = Creer<TMemoryStream>();
   TBinaryFormatterWithSize* Formatter = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, Flux, true);
   ~TFormatterFlux() { Liberer(Formatter); }
 };

@@ -118,7 +118,7 @@ TEST(ResultatParCode, ChainingReports) {
 }
 
 TEST(ResultatParCode, SerialisesItsNumbersNotItsWrappedResult) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, flux, true);
   auto r = Code(3, 41, 12);
   dynamic_cast<TResultatParCode*>(r.get())->Ajout(Code(3, 29, 4));

@@ -150,7 +150,7 @@ TEST(ResultatTableau, SerialisesCountsAndNumbers) {
   const TRef<IResultat> r = Operation(
       {4, 7, 9}, [](uint32_t n) { return n == 7 ? TRef<IResultat>() : NouvelleErreur(u"non"); },
       OOT_ContinuerSiErreur);
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, flux, true);
   f->SerialiserInterface(r.get(), &TFSComplet::Classe);
   flux->SetPosition(0);
@@ -179,7 +179,7 @@ TEST(ResultatTableau, LectureDeReponsesAltereesOuCoupees) {
       },
       OOT_ContinuerSiErreur);
   for (bool avecTaille : {false, true}) {
-    auto* flux = new TMemoryStream;
+    auto* flux = Creer<TMemoryStream>();
     TBinaryFormatter* f = avecTaille ? Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, flux, true)
                                      : Creer<TBinaryFormatter>(TEncoding::Utf8, true, flux, true);
     f->SerialiserInterface(r.get(), &TFSComplet::Classe);

@@ -194,7 +194,7 @@ void TFichierReseau::Ouvrir(const std::string& AFileName, bool AAttendreOuvertur
   const int tentatives = AAttendreOuverture ? GNombreTentatives : 1;
   for (int essai = 1;; ++essai) {
     try {
-      FDelegueFormatter = FFormatterClass(new TFluxFichierReseau(AFileName, AModeOuverture), true, AsIInterface());
+      FDelegueFormatter = FFormatterClass(Creer<TFluxFichierReseau>(AFileName, AModeOuverture), true, AsIInterface());
       break;
     } catch (...) {
       LibererEtVider(FDelegueFormatter);

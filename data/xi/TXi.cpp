@@ -333,7 +333,7 @@ void TXi::OuvrirTransaction() {
   for (THookXi* h : FHooks) coquille->FBackupsHooks.push_back(h->HookInitTrans());
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
-  FInfosTransaction = new TInfosTransaction(coquille);
+  FInfosTransaction = Creer<TInfosTransaction>(coquille);
   FNBDemandesTransaction = 0;
 }
 

@@ -291,7 +291,7 @@ TEST(TXiTransaction, RollbackRestaureTrousEtArticles) {
 }
 
 TEST(TXiTransaction, DestructionAnnuleLaTransactionOuverte) {
-  auto* t = new TXiElements;
+  auto* t = Creer<TXiElements>();
   t->Creer(1);
   t->InitTransaction();
   t->Modifier(1, 5);

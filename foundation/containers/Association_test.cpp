@@ -95,9 +95,9 @@ TEST(Association, KeyWalkRestartsAfterItsEnd) {
 TEST(Association, OwnedObjectsAreFreedOnRemovalNotOnReplacement) {
   GLiberes = 0;
   auto* a = Creer<TAssociationStringObject>(true, true);
-  auto* o1 = new TSuivi;
-  auto* o2 = new TSuivi;
-  auto* o3 = new TSuivi;
+  auto* o1 = Creer<TSuivi>();
+  auto* o2 = Creer<TSuivi>();
+  auto* o3 = Creer<TSuivi>();
   a->SetValeur(u"a", o1);
   a->SetValeur(u"a", o2);  // o1 stays the caller's
   EXPECT_EQ(GLiberes, 0);
@@ -115,12 +115,12 @@ TEST(Association, OwnedObjectsAreFreedOnRemovalNotOnReplacement) {
   EXPECT_EQ(GLiberes, 2);
   a->SetValeur(u"y", nullptr);
   EXPECT_EQ(GLiberes, 3);
-  auto* o4 = new TSuivi;
+  auto* o4 = Creer<TSuivi>();
   a->SetValeur(u"p", o4);
   a->SetValeur(u"q", o4);
   a->Vider();
   EXPECT_EQ(GLiberes, 4);
-  a->SetValeur(u"z", new TSuivi);
+  a->SetValeur(u"z", Creer<TSuivi>());
   a->Free();  // freeing the association frees what it owns
   EXPECT_EQ(GLiberes, 5);
 }

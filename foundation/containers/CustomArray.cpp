@@ -106,7 +106,7 @@ TCustomArray::TCustomArray(int ATaille, int AIncrementTaille)
 
 TCustomArray::TCustomArray(bool ADetacher) : TObjetSerialisable(ADetacher) {}
 
-TCustomArray::~TCustomArray() { LibererParamLu(); }
+TCustomArray::~TCustomArray() = default;
 
 void TCustomArray::BeforeDestruction() {
   Vider();
@@ -114,8 +114,8 @@ void TCustomArray::BeforeDestruction() {
 }
 
 void TCustomArray::LibererParamLu() {
-  if (FParamComparaison == FParamLu) FParamComparaison = nullptr;
-  LibererEtVider(FParamLu);
+  if (FParamComparaison == FParamLu.get()) FParamComparaison = nullptr;
+  FParamLu.Remplacer();
 }
 
 void TCustomArray::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -149,8 +149,8 @@ void TCustomArray::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSeri
   AFormatter->Read(mode);
   FModeComparaison = mode;
   LibererParamLu();
-  FParamLu = AFormatter->DeserialiserObjet(AFormat);
-  FParamComparaison = FParamLu;
+  FParamLu.Remplacer(AFormatter->DeserialiserObjet(AFormat));
+  FParamComparaison = FParamLu.get();
   AFormatter->Read(FToujoursTrie);
   AFormatter->Read(FDoublonsAutorises);
   AFormatter->Read(FTraceActive);
@@ -219,7 +219,7 @@ void TCustomArray::Vider() {
 namespace {
 // An own copy of a serialisable object, written and read back.
 TObject* CopieSerialisee(TObject* AObjet) {
-  TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, false, new TMemoryStream, true);
+  TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, false, Creer<TMemoryStream>(), true);
   f->SerialiserObjet(AObjet, &TFSComplet::Classe);
   f->GetStream()->SetPosition(0);
   return f->DeserialiserObjet(&TFSComplet::Classe);
@@ -238,8 +238,10 @@ void TCustomArray::Assign(const TCustomArray& ATableau) {
   FParamComparaison = ATableau.FParamComparaison;
   // A parameter the source read belongs to it and goes with it: the copy
   // keeps its own.
-  if (ATableau.FParamLu && ATableau.FParamComparaison == ATableau.FParamLu)
-    FParamComparaison = FParamLu = CopieSerialisee(ATableau.FParamLu);
+  if (ATableau.FParamLu && ATableau.FParamComparaison == ATableau.FParamLu.get()) {
+    FParamLu.Remplacer(CopieSerialisee(ATableau.FParamLu.get()));
+    FParamComparaison = FParamLu.get();
+  }
   FToujoursTrie = ATableau.FToujoursTrie;
   FDoublonsAutorises = ATableau.FDoublonsAutorises;
   FTraceActive = ATableau.FTraceActive;

@@ -25,6 +25,7 @@
 #include <span>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Serialisable.h"
 #include "foundation/object/Traceur.h"
 #include "foundation/serial/Parametres.h"
@@ -243,7 +244,7 @@ class TCustomArray : public TObjetSerialisable, public ITracable {
   bool FToujoursTrie = false;
   bool FDoublonsAutorises = false;
   bool FTraceActive = false;
-  TObject* FParamLu = nullptr;  // a comparison parameter read from a stream, owned
+  TPossede<TObject> FParamLu;  // a comparison parameter read from a stream
 };
 
 template <class T>

@@ -135,8 +135,8 @@ TEST(CustomArray, CopiesNeverOwnTheObjects) {
   GLiberes = 0;
   auto* a = Creer<TArrayOfObject>(0, 4);
   a->SetLibererElements(true);
-  a->AjouterElement(new TSuivi);
-  a->AjouterElement(new TSuivi);
+  a->AjouterElement(Creer<TSuivi>());
+  a->AjouterElement(Creer<TSuivi>());
   auto* copie = static_cast<TArrayOfObject*>(a->Dupliquer());
   EXPECT_FALSE(copie->GetLibererElements());
   EXPECT_EQ(copie->GetNombreElements(), 2);
@@ -167,7 +167,7 @@ TEST(CustomArray, AddingOrRemovingAnArrayToItselfUsesItsValuesAsTheyWere) {
   GLiberes = 0;
   auto* o = Creer<TArrayOfObject>(0, 1);
   o->SetLibererElements(true);
-  for (int i = 0; i < 3; ++i) o->AjouterElement(new TSuivi);
+  for (int i = 0; i < 3; ++i) o->AjouterElement(Creer<TSuivi>());
   o->Enlever(*o);
   EXPECT_EQ(o->GetNombreElements(), 0);
   EXPECT_EQ(GLiberes, 3);
@@ -178,8 +178,8 @@ TEST(CustomArray, RemovingAnOwnedObjectByValueFreesItOnce) {
   GLiberes = 0;
   auto* o = Creer<TArrayOfObject>(0, 4);
   o->SetLibererElements(true);
-  auto* x = new TSuivi;
-  auto* y = new TSuivi;
+  auto* x = Creer<TSuivi>();
+  auto* y = Creer<TSuivi>();
   o->AjouterElement(x);
   o->AjouterElement(y);
   EXPECT_TRUE(o->SupprimerElement(x));  // searched again after its removal
@@ -194,12 +194,12 @@ TEST(CustomArray, StoringAnOwnedObjectInItsOwnSlotKeepsIt) {
   GLiberes = 0;
   auto* o = Creer<TArrayOfObject>(0, 4);
   o->SetLibererElements(true);
-  auto* x = new TSuivi;
+  auto* x = Creer<TSuivi>();
   o->AjouterElement(x);
   o->SetElement(0, x);
   EXPECT_EQ(GLiberes, 0);
   EXPECT_EQ(o->ElementOuValeurNulle(0), x);
-  o->SetElement(0, new TSuivi);  // the replaced object is released
+  o->SetElement(0, Creer<TSuivi>());  // the replaced object is released
   EXPECT_EQ(GLiberes, 1);
   o->Free();
   EXPECT_EQ(GLiberes, 2);
@@ -235,7 +235,7 @@ TEST(CustomArray, ElementTypesAndTheirNullValues) {
 namespace {
 
 struct TFlux {
-  TMemoryStream* flux = new TMemoryStream;
+  TMemoryStream* flux = Creer<TMemoryStream>();
   TBinaryFormatter* f;
   explicit TFlux(bool AExceptions = false) { f = Creer<TBinaryFormatter>(TEncoding::Utf8, AExceptions, flux, true); }
   ~TFlux() { Liberer(f); }

@@ -105,7 +105,7 @@ TEST(TableauIndices, SortsAndRemovesDuplicates) {
 }
 
 TEST(TableauIndices, SerialisesItsFlagCountAndElements) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, flux, true);
   TTable t{3, 70000};
   t.T->SerialiserTout(f, &TFSComplet::Classe);

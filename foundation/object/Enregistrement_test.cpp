@@ -287,7 +287,7 @@ TEST(Enregistrement, FieldByFieldReadFromMemoryAnswersAsThroughTheStream) {
     bool operator==(const Lecture&) const = default;
   };
   auto lire = [](const std::string& AContenu, bool AExceptions, bool AEnMemoire) {
-    TMemoryStream* flux = AEnMemoire ? new TMemoryStream : new TFluxDerive;
+    TMemoryStream* flux = AEnMemoire ? Creer<TMemoryStream>() : Creer<TFluxDerive>();
     flux->Write(AContenu.data(), static_cast<int64_t>(AContenu.size()));
     flux->SetPosition(0);
     auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, AExceptions, flux, true);

@@ -47,6 +47,16 @@ Chaine TInfoChamp::StrContenuChamp(const void* AData) const {
 
 Chaine TInfoChamp::ToString() const { return FNomChamp + u" @" + plat::IntToStr(FOffset) + u" : " + NomTypeKind(FTypeKind); }
 
+bool TInfoChamp::EstSecret() const {
+  for (const TInfoChamp* c = this; c; c = c->FParent)
+    if (c->FAttributs.Secret) return true;
+  return false;
+}
+
+Chaine TInfoChamp::StrContenuAffiche(const void* AData) const {
+  return EstSecret() ? Chaine(u"***") : StrContenuChamp(AData);
+}
+
 bool TInfoChamp::Parent_Has_Repr() const {
   for (const TInfoChamp* p = FParent; p; p = p->FParent)
     if (p->FStringRepr) return true;
@@ -146,7 +156,7 @@ std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* AContenu1, co
 std::vector<Chaine> TInfosChamps::StrContenu(const void* AData, bool AAvecNomChamp) const {
   std::vector<Chaine> r;
   for (TInfoChamp* c : GetListeChamps())
-    r.push_back(AAvecNomChamp ? c->NomChamp() + u":" + c->StrContenuChamp(AData) : c->StrContenuChamp(AData));
+    r.push_back(AAvecNomChamp ? c->NomChamp() + u":" + c->StrContenuAffiche(AData) : c->StrContenuAffiche(AData));
   return r;
 }
 
@@ -165,7 +175,7 @@ void TInfosChamps::AjouterNomsChamps(TDebugStream& AListe, TypeModeFiltreChamps 
 
 void TInfosChamps::AjouterStrContenu(const void* AData, TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const {
   for (TInfoChamp* c : GetListeChamps())
-    if (PasseFiltre(c, AFiltre)) AListe.AjouterChaine(c->StrContenuChamp(AData));
+    if (PasseFiltre(c, AFiltre)) AListe.AjouterChaine(c->StrContenuAffiche(AData));
 }
 
 void TInfosChamps::AjouterContenuInexistant(TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const {

@@ -56,6 +56,10 @@ class TInfoChamp : public TObject {
   Chaine ToString() const;
   // True when an ancestor (parent, grandparent ...) has a text form.
   bool Parent_Has_Repr() const;
+  // True when this field or an ancestor is declared `Secret()`.
+  bool EstSecret() const;
+  // The content for a listing: StrContenuChamp, or "***" for a secret field.
+  Chaine StrContenuAffiche(const void* AData) const;
 
  private:
   friend class TInfosChamps;
@@ -109,7 +113,8 @@ class TInfosChamps : public TObject {
   // and text fields compare by their texts.
   std::vector<TInfoChamp*> CompareContenus(const void* AContenu1, const void* AContenu2) const;
   // One text per field, its content, preceded by its full name and ":"
-  // when AAvecNomChamp.
+  // when AAvecNomChamp. In this listing and the next, a field declared
+  // `Secret()`, or inside one, shows "***" in place of its content.
   std::vector<Chaine> StrContenu(const void* AData, bool AAvecNomChamp) const;
   // One entry per field that passes the filter: its ToString, its content,
   // or "<>" (the content of a record that does not exist).

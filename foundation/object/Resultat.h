@@ -123,15 +123,15 @@ template <class T>
 class TClasseExceptionDe : public TClasseExceptionSerialisable {
  public:
   using TClasseExceptionSerialisable::TClasseExceptionSerialisable;
-  EExceptionSerialisable* Create(const Chaine& AMessage) const override { return new T(AMessage); }
+  EExceptionSerialisable* Create(const Chaine& AMessage) const override { return Creer<T>(AMessage); }
 };
 
 template <class T>
 class TClasseEResultatDe : public TClasseEResultat {
  public:
   using TClasseEResultat::TClasseEResultat;
-  EExceptionSerialisable* Create(const Chaine& AMessage) const override { return new T(AMessage); }
-  EResultat* CreateResultat(const TRef<IResultat>& AResultat) const override { return new T(AResultat); }
+  EExceptionSerialisable* Create(const Chaine& AMessage) const override { return Creer<T>(AMessage); }
+  EResultat* CreateResultat(const TRef<IResultat>& AResultat) const override { return Creer<T>(AResultat); }
 };
 
 #define ZV_CLASSE_EXCEPTION(Meta) \

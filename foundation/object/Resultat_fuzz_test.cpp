@@ -4,8 +4,7 @@
 // and each alone in the plain formatter.
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "foundation/object/Possede.h"
 #include "foundation/object/Resultat.h"
 #include "foundation/serial/Parametres.h"
 #include "foundation/testing/GrainesFuzz.h"
@@ -23,14 +22,14 @@ TEST(ResultatFuzz, Graines) {
   erreur->Add(TRef<IResultat>(Creer<TResultat>()));
   arbre->Add(erreur);
 
-  std::vector<std::unique_ptr<EExceptionSerialisable>> exceptions;
-  exceptions.push_back(std::make_unique<EExceptionSerialisable>(u"message"));
-  exceptions.push_back(std::make_unique<EResultat>(u"message propre"));
-  exceptions.push_back(std::make_unique<EResultat>(arbre));
-#define ZV_ERESULTAT_AVEC_ERREUR(Nom, Base) exceptions.push_back(std::make_unique<Nom>(NouvelleErreur(u"" #Nom)));
+  std::vector<TPossede<EExceptionSerialisable>> exceptions;
+  exceptions.push_back(CreerPossede<EExceptionSerialisable>(u"message"));
+  exceptions.push_back(CreerPossede<EResultat>(u"message propre"));
+  exceptions.push_back(CreerPossede<EResultat>(arbre));
+#define ZV_ERESULTAT_AVEC_ERREUR(Nom, Base) exceptions.push_back(CreerPossede<Nom>(NouvelleErreur(u"" #Nom)));
   ZV_FAMILLE_ERESULTAT(ZV_ERESULTAT_AVEC_ERREUR)
 #undef ZV_ERESULTAT_AVEC_ERREUR
-  exceptions.push_back(std::make_unique<EExceptionAbandonLecture>(TypeCauseAbandonLecture::VersionUlterieure,
+  exceptions.push_back(CreerPossede<EExceptionAbandonLecture>(TypeCauseAbandonLecture::VersionUlterieure,
                                                                   NouvelleErreur(u"trop récent")));
 
   std::vector<TObject*> objets{dynamic_cast<TObject*>(arbre.get())};

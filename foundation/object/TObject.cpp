@@ -69,7 +69,7 @@ struct TFermetureCache {
 void OuvrirCache() { thread_local TFermetureCache fermeture; }
 }  // namespace
 
-void* TObject::operator new(size_t ATaille) {
+void* TObject::operator new(size_t ATaille, TCreationObjet) {
   const size_t rang = (ATaille + PAS - 1) / PAS - 1;
   if (ATaille == 0 || rang >= NOMBRE_TAILLES) return ::operator new(ATaille);
   TCacheObjets& c = GCacheObjets;

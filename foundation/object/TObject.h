@@ -8,7 +8,9 @@
 // `BeforeDestruction` runs before any destructor body, while the whole object
 // is still there (an association releases its owned values through its
 // concrete class). Objects are therefore created with `Creer<T>`
-// and freed with `Liberer` (or `Free`); `delete` would skip the hook.
+// and freed with `Liberer` (or `Free`); `delete` would skip the hook. A plain
+// `new` of one does not compile: the class's allocation takes a tag that
+// only `Creer` makes, so no object escapes its construction hook.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,24 @@
 #include <vector>
 
 #include "foundation/object/Interface.h"
+
+class TObject;
+template <class T, class... A>
+T* Creer(A&&... args);
+
+// The tag of an allocation made by `Creer`, the only one that makes it. It
+// carries the object's size so that a constructor that raises gives the
+// storage back to the right cache.
+class TCreationObjet {
+ public:
+  size_t Taille() const { return FTaille; }
+
+ private:
+  template <class T, class... A>
+  friend T* Creer(A&&... args);
+  explicit TCreationObjet(size_t ATaille) : FTaille(ATaille) {}
+  size_t FTaille;
+};
 
 class TObject {
  public:
@@ -34,9 +54,15 @@ class TObject {
   // The storage of the objects: the small ones (up to 512 bytes) are given
   // back to a cache of the thread that frees them and taken again from it
   // (TObject.cpp), the others come from the heap. Objects are created and
-  // freed by the hundred thousand when a stream or a base is read.
-  static void* operator new(size_t ATaille);
+  // freed by the hundred thousand when a stream or a base is read. Only
+  // `Creer` allocates (see TCreationObjet); `new T` is refused.
+  static void* operator new(size_t ATaille) = delete;
+  static void* operator new(size_t ATaille, TCreationObjet ACreation);
   static void operator delete(void* AObjet, size_t ATaille) noexcept;
+  // The storage back when the constructor raised.
+  static void operator delete(void* AObjet, TCreationObjet ACreation) noexcept {
+    operator delete(AObjet, ACreation.Taille());
+  }
   static void* operator new(size_t, void* AEmplacement) noexcept { return AEmplacement; }
   static void operator delete(void*, void*) noexcept {}
 
@@ -51,7 +77,7 @@ class TObject {
 // construction hook raises, the object is freed before the error goes on.
 template <class T, class... A>
 T* Creer(A&&... args) {
-  T* p = new T(std::forward<A>(args)...);
+  T* p = new (TCreationObjet(sizeof(T))) T(std::forward<A>(args)...);
   try {
     p->AfterConstruction();
   } catch (...) {

@@ -3,12 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObjetInterfacable.h"
+
+// An object of the model is made only by `Creer`: each case below, compiled
+// alone with ZV_CAS_ECHEC set to its number, must be refused
+// (foundation/CMakeLists.txt).
+#if defined(ZV_CAS_ECHEC)
+class TRefuseEssai : public TObject {
+ public:
+  explicit TRefuseEssai(int) {}
+};
+#if ZV_CAS_ECHEC == 1
+TObject* GRefuse = new TObject;
+#elif ZV_CAS_ECHEC == 2
+TObject* GRefuse = new TRefuseEssai(1);
+#elif ZV_CAS_ECHEC == 3
+auto GRefuse = std::make_unique<TRefuseEssai>(1);
+#elif ZV_CAS_ECHEC == 4
+// The allocation's tag is Creer's own.
+TObject* GRefuse = new (TCreationObjet(sizeof(TRefuseEssai))) TRefuseEssai(1);
+#endif
+#endif
 
 namespace {
 
@@ -120,6 +142,22 @@ TEST(TObjectList, ErrorsOfPositionsAndOwnership) {
   EXPECT_THROW(possede.Delete(-1), EListError);
   possede.Delete(0);  // frees it (ASan checks it)
   EXPECT_EQ(possede.Count(), 0);
+}
+
+// A constructor that raises gives its storage back (the sanitizer's leak
+// report would show it otherwise), and the next object of that size is made.
+class TConstructionRatee : public TObject {
+ public:
+  explicit TConstructionRatee(bool ARatee) {
+    if (ARatee) throw Exception(u"ratée");
+  }
+  char FOctets[40] = {};
+};
+
+TEST(TObject, UnConstructeurQuiEchoueRendSaMemoire) {
+  for (int i = 0; i < 3; ++i) EXPECT_THROW(Creer<TConstructionRatee>(true), Exception);
+  TPossede<TConstructionRatee> reussie = CreerPossede<TConstructionRatee>(false);
+  EXPECT_TRUE(reussie);
 }
 
 }  // namespace

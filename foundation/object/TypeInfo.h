@@ -185,6 +185,8 @@ struct TAttributsChamp {
   bool EstIdent = false;
   bool ReferenceParIdent = false;
   bool ReferenceNulle = false;
+  // The field's content is never shown: listings of records mask it.
+  bool Secret = false;
   std::u16string_view TableReferencee;
   std::u16string_view ColonneSQL;
   int32_t LongueurSQL = 0;
@@ -198,6 +200,7 @@ struct TAttributsChamp {
     r.EstIdent = EstIdent || b.EstIdent;
     r.ReferenceParIdent = ReferenceParIdent || b.ReferenceParIdent;
     r.ReferenceNulle = ReferenceNulle || b.ReferenceNulle;
+    r.Secret = Secret || b.Secret;
     if (!b.TableReferencee.empty()) r.TableReferencee = b.TableReferencee;
     if (!b.ColonneSQL.empty()) r.ColonneSQL = b.ColonneSQL;
     if (b.LongueurSQL) r.LongueurSQL = b.LongueurSQL;
@@ -217,6 +220,7 @@ constexpr TAttributsChamp EnMemoire() { return Drapeau(&TAttributsChamp::EnMemoi
 constexpr TAttributsChamp EstIdent() { return Drapeau(&TAttributsChamp::EstIdent); }
 constexpr TAttributsChamp Traduit() { return Drapeau(&TAttributsChamp::Traduit); }
 constexpr TAttributsChamp HorsEnregistrement() { return Drapeau(&TAttributsChamp::HorsEnregistrement); }
+constexpr TAttributsChamp Secret() { return Drapeau(&TAttributsChamp::Secret); }
 constexpr TAttributsChamp Reference(std::u16string_view ATable, bool ANulle = true) {
   TAttributsChamp a;
   a.TableReferencee = ATable;

@@ -721,12 +721,12 @@ T* TBinaryFormatterWithSize::Niveau(int ANiveau) {
     FTampons->SetLibererElements(true);
   }
   if (ANiveau >= FTampons->GetNombreElements()) {
-    auto* n = new T;
+    auto* n = Creer<T>();
     FTampons->AjouterElement(n);
     return n;
   }
   if (auto* n = dynamic_cast<T*>(FTampons->ElementOuValeurNulle(ANiveau))) return n;
-  auto* n = new T;
+  auto* n = Creer<T>();
   FTampons->SetElement(ANiveau, n);  // frees what the level held
   return n;
 }

@@ -198,7 +198,7 @@ TEST(BinaryFormatter, BlocsLusEnPlaceDansUnFichier) {
     TFileStream fichier(chemin, TModeFichier::fmCreate);
     fichier.WriteBuffer(w.flux->Memory(), w.flux->GetSize());
   }
-  auto* fichier = new TFileStream(chemin, TModeFichier::fmOpenRead);
+  auto* fichier = Creer<TFileStream>(chemin, TModeFichier::fmOpenRead);
   auto* r = Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, fichier, true);
   std::vector<int32_t> lus;
   auto lire = [&] {
@@ -374,7 +374,7 @@ TEST(BinaryFormatter, OctetsBrutsEnPlaceSeulementSurLeFluxMemoireNu) {
   {
     // A stream that is not exactly a memory stream goes the stream's way.
     struct TFluxDerive : TMemoryStream {};
-    auto* flux = new TFluxDerive;
+    auto* flux = Creer<TFluxDerive>();
     flux->Write(contenu.data(), 6);
     flux->SetPosition(0);
     auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, false, flux, true);

@@ -19,7 +19,7 @@ TCustomFormatter::TCustomFormatter(TEncoding AEncodage, bool AAvecExceptions, TS
     : TObjetInterfacable(AConteneur, false),
       FOwnedStream(AOwnedStream || !AStream),
       FWithExceptions(AAvecExceptions),
-      FStream(AStream ? AStream : new TMemoryStream),
+      FStream(AStream ? AStream : Creer<TMemoryStream>()),
       FEncodage(AEncodage) {}
 
 TCustomFormatter::~TCustomFormatter() {

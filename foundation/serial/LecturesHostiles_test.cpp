@@ -153,7 +153,7 @@ TEST(LecturesHostiles, ComptesEtTaillesMensongers) {
   };
   for (const CasHostile& c : cas) {
     for (bool exceptions : {false, true}) {
-      TMemoryStream* flux = new TMemoryStream;
+      TMemoryStream* flux = Creer<TMemoryStream>();
       const std::string o = Octets(c.octets);
       flux->Write(o.data(), static_cast<int64_t>(o.size()));
       flux->SetPosition(0);

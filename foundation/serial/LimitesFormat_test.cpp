@@ -94,7 +94,7 @@ TEST(LimitesFormat, LeCompteEstBorneParLaTailleMinimaleDesElements) {
       std::string o = compte + std::string(static_cast<size_t>(n * c.octetsParElement - manque), '\0');
       if (c.avecTaille && c.octetsParElement == 6)
         for (int i = 0; i < n && !manque; ++i) o[compte.size() + static_cast<size_t>(i) * 6] = 2;
-      TMemoryStream* flux = new TMemoryStream;
+      TMemoryStream* flux = Creer<TMemoryStream>();
       flux->Write(o.data(), static_cast<int64_t>(o.size()));
       flux->SetPosition(0);
       TBinaryFormatter* f = c.avecTaille ? Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, false, flux, true)

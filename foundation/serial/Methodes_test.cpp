@@ -62,7 +62,7 @@ TEST(Methodes, ValeursNulles) {
   EXPECT_TRUE(TMethodesDuree::EstValeurNulle(TypeDuree::DepuisReel(std::nan(""))));
   EXPECT_FALSE(TMethodesDuree::EstValeurNulle(TypeDuree{}));
 
-  auto* o = new TObject;
+  auto* o = Creer<TObject>();
   TObject* v = o;
   TMethodesObject::Vider(v, false);
   EXPECT_EQ(v, nullptr);

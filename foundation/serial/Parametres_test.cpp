@@ -79,8 +79,8 @@ struct TTemoin : TObject {
 TEST(Parametres, ObjetLibereSelonLibererValeur) {
   for (bool liberer : {false, true}) {
     bool premierLibere = false, secondLibere = false;
-    auto* premier = new TTemoin(premierLibere);
-    auto* second = new TTemoin(secondLibere);
+    auto* premier = Creer<TTemoin>(premierLibere);
+    auto* second = Creer<TTemoin>(secondLibere);
     auto* p = Creer<TParametreObject>();
     p->SetLibererValeur(liberer);
     p->SetValeur(premier);
@@ -126,7 +126,7 @@ TEST(Parametres, RelectureSelonLeDrapeauTenuPasCeluiDuFlux) {
     }
     w.Rembobiner();
     bool libere = false;
-    auto* ancien = new TTemoin(libere);
+    auto* ancien = Creer<TTemoin>(libere);
     TParametreObject p;
     p.SetLibererValeur(tenu);
     p.SetValeur(ancien);
@@ -185,10 +185,10 @@ TEST(Parametres, UneCopieNePossedeJamaisLObjet) {
   bool ancienLibere = false, partageLibere = false;
   auto* source = Creer<TParametreObject>();
   source->SetLibererValeur(true);
-  source->SetValeur(new TTemoin(partageLibere));
+  source->SetValeur(Creer<TTemoin>(partageLibere));
   auto* copie = Creer<TParametreObject>();
   copie->SetLibererValeur(true);
-  copie->SetValeur(new TTemoin(ancienLibere));
+  copie->SetValeur(Creer<TTemoin>(ancienLibere));
   copie->Assign(copie);  // nothing changes
   EXPECT_FALSE(ancienLibere);
   EXPECT_TRUE(copie->LibererValeur());

@@ -16,7 +16,7 @@
 
 inline std::string TraceLectureAPlat(const uint8_t* data, size_t size, bool AExceptions, bool AEnMemoire) {
   struct TFluxDerive : TMemoryStream {};
-  TMemoryStream* flux = AEnMemoire ? new TMemoryStream : new TFluxDerive;
+  TMemoryStream* flux = AEnMemoire ? Creer<TMemoryStream>() : Creer<TFluxDerive>();
   flux->Write(data, static_cast<int64_t>(size));
   flux->SetPosition(0);
   auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, AExceptions, flux, true);

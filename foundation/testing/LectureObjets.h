@@ -16,7 +16,7 @@
 inline void LireObjetsDepuisOctets(const uint8_t* data, size_t size) {
   if (size < 1) return;
   const uint8_t mode = data[0];
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(data + 1, static_cast<int64_t>(size - 1));
   flux->SetPosition(0);
   const bool exceptions = mode & 1;
@@ -45,7 +45,7 @@ inline void LireObjetsDepuisOctets(const uint8_t* data, size_t size) {
 // as objects or as interfaces (an object that is no interface is written
 // as an object).
 inline std::string OctetsALire(uint8_t AMode, const std::vector<TObject*>& AObjets) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TBinaryFormatter* f = (AMode & 2) ? Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, flux, true)
                                     : Creer<TBinaryFormatter>(TEncoding::Utf8, true, flux, true);
   TypeClasseFormatSerialisation strategie =

@@ -35,7 +35,7 @@ inline std::string HexTexte(const std::string& AUtf8) {
 template <class F = TBinaryFormatter>
 struct Formateur {
   explicit Formateur(bool AExceptions = false, const std::string& AContenu = {}) {
-    flux = new TMemoryStream;
+    flux = Creer<TMemoryStream>();
     flux->Write(AContenu.data(), static_cast<int64_t>(AContenu.size()));
     flux->SetPosition(0);
     f = Creer<F>(TEncoding::Utf8, AExceptions, flux, true);

@@ -86,10 +86,12 @@ TEST(BaseXiZV, LesTablesDansLeurOrdreAvecLeursArguments) {
 
   using A = TArgumentTableZV;
   const auto o = [](const TObject* AObjet) { return A(AObjet); };
-  const A user{TRef<IGestionUtilisateurConnecte>()};
-  EXPECT_EQ(b->XiEleve()->FArguments,
-            (std::vector<A>{user, o(b->ParametresConfiguration()), o(b->XiCivilite()), o(b->XiCopieUtilisateur()),
-                            o(b->XiLieu()), o(b->XiModaliteAdmission()), o(b->XiPays()), o(b->XiProvince())}));
+  const TXiEleve& eleves = *b->XiEleve();
+  EXPECT_EQ(eleves.FParametresConfiguration, b->ParametresConfiguration());
+  EXPECT_EQ((std::vector<const TObject*>{eleves.FTableCivilite, eleves.FTableCopieUtilisateur, eleves.FTableLieu,
+                                         eleves.FTableModaliteAdmission, eleves.FTablePays, eleves.FTableProvince}),
+            (std::vector<const TObject*>{b->XiCivilite(), b->XiCopieUtilisateur(), b->XiLieu(),
+                                         b->XiModaliteAdmission(), b->XiPays(), b->XiProvince()}));
   EXPECT_EQ(b->XiQuotitesProfesseur()->FArguments,
             (std::vector<A>{o(b->XiRessource()), o(b->ParametresConfiguration()), o(b->XiStatutProfesseur()),
                             o(b->ParametresStatutProfesseur())}));

@@ -1,8 +1,7 @@
 // The product's base-parameter blocks: the generic block with the SQL
 // description a block may give of itself (none unless it says so), the one
-// setter pattern of every product block, and the blocks of the product base
-// still in their least form (their class and block name; each block's own
-// settings come with its unit).
+// setter pattern of every product block (each block of the product base
+// comes with its own unit).
 //
 // A block declares its settings once, as an X-macro L(P, S, D) of entries
 //   P(Name, Type, Default, Method, Key, Column, Length)
@@ -23,6 +22,11 @@
 #include "data/base/ParametresBase.h"
 #include "foundation/object/TypeInfo.h"
 #include "model/structure/StructureTable.h"
+
+// A colour (red in the low byte) as the value of a colour column.
+struct TCouleurColonne {
+  int32_t Valeur = 0;
+};
 
 // The descriptions already built, by the class name of their Xi table.
 using TStructuresTable = std::map<Chaine, TStructureTable*>;
@@ -87,6 +91,10 @@ class TParametresBaseZV : public TParametresBase {
   // type (which raises when it is missing).
   template <class T>
   static T ValeurDeParametre(const TDictionnaireParametres& AParametres);
+  // The parameter named ANom into AValeur when there is one of T's kind;
+  // false, AValeur unchanged, otherwise.
+  template <class T>
+  static bool LireParametre(const TDictionnaireParametres& AParametres, const Chaine& ANom, T& AValeur);
 
   // A column of the block's SQL table, its kind from the value's type; none
   // for a null name.
@@ -98,6 +106,8 @@ class TParametresBaseZV : public TParametresBase {
     if (TStructureChamp* c = ANom ? AChamps.GetChamp(ANom) : nullptr) {
       if constexpr (std::is_same_v<T, TDateTime>)
         c->SetValeur(AValeur.Value);
+      else if constexpr (std::is_same_v<T, TCouleurColonne>)
+        c->SetValeur(AValeur.Valeur);
       else if constexpr (requires { c->SetValeur(AValeur); })
         c->SetValeur(AValeur);  // a value without a column kind has no column
     }
@@ -121,6 +131,22 @@ T TParametresBaseZV::ValeurDeParametre(const TDictionnaireParametres& AParametre
 }
 
 template <class T>
+bool TParametresBaseZV::LireParametre(const TDictionnaireParametres& AParametres, const Chaine& ANom, T& AValeur) {
+  if constexpr (std::is_same_v<T, bool>) return AParametres.TryGetBoolean(ANom, AValeur);
+  else if constexpr (std::is_same_v<T, int32_t>) return AParametres.TryGetInteger(ANom, AValeur);
+  else if constexpr (std::is_same_v<T, uint32_t>) return AParametres.TryGetCardinal(ANom, AValeur);
+  else if constexpr (std::is_same_v<T, Chaine>) return AParametres.TryGetChaine(ANom, AValeur);
+  else if constexpr (std::is_same_v<T, TDateTime>) return AParametres.TryGetDateTime(ANom, AValeur);
+  else {
+    static_assert(std::is_enum_v<T>, "an enumeration travels as a Cardinal");
+    uint32_t v = 0;
+    if (!AParametres.TryGetCardinal(ANom, v)) return false;
+    AValeur = static_cast<T>(v);
+    return true;
+  }
+}
+
+template <class T>
 void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* ANom, int32_t ATaille) {
   if (!ANom) return;
   std::unique_ptr<TStructureChamp> c;
@@ -129,6 +155,7 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
   else if constexpr (std::is_same_v<T, uint32_t>) c = std::make_unique<TStructureChampCardinal>(ANom);
   else if constexpr (std::is_same_v<T, Chaine>) c = std::make_unique<TStructureChampChaine>(ANom, ATaille);
   else if constexpr (std::is_same_v<T, TDateTime>) c = std::make_unique<TStructureChampDate>(ANom);
+  else if constexpr (std::is_same_v<T, TCouleurColonne>) c = std::make_unique<TStructureChampCouleur>(ANom);
   else c = std::make_unique<TStructureChampDomaine>(ANom);
   AInfos.AjouterChamp(std::move(c));
 }
@@ -185,14 +212,3 @@ void TParametresBaseZV::AjouterColonne(TStructureTable& AInfos, const char16_t* 
 class TParametresTemps;
 
 class TParametresLibelleHeure;
-
-// The blocks without argument, by their block names.
-template <const char16_t* ANomBloc>
-class TParametresNommesZV : public TParametresBaseZV {
- public:
-  TParametresNommesZV() : TParametresBaseZV(ANomBloc) {}
-};
-inline constexpr char16_t KNomParametresTaches[] = u"PT";
-inline constexpr char16_t KNomParametresEtablissementEntete[] = u"ETAB";
-class TParametresParametresTaches : public TParametresNommesZV<KNomParametresTaches> {};
-class TParametresEtablissementEntete : public TParametresNommesZV<KNomParametresEtablissementEntete> {};

@@ -57,15 +57,31 @@ struct TCheminRecherche {
 inline TCheminRecherche ParIndex(TIndexComparaison_* AIndex, int32_t ANiveau = 0) { return {AIndex, ANiveau}; }
 inline TCheminRecherche ParParcoursCreation() { return {}; }
 
-// One key field of a lookup and the value looked for.
+// One key field of a lookup and the value looked for: a field of the
+// record, or (`Cle(&TypeEleve::Adresse, &TypeAdresse::Ville, n)`) a field of
+// one of its nested records.
 template <class T, class V>
 struct TCleRecherche {
   V T::*FChamp;
   const V& FValeur;
+  V& Champ(T& AArticle) const { return AArticle.*FChamp; }
+  const V& Champ(const T& AArticle) const { return AArticle.*FChamp; }
+};
+template <class T, class R, class V>
+struct TCleRechercheImbriquee {
+  R T::*FRecord;
+  V R::*FChamp;
+  const V& FValeur;
+  V& Champ(T& AArticle) const { return AArticle.*FRecord.*FChamp; }
+  const V& Champ(const T& AArticle) const { return AArticle.*FRecord.*FChamp; }
 };
 template <class T, class V>
 TCleRecherche<T, V> Cle(V T::*AChamp, const V& AValeur) {
   return {AChamp, AValeur};
+}
+template <class T, class R, class V>
+TCleRechercheImbriquee<T, R, V> Cle(R T::*ARecord, V R::*AChamp, const V& AValeur) {
+  return {ARecord, AChamp, AValeur};
 }
 
 template <class T>
@@ -82,12 +98,11 @@ class TXiTableZV : public TXiClientServeur<T> {
   // By an index, the mask holds the values and the index compares its key
   // fields up to the path's level; by the walk, each article's fields are
   // compared with the values, in creation order.
-  template <class... V>
-  uint32_t Chercher(const TCheminRecherche& AChemin, std::vector<uint32_t>* AListe,
-                    const TCleRecherche<T, V>&... ACles) {
+  template <class... K>
+  uint32_t Chercher(const TCheminRecherche& AChemin, std::vector<uint32_t>* AListe, const K&... ACles) {
     if (AChemin.FIndex) {
       T masque{};
-      ((masque.*(ACles.FChamp) = ACles.FValeur), ...);
+      ((ACles.Champ(masque) = ACles.FValeur), ...);
       if (!AListe) return AChemin.FIndex->TrouverNumero_(&masque, AChemin.FNiveau);
       std::vector<uint32_t> trouves = AChemin.FIndex->TrouverNumeros_(&masque, AChemin.FNiveau);
       AListe->insert(AListe->end(), trouves.begin(), trouves.end());
@@ -96,7 +111,7 @@ class TXiTableZV : public TXiClientServeur<T> {
     uint32_t premier = 0;
     for (TypeIter<T> it = this->FIndexCreation->FromStart(); it.Suivant();) {
       const T& a = it.Article();
-      if (!((a.*(ACles.FChamp) == ACles.FValeur) && ...)) continue;
+      if (!((ACles.Champ(a) == ACles.FValeur) && ...)) continue;
       if (!premier) premier = it.Numero();
       if (!AListe) break;
       AListe->push_back(it.Numero());
@@ -104,22 +119,22 @@ class TXiTableZV : public TXiClientServeur<T> {
     return premier;
   }
   // `NumeroArticleDe<Key>`: the first article with those values, 0 when none.
-  template <class... V>
-  uint32_t NumeroDe(const TCheminRecherche& AChemin, const TCleRecherche<T, V>&... ACles) {
+  template <class... K>
+  uint32_t NumeroDe(const TCheminRecherche& AChemin, const K&... ACles) {
     return Chercher(AChemin, nullptr, ACles...);
   }
   // `NumerosArticlesDe<Field>Numero`: every article with those values, in
   // the path's order; empty when none.
-  template <class... V>
-  std::vector<uint32_t> NumerosDe(const TCheminRecherche& AChemin, const TCleRecherche<T, V>&... ACles) {
+  template <class... K>
+  std::vector<uint32_t> NumerosDe(const TCheminRecherche& AChemin, const K&... ACles) {
     std::vector<uint32_t> r;
     Chercher(AChemin, &r, ACles...);
     return r;
   }
   // `Numeros<Others>De<Field>Numero`: field AChamp of those same articles, in
   // the same order.
-  template <class W, class... V>
-  std::vector<W> ValeursDe(W T::*AChamp, const TCheminRecherche& AChemin, const TCleRecherche<T, V>&... ACles) {
+  template <class W, class... K>
+  std::vector<W> ValeursDe(W T::*AChamp, const TCheminRecherche& AChemin, const K&... ACles) {
     std::vector<W> r;
     for (uint32_t n : NumerosDe(AChemin, ACles...)) r.push_back(this->GetArticle(n)->FContenu.*AChamp);
     return r;

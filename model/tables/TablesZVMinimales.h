@@ -28,11 +28,11 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 
 // Each least-form table: its name and its class suffix.
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
-  F(FichierExterne, ) F(CopieGroupeUtilisateur, ) F(Ponderation, ) F(Calendrier, ) F(JourFerie, ) F(Eleve, ) \
-  F(Famille, ) F(SousFamille, ) F(TypologieCours, ) F(Matiere, ) F(RelationMatieres, ) F(Cursus, ) F(Module, ) \
-  F(Site, ) F(TrajetSite, ) F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
-  F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, ) F(RegroupementCours, )     \
-  F(MemoCours, ) F(Cours, ) F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
+  F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
+  F(Famille, ) F(SousFamille, ) F(RelationMatieres, ) \
+  F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
+  F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, )     \
+  F(Cours, ) F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
   F(DisponibiliteCours, ) F(ModeleCours, ) F(ProtectionModeleCours, ) F(LibelleMatiereCursus, )               \
   F(MatiereCursus, ) F(ApportCursus, ) F(RessourceCursus, ) F(PersonnalisationCursus, )                       \
   F(RelationCoursCursus, ) F(ProtectionRessource, ) F(ProtectionCours, ) F(QuotitesProfesseur, )              \
@@ -42,7 +42,7 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
   F(DemandeReservation, ) F(DemandeReservationRessource, ) F(DemandeReservationDestinataire, )                \
   F(DemandeReservationSousFamille, ) F(LettreType, ZV) F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV)   \
   F(RelationProfesseurDiplome, ) F(Situation, ) F(Profession, ) F(Responsable, ) F(LienParente, )             \
-  F(RelationEleveResponsable, ) F(AbsenceEleve, ) F(Appel, ) F(FormatImpression, )
+  F(RelationEleveResponsable, ) F(AbsenceEleve, ) F(FormatImpression, )
 
 #define ZV_PP_TABLE_MINIMALE(X, S)                                                 \
   struct Type##X {                                                                 \

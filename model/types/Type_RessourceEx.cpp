@@ -1,19 +1,12 @@
 #include "model/types/Type_RessourceEx.h"
 
 #include "foundation/containers/ListeElements.h"
+#include "model/types/TexteEnumere.h"
 
 Chaine GenreRessourceExToStr(TypeGenreRessourceEx AGenre) {
   return TypeInfo<TypeGenreRessourceEx>()->NomValeur(static_cast<int64_t>(AGenre));
 }
 
-Chaine GenresRessourcesExToStr(const TypeGenresRessourcesEx& AGenres) {
-  Chaine r;
-  for (int g = ProfesseurEx; g <= InvalideEx; ++g) {
-    if (!AGenres.Contient(static_cast<TypeGenreRessourceEx>(g))) continue;
-    if (!r.empty()) r += u", ";
-    r += GenreRessourceExToStr(static_cast<TypeGenreRessourceEx>(g));
-  }
-  return r;
-}
+Chaine GenresRessourcesExToStr(const TypeGenresRessourcesEx& AGenres) { return EnsembleToStr(AGenres); }
 
 ZV_DESCRIPTEUR_ELEMENT(TypeRessourceEx)

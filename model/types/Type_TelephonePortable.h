@@ -16,3 +16,11 @@ ZV_ENREGISTREMENT(TypeTelephonePortable, (Indicatif), (Numero))
 inline Chaine SupprimerPlusTelephonePortable(const Chaine& ATexte) {
   return !ATexte.empty() && ATexte[0] == u'+' ? ATexte.substr(1) : ATexte;
 }
+
+// A landline and a mobile number, as people records hold them
+// (`TypeTelephoneEleve`, `TypeTelephoneProfesseur`).
+struct TypeTelephoneFixeEtPortable {
+  Chaine Fixe;
+  TypeTelephonePortable Portable;
+};
+ZV_ENREGISTREMENT(TypeTelephoneFixeEtPortable, (Fixe), (Portable))

@@ -390,7 +390,7 @@ void TMvClient::RecevoirReponseOrdreReseau(const TypeInfosEchange&, const Chaine
   }
   TObject* lu = nullptr;
   try {
-    auto* flux = new TMemoryStream;
+    auto* flux = Creer<TMemoryStream>();
     flux->Write(ABuffer, ATaille);
     flux->SetPosition(0);
     TBinaryFormatter* f = CreerFormatterPair(flux, true);

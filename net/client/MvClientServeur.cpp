@@ -35,7 +35,7 @@ TBinaryFormatter* FormatterPour(TOrdreReseau* AOrdre, TMemoryStream* AFlux) {
 }
 // A memory stream holding the bytes, at its start.
 TMemoryStream* FluxDe(const uint8_t* AOctets, size_t ATaille) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(AOctets, static_cast<int64_t>(ATaille));
   flux->SetPosition(0);
   return flux;
@@ -638,7 +638,7 @@ bool TMvClientServeur::DejaOrdreSynchroneEnAttente() const {
 
 void TMvClientServeur::Envoyer(const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
                                int32_t AAutorisationsSpeciales) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TFormatterLibere f{FormatterPour(AOrdre, flux)};
   f.F->SerialiserObjet(AOrdre, &TFSModeRequete::Classe);
   const std::string octets = flux->Octets();
@@ -726,7 +726,7 @@ void TMvClientServeur::RetirerOrdreEnAttente(const TOrdreReseau* AOrdre) {
 
 void TMvClientServeur::EnvoyerReponseOrdreReseau(TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
   if (!FSocketTcp || !AOrdre) return;
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TFormatterLibere f{FormatterPour(AOrdre, flux)};
   Chaine nom = Chaine(AOrdre->ClassName());
   try {
@@ -791,7 +791,7 @@ void TMvClientServeur::RecevoirOrdreReseau(const plat::SocketAddress& AAdresse, 
   } catch (const std::exception& e) {
     TracerReseau(u"TMvClientServeur.RecevoirOrdreReseau (%s) : %s", {ANom, plat::FromUtf8(e.what())});
     if (reponseAttendue && FSocketTcp) {
-      auto* flux = new TMemoryStream;
+      auto* flux = Creer<TMemoryStream>();
       TFormatterLibere f{FormatterPour(interlocuteur, flux)};
       auto* exception = Creer<TOrdreDeclencherException>(e, interlocuteur);
       f.F->SerialiserObjet(exception, &TFSModeReponse::Classe);

@@ -1,3 +1,4 @@
+#include "foundation/object/Possede.h"
 #include "net/client/MvClientServeur.h"
 
 #include "data/verification/Verification.h"
@@ -211,7 +212,7 @@ TEST_F(ComposantClientServeur, TheComponentAndItsLinkRefuseEachOthersOrdersWhile
 // A component destroyed while its link is up neither asks its owner
 // whether the link may go down nor tells it that it went.
 TEST_F(ComposantClientServeur, DestroyedWithItsLinkUpItCallsNoOwnerCallback) {
-  auto autre = std::make_unique<TComposantEssai>(u"49200", u"49201");
+  auto autre = CreerPossede<TComposantEssai>(u"49200", u"49201");
   auto lien = std::make_unique<TCommunicationTcpClient>(boucle);
   lien->AdresseDistant = u"127.0.0.1";
   lien->PortDistant = plat::FromUtf8(std::to_string(serveur.Ecoute()->LocalAddress().Port()));
@@ -224,7 +225,7 @@ TEST_F(ComposantClientServeur, DestroyedWithItsLinkUpItCallsNoOwnerCallback) {
     return true;
   };
   autre->SurDesactivationTcp = [&](TMvClientServeur&) { appels.push_back("désactivation"); };
-  autre.reset();
+  autre.Remplacer();
   ASSERT_TRUE(Attendre([&] { return serveur.NombreClients() == 1; }));
   EXPECT_EQ(appels, std::vector<std::string>{});
 }
@@ -531,7 +532,7 @@ TEST_F(ComposantClientServeur, AnOrderFromTheServerIsProcessedAndAnsweredOnlyWhe
     }
     ASSERT_TRUE(Attendre([&] { return reponses.size() == 1; }));
     auto* lecteur = Creer<TRequeteMv>(interlocuteur);
-    auto* flux = new TMemoryStream;
+    auto* flux = Creer<TMemoryStream>();
     flux->Write(reponses[0].second.data(), static_cast<int64_t>(reponses[0].second.size()));
     flux->SetPosition(0);
     TBinaryFormatter* f = CreerFormatterPair(flux, true);

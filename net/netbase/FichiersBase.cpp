@@ -456,17 +456,14 @@ void TFichiersBase::EcrireInfosUtilisateurDansStream(TNetBaseTrans* ANetBase, TS
 
 void TConfigurationFichierExterneZV::Initialiser(const Chaine& ANomBase) {
   FRepertoireRacineBase = TFichiersBase::RacineNomBase(ANomBase);
-  FSousRepertoires = {Traduction(u"SupDocJointNomRepartoire"), Traduction(u"SupLettreTypeNomRepartoire"),
-                      Traduction(u"SupCourrierEnvoyeNomRepartoire"), u"FormatImp", Chaine()};
+  ViderGenres();
+  const Chaine sousRepertoires[] = {Traduction(u"SupDocJointNomRepartoire"), Traduction(u"SupLettreTypeNomRepartoire"),
+                                    Traduction(u"SupCourrierEnvoyeNomRepartoire"), u"FormatImp", Chaine()};
+  uint32_t genre = 0;
+  for (const Chaine& sous : sousRepertoires)
+    AjouterGenre(Creer<TInfosGenreFichierExterne>(++genre, FRepertoireRacineBase, sous));
 }
 
-Chaine TConfigurationFichierExterneZV::RepertoireGenre(uint32_t AGenre) const {
-  if (AGenre == 0 || AGenre > FSousRepertoires.size())
-    throw EExceptionNet(NouvelleErreur(plat::Format(u"Genre de fichier externe inconnu : %d", {AGenre})));
-  const Chaine& sous = FSousRepertoires[AGenre - 1];
-  return sous.empty() ? FRepertoireRacineBase : TFichiersBase::CheminSousRepertoire(FRepertoireRacineBase, sous);
-}
-
-Chaine TConfigurationFichierExterneZV::CheminFichier(uint32_t AGenre, const Chaine& ANom) const {
-  return TFichiersBase::CheminSousRepertoire(RepertoireGenre(AGenre), ANom);
+TRef<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneZV::Instancier() {
+  return TRef<IConfigurationFichierExterne>(Creer<TConfigurationFichierExterneZV>(FBaseXi));
 }

@@ -9,9 +9,8 @@
 // folder "ICAL" of the automatic iCalendar export settings.
 //
 // Safety: every path these operations build stays inside the base's folder.
-// A name coming from a file, a setting or a peer (`CheminSousRepertoire`,
-// the external files of a base) is joined under its folder only when it is
-// one plain name: empty names, "." and "..", absolute paths and names
+// A name coming from a file, a setting or a peer (`CheminSousRepertoire`)
+// is joined under its folder only when it is one plain name: empty names, "." and "..", absolute paths and names
 // holding a separator are refused ("Nom de fichier refusé : %s"). The files
 // copied with a base are those found in its own folders, each copied to
 // the same place under the target's root.
@@ -24,6 +23,7 @@
 
 #include <vector>
 
+#include "data/base/I_ConfigurationFichierExterne.h"
 #include "net/netbase/NetBaseTrans.h"
 
 inline constexpr char16_t NOM_REPERTOIRE_UTILISATEURS[] = u"UTILISATEURS";
@@ -129,22 +129,25 @@ class TFichiersBase {
   static void EcrireInfosUtilisateurDansStream(TNetBaseTrans* ANetBase, TStream* AFlux, TRef<IErreur>& AErreur);
 };
 
-// Where the external files of the product's base go: five genres, each a
-// folder under the base's root (1 attached documents, 2 letter templates,
-// 3 letters sent: their names from the translation keys
-// "SupDocJointNomRepartoire", "SupLettreTypeNomRepartoire",
-// "SupCourrierEnvoyeNomRepartoire"; 4 "FormatImp"; 5 the root itself).
-class TConfigurationFichierExterneZV {
+// Where the external files of the product's base go: five genres, each with
+// the base's root as main root folder and its own sub-folder (1 attached
+// documents, 2 letter templates, 3 letters sent: their names from the
+// translation keys "SupDocJointNomRepartoire", "SupLettreTypeNomRepartoire",
+// "SupCourrierEnvoyeNomRepartoire"; 4 "FormatImp"; 5 none, the root itself),
+// none with an option.
+class TConfigurationFichierExterneZV : public TConfigurationFichierExterne {
  public:
-  void Initialiser(const Chaine& ANomBase);
-  const Chaine& GetRacineRepertoireTransaction() const { return FRepertoireRacineBase; }
-  // The folder of a genre; raises EExceptionNet for an unknown genre.
-  Chaine RepertoireGenre(uint32_t AGenre) const;
-  // A file of a genre: one plain name under the genre's folder
-  // (CheminSousRepertoire).
-  Chaine CheminFichier(uint32_t AGenre, const Chaine& ANom) const;
+  using TConfigurationFichierExterne::TConfigurationFichierExterne;
+  void Initialiser(const Chaine& ANomBase) override;
+  Chaine GetRacineRepertoireTransaction() override { return FRepertoireRacineBase; }
 
  private:
   Chaine FRepertoireRacineBase;
-  std::vector<Chaine> FSousRepertoires;  // genre 1 first
+};
+
+// Makes the product's configuration on the instanciator's base.
+class TInstanciateurConfigurationFichierExterneZV : public TInstanciateurConfigurationFichierExterne {
+ public:
+  using TInstanciateurConfigurationFichierExterne::TInstanciateurConfigurationFichierExterne;
+  TRef<IConfigurationFichierExterne> Instancier() override;
 };

@@ -109,16 +109,30 @@ TEST(NomsFichiersBase, OnlyOnePlainNameIsJoinedUnderAFolder) {
   }
 }
 
-TEST(NomsFichiersBase, TheExternalFilesOfEachGenreStayInTheirFolder) {
-  TConfigurationFichierExterneZV c;
-  c.Initialiser(u"/srv/bases/lycee.ztv");
-  EXPECT_EQ(c.GetRacineRepertoireTransaction(), u"/srv/bases/lycee");
-  EXPECT_EQ(c.RepertoireGenre(4), u"/srv/bases/lycee/FormatImp");
-  EXPECT_EQ(c.RepertoireGenre(5), u"/srv/bases/lycee");
-  EXPECT_EQ(c.CheminFichier(4, u"etat.xml"), u"/srv/bases/lycee/FormatImp/etat.xml");
-  EXPECT_THROW(c.CheminFichier(5, u"../../etc/passwd"), EExceptionNet);
-  EXPECT_THROW(c.RepertoireGenre(0), EExceptionNet);
-  EXPECT_THROW(c.RepertoireGenre(6), EExceptionNet);
+TEST(NomsFichiersBase, TheExternalFilesOfEachGenreHaveTheirFolderUnderTheBasesRoot) {
+  TRef<IInstanciateurConfigurationFichierExterne> instanciateur(
+      Creer<TInstanciateurConfigurationFichierExterneZV>(nullptr));
+  TRef<IConfigurationFichierExterne> c = instanciateur->Instancier();
+  c->Initialiser(u"/srv/bases/lycee.ztv");
+  EXPECT_EQ(c->GetRacineRepertoireTransaction(), u"/srv/bases/lycee");
+  TAssociationCardinalObjet* genres = c->GetAssociationGenreInformations();
+  ASSERT_EQ(genres->NombreCles(), 5);
+  for (int i = 0; i < 5; ++i) {
+    TInfosGenreFichierExterne* g = c->GetInfosGenre(genres->NiemeCle(i));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->FGenre, static_cast<uint32_t>(i + 1));
+    EXPECT_EQ(g->FRepertoireRacinePrincipal, u"/srv/bases/lycee");
+    EXPECT_TRUE(g->FOptions.EstVide());
+  }
+  EXPECT_EQ(c->GetInfosGenre(4)->FSousRepertoireGenre, u"FormatImp");
+  EXPECT_EQ(c->GetInfosGenre(4)->GetRepertoireRacine(), u"/srv/bases/lycee/FormatImp");
+  EXPECT_EQ(c->GetInfosGenre(5)->GetRepertoireRacine(), u"/srv/bases/lycee");
+  EXPECT_EQ(c->GetInfosGenre(0), nullptr);
+  EXPECT_EQ(c->GetInfosGenre(6), nullptr);
+  // A second initialisation starts again from the new base.
+  c->Initialiser(u"/srv/autre.ztv");
+  EXPECT_EQ(genres->NombreCles(), 5);
+  EXPECT_EQ(c->GetInfosGenre(5)->GetRepertoireRacine(), u"/srv/autre");
 }
 
 TEST_F(FichiersBase, FindingTheFilesOfABaseByExtension) {

@@ -46,6 +46,7 @@ class TListeNetBases : public TObject {
   void SetInstanciateurBase(const TRef<IInstanciateurBase>& AValeur) { FInstanciateurBase = AValeur; }
   const TRef<IInstanciateurBase>& InstanciateurBase() const { return FInstanciateurBase; }
   void SetMajGlobalesTablesXi(const TRef<IMajGlobalesTablesXi>& AValeur) { FMajGlobalesTablesXi = AValeur; }
+  const TRef<IMajGlobalesTablesXi>& MajGlobalesTablesXi() const { return FMajGlobalesTablesXi; }
   TPublisherListeBases* Publisher() const { return FPublisher; }
   // The instanciator's published base ("Aucune base n'est publiée" when
   // none, or without instanciator).

@@ -466,7 +466,7 @@ TNetBase::TNetBase(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats, const
       FEtatsBase(AEtats),
       FListeNetFormatterClass(AListe),
       FGestionnaireEvenements(Creer<TMulticastEventsManager>()) {
-  FControleBase = new TNetControleBase(this, u".ztv");
+  FControleBase = Creer<TNetControleBase>(this, u".ztv");
   FNetFichiers.push_back(FControleBase);
 }
 
@@ -503,7 +503,7 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
   for (TNetFichier* f : FNetFichiers)
     if (MemeTexteSansCasse(f->Suffixe(), ASuffixe)) fichier = f;
   if (!fichier) {
-    fichier = new TNetFichier(this, ASuffixe);
+    fichier = Creer<TNetFichier>(this, ASuffixe);
     if (!FNomBase.empty()) fichier->SetNomFichier(FNomBase, false);
     FNetFichiers.push_back(fichier);
   }

@@ -171,7 +171,7 @@ TEST_F(OrdresReseau, UnLotVideEcritUnCompteNulEtSeRelitVide) {
   // Nothing comes back in answer mode.
   EXPECT_EQ(Hex(EcrireOctets(lot, &TFSModeReponse::Classe)), HexTexte("TNOTIFICATIONSRESEAU"));
 
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux->SetPosition(0);
   TBinaryFormatter* f = CreerFormatterPair(flux, true);
@@ -214,7 +214,7 @@ TEST_F(OrdresReseau, UnPairNeCreeQueLesClassesQuiLuiSontOuvertes) {
   for (const std::string& octets : {EcrireOctets(cachee, &TFSModeRequete::Classe),
                                     EcrireOctets(lot, &TFSModeRequete::Classe),
                                     Octets(HexTexte("TINCONNUE") + " 00")}) {
-    auto* flux = new TMemoryStream;
+    auto* flux = Creer<TMemoryStream>();
     flux->Write(octets.data(), static_cast<int64_t>(octets.size()));
     flux->SetPosition(0);
     TBinaryFormatter* f = CreerFormatterPair(flux, true);

@@ -110,7 +110,7 @@ TEST_F(InvocationDistante, UnServiceInconnuRevientCommeExceptionDistante) {
 
 // A formatter that admits only the registered classes, over bytes.
 TBinaryFormatter* LecteurSur(const std::string& AOctets) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
   flux->SetPosition(0);
   return CreerFormatterPair(flux, true);

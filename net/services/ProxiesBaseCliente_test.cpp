@@ -142,7 +142,7 @@ TEST_F(ProxiesBaseCliente, AProxyOfAServiceThisProgramDoesNotDeclareIsRefused) {
   const size_t ou = octets.find(guid);
   ASSERT_NE(ou, std::string::npos);
   octets[ou] = static_cast<char>(octets[ou] ^ 0x5A);
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(octets.data(), static_cast<int64_t>(octets.size()));
   flux->SetPosition(0);
   TBinaryFormatter* f = CreerFormatterPair(flux, true);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "net/NiveauUniteReseau.h"
 #include "net/orders/ClassesRecevables.h"
@@ -37,9 +38,8 @@ const TMethodeDecrite& MethodeDecrite(const TDescriptionService& ADescription, i
 // The values of a call come from a peer on either side (the inputs on the
 // executing side, the outputs on the calling side): only the classes a peer
 // may send are recreated from them.
-std::unique_ptr<TBinaryFormatter> Formatter(TMemoryStream* AStream, const TRef<IInterface>& AContexte) {
-  auto f = std::unique_ptr<TBinaryFormatter>(new TBinaryFormatter(TEncoding::Utf8, true, AStream, false));
-  f->AfterConstruction();
+TPossede<TBinaryFormatter> Formatter(TMemoryStream* AStream, const TRef<IInterface>& AContexte) {
+  auto f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, AStream, false);
   f->SetClassesAdmises(TRef<IClassesAdmises>(ClassesRecevables().get()));
   f->SetContexte(AContexte);
   return f;

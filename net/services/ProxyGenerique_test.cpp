@@ -182,7 +182,7 @@ TEST(SerialisateursParametre, UnSerialisateurEcritEntierSeRelitAvecSesReglages) 
   for (const TRef<ISerialisateurParametre>& s :
        {SerialisateurRaw(6), SerialisateurString(), SerialisateurInterface(IResultat::IID),
         SerialisateurTableauDynamique(SerialisateurTableauDynamique(SerialisateurRaw(2)))}) {
-    auto* flux = new TMemoryStream;
+    auto* flux = Creer<TMemoryStream>();
     TBinaryFormatter* f = CreerFormatterPair(flux, true);
     f->SerialiserInterface(s.get(), &TFSComplet::Classe);
     flux->SetPosition(0);
@@ -196,14 +196,14 @@ TEST(SerialisateursParametre, UnSerialisateurEcritEntierSeRelitAvecSesReglages) 
 
 TEST(SerialisateursParametre, UnRawEstSaTailleEtUneTailleNegativeEstRefusee) {
   DeclarerClassesSerialisateursParametre();
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TBinaryFormatter* f = CreerFormatterPair(flux, true);
   f->SerialiserInterface(SerialisateurRaw(6).get(), &TFSComplet::Classe);
   std::string octets = flux->Octets();
   EXPECT_EQ(Hex(octets.substr(octets.size() - 5)), "00 06 00 00 00");
   octets.replace(octets.size() - 4, 4, std::string("\xFF\xFF\xFF\xFF", 4));
   Liberer(f);
-  auto* relu = new TMemoryStream;
+  auto* relu = Creer<TMemoryStream>();
   relu->Write(octets.data(), static_cast<int64_t>(octets.size()));
   relu->SetPosition(0);
   f = CreerFormatterPair(relu, true);

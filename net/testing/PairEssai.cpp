@@ -5,7 +5,7 @@
 
 namespace {
 TBinaryFormatter* FormatterSur(const std::string& AOctets) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
   flux->SetPosition(0);
   return CreerFormatterPair(flux, true);
@@ -18,7 +18,7 @@ struct TFormatterLibere {
 }  // namespace
 
 std::string EcrireOctets(TObject* AObjet, TypeClasseFormatSerialisation AFormat) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TFormatterLibere f{CreerFormatterPair(flux, true)};
   f.F->SerialiserObjet(AObjet, AFormat);
   return flux->Octets();
@@ -32,7 +32,7 @@ std::string ExecuterOrdreEnOctets(const std::string& ARequete) {
     Liberer(lu);
     return {};
   }
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TFormatterLibere ecrivain{CreerFormatterPair(flux, true)};
   try {
     TRef<IResultat> r;

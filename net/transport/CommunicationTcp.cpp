@@ -272,7 +272,7 @@ void TCommunicationTcp::RefuserOrdreReseau(const TypeInfosEchange& AInfos, const
   // The order is read only to know whether it expects an answer.
   bool repondre = true;
   {
-    auto* flux = new TMemoryStream;
+    auto* flux = Creer<TMemoryStream>();
     flux->Write(ABuffer, ATaille);
     flux->SetPosition(0);
     TBinaryFormatter* lecteur = CreerFormatterPair(flux, true);
@@ -286,7 +286,7 @@ void TCommunicationTcp::RefuserOrdreReseau(const TypeInfosEchange& AInfos, const
     Liberer(lecteur);
   }
   if (!repondre) return;
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TBinaryFormatter* ecrivain = CreerFormatterPair(flux, true);
   const Exception refus(u" Réponse forcée sur requete non autorisée");
   auto* reponse = Creer<TOrdreDeclencherException>(refus, nullptr);

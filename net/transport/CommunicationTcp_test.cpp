@@ -276,7 +276,7 @@ TEST_F(LiensTcp, RefusedNetworkOrdersAreAnsweredWithTheForcedException) {
     reponses.push_back({nom, Texte(p, n)});
   };
   const auto enRequete = [](TOrdreReseau* o) {
-    auto* flux = new TMemoryStream;
+    auto* flux = Creer<TMemoryStream>();
     TBinaryFormatter* f = CreerFormatterPair(flux, true);
     f->SerialiserObjet(o, &TFSModeRequete::Classe);
     std::string r = flux->Octets();
@@ -348,7 +348,7 @@ TEST_F(LiensTcp, ARefusedNetworkOrderIsAnsweredToItsSenderAlone) {
   EXPECT_TRUE(reponsesA.empty());
   const std::string nom = "TOrdreDeclencherException ";
   ASSERT_EQ(reponsesB[0].rfind(nom, 0), 0u);
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(reponsesB[0].data() + nom.size(), static_cast<int64_t>(reponsesB[0].size() - nom.size()));
   flux->SetPosition(0);
   TBinaryFormatter* f = CreerFormatterPair(flux, true);

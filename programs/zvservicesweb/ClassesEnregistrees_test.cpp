@@ -88,6 +88,7 @@ const std::vector<std::string> KClassesInstanciables = {
     "TRESULTATBASESUPPRESSIONELEMENTIMPOSSIBLE",
     "TRESULTATBASESUPPRESSIONIMPOSSIBLE",
     "TRESULTATBASESUPPRESSIONTABLEAUPARTIELLE",
+    "TRESULTATFICHIEREXTERNE",
     "TRESULTATOPERATIONTABLEAU",
     "TRESULTATPARCODE",
     "TSERIALISATEURARTICLE",
@@ -201,7 +202,7 @@ TEST(ClassesEnregistrees, UnFluxBinaireTenantChaqueClasseSeRelit) {
     EXPECT_EQ(octets.back().substr(4, nom.size()), nom);
     flux += octets.back();
   }
-  TMemoryStream *m = new TMemoryStream;
+  TMemoryStream *m = Creer<TMemoryStream>();
   m->Write(flux.data(), static_cast<int64_t>(flux.size()));
   m->SetPosition(0);
   TPossede<TBinaryFormatter> lecteur =

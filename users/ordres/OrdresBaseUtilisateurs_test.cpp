@@ -23,7 +23,7 @@ struct Possede {
 
 // The bytes of an order written with a strategy, as a peer receives them.
 std::string EcrireOctets(TObject* AObjet, TypeClasseFormatSerialisation AFormat) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   TBinaryFormatter* f = CreerFormatterPair(flux, true);
   Possede p{f};
   f->SerialiserObjet(AObjet, AFormat);
@@ -33,7 +33,7 @@ std::string EcrireOctets(TObject* AObjet, TypeClasseFormatSerialisation AFormat)
 // The order a peer's bytes recreate in request mode (owned by the caller).
 template <class T>
 T* LireRequete(const std::string& AOctets) {
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
   flux->SetPosition(0);
   TBinaryFormatter* f = CreerFormatterPair(flux, true);
@@ -176,7 +176,7 @@ TEST(OrdresBaseUtilisateurs, LaRecuperationDemandeUneReponseEtRameneLaBase) {
   const std::string reponse = EcrireOctets(ordre, &TFSModeReponse::Classe);
   EXPECT_EQ(Hex(reponse.substr(reponse.size() - 8)), "01 03 00 00 00 61 62 63");
 
-  auto* flux = new TMemoryStream;
+  auto* flux = Creer<TMemoryStream>();
   flux->Write(reponse.data(), static_cast<int64_t>(reponse.size()));
   flux->SetPosition(0);
   TBinaryFormatter* f = CreerFormatterPair(flux, true);

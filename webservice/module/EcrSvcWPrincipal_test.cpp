@@ -1,5 +1,6 @@
 // The web-service module over loopback sockets: the checks of a POST in
 // their order, the exact answers, the deferred requests and the settings.
+#include "foundation/object/Possede.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
 
 #include <arpa/inet.h>
@@ -52,7 +53,7 @@ class FicheSvcW : public ::testing::Test {
     ASSERT_TRUE(FAutorisation);
   }
   void TearDown() override {
-    FFiche.reset();
+    FFiche.Remplacer();
     DefinirDossiersRegistre({}, {});
     ProcAfficherMessageSkinne = nullptr;
   }
@@ -64,7 +65,7 @@ class FicheSvcW : public ::testing::Test {
       liens.EnEdition = [this] { return FEnEdition; };
       liens.Terminal = [this](const Chaine& l) { FTerminal.push_back(plat::ToUtf8(l)); };
       liens.RafraichirEcran = [this](const Chaine& b, const Chaine& t) { FEcran = plat::ToUtf8(b + u"|" + t); };
-      FFiche = std::make_unique<TFicheSvcWPrincipal>(FLoop, std::move(liens));
+      FFiche = CreerPossede<TFicheSvcWPrincipal>(FLoop, std::move(liens));
       FFiche->ServeurHttp().Reglages().FAdresse = "127.0.0.1";
       FFiche->Parametres().PortIp = 0;
     }
@@ -170,7 +171,7 @@ class FicheSvcW : public ::testing::Test {
   std::vector<std::string> FTerminal;
   std::string FEcran;
   plat::EventLoop FLoop;
-  std::unique_ptr<TFicheSvcWPrincipal> FFiche;
+  TPossede<TFicheSvcWPrincipal> FFiche;
   std::vector<int> FFds;
   std::map<int, std::string> FRecus;
 

@@ -24,13 +24,13 @@ class DocumentsSvcW : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     EnregistrerTypesEtServicesSvcW();
-    Compatibilite = new TCompatibiliteSvcWZv();
+    Compatibilite = Creer<TCompatibiliteSvcWZv>();
     Documents = new TDocumentsSvcW();
     Documents->Preparer(*Compatibilite);
   }
   static void TearDownTestSuite() {
     delete Documents;
-    delete Compatibilite;
+    Liberer(Compatibilite);
   }
   static std::string Get(std::string_view AChemin, std::string_view AHote = "srv:9000", bool ADebogage = false,
                          std::string_view AType = {}) {
