@@ -129,6 +129,24 @@ struct TypeRequeteHttp {
   std::uint64_t FOctetsEnvoyes = 0;
 };
 
+// A text read from its source at the first call only (the addresses of a
+// connection, formatted only when something prints them).
+class TTexteDiffereHttp {
+ public:
+  void Fixer(std::function<std::string()> source) {
+    FSource = std::move(source);
+    FTexte.reset();
+  }
+  const std::string& Lire() const {
+    if (!FTexte) FTexte = FSource ? FSource() : std::string();
+    return *FTexte;
+  }
+
+ private:
+  std::function<std::string()> FSource;
+  mutable std::optional<std::string> FTexte;
+};
+
 class TMvHttpConnection {
  public:
   enum class TypePhase {
@@ -193,14 +211,8 @@ class TMvHttpConnection {
   // The numeric local address of the connection ("127.0.0.1"), for a
   // request without Host. The server gives where to read it; it is read and
   // formatted at the first call only.
-  void SetAdresseLocale(std::function<std::string()> source) {
-    FSourceAdresseLocale = std::move(source);
-    FAdresseLocale.reset();
-  }
-  const std::string& AdresseLocale() const {
-    if (!FAdresseLocale) FAdresseLocale = FSourceAdresseLocale ? FSourceAdresseLocale() : std::string();
-    return *FAdresseLocale;
-  }
+  void SetAdresseLocale(std::function<std::string()> source) { FAdresseLocale.Fixer(std::move(source)); }
+  const std::string& AdresseLocale() const { return FAdresseLocale.Lire(); }
   // The connection closes after an answer to a request received whole
   // whose client said it would send nothing more ("Connection: close", or
   // HTTP/1.0 without keep-alive), and nothing else came: no byte of the
@@ -208,14 +220,8 @@ class TMvHttpConnection {
   bool FinAnnoncee() const { return FFermeture && FFinAnnoncee; }
   // The numeric address of the peer ("127.0.0.2"). The server gives where
   // to read it; it is formatted at the first call only.
-  void SetAdresseDistante(std::function<std::string()> source) {
-    FSourceAdresseDistante = std::move(source);
-    FAdresseDistante.reset();
-  }
-  const std::string& AdresseDistante() const {
-    if (!FAdresseDistante) FAdresseDistante = FSourceAdresseDistante ? FSourceAdresseDistante() : std::string();
-    return *FAdresseDistante;
-  }
+  void SetAdresseDistante(std::function<std::string()> source) { FAdresseDistante.Fixer(std::move(source)); }
+  const std::string& AdresseDistante() const { return FAdresseDistante.Lire(); }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -290,10 +296,8 @@ class TMvHttpConnection {
   std::size_t FDebutSortie = 0;
   std::string FFluxDocument;
   std::string FPortServeur;
-  std::function<std::string()> FSourceAdresseLocale;
-  mutable std::optional<std::string> FAdresseLocale;
-  std::function<std::string()> FSourceAdresseDistante;
-  mutable std::optional<std::string> FAdresseDistante;
+  TTexteDiffereHttp FAdresseLocale;
+  TTexteDiffereHttp FAdresseDistante;
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;
