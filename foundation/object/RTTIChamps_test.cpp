@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
 #include "platform/text/Numbers.h"
 
@@ -65,6 +66,18 @@ struct TypeCreneau {
 BOOST_DESCRIBE_STRUCT(TypeCreneau, (), (Debut, Autre, Duree))
 
 namespace {
+
+struct TypeCle {
+  uint32_t Octets;
+  int32_t Version;
+};
+ZV_ENREGISTREMENT(TypeCle, (Octets), (Version))
+struct TypeCompte {
+  Chaine Nom;
+  Chaine MotDePasse;
+  TypeCle Cle;
+};
+ZV_ENREGISTREMENT(TypeCompte, (Nom), (MotDePasse, Secret()), (Cle, Secret()))
 
 struct Catalogue {
   explicit Catalogue(PTypeInfo t) : c(CreerInfosChamps(t)) {}
@@ -248,6 +261,22 @@ TEST(ComparateurChamps, UnknownFieldOrFieldWithoutComparerLeavesNoKey) {
     EXPECT_EQ(k.ToStr(), u"[]");
   }
   EXPECT_THROW(TypeComparateurChamps({u"Ident"}, nullptr), EExceptionErreurCreationIndex);
+}
+
+TEST(InfosChamps, SecretFieldsAreMaskedInListings) {
+  Catalogue cat(TypeInfo<TypeCompte>());
+  const TypeCompte x{u"anne", u"sesame", {0xCAFE, 3}};
+  EXPECT_EQ(cat->StrContenu(&x, true),
+            (std::vector<Chaine>{u"Nom:anne", u"MotDePasse:***", u"Cle:***", u"Cle.Octets:***", u"Cle.Version:***"}));
+  TDebugStream contenu;
+  cat->AjouterStrContenu(&x, contenu, mfRaw);
+  const std::vector<Chaine> lu =
+      TDebugStream::Decoder(contenu.Octets().data(), static_cast<int64_t>(contenu.Octets().size()));
+  EXPECT_EQ(lu, (std::vector<Chaine>{u"anne", u"***", u"***", u"***", u"***"}));
+  // The field's own content is unchanged for those that need it (SQL values).
+  EXPECT_EQ(cat->GetInfoChamp(u"MotDePasse")->StrContenuChamp(&x), u"sesame");
+  EXPECT_TRUE(cat->GetInfoChamp(u"Cle.Version")->EstSecret());
+  EXPECT_FALSE(cat->GetInfoChamp(u"Nom")->EstSecret());
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ class TParametresEtablissementEntete : public TParametresBaseZV {
 template <class TP, class TC>
 void TParametresEtablissementEntete::ModifierLigne(uint32_t ALigne, TC TypeLigneEntete::*AChamp, const TC& AValeur,
                                                    int32_t ADecalage) {
-  const int32_t methode = 6 * static_cast<int32_t>(ALigne) + ADecalage;
+  const auto methode = static_cast<int32_t>(6LL * ALigne + ADecalage);
   if (!IndiceValide(ALigne, KNombreLignesEntete, methode, u"ligne")) return;
   TC& champ = FLignes[ALigne - 1].*AChamp;
   if (champ == AValeur) return;

@@ -43,11 +43,10 @@ Chaine FormeDisque(Chaine AChemin) {
 
 std::string Natif(const Chaine& AChemin) { return plat::ToUtf8(AChemin); }
 
-// Something that is not a folder is there (a link is not followed).
+// A file is there; a link, which is never followed, is none.
 bool FichierPresent(const Chaine& AChemin) {
   std::error_code ec;
-  const fs::file_status s = fs::symlink_status(Natif(AChemin), ec);
-  return !ec && fs::exists(s) && !fs::is_directory(s);
+  return fs::is_regular_file(fs::symlink_status(Natif(AChemin), ec));
 }
 
 Chaine Md5(TMemoryStream& AFlux) {
@@ -175,10 +174,9 @@ int64_t TXiFichierExterne::TailleFichier(uint32_t ANumero) {
 int64_t TXiFichierExterne::TailleFichierSurDisque(uint32_t ANumero) {
   const Chaine chemin = CheminComplet(ANumero);
   if (chemin.empty()) return 0;
+  if (!FichierPresent(chemin)) return 0;
   std::error_code ec;
-  const fs::path p(Natif(chemin));
-  if (!fs::is_regular_file(fs::symlink_status(p, ec))) return 0;
-  const uintmax_t taille = fs::file_size(p, ec);
+  const uintmax_t taille = fs::file_size(Natif(chemin), ec);
   return ec ? 0 : static_cast<int64_t>(taille);
 }
 

@@ -13,7 +13,8 @@
 // path, an absolute one ("/x", "\x", a UNC "\\srv\x"), one with a drive
 // ("C:\x") or a ".." segment, or one holding a NUL, designates no file (it
 // reads as a missing file, and the refusal goes to the event journal); so
-// does any path of a genre without root folder.
+// does any path of a genre without root folder. A symbolic link is never
+// followed: one at the file's place reads as a missing file.
 //
 // Failures of `GetStream` are raised as file-result exceptions
 // (model/types/Type_GestionFichiersExternes.h). Files are read under the

@@ -219,6 +219,9 @@ TEST_F(FichiersExternes, ObsoletesEtParcoursSansLiens) {
             (TListeNoms{u"sous/profond.doc"}));
   EXPECT_EQ(t->GetListeFichiersExternesObsoletesDuGenre(1), (Numeros{absent, parLien, lienFichier, sortant}));
   EXPECT_EQ(t->GetListeFichiersExternesObsoletesDuGenre(2), Numeros{});
+  // A link at the file's own place is no file either.
+  EXPECT_EQ(CompteRenduDeGetStream(t, lienFichier), CRFEX_FichierInexistant);
+  EXPECT_EQ(t->TailleFichierSurDisque(lienFichier), 0);
   EXPECT_EQ(CompteRenduDeGetStream(t, present), CRFEX_OK);
   EXPECT_EQ(CompteRenduDeGetStream(t, profond), CRFEX_OK);
   // A genre the configuration does not know has nothing to tell obsolete.

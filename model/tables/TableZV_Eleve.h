@@ -11,6 +11,7 @@
 #include "foundation/object/Enregistrement.h"
 #include "model/parametres/ParametresZV_Configuration.h"
 #include "model/tables/TableZV.h"
+#include "model/tables/TableZV_Adresse.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Lieu.h"
@@ -70,7 +71,7 @@ ZV_ENREGISTREMENT(TypeEleve, (Ident, EstIdent()), (Identifiant), (IdentifiantCAS
                   (EstVisualisable), (Password, Secret()), (Proprietaire, Reference(u"TXiCopieUtilisateur")),
                   (AvecReceptionSMS), (DestinataireEnvoiInfo))
 
-class TXiEleve_Base : public TXiTableZV<TypeEleve> {
+class TXiEleve_Base : public TXiTableAdresseZV<TypeEleve> {
  public:
   TXiEleve_Base(TXiCivilite* ACivilite, TXiCopieUtilisateur* ACopieUtilisateur, TXiLieu* ALieu,
                 TXiModaliteAdmission* AModaliteAdmission, TXiPays* APays, TXiProvince* AProvince);
@@ -84,12 +85,9 @@ class TXiEleve_Base : public TXiTableZV<TypeEleve> {
     return NumerosDe(ParIndex(FIndexParProprietaire, 1), Cle(&TypeEleve::Proprietaire, ANumero));
   }
   // The other references' students, in creation order (a walk, although
-  // indexes 9 to 12 lead with some of these fields).
+  // indexes 9 to 12 lead with some of these fields; the address ones too).
   std::vector<uint32_t> NumerosArticlesDeCiviliteNumero(uint32_t ANumero) {
     return NumerosDe(ParParcoursCreation(), Cle(&TypeEleve::NumeroCivilite, ANumero));
-  }
-  std::vector<uint32_t> NumerosArticlesDeVilleAdresseNumero(uint32_t ANumero) {
-    return NumerosDe(ParParcoursCreation(), Cle(&TypeEleve::Adresse, &TypeAdresse::Ville, ANumero));
   }
   std::vector<uint32_t> NumerosArticlesDeLieuNaissanceNumero(uint32_t ANumero) {
     return NumerosDe(ParParcoursCreation(), Cle(&TypeEleve::InfoNaissance, &TypeInfoNaissance::NumeroLieu, ANumero));
@@ -98,14 +96,8 @@ class TXiEleve_Base : public TXiTableZV<TypeEleve> {
     return NumerosDe(ParParcoursCreation(),
                      Cle(&TypeEleve::InfoAnnee, &TypeInfoAnnee::NumeroModaliteAdmission, ANumero));
   }
-  std::vector<uint32_t> NumerosArticlesDePaysAdresseNumero(uint32_t ANumero) {
-    return NumerosDe(ParParcoursCreation(), Cle(&TypeEleve::Adresse, &TypeAdresse::NumeroPays, ANumero));
-  }
   std::vector<uint32_t> NumerosArticlesDeNationaliteNaissanceNumero(uint32_t ANumero) {
     return NumerosDe(ParParcoursCreation(), Cle(&TypeEleve::InfoNaissance, &TypeInfoNaissance::Nationalite, ANumero));
-  }
-  std::vector<uint32_t> NumerosArticlesDeProvinceAdresseNumero(uint32_t ANumero) {
-    return NumerosDe(ParParcoursCreation(), Cle(&TypeEleve::Adresse, &TypeAdresse::NumeroProvince, ANumero));
   }
 
   TXiCivilite* FTableCivilite;

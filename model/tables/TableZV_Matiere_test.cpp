@@ -6,27 +6,19 @@
 #include "model/tables/TableZV_Ponderation.h"
 #include "model/tables/TableZV_RegroupementCours.h"
 #include "model/testing/ArticleEssai.h"
+#include "model/testing/UtilisateurConnecteEssai.h"
 
 namespace {
 
 using Numeros = std::vector<uint32_t>;
 
-// The connected user is user number 5 of the user database.
-class TConnecteCinq : public TGestionUtilisateurConnecte {
- public:
-  TConnecteCinq() : TGestionUtilisateurConnecte(TRef<IGestionBaseUtilisateurs>(), true) {}
-  uint32_t GetNumero() override { return 5; }
-};
-
+// The connected user is user number 5 of the user database; no copy yet.
 struct Matieres : ::testing::Test {
-  TRef<IGestionUtilisateurConnecte> connecte{Creer<TConnecteCinq>()};
-  TXiCopieUtilisateur* copies = Creer<TXiCopieUtilisateur>(connecte);
-  TXiMatiere* t = Creer<TXiMatiere>(connecte, copies);
+  TestZV::TCopiesUtilisateurEssai essai{5, false};
+  TXiCopieUtilisateur* copies = essai.Table;
+  TXiMatiere* t = Creer<TXiMatiere>(essai.Connecte, copies);
   Matieres() { DeclarerReferencesDesTables({copies, t}); }
-  ~Matieres() override {
-    Liberer(t);
-    Liberer(copies);
-  }
+  ~Matieres() override { Liberer(t); }
   uint32_t Nouvelle(const Chaine& ALibelle, const Chaine& ACode, uint32_t AProprietaire = 0) {
     return TestZV::NouvelArticle(*t, ident, [&](TypeMatiere& m) {
       m.Libelle = ALibelle;

@@ -30,9 +30,9 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
   F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
   F(Famille, ) F(SousFamille, ) F(RelationMatieres, ) \
-  F(Ressource, ) F(Partition, ) F(RelationRessourcePartition, ) \
+  F(Partition, ) F(RelationRessourcePartition, ) \
   F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, )     \
-  F(Cours, ) F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
+  F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
   F(DisponibiliteCours, ) F(ModeleCours, ) F(ProtectionModeleCours, ) F(LibelleMatiereCursus, )               \
   F(MatiereCursus, ) F(ApportCursus, ) F(RessourceCursus, ) F(PersonnalisationCursus, )                       \
   F(RelationCoursCursus, ) F(ProtectionRessource, ) F(ProtectionCours, ) F(QuotitesProfesseur, )              \

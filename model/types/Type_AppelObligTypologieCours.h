@@ -1,12 +1,9 @@
 // Whether the courses of a typology need a roll call: not said, yes, no.
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "model/types/TexteEnumere.h"
 
-#include <cstdint>
-
-enum TypeAppelObligTypologieCours : uint8_t { aotcNonRenseignee, aotcOui, aotcNon };
-BOOST_DESCRIBE_ENUM(TypeAppelObligTypologieCours, aotcNonRenseignee, aotcOui, aotcNon)
+ZV_ENUMERE_SANS_TEXTE_ZV(AppelObligTypologieCours, aotcNonRenseignee, aotcOui, aotcNon)
 
 // The roll-call obligation a setting gives a course: only aotcNon frees it.
 inline bool AppelObligTypologieCoursEnBoolean(TypeAppelObligTypologieCours AValeur) { return AValeur != aotcNon; }

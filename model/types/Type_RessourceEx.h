@@ -33,13 +33,27 @@ Chaine GenreRessourceExToStr(TypeGenreRessourceEx AGenre);
 // The names of the members, in value order, separated by ", ".
 Chaine GenresRessourcesExToStr(const TypeGenresRessourcesEx& AGenres);
 
+// A set of one byte as a Cardinal (the set's byte low, the other bytes 0),
+// and the set of a Cardinal's low byte.
+template <class S>
+uint32_t EnsembleOctetEnCardinal(const S& AEnsemble) {
+  static_assert(sizeof(S) == 1);
+  return AEnsemble.FOctets[0];
+}
+template <class S>
+S CardinalEnEnsembleOctet(uint32_t AValeur) {
+  static_assert(sizeof(S) == 1);
+  S r;
+  r.FOctets[0] = static_cast<uint8_t>(AValeur);
+  return r;
+}
+
 struct TMethodesGenresRessources {
-  static uint32_t GenresRessourcesExEnCardinal(const TypeGenresRessourcesEx& AGenres) { return AGenres.FOctets[0]; }
-  // The set of the Cardinal's low byte.
+  static uint32_t GenresRessourcesExEnCardinal(const TypeGenresRessourcesEx& AGenres) {
+    return EnsembleOctetEnCardinal(AGenres);
+  }
   static TypeGenresRessourcesEx CardinalEnGenresRessourcesEx(uint32_t AValeur) {
-    TypeGenresRessourcesEx r;
-    r.FOctets[0] = static_cast<uint8_t>(AValeur);
-    return r;
+    return CardinalEnEnsembleOctet<TypeGenresRessourcesEx>(AValeur);
   }
 };
 

@@ -5,5 +5,6 @@
 
 #include <cstdint>
 
+// Scoped: `Site` would stand at global scope beside the site table's names.
 enum class TypeGenreSiteDe : uint8_t { Site, SiteDeCours, SiteDeSalle };
 BOOST_DESCRIBE_ENUM(TypeGenreSiteDe, Site, SiteDeCours, SiteDeSalle)

@@ -128,6 +128,15 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
         # Still running after a few seconds (it serves, or it retries).
         sleep 4
         kill -0 "$p" 2>/dev/null || { echo "[$nom] ended"; echec=1; }
+        if [ "$nom" = "service sans serveur" ]; then
+          # The second try comes a second after the first; on a loaded
+          # machine the start itself can take seconds, so wait for it.
+          for _ in $(seq 1 200); do
+            journal=$(find "$XDG_DATA_HOME" -name 'Journal*.log' 2>/dev/null | head -1)
+            [ -n "$journal" ] && grep -q 'Nouvel essai de connexion au serveur de données (essai 2)' "$journal" && break
+            sleep 0.1
+          done
+        fi
         kill -TERM "$p" 2>/dev/null
         wait "$p"
         rc=$?
