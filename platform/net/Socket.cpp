@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -162,6 +163,21 @@ std::string SocketAddress::Host() const {
   return r;
 }
 
+std::string SocketAddress::HostKey() const {
+  std::string key;
+  if (IsV4()) {
+    const auto* a = reinterpret_cast<const sockaddr_in*>(&storage_);
+    key.push_back('4');
+    key.append(reinterpret_cast<const char*>(&a->sin_addr), sizeof a->sin_addr);
+  } else if (IsV6()) {
+    const auto* a = reinterpret_cast<const sockaddr_in6*>(&storage_);
+    key.push_back('6');
+    key.append(reinterpret_cast<const char*>(&a->sin6_addr), sizeof a->sin6_addr);
+    if (a->sin6_scope_id != 0) key.append(reinterpret_cast<const char*>(&a->sin6_scope_id), sizeof a->sin6_scope_id);
+  }
+  return key;
+}
+
 std::string SocketAddress::ToString() const {
   if (IsV4()) return Host() + ":" + std::to_string(Port());
   if (IsV6()) return "[" + Host() + "]:" + std::to_string(Port());
@@ -209,6 +225,11 @@ StreamSocket::StreamSocket(EventLoop& loop, EventLoop::Nesting nesting) : loop_(
 StreamSocket::StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting)
     : loop_(loop), nesting_(nesting), fd_(connectedFd) {
   if (fd_ >= 0) StartWatch(Interest());
+}
+
+StreamSocket::StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting, const SocketAddress& peer)
+    : StreamSocket(loop, connectedFd, nesting) {
+  peer_ = peer;
 }
 
 StreamSocket::~StreamSocket() {
@@ -354,7 +375,7 @@ void StreamSocket::Close() {
 }
 
 SocketAddress StreamSocket::LocalAddress() const { return NameOf(fd_, getsockname); }
-SocketAddress StreamSocket::PeerAddress() const { return NameOf(fd_, getpeername); }
+SocketAddress StreamSocket::PeerAddress() const { return peer_.IsSpecified() ? peer_ : NameOf(fd_, getpeername); }
 bool StreamSocket::SetNoDelay(bool on) { return fd_ >= 0 && SetFlag(fd_, IPPROTO_TCP, TCP_NODELAY, on); }
 bool StreamSocket::SetKeepAlive(bool on) { return fd_ >= 0 && SetFlag(fd_, SOL_SOCKET, SO_KEEPALIVE, on); }
 
@@ -409,7 +430,11 @@ void ListeningSocket::OnReadable() {
   std::shared_ptr<bool> alive = alive_;
   for (int i = 0; i < kAcceptsPerTurn && *alive && fd_ >= 0 && !paused_; ++i) {
     const int flags = SOCK_NONBLOCK | SOCK_CLOEXEC;
-    const int c = accept_ ? accept_(fd_, nullptr, nullptr, flags) : accept4(fd_, nullptr, nullptr, flags);
+    // The peer's address comes with the accept: no getpeername later.
+    sockaddr_storage peer{};
+    socklen_t peerLength = sizeof peer;
+    auto* raw = reinterpret_cast<sockaddr*>(&peer);
+    const int c = accept_ ? accept_(fd_, raw, &peerLength, flags) : accept4(fd_, raw, &peerLength, flags);
     if (c < 0) {
       const int e = errno;
       if (e == EAGAIN || e == EWOULDBLOCK) return;
@@ -421,7 +446,8 @@ void ListeningSocket::OnReadable() {
       // signal: the next one may be fine.
       continue;
     }
-    auto connection = std::make_unique<StreamSocket>(loop_, c, nesting_);
+    auto connection = std::make_unique<StreamSocket>(
+        loop_, c, nesting_, SocketAddress::FromRaw(raw, std::min<socklen_t>(peerLength, sizeof peer)));
     if (onAccept_) onAccept_(std::move(connection));
   }
 }

@@ -59,6 +59,10 @@ class SocketAddress {
   std::string Host() const;
   // "127.0.0.1:80", "[::1]:80"; "" when unspecified.
   std::string ToString() const;
+  // The host as bytes (family, address, IPv6 scope), without the port:
+  // equal exactly when `Host` is equal, and made without formatting, for
+  // counting or looking up by host; "" when unspecified.
+  std::string HostKey() const;
 
   const sockaddr* Raw() const { return reinterpret_cast<const sockaddr*>(&storage_); }
   socklen_t RawLength() const { return length_; }
@@ -110,6 +114,9 @@ class StreamSocket {
   explicit StreamSocket(EventLoop& loop, EventLoop::Nesting nesting = EventLoop::Nestable);
   // Adopts a connected, non-blocking descriptor (its ownership moves here).
   StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting = EventLoop::Nestable);
+  // The same, with the peer's address as the accept gave it: `PeerAddress`
+  // returns it without asking the kernel.
+  StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting, const SocketAddress& peer);
   ~StreamSocket();
   StreamSocket(const StreamSocket&) = delete;
   StreamSocket& operator=(const StreamSocket&) = delete;
@@ -171,6 +178,7 @@ class StreamSocket {
   bool wantRead_ = true;
   bool wantWrite_ = false;
   bool peerClosed_ = false;
+  SocketAddress peer_;  // known from the accept, or unspecified
   ConnectHandler onConnect_;
   Handler onRead_;
   Handler onWrite_;

@@ -58,6 +58,18 @@ TEST(SocketAddress, ParsesNumericAddressesOnly) {
     EXPECT_FALSE(one.IsAny()) << one.ToString();
 }
 
+// The host key is equal exactly when the host text is, whatever the port.
+TEST(SocketAddress, HostKeyFollowsTheHost) {
+  const char* hosts[] = {"127.0.0.1", "127.0.0.2", "10.0.0.1", "::1", "::ffff:127.0.0.1", "fe80::1%1", "fe80::1%2", "fe80::1"};
+  for (const char* a : hosts) {
+    for (const char* b : hosts) {
+      const SocketAddress x = *SocketAddress::Parse(a, 80), y = *SocketAddress::Parse(b, 81);
+      EXPECT_EQ(x.HostKey() == y.HostKey(), x.Host() == y.Host()) << a << " " << b;
+    }
+  }
+  EXPECT_EQ(SocketAddress().HostKey(), "");
+}
+
 TEST(SocketAddress, ResolvesNumericTextAndLocalhost) {
   std::string error;
   auto r = ResolveHost("127.0.0.1", 5, error);

@@ -149,6 +149,9 @@ def attendre(condition, limite):
 
 
 echecs = []
+# Each case's bound: a cut is seen at once, but a sanitized start on a
+# loaded machine can take seconds before the first frame.
+LIMITE_S = 20
 
 
 def cas(nom, port_donnees, cause, limite):
@@ -208,14 +211,14 @@ try:
         e = relais(port_serveur, k, [])
         # The cut is seen on reading, or on writing when the client sends first.
         cas(f"cut after frame {k}", e.getsockname()[1],
-            "(le serveur a fermé la connexion|Broken pipe|Connection reset by peer)", 10)
+            "(le serveur a fermé la connexion|Broken pipe|Connection reset by peer)", LIMITE_S)
         e.close()
     for nom, comportement, cause, limite in [
         ("random bytes", "aleatoire", "le serveur a (envoyé une trame illisible|annoncé une trame de plus de [0-9]+ "
-                                      "octets)", 10),
-        ("2 GiB announced", "annonce", "le serveur a annoncé une trame de plus de 209715200 octets", 10),
-        ("silence", "silence", "le serveur n'a rien envoyé en 2 s", DELAI_MS / 1000 + 5),
-        ("reset", "reset", "(Connection reset by peer|le serveur a fermé la connexion)", 10),
+                                      "octets)", LIMITE_S),
+        ("2 GiB announced", "annonce", "le serveur a annoncé une trame de plus de 209715200 octets", LIMITE_S),
+        ("silence", "silence", "le serveur n'a rien envoyé en 2 s", DELAI_MS / 1000 + LIMITE_S),
+        ("reset", "reset", "(Connection reset by peer|le serveur a fermé la connexion)", LIMITE_S),
     ]:
         e = faux_serveur(comportement)
         cas(nom, e.getsockname()[1], cause, limite)

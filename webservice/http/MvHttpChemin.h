@@ -2,6 +2,7 @@
 // document path below the document folder (Linux paths).
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@ std::optional<std::string> DecoderPourcentHttp(std::string_view chemin);
 // ("//") are kept, so that the traversal check still sees them.
 std::string ResoudreSegmentsHttp(std::string_view chemin);
 
-// The document folder without its trailing separators ("/" stays "/").
-std::string NormaliserDossierHttp(std::string_view dossier);
+// The document folder without its trailing separators ("/" stays "/"): a
+// view into `dossier`.
+std::string_view NormaliserDossierHttp(std::string_view dossier);
 
 // Whether `document` is the folder itself or lies below it.
 bool EstDansDossierHttp(std::string_view document, std::string_view dossier);
@@ -26,3 +28,5 @@ bool EstDansDossierHttp(std::string_view document, std::string_view dossier);
 // "..", or a separator ("/" or a backslash) followed by ".", "/" or a
 // backslash begins it.
 bool EstCheminRefuseHttp(std::string_view apresDossier);
+// The same for the text the parts make end to end, without joining them.
+bool EstCheminRefuseEnPartiesHttp(std::initializer_list<std::string_view> parties);

@@ -23,9 +23,18 @@ TEST(MvHttpChemin, ResoudreSegmentsHttp) {
       {"/srv/www/a", "/srv/www/a"},      {"/srv/www/./a", "/srv/www/a"},   {"/srv/www/x/../a", "/srv/www/a"},
       {"/srv/www/../a", "/srv/a"},       {"/srv/../../../a", "/a"},        {"/srv/www/a/", "/srv/www/a/"},
       {"/srv/www/a/..", "/srv/www/"},    {"/srv/www/a/.", "/srv/www/a/"},  {"/srv/www//x", "/srv/www//x"},
-      {"/", "/"},                        {"/..", "/"},
+      {"/", "/"},                        {"/..", "/"},                     {"srv/www/a", "/srv/www/a"},
+      {"/srv//www/", "/srv//www/"},
   };
-  for (const auto& c : cas) EXPECT_EQ(ResoudreSegmentsHttp(c.chemin), c.attendu) << c.chemin;
+  for (const auto& c : cas) {
+    EXPECT_EQ(ResoudreSegmentsHttp(c.chemin), c.attendu) << c.chemin;
+    // An absolute path without "." is its own resolution (the connection
+    // skips the resolution then).
+    const std::string_view chemin = c.chemin;
+    if (chemin.starts_with('/') && chemin.find('.') == std::string_view::npos) {
+      EXPECT_EQ(chemin, c.attendu) << c.chemin;
+    }
+  }
 }
 
 TEST(MvHttpChemin, DossierEtRefus) {
@@ -39,4 +48,17 @@ TEST(MvHttpChemin, DossierEtRefus) {
     EXPECT_TRUE(EstCheminRefuseHttp(refuse)) << refuse;
   }
   for (const char* admis : {"", "/", "/x", "/a/.b", "/index.html"}) EXPECT_FALSE(EstCheminRefuseHttp(admis)) << admis;
+}
+
+// A text in parts is refused exactly when the parts joined are.
+TEST(MvHttpChemin, RefusEnParties) {
+  const std::initializer_list<std::string_view> cas[] = {
+      {"", "/", "index.html"}, {"/a", "/", ".x"}, {"/a.", ".", "x"}, {"/", "", ".x"}, {"", "/", "/x"},
+      {"", "", "\\x"},       {"/", "", "x"},    {"/a", "", ""},     {"", "", ""},   {".", ".", ""},
+  };
+  for (const auto& parties : cas) {
+    std::string joint;
+    for (const std::string_view p : parties) joint += p;
+    EXPECT_EQ(EstCheminRefuseEnPartiesHttp(parties), EstCheminRefuseHttp(joint)) << joint;
+  }
 }

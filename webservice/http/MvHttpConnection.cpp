@@ -11,8 +11,45 @@ namespace {
 
 char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Eight bytes with their ASCII capitals lowered, at once: a byte below 0x80
+// whose low seven bits lie in 'A'..'Z' gains 0x20 (no sum carries into the
+// next byte).
+std::uint64_t Abaisser8(std::uint64_t x) {
+  constexpr std::uint64_t K = 0x0101010101010101ull;
+  const std::uint64_t bas = x & (K * 0x7F);
+  const std::uint64_t majuscule = (bas + K * (0x80 - 'A')) & ~(bas + K * (0x80 - 'Z' - 1)) & ~x & (K * 0x80);
+  return x | (majuscule >> 2);
+}
+
+std::uint64_t Charger8(const char* p) {
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+
+// The first four and the last four of 4 to 8 bytes, as one word.
+std::uint64_t Charger4Et4(const char* p, std::size_t n) {
+  std::uint32_t debut, fin;
+  std::memcpy(&debut, p, 4);
+  std::memcpy(&fin, p + n - 4, 4);
+  return debut | (static_cast<std::uint64_t>(fin) << 32);
+}
+
+// Equal texts, ignoring the case of ASCII letters; header names are
+// compared on every line, eight bytes at a time (the last word overlapping
+// the one before it).
 bool EgalSansCasse(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Minuscule(x) == Minuscule(y); });
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (Abaisser8(Charger8(a.data() + i)) != Abaisser8(Charger8(b.data() + i))) return false;
+    return Abaisser8(Charger8(a.data() + n - 8)) == Abaisser8(Charger8(b.data() + n - 8));
+  }
+  if (n >= 4) return Abaisser8(Charger4Et4(a.data(), n)) == Abaisser8(Charger4Et4(b.data(), n));
+  for (std::size_t i = 0; i < n; ++i)
+    if (Minuscule(a[i]) != Minuscule(b[i])) return false;
+  return true;
 }
 
 bool CommenceParSansCasse(std::string_view texte, std::string_view prefixe) {
@@ -69,22 +106,39 @@ std::vector<TypePlageOctets> LirePlages(std::string_view texte) {
   return plages;
 }
 
-// The headers stored as they are, by the start of their line.
-struct TypeEnTeteSimple {
+// The headers the connection reads, by their name (any case): a line is
+// one of them when it begins with the name and ":". The simple ones are
+// stored as they are.
+enum class TypeEnTeteLu { Simple, LongueurContenu, Hote, Connexion, Plages };
+struct TypeEnTeteConnu {
   std::string_view FNom;
+  TypeEnTeteLu FGenre;
   std::string TypeRequeteHttp::*FChamp;
 };
-constexpr TypeEnTeteSimple KEnTetesSimples[] = {
-    {"content-type:", &TypeRequeteHttp::FTypeContenu},
-    {"Accept:", &TypeRequeteHttp::FAccept},
-    {"Referer:", &TypeRequeteHttp::FReferer},
-    {"X-Forwarded-For:", &TypeRequeteHttp::FXForwardedFor},
-    {"Accept-Language:", &TypeRequeteHttp::FAcceptLanguage},
-    {"Accept-Encoding:", &TypeRequeteHttp::FAcceptEncoding},
-    {"User-Agent:", &TypeRequeteHttp::FUserAgent},
-    {"Authorization:", &TypeRequeteHttp::FAuthorization},
-    {"Cookie:", &TypeRequeteHttp::FCookie},
+constexpr TypeEnTeteConnu KEnTetesConnus[] = {
+    {"content-type", TypeEnTeteLu::Simple, &TypeRequeteHttp::FTypeContenu},
+    {"Accept", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAccept},
+    {"Referer", TypeEnTeteLu::Simple, &TypeRequeteHttp::FReferer},
+    {"X-Forwarded-For", TypeEnTeteLu::Simple, &TypeRequeteHttp::FXForwardedFor},
+    {"Accept-Language", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAcceptLanguage},
+    {"Accept-Encoding", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAcceptEncoding},
+    {"User-Agent", TypeEnTeteLu::Simple, &TypeRequeteHttp::FUserAgent},
+    {"Authorization", TypeEnTeteLu::Simple, &TypeRequeteHttp::FAuthorization},
+    {"Cookie", TypeEnTeteLu::Simple, &TypeRequeteHttp::FCookie},
+    {"content-length", TypeEnTeteLu::LongueurContenu, nullptr},
+    {"Host", TypeEnTeteLu::Hote, nullptr},
+    {"Connection", TypeEnTeteLu::Connexion, nullptr},
+    {"Range", TypeEnTeteLu::Plages, nullptr},
 };
+
+// The header of that name (the text before the line's first ":"), or nil.
+const TypeEnTeteConnu* EnTeteConnu(std::string_view nom) {
+  if (nom.empty()) return nullptr;
+  const char initiale = Minuscule(nom.front());
+  for (const TypeEnTeteConnu& e : KEnTetesConnus)
+    if (e.FNom.size() == nom.size() && Minuscule(e.FNom.front()) == initiale && EgalSansCasse(nom, e.FNom)) return &e;
+  return nullptr;
+}
 
 constexpr std::string_view KCorps404 =
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
@@ -97,6 +151,16 @@ constexpr std::string_view KCorps404 =
     "<p>The requested URL  was not found on this server.</p>\r\n"
     "</body>\r\n"
     "</html>\r\n";
+
+// Where a header line's name begins: past its blanks.
+std::size_t DebutNom(std::string_view ligne) {
+  std::size_t debut = 0;
+  while (debut < ligne.size() && EstBlanc(ligne[debut])) ++debut;
+  return debut;
+}
+
+// The bit of a name's first letter, lowered (a line without name has ":").
+std::uint32_t BitInitiale(char c) { return std::uint32_t{1} << (static_cast<unsigned char>(Minuscule(c)) & 31); }
 
 bool EstVersionExacte(std::string_view v) {
   auto chiffre = [](char c) { return c >= '0' && c <= '9'; };
@@ -232,9 +296,12 @@ void TMvHttpConnection::TraiterLigneRecue(std::string_view ligne) {
 }
 
 void TMvHttpConnection::NouvelleRequete(std::string_view ligne) {
-  FRequete = TypeRequeteHttp{};
+  // The first request of a connection finds its fields as they were made.
+  if (FNombreRequetes > 0) FRequete = TypeRequeteHttp{};
   FRequete.FAuthRoyaume = FReglages->FRoyaume;
   FLenTotalHeaderRecept = 0;
+  FInitialesEnTetes = 0;
+  FLignesInitiales = 0;
   FOctetsAvantRequete = 0;
   FKeepAlive = false;
   FClientGarde = true;
@@ -268,60 +335,87 @@ void TMvHttpConnection::TraiterEnTete(std::string_view ligne) {
   const std::size_t deuxPoints = ligne.find(':');
   std::string_view valeur = deuxPoints == std::string_view::npos ? std::string_view() : ligne.substr(deuxPoints + 1);
   while (!valeur.empty() && EstBlanc(valeur.front())) valeur.remove_prefix(1);
+  // Most requests carry a handful of headers: one allocation for the list.
+  if (FRequete.FListeEnTetes.empty()) FRequete.FListeEnTetes.reserve(16);
+  // The letters stand for the lines parsed here only: a list changed
+  // elsewhere is read whole.
+  if (FLignesInitiales != FRequete.FListeEnTetes.size()) FInitialesEnTetes = ~std::uint32_t{0};
   FRequete.FListeEnTetes.emplace_back(ligne);
+  FLignesInitiales = FRequete.FListeEnTetes.size();
+  if (const std::size_t debut = DebutNom(ligne); debut < ligne.size()) FInitialesEnTetes |= BitInitiale(ligne[debut]);
 
-  for (const TypeEnTeteSimple& e : KEnTetesSimples) {
-    if (CommenceParSansCasse(ligne, e.FNom)) {
-      FRequete.*e.FChamp = valeur;
+  const TypeEnTeteConnu* connu = deuxPoints == std::string_view::npos ? nullptr : EnTeteConnu(ligne.substr(0, deuxPoints));
+  if (!connu) return;
+  switch (connu->FGenre) {
+    case TypeEnTeteLu::Simple:
+      FRequete.*connu->FChamp = valeur;
+      return;
+    case TypeEnTeteLu::LongueurContenu: {
+      // A repeated or non-decimal length would let the body be read as
+      // requests (or requests as a body): refused.
+      const std::optional<std::int64_t> longueur = LireLongueurContenu(valeur);
+      if (!longueur || FRequete.FLongueurContenuVue) {
+        Refuser(400, "Bad Request");
+        return;
+      }
+      FRequete.FLongueurContenu = *longueur;
+      FRequete.FLongueurContenuVue = true;
       return;
     }
-  }
-  if (CommenceParSansCasse(ligne, "content-length:")) {
-    // A repeated or non-decimal length would let the body be read as
-    // requests (or requests as a body): refused.
-    const std::optional<std::int64_t> longueur = LireLongueurContenu(valeur);
-    if (!longueur || FRequete.FLongueurContenuVue) {
-      Refuser(400, "Bad Request");
+    case TypeEnTeteLu::Hote: {
+      FRequete.FHost = valeur;
+      const std::size_t sep = valeur.find(':');
+      if (sep == std::string_view::npos) {
+        FRequete.FNomHote = valeur;
+        FRequete.FPortHote = FPortServeur;
+      } else {
+        FRequete.FNomHote = valeur.substr(0, sep);
+        FRequete.FPortHote = valeur.substr(sep + 1, 100);
+      }
       return;
     }
-    FRequete.FLongueurContenu = *longueur;
-    FRequete.FLongueurContenuVue = true;
-  } else if (CommenceParSansCasse(ligne, "Host:")) {
-    FRequete.FHost = valeur;
-    const std::size_t sep = valeur.find(':');
-    if (sep == std::string_view::npos) {
-      FRequete.FNomHote = valeur;
-      FRequete.FPortHote = FPortServeur;
-    } else {
-      FRequete.FNomHote = valeur.substr(0, sep);
-      FRequete.FPortHote = valeur.substr(sep + 1, 100);
-    }
-  } else if (CommenceParSansCasse(ligne, "Connection:")) {
-    FRequete.FConnection = valeur;
-    if (FRequete.FVersion == "HTTP/1.0") {
-      FKeepAlive = EgalSansCasse(valeur, "keep-alive");
-    } else if (FRequete.FVersion == "HTTP/1.1") {
-      FKeepAlive = !EgalSansCasse(valeur, "close");
-    }
-  } else if (CommenceParSansCasse(ligne, "Range:")) {
-    FRequete.FPlages = LirePlages(SansBlancs(valeur));
+    case TypeEnTeteLu::Connexion:
+      FRequete.FConnection = valeur;
+      if (FRequete.FVersion == "HTTP/1.0") {
+        FKeepAlive = EgalSansCasse(valeur, "keep-alive");
+      } else if (FRequete.FVersion == "HTTP/1.1") {
+        FKeepAlive = !EgalSansCasse(valeur, "close");
+      }
+      return;
+    case TypeEnTeteLu::Plages:
+      FRequete.FPlages = LirePlages(SansBlancs(valeur));
+      return;
   }
 }
 
-std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom) const {
-  for (const std::string& ligne : FRequete.FListeEnTetes) {
-    const std::size_t deuxPoints = ligne.find(':');
-    if (deuxPoints != std::string::npos && EgalSansCasse(SansBlancs(std::string_view(ligne).substr(0, deuxPoints)), nom)) {
-      return std::string(SansBlancs(std::string_view(ligne).substr(deuxPoints + 1)));
+std::optional<std::string_view> TMvHttpConnection::VueEnTete(std::string_view nom) const {
+  // Most lines are told apart by their first letter (the name's, or the
+  // ":" of a line without name); the letters of the lines the connection
+  // parsed are known at once.
+  const char initiale = nom.empty() ? ':' : Minuscule(nom.front());
+  const std::vector<std::string>& lignes = FRequete.FListeEnTetes;
+  if (FLignesInitiales == lignes.size() && !(FInitialesEnTetes & BitInitiale(initiale))) return std::nullopt;
+  for (const std::string& ligne : lignes) {
+    const std::size_t debut = DebutNom(ligne);
+    if (debut == ligne.size() || Minuscule(ligne[debut]) != initiale) continue;
+    const std::size_t deuxPoints = ligne.find(':', debut);
+    if (deuxPoints != std::string::npos &&
+        EgalSansCasse(SansBlancs(std::string_view(ligne).substr(debut, deuxPoints - debut)), nom)) {
+      return SansBlancs(std::string_view(ligne).substr(deuxPoints + 1));
     }
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom) const {
+  if (const std::optional<std::string_view> vue = VueEnTete(nom)) return std::string(*vue);
   return std::nullopt;
 }
 
 void TMvHttpConnection::FinEnTetes() {
   // Chunked (or otherwise encoded) bodies are not decoded: the web service
   // needs the length of a body before it takes it.
-  if (ValeurEnTete("Transfer-Encoding")) {
+  if (VueEnTete("Transfer-Encoding")) {
     Refuser(411, "Length Required");
     return;
   }
@@ -341,10 +435,20 @@ void TMvHttpConnection::TraiterRequete() {
     Refuser(400, "Bad Request");
     return;
   }
-  const std::string dossier = NormaliserDossierHttp(FReglages->FDossierDocuments);
-  std::string document = dossier;
+  const std::string_view dossier = NormaliserDossierHttp(FReglages->FDossierDocuments);
+  std::string document;
   if (FRequete.FChemin != "/") {
-    document = ResoudreSegmentsHttp(dossier + (decode->starts_with('/') ? "" : "/") + *decode);
+    std::string joint;
+    joint.reserve(dossier.size() + 1 + decode->size());
+    joint.append(dossier);
+    if (!decode->starts_with('/')) joint += '/';
+    joint.append(*decode);
+    // An absolute path without any "." has no "." or ".." segment: it is
+    // already resolved.
+    const bool resolu = joint.starts_with('/') && joint.find('.') == std::string::npos;
+    document = resolu ? std::move(joint) : ResoudreSegmentsHttp(joint);
+  } else {
+    document = dossier;
   }
   FRequete.FHorsDossier = !EstDansDossierHttp(document, dossier);
   // No file is ever served: the default document is looked for in the
@@ -352,14 +456,14 @@ void TMvHttpConnection::TraiterRequete() {
   // would be refused below (a setting such as ".x"). Otherwise a request
   // touches no file.
   if (!FRequete.FHorsDossier) {
-    std::string avecDefaut = document.substr(dossier.size());
-    const bool refuse = EstCheminRefuseHttp(avecDefaut);
-    if (!document.ends_with('/')) avecDefaut += '/';
-    avecDefaut += FReglages->FDocumentParDefaut;
-    if (EstCheminRefuseHttp(avecDefaut) != refuse) document = AvecDocumentParDefaut(document);
+    const std::string_view apresDossier = std::string_view(document).substr(dossier.size());
+    const bool refuse = EstCheminRefuseHttp(apresDossier);
+    const bool refuseAvecDefaut = EstCheminRefuseEnPartiesHttp(
+        {apresDossier, document.ends_with('/') ? "" : "/", FReglages->FDocumentParDefaut});
+    if (refuseAvecDefaut != refuse) document = AvecDocumentParDefaut(document);
   }
-  FRequete.FDocument = document;
-  if (FRequete.FHorsDossier || EstCheminRefuseHttp(std::string_view(document).substr(dossier.size()))) {
+  FRequete.FDocument = std::move(document);
+  if (FRequete.FHorsDossier || EstCheminRefuseHttp(std::string_view(FRequete.FDocument).substr(dossier.size()))) {
     FStatut = 404;
     FKeepAlive = false;
     Repondre404();
@@ -402,7 +506,7 @@ void TMvHttpConnection::TraiterPost() {
   }
   FCorpsAccepte = true;
   if (FCorpsRestant > 0) {
-    const std::optional<std::string> attente = ValeurEnTete("Expect");
+    const std::optional<std::string_view> attente = VueEnTete("Expect");
     if (attente && EgalSansCasse(*attente, "100-continue") && FRequete.FVersion == "HTTP/1.1") {
       Mettre("HTTP/1.1 100 Continue\r\n\r\n");
     }

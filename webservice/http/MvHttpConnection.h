@@ -129,6 +129,24 @@ struct TypeRequeteHttp {
   std::uint64_t FOctetsEnvoyes = 0;
 };
 
+// A text read from its source at the first call only (the addresses of a
+// connection, formatted only when something prints them).
+class TTexteDiffereHttp {
+ public:
+  void Fixer(std::function<std::string()> source) {
+    FSource = std::move(source);
+    FTexte.reset();
+  }
+  const std::string& Lire() const {
+    if (!FTexte) FTexte = FSource ? FSource() : std::string();
+    return *FTexte;
+  }
+
+ private:
+  std::function<std::string()> FSource;
+  mutable std::optional<std::string> FTexte;
+};
+
 class TMvHttpConnection {
  public:
   enum class TypePhase {
@@ -178,6 +196,8 @@ class TMvHttpConnection {
   const TypeRequeteHttp& Requete() const { return FRequete; }
   // The value of the first header of that name (any case), trimmed.
   std::optional<std::string> ValeurEnTete(std::string_view nom) const;
+  // The same, as a view into the header list (valid until the list changes).
+  std::optional<std::string_view> VueEnTete(std::string_view nom) const;
   int EtatAnalyse() const { return FEtat; }
   bool KeepAlive() const { return FKeepAlive; }
   void SetKeepAlive(bool valeur) { FKeepAlive = valeur; }
@@ -191,22 +211,17 @@ class TMvHttpConnection {
   // The numeric local address of the connection ("127.0.0.1"), for a
   // request without Host. The server gives where to read it; it is read and
   // formatted at the first call only.
-  void SetAdresseLocale(std::function<std::string()> source) {
-    FSourceAdresseLocale = std::move(source);
-    FAdresseLocale.reset();
-  }
-  const std::string& AdresseLocale() const {
-    if (!FAdresseLocale) FAdresseLocale = FSourceAdresseLocale ? FSourceAdresseLocale() : std::string();
-    return *FAdresseLocale;
-  }
+  void SetAdresseLocale(std::function<std::string()> source) { FAdresseLocale.Fixer(std::move(source)); }
+  const std::string& AdresseLocale() const { return FAdresseLocale.Lire(); }
   // The connection closes after an answer to a request received whole
   // whose client said it would send nothing more ("Connection: close", or
   // HTTP/1.0 without keep-alive), and nothing else came: no byte of the
   // client can still be on its way, the transport need not linger.
   bool FinAnnoncee() const { return FFermeture && FFinAnnoncee; }
-  // The numeric address of the peer ("127.0.0.2"); set by the server.
-  void SetAdresseDistante(std::string adresse) { FAdresseDistante = std::move(adresse); }
-  const std::string& AdresseDistante() const { return FAdresseDistante; }
+  // The numeric address of the peer ("127.0.0.2"). The server gives where
+  // to read it; it is formatted at the first call only.
+  void SetAdresseDistante(std::function<std::string()> source) { FAdresseDistante.Fixer(std::move(source)); }
+  const std::string& AdresseDistante() const { return FAdresseDistante.Lire(); }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -281,9 +296,8 @@ class TMvHttpConnection {
   std::size_t FDebutSortie = 0;
   std::string FFluxDocument;
   std::string FPortServeur;
-  std::function<std::string()> FSourceAdresseLocale;
-  mutable std::optional<std::string> FAdresseLocale;
-  std::string FAdresseDistante;
+  TTexteDiffereHttp FAdresseLocale;
+  TTexteDiffereHttp FAdresseDistante;
   int FEtat = 0;
   bool FKeepAlive = false;
   bool FAttenteReponse = false;
@@ -302,4 +316,9 @@ class TMvHttpConnection {
   bool FDeflate = true;
   std::string FSuiviConnexion;
   std::uint32_t FLenTotalHeaderRecept = 0;
+  // The first letters (lowered, five bits each) of the first
+  // `FLignesInitiales` lines of the header list: a name whose letter is
+  // not among them is not looked for.
+  std::uint32_t FInitialesEnTetes = 0;
+  std::size_t FLignesInitiales = 0;
 };

@@ -230,6 +230,55 @@ TEST(MvHttpConnection, HostBlankLinesAndHeadersOfOneRequestOnly) {
   EXPECT_EQ(b.connexion.XForwardedFor(), "");
 }
 
+// Header names match ignoring the case of ASCII letters only: a byte that
+// differs from a letter by its top bit, or a sign next to the letters,
+// names another header. Names of every length the comparison splits
+// differently (under 4, 4 to 8, past 8 bytes), changed at each end.
+TEST(MvHttpConnection, HeaderNamesIgnoreTheCaseOfLettersOnly) {
+  using R = TypeRequeteHttp;
+  const struct {
+    const char* ligne;
+    std::string R::*champ;
+    const char* valeur;  // of the field, and ValeurEnTete of the field's own name
+    const char* nom;
+  } cas[] = {
+      {"uSER-aGENT: a", &R::FUserAgent, "a", "User-Agent"},
+      {"USER-AGENT: b", &R::FUserAgent, "b", "User-Agent"},
+      {"User_Agent: k", &R::FUserAgent, "", "User-Agent"},
+      {"AUTHORIZATION: c", &R::FAuthorization, "c", "Authorization"},
+      {"aUtHoRiZaTiOn: d", &R::FAuthorization, "d", "Authorization"},
+      {"Authorizatio\xEE: e", &R::FAuthorization, "", "Authorization"},
+      {"Authorizatio\x4E: f", &R::FAuthorization, "f", "Authorization"},
+      {"Authoriz@tion: g", &R::FAuthorization, "", "Authorization"},
+      {"Authoriz`tion: h", &R::FAuthorization, "", "Authorization"},
+      {"Authoriza[ion: i", &R::FAuthorization, "", "Authorization"},
+      {"\xC1uthorization: j", &R::FAuthorization, "", "Authorization"},
+      {"hOST: l", &R::FHost, "l", "Host"},
+      {"Hos\xF4: m", &R::FHost, "", "Host"},
+      {"\xC8ost: n", &R::FHost, "", "Host"},
+      {"COOKIE: o", &R::FCookie, "o", "Cookie"},
+      {"Cooki\xC5: p", &R::FCookie, "", "Cookie"},
+      {"x-forwarded-for: q", &R::FXForwardedFor, "q", "X-Forwarded-For"},
+      {"X-Forwarded-Fo\xD2: r", &R::FXForwardedFor, "", "X-Forwarded-For"},
+      {"X-Forwarde\xC4-For: s", &R::FXForwardedFor, "", "X-Forwarded-For"},
+      {"ACCEPT: t", &R::FAccept, "t", "Accept"},
+      {"X: u", &R::FAccept, "", "X"},
+  };
+  for (const auto& c : cas) {
+    Banc b;
+    b.Echanger(std::string("GET / HTTP/1.1\r\n") + c.ligne + "\r\n\r\n");
+    ASSERT_EQ(b.vues.size(), 1u) << c.ligne;
+    EXPECT_EQ(b.vues[0].*c.champ, c.valeur) << c.ligne;
+    if (*c.valeur) {
+      EXPECT_EQ(b.connexion.ValeurEnTete(c.nom).value_or(""), c.valeur) << c.ligne;
+    }
+  }
+  Banc b;
+  b.Echanger("GET / HTTP/1.1\r\nX: u\r\n\r\n");
+  EXPECT_EQ(b.connexion.ValeurEnTete("x"), "u");
+  EXPECT_EQ(b.connexion.ValeurEnTete("\xD8"), std::nullopt);
+}
+
 TEST(MvHttpConnection, MalformedRequestsAreRefused) {
   const std::string grand(70 * 1024, 'a');
   const struct {

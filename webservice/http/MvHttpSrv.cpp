@@ -19,7 +19,7 @@ struct TMvHttpServer::TypeClient final : ITransportHttp {
   bool FLinger = false;         // the sending side is shut down
   bool FReprisePostee = false;
   bool FFinLue = false;         // the peer's end of stream has been read
-  std::string FAdresse;         // the peer's, as counted in FParAdresse
+  std::string FAdresse;         // the peer's host key, as counted in FParAdresse
   std::size_t FSortieComptee = 0;  // queued answer bytes counted in FOctetsSortie
   std::uint64_t FGeneration = 0;  // of the connection, when the timer was armed
 
@@ -94,7 +94,8 @@ void TMvHttpServer::PourChaqueClient(const std::function<bool(TMvHttpConnection&
 }
 
 void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
-  std::string adresse = socket->PeerAddress().Host();
+  // Counted by the address's bytes; its text is made only when asked for.
+  std::string adresse = socket->PeerAddress().HostKey();
   const auto parAdresse = FParAdresse.find(adresse);
   if (FClients.size() >= FReglages.FMaxClients ||
       (parAdresse != FParAdresse.end() && parAdresse->second >= FReglages.FMaxClientsParAdresse)) {
@@ -113,12 +114,12 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FConnexion->SetPortServeur(FPortTexte);
   c.FConnexion->Attacher(FReglages, FEvenements, &c);
   c.FSocket = std::move(socket);
-  c.FAdresse = adresse;
+  c.FAdresse = std::move(adresse);
   if (!FAdresseEcoute.empty())
     c.FConnexion->SetAdresseLocale([this] { return FAdresseEcoute; });
   else
     c.FConnexion->SetAdresseLocale([s = c.FSocket.get()] { return s->LocalAddress().Host(); });
-  c.FConnexion->SetAdresseDistante(std::move(adresse));
+  c.FConnexion->SetAdresseDistante([s = c.FSocket.get()] { return s->PeerAddress().Host(); });
   c.FSocket->SetReadHandler([this, &c] { Lire(c); });
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
   FClients.emplace(c.FId, std::move(client));

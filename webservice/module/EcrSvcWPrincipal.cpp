@@ -1,6 +1,7 @@
 #include "webservice/module/EcrSvcWPrincipal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <span>
 #include <limits>
 #include <system_error>
@@ -82,13 +83,12 @@ int64_t OctetsDeKo(int32_t AKo) { return static_cast<int64_t>(std::max<int32_t>(
 
 // Equal texts, in a time that depends on their lengths only.
 bool EgalEnTempsConstant(std::string_view a, std::string_view b) {
+  // Texts of different lengths differ whatever their bytes; the bytes the
+  // two have in common are all looked at.
   unsigned difference = a.size() == b.size() ? 0u : 1u;
-  const size_t n = std::max(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
-    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
-    difference |= static_cast<unsigned>(x ^ y);
-  }
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    difference |= static_cast<unsigned>(static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]));
   return difference == 0;
 }
 
@@ -137,17 +137,22 @@ void TSvcWConnexion::EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_
 
 void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AMime) {
   // Every SOAP answer and document goes through here: the header is joined
-  // in place rather than formatted.
-  std::string entete;
-  entete.reserve(160);
-  entete.append(Requete().FVersion)
+  // in place, in the document stream, rather than formatted.
+  char longueur[24];
+  const std::string_view texteLongueur(longueur, std::to_chars(longueur, longueur + sizeof longueur, ATexte.size()).ptr);
+  std::string& flux = FluxDocument();
+  flux.clear();
+  flux.reserve(160 + AMime.size() + ATexte.size());
+  flux.append(Requete().FVersion)
       .append(" 200 OK\r\nContent-Type: ")
       .append(AMime)
       .append("; charset=UTF-8\r\nContent-Length: ")
-      .append(std::to_string(ATexte.size()))
-      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
+      .append(texteLongueur)
+      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n")
+      .append(ATexte);
   FixerStatut(200);
-  EnvoyerEnTeteEtCorps(entete, ATexte, false);
+  SetKeepAlive(false);
+  SendStream();
 }
 
 void TSvcWConnexion::Reserver(std::shared_ptr<int64_t> ATotal, int64_t AOctets) {
@@ -413,7 +418,7 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   // deferred 401 keeps the connection alive: a client that asked to close
   // (HTTP/1.1 "Connection: close", HTTP/1.0 without keep-alive) gets the
   // closing one at once, its body unread.
-  const std::optional<std::string> autorisation = connexion.ValeurEnTete("Authorization");
+  const std::optional<std::string_view> autorisation = connexion.VueEnTete("Authorization");
   connexion.Erreur401 = !autorisation;
   if (!autorisation) {
     // The bodies awaited so are bounded in all: one client without a
@@ -427,8 +432,9 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
     }
     return;
   }
-  // 1b. An address that guessed too often: a delayed 403, whatever it sends.
-  if (const auto delai = DelaiFreinage(connexion.AdresseDistante())) {
+  // 1b. An address that guessed too often: a delayed 403, whatever it sends
+  // (the peer's address is formatted only when some address is braked).
+  if (const auto delai = FFreins.empty() ? std::nullopt : DelaiFreinage(connexion.AdresseDistante())) {
     Freiner(connexion, *delai);
     return;
   }
@@ -454,8 +460,8 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
     return;
   }
   // 5-6. The SOAP action, from its header or from the content type.
-  const std::optional<std::string> enTeteAction = connexion.ValeurEnTete("SOAPAction");
-  const std::string action = enTeteAction ? *enTeteAction : ActionDuTypeContenu(requete.FTypeContenu);
+  const std::optional<std::string_view> enTeteAction = connexion.VueEnTete("SOAPAction");
+  const std::string action = enTeteAction ? std::string(*enTeteAction) : ActionDuTypeContenu(requete.FTypeContenu);
   if (!action.empty()) FCompatibilite.DecoderEnteteActionSoap(action, connexion.ActionSoap, connexion.VersionSvcW);
   // 7. The body.
   AFlag = hgAcceptData;
@@ -561,7 +567,9 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
   try {
     const TypeFiltreMessagesSvcW filtre = FCompatibilite.FiltreDeVersion(AConnexion.VersionSvcW);
     options = filtre.OptionsConversion;
-    const std::string requete = ConvertirRequeteSvcW(filtre, AConnexion.CorpsRequete);
+    // Without conversion the body is read where it is.
+    const std::string convertie = filtre.ConversionRequete ? ConvertirRequeteSvcW(filtre, AConnexion.CorpsRequete) : std::string();
+    const std::string_view requete = filtre.ConversionRequete ? std::string_view(convertie) : std::string_view(AConnexion.CorpsRequete);
     if (FLiens.InvocateurSoap) {
       FLiens.InvocateurSoap(AConnexion.ActionSoap, requete, options, reponse);
     } else {
@@ -569,7 +577,7 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
                    reponse, &options);
     }
     ChangerEtatSoap(AConnexion, esReponse);
-    reponse = ConvertirReponseSvcW(filtre, reponse);
+    if (filtre.ConversionReponse) reponse = ConvertirReponseSvcW(filtre, reponse);
   } catch (const std::exception& e) {
     if (AConnexion.EtatSoap == esTraitementEnCours) ChangerEtatSoap(AConnexion, esReponse);
     AConnexion.RepondreSucces(EnveloppeFauteSvcW(e.what()), "application/soap+xml");

@@ -115,34 +115,36 @@ void TCompatibiliteSvcW::DecoderEnteteActionSoap(std::string_view AEntete, std::
   std::string_view t = AEntete;
   while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
   while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
-  std::string texte(t);
+  // The text is taken where it is unless its quotes must come off.
+  std::string sansGuillemets;
+  std::string_view texte = t;
   if (t.size() >= 2 && t.front() == '"') {
-    std::string sansGuillemets;
     size_t i = 1;
     bool ferme = false;
-    for (; i < t.size(); ++i) {
-      if (t[i] == '"') {
-        if (i + 1 < t.size() && t[i + 1] == '"') {
-          sansGuillemets.push_back('"');
-          ++i;
-          continue;
-        }
-        ferme = true;
-        break;
+    while (i < t.size()) {
+      const size_t guillemet = t.find('"', i);
+      if (guillemet == std::string_view::npos) break;
+      sansGuillemets.append(t.substr(i, guillemet - i));
+      if (guillemet + 1 < t.size() && t[guillemet + 1] == '"') {
+        sansGuillemets.push_back('"');
+        i = guillemet + 2;
+        continue;
       }
-      sansGuillemets.push_back(t[i]);
+      ferme = true;
+      break;
     }
-    if (ferme) texte = std::move(sansGuillemets);
+    if (ferme) texte = sansGuillemets;
   }
   const size_t premier = texte.find(':');
-  const size_t second = premier == std::string::npos ? std::string::npos : texte.find(':', premier + 1);
-  if (second == std::string::npos) {
-    AAction = texte;
+  const size_t second = premier == std::string_view::npos ? std::string_view::npos : texte.find(':', premier + 1);
+  if (second == std::string_view::npos) {
+    AAction.assign(texte);
     AVersion.clear();
     return;
   }
-  AVersion = texte.substr(premier + 1, second - premier - 1);
-  AAction = texte.substr(0, premier) + texte.substr(second);
+  AVersion.assign(texte.substr(premier + 1, second - premier - 1));
+  AAction.assign(texte.substr(0, premier));
+  AAction.append(texte.substr(second));
 }
 
 TypeFiltreMessagesSvcW TCompatibiliteSvcWZv::FiltreDeVersion(std::string_view AVersion) {

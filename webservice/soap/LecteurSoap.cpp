@@ -39,7 +39,7 @@ std::string_view Prefixe(std::string_view ANom) {
 std::string_view EspaceDe(pugi::xml_node ANoeud) {
   const std::string_view prefixe = Prefixe(ANoeud.name());
   for (pugi::xml_node n = ANoeud; n && n.type() == pugi::node_element; n = n.parent()) {
-    for (pugi::xml_attribute a : n.attributes()) {
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
       const std::string_view nom = a.name();
       if (prefixe.empty() ? nom == "xmlns" : (nom.starts_with("xmlns:") && nom.substr(6) == prefixe)) return a.value();
     }
@@ -47,10 +47,32 @@ std::string_view EspaceDe(pugi::xml_node ANoeud) {
   return {};
 }
 
+bool EstDeclarationEspace(std::string_view ANom) { return ANom.starts_with("xmlns"); }
+
 pugi::xml_attribute AttributLocal(pugi::xml_node ANoeud, std::string_view ANom) {
-  for (pugi::xml_attribute a : ANoeud.attributes())
-    if (NomLocal(a.name()) == ANom && !std::string_view(a.name()).starts_with("xmlns")) return a;
+  for (pugi::xml_attribute a = ANoeud.first_attribute(); a; a = a.next_attribute()) {
+    const std::string_view nom = a.name();
+    if (NomLocal(nom) == ANom && !EstDeclarationEspace(nom)) return a;
+  }
   return {};
+}
+
+// The attributes that tell how a value is written (a reference, a nil),
+// each the first of its local name, found in one pass.
+struct TAttributsValeur {
+  pugi::xml_attribute Href, Ref, Nil;
+};
+
+TAttributsValeur AttributsValeur(pugi::xml_node ANoeud) {
+  TAttributsValeur r;
+  for (pugi::xml_attribute a = ANoeud.first_attribute(); a; a = a.next_attribute()) {
+    const std::string_view nom = a.name();
+    if (EstDeclarationEspace(nom)) continue;
+    const std::string_view local = NomLocal(nom);
+    pugi::xml_attribute* cible = local == "href" ? &r.Href : local == "ref" ? &r.Ref : local == "nil" ? &r.Nil : nullptr;
+    if (cible && !*cible) *cible = a;
+  }
+  return r;
 }
 
 pugi::xml_node EnfantLocal(pugi::xml_node ANoeud, std::string_view ANom) {
@@ -175,18 +197,41 @@ struct TLecteurSoap::TEtat {
 
   // The id a value refers to ("#id"): href, or SOAP 1.2's ref (a bare id);
   // nothing for a value written in place.
-  std::optional<std::string> Reference(pugi::xml_node ANoeud) const {
-    pugi::xml_attribute ref = AttributLocal(ANoeud, "href");
-    if (!ref && V12) ref = AttributLocal(ANoeud, "ref");
+  std::optional<std::string> Reference(const TAttributsValeur& AAttributs) const {
+    pugi::xml_attribute ref = AAttributs.Href;
+    if (!ref && V12) ref = AAttributs.Ref;
     if (!ref) return std::nullopt;
     std::string reference = ref.value();
     if (V12 && !reference.starts_with('#')) reference.insert(0, 1, '#');
     return reference;
   }
 
-  static bool EstNul(pugi::xml_node ANoeud) {
-    const pugi::xml_attribute nil = AttributLocal(ANoeud, "nil");
+  static bool EstNul(const TAttributsValeur& AAttributs) {
+    const pugi::xml_attribute nil = AAttributs.Nil;
     return nil && (std::string_view(nil.value()) == "true" || std::string_view(nil.value()) == "1");
+  }
+
+  // The operation's child elements by local name, in order, with their
+  // attributes, listed at the first look-up: every part is looked for
+  // twice (presence, then value).
+  struct TPartie {
+    std::string_view Nom;
+    pugi::xml_node Noeud;
+    TAttributsValeur Attributs;
+  };
+  std::vector<TPartie> Parties;
+  bool PartiesListees = false;
+
+  const TPartie* Partie(std::string_view ANom) {
+    if (!PartiesListees) {
+      PartiesListees = true;
+      Parties.reserve(8);
+      for (pugi::xml_node e = Operation.first_child(); e; e = e.next_sibling())
+        if (e.type() == pugi::node_element) Parties.push_back({NomLocal(e.name()), e, AttributsValeur(e)});
+    }
+    for (const TPartie& p : Parties)
+      if (p.Nom == ANom) return &p;
+    return nullptr;
   }
 
   pugi::xml_node Cible(std::string_view AReference) {
@@ -197,11 +242,14 @@ struct TLecteurSoap::TEtat {
     return i->second;
   }
 
-  void Decoder(pugi::xml_node ANoeud, const TDescripteurTypeSoap& AType, void* AValeur, int AProfondeur) {
+  // AAttributs: the node's, when they are known already.
+  void Decoder(pugi::xml_node ANoeud, const TDescripteurTypeSoap& AType, void* AValeur, int AProfondeur,
+               const TAttributsValeur* AAttributs = nullptr) {
     if (AProfondeur > 2 * KProfondeurMaxSoap) Refuser("Valeurs imbriquées trop profondément");
     if (Budget == 0) Refuser("La requête contient trop de valeurs pour sa taille");
     --Budget;
-    if (const std::optional<std::string> reference = Reference(ANoeud)) {
+    const TAttributsValeur attributs = AAttributs ? *AAttributs : AttributsValeur(ANoeud);
+    if (const std::optional<std::string> reference = Reference(attributs)) {
       const pugi::xml_node cible = Cible(*reference);
       for (const pugi::xml_node& n : EnCours)
         if (n == cible) Refuser("Références circulaires dans la requête");
@@ -210,7 +258,7 @@ struct TLecteurSoap::TEtat {
       EnCours.pop_back();
       return;
     }
-    if (EstNul(ANoeud)) return;
+    if (EstNul(attributs)) return;
     switch (AType.Nature) {
       case TypeNatureSoap::Scalaire: Scalaire(ANoeud.child_value(), AType, AValeur); return;
       case TypeNatureSoap::Tableau: Tableau(ANoeud, AType, AValeur, AProfondeur); return;
@@ -293,16 +341,19 @@ TLecteurSoap::TLecteurSoap(std::string_view ARequete) : FEtat(std::make_unique<T
   // Depth of every node, without recursion.
   int profondeur = 0;
   for (pugi::xml_node n = e.Document.first_child(); n;) {
-    if (n.first_child()) {
-      n = n.first_child();
+    if (const pugi::xml_node enfant = n.first_child()) {
+      n = enfant;
       if (++profondeur > KProfondeurMaxSoap) Refuser("Éléments imbriqués trop profondément");
       continue;
     }
-    while (n && !n.next_sibling()) {
+    pugi::xml_node suivant = n.next_sibling();
+    while (!suivant) {
       n = n.parent();
       --profondeur;
+      if (!n) break;
+      suivant = n.next_sibling();
     }
-    if (n) n = n.next_sibling();
+    n = suivant;
   }
   const pugi::xml_node enveloppe = e.Document.document_element();
   const std::string_view espace = EspaceDe(enveloppe);
@@ -333,19 +384,21 @@ std::string_view TLecteurSoap::NomOperation() const { return NomLocal(FEtat->Ope
 std::string_view TLecteurSoap::EspaceOperation() const { return EspaceDe(FEtat->Operation); }
 
 bool TLecteurSoap::LirePartie(std::string_view ANom, const TDescripteurTypeSoap& AType, void* AValeur) {
-  const pugi::xml_node partie = EnfantLocal(FEtat->Operation, ANom);
+  const TEtat::TPartie* partie = FEtat->Partie(ANom);
   if (!partie) return false;
-  FEtat->Decoder(partie, AType, AValeur, 0);
+  FEtat->Decoder(partie->Noeud, AType, AValeur, 0, &partie->Attributs);
   return true;
 }
 
 TypePresencePartie TLecteurSoap::PresencePartie(std::string_view ANom) {
-  pugi::xml_node n = EnfantLocal(FEtat->Operation, ANom);
-  if (!n) return TypePresencePartie::Absente;
+  const TEtat::TPartie* partie = FEtat->Partie(ANom);
+  if (!partie) return TypePresencePartie::Absente;
+  pugi::xml_node n = partie->Noeud;
   // A chain longer than this is circular: decoding refuses it.
   for (int i = 0; i < KProfondeurMaxSoap; ++i) {
-    const std::optional<std::string> reference = FEtat->Reference(n);
-    if (!reference) return TEtat::EstNul(n) ? TypePresencePartie::Nulle : TypePresencePartie::Presente;
+    const TAttributsValeur attributs = i == 0 ? partie->Attributs : AttributsValeur(n);
+    const std::optional<std::string> reference = FEtat->Reference(attributs);
+    if (!reference) return TEtat::EstNul(attributs) ? TypePresencePartie::Nulle : TypePresencePartie::Presente;
     n = FEtat->Cible(*reference);
   }
   return TypePresencePartie::Presente;

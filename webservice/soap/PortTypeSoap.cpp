@@ -70,6 +70,10 @@ namespace {
 
 }  // namespace
 
+namespace {
+constexpr std::string_view KMarqueOperation = "%operationName%";
+}  // namespace
+
 TInterfaceRecensee& TRegistreInvocation::Entree(std::string_view AInterface) {
   for (TInterfaceRecensee& i : FInterfaces)
     if (i.PortType && i.PortType->Nom() == AInterface) return i;
@@ -90,7 +94,9 @@ void TRegistreInvocation::EnregistrerInterface(const TPortTypeSoap& APortType, s
 }
 
 void TRegistreInvocation::EnregistrerActionParDefaut(std::string_view AInterface, std::string_view AAction) {
-  Entree(AInterface).ActionParDefaut = AAction;
+  TInterfaceRecensee& i = Entree(AInterface);
+  i.ActionParDefaut = AAction;
+  i.PositionMarque = i.ActionParDefaut.find(KMarqueOperation);
 }
 
 void TRegistreInvocation::EnregistrerOptions(std::string_view AInterface, uint32_t AOptions) {
@@ -111,10 +117,11 @@ const TInterfaceRecensee* TRegistreInvocation::Chercher(std::string_view AInterf
 }
 
 const TInterfaceRecensee* TRegistreInvocation::ParAction(std::string_view AAction, std::string_view& AOperation) const {
-  static constexpr std::string_view KMarque = "%operationName%";
   for (const TInterfaceRecensee& i : FInterfaces) {
     const std::string_view modele = i.ActionParDefaut;
-    const size_t p = modele.find(KMarque);
+    const size_t p = i.PositionMarque;
+    // The last character before the marker tells most actions apart at once.
+    if (p != 0 && p != std::string_view::npos && (AAction.size() < p || AAction[p - 1] != modele[p - 1])) continue;
     if (p == std::string_view::npos) {
       if (!modele.empty() && AAction == modele) {
         AOperation = {};
@@ -122,7 +129,7 @@ const TInterfaceRecensee* TRegistreInvocation::ParAction(std::string_view AActio
       }
       continue;
     }
-    const std::string_view avant = modele.substr(0, p), apres = modele.substr(p + KMarque.size());
+    const std::string_view avant = modele.substr(0, p), apres = modele.substr(p + KMarqueOperation.size());
     if (AAction.size() >= avant.size() + apres.size() && AAction.starts_with(avant) && AAction.ends_with(apres)) {
       AOperation = AAction.substr(avant.size(), AAction.size() - avant.size() - apres.size());
       return &i;
@@ -195,6 +202,8 @@ bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction
                   TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
                   TOptionsConversionSoap* AOptionsReponse) {
   AReponse.clear();
+  // The envelope alone is a few hundred bytes: no growth step by step.
+  AReponse.reserve(1024);
   if (AOptionsReponse) *AOptionsReponse = AOptions;
   TEcrivainSoap ecrivain(AReponse, AOptions, AEspaceService);
   ecrivain.DebutEnveloppe();

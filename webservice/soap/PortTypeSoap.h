@@ -295,6 +295,9 @@ struct TInterfaceRecensee {
   uint32_t OptionsInvocation = 0;
   std::string NomClasse;        // empty without class
   TFabriqueInvocable Fabrique;
+  // Where "%operationName%" is in the default action (npos: nowhere); kept
+  // by `EnregistrerActionParDefaut`.
+  size_t PositionMarque = std::string::npos;
 };
 
 // The invoke options of a port type.
