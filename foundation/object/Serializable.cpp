@@ -6,15 +6,13 @@ constinit const TClasseDe<TSerializable, TClasseSerializable> TSerializable::Cla
 
 TCustomParametres TInstanciateurParametres::InstancierParametres() {
   if (!FErreurDeclaration.empty()) throw Exception(FErreurDeclaration);
+  // Held until all are made: a failure frees those made so far.
+  std::vector<TPossede<TCustomParametre>> faits;
+  faits.reserve(FNoms.size());
+  for (size_t i = 0; i < FNoms.size(); ++i) faits.emplace_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
   TCustomParametres r;
-  r.reserve(FNoms.size());
-  try {
-    for (size_t i = 0; i < FNoms.size(); ++i) r.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
-  } catch (...) {
-    // The parameters made so far are freed (a plain list of them); the error goes on.
-    for (TCustomParametre* p : r) Liberer(p);
-    throw;
-  }
+  r.reserve(faits.size());
+  for (auto& p : faits) r.push_back(p.Detacher());
   return r;
 }
 
