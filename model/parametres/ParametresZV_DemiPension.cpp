@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <boost/mp11/algorithm.hpp>
-
-
 #include "app/runtime/JournalEvenements.h"
 #include "platform/text/Format.h"
 
@@ -85,12 +82,4 @@ void TParametresDemiPension::TraiterAutreCommande(int32_t AIdentifiantMethode,
   if (AIdentifiantMethode == 10) SetPausePlace(AParametres.GetCardinal(u"APause"), AParametres.GetCardinal(u"APlace"));
 }
 
-Chaine TParametresDemiPension::TexteGenresRessources() const {
-  Chaine texte;
-  boost::mp11::mp_for_each<boost::describe::describe_enumerators<TypeGenreRessourceEx>>([&](auto D) {
-    if (!FGenresRessources.Contient(D.value)) return;
-    if (!texte.empty()) texte += u", ";
-    texte += plat::U(D.name);
-  });
-  return texte;
-}
+Chaine TParametresDemiPension::TexteGenresRessources() const { return GenresRessourcesExToStr(FGenresRessources); }

@@ -112,6 +112,8 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
       "service sans serveur#-svc -SA 127.0.0.1 -ST 1##injoignable : .*Nouvel essai dans 1 s\\.\$#sert"
       "démonstration#--demo --port-http 0###sert"
     )
+    # The journal line of the unattended service's second try.
+    essai2='Nouvel essai de connexion au serveur de données (essai 2)'
     echec=0
     for ligne in "${cas[@]}"; do
       IFS='#' read -r nom options reglage attendu issue <<<"$ligne"
@@ -133,7 +135,7 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
           # machine the start itself can take seconds, so wait for it.
           for _ in $(seq 1 200); do
             journal=$(find "$XDG_DATA_HOME" -name 'Journal*.log' 2>/dev/null | head -1)
-            [ -n "$journal" ] && grep -q 'Nouvel essai de connexion au serveur de données (essai 2)' "$journal" && break
+            [ -n "$journal" ] && grep -q "$essai2" "$journal" && break
             sleep 0.1
           done
         fi
@@ -162,7 +164,7 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
         "service sans serveur")
           # Each try and its outcome in the journal, never an empty entry.
           journal=$(find "$XDG_DATA_HOME" -name 'Journal*.log' | head -1)
-          grep -q 'Nouvel essai de connexion au serveur de données (essai 2)' "$journal" ||
+          grep -q "$essai2" "$journal" ||
             { echo "[$nom] the tries are not in the journal"; echec=1; }
           grep -Eq 'AjouterEvenement \("[0-9]*", "[^"]*", "[^"]*", "[^"]*", "",' "$journal" &&
             { echo "[$nom] an empty journal entry"; echec=1; } ;;
