@@ -5,8 +5,7 @@
 # fails when there is one; no exception is listed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t layers < <(sed -n '/^foreach(layer /,/)/p' CMakeLists.txt |
-  tr ' \n' '\n\n' | sed -e 's/^foreach(layer//' -e 's/)$//' | grep -E '^[a-z]+$')
+mapfile -t layers < <(bash scripts/layer-list.sh)
 if [ "${#layers[@]}" -lt 2 ]; then
   echo "layers: no layer list found in CMakeLists.txt" >&2
   exit 1

@@ -9,8 +9,7 @@
 # there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t layers < <(sed -n '/^foreach(layer /,/)/p' CMakeLists.txt |
-  tr ' \n' '\n\n' | sed -e 's/^foreach(layer//' -e 's/)$//' | grep -E '^[a-z]+$')
+mapfile -t layers < <(bash scripts/layer-list.sh)
 dirs=()
 for layer in "${layers[@]}"; do [ -d "$layer" ] && dirs+=("$layer"); done
 if [ "${#dirs[@]}" -lt 2 ]; then
