@@ -24,6 +24,17 @@ TNetParametresBaseZV::TNetParametresBaseZV(TObjetInterfacable* ANetBase, TParame
 
 void TNetParametresBaseZV::Lire(IFormatter* AFormatter) { LireSelonVersion(AFormatter, VersionLecture()); }
 
+void TNetParametresBaseZV::LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) {
+  TLectureEnCours lecture(*this);
+  LireBloc(AFormatter, AVersion);
+}
+
+bool TNetParametresBaseZV::GestionLocale() { return FEnLecture || TNetParametresBase::GestionLocale(); }
+
+void TNetParametresBaseZV::CheckInitTransaction() {
+  if (!FEnLecture) TNetParametresBase::CheckInitTransaction();
+}
+
 void TNetParametresBaseZV::Ecrire(IFormatter* AFormatter) {
   TNetParametresBase::Ecrire(AFormatter);
   EcrireValeurs(AFormatter);

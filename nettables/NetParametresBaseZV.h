@@ -10,6 +10,10 @@
 // compares on three components unless it says otherwise. Without a net base
 // that answers its version, the current layouts are read.
 //
+// While a block is read it is handled locally: the setters the values go
+// through store them and send nothing, open no transaction backup and mark
+// no work session modified (the values are the base's own).
+//
 // Reading a value that fails raises `EExceptionLectureFichier`, writing one
 // `EExceptionEcritureFichier` (the formatter's own stream errors pass as they
 // are); a name or a check value out of step raises as `TNetParametresBase`
@@ -35,6 +39,15 @@ class TBaseXiZV;
 // ordinal in 4 bytes (Cardinal) or in 1 byte (ShortInt).
 enum class TypeCodageEnumere { Cardinal, Octet };
 
+// The time grid a base's stored places lie on, while the base is read with
+// its grid converted (states with ebEnConversionGrilleHoraire); the net
+// base that converts answers it. The time block holds the grid converted to.
+struct IGrilleHoraireConvertieZV : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{8AA24D9B-A528-4894-808D-D6A5EFD312C1}");
+  virtual uint32_t GetAnciennesPlacesParJour() = 0;
+  virtual uint32_t GetAnciennesHeuresParJour() = 0;
+};
+
 class TNetParametresBaseZV : public TNetParametresBase {
  public:
   TNetParametresBaseZV(TObjetInterfacable* ANetBase, TParametresBaseZV* AParametresBase);
@@ -44,7 +57,7 @@ class TNetParametresBaseZV : public TNetParametresBase {
   // The name, then the values in the current layout.
   void Ecrire(IFormatter* AFormatter) final;
   // The block as a base of AVersion holds it.
-  virtual void LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) = 0;
+  void LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion);
 
   // The version the blocks are read by: the net base's version of the base
   // being read, or the current one without a net base that answers it.
@@ -52,10 +65,28 @@ class TNetParametresBaseZV : public TNetParametresBase {
   // The states of the net base (none without one).
   TypeEtatsBase EtatsBase() const;
 
+  // Local, and without transaction backup, while the block is read.
+  bool GestionLocale() override;
+  void CheckInitTransaction() override;
+
   TBaseXiZV* FBaseXiZV;
 
  protected:
+  // The block's reading and writing after (for reading: with) its name.
+  virtual void LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) = 0;
   virtual void EcrireValeurs(IFormatter* AFormatter) = 0;
+  // Handled locally while it lives (see the head of this file).
+  class TLectureEnCours {
+   public:
+    explicit TLectureEnCours(TNetParametresBaseZV& ANet) : FDrapeau(ANet.FEnLecture), FAvant(FDrapeau) { FDrapeau = true; }
+    ~TLectureEnCours() { FDrapeau = FAvant; }
+    TLectureEnCours(const TLectureEnCours&) = delete;
+    TLectureEnCours& operator=(const TLectureEnCours&) = delete;
+
+   private:
+    bool& FDrapeau;
+    const bool FAvant;
+  };
 
   // The name, checked (TNetParametresBase::Lire).
   void LireNom(IFormatter* AFormatter) { TNetParametresBase::Lire(AFormatter); }
@@ -94,6 +125,9 @@ class TNetParametresBaseZV : public TNetParametresBase {
   [[noreturn]] void ErreurEcriture() const;
   // A line of the events journal about this block.
   void Journaliser(const Chaine& ADetail) const;
+
+ private:
+  bool FEnLecture = false;
 };
 
 template <class E>

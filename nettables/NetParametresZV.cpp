@@ -24,7 +24,7 @@ bool Parmi(const char16_t* ACle, std::initializer_list<std::u16string_view> ACle
 
 // --- CFG ---
 
-void TNetParametresConfiguration::LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) {
+void TNetParametresConfiguration::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
   LireNom(AFormatter);
   TParametresConfiguration& b = *FBloc;
   b.SetLienSelonAutresClasses(LireValeur<bool>(AFormatter));
@@ -64,7 +64,7 @@ void TNetParametresConfiguration::EcrireValeurs(IFormatter* AFormatter) {
 
 // --- DP ---
 
-void TNetParametresDemiPension::LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) {
+void TNetParametresDemiPension::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
   LireNom(AFormatter);
   TParametresDemiPension& b = *FBloc;
   b.SetActivation(LireValeur<bool>(AFormatter));
@@ -118,7 +118,7 @@ void TNetParametresDemiPension::EcrireValeurs(IFormatter* AFormatter) {
 
 // --- ETAB ---
 
-void TNetParametresEtablissementEntete::LireSelonVersion(IFormatter* AFormatter, const TypeVersion&) {
+void TNetParametresEtablissementEntete::LireBloc(IFormatter* AFormatter, const TypeVersion&) {
   LireNom(AFormatter);
   TParametresEtablissementEntete& b = *FBloc;
   const uint32_t taille = LireValeur<uint32_t>(AFormatter);
@@ -199,57 +199,110 @@ constexpr int KTailleLibelle = 16;
 constexpr int KTailleLibelleAncien = 9;
 constexpr int KCapaciteLibelle = 6;
 
-struct TLibelleLu {
-  Chaine Texte;
-  bool VisibleEcran = false;
-  bool VisibleImpression = false;
-};
+// An empty label, for the places beyond those the labels read hold.
+const TypeInfosHeure KLibelleVide{};
 
 }  // namespace
 
-void TNetParametresLibelleHeure::LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) {
+void TNetParametresLibelleHeure::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
   if (!VersionInferieureAuxNumeros(AVersion, 7, 0, 0, 0, 4)) LireNom(AFormatter);
   TParametresLibelleHeure& b = *FBloc;
   const bool ancien = Avant(AVersion, 7, 0, 99);
   const int taille = ancien ? KTailleLibelleAncien : KTailleLibelle;
-  const uint32_t places = b.FParametresTemps->PlacesParJour();
+  // A grid being converted: the labels lie on the grid the base was
+  // written with.
+  TRef<IGrilleHoraireConvertieZV> grille;
+  if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) && NetBase())
+    grille = Supports<IGrilleHoraireConvertieZV>(NetBase());
+  const uint32_t places = grille ? grille->GetAnciennesPlacesParJour() : b.FParametresTemps->PlacesParJour();
   TStream* flux = AFormatter->GetStream();
   if (!flux || static_cast<int64_t>(places) * 2 * taille > flux->Restant())
     ErreurLecture(plat::Format(u"%u places par jour, %d octets restants", {places, flux ? flux->Restant() : int64_t{0}}));
-  auto lire = [&]() {
-    uint8_t octets[KTailleLibelle] = {};
-    LireBrut(AFormatter, octets, taille);
-    TLibelleLu l;
-    const uint32_t longueur = ancien ? octets[0] : octets[0] | (octets[1] << 8);
-    if (longueur > KCapaciteLibelle) ErreurLecture(plat::Format(u"libellé de %u caractères", {longueur}));
-    if (ancien) {
-      l.Texte = ChaineCourteAnsiEnChaine(octets, KCapaciteLibelle);
-    } else {
-      for (uint32_t i = 0; i < longueur; ++i)
-        l.Texte += static_cast<char16_t>(octets[2 + 2 * i] | (octets[3 + 2 * i] << 8));
-    }
-    l.Texte = Elaguer(l.Texte);
-    l.VisibleEcran = octets[taille - 2] != 0;
-    l.VisibleImpression = octets[taille - 1] != 0;
-    return l;
-  };
+
+  // Places 0 to 144, as the block holds them: the labels of places beyond
+  // are read, so that the next block stays in step, and dropped.
+  TypeLibelleHeures lus{};
   uint32_t ignorees = 0;
   for (uint32_t place = 0; place < places; ++place) {
     for (TypePositionPlage position : {H_Debut, H_Fin}) {
-      const TLibelleLu l = lire();
-      // The block holds places 0 to 144: the labels of places beyond are
-      // read, so the next block stays in step, and dropped.
+      uint8_t octets[KTailleLibelle] = {};
+      LireBrut(AFormatter, octets, taille);
       if (place > KDernierePlaceLibelleHeure) continue;
-      b.SetHoraire(position, place, l.Texte);
-      b.SetVisibleEcran(position, place, l.VisibleEcran);
-      b.SetVisibleImpression(position, place, l.VisibleImpression);
+      const uint32_t longueur = ancien ? octets[0] : octets[0] | (octets[1] << 8);
+      if (longueur > KCapaciteLibelle) ErreurLecture(plat::Format(u"libellé de %u caractères", {longueur}));
+      Chaine texte;
+      if (ancien) {
+        texte = ChaineCourteAnsiEnChaine(octets, KCapaciteLibelle);
+      } else {
+        for (uint32_t i = 0; i < longueur; ++i) texte += static_cast<char16_t>(octets[2 + 2 * i] | (octets[3 + 2 * i] << 8));
+      }
+      TypeInfosHeure& info = lus[position][place];
+      info.StrHeure = Elaguer(texte);
+      info.VisibleEcran = octets[taille - 2] != 0;
+      info.VisibleImpression = octets[taille - 1] != 0;
     }
     if (place > KDernierePlaceLibelleHeure) ++ignorees;
   }
   if (ignorees)
     Journaliser(plat::Format(u"%u places par jour : les libellés des %u places au-delà de la place %u sont ignorés",
                              {places, ignorees, KDernierePlaceLibelleHeure}));
+
+  if (grille) {
+    ConvertirLibelles(lus, places, grille->GetAnciennesHeuresParJour());
+  } else {
+    for (uint32_t place = 0; place < places && place <= KDernierePlaceLibelleHeure; ++place)
+      for (TypePositionPlage position : {H_Debut, H_Fin}) Poser(position, place, lus[position][place], true, true);
+  }
   b.VerifierCoherenceLibellesHeures();
+}
+
+void TNetParametresLibelleHeure::Poser(TypePositionPlage APosition, uint32_t APlace, const TypeInfosHeure& AInfo,
+                                       bool ATexte, bool AVisibilites) {
+  if (APlace > KDernierePlaceLibelleHeure) return;
+  if (ATexte) FBloc->SetHoraire(APosition, APlace, AInfo.StrHeure.EnChaine());
+  if (AVisibilites) {
+    FBloc->SetVisibleEcran(APosition, APlace, AInfo.VisibleEcran);
+    FBloc->SetVisibleImpression(APosition, APlace, AInfo.VisibleImpression);
+  }
+}
+
+void TNetParametresLibelleHeure::ConvertirLibelles(const TypeLibelleHeures& AAnciens, uint32_t AAnciennesPlaces,
+                                                   uint32_t AAnciennesHeures) {
+  TParametresLibelleHeure& b = *FBloc;
+  const TParametresTemps& temps = *b.FParametresTemps;
+  const uint64_t places = temps.PlacesParJour();
+  const uint64_t parHeure = temps.PlacesParHeure();
+  const uint64_t anciensParHeure = AAnciennesHeures == 0 ? 0 : AAnciennesPlaces / AAnciennesHeures;
+  auto ancien = [&](TypePositionPlage APosition, uint64_t APlace) -> const TypeInfosHeure& {
+    return APlace <= KDernierePlaceLibelleHeure ? AAnciens[APosition][APlace] : KLibelleVide;
+  };
+  if (anciensParHeure == parHeure) {
+    for (uint64_t j = 0; j < AAnciennesPlaces && j <= places; ++j)
+      for (TypePositionPlage position : {H_Debut, H_Fin})
+        Poser(position, static_cast<uint32_t>(j), ancien(position, j), true, true);
+  } else if (anciensParHeure != 0) {
+    // The old boundaries on a full hour, or on a half hour when the new
+    // grid has more than one place an hour.
+    for (uint64_t j = 0; j <= AAnciennesPlaces; ++j) {
+      const uint64_t reste = j % anciensParHeure;
+      if (reste != 0 && !(parHeure > 1 && 2 * reste == anciensParHeure)) continue;
+      const uint64_t e = j * parHeure / anciensParHeure;
+      if (e > places + 1) break;
+      if (e != 0 && j != 0) Poser(H_Fin, static_cast<uint32_t>(e - 1), ancien(H_Fin, j - 1), true, false);
+      if (e > places) break;
+      Poser(H_Debut, static_cast<uint32_t>(e), ancien(H_Debut, j), true, true);
+      Poser(H_Fin, static_cast<uint32_t>(e), ancien(H_Fin, j), false, true);
+    }
+  }
+  // A day that had fewer hours: the places after the last converted hour
+  // follow on from its end.
+  if (AAnciennesHeures < temps.HeuresParJour()) {
+    const uint64_t suivante = AAnciennesHeures * parHeure;
+    if (suivante >= 1 && suivante <= KDernierePlaceLibelleHeure) {
+      const Chaine fin = b.GetStrLibelleHeures(H_Fin, static_cast<uint32_t>(suivante - 1));
+      if (!fin.empty()) b.RemplirLibelleHeures(static_cast<uint32_t>(suivante), H_Fin, fin, false, false);
+    }
+  }
 }
 
 void TNetParametresLibelleHeure::EcrireValeurs(IFormatter* AFormatter) {
@@ -315,7 +368,7 @@ void TNetParametresParametresTaches::EcrireTache(IFormatter* AFormatter, const R
   });
 }
 
-void TNetParametresParametresTaches::LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) {
+void TNetParametresParametresTaches::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
   LireNom(AFormatter);
   TParametresParametresTaches& b = *FBloc;
 
@@ -409,7 +462,7 @@ void TNetParametresParametresTaches::EcrireValeurs(IFormatter* AFormatter) {
 
 // --- SIT ---
 
-void TNetParametresSite::LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) {
+void TNetParametresSite::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
   TParametresSite& b = *FBloc;
   if (Avant(AVersion, 7, 0, 0)) {
     // No name: nine 4-byte slots, each enumeration and Boolean in the low
@@ -458,12 +511,13 @@ void TNetParametresSite::EcrireValeurs(IFormatter* AFormatter) {
 
 // --- STPR ---
 
-void TNetParametresStatutProfesseur::LireSelonVersion(IFormatter* AFormatter, const TypeVersion&) {
+void TNetParametresStatutProfesseur::LireBloc(IFormatter* AFormatter, const TypeVersion&) {
   LireNom(AFormatter);
   LireEntiers(AFormatter);
 }
 
 void TNetParametresStatutProfesseur::LireAvant8_0_0(IFormatter* AFormatter) {
+  TLectureEnCours lecture(*this);
   LireNom(AFormatter);
   FBloc->AncienApportEnAnnuel = LireValeur<bool>(AFormatter);
   LireEntiers(AFormatter);
@@ -495,7 +549,7 @@ void TNetParametresStatutProfesseur::EcrireValeurs(IFormatter* AFormatter) {
 
 // --- TPS ---
 
-void TNetParametresTemps::LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) {
+void TNetParametresTemps::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
   LireNom(AFormatter);
   TParametresTemps& b = *FBloc;
   b.SetPremiereDate(LireValeur<TDateTime>(AFormatter));

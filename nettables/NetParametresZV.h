@@ -37,12 +37,12 @@ class TNetParametresBlocZV : public TNetParametresBaseZV {
 };
 
 // The common declarations of a block's network form.
-#define ZV_PP_NET_PARAMETRES_ZV(C, B)                                                  \
- public:                                                                               \
-  using TNetParametresBlocZV<B>::TNetParametresBlocZV;                                  \
-  void LireSelonVersion(IFormatter* AFormatter, const TypeVersion& AVersion) override; \
-                                                                                       \
- protected:                                                                            \
+#define ZV_PP_NET_PARAMETRES_ZV(C, B)                                  \
+ public:                                                               \
+  using TNetParametresBlocZV<B>::TNetParametresBlocZV;                  \
+                                                                       \
+ protected:                                                            \
+  void LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) override; \
   void EcrireValeurs(IFormatter* AFormatter) override;
 
 // "CFG": the options, the HTML root file, the trainers' dates;
@@ -74,8 +74,23 @@ class TNetParametresEtablissementEntete : public TNetParametresBlocZV<TParametre
 // bytes each (before 7.0.99: 9), trimmed; then the labels are made coherent.
 // Places beyond the last one the block holds (144) are read and dropped,
 // with one line in the events journal, so the next block stays in step.
+// While the base's grid is converted, the labels are read for the old grid
+// (IGrilleHoraireConvertieZV of the net base) and mapped onto the new one.
 class TNetParametresLibelleHeure : public TNetParametresBlocZV<TParametresLibelleHeure> {
   ZV_PP_NET_PARAMETRES_ZV(TNetParametresLibelleHeure, TParametresLibelleHeure)
+
+ public:
+  // The labels of a grid of AAnciennesPlaces places and AAnciennesHeures
+  // hours a day put onto the time block's grid: place for place when both
+  // have as many places an hour, otherwise boundary by boundary on the
+  // full (and, toward a finer grid, half) hours; a day that had fewer hours
+  // goes on from the end of the last converted one.
+  void ConvertirLibelles(const TypeLibelleHeures& AAnciens, uint32_t AAnciennesPlaces, uint32_t AAnciennesHeures);
+
+ private:
+  // Through the block's setters: the text, the two visibilities, or both.
+  void Poser(TypePositionPlage APosition, uint32_t APlace, const TypeInfosHeure& AInfo, bool ATexte,
+             bool AVisibilites);
 };
 
 // "PT": the export toward the sibling grades product (from 5.0.4; its group

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "data/netbase/ControleBase.h"
+#include "data/netbase/SessionDeTravail.h"
 #include "foundation/testing/Octets.h"
 #include "model/base/BaseXiZV.h"
 
@@ -57,6 +59,40 @@ struct Base {
   }
   TBaseXiZV* base = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
   std::vector<TPossede<TNetParametresBaseZV>> net;
+};
+
+// A net base as the blocks see it: its version and states, whether it saves
+// its changes, the changes its work session is told of, and the grid a
+// converted base was written with.
+class TNetBaseBlocs : public TObjetInterfacable,
+                      public virtual IInfosNetBase,
+                      public virtual IControleBase,
+                      public virtual ISessionDeTravail,
+                      public virtual IGrilleHoraireConvertieZV {
+  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase, IControleBase, ISessionDeTravail, IGrilleHoraireConvertieZV)
+ public:
+  TNetBaseBlocs() : TObjetInterfacable(false) {}
+  TypeVersion GetVersionFichier() override { return Version; }
+  TypeVersion GetVersionBase() override { return Version; }
+  TypeVersion GetVersionEcriture() override { return KCourante; }
+  TypeEtatsBase GetEtatsBase() override { return Etats; }
+  uint32_t GetRangBase() override { return 0; }
+  bool GetFichierControleOuvert() override { return true; }
+  bool GetMiseAJourActive() override { return false; }
+  void SetMiseAJourActive(bool) override {}
+  bool GetSauverModifications() override { return false; }
+  void SetSauverModifications(bool) override {}
+  void ReInitialiserSession() override { Modifications = 0; }
+  void DeclencherSessionModifiee() override { ++Modifications; }
+  bool GetSessionModifiee() override { return Modifications != 0; }
+  uint32_t GetAnciennesPlacesParJour() override { return AnciennesPlaces; }
+  uint32_t GetAnciennesHeuresParJour() override { return AnciennesHeures; }
+
+  TypeVersion Version = KCourante;
+  TypeEtatsBase Etats = 0;
+  int Modifications = 0;
+  uint32_t AnciennesPlaces = 0;
+  uint32_t AnciennesHeures = 0;
 };
 
 // Bytes of values written by the binary formatter, in turn.
@@ -441,6 +477,106 @@ TEST(NetParametresZV, LeTempsDAvant8_0_0NAPasLaTailleDuJour) {
   EXPECT_EQ(autre.base->ParametresTemps()->JoursOuvres().Valeur(), 0x3E);
   EXPECT_EQ(autre.Lire(u"TPS", octets), 0);
   EXPECT_EQ(autre.base->ParametresTemps()->PlacesParJour(), 24u);
+}
+
+// --- Over a net base ---
+
+struct SurNetBase : ::testing::Test {
+  ~SurNetBase() override {
+    b.net.clear();
+    Liberer(netBase);
+  }
+  template <class C, class B>
+  TPossede<C> Net(B* ABloc) {
+    TPossede<C> n = CreerPossede<C>(netBase, ABloc);
+    n->AttacherAuBloc();
+    return n;
+  }
+  TNetBaseBlocs* netBase = Creer<TNetBaseBlocs>();
+  Base b;
+};
+
+TEST_F(SurNetBase, LaVersionEstCelleDeLaBaseLue) {
+  auto sit = Net<TNetParametresSite>(b.base->ParametresSite());
+  netBase->Version = Version(6, 0, 98);
+  Formateur<> r(true, std::string(32, '\0') + Octets("07 00 00 00"));
+  sit->Lire(r.f);
+  EXPECT_EQ(r.flux->Restant(), 0);
+  EXPECT_EQ(b.base->ParametresSite()->MaxChangementsEleves(), 7u);
+}
+
+TEST_F(SurNetBase, UnBlocLuNEnvoieRienEtNeModifiePasLaSession) {
+  netBase->Etats = EtatBase(ebBaseChargee);
+  auto sit = Net<TNetParametresSite>(b.base->ParametresSite());
+  b.base->ParametresSite()->SetMaxChangementsProf(8);
+  EXPECT_EQ(netBase->Modifications, 1);  // a change made by hand is the session's
+  const std::string octets = b.Ecrire(u"SIT");
+  b.base->ParametresSite()->SetMaxChangementsProf(2);
+  netBase->ReInitialiserSession();
+  Formateur<> r(true, octets);
+  sit->Lire(r.f);
+  EXPECT_EQ(b.base->ParametresSite()->MaxChangementsProf(), 8u);
+  EXPECT_EQ(netBase->Modifications, 0);
+}
+
+struct ConversionGrille : SurNetBase {
+  ConversionGrille() {
+    netBase->Etats = EtatBase(ebEnConversionGrilleHoraire);
+    b.base->ParametresTemps()->SetPlacesParJour(20);
+    b.base->ParametresTemps()->SetHeuresParJour(10);
+    b.base->LibelleHeure()->Initialiser();
+  }
+  // The labels of a day of APlaces places from 8h, AParHeure an hour.
+  std::string Labels(uint32_t APlaces, uint32_t AParHeure) {
+    Flux f;
+    f << Chaine(u"LIBH");
+    const uint32_t pas = 60 / AParHeure;
+    auto texte = [&](uint32_t AMinutes) { return H(static_cast<int32_t>(AMinutes / 60 + 8), static_cast<int32_t>(AMinutes % 60)); };
+    for (uint32_t p = 0; p < APlaces; ++p)
+      f.Brut(Libelle(texte(p * pas), p % AParHeure == 0, true)).Brut(Libelle(texte((p + 1) * pas), false, true));
+    return f.Octets();
+  }
+  static Chaine H(int32_t AHeures, int32_t AMinutes) { return FormaterLibelleHeure(AHeures, AMinutes, u'0', false); }
+  Chaine Debut(uint32_t APlace) { return b.base->LibelleHeure()->GetStrLibelleHeures(H_Debut, APlace); }
+  Chaine Fin(uint32_t APlace) { return b.base->LibelleHeure()->GetStrLibelleHeures(H_Fin, APlace); }
+  void Lire(const std::string& AOctets) {
+    auto libh = Net<TNetParametresLibelleHeure>(b.base->LibelleHeure());
+    Formateur<> r(true, AOctets + "suite");
+    libh->Lire(r.f);
+    EXPECT_EQ(r.flux->Restant(), 5);
+  }
+};
+
+TEST_F(ConversionGrille, DUneHeureParPlaceADeuxLesHeuresPleinesSontReportees) {
+  netBase->AnciennesPlaces = 10;
+  netBase->AnciennesHeures = 10;
+  Lire(Labels(10, 1));
+  EXPECT_EQ(Debut(0), H(8, 0));
+  EXPECT_EQ(Fin(1), H(9, 0));
+  EXPECT_EQ(Debut(2), H(9, 0));
+  EXPECT_EQ(Fin(3), H(10, 0));
+  EXPECT_EQ(Debut(18), H(17, 0));
+  EXPECT_EQ(Fin(19), H(18, 0));
+}
+
+TEST_F(ConversionGrille, AutantDePlacesParHeureEtUneJourneePlusCourteSePoursuit) {
+  netBase->AnciennesPlaces = 12;
+  netBase->AnciennesHeures = 6;
+  Lire(Labels(12, 2));
+  EXPECT_EQ(Debut(0), H(8, 0));
+  EXPECT_EQ(Fin(11), H(14, 0));
+  // From place 12 on, the day follows on from 14h, every 30 minutes.
+  EXPECT_EQ(Debut(12), H(14, 0));
+  EXPECT_EQ(Debut(13), H(14, 30));
+  EXPECT_EQ(Fin(19), H(18, 0));
+}
+
+TEST_F(ConversionGrille, UnAncienneGrilleDe150PlacesGarde145LibellesEtLaSuiteSeLit) {
+  netBase->AnciennesPlaces = 150;
+  netBase->AnciennesHeures = 75;
+  Lire(Labels(150, 2));
+  EXPECT_EQ(Debut(0), H(8, 0));
+  EXPECT_EQ(Fin(19), H(18, 0));
 }
 
 // --- The whole set ---
