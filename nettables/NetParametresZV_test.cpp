@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "data/netbase/ControleBase.h"
 #include "data/netbase/SessionDeTravail.h"
