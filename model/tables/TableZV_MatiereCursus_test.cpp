@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/base/BaseXiZV.h"
 #include "model/testing/ArticleEssai.h"
 #include "platform/text/Numbers.h"

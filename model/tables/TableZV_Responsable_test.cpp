@@ -72,6 +72,10 @@ TEST_F(Responsables, ReconnuParNomPrenomsAdresseEtCivilite) {
   EXPECT_EQ(t->NumeroArticleDeNomPrenomAdresseEtCivilite(u"durand", u"Anne", u"3 rue haute", 0), sans);
   EXPECT_EQ(t->NumeroArticleDeNomPrenomAdresseEtCivilite(u"Durand", u"Anne", u"3 rue Haute", mme), avec);
   EXPECT_EQ(t->NumeroArticleDeNomPrenomAdresseEtCivilite(u"Durand", u"Anne", u"4 rue Haute", 0), 0u);
+  // A person without civility is found only with civility 0.
+  const uint32_t seul = Nouveau(u"Seul");
+  EXPECT_EQ(t->NumeroArticleDeNomPrenomAdresseEtCivilite(u"Seul", u"", u"", 0), seul);
+  EXPECT_EQ(t->NumeroArticleDeNomPrenomAdresseEtCivilite(u"Seul", u"", u"", mme), 0u);
 }
 
 TEST_F(Responsables, LesReferences) {
