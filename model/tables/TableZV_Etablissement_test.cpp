@@ -10,7 +10,7 @@ namespace {
 using Numeros = std::vector<uint32_t>;
 
 // A product base with the empty kind and one other kind of establishment,
-// whose special numbers are not set yet.
+// whose empty kind and main establishment are not known yet.
 struct Etablissements : ::testing::Test {
   TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
   TXiGenreEtablissement* genres = b->XiGenreEtablissement();
