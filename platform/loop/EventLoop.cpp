@@ -386,9 +386,10 @@ struct EventLoop::Impl {
   std::optional<Clock::time_point> enclosingDeadline;
   int turn = 0;                           // the source whose turn it is to be dispatched first
   unsigned turnsSincePoll = kPollInterval;  // the first turn of the descriptors polls
-  // The last poll looked without waiting and found nothing, and nothing was
-  // dispatched nor watched since: looking again at once would find nothing
-  // either (what comes in meanwhile wakes the wait that follows).
+  // `HasPending` has just looked at the descriptors to no avail, and nothing
+  // was dispatched, polled nor watched since: the next dispatch does not look
+  // again at once before saying nothing waits (what comes in meanwhile wakes
+  // the wait that follows). Used once.
   bool emptyPollFresh = false;
   std::uint64_t polls = 0;
   std::uint64_t blockingPolls = 0;
@@ -650,7 +651,7 @@ void EventLoop::Impl::PollDescriptors(int timeoutMs) {
   turnsSincePoll = 0;
   epoll_event events[kBatch];
   int n = epoll_wait(epoll, events, static_cast<int>(kBatch), timeoutMs);
-  emptyPollFresh = n == 0 && timeoutMs == 0;
+  emptyPollFresh = false;
   if (n < 0) {
     if (errno == EINTR) return;
     ThrowErrno("epoll_wait");
@@ -714,6 +715,7 @@ bool EventLoop::Impl::HasPending() {
   ResumeOuterLevel();
   if (PostedWaiting() || TimerDue() || !ready.empty()) return true;
   PollDescriptors(0);
+  emptyPollFresh = ready.empty();
   return !ready.empty();
 }
 
@@ -748,7 +750,7 @@ bool EventLoop::Impl::DispatchOne() {
   }
   // Nothing else is waiting: the descriptors are looked at before saying so,
   // unless they were just looked at (by `HasPending`) to no avail.
-  if (polled || emptyPollFresh) return false;
+  if (polled || std::exchange(emptyPollFresh, false)) return false;
   PollDescriptors(0);
   if (ready.empty()) return false;
   Took(static_cast<int>(Source::Descriptor));
@@ -778,8 +780,6 @@ void EventLoop::Impl::HandleMessage() {
   if (DispatchOne()) return;
   bool done = true;
   if (auto handler = idle) Guarded(onException, [&] { (*handler)(done); });
-  // The idle work took time: what came in meanwhile is looked at again.
-  emptyPollFresh = false;
   if (done) Wait(std::nullopt);
 }
 
