@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/object/Possede.h"
 #include "model/base/BaseXiZV.h"
 #include "model/testing/ArticleEssai.h"
 #include "model/testing/UtilisateurConnecteEssai.h"
@@ -15,12 +16,9 @@ namespace TestZV {
 
 struct TBaseProduitEssai {
   TBaseProduitEssai()
-      : Connecte(Creer<TUtilisateurConnecteNumero>(5)), B(Creer<TBaseXiZV>(0, Connecte)) {
+      : Connecte(Creer<TUtilisateurConnecteNumero>(5)), B(CreerPossede<TBaseXiZV>(0, Connecte)) {
     Copie = B->XiCopieUtilisateur()->CreerCS({++Ident, 5, u"Connecté", 0});
   }
-  ~TBaseProduitEssai() { Liberer(B); }
-  TBaseProduitEssai(const TBaseProduitEssai&) = delete;
-  TBaseProduitEssai& operator=(const TBaseProduitEssai&) = delete;
 
   // A resource of that genre, name and code.
   uint32_t Ressource(TypeGenreRessource AGenre, const Chaine& ANom = u"", const Chaine& ACode = u"") {
@@ -58,7 +56,7 @@ struct TBaseProduitEssai {
   }
 
   TRef<IGestionUtilisateurConnecte> Connecte;
-  TBaseXiZV* B;
+  TPossede<TBaseXiZV> B;
   uint32_t Ident = 0;
   uint32_t Copie = 0;
 
