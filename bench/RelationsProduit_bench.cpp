@@ -24,11 +24,11 @@ struct TEcole {
   std::vector<uint32_t> Professeurs, Classes, TDs, Options, Salles, Cours, Eleves;
 
   TEcole() {
-    Creer(G::Professeur, PROFESSEURS, Professeurs);
-    Creer(G::Classe, CLASSES, Classes);
-    Creer(G::TD, TDS, TDs);
-    Creer(G::Option, OPTIONS, Options);
-    Creer(G::Salle, SALLES, Salles);
+    Ressources(G::Professeur, PROFESSEURS, Professeurs);
+    Ressources(G::Classe, CLASSES, Classes);
+    Ressources(G::TD, TDS, TDs);
+    Ressources(G::Option, OPTIONS, Options);
+    Ressources(G::Salle, SALLES, Salles);
     TypeMatiere m{};
     B->XiMatiere()->InitialiserArticle(m);
     m.Ident = ++Ident;
@@ -71,7 +71,7 @@ struct TEcole {
       B->XiLiensPartie()->CreerCS(l);
     }
   }
-  void Creer(G AGenre, uint32_t ANombre, std::vector<uint32_t>& ANumeros) {
+  void Ressources(G AGenre, uint32_t ANombre, std::vector<uint32_t>& ANumeros) {
     for (uint32_t i = 0; i < ANombre; ++i) {
       TypeRessource r;
       B->XiRessource()->InitialiserRessource(r, AGenre);
