@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/types/TexteEnumere.h"
+
 // The administered persons (user groups and users), the requesters of room
 // reservations and the kinds of elements families classify.
 #include "model/types/Type_Administre.h"
@@ -20,3 +22,6 @@ BOOST_DESCRIBE_ENUM(TypeGenreRessource, Professeur, Groupe, Classe, TD, Option, 
 // What a contribution to a curriculum comes from.
 enum class TypeGenreApport : uint8_t { ApportCursus, ApportModule };
 BOOST_DESCRIBE_ENUM(TypeGenreApport, ApportCursus, ApportModule)
+// "ApportCursus" or "ApportModule", the texts the curricula's SQL
+// description writes; ATexte is left as it was for any other value.
+inline void GenreApportToStr(TypeGenreApport AGenre, Chaine& ATexte) { EnumereToStr(AGenre, ATexte); }
