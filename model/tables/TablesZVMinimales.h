@@ -29,10 +29,8 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 // Each least-form table: its name and its class suffix.
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
   F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
-  F(Famille, ) F(SousFamille, ) F(RelationFamille, ) F(LibelleClasse, ) F(DisponibiliteRessource, ) \
-  F(DisponibiliteCours, ) F(ProtectionModeleCours, ) F(ProtectionRessource, ) F(ProtectionCours, ) \
-  F(LibelleSalle, ) F(PublicationSurInternet, ) F(DemandeReservation, ) F(DemandeReservationRessource, ) \
-  F(DemandeReservationDestinataire, ) F(DemandeReservationSousFamille, ) F(LettreType, ZV) \
+  F(LibelleClasse, ) F(ProtectionModeleCours, ) F(ProtectionRessource, ) F(ProtectionCours, ) \
+  F(LibelleSalle, ) F(PublicationSurInternet, ) F(LettreType, ZV)
   F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV) F(AbsenceEleve, ) F(FormatImpression, )
 
 #define ZV_PP_TABLE_MINIMALE(X, S)                                                 \
