@@ -11,5 +11,5 @@ using TypeEnsembleEtatDemandeReservation = TypeEnsemble<TypeEtatDemandeReservati
 // AEtat is a member of AEtats; a value beyond the set's byte (a stored
 // ordinal above 7) never is.
 inline bool EtatDemandeDansEnsemble(TypeEtatDemandeReservation AEtat, const TypeEnsembleEtatDemandeReservation& AEtats) {
-  return static_cast<uint32_t>(AEtat) < 8 * sizeof(AEtats) && AEtats.Contient(AEtat);
+  return AEtats.Contient(AEtat);
 }
