@@ -24,6 +24,8 @@
 // Thread contract: one formatter, one stream, one thread.
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -37,7 +39,20 @@
 class TNetFichier;
 class TOrdreReseau;
 
-enum TypeProduitMorvane : uint8_t { PMV_NONASSIGNE, PMV_ZV, PMV_BASEUTILISATEUR };
+// The maker's products, by the ordinals their files and the shared tables
+// (the products of letters and SMS) record.
+enum TypeProduitMorvane : uint8_t {
+  PMV_NONASSIGNE,
+  PMV_BRAVEL,
+  PMV_QRT,
+  PMV_SOLVARIN,
+  PMV_ZV,
+  PMV_BASEUTILISATEUR,
+  PMV_TEST,
+  PMV_OUTIL
+};
+BOOST_DESCRIBE_ENUM(TypeProduitMorvane, PMV_NONASSIGNE, PMV_BRAVEL, PMV_QRT, PMV_SOLVARIN, PMV_ZV,
+                    PMV_BASEUTILISATEUR, PMV_TEST, PMV_OUTIL)
 
 inline constexpr int KTailleEnteteNetFichier = 276;
 inline constexpr int KTailleEnteteNetBase = 4;
