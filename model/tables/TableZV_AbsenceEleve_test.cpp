@@ -125,6 +125,52 @@ TEST_F(Modeles, LesRequetesTypeesParGenreEtCategories) {
   EXPECT_EQ(TXiLettreTypeZV::GenreDestinataire(l), GIM_Parent);
 }
 
+// The letter templates' and the print formats' genres under one root.
+class TConfigurationRacine : public TConfigurationFichierExterne {
+ public:
+  TConfigurationRacine() : TConfigurationFichierExterne(nullptr) {}
+  void Initialiser(const Chaine& ARacine) override {
+    FRacine = ARacine;
+    ViderGenres();
+    AjouterGenre(Creer<TInfosGenreFichierExterne>(KGenreFichierLettreType, ARacine, u"Lettres"));
+    AjouterGenre(Creer<TInfosGenreFichierExterne>(4, ARacine, u"Formats"));
+  }
+  Chaine GetRacineRepertoireTransaction() override { return FRacine; }
+  Chaine FRacine;
+};
+class TInstanciateurRacine : public TInstanciateurConfigurationFichierExterne {
+ public:
+  TInstanciateurRacine() : TInstanciateurConfigurationFichierExterne(nullptr) {}
+  TRef<IConfigurationFichierExterne> Instancier() override {
+    return TRef<IConfigurationFichierExterne>(Creer<TConfigurationRacine>());
+  }
+};
+
+// A template's or a format's file name, as a client gives it, is stored
+// unchanged; it reaches the disk only through the external files' join,
+// which refuses a name that would leave its genre's folder.
+TEST_F(Modeles, LesNomsDeFichiersNAtteignentLeDisqueQueSousLeurRacine) {
+  fichiers->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurRacine>()));
+  fichiers->ResetConfiguration(u"/srv/base");
+  const struct {
+    uint32_t Genre;
+    Chaine Nom;
+    Chaine Chemin;
+  } cas[] = {
+      {KGenreFichierLettreType, TXiLettreType::MakePathRelatifFichier(u"Relevé.cou"), u"/srv/base/Lettres/Relevé.cou"},
+      {KGenreFichierLettreType, TXiLettreType::MakePathRelatifFichier(u"..\\..\\etc\\passwd"), u""},
+      {KGenreFichierLettreType, TXiLettreEnvoyee::MakePathRelatifFichier(u"/etc/passwd"), u""},
+      {4, TXiFormatImpression::ConstruireNomFichier(u"UTILISATEURS\\03_000004D2.imp", GFI_FormatPerso),
+       u"/srv/base/Formats/UTILISATEURS/03_000004D2.imp"},
+      {4, TXiFormatImpression::ConstruireNomFichier(u"..\\x", GFI_Modele), u""},
+  };
+  for (const auto& c : cas) {
+    const uint32_t n = fichiers->CreerCS({++ident, c.Genre, c.Nom, 1, u""});
+    EXPECT_EQ(fichiers->CheminRelatif(n, false), c.Nom);
+    EXPECT_EQ(fichiers->CheminComplet(n), c.Chemin) << plat::ToUtf8(c.Nom);
+  }
+}
+
 TEST(CourrierApplication, LeDossierCourrierDesDonneesInstallees) {
   EXPECT_EQ(TXiLettreTypeZV::CheminCourrierApplication(), RepertoireDonneesApplication() + u"Courrier");
   EXPECT_EQ(RepertoireDonneesDuProgramme(u"/opt/zentavio/bin/"), u"/opt/zentavio/share/morvane/");
