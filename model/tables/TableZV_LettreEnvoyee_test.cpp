@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/translation/Traduction.h"
 #include "model/tables/TableZV_SMSEnvoye.h"
 #include "model/testing/BaseProduitEssai.h"
 
@@ -18,6 +19,9 @@ TEST(VocabulaireMessages, Conversions) {
   EXPECT_EQ(OptionsVisibiliteMessageToStr(1), u"Etudiants");
   EXPECT_EQ(OptionsVisibiliteMessageToStr(2), u"");
   EXPECT_EQ(CategorieMessageToStr(CM_Absence), u"Absence");
+  EXPECT_EQ(CategorieMessageToStr(CM_MotDePasse), Traduction(u"SupCourrierModeleMotDePasse"));
+  EXPECT_EQ(CategorieMessageToStr(CM_Divers), Traduction(u"SupCourrierModeleDivers"));
+  EXPECT_FALSE(CategorieMessageToStr(CM_Divers).empty());
   EXPECT_EQ(CategorieMessageToStr(static_cast<TypeCategorieMessage>(3)), u"");
   EXPECT_EQ(OrigineCreationLettreTypeToStr(OCLT_Pre_EtuReleveAbs), u"Relevé d'absences");
   EXPECT_EQ(OrigineCreationLettreTypeToStr(OCLT_Pre_ParReleveAbs), u"Relevé d'absences");
