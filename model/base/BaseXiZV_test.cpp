@@ -99,7 +99,18 @@ TEST(BaseXiZV, LesTablesDansLeurOrdreAvecLeursArguments) {
                                          b->ParametresStatutProfesseur()}));
   EXPECT_EQ(b->XiAbsenceEleve()->FArguments,
             (std::vector<A>{o(b->XiEleve()), o(b->XiLettreType()), o(b->XiSMSType())}));
-  EXPECT_TRUE(b->XiSituation()->FArguments.empty());
+  EXPECT_TRUE(b->XiJourFerie()->FArguments.empty());
+  const TXiResponsable& responsables = *b->XiResponsable();
+  EXPECT_EQ((std::vector<const TObject*>{responsables.FTableCivilite, responsables.FTableLieu, responsables.FTablePays,
+                                         responsables.FTableProfession, responsables.FTableProvince,
+                                         responsables.FTableSituation}),
+            (std::vector<const TObject*>{b->XiCivilite(), b->XiLieu(), b->XiPays(), b->XiProfession(),
+                                         b->XiProvince(), b->XiSituation()}));
+  const TXiMatiereCursus& matieres = *b->XiMatiereCursus();
+  EXPECT_EQ((std::vector<const TObject*>{matieres.FTableCursus, matieres.FTableLibelleMatiereCursus,
+                                         matieres.FTableMatiere, matieres.FTableModule}),
+            (std::vector<const TObject*>{b->XiCursus(), b->XiLibelleMatiereCursus(), b->XiMatiere(), b->XiModule()}));
+  EXPECT_EQ(b->XiEtablissement()->FTableGenreEtablissement, b->XiGenreEtablissement());
   Liberer(b);
 }
 
