@@ -40,12 +40,17 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
   TRef<IErreur> e;
   net->EcrireBase(nullptr, e);
   net->FermerFichiers();
-  if (e) throw Exception(e->GetMessage());
+  if (e) {
+    Chaine texte = e->GetMessage();
+    for (const auto& d : e->Descendants()) texte += u" / " + d->GetMessage();
+    throw Exception(texte);
+  }
   return nom;
 }
 
@@ -159,7 +164,9 @@ TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad
     TNetXi* a = copie->NetTableDeLigne(l.Numero);
     TNetXi* b = source->NetTableDeLigne(l.Numero);
     ASSERT_EQ(a == nullptr, b == nullptr) << l.Numero;
-    if (a) EXPECT_EQ(Octets(a), Octets(b)) << plat::ToUtf8(Chaine(l.Nom));
+    if (a) {
+      EXPECT_EQ(Octets(a), Octets(b)) << plat::ToUtf8(Chaine(l.Nom));
+    }
   }
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
 }
