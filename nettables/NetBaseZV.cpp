@@ -4,6 +4,7 @@
 
 #include "app/system/InformationApplication.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
 #include "nettables/SupParametresBaseZV.h"
 
@@ -176,14 +177,9 @@ void TNetBaseZV::CreerNetDonnees() {
   // constructor) there is nothing to make yet.
   if (!FBaseXiZV || !NetDonneeParametresBase()) return;
   // The blocks, in the order of the datum.
-  for (TParametresBase* bloc :
-       std::initializer_list<TParametresBase*>{FBaseXiZV->DemiPension(), FBaseXiZV->LibelleHeure(),
-                                               FBaseXiZV->ParametresTaches(), FBaseXiZV->ParametresStatutProfesseur(),
-                                               FBaseXiZV->ParametresSite(), FBaseXiZV->ParametresConfiguration(),
-                                               FBaseXiZV->ParametresTemps(), FBaseXiZV->ParametresEtablissementEntete()}) {
-    TNetParametresBase* p = Creer<TNetParametresBase>(this, bloc);
-    FNetParametres.push_back(p);
-    AjouterNetParametresBase(p);
+  for (TPossede<TNetParametresBaseZV>& p : CreerNetParametresBaseZV(this, *FBaseXiZV)) {
+    FNetParametres.push_back(p.get());
+    AjouterNetParametresBase(p.Detacher());
   }
   const TypeVersion version = GetVersionBase();
   for (const TypeLigneNetBaseZV& ligne : KLignes) {

@@ -18,6 +18,7 @@
 #include "net/commandes/CommandeModification.h"
 #include "net/netbase/ListeNetBases.h"
 #include "net/orders/ClassesRecevables.h"
+#include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "peers/ServeurDemonstration.h"
 #include "screens/EcrClientNouveau.h"
@@ -36,6 +37,8 @@ namespace {
 Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
   TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
   TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+  // The blocks as a new base has them.
+  InitialiserParametresBaseZV(base.get(), false);
   for (const auto& [genre, chemin] : {std::pair{1u, u"DOCUMENTS\\cours.pdf"}, std::pair{2u, u"LETTRES\\rappel.rtf"}}) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
@@ -52,6 +55,14 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     throw Exception(texte);
   }
   return nom;
+}
+
+// Equal, or where the first difference lies.
+::testing::AssertionResult MemesOctets(const std::string& A, const std::string& B) {
+  if (A == B) return ::testing::AssertionSuccess();
+  size_t i = 0;
+  while (i < A.size() && i < B.size() && A[i] == B[i]) ++i;
+  return ::testing::AssertionFailure() << A.size() << " and " << B.size() << " bytes, first difference at " << i;
 }
 
 std::string Octets(TCustomNetDonnee* ADonnee) {
@@ -158,14 +169,14 @@ TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad
   // Block by block.
   ASSERT_EQ(copie->NetParametresBase().size(), source->NetParametresBase().size());
   for (size_t i = 0; i < source->NetParametresBase().size(); ++i)
-    EXPECT_EQ(Octets(copie->NetParametresBase()[i]), Octets(source->NetParametresBase()[i])) << i;
+    EXPECT_TRUE(MemesOctets(Octets(copie->NetParametresBase()[i]), Octets(source->NetParametresBase()[i]))) << i;
   // Table by table, the external files holding their two files.
   for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
     TNetXi* a = copie->NetTableDeLigne(l.Numero);
     TNetXi* b = source->NetTableDeLigne(l.Numero);
     ASSERT_EQ(a == nullptr, b == nullptr) << l.Numero;
     if (a) {
-      EXPECT_EQ(Octets(a), Octets(b)) << plat::ToUtf8(Chaine(l.Nom));
+      EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
     }
   }
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
