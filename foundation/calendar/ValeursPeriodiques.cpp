@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "foundation/object/TypeInfoDescribe.h"
+
 namespace {
 
 // The positions (value index 1..N) a filter selects.
@@ -52,52 +54,55 @@ std::vector<uint32_t> PositionsAuMoins(std::span<const int32_t> AValeurs, const 
 
 // ---- Weekly values ----
 
-int32_t TFixedArrayOfValeurHebdomadaire::GetValeur(uint32_t ASemaine) const {
+int32_t TypeValeursHebdomadaires::GetValeur(uint32_t ASemaine) const {
   return ASemaine >= 1 && ASemaine <= FValeurs.size() ? FValeurs[ASemaine - 1] : 0;
 }
 
-void TFixedArrayOfValeurHebdomadaire::SetValeur(uint32_t ASemaine, int32_t AValeur) {
+void TypeValeursHebdomadaires::SetValeur(uint32_t ASemaine, int32_t AValeur) {
   if (ASemaine >= 1 && ASemaine <= FValeurs.size()) FValeurs[ASemaine - 1] = AValeur;
 }
 
-void TFixedArrayOfValeurHebdomadaire::Vider() { FValeurs.fill(0); }
+void TypeValeursHebdomadaires::Vider() { FValeurs.fill(0); }
 
-void TFixedArrayOfValeurHebdomadaire::Remplir(int32_t AValeur, const TypeDomaine& ADomaineFiltre) {
+void TypeValeursHebdomadaires::Remplir(int32_t AValeur, const TypeDomaine& ADomaineFiltre) {
   Vider();
   for (uint32_t s : ADomaineFiltre.SemainesPresentes()) FValeurs[s - 1] = AValeur;
 }
 
-void TFixedArrayOfValeurHebdomadaire::Copier(const TFixedArrayOfValeurHebdomadaire& ATableau) {
+void TypeValeursHebdomadaires::Copier(const TypeValeursHebdomadaires& ATableau) {
   FValeurs = ATableau.FValeurs;
 }
 
-void TFixedArrayOfValeurHebdomadaire::Ajouter(const TFixedArrayOfValeurHebdomadaire& ATableau,
-                                              const TypeDomaine& ADomaineFiltre) {
+void TypeValeursHebdomadaires::Ajouter(const TypeValeursHebdomadaires& ATableau, const TypeDomaine& ADomaineFiltre) {
   Combiner(FValeurs, ATableau.FValeurs, Positions(ADomaineFiltre), &Somme);
 }
 
-void TFixedArrayOfValeurHebdomadaire::Soustraire(const TFixedArrayOfValeurHebdomadaire& ATableau,
-                                                 const TypeDomaine& ADomaineFiltre) {
+void TypeValeursHebdomadaires::Soustraire(const TypeValeursHebdomadaires& ATableau, const TypeDomaine& ADomaineFiltre) {
   Combiner(FValeurs, ATableau.FValeurs, Positions(ADomaineFiltre), &Difference);
 }
 
-int32_t TFixedArrayOfValeurHebdomadaire::Cumuler(const TypeDomaine& ADomaineFiltre) const {
+int32_t TypeValeursHebdomadaires::Cumuler(const TypeDomaine& ADomaineFiltre) const {
   return Cumul(FValeurs, Positions(ADomaineFiltre));
 }
 
-TypeDomaine TFixedArrayOfValeurHebdomadaire::DomaineValeursPositives(const TypeDomaine& ADomaineFiltre) const {
+TypeDomaine TypeValeursHebdomadaires::DomaineValeursPositives(const TypeDomaine& ADomaineFiltre) const {
   TypeDomaine r;
   for (uint32_t s : PositionsAuMoins(FValeurs, Positions(ADomaineFiltre), 1)) r.Inclure(s);
   return r;
 }
 
-int32_t TFixedArrayOfValeurHebdomadaire::ValeurMinimale() const {
+int32_t TypeValeursHebdomadaires::ValeurMinimale() const {
   return *std::min_element(FValeurs.begin(), FValeurs.end());
 }
 
-int32_t TFixedArrayOfValeurHebdomadaire::ValeurMaximale() const {
+int32_t TypeValeursHebdomadaires::ValeurMaximale() const {
   return std::max(0, *std::max_element(FValeurs.begin(), FValeurs.end()));
 }
+
+PTypeInfo DecrireType(const TypeValeursHebdomadaires*) { return TypeInfo<std::array<int32_t, 52>>(); }
+
+ZV_TYPEINFO(std::array<int32_t, 52>);
+ZV_TYPEINFO(TypeValeursHebdomadaires);
 
 // ---- Monthly values ----
 

@@ -11,12 +11,18 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/object/TObject.h"
+#include "foundation/object/TypeInfo.h"
 #include "platform/time/DateTime.h"
 
-class TFixedArrayOfValeurHebdomadaire : public TObject {
+// The 52 weekly values as a plain value, copied whole with whatever holds
+// it: a record keeps one inside itself, so every copy of the record has its
+// own values and nothing is shared or freed with the record. Described as
+// its 52 Integers, week 1 first (208 bytes, the layout of the stored forms).
+class TypeValeursHebdomadaires {
  public:
   int32_t GetValeur(uint32_t ASemaine) const;
   void SetValeur(uint32_t ASemaine, int32_t AValeur);
@@ -25,10 +31,10 @@ class TFixedArrayOfValeurHebdomadaire : public TObject {
   void Vider();
   // Vider, then AValeur for every week of the filter.
   void Remplir(int32_t AValeur, const TypeDomaine& ADomaineFiltre);
-  void Copier(const TFixedArrayOfValeurHebdomadaire& ATableau);
+  void Copier(const TypeValeursHebdomadaires& ATableau);
   // For every week of the filter, value += (-=) ATableau's value.
-  void Ajouter(const TFixedArrayOfValeurHebdomadaire& ATableau, const TypeDomaine& ADomaineFiltre);
-  void Soustraire(const TFixedArrayOfValeurHebdomadaire& ATableau, const TypeDomaine& ADomaineFiltre);
+  void Ajouter(const TypeValeursHebdomadaires& ATableau, const TypeDomaine& ADomaineFiltre);
+  void Soustraire(const TypeValeursHebdomadaires& ATableau, const TypeDomaine& ADomaineFiltre);
   // The sum of the values of the filter's weeks.
   int32_t Cumuler(const TypeDomaine& ADomaineFiltre) const;
   // The filter's weeks whose value is above 0.
@@ -37,9 +43,17 @@ class TFixedArrayOfValeurHebdomadaire : public TObject {
   int32_t ValeurMinimale() const;
   int32_t ValeurMaximale() const;
 
+  bool operator==(const TypeValeursHebdomadaires&) const = default;
+  friend PTypeInfo DecrireType(const TypeValeursHebdomadaires*);
+
  private:
   std::array<int32_t, 52> FValeurs{};
 };
+static_assert(sizeof(TypeValeursHebdomadaires) == 208 && std::is_trivially_copyable_v<TypeValeursHebdomadaires>);
+
+// The same values as an object, for owners that hand them around by
+// reference.
+class TFixedArrayOfValeurHebdomadaire : public TObject, public TypeValeursHebdomadaires {};
 
 class TFixedArrayOfValeurMensuelle : public TObject {
  public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TypeDomaineMensuel Mois(std::initializer_list<int> ARangs) {
@@ -77,4 +79,27 @@ TEST(ValeursPeriodiques, RemplirDepuisDomaine) {
   // Every week counts once.
   a.RemplirDepuisDomaine(1, DomaineComplet, premiere, 6);
   EXPECT_EQ(a.Cumuler(Mois({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})), 52);
+}
+
+TEST(ValeursPeriodiques, LesValeursHebdomadairesSontUneValeur) {
+  TypeValeursHebdomadaires a;
+  a.Remplir(7, TypeDomaine{3});
+  TypeValeursHebdomadaires copie = a;
+  copie.SetValeur(3, 9);
+  EXPECT_EQ(a.GetValeur(3), 7);  // each copy holds its own values
+  EXPECT_NE(copie, a);
+  // The object form holds the same values and takes them from a value.
+  TFixedArrayOfValeurHebdomadaire objet;
+  objet.Copier(a);
+  EXPECT_EQ(static_cast<const TypeValeursHebdomadaires&>(objet), a);
+  // Described as the 52 Integers of weeks 1 to 52, in that order.
+  const PTypeInfo t = TypeInfo<TypeValeursHebdomadaires>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Kind, tkArray);
+  EXPECT_EQ(t->Taille, 208);
+  EXPECT_EQ(t->NbElements, 52);
+  EXPECT_EQ(t->TypeElement, TypeInfo<int32_t>());
+  int32_t semaine3;
+  std::memcpy(&semaine3, reinterpret_cast<const char*>(&a) + 2 * sizeof(int32_t), sizeof semaine3);
+  EXPECT_EQ(semaine3, 7);
 }

@@ -92,12 +92,25 @@ TEST(BaseXiZV, LesTablesDansLeurOrdreAvecLeursArguments) {
                                          eleves.FTableModaliteAdmission, eleves.FTablePays, eleves.FTableProvince}),
             (std::vector<const TObject*>{b->XiCivilite(), b->XiCopieUtilisateur(), b->XiLieu(),
                                          b->XiModaliteAdmission(), b->XiPays(), b->XiProvince()}));
-  EXPECT_EQ(b->XiQuotitesProfesseur()->FArguments,
-            (std::vector<A>{o(b->XiRessource()), o(b->ParametresConfiguration()), o(b->XiStatutProfesseur()),
-                            o(b->ParametresStatutProfesseur())}));
+  const TXiQuotitesProfesseur& quotites = *b->XiQuotitesProfesseur();
+  EXPECT_EQ((std::vector<const TObject*>{quotites.FTableRessource, quotites.FParametresConfiguration,
+                                         quotites.FTableStatutProfesseur, quotites.FParametresStatutProfesseur}),
+            (std::vector<const TObject*>{b->XiRessource(), b->ParametresConfiguration(), b->XiStatutProfesseur(),
+                                         b->ParametresStatutProfesseur()}));
   EXPECT_EQ(b->XiAbsenceEleve()->FArguments,
             (std::vector<A>{o(b->XiEleve()), o(b->XiLettreType()), o(b->XiSMSType())}));
-  EXPECT_TRUE(b->XiSituation()->FArguments.empty());
+  EXPECT_TRUE(b->XiJourFerie()->FArguments.empty());
+  const TXiResponsable& responsables = *b->XiResponsable();
+  EXPECT_EQ((std::vector<const TObject*>{responsables.FTableCivilite, responsables.FTableLieu, responsables.FTablePays,
+                                         responsables.FTableProfession, responsables.FTableProvince,
+                                         responsables.FTableSituation}),
+            (std::vector<const TObject*>{b->XiCivilite(), b->XiLieu(), b->XiPays(), b->XiProfession(),
+                                         b->XiProvince(), b->XiSituation()}));
+  const TXiMatiereCursus& matieres = *b->XiMatiereCursus();
+  EXPECT_EQ((std::vector<const TObject*>{matieres.FTableCursus, matieres.FTableLibelleMatiereCursus,
+                                         matieres.FTableMatiere, matieres.FTableModule}),
+            (std::vector<const TObject*>{b->XiCursus(), b->XiLibelleMatiereCursus(), b->XiMatiere(), b->XiModule()}));
+  EXPECT_EQ(b->XiEtablissement()->FTableGenreEtablissement, b->XiGenreEtablissement());
   Liberer(b);
 }
 

@@ -33,16 +33,11 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
   F(Partition, ) F(RelationRessourcePartition, ) \
   F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, )     \
   F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
-  F(DisponibiliteCours, ) F(ModeleCours, ) F(ProtectionModeleCours, ) F(LibelleMatiereCursus, )               \
-  F(MatiereCursus, ) F(ApportCursus, ) F(RessourceCursus, ) F(PersonnalisationCursus, )                       \
-  F(RelationCoursCursus, ) F(ProtectionRessource, ) F(ProtectionCours, ) F(QuotitesProfesseur, )              \
-  F(RelationRessourceEleve, ) F(LibelleSalle, ) F(GenreEtablissement, ) F(Etablissement, )                    \
-  F(PublicationSurInternet, ) F(RelationRessourceMatiere, ) F(RelationCursusModule, ) F(Programme, )          \
-  F(ProgrammeContenu, ) F(RelationProgrammeRessource, ) F(DocumentJoint, ) F(RelationDocumentJoint, )         \
-  F(DemandeReservation, ) F(DemandeReservationRessource, ) F(DemandeReservationDestinataire, )                \
-  F(DemandeReservationSousFamille, ) F(LettreType, ZV) F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV)   \
-  F(RelationProfesseurDiplome, ) F(Situation, ) F(Profession, ) F(Responsable, ) F(LienParente, )             \
-  F(RelationEleveResponsable, ) F(AbsenceEleve, ) F(FormatImpression, )
+  F(DisponibiliteCours, ) F(ModeleCours, ) F(ProtectionModeleCours, ) F(ProtectionRessource, ) \
+  F(ProtectionCours, ) F(RelationRessourceEleve, ) F(LibelleSalle, ) F(PublicationSurInternet, ) \
+  F(RelationRessourceMatiere, ) F(DemandeReservation, ) F(DemandeReservationRessource, ) \
+  F(DemandeReservationDestinataire, ) F(DemandeReservationSousFamille, ) F(LettreType, ZV) \
+  F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV) F(AbsenceEleve, ) F(FormatImpression, )
 
 #define ZV_PP_TABLE_MINIMALE(X, S)                                                 \
   struct Type##X {                                                                 \

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/types/TexteEnumere.h"
+
 // The kinds of resources held in the one resource table.
 enum class TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, TD, Option, Salle };
 BOOST_DESCRIBE_ENUM(TypeGenreRessource, Professeur, Groupe, Classe, TD, Option, Salle)
@@ -22,6 +24,9 @@ BOOST_DESCRIBE_ENUM(TypeDemandeurDemandeReservation, ddrProfesseur, ddrUtilisate
 // What a contribution to a curriculum comes from.
 enum class TypeGenreApport : uint8_t { ApportCursus, ApportModule };
 BOOST_DESCRIBE_ENUM(TypeGenreApport, ApportCursus, ApportModule)
+// "ApportCursus" or "ApportModule", the texts the curricula's SQL
+// description writes; ATexte is left as it was for any other value.
+inline void GenreApportToStr(TypeGenreApport AGenre, Chaine& ATexte) { EnumereToStr(AGenre, ATexte); }
 
 // The kinds of elements families group.
 enum TypeGenreFamilles : uint8_t { GF_Matieres, GF_Professeurs, GF_Classes, GF_Eleves, GF_Salles, GF_Cursus, GF_Modules };
