@@ -147,6 +147,8 @@ class PremierChargement : public ::testing::Test {
     }
     return AFin();
   }
+  // Loads the base on the road and compares it with the server's.
+  void Verifier();
   std::string Journal() const {
     std::string r;
     for (const std::string& l : journal) r += l + " | ";
@@ -154,7 +156,7 @@ class PremierChargement : public ::testing::Test {
   }
 };
 
-TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) {
+void PremierChargement::Verifier() {
   ASSERT_NE(Base(), nullptr);
   fiche.FLoginAutomatique = true;
   machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
@@ -181,5 +183,8 @@ TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad
   }
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
 }
+
+TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
+
 
 }  // namespace
