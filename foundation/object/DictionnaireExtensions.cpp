@@ -3,9 +3,14 @@
 #include <memory>
 #include <vector>
 
+namespace {
+uint64_t GGeneration = 1;
+}
+
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, const TRef<IInterface>& AInterface) {
   if (FExtensions.count(AGuid)) ErreurDoublonsNonAutorises();
   FExtensions.emplace(AGuid, AInterface);
+  ++GGeneration;
 }
 
 void TDictionnaireExtensions::AjouterExtension(std::initializer_list<TGUID> AGuids,
@@ -24,6 +29,7 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   // Keep the object alive until every registration of it has gone.
   TRef<IInterface> objet = std::move(it->second);
   FExtensions.erase(it);
+  ++GGeneration;
   if (!objet) return;
   std::vector<TGUID> autres;
   for (auto& [g, i] : FExtensions)
@@ -34,6 +40,7 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
 void TDictionnaireExtensions::ViderExtensions() {
   auto anciennes = std::move(FExtensions);
   FExtensions.clear();
+  ++GGeneration;
   anciennes.clear();
 }
 
@@ -78,4 +85,7 @@ void TSingletonDictionnaireExtensions::Finaliser() {
   // Forget first: a release below may call back into the registry.
   std::unique_ptr<TDictionnaireExtensions, void (*)(TDictionnaireExtensions*)> d = std::move(GDictionnaire);
   GDictionnaire = {nullptr, d.get_deleter()};
+  ++GGeneration;
 }
+
+uint64_t TSingletonDictionnaireExtensions::Generation() { return GGeneration; }

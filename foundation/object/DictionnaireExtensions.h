@@ -10,6 +10,7 @@
 // Thread contract: none; registrations and lookups happen on the main thread.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <unordered_map>
 
@@ -48,6 +49,10 @@ struct TSingletonDictionnaireExtensions {
   static TDictionnaireExtensions& GetDictionnaire();
   static bool Existe();
   static void Finaliser();
+  // Changes with every registration, removal, emptying and finalisation of
+  // any registry (never 0), so that a caller that looks an object up often
+  // can keep the answer until it changes.
+  static uint64_t Generation();
 };
 
 // Registers an object under the GUID of each interface I... .

@@ -46,6 +46,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -612,16 +613,21 @@ struct TypeEnsemble {
   constexpr TypeEnsemble(std::initializer_list<E> valeurs) {
     for (E e : valeurs) Inclure(e);
   }
+  // A value beyond the set's bytes (an ordinal read unchecked) is in no
+  // set: it is never looked up nor written outside them.
   constexpr bool Contient(E e) const {
     size_t v = static_cast<size_t>(e);
-    return (FOctets[v / 8] >> (v % 8)) & 1;
+    return v < Taille * 8 && ((FOctets[v / 8] >> (v % 8)) & 1);
   }
+  // Raises std::out_of_range for a value beyond the set's bytes.
   constexpr void Inclure(E e) {
     size_t v = static_cast<size_t>(e);
+    if (v >= Taille * 8) throw std::out_of_range("TypeEnsemble::Inclure: value beyond the set");
     FOctets[v / 8] = static_cast<uint8_t>(FOctets[v / 8] | (1u << (v % 8)));
   }
   constexpr void Exclure(E e) {
     size_t v = static_cast<size_t>(e);
+    if (v >= Taille * 8) return;
     FOctets[v / 8] = static_cast<uint8_t>(FOctets[v / 8] & ~(1u << (v % 8)));
   }
   constexpr bool EstVide() const {

@@ -233,6 +233,11 @@ TEST(TypeInfo, DescribesSetsDynamicArraysAndReferences) {
   EXPECT_TRUE(couleurs->EnsembleContient(&a.Couleurs, 2));
   EXPECT_FALSE(couleurs->EnsembleContient(&a.Couleurs, 1));
   EXPECT_FALSE(couleurs->EnsembleContient(&a.Couleurs, 9));
+  // An ordinal beyond the set's bytes is in no set and cannot be put in one.
+  EXPECT_FALSE(a.Couleurs.Contient(static_cast<TypeCouleur>(200)));
+  EXPECT_THROW(a.Couleurs.Inclure(static_cast<TypeCouleur>(8)), std::out_of_range);
+  a.Couleurs.Exclure(static_cast<TypeCouleur>(200));
+  EXPECT_TRUE(a.Couleurs.Contient(TypeCouleur::Rouge));
   EXPECT_EQ(a.Jours.FOctets[1], 1);
   EXPECT_EQ(couleurs->ValeurEnTexte(&a.Couleurs), u"[Rouge,Bleu]");
   EXPECT_EQ(r->Champs[1].Type->ValeurEnTexte(&a.Jours), u"[Va]");

@@ -29,14 +29,8 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 // Each least-form table: its name and its class suffix.
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
   F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
-  F(Famille, ) F(SousFamille, ) F(RelationMatieres, ) \
-  F(Partition, ) F(RelationRessourcePartition, ) \
-  F(RelationFamille, ) F(RelationRessources, ) F(LiensPartie, ) F(LibelleClasse, )     \
-  F(RelationCours, ) F(RelationParenteCours, ) F(DisponibiliteRessource, )          \
-  F(DisponibiliteCours, ) F(ModeleCours, ) F(ProtectionModeleCours, ) F(ProtectionRessource, ) \
-  F(ProtectionCours, ) F(RelationRessourceEleve, ) F(LibelleSalle, ) F(PublicationSurInternet, ) \
-  F(RelationRessourceMatiere, ) F(DemandeReservation, ) F(DemandeReservationRessource, ) \
-  F(DemandeReservationDestinataire, ) F(DemandeReservationSousFamille, ) F(LettreType, ZV) \
+  F(LibelleClasse, ) F(ProtectionModeleCours, ) F(ProtectionRessource, ) F(ProtectionCours, ) \
+  F(LibelleSalle, ) F(PublicationSurInternet, ) F(LettreType, ZV) \
   F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV) F(AbsenceEleve, ) F(FormatImpression, )
 
 #define ZV_PP_TABLE_MINIMALE(X, S)                                                 \

@@ -27,6 +27,16 @@ Chaine SuiteEtatsClientEnTexte(const TypeSuiteEtatsClient& ASuite) {
 }
 
 TRef<IMachineEtatClient> GetMachineEtatClient() {
-  if (!TSingletonDictionnaireExtensions::Existe()) return nullptr;
-  return Supports<IMachineEtatClient>(TSingletonDictionnaireExtensions::GetExtension(IMachineEtatClient::IID));
+  // Asked at every step of the web service and every idle turn: the answer
+  // is kept until the registry changes. The registry holds the machine while
+  // it is registered, so the pointer kept stays valid until then.
+  static uint64_t generation = 0;
+  static IMachineEtatClient* machine = nullptr;
+  if (const uint64_t g = TSingletonDictionnaireExtensions::Generation(); g != generation) {
+    machine = TSingletonDictionnaireExtensions::Existe()
+                  ? Supports<IMachineEtatClient>(TSingletonDictionnaireExtensions::GetExtension(IMachineEtatClient::IID)).get()
+                  : nullptr;
+    generation = g;
+  }
+  return TRef<IMachineEtatClient>(machine);
 }

@@ -29,11 +29,14 @@ TEST(EtatsClient, UneSuiteSEcritAvecDesTirets) {
 class TMachineEssai : public TObjetInterfacable, public virtual IMachineEtatClient {
   ZV_INTERFACES(TObjetInterfacable, IMachineEtatClient)
  public:
-  TMachineEssai() : TObjetInterfacable(true) {}
-  TypeEtatClient GetEtatCourant() override { return EHC_Logue; }
+  explicit TMachineEssai(TypeEtatClient AEtat = EHC_Logue) : TObjetInterfacable(true), FEtat(AEtat) {}
+  TypeEtatClient GetEtatCourant() override { return FEtat; }
   void DemanderChangementEtat(TypeEtatClient) override {}
   int32_t ForcerChangementEtatClient() override { return 0; }
   bool FaireSelonEtat() override { return true; }
+
+ private:
+  TypeEtatClient FEtat;
 };
 
 TEST(EtatsClient, LaMachineEstCelleQueLApplicationAEnregistree) {
@@ -42,6 +45,22 @@ TEST(EtatsClient, LaMachineEstCelleQueLApplicationAEnregistree) {
   ASSERT_TRUE(GetMachineEtatClient());
   EXPECT_EQ(GetMachineEtatClient()->GetEtatCourant(), EHC_Logue);
   TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+  EXPECT_FALSE(GetMachineEtatClient());
+}
+
+TEST(EtatsClient, LaMachineSuitLeRegistreQuiChange) {
+  // The lookup is kept between calls: each change of the registry (a
+  // replacement, an emptying, the end-of-program finalisation) is seen.
+  EnregistrerExtension<IMachineEtatClient>(Creer<TMachineEssai>(EHC_Logue));
+  EXPECT_EQ(GetMachineEtatClient()->GetEtatCourant(), EHC_Logue);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+  EnregistrerExtension<IMachineEtatClient>(Creer<TMachineEssai>(EHC_EnEdition));
+  EXPECT_EQ(GetMachineEtatClient()->GetEtatCourant(), EHC_EnEdition);
+  TSingletonDictionnaireExtensions::ViderExtensions();
+  EXPECT_FALSE(GetMachineEtatClient());
+  EnregistrerExtension<IMachineEtatClient>(Creer<TMachineEssai>(EHC_Logue));
+  ASSERT_TRUE(GetMachineEtatClient());
+  TSingletonDictionnaireExtensions::Finaliser();
   EXPECT_FALSE(GetMachineEtatClient());
 }
 

@@ -251,7 +251,7 @@ struct EventLoop::Inbox {
 
 struct EventLoop::Impl {
   struct Timer {
-    std::shared_ptr<std::function<void()>> fn;
+    std::function<void()> fn;
     std::chrono::milliseconds period;
     bool repeat;
     std::uint64_t sequence;  // of its live entry in the schedule
@@ -301,9 +301,13 @@ struct EventLoop::Impl {
   void Took(int source) {
     turn = (source + 1) % kSources;
     ++turnsSincePoll;
+    emptyPollFresh = false;
   }
   // The interest set changed: the next turn of the descriptors polls.
-  void PollSoon() { turnsSincePoll = kPollInterval; }
+  void PollSoon() {
+    turnsSincePoll = kPollInterval;
+    emptyPollFresh = false;
+  }
   // Sleeps until something is waiting, a wake-up, a quit or `deadline`.
   void Wait(std::optional<Clock::time_point> deadline);
 
@@ -382,6 +386,11 @@ struct EventLoop::Impl {
   std::optional<Clock::time_point> enclosingDeadline;
   int turn = 0;                           // the source whose turn it is to be dispatched first
   unsigned turnsSincePoll = kPollInterval;  // the first turn of the descriptors polls
+  // `HasPending` has just looked at the descriptors to no avail, and nothing
+  // was dispatched, polled nor watched since: the next dispatch does not look
+  // again at once before saying nothing waits (what comes in meanwhile wakes
+  // the wait that follows). Used once.
+  bool emptyPollFresh = false;
   std::uint64_t polls = 0;
   std::uint64_t blockingPolls = 0;
 };
@@ -472,7 +481,7 @@ EventLoop::TimerId EventLoop::Impl::AddTimer(std::chrono::milliseconds delay, st
   delay = BoundedDelay(delay);
   TimerId id{nextTimer++};
   Timer& t = timers[static_cast<std::uint64_t>(id)];
-  t.fn = std::make_shared<std::function<void()>>(std::move(fn));
+  t.fn = std::move(fn);
   t.period = delay;
   t.repeat = repeat;
   Schedule(id, t, Clock::now() + delay);
@@ -537,17 +546,23 @@ void EventLoop::Impl::DispatchTimer() {
   Scheduled fired = schedule.front();
   std::pop_heap(schedule.begin(), schedule.end());
   schedule.pop_back();
-  auto it = timers.find(static_cast<std::uint64_t>(fired.id));
-  auto fn = it->second.fn;  // survives a cancel from inside the callback
-  if (it->second.repeat) {
-    Clock::time_point next = fired.due + it->second.period;
-    Clock::time_point now = Clock::now();
-    if (next <= now) next = now + it->second.period;
-    Schedule(fired.id, it->second, next);
-  } else {
+  const auto tag = static_cast<std::uint64_t>(fired.id);
+  auto it = timers.find(tag);
+  // The callback is held here while it runs, so that a cancel from inside
+  // it leaves it whole.
+  std::function<void()> fn = std::move(it->second.fn);
+  if (!it->second.repeat) {
     timers.erase(it);
+    Guarded(onException, fn);
+    return;
   }
-  Guarded(onException, [&] { (*fn)(); });
+  Clock::time_point next = fired.due + it->second.period;
+  Clock::time_point now = Clock::now();
+  if (next <= now) next = now + it->second.period;
+  Schedule(fired.id, it->second, next);
+  Guarded(onException, fn);
+  // Given back unless the callback cancelled its timer (ids are never reused).
+  if (auto again = timers.find(tag); again != timers.end()) again->second.fn = std::move(fn);
 }
 
 // --- Descriptors -----------------------------------------------------------
@@ -636,6 +651,7 @@ void EventLoop::Impl::PollDescriptors(int timeoutMs) {
   turnsSincePoll = 0;
   epoll_event events[kBatch];
   int n = epoll_wait(epoll, events, static_cast<int>(kBatch), timeoutMs);
+  emptyPollFresh = false;
   if (n < 0) {
     if (errno == EINTR) return;
     ThrowErrno("epoll_wait");
@@ -699,6 +715,7 @@ bool EventLoop::Impl::HasPending() {
   ResumeOuterLevel();
   if (PostedWaiting() || TimerDue() || !ready.empty()) return true;
   PollDescriptors(0);
+  emptyPollFresh = ready.empty();
   return !ready.empty();
 }
 
@@ -731,8 +748,9 @@ bool EventLoop::Impl::DispatchOne() {
         return true;
     }
   }
-  // Nothing else is waiting: the descriptors are looked at before saying so.
-  if (polled) return false;
+  // Nothing else is waiting: the descriptors are looked at before saying so,
+  // unless they were just looked at (by `HasPending`) to no avail.
+  if (polled || std::exchange(emptyPollFresh, false)) return false;
   PollDescriptors(0);
   if (ready.empty()) return false;
   Took(static_cast<int>(Source::Descriptor));

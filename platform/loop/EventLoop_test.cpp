@@ -643,6 +643,34 @@ TEST(EventLoop, NotNestableItemsWaitForTheOuterLevelAndRunFirstThere) {
   EXPECT_LE(after.polls - before.polls, 4u);  // the waiting item did not keep the pump awake
 }
 
+TEST(EventLoop, AnIdleTurnAfterAnEmptyLookGoesToSleepWithoutLookingAgain) {
+  // The application's loop asks whether anything waits, then handles a
+  // message: with nothing waiting, the descriptors are looked at once
+  // without waiting and once in the wait that follows.
+  EventLoop loop;
+  Pipe p;
+  int calls = 0;
+  auto id = loop.Watch(p.reader(), EventLoop::Readable, [&](unsigned) {
+    ++calls;
+    p.Take();
+  });
+  while (loop.HasPending()) loop.HandleMessage();
+  loop.AddTimer(20ms, [] {}, false);
+  const EventLoop::Counters before = loop.CountersForTesting();
+  EXPECT_FALSE(loop.HasPending());
+  loop.HandleMessage();  // sleeps until the timer is due
+  const EventLoop::Counters after = loop.CountersForTesting();
+  EXPECT_EQ(after.polls - before.polls, 2u);
+  EXPECT_EQ(after.blockingPolls - before.blockingPolls, 1u);
+  // What comes in after the empty look is still handled.
+  while (loop.HasPending()) loop.HandleMessage();  // the timer fires
+  EXPECT_FALSE(loop.HasPending());
+  p.Put('x');
+  for (int i = 0; i < 5 && calls == 0; ++i) loop.HandleMessage();
+  EXPECT_EQ(calls, 1);
+  loop.Unwatch(id);
+}
+
 TEST(EventLoop, PostsFromTheOwnerThreadWriteNoWakeUp) {
   constexpr int kItems = 200000;
   EventLoop loop;

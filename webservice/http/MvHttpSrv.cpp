@@ -236,8 +236,9 @@ void TMvHttpServer::Armer(TypeClient& client, TypeMinuterie minuterie) {
     case TypeMinuterie::Envoi: delai = FReglages.FDelaiEnvoi; break;
     case TypeMinuterie::Linger: delai = FReglages.FDelaiLinger; break;
   }
-  client.FTimer = FLoop.AddTimer(delai, [this, vivant = FVivant, id = client.FId] {
-    if (!*vivant) return;
+  // The destructor cancels every timer it armed: the callback needs no
+  // guard, and with two words it is kept inside the callback object.
+  client.FTimer = FLoop.AddTimer(delai, [this, id = client.FId] {
     const auto it = FClients.find(id);
     if (it == FClients.end()) return;
     it->second->FTimer = {};
@@ -254,8 +255,7 @@ void TMvHttpServer::PlanifierLiberation() {
   if ((ecart < KEcartLiberation && !(n == 0 && FNiveauLiberation > 0)) ||
       FTimerLiberation != plat::EventLoop::TimerId{})
     return;
-  FTimerLiberation = FLoop.AddTimer(std::chrono::seconds(1), [this, vivant = FVivant] {
-    if (!*vivant) return;
+  FTimerLiberation = FLoop.AddTimer(std::chrono::seconds(1), [this] {
     FTimerLiberation = {};
     plat::ReleaseFreeMemory();
     FNiveauLiberation = FClients.size();

@@ -107,7 +107,7 @@ void TRegistreInvocation::EnregistrerClasse(std::string_view AInterface, std::st
                                             TFabriqueInvocable AFabrique) {
   TInterfaceRecensee& i = Entree(AInterface);
   i.NomClasse = ANomClasse;
-  i.Fabrique = std::move(AFabrique);
+  i.Fabrique = AFabrique;
 }
 
 const TInterfaceRecensee* TRegistreInvocation::Chercher(std::string_view AInterface) const {
@@ -238,9 +238,9 @@ bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction
       throw ERequeteSoapInvalide(plat::Format(LoadResString(PortTypeSoap_RS_OperationsDifferentes_SS),
                                               {std::string(corps), std::string(operation->Nom)}));
     VerifierParties(lecteur, *operation, AOptions);
-    const std::unique_ptr<IInvokable> objet = interface->Fabrique();
+    const TInvocation objet = interface->Fabrique();
     // Malformed arguments are the client's fault; what the operation raises is the server's.
-    operation->Executer(*objet, lecteur, ecrivain, *operation);
+    operation->Executer(objet.Interface, lecteur, ecrivain, *operation);
   } catch (const EVersionSoapIncompatible& e) {
     ecrivain.EnveloppeFauteVersion(e.Message());
     if (AOptionsReponse) *AOptionsReponse = AOptions & ~(soSOAP12 | soLiteralArray | soChampsStructAvecNS);

@@ -80,7 +80,10 @@ class IInvokable {
 class TInvokableClass : public virtual IInvokable {};
 
 struct TOperationSoap;
-using TExecuteurSoap = void (*)(IInvokable& AObjet, TLecteurSoap& ALecteur, TEcrivainSoap& AEcrivain,
+// Runs an operation on the object serving its port type, given as the
+// port type's interface (the `Interface` of the `TInvocation` its class's
+// factory made).
+using TExecuteurSoap = void (*)(void* AInterface, TLecteurSoap& ALecteur, TEcrivainSoap& AEcrivain,
                                 const TOperationSoap& AOperation);
 
 struct TParametreSoap {
@@ -150,12 +153,12 @@ struct Signature<R (I::*)(A...)> {
 void EcrireResultat(TEcrivainSoap& AEcrivain, const TDescripteurTypeSoap& AType, const void* AValeur);
 
 template <auto M, class I, class R, class... A, size_t... i>
-void Executer(IInvokable& AObjet, TLecteurSoap& ALecteur, TEcrivainSoap& AEcrivain, const TOperationSoap& AOp,
+void Executer(void* AInterface, TLecteurSoap& ALecteur, TEcrivainSoap& AEcrivain, const TOperationSoap& AOp,
               std::index_sequence<i...>) {
   std::tuple<Valeur<A>...> args;
   ((EstSortie<A> ? void() : void(ALecteur.LirePartie(AOp.Parametres[i].Nom, *AOp.Parametres[i].Type, &std::get<i>(args)))),
    ...);
-  I& objet = dynamic_cast<I&>(AObjet);
+  I& objet = *static_cast<I*>(AInterface);
   if constexpr (std::is_void_v<R>) {
     (objet.*M)(std::get<i>(args)...);
     AEcrivain.DebutReponse(AOp.Nom);
@@ -178,7 +181,7 @@ TOperationSoap Operation(std::string_view ANom, std::initializer_list<std::strin
   const std::string_view* nom = ANoms.begin();
   ((op.Parametres.push_back({*nom++, &DescripteurSoapDe<Valeur<A>>(), EstSortie<A>})), ...);
   if constexpr (!std::is_void_v<R>) op.Resultat = &DescripteurSoapDe<Valeur<R>>();
-  op.Executer = [](IInvokable& o, TLecteurSoap& l, TEcrivainSoap& e, const TOperationSoap& p) {
+  op.Executer = [](void* o, TLecteurSoap& l, TEcrivainSoap& e, const TOperationSoap& p) {
     Executer<M, I, R, A...>(o, l, e, p, std::index_sequence_for<A...>{});
   };
   return op;
@@ -285,7 +288,14 @@ class TRegistreTypesRemotables {
   std::vector<TTypeRecense> FTypes;
 };
 
-using TFabriqueInvocable = std::function<std::unique_ptr<IInvokable>()>;
+// An object made to serve one call, with its port type's interface: the
+// factory knows the class, so the operations reach the interface without a
+// cast at run time.
+struct TInvocation {
+  std::unique_ptr<IInvokable> Objet;
+  void* Interface = nullptr;
+};
+using TFabriqueInvocable = TInvocation (*)();
 
 struct TInterfaceRecensee {
   const TPortTypeSoap* PortType;
@@ -294,7 +304,7 @@ struct TInterfaceRecensee {
   std::string ActionParDefaut;  // "urn:IZvSvcWAdmin#%operationName%"
   uint32_t OptionsInvocation = 0;
   std::string NomClasse;        // empty without class
-  TFabriqueInvocable Fabrique;
+  TFabriqueInvocable Fabrique = nullptr;
   // Where "%operationName%" is in the default action (npos: nowhere); kept
   // by `EnregistrerActionParDefaut`.
   size_t PositionMarque = std::string::npos;
@@ -343,7 +353,7 @@ struct TPortTypePublie {
   const TPortTypeSoap* PortType;
   std::vector<const TDescripteurTypeSoap*> Types;
   std::string_view NomClasse;
-  TFabriqueInvocable Fabrique;
+  TFabriqueInvocable Fabrique = nullptr;
 };
 
 class TCataloguePortsTypesSoap {
@@ -373,7 +383,11 @@ TPortTypePublie PortTypeServi(uint16_t ARang, std::string_view ANomClasse,
                 "the class of a port type derives from TInvokableClass and the port type");
   I::template VerifierImplementation<C>();
   TPortTypePublie p{ARang, &I::PortType(), std::move(ATypes), ANomClasse, {}};
-  if constexpr (!std::is_abstract_v<C>) p.Fabrique = [] { return std::unique_ptr<IInvokable>(new C()); };
+  if constexpr (!std::is_abstract_v<C>)
+    p.Fabrique = [] {
+      C* objet = new C();
+      return TInvocation{std::unique_ptr<IInvokable>(objet), static_cast<I*>(objet)};
+    };
   return p;
 }
 
