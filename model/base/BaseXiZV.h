@@ -47,6 +47,7 @@
 #include "model/tables/TableZV_Programme.h"
 #include "model/tables/TableZV_ProgrammeContenu.h"
 #include "model/tables/TableZV_Province.h"
+#include "model/tables/TableZV_PublicationSurInternet.h"
 #include "model/tables/TableZV_QuotitesProfesseur.h"
 #include "model/tables/TableZV_RegroupementCours.h"
 #include "model/tables/TableZV_RelationCours.h"

@@ -30,7 +30,7 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 #define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
   F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
   F(LibelleClasse, ) F(ProtectionModeleCours, ) F(ProtectionRessource, ) F(ProtectionCours, ) \
-  F(LibelleSalle, ) F(PublicationSurInternet, ) F(LettreType, ZV) \
+  F(LibelleSalle, ) F(LettreType, ZV) \
   F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV) F(AbsenceEleve, ) F(FormatImpression, )
 
 #define ZV_PP_TABLE_MINIMALE(X, S)                                                 \
