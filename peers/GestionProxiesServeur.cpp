@@ -52,26 +52,26 @@ class TServiceProxiesBaseServeur : public TServiceInvocable, public IServiceProx
 }  // namespace
 
 TGestionProxiesServeur::TGestionProxiesServeur()
-    : FGestion(Creer<TListeProxiesServicesInvocables>()),
-      FProduit(Creer<TListeProxiesServicesInvocables>()),
-      FUtilisateurs(Creer<TListeProxiesServicesInvocables>()) {
+    : FGestion(CreerPossede<TListeProxiesServicesInvocables>()),
+      FProduit(CreerPossede<TListeProxiesServicesInvocables>()),
+      FUtilisateurs(CreerPossede<TListeProxiesServicesInvocables>()) {
   // The management list answers under its fixed identifier: one server
   // per process.
   IInterface* gestion = FGestion->AsIInterface();
   TGestionnaireIdentificationReseau::EnleverObjetReseau(gestion);
   FGestion->SetIdentifiantReseau(KIdentifiantGestionProxies);
-  if (!TGestionnaireIdentificationReseau::DeclarerObjetReseau(gestion, KIdentifiantGestionProxies)) {
-    for (TListeProxiesServicesInvocables* l : {FGestion, FProduit, FUtilisateurs}) Liberer(l);
+  if (!TGestionnaireIdentificationReseau::DeclarerObjetReseau(gestion, KIdentifiantGestionProxies))
     throw Exception(u"La gestion des proxies d'un serveur existe déjà dans ce processus");
-  }
   // Each held by its list's proxies (a service frees itself with them).
-  Creer<TServiceProxiesBaseServeur>(FGestion, FProduit, FUtilisateurs);
-  for (TListeProxiesServicesInvocables* l : {FGestion, FProduit, FUtilisateurs}) Creer<TServiceTableauProxies>(l);
+  Creer<TServiceProxiesBaseServeur>(FGestion.get(), FProduit.get(), FUtilisateurs.get());
+  for (TListeProxiesServicesInvocables* l : {FGestion.get(), FProduit.get(), FUtilisateurs.get()})
+    Creer<TServiceTableauProxies>(l);
 }
 
 TGestionProxiesServeur::~TGestionProxiesServeur() {
-  for (TListeProxiesServicesInvocables* l : {FGestion, FProduit, FUtilisateurs}) {
-    l->Vider();
-    Liberer(l);
+  // Each list is emptied, then freed, before the next one.
+  for (TPossede<TListeProxiesServicesInvocables>* l : {&FGestion, &FProduit, &FUtilisateurs}) {
+    (*l)->Vider();
+    l->Remplacer();
   }
 }

@@ -29,12 +29,12 @@ class TGestionProxiesServeur {
   TGestionProxiesServeur(const TGestionProxiesServeur&) = delete;
   TGestionProxiesServeur& operator=(const TGestionProxiesServeur&) = delete;
 
-  TListeProxiesServicesInvocables* Gestion() const { return FGestion; }
-  TListeProxiesServicesInvocables* ProxiesProduit() const { return FProduit; }
-  TListeProxiesServicesInvocables* ProxiesUtilisateurs() const { return FUtilisateurs; }
+  TListeProxiesServicesInvocables* Gestion() const { return FGestion.get(); }
+  TListeProxiesServicesInvocables* ProxiesProduit() const { return FProduit.get(); }
+  TListeProxiesServicesInvocables* ProxiesUtilisateurs() const { return FUtilisateurs.get(); }
 
  private:
-  TListeProxiesServicesInvocables* FGestion;
-  TListeProxiesServicesInvocables* FProduit;
-  TListeProxiesServicesInvocables* FUtilisateurs;
+  TPossede<TListeProxiesServicesInvocables> FGestion;
+  TPossede<TListeProxiesServicesInvocables> FProduit;
+  TPossede<TListeProxiesServicesInvocables> FUtilisateurs;
 };

@@ -27,7 +27,14 @@ ZV_RESSOURCE(RS_CreationTrace, u"Création de la trace ...");
 std::vector<TTraceSimple*>* GListeTraces = nullptr;
 
 void FinaliserListeTraces() {
-  while (GListeTraces && !GListeTraces->empty()) Liberer(GListeTraces->back());
+  if (GListeTraces) {
+    // The traces still alive when the program ends are taken over, then
+    // freed last made first; each leaves the list as it goes.
+    std::vector<TPossede<TTraceSimple>> restantes;
+    restantes.reserve(GListeTraces->size());
+    for (TTraceSimple* t : *GListeTraces) restantes.emplace_back(t);
+    ViderALEnvers(restantes);
+  }
   delete GListeTraces;
   GListeTraces = nullptr;
 }

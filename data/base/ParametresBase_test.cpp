@@ -61,7 +61,7 @@ TEST(ParametresBase, LaPersistanceRecoitLesChangementsEtLesRejoue) {
   EXPECT_EQ(p->FNbVerifications, 2);
   EXPECT_EQ(p->FMethodes, (std::vector<int32_t>{TParametresTest::IDX_SET_VALEUR, TParametresTest::IDX_SET_TEXTE}));
   ASSERT_EQ(p->FParametres.size(), 2u);
-  EXPECT_EQ(static_cast<TParametreCardinal*>(p->FParametres[0])->GetValeur(), 7u);
+  EXPECT_EQ(static_cast<TParametreCardinal*>(p->FParametres[0].get())->GetValeur(), 7u);
   EXPECT_EQ(p->FParametres[0]->Nom(), u"");
   // The receiving copy replays the change through the same setter.
   p->FLocale = true;

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "foundation/object/Interface.h"
+#include "foundation/object/Possede.h"
 #include "platform/text/Text.h"
 
-class TObject;
 class TInfosTransactionSupplementaire;
+
+// The modification commands a transaction collects, owned.
+using TCommandesBase = std::vector<TPossede<TObject>>;
 
 struct ITransactionBase : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{74971933-46B2-426F-8A67-2ADF27A9B759}");
@@ -25,8 +28,8 @@ struct ITransactionBase : virtual IInterface {
   virtual void AddInfos(const std::vector<TInfosTransactionSupplementaire*>& AInfos) = 0;
   // The first companion of exactly that name, nullptr when none.
   virtual TInfosTransactionSupplementaire* GetInfos(const Chaine& ANom) = 0;
-  // The transaction owns the commands from then on.
-  virtual void AddCommandes(const std::vector<TObject*>& ACommandes) = 0;
+  // The transaction takes the commands over, after those it holds.
+  virtual void AddCommandes(TCommandesBase ACommandes) = 0;
   virtual TRef<ITransactionBase> GetTransactionMere() = 0;
   virtual bool GetPourSimulation() = 0;
 };

@@ -13,13 +13,11 @@ class TPersistanceEspion : public TObjetInterfacable, public virtual IPersistanc
   ZV_INTERFACES(TObjetInterfacable, IPersistanceParametresBase)
  public:
   TPersistanceEspion() : TObjetInterfacable(true) {}
-  ~TPersistanceEspion() override {
-    for (TCustomParametre* p : FParametres) Liberer(p);
-  }
   void CheckInitTransaction() override { ++FNbVerifications; }
   void NetModifier(int32_t AIdentifiantMethode, const TTableauParametres& AParametres, bool) override {
     FMethodes.push_back(AIdentifiantMethode);
-    FParametres.insert(FParametres.end(), AParametres.begin(), AParametres.end());
+    FParametres.reserve(FParametres.size() + AParametres.size());
+    for (TCustomParametre* p : AParametres) FParametres.emplace_back(p);
   }
   bool GestionLocale() override { return FLocale; }
   uint32_t GetRangBase() override { return 0; }
@@ -28,7 +26,8 @@ class TPersistanceEspion : public TObjetInterfacable, public virtual IPersistanc
   bool FLocale = false;
   int FNbVerifications = 0;
   std::vector<int32_t> FMethodes;
-  TTableauParametres FParametres;
+  // The parameters handed over, held as the persistence takes them over.
+  std::vector<TPossede<TCustomParametre>> FParametres;
   Chaine FNomFichier;
 };
 

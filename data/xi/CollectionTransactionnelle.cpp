@@ -25,12 +25,8 @@ class TJournalRollback {
     V Info2{};
     int32_t Lien = AUCUNE;             // marker: enclosing marker; backup of the level below
     int32_t Sauvegarde = AUCUNE;       // marker: the level's backup entry
-    std::vector<V>* Tableau = nullptr;  // opRestore: the saved array (owned)
+    std::unique_ptr<std::vector<V>> Tableau;  // opRestore: the saved array
   };
-
-  ~TJournalRollback() {
-    for (auto& op : FOps) delete op.Tableau;
-  }
 
   // Records an entry; false (nothing recorded) when the innermost level
   // already holds a whole-array backup.
@@ -42,7 +38,7 @@ class TJournalRollback {
     op.Genre = AGenre;
     op.Info1 = AInfo1;
     op.Info2 = AInfo2;
-    FOps.push_back(op);
+    FOps.push_back(std::move(op));
     return true;
   }
 
@@ -52,10 +48,11 @@ class TJournalRollback {
   int32_t FNbBackups = 0;
 };
 
+// Out of line, where the journal's class is complete.
 template <class V>
-TCollection_Transactionnelle<V>::~TCollection_Transactionnelle() {
-  delete FJournal;
-}
+TCollection_Transactionnelle<V>::TCollection_Transactionnelle() = default;
+template <class V>
+TCollection_Transactionnelle<V>::~TCollection_Transactionnelle() = default;
 
 template <class V>
 std::vector<V> TCollection_Transactionnelle<V>::Items() const {
@@ -128,7 +125,7 @@ void TCollection_Transactionnelle<V>::Clear() {
     auto& j = *FJournal;
     if (j.AjouterOp(opRestore, static_cast<uint32_t>(FCount), V{})) {
       auto& op = j.FOps.back();
-      op.Tableau = new std::vector<V>(std::move(FItems));
+      op.Tableau = std::make_unique<std::vector<V>>(std::move(FItems));
       FItems.clear();
       j.FOps[static_cast<size_t>(j.FTransactionCourante)].Sauvegarde = static_cast<int32_t>(j.FOps.size() - 1);
       ++j.FNbBackups;
@@ -156,7 +153,7 @@ void TCollection_Transactionnelle<V>::Grow(int32_t ALongueur) {
 
 template <class V>
 void TCollection_Transactionnelle<V>::InitTrans() {
-  if (!FJournal) FJournal = new TJournalRollback<V>;
+  if (!FJournal) FJournal = std::make_unique<TJournalRollback<V>>();
   auto& j = *FJournal;
   j.AjouterOp(opNewTrans, 0, V{});
   j.FOps.back().Lien = j.FTransactionCourante;
@@ -169,8 +166,7 @@ void TCollection_Transactionnelle<V>::Commit() {
   auto& j = *FJournal;
   --j.FNbTrans;
   if (j.FNbTrans == 0) {
-    delete FJournal;
-    FJournal = nullptr;
+    FJournal.reset();
     return;
   }
   auto& marqueur = j.FOps[static_cast<size_t>(j.FTransactionCourante)];
@@ -181,8 +177,7 @@ void TCollection_Transactionnelle<V>::Commit() {
     } else {
       // The enclosing level's own backup already restores everything.
       auto& op = j.FOps[static_cast<size_t>(marqueur.Sauvegarde)];
-      delete op.Tableau;
-      op.Tableau = nullptr;
+      op.Tableau.reset();
       op.Consomme = true;
       --j.FNbBackups;
     }
@@ -193,8 +188,7 @@ void TCollection_Transactionnelle<V>::Commit() {
 
 template <class V>
 void TCollection_Transactionnelle<V>::Rollback() {
-  TJournalRollback<V>* j = FJournal;
-  FJournal = nullptr;  // the undo records nothing
+  std::unique_ptr<TJournalRollback<V>> j = std::move(FJournal);  // the undo records nothing
   --j->FNbTrans;
   const int32_t m = j->FTransactionCourante;
   auto& ops = j->FOps;
@@ -202,7 +196,6 @@ void TCollection_Transactionnelle<V>::Rollback() {
     // Entries recorded after the backup are made useless by it.
     while (static_cast<int32_t>(ops.size()) > s + 1) {
       if (ops.back().Tableau) --j->FNbBackups;
-      delete ops.back().Tableau;
       ops.pop_back();
     }
   }
@@ -234,16 +227,13 @@ void TCollection_Transactionnelle<V>::Rollback() {
       case opNewTrans:  // a committed inner level
         break;
     }
-    delete op.Tableau;
     ops.pop_back();
   }
   ops[static_cast<size_t>(m)].Sauvegarde = AUCUNE;
   if (j->FNbTrans > 0) {
     j->FTransactionCourante = ops[static_cast<size_t>(m)].Lien;
     ops.pop_back();
-    FJournal = j;
-  } else {
-    delete j;
+    FJournal = std::move(j);
   }
 }
 

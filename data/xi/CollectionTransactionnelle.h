@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/object/TObject.h"
@@ -29,7 +30,7 @@ class TJournalRollback;
 template <class V>
 class TCollection_Transactionnelle : public TObject {
  public:
-  TCollection_Transactionnelle() = default;
+  TCollection_Transactionnelle();
   ~TCollection_Transactionnelle() override;
 
   int32_t Count() const { return FCount; }
@@ -83,7 +84,7 @@ class TCollection_Transactionnelle : public TObject {
 
   int32_t FCount = 0;
   std::vector<V> FItems;  // its size is the capacity
-  TJournalRollback<V>* FJournal = nullptr;
+  std::unique_ptr<TJournalRollback<V>> FJournal;  // while a level is open
 
   friend class TJournalRollback<V>;
 };

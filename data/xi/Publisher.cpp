@@ -47,21 +47,18 @@ TNoeudEvenement::TNoeudEvenement(TNoeudEvenement* AParent, Chaine AContenu)
       FNiveau(AParent ? AParent->FNiveau + 1 : 0),
       FHashContenu(Hash(FContenu)) {}
 
-TNoeudEvenement::~TNoeudEvenement() {
-  for (TNoeudEvenement* n : FSuffixes) Liberer(n);
-}
+TNoeudEvenement::~TNoeudEvenement() { ViderDansLOrdre(FSuffixes); }
 
 TNoeudEvenement* TNoeudEvenement::Enfant(const Chaine& ASegment, int32_t AHash) const {
-  for (TNoeudEvenement* n : FSuffixes)
-    if (n->FHashContenu == AHash && n->FContenu == ASegment) return n;
+  for (const auto& n : FSuffixes)
+    if (n->FHashContenu == AHash && n->FContenu == ASegment) return n.get();
   return nullptr;
 }
 
 TNoeudEvenement* TNoeudEvenement::EnfantOuNouveau(const Chaine& ASegment) {
   if (TNoeudEvenement* n = Enfant(ASegment, Hash(ASegment))) return n;
-  auto* n = Creer<TNoeudEvenement>(this, ASegment);
-  FSuffixes.push_back(n);
-  return n;
+  FSuffixes.push_back(CreerPossede<TNoeudEvenement>(this, ASegment));
+  return FSuffixes.back().get();
 }
 
 bool TNoeudEvenement::Ajouter(TypeResteChemin AChemin, const TypeCallbackNotification& ACallback) {
@@ -80,26 +77,28 @@ void TNoeudEvenement::AppliquerCallbacks(TPublisher* APublisher, TypeResteChemin
 
 void TNoeudEvenement::ViderCallbacks() {
   FCallbacks.clear();
-  for (TNoeudEvenement* n : FSuffixes) n->ViderCallbacks();
+  for (const auto& n : FSuffixes) n->ViderCallbacks();
 }
 
 bool TNoeudEvenement::Cleanup() {
   if (!FParent || FNbDesactivations != 0 || !FCallbacks.empty() || !FSuffixes.empty()) return false;
   TNoeudEvenement* parent = FParent;
-  parent->FSuffixes.erase(std::find(parent->FSuffixes.begin(), parent->FSuffixes.end(), this));
-  Liberer(this);
+  auto moi = std::find_if(parent->FSuffixes.begin(), parent->FSuffixes.end(),
+                          [this](const TPossede<TNoeudEvenement>& n) { return n.get() == this; });
+  // This node leaves its parent's list, then is freed: nothing below reads it.
+  TPossede<TNoeudEvenement> libere = std::move(*moi);
+  parent->FSuffixes.erase(moi);
+  libere.Remplacer();
   parent->Cleanup();
   return true;
 }
 
 void TNoeudEvenement::CleanupArbre() {
   for (size_t i = FSuffixes.size(); i-- > 0;) {
-    TNoeudEvenement* n = FSuffixes[i];
+    TNoeudEvenement* n = FSuffixes[i].get();
     n->CleanupArbre();
-    if (n->FNbDesactivations == 0 && n->FCallbacks.empty() && n->FSuffixes.empty()) {
-      FSuffixes.erase(FSuffixes.begin() + static_cast<ptrdiff_t>(i));
-      Liberer(n);
-    }
+    if (n->FNbDesactivations == 0 && n->FCallbacks.empty() && n->FSuffixes.empty())
+      FSuffixes.erase(FSuffixes.begin() + static_cast<ptrdiff_t>(i));  // frees the node
   }
 }
 

@@ -67,7 +67,7 @@ class TNoeudEvenement : public TObject {
   TNoeudEvenement* FParent;
   int32_t FNiveau;
   int32_t FHashContenu;
-  std::vector<TNoeudEvenement*> FSuffixes;
+  std::vector<TPossede<TNoeudEvenement>> FSuffixes;
   std::vector<TypeCallbackNotification> FCallbacks;
 };
 

@@ -341,7 +341,7 @@ void TXi::OuvrirTransaction() {
   coquille->FNombreArticles = FNombreArticles;
   SauverCompteurs(coquille->FCompteurs);
   coquille->FBackupsHooks.reserve(FHooks.size());
-  for (const auto& h : FHooks) coquille->FBackupsHooks.push_back(h->HookInitTrans());
+  for (const auto& h : FHooks) coquille->FBackupsHooks.emplace_back(h->HookInitTrans());
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
   FInfosTransaction = Creer<TInfosTransaction>(std::move(coquille));
@@ -350,12 +350,12 @@ void TXi::OuvrirTransaction() {
 
 void TXi::TerminerHooks(TCoquilleXi* ACoquille, bool ACommit) {
   for (size_t i = 0; i < FHooks.size(); ++i) {
-    TObject* b = i < ACoquille->FBackupsHooks.size() ? ACoquille->FBackupsHooks[i] : nullptr;
+    TObject* b = i < ACoquille->FBackupsHooks.size() ? ACoquille->FBackupsHooks[i].get() : nullptr;
     if (ACommit)
       FHooks[i]->HookCommit(b);
     else
       FHooks[i]->HookRollback(b);
-    Liberer(b);
+    if (b) ACoquille->FBackupsHooks[i].Remplacer();  // each backup freed once its hook has it back
   }
   ACoquille->FBackupsHooks.clear();
 }

@@ -86,7 +86,7 @@ struct TCoquilleXi {
   uint32_t NBDemandesTransaction = 0;
   uint32_t FNombreArticles = 0;
   std::vector<uint32_t> FCompteurs;     // counters of derived tables
-  std::vector<TObject*> FBackupsHooks;  // one per hook
+  std::vector<TPossede<TObject>> FBackupsHooks;  // one per hook
 };
 
 // The record of an open transaction level of one table.

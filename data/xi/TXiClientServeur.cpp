@@ -240,7 +240,8 @@ TXiClientServeur_::~TXiClientServeur_() {
   // Neither side of a reference may outlive the other's knowledge of it.
   for (TReferencement* ref : FReferencementsInverses)
     if (ref->FOwner != this) ref->OublierTable(this);
-  for (TReferencement* ref : FReferencements) {
+  for (const auto& possede : FReferencements) {
+    TReferencement* ref = possede.get();
     std::vector<TXiClientServeur_*> cibles;
     if (auto* s = dynamic_cast<TReferencementSimple*>(ref)) cibles.push_back(s->FTableDest);
     if (auto* g = dynamic_cast<TReferencementParGenre*>(ref)) cibles = g->FTables;
@@ -250,7 +251,7 @@ TXiClientServeur_::~TXiClientServeur_() {
         inv.erase(std::remove(inv.begin(), inv.end(), ref), inv.end());
       }
   }
-  for (TReferencement* ref : FReferencements) Liberer(ref);
+  ViderDansLOrdre(FReferencements);
 }
 
 HRESULT TXiClientServeur_::QueryInterface(const TGUID& iid, void** obj) {
@@ -324,14 +325,15 @@ std::vector<uint32_t> TXiClientServeur_::ListeArticlesParIdent() {
   return FIndexParIdent_ ? FIndexParIdent_->NumerosArticles() : std::vector<uint32_t>{};
 }
 
-void TXiClientServeur_::AjouterReferencement(TReferencement* AReferencement) {
-  FReferencements.push_back(AReferencement);
-  AReferencement->EnregistrerReferenceInverse();
+void TXiClientServeur_::AjouterReferencement(TPossede<TReferencement> AReferencement) {
+  TReferencement* ref = AReferencement.get();
+  FReferencements.push_back(std::move(AReferencement));
+  ref->EnregistrerReferenceInverse();
 }
 
 void TXiClientServeur_::Declarer(const Chaine& ANomChamp, TXiClientServeur_* ATable, bool ANullAutorise, bool AParIdent) {
   for (TInfoChamp* c : ChampsDesignes(GetInfosChamps(), ANomChamp))
-    if (c) AjouterReferencement(Creer<TReferencementSimple>(this, c, ATable, ANullAutorise, AParIdent));
+    if (c) AjouterReferencement(CreerPossede<TReferencementSimple>(this, c, ATable, ANullAutorise, AParIdent));
 }
 
 void TXiClientServeur_::DeclarerReference(const Chaine& ANomChamp, TXiClientServeur_* ATable, bool ANullAutorise) {
@@ -349,7 +351,7 @@ void TXiClientServeur_::DeclarerReferenceParGenre(PTypeInfo AEnumeration, bool A
   std::vector<TXiClientServeur_*> tables;
   if (FInfoParGenre) tables = FInfoParGenre->TablesDeGenre(AEnumeration);
   for (TInfoChamp* c : ChampsDesignes(GetInfosChamps(), ANomChamp))
-    if (c) AjouterReferencement(Creer<TReferencementParGenre>(this, c, genre, tables, ANullAutorise, AParIdent));
+    if (c) AjouterReferencement(CreerPossede<TReferencementParGenre>(this, c, genre, tables, ANullAutorise, AParIdent));
 }
 
 void TXiClientServeur_::DeclarerReferencesDesAttributs(
@@ -366,8 +368,7 @@ void TXiClientServeur_::DeclarerReferencesDesAttributs(
     if (c->GetTypeInfo() != TypeInfo<uint32_t>())
       throw EExceptionReferenceDeclaree(plat::Format(
           u"Référence déclarée sur un champ qui n'est pas un Cardinal : %s.%s -> %s", {NomClasse(), c->NomChamp(), cible}));
-    AjouterReferencement(
-        Creer<TReferencementSimple>(this, c, table, a.ReferenceNulle, a.ReferenceParIdent));
+    AjouterReferencement(CreerPossede<TReferencementSimple>(this, c, table, a.ReferenceNulle, a.ReferenceParIdent));
   }
 }
 
@@ -422,8 +423,8 @@ bool TXiClientServeur_::ReferencesExternesValides(uint32_t ANumero) {
 
 TReferencements TXiClientServeur_::ReferencementsInvalides(const void* AContenu) const {
   TReferencements r;
-  for (TReferencement* ref : FReferencements)
-    if (!ref->ReferenceValide(AContenu)) r.push_back(ref);
+  for (const auto& ref : FReferencements)
+    if (!ref->ReferenceValide(AContenu)) r.push_back(ref.get());
   return r;
 }
 
@@ -436,8 +437,8 @@ void TXiClientServeur_::VerifierAvantModification(uint32_t ANumero, const void* 
   const void* actuel = GetContenu_(ANumero);
   if (!actuel) throw EExceptionArticleInexistant(this, ANumero);
   TReferencements r;
-  for (TReferencement* ref : FReferencements)
-    if (!ref->MemeValeur(actuel, AContenu) && !ref->ReferenceValide(AContenu)) r.push_back(ref);
+  for (const auto& ref : FReferencements)
+    if (!ref->MemeValeur(actuel, AContenu) && !ref->ReferenceValide(AContenu)) r.push_back(ref.get());
   if (!r.empty()) throw EExceptionReferencementInvalide(std::move(r));
   if (FInfochampIdent && LireCardinal(actuel, FInfochampIdent) != LireCardinal(AContenu, FInfochampIdent))
     throw EExceptionModificationIdent();

@@ -25,6 +25,7 @@
 #include "data/xi/IPersistanceXi.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/TXiCourant.h"
+#include "foundation/object/Possede.h"
 
 class TXiClientServeur_;
 
@@ -117,6 +118,8 @@ class TReferencementParGenre : public TReferencement {
 };
 
 using TReferencements = std::vector<TReferencement*>;
+// The references a table declares, which it owns.
+using TReferencementsPossedes = std::vector<TPossede<TReferencement>>;
 
 // "Erreur de référencement", then " :" and each failing reference.
 class EExceptionReferencementInvalide : public Exception {
@@ -218,7 +221,7 @@ class TXiClientServeur_ : public TXiCourant, public IAccesPersistanceXi {
   void DeclarerReferenceParIdentDuGenre(bool ANullAutorise, const Chaine& ANomChampGenre, const Chaine& ANomChamp) {
     DeclarerReferenceParGenre(TypeInfo<E>(), true, ANullAutorise, ANomChampGenre, ANomChamp);
   }
-  const TReferencements& Referencements() const { return FReferencements; }
+  const TReferencementsPossedes& Referencements() const { return FReferencements; }
   const TReferencements& ReferencementsInverses() const { return FReferencementsInverses; }
   bool AutoriserTousReferencementsNuls() const { return FAutoriserTousReferencementsNuls; }
 
@@ -244,14 +247,14 @@ class TXiClientServeur_ : public TXiCourant, public IAccesPersistanceXi {
   void RestaurerCompteurs(const std::vector<uint32_t>& ACompteurs) override { FCompteurIdent = ACompteurs.at(0); }
   // Called by the typed table's constructor.
   void CreerIndexIdentSelonMode();
-  void AjouterReferencement(TReferencement* AReferencement);
+  void AjouterReferencement(TPossede<TReferencement> AReferencement);
 
   int32_t FOffsetIdent = -1;
   uint32_t FCompteurIdent = 0;
   TIndexComparaison_* FIndexParIdent_ = nullptr;
   TAssocParGenreValeurEtTable* FInfoParGenre = nullptr;
   bool FAutoriserTousReferencementsNuls = false;
-  TReferencements FReferencements;
+  TReferencementsPossedes FReferencements;
   TReferencements FReferencementsInverses;
   TRef<IPersistanceXi> FPersistance;
   TInfoChamp* FInfochampIdent = nullptr;

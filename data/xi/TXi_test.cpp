@@ -298,7 +298,7 @@ TEST(TXiTransaction, DestructionAnnuleLaTransactionOuverte) {
   t->Creer(2);
   t->InitTransaction();
   t->DetruireArticle(1);
-  delete t;  // the sanitizers check that nothing leaks or is freed twice
+  Liberer(t);  // the sanitizers check that nothing leaks or is freed twice
 }
 
 TEST(TXiTransaction, PoigneeDeTransaction) {

@@ -58,17 +58,18 @@ TPossede<T> CreerPossede(A&&... AArguments) {
   return TPossede<T>(Creer<T>(std::forward<A>(AArguments)...));
 }
 
-// Frees the objects of a list of handles first to last (ViderDansLOrdre) or
-// last to first (ViderALEnvers), then empties it: std::vector leaves the
-// order in which its elements are destroyed unspecified, and an owner whose
-// objects reach one another as they go says the order it needs.
-template <class T>
-void ViderDansLOrdre(std::vector<TPossede<T>>& AListe) {
+// Frees the objects of a list of handles (a std::vector, a std::deque)
+// first to last (ViderDansLOrdre) or last to first (ViderALEnvers), then
+// empties it: the standard containers leave the order in which their
+// elements are destroyed unspecified, and an owner whose objects reach one
+// another as they go says the order it needs.
+template <class T, class A, template <class, class> class L>
+void ViderDansLOrdre(L<TPossede<T>, A>& AListe) {
   for (auto& e : AListe) e.Remplacer();
   AListe.clear();
 }
-template <class T>
-void ViderALEnvers(std::vector<TPossede<T>>& AListe) {
+template <class T, class A, template <class, class> class L>
+void ViderALEnvers(L<TPossede<T>, A>& AListe) {
   for (auto it = AListe.rbegin(); it != AListe.rend(); ++it) it->Remplacer();
   AListe.clear();
 }

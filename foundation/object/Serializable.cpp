@@ -6,13 +6,10 @@ constinit const TClasseDe<TSerializable, TClasseSerializable> TSerializable::Cla
 
 TCustomParametres TInstanciateurParametres::InstancierParametres() {
   if (!FErreurDeclaration.empty()) throw Exception(FErreurDeclaration);
-  // Held until all are made: a failure frees those made so far.
-  std::vector<TPossede<TCustomParametre>> faits;
-  faits.reserve(FNoms.size());
-  for (size_t i = 0; i < FNoms.size(); ++i) faits.emplace_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
+  // Held as they are made: a failure frees those made so far.
   TCustomParametres r;
-  r.reserve(faits.size());
-  for (auto& p : faits) r.push_back(p.Detacher());
+  r.reserve(FNoms.size());
+  for (size_t i = 0; i < FNoms.size(); ++i) r.emplace_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
   return r;
 }
 
@@ -78,25 +75,22 @@ void TSerializable::AfterConstruction() {
   if (inst) FParametres = inst->InstancierParametres();
 }
 
-TSerializable::~TSerializable() {
-  for (TCustomParametre*& p : FParametres) LibererEtVider(p);
-  FParametres.clear();
-}
+TSerializable::~TSerializable() { ViderDansLOrdre(FParametres); }
 
 void TSerializable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
-  for (TCustomParametre* p : FParametres) AFormat->SerialiserInterface(static_cast<IInterface*>(p), AFormatter);
+  for (const auto& p : FParametres) AFormat->SerialiserInterface(static_cast<IInterface*>(p.get()), AFormatter);
 }
 
 void TSerializable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
-  for (TCustomParametre* p : FParametres) AFormat->DeserialiserInterface(static_cast<IInterface*>(p), AFormatter);
+  for (const auto& p : FParametres) AFormat->DeserialiserInterface(static_cast<IInterface*>(p.get()), AFormatter);
 }
 
 Chaine TSerializable::TracerElements(bool AComplet, TCustomTraceur* ATraceur) {
   Chaine r;
   if (!GetTraceActive()) return r;
-  for (TCustomParametre* p : FParametres) r += p->Tracer(AComplet, ATraceur);
+  for (const auto& p : FParametres) r += p->Tracer(AComplet, ATraceur);
   return r;
 }
 
@@ -105,7 +99,7 @@ void ErreurTranstypageParametre() { throw EInvalidCast(u"Transtypage de classe i
 namespace {
 template <class P>
 P* ParametreDe(const TCustomParametres& ps, int32_t n) {
-  TCustomParametre* q = ps.at(static_cast<size_t>(n));
+  TCustomParametre* q = ps.at(static_cast<size_t>(n)).get();
   if (q->ClassType() == &P::Classe) return static_cast<P*>(q);
   auto* p = dynamic_cast<P*>(q);
   if (!p) ErreurTranstypageParametre();

@@ -37,16 +37,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/Proprietes.h"
 #include "foundation/object/Traceur.h"
 #include "foundation/serial/Parametres.h"
 
-using TCustomParametres = std::vector<TCustomParametre*>;
+// The parameters of one object, owned, in number order.
+using TCustomParametres = std::vector<TPossede<TCustomParametre>>;
 
 struct IInstanciateurParametres : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{AD956616-1388-44EB-856F-2999D8559100}");
-  // One new parameter per registered name, in registration order, owned by
-  // the caller.
+  // One new parameter per registered name, in registration order.
   virtual TCustomParametres InstancierParametres() = 0;
   virtual void AjouterParametre(const Chaine& ANom, const TRef<IInstanciateurParametre>& AInstanciateur) = 0;
 };
@@ -91,7 +92,7 @@ class TSerializable : public TTracableParDelegue<TObjetSerialisable> {
   void AfterConstruction() override;
 
   int NombreParametres() const { return static_cast<int>(FParametres.size()); }
-  TCustomParametre* Parametre(int ANumeroParametre) const { return FParametres[static_cast<size_t>(ANumeroParametre)]; }
+  TCustomParametre* Parametre(int ANumeroParametre) const { return FParametres[static_cast<size_t>(ANumeroParametre)].get(); }
 
   // The temporary flag, then every parameter's content in number order.
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;

@@ -34,19 +34,19 @@ void TStockageParThread::LibererTout() {
   std::lock_guard<std::mutex> l(FVerrou);
   if (FLibere) return;
   FLibere = true;
-  for (TObjetDeThread* e : FObjetsParThread) {
+  for (TPossede<TObjetDeThread>& e : FObjetsParThread) {
     LibererDonnees(e->Objet(), e->EstThreadCourant(), e->EstThreadTermine());
-    Liberer(e);
+    e.Remplacer();
   }
   FObjetsParThread.clear();
 }
 
 TObject* TStockageParThread::GetDonnees() {
   std::lock_guard<std::mutex> l(FVerrou);
-  for (TObjetDeThread* e : FObjetsParThread)
+  for (const TPossede<TObjetDeThread>& e : FObjetsParThread)
     if (e->EstThreadCourant()) return e->Objet();
   TObject* d = CreerDonnees();
-  FObjetsParThread.push_back(Creer<TObjetDeThread>(TIdentiteThread::Courant(), d));
+  FObjetsParThread.push_back(CreerPossede<TObjetDeThread>(TIdentiteThread::Courant(), d));
   return d;
 }
 
@@ -55,10 +55,10 @@ void TStockageParThread::Nettoyer() {
   {
     std::lock_guard<std::mutex> l(FVerrou);
     bool retire = false;
-    for (TObjetDeThread*& e : FObjetsParThread) {
+    for (TPossede<TObjetDeThread>& e : FObjetsParThread) {
       if (e->EstThreadTermine()) {
         termines.Add(e->Objet());
-        LibererEtVider(e);
+        e.Remplacer();
         retire = true;
       }
     }

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <vector>
 
+#include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 
 // The identity of the calling thread as the system gives it, and whether a
@@ -98,7 +99,7 @@ class TStockageParThread : public TStockageDonnees {
 
  private:
   mutable std::mutex FVerrou;
-  std::vector<TObjetDeThread*> FObjetsParThread;
+  std::vector<TPossede<TObjetDeThread>> FObjetsParThread;
   bool FLibere = false;
 };
 

@@ -143,11 +143,8 @@ int TObjectList::Remove(TObject* o) {
 }
 
 void TObjectList::Clear() {
-  while (!FItems.empty()) {
-    TObject* o = FItems.back();
-    FItems.pop_back();
-    if (FOwnsObjects) Liberer(o);
-  }
+  // Last to first, each out of the list before it is freed.
+  while (!FItems.empty()) Delete(Count() - 1);
 }
 
 void TObjectList::Pack() { FItems.erase(std::remove(FItems.begin(), FItems.end(), nullptr), FItems.end()); }

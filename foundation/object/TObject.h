@@ -8,9 +8,10 @@
 // `BeforeDestruction` runs before any destructor body, while the whole object
 // is still there (an association releases its owned values through its
 // concrete class). Objects are therefore created with `Creer<T>`
-// and freed with `Liberer` (or `Free`); `delete` would skip the hook. A plain
-// `new` of one does not compile: the class's allocation takes a tag that
-// only `Creer` makes, so no object escapes its construction hook.
+// and freed with `Liberer` (or `Free`). A plain `new` of one does not compile:
+// the class's allocation takes a tag that only `Creer` makes, so no object
+// escapes its construction hook; nor does a `delete` (a std::unique_ptr's
+// included), which would skip the destruction hook.
 #pragma once
 
 #include <cstddef>
@@ -58,7 +59,6 @@ class TObject {
   // `Creer` allocates (see TCreationObjet); `new T` is refused.
   static void* operator new(size_t ATaille) = delete;
   static void* operator new(size_t ATaille, TCreationObjet ACreation);
-  static void operator delete(void* AObjet, size_t ATaille) noexcept;
   // The storage back when the constructor raised.
   static void operator delete(void* AObjet, TCreationObjet ACreation) noexcept {
     operator delete(AObjet, ACreation.Taille());
@@ -71,6 +71,12 @@ class TObject {
     BeforeDestruction();
     delete this;
   }
+
+ protected:
+  // Only Free deletes (the destructors of the derived classes reach it too):
+  // a `delete` of an object, a std::unique_ptr's included, would skip the
+  // destruction hook, and does not compile.
+  static void operator delete(void* AObjet, size_t ATaille) noexcept;
 };
 
 // Creates an object and completes its construction protocol. When the

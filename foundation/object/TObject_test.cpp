@@ -29,6 +29,12 @@ auto GRefuse = std::make_unique<TRefuseEssai>(1);
 #elif ZV_CAS_ECHEC == 4
 // The allocation's tag is Creer's own.
 TObject* GRefuse = new (TCreationObjet(sizeof(TRefuseEssai))) TRefuseEssai(1);
+#elif ZV_CAS_ECHEC == 5
+// A delete would skip the destruction hook.
+void Refuse(TRefuseEssai* AObjet) { delete AObjet; }
+#elif ZV_CAS_ECHEC == 6
+// So would a std::unique_ptr's.
+auto GRefuse = std::unique_ptr<TRefuseEssai>(Creer<TRefuseEssai>(1));
 #endif
 #endif
 

@@ -34,6 +34,15 @@ int ComparerNoms(const Chaine& a, const Chaine& b) { return plat::CompareLocale(
       plat::Format(LoadResString(RS_PathInvalideLecture), {int{ATrouve}, int{TProps::tvProprietes}}));
 }
 
+// A value object holding the sub-tree. The value is made first, empty, and
+// takes the sub-tree once it exists: a failure to make it frees the sub-tree
+// with its handle.
+TPossede<TProps::TValeurProp> ValeurDeSousArbre(TPossede<TProps> ASous) {
+  TPossede<TProps::TValeurProp> r = CreerPossede<TProps::TValeurProp>(TValeur::ImplicitDepuisProprietes(nullptr));
+  r->FValeur.VProprietes = ASous.Detacher();
+  return r;
+}
+
 // A record that owns a copy of what the given record refers to: the
 // sub-tree is copied, the blob gets its own buffer.
 TValeur CopierContenu(const TValeur& AVal) {
@@ -90,7 +99,7 @@ TProps::TValeurProp* CreerTableau(const std::vector<T>& AValeurs, TValeur (*ACon
   TPossede<TProps> sous = CreerPossede<TProps>();
   for (size_t i = 0; i < AValeurs.size(); ++i)
     sous->Ajouter(u"_" + plat::IntToStr(static_cast<int64_t>(i)), AConvertir(AValeurs[i]));
-  return Creer<TProps::TValeurProp>(TValeur::ImplicitDepuisProprietes(sous.Detacher()));
+  return ValeurDeSousArbre(std::move(sous)).Detacher();
 }
 
 TValeur DepuisChaine(Chaine s) { return TValeur::ImplicitDepuisChaine(s); }
@@ -288,21 +297,22 @@ TProps::TValeurProp* TProps::TValeurProp::CreateSet(const void* ASet, int32_t AT
 }
 
 TProps::TValeurProp* TProps::TValeurProp::CreateBlob(const void* ABuffer, int32_t ATaille) {
+  std::unique_ptr<uint8_t[]> copie;
+  if (ABuffer && ATaille > 0) {
+    copie = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(ATaille));
+    std::memcpy(copie.get(), ABuffer, static_cast<size_t>(ATaille));
+  }
+  // The value is made empty, then takes the copy: a failure to make it frees
+  // the copy with its handle.
   TValeur r;
   r.TypeProp = tvBlob;
   r.VBuffer = nullptr;
-  if (ABuffer && ATaille > 0) {
-    r.VBuffer = new uint8_t[static_cast<size_t>(ATaille)];
-    std::memcpy(r.VBuffer, ABuffer, static_cast<size_t>(ATaille));
-    r.VTaille = ATaille;
+  TValeurProp* v = Creer<TValeurProp>(r);
+  if (copie) {
+    v->FValeur.VBuffer = copie.release();
+    v->FValeur.VTaille = ATaille;
   }
-  try {
-    return Creer<TValeurProp>(r);
-  } catch (...) {
-    // The copied buffer is not owned by a value yet: freed before the error goes on.
-    r.LibererContenu();
-    throw;
-  }
+  return v;
 }
 
 TProps::TValeurProp* TProps::TValeurProp::CreateBlob(TStream* AStream) {
@@ -355,28 +365,19 @@ TProps::TypeCoupleEnumere TProps::TEnumerateurProprietes::GetCurrent() const {
 TProprietes::~TProprietes() { Vider(); }
 
 void TProprietes::Vider() {
+  // The list is empty before the first value goes; the values go in its order.
   std::vector<TypeEntree> anciennes;
   anciennes.swap(FProps);
-  for (TypeEntree& e : anciennes) Liberer(e.second);
+  for (TypeEntree& e : anciennes) e.second.Remplacer();
   if (!anciennes.empty()) Changement();
 }
 
 TProprietes* TProprietes::CreerCopie() const {
-  TProprietes* r = Creer<TProprietes>();
-  try {
-    r->FProps.reserve(FProps.size());
-    for (const TypeEntree& e : FProps) {
-      // A view of a stored value: the new value object copies its storage.
-      r->FProps.emplace_back(e.first, nullptr);
-      r->FProps.back().second = Creer<TValeurProp>(e.second->FValeur);
-    }
-  } catch (...) {
-    // The copy is freed without the entry left half made; the error goes on.
-    if (!r->FProps.empty() && !r->FProps.back().second) r->FProps.pop_back();
-    Liberer(r);
-    throw;
-  }
-  return r;
+  TPossede<TProprietes> r = CreerPossede<TProprietes>();
+  r->FProps.reserve(FProps.size());
+  // A view of a stored value: the new value object copies its storage.
+  for (const TypeEntree& e : FProps) r->FProps.emplace_back(e.first, CreerPossede<TValeurProp>(e.second->FValeur));
+  return r.Detacher();
 }
 
 void TProprietes::SeparerPath(const Chaine& APathProp, Chaine& ATete, Chaine& AReste) {
@@ -409,10 +410,10 @@ int32_t TProprietes::Chercher(const Chaine& ANom) const {
   return -static_cast<int32_t>(bas) - 1;
 }
 
-void TProprietes::Inserer(const Chaine& ANom, TValeurProp* AValeur) {
+void TProprietes::Inserer(const Chaine& ANom, TPossede<TValeurProp> AValeur) {
   const int32_t i = Chercher(ANom);
   if (i >= 0) ErreurDoublonsNonAutorises();
-  FProps.insert(FProps.begin() + (-i - 1), TypeEntree(ANom, AValeur));
+  FProps.insert(FProps.begin() + (-i - 1), TypeEntree(ANom, std::move(AValeur)));
 }
 
 bool TProprietes::ChercherValeur(const Chaine& APathProp, TValeur& AValeur) const {
@@ -431,73 +432,64 @@ bool TProprietes::ChercherValeur(const Chaine& APathProp, TValeur& AValeur) cons
 
 // The entries of the sorted list itself.
 struct TProprietes::TAccesListe {
-  TValeurProp** Trouver(TProprietes* AArbre, const Chaine& ANom) {
+  TPossede<TValeurProp>* Trouver(TProprietes* AArbre, const Chaine& ANom) {
     const int32_t i = AArbre->Chercher(ANom);
     return i < 0 ? nullptr : &AArbre->FProps[static_cast<size_t>(i)].second;
   }
-  void Inserer(TProprietes* AArbre, const Chaine& ANom, TValeurProp* AValeur) { AArbre->Inserer(ANom, AValeur); }
+  void Inserer(TProprietes* AArbre, const Chaine& ANom, TPossede<TValeurProp> AValeur) {
+    AArbre->Inserer(ANom, std::move(AValeur));
+  }
   void Changer(TProprietes* AArbre) { AArbre->Changement(); }
 };
 
 template <class TAcces>
-void TProprietes::Ranger(TProprietes* ARacine, const Chaine& APathProp, TValeurProp* AValeur, bool AModifiable,
-                         TAcces& AAcces) {
+void TProprietes::Ranger(TProprietes* ARacine, const Chaine& APathProp, TPossede<TValeurProp> AValeur,
+                         bool AModifiable, TAcces& AAcces) {
   // Walks down to the tree that receives the value, creating the missing
   // sub-trees; until the value is stored, a failure frees it.
   TProprietes* cible = ARacine;
   Chaine chemin = APathProp;
-  try {
-    for (;;) {
-      Chaine tete, reste;
-      SeparerPath(chemin, tete, reste);
-      TValeurProp** place = AAcces.Trouver(cible, tete);
-      if (reste.empty()) {
-        if (place && AModifiable) {
-          TValeurProp* ancienne = *place;
-          *place = AValeur;
-          if (ancienne != AValeur) Liberer(ancienne);
-        } else {
-          if (place) ErreurDoublonsNonAutorises();
-          AAcces.Inserer(cible, tete, AValeur);
-        }
-        if (cible != ARacine) AAcces.Changer(cible);
-        AAcces.Changer(ARacine);
-        return;
-      }
-      TProprietes* sous;
-      if (place) {
-        const TValeur& v = (*place)->FValeur;
-        if (v.TypeProp != tvProprietes) {
-          throw EExceptionProprietePathInvalide(
-              plat::Format(LoadResString(RS_PathInvalideEcriture), {int{v.TypeProp}, int{tvProprietes}}));
-        }
-        sous = v.VProprietes;
+  for (;;) {
+    Chaine tete, reste;
+    SeparerPath(chemin, tete, reste);
+    TPossede<TValeurProp>* place = AAcces.Trouver(cible, tete);
+    if (reste.empty()) {
+      if (place && AModifiable) {
+        // The value already stored there stays as it is; another one is freed.
+        if (place->get() == AValeur.get())
+          (void)AValeur.Detacher();
+        else
+          *place = std::move(AValeur);
       } else {
-        sous = Creer<TProprietes>();
-        TValeurProp* entree = nullptr;
-        try {
-          entree = Creer<TValeurProp>(TValeur::ImplicitDepuisProprietes(sous));
-          AAcces.Inserer(cible, tete, entree);
-        } catch (...) {
-          // Whichever of the two is not yet owned by the tree is freed; the error goes on.
-          if (entree) Liberer(entree); else Liberer(sous);
-          throw;
-        }
-        AAcces.Changer(cible);
+        if (place) ErreurDoublonsNonAutorises();
+        AAcces.Inserer(cible, tete, std::move(AValeur));
       }
-      cible = sous;
-      chemin = std::move(reste);
+      if (cible != ARacine) AAcces.Changer(cible);
+      AAcces.Changer(ARacine);
+      return;
     }
-  } catch (...) {
-    // The value handed over is freed when it found no place; the error goes on.
-    Liberer(AValeur);
-    throw;
+    TProprietes* sous;
+    if (place) {
+      const TValeur& v = (*place)->FValeur;
+      if (v.TypeProp != tvProprietes) {
+        throw EExceptionProprietePathInvalide(
+            plat::Format(LoadResString(RS_PathInvalideEcriture), {int{v.TypeProp}, int{tvProprietes}}));
+      }
+      sous = v.VProprietes;
+    } else {
+      TPossede<TValeurProp> entree = ValeurDeSousArbre(CreerPossede<TProprietes>());
+      sous = entree->FValeur.VProprietes;
+      AAcces.Inserer(cible, tete, std::move(entree));
+      AAcces.Changer(cible);
+    }
+    cible = sous;
+    chemin = std::move(reste);
   }
 }
 
 void TProprietes::SetValeur(const Chaine& APathProp, TValeurProp* AValeur, bool AModifiable) {
   TAccesListe acces;
-  Ranger(this, APathProp, AValeur, AModifiable, acces);
+  Ranger(this, APathProp, TPossede<TValeurProp>(AValeur), AModifiable, acces);
 }
 
 // The bulk load: each tree touched has its entries in an ordered index
@@ -506,31 +498,32 @@ struct TProprietes::TChargement::TEtat {
   struct Avant {
     bool operator()(const Chaine& a, const Chaine& b) const { return ComparerNoms(a, b) < 0; }
   };
-  using TIndex = std::map<Chaine, TValeurProp*, Avant>;
+  using TIndex = std::map<Chaine, TPossede<TValeurProp>, Avant>;
   std::unordered_map<TProprietes*, TIndex> Index;
 
   TIndex& De(TProprietes* AArbre) {
-    auto [it, nouveau] = Index.try_emplace(AArbre);
-    if (nouveau) {
-      // The entries already there move into the index, in their order.
-      std::vector<TypeEntree>& liste = AArbre->FProps;
-      try {
-        for (TypeEntree& e : liste) it->second.emplace_hint(it->second.end(), e.first, e.second);
-      } catch (...) {
-        // No half-built index is left; the error goes on.
-        Index.erase(it);
-        throw;
-      }
-      liste.clear();
-    }
-    return it->second;
+    if (const auto it = Index.find(AArbre); it != Index.end()) return it->second;
+    // The entries already there move into the index, in their order. Room
+    // is made for all of them first, in a new index and then in the map:
+    // a failure to make it leaves the tree's list as it was.
+    std::vector<TypeEntree>& liste = AArbre->FProps;
+    TIndex index;
+    for (const TypeEntree& e : liste) index.emplace_hint(index.end(), e.first, nullptr);
+    TIndex& r = Index.try_emplace(AArbre).first->second;
+    auto place = index.begin();
+    for (TypeEntree& e : liste) (place++)->second = std::move(e.second);
+    liste.clear();
+    r = std::move(index);
+    return r;
   }
-  TValeurProp** Trouver(TProprietes* AArbre, const Chaine& ANom) {
+  TPossede<TValeurProp>* Trouver(TProprietes* AArbre, const Chaine& ANom) {
     TIndex& index = De(AArbre);
     const auto it = index.find(ANom);
     return it == index.end() ? nullptr : &it->second;
   }
-  void Inserer(TProprietes* AArbre, const Chaine& ANom, TValeurProp* AValeur) { De(AArbre).emplace(ANom, AValeur); }
+  void Inserer(TProprietes* AArbre, const Chaine& ANom, TPossede<TValeurProp> AValeur) {
+    De(AArbre).emplace(ANom, std::move(AValeur));
+  }
   // Each tree is told once, when its entries come back.
   void Changer(TProprietes*) {}
 
@@ -540,7 +533,7 @@ struct TProprietes::TChargement::TEtat {
       liste.reserve(index.size());
       while (!index.empty()) {
         auto noeud = index.extract(index.begin());
-        liste.emplace_back(std::move(noeud.key()), noeud.mapped());
+        liste.emplace_back(std::move(noeud.key()), std::move(noeud.mapped()));
       }
       arbre->Changement();
     }
@@ -554,14 +547,13 @@ TProprietes::TChargement::~TChargement() {
   try {
     FEtat->Terminer();
   } catch (...) {
-    // Out of memory while giving the entries back: those left are freed.
-    for (auto& [arbre, index] : FEtat->Index)
-      for (auto& [nom, valeur] : index) Liberer(valeur);
+    // A destructor raises nothing: out of memory while giving the entries
+    // back, those left are freed with the index.
   }
 }
 
 void TProprietes::TChargement::Ajouter(TProprietes* AArbre, const Chaine& APathProp, TValeurProp* AValeur) {
-  Ranger(AArbre, APathProp, AValeur, false, *FEtat);
+  Ranger(AArbre, APathProp, TPossede<TValeurProp>(AValeur), false, *FEtat);
 }
 
 void TProprietes::TChargement::Terminer() { FEtat->Terminer(); }
@@ -686,24 +678,26 @@ bool TProprietes::ProprieteExiste(const Chaine& APathProp) const {
   return v.TypeProp == tvProprietes && v.VProprietes && v.VProprietes->ProprieteExiste(reste);
 }
 
+void TProprietes::RetirerEntree(int32_t ANumero) {
+  // Out of the list first, then freed.
+  TPossede<TValeurProp> valeur = std::move(FProps[static_cast<size_t>(ANumero)].second);
+  FProps.erase(FProps.begin() + ANumero);
+}
+
 bool TProprietes::Supprimer(const Chaine& APathProp, bool ASupprimerPropsVide) {
   Chaine tete, reste;
   SeparerPath(APathProp, tete, reste);
   const int32_t i = Chercher(tete);
   if (i < 0) return false;
-  TValeurProp* valeur = FProps[static_cast<size_t>(i)].second;
+  TValeurProp* valeur = FProps[static_cast<size_t>(i)].second.get();
   if (reste.empty()) {
-    FProps.erase(FProps.begin() + i);
-    Liberer(valeur);
+    RetirerEntree(i);
     Changement();
     return true;
   }
   TProprietes* sous = valeur->FValeur.TypeProp == tvProprietes ? valeur->FValeur.VProprietes : nullptr;
   if (!sous || !sous->Supprimer(reste, ASupprimerPropsVide)) return false;
-  if (ASupprimerPropsVide && sous->NbProprietes() == 0) {
-    FProps.erase(FProps.begin() + i);
-    Liberer(valeur);
-  }
+  if (ASupprimerPropsVide && sous->NbProprietes() == 0) RetirerEntree(i);
   Changement();
   return true;
 }
@@ -713,8 +707,7 @@ TProprietes* TProprietes::DetacherSousPropriete(const Chaine& APathProp) {
   SeparerPath(APathProp, tete, reste);
   const int32_t i = Chercher(tete);
   if (i < 0) return nullptr;
-  TValeurProp* valeur = FProps[static_cast<size_t>(i)].second;
-  TValeur& v = valeur->FValeur;
+  TValeur& v = FProps[static_cast<size_t>(i)].second->FValeur;
   if (!reste.empty()) {
     if (v.TypeProp != tvProprietes) ErreurPathLecture(v.TypeProp);
     TProprietes* r = v.VProprietes ? v.VProprietes->DetacherSousPropriete(reste) : nullptr;
@@ -725,8 +718,7 @@ TProprietes* TProprietes::DetacherSousPropriete(const Chaine& APathProp) {
   if (v.TypeProp != tvProprietes) return nullptr;
   TProprietes* sous = v.VProprietes;
   v.VProprietes = nullptr;
-  FProps.erase(FProps.begin() + i);
-  Liberer(valeur);
+  RetirerEntree(i);
   Changement();
   return sous;
 }

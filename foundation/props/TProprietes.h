@@ -310,17 +310,19 @@ class TProprietes : public TObject {
   virtual void Changement() {}
 
  private:
-  using TypeEntree = std::pair<Chaine, TValeurProp*>;
+  using TypeEntree = std::pair<Chaine, TPossede<TValeurProp>>;
 
   // Position of the name, or -(insertion point + 1).
   int32_t Chercher(const Chaine& ANom) const;
   bool ChercherValeur(const Chaine& APathProp, TypeValeurProp& AValeur) const;
-  void Inserer(const Chaine& ANom, TValeurProp* AValeur);
+  void Inserer(const Chaine& ANom, TPossede<TValeurProp> AValeur);
+  // Removes the direct entry ANumero and frees its value.
+  void RetirerEntree(int32_t ANumero);
   // The walk of SetValeur over the entries as AAcces reaches them: the
   // sorted list itself, or the index of a bulk load.
   struct TAccesListe;
   template <class TAcces>
-  static void Ranger(TProprietes* ARacine, const Chaine& APathProp, TValeurProp* AValeur, bool AModifiable,
+  static void Ranger(TProprietes* ARacine, const Chaine& APathProp, TPossede<TValeurProp> AValeur, bool AModifiable,
                      TAcces& AAcces);
 
   std::vector<TypeEntree> FProps;

@@ -57,7 +57,7 @@ TEST(ParametresConfiguration, ExceptionsAuPatron) {
   EXPECT_EQ(b.FEspion->FNbVerifications, 4);
   EXPECT_EQ(notifications, (std::vector<Chaine>{u"ACTCFA"}));
   ASSERT_EQ(b.FEspion->FParametres.size(), 3u);
-  EXPECT_EQ(static_cast<TParametreString*>(b.FEspion->FParametres[0])->GetValeur(), u"33");
+  EXPECT_EQ(static_cast<TParametreString*>(b.FEspion->FParametres[0].get())->GetValeur(), u"33");
   c.SetPublisher(nullptr);
 }
 

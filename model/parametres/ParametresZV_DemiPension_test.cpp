@@ -9,9 +9,10 @@ namespace {
 
 // A DP block over a TPS block of 20 places a day and 2 an hour and its labels.
 struct DemiPension : ::testing::Test {
-  TParametresTemps* FTemps = Creer<TParametresTemps>();
-  TParametresLibelleHeure* FLibelles = Creer<TParametresLibelleHeure>(FTemps);
-  TParametresDemiPension* FDP = Creer<TParametresDemiPension>(FTemps, FLibelles);
+  // Freed in the reverse order, the DP block first.
+  TPossede<TParametresTemps> FTemps = CreerPossede<TParametresTemps>();
+  TPossede<TParametresLibelleHeure> FLibelles = CreerPossede<TParametresLibelleHeure>(FTemps.get());
+  TPossede<TParametresDemiPension> FDP = CreerPossede<TParametresDemiPension>(FTemps.get(), FLibelles.get());
   TestXi::TPersistanceEspion* FEspion = Creer<TestXi::TPersistanceEspion>();
   DemiPension() {
     FTemps->Initialiser();
@@ -19,10 +20,7 @@ struct DemiPension : ::testing::Test {
     FDP->Initialiser();
     FDP->SetPersistanceParametresBase(TRef<IPersistanceParametresBase>(FEspion));
   }
-  ~DemiPension() override {
-    FDP->SetPersistanceParametresBase(nullptr);
-    for (TObject* o : std::initializer_list<TObject*>{FDP, FLibelles, FTemps}) Liberer(o);
-  }
+  ~DemiPension() override { FDP->SetPersistanceParametresBase(nullptr); }
   void Recevoir(int32_t AMethode, uint32_t APause) {
     auto* d = Creer<TDictionnaireParametres>();
     d->SetValeur(u"APause", TParametresBase::MakeCardinal(APause, u"APause"));
@@ -65,7 +63,7 @@ TEST_F(DemiPension, SettersEtPauses) {
   FDP->SetPauseActive(2, true);
   FDP->SetPausePlace(2, 9);
   EXPECT_EQ(FEspion->FMethodes, (std::vector<int32_t>{4, 9, 10}));
-  EXPECT_EQ(static_cast<TParametreCardinal*>(FEspion->FParametres[0])->GetValeur(), 16u);
+  EXPECT_EQ(static_cast<TParametreCardinal*>(FEspion->FParametres[0].get())->GetValeur(), 16u);
   EXPECT_EQ(FEspion->FParametres[1]->Nom(), u"APause");
   EXPECT_EQ(FEspion->FParametres[2]->Nom(), u"AActive");
   FEspion->FLocale = true;

@@ -136,7 +136,7 @@ TEST(EtablissementEntete, LeLogoEstEnvoyeAChaqueFois) {
   EXPECT_TRUE(e.FBloc->Proportions());
   EXPECT_EQ(e.FEspion->FMethodes, (std::vector<int32_t>{0, 0, 2, 5, 0}));
   // The picture travels as a bitmap stream in an object parameter.
-  auto* p = dynamic_cast<TParametreObject*>(e.FEspion->FParametres[0]);
+  auto* p = dynamic_cast<TParametreObject*>(e.FEspion->FParametres[0].get());
   ASSERT_NE(p, nullptr);
   auto* flux = dynamic_cast<TMemoryStream*>(p->GetValeur());
   ASSERT_NE(flux, nullptr);

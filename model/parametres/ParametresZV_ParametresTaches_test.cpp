@@ -14,7 +14,7 @@ constexpr double KUneHeure = 1.0 / 24;
 // The names of the parameters the recorder was handed.
 std::vector<Chaine> Noms(const TestXi::TPersistanceEspion& AEspion) {
   std::vector<Chaine> noms;
-  for (TCustomParametre* p : AEspion.FParametres) noms.push_back(p->Nom());
+  for (const auto& p : AEspion.FParametres) noms.push_back(p->Nom());
   return noms;
 }
 
@@ -101,7 +101,7 @@ TEST(ParametresTaches, SeulsLesChampsChangesSontEnvoyes) {
   b.SetParametresExportICAL(2, ical);
   EXPECT_EQ(e.FEspion->FMethodes, (std::vector<int32_t>{3, 2, 5, 6}));
   EXPECT_EQ(Noms(*e.FEspion), (std::vector<Chaine>{u"REP7", u"Ext", u"NB", u"H", u"FO", u"CLE2"}));
-  EXPECT_EQ(static_cast<TParametreCardinal*>(e.FEspion->FParametres[4])->GetValeur(), 2u);
+  EXPECT_EQ(static_cast<TParametreCardinal*>(e.FEspion->FParametres[4].get())->GetValeur(), 2u);
   // A number beyond the records changes nothing.
   b.SetParametresExportASCII(11, ascii);
   b.SetParametresImportASCII(12, b.GetParametresImportASCII(0));

@@ -54,7 +54,7 @@ TEST(ParametresSite, SettersEtOrdres) {
   EXPECT_EQ(s.FEspion->FMethodes, (std::vector<int32_t>{0, 1, 2, 3}));
   EXPECT_EQ(s.FEspion->FNbVerifications, 4);
   std::vector<Chaine> noms;
-  for (TCustomParametre* p : s.FEspion->FParametres) noms.push_back(p->Nom());
+  for (const auto& p : s.FEspion->FParametres) noms.push_back(p->Nom());
   EXPECT_EQ(noms, (std::vector<Chaine>{u"", u"PAU", u"ACT", u"PAU", u"POS", u"GRES", u"MAX"}));
   s.FEspion->FLocale = true;
   auto recevoir = [&](int32_t AMethode, uint32_t AIndice) {

@@ -82,7 +82,7 @@ TEST(ParametresTemps, ChaqueSetterEnvoieSaMethode) {
     EXPECT_EQ(b.FEspion->FParametres[i]->ClassName(), classes[i]);
     EXPECT_EQ(b.FEspion->FParametres[i]->Nom(), u"");
   }
-  EXPECT_EQ(static_cast<TParametreCardinal*>(b.FEspion->FParametres[4])->GetValeur(), 24u);
+  EXPECT_EQ(static_cast<TParametreCardinal*>(b.FEspion->FParametres[4].get())->GetValeur(), 24u);
   EXPECT_EQ(t.PlacesParSemaine(), 144u);
   // Handled locally: stored, not sent.
   b.FEspion->FLocale = true;

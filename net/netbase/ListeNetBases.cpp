@@ -57,37 +57,41 @@ TNetBase* TListeNetBases::GetNetBase(uint32_t ANumero, IInstanciateurBase* AInst
     TBaseXi* xi = nullptr;
     TNetBase* net = nullptr;
     AInstanciateurBase->InstancierBase(static_cast<int32_t>(ANumero), xi, net);
-    FCouplesBases[ANumero] = {net, xi};
+    FCouplesBases[ANumero].BaseXi = TPossede<TBaseXi>(xi);
+    FCouplesBases[ANumero].NetBase = TPossede<TNetBase>(net);
     if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJourGlobales(ANumero, xi);
-    TypeCoupleBaseXiNetBase couple = FCouplesBases[ANumero];
+    TypeCoupleBaseXiNetBase couple = FCouplesBases[ANumero].Couple();
     FPublisher->NotifierEvenementListeBases(ELB_AjoutCreation, &couple);
   }
-  return FCouplesBases[ANumero].NetBase;
+  return FCouplesBases[ANumero].NetBase.get();
 }
 
 TBaseXi* TListeNetBases::GetBaseXi(uint32_t ANumero) const {
-  return ANumero < FCouplesBases.size() ? FCouplesBases[ANumero].BaseXi : nullptr;
+  return ANumero < FCouplesBases.size() ? FCouplesBases[ANumero].BaseXi.get() : nullptr;
 }
 
 void TListeNetBases::FreeNetBase(uint32_t ANumero) {
   if (!NetBaseAssignee(ANumero)) return;
   if (FMajGlobalesTablesXi) FMajGlobalesTablesXi->MettreAJourGlobales(ANumero, nullptr);
-  TypeCoupleBaseXiNetBase couple = FCouplesBases[ANumero];
+  TypeCoupleBaseXiNetBase couple = FCouplesBases[ANumero].Couple();
   FPublisher->NotifierEvenementListeBases(ELB_Suppression, &couple);
-  FCouplesBases[ANumero] = {};
-  Liberer(couple.NetBase);
-  Liberer(couple.BaseXi);
+  LibererEntree(std::move(FCouplesBases[ANumero]));  // the entry is left empty
+}
+
+void TListeNetBases::LibererEntree(TypeEntree AEntree) {
+  AEntree.NetBase.Remplacer();
+  AEntree.BaseXi.Remplacer();
 }
 
 int32_t TListeNetBases::RangNetBase(const TNetBase* ANetBase) const {
   if (!ANetBase) return -1;
   for (size_t i = 0; i < FCouplesBases.size(); ++i)
-    if (FCouplesBases[i].NetBase == ANetBase) return static_cast<int32_t>(i);
+    if (FCouplesBases[i].NetBase.get() == ANetBase) return static_cast<int32_t>(i);
   return -1;
 }
 
 bool TListeNetBases::NetBaseAssignee(uint32_t ANumero) const {
-  return ANumero < FCouplesBases.size() && FCouplesBases[ANumero].NetBase;
+  return ANumero < FCouplesBases.size() && FCouplesBases[ANumero].NetBase != nullptr;
 }
 
 bool TListeNetBases::NetBaseChargee(uint32_t ANumero) const {
@@ -113,12 +117,10 @@ uint32_t TListeNetBases::RangLibre() const {
 }
 
 void TListeNetBases::Vider() {
-  std::vector<TypeCoupleBaseXiNetBase> couples;
-  couples.swap(FCouplesBases);
-  for (TypeCoupleBaseXiNetBase& c : couples) {
-    Liberer(c.NetBase);
-    Liberer(c.BaseXi);
-  }
+  // The array is empty before the first entry goes; the entries go in its order.
+  std::vector<TypeEntree> entrees;
+  entrees.swap(FCouplesBases);
+  for (TypeEntree& e : entrees) LibererEntree(std::move(e));
 }
 
 // --- Process-wide ---

@@ -76,7 +76,17 @@ class TListeNetBases : public TObject {
   void Vider();
 
  private:
-  std::vector<TypeCoupleBaseXiNetBase> FCouplesBases;
+  // An entry: its Xi base and its net base, owned; the net base, declared
+  // last, goes first.
+  struct TypeEntree {
+    TPossede<TBaseXi> BaseXi;
+    TPossede<TNetBase> NetBase;
+    TypeCoupleBaseXiNetBase Couple() const { return {NetBase.get(), BaseXi.get()}; }
+  };
+  // Frees the entry's net base, then its Xi base.
+  static void LibererEntree(TypeEntree AEntree);
+
+  std::vector<TypeEntree> FCouplesBases;
   TRef<IInstanciateurBase> FInstanciateurBase;
   TRef<IMajGlobalesTablesXi> FMajGlobalesTablesXi;
   TPossede<TPublisherListeBases> FPublisher;

@@ -729,9 +729,9 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) 
   try {
     for (const auto& f : FNetFichiers) {
       if (!AFormatter && !f->Fichier()) {
-        // A file of the base not yet on disk is created and held in the
-        // base's mode.
-        Liberer(Creer<TFichierReseau>(plat::ToUtf8(f->NomFichier()), false, false, true, nullptr, GOF_LectureSeule));
+        // A file of the base not yet on disk is created (and closed at once:
+        // the handle is a temporary), then held in the base's mode.
+        CreerPossede<TFichierReseau>(plat::ToUtf8(f->NomFichier()), false, false, true, nullptr, GOF_LectureSeule);
         f->OuvrirFichier(FModeOuvertureFichier == GOF_Aucun ? GOF_LectureEcriture : FModeOuvertureFichier, false);
       }
       TRef<IErreur> e;

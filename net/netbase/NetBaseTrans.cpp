@@ -19,11 +19,6 @@ const TRef<TListeNetFormatterClass>& ListeRetenue(const TRef<TListeNetFormatterC
   return AStockage ? AStockage : AListe;
 }
 
-void LibererObjets(std::vector<TObject*>& AObjets) {
-  for (TObject* o : AObjets) Liberer(o);
-  AObjets.clear();
-}
-
 }  // namespace
 
 // --- TNetTransaction ---
@@ -34,7 +29,7 @@ TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, bool APourSimulation)
 TNetTransaction::~TNetTransaction() {
   // A transaction freed without an end (its base going) leaves its levels to
   // the tables, which are freed with the base.
-  LibererObjets(FCommandesAPropager);
+  ViderDansLOrdre(FCommandesAPropager);
   ViderDansLOrdre(FInfos);
 }
 
@@ -67,7 +62,7 @@ void TNetTransaction::TerminerApres(const std::function<void()>& AEtapes) {
 void TNetTransaction::AnnulerNiveaux() {
   for (TypeTransactionXi& t : FTransactions) t.Rollback();
   for (const auto& i : FInfos) i->Rollback();
-  LibererObjets(FCommandesAPropager);
+  ViderDansLOrdre(FCommandesAPropager);
 }
 
 void TNetTransaction::Terminer() {
@@ -85,10 +80,10 @@ void TNetTransaction::Commit() {
     for (TypeTransactionXi& t : FTransactions) t.Commit();
     for (const auto& i : FInfos) i->Commit();
     if (FCommandesAPropager.empty()) return;
-    std::vector<TObject*> commandes;
+    TCommandesBase commandes;
     commandes.swap(FCommandesAPropager);
     if (FTransactionMere)
-      FTransactionMere->AddCommandes(commandes);
+      FTransactionMere->AddCommandes(std::move(commandes));
     else
       FNetBase->CommitCommandes(std::move(commandes), true, false);
   });
@@ -112,8 +107,9 @@ TInfosTransactionSupplementaire* TNetTransaction::GetInfos(const Chaine& ANom) {
   return nullptr;
 }
 
-void TNetTransaction::AddCommandes(const std::vector<TObject*>& ACommandes) {
-  FCommandesAPropager.insert(FCommandesAPropager.end(), ACommandes.begin(), ACommandes.end());
+void TNetTransaction::AddCommandes(TCommandesBase ACommandes) {
+  FCommandesAPropager.reserve(FCommandesAPropager.size() + ACommandes.size());
+  for (TPossede<TObject>& c : ACommandes) FCommandesAPropager.push_back(std::move(c));
 }
 
 // --- TNetBaseTrans ---
@@ -198,33 +194,28 @@ void TNetBaseTrans::RollbackSiSimulation() {
 bool TNetBaseTrans::NetModifierAutorise() { return !EnSimulation(); }
 
 void TNetBaseTrans::GestionCommande(TObject* ACommande, bool AForcerEcriture) {
+  TPossede<TObject> commande(ACommande);
+  TCommandesBase commandes;
+  commandes.push_back(std::move(commande));
   if (FTransactionCourante) {
-    FTransactionCourante->AddCommandes({ACommande});
+    FTransactionCourante->AddCommandes(std::move(commandes));
     return;
   }
-  CommitCommandes({ACommande}, true, AForcerEcriture);
+  CommitCommandes(std::move(commandes), true, AForcerEcriture);
 }
 
-void TNetBaseTrans::CommitCommandes(std::vector<TObject*> ACommandes, bool ATentativeReconnexion,
-                                    bool AForcerEcriture) {
-  try {
-    if (!ACommandes.empty()) EcrireEtPropager(ACommandes, ATentativeReconnexion, AForcerEcriture);
-  } catch (...) {
-    // The commands (a plain list of them) are freed; the error goes on.
-    LibererObjets(ACommandes);
-    throw;
-  }
-  LibererObjets(ACommandes);
+void TNetBaseTrans::CommitCommandes(TCommandesBase ACommandes, bool ATentativeReconnexion, bool AForcerEcriture) {
+  if (!ACommandes.empty()) EcrireEtPropager(ACommandes, ATentativeReconnexion, AForcerEcriture);
+  ViderDansLOrdre(ACommandes);
 }
 
-void TNetBaseTrans::EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATentativeReconnexion,
-                                     bool AForcerEcriture) {
+void TNetBaseTrans::EcrireEtPropager(TCommandesBase& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture) {
   const bool sauver = GetSauverModifications();
   const bool forcee = AForcerEcriture && !sauver;
   if (sauver || forcee) {
     std::vector<TOrdreReseau*> ordres;
-    for (TObject* c : ACommandes)
-      if (auto* o = dynamic_cast<TOrdreReseau*>(c)) ordres.push_back(o);
+    for (const TPossede<TObject>& c : ACommandes)
+      if (auto* o = dynamic_cast<TOrdreReseau*>(c.get())) ordres.push_back(o);
     // A base without a command file cannot write them: a write error, on
     // the first try as on the retry.
     const auto fichier = [this]() -> TNetFichier& {
@@ -256,9 +247,9 @@ void TNetBaseTrans::EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATe
     }
   }
   if (forcee || !FNotifiantReseau) return;
-  for (TObject*& c : ACommandes)
-    if (auto* o = dynamic_cast<TOrdreReseau*>(c)) {
-      c = nullptr;  // the notifier owns it now
+  for (TPossede<TObject>& c : ACommandes)
+    if (auto* o = dynamic_cast<TOrdreReseau*>(c.get())) {
+      (void)c.Detacher();  // the notifier owns it now
       FNotifiantReseau->AjouterCommandeModif(o);
     }
   std::erase(ACommandes, nullptr);

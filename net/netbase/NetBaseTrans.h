@@ -69,7 +69,7 @@ class TNetTransaction : public TObjetInterfacable, public virtual ITransactionBa
   TRef<ITransactionBase> CreerSousTransaction() override;
   void AddInfos(const std::vector<TInfosTransactionSupplementaire*>& AInfos) override;
   TInfosTransactionSupplementaire* GetInfos(const Chaine& ANom) override;
-  void AddCommandes(const std::vector<TObject*>& ACommandes) override;
+  void AddCommandes(TCommandesBase ACommandes) override;
   TRef<ITransactionBase> GetTransactionMere() override { return FTransactionMere; }
   bool GetPourSimulation() override { return FPourSimulation; }
   size_t NombreCommandes() const { return FCommandesAPropager.size(); }
@@ -90,7 +90,7 @@ class TNetTransaction : public TObjetInterfacable, public virtual ITransactionBa
   TNetBaseTrans* FNetBase;  // not counted
   TRef<ITransactionBase> FTransactionMere;
   std::vector<TypeTransactionXi> FTransactions;
-  std::vector<TObject*> FCommandesAPropager;                 // owned
+  TCommandesBase FCommandesAPropager;
   std::vector<TPossede<TInfosTransactionSupplementaire>> FInfos;
   bool FPourSimulation;
   bool FTerminee = false;
@@ -119,9 +119,8 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   // With a current transaction the command is added to it; otherwise it is
   // committed at once. The base owns the command from then on.
   void GestionCommande(TObject* ACommande, bool AForcerEcriture);
-  // Writes and propagates the commands (owned from then on; freed unless a
-  // notifier took them).
-  void CommitCommandes(std::vector<TObject*> ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
+  // Writes and propagates the commands, then frees those no notifier took.
+  void CommitCommandes(TCommandesBase ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
   TPublisherBaseXi* Publisher() const { return BaseXi() ? BaseXi()->Publisher() : nullptr; }
   // Writes the whole block; a short write raises EExceptionEcritureFichier
   // "Erreur d'écriture".
@@ -180,7 +179,7 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   void ChoisirProxies();
   void RemplacerListe(TPossede<TListeProxiesServicesInvocables>& AListe, TListeProxiesServicesInvocables* ANouvelle);
   void DefinirTransactionCourante(const TRef<ITransactionBase>& ATransaction) { FTransactionCourante = ATransaction; }
-  void EcrireEtPropager(std::vector<TObject*>& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
+  void EcrireEtPropager(TCommandesBase& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
 
   TRef<IPersonnalisationNetBase> FPersonnalisation;
   TNetFichier* FNetFichierCommandes = nullptr;   // not owned

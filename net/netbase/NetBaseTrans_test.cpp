@@ -41,6 +41,13 @@ class TCommandeTrans : public TCommandeReseau {
 };
 const TClasseDe<TCommandeTrans, TClasseOrdreReseau> TCommandeTrans::Classe{u"TCommandeTrans", &TCommandeReseau::Classe};
 
+// A list of one new command.
+TCommandesBase UneCommande() {
+  TCommandesBase r;
+  r.push_back(CreerPossede<TCommandeTrans>());
+  return r;
+}
+
 // A block of one value whose setter follows the blocks' pattern.
 class TParametresTrans : public TParametresBase {
  public:
@@ -228,10 +235,9 @@ TEST_F(NetBaseTrans, TheEndOfAServerProcessingRollsBackEveryOpenTransactionInner
 
 TEST_F(NetBaseTrans, AFailedCommandWriteIsRetriedOnceThenStopsTheServer) {
   base->SetSauverModifications(true);  // the command file is not open: writing fails
-  std::vector<TObject*> commandes{::Creer<TCommandeTrans>()};
-  EXPECT_THROW(base->CommitCommandes(commandes, false, false), EExceptionEcritureFichier);
+  EXPECT_THROW(base->CommitCommandes(UneCommande(), false, false), EExceptionEcritureFichier);
   try {
-    base->CommitCommandes({::Creer<TCommandeTrans>()}, true, false);
+    base->CommitCommandes(UneCommande(), true, false);
     FAIL() << "no exception";
   } catch (const EExceptionArretServeurNecessaire& e) {
     EXPECT_EQ(e.Message(), u"TentativeReconnexion en échec");
@@ -270,7 +276,7 @@ TEST(NetBaseTransSansFichierCommandes, ARetriedCommitStopsTheServerOnASeveralFil
         if (base->NetFichierCommandes() || base->NbNetFichiers() < 3) code = 4;
         base->SetSauverModifications(true);
         try {
-          if (code == 2) base->CommitCommandes({::Creer<TCommandeTrans>()}, true, false);
+          if (code == 2) base->CommitCommandes(UneCommande(), true, false);
         } catch (const EExceptionArretServeurNecessaire& e) {
           code = e.Message() == u"TentativeReconnexion en échec" ? 0 : 1;
         } catch (...) {

@@ -6,11 +6,7 @@
 namespace {
 
 // Sends asynchronously and frees the order, whatever the sending does.
-void EnvoyerEtLiberer(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales) {
-  struct Liberation {
-    TOrdreReseau* o;
-    ~Liberation() { Liberer(o); }
-  } liberation{AOrdre};
+void EnvoyerEtLiberer(TPossede<TOrdreReseau> AOrdre, int32_t AAutorisationsSpeciales) {
   TRef<IResultat> resultat;
   AOrdre->Executer(&TComportementAsynchrone::Classe, AAutorisationsSpeciales, resultat);
 }
@@ -23,9 +19,7 @@ TNetNotifiantReseau::TNetNotifiantReseau(int32_t ASeuil, int32_t AAutorisationsS
   SetNbNotifications(ANbNotifications);
 }
 
-TNetNotifiantReseau::~TNetNotifiantReseau() {
-  for (TOrdreReseau* o : FBuffer) Liberer(o);
-}
+TNetNotifiantReseau::~TNetNotifiantReseau() { ViderDansLOrdre(FBuffer); }
 
 void TNetNotifiantReseau::SetSeuil(int32_t AValeur) {
   if (AValeur <= 0) return;
@@ -40,7 +34,7 @@ void TNetNotifiantReseau::SetNbNotifications(int32_t AValeur) {
 
 void TNetNotifiantReseau::AjouterCommandeModif(TOrdreReseau* AOrdre) {
   if (!AOrdre) return;
-  FBuffer.push_back(AOrdre);
+  FBuffer.emplace_back(AOrdre);
   if (!FTraitementReseauEnCours) {
     Vider(1);
   } else if (static_cast<int64_t>(FBuffer.size()) >= FSeuil) {
@@ -56,16 +50,16 @@ void TNetNotifiantReseau::TerminerTraitementReseau() {
 void TNetNotifiantReseau::Vider(int32_t ANombre) {
   if (FBuffer.empty()) return;
   if (ANombre == 1) {
-    TOrdreReseau* o = FBuffer.front();
+    TPossede<TOrdreReseau> o = std::move(FBuffer.front());
     FBuffer.pop_front();
-    EnvoyerEtLiberer(o, FAutorisationsSpeciales);
+    EnvoyerEtLiberer(std::move(o), FAutorisationsSpeciales);
     return;
   }
-  auto* lot = Creer<TNotificationsReseau>(TGestionnaireInterlocuteurs::InterlocuteurClients());
+  TPossede<TNotificationsReseau> lot = CreerPossede<TNotificationsReseau>(TGestionnaireInterlocuteurs::InterlocuteurClients());
   const int64_t limite = ANombre == 0 ? static_cast<int64_t>(FBuffer.size()) : int64_t{ANombre} + 1;
   for (int64_t i = 0; i < limite && !FBuffer.empty(); ++i) {
-    lot->AjouterSousCommande(FBuffer.front());
+    lot->AjouterSousCommande(FBuffer.front().Detacher());
     FBuffer.pop_front();
   }
-  EnvoyerEtLiberer(lot, FAutorisationsSpeciales);
+  EnvoyerEtLiberer(std::move(lot), FAutorisationsSpeciales);
 }

@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "foundation/object/Possede.h"
+
 class TOrdreReseau;
 
 class TNetNotifiantReseau {
@@ -51,7 +53,7 @@ class TNetNotifiantReseau {
   void Vider(int32_t ANombre);
 
   int32_t FAutorisationsSpeciales;
-  std::deque<TOrdreReseau*> FBuffer;
+  std::deque<TPossede<TOrdreReseau>> FBuffer;
   int32_t FSeuil = 0;
   int32_t FNbNotifications = 0;
   bool FTraitementReseauEnCours = false;

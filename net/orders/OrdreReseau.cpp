@@ -167,14 +167,15 @@ TCommandeReseauComposee::TCommandeReseauComposee(TInterlocuteur* AInterlocuteur,
 TCommandeReseauComposee::~TCommandeReseauComposee() { ViderSousCommandes(); }
 
 void TCommandeReseauComposee::ViderSousCommandes() {
-  std::vector<TOrdreReseau*> sous;
+  // The list is empty before the first sub-order goes; they go in its order.
+  std::vector<TPossede<TOrdreReseau>> sous;
   sous.swap(FSousCommandes);
-  for (TOrdreReseau* o : sous) Liberer(o);
+  ViderDansLOrdre(sous);
 }
 
 void TCommandeReseauComposee::AjouterSousCommande(TOrdreReseau* ACommande) {
   if (!ACommande) return;
-  FSousCommandes.push_back(ACommande);
+  FSousCommandes.emplace_back(ACommande);
   // The batch owns it: the collector no longer does, and its flag follows
   // the batch's.
   ACommande->SetEstTemporaire(false);
@@ -183,12 +184,12 @@ void TCommandeReseauComposee::AjouterSousCommande(TOrdreReseau* ACommande) {
 
 void TCommandeReseauComposee::AffecterEstTemporaire(bool AValeur) {
   TCommandeReseau::AffecterEstTemporaire(AValeur);
-  for (TOrdreReseau* o : FSousCommandes) o->AffecterEstTemporaire(AValeur);
+  for (const auto& o : FSousCommandes) o->AffecterEstTemporaire(AValeur);
 }
 
 void TCommandeReseauComposee::TraiterOrdre(TRef<IResultat>& AResultat) {
   AResultat = nullptr;
-  for (TOrdreReseau* o : FSousCommandes) {
+  for (const auto& o : FSousCommandes) {
     TRef<IResultat> r;
     o->Executer(&TComportementLocal::Classe, 0, r);
   }
@@ -197,7 +198,7 @@ void TCommandeReseauComposee::TraiterOrdre(TRef<IResultat>& AResultat) {
 void TCommandeReseauComposee::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TCommandeReseau::SerialiserRequete(AFormatter, AFormat);
   AFormatter->Write(static_cast<int32_t>(FSousCommandes.size()));
-  for (TOrdreReseau* o : FSousCommandes) AFormatter->SerialiserObjet(o, AFormat);
+  for (const auto& o : FSousCommandes) AFormatter->SerialiserObjet(o.get(), AFormat);
 }
 
 void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -209,13 +210,11 @@ void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeCl
   if (AFormatter->ControlerNombre(nombre, 4) < 0) return;
   FSousCommandes.reserve(static_cast<size_t>(std::max(nombre, 0)));
   for (int32_t i = 0; i < nombre; ++i) {
-    TObject* lu = AFormatter->DeserialiserObjet(AFormat);
-    auto* ordre = dynamic_cast<TOrdreReseau*>(lu);
-    if (!ordre) {
-      // Only orders make a batch.
-      Liberer(lu);
-      ErreurLectureFlux();
-    }
+    TPossede<TObject> lu(AFormatter->DeserialiserObjet(AFormat));
+    // Only orders make a batch.
+    auto* ordre = dynamic_cast<TOrdreReseau*>(lu.get());
+    if (!ordre) ErreurLectureFlux();
+    (void)lu.Detacher();
     AjouterSousCommande(ordre);
   }
 }

@@ -183,7 +183,7 @@ class TCommandeReseauComposee : public TCommandeReseau {
 
   // The batch owns the command from now on (it leaves the collector).
   void AjouterSousCommande(TOrdreReseau* ACommande);
-  const std::vector<TOrdreReseau*>& SousCommandes() const { return FSousCommandes; }
+  const std::vector<TPossede<TOrdreReseau>>& SousCommandes() const { return FSousCommandes; }
 
   // Executes each sub-order locally, in order, their results discarded.
   void TraiterOrdre(TRef<IResultat>& AResultat) override;
@@ -195,7 +195,7 @@ class TCommandeReseauComposee : public TCommandeReseau {
 
  private:
   void ViderSousCommandes();
-  std::vector<TOrdreReseau*> FSousCommandes;
+  std::vector<TPossede<TOrdreReseau>> FSousCommandes;
 };
 
 // A batch sent without answer.

@@ -11,19 +11,19 @@ TChargeurProxiesDistants& Chargeur() {
 }  // namespace
 
 TInstanciateurBaseUTI::~TInstanciateurBaseUTI() {
+  // Each base lets its list go before the list is freed.
   for (auto& [base, liste] : FProxies) {
     base->DefinirListeProxies(nullptr);
-    Liberer(liste);
+    liste.Remplacer();
   }
 }
 
-void TInstanciateurBaseUTI::AffecterProxies(TBaseXiUtilisateurs* ABaseXi, TListeProxiesServicesInvocables* AListe) {
-  if (auto it = FProxies.find(ABaseXi); it != FProxies.end()) {
-    Liberer(it->second);
-    FProxies.erase(it);
-  }
-  ABaseXi->DefinirListeProxies(AListe);
-  if (AListe) FProxies[ABaseXi] = AListe;
+void TInstanciateurBaseUTI::AffecterProxies(TBaseXiUtilisateurs* ABaseXi,
+                                            TPossede<TListeProxiesServicesInvocables> AListe) {
+  FProxies.erase(ABaseXi);  // the former list is freed
+  TListeProxiesServicesInvocables* liste = AListe.get();
+  if (liste) FProxies.emplace(ABaseXi, std::move(AListe));
+  ABaseXi->DefinirListeProxies(liste);
 }
 
 void TInstanciateurBaseUTI::LibererBase(TBaseXiUtilisateurs*& ABaseXi, TNetBaseUtilisateurs*& ANetBase) {
@@ -33,7 +33,7 @@ void TInstanciateurBaseUTI::LibererBase(TBaseXiUtilisateurs*& ABaseXi, TNetBaseU
     Liberer(ANetBase);
   }
   if (ABaseXi) {
-    AffecterProxies(ABaseXi, nullptr);
+    AffecterProxies(ABaseXi, {});
     Liberer(ABaseXi);
   }
   ANetBase = nullptr;
@@ -49,7 +49,7 @@ void TInstanciateurBaseUTIClient::PublierSiBasePrincipale(TNetBaseUtilisateurs* 
   auto* interlocuteur = dynamic_cast<TInterlocuteurReseau*>(GetInterlocuteurServeur());
   if (!interlocuteur || !interlocuteur->EstActif()) return;
   try {
-    AffecterProxies(ANetBase->BaseXiUTI(), Chargeur()(interlocuteur));
+    AffecterProxies(ANetBase->BaseXiUTI(), TPossede<TListeProxiesServicesInvocables>(Chargeur()(interlocuteur)));
   } catch (...) {
     // No proxies yet; the next publication tries again.
   }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 
+#include "foundation/object/Possede.h"
 #include "net/orders/Interlocuteur.h"
 #include "net/services/ServiceInvocable.h"
 #include "users/netbase/NetBaseUtilisateurs.h"
@@ -43,12 +44,12 @@ class TInstanciateurBaseUTI : public TObjetInterfacable {
  protected:
   // The proxy list becomes the working copy's, owned by this instanciator
   // until the pair is freed.
-  void AffecterProxies(TBaseXiUtilisateurs* ABaseXi, TListeProxiesServicesInvocables* AListe);
+  void AffecterProxies(TBaseXiUtilisateurs* ABaseXi, TPossede<TListeProxiesServicesInvocables> AListe);
   bool AvecProxies(TBaseXiUtilisateurs* ABaseXi) const { return FProxies.count(ABaseXi) != 0; }
 
  private:
   TypeModeBaseUtilisateur FMode;
-  std::map<TBaseXiUtilisateurs*, TListeProxiesServicesInvocables*> FProxies;  // owned
+  std::map<TBaseXiUtilisateurs*, TPossede<TListeProxiesServicesInvocables>> FProxies;
 };
 
 // Makes the remote proxy list of the user base over a connected server
