@@ -116,7 +116,7 @@ struct Parametres : ::testing::Test {
   TPossede<TListeProxiesServicesInvocables> liste = CreerPossede<TListeProxiesServicesInvocables>();
   TXiPublicationSurInternet* t = b->XiPublicationSurInternet();
   TServicePublicationEssai* service = nullptr;  // the proxy list holds it
-  uint32_t ident = 100;                         // idents apart from numbers
+  uint32_t ident = 100;                         // idents other than the numbers
   uint32_t espace = 0, longueur = 0, reservation = 0, jourFerie = 0, couleur = 0, abimee = 0, taux = 0, titre = 0,
            etudiants = 0;
 };

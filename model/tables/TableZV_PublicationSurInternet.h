@@ -3,7 +3,7 @@
 // setting holds its value and its default as texts in the form of its kind
 // (model/publication/HttpChaine.h). An article names its parent by the
 // parent's ident (0 at the root); several articles of one name under one
-// parent (the spaces, their tabs) are told apart by `Indice`.
+// parent (the spaces, their tabs) are distinguished by `Indice`.
 //
 // Settings are read by their path (model/publication/SupPublicationSurInternet.h)
 // and changed only through the publication service, so that the data

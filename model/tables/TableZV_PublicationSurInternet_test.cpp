@@ -22,7 +22,7 @@ struct Publications : ::testing::Test {
     });
   }
   uint32_t IdentDe(uint32_t ANumero) { return t->NumeroEnIdent(ANumero); }
-  uint32_t ident = 100;  // idents apart from numbers
+  uint32_t ident = 100;  // idents other than the numbers
 };
 
 TEST_F(Publications, UnNouvelArticleEstUneCategorieVideALaRacine) {
