@@ -11,7 +11,8 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
-#include "nettables/NetBaseZV.h"
+#include "net/netbase/NetBase.h"
+#include "nettables/SupFormatters.h"
 
 namespace BancNetBase {
 struct TypeArticle {
@@ -32,9 +33,9 @@ using namespace BancNetBase;
 constexpr int NOMBRE_TABLES = 20;
 constexpr int ARTICLES_PAR_TABLE = 5000;
 
-class TNetBaseBanc : public TNetBaseZV {
+class TNetBaseBanc : public TNetBase {
  public:
-  TNetBaseBanc() : TNetBaseZV(0, nullptr, 0) {
+  TNetBaseBanc() : TNetBase(0, nullptr, 0, ListeNetFormatterClassZV()) {
     for (int i = 0; i < NOMBRE_TABLES; ++i) Tables.push_back(Creer<TXiArticle>());
     SetVersionEcriture(CreerVersion(u"ZV", 8, 0, 2, 0));
   }

@@ -53,10 +53,11 @@ class TNetParametresHoraires : public TNetParametresBase {
   TParametresHoraires* FBloc;
 };
 
-// A product base of two tables, one per file, and one parameter block.
-class TNetBaseDeuxTables : public TNetBaseZV {
+// A base of two tables, one per file, and one parameter block, with the
+// product's formatter classes.
+class TNetBaseDeuxTables : public TNetBase {
  public:
-  TNetBaseDeuxTables() : TNetBaseZV(0, nullptr, 0) { SetVersionEcriture(CreerVersion(u"ZV", 8, 0, 2, 0)); }
+  TNetBaseDeuxTables() : TNetBase(0, nullptr, 0, ListeNetFormatterClassZV()) { SetVersionEcriture(CreerVersion(u"ZV", 8, 0, 2, 0)); }
   ~TNetBaseDeuxTables() override {
     OublierNetDonnees();
     Liberer(Salles);

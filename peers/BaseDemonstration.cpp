@@ -9,7 +9,7 @@ constinit const TClasseAbstraite<> TNetXiServeur::Classe{u"TNetXiServeur", &TNet
 
 TypeVersion TNetBaseDemonstration::VersionDemonstration() { return CreerVersion(u"ZV", 8, 0, 6, 7); }
 
-TNetBaseDemonstration::TNetBaseDemonstration() : TNetBaseZV(0, nullptr, 0) {
+TNetBaseDemonstration::TNetBaseDemonstration() : TNetBase(0, nullptr, 0, ListeNetFormatterClassZV()) {
   SetVersionEcriture(VersionDemonstration());
 }
 

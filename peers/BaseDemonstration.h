@@ -1,7 +1,7 @@
 // The demonstration base the data server serves by default, and the user
 // database that goes with it.
 //
-// The base is a small product base (`TNetBaseZV`) of two tables, rooms and
+// The base is a small base, written as the product's files, of two tables, rooms and
 // subjects, both in its control file (one block of the base stream), filled with the same articles every time
 // it is generated (`RemplirBaseDemonstration`), so that a client's loaded
 // working copy can be compared with it article by article.
@@ -24,7 +24,8 @@
 
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
-#include "nettables/NetBaseZV.h"
+#include "net/netbase/NetBase.h"
+#include "nettables/SupFormatters.h"
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
 struct TypeSalleDemonstration {
@@ -64,7 +65,7 @@ class TNetXiServeur : public TNetXiEnregistrement {
   const TSurModificationServeur* FSurModification;  // the base's
 };
 
-class TNetBaseDemonstration : public TNetBaseZV {
+class TNetBaseDemonstration : public TNetBase {
  public:
   // The version the demonstration base is written with.
   static TypeVersion VersionDemonstration();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "model/base/BaseXiZV.h"
+#include "nettables/NetBaseZV.h"
 #include "platform/text/Text.h"
 
 std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::string>& AArguments, Chaine& AErreur) {
@@ -14,7 +16,8 @@ std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::stri
   static const TOption avecValeur[] = {{"--adresse", &TypeOptionsServeur::Adresse},
                                        {"--port-tcp", &TypeOptionsServeur::PortTcp},
                                        {"--port-udp", &TypeOptionsServeur::PortUdp},
-                                       {"--dossier", &TypeOptionsServeur::Dossier}};
+                                       {"--dossier", &TypeOptionsServeur::Dossier},
+                                       {"--base", &TypeOptionsServeur::BaseProduit}};
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& a = AArguments[i];
     if (a == "--demo") continue;
@@ -46,6 +49,32 @@ TServeurDemonstration::~TServeurDemonstration() {
   FControleur.reset();
   FServeur.reset();
   FBase.Remplacer();  // after the servers that read it
+  FNetBaseProduit.Remplacer();  // before the product base it persists
+  FBaseXiProduit.Remplacer();
+}
+
+TNetBase* TServeurDemonstration::BaseServie() const {
+  if (FNetBaseProduit) return FNetBaseProduit.get();
+  return FBase.get();
+}
+
+bool TServeurDemonstration::PreparerBaseProduit() {
+  const Chaine& nom = FOptions.BaseProduit;
+  try {
+    FBaseXiProduit = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+    FNetBaseProduit.Remplacer(Creer<TNetBaseZV>(0, FBaseXiProduit.get(), 0));
+    TRef<IErreur> e;
+    FNetBaseProduit->LireBaseDepuisFichiers(nom, GOF_LectureSeule, e);
+    FNetBaseProduit->FermerFichiers();
+    if (e) Journaliser(u"Base lue avec des erreurs : " + e->GetMessage());
+    Journaliser(u"Base lue : " + nom);
+  } catch (const std::exception& x) {
+    Journaliser(u"Base impossible à lire : " + nom + u" : " + plat::FromUtf8(x.what()));
+    FNetBaseProduit.Remplacer();
+    FBaseXiProduit.Remplacer();
+    return false;
+  }
+  return true;
 }
 
 void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
@@ -55,6 +84,7 @@ void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
 
 bool TServeurDemonstration::PreparerBase() {
   namespace fs = std::filesystem;
+  if (!FOptions.BaseProduit.empty()) return PreparerBaseProduit();
   if (FOptions.Dossier.empty()) {
     FBase.Remplacer(CreerBaseDemonstration(u"Demonstration.ztv"));
     return true;
@@ -93,10 +123,11 @@ bool TServeurDemonstration::Demarrer() {
   c.AdresseLocal = FOptions.Adresse;
   c.PortTcp = FOptions.PortTcp;
   c.Utilisateurs = &FUtilisateurs;
-  c.Base = FBase.get();
+  c.Base = BaseServie();
   c.Journal = [this](const Chaine& t) { Journaliser(t); };
   FServeur = std::make_unique<TServeurDonnees>(FBoucle, c);
-  FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
+  if (FBase)
+    FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
   if (!FServeur->Demarrer()) return false;
   if (FOptions.PortUdp.empty()) return true;
   FControleur = std::make_unique<TCommunicationUdpServeur>(FBoucle);

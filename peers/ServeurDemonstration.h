@@ -13,6 +13,9 @@
 //                    D/Demonstration.ztv when it exists, otherwise
 //                    generated and written there; without it the base
 //                    lives in memory only
+//   --base F         serve the product base of the file F (its control
+//                    file), read once at start with no product service
+//                    registered (so its tables create nothing)
 //   --demo           serve the generated demonstration base (the default)
 //   --journal        one line per event on the standard error
 //
@@ -29,11 +32,15 @@
 #include "peers/GestionProxiesServeur.h"
 #include "peers/ServeurDonnees.h"
 
+class TBaseXiZV;
+class TNetBaseZV;
+
 struct TypeOptionsServeur {
   Chaine Adresse = u"127.0.0.1";
   Chaine PortTcp = u"49300";
   Chaine PortUdp = u"49300";  // empty: no controller
   Chaine Dossier;
+  Chaine BaseProduit;
   bool Journal = false;
 };
 
@@ -56,7 +63,11 @@ class TServeurDemonstration {
   uint16_t PortUdp() const;
 
   TServeurDonnees* Serveur() const { return FServeur.get(); }
+  // The demonstration base (nil when a product base is served).
   TNetBaseDemonstration* Base() const { return FBase.get(); }
+  // The base served: the product base when one was given, else the
+  // demonstration base.
+  TNetBase* BaseServie() const;
   TGestionBaseUtilisateurs& Utilisateurs() { return FUtilisateurs; }
   TGestionProxiesServeur& Proxies() { return FProxies; }
   // Every journal line (also written to the standard error with --journal).
@@ -65,12 +76,15 @@ class TServeurDemonstration {
  private:
   void Journaliser(const Chaine& ATexte);
   bool PreparerBase();
+  bool PreparerBaseProduit();
 
   plat::EventLoop& FBoucle;
   TypeOptionsServeur FOptions;
   TGestionBaseUtilisateurs FUtilisateurs{modeSrv};
   TGestionProxiesServeur FProxies;
   TPossede<TNetBaseDemonstration> FBase;
+  TPossede<TBaseXiZV> FBaseXiProduit;
+  TPossede<TNetBaseZV> FNetBaseProduit;
   std::unique_ptr<TServeurDonnees> FServeur;
   std::unique_ptr<TCommunicationUdpServeur> FControleur;
 };

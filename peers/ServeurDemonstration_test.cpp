@@ -20,6 +20,7 @@ TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
     const char16_t* PortUdp;
     const char16_t* Dossier;
     const char16_t* Erreur;
+    const char16_t* BaseProduit = u"";
   };
   const TCas cas[] = {
       {{}, u"49300", u"49300", u"", u""},
@@ -27,6 +28,7 @@ TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
       {{"--dossier", "/tmp/zv", "--journal"}, u"49300", u"49300", u"/tmp/zv", u""},
       {{"--port-tcp"}, u"", u"", u"", u"Valeur manquante pour --port-tcp"},
       {{"--inconnue"}, u"", u"", u"", u"Option inconnue : --inconnue"},
+      {{"--base", "/srv/zv/Lycee.ztv"}, u"49300", u"49300", u"", u"", u"/srv/zv/Lycee.ztv"},
   };
   for (const TCas& c : cas) {
     Chaine erreur;
@@ -36,7 +38,24 @@ TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
     EXPECT_EQ(o->PortTcp, c.PortTcp);
     EXPECT_EQ(o->PortUdp, c.PortUdp);
     EXPECT_EQ(o->Dossier, c.Dossier);
+    EXPECT_EQ(o->BaseProduit, c.BaseProduit);
   }
+}
+
+TEST(ServeurDemonstration, AProductBaseThatCannotBeReadStopsTheStart) {
+  plat::EventLoop boucle;
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  o.BaseProduit = u"/nonexistent/zv/Lycee.ztv";
+  TServeurDemonstration serveur(boucle, o);
+  std::vector<Chaine> journal;
+  serveur.SurJournal = [&](const Chaine& l) { journal.push_back(l); };
+  EXPECT_FALSE(serveur.Demarrer());
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.back().rfind(u"Base impossible à lire : /nonexistent/zv/Lycee.ztv", 0), 0u)
+      << plat::ToUtf8(journal.back());
+  EXPECT_EQ(serveur.BaseServie(), nullptr);
 }
 
 TEST(ServeurDemonstration, GeneratedThenReadFromItsFolderAndLoggedInto) {

@@ -131,6 +131,9 @@ class TServeurDonnees {
   void Arreter(TypeModeDeconnexionApplicatif ACause = MDA_ArretFonctionServeur);
   // The port listened on (0 when stopped).
   uint16_t Port() const;
+  // The invocations of services received (those of the proxy management
+  // aside).
+  uint32_t InvocationsServices() const { return FInvocationsServices; }
   // The server's description, as sent over TCP and UDP.
   TypeEnvoiHostServeur HostServeur() const;
 
@@ -197,6 +200,7 @@ class TServeurDonnees {
   std::map<uint32_t, std::vector<uint8_t>> FInfosUtilisateurs;
   uint32_t FUtilisateurCourant = 0;
   bool FEnInvocation = false;
+  uint32_t FInvocationsServices = 0;
   std::vector<std::vector<uint8_t>> FModifications;  // of the invocation running
   int32_t FDetenteurModeExclusif = 0;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);

@@ -6,6 +6,7 @@
 #include "print/DefinitionImpressionZV.h"
 #include "screens/EcrClientNouveau.h"
 #include "platform/text/Numbers.h"
+#include "net/netbase/ListeNetBases.h"
 #include "net/netbase/NetBase.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/CommandesServiceNT.h"
@@ -13,6 +14,7 @@
 #include "startup/FenetreSvcW.h"
 #include "startup/FicheNetClient.h"
 #include "startup/ImplMachineEtatClient.h"
+#include "startup/InstanciateurBaseServiceWeb.h"
 #include "startup/ServiceNTMorvane.h"
 #include "startup/ServiceWebNT.h"
 #include "startup/TerminalServiceWeb.h"
@@ -147,8 +149,9 @@ void TApplicationServiceWeb::Initialize() {
   GAncienAfficheurUTI = DefinirAfficheurMessageUTI([](const Chaine& AMessage) { AfficherMessageSkinne(true, AMessage); });
   DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
   EnregistrerUtilisateurConnecte();
-  // Here, as its subsystem comes: the web service's base instanciator on
-  // the list of net bases. The inactivity controller with 180 seconds.
+  // The web service's base instanciator on the list of net bases. The
+  // inactivity controller with 180 seconds.
+  ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
   EnregistrerExtension<IControleurActiviteUtilisateur>(
       Creer<TControleurActiviteUtilisateurServiceWeb>(TControleurActiviteUtilisateur::KDelaiParDefaut));
   EnregistrerExtension<IDefinitionImpression, IDefinitionImpressionZV>(Creer<TDefinitionImpressionZV>());
@@ -190,9 +193,11 @@ void TApplicationServiceWeb::Finalize() {
   // Here, as its subsystem comes: IGestionSkin removed.
   DesinstallerLiensBaseUtilisateurs();
   if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->LibererBase();
-  // Here, as its subsystem comes: the list of net bases emptied.
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IControleurActiviteUtilisateur::IID);
+  // The list of net bases emptied, its instanciator removed.
+  ListeNetBases().Vider();
+  ListeNetBases().SetInstanciateurBase(nullptr);
   SupprimerUtilisateurConnecte();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   DefinirContexteUtilisateurs({});

@@ -3,6 +3,7 @@
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
+#include "net/netbase/ListeNetBases.h"
 #include "net/netbase/NetBase.h"
 
 namespace {
@@ -41,10 +42,10 @@ void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux) {
   AFlux.assign(octets.begin(), octets.end());
 }
 
-bool TProduitNetClientServiceWeb::LireBase(TOctetsFlux AFlux) {
-  return LireBaseDepuisFlux(NetBaseCourante ? NetBaseCourante() : nullptr, AFlux);
+TNetBase* TProduitNetClientServiceWeb::BaseCourante() const {
+  return NetBaseCourante ? NetBaseCourante() : ::NetBaseCourante();
 }
 
-void TProduitNetClientServiceWeb::EcrireBase(std::vector<uint8_t>& AFlux) {
-  EcrireBaseDansFlux(NetBaseCourante ? NetBaseCourante() : nullptr, AFlux);
-}
+bool TProduitNetClientServiceWeb::LireBase(TOctetsFlux AFlux) { return LireBaseDepuisFlux(BaseCourante(), AFlux); }
+
+void TProduitNetClientServiceWeb::EcrireBase(std::vector<uint8_t>& AFlux) { EcrireBaseDansFlux(BaseCourante(), AFlux); }

@@ -197,7 +197,8 @@ bool LireBaseDepuisFlux(TNetBase* ANetBase, TOctetsFlux AFlux);
 void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux);
 
 // The product's operations as this program has them: the current net base
-// is the one `NetBaseCourante` gives; the operations of the product's tables
+// is the one `NetBaseCourante` gives (without it, the main base of the list
+// of net bases, made by the web service's base instanciator); the operations of the product's tables
 // and rights are the procedures given (none: nothing is done, and the user
 // information reads as read).
 class TProduitNetClientServiceWeb : public IProduitNetClient {
@@ -225,6 +226,7 @@ class TProduitNetClientServiceWeb : public IProduitNetClient {
     if (ProcSetIdentProfilServeurCourant) ProcSetIdentProfilServeurCourant(AIdent);
   }
   uint8_t AutorisationsDeLUtilisateurPourLeProfil(uint32_t, uint32_t) override { return 2; }
+  TNetBase* BaseCourante() const;
 
  private:
   static void Appeler(const std::function<void()>& AProc) {

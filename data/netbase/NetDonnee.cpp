@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/runtime/TraceSimple.h"
 #include "foundation/object/Ressources.h"
 
 namespace {
@@ -56,8 +57,8 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
     TerminerEnvoiPartiel();
 }
 
-void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ASousRelease,
-                                          uint32_t ARelease) {
+void TCustomNetDonnee::SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease,
+                                          uint32_t ASousRelease) {
   FVersionCreation.NoVersion = AVersion;
   FVersionCreation.NoSousVersion = ASousVersion;
   FVersionCreation.NoSousRelease = ASousRelease;
@@ -126,8 +127,12 @@ void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {
     FGestionnaireArticlesInitiaux->GererArticleVide(AChercherSeulement);
     FGestionnaireArticlesInitiaux->GererArticlesPreExistants(AChercherSeulement);
     if (!AChercherSeulement) FGestionnaireArticlesInitiaux->GererArticlesExemples(nombre);
+  } catch (const std::exception& e) {
+    // The initial articles are a help: a table that cannot make them still
+    // loads; the failure is traced.
+    TTraceSimple::FormatterEtTracer(u"Reseau", u"GererArticlesInitiaux %s : %s", {NomDonnee(), e.what()}, 0);
   } catch (...) {
-    // The initial articles are a help: a table that cannot make them still loads.
+    TTraceSimple::FormatterEtTracer(u"Reseau", u"GererArticlesInitiaux %s : %s", {NomDonnee(), u"exception inconnue"}, 0);
   }
 }
 

@@ -136,7 +136,7 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual IEnvoiPartiel
   IInfosNetBase* InfosNetBase() const { return FInfosNetBase; }
   bool VerifierBase(const TObjetInterfacable* ANetBase) const { return ANetBase == FNetBase; }
   const TypeVersion& VersionCreation() const { return FVersionCreation; }
-  void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ASousRelease, uint32_t ARelease);
+  void SetVersionCreation(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease, uint32_t ASousRelease);
   void SetNetClient(TObject* ANetClient) { FNetClient = ANetClient; }
   int32_t IndiceRangement() const { return FIndiceRangement; }
   void SetIndiceRangement(int32_t AValeur) { FIndiceRangement = AValeur; }
@@ -234,7 +234,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   // for a base read from the server's stream or a copy of non-zero rank).
   void FaireApresLectureDonnee(TRef<IErreur>& AErreur) override;
 
-  // Never lets an exception out.
+  // Never lets an exception out: a manager's failure is traced (trace
+  // "Reseau": "GererArticlesInitiaux <table> : <message>") and swallowed.
   void GererArticlesInitiaux(bool AChercherSeulement);
   void SauverInfos(TAssociationStringObject& AInfos);
   void RestaurerInfos(TAssociationStringObject& AInfos);

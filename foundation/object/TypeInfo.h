@@ -191,6 +191,14 @@ struct TAttributsChamp {
   std::u16string_view TableReferencee;
   std::u16string_view ColonneSQL;
   int32_t LongueurSQL = 0;
+  // A stored record's reference (the ident of the referenced article): the
+  // class name of the target table, the record's field holding the article
+  // number, whether an ident of 0 counts as missing and whether a missing
+  // article takes the default (0) rather than an error.
+  std::u16string_view TableNet;
+  std::string_view ChampLocal;
+  bool ZeroManquant = false;
+  bool AvecDefaut = false;
 
   // Both declarations together (the right one's texts win when both have one).
   constexpr TAttributsChamp operator|(const TAttributsChamp& b) const {
@@ -205,6 +213,12 @@ struct TAttributsChamp {
     if (!b.TableReferencee.empty()) r.TableReferencee = b.TableReferencee;
     if (!b.ColonneSQL.empty()) r.ColonneSQL = b.ColonneSQL;
     if (b.LongueurSQL) r.LongueurSQL = b.LongueurSQL;
+    if (!b.TableNet.empty()) {
+      r.TableNet = b.TableNet;
+      r.ChampLocal = b.ChampLocal;
+      r.ZeroManquant = b.ZeroManquant;
+      r.AvecDefaut = b.AvecDefaut;
+    }
     return r;
   }
   bool operator==(const TAttributsChamp&) const = default;
@@ -232,6 +246,28 @@ constexpr TAttributsChamp ReferenceParIdent(std::u16string_view ATable, bool ANu
   TAttributsChamp a = Reference(ATable, ANulle);
   a.ReferenceParIdent = true;
   return a;
+}
+// A stored record's reference to ATable, held in memory by the field
+// AChampLocal of the record: strict (0 and an unknown ident are errors),
+// optional (0 is none, an unknown ident an error) or lenient (0 and an
+// unknown ident give 0 silently).
+constexpr TAttributsChamp ReferenceNet(std::u16string_view ATable, std::string_view AChampLocal, bool AZeroManquant,
+                                       bool AAvecDefaut) {
+  TAttributsChamp a;
+  a.TableNet = ATable;
+  a.ChampLocal = AChampLocal;
+  a.ZeroManquant = AZeroManquant;
+  a.AvecDefaut = AAvecDefaut;
+  return a;
+}
+constexpr TAttributsChamp ReferenceStricte(std::u16string_view ATable, std::string_view AChampLocal) {
+  return ReferenceNet(ATable, AChampLocal, true, false);
+}
+constexpr TAttributsChamp ReferenceOptionnelle(std::u16string_view ATable, std::string_view AChampLocal) {
+  return ReferenceNet(ATable, AChampLocal, false, false);
+}
+constexpr TAttributsChamp ReferenceSouple(std::u16string_view ATable, std::string_view AChampLocal) {
+  return ReferenceNet(ATable, AChampLocal, false, true);
 }
 constexpr TAttributsChamp ColonneSQL(std::u16string_view ANom, int32_t ALongueur = 0) {
   TAttributsChamp a;

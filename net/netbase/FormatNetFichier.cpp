@@ -84,6 +84,7 @@ int TSqueletteNetFichier::GetNombreNetDonnees() const {
 }
 
 bool TClasseNetFormatter::EstConcerneEnLecture(uint16_t ASignature, TStream* AStream) const {
+  if (FReconnaissance) return FReconnaissance(AStream);
   if (ASignature != FSignature) return false;
   if (FGenre != GNF_MultiFichierSansEntete) return true;
   const int64_t position = AStream->GetPosition();
@@ -107,10 +108,17 @@ TNetFormatter* TClasseNetFormatter::CreerLecture(TStream* AStream, TNetFichier* 
       return ::Creer<TNetXiMultiFichierSansEnteteFormatter>(this, AStream, ANetFichier);
     case GNF_MultiFichierAvecEntete:
       return ::Creer<TNetXiMultiFichierAvecEnteteFormatter>(this, AStream, ANetFichier);
+    case GNF_NonLu:
+      return ::Creer<TNetFormatterNonLu>(this, AStream, ANetFichier);
     case GNF_Database:
       break;
   }
   return ::Creer<TNetDatabaseFormatter>(this, AStream, ANetFichier);
+}
+
+void TNetFormatterNonLu::LireEnteteFichier(TRef<IErreur>&) {
+  throw EExceptionFormatFichierInconnu(
+      NouvelleErreur(plat::Format(u"Format de base %s non lu par ce programme", {Chaine(FClasse->Nom())})));
 }
 
 // --- TNetFormatter ---

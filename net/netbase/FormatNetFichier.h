@@ -37,7 +37,17 @@
 class TNetFichier;
 class TOrdreReseau;
 
-enum TypeProduitMorvane : uint8_t { PMV_NONASSIGNE, PMV_ZV, PMV_BASEUTILISATEUR };
+// The product that wrote a base, with the ordinals the products share.
+enum TypeProduitMorvane : uint8_t {
+  PMV_NONASSIGNE,
+  PMV_BRAVEL,
+  PMV_QRT,
+  PMV_SOLVARIN,
+  PMV_ZV,
+  PMV_BASEUTILISATEUR,
+  PMV_TEST,
+  PMV_OUTIL,
+};
 
 inline constexpr int KTailleEnteteNetFichier = 276;
 inline constexpr int KTailleEnteteNetBase = 4;
@@ -93,7 +103,15 @@ class INetTranslateurNomNetDonnee {
 // four 0xFF bytes) or with the 316-byte header (the 276 bytes of a
 // TypeEnteteNetFichier, then the IdentifiantBase of the writing base as a
 // short string of capacity 39). The multi-file layouts are only read.
-enum TypeGenreNetFormatter : uint8_t { GNF_Database, GNF_MultiFichierSansEntete, GNF_MultiFichierAvecEntete };
+// GNF_NonLu: a layout that a kind of base recognises in its files but does
+// not read (its reading raises EExceptionFormatFichierInconnu naming the
+// class).
+enum TypeGenreNetFormatter : uint8_t {
+  GNF_Database,
+  GNF_MultiFichierSansEntete,
+  GNF_MultiFichierAvecEntete,
+  GNF_NonLu,
+};
 
 inline constexpr uint16_t KSignatureMultiFichierSansEntete = 0xFFFF;
 inline constexpr int KTailleEnteteMultiFichier = 316;
@@ -101,6 +119,9 @@ inline constexpr int KTailleEnteteMultiFichier = 316;
 // The translation of names of a product's older layouts (nil: names are
 // read as written).
 using TFonctionTraductionNom = Chaine (*)(const Chaine& ANom, const TypeVersion& AVersionLue);
+// A recognition of a layout by the file's content rather than by its
+// signature (AStream's position restored).
+using TFonctionReconnaissance = bool (*)(TStream* AStream);
 
 // A formatter class of base files: its signature, product, layout and name
 // translation; it makes its formatters.
@@ -108,8 +129,14 @@ class TClasseNetFormatter {
  public:
   constexpr TClasseNetFormatter(std::u16string_view ANom, uint16_t ASignature, TypeProduitMorvane AProduit,
                                 TypeGenreNetFormatter AGenre = GNF_Database,
-                                TFonctionTraductionNom ATraduction = nullptr)
-      : FNom(ANom), FSignature(ASignature), FProduit(AProduit), FGenre(AGenre), FTraduction(ATraduction) {}
+                                TFonctionTraductionNom ATraduction = nullptr,
+                                TFonctionReconnaissance AReconnaissance = nullptr)
+      : FNom(ANom),
+        FSignature(ASignature),
+        FProduit(AProduit),
+        FGenre(AGenre),
+        FTraduction(ATraduction),
+        FReconnaissance(AReconnaissance) {}
   std::u16string_view Nom() const { return FNom; }
   uint16_t SignatureFichier() const { return FSignature; }
   TypeProduitMorvane GetProduitMorvane() const { return FProduit; }
@@ -118,7 +145,8 @@ class TClasseNetFormatter {
   bool AvecEnteteNetBase() const { return FGenre == GNF_Database; }
   // A class reads the files of its signature; the headerless multi-file
   // class those of signature 0xFFFF that begin with at least four 0xFF
-  // bytes (AStream's position is restored).
+  // bytes; a class with its own recognition, the files it recognises
+  // (AStream's position is restored).
   bool EstConcerneEnLecture(uint16_t ASignature, TStream* AStream) const;
   // A database formatter on AStream serving ANetFichier (nil to analyse a
   // file); a class of another layout raises EExceptionFormatFichierInconnu.
@@ -132,6 +160,7 @@ class TClasseNetFormatter {
   TypeProduitMorvane FProduit;
   TypeGenreNetFormatter FGenre;
   TFonctionTraductionNom FTraduction;
+  TFonctionReconnaissance FReconnaissance;
 };
 
 // The class of the headerless multi-file layout, for the reading lists of
@@ -259,6 +288,16 @@ class TNetXiMultiFichierAvecEnteteFormatter : public TNetXiMultiFichierFormatter
 
  private:
   TypeEnteteNetFichier FEnteteNetFichier;
+};
+
+// A layout recognised and not read: its header raises
+// EExceptionFormatFichierInconnu "Format de base %s non lu par ce programme"
+// (the class's name); its version is unknown (-4).
+class TNetFormatterNonLu : public TNetFormatter {
+ public:
+  using TNetFormatter::TNetFormatter;
+  std::u16string_view ClassName() const override { return u"TNetFormatterNonLu"; }
+  void LireEnteteFichier(TRef<IErreur>& AErreur) override;
 };
 
 // The formatter classes of a kind of base: one to write, those tried in

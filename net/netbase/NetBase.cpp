@@ -475,10 +475,17 @@ TNetSessionDeTravail* TNetBase::CreerSessionDeTravail() {
   return Creer<TNetSessionDeTravail>(FGestionnaireEvenements.get(), AsIInterface(), TRef<IInterface>());
 }
 
+TNetDonneeParametresBase* TNetBase::CreerNetDonneeParametresBase() { return Creer<TNetDonneeParametresBase>(this); }
+
+void TNetBase::RemplacerControleBase(TNetControleBase* AControle) {
+  FControleBase = AControle;
+  FNetFichiers[0].Remplacer(AControle);
+}
+
 void TNetBase::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
   FSession.Remplacer(CreerSessionDeTravail());
-  FNetDonneeParametresBase = CreerPossede<TNetDonneeParametresBase>(this);
+  FNetDonneeParametresBase.Remplacer(CreerNetDonneeParametresBase());
   CreerNetDonnees();
   TerminerCreationNetDonnees();
 }
@@ -519,7 +526,7 @@ void TNetBase::OublierNetDonnees() {
   // The blocks' persistences go with the layout; a new layout registers its own.
   if (FNetDonneeParametresBase) {
     FNetDonneeParametresBase.Remplacer();
-    FNetDonneeParametresBase = CreerPossede<TNetDonneeParametresBase>(this);
+    FNetDonneeParametresBase.Remplacer(CreerNetDonneeParametresBase());
   }
   // Freed in the order of their names, before the map lets go of them.
   for (auto& [nom, d] : FNetDonnees) d.Remplacer();

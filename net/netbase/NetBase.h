@@ -431,6 +431,12 @@ class TNetBase : public TObjetInterfacable,
   // Creates the net data and the parameter blocks' persistences of the
   // base's layout (FVersion).
   virtual void CreerNetDonnees() {}
+  // The datum of the base parameters (a plain "PARAMBASE" by default), made
+  // with the base and at every change of layout.
+  virtual TNetDonneeParametresBase* CreerNetDonneeParametresBase();
+  // A derived base's own control file, given by its constructor before
+  // anything is read or written (owned from then on).
+  void RemplacerControleBase(TNetControleBase* AControle);
   // The session object (a plain TNetSessionDeTravail, which tracks no
   // change, by default); made once, after construction.
   virtual TNetSessionDeTravail* CreerSessionDeTravail();

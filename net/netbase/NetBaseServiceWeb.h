@@ -1,19 +1,13 @@
-// The net base of the web service's working copy.
+// What the web service's net base (nettables/SupNetBaseServiceWeb.h) asks
+// of the layers around it.
 //
-// It is a single-file base with transactions whose transactions also carry
-// the visibility tables (`TSupInfosTransactionSupplementaireClient`), whose
-// control file saves no modification (the working copy is the server's),
-// and which reads and writes the connected user's settings through its
-// per-user link.
+// The per-user link (`ISupNetBaseUtilisateur`) keeps the connected user's
+// settings of one base: the user layer implements it
+// (`TLienSupNetBaseUtilisateur`); the user-aware base forwards the per-user
+// hooks and the ends of loading to it. Without a link the hooks do nothing.
 //
-// The per-user link (`ISupNetBaseUtilisateur`) is the user-aware part of
-// the chain: the user layer implements it (its `TSupNetBaseUtilisateur`)
-// and the web service's instanciator gives it to the base it creates; the
-// base forwards the per-user hooks and the ends of loading to it. Without a
-// link the hooks do nothing.
-//
-// Closing: when the data client (`IClientDonneesNetBase`) is connected over
-// TCP in normal mode, the user's settings are first sent to the server.
+// The data client (`IClientDonneesNetBase`) receives the user's settings
+// when the base closes while connected.
 //
 // Thread contract: main thread.
 #pragma once
@@ -39,30 +33,4 @@ struct IClientDonneesNetBase : virtual IInterface {
   // Sends the user's settings (one sized block, from its start) to the
   // server.
   virtual void EnregistrerInfosUtilisateur(TStream* AFlux) = 0;
-};
-
-class TSupNetBaseServiceWeb : public TNetBaseMonoFichier {
- public:
-  TSupNetBaseServiceWeb(uint32_t ARang, TBaseXi* ABaseXi, TypeEtatsBase AEtats,
-                        const TRef<TListeNetFormatterClass>& AListe,
-                        const TRef<IPersonnalisationNetBase>& APersonnalisation);
-
-  const TRef<ISupNetBaseUtilisateur>& SupUtilisateur() const { return FSupUtilisateur; }
-  void SetSupUtilisateur(const TRef<ISupNetBaseUtilisateur>& AValeur) { FSupUtilisateur = AValeur; }
-  const TRef<IClientDonneesNetBase>& ClientDonnees() const { return FClientDonnees; }
-  void SetClientDonnees(const TRef<IClientDonneesNetBase>& AValeur) { FClientDonnees = AValeur; }
-
-  void FermerBase() override;
-  void InitialiserInfosUtilisateur(TRef<IErreur>& AErreur) override;
-  void LireInfosUtilisateur(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) override;
-  void EcrireInfosUtilisateur(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) override;
-  void FaireApresChargementUtilisateur(TRef<IErreur>& AErreur) override;
-
- protected:
-  TNetTransaction* NouvelleTransaction(bool APourSimulation) override;
-  void FaireApresChargementBase(TRef<IErreur>& AErreur) override;
-
- private:
-  TRef<ISupNetBaseUtilisateur> FSupUtilisateur;
-  TRef<IClientDonneesNetBase> FClientDonnees;
 };

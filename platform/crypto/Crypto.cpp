@@ -2,15 +2,32 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace plat {
 
 namespace {
 [[noreturn]] void Echec(const char* what) { throw CryptoError(FromUtf8(std::string("libcrypto: ") + what)); }
+
+// The algorithms, fetched from libcrypto's providers once for the process
+// (naming them at each use fetches them again every time), and held for the
+// process's life.
+const EVP_MD* AlgorithmeMd5() {
+  static EVP_MD* const md = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  return md;
+}
+const EVP_CIPHER* AlgorithmeAes128Ecb() {
+  static EVP_CIPHER* const c = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+  return c;
+}
+const EVP_CIPHER* AlgorithmeAes128Ctr() {
+  static EVP_CIPHER* const c = EVP_CIPHER_fetch(nullptr, "AES-128-CTR", nullptr);
+  return c;
+}
 }  // namespace
 
 struct Md5::State {
@@ -20,7 +37,7 @@ struct Md5::State {
 
 Md5::Md5() : FState(std::make_unique<State>()) {
   FState->Ctx = EVP_MD_CTX_new();
-  if (!FState->Ctx || EVP_DigestInit_ex(FState->Ctx, EVP_md5(), nullptr) != 1) Echec("MD5 init");
+  if (!FState->Ctx || EVP_DigestInit_ex(FState->Ctx, AlgorithmeMd5(), nullptr) != 1) Echec("MD5 init");
 }
 
 Md5::~Md5() {
@@ -56,7 +73,7 @@ namespace {
 EVP_CIPHER_CTX* NouveauContexte(const uint8_t key[16], bool encrypt) {
   EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
   if (!c) Echec("AES context");
-  if (EVP_CipherInit_ex(c, EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) {
+  if (EVP_CipherInit_ex(c, AlgorithmeAes128Ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) {
     EVP_CIPHER_CTX_free(c);
     Echec("AES init");
   }
@@ -98,7 +115,7 @@ void Aes128Ecb::DecryptBlock(const uint8_t in[16], uint8_t out[16]) { UnBloc(FSt
 void Aes128Ctr(const uint8_t key[16], const uint8_t iv[16], const uint8_t* in, uint8_t* out, size_t size) {
   EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
   if (!c) Echec("AES-CTR context");
-  bool ok = EVP_EncryptInit_ex(c, EVP_aes_128_ctr(), nullptr, key, iv) == 1;
+  bool ok = EVP_EncryptInit_ex(c, AlgorithmeAes128Ctr(), nullptr, key, iv) == 1;
   // EVP takes int lengths: the data goes through in slices.
   constexpr size_t kSlice = size_t{1} << 30;
   for (size_t done = 0; ok && done < size;) {
@@ -145,7 +162,18 @@ bool Base64Decode(std::string_view text, std::string& out) {
 }
 
 void RandomBytes(void* buffer, size_t size) {
-  if (size && RAND_bytes(static_cast<unsigned char*>(buffer), static_cast<int>(size)) != 1) Echec("random source");
+  // The kernel's generator: as strong as libcrypto's, which would first
+  // build and seed its own at a cost that weighs on the program's start.
+  auto* p = static_cast<unsigned char*>(buffer);
+  while (size > 0) {
+    const ssize_t n = getrandom(p, size, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Echec("random source");
+    }
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
 }
 
 uint32_t RandomBelow(uint32_t bound) {

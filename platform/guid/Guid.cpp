@@ -1,8 +1,8 @@
 #include "platform/guid/Guid.h"
 
-#include <openssl/rand.h>
-
 #include <stdexcept>
+
+#include "platform/crypto/Crypto.h"
 
 std::array<uint8_t, 16> TGUID::Octets() const {
   std::array<uint8_t, 16> o{};
@@ -69,7 +69,7 @@ std::optional<TGUID> StringToGuid(std::u16string_view s) {
 
 TGUID NewGuid() {
   uint8_t b[16];
-  if (RAND_bytes(b, sizeof b) != 1) throw std::runtime_error("secure random source unavailable");
+  RandomBytes(b, sizeof b);
   b[7] = static_cast<uint8_t>((b[7] & 0x0F) | 0x40);  // version 4 (high nibble of D3)
   b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // variant
   return TGUID::DepuisOctets(b);

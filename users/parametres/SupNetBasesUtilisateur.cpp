@@ -94,13 +94,3 @@ void TInfosUtilisateurNetBase::Ecrire(TNetBase* ABase, IBinaryFormatter* AFormat
   for (const TSectionParametresUtilisateur& s : FParametres->Sections())
     if (s.Ecrire) s.Ecrire(AFormatter);
 }
-
-void TSupNetBaseUtilisateur::FaireApresChargementBase(TRef<IErreur>& AErreur) {
-  TNetBase::FaireApresChargementBase(AErreur);
-  InitialiserInfosUtilisateur();
-}
-
-void TSupNetBaseUtilisateur::FermerBase() {
-  FInfos.Fermer(this);
-  TNetBase::FermerBase();
-}

@@ -17,10 +17,10 @@
 // 8.0.0 is handed to the settings object's reader of the older layout.
 // Only the main base (rank 0) reads, writes and applies settings.
 //
-// In the web service's base chain this class sits between the product's
-// client net base and the web service's net base (TNetBase <- ... <-
-// TNetBaseClientServeurZV <- TSupNetBaseUtilisateur <- TSupNetBaseServiceWeb);
-// until the product's net base exists it derives from TNetBase directly.
+// The user-aware net base of the web service's chain (TNetBaseClientServeurZV
+// <- TSupNetBaseUtilisateur <- TSupNetBaseServiceWeb, nettables/) keeps its
+// settings in a `TInfosUtilisateurNetBase` through its per-user link
+// (users/parametres/LienSupNetBaseUtilisateur.h).
 //
 // Thread contract: main thread.
 #pragma once
@@ -57,9 +57,8 @@ TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriquePar
 
 // The per-user settings of one net base, whatever the base's class: the
 // settings object, whether they are loaded, and the reading and writing of
-// their data as described above. Both the user layer's base
-// (`TSupNetBaseUtilisateur`) and the link given to the web service's base
-// (`TLienSupNetBaseUtilisateur`) keep theirs in one.
+// their data as described above. The link given to the web service's base
+// (`TLienSupNetBaseUtilisateur`) keeps its base's in one.
 class TInfosUtilisateurNetBase {
  public:
   bool Chargee() const { return FChargee; }
@@ -80,32 +79,4 @@ class TInfosUtilisateurNetBase {
   bool FChargee = false;
   bool FApresChargementSurCreation = true;
   std::unique_ptr<TParametresUtilisateur> FParametres;
-};
-
-class TSupNetBaseUtilisateur : public TNetBase {
- public:
-  using TNetBase::TNetBase;
-
-  // Loaded as a net base and its settings loaded.
-  bool GetEstChargee() const { return EstChargee() && FInfos.Chargee(); }
-  bool BaseUtilisateurChargee() const { return FInfos.Chargee(); }
-  TParametresUtilisateur* ParametresUtilisateur() const { return FInfos.Parametres(); }
-
-  // A new settings object over the working copy, at its defaults.
-  void InitialiserInfosUtilisateur() { FInfos.Initialiser(this); }
-  // The settings are loaded: the globals that depend on them refreshed.
-  void FaireApresChargementUtilisateur() { FInfos.ApresChargement(this); }
-  // The settings unloaded and dropped, then the base closed.
-  void FermerBase() override;
-  // The settings data from AFormatter (whose stream is at its start).
-  void LireInfosUtilisateur(IBinaryFormatter* AFormatter, const std::function<void(int)>& AProgression = {}) {
-    FInfos.Lire(this, AFormatter, AProgression);
-  }
-  void EcrireInfosUtilisateur(IBinaryFormatter* AFormatter) { FInfos.Ecrire(this, AFormatter); }
-
- protected:
-  void FaireApresChargementBase(TRef<IErreur>& AErreur) override;
-
- private:
-  TInfosUtilisateurNetBase FInfos;
 };

@@ -8,6 +8,29 @@
 
 namespace {
 
+// A base that keeps its settings as the web service's base does (through
+// the settings of one base, `TInfosUtilisateurNetBase`).
+class TSupNetBaseUtilisateur : public TNetBase {
+ public:
+  using TNetBase::TNetBase;
+  bool BaseUtilisateurChargee() const { return FInfos.Chargee(); }
+  bool GetEstChargee() const { return EstChargee() && FInfos.Chargee(); }
+  TParametresUtilisateur* ParametresUtilisateur() const { return FInfos.Parametres(); }
+  void InitialiserInfosUtilisateur() { FInfos.Initialiser(this); }
+  void FaireApresChargementUtilisateur() { FInfos.ApresChargement(this); }
+  void FermerBase() override {
+    FInfos.Fermer(this);
+    TNetBase::FermerBase();
+  }
+  void LireInfosUtilisateur(IBinaryFormatter* AFormatter, const std::function<void(int)>& AProgression = {}) {
+    FInfos.Lire(this, AFormatter, AProgression);
+  }
+  void EcrireInfosUtilisateur(IBinaryFormatter* AFormatter) { FInfos.Ecrire(this, AFormatter); }
+
+ private:
+  TInfosUtilisateurNetBase FInfos;
+};
+
 // What the settings hold for the tests: a display value, the subjects'
 // visibility, and a section that appeared in 8.0.5.
 struct TReglages {

@@ -1,4 +1,4 @@
-#include "net/netbase/NetBaseServiceWeb.h"
+#include "nettables/SupNetBaseServiceWeb.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,6 @@
 #include "net/netbase/FichiersBase.h"
 
 namespace {
-
-const TClasseNetFormatter KFormatWeb{u"TFormatWeb", 2120, PMV_ZV};
-
-TRef<TListeNetFormatterClass> ListeWeb() {
-  return TRef<TListeNetFormatterClass>(
-      Creer<TListeNetFormatterClass>(&KFormatWeb, std::vector<const TClasseNetFormatter*>{&KFormatWeb}));
-}
 
 // The user layer's link: the settings are one text; it records the calls.
 class TLienEssai : public TObjetInterfacable, public virtual ISupNetBaseUtilisateur {
@@ -53,7 +46,7 @@ class TClientEssai : public TObjetInterfacable, public virtual IClientDonneesNet
 class NetBaseServiceWeb : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = Creer<TSupNetBaseServiceWeb>(0, nullptr, 0, ListeWeb(), TRef<IPersonnalisationNetBase>());
+    base = Creer<TSupNetBaseServiceWeb>(0, nullptr, 0);
     base->SetSupUtilisateur(TRef<ISupNetBaseUtilisateur>(lien));
     base->SetClientDonnees(TRef<IClientDonneesNetBase>(client));
   }

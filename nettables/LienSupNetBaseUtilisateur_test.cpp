@@ -1,13 +1,13 @@
 #include "users/parametres/LienSupNetBaseUtilisateur.h"
 
+#include "nettables/SupNetBaseServiceWeb.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/serial/Streams.h"
 #include "net/netbase/FichiersBase.h"
 
 namespace {
-
-const TClasseNetFormatter KFormatWeb{u"TFormatWebUtilisateur", 2120, PMV_ZV};
 
 // One display value; what the settings went through.
 class TParametresEssai : public TParametresUtilisateur {
@@ -48,11 +48,7 @@ class LienSupNetBaseUtilisateur : public ::testing::Test {
       Bases.push_back(ABase);
       return std::make_unique<TParametresEssai>(Evenements, Affichage);
     });
-    base = Creer<TSupNetBaseServiceWeb>(
-        0, nullptr, 0,
-        TRef<TListeNetFormatterClass>(
-            Creer<TListeNetFormatterClass>(&KFormatWeb, std::vector<const TClasseNetFormatter*>{&KFormatWeb})),
-        TRef<IPersonnalisationNetBase>());
+    base = Creer<TSupNetBaseServiceWeb>(0, nullptr, 0);
     base->SetSupUtilisateur(TRef<ISupNetBaseUtilisateur>(lien));
   }
   void TearDown() override {

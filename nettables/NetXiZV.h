@@ -1,0 +1,290 @@
+// The common form of the product's net tables.
+//
+// Every product table has a net table that reads its articles from the data
+// server's stream or from a base file, writes them back and applies the
+// orders the server pushes. They are built once here:
+//
+// - `TNetXiZV`, over the engine's single-file net table, keeps the product
+//   base; its articles carry the check value before them from bases of
+//   8.0.2 on (the writer always writes it); it warns of an ident counter
+//   behind the idents read for bases read from 6.0.99.0 on.
+// - `TNetXiZVType<TX, TNetX>`: the generic member on the pair in-memory
+//   record TX, stored record TNetX. The stored record is declared once
+//   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
+//   of its declared size, each field at its declared offset, bytes not
+//   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
+//   written field by field through the formatter. Its references are
+//   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
+//   `ReferenceSouple`, with the target table and the record's field of the
+//   article number), and its other fields are copied by name: the generic
+//   `DeserialiserArticle` / `SerialiserArticle` follow that declaration, and
+//   a member overrides them only for what they do not say. Every
+//   enumeration and set read (from a file, the stream or an order) is
+//   checked against its type; a value out of range drops the article
+//   ("LireArticle %s : Erreur de convertion") and the reading goes on.
+// - The choice of a table's class by the base's version comes from a table
+//   of thresholds declared as data (`TypeDispositionNetXi`), never from a
+//   class's name: the first threshold (strictly lower, three numbers) that
+//   the version passes gives its layout, none gives the current one.
+// - `TNetXiZVMinimale`: the least form of a table whose own unit comes
+//   later: it reads and writes an empty datum (ident counter and count 0)
+//   and refuses, by the table's name, one that holds articles.
+//
+// Thread contract: as the base's.
+#pragma once
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "app/system/Version.h"
+#include "data/netbase/NetXi.h"
+#include "foundation/object/Enregistrement.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "users/netbase/ConversionsIdent.h"
+
+class TBaseXiZV;
+class TNetBase;
+
+// --- Versions ---
+
+// A layout of a table older than its current one: used for the bases
+// strictly lower than Version.SousVersion.Release; its class's name.
+struct TypeDispositionNetXi {
+  uint32_t Version = 0, SousVersion = 0, Release = 0;
+  std::u16string_view Classe;
+};
+
+// The index of the first older layout the version passes, or -1 for the
+// current layout.
+int ChoisirDisposition(const TypeVersion& AVersion, std::span<const TypeDispositionNetXi> ADispositions);
+
+// --- Product layer over the engine's net table ---
+
+// The structure description that a net table gives of its table (its SQL
+// form): nothing in the common form, each member its own.
+struct IStructureNetXi : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{D3C39B7E-2FAF-490F-A76D-29348C0BE22B}");
+  virtual bool GetInfosStructure() = 0;
+};
+
+class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
+  ZV_INTERFACES(TNetXiMonoFichier, IStructureNetXi)
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
+ public:
+  TNetXiZV(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
+
+  TBaseXiZV* BaseXiZV() const { return FBaseXiZV; }
+  // The version of the base being read or written, and the version read.
+  TypeVersion VersionBase() const;
+  TypeVersion VersionLue() const;
+
+  // The check value from 8.0.2 on.
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
+  // From bases read at 6.0.99.0 or later.
+  bool AvertirDesynchronisationCompteur() override;
+  bool GetInfosStructure() override { return false; }
+
+  // The table of that class name in the base, nil when none.
+  TXiClientServeur_* TableDeNom(std::u16string_view ANomClasse) const;
+
+ private:
+  TBaseXiZV* FBaseXiZV;
+};
+
+// Raised by a DeserialiserArticle: the article is dropped with AErreur as
+// its cause.
+[[noreturn]] void ErreurDeserialisationArticle(TNetXi* ATable, const Chaine& ATexte);
+
+namespace DetailNetXiZV {
+template <class T>
+using Membres = boost::describe::describe_members<T, boost::describe::mod_public>;
+
+template <class TNetX, class D>
+inline constexpr TAttributsChamp Attributs = AttributsChampDeclares(static_cast<const TNetX*>(nullptr), D::name);
+
+template <class T>
+constexpr size_t IndexChamp(std::string_view ANom) {
+  size_t i = 0, r = static_cast<size_t>(-1);
+  boost::mp11::mp_for_each<Membres<T>>([&](auto d) {
+    if (r == static_cast<size_t>(-1) && ANom == d.name) r = i;
+    ++i;
+  });
+  return r;
+}
+// AFaire(stored field, the record's field, attributes) for each field of
+// the stored record that the record holds, by name or as the number of a
+// reference, in the stored record's order.
+template <class TNetX, class TX, class FNet, class FX, class Fn>
+void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
+  boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
+    constexpr TAttributsChamp a = AttributsChampDeclares(static_cast<const TNetX*>(nullptr), decltype(d)::name);
+    constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
+    if constexpr (i != static_cast<size_t>(-1)) {
+      using M = boost::mp11::mp_at_c<Membres<TX>, i>;
+      auto& champX = AX.*M::pointer;
+      auto& champNet = ANet.*d.pointer;
+      static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
+                                           std::is_same_v<std::remove_cvref_t<decltype(champNet)>, uint32_t>),
+                    "a stored reference and its record's field are Cardinals");
+      AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+    } else {
+      static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
+    }
+  });
+}
+}  // namespace DetailNetXiZV
+
+// The generic member. TNetX's layout is read and written whole here; a
+// member overrides the typed operations below for what its declaration does
+// not say (defaults of fields the stored record lacks, derived fields).
+template <class TX, class TNetX>
+class TNetXiZVType : public TNetXiZV {
+ public:
+  using TNetXiZV::TNetXiZV;
+  static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
+
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
+    TNetXiZV::InitialiserInfosArticle(AInfos);
+    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    AInfos.TailleNetArticlePersistanteFixe = KFixe;
+    AInfos.NetArticleAvecFinalisation = !KFixe;
+  }
+
+  // --- Typed steps ---
+  // Stored record -> record: references translated, fields of the same name
+  // copied; the others as the table initialised them.
+  virtual void DeserialiserArticle(const TNetX& ANet, TX& AX, TRef<IErreur>& AErreur, T_NetCommande ACommande) {
+    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
+      constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
+      if constexpr (!a.TableNet.empty())
+        AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+      else
+        AChampX = AChampNet;
+    });
+  }
+  virtual void SerialiserArticle(const TX& AX, TNetX& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
+    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
+      constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
+      if constexpr (!a.TableNet.empty())
+        AChampNet = NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+      else
+        AChampNet = AChampX;
+    });
+  }
+  // The stored record field by field (a record holding texts).
+  virtual void LireNetArticle(IFormatter* AFormatter, TNetX& ANet) {
+    if constexpr (!KFixe) LireChampParChamp(AFormatter, ANet);
+  }
+  virtual void EcrireNetArticle(IFormatter* AFormatter, const TNetX& ANet) {
+    if constexpr (!KFixe) EcrireChampParChamp(AFormatter, ANet);
+  }
+
+  // --- Engine's steps ---
+  void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
+    TNetXiZV::LireNetArticle_(AFormatter, ANetArticle);
+    if constexpr (!KFixe) {
+      FNetArticle = TNetX{};
+      FHorsBornes = false;
+      LireNetArticle(AFormatter, FNetArticle);
+    }
+  }
+  void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) override {
+    TNetXiZV::EcrireNetArticle_(AFormatter, ANetArticle);
+    if constexpr (!KFixe) EcrireNetArticle(AFormatter, FNetArticle);
+  }
+  void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
+                            TObject* ACommande) override {
+    TNetX net{};
+    if constexpr (KFixe) {
+      // The declared layout, each value checked against its type.
+      if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
+        ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+    } else {
+      if (FHorsBornes) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+      net = FNetArticle;
+    }
+    AErreur = nullptr;
+    DeserialiserArticle(net, *static_cast<TX*>(AXiArticle), AErreur, CommandeDe(ACommande));
+  }
+  void SerialiserArticle_(const void* AXiArticle, uint8_t* ANetArticle, TRef<IErreur>& AErreur,
+                          uint32_t ANumero) override {
+    TNetX net{};
+    AErreur = nullptr;
+    SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
+    if constexpr (KFixe)
+      TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
+    else
+      FNetArticle = std::move(net);
+  }
+  void FinaliserNetArticle(std::vector<uint8_t>&) override {
+    if constexpr (!KFixe) FNetArticle = TNetX{};
+  }
+
+ protected:
+  // The command of a received order (C for an article read).
+  static T_NetCommande CommandeDe(TObject*) { return C; }
+  void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
+    boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
+      auto& champ = ANet.*d.pointer;
+      using T = std::remove_cvref_t<decltype(champ)>;
+      int r = 0;
+      try {
+        r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+      } catch (const ERangeError&) {
+        // Its bytes are read: the article is dropped, the next read in step.
+        FHorsBornes = true;
+      }
+      if (r < 0) throw EExceptionLectureFichier(TRef<IResultat>());
+    });
+  }
+  void EcrireChampParChamp(IFormatter* AFormatter, const TNetX& ANet) {
+    boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
+      const auto& champ = ANet.*d.pointer;
+      using T = std::remove_cvref_t<decltype(champ)>;
+      if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+    });
+  }
+
+  // The stored record of a layout written field by field, between its
+  // reading and its conversion (and its conversion and its writing).
+  TNetX FNetArticle{};
+  bool FHorsBornes = false;
+};
+
+// --- Least form ---
+
+class TNetXiZVMinimale : public TNetXiZV {
+ public:
+  // AClasse: the class name the table's row gives its current layout.
+  TNetXiZVMinimale(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV,
+                   Chaine AClasse);
+  const TClasseObjetSerialisable* ClassType() const override { return &FClasse; }
+  void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
+  // A datum that holds articles: EExceptionLectureFichier naming the table.
+  void LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  // A table that holds articles: EExceptionEcritureFichier naming it.
+  void EcrireEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void DeserialiserArticle_(const uint8_t*, void*, TRef<IErreur>&, TObject*) override;
+  void SerialiserArticle_(const void*, uint8_t*, TRef<IErreur>&, uint32_t) override;
+
+ private:
+  Chaine FNomClasse;
+  TClasseAbstraite<> FClasse;
+};
+
+// --- Initial articles ---
+
+class TGestionnaireArticlesInitiauxZV : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxZV(TBaseXiZV* ABaseXiZV) : FBaseXiZV(ABaseXiZV) {}
+  TBaseXiZV* BaseXiZV() const { return FBaseXiZV; }
+
+ private:
+  TBaseXiZV* FBaseXiZV;
+};

@@ -1,0 +1,215 @@
+#include "nettables/NetXiZV.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/object/TypeInfoDescribe.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/Streams.h"
+#include "model/base/BaseXiZV.h"
+#include "model/types/TexteEnumere.h"
+
+// A member of the family: a record with a reference to the countries and an
+// enumeration, and its stored record of 16 bytes (3 of padding).
+ZV_ENUMERE_ZV(GenreEssaiZV, PremierEssai, SecondEssai)
+struct TypeEssaiZV {
+  uint32_t Ident;
+  uint32_t NumeroPays;
+  TypeGenreEssaiZV Genre;
+  uint32_t Valeur;
+  bool Local;
+};
+ZV_ENREGISTREMENT(TypeEssaiZV, (Ident, EstIdent()), (NumeroPays), (Genre), (Valeur), (Local))
+struct TypeNetEssaiZV {
+  uint32_t Ident;
+  uint32_t IdentPays;
+  TypeGenreEssaiZV Genre;
+  uint32_t Valeur;
+};
+ZV_ENREGISTREMENT_FIXE(TypeNetEssaiZV, 16, (Ident, 0), (IdentPays, 4, ReferenceStricte(u"TXiPays", "NumeroPays")),
+                       (Genre, 8), (Valeur, 12))
+ZV_TYPEINFO(TypeEssaiZV);
+ZV_TYPEINFO(TypeNetEssaiZV);
+
+namespace {
+
+class TXiEssaiZV : public TXiClientServeur<TypeEssaiZV> {};
+
+class TNetEssaiZV : public TNetXiZVType<TypeEssaiZV, TypeNetEssaiZV> {
+ public:
+  using TNetXiZVType::TNetXiZVType;
+};
+
+// The versions a base answers its data.
+class TInfosVersions : public TObjetInterfacable, public virtual IInfosNetBase {
+  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+ public:
+  TInfosVersions() : TObjetInterfacable(false) {}
+  TypeVersion GetVersionFichier() override { return Version; }
+  TypeVersion GetVersionBase() override { return Version; }
+  TypeVersion GetVersionEcriture() override { return CreerVersion(u"ZENTAVIO", 8, 0, 6, 7); }
+  TypeEtatsBase GetEtatsBase() override { return 0; }
+  uint32_t GetRangBase() override { return 0; }
+  TypeVersion Version = CreerVersion(u"ZENTAVIO", 8, 0, 6, 7);
+};
+
+std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+std::string Article(uint32_t AIdent, uint32_t AIdentPays, uint8_t AGenre, uint32_t AValeur) {
+  return U32(AIdent) + U32(AIdentPays) + std::string(1, static_cast<char>(AGenre)) + std::string(3, '\0') +
+         U32(AValeur);
+}
+const std::string KArTi = "ArTi", KAnEc = "AnEc";
+
+class NetXiZV : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TypePays p{base->XiPays()->GetIdentValide(), u"FR", u"France", u"française"};
+    numeroPays = base->XiPays()->CreerCS(p);
+    identPays = base->XiPays()->NumeroEnIdent(numeroPays);
+  }
+  void TearDown() override {
+    Liberer(base);
+    Liberer(infos);
+    TXiEssaiZV* table = &xi;
+    Liberer(table);
+  }
+  // A table over the base at AVersion (owned by the caller).
+  TPossede<TNetEssaiZV> Table(const TypeVersion& AVersion) {
+    infos->Version = AVersion;
+    return TPossede<TNetEssaiZV>(Creer<TNetEssaiZV>(infos, u"ESSAI", &xi, base));
+  }
+  std::string Ecrire(TNetEssaiZV* ATable) {
+    TMemoryStream flux;
+    TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    ATable->SerialiserTout(f.get(), nullptr);
+    return flux.Octets();
+  }
+  // Reads AOctets; the messages of the errors, in order.
+  std::vector<std::string> Lire(TNetEssaiZV* ATable, const std::string& AOctets) {
+    TMemoryStream flux;
+    flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+    flux.SetPosition(0);
+    TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    std::vector<std::string> messages;
+    try {
+      ATable->DeserialiserTout(f.get(), nullptr);
+    } catch (const EResultat& e) {
+      messages.push_back(plat::ToUtf8(e.Message()));
+      if (e.Resultat()) {
+        messages.push_back(plat::ToUtf8(e.Resultat()->GetMessage()));
+        for (const auto& d : e.Resultat()->Descendants()) messages.push_back(plat::ToUtf8(d->GetMessage()));
+      }
+    }
+    return messages;
+  }
+  std::vector<uint32_t> Valeurs() {
+    std::vector<uint32_t> v;
+    for (uint32_t n : xi.NumerosArticles()) {
+      TypeEssaiZV a{};
+      xi.TryGet(n, a);
+      v.push_back(a.Valeur);
+    }
+    return v;
+  }
+  static bool Contient(const std::vector<std::string>& AMessages, const std::string& ATexte) {
+    for (const std::string& m : AMessages)
+      if (m == ATexte) return true;
+    return false;
+  }
+
+  TBaseXiZV* base = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  TInfosVersions* infos = Creer<TInfosVersions>();
+  TXiEssaiZV& xi = *Creer<TXiEssaiZV>();
+  uint32_t numeroPays = 0, identPays = 0;
+};
+
+TEST(VersionsNetXiZV, TheThresholdsOfTheTableChooseTheLayout) {
+  const TypeDispositionNetXi deux[] = {{6, 0, 99, u"TNetEssaiAvant7_0_0"}, {7, 0, 99, u"TNetEssaiAvant8_0_0"}};
+  const TypeDispositionNetXi une[] = {{6, 0, 99, u"TNetEssaiAvant7_0_0"}};
+  struct TCas {
+    TypeVersion version;
+    std::span<const TypeDispositionNetXi> table;
+    int attendu;
+  };
+  const TCas cas[] = {
+      {CreerVersion(u"ZV", 6, 0, 98, 0), deux, 0},   {CreerVersion(u"ZV", 6, 0, 99, 0), deux, 1},
+      {CreerVersion(u"ZV", 7, 0, 0, 0), deux, 1},    {CreerVersion(u"ZV", 7, 0, 99, 0), deux, -1},
+      {CreerVersion(u"ZV", 6, 0, 99, 5), une, -1},   {CreerVersion(u"ZV", 6, 0, 98, 9), une, 0},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(ChoisirDisposition(c.version, c.table), c.attendu)
+        << c.version.NoVersion << "." << c.version.NoRelease << "." << c.version.NoSousRelease;
+}
+
+TEST_F(NetXiZV, TheWriterPutsTheCheckValueBeforeEachArticleInItsDeclaredLayout) {
+  // Whatever the version of the base, the program writes the check value.
+  for (const TypeVersion& v : {CreerVersion(u"ZV", 8, 0, 1, 0), CreerVersion(u"ZV", 8, 0, 6, 7)}) {
+    xi.Vider();
+    TPossede<TNetEssaiZV> t = Table(v);
+    TypeEssaiZV a{0, numeroPays, SecondEssai, 42, true};
+    xi.CreerCS(a);
+    const std::string octets = Ecrire(t.get());
+    const uint32_t ident = xi.CompteurIdent();
+    EXPECT_EQ(octets, U32(ident) + U32(1) + KArTi + Article(ident, identPays, 1, 42));
+  }
+}
+
+TEST_F(NetXiZV, TheCheckValueIsReadFrom802On) {
+  TPossede<TNetEssaiZV> avant = Table(CreerVersion(u"ZV", 8, 0, 1, 0));
+  EXPECT_TRUE(Lire(avant.get(), U32(2) + U32(2) + Article(1, identPays, 0, 5) + Article(2, identPays, 1, 6)).empty());
+  EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{5, 6}));
+  xi.Vider();
+  TPossede<TNetEssaiZV> apres = Table(CreerVersion(u"ZV", 8, 0, 2, 0));
+  EXPECT_TRUE(Lire(apres.get(), U32(2) + U32(2) + KArTi + Article(1, identPays, 0, 5) + KArTi +
+                                    Article(2, identPays, 1, 6))
+                  .empty());
+  EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{5, 6}));
+  TypeEssaiZV a{};
+  ASSERT_TRUE(xi.TryGet(xi.IdentEnNumero(1), a));
+  EXPECT_EQ(a.NumeroPays, numeroPays);
+  EXPECT_FALSE(a.Local);  // a field the stored record does not hold keeps its initial value
+}
+
+TEST_F(NetXiZV, AnArticleNotWrittenIsReportedAndTheNextOneRead) {
+  TPossede<TNetEssaiZV> t = Table(CreerVersion(u"ZV", 8, 0, 6, 7));
+  const std::vector<std::string> m = Lire(t.get(), U32(2) + U32(2) + KAnEc + KArTi + Article(2, identPays, 0, 6));
+  EXPECT_TRUE(Contient(m, "ESSAI - Article non écrit"));
+  EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{6}));
+}
+
+TEST_F(NetXiZV, AnotherCheckValueStopsTheTable) {
+  TPossede<TNetEssaiZV> t = Table(CreerVersion(u"ZV", 8, 0, 6, 7));
+  const std::vector<std::string> m =
+      Lire(t.get(), U32(2) + U32(2) + std::string("XXXX") + Article(1, identPays, 0, 5) + KArTi +
+                        Article(2, identPays, 0, 6));
+  EXPECT_TRUE(Contient(m, "ESSAI - Canary article non vérifié (décalage ?)"));
+  EXPECT_TRUE(Valeurs().empty());
+}
+
+TEST_F(NetXiZV, EachArticleFaultDropsOnlyThatArticle) {
+  TPossede<TNetEssaiZV> t = Table(CreerVersion(u"ZV", 8, 0, 6, 7));
+  // Ident 0; an ordinal out of its enumeration; an unknown country (the
+  // article is kept with no country); a sound article.
+  const std::vector<std::string> m =
+      Lire(t.get(), U32(5) + U32(4) + KArTi + Article(0, identPays, 0, 1) + KArTi + Article(2, identPays, 7, 2) +
+                        KArTi + Article(3, 999, 0, 3) + KArTi + Article(4, identPays, 1, 4));
+  EXPECT_TRUE(Contient(m, "LireArticle ESSAI : Ident = 0"));
+  EXPECT_TRUE(Contient(m, "LireArticle ESSAI : Erreur de convertion"));
+  EXPECT_TRUE(Contient(m, "Article inexistant TXiPays - IDENT = 999"));
+  EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{3, 4}));
+  TypeEssaiZV a{};
+  ASSERT_TRUE(xi.TryGet(xi.IdentEnNumero(3), a));
+  EXPECT_EQ(a.NumeroPays, 0u);
+}
+
+TEST_F(NetXiZV, AnOrdinalOutOfRangeInAReceivedOrderIsRefused) {
+  TPossede<TNetEssaiZV> t = Table(CreerVersion(u"ZV", 8, 0, 6, 7));
+  const std::string bon = Article(1, identPays, 1, 8), mauvais = Article(2, identPays, 9, 9);
+  TRef<IErreur> e;
+  t->TraiterCommandeArticle(C, 1, std::vector<uint8_t>(bon.begin(), bon.end()), e);
+  EXPECT_FALSE(e);
+  t->TraiterCommandeArticle(C, 2, std::vector<uint8_t>(mauvais.begin(), mauvais.end()), e);
+  EXPECT_TRUE(e);
+  EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{8}));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// What the product's net tables and net base ask of the business rules and
+// of the product services, which sit above them.
+//
+// `IReglesReseauZV` lists every call into the rules that the net tables,
+// the net base and the base's parameter section make. Each defaults to
+// nothing or to the empty value: the rules' layer registers its own
+// implementation (`DefinirReglesReseauZV`) and tests register a recorder.
+//
+// A product service is reached by its interface's GUID in the product
+// base's list of service proxies (`AccederServiceZV`); with none
+// registered, nothing is called.
+//
+// Thread contract: main thread; the registration is process-wide.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "data/netbase/NetDonnee.h"
+#include "foundation/object/TObjetInterfacable.h"
+
+class TBaseXi;
+class TNetBase;
+
+// The stored state of the consistency tests: two dates and two counts, as
+// the base-parameter section holds them.
+inline constexpr int KTailleEtatTests = 20;
+using TypeEtatTests = std::array<uint8_t, KTailleEtatTests>;
+
+class IReglesReseauZV {
+ public:
+  virtual ~IReglesReseauZV() = default;
+
+  // --- The client/server base ---
+  // At opening: the stored state of the consistency tests reset.
+  virtual void InitialiserEtatTests() {}
+  // At the end of a load: the families followed in apprenticeship mode.
+  virtual void DeterminerFamillesCFA() {}
+  // At closing: the working objects kept for the open base released.
+  virtual void LibererObjetsDeTravailBase() {}
+
+  // --- The base-parameter section ---
+  // The 20 bytes written, and those read; with no rules, the bytes read are
+  // kept and written back unchanged.
+  virtual TypeEtatTests EcrireEtatTests(const TypeEtatTests& AEtatLu) { return AEtatLu; }
+  virtual void LireEtatTests(const TypeEtatTests& AEtat) {}
+  // After the section is read: the per-user visibility tables refreshed.
+  virtual void RafraichirVisibilites() {}
+
+  // --- The net tables' hooks ---
+  virtual void AjouterRessourceAMettreAJour(uint32_t ANumeroRessource) {}
+  virtual void AjouterToutesRessourcesAMettreAJour() {}
+  virtual bool CreerVisibiliteCursus(uint32_t ANumeroCursus) { return true; }
+  virtual bool SupprimerVisibiliteCursus(uint32_t ANumeroCursus) { return false; }
+  virtual bool CreerVisibiliteModule(uint32_t ANumeroModule) { return true; }
+  virtual bool SupprimerVisibiliteModule(uint32_t ANumeroModule) { return false; }
+  virtual void CalculerVisibiliteModeleCours(uint32_t ANumeroModele) {}
+  virtual bool SupprimerVisibiliteModeleCours(uint32_t ANumeroModele) { return false; }
+  virtual void AjouterVisibiliteMatiere(uint32_t ANumeroMatiere) {}
+  virtual void SupprimerVisibiliteMatiere(uint32_t ANumeroMatiere) {}
+  // The number of the "none" course typology (0: none).
+  virtual uint32_t NumeroTypologieAucun() { return 0; }
+};
+
+// The rules registered (a do-nothing one when none is).
+IReglesReseauZV& ReglesReseauZV();
+// Registers ARegles (not owned; nil goes back to the do-nothing one);
+// answers the previous one.
+IReglesReseauZV* DefinirReglesReseauZV(IReglesReseauZV* ARegles);
+
+// --- Product services ---
+
+// The external-file service (its three operations this program calls).
+struct IServiceFichierExterne : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}");
+  virtual TRef<IResultat> ApresChargementBase() = 0;
+  virtual TRef<IResultat> ApresEcritureTable() = 0;
+  virtual TRef<IResultat> ApresLectureTable() = 0;
+};
+
+// The service of interface I in the base's list of proxies; nil when the
+// base has no list or no proxy of that GUID.
+TRef<IInterface> AccederServiceZV(TBaseXi* ABase, const TGUID& AGuid);
+template <class I>
+TRef<I> AccederServiceZV(TBaseXi* ABase) {
+  return Supports<I>(AccederServiceZV(ABase, I::IID));
+}

@@ -1,0 +1,190 @@
+// The first load of a product base: our data server reads a product base
+// file (its parameter blocks and external files, every other table empty)
+// and streams it; the program's client road, with the web service's own
+// base instanciator, loads it into the web service's net base, block by
+// block and table by table as the server holds it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/system/LigneDeCommande.h"
+#include "app/system/Registre.h"
+#include "app/system/testing/DossierDEssai.h"
+#include "foundation/object/DictionnaireExtensions.h"
+#include "foundation/object/Possede.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/Streams.h"
+#include "model/base/BaseXiZV.h"
+#include "net/commandes/CommandeModification.h"
+#include "net/netbase/ListeNetBases.h"
+#include "net/orders/ClassesRecevables.h"
+#include "nettables/NetBaseClientServeurZV.h"
+#include "nettables/SupNetBaseServiceWeb.h"
+#include "peers/ServeurDemonstration.h"
+#include "screens/EcrClientNouveau.h"
+#include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/FicheNetClient.h"
+#include "startup/ImplMachineEtatClient.h"
+#include "startup/InstanciateurBaseServiceWeb.h"
+#include "startup/LiensClientComposant.h"
+#include "ui/I_GestionSkin.h"
+#include "app/crypto/Brouillage.h"
+#include "users/ordres/OrdresBaseUtilisateurs.h"
+
+namespace {
+
+// A product base written to its files: its blocks, two external files.
+Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
+  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+  // The blocks as a new base has them.
+  InitialiserParametresBaseZV(base.get(), false);
+  for (const auto& [genre, chemin] : {std::pair{1u, u"DOCUMENTS\\cours.pdf"}, std::pair{2u, u"LETTRES\\rappel.rtf"}}) {
+    TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
+    base->XiFichierExterne()->CreerCS(f);
+  }
+  std::filesystem::create_directories(ADossier);
+  const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
+  net->SetNomBase(nom);
+  TRef<IErreur> e;
+  net->EcrireBase(nullptr, e);
+  net->FermerFichiers();
+  if (e) {
+    Chaine texte = e->GetMessage();
+    for (const auto& d : e->Descendants()) texte += u" / " + d->GetMessage();
+    throw Exception(texte);
+  }
+  return nom;
+}
+
+// Equal, or where the first difference lies.
+::testing::AssertionResult MemesOctets(const std::string& A, const std::string& B) {
+  if (A == B) return ::testing::AssertionSuccess();
+  size_t i = 0;
+  while (i < A.size() && i < B.size() && A[i] == B[i]) ++i;
+  return ::testing::AssertionFailure() << A.size() << " and " << B.size() << " bytes, first difference at " << i;
+}
+
+std::string Octets(TCustomNetDonnee* ADonnee) {
+  TMemoryStream flux;
+  TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+  ADonnee->SerialiserTout(f.get(), nullptr);
+  return flux.Octets();
+}
+std::string Octets(TNetParametresBase* ABloc) {
+  TMemoryStream flux;
+  TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+  ABloc->Ecrire(f.get());
+  return flux.Octets();
+}
+
+class PremierChargement : public ::testing::Test {
+ protected:
+  TDossierDEssai dossier;
+  plat::EventLoop boucle;
+  std::unique_ptr<TServeurDemonstration> serveur;
+  TFicheSvcWPrincipalSansFenetre fiche;
+  TImplMachineEtatServiceWeb* machine = nullptr;
+  TRef<IMachineEtatClient> refMachine;
+  TPossede<TFicheNetClient> module;
+  int finsLecture = 0;
+  std::vector<std::string> journal;
+
+  void SetUp() override {
+    DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
+    DeclarerClassesRecevablesDeBase();
+    DeclarerClassesOrdresReseau();
+    DeclarerCommandesModification();
+    DeclarerOrdresBaseUtilisateurs();
+    const Chaine nom = EcrireBaseFixture(std::filesystem::path(plat::ToUtf8(dossier.Chemin("bases"))));
+    TypeOptionsServeur o;
+    o.PortTcp = u"0";
+    o.PortUdp.clear();
+    o.BaseProduit = nom;
+    serveur = std::make_unique<TServeurDemonstration>(boucle, o);
+    serveur->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
+    ASSERT_TRUE(serveur->Demarrer()) << (journal.empty() ? "" : journal.back());
+    TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
+                                                    plat::FromUtf8(std::to_string(serveur->PortTcp()))});
+    // The web service's own base, made by its instanciator on first use.
+    ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
+    Base()->Evenements.Add(this, &PremierChargement::Recevoir);
+    ProcCreerProduitNetClient = nullptr;
+    ProcCreerLiensClient = CreerLiensClientComposant;
+    machine = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
+                                                dossier.Chemin("essai.Etats.traces"));
+    refMachine = TRef<IMachineEtatClient>(machine);
+    EnregistrerExtension<IMachineEtatClient>(machine);
+    FenetrePrincipaleSvcW = &fiche;
+    module.Remplacer(CreerFicheNetClient(&fiche));
+    FicheNetClient = module.get();
+    EcranClientNouveau = Creer<TEcranClientNouveau>();
+    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"DEMO");
+    ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"DEMO");
+  }
+  void TearDown() override {
+    FicheNetClient = nullptr;
+    module.Remplacer();
+    LibererEtVider(EcranClientNouveau);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+    FenetrePrincipaleSvcW = nullptr;
+    ProcCreerLiensClient = nullptr;
+    ListeNetBases().Vider();
+    ListeNetBases().SetInstanciateurBase(nullptr);
+    serveur.reset();
+    TCmdLine::DefinirParametres(std::vector<Chaine>{});
+    DefinirDossiersRegistre({}, {});
+  }
+  void Recevoir(TNetBase*, TypeEvenementNetBase AEvenement) {
+    if (AEvenement == evt_FinLectureBase) ++finsLecture;
+  }
+  static TSupNetBaseServiceWeb* Base() { return dynamic_cast<TSupNetBaseServiceWeb*>(NetBaseCourante()); }
+  bool TournerJusqua(const std::function<bool()>& AFin) {
+    for (int i = 0; i < 2000; ++i) {
+      machine->FaireSelonEtat();
+      if (AFin()) return true;
+      boucle.RunUntil([&] { return AFin(); }, std::chrono::milliseconds(10));
+    }
+    return AFin();
+  }
+  // Loads the base on the road and compares it with the server's.
+  void Verifier();
+  std::string Journal() const {
+    std::string r;
+    for (const std::string& l : journal) r += l + " | ";
+    return r;
+  }
+};
+
+void PremierChargement::Verifier() {
+  ASSERT_NE(Base(), nullptr);
+  fiche.FLoginAutomatique = true;
+  machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  ASSERT_TRUE(TournerJusqua([&] { return machine->GetEtatCourant() == EHC_EnEdition; }))
+      << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Journal();
+  TSupNetBaseServiceWeb* copie = Base();
+  EXPECT_TRUE(copie->EstChargee());
+  EXPECT_EQ(finsLecture, 1);
+  EXPECT_EQ(serveur->Serveur()->InvocationsServices(), 0u);
+  auto* source = dynamic_cast<TNetBaseZV*>(serveur->BaseServie());
+  ASSERT_NE(source, nullptr);
+  // Block by block.
+  ASSERT_EQ(copie->NetParametresBase().size(), source->NetParametresBase().size());
+  for (size_t i = 0; i < source->NetParametresBase().size(); ++i)
+    EXPECT_TRUE(MemesOctets(Octets(copie->NetParametresBase()[i]), Octets(source->NetParametresBase()[i]))) << i;
+  // Table by table, the external files holding their two files.
+  for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+    TNetXi* a = copie->NetTableDeLigne(l.Numero);
+    TNetXi* b = source->NetTableDeLigne(l.Numero);
+    ASSERT_EQ(a == nullptr, b == nullptr) << l.Numero;
+    if (a) {
+      EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
+    }
+  }
+  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+}
+
+TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
+
+
+}  // namespace

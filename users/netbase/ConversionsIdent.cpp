@@ -1,0 +1,42 @@
+#include "users/netbase/ConversionsIdent.h"
+
+#include "platform/text/Format.h"
+
+namespace {
+Chaine NomDe(TXiClientServeur_* ATable) { return ATable ? ATable->NomClasse() : Chaine(); }
+
+void AjouterErreur(TRef<IErreur>& AErreur, std::u16string_view AContexte, TXiClientServeur_* ATableAppelante,
+                   std::u16string_view ADetail, TXiClientServeur_* ATable, uint32_t AValeur) {
+  const Chaine detail = plat::Format(ADetail, {plat::Format(u"Article inexistant %s", {NomDe(ATable)}),
+                                               static_cast<int64_t>(AValeur)});
+  EncapsulerErreurFmt(TRef<IResultat>(NouvelleErreurNet(detail)), AErreur, AContexte, {NomDe(ATableAppelante)});
+}
+
+template <class FTraduire>
+uint32_t Traduire(TXiClientServeur_* ATable, uint32_t AValeur, bool AZeroManquant, TXiClientServeur_* ATableAppelante,
+                  TRef<IErreur>& AErreur, bool AAvecDefaut, uint32_t ADefaut, std::u16string_view AContexte,
+                  std::u16string_view ADetail, FTraduire ATraduire) {
+  if (AValeur == 0 && !AZeroManquant) return 0;
+  const uint32_t r = AValeur == 0 || !ATable ? 0 : ATraduire(AValeur);
+  if (r != 0) return r;
+  if (AAvecDefaut) return ADefaut;
+  AjouterErreur(AErreur, AContexte, ATableAppelante, ADetail, ATable, AValeur);
+  return 0;
+}
+}  // namespace
+
+uint32_t IdentEnNumeroOuErreur(TXiClientServeur_* ATable, uint32_t AIdent, bool AZeroManquant,
+                               TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur, bool AAvecDefaut,
+                               uint32_t ADefaut) {
+  return Traduire(ATable, AIdent, AZeroManquant, ATableAppelante, AErreur, AAvecDefaut, ADefaut,
+                  u"Erreur conversion déserialisation %s", u"%s - IDENT = %d",
+                  [ATable](uint32_t v) { return ATable->IdentEnNumero(v); });
+}
+
+uint32_t NumeroEnIdentOuErreur(TXiClientServeur_* ATable, uint32_t ANumero, bool AZeroManquant,
+                               TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur, bool AAvecDefaut,
+                               uint32_t ADefaut) {
+  return Traduire(ATable, ANumero, AZeroManquant, ATableAppelante, AErreur, AAvecDefaut, ADefaut,
+                  u"Erreur conversion sérialisation %s", u"%s - Numero = %d",
+                  [ATable](uint32_t v) { return ATable->NumeroEnIdent(v); });
+}
