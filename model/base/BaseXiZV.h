@@ -55,6 +55,7 @@
 #include "model/tables/TableZV_ProgrammeContenu.h"
 #include "model/tables/TableZV_Protections.h"
 #include "model/tables/TableZV_Province.h"
+#include "model/tables/TableZV_PublicationSurInternet.h"
 #include "model/tables/TableZV_QuotitesProfesseur.h"
 #include "model/tables/TableZV_RegroupementCours.h"
 #include "model/tables/TableZV_RelationCours.h"
@@ -79,7 +80,6 @@
 #include "model/tables/TableZV_StatutProfesseur.h"
 #include "model/tables/TableZV_TrajetSite.h"
 #include "model/tables/TableZV_TypologieCours.h"
-#include "model/tables/TablesZVMinimales.h"
 
 // Each parameter block, in creation order: its class and its arguments.
 #define ZV_PARAMETRES_BASE_ZV(F)                                                                              \
