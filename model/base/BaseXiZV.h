@@ -80,6 +80,7 @@
 #include "model/tables/TableZV_StatutProfesseur.h"
 #include "model/tables/TableZV_TrajetSite.h"
 #include "model/tables/TableZV_TypologieCours.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
 
 // Each parameter block, in creation order: its class and its arguments.
 #define ZV_PARAMETRES_BASE_ZV(F)                                                                              \
