@@ -27,11 +27,7 @@ class TXiTableMinimaleZV : public TXiTableZV<T> {
 };
 
 // Each least-form table: its name and its class suffix.
-#define ZV_TABLES_MINIMALES_ZV(F)                                                                              \
-  F(CopieGroupeUtilisateur, ) F(JourFerie, ) \
-  F(LibelleClasse, ) F(ProtectionModeleCours, ) F(ProtectionRessource, ) F(ProtectionCours, ) \
-  F(LibelleSalle, ) F(PublicationSurInternet, ) F(LettreType, ZV) \
-  F(LettreEnvoyee, ZV) F(SMSType, ZV) F(SMSEnvoye, ZV) F(AbsenceEleve, ) F(FormatImpression, )
+#define ZV_TABLES_MINIMALES_ZV(F) F(PublicationSurInternet, )
 
 #define ZV_PP_TABLE_MINIMALE(X, S)                                                 \
   struct Type##X {                                                                 \
