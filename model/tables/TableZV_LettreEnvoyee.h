@@ -6,43 +6,19 @@
 
 #include "model/tables/TableCP_LettreEnvoyee.h"
 #include "model/tables/TableZV_LettreType.h"
+#include "model/tables/TableZV_MessagesEnvoyes.h"
 
-class TXiLettreEnvoyeeZV : public TXiLettreEnvoyee {
+class TXiLettreEnvoyeeZV : public TXiMessagesEnvoyesZV<TXiLettreEnvoyee, TypeLettreEnvoyee> {
  public:
-  using TXiLettreEnvoyee::TXiLettreEnvoyee;
+  using TXiMessagesEnvoyesZV::TXiMessagesEnvoyesZV;
   using TXiLettreEnvoyee::NumerosArticlesCibleNumeroEtGenre;
-  using TXiLettreEnvoyee::NumerosArticlesDestinataireNumeroEtGenre;
-  using TXiLettreEnvoyee::NumerosArticlesGenreDestinataire;
-  using TXiLettreEnvoyee::NumerosArticlesGenreDestinataireEntreDeuxDates;
 
-  TCardinalDynArray NumerosArticlesGenreDestinataireEntreDeuxDates(TypeGenreIndividuMessage AGenreDestinataire,
-                                                                   TDateTime ADateDebut, TDateTime ADateFin) {
-    return NumerosArticlesGenreDestinataireEntreDeuxDates(Ordinal(AGenreDestinataire), ADateDebut, ADateFin);
-  }
-  TCardinalDynArray NumerosArticlesGenreDestinataire(TypeGenreIndividuMessage AGenreDestinataire) {
-    return NumerosArticlesGenreDestinataire(Ordinal(AGenreDestinataire));
-  }
-  TCardinalDynArray NumerosArticlesDestinataireNumeroEtGenre(uint32_t ANumeroDestinataire,
-                                                             TypeGenreIndividuMessage AGenreDestinataire) {
-    return NumerosArticlesDestinataireNumeroEtGenre(ANumeroDestinataire, Ordinal(AGenreDestinataire));
-  }
   TCardinalDynArray NumerosArticlesCibleNumeroEtGenre(uint32_t ANumeroCible, TypeGenreIndividuMessage AGenreCible) {
-    return NumerosArticlesCibleNumeroEtGenre(ANumeroCible, Ordinal(AGenreCible));
+    return TXiLettreEnvoyee::NumerosArticlesCibleNumeroEtGenre(ANumeroCible, Ordinal(AGenreCible));
   }
 
-  // The Integer fields as their enumerations (the low byte), unchecked.
+  // The category as its enumeration (the low byte), unchecked.
   static TypeCategorieMessage Categorie(const TypeLettreEnvoyee& AArticle) {
     return static_cast<TypeCategorieMessage>(AArticle._Categorie);
-  }
-  static TypeGenreIndividuMessage GenreDestinataire(const TypeLettreEnvoyee& AArticle) {
-    return static_cast<TypeGenreIndividuMessage>(AArticle._GenreDestinataire);
-  }
-  static TypeGenreIndividuMessage GenreCible(const TypeLettreEnvoyee& AArticle) {
-    return static_cast<TypeGenreIndividuMessage>(AArticle._GenreCible);
-  }
-
- private:
-  static int32_t Ordinal(TypeGenreIndividuMessage AGenre) {
-    return static_cast<int32_t>(GenreIndividuMessageEnCardinal(AGenre));
   }
 };
