@@ -103,7 +103,8 @@ TEST_F(NetBaseProduitZV, ATableStillInItsLeastFormRefusesItsArticlesByName) {
   vide.SetPosition(0);
   netBase->NetDonneeDeNom(u"JOURFERIE")->DeserialiserTout(fv.get(), nullptr);
 
-  TypeJourFerie j{base->XiJourFerie()->GetIdentValide()};
+  TypeJourFerie j{};
+  j.Ident = base->XiJourFerie()->GetIdentValide();
   base->XiJourFerie()->CreerArticle(j);
   TMemoryStream flux;
   TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));

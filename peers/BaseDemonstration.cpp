@@ -109,15 +109,25 @@ uint32_t AjouterUtilisateurServeur(TGestionBaseUtilisateurs& AGestion, const Cha
   return numero;
 }
 
-TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtilisateurs& AGestion) {
+TypeProfilServi ProfilDeLaBase(const Chaine& ANomFichier) {
+  TypeProfilServi r;
+  const size_t barre = ANomFichier.find_last_of(u"/\\");
+  r.BaseAssociee = barre == Chaine::npos ? ANomFichier : ANomFichier.substr(barre + 1);
+  const size_t point = r.BaseAssociee.rfind(u'.');
+  r.Nom = point == Chaine::npos || point == 0 ? r.BaseAssociee : r.BaseAssociee.substr(0, point);
+  return r;
+}
+
+TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtilisateurs& AGestion,
+                                                               const TypeProfilServi& AProfil) {
   TBaseXiUtilisateurs& b = Base(AGestion);
   TypeUtilisateursDemonstration r;
   TypeProfilServeur p;
   b.FXiProfilServeur->InitialiserArticle(p);
   p.Ident = KIdentProfilDemonstration;
-  p.Nom = u"Démonstration";
-  p.PortTcpEcoute = u"49300";
-  p.BaseAssociee = u"Demonstration.ztv";
+  p.Nom = AProfil.Nom;
+  p.PortTcpEcoute = AProfil.PortTcpEcoute;
+  p.BaseAssociee = AProfil.BaseAssociee;
   p.EnService = true;
   p.Charge = true;
   r.Profil = b.FXiProfilServeur->CreerCS(p);

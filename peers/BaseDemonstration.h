@@ -12,7 +12,8 @@
 // server can push the change to its clients as a modification command.
 //
 // The user database holds the supervisor, the guest, the administration
-// group, one server profile ("Démonstration", ident 1), a group of
+// group, one server profile (ident 1: "Démonstration" over the
+// demonstration base, or named after the product base served), a group of
 // modifiers and the user "DEMO" with the password "demo" in that group on
 // that profile.
 //
@@ -94,14 +95,29 @@ TNetBaseDemonstration* CreerBaseDemonstration(const Chaine& ANomBase);
 // copy is compared on.
 std::map<uint32_t, std::vector<uint8_t>> ContenuTable(TNetXi* ATable);
 
-// The ident of the demonstration server profile.
+// The ident of the demonstration server profile (the one profile of our
+// data server, whatever base it serves).
 inline constexpr uint32_t KIdentProfilDemonstration = 1;
+// The server profile of a base served: its name, the base's file name and
+// the TCP port its data server listens on.
+struct TypeProfilServi {
+  Chaine Nom = u"Démonstration";
+  Chaine BaseAssociee = u"Demonstration.ztv";
+  Chaine PortTcpEcoute = u"49300";
+};
+// The profile of the base of that file (a path; its folder aside): named
+// after the file without its suffix ("Lycee" for ".../Lycee.ztv"), which is
+// the name a client loads it by.
+TypeProfilServi ProfilDeLaBase(const Chaine& ANomFichier);
 // Fills the user database of a data server (created and empty) with the
-// demonstration profile, group and user; the numbers of the new articles.
+// server profile (the demonstration's unless told), the group and the
+// user "DEMO" in that group on that profile; the numbers of the new
+// articles.
 struct TypeUtilisateursDemonstration {
   uint32_t Profil = 0, Groupe = 0, Utilisateur = 0;
 };
-TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtilisateurs& AGestion);
+TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtilisateurs& AGestion,
+                                                               const TypeProfilServi& AProfil = {});
 // Adds a user with a login and a password in a group on a profile; its
 // number.
 uint32_t AjouterUtilisateurServeur(TGestionBaseUtilisateurs& AGestion, const Chaine& ALogin,

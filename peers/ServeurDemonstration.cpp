@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
@@ -117,7 +118,6 @@ bool TServeurDemonstration::PreparerBase() {
 
 bool TServeurDemonstration::Demarrer() {
   FUtilisateurs.CreerBase();
-  RemplirUtilisateursDemonstration(FUtilisateurs);
   if (!PreparerBase()) return false;
   TypeConfigurationServeur c;
   c.AdresseLocal = FOptions.Adresse;
@@ -129,6 +129,13 @@ bool TServeurDemonstration::Demarrer() {
   if (FBase)
     FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
   if (!FServeur->Demarrer()) return false;
+  // The one server profile is the base served, on the port listened on:
+  // what the controller lists and a client picks by name before it joins
+  // the data server. No client is heard before the loop turns.
+  TypeProfilServi profil;
+  if (FNetBaseProduit) profil = ProfilDeLaBase(FOptions.BaseProduit);
+  profil.PortTcpEcoute = plat::FromUtf8(std::to_string(PortTcp()));
+  RemplirUtilisateursDemonstration(FUtilisateurs, profil);
   if (FOptions.PortUdp.empty()) return true;
   FControleur = std::make_unique<TCommunicationUdpServeur>(FBoucle);
   FControleur->AdresseLocal = FOptions.Adresse;

@@ -15,8 +15,15 @@
 //                    lives in memory only
 //   --base F         serve the product base of the file F (its control
 //                    file), read once at start with no product service
-//                    registered (so its tables create nothing)
-//   --demo           serve the generated demonstration base (the default)
+//                    registered (so its tables create nothing); the
+//                    server profile is then named after the file without
+//                    its suffix ("Lycee" for F = .../Lycee.ztv)
+//   --demo           serve the generated demonstration base (the default),
+//                    on the server profile "Démonstration"
+//
+// The server has one profile, that of the base it serves, with the TCP
+// port it listens on: the controller lists it, and a client on the
+// controller's road picks it by that name.
 //   --journal        one line per event on the standard error
 //
 // Thread contract: main thread only, on the loop given.

@@ -42,6 +42,40 @@ TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
   }
 }
 
+TEST(ServeurDemonstration, TheServerProfileIsNamedAfterTheBaseServed) {
+  const struct {
+    const char16_t* Fichier;
+    const char16_t* Nom;
+    const char16_t* Base;
+  } cas[] = {
+      {u"/srv/zv/Lycee.ztv", u"Lycee", u"Lycee.ztv"},
+      {u"C:\\Bases\\Collège Jean.ztv", u"Collège Jean", u"Collège Jean.ztv"},
+      {u"Lycee", u"Lycee", u"Lycee"},
+      {u"/srv/zv/.ztv", u".ztv", u".ztv"},
+      {u"/srv/v1.2/Lycee.sauve.ztv", u"Lycee.sauve", u"Lycee.sauve.ztv"},
+  };
+  for (const auto& c : cas) {
+    const TypeProfilServi p = ProfilDeLaBase(c.Fichier);
+    EXPECT_EQ(p.Nom, c.Nom) << plat::ToUtf8(c.Fichier);
+    EXPECT_EQ(p.BaseAssociee, c.Base) << plat::ToUtf8(c.Fichier);
+  }
+  // The demonstration base is served on its own profile, with the port
+  // listened on.
+  plat::EventLoop boucle;
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  TServeurDemonstration s(boucle, o);
+  ASSERT_TRUE(s.Demarrer());
+  TXiProfilServeur* profils = s.Utilisateurs().BaseXi()->FXiProfilServeur;
+  TypeProfilServeur p;
+  ASSERT_TRUE(profils->TryGet(profils->IdentEnNumero(s.Serveur()->HostServeur().IdentProfilServeur), p));
+  EXPECT_EQ(p.Nom, u"Démonstration");
+  EXPECT_EQ(p.BaseAssociee, u"Demonstration.ztv");
+  EXPECT_EQ(p.PortTcpEcoute, plat::FromUtf8(std::to_string(s.PortTcp())));
+  EXPECT_TRUE(p.EnService);
+}
+
 TEST(ServeurDemonstration, AProductBaseThatCannotBeReadStopsTheStart) {
   plat::EventLoop boucle;
   TypeOptionsServeur o;

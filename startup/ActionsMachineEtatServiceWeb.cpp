@@ -9,6 +9,8 @@
 #include "startup/UtilisateurConnecteClient.h"
 #include "app/translation/Traduction.h"
 #include "foundation/object/Ressources.h"
+#include "net/addresses/IPAddress.h"
+#include "net/client/MvClient.h"
 #include "screens/EcrClientNouveau.h"
 #include "ui/I_GestionSkin.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
@@ -117,6 +119,17 @@ void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine& ANomProfil) {
     AfficherMessageSkinneAvecDelai(message, Traduction(u"EcrClientNouveauPlanningNonTrouveTitre"), 10000);
     EcrireTerminal(LT_Erreur, message);
     return;
+  }
+  // The data server of a profile in service is joined on the profile's
+  // port, at the profile's host when it has one, else where the
+  // controller was found.
+  if (profil->EnService && FicheNetClient) {
+    TMvClient& donnees = FicheNetClient->ClientDonnees().Composant();
+    // (The user base carries the host's address alone, in network order.)
+    const uint32_t hote = profil->AdresseHote.Adresse;
+    donnees.SetAdresseIpServeur(hote != 0 ? TIPAddress(hote).ToString()
+                                          : FicheNetClient->ClientControleur().GetAdresseIpServeur());
+    if (!profil->PortTcpEcoute.empty()) donnees.SetPortTcpServeur(profil->PortTcpEcoute);
   }
   if (TRef<IMachineEtatClient> m = GetMachineEtatClient())
     m->DemanderChangementEtat(profil->EnService ? EHC_ServeurSelectionne : EHC_PretPourChargerProfil);

@@ -18,6 +18,7 @@
 #include "startup/TerminalServiceWeb.h"
 #include "startup/testing/LiensClientEssai.h"
 #include "app/system/testing/DossierDEssai.h"
+#include "net/addresses/IPAddress.h"
 #include "platform/text/Encodings.h"
 #include "ui/I_GestionSkin.h"
 #include "users/testing/BaseUtilisateursTest.h"
@@ -559,12 +560,30 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
   actions.ActiverLoginControleur();
   EXPECT_EQ(controleur->statut, DemandeModif);
   // A profile to load is looked for by its name: in service, the data
-  // server is selected; out of service, the machine stays ready for a profile.
+  // server is selected, joined on the profile's port where the controller
+  // was found (the profile names no host); out of service, the machine
+  // stays ready for a profile and the data link is left as it is.
+  donnees->composant.SetAdresseIpServeur(u"ailleurs");
+  donnees->composant.SetPortTcpServeur(u"1");
   actions.ChargerProfil(u"Lycée");
+  EXPECT_EQ(donnees->composant.AdresseIpServeur(), u"127.0.0.1");
+  EXPECT_EQ(donnees->composant.PortTcpServeur(), u"49300");
+  donnees->composant.SetPortTcpServeur(u"1");
   actions.ChargerProfil(u"Collège");
+  EXPECT_EQ(donnees->composant.PortTcpServeur(), u"1");
   EXPECT_EQ(Demandes(), (TypeSuiteEtatsClient{EHC_LoginControleurSaisi, EHC_ServeurSelectionne,
                                               EHC_PretPourChargerProfil}));
   EXPECT_TRUE(messages.empty());
+  // A profile that names its host's address: there.
+  {
+    const uint32_t n = profils.Profils->IdentEnNumero(profils.Ident(u"Lycée"));
+    TypeProfilServeur p;
+    ASSERT_TRUE(profils.Profils->TryGet(n, p));
+    p.AdresseHote.Adresse = TIPAddress::Parse(u"10.0.0.5")->Address();
+    profils.Profils->ModifierCS(n, p);
+  }
+  actions.ChargerProfil(u"Lycée");
+  EXPECT_EQ(donnees->composant.AdresseIpServeur(), u"10.0.0.5");
   // No synchronous wait on a controller link that is not up.
   controleur->actifTcp = false;
   journal.clear();

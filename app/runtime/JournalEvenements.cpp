@@ -222,6 +222,14 @@ Chaine RepertoireApplication() {
   return r;
 }
 
+Chaine RepertoireDonneesDuProgramme(const Chaine& ARepertoire) {
+  const std::filesystem::path p = std::filesystem::path(plat::ToUtf8(ARepertoire)).parent_path();
+  if (p.filename() != "bin" || !p.has_parent_path()) return ARepertoire;
+  return AvecSeparateurFinal(Texte(p.parent_path() / "share" / "morvane"));
+}
+
+Chaine RepertoireDonneesApplication() { return RepertoireDonneesDuProgramme(RepertoireApplication()); }
+
 Chaine RepertoireTemporaireSysteme() {
   const char* t = std::getenv("TMPDIR");
   return AvecSeparateurFinal(plat::FromUtf8(t && *t ? t : "/tmp"));

@@ -40,6 +40,15 @@ class TFormateurTexte;
 
 // The folder of the program file, ending with "/"; computed once.
 Chaine RepertoireApplication();
+// The folder of the data installed with the program (the documents it
+// ships), ending with "/": RepertoireDonneesDuProgramme of the program's
+// folder.
+Chaine RepertoireDonneesApplication();
+// For a program installed as "<prefix>/bin/<program>", "<prefix>/share/morvane/";
+// a program whose folder is not named "bin" (a build tree, a program
+// unpacked in one folder) keeps its data in its own folder. ARepertoire
+// ends with "/", and so does the answer.
+Chaine RepertoireDonneesDuProgramme(const Chaine& ARepertoire);
 // The system's temporary folder ($TMPDIR, else /tmp), ending with "/".
 Chaine RepertoireTemporaireSysteme();
 

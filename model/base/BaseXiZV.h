@@ -18,9 +18,11 @@
 #include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
 #include "model/tables/TableCP_FichierExterne.h"
+#include "model/tables/TableZV_AbsenceEleve.h"
 #include "model/tables/TableZV_Appel.h"
 #include "model/tables/TableZV_Calendrier.h"
 #include "model/tables/TableZV_Civilite.h"
+#include "model/tables/TableZV_CopieGroupeUtilisateur.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Cursus.h"
@@ -33,6 +35,11 @@
 #include "model/tables/TableZV_Eleve.h"
 #include "model/tables/TableZV_Etablissement.h"
 #include "model/tables/TableZV_Famille.h"
+#include "model/tables/TableZV_FormatImpression.h"
+#include "model/tables/TableZV_JourFerie.h"
+#include "model/tables/TableZV_LettreEnvoyee.h"
+#include "model/tables/TableZV_LettreType.h"
+#include "model/tables/TableZV_LibellesRessource.h"
 #include "model/tables/TableZV_LibellesResponsable.h"
 #include "model/tables/TableZV_LiensPartie.h"
 #include "model/tables/TableZV_Lieu.h"
@@ -46,7 +53,9 @@
 #include "model/tables/TableZV_Ponderation.h"
 #include "model/tables/TableZV_Programme.h"
 #include "model/tables/TableZV_ProgrammeContenu.h"
+#include "model/tables/TableZV_Protections.h"
 #include "model/tables/TableZV_Province.h"
+#include "model/tables/TableZV_PublicationSurInternet.h"
 #include "model/tables/TableZV_QuotitesProfesseur.h"
 #include "model/tables/TableZV_RegroupementCours.h"
 #include "model/tables/TableZV_RelationCours.h"
@@ -64,12 +73,14 @@
 #include "model/tables/TableZV_Responsable.h"
 #include "model/tables/TableZV_Ressource.h"
 #include "model/tables/TableZV_RessourceCursus.h"
+#include "model/tables/TableZV_SMSEnvoye.h"
+#include "model/tables/TableZV_SMSType.h"
 #include "model/tables/TableZV_Site.h"
 #include "model/tables/TableZV_SousFamille.h"
 #include "model/tables/TableZV_StatutProfesseur.h"
 #include "model/tables/TableZV_TrajetSite.h"
 #include "model/tables/TableZV_TypologieCours.h"
-#include "model/tables/TablesZVMinimales.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
 
 // Each parameter block, in creation order: its class and its arguments.
 #define ZV_PARAMETRES_BASE_ZV(F)                                                                              \
@@ -120,7 +131,7 @@
   F(RelationProfesseurDiplome, , FRessource) F(Situation, ) F(Profession, )                                       \
   F(Responsable, , FCivilite, FLieu, FPays, FProfession, FProvince, FSituation) F(LienParente, )                  \
   F(RelationEleveResponsable, , FEleve, FLienParente, FResponsable) F(AbsenceEleve, , FEleve, FLettreType,        \
-    FSMSType) F(Appel, , FCours) F(FormatImpression, , FFichierExterne)
+    FSMSType) F(Appel, , FCours) F(FormatImpression, , FFichierExterne, FInfosUtilisateurConnecte)
 
 class TBaseXiZV : public TBaseXi {
  public:

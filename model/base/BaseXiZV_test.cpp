@@ -9,6 +9,7 @@
 #include "foundation/object/DictionnaireExtensions.h"
 #include "model/base/MajGlobalesTablesXiZV.h"
 #include "model/structure/NomsTablesSQL.h"
+#include "model/testing/BaseProduitEssai.h"
 #include "model/types/GenresZV.h"
 #include "model/types/Type_GenreIndividuMessage.h"
 
@@ -84,8 +85,6 @@ TEST(BaseXiZV, LesTablesDansLeurOrdreAvecLeursArguments) {
   EXPECT_EQ(b->XiMemoCOurs(), b->TableDeClasse<TXiMemoCours>());
   EXPECT_EQ(b->XiLieu()->FTablePays, b->XiPays());
 
-  using A = TArgumentTableZV;
-  const auto o = [](const TObject* AObjet) { return A(AObjet); };
   const TXiEleve& eleves = *b->XiEleve();
   EXPECT_EQ(eleves.FParametresConfiguration, b->ParametresConfiguration());
   EXPECT_EQ((std::vector<const TObject*>{eleves.FTableCivilite, eleves.FTableCopieUtilisateur, eleves.FTableLieu,
@@ -97,9 +96,20 @@ TEST(BaseXiZV, LesTablesDansLeurOrdreAvecLeursArguments) {
                                          quotites.FTableStatutProfesseur, quotites.FParametresStatutProfesseur}),
             (std::vector<const TObject*>{b->XiRessource(), b->ParametresConfiguration(), b->XiStatutProfesseur(),
                                          b->ParametresStatutProfesseur()}));
-  EXPECT_EQ(b->XiAbsenceEleve()->FArguments,
-            (std::vector<A>{o(b->XiEleve()), o(b->XiLettreType()), o(b->XiSMSType())}));
-  EXPECT_TRUE(b->XiJourFerie()->FArguments.empty());
+  const TXiAbsenceEleve& absences = *b->XiAbsenceEleve();
+  EXPECT_EQ((std::vector<const TObject*>{absences.FTableEleve, absences.FTableLettreType, absences.FTableSMSType}),
+            (std::vector<const TObject*>{b->XiEleve(), b->XiLettreType(), b->XiSMSType()}));
+  EXPECT_EQ(b->XiLettreEnvoyee()->FTableLettreType, b->XiLettreType());
+  EXPECT_EQ(b->XiLettreEnvoyee()->FTableFichierExterne, b->XiFichierExterne());
+  EXPECT_EQ(b->XiSMSEnvoye()->FTableSMSType, b->XiSMSType());
+  EXPECT_EQ(b->XiFormatImpression()->FTableFichierExterne, b->XiFichierExterne());
+  const TXiProtectionRessource& protections = *b->XiProtectionRessource();
+  EXPECT_EQ((std::vector<const TObject*>{protections.FTableCopieGroupeUtilisateur, protections.FTableCopieUtilisateur,
+                                         protections.FTableObjet}),
+            (std::vector<const TObject*>{b->XiCopieGroupeUtilisateur(), b->XiCopieUtilisateur(), b->XiRessource()}));
+  EXPECT_EQ(b->XiProtectionModeleCours()->FTableObjet, b->XiModeleCours());
+  EXPECT_EQ(b->XiProtectionCours()->FTableObjet, b->XiCours());
+  EXPECT_EQ(b->XiLibelleSalle()->FTableRessource, b->XiRessource());
   const TXiResponsable& responsables = *b->XiResponsable();
   EXPECT_EQ((std::vector<const TObject*>{responsables.FTableCivilite, responsables.FTableLieu, responsables.FTablePays,
                                          responsables.FTableProfession, responsables.FTableProvince,
@@ -310,6 +320,57 @@ TEST(FactoryTypeSemaineEtPlace, IntervallesEtIntersection) {
   EXPECT_EQ(dates.Au.Semaine, 2);
   EXPECT_EQ(dates.Au.Place, 20u);
   Liberer(b);
+}
+
+// The whole base, every table its full declaration, holding an article in
+// each of the last tables, is freed and made again; the sanitizers' leak
+// check at the end of the tests sees whatever a table would keep.
+TEST(BaseXiZV, LaBaseCompleteSeLibereEtSeRecree) {
+  for (int tour = 0; tour < 2; ++tour) {
+    TestZV::TBaseProduitEssai e;
+    TBaseXiZV& b = *e.B;
+    uint32_t i = 100;
+    const uint32_t groupe = b.XiCopieGroupeUtilisateur()->CreerCS({++i, 1, u"Professeurs"});
+    ASSERT_NE(b.XiJourFerie()->CreerCS({++i, TDateTime(46000), TDateTime(46001)}), 0u);
+    const uint32_t salle = e.Ressource(TypeGenreRessource::Salle, u"S1");
+    ASSERT_NE(b.XiLibelleSalle()->CreerCS({++i, salle, u"Salle de sciences"}), 0u);
+    ASSERT_NE(b.XiLibelleClasse()->CreerCS({++i, e.Ressource(TypeGenreRessource::Classe), u"Troisième A"}), 0u);
+    ASSERT_NE(b.XiProtectionRessource()->CreerCS(
+                  {++i, TypeGenreRessource::Salle, salle, {TypeGenreAdministre::Grp, groupe}}),
+              0u);
+    ASSERT_NE(b.XiProtectionCours()->CreerCS({++i, e.Cours(), {TypeGenreAdministre::User, e.Copie}}), 0u);
+    const uint32_t fichier = b.XiFichierExterne()->CreerCS({++i, 2, u"lettre.cou", 1, u""});
+    TypeLettreType lettre{};
+    lettre.Ident = ++i;
+    lettre.Libelle = u"Relevé";
+    lettre.NumeroFichierExterne = fichier;
+    const uint32_t modele = b.XiLettreType()->CreerCS(lettre);
+    b.XiLettreType()->AjouterPreExistants(modele);
+    TypeLettreEnvoyee envoyee{};
+    envoyee.Ident = ++i;
+    envoyee.NumeroFichierExterne = b.XiFichierExterne()->CreerCS({++i, 3, u"envoi.pdf", 1, u""});
+    envoyee.NumeroLettreType = modele;
+    envoyee.ProduitEnvoyeur = TypeProduitMessage::PMV_ZV;
+    ASSERT_NE(b.XiLettreEnvoyee()->CreerCS(envoyee), 0u);
+    TypeSMSType type{};
+    type.Ident = ++i;
+    type.Libelle = u"Retard";
+    type.Texte = u"Votre enfant est en retard.";
+    const uint32_t sms = b.XiSMSType()->CreerCS(type);
+    TypeSMSEnvoye envoye{};
+    envoye.Ident = ++i;
+    envoye.PNSMID = u"abc";
+    envoye.NumeroSMSType = sms;
+    envoye.ProduitEnvoyeur = TypeProduitMessage::PMV_QRT;
+    ASSERT_NE(b.XiSMSEnvoye()->CreerCS(envoye), 0u);
+    TypeAbsenceEleve absence{};
+    absence.Ident = ++i;
+    absence.NumeroEleve = e.Eleve(u"Durand");
+    absence.NumeroLettreTypeEleve = modele;
+    absence.NumeroSMSTypeResponsable = sms;
+    ASSERT_NE(b.XiAbsenceEleve()->CreerCS(absence), 0u);
+    ASSERT_NE(b.XiFormatImpression()->CreerCS({++i, u"Bulletin", GFI_Modele, fichier, TDateTime(46000)}), 0u);
+  }
 }
 
 }  // namespace

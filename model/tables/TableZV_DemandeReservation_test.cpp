@@ -287,7 +287,7 @@ TEST_F(Demandes, LesReferencesDuDemandeurEtLesAutres) {
 TEST_F(Demandes, LesDestinatairesGroupesPuisUtilisateurs) {
   using G = TypeGenreAdministre;
   TXiCopieGroupeUtilisateur* groupes = b->XiCopieGroupeUtilisateur();
-  const uint32_t g1 = groupes->CreerCS({++ident}), g2 = groupes->CreerCS({++ident}), g3 = groupes->CreerCS({++ident});
+  const uint32_t g1 = groupes->CreerCS({++ident, 0, u""}), g2 = groupes->CreerCS({++ident, 0, u""}), g3 = groupes->CreerCS({++ident, 0, u""});
   const uint32_t u2 = b->XiCopieUtilisateur()->CreerCS({++ident, 6, u"Bruno", 0});
   const uint32_t d = Demande(), e = Demande(), sans = Demande();
   const auto ligne = [&](uint32_t ADemande, TypeAdministre AAdministre) {

@@ -121,7 +121,7 @@ Chaine TFichiersBase::GetNomFichierImpressionUtilisateur(const Chaine& ANomBase,
 }
 
 Chaine TFichiersBase::NomFichierImpressionUtilisateur(uint8_t AGenre, uint32_t AIdent) {
-  return Chaine(NOM_REPERTOIRE_UTILISATEURS) + u"/" + NomUtilisateur(AGenre, AIdent, "imp");
+  return Chaine(NOM_REPERTOIRE_UTILISATEURS) + u"\\" + NomUtilisateur(AGenre, AIdent, "imp");
 }
 
 Chaine TFichiersBase::GetNomFichierParametresAutoICAL(const Chaine& ANomBase, bool AForceCreationRepertoire) {

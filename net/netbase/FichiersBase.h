@@ -55,7 +55,10 @@ class TFichiersBase {
   static Chaine RacineNomBase(const Chaine& ANomBase);
   static Chaine GetNomFichierInfosUtilisateur(const Chaine& ANomBase, uint8_t AGenre, uint32_t AIdent);
   static Chaine GetNomFichierImpressionUtilisateur(const Chaine& ANomBase, uint8_t AGenre, uint32_t AIdent);
-  // "UTILISATEURS/<genre>_<ident>.imp", relative to the root.
+  // "UTILISATEURS\<genre>_<ident>.imp": the relative name of a user's
+  // print settings as the base stores it (the personal print formats are
+  // named so), with "\" as the product's other programs write it, never
+  // the disk's separator.
   static Chaine NomFichierImpressionUtilisateur(uint8_t AGenre, uint32_t AIdent);
   // "<root>/ICAL/ExportAutoIcal.xml"; its folder created when asked.
   static Chaine GetNomFichierParametresAutoICAL(const Chaine& ANomBase, bool AForceCreationRepertoire);

@@ -89,7 +89,7 @@ TEST(NomsFichiersBase, ThePerUserFilesLieInTheUsersFolderUnderTheBasesRoot) {
             u"/srv/bases/lycee/UTILISATEURS/03_000004D2.util");
   EXPECT_EQ(TFichiersBase::GetNomFichierImpressionUtilisateur(u"/srv/bases/lycee.ztv", 0xAB, 0xFFFFFFFF),
             u"/srv/bases/lycee/UTILISATEURS/AB_FFFFFFFF.imp");
-  EXPECT_EQ(TFichiersBase::NomFichierImpressionUtilisateur(3, 1234), u"UTILISATEURS/03_000004D2.imp");
+  EXPECT_EQ(TFichiersBase::NomFichierImpressionUtilisateur(3, 1234), u"UTILISATEURS\\03_000004D2.imp");
   EXPECT_EQ(TFichiersBase::GetNomFichierParametresAutoICAL(u"/srv/bases/lycee.ztv", false),
             u"/srv/bases/lycee/ICAL/ExportAutoIcal.xml");
   EXPECT_EQ(TFichiersBase::ExtensionsIgnorees(),

@@ -24,6 +24,8 @@
 // Thread contract: one formatter, one stream, one thread.
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -37,7 +39,8 @@
 class TNetFichier;
 class TOrdreReseau;
 
-// The product that wrote a base, with the ordinals the products share.
+// The product that wrote a base, with the ordinals the products share (the
+// shared tables of letters and SMS record them too).
 enum TypeProduitMorvane : uint8_t {
   PMV_NONASSIGNE,
   PMV_BRAVEL,
@@ -48,6 +51,8 @@ enum TypeProduitMorvane : uint8_t {
   PMV_TEST,
   PMV_OUTIL,
 };
+BOOST_DESCRIBE_ENUM(TypeProduitMorvane, PMV_NONASSIGNE, PMV_BRAVEL, PMV_QRT, PMV_SOLVARIN, PMV_ZV,
+                    PMV_BASEUTILISATEUR, PMV_TEST, PMV_OUTIL)
 
 inline constexpr int KTailleEnteteNetFichier = 276;
 inline constexpr int KTailleEnteteNetBase = 4;

@@ -329,7 +329,7 @@ TMethodeDecrite Methode(const char16_t* ANom, std::initializer_list<const char16
     static const TDescriptionService d{                                                              \
         I::IID, BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(I)), {BOOST_PP_SEQ_FOR_EACH(ZV_SRV_DESCRIPTION_, I, SEQ)}, \
         [](TProxyGeneriqueServiceInvocable* p, void** i) -> TObjetInterfacable* {                    \
-          auto* c = Creer<BOOST_PP_CAT(TConcentrateur, I)>(p);                                       \
+          auto* c = ::Creer<BOOST_PP_CAT(TConcentrateur, I)>(p); /* a method may be named Creer */   \
           *i = static_cast<I*>(c);                                                                   \
           return c;                                                                                  \
         }};                                                                                          \

@@ -2,7 +2,9 @@
 // file (its parameter blocks and external files, every other table empty)
 // and streams it; the program's client road, with the web service's own
 // base instanciator, loads it into the web service's net base, block by
-// block and table by table as the server holds it.
+// block and table by table as the server holds it. Both roads: straight to
+// the data server (-SA, -ST), and through the controller found by UDP, on
+// the server profile that announces the base served.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +31,9 @@
 #include "startup/LiensClientComposant.h"
 #include "ui/I_GestionSkin.h"
 #include "app/crypto/Brouillage.h"
+#include "users/gestion/InstanciateurBaseUTI.h"
+#include "users/gestion/LiensBaseUtilisateursClient.h"
+#include "users/gestion/TGestionBaseUtilisateurs.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
@@ -86,9 +91,13 @@ class PremierChargement : public ::testing::Test {
   TFicheSvcWPrincipalSansFenetre fiche;
   TImplMachineEtatServiceWeb* machine = nullptr;
   TRef<IMachineEtatClient> refMachine;
+  TRef<TGestionBaseUtilisateurs> gestionUtilisateurs;
   TPossede<TFicheNetClient> module;
   int finsLecture = 0;
   std::vector<std::string> journal;
+  // Through the controller found by UDP rather than straight to the data
+  // server.
+  bool parLeControleur = false;
 
   void SetUp() override {
     DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
@@ -99,16 +108,31 @@ class PremierChargement : public ::testing::Test {
     const Chaine nom = EcrireBaseFixture(std::filesystem::path(plat::ToUtf8(dossier.Chemin("bases"))));
     TypeOptionsServeur o;
     o.PortTcp = u"0";
-    o.PortUdp.clear();
+    if (parLeControleur)
+      o.PortUdp = u"0";
+    else
+      o.PortUdp.clear();
     o.BaseProduit = nom;
     serveur = std::make_unique<TServeurDemonstration>(boucle, o);
     serveur->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
     ASSERT_TRUE(serveur->Demarrer()) << (journal.empty() ? "" : journal.back());
-    TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
-                                                    plat::FromUtf8(std::to_string(serveur->PortTcp()))});
+    if (parLeControleur)
+      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-P", u"Lycee", u"-CU",
+                                                      plat::FromUtf8(std::to_string(serveur->PortUdp()))});
+    else
+      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
+                                                      plat::FromUtf8(std::to_string(serveur->PortTcp()))});
     // The web service's own base, made by its instanciator on first use.
     ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
     Base()->Evenements.Add(this, &PremierChargement::Recevoir);
+    // The client's user base as the program has it: empty until the
+    // controller gives its server profiles, the links installed before any
+    // client component exists.
+    gestionUtilisateurs = TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
+        TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine()));
+    gestionUtilisateurs->CreerBase();
+    EnregistrerGestionBaseUtilisateurs(gestionUtilisateurs.get());
+    InstallerLiensBaseUtilisateurs();
     ProcCreerProduitNetClient = nullptr;
     ProcCreerLiensClient = CreerLiensClientComposant;
     machine = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
@@ -118,6 +142,16 @@ class PremierChargement : public ::testing::Test {
     FenetrePrincipaleSvcW = &fiche;
     module.Remplacer(CreerFicheNetClient(&fiche));
     FicheNetClient = module.get();
+    if (parLeControleur) {
+      // The search stays on loopback, and the profile asked for is the one
+      // named after the base served.
+      TCommunicationUdpClient* udp = module->ClientControleur().Composant().SocketUdpClient();
+      ASSERT_NE(udp, nullptr);
+      udp->AdresseLocal = u"127.0.0.1";
+      udp->PortLocal = u"0";
+      udp->AdresseDiffusion = u"127.0.0.1";
+      fiche.FNomProfilACharger = u"Lycee";
+    }
     EcranClientNouveau = Creer<TEcranClientNouveau>();
     ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"DEMO");
     ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"DEMO");
@@ -129,6 +163,9 @@ class PremierChargement : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
     FenetrePrincipaleSvcW = nullptr;
     ProcCreerLiensClient = nullptr;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    gestionUtilisateurs = nullptr;
+    DesinstallerLiensBaseUtilisateurs();
     ListeNetBases().Vider();
     ListeNetBases().SetInstanciateurBase(nullptr);
     serveur.reset();
@@ -186,5 +223,27 @@ void PremierChargement::Verifier() {
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
 
+// The same load through the controller: found by UDP, it lists the server
+// profile of the base served, which the client picks by name.
+class PremierChargementParLeControleur : public PremierChargement {
+ protected:
+  void SetUp() override {
+    parLeControleur = true;
+    PremierChargement::SetUp();
+  }
+};
+
+TEST_F(PremierChargementParLeControleur, TheWebServiceLoadsTheServersProductBaseOnTheControllerRoad) {
+  Verifier();
+  // Logged in on the profile the controller listed for the base served.
+  const uint32_t ident = serveur->Serveur()->HostServeur().IdentProfilServeur;
+  EXPECT_EQ(module->ClientDonnees().GetIdentProfilServeur(), ident);
+  TXiProfilServeur* profils = gestionUtilisateurs->BaseXi()->FXiProfilServeur;
+  TypeProfilServeur p;
+  ASSERT_TRUE(profils->TryGet(profils->IdentEnNumero(ident), p));
+  EXPECT_EQ(p.Nom, u"Lycee");
+  EXPECT_EQ(p.BaseAssociee, u"Lycee.ztv");
+  EXPECT_EQ(p.PortTcpEcoute, plat::FromUtf8(std::to_string(serveur->PortTcp())));
+}
 
 }  // namespace

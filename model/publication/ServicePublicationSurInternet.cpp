@@ -1,0 +1,5 @@
+#include "model/publication/ServicePublicationSurInternet.h"
+
+TRef<IServicePublicationSurInternet> AccederServicePublicationSurInternet(TListeProxiesServicesInvocables* AListe) {
+  return AListe ? AListe->Service<IServicePublicationSurInternet>() : TRef<IServicePublicationSurInternet>();
+}

@@ -1,0 +1,5 @@
+#include "model/types/Type_HttpVariable.h"
+
+#include "foundation/object/TypeInfoDescribe.h"
+
+ZV_TYPEINFO(TypeHttpVariable);
