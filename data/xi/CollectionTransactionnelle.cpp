@@ -264,6 +264,11 @@ int32_t TEnsemble_Transactionnel::NombreInferieurs(uint32_t AValeur) const {
 }
 
 bool TEnsemble_Transactionnel::Add(uint32_t AValeur) {
+  // Numbers added in ascending order (a load) go at the end without a search.
+  if (FCount == 0 || FItems[static_cast<size_t>(FCount - 1)] < AValeur) {
+    InsererA(FCount, AValeur);
+    return true;
+  }
   int32_t p = Find(AValeur);
   if (p >= 0) return false;
   InsererA(-p - 1, AValeur);

@@ -1,8 +1,12 @@
 #include "data/xi/IndexXi.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "app/runtime/OptionsWrappers.h"
+#include "foundation/object/RTTIComparateurs.h"
 #include "foundation/object/Ressources.h"
 
 namespace {
@@ -14,6 +18,34 @@ ZV_RESSOURCE(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri non u
 // Above this many waiting articles, placing them is one merge instead of one
 // insertion each.
 constexpr int32_t SEUIL_FUSION = 8;
+
+// An integer's image in 64 bits, in the order of its comparer (signed
+// values shifted above zero).
+template <class I>
+uint64_t ImageEntier(const void* AChamp) {
+  I v;
+  std::memcpy(&v, AChamp, sizeof v);
+  if constexpr (std::is_signed_v<I>)
+    return static_cast<uint64_t>(static_cast<int64_t>(v)) ^ (uint64_t{1} << 63);
+  else
+    return static_cast<uint64_t>(v);
+}
+
+// The image that orders as a comparer does: only the basic integer
+// comparers, whose order is the values' own; nullptr for any other.
+uint64_t (*ImageDuComparateur(TComparateur_ AComparateur))(const void*) {
+  if (AComparateur == &TBaseComparer::ComparerByte || AComparateur == &TBaseComparer::ComparerAnsiChar)
+    return &ImageEntier<uint8_t>;
+  if (AComparateur == &TBaseComparer::ComparerChar || AComparateur == &TBaseComparer::ComparerWord)
+    return &ImageEntier<uint16_t>;
+  if (AComparateur == &TBaseComparer::ComparerCardinal) return &ImageEntier<uint32_t>;
+  if (AComparateur == &TBaseComparer::ComparerInteger || AComparateur == &TBaseComparer::ComparerLongInt)
+    return &ImageEntier<int32_t>;
+  if (AComparateur == &TBaseComparer::ComparerShortInt) return &ImageEntier<int8_t>;
+  if (AComparateur == &TBaseComparer::ComparerSmallInt) return &ImageEntier<int16_t>;
+  if (AComparateur == &TBaseComparer::ComparerInt64) return &ImageEntier<int64_t>;
+  return nullptr;
+}
 }  // namespace
 
 // --- Every index ---
@@ -145,6 +177,7 @@ uint32_t TIndexComparaison_::RangExact(const void* AContenu, TypeModeIndexation 
 }
 
 bool TIndexComparaison_::Avant(const TypeEnAttente& A, const TypeEnAttente& B) const {
+  if (A.Cle != B.Cle) return A.Cle < B.Cle;
   const int32_t c = ComparaisonArticles_(A.Contenu, B.Contenu, 0);
   if (c != 0) return c < 0;
   if (A.Mode != B.Mode) return A.Mode < B.Mode;
@@ -156,16 +189,23 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
   fusion.reserve(static_cast<size_t>(FArticlesTries.Count()) + AAttente.size());
   int32_t i = 0;
   size_t j = 0;
+  // The placed article at i, read once however many waiting ones go before.
+  TypeEnAttente place{};
+  int32_t lu = -1;
   while (i < FArticlesTries.Count() || j < AAttente.size()) {
     if (j == AAttente.size()) {
       fusion.push_back(FArticlesTries[i++]);
       continue;
     }
     if (i < FArticlesTries.Count()) {
-      const uint32_t n = FArticlesTries[i];
-      const void* c = Contenu(n);
-      if (!Avant(AAttente[j], {c, n, ModeIndexationArticle_(c)})) {
-        fusion.push_back(n);
+      if (lu != i) {
+        const uint32_t n = FArticlesTries[i];
+        const void* c = Contenu(n);
+        place = EnAttente(c, n, ModeIndexationArticle_(c));
+        lu = i;
+      }
+      if (!Avant(AAttente[j], place)) {
+        fusion.push_back(place.Numero);
         ++i;
         continue;
       }
@@ -175,23 +215,74 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
   FArticlesTries.Assign(fusion);
 }
 
-std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAttente() const {
+bool TIndexComparaison_::TEnsembleImages::Contient(uint64_t AImage) const {
+  if (AImage == LIBRE) return FLibrePresent;
+  if (FCases.empty()) return false;
+  const size_t masque = FCases.size() - 1;
+  for (size_t c = Case(AImage);; c = (c + 1) & masque) {
+    if (FCases[c] == AImage) return true;
+    if (FCases[c] == LIBRE) return false;
+  }
+}
+
+void TIndexComparaison_::TEnsembleImages::Ajouter(uint64_t AImage) {
+  if (AImage == LIBRE) {
+    FLibrePresent = true;
+    return;
+  }
+  // At most half full: a free slot ends every probe.
+  if (2 * (FNombre + 1) > FCases.size()) {
+    std::vector<uint64_t> anciennes(FCases.size() < 16 ? 16 : 2 * FCases.size(), LIBRE);
+    anciennes.swap(FCases);
+    FDecalage = 64 - std::countr_zero(FCases.size());
+    FNombre = 0;
+    for (uint64_t i : anciennes)
+      if (i != LIBRE) Ajouter(i);
+  }
+  const size_t masque = FCases.size() - 1;
+  size_t c = Case(AImage);
+  while (FCases[c] != LIBRE) c = (c + 1) & masque;
+  FCases[c] = AImage;
+  ++FNombre;
+}
+
+void TIndexComparaison_::TEnsembleImages::Vider() {
+  std::vector<uint64_t>().swap(FCases);
+  FNombre = 0;
+  FDecalage = 64;
+  FLibrePresent = false;
+}
+
+std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAttente() {
+  if (!FUniquesParImage.empty()) {
+    // Distinct images: their order is the index's.
+    std::vector<TypeEnAttente> r = std::move(FUniquesParImage);
+    std::sort(r.begin(), r.end(), [](const TypeEnAttente& a, const TypeEnAttente& b) { return a.Cle < b.Cle; });
+    FUniquesParImage.clear();
+    return r;
+  }
   return std::vector<TypeEnAttente>(FUniquesEnAttente.begin(), FUniquesEnAttente.end());
 }
 
+void TIndexComparaison_::OublierUniques() {
+  FUniquesEnAttente.clear();
+  FUniquesParImage.clear();
+  FImagesEnAttente.Vider();
+  ++FGenerationAttente;
+}
+
 void TIndexComparaison_::PlacerUniquesEnAttente() {
-  if (FUniquesEnAttente.empty()) return;
+  if (!UniquesAttendent()) return;
   VerifierSiOption();
   Fusionner(UniquesEnAttente());
-  FUniquesEnAttente.clear();
-  ++FGenerationAttente;
+  OublierUniques();
   VerifierSiOption();
 }
 
 void TIndexComparaison_::MettreAJourEnAttente() {
   VerifierSiOption();
   const int32_t m = FArticlesModifies.Count();
-  if (m <= SEUIL_FUSION && FUniquesEnAttente.empty()) {
+  if (m <= SEUIL_FUSION && !UniquesAttendent()) {
     for (int32_t i = 0; i < m; ++i) {
       uint32_t n = FArticlesModifies[i];
       const void* c = Contenu(n);
@@ -209,17 +300,16 @@ void TIndexComparaison_::MettreAJourEnAttente() {
       uint32_t n = FArticlesModifies[i];
       const void* c = Contenu(n);
       TypeModeIndexation mode = c ? ModeIndexationArticle_(c) : modeNonIndexe;
-      if (mode != modeNonIndexe) attente.push_back({c, n, mode});
+      if (mode != modeNonIndexe) attente.push_back(EnAttente(c, n, mode));
     }
     auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
     std::stable_sort(attente.begin(), attente.end(), avant);
-    if (!FUniquesEnAttente.empty()) {
+    if (UniquesAttendent()) {
       const std::vector<TypeEnAttente> uniques = UniquesEnAttente();
       std::vector<TypeEnAttente> tous(uniques.size() + attente.size());
       std::merge(uniques.begin(), uniques.end(), attente.begin(), attente.end(), tous.begin(), avant);
       attente.swap(tous);
-      FUniquesEnAttente.clear();
-      ++FGenerationAttente;
+      OublierUniques();
     }
     Fusionner(attente);
   }
@@ -247,8 +337,7 @@ void TIndexComparaison_::VerifierIndex() {
 }
 
 void TIndexComparaison_::Vider() {
-  FUniquesEnAttente.clear();
-  ++FGenerationAttente;
+  OublierUniques();
   FArticlesModifies.Clear();
   FArticlesTries.Clear();
 }
@@ -324,10 +413,20 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
   // After every placed key with nothing waiting (keys read in order): placed
   // at once, at the end. Otherwise it waits in the tree, unless its key is
   // there already.
-  if (enTransaction || (FUniquesEnAttente.empty() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
+  if (enTransaction || (!UniquesAttendent() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
     return true;
-  FPlaceAttente = FUniquesEnAttente.lower_bound(AContenu);
-  if (FPlaceAttente != FUniquesEnAttente.end() && ComparaisonArticles_(FPlaceAttente->Contenu, AContenu, 0) == 0) {
+  const TypeEnAttente cherche = EnAttente(AContenu, ANumero, modeUnique);
+  if (FImageExacte) {
+    if (FImagesEnAttente.Contient(cherche.Cle)) {
+      FDoublonTrouve = true;
+      return false;
+    }
+    FAttendUnique = true;
+    return true;
+  }
+  FPlaceAttente = FUniquesEnAttente.lower_bound(cherche);
+  if (FPlaceAttente != FUniquesEnAttente.end() && FPlaceAttente->Cle == cherche.Cle &&
+      ComparaisonArticles_(FPlaceAttente->Contenu, AContenu, 0) == 0) {
     FDoublonTrouve = true;
     return false;
   }
@@ -344,9 +443,13 @@ void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FAttendUnique) {
     FAttendUnique = false;
-    // The place found before the creation, unless the tree changed since.
-    const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique};
-    if (FGenerationPlace == FGenerationAttente)
+    // In the tree, at the place found before the creation unless the tree
+    // changed since.
+    const TypeEnAttente article = EnAttente(Contenu(ANumero), ANumero, modeUnique);
+    if (FImageExacte) {
+      FUniquesParImage.push_back(article);
+      FImagesEnAttente.Ajouter(article.Cle);
+    } else if (FGenerationPlace == FGenerationAttente)
       FUniquesEnAttente.insert(FPlaceAttente, article);
     else
       FUniquesEnAttente.insert(article);
@@ -462,7 +565,13 @@ void TIndexComparaison_::HookCommit(TObject*) {
 TIndexComparaisonRTTI_::TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Chaine>& AChamps, uint32_t ANumero,
                                                bool AUnique, TProcModeIndex_ AProcMode)
     : TIndexComparaison_(ATable, ANumero, AUnique, std::move(AProcMode)),
-      FComparateur(CreerComparateur(AChamps, ATable->GetInfosChamps(), ATable->ChoixComparateur())) {}
+      FComparateur(CreerComparateur(AChamps, ATable->GetInfosChamps(), ATable->ChoixComparateur())) {
+  if (FComparateur.FNbChamps > 0) {
+    const TypeComparateur& k = FComparateur.FComparateurs[0];
+    if (TImageCle_ image = ImageDuComparateur(k.FComparateur))
+      SetImage(image, k.FOffset, k.FInverse, FComparateur.FNbChamps == 1);
+  }
+}
 
 Chaine TIndexComparaisonRTTI_::ToString() const { return u"TIndexComparaisonRTTI " + FComparateur.ToStr(); }
 

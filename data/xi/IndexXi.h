@@ -12,8 +12,9 @@
 // ascending article number. Ranks are 1-based.
 //
 // A unique article created outside a transaction whose key does not go
-// after every placed one waits too, in a search tree ordered by key: its
-// duplicate is still refused at its creation (the tree and the placed
+// after every placed one waits too, in a search tree ordered by key (for a
+// key of one integer field, in an array beside a hash set of the keys): its
+// duplicate is still refused at its creation (the waiting and the placed
 // articles are searched), and it is placed with the non-unique ones, in the
 // same merge. Loading n articles thus costs O(n log n) under every index,
 // whatever the order of the keys. Inside a transaction unique articles are
@@ -161,7 +162,7 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t RangExact(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) const;
   void LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AMode);
   void Regler() {
-    if (FArticlesModifies.Count() > 0 || !FUniquesEnAttente.empty()) MettreAJourEnAttente();
+    if (FArticlesModifies.Count() > 0 || UniquesAttendent()) MettreAJourEnAttente();
   }
   // Places the unique articles waiting in the tree (not the non-unique ones).
   void PlacerUniquesEnAttente();
@@ -184,25 +185,28 @@ class TIndexComparaison_ : public TIndexXi {
     const void* Contenu;
     uint32_t Numero;
     TypeModeIndexation Mode;
+    uint64_t Cle;  // the key's image (see Image)
   };
+  TypeEnAttente EnAttente(const void* AContenu, uint32_t ANumero, TypeModeIndexation AMode) const {
+    return {AContenu, ANumero, AMode, Image(AContenu)};
+  }
   // The index's order between two articles (key, then mode, then number).
   bool Avant(const TypeEnAttente& A, const TypeEnAttente& B) const;
   // Merges articles sorted in the index's order with the placed ones.
   void Fusionner(const std::vector<TypeEnAttente>& AAttente);
-  std::vector<TypeEnAttente> UniquesEnAttente() const;
+  // The waiting unique articles in the index's order.
+  std::vector<TypeEnAttente> UniquesEnAttente();
+  bool UniquesAttendent() const { return !FUniquesEnAttente.empty() || !FUniquesParImage.empty(); }
+  void OublierUniques();
 
-  // Orders waiting unique articles by key; a content given as such (an
-  // article not yet created) is looked up among them. The tree keeps each
-  // article's content address (articles do not move while they wait: a
-  // modification or a deletion places them first).
+  // Orders waiting unique articles by key, their images first. The tree
+  // keeps each article's content address (articles do not move while they
+  // wait: a modification or a deletion places them first).
   struct TypeOrdreCle {
-    using is_transparent = void;
     const TIndexComparaison_* FIndex;
-    static const void* C(const TypeEnAttente& AArticle) { return AArticle.Contenu; }
-    static const void* C(const void* AContenu) { return AContenu; }
-    template <class A, class B>
-    bool operator()(const A& AGauche, const B& ADroite) const {
-      return FIndex->ComparaisonArticles_(C(AGauche), C(ADroite), 0) < 0;
+    bool operator()(const TypeEnAttente& AGauche, const TypeEnAttente& ADroite) const {
+      if (AGauche.Cle != ADroite.Cle) return AGauche.Cle < ADroite.Cle;
+      return FIndex->ComparaisonArticles_(AGauche.Contenu, ADroite.Contenu, 0) < 0;
     }
   };
   using TypeUniquesEnAttente = std::set<TypeEnAttente, TypeOrdreCle>;
@@ -214,6 +218,55 @@ class TIndexComparaison_ : public TIndexXi {
   uint64_t FGenerationAttente = 0;
   uint64_t FGenerationPlace = 0;
   bool FAttendUnique = false;
+
+  // Where the key's image is the whole key (one integer field), two keys are
+  // equal exactly when their images are: the waiting unique articles then
+  // go, unsorted, in a plain array, their duplicates found by a set of
+  // images, and are sorted once when placed (no tree node per article).
+  class TEnsembleImages {
+   public:
+    bool Contient(uint64_t AImage) const;
+    void Ajouter(uint64_t AImage);
+    void Vider();
+
+   private:
+    static constexpr uint64_t LIBRE = ~uint64_t{0};  // an empty slot
+    size_t Case(uint64_t AImage) const { return static_cast<size_t>((AImage * 0x9E3779B97F4A7C15u) >> FDecalage); }
+    std::vector<uint64_t> FCases;
+    size_t FNombre = 0;
+    int32_t FDecalage = 64;
+    bool FLibrePresent = false;  // the image equal to LIBRE, held apart
+  };
+  std::vector<TypeEnAttente> FUniquesParImage;
+  TEnsembleImages FImagesEnAttente;
+
+ protected:
+  // An image of the key in 64 bits that orders as the key's first field
+  // does: two different images order two articles without reading them
+  // again, equal ones leave it to the comparison. Sorting and searching the
+  // waiting articles by their images keeps those reads, scattered over the
+  // table's memory, off the path of a large load. Indexes whose first key
+  // field is a plain integer give one (SetImage); the others answer 0 for
+  // every article.
+  using TImageCle_ = uint64_t (*)(const void* AChamp);
+  // AExacte: the image is the whole key (equal images, equal keys).
+  void SetImage(TImageCle_ AImage, int32_t AOffset, bool AInverse, bool AExacte) {
+    FImage = AImage;
+    FOffsetImage = AOffset;
+    FImageInverse = AInverse;
+    FImageExacte = AExacte;
+  }
+  uint64_t Image(const void* AContenu) const {
+    if (!FImage) return 0;
+    const uint64_t i = FImage(static_cast<const char*>(AContenu) + FOffsetImage);
+    return FImageInverse ? ~i : i;
+  }
+
+ private:
+  TImageCle_ FImage = nullptr;
+  int32_t FOffsetImage = 0;
+  bool FImageInverse = false;
+  bool FImageExacte = false;
 };
 
 // A comparison index over named record fields.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/runtime/OptionsWrappers.h"
 #include "data/testing/ArticlesTest.h"
@@ -243,6 +244,54 @@ TEST(IndexXi, UniquesEnAttenteCommeUnParUn) {
     const auto refusees = std::count_if(enSuite.Issues.begin(), enSuite.Issues.end(),
                                         [](const std::vector<int64_t>& i) { return i[2] >= 0; });
     EXPECT_GE(refusees, 2);
+  }
+}
+
+// Keys at the ends of their types' ranges, a descending unsigned key whose
+// zero is the largest image, a text key and a key whose first field leaves
+// ties: loaded without a query in between (the out-of-order ones wait) and
+// with a query after each creation, the same numbers, refusals and orders.
+TEST(IndexXi, ClesExtremesEnAttenteCommeUneParUne) {
+  auto e = [](uint32_t ident, int32_t cle, Chaine nom = u"") { return TypeElement{ident, cle, 0, std::move(nom)}; };
+  constexpr int32_t MIN = INT32_MIN, MAX = INT32_MAX;
+  const struct {
+    const char* Cas;
+    std::vector<Chaine> Champs;
+    std::vector<TypeElement> Articles;
+    int Refusees;
+  } cas[] = {
+      {"signed key at its ends",
+       {u"Cle"},
+       {e(0, 5), e(0, MIN), e(0, MAX), e(0, -1), e(0, 0), e(0, -1), e(0, MIN), e(0, 3), e(0, MAX), e(0, -7)},
+       3},
+      {"descending unsigned key with zero",
+       {u"!Ident"},
+       {e(5, 0), e(7, 0), e(0, 0), e(0, 0), e(9, 0), e(7, 0), e(UINT32_MAX, 0), e(1, 0), e(UINT32_MAX, 0)},
+       3},
+      {"text key", {u"Nom"}, {e(0, 0, u"m"), e(0, 0, u"c"), e(0, 0, u"x"), e(0, 0, u"c"), e(0, 0, u"a")}, 1},
+      {"integer then text",
+       {u"Cle", u"Nom"},
+       {e(0, 3, u"b"), e(0, 1, u"a"), e(0, 3, u"a"), e(0, 1, u"a"), e(0, 2, u"z"), e(0, 3, u"b")},
+       2},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    std::vector<std::vector<int64_t>> issues[2];
+    Numeros ordres[2];
+    for (int unParUn = 0; unParUn < 2; ++unParUn) {
+      TXiElements t;
+      Index* i = CreerIndex(t, c.Champs, 1, true);
+      for (TypeElement a : c.Articles) {
+        const uint32_t n = t.CreerArticle_Untyped(&a);
+        issues[unParUn].push_back({n, t.Resultat(), t.IndexErreur() == i ? 1 : 0});
+        if (unParUn) i->NombreArticles();
+      }
+      ordres[unParUn] = i->NumerosArticles();
+    }
+    EXPECT_EQ(issues[0], issues[1]);
+    EXPECT_EQ(ordres[0], ordres[1]);
+    EXPECT_EQ(std::count_if(issues[0].begin(), issues[0].end(), [](const std::vector<int64_t>& x) { return x[2] == 1; }),
+              c.Refusees);
   }
 }
 
