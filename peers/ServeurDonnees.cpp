@@ -13,7 +13,9 @@
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/Interlocuteur.h"
+#include "net/orders/ObjetReseau.h"
 #include "net/services/OrdreInvocationService.h"
+#include "net/services/ServiceInvocable.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/exception/Exception.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
@@ -26,6 +28,15 @@ namespace {
 
 // What one block of a stream received may ask for.
 constexpr uint32_t TailleBlocDemande = 65536;
+
+// A client connecting loads its proxies: from the management list, then
+// from a base's list. Those calls are the way to the product's services,
+// not calls of them.
+bool EstChargementProxies(const TGUID& ACible) {
+  if (ACible == KIdentifiantGestionProxies) return true;
+  IInterface* objet = TGestionnaireIdentificationReseau::AccederObjetReseau(ACible);
+  return objet && dynamic_cast<TListeProxiesServicesInvocables*>(objet);
+}
 
 std::vector<uint8_t> Aleatoire(size_t ATaille) {
   std::vector<uint8_t> r(ATaille);
@@ -709,7 +720,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       // a login.
       if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
         throw Exception(u"Invocation réservée aux utilisateurs connectés");
-      if (invocation->IdentifiantCible() != KIdentifiantGestionProxies) ++FInvocationsServices;
+      if (!EstChargementProxies(invocation->IdentifiantCible())) ++FInvocationsServices;
       TRef<ITransactionBase> transaction;
       if (FConfiguration.Base && FConfiguration.Base->BaseXi())
         transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);

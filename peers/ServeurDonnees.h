@@ -131,8 +131,8 @@ class TServeurDonnees {
   void Arreter(TypeModeDeconnexionApplicatif ACause = MDA_ArretFonctionServeur);
   // The port listened on (0 when stopped).
   uint16_t Port() const;
-  // The invocations of services received (those of the proxy management
-  // aside).
+  // The invocations of services received (the loading of proxies, from the
+  // management list and the bases' lists, aside).
   uint32_t InvocationsServices() const { return FInvocationsServices; }
   // The server's description, as sent over TCP and UDP.
   TypeEnvoiHostServeur HostServeur() const;
