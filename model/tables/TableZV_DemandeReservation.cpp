@@ -40,7 +40,7 @@ void TXiDemandeReservation::Retenir(const TCardinalDynArray& ANumeros, const Typ
                                     const TypeDomaine& ADomaine, TCardinalDynArray& AResultat) {
   for (uint32_t n : ANumeros) {
     const TypeDemandeReservation& d = GetArticle(n)->FContenu;
-    if (RencontreDomaine(d, ADomaine) && EtatDemandeDansEnsemble(d.EtatDemande, AEtats)) AResultat.push_back(n);
+    if (RencontreDomaine(d, ADomaine) && AEtats.Contient(d.EtatDemande)) AResultat.push_back(n);
   }
 }
 

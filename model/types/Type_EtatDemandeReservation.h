@@ -7,9 +7,3 @@
 ZV_ENUMERE_ZV(EtatDemandeReservation, tdrDemandeAttente, tdrDemandeAnnulee, tdrDemandeValidee, tdrDemandeRefusee)
 // One byte, bit n for the value n.
 using TypeEnsembleEtatDemandeReservation = TypeEnsemble<TypeEtatDemandeReservation>;
-
-// AEtat is a member of AEtats; a value beyond the set's byte (a stored
-// ordinal above 7) never is.
-inline bool EtatDemandeDansEnsemble(TypeEtatDemandeReservation AEtat, const TypeEnsembleEtatDemandeReservation& AEtats) {
-  return AEtats.Contient(AEtat);
-}
