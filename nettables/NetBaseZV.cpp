@@ -6,6 +6,19 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_AbsenceEleve.h"
+#include "nettables/NetTableZV_Appel.h"
+#include "nettables/NetTableZV_LiensPartie.h"
+#include "nettables/NetTableZV_MemoCours.h"
+#include "nettables/NetTableZV_ModeleCours.h"
+#include "nettables/NetTableZV_Partition.h"
+#include "nettables/NetTableZV_Ponderation.h"
+#include "nettables/NetTableZV_QuotitesProfesseur.h"
+#include "nettables/NetTableZV_RegroupementCours.h"
+#include "nettables/NetTableZV_RessourceCursus.h"
+#include "nettables/NetTableZV_SousFamille.h"
+#include "nettables/NetTableZV_StatutProfesseur.h"
+#include "nettables/NetTableZV_TypologieCours.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +110,19 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetPonderation", &FabriqueNetXiZVDe<TNetPonderation>},
+      {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
+      {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
+      {u"TNetStatutProfesseur", &FabriqueNetXiZVDe<TNetStatutProfesseur>},
+      {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
+      {u"TNetLiensPartie", &FabriqueNetXiZVDe<TNetLiensPartie>},
+      {u"TNetRegroupementCours", &FabriqueNetXiZVDe<TNetRegroupementCours>},
+      {u"TNetMemoCours", &FabriqueNetXiZVDe<TNetMemoCours>},
+      {u"TNetModeleCours", &FabriqueNetXiZVDe<TNetModeleCours>},
+      {u"TNetRessourceCursus", &FabriqueNetXiZVDe<TNetRessourceCursus>},
+      {u"TNetQuotitesProfesseur", &FabriqueNetXiZVDe<TNetQuotitesProfesseur>},
+      {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
+      {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},
   };
   return f;
 }

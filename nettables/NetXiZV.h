@@ -38,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -117,26 +118,47 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
-// AFaire(stored field, the record's field, attributes) for each field of
-// the stored record that the record holds, by name or as the number of a
-// reference, in the stored record's order.
-template <class TNetX, class TX, class FNet, class FX, class Fn>
-void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
+// AFaire(the stored record's member, the record's member, attributes) for
+// each field of the stored record that the record holds, by name or as the
+// number of a reference, in the stored record's order.
+template <class TNetX, class TX, class Fn>
+void PourChaqueChamp(Fn AFaire) {
   boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
     constexpr TAttributsChamp a = AttributsChampDeclares(static_cast<const TNetX*>(nullptr), decltype(d)::name);
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
-      auto& champX = AX.*M::pointer;
-      auto& champNet = ANet.*d.pointer;
-      static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
-                                           std::is_same_v<std::remove_cvref_t<decltype(champNet)>, uint32_t>),
+      static_assert(a.TableNet.empty() ||
+                        (std::is_same_v<std::remove_cvref_t<decltype(std::declval<TX&>().*M::pointer)>, uint32_t> &&
+                         std::is_same_v<std::remove_cvref_t<decltype(std::declval<TNetX&>().*d.pointer)>, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      AFaire(d.pointer, M::pointer, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
   });
+}
+// A stored record of fixed layout may be packed (fields at odd offsets, as
+// the product's files have them): its plain fields are read and written
+// through their bytes, never bound to a reference.
+template <class TNetX, class T>
+T LireChamp(const TNetX& ANet, T TNetX::*AChamp) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    T v;
+    std::memcpy(static_cast<void*>(&v), &(ANet.*AChamp), sizeof(T));
+    return v;
+  } else {
+    return ANet.*AChamp;
+  }
+}
+template <class TNetX, class T, class V>
+void EcrireChamp(TNetX& ANet, T TNetX::*AChamp, const V& AValeur) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    const T v = static_cast<T>(AValeur);
+    std::memcpy(&(ANet.*AChamp), static_cast<const void*>(&v), sizeof(T));
+  } else {
+    ANet.*AChamp = AValeur;
+  }
 }
 }  // namespace DetailNetXiZV
 
@@ -160,21 +182,23 @@ class TNetXiZVType : public TNetXiZV {
   // Stored record -> record: references translated, fields of the same name
   // copied; the others as the table initialised them.
   virtual void DeserialiserArticle(const TNetX& ANet, TX& AX, TRef<IErreur>& AErreur, T_NetCommande ACommande) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
+    DetailNetXiZV::PourChaqueChamp<TNetX, TX>([&](auto AChampNet, auto AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
+      const auto valeur = DetailNetXiZV::LireChamp(ANet, AChampNet);
       if constexpr (!a.TableNet.empty())
-        AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+        AX.*AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), valeur, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
       else
-        AChampX = AChampNet;
+        AX.*AChampX = valeur;
     });
   }
   virtual void SerialiserArticle(const TX& AX, TNetX& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
+    DetailNetXiZV::PourChaqueChamp<TNetX, TX>([&](auto AChampNet, auto AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
       if constexpr (!a.TableNet.empty())
-        AChampNet = NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+        DetailNetXiZV::EcrireChamp(
+            ANet, AChampNet, NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AX.*AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0));
       else
-        AChampNet = AChampX;
+        DetailNetXiZV::EcrireChamp(ANet, AChampNet, AX.*AChampX);
     });
   }
   // The stored record field by field (a record holding texts).
@@ -228,7 +252,7 @@ class TNetXiZVType : public TNetXiZV {
 
  protected:
   // The command of a received order (C for an article read).
-  static T_NetCommande CommandeDe(TObject*) { return C; }
+  static T_NetCommande CommandeDe(TObject* ACommande) { return GenreCommandeNet(ACommande); }
   void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       auto& champ = ANet.*d.pointer;

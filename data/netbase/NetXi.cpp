@@ -561,7 +561,8 @@ void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, 
         return;
       }
       FBufferNetArticle = ANetArticle;
-      DeserialiserArticle_(FBufferNetArticle.data(), contenu, AErreur, nullptr);
+      TGenreCommandeNet genre(AGenre);
+      DeserialiserArticle_(FBufferNetArticle.data(), contenu, AErreur, &genre);
     }
     if (!chargement) try {
         FaireAvantNetModificationArticle(AGenre, numero, contenu);

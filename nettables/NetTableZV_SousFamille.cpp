@@ -1,0 +1,38 @@
+#include "nettables/NetTableZV_SousFamille.h"
+
+#include "foundation/object/TypeInfoDescribe.h"
+#include "model/base/BaseXiZV.h"
+#include "nettables/ServicesProduitZV.h"
+
+ZV_TYPEINFO(TypeNetSousFamille);
+
+constinit const TClasseAbstraite<> TNetSousFamille::Classe{u"TNetSousFamille", &TNetXiZV::Classe};
+
+TNetSousFamille::TNetSousFamille(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi,
+                                 TBaseXiZV* ABaseXiZV)
+    : TNetXiZVType(ANetBase, std::move(ANomTable), AXi, ABaseXiZV) {
+  SetGestionnaireArticlesInitiaux(
+      TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireArticlesInitiauxSousFamille>(ABaseXiZV)));
+}
+
+void TGestionnaireArticlesInitiauxSousFamille::GererArticlesPreExistants(bool AChercherSeulement) {
+  TBaseXiZV* base = BaseXiZV();
+  if (!base || !base->XiSousFamille() || !base->XiFamille() || !base->ParametresConfiguration()) return;
+  if (!base->ParametresConfiguration()->CFAActive()) return;
+  const uint32_t famille = base->XiFamille()->FNumeroFamilleCFA;
+  if (famille == 0) return;
+  TXiSousFamille* table = base->XiSousFamille();
+  for (const char16_t* nom : {u"T1", u"T2", u"T3", u"A1", u"A2"}) {
+    uint32_t numero = table->NumeroArticleDeFamilleEtNom(famille, nom);
+    if (numero == 0 && !AChercherSeulement) {
+      try {
+        if (TRef<IServiceSousFamille> service = AccederServiceZV<IServiceSousFamille>(base))
+          service->Creer(nom, famille, numero);
+      } catch (...) {
+        // A sub-family the server cannot make stays missing.
+        numero = 0;
+      }
+    }
+    table->AjouterSousFamilleCFA(numero);
+  }
+}
