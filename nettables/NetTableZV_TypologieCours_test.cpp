@@ -36,7 +36,7 @@ TEST_F(NetTypologieCours, AnEmptyTableGetsAucunThenTheFourExamples) {
 TEST_F(NetTypologieCours, WithArticlesOnlyAucunIsLookedForAndSearchOnlyCreatesNothing) {
   TypeTypologieCours t{};
   Base->XiTypologieCours()->InitialiserArticle(t);
-  t.Ident = 1;
+  t.Ident = Base->XiTypologieCours()->GetIdentValide();
   t.Nom = u"Cours magistral";
   Base->XiTypologieCours()->CreerArticle(t);
   Services();

@@ -253,10 +253,27 @@ class TNetXiZVType : public TNetXiZV {
  protected:
   // The command of a received order (C for an article read).
   static T_NetCommande CommandeDe(TObject* ACommande) { return GenreCommandeNet(ACommande); }
+  // A Boolean and a one-byte enumeration are one byte, its ordinal, on a
+  // binary formatter (the layout of the product's files); each other field
+  // in its type's form.
+  template <class T>
+  static constexpr bool KUnOctet = (std::is_enum_v<T> || std::is_same_v<T, bool>) && sizeof(T) == 1;
   void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
+      if constexpr (KUnOctet<T>) {
+        if (Binaire(AFormatter)) {
+          uint8_t o = 0;
+          if (!LireOctetsDonnee(AFormatter, &o, 1)) throw EExceptionLectureFichier(TRef<IResultat>());
+          // Its byte is read: out of its type, the article is dropped.
+          if (o < TypeInfo<T>()->MinValue || o > TypeInfo<T>()->MaxValue)
+            FHorsBornes = true;
+          else
+            std::memcpy(static_cast<void*>(&champ), &o, 1);
+          return;
+        }
+      }
       int r = 0;
       try {
         r = AFormatter->PrmRead(&champ, TypeInfo<T>());
@@ -271,6 +288,14 @@ class TNetXiZVType : public TNetXiZV {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       const auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
+      if constexpr (KUnOctet<T>) {
+        if (IBinaryFormatter* b = Binaire(AFormatter)) {
+          uint8_t o = 0;
+          std::memcpy(&o, static_cast<const void*>(&champ), 1);
+          if (b->Write(&o, 1) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+          return;
+        }
+      }
       if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
     });
   }
