@@ -1,36 +1,93 @@
-// The product services that the net tables' managers of initial articles
-// call, each reached by its interface's GUID in the product base's list of
-// service proxies (`AccederServiceZV<IServiceX>(base)`; nil when the base
-// has no proxy of it). Each interface lists only the operations called
-// here; the product services' layer implements them whole.
+// The product services that the net tables' initial-article managers and
+// hooks call: each interface with its identifier and the operations these
+// callers use (the services layer implements them, on the data server or
+// locally). A service is found in the product base's list of proxies by its
+// identifier: `AccederServiceZV<IServiceX>(base)`, nil when none is
+// registered, and then nothing is called.
 //
-// One block per interface, in alphabetical order.
-//
-// Thread contract: main thread.
+// Thread contract: as the base's.
 #pragma once
 
 #include <cstdint>
 
-#include "net/services/ProxyGenerique.h"
+#include "foundation/object/IResultat.h"
 #include "nettables/ReglesReseauZV.h"
 
-// The course weightings: a weighting of that value (a coefficient times
-// 36000), its number given back.
-ZV_INTERFACE_SERVICE(IServicePonderation, "{7B1D4E62-93A5-4C08-B2F1-5E6A0C9D3B47}",
-                     (TRef<IResultat>, Creer, (uint32_t, AValeur), (uint32_t&, ANumeroCree)))
+struct IServiceCalendrier : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
+};
 
-// The sub-families: one of that name in that family.
-ZV_INTERFACE_SERVICE(IServiceSousFamille, "{C3E8A51F-2D74-4B96-8E0A-71F4B2D65C19}",
-                     (TRef<IResultat>, Creer, (const Chaine&, ANom), (uint32_t, ANumeroFamille),
-                      (uint32_t&, ANumeroCree)))
+struct IServiceCivilite : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}");
+};
 
-// The teacher statuses: one with its yearly quota and its T1 and T3 parts;
-// the status made default (or not).
-ZV_INTERFACE_SERVICE(IServiceStatutProfesseur, "{4F92C7B3-6A18-4D5E-9C21-B8E3D0F47A65}",
-                     (TRef<IResultat>, Creer, (const Chaine&, ANom), (int32_t, AQuotite), (int32_t, AT1),
-                      (int32_t, AT3), (uint32_t&, ANumeroCree)),
-                     (TRef<IResultat>, ModifierDefaut, (uint32_t, ANumeroStatutProfesseur), (bool, ADefaut)))
+struct IServiceEtablissement : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{5D981312-A820-4519-BA00-D48C38EBEC75}");
+};
 
-// The course typologies: one of that name.
-ZV_INTERFACE_SERVICE(IServiceTypologieCours, "{9E5A03D8-B1C6-47F2-A4D9-2C7E6B18F035}",
-                     (TRef<IResultat>, Creer, (const Chaine&, ANom), (uint32_t&, ANumeroCree)))
+struct IServiceFamille : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{F03530BA-EA0E-4920-A2B7-0D5319A62EF5}");
+};
+
+struct IServiceGenreEtablissement : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}");
+};
+
+struct IServiceLettreTypeZV : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{66DA0DB8-8604-4C1D-AA50-D805120F577A}");
+};
+
+struct IServiceLienParente : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{47AA8B82-B110-4DCE-BA9C-756445397080}");
+};
+
+struct IServiceMatiere : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{732C38A1-BD26-4647-B21C-B8E4D4F44771}");
+};
+
+struct IServicePonderation : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}");
+  // A weighting of that value (a coefficient times 36000); its number.
+  virtual TRef<IResultat> Creer(uint32_t AValeur, uint32_t& ANumeroCree) = 0;
+};
+
+struct IServiceProfession : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}");
+};
+
+struct IServicePublicationSurInternet : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{5E91DA43-F4A4-4B48-8489-7E046B56EB0C}");
+};
+
+struct IServiceRessource : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{32B01E50-A3AD-4153-90CA-120E403F01B4}");
+};
+
+struct IServiceSite : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{F8DB0E44-8DD3-4447-A494-87C2F3E0A4D6}");
+};
+
+struct IServiceSMSTypeZV : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}");
+};
+
+struct IServiceSousFamille : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{356D8E0B-A15E-4B5B-88DF-76707D440E9B}");
+  // A sub-family of that name in that family; its number.
+  virtual TRef<IResultat> Creer(const Chaine& ANom, uint32_t ANumeroFamille, uint32_t& ANumeroCree) = 0;
+};
+
+struct IServiceStatutProfesseur : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{00467D1A-B16F-4254-AB2C-D1D2388CB62A}");
+  // A status with its yearly quota and its T1 and T3 parts; its number.
+  virtual TRef<IResultat> Creer(const Chaine& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3,
+                                uint32_t& ANumeroCree) = 0;
+  // The status made the default one (ADefaut true) or not.
+  virtual TRef<IResultat> ModifierDefaut(uint32_t ANumeroStatutProfesseur, bool ADefaut) = 0;
+};
+
+struct IServiceTypologieCours : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{BDC05169-87FA-41E2-A393-8EBDA4D5FF31}");
+  // A typology of that name; its number.
+  virtual TRef<IResultat> Creer(const Chaine& ANom, uint32_t& ANumeroCree) = 0;
+};
