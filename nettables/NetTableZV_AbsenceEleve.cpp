@@ -5,3 +5,19 @@
 ZV_TYPEINFO(TypeNetAbsenceEleve);
 
 constinit const TClasseAbstraite<> TNetAbsenceEleve::Classe{u"TNetAbsenceEleve", &TNetXiZV::Classe};
+
+using TA = TypeNetAbsenceEleve;
+ZV_STRUCTURE_NET_ZV(TNetAbsenceEleve, u"ZTV_ABSENCEETUDIANT", ColonneNet<&TA::Ident>(u"IDENT"),
+                    ColonneNet<&TA::SemaineDebut>(u"SEMAINEDEBUT"), ColonneNet<&TA::PlaceDebut>(u"PLACEDEBUT"),
+                    ColonneNet<&TA::SemaineFin>(u"SEMAINEFIN").Unique(u"IX_ZTV_ABSENCETUDIANT"),
+                    ColonneNet<&TA::PlaceFin>(u"PLACEFIN").Unique(u"IX_ZTV_ABSENCETUDIANT"),
+                    ColonneNet<&TA::IdentEleve>(u"IDENTETUDIANT")
+                        .Fk(u"FK_ABSENCEETUDIANTETUDIANT")
+                        .Unique(u"IX_ZTV_ABSENCETUDIANT"),
+                    ColonneNet<&TA::Reglee>(u"REGLEE"),
+                    ColonneNet<&TA::IdentLettreTypeEleve>(u"IDENTLETTREETUDIANT").Fk(u"FK_ABSENCEETUDIANTLETTREETUD"),
+                    ColonneNet<&TA::IdentLettreTypeResponsable>(u"IDENTLETTRERESP").Fk(u"FK_ABSENCEETUDIANTLETTRERESP"),
+                    ColonneNet<&TA::IdentSMSTypeEleve>(u"IDENTSMSETUDIANT").Fk(u"FK_ABSENCEETUDIANTSMSETUD"),
+                    ColonneNet<&TA::IdentSMSTypeResponsable>(u"IDENTSMSRESP").Fk(u"FK_ABSENCEETUDIANTSMSRESP"),
+                    ColonneNet<&TA::CompteurLettresEnvoyees>(u"NBLETTRESENVOYEES"),
+                    ColonneNet<&TA::CompteurSMSEnvoyes>(u"NBSMSENVOYES"))

@@ -47,5 +47,6 @@ ZV_ENREGISTREMENT_FIXE(TypeNetAbsenceEleve, 49, (Ident, 0), (SemaineDebut, 4), (
 class TNetAbsenceEleve : public TNetXiZVType<TypeAbsenceEleve, TypeNetAbsenceEleve> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
 };

@@ -21,5 +21,6 @@ ZV_ENREGISTREMENT_FIXE(TypeNetAppel, 12, (Ident, 0), (IdentCours, 4, ReferenceSt
 class TNetAppel : public TNetXiZVType<TypeAppel, TypeNetAppel> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
 };

@@ -27,5 +27,6 @@ ZV_ENREGISTREMENT_FIXE(TypeNetLiensPartie, 13, (Ident, 0),
 class TNetLiensPartie : public TNetXiZVType<TypeLiensPartie, TypeNetLiensPartie> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
 };

@@ -20,5 +20,6 @@ ZV_ENREGISTREMENT(TypeNetMemoCours, (Ident, EstIdent()), (Texte))
 class TNetMemoCours : public TNetXiZVType<TypeMemoCours, TypeNetMemoCours> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
 };

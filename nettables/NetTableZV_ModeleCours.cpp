@@ -16,3 +16,16 @@ void TNetModeleCours::FaireApresNetModificationArticle(T_NetCommande ACommande, 
   TNetXiZVType::FaireApresNetModificationArticle(ACommande, ANumero);
   if (ACommande == C && AvecEtat(EtatsBase(), ebBaseChargee)) ReglesReseauZV().CalculerVisibiliteModeleCours(ANumero);
 }
+
+using TM = TypeNetModeleCours;
+ZV_STRUCTURE_NET_ZV(TNetModeleCours, u"ZTV_MODELECOURS", ColonneNet<&TM::Ident>(u"IDENT"),
+                    ColonneNet<&TM::Nom>(u"NOM", 255),
+                    ColonneNet<&TM::IdentProprietaireModele>(u"IDENTPROPRIETAIREMODELE")
+                        .Fk(u"FK_MODELECOURSCOPIEUTILISATEUR"),
+                    ColonneNet<&TM::CoursMobile>(u"COURSMOBILE"), ColonneNet<&TM::Fractionnement>(u"FRACTIONNEMENT"),
+                    ColonneNet<&TM::IdentTypologie>(u"IDENTTYPOLOGIE").NonNulle().Fk(u"FK_MODELECOURSTYPOLOGIE"),
+                    ColonneNet<&TM::IdentPonderation>(u"IDENTPONDERATION").NonNulle().Fk(u"FK_MODELECOURSPONDERATION"),
+                    ColonneNet<&TM::IdentSite>(u"IDENTSITE").Fk(u"FK_MODELECOURSSITE"),
+                    ColonneNet<&TM::Effectif>(u"EFFECTIF"), ColonneNet<&TM::Memo>(u"MEMO", 255),
+                    ColonneNet<&TM::ProtectionCours>(u"PROTECTIONCOURS"),
+                    ColonneNet<&TM::AccesLimiteUtilProfil>(u"ACCESLIMITEUTILPROFIL"))

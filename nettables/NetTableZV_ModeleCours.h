@@ -42,6 +42,7 @@ ZV_ENREGISTREMENT(TypeNetModeleCours, (Ident, EstIdent()), (Nom),
 class TNetModeleCours : public TNetXiZVType<TypeModeleCours, TypeNetModeleCours> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
   // On a deletion, the model's visibility entry removed, then the
   // subscribers told.

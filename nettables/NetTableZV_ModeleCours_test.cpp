@@ -86,3 +86,36 @@ TEST_F(NetModeleCours, AMemoIsItsIdentAndItsText) {
 }
 
 }  // namespace
+
+namespace {
+using namespace essai_reseau_zv;
+
+TEST_F(NetModeleCours, TheSQLDescriptionNamesItsColumnsKeysAndValueIdentifiers) {
+  TStructureTable typologies(FSSQL_Aucun), ponderations(FSSQL_Aucun);
+  ASSERT_TRUE(dynamic_cast<TNetXiZV*>(Table(u"TYPOLOGIECOURS"))->GetInfosStructure({}, typologies));
+  ASSERT_TRUE(dynamic_cast<TNetXiZV*>(Table(u"PONDERATION"))->GetInfosStructure({}, ponderations));
+  const TStructuresTable structures{{u"TXiTypologieCours", &typologies}, {u"TXiPonderation", &ponderations}};
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(dynamic_cast<TNetXiZV*>(Modeles())->GetInfosStructure(structures, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_MODELECOURS");
+  std::vector<Chaine> noms;
+  for (int i = 0; i < t.NombreChamps(); ++i) noms.push_back(t.Champ(i)->Nom());
+  EXPECT_EQ(noms, (std::vector<Chaine>{u"IDENT", u"NOM", u"IDENTPROPRIETAIREMODELE", u"COURSMOBILE", u"FRACTIONNEMENT",
+                                       u"IDENTTYPOLOGIE", u"IDENTPONDERATION", u"IDENTSITE", u"EFFECTIF", u"MEMO",
+                                       u"PROTECTIONCOURS", u"ACCESLIMITEUTILPROFIL"}));
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_MODELECOURS");
+  EXPECT_EQ(t.Champ(5)->GetDeclaration(), u"INTEGER NOT NULL");
+  // Only the targets already described get their key.
+  std::vector<Chaine> fk;
+  for (const auto& k : t.ContraintesFK()) fk.push_back(k.FNom);
+  EXPECT_EQ(fk, (std::vector<Chaine>{u"FK_MODELECOURSTYPOLOGIE", u"FK_MODELECOURSPONDERATION"}));
+  const TDictionnaireStructureChamp colonnes(t);
+  TypeNetModeleCours n{7, u"TP", 0, true, SansSuperposition, 40, 41, 0, 25, u"", AccesProtege, false};
+  dynamic_cast<TNetXiZV*>(Modeles())->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"FRACTIONNEMENT")->GetValeur(), u"'SansSuperposition'");
+  EXPECT_EQ(colonnes.GetChamp(u"PROTECTIONCOURS")->GetValeur(), u"'AccesProtege'");
+  EXPECT_EQ(colonnes.GetChamp(u"IDENTPROPRIETAIREMODELE")->GetValeur(), u"NULL");
+  EXPECT_EQ(colonnes.GetChamp(u"COURSMOBILE")->GetValeur(), u"'oui'");
+}
+
+}  // namespace

@@ -14,3 +14,11 @@ void TNetPartition::DeserialiserArticle(const TypeNetPartition& ANet, TypePartit
     AX.EstDeployee = true;
   }
 }
+
+ZV_STRUCTURE_NET_ZV(TNetPartition, u"ZTV_PARTITION", ColonneNet<&TypeNetPartition::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetPartition::Nom>(u"NOM", 30).Unique(u"IX_ZTV_PARTITION"),
+                    ColonneNet<&TypeNetPartition::IdentClasse>(u"IDENTCLASSE")
+                        .NonNulle()
+                        .Fk(u"FK_PARTITIONRESSOURCE")
+                        .Unique(u"IX_ZTV_PARTITION"),
+                    ColonneNet<&TypeNetPartition::CouleurParties>(u"COULEURPARTIES").EnCouleur())

@@ -29,6 +29,7 @@ ZV_ENREGISTREMENT(TypeNetPartition, (Ident, EstIdent()), (Nom),
 class TNetPartition : public TNetXiZVType<TypePartition, TypeNetPartition> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
   void DeserialiserArticle(const TypeNetPartition& ANet, TypePartition& AX, TRef<IErreur>& AErreur,
                            T_NetCommande ACommande) override;

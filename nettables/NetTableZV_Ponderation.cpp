@@ -42,3 +42,6 @@ void TGestionnaireArticlesInitiauxPonderation::GererArticlesExemples(int32_t ANo
   for (uint32_t valeur : {0u, 9000u, 12000u, 18000u, 24000u, 27000u, 45000u, 48000u, 54000u, 60000u, 63000u, 72000u})
     ChercherOuCreerPonderation(false, valeur);
 }
+
+ZV_STRUCTURE_NET_ZV(TNetPonderation, u"ZTV_PONDERATION", ColonneNet<&TypeNetPonderation::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetPonderation::Valeur>(u"VALEUR").NonNulle().Unique(u"IX_ZTV_PONDERATION"))

@@ -28,6 +28,7 @@ ZV_ENREGISTREMENT_FIXE(TypeNetPonderation, 8, (Ident, 0), (Valeur, 4))
 class TNetPonderation : public TNetXiZVType<TypePonderation, TypeNetPonderation> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   // With its manager of initial articles.
   TNetPonderation(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
 };

@@ -31,6 +31,9 @@ class TNetQuotitesProfesseur : public TNetXiZVType<TypeQuotitesProfesseur, TypeN
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  // "ZTV_QUOTITESPROFESSEUR": IDENT, IDENTPROFESSEUR, then QUOTITES1 to
+  // QUOTITES52, the Integer of each week.
+  ZV_STRUCTURE_NET_DECLAREE
   void DeserialiserArticle(const TypeNetQuotitesProfesseur& ANet, TypeQuotitesProfesseur& AX, TRef<IErreur>& AErreur,
                            T_NetCommande ACommande) override;
 };

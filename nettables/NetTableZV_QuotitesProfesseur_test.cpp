@@ -84,3 +84,30 @@ TEST_F(NetQuotitesProfesseur, AGroupingIs22PackedBytes) {
 }
 
 }  // namespace
+
+namespace {
+using namespace essai_reseau_zv;
+
+TEST_F(NetQuotitesProfesseur, TheSQLDescriptionHasOneColumnPerWeek) {
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(dynamic_cast<TNetXiZV*>(Table(u"QUOTITEPROF"))->GetInfosStructure({}, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_QUOTITESPROFESSEUR");
+  ASSERT_EQ(t.NombreChamps(), 54);
+  EXPECT_EQ(t.Champ(1)->GetDeclaration(), u"INTEGER NOT NULL");
+  EXPECT_EQ(t.Champ(2)->Nom(), u"QUOTITES1");
+  EXPECT_EQ(t.Champ(11)->Nom(), u"QUOTITES10");
+  EXPECT_EQ(t.Champ(53)->Nom(), u"QUOTITES52");
+  ASSERT_EQ(t.Index().size(), 1u);
+  EXPECT_EQ(t.Index()[0].FNom, u"IX_ZTV_QUOTITESPROFESSEUR");
+  const TDictionnaireStructureChamp colonnes(t);
+  TypeNetQuotitesProfesseur n{3, 60, {}};
+  n.Quotites.SetValeur(1, 7);
+  n.Quotites.SetValeur(52, -2);
+  dynamic_cast<TNetXiZV*>(Table(u"QUOTITEPROF"))->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"QUOTITES1")->GetValeur(), u"7");
+  EXPECT_EQ(colonnes.GetChamp(u"QUOTITES2")->GetValeur(), u"0");
+  EXPECT_EQ(colonnes.GetChamp(u"QUOTITES52")->GetValeur(), u"-2");
+  EXPECT_EQ(colonnes.GetChamp(u"IDENTPROFESSEUR")->GetValeur(), u"60");
+}
+
+}  // namespace

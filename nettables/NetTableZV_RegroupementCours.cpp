@@ -5,3 +5,7 @@
 ZV_TYPEINFO(TypeNetRegroupementCours);
 
 constinit const TClasseAbstraite<> TNetRegroupementCours::Classe{u"TNetRegroupementCours", &TNetXiZV::Classe};
+
+ZV_STRUCTURE_NET_ZV(TNetRegroupementCours, u"ZTV_REGROUPEMENTCOURS",
+                    ColonneNet<&TypeNetRegroupementCours::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetRegroupementCours::Nom>(u"NOM", 8).NonNulle().Unique(u"IX_ZTV_REGROUPEMENTCOURS"))

@@ -23,5 +23,6 @@ ZV_ENREGISTREMENT_FIXE(TypeNetRegroupementCours, 22, (Ident, 0), (Nom, 4))
 class TNetRegroupementCours : public TNetXiZVType<TypeRegroupementCours, TypeNetRegroupementCours> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
 };

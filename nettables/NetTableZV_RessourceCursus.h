@@ -27,5 +27,6 @@ ZV_ENREGISTREMENT_FIXE(TypeNetRessourceCursus, 20, (Ident, 0),
 class TNetRessourceCursus : public TNetXiZVType<TypeRessourceCursus, TypeNetRessourceCursus> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
 };

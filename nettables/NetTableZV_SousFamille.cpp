@@ -36,3 +36,10 @@ void TGestionnaireArticlesInitiauxSousFamille::GererArticlesPreExistants(bool AC
     table->AjouterSousFamilleCFA(numero);
   }
 }
+
+ZV_STRUCTURE_NET_ZV(TNetSousFamille, u"ZTV_SOUSFAMILLE", ColonneNet<&TypeNetSousFamille::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetSousFamille::Nom>(u"NOM", 30).NonNulle().Unique(u"IX_ZTV_SOUSFAMILLE"),
+                    ColonneNet<&TypeNetSousFamille::IdentFamille>(u"IDENTFAMILLE")
+                        .NonNulle()
+                        .Fk(u"FK_SOUSFAMILLEFAMILLE")
+                        .Unique(u"IX_ZTV_SOUSFAMILLE"))

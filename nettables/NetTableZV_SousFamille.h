@@ -28,6 +28,7 @@ ZV_ENREGISTREMENT(TypeNetSousFamille, (Ident, EstIdent()),
 class TNetSousFamille : public TNetXiZVType<TypeSousFamille, TypeNetSousFamille> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   // With its manager of initial articles.
   TNetSousFamille(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
 };

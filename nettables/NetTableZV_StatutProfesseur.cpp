@@ -62,3 +62,13 @@ void TGestionnaireArticlesInitiauxStatutProfesseur::GererArticlesPreExistants(bo
     // The result is not examined: a refusal leaves the base without default.
   }
 }
+
+using TS = TypeNetStatutProfesseur;
+ZV_STRUCTURE_NET_ZV(TNetStatutProfesseur, u"ZTV_STATUTPROFESSEUR", ColonneNet<&TS::Ident>(u"IDENT"),
+                    ColonneNet<&TS::Nom>(u"NOM", 30).NonNulle().Unique(u"IX_ZTV_STATUTPROFESSEUR"),
+                    ColonneNet<&TS::Quotite>(u"QUOTITE"), ColonneNet<&TS::T1>(u"T1"),
+                    ColonneNet<&TS::T2Forfait>(u"T2FORFAIT"), ColonneNet<&TS::T3>(u"T3"),
+                    ColonneNet<&TS::Defaut>(u"DEFAUT"), ColonneNet<&TS::QuotiteHebdomadaire>(u"QUOTITEHEBDOMADAIRE"),
+                    ColonneNet<&TS::MaxT1ParSemaine>(u"MAXT1PARSEMAINE"),
+                    ColonneNet<&TS::MaxT1ParCycle>(u"MAXT1PARCYCLE"),
+                    ColonneNet<&TS::DomaineApplication>(u"DOMAINEAPPLICATION"))

@@ -45,6 +45,7 @@ ZV_ENREGISTREMENT_FIXE(TypeNetStatutProfesseur, 103, (Ident, 0), (Nom, 4), (Quot
 class TNetStatutProfesseur : public TNetXiZVType<TypeStatutProfesseur, TypeNetStatutProfesseur> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   // With its manager of initial articles.
   TNetStatutProfesseur(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
   void DeserialiserArticle(const TypeNetStatutProfesseur& ANet, TypeStatutProfesseur& AX, TRef<IErreur>& AErreur,

@@ -118,3 +118,29 @@ TEST_F(NetStatutProfesseur, AFailingServiceIsSwallowed) {
 }
 
 }  // namespace
+
+namespace {
+using namespace essai_reseau_zv;
+
+TEST_F(NetStatutProfesseur, TheSQLDescriptionReadsThePackedFields) {
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(dynamic_cast<TNetXiZV*>(Statuts())->GetInfosStructure({}, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_STATUTPROFESSEUR");
+  ASSERT_EQ(t.NombreChamps(), 11);
+  EXPECT_EQ(t.Champ(1)->GetDeclaration(), u"VARCHAR (30) NOT NULL");
+  const TDictionnaireStructureChamp colonnes(t);
+  TypeNetStatutProfesseur n{};
+  n.Ident = 4;
+  n.Nom = TypeChaineCourte30(u"PEG");
+  n.MaxT1ParSemaine = 6;
+  n.Defaut = true;
+  const TypeDomaine domaine{1, 2};  // the field is at an odd offset
+  std::memcpy(static_cast<void*>(&n.DomaineApplication), &domaine, sizeof domaine);
+  dynamic_cast<TNetXiZV*>(Statuts())->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"NOM")->GetValeur(), u"'PEG'");
+  EXPECT_EQ(colonnes.GetChamp(u"MAXT1PARSEMAINE")->GetValeur(), u"6");
+  EXPECT_EQ(colonnes.GetChamp(u"DEFAUT")->GetValeur(), u"'oui'");
+  EXPECT_EQ(colonnes.GetChamp(u"DOMAINEAPPLICATION")->GetValeur(), u"'01,02'");
+}
+
+}  // namespace

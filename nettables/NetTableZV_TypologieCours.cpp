@@ -47,3 +47,8 @@ void TGestionnaireArticlesInitiauxTypologieCours::GererArticlesExemples(int32_t 
        {u"SupAffTypologieCoursParDefaut", u"SupTypologieCoursTD", u"SupTypologieCoursTP", u"SupTypologieCoursOption"})
     if (const Chaine nom = Traduction(cle); !nom.empty()) ChercherOuCreerTypologie(false, nom);
 }
+
+ZV_STRUCTURE_NET_ZV(TNetTypologieCours, u"ZTV_TYPOLOGIECOURS", ColonneNet<&TypeNetTypologieCours::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetTypologieCours::Couleur>(u"COULEUR").EnCouleur(),
+                    ColonneNet<&TypeNetTypologieCours::Nom>(u"NOM", 13).NonNulle().Unique(u"IX_ZTV_TYPOLOGIECOURS"),
+                    ColonneNet<&TypeNetTypologieCours::Duree>(u"DUREE"))

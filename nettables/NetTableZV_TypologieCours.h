@@ -30,6 +30,7 @@ ZV_ENREGISTREMENT(TypeNetTypologieCours, (Ident, EstIdent()), (Couleur), (Nom), 
 class TNetTypologieCours : public TNetXiZVType<TypeTypologieCours, TypeNetTypologieCours> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
+  ZV_STRUCTURE_NET_DECLAREE
   // With its manager of initial articles.
   TNetTypologieCours(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
 };

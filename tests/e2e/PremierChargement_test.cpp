@@ -48,6 +48,46 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  // Weightings, memos, typologies, teacher statuses, a grouping and a
+  // course model, with the built-in articles their managers look for when
+  // only looking: the default weighting, the "Aucun" typology, a default
+  // status.
+  {
+    for (uint32_t valeur : {36000u, 18000u}) {
+      TypePonderation p{0, valeur};
+      base->XiPonderation()->CreerCS(p);
+    }
+    TypeMemoCours memo{0, u"apporter une blouse"};
+    base->XiMemoCours()->CreerCS(memo);
+    uint32_t aucun = 0;
+    for (const char16_t* nom : {u"Aucun", u"TD"}) {
+      TypeTypologieCours t{};
+      base->XiTypologieCours()->InitialiserArticle(t);
+      t.Nom = nom;
+      const uint32_t n = base->XiTypologieCours()->CreerCS(t);
+      if (!aucun) aucun = n;
+    }
+    for (const auto& [nom, defaut] : {std::pair{u"PEG", true}, std::pair{u"Vacataire", false}}) {
+      TypeStatutProfesseur s{};
+      base->XiStatutProfesseur()->InitialiserArticle(s);
+      s.Nom = TypeChaineCourte30(nom);
+      s.Quotite = 143500;
+      s.T1 = 84000;
+      s.T3 = 18450;
+      s.Defaut = defaut;
+      base->XiStatutProfesseur()->CreerCS(s);
+    }
+    TypeRegroupementCours g{0, TypeChaineCourte8(u"LV2")};
+    base->XiRegroupementCours()->CreerCS(g);
+    TypeModeleCours m{};
+    m.Nom = u"TP chimie";
+    m.Fractionnement = SansSuperposition;
+    m.NumeroTypologie = aucun;
+    m.NumeroPonderation = base->XiPonderation()->NumeroArticleDeValeur(36000);
+    m.Effectif = 16;
+    m.Memo = u"salle 12";
+    base->XiModeleCours()->CreerCS(m);
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
@@ -219,6 +259,14 @@ void PremierChargement::Verifier() {
     }
   }
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  // The built-in articles found, none created.
+  TBaseXiZV* b = copie->BaseXiZV();
+  EXPECT_EQ(b->XiPonderation()->NombreArticles(), 2u);
+  EXPECT_EQ(b->XiPonderation()->FNumeroArticleDefaut, b->XiPonderation()->NumeroArticleDeValeur(36000));
+  EXPECT_EQ(b->XiTypologieCours()->FNumeroTypologieAucun, b->XiTypologieCours()->NumeroArticleDeNom(u"Aucun"));
+  EXPECT_NE(b->XiTypologieCours()->FNumeroTypologieAucun, 0u);
+  EXPECT_EQ(b->XiStatutProfesseur()->NombreArticles(), 2u);
+  EXPECT_EQ(b->XiModeleCours()->NombreArticles(), 1u);
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
