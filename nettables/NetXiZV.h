@@ -18,7 +18,11 @@
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
 //   `DeserialiserArticle` / `SerialiserArticle` follow that declaration, and
-//   a member overrides them only for what they do not say. Every
+//   a member overrides them only for what they do not say. A fixed block
+//   may be packed (fields at odd offsets): its fields are copied through
+//   their bytes. Written field by field, a Boolean or a one-byte
+//   enumeration is one byte. The command of a received order (C, M, S)
+//   reaches the typed conversion; an article read is a creation. Every
 //   enumeration and set read (from a file, the stream or an order) is
 //   checked against its type; a value out of range drops the article
 //   ("LireArticle %s : Erreur de convertion") and the reading goes on.

@@ -212,4 +212,29 @@ TEST_F(NetXiZV, AnOrdinalOutOfRangeInAReceivedOrderIsRefused) {
   EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{8}));
 }
 
+// Records the command each conversion is given.
+class TNetEssaiCommandesZV : public TNetEssaiZV {
+ public:
+  using TNetEssaiZV::TNetEssaiZV;
+  void DeserialiserArticle(const TypeNetEssaiZV& ANet, TypeEssaiZV& AX, TRef<IErreur>& AErreur,
+                           T_NetCommande ACommande) override {
+    Commandes.push_back(ACommande);
+    TNetEssaiZV::DeserialiserArticle(ANet, AX, AErreur, ACommande);
+  }
+  std::vector<T_NetCommande> Commandes;
+};
+
+TEST_F(NetXiZV, TheConversionIsGivenTheCommandOfTheOrderAndAnArticleReadIsACreation) {
+  TPossede<TNetEssaiCommandesZV> t(Creer<TNetEssaiCommandesZV>(infos, u"ESSAI", &xi, base));
+  const std::string cree = Article(1, identPays, 1, 8), modifie = Article(1, identPays, 1, 9);
+  TRef<IErreur> e;
+  t->TraiterCommandeArticle(C, 1, std::vector<uint8_t>(cree.begin(), cree.end()), e);
+  t->TraiterCommandeArticle(M, 1, std::vector<uint8_t>(modifie.begin(), modifie.end()), e);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(Valeurs(), std::vector<uint32_t>{9});
+  xi.Vider();
+  EXPECT_TRUE(Lire(t.get(), U32(2) + U32(1) + KArTi + Article(2, identPays, 0, 5)).empty());
+  EXPECT_EQ(t->Commandes, (std::vector<T_NetCommande>{C, M, C}));
+}
+
 }  // namespace
