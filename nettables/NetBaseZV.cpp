@@ -6,6 +6,10 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_Ressource.h"
+#include "nettables/NetTableZV_Site.h"
+#include "nettables/NetTableZV_Situation.h"
+#include "nettables/NetTableZV_TrajetSite.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +101,10 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
+      {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
+      {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
+      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
   };
   return f;
 }

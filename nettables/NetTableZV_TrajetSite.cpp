@@ -1,0 +1,39 @@
+#include "nettables/NetTableZV_TrajetSite.h"
+
+#include "foundation/object/TypeInfoDescribe.h"
+#include "model/base/BaseXiZV.h"
+
+ZV_TYPEINFO(TypeNetTrajetSite);
+
+constinit const TClasseAbstraite<> TNetTrajetSite::Classe{u"TNetTrajetSite", &TNetXiZV::Classe};
+
+TNetTrajetSite::TNetTrajetSite(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi,
+                               TBaseXiZV* ABaseXiZV)
+    : TNetXiZVType(ANetBase, std::move(ANomTable), AXi, ABaseXiZV) {
+  SetGestionnaireArticlesInitiaux(
+      TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireArticlesInitiauxTrajetSite>(ABaseXiZV)));
+}
+
+void TGestionnaireArticlesInitiauxTrajetSite::GererArticlesPreExistants(bool AChercherSeulement) {
+  if (AChercherSeulement || !BaseXiZV()) return;
+  TXiSite* sites = BaseXiZV()->XiSite();
+  TXiTrajetSite* trajets = BaseXiZV()->XiTrajetSite();
+  if (!sites || !trajets) return;
+  const uint32_t principal = sites->FNumeroSitePrincipal;
+  // A journey from or to no site would name a site that does not exist.
+  if (principal == 0) return;
+  auto assurer = [&](uint32_t ASiteA, uint32_t ASiteB) {
+    if (trajets->NumeroArticleDeSiteAEtSiteB(ASiteA, ASiteB)) return;
+    TypeTrajetSite t{};
+    trajets->InitialiserArticle(t);
+    t.NumeroSiteA = ASiteA;
+    t.NumeroSiteB = ASiteB;
+    t.DureeTrajet = 0;
+    trajets->CreerCS(t);
+  };
+  for (uint32_t site : sites->NumerosArticles()) {
+    if (site == principal) continue;
+    assurer(principal, site);
+    assurer(site, principal);
+  }
+}
