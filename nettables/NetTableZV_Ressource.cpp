@@ -22,7 +22,84 @@ bool EstPartieOuGroupe(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Classe ||
          AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
 }
+
+// A column of an inner record of the stored record, set by the table.
+constexpr TColonneNetZV ColonneInterne(std::u16string_view ANom, TypeColonneNetZV AGenre, int32_t ALongueur = 0) {
+  return ColonneNetCalculee(ANom, AGenre, ALongueur);
+}
+constexpr TColonneNetZV ReferenceInterne(std::u16string_view ANom, std::u16string_view ATable, std::u16string_view AFK) {
+  TColonneNetZV c = ColonneNetCalculee(ANom, TypeColonneNetZV::Reference);
+  c.TableFK = ATable;
+  c.NomFK = AFK;
+  return c;
+}
 }  // namespace
+
+using R = TypeNetRessource;
+ZV_STRUCTURE_NET_ZV(
+    TNetRessource, u"ZTV_RESSOURCE", ColonneNet<&R::Ident>(u"IDENT"), ColonneNet<&R::Identifiant>(u"IDENTIFIANT", 80),
+    ColonneNet<&R::IdentifiantCAS>(u"IDENTIFIANTCAS", 80), ColonneNet<&R::Nom>(u"NOM", 30),
+    ColonneNet<&R::Code>(u"CODE", 16), ColonneNet<&R::TauxOccupation>(u"TAUXOCCUPATION"),
+    ColonneNet<&R::EffectifSaisi>(u"EFFECTIFSAISI"), ColonneNet<&R::EffectifCalcule>(u"EFFECTIFCALCULE"),
+    ColonneNet<&R::EstPublie>(u"ESTPUBLIE"), ColonneNet<&R::HorsEnseignement>(u"HORSENSEIGNEMENT"),
+    ColonneNet<&R::MaxHeuresJour>(u"MAXHEURESJOUR"), ColonneNet<&R::MaxHeuresHebdo>(u"MAXHEURESHEBDO"),
+    ColonneNet<&R::DomaineModifie>(u"DOMAINEMODIFIE"),
+    ColonneNet<&R::IdentProprietaire>(u"IDENTPROPRIETAIRE").Fk(u"FK_RESSOURCEPROPRIETAIRE"),
+    ColonneNet<&R::Genre>(u"GENRE"), ColonneNet<&R::QuotiteService>(u"QUOTITESERVICE"),
+    ColonneNet<&R::QuotiteT1>(u"QUOTITET1"), ColonneNet<&R::QuotiteT1MaxHebdo>(u"QUOTITET1MAXHEBDO"),
+    ColonneNet<&R::QuotiteT1MaxCycle>(u"QUOTITET1MAXCYCLE"), ColonneNet<&R::QuotiteT2>(u"QUOTITET2"),
+    ColonneNet<&R::QuotiteT3>(u"QUOTITET3"), ColonneNet<&R::NombreMoisDeTravail>(u"NOMBREMOISDETRAVAIL"),
+    ColonneNet<&R::QuotiteMensuelle>(u"QUOTITEMENSUELLE"), ColonneNet<&R::ModeCalculHS>(u"MODECALCULHS"),
+    ColonneNet<&R::IdentCivilite>(u"IDENTCIVILITE").NonNulle().Fk(u"FK_RESSOURCECIVILITE"),
+    ColonneNet<&R::IdentStatut>(u"IDENTSTATUT").NonNulle().Fk(u"FK_RESSOURCESTATUT"),
+    ColonneNet<&R::Prenom>(u"PRENOM", 30), ColonneNet<&R::Email>(u"EMAIL", 60), ColonneNet<&R::NomJF>(u"NOMJF", 30),
+    ColonneInterne(u"ADRESSE1", TypeColonneNetZV::Chaine, 60), ColonneInterne(u"ADRESSE2", TypeColonneNetZV::Chaine, 60),
+    ColonneInterne(u"ADRESSE3", TypeColonneNetZV::Chaine, 60), ColonneInterne(u"ADRESSE4", TypeColonneNetZV::Chaine, 60),
+    ColonneInterne(u"CODEPOSTAL", TypeColonneNetZV::Chaine, 5),
+    ReferenceInterne(u"IDENTLIEU", u"TXiLieu", u"FK_RESSOURCELIEU"),
+    ReferenceInterne(u"IDENTPAYS", u"TXiPays", u"FK_RESSOURCEPAYS"),
+    ReferenceInterne(u"IDENTPROVINCE", u"TXiProvince", u"FK_RESSOURCEPROVINCE"),
+    ColonneInterne(u"TELEPHONEFIXE", TypeColonneNetZV::Chaine, 20),
+    ColonneInterne(u"TELEPHONEPORTABLEINDICATIF", TypeColonneNetZV::Chaine, 20),
+    ColonneInterne(u"TELEPHONEPORTABLENUMERO", TypeColonneNetZV::Chaine, 20),
+    ColonneInterne(u"INFONAISSANCEDATE", TypeColonneNetZV::Date),
+    ColonneNet<&R::IdentCalendrier>(u"IDENTCALENDRIER").Fk(u"FK_RESSOURCECALENDRIER"),
+    ColonneNet<&R::LiensSelonEleves>(u"LIENSSELONELEVES"), ColonneNet<&R::NombreSalles>(u"NOMBRESALLES"),
+    ColonneNet<&R::Protection>(u"PROTECTION"), ColonneNet<&R::IdentSite>(u"IDENTSITE").Fk(u"FK_RESSOURCESITE"),
+    ColonneNet<&R::EmailResponsable>(u"EMAILRESPONSABLE", 60),
+    ColonneNet<&R::JoursParAnMaximum>(u"JOURSPARANMAXIMUM"),
+    ColonneNet<&R::JoursParSemaineMaximum>(u"JOURSPARSEMAINEMAXIMUM"),
+    ColonneNet<&R::DemiJoursParSemaineMaximum>(u"DEMIJOURSPARSEMAINEMAXIMUM"),
+    ColonneNet<&R::AvecReceptionSMS>(u"AVECRECEPTIONSMS"),
+    ColonneNet<&R::AccessibleALaReservation>(u"ACCESSIBLEALARESERVATION"))
+
+bool TNetRessource::GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) {
+  if (!TNetXiZVType::GetInfosStructure(AStructures, AInfos)) return false;
+  TStructureIndex index{u"IX_ZTV_RESSOURCE", {}, false};
+  for (const char16_t* c : {u"GENRE", u"NOM", u"PRENOM", u"CODE"}) index.FChamps.push_back(AInfos.GetChamp(c));
+  AInfos.AjouterIndex(std::move(index));
+  return true;
+}
+
+void TNetRessource::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetXiZVType::GetValeursStructure(AChamps, ANetArticle);
+  const auto& net = *static_cast<const TypeNetRessource*>(ANetArticle);
+  auto poser = [&](const char16_t* ANom, const auto& AValeur) {
+    if (TStructureChamp* c = AChamps.GetChamp(ANom)) c->SetValeur(AValeur);
+  };
+  poser(u"ADRESSE1", net.Adresse.Adresse1);
+  poser(u"ADRESSE2", net.Adresse.Adresse2);
+  poser(u"ADRESSE3", net.Adresse.Adresse3);
+  poser(u"ADRESSE4", net.Adresse.Adresse4);
+  poser(u"CODEPOSTAL", net.Adresse.CodePostal);
+  poser(u"IDENTLIEU", net.Adresse.IdentLieu);
+  poser(u"IDENTPAYS", net.Adresse.IdentPays);
+  poser(u"IDENTPROVINCE", net.Adresse.IdentProvince);
+  poser(u"TELEPHONEFIXE", net.Telephone.Fixe);
+  poser(u"TELEPHONEPORTABLEINDICATIF", net.Telephone.Portable.Indicatif);
+  poser(u"TELEPHONEPORTABLENUMERO", net.Telephone.Portable.Numero);
+  poser(u"INFONAISSANCEDATE", net.InfoNaissance.Date.Value);
+}
 
 uint32_t ChercherStatutProfesseurParCoefficient(TXiStatutProfesseur* ATable, int32_t AValeur) {
   if (!ATable) return 0;

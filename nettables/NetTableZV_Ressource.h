@@ -44,6 +44,9 @@
 // base, the resource joins the set whose occupation figures are recomputed,
 // and after a creation its visibility is made (`IReglesReseauZV`).
 //
+// SQL description: the table "ZTV_RESSOURCE", every stored field but the
+// password, with its keys.
+//
 // The layouts of older bases (below 8.0.5) are read by the older-bases
 // reading; this program refuses such a base.
 //
@@ -53,6 +56,7 @@
 #include "model/tables/TableZV_Ressource.h"
 #include "nettables/NetHelperZV_Adresse.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/StructureNetXiZV.h"
 
 struct TypeNetRessource {
   uint32_t Ident;
@@ -126,6 +130,14 @@ class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
                          uint32_t ANumero) override;
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
+
+  // "ZTV_RESSOURCE": the declared columns, then the non-unique index
+  // "IX_ZTV_RESSOURCE" (genre, name, first name, code); the address, the
+  // phones and the birth date, held by the stored record's inner records,
+  // are set here. The password has no column.
+  ZV_STRUCTURE_NET_DECLAREE
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 
  private:
   TXiRessource* FTableRessource;

@@ -585,3 +585,85 @@ TEST_F(NetRessource, TheHooksFollowTheServersOrders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The descriptions of the tables a resource refers to: their ident column.
+struct TCibles {
+  std::vector<std::unique_ptr<TStructureTable>> Tables;
+  TStructuresTable Structures;
+  TCibles() {
+    for (const char16_t* c : {u"TXiCopieUtilisateur", u"TXiCivilite", u"TXiStatutProfesseur", u"TXiLieu", u"TXiPays",
+                              u"TXiProvince", u"TXiCalendrier", u"TXiSite"}) {
+      auto t = std::make_unique<TStructureTable>(FSSQL_Aucun);
+      t->NomTable = Chaine(u"ZTV_") + c;
+      TStructureChamp* ident = t->AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+      t->SetContraintePK({u"PK_" + t->NomTable, {ident}});
+      Structures[c] = t.get();
+      Tables.push_back(std::move(t));
+    }
+  }
+};
+
+TEST_F(NetRessource, TheSQLDescriptionHasEveryFieldButThePassword) {
+  TCibles cibles;
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(Table()->GetInfosStructure(cibles.Structures, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_RESSOURCE");
+  const char16_t* colonnes[] = {
+      u"IDENT", u"IDENTIFIANT", u"IDENTIFIANTCAS", u"NOM", u"CODE", u"TAUXOCCUPATION", u"EFFECTIFSAISI",
+      u"EFFECTIFCALCULE", u"ESTPUBLIE", u"HORSENSEIGNEMENT", u"MAXHEURESJOUR", u"MAXHEURESHEBDO", u"DOMAINEMODIFIE",
+      u"IDENTPROPRIETAIRE", u"GENRE", u"QUOTITESERVICE", u"QUOTITET1", u"QUOTITET1MAXHEBDO", u"QUOTITET1MAXCYCLE",
+      u"QUOTITET2", u"QUOTITET3", u"NOMBREMOISDETRAVAIL", u"QUOTITEMENSUELLE", u"MODECALCULHS", u"IDENTCIVILITE",
+      u"IDENTSTATUT", u"PRENOM", u"EMAIL", u"NOMJF", u"ADRESSE1", u"ADRESSE2", u"ADRESSE3", u"ADRESSE4", u"CODEPOSTAL",
+      u"IDENTLIEU", u"IDENTPAYS", u"IDENTPROVINCE", u"TELEPHONEFIXE", u"TELEPHONEPORTABLEINDICATIF",
+      u"TELEPHONEPORTABLENUMERO", u"INFONAISSANCEDATE", u"IDENTCALENDRIER", u"LIENSSELONELEVES", u"NOMBRESALLES",
+      u"PROTECTION", u"IDENTSITE", u"EMAILRESPONSABLE", u"JOURSPARANMAXIMUM", u"JOURSPARSEMAINEMAXIMUM",
+      u"DEMIJOURSPARSEMAINEMAXIMUM", u"AVECRECEPTIONSMS", u"ACCESSIBLEALARESERVATION"};
+  ASSERT_EQ(t.NombreChamps(), 52);
+  for (int i = 0; i < 52; ++i) EXPECT_EQ(t.Champ(i)->Nom(), colonnes[i]) << i;
+  EXPECT_EQ(t.GetChamp(u"IDENTIFIANT")->GetDeclaration(), u"VARCHAR (80)");
+  EXPECT_EQ(t.GetChamp(u"IDENTCIVILITE")->GetDeclaration(), u"INTEGER NOT NULL");
+  EXPECT_EQ(t.GetChamp(u"GENRE")->GetDeclaration(), u"VARCHAR (50)");
+  EXPECT_EQ(t.GetChamp(u"CODEPOSTAL")->GetDeclaration(), u"VARCHAR (5)");
+  EXPECT_EQ(t.GetChamp(u"INFONAISSANCEDATE")->GetDeclaration(), u"DATETIME");
+  ASSERT_TRUE(t.ContraintePK());
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_RESSOURCE");
+  std::vector<Chaine> fk;
+  for (const auto& c : t.ContraintesFK()) fk.push_back(c.FNom + u"=" + c.Champ->Nom() + u">" + c.TableFK->NomTable);
+  EXPECT_EQ(fk, (std::vector<Chaine>{u"FK_RESSOURCEPROPRIETAIRE=IDENTPROPRIETAIRE>ZTV_TXiCopieUtilisateur",
+                                     u"FK_RESSOURCECIVILITE=IDENTCIVILITE>ZTV_TXiCivilite",
+                                     u"FK_RESSOURCESTATUT=IDENTSTATUT>ZTV_TXiStatutProfesseur",
+                                     u"FK_RESSOURCELIEU=IDENTLIEU>ZTV_TXiLieu", u"FK_RESSOURCEPAYS=IDENTPAYS>ZTV_TXiPays",
+                                     u"FK_RESSOURCEPROVINCE=IDENTPROVINCE>ZTV_TXiProvince",
+                                     u"FK_RESSOURCECALENDRIER=IDENTCALENDRIER>ZTV_TXiCalendrier",
+                                     u"FK_RESSOURCESITE=IDENTSITE>ZTV_TXiSite"}));
+  ASSERT_EQ(t.Index().size(), 1u);
+  EXPECT_EQ(t.Index()[0].FNom, u"IX_ZTV_RESSOURCE");
+  EXPECT_FALSE(t.Index()[0].FUnique);
+  EXPECT_EQ(t.Index()[0].FChamps, (std::vector<TStructureChamp*>{t.GetChamp(u"GENRE"), t.GetChamp(u"NOM"),
+                                                                  t.GetChamp(u"PRENOM"), t.GetChamp(u"CODE")}));
+
+  TypeNetRessource n{};
+  n.Ident = 12;
+  n.Nom = u"Dupont";
+  n.Genre = TypeGenreRessource::Professeur;
+  n.MotDePasse = u"s3cr€t";
+  n.Adresse.Adresse1 = u"1 rue Haute";
+  n.Adresse.IdentLieu = 4;
+  n.Telephone.Portable.Numero = u"0607080910";
+  n.InfoNaissance.Date = TDateTime(2.5);
+  n.IdentCivilite = 3;
+  const TDictionnaireStructureChamp valeurs(t);
+  Table()->GetValeursStructure(valeurs, &n);
+  const std::pair<const char16_t*, const char16_t*> attendus[] = {
+      {u"IDENT", u"12"},        {u"NOM", u"'Dupont'"},         {u"GENRE", u"'Professeur'"},
+      {u"MODECALCULHS", u"'AvecT3Min'"}, {u"PROTECTION", u"'AccesLibre'"}, {u"ADRESSE1", u"'1 rue Haute'"},
+      {u"IDENTLIEU", u"4"},     {u"IDENTPAYS", u"NULL"},       {u"TELEPHONEPORTABLENUMERO", u"'0607080910'"},
+      {u"IDENTCIVILITE", u"3"}, {u"IDENTSITE", u"NULL"}};
+  for (const auto& [nom, valeur] : attendus) EXPECT_EQ(valeurs.GetChamp(nom)->GetValeur(), valeur) << plat::ToUtf8(nom);
+  for (int i = 0; i < t.NombreChamps(); ++i)
+    EXPECT_EQ(t.Champ(i)->GetValeur().find(u"s3cr"), Chaine::npos) << plat::ToUtf8(t.Champ(i)->Nom());
+}
+
+}  // namespace

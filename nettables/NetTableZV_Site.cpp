@@ -28,6 +28,17 @@ void TNetSite::SerialiserArticle(const TypeSite& AX, TypeNetSite& ANet, TRef<IEr
   ANet.EstParDefaut = AX.EstParDefaut;
 }
 
+ZV_STRUCTURE_NET_ZV(TNetSite, u"ZTV_SITE", ColonneNet<&TypeNetSite::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetSite::Nom>(u"NOM", 30).NonNulle().Unique(u"IX_ZTV_SITE"),
+                    ColonneNetCalculee(u"COULEUR", TypeColonneNetZV::Couleur),
+                    ColonneNet<&TypeNetSite::EstParDefaut>(u"PARDEFAUT"))
+
+void TNetSite::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetXiZVType::GetValeursStructure(AChamps, ANetArticle);
+  if (TStructureChamp* c = AChamps.GetChamp(u"COULEUR"))
+    c->SetValeur(static_cast<uint32_t>(static_cast<const TypeNetSite*>(ANetArticle)->Couleur));
+}
+
 void TGestionnaireArticlesInitiauxSite::GererArticlesPreExistants(bool AChercherSeulement) {
   TXiSite* sites = BaseXiZV() ? BaseXiZV()->XiSite() : nullptr;
   if (!sites) return;

@@ -22,6 +22,7 @@
 
 #include "model/tables/TableZV_Site.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/StructureNetXiZV.h"
 
 #pragma pack(push, 1)
 struct TypeNetSite {
@@ -43,6 +44,11 @@ class TNetSite : public TNetXiZVType<TypeSite, TypeNetSite> {
   void DeserialiserArticle(const TypeNetSite& ANet, TypeSite& AX, TRef<IErreur>& AErreur,
                            T_NetCommande ACommande) override;
   void SerialiserArticle(const TypeSite& AX, TypeNetSite& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) override;
+  // "ZTV_SITE": "IDENT", "NOM" (30, not null, unique "IX_ZTV_SITE"),
+  // "COULEUR", "PARDEFAUT"; the colour, at an odd place of the block, is
+  // set here.
+  ZV_STRUCTURE_NET_DECLAREE
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 };
 
 class TGestionnaireArticlesInitiauxSite : public TGestionnaireArticlesInitiauxZV {

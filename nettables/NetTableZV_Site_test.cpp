@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/translation/Traduction.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -190,6 +192,58 @@ TEST_F(NetSite, ASituationIsItsIdentThenItsLabel) {
   TypeSituation lu{};
   ASSERT_TRUE(base->XiSituation()->TryGet(base->XiSituation()->IdentEnNumero(s.Ident), lu));
   EXPECT_EQ(lu.Libelle, u"Employé");
+}
+
+TEST_F(NetSite, TheSQLDescriptionsNameTheirKeys) {
+  auto decrire = [&](uint32_t ALigne, const TStructuresTable& AStructures, TStructureTable& AInfos) {
+    auto* s = dynamic_cast<IStructureNetXi*>(Ligne(ALigne));
+    return s && s->GetInfosStructure(AStructures, AInfos);
+  };
+  auto noms = [](const TStructureTable& T) {
+    std::vector<std::string> r;
+    for (int i = 0; i < T.NombreChamps(); ++i)
+      r.push_back(plat::ToUtf8(T.Champ(i)->Nom() + u" " + T.Champ(i)->GetDeclaration()));
+    return r;
+  };
+  TStructureTable sites(FSSQL_Aucun), trajets(FSSQL_Aucun), situations(FSSQL_Aucun);
+  ASSERT_TRUE(decrire(21, {}, sites));
+  EXPECT_EQ(sites.NomTable, u"ZTV_SITE");
+  EXPECT_EQ(noms(sites), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "NOM VARCHAR (30) NOT NULL",
+                                                   "COULEUR INTEGER", "PARDEFAUT VARCHAR (3)"}));
+  ASSERT_EQ(sites.Index().size(), 1u);
+  EXPECT_EQ(sites.Index()[0].FNom, u"IX_ZTV_SITE");
+  EXPECT_TRUE(sites.Index()[0].FUnique);
+  // The values of a stored block, the colour at its odd offset.
+  std::vector<uint8_t> bloc(sizeof(TypeNetSite));
+  TypeNetSite n{};
+  n.Ident = 4;
+  n.Nom = u"Nord";
+  n.Couleur = 0x0000FF;
+  n.EstParDefaut = true;
+  std::memcpy(bloc.data(), &n, sizeof n);
+  const TDictionnaireStructureChamp valeurs(sites);
+  dynamic_cast<IStructureNetXi*>(Ligne(21))->GetValeursStructure(valeurs, bloc.data());
+  EXPECT_EQ(valeurs.GetChamp(u"NOM")->GetValeur(), u"'Nord'");
+  EXPECT_EQ(valeurs.GetChamp(u"PARDEFAUT")->GetValeur(), u"'oui'");
+  EXPECT_NE(valeurs.GetChamp(u"COULEUR")->GetValeur(), u"NULL");
+
+  ASSERT_TRUE(decrire(22, {{u"TXiSite", &sites}}, trajets));
+  EXPECT_EQ(trajets.NomTable, u"ZTV_TRAJETSITE");
+  EXPECT_EQ(noms(trajets), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "IDENTSITEA INTEGER NOT NULL",
+                                                     "IDENTSITEB INTEGER NOT NULL", "DUREETRAJET INTEGER"}));
+  ASSERT_EQ(trajets.ContraintesFK().size(), 2u);
+  EXPECT_EQ(trajets.ContraintesFK()[0].FNom, u"FK_TRAJETSITESITEA");
+  EXPECT_EQ(trajets.ContraintesFK()[1].FNom, u"FK_TRAJETSITESITEB");
+  EXPECT_EQ(trajets.ContraintesFK()[1].TableFK, &sites);
+  ASSERT_EQ(trajets.Index().size(), 1u);
+  EXPECT_EQ(trajets.Index()[0].FNom, u"IX_ZTV_TRAJETSITE");
+  EXPECT_EQ(trajets.Index()[0].FChamps, (std::vector<TStructureChamp*>{trajets.Champ(1), trajets.Champ(2)}));
+
+  ASSERT_TRUE(decrire(66, {}, situations));
+  EXPECT_EQ(situations.NomTable, u"ZTV_SITUATION");
+  EXPECT_EQ(noms(situations), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "LIBELLE VARCHAR (50)"}));
+  ASSERT_EQ(situations.Index().size(), 1u);
+  EXPECT_EQ(situations.Index()[0].FNom, u"IX_ZTV_SITUATION");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "model/tables/TableZV_LibellesResponsable.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/StructureNetXiZV.h"
 
 struct TypeNetSituation {
   uint32_t Ident;
@@ -21,4 +22,6 @@ class TNetSituation : public TNetXiZVType<TypeSituation, TypeNetSituation> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  // "ZTV_SITUATION": "IDENT", "LIBELLE" (50, unique "IX_ZTV_SITUATION").
+  ZV_STRUCTURE_NET_DECLAREE
 };

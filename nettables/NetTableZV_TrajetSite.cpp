@@ -14,6 +14,12 @@ TNetTrajetSite::TNetTrajetSite(TObjetInterfacable* ANetBase, Chaine ANomTable, T
       TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireArticlesInitiauxTrajetSite>(ABaseXiZV)));
 }
 
+ZV_STRUCTURE_NET_ZV(
+    TNetTrajetSite, u"ZTV_TRAJETSITE", ColonneNet<&TypeNetTrajetSite::Ident>(u"IDENT"),
+    ColonneNet<&TypeNetTrajetSite::IdentSiteA>(u"IDENTSITEA").NonNulle().Fk(u"FK_TRAJETSITESITEA").Unique(u"IX_ZTV_TRAJETSITE"),
+    ColonneNet<&TypeNetTrajetSite::IdentSiteB>(u"IDENTSITEB").NonNulle().Fk(u"FK_TRAJETSITESITEB").Unique(u"IX_ZTV_TRAJETSITE"),
+    ColonneNet<&TypeNetTrajetSite::DureeTrajet>(u"DUREETRAJET"))
+
 void TGestionnaireArticlesInitiauxTrajetSite::GererArticlesPreExistants(bool AChercherSeulement) {
   if (AChercherSeulement || !BaseXiZV()) return;
   TXiSite* sites = BaseXiZV()->XiSite();

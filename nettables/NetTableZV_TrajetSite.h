@@ -20,6 +20,7 @@
 
 #include "model/tables/TableZV_TrajetSite.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/StructureNetXiZV.h"
 
 struct TypeNetTrajetSite {
   uint32_t Ident;
@@ -36,6 +37,9 @@ class TNetTrajetSite : public TNetXiZVType<TypeTrajetSite, TypeNetTrajetSite> {
  public:
   // With its manager of the main site's journeys.
   TNetTrajetSite(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
+  // "ZTV_TRAJETSITE": "IDENT", "IDENTSITEA" and "IDENTSITEB" (not null, to
+  // the sites, unique together "IX_ZTV_TRAJETSITE"), "DUREETRAJET".
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 class TGestionnaireArticlesInitiauxTrajetSite : public TGestionnaireArticlesInitiauxZV {
