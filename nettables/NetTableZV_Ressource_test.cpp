@@ -464,6 +464,43 @@ TEST_F(NetRessource, AClassIsWrittenWithoutFirstNameAndFreeOfAccess) {
   EXPECT_EQ(r.NumeroCalendrier, 0u);
 }
 
+TEST_F(NetRessource, ACalendarAndACivilityNotFoundTakeTheirDefaultsSilently) {
+  auto calendrier = [&](const char16_t* ALibelle, bool ADefaut) {
+    TypeCalendrier c{};
+    base->XiCalendrier()->InitialiserArticle(c);
+    c.Libelle = ALibelle;
+    c.EstParDefaut = ADefaut;
+    return base->XiCalendrier()->CreerCS(c);
+  };
+  const uint32_t annuel = calendrier(u"Annuel", true), semestre = calendrier(u"Semestre", false);
+  const uint32_t identSemestre = base->XiCalendrier()->NumeroEnIdent(semestre);
+  TypeCivilite vide{};
+  const uint32_t civiliteVide = base->XiCivilite()->CreerCS(vide);
+  base->XiCivilite()->FNumeroArticleVide = civiliteVide;
+  struct TCas {
+    uint32_t Ident, Attendu;
+  };
+  for (const TCas& c : {TCas{0, annuel}, TCas{999, annuel}, TCas{identSemestre, semestre}}) {
+    TArticle option;
+    option.Ident = 6;
+    option.Nom = u"Latin";
+    option.Genre = 4;
+    option.IdentCalendrier = c.Ident;
+    EXPECT_TRUE(Lire(Datum(6, {option})).empty()) << c.Ident;
+    EXPECT_EQ(Lu(6).NumeroCalendrier, c.Attendu) << c.Ident;
+  }
+  for (const TCas& c : {TCas{0, civiliteVide}, TCas{999, civiliteVide}, TCas{identCivilite, numeroCivilite}}) {
+    TArticle prof;
+    prof.Ident = 7;
+    prof.Nom = u"Durand";
+    prof.IdentCivilite = c.Ident;
+    prof.IdentCalendrier = identSemestre;  // a teacher has no calendar
+    EXPECT_TRUE(Lire(Datum(7, {prof})).empty()) << c.Ident;
+    EXPECT_EQ(Lu(7).NumeroCivilite, c.Attendu) << c.Ident;
+    EXPECT_EQ(Lu(7).NumeroCalendrier, 0u);
+  }
+}
+
 TEST_F(NetRessource, AnEnumerationOutOfItsTypeDropsTheArticleAndTheNextIsRead) {
   // A genre of 9 would index past the six empty resources.
   struct TCas {
