@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/runtime/OptionsWrappers.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -108,6 +109,17 @@ TEST_F(ModeleColonnes, TheDefaultBuildShowsAndRanksTheDeclaredColumns) {
   EXPECT_EQ(Colonne(ListeAffichageSuiviDeDemandes, u"ColDateDR").LibelleLong,
             Colonne(ListeAffichageDemandeReservation, u"ColDateDR").LibelleLong);
   EXPECT_EQ(Colonne(ListeAffichageProf, u"ColProfT2Th").LibelleCourt, u"T2 cv");
+}
+
+TEST(Colonnes, TheCourseNumberOptionRetitlesTwoCourseColumns) {
+  const bool avant = OptionsDebug.NumeroCoursDansColonne;
+  OptionsDebug.NumeroCoursDansColonne = true;
+  InitialiserColonnesParDefaut(Modification, false);
+  OptionsDebug.NumeroCoursDansColonne = avant;
+  EXPECT_EQ(Colonne(ListeAffichageCours, u"ColCoursDureeAnnuelle").LibelleLong, u"Ident article");
+  EXPECT_EQ(Colonne(ListeImpressionCours, u"ColCoursDureePlaceeSurPeriode").LibelleCourt, u"#");
+  InitialiserColonnesParDefaut(Modification, false);
+  EXPECT_NE(Colonne(ListeAffichageCours, u"ColCoursDureeAnnuelle").LibelleLong, u"Ident article");
 }
 
 TEST(Colonnes, LookUpsAndLanguageChoice) {
