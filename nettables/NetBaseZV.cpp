@@ -15,9 +15,13 @@
 #include "nettables/NetTableZV_Ponderation.h"
 #include "nettables/NetTableZV_QuotitesProfesseur.h"
 #include "nettables/NetTableZV_RegroupementCours.h"
+#include "nettables/NetTableZV_Ressource.h"
 #include "nettables/NetTableZV_RessourceCursus.h"
+#include "nettables/NetTableZV_Site.h"
+#include "nettables/NetTableZV_Situation.h"
 #include "nettables/NetTableZV_SousFamille.h"
 #include "nettables/NetTableZV_StatutProfesseur.h"
+#include "nettables/NetTableZV_TrajetSite.h"
 #include "nettables/NetTableZV_TypologieCours.h"
 #include "nettables/SupParametresBaseZV.h"
 
@@ -114,6 +118,9 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
       {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
       {u"TNetStatutProfesseur", &FabriqueNetXiZVDe<TNetStatutProfesseur>},
+      {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
+      {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
+      {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
       {u"TNetLiensPartie", &FabriqueNetXiZVDe<TNetLiensPartie>},
       {u"TNetRegroupementCours", &FabriqueNetXiZVDe<TNetRegroupementCours>},
@@ -121,6 +128,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetModeleCours", &FabriqueNetXiZVDe<TNetModeleCours>},
       {u"TNetRessourceCursus", &FabriqueNetXiZVDe<TNetRessourceCursus>},
       {u"TNetQuotitesProfesseur", &FabriqueNetXiZVDe<TNetQuotitesProfesseur>},
+      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
       {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},
   };

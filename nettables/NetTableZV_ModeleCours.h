@@ -38,6 +38,9 @@ ZV_ENREGISTREMENT(TypeNetModeleCours, (Ident, EstIdent()), (Nom),
                   (IdentPonderation, ReferenceStricte(u"TXiPonderation", "NumeroPonderation")),
                   (IdentSite, ReferenceOptionnelle(u"TXiSite", "NumeroSite")), (Effectif), (Memo), (ProtectionCours),
                   (AccesLimiteUtilProfil))
+// Its enumerations are one byte each.
+template <>
+inline constexpr bool EnumeresSurUnOctetZV<TypeNetModeleCours> = true;
 
 class TNetModeleCours : public TNetXiZVType<TypeModeleCours, TypeNetModeleCours> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)

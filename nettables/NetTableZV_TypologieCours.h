@@ -26,6 +26,9 @@ struct TypeNetTypologieCours {
   TypeAppelObligTypologieCours AppelObligatoire;
 };
 ZV_ENREGISTREMENT(TypeNetTypologieCours, (Ident, EstIdent()), (Couleur), (Nom), (Duree), (AppelObligatoire))
+// Its enumerations are one byte each.
+template <>
+inline constexpr bool EnumeresSurUnOctetZV<TypeNetTypologieCours> = true;
 
 class TNetTypologieCours : public TNetXiZVType<TypeTypologieCours, TypeNetTypologieCours> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)

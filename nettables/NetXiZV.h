@@ -20,8 +20,9 @@
 //   `DeserialiserArticle` / `SerialiserArticle` follow that declaration, and
 //   a member overrides them only for what they do not say. A fixed block
 //   may be packed (fields at odd offsets): its fields are copied through
-//   their bytes. Written field by field, a Boolean or a one-byte
-//   enumeration is one byte. The command of a received order (C, M, S)
+//   their bytes. Written field by field, a Boolean is one byte and an
+//   enumeration a Cardinal, or one byte where the record's layout says so
+//   (`EnumeresSurUnOctetZV`). The command of a received order (C, M, S)
 //   reaches the typed conversion; an article read is a creation. Every
 //   enumeration and set read (from a file, the stream or an order) is
 //   checked against its type; a value out of range drops the article
@@ -113,6 +114,12 @@ class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
 // its cause.
 [[noreturn]] void ErreurDeserialisationArticle(TNetXi* ATable, const Chaine& ATexte);
 
+// True for a stored record written field by field whose enumerations are
+// one byte each in the product's files (specialised beside the record);
+// otherwise an enumeration goes as a Cardinal.
+template <class TNetX>
+inline constexpr bool EnumeresSurUnOctetZV = false;
+
 namespace DetailNetXiZV {
 template <class T>
 using Membres = boost::describe::describe_members<T, boost::describe::mod_public>;
@@ -131,7 +138,10 @@ constexpr size_t IndexChamp(std::string_view ANom) {
 }
 // AFaire(the stored record's member, the record's member, attributes) for
 // each field of the stored record that the record holds, by name or as the
-// number of a reference, in the stored record's order.
+// number of a reference, in the stored record's order. A field of the same
+// name whose value does not go over as it stands (a stored address of
+// idents beside the record's address of numbers) is the member's own to
+// convert.
 template <class TNetX, class TX, class Fn>
 void PourChaqueChamp(Fn AFaire) {
   boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
@@ -139,11 +149,13 @@ void PourChaqueChamp(Fn AFaire) {
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
-      static_assert(a.TableNet.empty() ||
-                        (std::is_same_v<std::remove_cvref_t<decltype(std::declval<TX&>().*M::pointer)>, uint32_t> &&
-                         std::is_same_v<std::remove_cvref_t<decltype(std::declval<TNetX&>().*d.pointer)>, uint32_t>),
+      using TChampX = std::remove_cvref_t<decltype(std::declval<TX&>().*M::pointer)>;
+      using TChampNet = std::remove_cvref_t<decltype(std::declval<TNetX&>().*d.pointer)>;
+      static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      AFaire(d.pointer, M::pointer, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>)
+        AFaire(d.pointer, M::pointer,
+               std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
@@ -277,11 +289,13 @@ class TNetXiZVType : public TNetXiZV {
  protected:
   // The command of a received order (C for an article read).
   static T_NetCommande CommandeDe(TObject* ACommande) { return GenreCommandeNet(ACommande); }
-  // A Boolean and a one-byte enumeration are one byte, its ordinal, on a
-  // binary formatter (the layout of the product's files); each other field
-  // in its type's form.
+  // Field by field in the stored record's order, each value by its type (a
+  // Boolean in one byte, an enumeration as a Cardinal, a text as its byte
+  // count and its bytes, a record field by field); a record whose layout
+  // has its enumerations in one byte each (EnumeresSurUnOctetZV) has them
+  // so on a binary formatter, checked on reading.
   template <class T>
-  static constexpr bool KUnOctet = (std::is_enum_v<T> || std::is_same_v<T, bool>) && sizeof(T) == 1;
+  static constexpr bool KUnOctet = EnumeresSurUnOctetZV<TNetX> && std::is_enum_v<T> && sizeof(T) == 1;
   void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       auto& champ = ANet.*d.pointer;
@@ -300,7 +314,11 @@ class TNetXiZVType : public TNetXiZV {
       }
       int r = 0;
       try {
-        r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+        // A Boolean is one byte, as the formatter's typed read takes it.
+        if constexpr (std::is_same_v<T, bool>)
+          r = AFormatter->Read(champ);
+        else
+          r = AFormatter->PrmRead(&champ, TypeInfo<T>());
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
@@ -320,7 +338,12 @@ class TNetXiZVType : public TNetXiZV {
           return;
         }
       }
-      if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+      int r = 0;
+      if constexpr (std::is_same_v<T, bool>)
+        r = AFormatter->Write(champ);
+      else
+        r = AFormatter->PrmWrite(&champ, TypeInfo<T>());
+      if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
     });
   }
 
