@@ -6,6 +6,9 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_Calendrier.h"
+#include "nettables/NetTableZV_Cours.h"
+#include "nettables/NetTableZV_Matiere.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +100,9 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
+      {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
   };
   return f;
 }

@@ -46,6 +46,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "nettables/DispositionPackeeZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
 class TBaseXiZV;
@@ -148,10 +149,14 @@ class TNetXiZVType : public TNetXiZV {
  public:
   using TNetXiZV::TNetXiZV;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
+  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TNetXiZV::InitialiserInfosArticle(AInfos);
-    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    if constexpr (KPacke)
+      AInfos.TailleNetArticle = TaillePackee<TNetX>();
+    else
+      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -201,7 +206,9 @@ class TNetXiZVType : public TNetXiZV {
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
                             TObject* ACommande) override {
     TNetX net{};
-    if constexpr (KFixe) {
+    if constexpr (KPacke) {
+      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+    } else if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -217,7 +224,9 @@ class TNetXiZVType : public TNetXiZV {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KFixe)
+    if constexpr (KPacke)
+      EcrireDispositionPackee(net, ANetArticle);
+    else if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       FNetArticle = std::move(net);
