@@ -34,10 +34,15 @@ struct TypeNetCalendrier {
 };
 ZV_ENREGISTREMENT(TypeNetCalendrier, (Ident), (Libelle), (Calendrier), (LibPeriodes), (EstParDefaut))
 
+// Its SQL table "ZTV_CALENDRIER": IDENT, LIBELLE (unique), then for each
+// period its label and its weeks, LIBPERIODES0, CALENDRIER0 to
+// LIBPERIODES4, CALENDRIER4, then PARDEFAUT.
 class TNetCalendrier : public TNetXiZVType<TypeCalendrier, TypeNetCalendrier> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   TNetCalendrier(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
+  ZV_STRUCTURE_NET_DECLAREE
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
   void FaireApresTraitementCommande(T_NetCommande ACommande, uint32_t ANumero) override;
 };
 

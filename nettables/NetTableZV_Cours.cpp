@@ -8,6 +8,37 @@ ZV_TYPEINFO(TypeNetCours);
 
 constinit const TClasseAbstraite<> TNetCours::Classe{u"TNetCours", &TNetXiZV::Classe};
 
+ZV_STRUCTURE_NET_ZV(TNetCours, u"ZTV_COURS", ColonneNet<&TypeNetCours::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetCours::ParenteCours>(u"PARENTECOURS"), ColonneNet<&TypeNetCours::Etat>(u"ETAT"),
+                    ColonneNet<&TypeNetCours::DomaineCours>(u"DOMAINECOURS"),
+                    ColonneNet<&TypeNetCours::DomainePotentiel>(u"DOMAINEPOTENTIEL"),
+                    ColonneNet<&TypeNetCours::CoursMobile>(u"COURSMOBILE"),
+                    ColonneNet<&TypeNetCours::Compactabilite>(u"COMPACTABILITE"),
+                    ColonneNet<&TypeNetCours::Fractionnement>(u"FRACTIONNEMENT"),
+                    ColonneNet<&TypeNetCours::Place>(u"PLACE"), ColonneNet<&TypeNetCours::Duree>(u"DUREE"),
+                    ColonneNet<&TypeNetCours::NombreSemaines>(u"NOMBRESEMAINES"),
+                    ColonneNet<&TypeNetCours::IdentMatiere>(u"IDENTMATIERE").NonNulle().Fk(u"FK_COURSMATIERE"),
+                    ColonneNet<&TypeNetCours::IdentPonderation>(u"IDENTPONDERATION").NonNulle().Fk(u"FK_COURSPONDERATION"),
+                    ColonneNet<&TypeNetCours::IdentPonderationT2>(u"IDENTPONDERATIONT2")
+                        .NonNulle()
+                        .Fk(u"FK_COURSPONDERATIONT2"),
+                    ColonneNet<&TypeNetCours::IdentTypologie>(u"IDENTTYPOLOGIE").NonNulle().Fk(u"FK_COURSTYPOLOGIE"),
+                    ColonneNet<&TypeNetCours::IdentRegroupement>(u"IDENTREGROUPEMENT").Fk(u"FK_COURSREGROUPEMENT"),
+                    ColonneNet<&TypeNetCours::RaisonEchec>(u"RAISONECHEC"),
+                    ColonneNet<&TypeNetCours::Couleur>(u"COULEUR").EnCouleur(),
+                    ColonneNet<&TypeNetCours::Protection>(u"PROTECTION"),
+                    ColonneNet<&TypeNetCours::IdentProprietaire>(u"IDENTPROPRIETAIRE").Fk(u"FK_COURSPROPRIETAIRE"),
+                    ColonneNet<&TypeNetCours::IdentMemo>(u"IDENTMEMO").Fk(u"FK_COURSMEMO"),
+                    ColonneNet<&TypeNetCours::EffectifCours>(u"EFFECTIFCOURS"),
+                    ColonneNet<&TypeNetCours::IdentDernierModifiant>(u"IDENTDERNIERMODIFIANT")
+                        .Fk(u"FK_COURSDERNIERMODIFIANT"),
+                    ColonneNet<&TypeNetCours::DateModif>(u"DATEMODIF"),
+                    ColonneNet<&TypeNetCours::DerniereModif>(u"DERNIEREMODIF"),
+                    ColonneNet<&TypeNetCours::IdentSite>(u"IDENTSITE").Fk(u"FK_COURSSITE"),
+                    ColonneNet<&TypeNetCours::StatusExportationSolvarin>(u"STATUSEXPORTATIONSOLVARIN"),
+                    ColonneNet<&TypeNetCours::RespecterPauses>(u"RESPECTERPAUSES"),
+                    ColonneNet<&TypeNetCours::AppelOblig>(u"APPELOBLIG"))
+
 namespace ReactionsCoursZV {
 namespace {
 // No reaction while the base simulates or the application is in exclusive

@@ -138,10 +138,13 @@ class TNetCours_Base : public TNetXiZVType<TypeCours, TNetX> {
   T_NetCommande FCommandeArticle = C;
 };
 
+// Its SQL table "ZTV_COURS": every stored field, enumerations as their
+// identifiers, the references as nullable idents with their foreign keys.
 class TNetCours : public TNetCours_Base<TypeNetCours> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetCours_Base::TNetCours_Base;
+  ZV_STRUCTURE_NET_DECLAREE
   void DeserialiserArticle(const TypeNetCours& ANet, TypeCours& AX, TRef<IErreur>& AErreur,
                            T_NetCommande ACommande) override;
   // A local course raises EExceptionSerialisationArticle ("Cours local").

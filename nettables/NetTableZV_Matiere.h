@@ -45,10 +45,14 @@ ZV_ENREGISTREMENT(TypeNetMatiere, (Ident), (CodeMatiere), (Identifiant), (Libell
                   (CoeffCCCA), (MaxHeuresJour), (MaxHeuresHebdo), (EstPublie), (NonImprimable),
                   (IdentProprietaire, ReferenceSouple(u"TXiCopieUtilisateur", "Proprietaire")))
 
+// Its SQL table "ZTV_MATIERE": every stored field, the owner as a plain
+// Cardinal with its foreign key, the unique index on label then code.
 class TNetMatiere : public TNetXiZVType<TypeMatiere, TypeNetMatiere> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   TNetMatiere(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
+  ZV_STRUCTURE_NET_DECLAREE
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
   void SerialiserArticle(const TypeMatiere& AX, TypeNetMatiere& ANet, TRef<IErreur>& AErreur,
                          uint32_t ANumero) override;
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;

@@ -122,8 +122,10 @@ TEST_F(NetMatiere, TheArticleGoesFieldByFieldWithItsOwnerByIdent) {
     ASSERT_TRUE(base->XiMatiere()->TryGet(base->XiMatiere()->IdentEnNumero(1), lu));
     EXPECT_EQ(lu.Proprietaire, 0u) << ident;
   }
-  // Without owner it is written as 0; an unknown owner is an error.
-  EXPECT_EQ(Ecrire().substr(octets.size() - 4), U32(0));
+  // Without owner it is written as 0 (the reading made the empty subject
+  // after it); an unknown owner is an error.
+  EXPECT_EQ(base->XiMatiere()->NombreArticles(), 2u);
+  EXPECT_EQ(Ecrire().substr(octets.size() - 4, 4), U32(0));
   lu.Proprietaire = 77;
   base->XiMatiere()->ModifierArticle(base->XiMatiere()->IdentEnNumero(1), lu);
   std::vector<std::string> messages;

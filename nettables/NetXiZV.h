@@ -12,8 +12,10 @@
 //   record TX, stored record TNetX. The stored record is declared once
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
-//   written field by field through the formatter. Its references are
+//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
+//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
+//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   field through the formatter (a Boolean as one byte). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -47,6 +49,7 @@
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "nettables/DispositionPackeeZV.h"
+#include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
 class TBaseXiZV;
@@ -69,9 +72,14 @@ int ChoisirDisposition(const TypeVersion& AVersion, std::span<const TypeDisposit
 
 // The structure description that a net table gives of its table (its SQL
 // form): nothing in the common form, each member its own.
+// GetInfosStructure: the description, false when the table gives none;
+// AStructures holds the descriptions already made, by Xi class name.
+// GetValeursStructure: the column values of one stored record (the table's
+// stored record type).
 struct IStructureNetXi : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{D3C39B7E-2FAF-490F-A76D-29348C0BE22B}");
-  virtual bool GetInfosStructure() = 0;
+  virtual bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) = 0;
+  virtual void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) = 0;
 };
 
 class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
@@ -89,7 +97,8 @@ class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
   // From bases read at 6.0.99.0 or later.
   bool AvertirDesynchronisationCompteur() override;
-  bool GetInfosStructure() override { return false; }
+  bool GetInfosStructure(const TStructuresTable&, TStructureTable&) override { return false; }
+  void GetValeursStructure(const TDictionnaireStructureChamp&, const void*) override {}
 
   // The table of that class name in the base, nil when none.
   TXiClientServeur_* TableDeNom(std::u16string_view ANomClasse) const;
@@ -159,6 +168,19 @@ class TNetXiZVType : public TNetXiZV {
       AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
+  }
+
+  // --- SQL description ---
+  // The description declared with ZV_STRUCTURE_NET_ZV (nettables/StructureNetXiZV.h);
+  // none: the table gives no description.
+  virtual const TStructureNetZV* StructureNet() const { return nullptr; }
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override {
+    const TStructureNetZV* s = StructureNet();
+    return s && DecrireStructureNetZV(*s, AStructures, AInfos);
+  }
+  // ANetArticle: a TNetX.
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override {
+    if (const TStructureNetZV* s = StructureNet()) ValeursStructureNetZV(*s, AChamps, ANetArticle);
   }
 
   // --- Typed steps ---
@@ -244,7 +266,11 @@ class TNetXiZVType : public TNetXiZV {
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+        // A Boolean is one byte, as the product's other programs store it.
+        if constexpr (std::is_same_v<T, bool>)
+          r = AFormatter->Read(champ);
+        else
+          r = AFormatter->PrmRead(&champ, TypeInfo<T>());
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
@@ -256,7 +282,12 @@ class TNetXiZVType : public TNetXiZV {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       const auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
-      if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+      int r = 0;
+      if constexpr (std::is_same_v<T, bool>)
+        r = AFormatter->Write(champ);
+      else
+        r = AFormatter->PrmWrite(&champ, TypeInfo<T>());
+      if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
     });
   }
 
