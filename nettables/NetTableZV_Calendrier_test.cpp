@@ -173,3 +173,41 @@ TEST_F(NetCalendrier, DeletingTheCurrentCalendarResetsItAndOnlyThen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetCalendrier, TheSqlTableAlternatesTheTenPeriodColumns) {
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(table->GetInfosStructure({}, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_CALENDRIER");
+  std::vector<Chaine> noms;
+  for (int32_t i = 0; i < t.NombreChamps(); ++i) noms.push_back(t.Champ(i)->Nom());
+  EXPECT_EQ(noms, (std::vector<Chaine>{u"IDENT", u"LIBELLE", u"LIBPERIODES0", u"CALENDRIER0", u"LIBPERIODES1",
+                                       u"CALENDRIER1", u"LIBPERIODES2", u"CALENDRIER2", u"LIBPERIODES3", u"CALENDRIER3",
+                                       u"LIBPERIODES4", u"CALENDRIER4", u"PARDEFAUT"}));
+  EXPECT_EQ(t.GetChamp(u"LIBELLE")->GetDeclaration(), u"VARCHAR (30)");
+  EXPECT_EQ(t.GetChamp(u"LIBPERIODES3")->GetDeclaration(), u"VARCHAR (12)");
+  EXPECT_EQ(t.GetChamp(u"CALENDRIER3")->GetDeclaration(), u"VARCHAR (160)");
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_CALENDRIER");
+  EXPECT_TRUE(t.ContraintesFK().empty());
+  ASSERT_EQ(t.Index().size(), 1u);
+  EXPECT_EQ(t.Index()[0].FNom, u"IX_ZTV_CALENDRIER");
+  EXPECT_EQ(t.Index()[0].FChamps, std::vector<TStructureChamp*>{t.GetChamp(u"LIBELLE")});
+
+  TypeNetCalendrier n{};
+  n.Ident = 4;
+  n.Libelle = u"Année";
+  n.LibPeriodes[TypeGenreCalendrier::P1] = u"Année";
+  n.LibPeriodes[TypeGenreCalendrier::P4] = u"T3";
+  n.Calendrier[TypeGenreCalendrier::P4] = TypeDomaine::Intervalle(1, 2);
+  n.EstParDefaut = true;
+  const TDictionnaireStructureChamp valeurs(t);
+  table->GetValeursStructure(valeurs, &n);
+  EXPECT_EQ(valeurs.GetChamp(u"LIBPERIODES0")->GetValeur(), u"'Année'");
+  EXPECT_EQ(valeurs.GetChamp(u"LIBPERIODES3")->GetValeur(), u"'T3'");
+  EXPECT_EQ(valeurs.GetChamp(u"CALENDRIER3")->GetValeur(), u"'01,02'");
+  EXPECT_EQ(valeurs.GetChamp(u"CALENDRIER0")->GetValeur(), u"''");
+  EXPECT_EQ(valeurs.GetChamp(u"PARDEFAUT")->GetValeur(), u"'oui'");
+}
+
+}  // namespace

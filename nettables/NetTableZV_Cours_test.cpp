@@ -257,6 +257,20 @@ TEST_F(NetCours, MissingReferencesTakeTheirDefaultsOrReportTheIdent) {
   }
 }
 
+TEST_F(NetCours, AValueOutOfItsTypeDropsTheArticle) {
+  base->XiCours()->CreerCS(Cours());
+  const std::string article = Ecrire().substr(12);
+  // The state at 5, the compactability set at 23 (three members), the
+  // export status at 95.
+  for (const auto& [offset, octet] : {std::pair{5u, 5}, std::pair{23u, 0x08}, std::pair{95u, 4}}) {
+    std::string a = article;
+    Poser<uint8_t>(a, offset, static_cast<uint8_t>(octet));
+    const std::vector<std::string> m = Lire(Table(a));
+    EXPECT_TRUE(Contient(m, "LireArticle COURS : Erreur de convertion")) << offset;
+    EXPECT_EQ(base->XiCours()->NombreArticles(), 0u) << offset;
+  }
+}
+
 TEST_F(NetCours, AnOrderedModificationKeepsTheLocalExtractionACreationResetsIt) {
   const uint32_t numero = base->XiCours()->CreerCS(Cours());
   const uint32_t ident = base->XiCours()->NumeroEnIdent(numero);
@@ -336,6 +350,78 @@ TEST_F(NetCours, TheServersOrdersDriveTheReactionsUnlessExclusiveOrSimulating) {
   table->TraiterCommandeArticle(S, 60, {}, e);
   EXPECT_FALSE(e);
   EXPECT_EQ(regles.Appels, (std::vector<std::string>{"Ressources " + cree}));
+}
+
+}  // namespace
+
+namespace {
+
+// A described target table: its IDENT column as its primary key.
+struct TCibleDecrite {
+  explicit TCibleDecrite(const char16_t* ANom) : Table(FSSQL_Aucun) {
+    Table.NomTable = ANom;
+    Ident = Table.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+    Table.SetContraintePK({u"PK", {Ident}});
+  }
+  TStructureTable Table;
+  TStructureChamp* Ident = nullptr;
+};
+
+TEST_F(NetCours, TheSqlTableHasEveryStoredFieldAndTheReferencesKeys) {
+  std::vector<std::unique_ptr<TCibleDecrite>> cibles;
+  TStructuresTable structures;
+  for (const char16_t* classe : {u"TXiMatiere", u"TXiPonderation", u"TXiTypologieCours", u"TXiRegroupementCours",
+                                 u"TXiMemoCours", u"TXiSite", u"TXiCopieUtilisateur"}) {
+    cibles.push_back(std::make_unique<TCibleDecrite>(classe));
+    structures[classe] = &cibles.back()->Table;
+  }
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(table->GetInfosStructure(structures, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_COURS");
+  const std::vector<Chaine> noms{
+      u"IDENT",        u"PARENTECOURS",      u"ETAT",           u"DOMAINECOURS",      u"DOMAINEPOTENTIEL",
+      u"COURSMOBILE",  u"COMPACTABILITE",    u"FRACTIONNEMENT", u"PLACE",             u"DUREE",
+      u"NOMBRESEMAINES", u"IDENTMATIERE",    u"IDENTPONDERATION", u"IDENTPONDERATIONT2", u"IDENTTYPOLOGIE",
+      u"IDENTREGROUPEMENT", u"RAISONECHEC",  u"COULEUR",        u"PROTECTION",        u"IDENTPROPRIETAIRE",
+      u"IDENTMEMO",    u"EFFECTIFCOURS",     u"IDENTDERNIERMODIFIANT", u"DATEMODIF",  u"DERNIEREMODIF",
+      u"IDENTSITE",    u"STATUSEXPORTATIONSOLVARIN", u"RESPECTERPAUSES", u"APPELOBLIG"};
+  ASSERT_EQ(t.NombreChamps(), static_cast<int32_t>(noms.size()));
+  std::vector<Chaine> nonNuls;
+  for (int32_t i = 0; i < t.NombreChamps(); ++i) {
+    EXPECT_EQ(t.Champ(i)->Nom(), noms[static_cast<size_t>(i)]);
+    if (t.Champ(i)->GetDeclaration().find(u"NOT NULL") != Chaine::npos) nonNuls.push_back(t.Champ(i)->Nom());
+  }
+  EXPECT_EQ(nonNuls, (std::vector<Chaine>{u"IDENT", u"IDENTMATIERE", u"IDENTPONDERATION", u"IDENTPONDERATIONT2",
+                                          u"IDENTTYPOLOGIE"}));
+  EXPECT_EQ(t.GetChamp(u"COMPACTABILITE")->GetDeclaration(), u"VARCHAR (255)");
+  EXPECT_EQ(t.GetChamp(u"STATUSEXPORTATIONSOLVARIN")->GetDeclaration(), u"VARCHAR (50)");
+  ASSERT_TRUE(t.ContraintePK());
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_COURS");
+  std::vector<Chaine> fks;
+  for (const TStructureContrainteFK& fk : t.ContraintesFK()) fks.push_back(fk.FNom + u" " + fk.TableFK->NomTable);
+  EXPECT_EQ(fks, (std::vector<Chaine>{u"FK_COURSMATIERE TXiMatiere", u"FK_COURSPONDERATION TXiPonderation",
+                                      u"FK_COURSPONDERATIONT2 TXiPonderation", u"FK_COURSTYPOLOGIE TXiTypologieCours",
+                                      u"FK_COURSREGROUPEMENT TXiRegroupementCours",
+                                      u"FK_COURSPROPRIETAIRE TXiCopieUtilisateur", u"FK_COURSMEMO TXiMemoCours",
+                                      u"FK_COURSDERNIERMODIFIANT TXiCopieUtilisateur", u"FK_COURSSITE TXiSite"}));
+
+  // The values of one stored article: the export status with its own
+  // identifiers, the compactability as its members, no grouping as NULL.
+  TypeNetCours n{};
+  const TypeCours c = Cours();
+  TRef<IErreur> e;
+  table->SerialiserArticle(c, n, e, 0);
+  EXPECT_FALSE(e);
+  const TDictionnaireStructureChamp colonnes(t);
+  table->GetValeursStructure(colonnes, &n);
+  const std::pair<const char16_t*, const char16_t*> attendus[] = {
+      {u"PARENTECOURS", u"'CoursFils'"},       {u"ETAT", u"'Pose'"},
+      {u"COMPACTABILITE", u"'NonCompactable'"}, {u"FRACTIONNEMENT", u"'Superposable'"},
+      {u"IDENTMATIERE", u"2"},                 {u"IDENTREGROUPEMENT", u"NULL"},
+      {u"RAISONECHEC", u"'Indetermine'"},      {u"PROTECTION", u"'AccesProtege'"},
+      {u"STATUSEXPORTATIONSOLVARIN", u"'ESV_ExporterSeulementNotation'"},
+      {u"APPELOBLIG", u"'oui'"}};
+  for (const auto& [nom, valeur] : attendus) EXPECT_EQ(colonnes.GetChamp(nom)->GetValeur(), valeur) << plat::ToUtf8(nom);
 }
 
 }  // namespace

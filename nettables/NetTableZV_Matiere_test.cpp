@@ -179,3 +179,45 @@ TEST_F(NetMatiere, TheVisibilityFollowsTheServersCreationsOnceLoadedAndGoesBefor
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetMatiere, TheSqlTableKeepsTheOwnerAsACardinalAndIndexesLabelThenCode) {
+  TStructureTable copies(FSSQL_Aucun);
+  copies.NomTable = u"ZTV_COPIEUTILISATEUR";
+  TStructureChamp* ident = copies.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+  copies.SetContraintePK({u"PK_ZTV_COPIEUTILISATEUR", {ident}});
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(table->GetInfosStructure({{u"TXiCopieUtilisateur", &copies}}, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_MATIERE");
+  const std::pair<const char16_t*, const char16_t*> colonnes[] = {
+      {u"IDENT", u"INTEGER NOT NULL"}, {u"CODEMATIERE", u"VARCHAR (16)"},   {u"IDENTIFIANT", u"VARCHAR (80)"},
+      {u"LIBELLE", u"VARCHAR (30)"},   {u"NOMCOMPLET", u"VARCHAR (65)"},    {u"COULEURMATIERE", u"INTEGER"},
+      {u"COEFFCCCA", u"INTEGER"},      {u"MAXHEURESJOUR", u"INTEGER"},      {u"MAXHEURESHEBDO", u"INTEGER"},
+      {u"ESTPUBLIE", u"VARCHAR (3)"},  {u"NONIMPRIMABLE", u"VARCHAR (3)"},  {u"IDENTPROPRIETAIRE", u"INTEGER"}};
+  ASSERT_EQ(t.NombreChamps(), 12);
+  for (int32_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(t.Champ(i)->Nom(), colonnes[i].first);
+    EXPECT_EQ(t.Champ(i)->GetDeclaration(), colonnes[i].second) << plat::ToUtf8(colonnes[i].first);
+  }
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_MATIERE");
+  ASSERT_EQ(t.ContraintesFK().size(), 1u);
+  EXPECT_EQ(t.ContraintesFK()[0].FNom, u"FK_MATIEREPROPRIO");
+  EXPECT_EQ(t.ContraintesFK()[0].Champ, t.GetChamp(u"IDENTPROPRIETAIRE"));
+  EXPECT_EQ(t.ContraintesFK()[0].ChampFK, ident);
+  ASSERT_EQ(t.Index().size(), 1u);
+  EXPECT_EQ(t.Index()[0].FNom, u"IX_ZTV_MATIERE");
+  EXPECT_TRUE(t.Index()[0].FUnique);
+  EXPECT_EQ(t.Index()[0].FChamps, (std::vector<TStructureChamp*>{t.GetChamp(u"LIBELLE"), t.GetChamp(u"CODEMATIERE")}));
+
+  // A subject without owner: 0, not NULL.
+  TypeNetMatiere n{};
+  n.Ident = 3;
+  n.Libelle = u"Physique";
+  const TDictionnaireStructureChamp valeurs(t);
+  table->GetValeursStructure(valeurs, &n);
+  EXPECT_EQ(valeurs.GetChamp(u"IDENTPROPRIETAIRE")->GetValeur(), u"0");
+  EXPECT_EQ(valeurs.GetChamp(u"LIBELLE")->GetValeur(), u"'Physique'");
+}
+
+}  // namespace

@@ -38,7 +38,8 @@
 
 namespace {
 
-// A product base written to its files: its blocks, two external files.
+// A product base written to its files: its blocks, two external files, two
+// calendars and two subjects.
 Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
   TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
   TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
@@ -47,6 +48,23 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
   for (const auto& [genre, chemin] : {std::pair{1u, u"DOCUMENTS\\cours.pdf"}, std::pair{2u, u"LETTRES\\rappel.rtf"}}) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
+  }
+  // Calendars and subjects: the default calendar and the empty subject are
+  // there, so that loading asks no service for them.
+  for (const auto& [libelle, defaut] : {std::pair{u"Année", true}, std::pair{u"Semestres", false}}) {
+    TypeCalendrier c{};
+    base->XiCalendrier()->InitialiserArticle(c);
+    c.Libelle = libelle;
+    c.LibPeriodes[TypeGenreCalendrier::P2] = u"S1";
+    c.EstParDefaut = defaut;
+    base->XiCalendrier()->CreerCS(c);
+  }
+  for (const auto& [libelle, code] : {std::pair{u"", u""}, std::pair{u"Mathématiques", u"MA"}}) {
+    TypeMatiere m{};
+    base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = libelle;
+    m.CodeMatiere = code;
+    base->XiMatiere()->CreerCS(m);
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
@@ -219,6 +237,12 @@ void PremierChargement::Verifier() {
     }
   }
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  // The built-in articles found, none made.
+  TBaseXiZV* b = copie->BaseXiZV();
+  EXPECT_EQ(b->XiCalendrier()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiCalendrier()->NumeroDuCalendrierParDefaut(), 0u);
+  EXPECT_EQ(b->XiMatiere()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiMatiere()->FNumeroArticleVide, 0u);
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
