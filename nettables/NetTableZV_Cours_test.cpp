@@ -291,12 +291,15 @@ TEST_F(NetCours, AnOrderedModificationKeepsTheLocalExtractionACreationResetsIt) 
   TypeCours cree{};
   ASSERT_TRUE(base->XiCours()->TryGet(base->XiCours()->IdentEnNumero(50), cree));
   EXPECT_FALSE(cree.EstExtrait);
-  // The modification's command does not outlive it.
-  Poser<uint32_t>(article, 0, 51);
-  table->TraiterCommandeArticle(M, 999, std::vector<uint8_t>(article.begin(), article.end()), e);
-  table->TraiterCommandeArticle(C, 51, std::vector<uint8_t>(article.begin(), article.end()), e);
-  ASSERT_TRUE(base->XiCours()->TryGet(base->XiCours()->IdentEnNumero(51), cree));
-  EXPECT_FALSE(cree.EstExtrait);
+  // A modification order that fails before its article is read does not
+  // make the next article read a modification: a load resets the
+  // extraction.
+  e = nullptr;
+  table->TraiterCommandeArticle(M, ident, std::vector<uint8_t>(10, 0), e);
+  EXPECT_TRUE(e);
+  Poser<uint32_t>(article, 0, 1);
+  EXPECT_TRUE(Lire(Table(article)).empty());
+  EXPECT_FALSE(Seul().EstExtrait);
 }
 
 TEST_F(NetCours, ALocalCourseIsWrittenAsNotConvertedWithCoursLocal) {
