@@ -10,6 +10,9 @@
 #include "nettables/NetTableZV_Site.h"
 #include "nettables/NetTableZV_Situation.h"
 #include "nettables/NetTableZV_TrajetSite.h"
+#include "nettables/NetTableZV_Calendrier.h"
+#include "nettables/NetTableZV_Cours.h"
+#include "nettables/NetTableZV_Matiere.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -105,6 +108,9 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
+      {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
+      {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
   };
   return f;
 }

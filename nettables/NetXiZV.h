@@ -12,8 +12,10 @@
 //   record TX, stored record TNetX. The stored record is declared once
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
-//   written field by field through the formatter. Its references are
+//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
+//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
+//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   field through the formatter (a Boolean as one byte). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -46,6 +48,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "nettables/DispositionPackeeZV.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -159,10 +162,14 @@ class TNetXiZVType : public TNetXiZV {
  public:
   using TNetXiZV::TNetXiZV;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
+  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TNetXiZV::InitialiserInfosArticle(AInfos);
-    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    if constexpr (KPacke)
+      AInfos.TailleNetArticle = TaillePackee<TNetX>();
+    else
+      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -225,7 +232,9 @@ class TNetXiZVType : public TNetXiZV {
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
                             TObject* ACommande) override {
     TNetX net{};
-    if constexpr (KFixe) {
+    if constexpr (KPacke) {
+      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+    } else if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -241,7 +250,9 @@ class TNetXiZVType : public TNetXiZV {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KFixe)
+    if constexpr (KPacke)
+      EcrireDispositionPackee(net, ANetArticle);
+    else if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       FNetArticle = std::move(net);

@@ -16,6 +16,10 @@
 
 struct IServiceCalendrier : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
+  // A calendar of that label, made from the model calendar ANumeroModele
+  // (0: none), the default one or not; its number in ANumeroCree.
+  virtual TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut,
+                                uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceCivilite : virtual IInterface {
