@@ -6,6 +6,9 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
+#include "nettables/NetTableZV_Relations.h"
+#include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +100,22 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
+      {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
+      {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
+      {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
+      {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
+      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
+      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
+      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
+      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
+      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
+      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
   };
   return f;
 }
