@@ -21,7 +21,6 @@ constinit const TClasseAbstraite<> TNetPublicationSurInternet::Classe{u"TNetPubl
                                                                        &TNetXiZV::Classe};
 
 namespace {
-constexpr uint32_t KDernierTypeHttpVariable = TypeHttpEnsemble;
 constexpr uint32_t KNombrePositions = 20;
 
 bool Reussi(const TRef<IResultat>& AResultat) { return !EstUneErreur(AResultat); }
@@ -34,20 +33,22 @@ TNetPublicationSurInternet::TNetPublicationSurInternet(TObjetInterfacable* ANetB
       ::Creer<TGestionnaireArticlesInitiauxPublicationSurInternet>(ABaseXiZV, VersionLue())));
 }
 
-void TNetPublicationSurInternet::DeserialiserArticle(const TypeNetPublicationSurInternet& ANet,
-                                                     TypePublicationSurInternet& AX, TRef<IErreur>& AErreur,
-                                                     T_NetCommande ACommande) {
-  // A kind this program does not know drops the article.
-  if (ANet.OrdinalTypeVariable > KDernierTypeHttpVariable) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
-  TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
-  AX.TypeVariable = static_cast<TypeHttpVariable>(ANet.OrdinalTypeVariable);
-}
+// The parent's ident has no foreign key.
+ZV_STRUCTURE_NET_ZV(TNetPublicationSurInternet, u"ZTV_PUBLICATIONSURINTERNET",
+                    ColonneNet<&TypeNetPublicationSurInternet::Ident>(u"IDENT"),
+                    EnReferenceSansFK(ColonneNet<&TypeNetPublicationSurInternet::IdentPere>(u"IDENTPERE")),
+                    ColonneNet<&TypeNetPublicationSurInternet::Nom>(u"NOM", 30).NonNulle(),
+                    ColonneNet<&TypeNetPublicationSurInternet::Indice>(u"INDICE").NonNulle(),
+                    ColonneNet<&TypeNetPublicationSurInternet::Valeur>(u"VALEUR", 255),
+                    ColonneNet<&TypeNetPublicationSurInternet::ValeurParDefaut>(u"VALEURPARDEFAUT", 255),
+                    ColonneNet<&TypeNetPublicationSurInternet::TypeVariable>(u"TYPEVARIABLE", 50),
+                    ColonneNet<&TypeNetPublicationSurInternet::Publie>(u"PUBLIE"),
+                    ColonneNet<&TypeNetPublicationSurInternet::Modifie>(u"MODIFIE"))
 
-void TNetPublicationSurInternet::SerialiserArticle(const TypePublicationSurInternet& AX,
-                                                   TypeNetPublicationSurInternet& ANet, TRef<IErreur>& AErreur,
-                                                   uint32_t ANumero) {
-  TNetXiZVType::SerialiserArticle(AX, ANet, AErreur, ANumero);
-  ANet.OrdinalTypeVariable = static_cast<uint32_t>(AX.TypeVariable);
+bool TNetPublicationSurInternet::GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) {
+  if (!TNetXiZVType::GetInfosStructure(AStructures, AInfos)) return false;
+  AjouterIndexUniqueNetZV(AInfos, u"IX_ZTV_PUBLICATIONSURINTERNET", {u"NOM", u"IDENTPERE", u"INDICE"});
+  return true;
 }
 
 // --- Manager ---

@@ -41,15 +41,14 @@ struct TypeNetPublicationSurInternet {
   uint32_t Ident;
   uint32_t IdentPere;
   Chaine Nom;
-  // The kind's ordinal on 4 bytes: checked, then copied into TypeVariable.
-  uint32_t OrdinalTypeVariable;
+  TypeHttpVariable TypeVariable;  // its ordinal on 4 bytes, checked on reading
   uint32_t Indice;
   Chaine Valeur;
   Chaine ValeurParDefaut;
   bool Publie;
   bool Modifie;
 };
-ZV_ENREGISTREMENT(TypeNetPublicationSurInternet, (Ident, EstIdent()), (IdentPere), (Nom), (OrdinalTypeVariable),
+ZV_ENREGISTREMENT(TypeNetPublicationSurInternet, (Ident, EstIdent()), (IdentPere), (Nom), (TypeVariable),
                   (Indice), (Valeur), (ValeurParDefaut), (Publie), (Modifie))
 
 class TNetPublicationSurInternet
@@ -59,10 +58,9 @@ class TNetPublicationSurInternet
   // With its manager of initial articles.
   TNetPublicationSurInternet(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi,
                              TBaseXiZV* ABaseXiZV);
-  void DeserialiserArticle(const TypeNetPublicationSurInternet& ANet, TypePublicationSurInternet& AX,
-                           TRef<IErreur>& AErreur, T_NetCommande ACommande) override;
-  void SerialiserArticle(const TypePublicationSurInternet& AX, TypeNetPublicationSurInternet& ANet,
-                         TRef<IErreur>& AErreur, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
+  // Its unique index (name, parent, index) is not in the columns' order.
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
 };
 
 class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaireArticlesInitiauxZV {

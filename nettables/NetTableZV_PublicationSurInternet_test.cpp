@@ -299,15 +299,17 @@ TEST_F(Publication, TheStoredArticleIsWrittenFieldByFieldAndAnUnknownKindIsDropp
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->ClassName(), u"TNetPublicationSurInternet");
   EXPECT_TRUE(table->GestionnaireArticlesInitiaux());
-  Nouveau(0, u"Divers", TypeHttpCategorie);
+  const uint32_t ident = Nouveau(0, u"Divers", TypeHttpCategorie, u"", 0);
   TMemoryStream flux;
   TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
   table->SerialiserTout(f.get(), nullptr);
   std::string octets = flux.Octets();
   auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-  const std::string article = u32(1) + u32(0) + u32(6) + "Divers" + u32(0) + u32(0) + u32(0) + u32(0) +
+  // Ident, parent, name, kind (4 bytes), index, value, default, published,
+  // modified (1 byte each).
+  const std::string article = u32(ident) + u32(0) + u32(6) + "Divers" + u32(0) + u32(0) + u32(0) + u32(0) +
                               std::string("\x01\x00", 2);
-  EXPECT_EQ(octets, u32(1) + u32(1) + "ArTi" + article);
+  EXPECT_EQ(octets, u32(t->CompteurIdent()) + u32(1) + "ArTi" + article);
   // Kind 16 is none of the 16 kinds.
   octets[8 + 4 + 18] = 16;
   t->Vider();

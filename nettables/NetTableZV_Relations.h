@@ -164,6 +164,7 @@ ZV_ENREGISTREMENT_FIXE(TypeNetRelationRessourceMatiere, 17, (Ident, 0), (GenreRe
     ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)                                  \
    public:                                                                      \
     using TNetXiZVType::TNetXiZVType;                                           \
+    ZV_STRUCTURE_NET_DECLAREE                                                   \
   };
 ZV_PP_NET_RELATION(PersonnalisationCursus)
 ZV_PP_NET_RELATION(RelationCoursCursus)
@@ -172,12 +173,22 @@ ZV_PP_NET_RELATION(RelationDocumentJoint)
 ZV_PP_NET_RELATION(RelationMatieres)
 ZV_PP_NET_RELATION(RelationProfesseurDiplome)
 ZV_PP_NET_RELATION(RelationRessourcePartition)
-ZV_PP_NET_RELATION(RelationProgrammeRessource)
 ZV_PP_NET_RELATION(RelationRessourceEleve)
 ZV_PP_NET_RELATION(RelationRessourceMatiere)
 #undef ZV_PP_NET_RELATION
 
-// The guardian link: read leniently as declared, written strictly.
+// The programme relation: its unique index is not in the columns' order.
+class TNetRelationProgrammeRessource
+    : public TNetXiZVType<TypeRelationProgrammeRessource, TypeNetRelationProgrammeRessource> {
+  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
+ public:
+  using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+};
+
+// The guardian link: read leniently as declared, written strictly; the
+// student column is in both its unique indexes.
 class TNetRelationEleveResponsable
     : public TNetXiZVType<TypeRelationEleveResponsable, TypeNetRelationEleveResponsable> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
@@ -185,4 +196,6 @@ class TNetRelationEleveResponsable
   using TNetXiZVType::TNetXiZVType;
   void SerialiserArticle(const TypeRelationEleveResponsable& AX, TypeNetRelationEleveResponsable& ANet,
                          TRef<IErreur>& AErreur, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
 };

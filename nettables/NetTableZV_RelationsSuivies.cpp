@@ -177,3 +177,49 @@ void TNetRelationRessources::FaireApresNetModificationArticle(T_NetCommande ACom
   TypeRelationRessources article{};
   if (ArticleExiste(ANumero, &article)) RafraichirSallesDifferentes(article);
 }
+
+// --- SQL descriptions ---
+
+ZV_STRUCTURE_NET_ZV(TNetRelationCours, u"ZTV_RELATIONCOURS", ColonneNet<&TypeNetRelationCours::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetRelationCours::IdentRessource>(u"IDENTRESSOURCE")
+                        .NonNulle()
+                        .Fk(u"FK_RELATIONCOURSRESSOURCE"),
+                    ColonneNet<&TypeNetRelationCours::IdentCours>(u"IDENTCOURS").NonNulle().Fk(u"FK_RELATIONCOURSCOURS"),
+                    ColonneNet<&TypeNetRelationCours::DomaineRelation>(u"DOMAINERELATION"))
+// The element's ident has no foreign key: its table follows the genre.
+ZV_STRUCTURE_NET_ZV(TNetRelationFamille, u"ZTV_RELATIONFAMILLE", ColonneNet<&TypeNetRelationFamille::Ident>(u"IDENT"),
+                    EnReferenceSansFK(ColonneNet<&TypeNetRelationFamille::IdentElement>(u"IDENTELEMENT").NonNulle()),
+                    ColonneNet<&TypeNetRelationFamille::GenreFamille>(u"GENREFAMILLE", 50),
+                    ColonneNet<&TypeNetRelationFamille::IdentFamille>(u"IDENTFAMILLE")
+                        .NonNulle()
+                        .Fk(u"FK_RELATIONFAMILLEFAMILLE"),
+                    ColonneNet<&TypeNetRelationFamille::IdentSousFamille>(u"IDENTSOUSFAMILLE")
+                        .NonNulle()
+                        .Fk(u"FK_RELATIONFAMILLESOUSFAMILLE"))
+ZV_STRUCTURE_NET_ZV(TNetRelationParenteCours, u"ZTV_RELATIONPARENTECOURS",
+                    ColonneNet<&TypeNetRelationParenteCours::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetRelationParenteCours::IdentCoursPere>(u"IDENTCOURSPERE")
+                        .NonNulle()
+                        .Fk(u"FK_RELPARENTECOURSCOURSPERE"),
+                    ColonneNet<&TypeNetRelationParenteCours::IdentCoursFils>(u"IDENTCOURSFILS")
+                        .NonNulle()
+                        .Fk(u"FK_RELPARENTECOURSCOURSFILS")
+                        .Unique(u"IX_ZTV_RELATIONPARENTECOURS"))
+ZV_STRUCTURE_NET_ZV(TNetRelationRessources, u"ZTV_RELATIONRESSOURCES",
+                    ColonneNet<&TypeNetRelationRessources::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetRelationRessources::IdentRessource1>(u"IDENTRESSOURCE1")
+                        .NonNulle()
+                        .Fk(u"FK_RELATIONRESSOURCESRESS1")
+                        .Unique(u"IX_ZTV_RELATIONRESSOURCES"),
+                    ColonneNet<&TypeNetRelationRessources::IdentRessource2>(u"IDENTRESSOURCE2")
+                        .NonNulle()
+                        .Fk(u"FK_RELATIONRESSOURCESRESS2")
+                        .Unique(u"IX_ZTV_RELATIONRESSOURCES"),
+                    ColonneNet<&TypeNetRelationRessources::Obligatoire>(u"OBLIGATOIRE"))
+
+bool TNetRelationFamille::GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) {
+  if (!TNetXiZVType::GetInfosStructure(AStructures, AInfos)) return false;
+  AjouterIndexUniqueNetZV(AInfos, u"IX_ZTV_RELATIONFAMILLE",
+                          {u"IDENTELEMENT", u"IDENTFAMILLE", u"GENREFAMILLE", u"IDENTSOUSFAMILLE"});
+  return true;
+}

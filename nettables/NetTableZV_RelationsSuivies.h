@@ -89,6 +89,7 @@ class TNetRelationCours : public TNetXiZVType<TypeRelationCours, TypeNetRelation
                          uint32_t ANumero) override;
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 // The element-family relation: its element in the table of its genre; a
@@ -106,6 +107,9 @@ class TNetRelationFamille : public TNetXiZVType<TypeRelationFamille, TypeNetRela
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
   // The class of the table holding the elements of a genre.
   static std::u16string_view TableDuGenre(TypeGenreFamilles AGenre);
+  ZV_STRUCTURE_NET_DECLAREE
+  // Its unique index is not in the columns' order.
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
 
  private:
   void RafraichirMatiere(uint32_t ANumero);
@@ -118,6 +122,7 @@ class TNetRelationParenteCours : public TNetXiZVType<TypeRelationParenteCours, T
  public:
   using TNetXiZVType::TNetXiZVType;
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 // The relation between two resources: the resources' genre, code and name
@@ -133,6 +138,7 @@ class TNetRelationRessources : public TNetXiZVType<TypeRelationRessources, TypeN
                            T_NetCommande ACommande) override;
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
 
  private:
   void RafraichirSallesDifferentes(const TypeRelationRessources& AArticle);

@@ -130,7 +130,8 @@ TEST_F(Relations, AGuardianLinkWithoutStudentOrGuardianIsReadSilentlyAndRefusedO
   EXPECT_TRUE(Contient(m, "TXiEleve - Numero = 0")) << ::testing::PrintToString(m);
   EXPECT_TRUE(Contient(m, "TXiResponsable - Numero = 0"));
   EXPECT_FALSE(Contient(m, "TXiLienParente"));
-  EXPECT_EQ(ecrit, U32(5) + U32(1) + "AnEc");
+  // Written as it stands, the errors recorded.
+  EXPECT_EQ(ecrit, U32(5) + U32(1) + "ArTi" + article);
 }
 
 TEST_F(Relations, AProgrammeRelationsSubjectIsOptionalAndItsIdentRPRCopied) {

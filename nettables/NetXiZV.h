@@ -13,7 +13,8 @@
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
 //   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
-//   written field by field through the formatter. Its references are
+//   written field by field through the formatter (a Boolean as one byte,
+//   an enumeration as its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -38,6 +39,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -134,12 +136,27 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
+      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
       auto& champX = AX.*M::pointer;
-      auto& champNet = ANet.*d.pointer;
       static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
-                                           std::is_same_v<std::remove_cvref_t<decltype(champNet)>, uint32_t>),
+                                           std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      constexpr auto attributs = std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      if constexpr (std::is_trivially_copyable_v<TNetX>) {
+        // A packed layout's field may lie at an odd offset: moved through an
+        // aligned copy, never bound to a reference.
+        auto* octets = reinterpret_cast<std::conditional_t<std::is_const_v<FNet>, const uint8_t*, uint8_t*>>(&(ANet.*d.pointer));
+        TChampNet champNet;
+        std::memcpy(&champNet, octets, sizeof champNet);
+        if constexpr (std::is_const_v<FNet>) {
+          AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+        } else {
+          AFaire(champNet, champX, attributs);
+          std::memcpy(octets, &champNet, sizeof champNet);
+        }
+      } else {
+        AFaire(ANet.*d.pointer, champX, attributs);
+      }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
@@ -255,7 +272,11 @@ class TNetXiZVType : public TNetXiZV {
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+        // A Boolean is one byte in the stored records.
+        if constexpr (std::is_same_v<T, bool>)
+          r = AFormatter->Read(champ);
+        else
+          r = AFormatter->PrmRead(&champ, TypeInfo<T>());
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
@@ -267,7 +288,12 @@ class TNetXiZVType : public TNetXiZV {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       const auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
-      if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+      int r = 0;
+      if constexpr (std::is_same_v<T, bool>)
+        r = AFormatter->Write(champ);
+      else
+        r = AFormatter->PrmWrite(&champ, TypeInfo<T>());
+      if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
     });
   }
 

@@ -38,6 +38,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -217,3 +218,16 @@ constexpr TColonneNetZV ColonneNetCalculee(std::u16string_view ANom, TypeColonne
     static constexpr TStructureNetZV KStructure{NOM, KColonnes, PK};     \
     return &KStructure;                                                  \
   }
+
+// A unique index of AInfos over the columns named, in that order (an index
+// whose columns are not in the order of the columns, or a column in two
+// indexes).
+void AjouterIndexUniqueNetZV(TStructureTable& AInfos, std::u16string_view ANom,
+                             std::initializer_list<std::u16string_view> AColonnes);
+// A column declared on a stored Cardinal that holds an ident of another
+// article without a foreign key (a parent, an element of a table the row
+// chooses).
+constexpr TColonneNetZV EnReferenceSansFK(TColonneNetZV AColonne) {
+  AColonne.Genre = TypeColonneNetZV::Reference;
+  return AColonne;
+}
