@@ -2,10 +2,14 @@
 // references, and what their hooks tell the business rules.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
 #include "nettables/NetTableZV_Relations.h"
 #include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/ReglesReseauZV.h"
@@ -239,6 +243,136 @@ TEST_F(Relations, NoHookRunsWhileABaseLoads) {
   TRef<IErreur> e;
   Table(u"RELATIONRESSOURCES")->DetruireArticle(base->XiRelationRessources()->IdentEnNumero(1), e);
   EXPECT_TRUE(regles.Appels.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The SQL descriptions of the product's tables in the rows' order, each
+// table finding the descriptions of the tables it refers to.
+class DescriptionsSQL : public Relations {
+ protected:
+  DescriptionsSQL() {
+    // A stand-in (its ident column) for each table not yet described, so
+    // that every foreign key finds its target.
+    for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+      auto s = std::make_unique<TStructureTable>(FSSQL_Aucun);
+      s->NomTable = Chaine(l.Table);
+      s->SetContraintePK({u"PK_" + s->NomTable, {s->AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"))}});
+      structures[Chaine(l.ClasseXi)] = s.get();
+      tables.push_back(std::move(s));
+    }
+    for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+      auto* t = dynamic_cast<TNetXiZV*>(netBase->NetTableDeLigne(l.Numero));
+      if (!t) continue;
+      auto s = std::make_unique<TStructureTable>(FSSQL_Aucun);
+      if (!t->GetInfosStructure(structures, *s)) continue;
+      structures[Chaine(l.ClasseXi)] = s.get();
+      parNom[s->NomTable] = s.get();
+      tables.push_back(std::move(s));
+    }
+  }
+  static std::vector<Chaine> Noms(const std::vector<TStructureChamp*>& AChamps) {
+    std::vector<Chaine> r;
+    for (const TStructureChamp* c : AChamps) r.push_back(c->Nom());
+    return r;
+  }
+  std::vector<std::unique_ptr<TStructureTable>> tables;
+  TStructuresTable structures;
+  std::map<Chaine, TStructureTable*> parNom;
+};
+
+TEST_F(DescriptionsSQL, EachRelationTableIsDescribedWithItsKeys) {
+  const struct {
+    Chaine Table, PK;
+    std::vector<Chaine> Colonnes, FK;
+    std::vector<std::pair<Chaine, std::vector<Chaine>>> IX;
+  } cas[] = {
+      {u"ZTV_RELATIONETUDIANTRESPONSABLE",
+       u"PK_ZTV_RELETUDIANTRESPONSABLE",
+       {u"IDENT", u"NIVEAU", u"IDENTETUDIANT", u"IDENTRESPONSABLE", u"IDENTLIENPARENTE", u"DESTINATAIREBULLETIN",
+        u"DESTINATAIRECOURRIER"},
+       {u"FK_RELETUDIANTRESPETUDIANT", u"FK_RELETUDIANTRESPRESPONSABLE", u"FK_RELETUDIANTRESPLIENPARENTE"},
+       {{u"IX_ZTV_RELETUDIANTRESP", {u"IDENTETUDIANT", u"IDENTRESPONSABLE"}},
+        {u"IX_ZTV_RELETUDIANTNIVEAU", {u"IDENTETUDIANT", u"NIVEAU"}}}},
+      {u"ZTV_RELATIONPROGRAMMERESSOURCE",
+       u"PK_ZTV_RELPROGRAMMERESSOURCE",
+       {u"IDENT", u"IDENTPROGRAMME", u"IDENTMATIERE", u"IDENTRESSOURCE", u"IDENTRPR"},
+       {u"FK_RELPROGRAMMERESSPROGRAMME", u"FK_RELPROGRAMMERESSMATIERE", u"FK_RELPROGRAMMERESSRESSOURCE"},
+       {{u"IX_ZTV_RELPRGRRESSETMATIERE", {u"IDENTPROGRAMME", u"IDENTMATIERE", u"IDENTRPR", u"IDENTRESSOURCE"}}}},
+      {u"ZTV_PersonnalisationCursus",
+       u"PK_ZTV_PERSONNALISATIONCURSUS",
+       {u"IDENT", u"IDENTRESSOURCECURSUS", u"IDENTAPPORTCURSUS"},
+       {u"FK_PERSONNALISATIONCURSUSRESS", u"FK_PERSONNALISATIONCURSUSAPP"},
+       {{u"IX_ZTV_PERSONNALISATIONCURSUS", {u"IDENTRESSOURCECURSUS", u"IDENTAPPORTCURSUS"}}}},
+      {u"ZTV_RELATIONFAMILLE",
+       u"PK_ZTV_RELATIONFAMILLE",
+       {u"IDENT", u"IDENTELEMENT", u"GENREFAMILLE", u"IDENTFAMILLE", u"IDENTSOUSFAMILLE"},
+       {u"FK_RELATIONFAMILLEFAMILLE", u"FK_RELATIONFAMILLESOUSFAMILLE"},
+       {{u"IX_ZTV_RELATIONFAMILLE", {u"IDENTELEMENT", u"IDENTFAMILLE", u"GENREFAMILLE", u"IDENTSOUSFAMILLE"}}}},
+      {u"ZTV_RELATIONCOURS",
+       u"PK_ZTV_RELATIONCOURS",
+       {u"IDENT", u"IDENTRESSOURCE", u"IDENTCOURS", u"DOMAINERELATION"},
+       {u"FK_RELATIONCOURSRESSOURCE", u"FK_RELATIONCOURSCOURS"},
+       {}},
+      {u"ZTV_PUBLICATIONSURINTERNET",
+       u"PK_ZTV_PUBLICATIONSURINTERNET",
+       {u"IDENT", u"IDENTPERE", u"NOM", u"INDICE", u"VALEUR", u"VALEURPARDEFAUT", u"TYPEVARIABLE", u"PUBLIE",
+        u"MODIFIE"},
+       {},
+       {{u"IX_ZTV_PUBLICATIONSURINTERNET", {u"NOM", u"IDENTPERE", u"INDICE"}}}},
+  };
+  for (const auto& c : cas) {
+    ASSERT_TRUE(parNom.count(c.Table)) << plat::ToUtf8(c.Table);
+    const TStructureTable& t = *parNom[c.Table];
+    std::vector<Chaine> colonnes, fk;
+    for (int i = 0; i < t.NombreChamps(); ++i) colonnes.push_back(t.Champ(i)->Nom());
+    EXPECT_EQ(colonnes, c.Colonnes) << plat::ToUtf8(c.Table);
+    ASSERT_TRUE(t.ContraintePK());
+    EXPECT_EQ(t.ContraintePK()->FNom, c.PK);
+    for (const auto& f : t.ContraintesFK()) fk.push_back(f.FNom);
+    EXPECT_EQ(fk, c.FK) << plat::ToUtf8(c.Table);
+    std::vector<std::pair<Chaine, std::vector<Chaine>>> ix;
+    for (const auto& i : t.Index()) {
+      EXPECT_TRUE(i.FUnique);
+      ix.push_back({i.FNom, Noms(i.FChamps)});
+    }
+    EXPECT_EQ(ix, c.IX) << plat::ToUtf8(c.Table);
+  }
+  // The eleven and the four, and the settings.
+  for (const char16_t* nom :
+       {u"ZTV_RELATIONCOURSCURSUS", u"ZTV_RELATIONCURSUSMODULE", u"ZTV_RELATIONDOCUMENTJOINT", u"ZTV_RELATIONMATIERES",
+        u"ZTV_RELATIONPROFESSEURDIPLOME", u"ZTV_RELATIONRESSOURCEELEVE", u"ZTV_RELATIONRESSOURCEMATIERE",
+        u"ZTV_RELATIONRESSOURCEPARTITION", u"ZTV_RELATIONPARENTECOURS", u"ZTV_RELATIONRESSOURCES"})
+    EXPECT_TRUE(parNom.count(nom)) << plat::ToUtf8(nom);
+}
+
+TEST_F(DescriptionsSQL, TheValuesAreTheStoredRecordsIdentRPRIncluded) {
+  const TDictionnaireStructureChamp programme(*parNom[u"ZTV_RELATIONPROGRAMMERESSOURCE"]);
+  TypeNetRelationProgrammeRessource p{4, 10, 0, 12, 3};
+  dynamic_cast<TNetXiZV*>(Table(u"RELATIONPROGRAMMERESSOURCE"))->GetValeursStructure(programme, &p);
+  EXPECT_EQ(programme.GetChamp(u"IDENTRPR")->GetValeur(), u"3");
+  EXPECT_EQ(programme.GetChamp(u"IDENTMATIERE")->GetValeur(), u"NULL");
+  EXPECT_EQ(programme.GetChamp(u"IDENTRESSOURCE")->GetValeur(), u"12");
+
+  const TDictionnaireStructureChamp famille(*parNom[u"ZTV_RELATIONFAMILLE"]);
+  TypeNetRelationFamille f{1, 9, GF_Salles, 2, 3};
+  dynamic_cast<TNetXiZV*>(Table(u"RELATIONFAMILLE"))->GetValeursStructure(famille, &f);
+  EXPECT_EQ(famille.GetChamp(u"GENREFAMILLE")->GetValeur(), u"'GF_Salles'");
+  EXPECT_EQ(famille.GetChamp(u"IDENTELEMENT")->GetValeur(), u"9");
+
+  const TDictionnaireStructureChamp publication(*parNom[u"ZTV_PUBLICATIONSURINTERNET"]);
+  TypeNetPublicationSurInternet n{5, 2, u"Couleur", TypeHttpColor, 1, u"#990000", u"#990000", true, false};
+  dynamic_cast<TNetXiZV*>(Table(u"PUBLICATIONSURINTERNET"))->GetValeursStructure(publication, &n);
+  EXPECT_EQ(publication.GetChamp(u"TYPEVARIABLE")->GetValeur(), u"'TypeHttpColor'");
+  EXPECT_EQ(publication.GetChamp(u"IDENTPERE")->GetValeur(), u"2");
+  EXPECT_EQ(publication.GetChamp(u"PUBLIE")->GetValeur(), u"'oui'");
+
+  const TDictionnaireStructureChamp eleve(*parNom[u"ZTV_RELATIONRESSOURCEELEVE"]);
+  TypeNetRelationRessourceEleve e{1, TypeGenreRessource::Classe, 7, 8};
+  dynamic_cast<TNetXiZV*>(Table(u"RelationRessourceEleve"))->GetValeursStructure(eleve, &e);
+  EXPECT_EQ(eleve.GetChamp(u"GENRERESSOURCE")->GetValeur(), u"'Classe'");
 }
 
 }  // namespace

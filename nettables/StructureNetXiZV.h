@@ -38,6 +38,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -186,7 +187,15 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
     if (ALongueur == 0 && DetailStructureNetZV::EstEnsemble<V>::value) c.Longueur = 255;
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
-    DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+    if constexpr (std::is_trivially_copyable_v<C>) {
+      // A packed record's field may lie at an odd offset: read through an
+      // aligned copy.
+      V v;
+      std::memcpy(&v, &(static_cast<const C*>(ANet)->*M), sizeof v);
+      DetailStructureNetZV::Poser(AColonne, v);
+    } else {
+      DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+    }
   };
   return c;
 }
