@@ -325,3 +325,33 @@ TEST_F(Publication, TheStoredArticleIsWrittenFieldByFieldAndAnUnknownKindIsDropp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Publication, ThePasswordLengthAndTheEstablishmentNameComeFromTheBase) {
+  // An older base: no password length; no main establishment: the default
+  // name.
+  gestionnaire = TRef<TGestionnaireArticlesInitiauxPublicationSurInternet>(
+      ::Creer<TGestionnaireArticlesInitiauxPublicationSurInternet>(b.get(), CreerVersion(u"ZENTAVIO", 6, 0, 98, 0)));
+  BringUp();
+  EXPECT_EQ(Article(u"/Espace[0]", u"LongueurMotDePasse").Valeur, u"0");
+  EXPECT_EQ(Article(u"/Divers[0]", u"NomEtablissement").Valeur, TXiEtablissement::NomEtablissementParDefaut());
+  // A main establishment: its name, at the next bring-up.
+  TypeEtablissement e{};
+  b->XiEtablissement()->InitialiserArticle(e);
+  e.Ident = b->XiEtablissement()->GetIdentValide();
+  e.Nom = u"Lycée Condorcet";
+  b->XiEtablissement()->FNumeroEtablissementPrincipal = b->XiEtablissement()->CreerArticle(e);
+  BringUp();
+  EXPECT_EQ(Article(u"/Divers[0]", u"NomEtablissement").Valeur, u"Lycée Condorcet");
+  EXPECT_EQ(Article(u"/Espace[0]", u"LongueurMotDePasse").Valeur, u"0");
+}
+
+TEST_F(Publication, WithoutTheServiceNothingIsChanged) {
+  liste->Vider();
+  BringUp();
+  BringUp(true);
+  EXPECT_EQ(t->NombreArticles(), 0u);
+}
+
+}  // namespace

@@ -28,13 +28,22 @@ class TReglesEnregistreuses : public IReglesReseauZV {
   void MettreAJourVisibiliteRelationRessources(uint32_t ANumero, bool AFiltrer) override {
     Appels.push_back("visibilite relation " + std::to_string(ANumero) + (AFiltrer ? " filtree" : ""));
   }
-  void MettreAJourVisibiliteCoursCourant() override { Appels.push_back("visibilite cours"); }
+  void MettreAJourVisibiliteCoursCourant() override {
+    Appels.push_back("visibilite cours " + std::to_string(Base->XiCours()->NumeroArticleCourant()));
+  }
+  void RafraichirRessourcesDesCoursDeLaMatiereCourante() override {
+    Appels.push_back("matiere " + std::to_string(Base->XiMatiere()->NumeroArticleCourant()));
+  }
   std::vector<std::string> Appels;
+  TBaseXiZV* Base = nullptr;
 };
 
 class Relations : public ::testing::Test {
  protected:
-  Relations() { precedentes = DefinirReglesReseauZV(&regles); }
+  Relations() {
+    precedentes = DefinirReglesReseauZV(&regles);
+    regles.Base = base.get();
+  }
   ~Relations() override {
     DefinirReglesReseauZV(precedentes);
     netBase.Remplacer();
@@ -232,6 +241,59 @@ TEST_F(Relations, OnlyARelationOfTwoDifferentRoomsRefreshesTheFirstOne) {
     EXPECT_EQ(regles.Appels, c.Attendus);
     regles.Appels.clear();
   }
+}
+
+TEST_F(Relations, ARelationOfASubjectsFamilyRefreshesThatSubjectsCourses) {
+  auto* familles = base->XiFamille();
+  TypeFamille f{familles->GetIdentValide(), {GF_Matieres}, u"Pôles"};
+  const uint32_t famille = familles->CreerArticle(f);
+  TypeFamille g{familles->GetIdentValide(), {GF_Salles}, u"Bâtiments"};
+  const uint32_t autre = familles->CreerArticle(g);
+  TypeSousFamille sf{base->XiSousFamille()->GetIdentValide(), famille, u"Sciences"};
+  const uint32_t sousFamille = base->XiSousFamille()->CreerArticle(sf);
+  TypeMatiere m{};
+  base->XiMatiere()->InitialiserArticle(m);
+  m.Ident = base->XiMatiere()->GetIdentValide();
+  m.Libelle = u"Physique";
+  const uint32_t matiere = base->XiMatiere()->CreerArticle(m);
+  TNetXi* t = Table(u"RELATIONFAMILLE");
+  TRef<IErreur> e;
+  uint32_t n = 0, n2 = 0;
+  TypeRelationFamille r{0, matiere, GF_Matieres, famille, sousFamille};
+  t->CreerArticle(&r, n, e);
+  TypeRelationFamille r2{0, Ressource(TypeGenreRessource::Salle, u"S1"), GF_Salles, autre, 0};
+  t->CreerArticle(&r2, n2, e);
+  t->ModifierArticle(n, &r, e);
+  t->DetruireArticle(n, e);
+  t->DetruireArticle(n2, e);
+  // Created, modified, deleted: the subject's courses each time, the
+  // subject table positioned on it and put back after.
+  const std::string attendu = "matiere " + std::to_string(matiere);
+  EXPECT_EQ(regles.Appels, (std::vector<std::string>{attendu, attendu, attendu}));
+  EXPECT_EQ(base->XiMatiere()->NumeroArticleCourant(), 0u);
+}
+
+TEST_F(Relations, AParentCourseRelationRecomputesTheParentsVisibilityOnceTheBaseIsLoaded) {
+  auto cours = [&] {
+    TypeCours c{};
+    base->XiCours()->InitialiserArticle(c);
+    c.Ident = base->XiCours()->GetIdentValide();
+    return base->XiCours()->CreerArticle(c);
+  };
+  const uint32_t pere = cours(), fils = cours();
+  TNetXi* t = Table(u"RELATIONPARENTECOURS");
+  TRef<IErreur> e;
+  uint32_t n = 0;
+  TypeRelationParenteCours r{0, pere, fils};
+  t->CreerArticle(&r, n, e);
+  t->DetruireArticle(n, e);
+  EXPECT_EQ(regles.Appels, (std::vector<std::string>{"visibilite cours " + std::to_string(pere)}));
+  EXPECT_EQ(base->XiCours()->NumeroArticleCourant(), 0u);
+  // Not before the base is loaded.
+  regles.Appels.clear();
+  netBase->DesactiverEtatBase(ebBaseChargee);
+  t->CreerArticle(&r, n, e);
+  EXPECT_TRUE(regles.Appels.empty());
 }
 
 TEST_F(Relations, NoHookRunsWhileABaseLoads) {
