@@ -8,6 +8,9 @@
 #include <map>
 #include <tuple>
 
+#include "app/runtime/testing/DossierTemporaire.h"
+#include "app/translation/ChangementDeLangue.h"
+#include "app/translation/Traduction.h"
 #include "foundation/object/Resultat.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -352,6 +355,31 @@ TEST_F(Publication, WithoutTheServiceNothingIsChanged) {
   BringUp();
   BringUp(true);
   EXPECT_EQ(t->NombreArticles(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Publication, ATranslatedDefaultFollowsTheLanguageAtEachBringUp) {
+  TDossierTemporaire dossier;
+  TChangementDeLangue::AutoriserMiseAJour({});
+  TChangementDeLangue::DefinirRepertoireLangue(dossier.Texte());
+  TDictionnaire::Reinitialiser();
+  dossier.Ecrire("Francais.lng",
+                 "<chaine cle=\"EcrParametreInternetPublicationTexteIntroductif\">Bienvenue</chaine>");
+  dossier.Ecrire("Anglais.lng", "<chaine cle=\"EcrParametreInternetPublicationTexteIntroductif\">Welcome</chaine>");
+  ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(dossier.Texte() + u"Francais.lng"));
+  BringUp();
+  EXPECT_EQ(Article(u"/PageAccueil[0]", u"TexteIntroductif").Valeur, u"Bienvenue");
+  ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(dossier.Texte() + u"Anglais.lng"));
+  BringUp();
+  EXPECT_EQ(Article(u"/PageAccueil[0]", u"TexteIntroductif").Valeur, u"Welcome");
+  // A translation entry keeps its key.
+  EXPECT_EQ(Article(u"/RechercheGenerale[0]", u"MessageAucunElement").Valeur,
+            u"EcrParametreInternetPublicationRechercheParCodeMessageAucunElement");
+  TChangementDeLangue::DefinirRepertoireLangue({});
+  TDictionnaire::Reinitialiser();
 }
 
 }  // namespace
