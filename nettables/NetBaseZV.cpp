@@ -13,6 +13,9 @@
 #include "nettables/NetTableZV_Calendrier.h"
 #include "nettables/NetTableZV_Cours.h"
 #include "nettables/NetTableZV_Matiere.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
+#include "nettables/NetTableZV_Relations.h"
+#include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -111,6 +114,22 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
       {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
       {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
+      {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
+      {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
+      {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
+      {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
+      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
+      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
+      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
+      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
+      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
+      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
   };
   return f;
 }

@@ -15,7 +15,8 @@
 //   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
 //   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
 //   after the previous one; with ZV_ENREGISTREMENT it is written field by
-//   field through the formatter (a Boolean as one byte). Its references are
+//   field through the formatter (a Boolean as one byte, an enumeration as
+//   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -40,6 +41,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -139,14 +141,30 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
+      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
       auto& champX = AX.*M::pointer;
-      auto& champNet = ANet.*d.pointer;
       using TChampX = std::remove_cvref_t<decltype(champX)>;
-      using TChampNet = std::remove_cvref_t<decltype(champNet)>;
       static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>)
-        AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      constexpr auto attributs = std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      // A field whose value does not go over as it stands is the member's.
+      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
+        if constexpr (std::is_trivially_copyable_v<TNetX>) {
+          // A packed layout's field may lie at an odd offset: moved through an
+          // aligned copy, never bound to a reference.
+          auto* octets = reinterpret_cast<std::conditional_t<std::is_const_v<FNet>, const uint8_t*, uint8_t*>>(&(ANet.*d.pointer));
+          TChampNet champNet;
+          std::memcpy(&champNet, octets, sizeof champNet);
+          if constexpr (std::is_const_v<FNet>) {
+            AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+          } else {
+            AFaire(champNet, champX, attributs);
+            std::memcpy(octets, &champNet, sizeof champNet);
+          }
+        } else {
+          AFaire(ANet.*d.pointer, champX, attributs);
+        }
+      }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
@@ -273,7 +291,7 @@ class TNetXiZVType : public TNetXiZV {
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        // A Boolean is one byte, as the formatter's typed read takes it.
+        // A Boolean is one byte in the stored records.
         if constexpr (std::is_same_v<T, bool>)
           r = AFormatter->Read(champ);
         else

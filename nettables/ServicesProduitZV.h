@@ -12,6 +12,7 @@
 
 #include "foundation/object/IResultat.h"
 #include "model/types/GenresZV.h"
+#include "model/publication/ServicePublicationSurInternet.h"
 #include "nettables/ReglesReseauZV.h"
 
 struct IServiceCalendrier : virtual IInterface {
@@ -58,9 +59,9 @@ struct IServiceProfession : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}");
 };
 
-struct IServicePublicationSurInternet : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Parse("{5E91DA43-F4A4-4B48-8489-7E046B56EB0C}");
-};
+// IServicePublicationSurInternet ({5E91DA43-F4A4-4B48-8489-7E046B56EB0C}):
+// declared beside the settings table, whose typed access writes through it
+// (model/publication/ServicePublicationSurInternet.h, included above).
 
 struct IServiceRessource : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{32B01E50-A3AD-4153-90CA-120E403F01B4}");
