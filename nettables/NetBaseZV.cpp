@@ -6,6 +6,10 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_DemandeReservation.h"
+#include "nettables/NetTableZV_Disponibilite.h"
+#include "nettables/NetTableZV_Famille.h"
+#include "nettables/NetTableZV_MatiereCursus.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +101,16 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetFamille", &FabriqueNetFamille},
+      {u"TNetDisponibiliteRessource", &FabriqueNetXiZVDe<TNetDisponibiliteRessource>},
+      {u"TNetDisponibiliteCours", &FabriqueNetXiZVDe<TNetDisponibiliteCours>},
+      {u"TNetLibelleMatiereCursus", &FabriqueNetXiZVDe<TNetLibelleMatiereCursus>},
+      {u"TNetMatiereCursus", &FabriqueNetXiZVDe<TNetMatiereCursus>},
+      {u"TNetApportCursus", &FabriqueNetXiZVDe<TNetApportCursus>},
+      {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
+      {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},
+      {u"TNetDemandeReservationDestinataire", &FabriqueNetXiZVDe<TNetDemandeReservationDestinataire>},
+      {u"TNetDemandeReservationSousFamille", &FabriqueNetXiZVDe<TNetDemandeReservationSousFamille>},
   };
   return f;
 }

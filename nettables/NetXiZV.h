@@ -38,6 +38,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -128,11 +129,23 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
       auto& champX = AX.*M::pointer;
-      auto& champNet = ANet.*d.pointer;
+      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
       static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
-                                           std::is_same_v<std::remove_cvref_t<decltype(champNet)>, uint32_t>),
+                                           std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      constexpr auto attributs =
+          std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      if constexpr (std::is_trivially_copyable_v<TChampNet>) {
+        // A packed layout holds its fields at any offset: each is moved
+        // through a copy, never through a reference to its place.
+        auto* place = static_cast<std::conditional_t<std::is_const_v<FNet>, const void*, void*>>(&(ANet.*d.pointer));
+        TChampNet copie;
+        std::memcpy(&copie, place, sizeof copie);
+        AFaire(copie, champX, attributs);
+        if constexpr (!std::is_const_v<FNet>) std::memcpy(place, &copie, sizeof copie);
+      } else {
+        AFaire(ANet.*d.pointer, champX, attributs);
+      }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }

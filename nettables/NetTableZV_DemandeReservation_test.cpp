@@ -1,0 +1,225 @@
+#include "nettables/NetTableZV_DemandeReservation.h"
+
+#include "nettables/testing/NetTablesProduitEssai.h"
+
+namespace {
+
+using namespace essai_nettables;
+
+class NetDemandeReservation : public NetTablesProduit {
+ protected:
+  void SetUp() override {
+    professeur = Professeur(u"Martin");
+    copie = CopieUtilisateur(u"Durand");
+    groupe = CopieGroupe(u"Secrétariat");
+  }
+  TNetDemandeReservation* Demandes() const { return dynamic_cast<TNetDemandeReservation*>(Table(62)); }
+  TypeDemandeReservation Demande(TypeDemandeurDemandeReservation AGenre, uint32_t ADemandeur) {
+    TypeDemandeReservation d{};
+    base->XiDemandeReservation()->InitialiserArticle(d);
+    d.GenreDemandeur = AGenre;
+    d.NumeroDemandeur = ADemandeur;
+    d.DureeDemande = 3;
+    d.DomaineDemande = TypeDomaine{2, 5};
+    d.Effectif = 24;
+    d.Place = 17;
+    d.EtatDemande = tdrDemandeValidee;
+    d.TraiteePar = copie;
+    d.CommentaireDemandeur = u"Salle équipée";
+    d.MotifTransfert = u"";
+    return d;
+  }
+  uint32_t professeur = 0, copie = 0, groupe = 0;
+};
+
+TEST_F(NetDemandeReservation, ARequestIsWrittenDurationFirstThenTheRequesterAndReadsBackEqual) {
+  ASSERT_NE(Demandes(), nullptr);
+  struct TCas {
+    TypeDemandeurDemandeReservation genre;
+    uint32_t* demandeur;
+    TXiClientServeur_* table;
+  };
+  const TCas cas[] = {{ddrProfesseur, &professeur, base->XiRessource()},
+                      {ddrUtilisateur, &copie, base->XiCopieUtilisateur()}};
+  for (const TCas& c : cas) {
+    base->XiDemandeReservation()->Vider();
+    TypeDemandeReservation d = Demande(c.genre, *c.demandeur);
+    d.EstExtrait = false;
+    const uint32_t numero = base->XiDemandeReservation()->CreerCS(d);
+    base->XiDemandeReservation()->TryGet(numero, d);
+    const std::string octets = Ecrire(Demandes());
+    // Ident counter, count, check value, then the fields in stream order.
+    const std::string debut = U32(d.Ident) + U32(3) + U32(static_cast<uint32_t>(c.genre)) +
+                              U32(c.table->NumeroEnIdent(*c.demandeur)) + Octets(d.DomaineDemande.FBits);
+    EXPECT_EQ(octets.substr(8, 4), KArTi);
+    EXPECT_EQ(octets.substr(12, debut.size()), debut);
+
+    base->XiDemandeReservation()->Vider();
+    EXPECT_TRUE(Lire(Demandes(), octets).empty());
+    TypeDemandeReservation lu{};
+    ASSERT_TRUE(base->XiDemandeReservation()->TryGet(base->XiDemandeReservation()->IdentEnNumero(d.Ident), lu));
+    EXPECT_EQ(lu.GenreDemandeur, c.genre);
+    EXPECT_EQ(lu.NumeroDemandeur, *c.demandeur);
+    EXPECT_EQ(lu.DureeDemande, 3u);
+    EXPECT_EQ(lu.DomaineDemande.FBits, d.DomaineDemande.FBits);
+    EXPECT_EQ(lu.Effectif, 24u);
+    EXPECT_EQ(lu.Place, 17u);
+    EXPECT_EQ(lu.EtatDemande, tdrDemandeValidee);
+    EXPECT_EQ(lu.TraiteePar, copie);
+    EXPECT_EQ(lu.DateDemande, d.DateDemande);
+    EXPECT_EQ(lu.CommentaireDemandeur, u"Salle équipée");
+    EXPECT_TRUE(lu.EstExtrait);  // a load is a creation
+  }
+}
+
+TEST_F(NetDemandeReservation, AGenreOrdinalOfTwoFailsTheWriteAndDropsTheArticleRead) {
+  TypeDemandeReservation d = Demande(ddrProfesseur, professeur);
+  const uint32_t numero = base->XiDemandeReservation()->CreerCS(d);
+  base->XiDemandeReservation()->TryGet(numero, d);
+  const std::string bon = Ecrire(Demandes());
+
+  // Writing: the ordinal 2 is no requester's genre.
+  TypeDemandeReservation mauvais = d;
+  mauvais.GenreDemandeur = static_cast<TypeDemandeurDemandeReservation>(2);
+  base->XiDemandeReservation()->ModifierArticle(numero, mauvais);
+  EXPECT_ANY_THROW(Ecrire(Demandes()));
+
+  // Reading: the article with the ordinal 2 is dropped, the next one read.
+  std::string article = bon.substr(12);
+  std::string faux = article;
+  faux.replace(8, 4, U32(2));
+  faux.replace(0, 4, U32(d.Ident + 1));
+  base->XiDemandeReservation()->Vider();
+  const std::vector<std::string> m =
+      Lire(Demandes(), U32(d.Ident + 1) + U32(2) + KArTi + faux + KArTi + article);
+  EXPECT_TRUE(Contient(m, "Erreur de convertion"));
+  EXPECT_EQ(base->XiDemandeReservation()->NombreArticles(), 1u);
+  EXPECT_EQ(base->XiDemandeReservation()->IdentEnNumero(d.Ident + 1), 0u);
+  EXPECT_NE(base->XiDemandeReservation()->IdentEnNumero(d.Ident), 0u);
+}
+
+TEST_F(NetDemandeReservation, ACreationPutsTheRequestInTheExtractionAModificationKeepsTheLocalChoice) {
+  TypeDemandeReservation d = Demande(ddrProfesseur, professeur);
+  TypeNetDemandeReservation n{};
+  TRef<IErreur> e;
+  Demandes()->SerialiserArticle(d, n, e, 0);
+  EXPECT_FALSE(e);
+  for (const bool local : {false, true}) {
+    TypeDemandeReservation x{};
+    x.EstExtrait = local;
+    Demandes()->DeserialiserArticle(n, x, e, C);
+    EXPECT_TRUE(x.EstExtrait);
+    x.EstExtrait = local;
+    Demandes()->DeserialiserArticle(n, x, e, M);
+    EXPECT_EQ(x.EstExtrait, local);
+  }
+}
+
+TEST_F(NetDemandeReservation, TheRequesterIsRequiredTheAnsweringCopyReadLenientlyAndWrittenStrictly) {
+  TypeNetDemandeReservation n{};
+  n.Ident = 7;
+  n.GenreDemandeur = ddrUtilisateur;
+  n.IdentNumeroDemandeur = 999;
+  n.IdentTraiteePar = 998;
+  n.IdentMatiere = 997;
+  TypeDemandeReservation x{};
+  TRef<IErreur> e;
+  Demandes()->DeserialiserArticle(n, x, e, C);
+  EXPECT_EQ(x.NumeroDemandeur, 0u);
+  EXPECT_EQ(x.TraiteePar, 0u);
+  EXPECT_EQ(x.NumeroMatiere, 0u);
+  const std::vector<std::string> m = Messages(e);
+  EXPECT_TRUE(Contient(m, "Article inexistant TXiCopieUtilisateur - IDENT = 999"));
+  EXPECT_TRUE(Contient(m, "Article inexistant TXiMatiere - IDENT = 997"));
+  EXPECT_FALSE(Contient(m, "IDENT = 998"));
+
+  TypeDemandeReservation d = Demande(ddrProfesseur, professeur);
+  d.TraiteePar = 4242;
+  e = nullptr;
+  Demandes()->SerialiserArticle(d, n, e, 0);
+  EXPECT_EQ(n.IdentTraiteePar, 0u);
+  EXPECT_TRUE(Contient(Messages(e), "Numero = 4242"));
+}
+
+TEST_F(NetDemandeReservation, TheLinesAreFixedBlocksOf13_21And12Bytes) {
+  EXPECT_EQ(TypeInfo<TypeNetDemandeReservationDestinataire>()->Taille, 13);
+  EXPECT_EQ(TypeInfo<TypeNetDemandeReservationRessource>()->Taille, 21);
+  EXPECT_EQ(TypeInfo<TypeNetDemandeReservationSousFamille>()->Taille, 12);
+
+  TypeDemandeReservation d = Demande(ddrProfesseur, professeur);
+  const uint32_t demande = base->XiDemandeReservation()->CreerCS(d);
+  const uint32_t identDemande = Ident(base->XiDemandeReservation(), demande);
+  const uint32_t salle = Ajouter<TypeRessource>(base->XiRessource(), [](TypeRessource& r) {
+    r.Nom = u"B12";
+    r.Genre = TypeGenreRessource::Salle;
+  });
+  TypeDemandeReservationRessource l{0, demande, salle, TypeDomaine{3}, erd_Affectes};
+  base->XiDemandeReservationRessource()->CreerCS(l);
+  const uint32_t identLigne = base->XiDemandeReservationRessource()->CompteurIdent();
+  EXPECT_EQ(Ecrire(Table(63)).substr(8), KArTi + U32(identLigne) + U32(identDemande) +
+                                             U32(Ident(base->XiRessource(), salle)) +
+                                             Octets(TypeDomaine{3}.FBits) + std::string(1, '\2'));
+
+  const uint32_t famille = Ajouter<TypeFamille>(base->XiFamille(), [](TypeFamille& f) { f.Nom = u"Salles"; });
+  const uint32_t sousFamille = Ajouter<TypeSousFamille>(base->XiSousFamille(), [&](TypeSousFamille& s) {
+    s.NumeroFamille = famille;
+    s.Nom = u"Labo";
+  });
+  TypeDemandeReservationSousFamille sf{0, demande, sousFamille};
+  base->XiDemandeReservationSousFamille()->CreerCS(sf);
+  EXPECT_EQ(Ecrire(Table(65)).substr(8), KArTi + U32(base->XiDemandeReservationSousFamille()->CompteurIdent()) +
+                                             U32(identDemande) + U32(Ident(base->XiSousFamille(), sousFamille)));
+
+  TypeDemandeReservationDestinataire r{0, demande, {TypeGenreAdministre::User, copie}};
+  base->XiDemandeReservationDestinataire()->CreerCS(r);
+  const std::string recu = Ecrire(Table(64));
+  EXPECT_EQ(recu.substr(8), KArTi + U32(base->XiDemandeReservationDestinataire()->CompteurIdent()) +
+                                U32(identDemande) + std::string(1, '\1') +
+                                U32(Ident(base->XiCopieUtilisateur(), copie)));
+  // Read back.
+  base->XiDemandeReservationDestinataire()->Vider();
+  EXPECT_TRUE(Lire(Table(64), recu).empty());
+  TypeDemandeReservationDestinataire lu{};
+  ASSERT_TRUE(base->XiDemandeReservationDestinataire()->TryGet(
+      base->XiDemandeReservationDestinataire()->NumerosArticles().at(0), lu));
+  EXPECT_EQ(lu.Destinataire, (TypeAdministre{TypeGenreAdministre::User, copie}));
+  EXPECT_EQ(lu.NumeroDemandeReservation, demande);
+}
+
+TEST_F(NetDemandeReservation, ARecipientGoesByTheGenreOfItsCopy) {
+  auto* t = dynamic_cast<TNetDemandeReservationDestinataire*>(Table(64));
+  ASSERT_NE(t, nullptr);
+  struct TCas {
+    TypeAdministre destinataire;
+    uint8_t genre;
+    uint32_t ident;
+    const char* erreur;
+  };
+  const TCas cas[] = {
+      {{TypeGenreAdministre::Grp, groupe}, 0, Ident(base->XiCopieGroupeUtilisateur(), groupe), nullptr},
+      {{TypeGenreAdministre::User, copie}, 1, Ident(base->XiCopieUtilisateur(), copie), nullptr},
+      {{TypeGenreAdministre::User, 0}, 1, 0, "Numero d'administré invalide !"},
+      {{TypeGenreAdministre::Grp, 555}, 0, 0, "Numero d'administré invalide !"},
+      {{static_cast<TypeGenreAdministre>(2), copie}, 0, 0, "Valeur hors bornes TypeGenreAdministre (2)"},
+  };
+  for (const TCas& c : cas) {
+    TypeDemandeReservationDestinataire x{0, 0, c.destinataire};
+    TypeNetDemandeReservationDestinataire n{};
+    TRef<IErreur> e;
+    t->SerialiserArticle(x, n, e, 0);
+    EXPECT_EQ(static_cast<uint8_t>(n.Genre), c.genre);
+    EXPECT_EQ(uint32_t{n.IdentAdministre}, c.ident);
+    EXPECT_EQ(Contient(Messages(e), c.erreur ? c.erreur : "\1"), c.erreur != nullptr);
+  }
+  // A copy gone from the base: no recipient, silently.
+  TypeNetDemandeReservationDestinataire n{};
+  n.Genre = TypeGenreAdministre::User;
+  n.IdentAdministre = 777;
+  TypeDemandeReservationDestinataire x{};
+  TRef<IErreur> e;
+  t->DeserialiserArticle(n, x, e, C);
+  EXPECT_EQ(x.Destinataire, (TypeAdministre{TypeGenreAdministre::User, 0}));
+  EXPECT_FALSE(Contient(Messages(e), "777"));
+}
+
+}  // namespace
