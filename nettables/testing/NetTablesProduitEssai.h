@@ -130,8 +130,8 @@ class NetTablesProduit : public ::testing::Test {
   }
 
   // Registers AService under I in the base's list of proxies.
-  template <class I>
-  void DefinirService(I* AService) {
+  template <class I, class T>
+  void DefinirService(T* AService) {
     TRef<IProxyServiceInvocable> proxy(Creer<TProxyLocalEssai>());
     proxy->SetServiceImpl(TRef<IInterface>(AService->AsIInterface()));
     proxies->DefinirProxy(I::IID, proxy);
