@@ -48,6 +48,17 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  {
+    // Families and the labels of curriculum choices (no "CCCA" family of
+    // subjects and no apprenticeship mode: the family manager calls no
+    // service).
+    TypeFamille f{0, {GF_Matieres, GF_Salles}, u"Équipements"};
+    base->XiFamille()->CreerCS(f);
+    TypeFamille g{0, {GF_Professeurs}, u"Statuts"};
+    base->XiFamille()->CreerCS(g);
+    TypeLibelleMatiereCursus l{0, u"Option sciences", 3.5};
+    base->XiLibelleMatiereCursus()->CreerCS(l);
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
