@@ -99,3 +99,89 @@ void TNetDemandeReservationDestinataire::SerialiserArticle(const TypeDemandeRese
   ANet.IdentAdministre = numero != 0 ? copies->NumeroEnIdent(numero) : 0;
   if (ANet.IdentAdministre == 0) AjouterErreurSerialisation(AErreur, u"Numero d'administré invalide !");
 }
+
+// --- SQL descriptions ---
+
+ZV_STRUCTURE_NET_ZV(
+    TNetDemandeReservation, u"ZTV_DEMANDERESERVATION", ColonneNet<&TypeNetDemandeReservation::Ident>(u"IDENT"),
+    ColonneNet<&TypeNetDemandeReservation::GenreDemandeur>(u"GENREDEMANDEUR"),
+    ColonneNetCalculee(u"IDENTRESSOURCEDEMANDEUR", TypeColonneNetZV::Reference).NonNulle(),
+    ColonneNet<&TypeNetDemandeReservation::DureeDemande>(u"DUREEDEMANDE"),
+    ColonneNet<&TypeNetDemandeReservation::DomaineDemande>(u"DOMAINEDEMANDE"),
+    ColonneNet<&TypeNetDemandeReservation::IdentTypologie>(u"IDENTTYPOLOGIE").Fk(u"FK_DEMANDERESERVATIONTYPO"),
+    ColonneNet<&TypeNetDemandeReservation::IdentMatiere>(u"IDENTMATIERE").Fk(u"FK_DEMANDERESERVATIONMATIERE"),
+    ColonneNet<&TypeNetDemandeReservation::Effectif>(u"EFFECTIF"),
+    ColonneNet<&TypeNetDemandeReservation::IdentSite>(u"IDENTSITE").Fk(u"FK_DEMANDERESERVATIONSITE"),
+    ColonneNet<&TypeNetDemandeReservation::IdentCalendrier>(u"IDENTCALENDRIER").Fk(u"FK_DEMANDERESERVCALENDRIER"),
+    ColonneNetCalculee(u"PERIODECALENDRIER", TypeColonneNetZV::Chaine, 50),
+    ColonneNet<&TypeNetDemandeReservation::Place>(u"PLACE"),
+    ColonneNet<&TypeNetDemandeReservation::EtatLorsDemande>(u"ETATLORSDEMANDE"),
+    ColonneNet<&TypeNetDemandeReservation::DateDemande>(u"DATEDEMANDE"),
+    ColonneNet<&TypeNetDemandeReservation::EtatDemande>(u"ETATDEMANDE"),
+    ColonneNet<&TypeNetDemandeReservation::DateReponse>(u"DATEREPONSE"),
+    ColonneNet<&TypeNetDemandeReservation::IdentTraiteePar>(u"IDENTTRAITEEPAR").Fk(u"FK_DEMANDERESERVTRAITEEPAR"),
+    ColonneNet<&TypeNetDemandeReservation::IdentCours>(u"IDENTCOURS").Fk(u"FK_DEMANDERESERVATIONCOURS"),
+    ColonneNetCalculee(u"OBJET", TypeColonneNetZV::Chaine, 50),
+    ColonneNet<&TypeNetDemandeReservation::CommentaireDemandeur>(u"COMMENTAIREDEMANDEUR", 255),
+    ColonneNet<&TypeNetDemandeReservation::MotifTransfert>(u"MOTIFTRANSFERT", 255),
+    ColonneNet<&TypeNetDemandeReservation::IdentTransfererPar>(u"IDENTTRANSFERERPAR")
+        .Fk(u"FK_DEMANDERESERVTRANSFERPAR"))
+
+void TNetDemandeReservation::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetXiZVType::GetValeursStructure(AChamps, ANetArticle);
+  const auto& net = *static_cast<const TypeNetDemandeReservation*>(ANetArticle);
+  if (TStructureChamp* c = AChamps.GetChamp(u"IDENTRESSOURCEDEMANDEUR")) c->SetValeur(net.IdentNumeroDemandeur);
+  if (TStructureChamp* c = AChamps.GetChamp(u"PERIODECALENDRIER")) {
+    Chaine texte;
+    GenreCalendrierToStr(net.PeriodeCalendrier, texte);
+    c->SetValeur(texte);
+  }
+}
+
+ZV_STRUCTURE_NET_PK_ZV(
+    TNetDemandeReservationDestinataire, u"ZTV_DEMANDERESERVATIONDESTIN", u"PK_ZTV_DEMANDERESERVDESTIN",
+    ColonneNet<&TypeNetDemandeReservationDestinataire::Ident>(u"IDENT"),
+    ColonneNet<&TypeNetDemandeReservationDestinataire::IdentDemandeReservation>(u"IDENTDEMANDERESERVATION")
+        .NonNulle()
+        .Fk(u"FK_DEMANDERESDESTINDEMANDERES"),
+    // Group recipients too point at the user copies, as the product's other
+    // programs describe it.
+    ColonneNetCalculee(u"IDENTDESTINATAIRE", TypeColonneNetZV::Reference)
+        .NonNulle()
+        .Vers(u"TXiCopieUtilisateur")
+        .Fk(u"FK_DEMANDERESDESTINDESTIN"),
+    ColonneNetCalculee(u"GENREDESTINATAIRE", TypeColonneNetZV::Cardinal))
+
+void TNetDemandeReservationDestinataire::GetValeursStructure(const TDictionnaireStructureChamp& AChamps,
+                                                             const void* ANetArticle) {
+  TNetXiZVType::GetValeursStructure(AChamps, ANetArticle);
+  const auto* net = static_cast<const TypeNetDemandeReservationDestinataire*>(ANetArticle);
+  const uint32_t ident = net->IdentAdministre;
+  const uint32_t genre = static_cast<uint32_t>(net->Genre);
+  if (TStructureChamp* c = AChamps.GetChamp(u"IDENTDESTINATAIRE")) c->SetValeur(ident);
+  if (TStructureChamp* c = AChamps.GetChamp(u"GENREDESTINATAIRE")) c->SetValeur(genre);
+}
+
+ZV_STRUCTURE_NET_ZV(
+    TNetDemandeReservationRessource, u"ZTV_DEMANDERESERVATIONRESS",
+    ColonneNet<&TypeNetDemandeReservationRessource::Ident>(u"IDENT"),
+    ColonneNet<&TypeNetDemandeReservationRessource::IdentDemandeReservation>(u"IDENTDEMANDERESERVATION")
+        .NonNulle()
+        .Fk(u"FK_DEMANDERESRESSEDEMANDERES"),
+    ColonneNet<&TypeNetDemandeReservationRessource::IdentRessource>(u"IDENTRESSOURCE")
+        .NonNulle()
+        .Fk(u"FK_DEMANDERESERVATIONRESSRESS"),
+    ColonneNet<&TypeNetDemandeReservationRessource::DomaineRessource>(u"DOMAINERESSOURCE"),
+    ColonneNet<&TypeNetDemandeReservationRessource::EtatRessourceDemande>(u"ETATRESSOURCEDEMANDE"))
+
+ZV_STRUCTURE_NET_PK_ZV(
+    TNetDemandeReservationSousFamille, u"ZTV_DEMANDERESERVATIONFAMILLE", u"PK_ZTV_DEMRESFAMILLE",
+    ColonneNet<&TypeNetDemandeReservationSousFamille::Ident>(u"IDENT"),
+    ColonneNet<&TypeNetDemandeReservationSousFamille::IdentDemandeReservation>(u"IDENTDEMANDERESERVATION")
+        .NonNulle()
+        .Fk(u"FK_DEMRESFAMILLEDEMRES")
+        .Unique(u"IX_ZTV_DEMRESFAMILLE"),
+    ColonneNet<&TypeNetDemandeReservationSousFamille::IdentSousFamille>(u"IDENTSOUSFAMILLE")
+        .NonNulle()
+        .Fk(u"FK_DEMRESFAMILLESOUSFAMILLE")
+        .Unique(u"IX_ZTV_DEMRESFAMILLE"))

@@ -30,6 +30,12 @@
 // loads with number 0 and no error; one written with no copy gives ident 0
 // and "Numero d'administré invalide !".
 //
+// SQL: "ZTV_DEMANDERESERVATION", "ZTV_DEMANDERESERVATIONDESTIN",
+// "ZTV_DEMANDERESERVATIONRESS" and "ZTV_DEMANDERESERVATIONFAMILLE"; the
+// enumerations as their identifiers (the calendar period "gcP1" to "gcP5"),
+// a recipient's genre as its number; "OBJET" is never filled, and the
+// requester has no foreign key (its table goes by its genre).
+//
 // Thread contract: as the base's.
 #pragma once
 
@@ -81,6 +87,9 @@ class TNetDemandeReservation : public TNetXiZVType<TypeDemandeReservation, TypeN
                            T_NetCommande ACommande) override;
   void SerialiserArticle(const TypeDemandeReservation& AX, TypeNetDemandeReservation& ANet, TRef<IErreur>& AErreur,
                          uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
+  // The declared columns, then the requester and the calendar period.
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 
  private:
   // The table of the requester's genre; nil for another ordinal.
@@ -108,6 +117,7 @@ class TNetDemandeReservationRessource
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 struct TypeNetDemandeReservationSousFamille {
@@ -125,6 +135,7 @@ class TNetDemandeReservationSousFamille
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 #pragma pack(push, 1)
@@ -150,4 +161,8 @@ class TNetDemandeReservationDestinataire
                            TRef<IErreur>& AErreur, T_NetCommande ACommande) override;
   void SerialiserArticle(const TypeDemandeReservationDestinataire& AX, TypeNetDemandeReservationDestinataire& ANet,
                          TRef<IErreur>& AErreur, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
+  // The declared columns, then the recipient: its copy's ident, its genre
+  // as a number (0 a group, 1 a user).
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 };

@@ -222,4 +222,93 @@ TEST_F(NetDemandeReservation, ARecipientGoesByTheGenreOfItsCopy) {
   EXPECT_FALSE(Contient(Messages(e), "777"));
 }
 
+TEST_F(NetDemandeReservation, TheRequestTablesDescribeThemselvesForSQL) {
+  TDescriptionEssai d(Table(62), {u"TXiTypologieCours", u"TXiMatiere", u"TXiSite", u"TXiCours", u"TXiCopieUtilisateur",
+                                  u"TXiCalendrier"});
+  ASSERT_TRUE(d.Decrite);
+  EXPECT_EQ(d.Table.NomTable, u"ZTV_DEMANDERESERVATION");
+  EXPECT_EQ(d.Colonnes(),
+            (std::vector<std::string>{
+                "IDENT INTEGER NOT NULL", "GENREDEMANDEUR VARCHAR (50)", "IDENTRESSOURCEDEMANDEUR INTEGER NOT NULL",
+                "DUREEDEMANDE INTEGER", "DOMAINEDEMANDE VARCHAR (160)", "IDENTTYPOLOGIE INTEGER", "IDENTMATIERE INTEGER",
+                "EFFECTIF INTEGER", "IDENTSITE INTEGER", "IDENTCALENDRIER INTEGER", "PERIODECALENDRIER VARCHAR (50)",
+                "PLACE INTEGER", "ETATLORSDEMANDE VARCHAR (50)", "DATEDEMANDE DATETIME", "ETATDEMANDE VARCHAR (50)",
+                "DATEREPONSE DATETIME", "IDENTTRAITEEPAR INTEGER", "IDENTCOURS INTEGER", "OBJET VARCHAR (50)",
+                "COMMENTAIREDEMANDEUR VARCHAR (255)", "MOTIFTRANSFERT VARCHAR (255)", "IDENTTRANSFERERPAR INTEGER"}));
+  EXPECT_EQ(d.Table.ContraintePK()->FNom, u"PK_ZTV_DEMANDERESERVATION");
+  EXPECT_EQ(d.ClesEtrangeres(),
+            (std::vector<std::string>{"FK_DEMANDERESERVATIONTYPO IDENTTYPOLOGIE -> TXiTypologieCours",
+                                      "FK_DEMANDERESERVATIONMATIERE IDENTMATIERE -> TXiMatiere",
+                                      "FK_DEMANDERESERVATIONSITE IDENTSITE -> TXiSite",
+                                      "FK_DEMANDERESERVCALENDRIER IDENTCALENDRIER -> TXiCalendrier",
+                                      "FK_DEMANDERESERVTRAITEEPAR IDENTTRAITEEPAR -> TXiCopieUtilisateur",
+                                      "FK_DEMANDERESERVATIONCOURS IDENTCOURS -> TXiCours",
+                                      "FK_DEMANDERESERVTRANSFERPAR IDENTTRANSFERERPAR -> TXiCopieUtilisateur"}));
+
+  TypeNetDemandeReservation n{};
+  n.Ident = 4;
+  n.GenreDemandeur = ddrUtilisateur;
+  n.IdentNumeroDemandeur = 12;
+  n.PeriodeCalendrier = TypeGenreCalendrier::P2;
+  n.EtatDemande = tdrDemandeRefusee;
+  n.CommentaireDemandeur = u"Projecteur";
+  const TDictionnaireStructureChamp colonnes(d.Table);
+  Supports<IStructureNetXi>(Table(62))->GetValeursStructure(colonnes, &n);
+  const std::pair<const char16_t*, const char16_t*> attendus[] = {
+      {u"IDENT", u"4"},          {u"GENREDEMANDEUR", u"'ddrUtilisateur'"}, {u"IDENTRESSOURCEDEMANDEUR", u"12"},
+      {u"IDENTMATIERE", u"NULL"}, {u"PERIODECALENDRIER", u"'gcP2'"},        {u"ETATDEMANDE", u"'tdrDemandeRefusee'"},
+      {u"OBJET", u"''"},         {u"COMMENTAIREDEMANDEUR", u"'Projecteur'"}};
+  for (const auto& [nom, valeur] : attendus) EXPECT_EQ(colonnes.GetChamp(nom)->GetValeur(), valeur) << plat::ToUtf8(nom);
+}
+
+TEST_F(NetDemandeReservation, ARecipientsSQLGenreIsItsNumber) {
+  TDescriptionEssai d(Table(64), {u"TXiDemandeReservation", u"TXiCopieUtilisateur"});
+  ASSERT_TRUE(d.Decrite);
+  EXPECT_EQ(d.Table.NomTable, u"ZTV_DEMANDERESERVATIONDESTIN");
+  EXPECT_EQ(d.Colonnes(), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "IDENTDEMANDERESERVATION INTEGER NOT NULL",
+                                                    "IDENTDESTINATAIRE INTEGER NOT NULL", "GENREDESTINATAIRE INTEGER"}));
+  EXPECT_EQ(d.Table.ContraintePK()->FNom, u"PK_ZTV_DEMANDERESERVDESTIN");
+  EXPECT_EQ(d.ClesEtrangeres(),
+            (std::vector<std::string>{"FK_DEMANDERESDESTINDEMANDERES IDENTDEMANDERESERVATION -> TXiDemandeReservation",
+                                      "FK_DEMANDERESDESTINDESTIN IDENTDESTINATAIRE -> TXiCopieUtilisateur"}));
+  const TDictionnaireStructureChamp colonnes(d.Table);
+  for (const auto& [genre, texte] : {std::pair{TypeGenreAdministre::Grp, u"0"}, std::pair{TypeGenreAdministre::User, u"1"}}) {
+    TypeNetDemandeReservationDestinataire n{};
+    n.Ident = 2;
+    n.IdentDemandeReservation = 3;
+    n.Genre = genre;
+    n.IdentAdministre = 9;
+    Supports<IStructureNetXi>(Table(64))->GetValeursStructure(colonnes, &n);
+    EXPECT_EQ(colonnes.GetChamp(u"GENREDESTINATAIRE")->GetValeur(), texte);
+    EXPECT_EQ(colonnes.GetChamp(u"IDENTDESTINATAIRE")->GetValeur(), u"9");
+  }
+}
+
+TEST_F(NetDemandeReservation, TheRoomAndSubFamilyLinesDescribeThemselves) {
+  TDescriptionEssai r(Table(63), {u"TXiDemandeReservation", u"TXiRessource"});
+  EXPECT_EQ(r.Table.NomTable, u"ZTV_DEMANDERESERVATIONRESS");
+  EXPECT_EQ(r.Colonnes(), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "IDENTDEMANDERESERVATION INTEGER NOT NULL",
+                                                    "IDENTRESSOURCE INTEGER NOT NULL", "DOMAINERESSOURCE VARCHAR (160)",
+                                                    "ETATRESSOURCEDEMANDE VARCHAR (50)"}));
+  EXPECT_EQ(r.Table.ContraintePK()->FNom, u"PK_ZTV_DEMANDERESERVATIONRESS");
+  EXPECT_EQ(r.ClesEtrangeres(),
+            (std::vector<std::string>{"FK_DEMANDERESRESSEDEMANDERES IDENTDEMANDERESERVATION -> TXiDemandeReservation",
+                                      "FK_DEMANDERESERVATIONRESSRESS IDENTRESSOURCE -> TXiRessource"}));
+  TypeNetDemandeReservationRessource n{};
+  n.EtatRessourceDemande = erd_Affectes;
+  const TDictionnaireStructureChamp colonnes(r.Table);
+  Supports<IStructureNetXi>(Table(63))->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"ETATRESSOURCEDEMANDE")->GetValeur(), u"'erd_Affectes'");
+
+  TDescriptionEssai f(Table(65), {u"TXiDemandeReservation", u"TXiSousFamille"});
+  EXPECT_EQ(f.Table.NomTable, u"ZTV_DEMANDERESERVATIONFAMILLE");
+  EXPECT_EQ(f.Table.ContraintePK()->FNom, u"PK_ZTV_DEMRESFAMILLE");
+  EXPECT_EQ(f.ClesEtrangeres(),
+            (std::vector<std::string>{"FK_DEMRESFAMILLEDEMRES IDENTDEMANDERESERVATION -> TXiDemandeReservation",
+                                      "FK_DEMRESFAMILLESOUSFAMILLE IDENTSOUSFAMILLE -> TXiSousFamille"}));
+  ASSERT_EQ(f.Table.Index().size(), 1u);
+  EXPECT_EQ(f.Table.Index()[0].FNom, u"IX_ZTV_DEMRESFAMILLE");
+  EXPECT_EQ(f.Table.Index()[0].FChamps, (std::vector<TStructureChamp*>{f.Table.Champ(1), f.Table.Champ(2)}));
+}
+
 }  // namespace

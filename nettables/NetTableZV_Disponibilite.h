@@ -12,6 +12,9 @@
 //   `AjouterRessourceAMettreAJour`): before a deletion, while it still
 //   exists, and after a creation or a modification.
 //
+// SQL: "ZTV_DISPONIBILITECOURS" and "ZTV_DISPONIBILITERESSOURCE", the same
+// columns (IDENTARTICLE a reference to the course, to the resource).
+//
 // Thread contract: as the base's.
 #pragma once
 
@@ -50,6 +53,12 @@ class TNetDisponibiliteZV : public TNetXiZVType<TX, TypeNetDisponibilite> {
     ANet.IdentArticle =
         NumeroEnIdentOuErreur(this->TableDeNom(ATableElement), AX.NumeroArticle, true, this->FXi, AErreur, false, 0);
   }
+  // The declared columns, then the element's ident.
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override {
+    Base::GetValeursStructure(AChamps, ANetArticle);
+    const uint32_t ident = static_cast<const TypeNetDisponibilite*>(ANetArticle)->IdentArticle;
+    if (TStructureChamp* c = AChamps.GetChamp(u"IDENTARTICLE")) c->SetValeur(ident);
+  }
 
  protected:
   // The element of an existing availability; 0 when there is none.
@@ -67,6 +76,7 @@ class TNetDisponibiliteCours : public TNetDisponibiliteZV<TypeDisponibiliteCours
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetDisponibiliteZV::TNetDisponibiliteZV;
+  ZV_STRUCTURE_NET_DECLAREE
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
 };
 
@@ -75,6 +85,7 @@ class TNetDisponibiliteRessource
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetDisponibiliteZV::TNetDisponibiliteZV;
+  ZV_STRUCTURE_NET_DECLAREE
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
 };

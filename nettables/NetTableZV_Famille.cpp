@@ -8,6 +8,10 @@ ZV_TYPEINFO(TypeNetFamille);
 
 constinit const TClasseAbstraite<> TNetFamille::Classe{u"TNetFamille", &TNetXiZV::Classe};
 
+ZV_STRUCTURE_NET_ZV(TNetFamille, u"ZTV_FAMILLE", ColonneNet<&TypeNetFamille::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetFamille::Genres>(u"GENRES", 255),
+                    ColonneNet<&TypeNetFamille::Nom>(u"NOM", 30).NonNulle().Unique(u"IX_ZTV_FAMILLE"))
+
 void TGestionnaireArticlesInitiauxFamille::GererArticlesPreExistants(bool AChercherSeulement) {
   TXiFamille* familles = BaseXiZV() ? BaseXiZV()->XiFamille() : nullptr;
   if (!familles) return;

@@ -20,6 +20,9 @@
 // Without the family service, nothing that needs it is done (and that
 // family is not reserved).
 //
+// SQL: "ZTV_FAMILLE" (IDENT, GENRES: the genres' identifiers joined by
+// ", ", NOM unique).
+//
 // Thread contract: as the base's.
 #pragma once
 
@@ -38,6 +41,7 @@ class TNetFamille : public TNetXiZVType<TypeFamille, TypeNetFamille> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 class TGestionnaireArticlesInitiauxFamille : public TGestionnaireArticlesInitiauxZV {

@@ -118,6 +118,22 @@ TEST_F(NetFamille, WithoutTheFamilyServiceNothingIsRenamedNorReserved) {
   EXPECT_EQ(base->XiFamille()->NumeroArticleDeNom(u"CCCA"), ccca);
 }
 
+TEST_F(NetFamille, AFamilyDescribesItsGenresAsTheirIdentifiers) {
+  TDescriptionEssai d(Table(13));
+  ASSERT_TRUE(d.Decrite);
+  EXPECT_EQ(d.Table.NomTable, u"ZTV_FAMILLE");
+  EXPECT_EQ(d.Colonnes(),
+            (std::vector<std::string>{"IDENT INTEGER NOT NULL", "GENRES VARCHAR (255)", "NOM VARCHAR (30) NOT NULL"}));
+  EXPECT_EQ(d.Table.ContraintePK()->FNom, u"PK_ZTV_FAMILLE");
+  ASSERT_EQ(d.Table.Index().size(), 1u);
+  EXPECT_EQ(d.Table.Index()[0].FNom, u"IX_ZTV_FAMILLE");
+  TypeNetFamille n{3, {GF_Salles, GF_Matieres}, u"Équipements"};
+  const TDictionnaireStructureChamp colonnes(d.Table);
+  Supports<IStructureNetXi>(Table(13))->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"GENRES")->GetValeur(), u"'GF_Matieres, GF_Salles'");
+  EXPECT_EQ(colonnes.GetChamp(u"NOM")->GetValeur(), u"'Équipements'");
+}
+
 // --- Availabilities ---
 
 class NetDisponibilite : public NetTablesProduit {
@@ -192,6 +208,36 @@ TEST_F(NetDisponibilite, ACourseAvailabilityDeletedNotifiesNothing) {
   EXPECT_FALSE(Ordre(Table(36), S, 8, ""));
   EXPECT_EQ(base->XiDisponibiliteCours()->NombreArticles(), 0u);
   EXPECT_TRUE(regles.Appels.empty());
+}
+
+TEST_F(NetDisponibilite, EachTableDescribesTheSameColumnsWithItsElementsForeignKey) {
+  struct TCas {
+    uint32_t ligne;
+    const char16_t* nom;
+    const char* fk;
+  };
+  const TCas cas[] = {{36, u"ZTV_DISPONIBILITECOURS", "FK_DISPONIBILITECOURSCOURS IDENTARTICLE -> TXiCours"},
+                      {35, u"ZTV_DISPONIBILITERESSOURCE", "FK_DISPONIBILITERESSOURCERESS IDENTARTICLE -> TXiRessource"}};
+  for (const TCas& c : cas) {
+    TDescriptionEssai d(Table(c.ligne), {u"TXiCours", u"TXiRessource"});
+    ASSERT_TRUE(d.Decrite);
+    EXPECT_EQ(d.Table.NomTable, c.nom);
+    EXPECT_EQ(d.Colonnes(), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "IDENTARTICLE INTEGER NOT NULL",
+                                                      "GENRE VARCHAR (50)", "PLACEDEBUT INTEGER", "PLACEFIN INTEGER",
+                                                      "DOMAINEDISPONIBILITE VARCHAR (160)"}));
+    EXPECT_EQ(d.Table.ContraintePK()->FNom, u"PK_" + Chaine(c.nom));
+    EXPECT_EQ(d.ClesEtrangeres(), (std::vector<std::string>{c.fk}));
+    TypeNetDisponibilite n{};
+    n.Ident = 1;
+    n.IdentArticle = 6;
+    n.Genre = GRVoeu;
+    n.PlaceFin = 9;
+    const TDictionnaireStructureChamp colonnes(d.Table);
+    Supports<IStructureNetXi>(Table(c.ligne))->GetValeursStructure(colonnes, &n);
+    EXPECT_EQ(colonnes.GetChamp(u"IDENTARTICLE")->GetValeur(), u"6");
+    EXPECT_EQ(colonnes.GetChamp(u"GENRE")->GetValeur(), u"'GRVoeu'");
+    EXPECT_EQ(colonnes.GetChamp(u"PLACEFIN")->GetValeur(), u"9");
+  }
 }
 
 }  // namespace

@@ -27,3 +27,54 @@ void TNetMatiereCursus::SerialiserArticle(const TypeMatiereCursus& AX, TypeNetMa
   const std::u16string_view table = AX.GenreApport == TypeGenreApport::ApportCursus ? u"TXiCursus" : u"TXiModule";
   ANet.IdentElement = NumeroEnIdentOuErreur(TableDeNom(table), AX.NumeroElement, true, FXi, AErreur, false, 0);
 }
+
+// --- SQL descriptions ---
+
+ZV_STRUCTURE_NET_ZV(TNetLibelleMatiereCursus, u"ZTV_LIBELLEMATIERECURSUS",
+                    ColonneNet<&TypeNetLibelleMatiereCursus::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetLibelleMatiereCursus::Libelle>(u"LIBELLE", 50),
+                    ColonneNet<&TypeNetLibelleMatiereCursus::ECTS>(u"ECTS"))
+
+ZV_STRUCTURE_NET_ZV(TNetMatiereCursus, u"ZTV_MatiereCursus", ColonneNet<&TypeNetMatiereCursus::Ident>(u"IDENT"),
+                    ColonneNetCalculee(u"APPORT", TypeColonneNetZV::Integer),
+                    ColonneNet<&TypeNetMatiereCursus::IdentMatiere>(u"IDENTMATIERE")
+                        .NonNulle()
+                        .Fk(u"FK_MatiereCursusMATIERE"),
+                    ColonneNet<&TypeNetMatiereCursus::GenreApport>(u"GENREAPPORT"),
+                    ColonneNetCalculee(u"IDENTELEMENT", TypeColonneNetZV::Reference).NonNulle(),
+                    ColonneNet<&TypeNetMatiereCursus::IdentLibelleMatiereCursus>(u"IDENTLIBELLEMATIERECURSUS")
+                        .Fk(u"FK_MatiereCursusLIBELLE"),
+                    ColonneNetCalculee(u"NATUREAPPORT", TypeColonneNetZV::Chaine, 50),
+                    ColonneNet<&TypeNetMatiereCursus::ECTS>(u"ECTS"))
+
+bool TNetMatiereCursus::GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) {
+  if (!TNetXiZVType::GetInfosStructure(AStructures, AInfos)) return false;
+  AInfos.AjouterIndex(
+      {u"IX_ZTV_MatiereCursus",
+       {AInfos.GetChamp(u"GENREAPPORT"), AInfos.GetChamp(u"IDENTELEMENT"), AInfos.GetChamp(u"IDENTMATIERE")},
+       true});
+  return true;
+}
+
+void TNetMatiereCursus::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetXiZVType::GetValeursStructure(AChamps, ANetArticle);
+  const auto* net = static_cast<const TypeNetMatiereCursus*>(ANetArticle);
+  const uint32_t element = net->IdentElement;
+  if (TStructureChamp* c = AChamps.GetChamp(u"IDENTELEMENT")) c->SetValeur(element);
+  if (TStructureChamp* c = AChamps.GetChamp(u"NATUREAPPORT")) {
+    Chaine texte;
+    NatureApportToStr(net->Nature, texte);
+    c->SetValeur(texte);
+  }
+}
+
+ZV_STRUCTURE_NET_ZV(TNetApportCursus, u"ZTV_APPORTCURSUS", ColonneNet<&TypeNetApportCursus::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetApportCursus::QuotiteMatiere>(u"APPORT"),
+                    ColonneNet<&TypeNetApportCursus::IdentMatiereCursus>(u"IDENTMATIERECURSUS")
+                        .NonNulle()
+                        .Fk(u"FK_APPORTCURSUSMATIERECURSUS")
+                        .Unique(u"IX_ZTV_APPORTCURSUS"),
+                    ColonneNet<&TypeNetApportCursus::IdentType>(u"IDENTTYPE")
+                        .NonNulle()
+                        .Fk(u"FK_APPORTCURSUSTYPE")
+                        .Unique(u"IX_ZTV_APPORTCURSUS"))

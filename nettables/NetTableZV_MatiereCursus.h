@@ -14,6 +14,12 @@
 //   (required), IdentType 8 (the course type: 0 or unknown gives none,
 //   silently), QuotiteMatiere 12 (Integer, hundredths of an hour).
 //
+// SQL: "ZTV_LIBELLEMATIERECURSUS"; "ZTV_MatiereCursus" (spelled so, as its
+// constraints, for the product's other programs), whose APPORT column comes
+// second and is never filled, whose element has no foreign key (it is a
+// curriculum or a module) and whose unique index is (GENREAPPORT,
+// IDENTELEMENT, IDENTMATIERE); "ZTV_APPORTCURSUS".
+//
 // Thread contract: as the base's.
 #pragma once
 
@@ -31,6 +37,7 @@ class TNetLibelleMatiereCursus : public TNetXiZVType<TypeLibelleMatiereCursus, T
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 #pragma pack(push, 1)
@@ -61,6 +68,11 @@ class TNetMatiereCursus : public TNetXiZVType<TypeMatiereCursus, TypeNetMatiereC
   // other genre.
   void SerialiserArticle(const TypeMatiereCursus& AX, TypeNetMatiereCursus& ANet, TRef<IErreur>& AErreur,
                          uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
+  // The declared description, then its unique index in its own order.
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+  // The declared columns, then the element's ident and the nature's text.
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 };
 
 struct TypeNetApportCursus {
@@ -77,4 +89,5 @@ class TNetApportCursus : public TNetXiZVType<TypeApportCursus, TypeNetApportCurs
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };

@@ -122,4 +122,62 @@ TEST_F(NetMatiereCursus, TheLabelKeepsItsECTSAsADoubleAndAContributionIs16Bytes)
   EXPECT_EQ(lu.QuotiteMatiere, 75);
 }
 
+TEST_F(NetMatiereCursus, TheSubjectsInCurriculaDescribeAnUnfilledContributionSecondAndTheirTexts) {
+  TDescriptionEssai d(Table(40), {u"TXiMatiere", u"TXiLibelleMatiereCursus"});
+  ASSERT_TRUE(d.Decrite);
+  EXPECT_EQ(d.Table.NomTable, u"ZTV_MatiereCursus");
+  EXPECT_EQ(d.Colonnes(), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "APPORT INTEGER",
+                                                    "IDENTMATIERE INTEGER NOT NULL", "GENREAPPORT VARCHAR (50)",
+                                                    "IDENTELEMENT INTEGER NOT NULL", "IDENTLIBELLEMATIERECURSUS INTEGER",
+                                                    "NATUREAPPORT VARCHAR (50)", "ECTS DOUBLE PRECISION"}));
+  EXPECT_EQ(d.Table.ContraintePK()->FNom, u"PK_ZTV_MatiereCursus");
+  // The element has no foreign key: it is a curriculum or a module.
+  EXPECT_EQ(d.ClesEtrangeres(),
+            (std::vector<std::string>{"FK_MatiereCursusMATIERE IDENTMATIERE -> TXiMatiere",
+                                      "FK_MatiereCursusLIBELLE IDENTLIBELLEMATIERECURSUS -> TXiLibelleMatiereCursus"}));
+  ASSERT_EQ(d.Table.Index().size(), 1u);
+  EXPECT_EQ(d.Table.Index()[0].FNom, u"IX_ZTV_MatiereCursus");
+  EXPECT_EQ(d.Table.Index()[0].FChamps,
+            (std::vector<TStructureChamp*>{d.Table.Champ(3), d.Table.Champ(4), d.Table.Champ(2)}));
+
+  const TDictionnaireStructureChamp colonnes(d.Table);
+  const Chaine apport = colonnes.GetChamp(u"APPORT")->GetValeur();
+  TypeNetMatiereCursus n{};
+  n.Ident = 5;
+  n.IdentMatiere = 6;
+  n.GenreApport = TypeGenreApport::ApportModule;
+  n.IdentElement = 7;
+  n.Nature = NA_AuChoix;
+  n.ECTS = 1.5;
+  Supports<IStructureNetXi>(Table(40))->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"GENREAPPORT")->GetValeur(), u"'ApportModule'");
+  EXPECT_EQ(colonnes.GetChamp(u"NATUREAPPORT")->GetValeur(), u"'AuChoix'");
+  EXPECT_EQ(colonnes.GetChamp(u"IDENTELEMENT")->GetValeur(), u"7");
+  EXPECT_EQ(colonnes.GetChamp(u"ECTS")->GetValeur(), u"1.5");
+  EXPECT_EQ(colonnes.GetChamp(u"APPORT")->GetValeur(), apport);  // never filled
+}
+
+TEST_F(NetMatiereCursus, TheLabelsAndContributionsDescribeThemselves) {
+  TDescriptionEssai l(Table(39));
+  EXPECT_EQ(l.Table.NomTable, u"ZTV_LIBELLEMATIERECURSUS");
+  EXPECT_EQ(l.Colonnes(),
+            (std::vector<std::string>{"IDENT INTEGER NOT NULL", "LIBELLE VARCHAR (50)", "ECTS DOUBLE PRECISION"}));
+  EXPECT_TRUE(l.Table.ContraintesFK().empty());
+  EXPECT_TRUE(l.Table.Index().empty());
+
+  TDescriptionEssai a(Table(41), {u"TXiMatiereCursus", u"TXiTypologieCours"});
+  EXPECT_EQ(a.Table.NomTable, u"ZTV_APPORTCURSUS");
+  EXPECT_EQ(a.Colonnes(), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "APPORT INTEGER",
+                                                    "IDENTMATIERECURSUS INTEGER NOT NULL", "IDENTTYPE INTEGER NOT NULL"}));
+  EXPECT_EQ(a.ClesEtrangeres(),
+            (std::vector<std::string>{"FK_APPORTCURSUSMATIERECURSUS IDENTMATIERECURSUS -> TXiMatiereCursus",
+                                      "FK_APPORTCURSUSTYPE IDENTTYPE -> TXiTypologieCours"}));
+  ASSERT_EQ(a.Table.Index().size(), 1u);
+  EXPECT_EQ(a.Table.Index()[0].FNom, u"IX_ZTV_APPORTCURSUS");
+  TypeNetApportCursus n{1, 2, 3, 150};
+  const TDictionnaireStructureChamp colonnes(a.Table);
+  Supports<IStructureNetXi>(Table(41))->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"APPORT")->GetValeur(), u"150");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,40 @@
 #include "nettables/ReglesReseauZV.h"
 
 namespace essai_nettables {
+
+// The SQL description of a net table over stand-in descriptions of the
+// tables it refers to (an IDENT column, its primary key), by Xi class name.
+struct TDescriptionEssai {
+  explicit TDescriptionEssai(TNetXi* ATable, std::initializer_list<const char16_t*> ACibles = {}) {
+    for (const char16_t* c : ACibles) {
+      auto cible = std::make_unique<TStructureTable>(FSSQL_Aucun);
+      cible->NomTable = c;
+      TStructureChamp* ident = cible->AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+      cible->SetContraintePK({Chaine(u"PK_") + c, {ident}});
+      Structures[c] = cible.get();
+      Cibles.push_back(std::move(cible));
+    }
+    Decrite = Supports<IStructureNetXi>(ATable)->GetInfosStructure(Structures, Table);
+  }
+  // "NAME DECLARATION" of each column, in order.
+  std::vector<std::string> Colonnes() const {
+    std::vector<std::string> r;
+    for (int i = 0; i < Table.NombreChamps(); ++i)
+      r.push_back(plat::ToUtf8(Table.Champ(i)->Nom() + u" " + Table.Champ(i)->GetDeclaration()));
+    return r;
+  }
+  // "FK_NAME COLUMN -> TARGET" of each foreign key, in order.
+  std::vector<std::string> ClesEtrangeres() const {
+    std::vector<std::string> r;
+    for (const auto& fk : Table.ContraintesFK())
+      r.push_back(plat::ToUtf8(fk.FNom + u" " + fk.Champ->Nom() + u" -> " + fk.TableFK->NomTable));
+    return r;
+  }
+  std::vector<std::unique_ptr<TStructureTable>> Cibles;
+  TStructuresTable Structures;
+  TStructureTable Table{FSSQL_Aucun};
+  bool Decrite = false;
+};
 
 // The little-endian bytes of a value.
 template <class T>
