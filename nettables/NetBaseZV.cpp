@@ -6,6 +6,16 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_Civilite.h"
+#include "nettables/NetTableZV_Copies.h"
+#include "nettables/NetTableZV_CursusModule.h"
+#include "nettables/NetTableZV_Etablissement.h"
+#include "nettables/NetTableZV_FormatImpression.h"
+#include "nettables/NetTableZV_JourFerie.h"
+#include "nettables/NetTableZV_LibellesResponsable.h"
+#include "nettables/NetTableZV_LibellesRessource.h"
+#include "nettables/NetTableZV_ModaliteAdmission.h"
+#include "nettables/NetTableZV_Protections.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +107,24 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
+      {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
+      {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
+      {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
+      {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
+      {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
+      {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
+      {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
+      {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
+      {u"TNetGenreEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
+      {u"TNetEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
+      {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
+      {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
   };
   return f;
 }

@@ -38,6 +38,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -117,6 +119,20 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
+// The offset of a field in T (a packed layout's fields included).
+template <class T, class M>
+size_t OffsetChamp(M T::*AMembre) {
+  // The address arithmetic needs an object's storage, not a live object.
+  union Stockage {
+    Stockage() {}
+    ~Stockage() {}
+    char Octet;
+    T Valeur;
+  };
+  static Stockage s;
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
+                             reinterpret_cast<const char*>(&s.Valeur));
+}
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
 // reference, in the stored record's order.
@@ -128,11 +144,24 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
       auto& champX = AX.*M::pointer;
-      auto& champNet = ANet.*d.pointer;
+      using TChampNet = std::remove_cvref_t<decltype(std::declval<TNetX&>().*d.pointer)>;
       static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
-                                           std::is_same_v<std::remove_cvref_t<decltype(champNet)>, uint32_t>),
+                                           std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      constexpr auto attributs =
+          std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      if constexpr (std::is_trivially_copyable_v<TNetX>) {
+        // A packed layout puts fields at any offset: each value goes through
+        // an aligned copy, never through a reference into the layout.
+        using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
+        TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
+        TChampNet champNet;
+        std::memcpy(&champNet, octets, sizeof champNet);
+        AFaire(champNet, champX, attributs);
+        if constexpr (!std::is_const_v<FNet>) std::memcpy(octets, &champNet, sizeof champNet);
+      } else {
+        AFaire(ANet.*d.pointer, champX, attributs);
+      }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
