@@ -18,7 +18,8 @@ uint32_t TGestionnaireArticlesInitiauxCivilite::ChercherOuCreerCivilite(bool ACh
   if (!service) return 0;
   try {
     numero = 0;
-    return NumeroCreeParService(service->Creer(ANom, numero), numero);
+    const TRef<IResultat> resultat = service->Creer(ANom, numero);
+    return NumeroCreeParService(resultat, numero);
   } catch (...) {
     // A failed creation leaves the table without that civility.
     return 0;

@@ -27,7 +27,8 @@ uint32_t TGestionnaireArticlesInitiauxGenreEtablissement::ChercherOuCreerGenreEt
   if (!service) return 0;
   try {
     numero = 0;
-    return NumeroCreeParService(service->Creer(ALibelle, numero), numero);
+    const TRef<IResultat> resultat = service->Creer(ALibelle, numero);
+    return NumeroCreeParService(resultat, numero);
   } catch (...) {
     // A failed creation leaves the table without that kind.
     return 0;

@@ -54,7 +54,7 @@ class NetTableEtablissement : public ::testing::Test {
     return Etablissements()->CreerCS(e);
   }
   static std::string Article(uint32_t AIdent, uint32_t AIdentGenre, uint32_t AOrigine) {
-    return KArTi + U32(AIdent) + Texte("Lycée Hugo") + U32(1) + Texte("1 rue") + U32(AIdentGenre) + Texte("0750001A") +
+    return KArTi + U32(AIdent) + Texte("Lycée Hugo") + U32(1) + Texte("1 rue") + U32(AIdentGenre) + Texte("075000" + std::to_string(AIdent) + "A") +
            Texte("75001") + Texte("Paris") + Texte("01") + Texte("02") + O8(1) + U32(AOrigine) + Texte("C:\\export");
   }
 

@@ -104,8 +104,9 @@ TEST_F(NetTablesProtection, WritingAGrantWhoseCopyWasDeletedRecordsTheError) {
   table->SerialiserArticle(p, net, e, 1);
   EXPECT_TRUE(Contient(Messages(e), "Numero d'administré invalide !"));
   const TypeNetAdministre administre = net.NetAdministre;
-  EXPECT_EQ(administre.Genre, 1u);
-  EXPECT_EQ(administre.IdentAdministre, 0u);
+  const uint32_t genre = administre.Genre, identAdministre = administre.IdentAdministre;
+  EXPECT_EQ(genre, 1u);
+  EXPECT_EQ(identAdministre, 0u);
   // An unknown resource as well.
   p.NumeroRessource = salle + 50;
   p.Administre = {TypeGenreAdministre::Grp, groupe};
@@ -120,7 +121,7 @@ TEST_F(NetTablesProtection, ThePersonsRoutinesWorkOverTheCopies) {
   TRef<IErreur> e;
   AdministreEnNetAdministre(CopiesGroupe(), Copies(), {TypeGenreAdministre::Grp, groupe}, net, e);
   EXPECT_FALSE(e);
-  EXPECT_EQ(net.Genre, 0u);
+  EXPECT_EQ(uint32_t{net.Genre}, 0u);
   const uint32_t identLu = net.IdentAdministre;
   EXPECT_EQ(identLu, identGroupe);
   AdministreEnNetAdministre(CopiesGroupe(), Copies(), {TypeGenreAdministre::User, 0}, net, e);
@@ -128,7 +129,7 @@ TEST_F(NetTablesProtection, ThePersonsRoutinesWorkOverTheCopies) {
   e = nullptr;
   AdministreEnNetAdministre(CopiesGroupe(), Copies(), {static_cast<TypeGenreAdministre>(3), copie}, net, e);
   EXPECT_EQ(Messages(e), std::vector<std::string>{"Valeur hors bornes TypeGenreAdministre (3)"});
-  EXPECT_EQ(net.Genre, 0u);
+  EXPECT_EQ(uint32_t{net.Genre}, 0u);
   const uint32_t identVide = net.IdentAdministre;
   EXPECT_EQ(identVide, 0u);
   TypeAdministre a{TypeGenreAdministre::User, 77};
