@@ -1,7 +1,7 @@
 #include "nettables/NetTableZV_DemandeReservation.h"
 
 #include "foundation/object/TypeInfoDescribe.h"
-#include "platform/text/Format.h"
+#include "model/base/BaseXiZV.h"
 
 ZV_TYPEINFO(TypeNetDemandeReservation);
 ZV_TYPEINFO(TypeNetDemandeReservationRessource);
@@ -51,53 +51,23 @@ void TNetDemandeReservation::SerialiserArticle(const TypeDemandeReservation& AX,
 
 // --- Recipients ---
 
-namespace {
-// The copy table of a recipient's genre; nil for another ordinal.
-TXiClientServeur_* TableCopies(const TNetXiZV& ATable, TypeGenreAdministre AGenre) {
-  switch (AGenre) {
-    case TypeGenreAdministre::Grp:
-      return ATable.TableDeNom(u"TXiCopieGroupeUtilisateur");
-    case TypeGenreAdministre::User:
-      return ATable.TableDeNom(u"TXiCopieUtilisateur");
-  }
-  return nullptr;
-}
-Chaine TexteGenreHorsBornes(TypeGenreAdministre AGenre) {
-  return plat::Format(u"Valeur hors bornes TypeGenreAdministre (%d)", {static_cast<int>(AGenre)});
-}
-}  // namespace
-
 void TNetDemandeReservationDestinataire::DeserialiserArticle(const TypeNetDemandeReservationDestinataire& ANet,
                                                              TypeDemandeReservationDestinataire& AX,
                                                              TRef<IErreur>& AErreur, T_NetCommande ACommande) {
   TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
-  AX.Destinataire = TypeAdministre{};
-  const TypeGenreAdministre genre = ANet.Genre;
-  TXiClientServeur_* copies = TableCopies(*this, genre);
-  if (!copies) {
-    AjouterErreurDeserialisation(AErreur, TexteGenreHorsBornes(genre));
-    return;
-  }
-  // A copy gone from the base leaves the line without recipient, silently.
-  AX.Destinataire.Genre = genre;
-  AX.Destinataire.NumeroAdministre = copies->IdentEnNumero(ANet.IdentAdministre);
+  const TypeNetAdministre destinataire = ANet.NetDestinataire;
+  NetAdministreEnAdministre(BaseXiZV()->XiCopieGroupeUtilisateur(), BaseXiZV()->XiCopieUtilisateur(), destinataire,
+                            AX.Destinataire, AErreur);
 }
 
 void TNetDemandeReservationDestinataire::SerialiserArticle(const TypeDemandeReservationDestinataire& AX,
                                                            TypeNetDemandeReservationDestinataire& ANet,
                                                            TRef<IErreur>& AErreur, uint32_t ANumero) {
   TNetXiZVType::SerialiserArticle(AX, ANet, AErreur, ANumero);
-  ANet.Genre = TypeGenreAdministre::Grp;
-  ANet.IdentAdministre = 0;
-  TXiClientServeur_* copies = TableCopies(*this, AX.Destinataire.Genre);
-  if (!copies) {
-    AjouterErreurSerialisation(AErreur, TexteGenreHorsBornes(AX.Destinataire.Genre));
-    return;
-  }
-  ANet.Genre = AX.Destinataire.Genre;
-  const uint32_t numero = AX.Destinataire.NumeroAdministre;
-  ANet.IdentAdministre = numero != 0 ? copies->NumeroEnIdent(numero) : 0;
-  if (ANet.IdentAdministre == 0) AjouterErreurSerialisation(AErreur, u"Numero d'administré invalide !");
+  TypeNetAdministre destinataire{};
+  AdministreEnNetAdministre(BaseXiZV()->XiCopieGroupeUtilisateur(), BaseXiZV()->XiCopieUtilisateur(),
+                            AX.Destinataire, destinataire, AErreur);
+  ANet.NetDestinataire = destinataire;
 }
 
 // --- SQL descriptions ---
@@ -155,9 +125,9 @@ ZV_STRUCTURE_NET_PK_ZV(
 void TNetDemandeReservationDestinataire::GetValeursStructure(const TDictionnaireStructureChamp& AChamps,
                                                              const void* ANetArticle) {
   TNetXiZVType::GetValeursStructure(AChamps, ANetArticle);
-  const auto* net = static_cast<const TypeNetDemandeReservationDestinataire*>(ANetArticle);
-  const uint32_t ident = net->IdentAdministre;
-  const uint32_t genre = static_cast<uint32_t>(net->Genre);
+  const TypeNetAdministre destinataire = static_cast<const TypeNetDemandeReservationDestinataire*>(ANetArticle)->NetDestinataire;
+  const uint32_t ident = destinataire.IdentAdministre;
+  const uint32_t genre = destinataire.Genre;
   if (TStructureChamp* c = AChamps.GetChamp(u"IDENTDESTINATAIRE")) c->SetValeur(ident);
   if (TStructureChamp* c = AChamps.GetChamp(u"GENREDESTINATAIRE")) c->SetValeur(genre);
 }

@@ -26,9 +26,11 @@
 // IdentDemandeReservation 4, IdentSousFamille 8), a recipient line 13
 // (Ident 0, IdentDemandeReservation 4, then the recipient's 5 bytes: its
 // genre 8, 0 a user-group copy, 1 a user copy, and the copy's ident 9);
-// every reference of theirs is required. A recipient whose copy is gone
-// loads with number 0 and no error; one written with no copy gives ident 0
-// and "Numero d'administré invalide !".
+// every reference of theirs is required. The recipient goes through the
+// administered person's stored pair (nettables/Type_NetAdministre.h): a
+// copy gone from the base loads as number 0 without error, one written
+// with no copy gives ident 0 and "Numero d'administré invalide !", a genre
+// other than 0 or 1 "Valeur hors bornes TypeGenreAdministre (%d)".
 //
 // SQL: "ZTV_DEMANDERESERVATION", "ZTV_DEMANDERESERVATIONDESTIN",
 // "ZTV_DEMANDERESERVATIONRESS" and "ZTV_DEMANDERESERVATIONFAMILLE"; the
@@ -44,6 +46,7 @@
 #include "model/tables/TableZV_DemandeReservationRessource.h"
 #include "model/tables/TableZV_DemandeReservationSousFamille.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/Type_NetAdministre.h"
 
 struct TypeNetDemandeReservation {
   uint32_t Ident;
@@ -142,15 +145,13 @@ class TNetDemandeReservationSousFamille
 struct TypeNetDemandeReservationDestinataire {
   uint32_t Ident;
   uint32_t IdentDemandeReservation;
-  // The recipient's stored pair.
-  TypeGenreAdministre Genre;
-  uint32_t IdentAdministre;
+  TypeNetAdministre NetDestinataire;
 };
 #pragma pack(pop)
 ZV_ENREGISTREMENT_FIXE(TypeNetDemandeReservationDestinataire, 13, (Ident, 0, EstIdent()),
                        (IdentDemandeReservation, 4,
                         ReferenceStricte(u"TXiDemandeReservation", "NumeroDemandeReservation")),
-                       (Genre, 8), (IdentAdministre, 9))
+                       (NetDestinataire, 8))
 
 class TNetDemandeReservationDestinataire
     : public TNetXiZVType<TypeDemandeReservationDestinataire, TypeNetDemandeReservationDestinataire> {

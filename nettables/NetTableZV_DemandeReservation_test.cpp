@@ -207,14 +207,14 @@ TEST_F(NetDemandeReservation, ARecipientGoesByTheGenreOfItsCopy) {
     TypeNetDemandeReservationDestinataire n{};
     TRef<IErreur> e;
     t->SerialiserArticle(x, n, e, 0);
-    EXPECT_EQ(static_cast<uint8_t>(n.Genre), c.genre);
-    EXPECT_EQ(uint32_t{n.IdentAdministre}, c.ident);
+    const TypeNetAdministre paire = n.NetDestinataire;
+    EXPECT_EQ(paire.Genre, c.genre);
+    EXPECT_EQ(uint32_t{paire.IdentAdministre}, c.ident);
     EXPECT_EQ(Contient(Messages(e), c.erreur ? c.erreur : "\1"), c.erreur != nullptr);
   }
   // A copy gone from the base: no recipient, silently.
   TypeNetDemandeReservationDestinataire n{};
-  n.Genre = TypeGenreAdministre::User;
-  n.IdentAdministre = 777;
+  n.NetDestinataire = TypeNetAdministre{1, 777};
   TypeDemandeReservationDestinataire x{};
   TRef<IErreur> e;
   t->DeserialiserArticle(n, x, e, C);
@@ -276,8 +276,7 @@ TEST_F(NetDemandeReservation, ARecipientsSQLGenreIsItsNumber) {
     TypeNetDemandeReservationDestinataire n{};
     n.Ident = 2;
     n.IdentDemandeReservation = 3;
-    n.Genre = genre;
-    n.IdentAdministre = 9;
+    n.NetDestinataire = TypeNetAdministre{static_cast<uint8_t>(genre), 9};
     Supports<IStructureNetXi>(Table(64))->GetValeursStructure(colonnes, &n);
     EXPECT_EQ(colonnes.GetChamp(u"GENREDESTINATAIRE")->GetValeur(), texte);
     EXPECT_EQ(colonnes.GetChamp(u"IDENTDESTINATAIRE")->GetValeur(), u"9");

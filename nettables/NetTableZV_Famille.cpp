@@ -42,10 +42,3 @@ void TGestionnaireArticlesInitiauxFamille::GererArticlesPreExistants(bool ACherc
     // A rename or a creation that fails leaves the reserved family as it was.
   }
 }
-
-TNetXi* FabriqueNetFamille(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi) {
-  TNetXi* table = FabriqueNetXiZVDe<TNetFamille>(ANetBase, ALigne, AXi);
-  table->SetGestionnaireArticlesInitiaux(
-      TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxFamille>(ANetBase->BaseXiZV())));
-  return table;
-}

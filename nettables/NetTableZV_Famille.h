@@ -27,7 +27,6 @@
 #pragma once
 
 #include "model/tables/TableZV_Famille.h"
-#include "nettables/NetBaseZV.h"
 #include "nettables/NetXiZV.h"
 
 struct TypeNetFamille {
@@ -49,6 +48,3 @@ class TGestionnaireArticlesInitiauxFamille : public TGestionnaireArticlesInitiau
   using TGestionnaireArticlesInitiauxZV::TGestionnaireArticlesInitiauxZV;
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
-
-// The family net table with its manager.
-TNetXi* FabriqueNetFamille(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi);

@@ -39,6 +39,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -125,6 +126,20 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
+// The offset of a field in T (a packed layout's fields included).
+template <class T, class M>
+size_t OffsetChamp(M T::*AMembre) {
+  // The address arithmetic needs an object's storage, not a live object.
+  union Stockage {
+    Stockage() {}
+    ~Stockage() {}
+    char Octet;
+    T Valeur;
+  };
+  static Stockage s;
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
+                             reinterpret_cast<const char*>(&s.Valeur));
+}
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
 // reference, in the stored record's order.
@@ -136,20 +151,21 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
       auto& champX = AX.*M::pointer;
-      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
+      using TChampNet = std::remove_cvref_t<decltype(std::declval<TNetX&>().*d.pointer)>;
       static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
                                            std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
       constexpr auto attributs =
           std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
-      if constexpr (std::is_trivially_copyable_v<TChampNet>) {
-        // A packed layout holds its fields at any offset: each is moved
-        // through a copy, never through a reference to its place.
-        auto* place = static_cast<std::conditional_t<std::is_const_v<FNet>, const void*, void*>>(&(ANet.*d.pointer));
-        TChampNet copie;
-        std::memcpy(&copie, place, sizeof copie);
-        AFaire(copie, champX, attributs);
-        if constexpr (!std::is_const_v<FNet>) std::memcpy(place, &copie, sizeof copie);
+      if constexpr (std::is_trivially_copyable_v<TNetX>) {
+        // A packed layout puts fields at any offset: each value goes through
+        // an aligned copy, never through a reference into the layout.
+        using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
+        TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
+        TChampNet champNet;
+        std::memcpy(&champNet, octets, sizeof champNet);
+        AFaire(champNet, champX, attributs);
+        if constexpr (!std::is_const_v<FNet>) std::memcpy(octets, &champNet, sizeof champNet);
       } else {
         AFaire(ANet.*d.pointer, champX, attributs);
       }
@@ -268,7 +284,12 @@ class TNetXiZVType : public TNetXiZV {
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+        // A Boolean is its one byte, as the formatter writes it; every other
+        // value goes through its type (an enumeration as a 4-byte ordinal).
+        if constexpr (std::is_same_v<T, bool>)
+          r = AFormatter->Read(champ);
+        else
+          r = AFormatter->PrmRead(&champ, TypeInfo<T>());
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
@@ -280,7 +301,12 @@ class TNetXiZVType : public TNetXiZV {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       const auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
-      if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+      int r = 0;
+      if constexpr (std::is_same_v<T, bool>)
+        r = AFormatter->Write(champ);
+      else
+        r = AFormatter->PrmWrite(&champ, TypeInfo<T>());
+      if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
     });
   }
 

@@ -14,12 +14,19 @@
 #include "model/types/Type_GenreFamilles.h"
 #include "nettables/ReglesReseauZV.h"
 
+// The number a creating operation gave, or 0 when its result is an error.
+inline uint32_t NumeroCreeParService(const TRef<IResultat>& AResultat, uint32_t ANumeroCree) {
+  return AResultat && AResultat->GetEstUneErreur() ? 0 : ANumeroCree;
+}
+
 struct IServiceCalendrier : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
 };
 
 struct IServiceCivilite : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}");
+  // Creates a civility of that name and gives its number.
+  virtual TRef<IResultat> Creer(const Chaine& ANom, uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceEtablissement : virtual IInterface {
@@ -37,6 +44,8 @@ struct IServiceFamille : virtual IInterface {
 
 struct IServiceGenreEtablissement : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}");
+  // Creates a kind of establishment of that label and gives its number.
+  virtual TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceLettreTypeZV : virtual IInterface {
