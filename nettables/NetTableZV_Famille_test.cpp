@@ -42,7 +42,7 @@ class NetFamille : public NetTablesProduit {
   void SetUp() override {
     service = Creer<TServiceFamilleEssai>(base->XiFamille());
     garde = TRef<TServiceFamilleEssai>(service);
-    DefinirService<IServiceFamille>(service);
+    essai.DefinirService<IServiceFamille>(service);
   }
   uint32_t Famille(const Chaine& ANom, const TypeGenresFamilles& AGenres) {
     TypeFamille f{0, AGenres, ANom};
@@ -111,7 +111,7 @@ TEST_F(NetFamille, TheReservedFamilyIsFoundRenamedOrCreatedAsTheModeAndTheSearch
 }
 
 TEST_F(NetFamille, WithoutTheFamilyServiceNothingIsRenamedNorReserved) {
-  TSetupBaseXi::SetListeProxies(base.get(), nullptr);
+  TSetupBaseXi::SetListeProxies(base, nullptr);
   const uint32_t ccca = Famille(u"CCCA", {GF_Matieres});
   Table(13)->GererArticlesInitiaux(true);
   EXPECT_EQ(base->XiFamille()->FNumeroFamilleCFA, 0u);
@@ -187,7 +187,7 @@ TEST_F(NetDisponibilite, AResourceAvailabilityChangedThroughTheNetworkMarksItsRe
   EXPECT_FALSE(Ordre(Table(35), C, 5, Bloc(5, identSalle, 0, 1, 2, TypeDomaine{3})));
   EXPECT_FALSE(Ordre(Table(35), M, 5, Bloc(5, identSalle, 0, 1, 4, TypeDomaine{3})));
   EXPECT_FALSE(Ordre(Table(35), S, 5, ""));
-  const std::string attendu = "Ressource " + std::to_string(salle);
+  const std::string attendu = "AjouterRessourceAMettreAJour " + std::to_string(salle);
   EXPECT_EQ(regles.Appels, (std::vector<std::string>{attendu, attendu, attendu}));
   EXPECT_EQ(base->XiDisponibiliteRessource()->NombreArticles(), 0u);
 }
