@@ -49,15 +49,38 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     base->XiFichierExterne()->CreerCS(f);
   }
   {
-    // Families and the labels of curriculum choices (no "CCCA" family of
-    // subjects and no apprenticeship mode: the family manager calls no
-    // service).
+    // Families, labels of curriculum choices, curricula and reservation
+    // requests (no "CCCA" family of subjects and no apprenticeship mode:
+    // the family manager calls no service).
     TypeFamille f{0, {GF_Matieres, GF_Salles}, u"Équipements"};
     base->XiFamille()->CreerCS(f);
     TypeFamille g{0, {GF_Professeurs}, u"Statuts"};
     base->XiFamille()->CreerCS(g);
     TypeLibelleMatiereCursus l{0, u"Option sciences", 3.5};
     base->XiLibelleMatiereCursus()->CreerCS(l);
+    // A curriculum, and a request of a user to a group and a user, each
+    // through its copy.
+    TypeCopieGroupeUtilisateur gc{0, 0, u"Planning"};
+    const uint32_t groupe = base->XiCopieGroupeUtilisateur()->CreerCS(gc);
+    TypeCopieUtilisateur uc{0, 0, u"Leroy", groupe};
+    const uint32_t utilisateur = base->XiCopieUtilisateur()->CreerCS(uc);
+    TypeCursus c{0, u"Licence 1", u"L1", utilisateur};
+    base->XiCursus()->CreerCS(c);
+    TypeDemandeReservation d{};
+    base->XiDemandeReservation()->InitialiserArticle(d);
+    d.GenreDemandeur = ddrUtilisateur;
+    d.NumeroDemandeur = utilisateur;
+    d.DureeDemande = 4;
+    d.DomaineDemande = TypeDomaine{10, 11};
+    d.Effectif = 30;
+    d.Place = 6;
+    d.CommentaireDemandeur = u"Amphithéâtre";
+    const uint32_t demande = base->XiDemandeReservation()->CreerCS(d);
+    for (const TypeAdministre& a : {TypeAdministre{TypeGenreAdministre::Grp, groupe},
+                                    TypeAdministre{TypeGenreAdministre::User, utilisateur}}) {
+      TypeDemandeReservationDestinataire r{0, demande, a};
+      base->XiDemandeReservationDestinataire()->CreerCS(r);
+    }
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
