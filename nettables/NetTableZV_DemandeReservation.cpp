@@ -55,6 +55,7 @@ void TNetDemandeReservationDestinataire::DeserialiserArticle(const TypeNetDemand
                                                              TypeDemandeReservationDestinataire& AX,
                                                              TRef<IErreur>& AErreur, T_NetCommande ACommande) {
   TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
+  if (!BaseXiZV()) return;
   const TypeNetAdministre destinataire = ANet.NetDestinataire;
   NetAdministreEnAdministre(BaseXiZV()->XiCopieGroupeUtilisateur(), BaseXiZV()->XiCopieUtilisateur(), destinataire,
                             AX.Destinataire, AErreur);
@@ -64,6 +65,7 @@ void TNetDemandeReservationDestinataire::SerialiserArticle(const TypeDemandeRese
                                                            TypeNetDemandeReservationDestinataire& ANet,
                                                            TRef<IErreur>& AErreur, uint32_t ANumero) {
   TNetXiZVType::SerialiserArticle(AX, ANet, AErreur, ANumero);
+  if (!BaseXiZV()) return;
   TypeNetAdministre destinataire{};
   AdministreEnNetAdministre(BaseXiZV()->XiCopieGroupeUtilisateur(), BaseXiZV()->XiCopieUtilisateur(),
                             AX.Destinataire, destinataire, AErreur);
