@@ -42,6 +42,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -129,6 +130,20 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
+// The offset of a field in T (a packed layout's fields included).
+template <class T, class M>
+size_t OffsetChamp(M T::*AMembre) {
+  // The address arithmetic needs an object's storage, not a live object.
+  union Stockage {
+    Stockage() {}
+    ~Stockage() {}
+    char Octet;
+    T Valeur;
+  };
+  static Stockage s;
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
+                             reinterpret_cast<const char*>(&s.Valeur));
+}
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
 // reference, in the stored record's order. A field of the same name whose
@@ -146,13 +161,15 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
       using TChampX = std::remove_cvref_t<decltype(champX)>;
       static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      constexpr auto attributs = std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      constexpr auto attributs =
+          std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
       // A field whose value does not go over as it stands is the member's.
       if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
         if constexpr (std::is_trivially_copyable_v<TNetX>) {
-          // A packed layout's field may lie at an odd offset: moved through an
-          // aligned copy, never bound to a reference.
-          auto* octets = reinterpret_cast<std::conditional_t<std::is_const_v<FNet>, const uint8_t*, uint8_t*>>(&(ANet.*d.pointer));
+          // A packed layout puts fields at any offset: each value goes through
+          // an aligned copy, never through a reference into the layout.
+          using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
+          TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
           TChampNet champNet;
           std::memcpy(&champNet, octets, sizeof champNet);
           if constexpr (std::is_const_v<FNet>) {
@@ -291,7 +308,8 @@ class TNetXiZVType : public TNetXiZV {
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        // A Boolean is one byte in the stored records.
+        // A Boolean is its one byte, as the formatter writes it; every other
+        // value goes through its type (an enumeration as a 4-byte ordinal).
         if constexpr (std::is_same_v<T, bool>)
           r = AFormatter->Read(champ);
         else
