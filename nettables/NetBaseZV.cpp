@@ -22,6 +22,26 @@
 #include "nettables/NetTableZV_SousFamille.h"
 #include "nettables/NetTableZV_StatutProfesseur.h"
 #include "nettables/NetTableZV_TrajetSite.h"
+#include "nettables/NetTableZV_Calendrier.h"
+#include "nettables/NetTableZV_Civilite.h"
+#include "nettables/NetTableZV_Copies.h"
+#include "nettables/NetTableZV_Cours.h"
+#include "nettables/NetTableZV_CursusModule.h"
+#include "nettables/NetTableZV_DemandeReservation.h"
+#include "nettables/NetTableZV_Disponibilite.h"
+#include "nettables/NetTableZV_Etablissement.h"
+#include "nettables/NetTableZV_Famille.h"
+#include "nettables/NetTableZV_FormatImpression.h"
+#include "nettables/NetTableZV_JourFerie.h"
+#include "nettables/NetTableZV_LibellesResponsable.h"
+#include "nettables/NetTableZV_LibellesRessource.h"
+#include "nettables/NetTableZV_Matiere.h"
+#include "nettables/NetTableZV_MatiereCursus.h"
+#include "nettables/NetTableZV_ModaliteAdmission.h"
+#include "nettables/NetTableZV_Protections.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
+#include "nettables/NetTableZV_Relations.h"
+#include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/NetTableZV_TypologieCours.h"
 #include "nettables/SupParametresBaseZV.h"
 
@@ -114,23 +134,71 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
+      {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
       {u"TNetPonderation", &FabriqueNetXiZVDe<TNetPonderation>},
+      {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
+      {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
+      {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
       {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
+      {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
+      {u"TNetCursus", &FabriqueNetXiZVDe<TNetCursus>},
+      {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
       {u"TNetStatutProfesseur", &FabriqueNetXiZVDe<TNetStatutProfesseur>},
       {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
+      {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
+      {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
       {u"TNetLiensPartie", &FabriqueNetXiZVDe<TNetLiensPartie>},
+      {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
       {u"TNetRegroupementCours", &FabriqueNetXiZVDe<TNetRegroupementCours>},
       {u"TNetMemoCours", &FabriqueNetXiZVDe<TNetMemoCours>},
+      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
+      {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
+      {u"TNetDisponibiliteRessource", &FabriqueNetXiZVDe<TNetDisponibiliteRessource>},
+      {u"TNetDisponibiliteCours", &FabriqueNetXiZVDe<TNetDisponibiliteCours>},
       {u"TNetModeleCours", &FabriqueNetXiZVDe<TNetModeleCours>},
+      {u"TNetLibelleMatiereCursus", &FabriqueNetXiZVDe<TNetLibelleMatiereCursus>},
+      {u"TNetMatiereCursus", &FabriqueNetXiZVDe<TNetMatiereCursus>},
+      {u"TNetApportCursus", &FabriqueNetXiZVDe<TNetApportCursus>},
       {u"TNetRessourceCursus", &FabriqueNetXiZVDe<TNetRessourceCursus>},
+      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
+      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
+      {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
+      {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
+      {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
       {u"TNetQuotitesProfesseur", &FabriqueNetXiZVDe<TNetQuotitesProfesseur>},
+      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
+      {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
+      {u"TNetGenreEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
+      {u"TNetEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
+      {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
+      {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},
+      {u"TNetDemandeReservationDestinataire", &FabriqueNetXiZVDe<TNetDemandeReservationDestinataire>},
+      {u"TNetDemandeReservationSousFamille", &FabriqueNetXiZVDe<TNetDemandeReservationSousFamille>},
       {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
+      {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
+      {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
+      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
+      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
       {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},
+      {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
   };
   return f;
 }

@@ -12,18 +12,20 @@
 //   record TX, stored record TNetX. The stored record is declared once
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
-//   written field by field through the formatter. Its references are
+//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
+//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
+//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   field through the formatter (a Boolean as one byte, an enumeration as
+//   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
 //   `DeserialiserArticle` / `SerialiserArticle` follow that declaration, and
-//   a member overrides them only for what they do not say. A fixed block
-//   may be packed (fields at odd offsets): its fields are copied through
-//   their bytes. Written field by field, a Boolean is one byte and an
-//   enumeration a Cardinal, or one byte where the record's layout says so
-//   (`EnumeresSurUnOctetZV`). The command of a received order (C, M, S)
-//   reaches the typed conversion; an article read is a creation. Every
+//   a member overrides them only for what they do not say. Written field
+//   by field, a Boolean is one byte and an enumeration a Cardinal, or one
+//   byte where the record's layout says so (`EnumeresSurUnOctetZV`). The
+//   command of a received order (C, M, S) reaches the typed conversion; an
+//   article read is a creation. Every
 //   enumeration and set read (from a file, the stream or an order) is
 //   checked against its type; a value out of range drops the article
 //   ("LireArticle %s : Erreur de convertion") and the reading goes on.
@@ -44,6 +46,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -52,6 +55,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "nettables/DispositionPackeeZV.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -136,52 +140,62 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
-// AFaire(the stored record's member, the record's member, attributes) for
-// each field of the stored record that the record holds, by name or as the
-// number of a reference, in the stored record's order. A field of the same
-// name whose value does not go over as it stands (a stored address of
-// idents beside the record's address of numbers) is the member's own to
-// convert.
-template <class TNetX, class TX, class Fn>
-void PourChaqueChamp(Fn AFaire) {
+// The offset of a field in T (a packed layout's fields included).
+template <class T, class M>
+size_t OffsetChamp(M T::*AMembre) {
+  // The address arithmetic needs an object's storage, not a live object.
+  union Stockage {
+    Stockage() {}
+    ~Stockage() {}
+    char Octet;
+    T Valeur;
+  };
+  static Stockage s;
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
+                             reinterpret_cast<const char*>(&s.Valeur));
+}
+// AFaire(stored field, the record's field, attributes) for each field of
+// the stored record that the record holds, by name or as the number of a
+// reference, in the stored record's order. A field of the same name whose
+// value does not go over as it stands (a stored address of idents beside
+// the record's address of numbers) is the member's own to convert.
+template <class TNetX, class TX, class FNet, class FX, class Fn>
+void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
   boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
     constexpr TAttributsChamp a = AttributsChampDeclares(static_cast<const TNetX*>(nullptr), decltype(d)::name);
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
-      using TChampX = std::remove_cvref_t<decltype(std::declval<TX&>().*M::pointer)>;
-      using TChampNet = std::remove_cvref_t<decltype(std::declval<TNetX&>().*d.pointer)>;
+      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
+      auto& champX = AX.*M::pointer;
+      using TChampX = std::remove_cvref_t<decltype(champX)>;
       static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>)
-        AFaire(d.pointer, M::pointer,
-               std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      constexpr auto attributs =
+          std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      // A field whose value does not go over as it stands is the member's.
+      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
+        if constexpr (std::is_trivially_copyable_v<TNetX>) {
+          // A packed layout puts fields at any offset: each value goes through
+          // an aligned copy, never through a reference into the layout.
+          using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
+          TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
+          TChampNet champNet;
+          std::memcpy(&champNet, octets, sizeof champNet);
+          if constexpr (std::is_const_v<FNet>) {
+            AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+          } else {
+            AFaire(champNet, champX, attributs);
+            std::memcpy(octets, &champNet, sizeof champNet);
+          }
+        } else {
+          AFaire(ANet.*d.pointer, champX, attributs);
+        }
+      }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
   });
-}
-// A stored record of fixed layout may be packed (fields at odd offsets, as
-// the product's files have them): its plain fields are read and written
-// through their bytes, never bound to a reference.
-template <class TNetX, class T>
-T LireChamp(const TNetX& ANet, T TNetX::*AChamp) {
-  if constexpr (std::is_trivially_copyable_v<T>) {
-    T v;
-    std::memcpy(static_cast<void*>(&v), &(ANet.*AChamp), sizeof(T));
-    return v;
-  } else {
-    return ANet.*AChamp;
-  }
-}
-template <class TNetX, class T, class V>
-void EcrireChamp(TNetX& ANet, T TNetX::*AChamp, const V& AValeur) {
-  if constexpr (std::is_trivially_copyable_v<T>) {
-    const T v = static_cast<T>(AValeur);
-    std::memcpy(&(ANet.*AChamp), static_cast<const void*>(&v), sizeof(T));
-  } else {
-    ANet.*AChamp = AValeur;
-  }
 }
 }  // namespace DetailNetXiZV
 
@@ -193,10 +207,14 @@ class TNetXiZVType : public TNetXiZV {
  public:
   using TNetXiZV::TNetXiZV;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
+  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TNetXiZV::InitialiserInfosArticle(AInfos);
-    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    if constexpr (KPacke)
+      AInfos.TailleNetArticle = TaillePackee<TNetX>();
+    else
+      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -218,23 +236,21 @@ class TNetXiZVType : public TNetXiZV {
   // Stored record -> record: references translated, fields of the same name
   // copied; the others as the table initialised them.
   virtual void DeserialiserArticle(const TNetX& ANet, TX& AX, TRef<IErreur>& AErreur, T_NetCommande ACommande) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>([&](auto AChampNet, auto AChampX, auto AAttributs) {
+    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
-      const auto valeur = DetailNetXiZV::LireChamp(ANet, AChampNet);
       if constexpr (!a.TableNet.empty())
-        AX.*AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), valeur, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+        AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
       else
-        AX.*AChampX = valeur;
+        AChampX = AChampNet;
     });
   }
   virtual void SerialiserArticle(const TX& AX, TNetX& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>([&](auto AChampNet, auto AChampX, auto AAttributs) {
+    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
       if constexpr (!a.TableNet.empty())
-        DetailNetXiZV::EcrireChamp(
-            ANet, AChampNet, NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AX.*AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0));
+        AChampNet = NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
       else
-        DetailNetXiZV::EcrireChamp(ANet, AChampNet, AX.*AChampX);
+        AChampNet = AChampX;
     });
   }
   // The stored record field by field (a record holding texts).
@@ -261,7 +277,9 @@ class TNetXiZVType : public TNetXiZV {
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
                             TObject* ACommande) override {
     TNetX net{};
-    if constexpr (KFixe) {
+    if constexpr (KPacke) {
+      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+    } else if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -277,7 +295,9 @@ class TNetXiZVType : public TNetXiZV {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KFixe)
+    if constexpr (KPacke)
+      EcrireDispositionPackee(net, ANetArticle);
+    else if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       FNetArticle = std::move(net);
@@ -289,11 +309,11 @@ class TNetXiZVType : public TNetXiZV {
  protected:
   // The command of a received order (C for an article read).
   static T_NetCommande CommandeDe(TObject* ACommande) { return GenreCommandeNet(ACommande); }
-  // Field by field in the stored record's order, each value by its type (a
-  // Boolean in one byte, an enumeration as a Cardinal, a text as its byte
-  // count and its bytes, a record field by field); a record whose layout
-  // has its enumerations in one byte each (EnumeresSurUnOctetZV) has them
-  // so on a binary formatter, checked on reading.
+  // Field by field in the stored record's order, each value by its type
+  // (a Boolean in one byte, an enumeration as a Cardinal, a text as its
+  // byte count and its bytes, a record field by field); a record whose
+  // layout has its enumerations in one byte each (EnumeresSurUnOctetZV) has
+  // them so on a binary formatter, checked on reading.
   template <class T>
   static constexpr bool KUnOctet = EnumeresSurUnOctetZV<TNetX> && std::is_enum_v<T> && sizeof(T) == 1;
   void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
@@ -314,7 +334,8 @@ class TNetXiZVType : public TNetXiZV {
       }
       int r = 0;
       try {
-        // A Boolean is one byte, as the formatter's typed read takes it.
+        // A Boolean is its one byte, as the formatter writes it; every other
+        // value goes through its type (an enumeration as a 4-byte ordinal).
         if constexpr (std::is_same_v<T, bool>)
           r = AFormatter->Read(champ);
         else

@@ -89,6 +89,80 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     m.Memo = u"salle 12";
     base->XiModeleCours()->CreerCS(m);
   }
+  {
+    // Families, labels of curriculum choices, curricula and reservation
+    // requests (no "CCCA" family of subjects and no apprenticeship mode:
+    // the family manager calls no service).
+    TypeFamille f{0, {GF_Matieres, GF_Salles}, u"Équipements"};
+    base->XiFamille()->CreerCS(f);
+    TypeFamille g{0, {GF_Professeurs}, u"Statuts"};
+    base->XiFamille()->CreerCS(g);
+    TypeLibelleMatiereCursus l{0, u"Option sciences", 3.5};
+    base->XiLibelleMatiereCursus()->CreerCS(l);
+    // A curriculum, and a request of a user to a group and a user, each
+    // through its copy.
+    TypeCopieGroupeUtilisateur gc{0, 0, u"Planning"};
+    const uint32_t groupe = base->XiCopieGroupeUtilisateur()->CreerCS(gc);
+    TypeCopieUtilisateur uc{0, 0, u"Leroy", groupe};
+    const uint32_t utilisateur = base->XiCopieUtilisateur()->CreerCS(uc);
+    TypeCursus c{0, u"Licence 1", u"L1", utilisateur};
+    base->XiCursus()->CreerCS(c);
+    TypeDemandeReservation d{};
+    base->XiDemandeReservation()->InitialiserArticle(d);
+    d.GenreDemandeur = ddrUtilisateur;
+    d.NumeroDemandeur = utilisateur;
+    d.DureeDemande = 4;
+    d.DomaineDemande = TypeDomaine{10, 11};
+    d.Effectif = 30;
+    d.Place = 6;
+    d.CommentaireDemandeur = u"Amphithéâtre";
+    const uint32_t demande = base->XiDemandeReservation()->CreerCS(d);
+    for (const TypeAdministre& a : {TypeAdministre{TypeGenreAdministre::Grp, groupe},
+                                    TypeAdministre{TypeGenreAdministre::User, utilisateur}}) {
+      TypeDemandeReservationDestinataire r{0, demande, a};
+      base->XiDemandeReservationDestinataire()->CreerCS(r);
+    }
+  }
+  // Web-publication settings: a display whose "Genre" sections have
+  // distinct positions, which the client's load leaves as they are.
+  {
+    TXiPublicationSurInternet* t = base->XiPublicationSurInternet();
+    auto article = [&](uint32_t APere, const Chaine& ANom, uint32_t AIndice, TypeHttpVariable AType,
+                       const Chaine& AValeur) {
+      TypePublicationSurInternet p{};
+      p.Ident = t->GetIdentValide();
+      p.IdentPere = APere;
+      p.Nom = ANom;
+      p.Indice = AIndice;
+      p.TypeVariable = AType;
+      p.Valeur = p.ValeurParDefaut = AValeur;
+      p.Publie = true;
+      return t->NumeroEnIdent(t->CreerCS(p));
+    };
+    const uint32_t ressource = article(0, u"Ressource", 0, TypeHttpCategorie, u"");
+    const uint32_t affichage = article(ressource, u"Affichage", 0, TypeHttpCategorie, u"");
+    for (uint32_t g : {0u, 1u}) {
+      const uint32_t genre = article(affichage, u"Genre", g, TypeHttpCategorie, u"");
+      article(genre, u"Position", 0, TypeHttpCardinal, g == 0 ? u"2" : u"3");
+    }
+  }
+  // Calendars and subjects: the default calendar and the empty subject are
+  // there, so that loading asks no service for them.
+  for (const auto& [libelle, defaut] : {std::pair{u"Année", true}, std::pair{u"Semestres", false}}) {
+    TypeCalendrier c{};
+    base->XiCalendrier()->InitialiserArticle(c);
+    c.Libelle = libelle;
+    c.LibPeriodes[TypeGenreCalendrier::P2] = u"S1";
+    c.EstParDefaut = defaut;
+    base->XiCalendrier()->CreerCS(c);
+  }
+  for (const auto& [libelle, code] : {std::pair{u"", u""}, std::pair{u"Mathématiques", u"MA"}}) {
+    TypeMatiere m{};
+    base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = libelle;
+    m.CodeMatiere = code;
+    base->XiMatiere()->CreerCS(m);
+  }
   // Sites, journeys, situations and resources: the main site and an annex
   // with their two journeys, the empty resource of every genre but the
   // teachers (a teacher is written with his civility, which this base does
@@ -130,7 +204,7 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
       ressources->CreerCS(r);
     }
   }
-  // A partition of the class.
+  // A partition of the class, and the curriculum it follows.
   {
     uint32_t classe = 0;
     for (uint32_t n : base->XiRessource()->NumerosArticles()) {
@@ -142,6 +216,8 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     p.NumeroClasse = classe;
     p.CouleurParties = 0x00FF8000;
     base->XiPartition()->CreerCS(p);
+    TypeRessourceCursus rc{0, classe, base->XiCursus()->NumerosArticles().at(0), 0, 1};
+    base->XiRessourceCursus()->CreerCS(rc);
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
@@ -322,6 +398,7 @@ void PremierChargement::Verifier() {
   EXPECT_NE(b->XiTypologieCours()->FNumeroTypologieAucun, 0u);
   EXPECT_EQ(b->XiStatutProfesseur()->NombreArticles(), 2u);
   EXPECT_EQ(b->XiModeleCours()->NombreArticles(), 1u);
+  EXPECT_EQ(b->XiRessourceCursus()->NombreArticles(), 1u);
   ASSERT_EQ(b->XiPartition()->NombreArticles(), 1u);
   EXPECT_TRUE(b->XiPartition()->LaPartitionEstDeployee(b->XiPartition()->NumerosArticles()[0]));
   // The built-in articles found, none made: the main site, the empty
@@ -334,6 +411,14 @@ void PremierChargement::Verifier() {
   EXPECT_EQ(produit->XiRessource()->NombreArticles(), 8u);
   EXPECT_EQ(produit->XiRessource()->FNumeroArticleVide[0], 0u);
   for (int g = 1; g < 6; ++g) EXPECT_NE(produit->XiRessource()->FNumeroArticleVide[g], 0u) << g;
+  // The built-in articles found, none made.
+  TBaseXiZV* b = copie->BaseXiZV();
+  EXPECT_EQ(b->XiCalendrier()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiCalendrier()->NumeroDuCalendrierParDefaut(), 0u);
+  EXPECT_EQ(b->XiMatiere()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiMatiere()->FNumeroArticleVide, 0u);
+  EXPECT_EQ(copie->BaseXiZV()->XiPublicationSurInternet()->NombreArticles(),
+            source->BaseXiZV()->XiPublicationSurInternet()->NombreArticles());
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
