@@ -391,16 +391,16 @@ void PremierChargement::Verifier() {
   }
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
   // The built-in articles found, none created.
-  TBaseXiZV* b = copie->BaseXiZV();
-  EXPECT_EQ(b->XiPonderation()->NombreArticles(), 2u);
-  EXPECT_EQ(b->XiPonderation()->FNumeroArticleDefaut, b->XiPonderation()->NumeroArticleDeValeur(36000));
-  EXPECT_EQ(b->XiTypologieCours()->FNumeroTypologieAucun, b->XiTypologieCours()->NumeroArticleDeNom(u"Aucun"));
-  EXPECT_NE(b->XiTypologieCours()->FNumeroTypologieAucun, 0u);
-  EXPECT_EQ(b->XiStatutProfesseur()->NombreArticles(), 2u);
-  EXPECT_EQ(b->XiModeleCours()->NombreArticles(), 1u);
-  EXPECT_EQ(b->XiRessourceCursus()->NombreArticles(), 1u);
-  ASSERT_EQ(b->XiPartition()->NombreArticles(), 1u);
-  EXPECT_TRUE(b->XiPartition()->LaPartitionEstDeployee(b->XiPartition()->NumerosArticles()[0]));
+  TBaseXiZV* chargee = copie->BaseXiZV();
+  EXPECT_EQ(chargee->XiPonderation()->NombreArticles(), 2u);
+  EXPECT_EQ(chargee->XiPonderation()->FNumeroArticleDefaut, chargee->XiPonderation()->NumeroArticleDeValeur(36000));
+  EXPECT_EQ(chargee->XiTypologieCours()->FNumeroTypologieAucun, chargee->XiTypologieCours()->NumeroArticleDeNom(u"Aucun"));
+  EXPECT_NE(chargee->XiTypologieCours()->FNumeroTypologieAucun, 0u);
+  EXPECT_EQ(chargee->XiStatutProfesseur()->NombreArticles(), 2u);
+  EXPECT_EQ(chargee->XiModeleCours()->NombreArticles(), 1u);
+  EXPECT_EQ(chargee->XiRessourceCursus()->NombreArticles(), 1u);
+  ASSERT_EQ(chargee->XiPartition()->NombreArticles(), 1u);
+  EXPECT_TRUE(chargee->XiPartition()->LaPartitionEstDeployee(chargee->XiPartition()->NumerosArticles()[0]));
   // The built-in articles found, none made: the main site, the empty
   // resources of the genres the base holds.
   TBaseXiZV* produit = copie->BaseXiZV();
