@@ -168,20 +168,6 @@ struct TypeInfosArticle {
 
 enum T_NetCommande : uint8_t { C = 0, M = 1, S = 2 };
 
-// The kind of a received article command, as DeserialiserArticle_ gets
-// it (an article read from a file or a stream gets no command: a
-// creation).
-class TGenreCommandeNet : public TObject {
- public:
-  explicit TGenreCommandeNet(T_NetCommande AGenre) : Genre(AGenre) {}
-  T_NetCommande Genre;
-};
-// C for none or another object.
-inline T_NetCommande GenreCommandeNet(TObject* ACommande) {
-  const auto* g = dynamic_cast<const TGenreCommandeNet*>(ACommande);
-  return g ? g->Genre : C;
-}
-
 // The fixed-size form of a received article command.
 struct T_Commande {
   T_NetCommande PourQuoi = C;

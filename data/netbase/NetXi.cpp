@@ -561,8 +561,7 @@ void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, 
         return;
       }
       FBufferNetArticle = ANetArticle;
-      TGenreCommandeNet genre(AGenre);
-      DeserialiserArticle_(FBufferNetArticle.data(), contenu, AErreur, &genre);
+      DeserialiserArticle_(FBufferNetArticle.data(), contenu, AErreur, nullptr);
     }
     if (!chargement) try {
         FaireAvantNetModificationArticle(AGenre, numero, contenu);
