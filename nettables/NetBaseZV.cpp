@@ -6,6 +6,11 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_LettreEnvoyee.h"
+#include "nettables/NetTableZV_LettreType.h"
+#include "nettables/NetTableZV_Programme.h"
+#include "nettables/NetTableZV_SMSEnvoye.h"
+#include "nettables/NetTableZV_SMSType.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +102,13 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
+      {u"TNetProgrammeContenu", &FabriqueNetXiZVDe<TNetProgrammeContenu>},
+      {u"TNetDocumentJoint", &FabriqueNetXiZVDe<TNetDocumentJoint>},
+      {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
+      {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
+      {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
+      {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
   };
   return f;
 }

@@ -9,7 +9,9 @@
 //   8.0.2 on (the writer always writes it); it warns of an ident counter
 //   behind the idents read for bases read from 6.0.99.0 on.
 // - `TNetXiZVType<TX, TNetX>`: the generic member on the pair in-memory
-//   record TX, stored record TNetX. The stored record is declared once
+//   record TX, stored record TNetX (the generic `TNetXiTypeSur` over the
+//   product layer; the tables common to the maker's products have it over
+//   their own layer, nettables/NetXiCommunProduits.h). The stored record is declared once
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
 //   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
@@ -140,17 +142,20 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
 }
 }  // namespace DetailNetXiZV
 
-// The generic member. TNetX's layout is read and written whole here; a
-// member overrides the typed operations below for what its declaration does
-// not say (defaults of fields the stored record lacks, derived fields).
-template <class TX, class TNetX>
-class TNetXiZVType : public TNetXiZV {
+// The generic member over its layer TBase (the product's `TNetXiZV`, or the
+// layer of the tables common to the maker's products): TBase gives the
+// table's own Xi table and `TableDeNom`. TNetX's layout is read and written
+// whole here; a member overrides the typed operations below for what its
+// declaration does not say (defaults of fields the stored record lacks,
+// derived fields).
+template <class TBase, class TX, class TNetX>
+class TNetXiTypeSur : public TBase {
  public:
-  using TNetXiZV::TNetXiZV;
+  using TBase::TBase;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
-    TNetXiZV::InitialiserInfosArticle(AInfos);
+    TBase::InitialiserInfosArticle(AInfos);
     AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
@@ -163,7 +168,8 @@ class TNetXiZVType : public TNetXiZV {
     DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
       if constexpr (!a.TableNet.empty())
-        AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+        AChampX = IdentEnNumeroOuErreur(this->TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, this->FXi, AErreur,
+                                        a.AvecDefaut, 0);
       else
         AChampX = AChampNet;
     });
@@ -172,7 +178,8 @@ class TNetXiZVType : public TNetXiZV {
     DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
       if constexpr (!a.TableNet.empty())
-        AChampNet = NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+        AChampNet = NumeroEnIdentOuErreur(this->TableDeNom(a.TableNet), AChampX, a.ZeroManquant, this->FXi, AErreur,
+                                          a.AvecDefaut, 0);
       else
         AChampNet = AChampX;
     });
@@ -187,7 +194,7 @@ class TNetXiZVType : public TNetXiZV {
 
   // --- Engine's steps ---
   void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
-    TNetXiZV::LireNetArticle_(AFormatter, ANetArticle);
+    TBase::LireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) {
       FNetArticle = TNetX{};
       FHorsBornes = false;
@@ -195,7 +202,7 @@ class TNetXiZVType : public TNetXiZV {
     }
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) override {
-    TNetXiZV::EcrireNetArticle_(AFormatter, ANetArticle);
+    TBase::EcrireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) EcrireNetArticle(AFormatter, FNetArticle);
   }
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
@@ -255,6 +262,13 @@ class TNetXiZVType : public TNetXiZV {
   // reading and its conversion (and its conversion and its writing).
   TNetX FNetArticle{};
   bool FHorsBornes = false;
+};
+
+// The product's generic member.
+template <class TX, class TNetX>
+class TNetXiZVType : public TNetXiTypeSur<TNetXiZV, TX, TNetX> {
+ public:
+  using TNetXiTypeSur<TNetXiZV, TX, TNetX>::TNetXiTypeSur;
 };
 
 // --- Least form ---
