@@ -242,7 +242,12 @@ class TNetXiTypeSur : public TBase {
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+        // A Boolean is its one byte (the typed read of an enumeration
+        // would take four).
+        if constexpr (std::is_same_v<T, bool>)
+          r = AFormatter->Read(champ);
+        else
+          r = AFormatter->PrmRead(&champ, TypeInfo<T>());
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
@@ -254,7 +259,12 @@ class TNetXiTypeSur : public TBase {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       const auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
-      if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+      int r = 0;
+      if constexpr (std::is_same_v<T, bool>)
+        r = AFormatter->Write(champ);
+      else
+        r = AFormatter->PrmWrite(&champ, TypeInfo<T>());
+      if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
     });
   }
 
