@@ -40,3 +40,38 @@ TNetXi* TInstanciateurLettreEnvoyee::Instancier(TNetBaseZV* ANetBase, const Type
   table->SetBaseXi(ANetBase->BaseXiZV());
   return table;
 }
+
+// --- SQL description ---
+
+ZV_STRUCTURE_NET_ZV(TNetLettreEnvoyeeZV, u"ZTV_LETTREENVOYEE",
+                    ColonneNet<&TypeNetLettreEnvoyee::Ident>(u"IDENT"),
+                    ColonneNetCalculee(u"GENREDESTINATAIRE", TypeColonneNetZV::Chaine, 50),
+                    ColonneNet<&TypeNetLettreEnvoyee::NomDestinataire>(u"NOMDESTINATAIRE", 30),
+                    ColonneNetReference<&TypeNetLettreEnvoyee::IdentDestinataire>(u"IDENTDESTINATAIRE"),
+                    ColonneNetCalculee(u"GENRECIBLE", TypeColonneNetZV::Chaine, 50),
+                    ColonneNet<&TypeNetLettreEnvoyee::NomCible>(u"NOMCIBLE", 30),
+                    ColonneNet<&TypeNetLettreEnvoyee::NomClasseCible>(u"NOMCLASSECIBLE", 73),
+                    ColonneNetReference<&TypeNetLettreEnvoyee::IdentCible>(u"IDENTCIBLE"),
+                    ColonneNetCalculee(u"CATEGORIE", TypeColonneNetZV::Chaine, 50),
+                    ColonneNet<&TypeNetLettreEnvoyee::DateEnvoi>(u"DATEENVOI"),
+                    ColonneNet<&TypeNetLettreEnvoyee::IdentFichierExterne>(u"IDENTFICHIEREXTERNE")
+                        .NonNulle()
+                        .Fk(u"FK_LETTREENVOYEEFICHIEREXT"),
+                    ColonneNet<&TypeNetLettreEnvoyee::LibelleLettreType>(u"LIBELLELETTRETYPE", 40),
+                    ColonneNetReference<&TypeNetLettreEnvoyee::IdentLettreType>(u"IDENTLETTRETYPE", u"TXiLettreTypeZV")
+                        .NonNulle()
+                        .Fk(u"FK_LETTREENVOYEELETTRETYPE"))
+
+bool TNetLettreEnvoyeeZV::GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) {
+  return TNetLettreEnvoyee::GetInfosStructure(AStructures, AInfos);
+}
+
+void TNetLettreEnvoyeeZV::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetLettreEnvoyee::GetValeursStructure(AChamps, ANetArticle);
+  const auto& l = *static_cast<const TypeNetLettreEnvoyee*>(ANetArticle);
+  auto genre = [](int32_t AGenre) { return GenreIndividuMessageToStr(static_cast<TypeGenreIndividuMessage>(AGenre & 0xFF)); };
+  if (TStructureChamp* c = AChamps.GetChamp(u"GENREDESTINATAIRE")) c->SetValeur(genre(l._GenreDestinataire));
+  if (TStructureChamp* c = AChamps.GetChamp(u"GENRECIBLE")) c->SetValeur(genre(l._GenreCible));
+  if (TStructureChamp* c = AChamps.GetChamp(u"CATEGORIE"))
+    c->SetValeur(CategorieMessageToStr(static_cast<TypeCategorieMessage>(l._Categorie)));
+}

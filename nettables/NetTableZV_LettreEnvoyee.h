@@ -18,7 +18,11 @@ class TNetLettreEnvoyeeZV : public TNetLettreEnvoyee, public virtual IStructureN
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetLettreEnvoyee::TNetLettreEnvoyee;
-  bool GetInfosStructure() override { return false; }
+  ZV_STRUCTURE_NET_DECLAREE
+  // The description its generic member declares (the interface is the
+  // leaf's, not the common layer's).
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 
  protected:
   void DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& ANet, TypeLettreEnvoyee& AX,

@@ -100,3 +100,42 @@ TNetXi* TInstanciateurLettreType::Instancier(TNetBaseZV* ANetBase, const TypeLig
   table->SetBaseXi(ANetBase->BaseXiZV());
   return table;
 }
+
+// --- SQL description ---
+
+ZV_STRUCTURE_NET_ZV(TNetLettreTypeZV, u"ZTV_LETTRETYPE",
+                    ColonneNet<&TypeNetLettreType::Ident>(u"IDENT"),
+                    ColonneNetCalculee(u"ORIGINECREATION", TypeColonneNetZV::Chaine, 255),
+                    ColonneNet<&TypeNetLettreType::Libelle>(u"LIBELLE", 40).NonNulle().Unique(u"IX_ZTV_LETTRETYPE"),
+                    ColonneNetCalculee(u"CATEGORIE", TypeColonneNetZV::Chaine, 255),
+                    ColonneNet<&TypeNetLettreType::IdentLettreTypeSuivante>(u"IDENTLETTRETYPESUIVANTE"),
+                    ColonneNet<&TypeNetLettreType::DelaiLettreTypeSuivante>(u"DELAILETTRETYPESUIVANTE"),
+                    ColonneNet<&TypeNetLettreType::IdentFichierExterne>(u"IDENTFICHIEREXTERNE")
+                        .NonNulle()
+                        .Fk(u"FK_LETTRETYPEFICHIEREXTERNE"),
+                    ColonneNet<&TypeNetLettreType::DateCreation>(u"DATECREATION"),
+                    ColonneNetCalculee(u"GENREDESTINATAIRE", TypeColonneNetZV::Chaine, 255)
+                        .NonNulle()
+                        .Unique(u"IX_ZTV_LETTRETYPE"),
+                    ColonneNetCalculee(u"GENRECIBLE", TypeColonneNetZV::Chaine, 255),
+                    ColonneNet<&TypeNetLettreType::ProposeeParDefaut>(u"PROPOSEEPARDEFAUT"),
+                    ColonneNetCalculee(u"OPTIONSVISIBILITE", TypeColonneNetZV::Chaine, 255),
+                    ColonneNet<&TypeNetLettreType::FichierPresent>(u"FICHIERPRESENT"))
+
+bool TNetLettreTypeZV::GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) {
+  return TNetLettreType::GetInfosStructure(AStructures, AInfos);
+}
+
+void TNetLettreTypeZV::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetLettreType::GetValeursStructure(AChamps, ANetArticle);
+  const auto& l = *static_cast<const TypeNetLettreType*>(ANetArticle);
+  auto genre = [](int32_t AGenre) { return GenreIndividuMessageToStr(static_cast<TypeGenreIndividuMessage>(AGenre)); };
+  if (TStructureChamp* c = AChamps.GetChamp(u"ORIGINECREATION"))
+    c->SetValeur(OrigineCreationLettreTypeToStr(static_cast<TypeOrigineCreationLettreType>(l._OrigineCreation)));
+  if (TStructureChamp* c = AChamps.GetChamp(u"CATEGORIE"))
+    c->SetValeur(CategorieMessageToStr(static_cast<TypeCategorieMessage>(l._Categorie)));
+  if (TStructureChamp* c = AChamps.GetChamp(u"GENREDESTINATAIRE")) c->SetValeur(genre(l._GenreDestinataire));
+  if (TStructureChamp* c = AChamps.GetChamp(u"GENRECIBLE")) c->SetValeur(genre(l._GenreCible));
+  if (TStructureChamp* c = AChamps.GetChamp(u"OPTIONSVISIBILITE"))
+    c->SetValeur(OptionsVisibiliteMessageToStr(static_cast<uint32_t>(l._OptionsVisibilite)));
+}

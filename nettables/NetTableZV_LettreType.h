@@ -33,7 +33,11 @@ class TNetLettreTypeZV : public TNetLettreType, public virtual IStructureNetXi {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetLettreType::TNetLettreType;
-  bool GetInfosStructure() override { return false; }
+  ZV_STRUCTURE_NET_DECLAREE
+  // The description its generic member declares (the interface is the
+  // leaf's, not the common layer's).
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 };
 
 class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInitiauxZV {

@@ -11,6 +11,10 @@
 // not hold loads as 0 with the conversion error, and the article is still
 // loaded. None of the three has built-in articles or hooks.
 //
+// SQL tables "ZTV_PROGRAMME" (a programme's name is unique for its
+// resource), "ZTV_PROGRAMMECONTENU" (a content's name is unique in its
+// programme) and "ZTV_DOCUMENTJOINT".
+//
 // Thread contract: as the base's.
 #pragma once
 
@@ -55,16 +59,22 @@ class TNetProgramme : public TNetXiZVType<TypeProgramme, TypeNetProgramme> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 class TNetProgrammeContenu : public TNetXiZVType<TypeProgrammeContenu, TypeNetProgrammeContenu> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
+  // The declared description, with its unique index on the name, then the
+  // programme.
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
 };
 
 class TNetDocumentJoint : public TNetXiZVType<TypeDocumentJoint, TypeNetDocumentJoint> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };

@@ -19,7 +19,11 @@ class TNetSMSEnvoyeZV : public TNetSMSEnvoye, public virtual IStructureNetXi {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetSMSEnvoye::TNetSMSEnvoye;
-  bool GetInfosStructure() override { return false; }
+  ZV_STRUCTURE_NET_DECLAREE
+  // The description its generic member declares (the interface is the
+  // leaf's, not the common layer's).
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 
  protected:
   void DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& ANet, TypeSMSEnvoye& AX,

@@ -46,3 +46,38 @@ TNetXi* TInstanciateurSMSType::Instancier(TNetBaseZV* ANetBase, const TypeLigneN
   table->SetBaseXi(ANetBase->BaseXiZV());
   return table;
 }
+
+// --- SQL description ---
+
+// The unique index is on the recipient kind, the label and the category, in
+// that order (not the columns'): it is added by GetInfosStructure.
+ZV_STRUCTURE_NET_ZV(TNetSMSTypeZV, u"ZTV_SMSTYPE",
+                    ColonneNet<&TypeNetSMSType::Ident>(u"IDENT"),
+                    ColonneNetCalculee(u"ORIGINECREATION", TypeColonneNetZV::Chaine, 255),
+                    ColonneNetCalculee(u"GENREDESTINATAIRE", TypeColonneNetZV::Chaine, 255).NonNulle(),
+                    ColonneNetCalculee(u"CATEGORIE", TypeColonneNetZV::Chaine, 255).NonNulle(),
+                    ColonneNet<&TypeNetSMSType::Libelle>(u"LIBELLE", 20).NonNulle(),
+                    ColonneNet<&TypeNetSMSType::Texte>(u"TEXTE", 160),
+                    ColonneNet<&TypeNetSMSType::ProposeParDefaut>(u"PROPOSEPARDEFAUT"),
+                    ColonneNetCalculee(u"OPTIONSVISIBILITE", TypeColonneNetZV::Chaine, 255))
+
+bool TNetSMSTypeZV::GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) {
+  if (!TNetSMSType::GetInfosStructure(AStructures, AInfos)) return false;
+  AInfos.AjouterIndex({u"IX_ZTV_SMSTYPE",
+                       {AInfos.GetChamp(u"GENREDESTINATAIRE"), AInfos.GetChamp(u"LIBELLE"), AInfos.GetChamp(u"CATEGORIE")},
+                       true});
+  return true;
+}
+
+void TNetSMSTypeZV::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetSMSType::GetValeursStructure(AChamps, ANetArticle);
+  const auto& s = *static_cast<const TypeNetSMSType*>(ANetArticle);
+  if (TStructureChamp* c = AChamps.GetChamp(u"ORIGINECREATION"))
+    c->SetValeur(OrigineCreationSMSTypeToStr(static_cast<TypeOrigineCreationSMSType>(s._OrigineCreation)));
+  if (TStructureChamp* c = AChamps.GetChamp(u"GENREDESTINATAIRE"))
+    c->SetValeur(GenreIndividuMessageToStr(static_cast<TypeGenreIndividuMessage>(s._GenreDestinataire)));
+  if (TStructureChamp* c = AChamps.GetChamp(u"CATEGORIE"))
+    c->SetValeur(CategorieMessageToStr(static_cast<TypeCategorieMessage>(s._Categorie)));
+  if (TStructureChamp* c = AChamps.GetChamp(u"OPTIONSVISIBILITE"))
+    c->SetValeur(OptionsVisibiliteMessageToStr(static_cast<uint32_t>(s._OptionsVisibilite)));
+}

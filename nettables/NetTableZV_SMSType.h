@@ -24,7 +24,11 @@ class TNetSMSTypeZV : public TNetSMSType, public virtual IStructureNetXi {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetSMSType::TNetSMSType;
-  bool GetInfosStructure() override { return false; }
+  ZV_STRUCTURE_NET_DECLAREE
+  // The description its generic member declares (the interface is the
+  // leaf's, not the common layer's).
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 };
 
 class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiauxZV {

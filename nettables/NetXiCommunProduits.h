@@ -10,8 +10,9 @@
 //   That is decided anew before each reading, from the product and the
 //   version of the base then read. The product base is given by
 //   `SetBaseXi` once the table is made, which is where a member finds the
-//   tables it translates its references through. It describes no SQL
-//   table: the product's leaf classes do.
+//   tables it translates its references through. It does not answer the
+//   structure-description interface: the product's leaf classes do, with
+//   the description their generic member declares (nettables/StructureNetXiZV.h).
 // - `TNetXiCommunProduitsType<TX, TNetX>`: the generic member of that layer,
 //   the same generic as the product's tables (nettables/NetXiZV.h).
 //
@@ -39,7 +40,23 @@ class TNetXiCommunProduits : public TNetXiMonoFichier {
 
   // The table of that class name in the base, nil when none.
   TXiClientServeur_* TableDeNom(std::u16string_view ANomClasse) const;
+
+  // The SQL description, for the leaf classes that give one: none here.
+  virtual bool GetInfosStructure(const TStructuresTable&, TStructureTable&) { return false; }
+  virtual void GetValeursStructure(const TDictionnaireStructureChamp&, const void*) {}
 };
+
+// The column of a stored ident that the table translates itself (its
+// table depends on the product or on a kind): a reference column whose
+// foreign key, when one is named (`.Fk`), points at the description of the
+// Xi table of class ATable.
+template <auto M>
+constexpr TColonneNetZV ColonneNetReference(std::u16string_view ANom, std::u16string_view ATable = {}) {
+  TColonneNetZV c = ColonneNet<M>(ANom);
+  c.Genre = TypeColonneNetZV::Reference;
+  c.TableFK = ATable;
+  return c;
+}
 
 template <class TX, class TNetX>
 class TNetXiCommunProduitsType : public TNetXiTypeSur<TNetXiCommunProduits, TX, TNetX> {
