@@ -383,6 +383,92 @@ TEST_F(NetLettres, OnlyABaseThisProductWroteFrom802OnHasCheckValuesHere) {
   table.Remplacer();
 }
 
+// --- SQL descriptions ---
+
+std::vector<std::pair<Chaine, Chaine>> Declarations(const TStructureTable& AInfos) {
+  std::vector<std::pair<Chaine, Chaine>> d;
+  for (int i = 0; i < AInfos.NombreChamps(); ++i) d.emplace_back(AInfos.Champ(i)->Nom(), AInfos.Champ(i)->GetDeclaration());
+  return d;
+}
+
+TEST_F(NetLettres, TheLettersDescribeTheirKindsAndCategoryAsTexts) {
+  TStructureTable fichiers(FSSQL_Aucun), modeles(FSSQL_Aucun), lettres(FSSQL_Aucun);
+  TStructuresTable structures{{u"TXiFichierExterne", &fichiers}};
+  TStructureChamp* identFichier = fichiers.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+  fichiers.SetContraintePK({u"PK", {identFichier}});
+  TRef<IStructureNetXi> sm = Supports<IStructureNetXi>(Modeles()->AsIInterface());
+  TRef<IStructureNetXi> sl = Supports<IStructureNetXi>(Lettres()->AsIInterface());
+  ASSERT_TRUE(sm && sl);
+  ASSERT_TRUE(sm->GetInfosStructure(structures, modeles));
+  structures[u"TXiLettreTypeZV"] = &modeles;
+  ASSERT_TRUE(sl->GetInfosStructure(structures, lettres));
+
+  EXPECT_EQ(modeles.NomTable, u"ZTV_LETTRETYPE");
+  const std::vector<std::pair<Chaine, Chaine>> colonnesModeles = {
+      {u"IDENT", u"INTEGER NOT NULL"},          {u"ORIGINECREATION", u"VARCHAR (255)"},
+      {u"LIBELLE", u"VARCHAR (40) NOT NULL"},   {u"CATEGORIE", u"VARCHAR (255)"},
+      {u"IDENTLETTRETYPESUIVANTE", u"INTEGER"}, {u"DELAILETTRETYPESUIVANTE", u"INTEGER"},
+      {u"IDENTFICHIEREXTERNE", u"INTEGER NOT NULL"}, {u"DATECREATION", u"DATETIME"},
+      {u"GENREDESTINATAIRE", u"VARCHAR (255) NOT NULL"}, {u"GENRECIBLE", u"VARCHAR (255)"},
+      {u"PROPOSEEPARDEFAUT", u"VARCHAR (3)"},   {u"OPTIONSVISIBILITE", u"VARCHAR (255)"},
+      {u"FICHIERPRESENT", u"VARCHAR (3)"}};
+  EXPECT_EQ(Declarations(modeles), colonnesModeles);
+  EXPECT_EQ(modeles.ContraintePK()->FNom, u"PK_ZTV_LETTRETYPE");
+  ASSERT_EQ(modeles.ContraintesFK().size(), 1u);
+  EXPECT_EQ(modeles.ContraintesFK()[0].FNom, u"FK_LETTRETYPEFICHIEREXTERNE");
+  ASSERT_EQ(modeles.Index().size(), 1u);
+  EXPECT_EQ(modeles.Index()[0].FNom, u"IX_ZTV_LETTRETYPE");
+  EXPECT_EQ(modeles.Index()[0].FChamps,
+            (std::vector<TStructureChamp*>{modeles.GetChamp(u"LIBELLE"), modeles.GetChamp(u"GENREDESTINATAIRE")}));
+
+  EXPECT_EQ(lettres.NomTable, u"ZTV_LETTREENVOYEE");
+  const std::vector<std::pair<Chaine, Chaine>> colonnesLettres = {
+      {u"IDENT", u"INTEGER NOT NULL"},        {u"GENREDESTINATAIRE", u"VARCHAR (50)"},
+      {u"NOMDESTINATAIRE", u"VARCHAR (30)"},  {u"IDENTDESTINATAIRE", u"INTEGER"},
+      {u"GENRECIBLE", u"VARCHAR (50)"},       {u"NOMCIBLE", u"VARCHAR (30)"},
+      {u"NOMCLASSECIBLE", u"VARCHAR (73)"},   {u"IDENTCIBLE", u"INTEGER"},
+      {u"CATEGORIE", u"VARCHAR (50)"},        {u"DATEENVOI", u"DATETIME"},
+      {u"IDENTFICHIEREXTERNE", u"INTEGER NOT NULL"}, {u"LIBELLELETTRETYPE", u"VARCHAR (40)"},
+      {u"IDENTLETTRETYPE", u"INTEGER NOT NULL"}};
+  EXPECT_EQ(Declarations(lettres), colonnesLettres);
+  EXPECT_EQ(lettres.ContraintePK()->FNom, u"PK_ZTV_LETTREENVOYEE");
+  ASSERT_EQ(lettres.ContraintesFK().size(), 2u);
+  EXPECT_EQ(lettres.ContraintesFK()[0].FNom, u"FK_LETTREENVOYEEFICHIEREXT");
+  EXPECT_EQ(lettres.ContraintesFK()[0].TableFK, &fichiers);
+  EXPECT_EQ(lettres.ContraintesFK()[1].FNom, u"FK_LETTREENVOYEELETTRETYPE");
+  EXPECT_EQ(lettres.ContraintesFK()[1].TableFK, &modeles);
+  EXPECT_TRUE(lettres.Index().empty());
+
+  const TDictionnaireStructureChamp vm(modeles), vl(lettres);
+  TypeNetLettreType m{};
+  m.Ident = 3;
+  m._OrigineCreation = OCLT_Pre_ParReleveAbs;
+  m._Categorie = CM_MotDePasse;
+  m._GenreDestinataire = GIM_Parent;
+  m._GenreCible = GIM_Etudiant;
+  m._OptionsVisibilite = 1;
+  m.FichierPresent = true;
+  sm->GetValeursStructure(vm, &m);
+  EXPECT_EQ(plat::ToUtf8(vm.GetChamp(u"ORIGINECREATION")->GetValeur()), "'Relevé d''absences'");
+  EXPECT_EQ(vm.GetChamp(u"CATEGORIE")->GetValeur(), u"'Mot de passe'");
+  EXPECT_EQ(vm.GetChamp(u"GENREDESTINATAIRE")->GetValeur(), u"'Parent'");
+  EXPECT_EQ(vm.GetChamp(u"GENRECIBLE")->GetValeur(), u"'Etudiant'");
+  EXPECT_EQ(vm.GetChamp(u"OPTIONSVISIBILITE")->GetValeur(), u"'Etudiants'");
+  EXPECT_EQ(vm.GetChamp(u"FICHIERPRESENT")->GetValeur(), u"'oui'");
+  TypeNetLettreEnvoyee l{};
+  l.Ident = 4;
+  l._GenreDestinataire = 0x100 | GIM_Enseignant;
+  l._GenreCible = 9;
+  l._Categorie = CM_Absence;
+  l.IdentDestinataire = 30;
+  sl->GetValeursStructure(vl, &l);
+  EXPECT_EQ(vl.GetChamp(u"GENREDESTINATAIRE")->GetValeur(), u"'Enseignant'");
+  EXPECT_EQ(vl.GetChamp(u"GENRECIBLE")->GetValeur(), u"''");
+  EXPECT_EQ(vl.GetChamp(u"CATEGORIE")->GetValeur(), u"'Absence'");
+  EXPECT_EQ(vl.GetChamp(u"IDENTDESTINATAIRE")->GetValeur(), u"30");
+  EXPECT_EQ(vl.GetChamp(u"IDENTCIBLE")->GetValeur(), u"NULL");
+}
+
 // --- Built-in templates ---
 
 TEST_F(NetLettres, SearchOnlyCreatesNoTemplateAndRecordsZero) {
