@@ -11,11 +11,12 @@
 // - `TNetXiZVType<TX, TNetX>`: the generic member on the pair in-memory
 //   record TX, stored record TNetX (the generic `TNetXiTypeSur` over the
 //   product layer; the tables common to the maker's products have it over
-//   their own layer, nettables/NetXiCommunProduits.h). The stored record is declared once
-//   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
-//   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
-//   written field by field through the formatter. Its references are
+//   their own layer, nettables/NetXiCommunProduits.h). The stored record is
+//   declared once (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is
+//   a fixed block of its declared size, each field at its declared offset,
+//   bytes not declared written as zeros and never read; with
+//   ZV_ENREGISTREMENT it is written field by field through the formatter (a
+//   Boolean as its one byte, an enumeration as its ordinal in four). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic

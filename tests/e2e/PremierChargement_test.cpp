@@ -48,6 +48,30 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  // Letters and SMS: a template on the letter-template document, a letter
+  // sent with its own document, two SMS templates.
+  {
+    TypeFichierExterne envoi{0, KGenreFichierLettreEnvoyee, u"envoi1.rtf", 512, u"FFEEDDCCBBAA99887766554433221100"};
+    const uint32_t document = base->XiFichierExterne()->CreerCS(envoi);
+    TypeLettreType modele{};
+    modele._OrigineCreation = OCLT_Utilisateur;
+    modele.Libelle = u"Convocation";
+    modele._Categorie = CM_Divers;
+    modele.NumeroFichierExterne = base->XiFichierExterne()->GetListeFichiersExternesDuGenre(KGenreFichierLettreType).at(0);
+    modele.DateCreation = TDateTime(45000.5);
+    modele._GenreDestinataire = modele._GenreCible = GIM_Enseignant;
+    modele.ProduitsUtilisateurs = {PMV_ZV};
+    modele.FichierPresent = true;
+    const uint32_t numeroModele = base->XiLettreType()->CreerCS(modele);
+    TypeLettreEnvoyee lettre{0, GIM_Enseignant, u"M. Durand", 0, GIM_Enseignant, u"M. Durand", u"", 0, CM_Divers,
+                             TDateTime(45001.25), document, u"Convocation", numeroModele, TypeProduitMessage::PMV_ZV};
+    base->XiLettreEnvoyee()->CreerCS(lettre);
+    for (const char16_t* libelle : {u"Rappel", u"Absence"}) {
+      TypeSMSType sms{0, OCSMST_Utilisateur, GIM_Etudiant, CM_Absence, libelle, u"Merci de justifier l'absence.",
+                      false, {PMV_ZV}, 1};
+      base->XiSMSType()->CreerCS(sms);
+    }
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
