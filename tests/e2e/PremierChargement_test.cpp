@@ -1,6 +1,6 @@
 // The first load of a product base: our data server reads a product base
-// file (its parameter blocks and external files, every other table empty)
-// and streams it; the program's client road, with the web service's own
+// file (its parameter blocks and a few articles of the tables the fixture
+// fills) and streams it; the program's client road, with the web service's own
 // base instanciator, loads it into the web service's net base, block by
 // block and table by table as the server holds it. Both roads: straight to
 // the data server (-SA, -ST), and through the controller found by UDP, on
@@ -242,7 +242,14 @@ void PremierChargement::Verifier() {
       EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
     }
   }
-  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  // Every external file of the fixture, and nothing created on loading:
+  // no built-in letter template looked for in search-only mode.
+  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(),
+            source->BaseXiZV()->XiFichierExterne()->NombreArticles());
+  EXPECT_GE(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiLettreType()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiLettreEnvoyee()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiSMSType()->NombreArticles(), 2u);
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
