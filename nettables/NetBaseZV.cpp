@@ -9,8 +9,12 @@
 #include "nettables/NetTableZV_LettreEnvoyee.h"
 #include "nettables/NetTableZV_LettreType.h"
 #include "nettables/NetTableZV_Programme.h"
+#include "nettables/NetTableZV_Ressource.h"
 #include "nettables/NetTableZV_SMSEnvoye.h"
 #include "nettables/NetTableZV_SMSType.h"
+#include "nettables/NetTableZV_Site.h"
+#include "nettables/NetTableZV_Situation.h"
+#include "nettables/NetTableZV_TrajetSite.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -102,9 +106,13 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
+      {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
+      {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
       {u"TNetProgrammeContenu", &FabriqueNetXiZVDe<TNetProgrammeContenu>},
       {u"TNetDocumentJoint", &FabriqueNetXiZVDe<TNetDocumentJoint>},
+      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
       {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
       {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},

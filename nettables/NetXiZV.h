@@ -129,7 +129,9 @@ constexpr size_t IndexChamp(std::string_view ANom) {
 }
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
-// reference, in the stored record's order.
+// reference, in the stored record's order. A field of the same name whose
+// value does not go over as it stands (a stored address of idents beside
+// the record's address of numbers) is the member's own to convert.
 template <class TNetX, class TX, class FNet, class FX, class Fn>
 void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
   boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
@@ -139,10 +141,12 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
       auto& champX = AX.*M::pointer;
       auto& champNet = ANet.*d.pointer;
-      static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
-                                           std::is_same_v<std::remove_cvref_t<decltype(champNet)>, uint32_t>),
+      using TChampX = std::remove_cvref_t<decltype(champX)>;
+      using TChampNet = std::remove_cvref_t<decltype(champNet)>;
+      static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>)
+        AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
@@ -257,14 +261,16 @@ class TNetXiTypeSur : public TBase {
  protected:
   // The command of a received order (C for an article read).
   static T_NetCommande CommandeDe(TObject*) { return C; }
+  // Field by field in the stored record's order, each value by its type
+  // (a Boolean in one byte, an enumeration as a Cardinal, a text as its
+  // byte count and its bytes, a record field by field).
   void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        // A Boolean is its one byte (the typed read of an enumeration
-        // would take four).
+        // A Boolean is one byte, as the formatter's typed read takes it.
         if constexpr (std::is_same_v<T, bool>)
           r = AFormatter->Read(champ);
         else

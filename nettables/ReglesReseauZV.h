@@ -50,6 +50,10 @@ class IReglesReseauZV {
   // --- The net tables' hooks ---
   virtual void AjouterRessourceAMettreAJour(uint32_t ANumeroRessource) {}
   virtual void AjouterToutesRessourcesAMettreAJour() {}
+  // A resource's visibility article: made with the default visibility after
+  // its creation, deleted before its deletion.
+  virtual bool InitialiserVisibiliteRessource(uint32_t ANumeroRessource) { return true; }
+  virtual bool SupprimerVisibiliteRessource(uint32_t ANumeroRessource) { return false; }
   virtual bool CreerVisibiliteCursus(uint32_t ANumeroCursus) { return true; }
   virtual bool SupprimerVisibiliteCursus(uint32_t ANumeroCursus) { return false; }
   virtual bool CreerVisibiliteModule(uint32_t ANumeroModule) { return true; }

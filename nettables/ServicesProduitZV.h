@@ -13,6 +13,7 @@
 
 #include "foundation/object/IResultat.h"
 #include "foundation/serial/FluxSerialisable.h"
+#include "model/types/GenresZV.h"
 #include "model/types/TypesMessage.h"
 #include "nettables/ReglesReseauZV.h"
 #include "platform/time/DateTime.h"
@@ -75,6 +76,13 @@ struct IServicePublicationSurInternet : virtual IInterface {
 
 struct IServiceRessource : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{32B01E50-A3AD-4153-90CA-120E403F01B4}");
+  // Creates a resource of AGenre with those code, name and first name; an
+  // empty article (AEstArticleVide) gets none of a new resource's
+  // companions. The new number in ANumeroCree.
+  virtual TRef<IResultat> CreerRessource(TypeGenreRessource AGenre, const Chaine& ACode, const Chaine& ANom,
+                                         const Chaine& APrenom, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
+                                         uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
+                                         uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceSite : virtual IInterface {

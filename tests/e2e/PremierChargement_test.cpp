@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
@@ -48,6 +49,47 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  // Sites, journeys, situations and resources: the main site and an annex
+  // with their two journeys, the empty resource of every genre but the
+  // teachers (a teacher is written with his civility, which this base does
+  // not hold yet), a class, a TD group and a room on the main site.
+  {
+    TXiSite* sites = base->XiSite();
+    TypeSite s{};
+    sites->InitialiserArticle(s);
+    s.Nom = u"Lycée";
+    s.EstParDefaut = true;
+    const uint32_t principal = sites->CreerCS(s);
+    sites->InitialiserArticle(s);
+    s.Nom = u"Annexe";
+    s.Couleur = 0x00336699;
+    const uint32_t annexe = sites->CreerCS(s);
+    for (const auto& [a, b, duree] : {std::tuple{principal, annexe, 15}, std::tuple{annexe, principal, 20}}) {
+      TypeTrajetSite t{};
+      base->XiTrajetSite()->InitialiserArticle(t);
+      t.NumeroSiteA = a;
+      t.NumeroSiteB = b;
+      t.DureeTrajet = duree;
+      base->XiTrajetSite()->CreerCS(t);
+    }
+    for (const char16_t* libelle : {u"Employé", u"Retraité"}) {
+      TypeSituation t{};
+      t.Libelle = libelle;
+      base->XiSituation()->CreerCS(t);
+    }
+    TXiRessource* ressources = base->XiRessource();
+    const std::pair<TypeGenreRessource, const char16_t*> ressourcesFixture[] = {
+        {TypeGenreRessource::Groupe, u""}, {TypeGenreRessource::Classe, u""}, {TypeGenreRessource::TD, u""},
+        {TypeGenreRessource::Option, u""}, {TypeGenreRessource::Salle, u""}, {TypeGenreRessource::Classe, u"2nde A"},
+        {TypeGenreRessource::TD, u"TD 1"}, {TypeGenreRessource::Salle, u"B12"}};
+    for (const auto& [genre, nomRessource] : ressourcesFixture) {
+      TypeRessource r{};
+      ressources->InitialiserRessource(r, genre);
+      r.Nom = nomRessource;
+      if (genre == TypeGenreRessource::Salle) r.NumeroSite = principal;
+      ressources->CreerCS(r);
+    }
+  }
   // Letters and SMS: a template on the letter-template document, a letter
   // sent with its own document, two SMS templates.
   {
@@ -71,6 +113,20 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
                       false, {PMV_ZV}, 1};
       base->XiSMSType()->CreerCS(sms);
     }
+  }
+  // Programmes: one of the class "2nde A" with two contents, and a document
+  // of that resource on the attached-documents file.
+  {
+    uint32_t classe = 0;
+    for (uint32_t n : base->XiRessource()->NumerosArticles()) {
+      TypeRessource r{};
+      if (base->XiRessource()->TryGet(n, r) && r.Nom == u"2nde A") classe = n;
+    }
+    const uint32_t programme = base->XiProgramme()->CreerCS({0, u"Mathématiques", classe, true});
+    base->XiProgrammeContenu()->CreerCS({0, programme, u"Fonctions", u"Affines et linéaires", 4, 1});
+    base->XiProgrammeContenu()->CreerCS({0, programme, u"Statistiques", u"", 2, 2});
+    const uint32_t fichier = base->XiFichierExterne()->GetListeFichiersExternesDuGenre(1).at(0);
+    base->XiDocumentJoint()->CreerCS({0, classe, fichier, u"C:\\Cours\\cours.pdf"});
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
@@ -250,6 +306,19 @@ void PremierChargement::Verifier() {
   EXPECT_EQ(copie->BaseXiZV()->XiLettreType()->NombreArticles(), 1u);
   EXPECT_EQ(copie->BaseXiZV()->XiLettreEnvoyee()->NombreArticles(), 1u);
   EXPECT_EQ(copie->BaseXiZV()->XiSMSType()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiProgramme()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiProgrammeContenu()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiDocumentJoint()->NombreArticles(), 1u);
+  // The built-in articles found, none made: the main site, the empty
+  // resources of the genres the base holds.
+  TBaseXiZV* produit = copie->BaseXiZV();
+  EXPECT_EQ(produit->XiSite()->NombreArticles(), 2u);
+  EXPECT_NE(produit->XiSite()->FNumeroSitePrincipal, 0u);
+  EXPECT_EQ(produit->XiTrajetSite()->NombreArticles(), 2u);
+  EXPECT_EQ(produit->XiSituation()->NombreArticles(), 2u);
+  EXPECT_EQ(produit->XiRessource()->NombreArticles(), 8u);
+  EXPECT_EQ(produit->XiRessource()->FNumeroArticleVide[0], 0u);
+  for (int g = 1; g < 6; ++g) EXPECT_NE(produit->XiRessource()->FNumeroArticleVide[g], 0u) << g;
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
