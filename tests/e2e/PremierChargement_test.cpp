@@ -114,8 +114,8 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
       base->XiSMSType()->CreerCS(sms);
     }
   }
-  // Programmes: one of the class "2nde A" with two contents, and a document
-  // of that resource on the attached-documents file.
+  // Programmes: one of the class "2nde A" with two contents, a document of
+  // that resource on the attached-documents file; an SMS sent.
   {
     uint32_t classe = 0;
     for (uint32_t n : base->XiRessource()->NumerosArticles()) {
@@ -127,6 +127,13 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     base->XiProgrammeContenu()->CreerCS({0, programme, u"Statistiques", u"", 2, 2});
     const uint32_t fichier = base->XiFichierExterne()->GetListeFichiersExternesDuGenre(1).at(0);
     base->XiDocumentJoint()->CreerCS({0, classe, fichier, u"C:\\Cours\\cours.pdf"});
+    // An SMS sent on the first SMS template, to a resource in the teachers'
+    // kind (the base cannot hold a teacher yet).
+    TypeSMSEnvoye sms{0,      u"PN-0001", TDateTime(45002.75), GIM_Enseignant, u"2nde A", u"", classe,
+                      GIM_Enseignant, u"2nde A", u"0601020304", classe, u"Rappel",
+                      base->XiSMSType()->NumerosArticles().at(0), u"Merci de justifier l'absence.", 0, u"", 0.07,
+                      TypeProduitMessage::PMV_ZV, false};
+    base->XiSMSEnvoye()->CreerCS(sms);
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
@@ -309,6 +316,7 @@ void PremierChargement::Verifier() {
   EXPECT_EQ(copie->BaseXiZV()->XiProgramme()->NombreArticles(), 1u);
   EXPECT_EQ(copie->BaseXiZV()->XiProgrammeContenu()->NombreArticles(), 2u);
   EXPECT_EQ(copie->BaseXiZV()->XiDocumentJoint()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiSMSEnvoye()->NombreArticles(), 1u);
   // The built-in articles found, none made: the main site, the empty
   // resources of the genres the base holds.
   TBaseXiZV* produit = copie->BaseXiZV();
