@@ -6,9 +6,15 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_Calendrier.h"
+#include "nettables/NetTableZV_Cours.h"
 #include "nettables/NetTableZV_LettreEnvoyee.h"
 #include "nettables/NetTableZV_LettreType.h"
+#include "nettables/NetTableZV_Matiere.h"
 #include "nettables/NetTableZV_Programme.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
+#include "nettables/NetTableZV_Relations.h"
+#include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/NetTableZV_Ressource.h"
 #include "nettables/NetTableZV_SMSEnvoye.h"
 #include "nettables/NetTableZV_SMSType.h"
@@ -106,17 +112,36 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
+      {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
       {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
+      {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
+      {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
+      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
+      {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
+      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
+      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
+      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
+      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
       {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
       {u"TNetProgrammeContenu", &FabriqueNetXiZVDe<TNetProgrammeContenu>},
+      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
       {u"TNetDocumentJoint", &FabriqueNetXiZVDe<TNetDocumentJoint>},
+      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
       {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
+      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
       {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
       {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
       {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
       {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
+      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
   };
   return f;
 }

@@ -11,12 +11,14 @@
 // - `TNetXiZVType<TX, TNetX>`: the generic member on the pair in-memory
 //   record TX, stored record TNetX (the generic `TNetXiTypeSur` over the
 //   product layer; the tables common to the maker's products have it over
-//   their own layer, nettables/NetXiCommunProduits.h). The stored record is
-//   declared once (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is
-//   a fixed block of its declared size, each field at its declared offset,
-//   bytes not declared written as zeros and never read; with
-//   ZV_ENREGISTREMENT it is written field by field through the formatter (a
-//   Boolean as its one byte, an enumeration as its ordinal in four). Its references are
+//   their own layer, nettables/NetXiCommunProduits.h). The stored record is declared once
+//   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
+//   of its declared size, each field at its declared offset, bytes not
+//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
+//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
+//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   field through the formatter (a Boolean as one byte, an enumeration as
+//   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -41,6 +43,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -49,6 +52,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "nettables/DispositionPackeeZV.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -139,14 +143,30 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
+      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
       auto& champX = AX.*M::pointer;
-      auto& champNet = ANet.*d.pointer;
       using TChampX = std::remove_cvref_t<decltype(champX)>;
-      using TChampNet = std::remove_cvref_t<decltype(champNet)>;
       static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>)
-        AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      constexpr auto attributs = std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      // A field whose value does not go over as it stands is the member's.
+      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
+        if constexpr (std::is_trivially_copyable_v<TNetX>) {
+          // A packed layout's field may lie at an odd offset: moved through an
+          // aligned copy, never bound to a reference.
+          auto* octets = reinterpret_cast<std::conditional_t<std::is_const_v<FNet>, const uint8_t*, uint8_t*>>(&(ANet.*d.pointer));
+          TChampNet champNet;
+          std::memcpy(&champNet, octets, sizeof champNet);
+          if constexpr (std::is_const_v<FNet>) {
+            AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+          } else {
+            AFaire(champNet, champX, attributs);
+            std::memcpy(octets, &champNet, sizeof champNet);
+          }
+        } else {
+          AFaire(ANet.*d.pointer, champX, attributs);
+        }
+      }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
@@ -165,10 +185,14 @@ class TNetXiTypeSur : public TBase {
  public:
   using TBase::TBase;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
+  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TBase::InitialiserInfosArticle(AInfos);
-    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    if constexpr (KPacke)
+      AInfos.TailleNetArticle = TaillePackee<TNetX>();
+    else
+      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -233,7 +257,9 @@ class TNetXiTypeSur : public TBase {
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
                             TObject* ACommande) override {
     TNetX net{};
-    if constexpr (KFixe) {
+    if constexpr (KPacke) {
+      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+    } else if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -249,7 +275,9 @@ class TNetXiTypeSur : public TBase {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KFixe)
+    if constexpr (KPacke)
+      EcrireDispositionPackee(net, ANetArticle);
+    else if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       FNetArticle = std::move(net);
@@ -270,7 +298,7 @@ class TNetXiTypeSur : public TBase {
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        // A Boolean is one byte, as the formatter's typed read takes it.
+        // A Boolean is one byte in the stored records.
         if constexpr (std::is_same_v<T, bool>)
           r = AFormatter->Read(champ);
         else

@@ -38,6 +38,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -185,7 +187,15 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
     if (ALongueur == 0 && DetailStructureNetZV::EstEnsemble<V>::value) c.Longueur = 255;
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
-    DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+    if constexpr (std::is_trivially_copyable_v<C>) {
+      // A packed record's field may lie at an odd offset: read through an
+      // aligned copy.
+      V v;
+      std::memcpy(&v, &(static_cast<const C*>(ANet)->*M), sizeof v);
+      DetailStructureNetZV::Poser(AColonne, v);
+    } else {
+      DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+    }
   };
   return c;
 }
@@ -217,3 +227,16 @@ constexpr TColonneNetZV ColonneNetCalculee(std::u16string_view ANom, TypeColonne
     static constexpr TStructureNetZV KStructure{NOM, KColonnes, PK};     \
     return &KStructure;                                                  \
   }
+
+// A unique index of AInfos over the columns named, in that order (an index
+// whose columns are not in the order of the columns, or a column in two
+// indexes).
+void AjouterIndexUniqueNetZV(TStructureTable& AInfos, std::u16string_view ANom,
+                             std::initializer_list<std::u16string_view> AColonnes);
+// A column declared on a stored Cardinal that holds an ident of another
+// article without a foreign key (a parent, an element of a table the row
+// chooses).
+constexpr TColonneNetZV EnReferenceSansFK(TColonneNetZV AColonne) {
+  AColonne.Genre = TypeColonneNetZV::Reference;
+  return AColonne;
+}

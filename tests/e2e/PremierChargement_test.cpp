@@ -49,6 +49,46 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  // Web-publication settings: a display whose "Genre" sections have
+  // distinct positions, which the client's load leaves as they are.
+  {
+    TXiPublicationSurInternet* t = base->XiPublicationSurInternet();
+    auto article = [&](uint32_t APere, const Chaine& ANom, uint32_t AIndice, TypeHttpVariable AType,
+                       const Chaine& AValeur) {
+      TypePublicationSurInternet p{};
+      p.Ident = t->GetIdentValide();
+      p.IdentPere = APere;
+      p.Nom = ANom;
+      p.Indice = AIndice;
+      p.TypeVariable = AType;
+      p.Valeur = p.ValeurParDefaut = AValeur;
+      p.Publie = true;
+      return t->NumeroEnIdent(t->CreerCS(p));
+    };
+    const uint32_t ressource = article(0, u"Ressource", 0, TypeHttpCategorie, u"");
+    const uint32_t affichage = article(ressource, u"Affichage", 0, TypeHttpCategorie, u"");
+    for (uint32_t g : {0u, 1u}) {
+      const uint32_t genre = article(affichage, u"Genre", g, TypeHttpCategorie, u"");
+      article(genre, u"Position", 0, TypeHttpCardinal, g == 0 ? u"2" : u"3");
+    }
+  }
+  // Calendars and subjects: the default calendar and the empty subject are
+  // there, so that loading asks no service for them.
+  for (const auto& [libelle, defaut] : {std::pair{u"Année", true}, std::pair{u"Semestres", false}}) {
+    TypeCalendrier c{};
+    base->XiCalendrier()->InitialiserArticle(c);
+    c.Libelle = libelle;
+    c.LibPeriodes[TypeGenreCalendrier::P2] = u"S1";
+    c.EstParDefaut = defaut;
+    base->XiCalendrier()->CreerCS(c);
+  }
+  for (const auto& [libelle, code] : {std::pair{u"", u""}, std::pair{u"Mathématiques", u"MA"}}) {
+    TypeMatiere m{};
+    base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = libelle;
+    m.CodeMatiere = code;
+    base->XiMatiere()->CreerCS(m);
+  }
   // Sites, journeys, situations and resources: the main site and an annex
   // with their two journeys, the empty resource of every genre but the
   // teachers (a teacher is written with his civility, which this base does
@@ -327,6 +367,14 @@ void PremierChargement::Verifier() {
   EXPECT_EQ(produit->XiRessource()->NombreArticles(), 8u);
   EXPECT_EQ(produit->XiRessource()->FNumeroArticleVide[0], 0u);
   for (int g = 1; g < 6; ++g) EXPECT_NE(produit->XiRessource()->FNumeroArticleVide[g], 0u) << g;
+  // The built-in articles found, none made.
+  TBaseXiZV* b = copie->BaseXiZV();
+  EXPECT_EQ(b->XiCalendrier()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiCalendrier()->NumeroDuCalendrierParDefaut(), 0u);
+  EXPECT_EQ(b->XiMatiere()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiMatiere()->FNumeroArticleVide, 0u);
+  EXPECT_EQ(copie->BaseXiZV()->XiPublicationSurInternet()->NombreArticles(),
+            source->BaseXiZV()->XiPublicationSurInternet()->NombreArticles());
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
