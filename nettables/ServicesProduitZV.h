@@ -15,9 +15,15 @@
 #include "foundation/serial/FluxSerialisable.h"
 #include "model/types/GenresZV.h"
 #include "model/publication/ServicePublicationSurInternet.h"
+#include "model/types/Type_GenreFamilles.h"
 #include "model/types/TypesMessage.h"
 #include "nettables/ReglesReseauZV.h"
 #include "platform/time/DateTime.h"
+
+// The number a creating operation gave, or 0 when its result is an error.
+inline uint32_t NumeroCreeParService(const TRef<IResultat>& AResultat, uint32_t ANumeroCree) {
+  return AResultat && AResultat->GetEstUneErreur() ? 0 : ANumeroCree;
+}
 
 struct IServiceCalendrier : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
@@ -29,6 +35,8 @@ struct IServiceCalendrier : virtual IInterface {
 
 struct IServiceCivilite : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}");
+  // Creates a civility of that name and gives its number.
+  virtual TRef<IResultat> Creer(const Chaine& ANom, uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceEtablissement : virtual IInterface {
@@ -37,10 +45,17 @@ struct IServiceEtablissement : virtual IInterface {
 
 struct IServiceFamille : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{F03530BA-EA0E-4920-A2B7-0D5319A62EF5}");
+  // A family of those genres and that name; its number in ANumeroCree.
+  virtual TRef<IResultat> Creer(const TypeGenresFamilles& AGenres, const Chaine& ANom, uint32_t& ANumeroCree) = 0;
+  virtual TRef<IResultat> ModifierNom(uint32_t ANumero, const Chaine& ANom) = 0;
+  // Adds AGenre to the family's genres.
+  virtual TRef<IResultat> AjouterGenre(uint32_t ANumero, TypeGenreFamilles AGenre) = 0;
 };
 
 struct IServiceGenreEtablissement : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}");
+  // Creates a kind of establishment of that label and gives its number.
+  virtual TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 };
 
 // A letter template's document, as it travels to the service (written whole).
