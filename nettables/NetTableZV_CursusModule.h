@@ -12,6 +12,11 @@
 // gives 0 and an owner number that names no copy gives 0 and the
 // serialisation error.
 //
+// SQL table "ZTV_" followed by the table's name in upper case: IDENT; LIBELLE
+// (50, not null) and CODE (20), which form its unique index "IX_ZTV_..."; the
+// owner IDENTPROPRIETAIRE, with its foreign key "FK_...PROPRIO" toward the
+// user copies (no owner is NULL).
+//
 // Hooks: a deletion applied through the network first removes the item's
 // visibility record (`SupprimerVisibiliteCursus` / `...Module` of the
 // rules); a creation applied once the base is loaded (`ebBaseChargee`)
@@ -54,10 +59,11 @@ class TNetTableCursusZV : public TNetXiZVType<TX, TNetX> {
   }
 };
 
-// Each curriculum-shaped net table: its name (that of its in-memory table).
-#define ZV_NET_TABLES_CURSUS_ZV(F) F(Cursus) F(Module)
+// Each curriculum-shaped net table: its name (that of its in-memory table)
+// and its name in upper case (that of its SQL table, "ZTV_" followed by it).
+#define ZV_NET_TABLES_CURSUS_ZV(F) F(Cursus, CURSUS) F(Module, MODULE)
 
-#define ZV_PP_NET_TABLE_CURSUS(X)                                                                            \
+#define ZV_PP_NET_TABLE_CURSUS(X, M)                                                                          \
   struct TypeNet##X {                                                                                        \
     uint32_t Ident;                                                                                          \
     Chaine Libelle;                                                                                          \
@@ -71,6 +77,7 @@ class TNetTableCursusZV : public TNetXiZVType<TX, TNetX> {
     ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)                                                              \
    public:                                                                                                   \
     using TNetTableCursusZV::TNetTableCursusZV;                                                              \
+    ZV_STRUCTURE_NET_DECLAREE                                                                                \
   };
 ZV_NET_TABLES_CURSUS_ZV(ZV_PP_NET_TABLE_CURSUS)
 #undef ZV_PP_NET_TABLE_CURSUS

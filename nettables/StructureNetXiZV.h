@@ -38,6 +38,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -185,7 +186,15 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
     if (ALongueur == 0 && DetailStructureNetZV::EstEnsemble<V>::value) c.Longueur = 255;
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
-    DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+    if constexpr (std::is_trivially_copyable_v<C>) {
+      // A packed layout puts fields at any offset: the value is copied out,
+      // never referenced in place.
+      V valeur;
+      std::memcpy(&valeur, static_cast<const unsigned char*>(ANet) + OffsetChampEnregistrement<C>(M), sizeof valeur);
+      DetailStructureNetZV::Poser(AColonne, valeur);
+    } else {
+      DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+    }
   };
   return c;
 }

@@ -48,6 +48,32 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  {
+    // People and places, copies, formats, holidays: a few articles of each,
+    // with the built-in articles found after loading (the empty civility,
+    // the empty kind of establishment, the main establishment), so that no
+    // manager has anything to create.
+    base->XiCivilite()->CreerCS({0, u""});
+    base->XiCivilite()->CreerCS({0, u"M."});
+    const uint32_t genreVide = base->XiGenreEtablissement()->CreerCS({0, u""});
+    base->XiGenreEtablissement()->CreerCS({0, u"Lycée"});
+    TypeEtablissement etablissement{};
+    base->XiEtablissement()->InitialiserArticle(etablissement);
+    etablissement.Nom = u"Lycée Victor Hugo";
+    etablissement.NumeroGenreEtablissement = genreVide;
+    etablissement.NumeroRNE = u"0750001A";
+    base->XiEtablissement()->CreerCS(etablissement);
+    base->XiLienParente()->CreerCS({0, u"Mère"});
+    base->XiProfession()->CreerCS({0, u"Ingénieur"});
+    base->XiModaliteAdmission()->CreerCS({0, u"Dossier"});
+    const uint32_t groupe = base->XiCopieGroupeUtilisateur()->CreerCS({0, 0, u"Professeurs"});
+    const uint32_t copie = base->XiCopieUtilisateur()->CreerCS({0, 0, u"Durand", groupe});
+    base->XiModule()->CreerCS({0, u"Anglais", u"ANG", copie});
+    base->XiJourFerie()->CreerCS({0, TDateTime(46357.0), TDateTime(46358.0)});
+    TypeFichierExterne f{0, 4, u"Liste des cours.mimp", 512, u"FFEEDDCCBBAA99887766554433221100"};
+    const uint32_t fichier = base->XiFichierExterne()->CreerCS(f);
+    base->XiFormatImpression()->CreerCS({0, u"Liste des cours", GFI_Modele, fichier, TDateTime(46357.5)});
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
@@ -218,7 +244,13 @@ void PremierChargement::Verifier() {
       EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
     }
   }
-  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  // The two files of the fixture and the print format's.
+  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 3u);
+  // The built-in articles are found, none created.
+  EXPECT_NE(copie->BaseXiZV()->XiCivilite()->FNumeroArticleVide, 0u);
+  EXPECT_NE(copie->BaseXiZV()->XiGenreEtablissement()->FNumeroArticleVide, 0u);
+  EXPECT_NE(copie->BaseXiZV()->XiEtablissement()->FNumeroEtablissementPrincipal, 0u);
+  EXPECT_EQ(copie->BaseXiZV()->XiCivilite()->NombreArticles(), 2u);
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
