@@ -100,6 +100,19 @@ TEST_F(NetTableEtablissement, AnEstablishmentIsReadFieldByFieldWithItsKind) {
   EXPECT_EQ(Ecrire(etablissements), U32(1) + U32(1) + Article(1, identGenre, 1));
 }
 
+TEST_F(NetTableEtablissement, WritingAKindNumberThatNamesNoKindIsAnError) {
+  TypeEtablissement e{};
+  Etablissements()->InitialiserArticle(e);
+  TypeNetEtablissement net{};
+  for (uint32_t genre : {0u, 41u}) {
+    e.NumeroGenreEtablissement = genre;
+    TRef<IErreur> erreur;
+    etablissements->SerialiserArticle(e, net, erreur, 1);
+    EXPECT_EQ(net.IdentGenreEtablissement, 0u);
+    EXPECT_EQ(static_cast<bool>(erreur), genre != 0) << genre;
+  }
+}
+
 TEST_F(NetTableEtablissement, AnEmptyKindTableGetsTheEmptyKindAndTheExamplesInFullModeOnly) {
   genres->GererArticlesInitiaux(true);
   EXPECT_TRUE(service->Libelles.empty());
