@@ -12,17 +12,17 @@
 // gives 0 and an owner number that names no copy gives 0 and the
 // serialisation error.
 //
-// SQL table "ZTV_" followed by the table's name in upper case: IDENT; LIBELLE
-// (50, not null) and CODE (20), which form its unique index "IX_ZTV_..."; the
-// owner IDENTPROPRIETAIRE, with its foreign key "FK_...PROPRIO" toward the
-// user copies (no owner is NULL).
-//
 // Hooks: a deletion applied through the network first removes the item's
 // visibility record (`SupprimerVisibiliteCursus` / `...Module` of the
 // rules); a creation applied once the base is loaded (`ebBaseChargee`)
 // records whether the connected user sees the new item
 // (`CreerVisibiliteCursus` / `...Module`). A modification triggers
 // neither, and nothing is recorded while the base loads.
+//
+// SQL: "ZTV_CURSUS" and "ZTV_MODULE": IDENT, LIBELLE (50, not null), CODE
+// (20), IDENTPROPRIETAIRE (the owner's user copy, NULL for none, with its
+// foreign key "FK_CURSUSPROPRIO" / "FK_MODULEPROPRIO"); unique index
+// "IX_ZTV_CURSUS" / "IX_ZTV_MODULE" on LIBELLE, CODE.
 //
 // Thread contract: as the base's.
 #pragma once
@@ -59,11 +59,10 @@ class TNetTableCursusZV : public TNetXiZVType<TX, TNetX> {
   }
 };
 
-// Each curriculum-shaped net table: its name (that of its in-memory table)
-// and its name in upper case (that of its SQL table, "ZTV_" followed by it).
-#define ZV_NET_TABLES_CURSUS_ZV(F) F(Cursus, CURSUS) F(Module, MODULE)
+// Each curriculum-shaped net table: its name (that of its in-memory table).
+#define ZV_NET_TABLES_CURSUS_ZV(F) F(Cursus) F(Module)
 
-#define ZV_PP_NET_TABLE_CURSUS(X, M)                                                                          \
+#define ZV_PP_NET_TABLE_CURSUS(X)                                                                            \
   struct TypeNet##X {                                                                                        \
     uint32_t Ident;                                                                                          \
     Chaine Libelle;                                                                                          \

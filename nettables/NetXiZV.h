@@ -12,8 +12,11 @@
 //   record TX, stored record TNetX. The stored record is declared once
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT it is
-//   written field by field through the formatter. Its references are
+//   declared written as zeros and never read (a packed layout, declared
+//   under `#pragma pack(push, 1)`, moves each field through an aligned
+//   copy); with ZV_ENREGISTREMENT it is written field by field through the
+//   formatter, each value in its typed form (an enumeration as its 4-byte
+//   ordinal) and a Boolean as its one byte. Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -126,6 +129,20 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
+// The offset of a field in T (a packed layout's fields included).
+template <class T, class M>
+size_t OffsetChamp(M T::*AMembre) {
+  // The address arithmetic needs an object's storage, not a live object.
+  union Stockage {
+    Stockage() {}
+    ~Stockage() {}
+    char Octet;
+    T Valeur;
+  };
+  static Stockage s;
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
+                             reinterpret_cast<const char*>(&s.Valeur));
+}
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
 // reference, in the stored record's order.
@@ -147,7 +164,7 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
         // A packed layout puts fields at any offset: each value goes through
         // an aligned copy, never through a reference into the layout.
         using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
-        TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChampEnregistrement<TNetX>(d.pointer);
+        TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
         TChampNet champNet;
         std::memcpy(&champNet, octets, sizeof champNet);
         AFaire(champNet, champX, attributs);

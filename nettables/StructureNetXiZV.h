@@ -21,7 +21,9 @@
 // `.Unique(u"IX_...")` (the columns naming one index form it, in order) and
 // `.EnCouleur()` (a Cardinal holding a colour) complete an entry. A column
 // whose value no stored field holds is `ColonneNetCalculee(u"NOM", kind)`:
-// the table sets it in its own `GetValeursStructure` after the generic one.
+// the table sets it in its own `GetValeursStructure` after the generic one
+// (a computed reference names its target with `.Vers(u"TXi...")` for its
+// foreign key).
 //
 //     ZV_STRUCTURE_NET_ZV(TNetLieu, u"ZTV_LIEU",
 //                         ColonneNet<&TypeNetLieu::Ident>(u"IDENT"),
@@ -77,6 +79,12 @@ struct TColonneNetZV {
   constexpr TColonneNetZV Unique(std::u16string_view AIndex) const {
     TColonneNetZV c = *this;
     c.IndexUnique = AIndex;
+    return c;
+  }
+  // The target Xi table of a computed reference column, for its foreign key.
+  constexpr TColonneNetZV Vers(std::u16string_view ATableXi) const {
+    TColonneNetZV c = *this;
+    c.TableFK = ATableXi;
     return c;
   }
   constexpr TColonneNetZV EnCouleur() const {
@@ -186,14 +194,15 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
     if (ALongueur == 0 && DetailStructureNetZV::EstEnsemble<V>::value) c.Longueur = 255;
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
-    if constexpr (std::is_trivially_copyable_v<C>) {
-      // A packed layout puts fields at any offset: the value is copied out,
-      // never referenced in place.
+    const C* net = static_cast<const C*>(ANet);
+    if constexpr (std::is_trivially_copyable_v<V>) {
+      // A packed layout holds its fields at any offset: the value is read
+      // through a copy, never through a reference to its place.
       V valeur;
-      std::memcpy(&valeur, static_cast<const unsigned char*>(ANet) + OffsetChampEnregistrement<C>(M), sizeof valeur);
+      std::memcpy(static_cast<void*>(&valeur), static_cast<const void*>(&(net->*M)), sizeof valeur);
       DetailStructureNetZV::Poser(AColonne, valeur);
     } else {
-      DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+      DetailStructureNetZV::Poser(AColonne, net->*M);
     }
   };
   return c;

@@ -104,19 +104,3 @@ struct TDeclarationAttributsChamps {
   ZV_PP_ENREGISTREMENT(T, 2, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                              \
   static_assert(sizeof(T) == (TAILLE), "the size of " #T " is not its declared size");           \
   BOOST_PP_SEQ_FOR_EACH(ZV_PP_VERIFIER_OFFSET, T, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-
-// The offset of a field in the record T, whatever its alignment (the fields
-// of a packed layout included).
-template <class T, class M>
-size_t OffsetChampEnregistrement(M T::*AMembre) {
-  // The address arithmetic needs an object's storage, not a live object.
-  union Stockage {
-    Stockage() {}
-    ~Stockage() {}
-    char Octet;
-    T Valeur;
-  };
-  static Stockage s;
-  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
-                             reinterpret_cast<const char*>(&s.Valeur));
-}
