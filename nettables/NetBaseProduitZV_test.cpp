@@ -95,13 +95,17 @@ TEST_F(NetBaseProduitZV, ALaterBaseAndAnOlderLayoutNotYetReadAreRefused) {
 }
 
 TEST_F(NetBaseProduitZV, ATableStillInItsLeastFormRefusesItsArticlesByName) {
+  // The least form of a row whose class has no factory: here over the
+  // situations' table, as a row would make it.
+  TPossede<TNetXiZVMinimale> minimale(
+      Creer<TNetXiZVMinimale>(netBase.get(), u"SIT", base->XiSituation(), base.get(), u"TNetSituation"));
   // The empty datum: ident counter and count 0.
   TMemoryStream vide;
   TPossede<TBinaryFormatter> fv(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &vide, false));
-  netBase->NetDonneeDeNom(u"SIT")->SerialiserTout(fv.get(), nullptr);
+  minimale->SerialiserTout(fv.get(), nullptr);
   EXPECT_EQ(vide.Octets(), std::string(8, '\0'));
   vide.SetPosition(0);
-  netBase->NetDonneeDeNom(u"SIT")->DeserialiserTout(fv.get(), nullptr);
+  minimale->DeserialiserTout(fv.get(), nullptr);
 
   TypeSituation j{};
   j.Ident = base->XiSituation()->GetIdentValide();
@@ -109,7 +113,7 @@ TEST_F(NetBaseProduitZV, ATableStillInItsLeastFormRefusesItsArticlesByName) {
   TMemoryStream flux;
   TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
   try {
-    netBase->NetDonneeDeNom(u"SIT")->SerialiserTout(f.get(), nullptr);
+    minimale->SerialiserTout(f.get(), nullptr);
     FAIL() << "a least-form table wrote an article";
   } catch (const EResultat& x) {
     EXPECT_EQ(plat::ToUtf8(x.Resultat()->GetMessage()),
@@ -123,7 +127,7 @@ TEST_F(NetBaseProduitZV, ATableStillInItsLeastFormRefusesItsArticlesByName) {
   plein.SetPosition(0);
   TPossede<TBinaryFormatter> fp(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &plein, false));
   try {
-    netBase->NetDonneeDeNom(u"SIT")->DeserialiserTout(fp.get(), nullptr);
+    minimale->DeserialiserTout(fp.get(), nullptr);
     FAIL() << "a least-form table read an article";
   } catch (const EResultat& x) {
     EXPECT_EQ(plat::ToUtf8(x.Resultat()->GetMessage()),

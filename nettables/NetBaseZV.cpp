@@ -6,16 +6,26 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_Calendrier.h"
 #include "nettables/NetTableZV_Civilite.h"
 #include "nettables/NetTableZV_Copies.h"
+#include "nettables/NetTableZV_Cours.h"
 #include "nettables/NetTableZV_CursusModule.h"
 #include "nettables/NetTableZV_Etablissement.h"
 #include "nettables/NetTableZV_FormatImpression.h"
 #include "nettables/NetTableZV_JourFerie.h"
 #include "nettables/NetTableZV_LibellesResponsable.h"
 #include "nettables/NetTableZV_LibellesRessource.h"
+#include "nettables/NetTableZV_Matiere.h"
 #include "nettables/NetTableZV_ModaliteAdmission.h"
 #include "nettables/NetTableZV_Protections.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
+#include "nettables/NetTableZV_Relations.h"
+#include "nettables/NetTableZV_RelationsSuivies.h"
+#include "nettables/NetTableZV_Ressource.h"
+#include "nettables/NetTableZV_Site.h"
+#include "nettables/NetTableZV_Situation.h"
+#include "nettables/NetTableZV_TrajetSite.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -110,20 +120,43 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
       {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
       {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
+      {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
       {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
       {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
       {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
+      {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
+      {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
+      {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
+      {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
+      {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
       {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
+      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
+      {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
+      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
+      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
       {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
       {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
       {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
+      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
       {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
       {u"TNetGenreEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
       {u"TNetEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
+      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
+      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
+      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
       {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
   };
   return f;

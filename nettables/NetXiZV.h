@@ -12,11 +12,11 @@
 //   record TX, stored record TNetX. The stored record is declared once
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read (a packed layout, declared
-//   under `#pragma pack(push, 1)`, moves each field through an aligned
-//   copy); with ZV_ENREGISTREMENT it is written field by field through the
-//   formatter, each value in its typed form (an enumeration as its 4-byte
-//   ordinal) and a Boolean as its one byte. Its references are
+//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
+//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
+//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   field through the formatter (a Boolean as one byte, an enumeration as
+//   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -42,7 +42,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -51,6 +50,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "nettables/DispositionPackeeZV.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -129,23 +129,11 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
-// The offset of a field in T (a packed layout's fields included).
-template <class T, class M>
-size_t OffsetChamp(M T::*AMembre) {
-  // The address arithmetic needs an object's storage, not a live object.
-  union Stockage {
-    Stockage() {}
-    ~Stockage() {}
-    char Octet;
-    T Valeur;
-  };
-  static Stockage s;
-  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
-                             reinterpret_cast<const char*>(&s.Valeur));
-}
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
-// reference, in the stored record's order.
+// reference, in the stored record's order. A field of the same name whose
+// value does not go over as it stands (a stored address of idents beside
+// the record's address of numbers) is the member's own to convert.
 template <class TNetX, class TX, class FNet, class FX, class Fn>
 void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
   boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
@@ -153,24 +141,29 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
+      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
       auto& champX = AX.*M::pointer;
-      using TChampNet = std::remove_cvref_t<decltype(std::declval<TNetX&>().*d.pointer)>;
-      static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
-                                           std::is_same_v<TChampNet, uint32_t>),
+      using TChampX = std::remove_cvref_t<decltype(champX)>;
+      static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                     "a stored reference and its record's field are Cardinals");
-      constexpr auto attributs =
-          std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
-      if constexpr (std::is_trivially_copyable_v<TNetX>) {
-        // A packed layout puts fields at any offset: each value goes through
-        // an aligned copy, never through a reference into the layout.
-        using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
-        TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
-        TChampNet champNet;
-        std::memcpy(&champNet, octets, sizeof champNet);
-        AFaire(champNet, champX, attributs);
-        if constexpr (!std::is_const_v<FNet>) std::memcpy(octets, &champNet, sizeof champNet);
-      } else {
-        AFaire(ANet.*d.pointer, champX, attributs);
+      constexpr auto attributs = std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+      // A field whose value does not go over as it stands is the member's.
+      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
+        if constexpr (std::is_trivially_copyable_v<TNetX>) {
+          // A packed layout's field may lie at an odd offset: moved through an
+          // aligned copy, never bound to a reference.
+          auto* octets = reinterpret_cast<std::conditional_t<std::is_const_v<FNet>, const uint8_t*, uint8_t*>>(&(ANet.*d.pointer));
+          TChampNet champNet;
+          std::memcpy(&champNet, octets, sizeof champNet);
+          if constexpr (std::is_const_v<FNet>) {
+            AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+          } else {
+            AFaire(champNet, champX, attributs);
+            std::memcpy(octets, &champNet, sizeof champNet);
+          }
+        } else {
+          AFaire(ANet.*d.pointer, champX, attributs);
+        }
       }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
@@ -187,10 +180,14 @@ class TNetXiZVType : public TNetXiZV {
  public:
   using TNetXiZV::TNetXiZV;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
+  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TNetXiZV::InitialiserInfosArticle(AInfos);
-    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    if constexpr (KPacke)
+      AInfos.TailleNetArticle = TaillePackee<TNetX>();
+    else
+      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -253,7 +250,9 @@ class TNetXiZVType : public TNetXiZV {
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
                             TObject* ACommande) override {
     TNetX net{};
-    if constexpr (KFixe) {
+    if constexpr (KPacke) {
+      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+    } else if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -269,7 +268,9 @@ class TNetXiZVType : public TNetXiZV {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KFixe)
+    if constexpr (KPacke)
+      EcrireDispositionPackee(net, ANetArticle);
+    else if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       FNetArticle = std::move(net);
@@ -281,14 +282,16 @@ class TNetXiZVType : public TNetXiZV {
  protected:
   // The command of a received order (C for an article read).
   static T_NetCommande CommandeDe(TObject*) { return C; }
+  // Field by field in the stored record's order, each value by its type
+  // (a Boolean in one byte, an enumeration as a Cardinal, a text as its
+  // byte count and its bytes, a record field by field).
   void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
     boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
       auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
       int r = 0;
       try {
-        // A Boolean is its one byte, as the formatter writes it; every other
-        // value goes through its type (an enumeration as a 4-byte ordinal).
+        // A Boolean is one byte in the stored records.
         if constexpr (std::is_same_v<T, bool>)
           r = AFormatter->Read(champ);
         else

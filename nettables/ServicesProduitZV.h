@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "foundation/object/IResultat.h"
+#include "model/types/GenresZV.h"
+#include "model/publication/ServicePublicationSurInternet.h"
 #include "nettables/ReglesReseauZV.h"
 
 // The number a creating operation gave, or 0 when its result is an error.
@@ -20,6 +22,10 @@ inline uint32_t NumeroCreeParService(const TRef<IResultat>& AResultat, uint32_t 
 
 struct IServiceCalendrier : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
+  // A calendar of that label, made from the model calendar ANumeroModele
+  // (0: none), the default one or not; its number in ANumeroCree.
+  virtual TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut,
+                                uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceCivilite : virtual IInterface {
@@ -62,12 +68,19 @@ struct IServiceProfession : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}");
 };
 
-struct IServicePublicationSurInternet : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Parse("{5E91DA43-F4A4-4B48-8489-7E046B56EB0C}");
-};
+// IServicePublicationSurInternet ({5E91DA43-F4A4-4B48-8489-7E046B56EB0C}):
+// declared beside the settings table, whose typed access writes through it
+// (model/publication/ServicePublicationSurInternet.h, included above).
 
 struct IServiceRessource : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{32B01E50-A3AD-4153-90CA-120E403F01B4}");
+  // Creates a resource of AGenre with those code, name and first name; an
+  // empty article (AEstArticleVide) gets none of a new resource's
+  // companions. The new number in ANumeroCree.
+  virtual TRef<IResultat> CreerRessource(TypeGenreRessource AGenre, const Chaine& ACode, const Chaine& ANom,
+                                         const Chaine& APrenom, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
+                                         uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
+                                         uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceSite : virtual IInterface {

@@ -41,6 +41,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -194,15 +195,14 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
     if (ALongueur == 0 && DetailStructureNetZV::EstEnsemble<V>::value) c.Longueur = 255;
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
-    const C* net = static_cast<const C*>(ANet);
-    if constexpr (std::is_trivially_copyable_v<V>) {
-      // A packed layout holds its fields at any offset: the value is read
-      // through a copy, never through a reference to its place.
-      V valeur;
-      std::memcpy(static_cast<void*>(&valeur), static_cast<const void*>(&(net->*M)), sizeof valeur);
-      DetailStructureNetZV::Poser(AColonne, valeur);
+    if constexpr (std::is_trivially_copyable_v<C>) {
+      // A packed record's field may lie at an odd offset: read through an
+      // aligned copy.
+      V v;
+      std::memcpy(&v, &(static_cast<const C*>(ANet)->*M), sizeof v);
+      DetailStructureNetZV::Poser(AColonne, v);
     } else {
-      DetailStructureNetZV::Poser(AColonne, net->*M);
+      DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
     }
   };
   return c;
@@ -235,3 +235,16 @@ constexpr TColonneNetZV ColonneNetCalculee(std::u16string_view ANom, TypeColonne
     static constexpr TStructureNetZV KStructure{NOM, KColonnes, PK};     \
     return &KStructure;                                                  \
   }
+
+// A unique index of AInfos over the columns named, in that order (an index
+// whose columns are not in the order of the columns, or a column in two
+// indexes).
+void AjouterIndexUniqueNetZV(TStructureTable& AInfos, std::u16string_view ANom,
+                             std::initializer_list<std::u16string_view> AColonnes);
+// A column declared on a stored Cardinal that holds an ident of another
+// article without a foreign key (a parent, an element of a table the row
+// chooses).
+constexpr TColonneNetZV EnReferenceSansFK(TColonneNetZV AColonne) {
+  AColonne.Genre = TypeColonneNetZV::Reference;
+  return AColonne;
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
@@ -73,6 +74,87 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, 4, u"Liste des cours.mimp", 512, u"FFEEDDCCBBAA99887766554433221100"};
     const uint32_t fichier = base->XiFichierExterne()->CreerCS(f);
     base->XiFormatImpression()->CreerCS({0, u"Liste des cours", GFI_Modele, fichier, TDateTime(46357.5)});
+  }
+  // Web-publication settings: a display whose "Genre" sections have
+  // distinct positions, which the client's load leaves as they are.
+  {
+    TXiPublicationSurInternet* t = base->XiPublicationSurInternet();
+    auto article = [&](uint32_t APere, const Chaine& ANom, uint32_t AIndice, TypeHttpVariable AType,
+                       const Chaine& AValeur) {
+      TypePublicationSurInternet p{};
+      p.Ident = t->GetIdentValide();
+      p.IdentPere = APere;
+      p.Nom = ANom;
+      p.Indice = AIndice;
+      p.TypeVariable = AType;
+      p.Valeur = p.ValeurParDefaut = AValeur;
+      p.Publie = true;
+      return t->NumeroEnIdent(t->CreerCS(p));
+    };
+    const uint32_t ressource = article(0, u"Ressource", 0, TypeHttpCategorie, u"");
+    const uint32_t affichage = article(ressource, u"Affichage", 0, TypeHttpCategorie, u"");
+    for (uint32_t g : {0u, 1u}) {
+      const uint32_t genre = article(affichage, u"Genre", g, TypeHttpCategorie, u"");
+      article(genre, u"Position", 0, TypeHttpCardinal, g == 0 ? u"2" : u"3");
+    }
+  }
+  // Calendars and subjects: the default calendar and the empty subject are
+  // there, so that loading asks no service for them.
+  for (const auto& [libelle, defaut] : {std::pair{u"Année", true}, std::pair{u"Semestres", false}}) {
+    TypeCalendrier c{};
+    base->XiCalendrier()->InitialiserArticle(c);
+    c.Libelle = libelle;
+    c.LibPeriodes[TypeGenreCalendrier::P2] = u"S1";
+    c.EstParDefaut = defaut;
+    base->XiCalendrier()->CreerCS(c);
+  }
+  for (const auto& [libelle, code] : {std::pair{u"", u""}, std::pair{u"Mathématiques", u"MA"}}) {
+    TypeMatiere m{};
+    base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = libelle;
+    m.CodeMatiere = code;
+    base->XiMatiere()->CreerCS(m);
+  }
+  // Sites, journeys, situations and resources: the main site and an annex
+  // with their two journeys, the empty resource of every genre but the
+  // teachers (a teacher is written with his civility, which this base does
+  // not hold yet), a class, a TD group and a room on the main site.
+  {
+    TXiSite* sites = base->XiSite();
+    TypeSite s{};
+    sites->InitialiserArticle(s);
+    s.Nom = u"Lycée";
+    s.EstParDefaut = true;
+    const uint32_t principal = sites->CreerCS(s);
+    sites->InitialiserArticle(s);
+    s.Nom = u"Annexe";
+    s.Couleur = 0x00336699;
+    const uint32_t annexe = sites->CreerCS(s);
+    for (const auto& [a, b, duree] : {std::tuple{principal, annexe, 15}, std::tuple{annexe, principal, 20}}) {
+      TypeTrajetSite t{};
+      base->XiTrajetSite()->InitialiserArticle(t);
+      t.NumeroSiteA = a;
+      t.NumeroSiteB = b;
+      t.DureeTrajet = duree;
+      base->XiTrajetSite()->CreerCS(t);
+    }
+    for (const char16_t* libelle : {u"Employé", u"Retraité"}) {
+      TypeSituation t{};
+      t.Libelle = libelle;
+      base->XiSituation()->CreerCS(t);
+    }
+    TXiRessource* ressources = base->XiRessource();
+    const std::pair<TypeGenreRessource, const char16_t*> ressourcesFixture[] = {
+        {TypeGenreRessource::Groupe, u""}, {TypeGenreRessource::Classe, u""}, {TypeGenreRessource::TD, u""},
+        {TypeGenreRessource::Option, u""}, {TypeGenreRessource::Salle, u""}, {TypeGenreRessource::Classe, u"2nde A"},
+        {TypeGenreRessource::TD, u"TD 1"}, {TypeGenreRessource::Salle, u"B12"}};
+    for (const auto& [genre, nomRessource] : ressourcesFixture) {
+      TypeRessource r{};
+      ressources->InitialiserRessource(r, genre);
+      r.Nom = nomRessource;
+      if (genre == TypeGenreRessource::Salle) r.NumeroSite = principal;
+      ressources->CreerCS(r);
+    }
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
@@ -251,6 +333,24 @@ void PremierChargement::Verifier() {
   EXPECT_NE(copie->BaseXiZV()->XiGenreEtablissement()->FNumeroArticleVide, 0u);
   EXPECT_NE(copie->BaseXiZV()->XiEtablissement()->FNumeroEtablissementPrincipal, 0u);
   EXPECT_EQ(copie->BaseXiZV()->XiCivilite()->NombreArticles(), 2u);
+  // The built-in articles found, none made: the main site, the empty
+  // resources of the genres the base holds.
+  TBaseXiZV* produit = copie->BaseXiZV();
+  EXPECT_EQ(produit->XiSite()->NombreArticles(), 2u);
+  EXPECT_NE(produit->XiSite()->FNumeroSitePrincipal, 0u);
+  EXPECT_EQ(produit->XiTrajetSite()->NombreArticles(), 2u);
+  EXPECT_EQ(produit->XiSituation()->NombreArticles(), 2u);
+  EXPECT_EQ(produit->XiRessource()->NombreArticles(), 8u);
+  EXPECT_EQ(produit->XiRessource()->FNumeroArticleVide[0], 0u);
+  for (int g = 1; g < 6; ++g) EXPECT_NE(produit->XiRessource()->FNumeroArticleVide[g], 0u) << g;
+  // The built-in articles found, none made.
+  TBaseXiZV* b = copie->BaseXiZV();
+  EXPECT_EQ(b->XiCalendrier()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiCalendrier()->NumeroDuCalendrierParDefaut(), 0u);
+  EXPECT_EQ(b->XiMatiere()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiMatiere()->FNumeroArticleVide, 0u);
+  EXPECT_EQ(copie->BaseXiZV()->XiPublicationSurInternet()->NombreArticles(),
+            source->BaseXiZV()->XiPublicationSurInternet()->NombreArticles());
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
