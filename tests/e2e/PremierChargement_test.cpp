@@ -156,6 +156,22 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
       ressources->CreerCS(r);
     }
   }
+  {
+    // The long labels of the class and the room, and a grant on the room to
+    // the user copy of the people's block.
+    uint32_t classe = 0, salle = 0;
+    for (uint32_t n : base->XiRessource()->NumerosArticles()) {
+      TypeRessource r{};
+      base->XiRessource()->TryGet(n, r);
+      if (r.Nom == u"2nde A") classe = n;
+      if (r.Nom == u"B12") salle = n;
+    }
+    base->XiLibelleClasse()->CreerCS({0, classe, u"Seconde A"});
+    base->XiLibelleSalle()->CreerCS({0, salle, u"Salle B12 (sciences)"});
+    const uint32_t durand = base->XiCopieUtilisateur()->GetCopieUtilisateurDeNom(u"Durand");
+    TypeProtectionRessource p{0, TypeGenreRessource::Salle, salle, {TypeGenreAdministre::User, durand}};
+    base->XiProtectionRessource()->CreerCS(p);
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
@@ -333,6 +349,8 @@ void PremierChargement::Verifier() {
   EXPECT_NE(copie->BaseXiZV()->XiGenreEtablissement()->FNumeroArticleVide, 0u);
   EXPECT_NE(copie->BaseXiZV()->XiEtablissement()->FNumeroEtablissementPrincipal, 0u);
   EXPECT_EQ(copie->BaseXiZV()->XiCivilite()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiProtectionRessource()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiLibelleSalle()->NombreArticles(), 1u);
   // The built-in articles found, none made: the main site, the empty
   // resources of the genres the base holds.
   TBaseXiZV* produit = copie->BaseXiZV();
