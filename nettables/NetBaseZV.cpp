@@ -11,12 +11,16 @@
 #include "nettables/NetTableZV_Copies.h"
 #include "nettables/NetTableZV_Cours.h"
 #include "nettables/NetTableZV_CursusModule.h"
+#include "nettables/NetTableZV_DemandeReservation.h"
+#include "nettables/NetTableZV_Disponibilite.h"
 #include "nettables/NetTableZV_Etablissement.h"
+#include "nettables/NetTableZV_Famille.h"
 #include "nettables/NetTableZV_FormatImpression.h"
 #include "nettables/NetTableZV_JourFerie.h"
 #include "nettables/NetTableZV_LibellesResponsable.h"
 #include "nettables/NetTableZV_LibellesRessource.h"
 #include "nettables/NetTableZV_Matiere.h"
+#include "nettables/NetTableZV_MatiereCursus.h"
 #include "nettables/NetTableZV_ModaliteAdmission.h"
 #include "nettables/NetTableZV_Protections.h"
 #include "nettables/NetTableZV_PublicationSurInternet.h"
@@ -134,6 +138,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
       {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
       {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
       {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
       {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
@@ -157,6 +162,34 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
       {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
       {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
+      {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
+      {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
+      {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
+      {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
+      {u"TNetCursus", &FabriqueNetXiZVDe<TNetCursus>},
+      {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
+      {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
+      {u"TNetDisponibiliteRessource", &FabriqueNetXiZVDe<TNetDisponibiliteRessource>},
+      {u"TNetDisponibiliteCours", &FabriqueNetXiZVDe<TNetDisponibiliteCours>},
+      {u"TNetLibelleMatiereCursus", &FabriqueNetXiZVDe<TNetLibelleMatiereCursus>},
+      {u"TNetMatiereCursus", &FabriqueNetXiZVDe<TNetMatiereCursus>},
+      {u"TNetApportCursus", &FabriqueNetXiZVDe<TNetApportCursus>},
+      {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
+      {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
+      {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
+      {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
+      {u"TNetGenreEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
+      {u"TNetEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
+      {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},
+      {u"TNetDemandeReservationDestinataire", &FabriqueNetXiZVDe<TNetDemandeReservationDestinataire>},
+      {u"TNetDemandeReservationSousFamille", &FabriqueNetXiZVDe<TNetDemandeReservationSousFamille>},
+      {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
+      {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
       {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
   };
   return f;

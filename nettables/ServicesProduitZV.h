@@ -13,6 +13,7 @@
 #include "foundation/object/IResultat.h"
 #include "model/types/GenresZV.h"
 #include "model/publication/ServicePublicationSurInternet.h"
+#include "model/types/Type_GenreFamilles.h"
 #include "nettables/ReglesReseauZV.h"
 
 // The number a creating operation gave, or 0 when its result is an error.
@@ -40,6 +41,11 @@ struct IServiceEtablissement : virtual IInterface {
 
 struct IServiceFamille : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{F03530BA-EA0E-4920-A2B7-0D5319A62EF5}");
+  // A family of those genres and that name; its number in ANumeroCree.
+  virtual TRef<IResultat> Creer(const TypeGenresFamilles& AGenres, const Chaine& ANom, uint32_t& ANumeroCree) = 0;
+  virtual TRef<IResultat> ModifierNom(uint32_t ANumero, const Chaine& ANom) = 0;
+  // Adds AGenre to the family's genres.
+  virtual TRef<IResultat> AjouterGenre(uint32_t ANumero, TypeGenreFamilles AGenre) = 0;
 };
 
 struct IServiceGenreEtablissement : virtual IInterface {

@@ -40,8 +40,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -195,14 +195,15 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
     if (ALongueur == 0 && DetailStructureNetZV::EstEnsemble<V>::value) c.Longueur = 255;
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
-    if constexpr (std::is_trivially_copyable_v<C>) {
-      // A packed record's field may lie at an odd offset: read through an
-      // aligned copy.
-      V v;
-      std::memcpy(&v, &(static_cast<const C*>(ANet)->*M), sizeof v);
-      DetailStructureNetZV::Poser(AColonne, v);
+    const C* net = static_cast<const C*>(ANet);
+    if constexpr (std::is_trivially_copyable_v<V>) {
+      // A packed layout holds its fields at any offset: the value is read
+      // through a copy, never through a reference to its place.
+      V valeur;
+      std::memcpy(static_cast<void*>(&valeur), static_cast<const void*>(&(net->*M)), sizeof valeur);
+      DetailStructureNetZV::Poser(AColonne, valeur);
     } else {
-      DetailStructureNetZV::Poser(AColonne, static_cast<const C*>(ANet)->*M);
+      DetailStructureNetZV::Poser(AColonne, net->*M);
     }
   };
   return c;

@@ -75,6 +75,40 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     const uint32_t fichier = base->XiFichierExterne()->CreerCS(f);
     base->XiFormatImpression()->CreerCS({0, u"Liste des cours", GFI_Modele, fichier, TDateTime(46357.5)});
   }
+  {
+    // Families, labels of curriculum choices, curricula and reservation
+    // requests (no "CCCA" family of subjects and no apprenticeship mode:
+    // the family manager calls no service).
+    TypeFamille f{0, {GF_Matieres, GF_Salles}, u"Équipements"};
+    base->XiFamille()->CreerCS(f);
+    TypeFamille g{0, {GF_Professeurs}, u"Statuts"};
+    base->XiFamille()->CreerCS(g);
+    TypeLibelleMatiereCursus l{0, u"Option sciences", 3.5};
+    base->XiLibelleMatiereCursus()->CreerCS(l);
+    // A curriculum, and a request of a user to a group and a user, each
+    // through its copy.
+    TypeCopieGroupeUtilisateur gc{0, 0, u"Planning"};
+    const uint32_t groupe = base->XiCopieGroupeUtilisateur()->CreerCS(gc);
+    TypeCopieUtilisateur uc{0, 0, u"Leroy", groupe};
+    const uint32_t utilisateur = base->XiCopieUtilisateur()->CreerCS(uc);
+    TypeCursus c{0, u"Licence 1", u"L1", utilisateur};
+    base->XiCursus()->CreerCS(c);
+    TypeDemandeReservation d{};
+    base->XiDemandeReservation()->InitialiserArticle(d);
+    d.GenreDemandeur = ddrUtilisateur;
+    d.NumeroDemandeur = utilisateur;
+    d.DureeDemande = 4;
+    d.DomaineDemande = TypeDomaine{10, 11};
+    d.Effectif = 30;
+    d.Place = 6;
+    d.CommentaireDemandeur = u"Amphithéâtre";
+    const uint32_t demande = base->XiDemandeReservation()->CreerCS(d);
+    for (const TypeAdministre& a : {TypeAdministre{TypeGenreAdministre::Grp, groupe},
+                                    TypeAdministre{TypeGenreAdministre::User, utilisateur}}) {
+      TypeDemandeReservationDestinataire r{0, demande, a};
+      base->XiDemandeReservationDestinataire()->CreerCS(r);
+    }
+  }
   // Web-publication settings: a display whose "Genre" sections have
   // distinct positions, which the client's load leaves as they are.
   {
