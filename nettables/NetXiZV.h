@@ -12,9 +12,8 @@
 //   record TX, stored record TNetX. The stored record is declared once
 //   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
-//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
-//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   declared written as zeros and never read (a packed block is a struct
+//   declared under #pragma pack(1)); with ZV_ENREGISTREMENT it is written field by
 //   field through the formatter (a Boolean as one byte, an enumeration as
 //   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
@@ -52,7 +51,6 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
-#include "nettables/DispositionPackeeZV.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -198,14 +196,10 @@ class TNetXiZVType : public TNetXiZV {
  public:
   using TNetXiZV::TNetXiZV;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
-  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TNetXiZV::InitialiserInfosArticle(AInfos);
-    if constexpr (KPacke)
-      AInfos.TailleNetArticle = TaillePackee<TNetX>();
-    else
-      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -288,9 +282,7 @@ class TNetXiZVType : public TNetXiZV {
                             TObject*) override {
     const T_NetCommande commande = std::exchange(FCommandeRecue, C);
     TNetX net{};
-    if constexpr (KPacke) {
-      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
-    } else if constexpr (KFixe) {
+    if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -307,9 +299,7 @@ class TNetXiZVType : public TNetXiZV {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KPacke)
-      EcrireDispositionPackee(net, ANetArticle);
-    else if constexpr (KFixe)
+    if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       PlacePour(ANetArticle) = TArticleNetLu{std::move(net), false};
