@@ -50,6 +50,32 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     base->XiFichierExterne()->CreerCS(f);
   }
   {
+    // People and places, copies, formats, holidays: a few articles of each,
+    // with the built-in articles found after loading (the empty civility,
+    // the empty kind of establishment, the main establishment), so that no
+    // manager has anything to create.
+    base->XiCivilite()->CreerCS({0, u""});
+    base->XiCivilite()->CreerCS({0, u"M."});
+    const uint32_t genreVide = base->XiGenreEtablissement()->CreerCS({0, u""});
+    base->XiGenreEtablissement()->CreerCS({0, u"Lycée"});
+    TypeEtablissement etablissement{};
+    base->XiEtablissement()->InitialiserArticle(etablissement);
+    etablissement.Nom = u"Lycée Victor Hugo";
+    etablissement.NumeroGenreEtablissement = genreVide;
+    etablissement.NumeroRNE = u"0750001A";
+    base->XiEtablissement()->CreerCS(etablissement);
+    base->XiLienParente()->CreerCS({0, u"Mère"});
+    base->XiProfession()->CreerCS({0, u"Ingénieur"});
+    base->XiModaliteAdmission()->CreerCS({0, u"Dossier"});
+    const uint32_t groupe = base->XiCopieGroupeUtilisateur()->CreerCS({0, 0, u"Professeurs"});
+    const uint32_t copie = base->XiCopieUtilisateur()->CreerCS({0, 0, u"Durand", groupe});
+    base->XiModule()->CreerCS({0, u"Anglais", u"ANG", copie});
+    base->XiJourFerie()->CreerCS({0, TDateTime(46357.0), TDateTime(46358.0)});
+    TypeFichierExterne f{0, 4, u"Liste des cours.mimp", 512, u"FFEEDDCCBBAA99887766554433221100"};
+    const uint32_t fichier = base->XiFichierExterne()->CreerCS(f);
+    base->XiFormatImpression()->CreerCS({0, u"Liste des cours", GFI_Modele, fichier, TDateTime(46357.5)});
+  }
+  {
     // Families, labels of curriculum choices, curricula and reservation
     // requests (no "CCCA" family of subjects and no apprenticeship mode:
     // the family manager calls no service).
@@ -163,6 +189,22 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
       if (genre == TypeGenreRessource::Salle) r.NumeroSite = principal;
       ressources->CreerCS(r);
     }
+  }
+  {
+    // The long labels of the class and the room, and a grant on the room to
+    // the user copy of the people's block.
+    uint32_t classe = 0, salle = 0;
+    for (uint32_t n : base->XiRessource()->NumerosArticles()) {
+      TypeRessource r{};
+      base->XiRessource()->TryGet(n, r);
+      if (r.Nom == u"2nde A") classe = n;
+      if (r.Nom == u"B12") salle = n;
+    }
+    base->XiLibelleClasse()->CreerCS({0, classe, u"Seconde A"});
+    base->XiLibelleSalle()->CreerCS({0, salle, u"Salle B12 (sciences)"});
+    const uint32_t durand = base->XiCopieUtilisateur()->GetCopieUtilisateurDeNom(u"Durand");
+    TypeProtectionRessource p{0, TypeGenreRessource::Salle, salle, {TypeGenreAdministre::User, durand}};
+    base->XiProtectionRessource()->CreerCS(p);
   }
   // Letters and SMS: a template on the letter-template document, a letter
   // sent with its own document, two SMS templates.
