@@ -33,16 +33,21 @@
 #include "nettables/NetTableZV_Famille.h"
 #include "nettables/NetTableZV_FormatImpression.h"
 #include "nettables/NetTableZV_JourFerie.h"
+#include "nettables/NetTableZV_LettreEnvoyee.h"
+#include "nettables/NetTableZV_LettreType.h"
 #include "nettables/NetTableZV_LibellesResponsable.h"
 #include "nettables/NetTableZV_LibellesRessource.h"
 #include "nettables/NetTableZV_Matiere.h"
 #include "nettables/NetTableZV_MatiereCursus.h"
 #include "nettables/NetTableZV_ModaliteAdmission.h"
+#include "nettables/NetTableZV_Programme.h"
 #include "nettables/NetTableZV_Protections.h"
 #include "nettables/NetTableZV_PublicationSurInternet.h"
 #include "nettables/NetTableZV_Relations.h"
 #include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/NetTableZV_TypologieCours.h"
+#include "nettables/NetTableZV_SMSEnvoye.h"
+#include "nettables/NetTableZV_SMSType.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -185,7 +190,10 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
       {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
       {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
+      {u"TNetProgrammeContenu", &FabriqueNetXiZVDe<TNetProgrammeContenu>},
       {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetDocumentJoint", &FabriqueNetXiZVDe<TNetDocumentJoint>},
       {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
       {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
       {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},
@@ -195,6 +203,10 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
       {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
+      {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
+      {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
+      {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
+      {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
       {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
       {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},

@@ -8,6 +8,8 @@
 ZV_TYPEINFO(TypeNetCivilite);
 
 constinit const TClasseAbstraite<> TNetCivilite::Classe{u"TNetCivilite", &TNetXiZV::Classe};
+ZV_STRUCTURE_NET_ZV(TNetCivilite, u"ZTV_CIVILITE", ColonneNet<&TypeNetCivilite::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetCivilite::Nom>(u"NOM", 5).Unique(u"IX_ZTV_CIVILITE"))
 
 uint32_t TGestionnaireArticlesInitiauxCivilite::ChercherOuCreerCivilite(bool AChercherSeulement, const Chaine& ANom) {
   TXiCivilite* table = BaseXiZV() ? BaseXiZV()->XiCivilite() : nullptr;

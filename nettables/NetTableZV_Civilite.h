@@ -13,6 +13,9 @@
 // and "SupCivilite/DefautMme" (never in search-only mode, which runs no
 // examples).
 //
+// SQL table "ZTV_CIVILITE": IDENT; NOM (5), its unique index
+// "IX_ZTV_CIVILITE".
+//
 // The layouts of bases below 7.0.99 are read by the older-bases reading.
 //
 // Thread contract: as the base's.
@@ -31,6 +34,7 @@ class TNetCivilite : public TNetXiZVType<TypeCivilite, TypeNetCivilite> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitiauxZV {

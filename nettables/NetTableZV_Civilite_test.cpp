@@ -20,11 +20,17 @@ class TServiceCiviliteEssai : public TObjetInterfacable, public virtual IService
   explicit TServiceCiviliteEssai(TXiCivilite* ATable) : TObjetInterfacable(true), FTable(ATable) {}
   TRef<IResultat> Creer(const Chaine& ANom, uint32_t& ANumeroCree) override {
     Noms.push_back(ANom);
+    if (Refus) {
+      ANumeroCree = 12;
+      return TRef<IResultat>(NouvelleErreurNet(u"Création refusée"));
+    }
+    if (Echec) throw Exception(u"service injoignable");
     TypeCivilite c{FTable->GetIdentValide(), TypeChaineCourte5(ANom)};
     ANumeroCree = FTable->CreerCS(c);
     return {};
   }
   std::vector<Chaine> Noms;
+  bool Refus = false, Echec = false;
 
  private:
   TXiCivilite* FTable;
@@ -76,6 +82,17 @@ TEST_F(NetTableCivilite, ALongNameIsSearchedOnItsFirstFiveCharactersAndTheServic
   EXPECT_EQ(Gestionnaire()->ChercherOuCreerCivilite(true, u"Maîtresse"), maitre);
   EXPECT_EQ(Gestionnaire()->ChercherOuCreerCivilite(true, u"Sire"), 0u);
   EXPECT_EQ(service->Noms.size(), 1u);
+}
+
+TEST_F(NetTableCivilite, ARefusedOrFailedCreationGivesNoCivilityAndRaisesNothing) {
+  service->Refus = true;
+  EXPECT_EQ(Gestionnaire()->ChercherOuCreerCivilite(false, u"Dr"), 0u);
+  service->Refus = false;
+  service->Echec = true;
+  EXPECT_EQ(Gestionnaire()->ChercherOuCreerCivilite(false, u"Pr"), 0u);
+  table->GererArticlesInitiaux(false);
+  EXPECT_EQ(Civilites()->FNumeroArticleVide, 0u);
+  EXPECT_EQ(Civilites()->NombreArticles(), 0u);
 }
 
 TEST_F(NetTableCivilite, AnEmptyTableGetsTheEmptyCivilityAndTheExamplesInFullModeOnly) {

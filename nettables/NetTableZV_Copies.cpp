@@ -11,6 +11,13 @@ constinit const TClasseAbstraite<> TNetCopieGroupeUtilisateur::Classe{u"TNetCopi
                                                                        &TNetXiZV::Classe};
 constinit const TClasseAbstraite<> TNetCopieUtilisateur::Classe{u"TNetCopieUtilisateur", &TNetXiZV::Classe};
 
+ZV_STRUCTURE_NET_ZV(TNetCopieGroupeUtilisateur, u"ZTV_CopieGroupeUtilisateur",
+                    ColonneNet<&TypeNetCopieGroupeUtilisateur::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetCopieGroupeUtilisateur::Nom>(u"NOM", 80))
+ZV_STRUCTURE_NET_ZV(TNetCopieUtilisateur, u"ZTV_COPIEUTILISATEUR", ColonneNet<&TypeNetCopieUtilisateur::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetCopieUtilisateur::Nom>(u"NOM", 80),
+                    ColonneNet<&TypeNetCopieUtilisateur::IdentCopieGroupe>(u"IDENTCOPIEGROUPEUTILISATEUR"))
+
 namespace {
 // The plain lookups in a table of the user database (0 without it).
 uint32_t IdentEnNumeroUtilisateurs(TXiClientServeur_* ATable, uint32_t AIdent) {

@@ -17,6 +17,11 @@
 // reads as none, silently; writing one whose number names no group copy
 // writes 0 and records the serialisation error.
 //
+// SQL tables "ZTV_CopieGroupeUtilisateur" (IDENT; NOM (80)) and
+// "ZTV_COPIEUTILISATEUR" (IDENT; NOM (80); IDENTCOPIEGROUPEUTILISATEUR, NULL
+// for none, without foreign key); `IdentOriginal`, an ident of the user
+// database, is not described.
+//
 // Thread contract: as the base's.
 #pragma once
 
@@ -39,6 +44,7 @@ class TNetCopieGroupeUtilisateur : public TNetXiZVType<TypeCopieGroupeUtilisateu
                            TRef<IErreur>& AErreur, T_NetCommande ACommande) override;
   void SerialiserArticle(const TypeCopieGroupeUtilisateur& AX, TypeNetCopieGroupeUtilisateur& ANet,
                          TRef<IErreur>& AErreur, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 struct TypeNetCopieUtilisateur {
@@ -60,4 +66,5 @@ class TNetCopieUtilisateur : public TNetXiZVType<TypeCopieUtilisateur, TypeNetCo
   // rule on writing: a number that names no group copy is an error.
   void SerialiserArticle(const TypeCopieUtilisateur& AX, TypeNetCopieUtilisateur& ANet, TRef<IErreur>& AErreur,
                          uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
 };

@@ -163,3 +163,73 @@ TEST_F(NetTablesCopies, ALongLabelRequiresItsResource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetTablesCopies, TheSqlDescriptionsOfCopiesFormatsHolidaysAndLabels) {
+  struct TCas {
+    uint32_t ligne;
+    const char16_t* table;
+    std::vector<Chaine> colonnes;
+    const char16_t* index;
+  };
+  const TCas cas[] = {
+      {3, u"ZTV_CopieGroupeUtilisateur", {u"IDENT", u"NOM"}, nullptr},
+      {4, u"ZTV_COPIEUTILISATEUR", {u"IDENT", u"NOM", u"IDENTCOPIEGROUPEUTILISATEUR"}, nullptr},
+      {7, u"ZTV_JOURFERIE", {u"IDENT", u"DATEDEBUT", u"DATEFIN"}, u"IX_ZTV_JOURFERIE_DATEDEBUT"},
+      {8, u"ZTV_MODALITEADMISSION", {u"IDENT", u"LIBELLE"}, u"IX_ZTV_MODALITEADMISSION"},
+      {29, u"ZTV_LIBELLECLASSE", {u"IDENT", u"IDENTCLASSE", u"NOMCOMPLET"}, u"IX_ZTV_LIBELLECLASSE"},
+      {50, u"ZTV_LIBELLESALLE", {u"IDENT", u"IDENTSALLE", u"NOMCOMPLET"}, u"IX_ZTV_LIBELLESALLE"},
+      {67, u"ZTV_PROFESSION", {u"IDENT", u"LIBELLE"}, u"IX_ZTV_PROFESSION"},
+      {68, u"ZTV_LIENPARENTE", {u"IDENT", u"LIBELLE"}, u"IX_ZTV_LIENPARENTE"},
+      {78, u"ZTV_FORMATIMPRESSION", {u"IDENT", u"NOMFORMAT", u"GENREFORMAT", u"IDENTFICHIEREXTERNE", u"DATEMODIFICATION"},
+       u"IX_ZTV_FORMATIMPRESSION"},
+  };
+  TStructureTable ressources(FSSQL_Aucun), fichiers(FSSQL_Aucun);
+  for (TStructureTable* s : {&ressources, &fichiers}) {
+    TStructureChamp* ident = s->AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+    s->SetContraintePK({u"PK", {ident}});
+  }
+  const TStructuresTable structures{{u"TXiRessource", &ressources}, {u"TXiFichierExterne", &fichiers}};
+  for (const TCas& c : cas) {
+    auto* s = dynamic_cast<IStructureNetXi*>(base.Table(c.ligne));
+    TStructureTable t(FSSQL_Aucun);
+    ASSERT_TRUE(s->GetInfosStructure(structures, t)) << c.ligne;
+    EXPECT_EQ(t.NomTable, c.table);
+    EXPECT_EQ(t.ContraintePK()->FNom, u"PK_" + Chaine(c.table));
+    std::vector<Chaine> noms;
+    for (int i = 0; i < t.NombreChamps(); ++i) noms.push_back(t.Champ(i)->Nom());
+    EXPECT_EQ(noms, c.colonnes) << c.ligne;
+    if (c.index) {
+      ASSERT_EQ(t.Index().size(), 1u) << c.ligne;
+      EXPECT_EQ(t.Index()[0].FNom, c.index);
+    } else {
+      EXPECT_TRUE(t.Index().empty()) << c.ligne;
+    }
+  }
+  TStructureTable t(FSSQL_Aucun);
+  dynamic_cast<IStructureNetXi*>(base.Table(29))->GetInfosStructure(structures, t);
+  ASSERT_EQ(t.ContraintesFK().size(), 1u);
+  EXPECT_EQ(t.ContraintesFK()[0].FNom, u"FK_LibelleClasseRESSOURCE");
+  TStructureTable f(FSSQL_Aucun);
+  dynamic_cast<IStructureNetXi*>(base.Table(78))->GetInfosStructure(structures, f);
+  ASSERT_EQ(f.ContraintesFK().size(), 1u);
+  EXPECT_EQ(f.ContraintesFK()[0].FNom, u"FK_FORMATIMPRFICHIEREXTERNE");
+  // The format's genre is its ordinal; a holiday's dates are read out of
+  // their packed places.
+  const TDictionnaireStructureChamp cf(f);
+  TypeNetFormatImpression format{3, u"Liste", GFI_FormatPerso, 9, TDateTime(0)};
+  dynamic_cast<IStructureNetXi*>(base.Table(78))->GetValeursStructure(cf, &format);
+  EXPECT_EQ(cf.GetChamp(u"GENREFORMAT")->GetValeur(), u"1");
+  EXPECT_EQ(cf.GetChamp(u"IDENTFICHIEREXTERNE")->GetValeur(), u"9");
+  TStructureTable j(FSSQL_Aucun);
+  dynamic_cast<IStructureNetXi*>(base.Table(7))->GetInfosStructure(structures, j);
+  const TDictionnaireStructureChamp cj(j);
+  const std::string octets = U32(5) + D64(46001.0) + D64(46002.0);
+  std::vector<uint8_t> brut(octets.begin(), octets.end());
+  dynamic_cast<IStructureNetXi*>(base.Table(7))->GetValeursStructure(cj, brut.data() + 0);
+  EXPECT_EQ(cj.GetChamp(u"IDENT")->GetValeur(), u"5");
+  EXPECT_NE(cj.GetChamp(u"DATEDEBUT")->GetValeur(), cj.GetChamp(u"DATEFIN")->GetValeur());
+}
+
+}  // namespace

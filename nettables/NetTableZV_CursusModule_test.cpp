@@ -100,3 +100,30 @@ TEST_F(NetTableModule, ADeletionRemovesTheVisibilityFirstAndACreationInALoadedBa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetTableModule, TheSqlDescriptionNamesItsOwnersKeyAndItsUniqueIndex) {
+  TStructureTable copies(FSSQL_Aucun);
+  TStructureChamp* ident = copies.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+  copies.SetContraintePK({u"PK_ZTV_COPIEUTILISATEUR", {ident}});
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(table->GetInfosStructure({{u"TXiCopieUtilisateur", &copies}}, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_MODULE");
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_MODULE");
+  ASSERT_EQ(t.NombreChamps(), 4);
+  EXPECT_EQ(t.Champ(1)->GetDeclaration(), u"VARCHAR (50) NOT NULL");
+  EXPECT_EQ(t.Champ(2)->GetDeclaration(), u"VARCHAR (20)");
+  ASSERT_EQ(t.ContraintesFK().size(), 1u);
+  EXPECT_EQ(t.ContraintesFK()[0].FNom, u"FK_MODULEPROPRIO");
+  ASSERT_EQ(t.Index().size(), 1u);
+  EXPECT_EQ(t.Index()[0].FNom, u"IX_ZTV_MODULE");
+  EXPECT_EQ(t.Index()[0].FChamps, (std::vector<TStructureChamp*>{t.Champ(1), t.Champ(2)}));
+  const TDictionnaireStructureChamp colonnes(t);
+  TypeNetModule n{8, u"Anglais", u"ANG", 0};
+  table->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"IDENTPROPRIETAIRE")->GetValeur(), u"NULL");
+  EXPECT_EQ(colonnes.GetChamp(u"LIBELLE")->GetValeur(), u"'Anglais'");
+}
+
+}  // namespace

@@ -11,6 +11,33 @@ ZV_TYPEINFO(TypeNetEtablissement);
 constinit const TClasseAbstraite<> TNetGenreEtablissement::Classe{u"TNetGenreEtablissement", &TNetXiZV::Classe};
 constinit const TClasseAbstraite<> TNetEtablissement::Classe{u"TNetEtablissement", &TNetXiZV::Classe};
 
+ZV_STRUCTURE_NET_ZV(TNetGenreEtablissement, u"ZTV_GENREETABLISSEMENT",
+                    ColonneNet<&TypeNetGenreEtablissement::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetGenreEtablissement::Libelle>(u"LIBELLE", 25).Unique(u"IX_ZTV_LIBELLE"))
+
+ZV_STRUCTURE_NET_ZV(TNetEtablissement, u"ZTV_ETABLISSEMENT", ColonneNet<&TypeNetEtablissement::Ident>(u"IDENT"),
+                    ColonneNet<&TypeNetEtablissement::Nom>(u"NOM", 255),
+                    ColonneNetCalculee(u"RANGETABLISSEMENT", TypeColonneNetZV::Chaine, 50),
+                    ColonneNet<&TypeNetEtablissement::Adresse>(u"ADRESSE", 255),
+                    ColonneNet<&TypeNetEtablissement::IdentGenreEtablissement>(u"IDENTGENREETABLISSEMENT")
+                        .Fk(u"FK_ETABLISSEMENTGENREETABL"),
+                    ColonneNet<&TypeNetEtablissement::NumeroRNE>(u"NUMERORNE", 8).Unique(u"IX_ZTV_NUMERORNE"),
+                    ColonneNet<&TypeNetEtablissement::CP>(u"CP", 5),
+                    ColonneNet<&TypeNetEtablissement::Ville>(u"VILLE", 30),
+                    ColonneNet<&TypeNetEtablissement::TelSecretariat>(u"TELSECRETARIAT", 20),
+                    ColonneNet<&TypeNetEtablissement::Fax>(u"FAX", 20),
+                    ColonneNet<&TypeNetEtablissement::Sensible>(u"SENSIBLE"),
+                    ColonneNetCalculee(u"ORIGINECONSTRUCTION", TypeColonneNetZV::Chaine, 50),
+                    ColonneNet<&TypeNetEtablissement::CheminExportationSolvarin>(u"CHEMINEXPORTATIONSOLVARIN", 255))
+
+void TNetEtablissement::GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) {
+  TNetXiZVType::GetValeursStructure(AChamps, ANetArticle);
+  const auto& net = *static_cast<const TypeNetEtablissement*>(ANetArticle);
+  if (TStructureChamp* c = AChamps.GetChamp(u"RANGETABLISSEMENT")) c->SetValeur(RangEtablissementEnChaine(net.RangEtablissement));
+  if (TStructureChamp* c = AChamps.GetChamp(u"ORIGINECONSTRUCTION"))
+    c->SetValeur(Chaine(net.OrigineConstruction == OC_NouvelleBase ? u"NouvelleBase" : u"Autre"));
+}
+
 namespace {
 ZV_RESSOURCE(RS_GenreEtablissementCentreFormation, u"Centre de formation");
 ZV_RESSOURCE(RS_GenreEtablissementUniversite, u"Université");

@@ -25,6 +25,13 @@
 // sensitive, made with a new base). Its number becomes
 // `FNumeroEtablissementPrincipal` (0 when searching only and none exists).
 //
+// SQL tables "ZTV_GENREETABLISSEMENT" (IDENT; LIBELLE (25), its unique index
+// "IX_ZTV_LIBELLE") and "ZTV_ETABLISSEMENT" (IDENT; NOM; RANGETABLISSEMENT,
+// "Principal", "Secondaire" or empty; ADRESSE; IDENTGENREETABLISSEMENT with
+// its foreign key "FK_ETABLISSEMENTGENREETABL"; NUMERORNE, its unique index
+// "IX_ZTV_NUMERORNE"; CP; VILLE; TELSECRETARIAT; FAX; SENSIBLE;
+// ORIGINECONSTRUCTION, "NouvelleBase" or "Autre"; CHEMINEXPORTATIONSOLVARIN).
+//
 // The layouts of bases below 7.0.99 are read by the older-bases reading.
 //
 // Thread contract: as the base's.
@@ -43,6 +50,7 @@ class TNetGenreEtablissement : public TNetXiZVType<TypeGenreEtablissement, TypeN
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 struct TypeNetEtablissement {
@@ -69,6 +77,9 @@ class TNetEtablissement : public TNetXiZVType<TypeEtablissement, TypeNetEtabliss
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
+  // The declared columns, then the rank's and the origin's texts.
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 };
 
 class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiauxZV {

@@ -100,6 +100,19 @@ TEST_F(NetTableEtablissement, AnEstablishmentIsReadFieldByFieldWithItsKind) {
   EXPECT_EQ(Ecrire(etablissements), U32(1) + U32(1) + Article(1, identGenre, 1));
 }
 
+TEST_F(NetTableEtablissement, WritingAKindNumberThatNamesNoKindIsAnError) {
+  TypeEtablissement e{};
+  Etablissements()->InitialiserArticle(e);
+  TypeNetEtablissement net{};
+  for (uint32_t genre : {0u, 41u}) {
+    e.NumeroGenreEtablissement = genre;
+    TRef<IErreur> erreur;
+    etablissements->SerialiserArticle(e, net, erreur, 1);
+    EXPECT_EQ(net.IdentGenreEtablissement, 0u);
+    EXPECT_EQ(static_cast<bool>(erreur), genre != 0) << genre;
+  }
+}
+
 TEST_F(NetTableEtablissement, AnEmptyKindTableGetsTheEmptyKindAndTheExamplesInFullModeOnly) {
   genres->GererArticlesInitiaux(true);
   EXPECT_TRUE(service->Libelles.empty());
@@ -153,6 +166,49 @@ TEST_F(NetTableEtablissement, WithoutAMainEstablishmentFullModeCreatesOneSearchO
       EXPECT_EQ(Etablissements()->NombreArticles(), nombre);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetTableEtablissement, TheSqlDescriptionsNameTheKindsKeyAndTheTextsOfRankAndOrigin) {
+  TStructureTable tg(FSSQL_Aucun);
+  ASSERT_TRUE(genres->GetInfosStructure({}, tg));
+  EXPECT_EQ(tg.NomTable, u"ZTV_GENREETABLISSEMENT");
+  ASSERT_EQ(tg.Index().size(), 1u);
+  EXPECT_EQ(tg.Index()[0].FNom, u"IX_ZTV_LIBELLE");
+  const TStructuresTable structures{{u"TXiGenreEtablissement", &tg}};
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(etablissements->GetInfosStructure(structures, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_ETABLISSEMENT");
+  ASSERT_EQ(t.NombreChamps(), 13);
+  EXPECT_EQ(t.Champ(2)->Nom(), u"RANGETABLISSEMENT");
+  EXPECT_EQ(t.Champ(11)->Nom(), u"ORIGINECONSTRUCTION");
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_ETABLISSEMENT");
+  ASSERT_EQ(t.ContraintesFK().size(), 1u);
+  EXPECT_EQ(t.ContraintesFK()[0].FNom, u"FK_ETABLISSEMENTGENREETABL");
+  EXPECT_EQ(t.ContraintesFK()[0].TableFK, &tg);
+  ASSERT_EQ(t.Index().size(), 1u);
+  EXPECT_EQ(t.Index()[0].FNom, u"IX_ZTV_NUMERORNE");
+
+  const TDictionnaireStructureChamp colonnes(t);
+  TypeNetEtablissement n{};
+  n.Ident = 4;
+  n.Nom = u"Lycée Hugo";
+  n.RangEtablissement = 1;
+  n.Sensible = true;
+  n.OrigineConstruction = OC_NouvelleBase;
+  etablissements->GetValeursStructure(colonnes, &n);
+  const std::pair<const char16_t*, const char16_t*> attendus[] = {
+      {u"IDENT", u"4"}, {u"NOM", u"'Lycée Hugo'"}, {u"RANGETABLISSEMENT", u"'Secondaire'"},
+      {u"IDENTGENREETABLISSEMENT", u"NULL"}, {u"SENSIBLE", u"'oui'"}, {u"ORIGINECONSTRUCTION", u"'NouvelleBase'"}};
+  for (const auto& [nom, valeur] : attendus) EXPECT_EQ(colonnes.GetChamp(nom)->GetValeur(), valeur) << plat::ToUtf8(nom);
+  n.RangEtablissement = 0;
+  n.OrigineConstruction = OC_AUTRE;
+  etablissements->GetValeursStructure(colonnes, &n);
+  EXPECT_EQ(colonnes.GetChamp(u"RANGETABLISSEMENT")->GetValeur(), u"'Principal'");
+  EXPECT_EQ(colonnes.GetChamp(u"ORIGINECONSTRUCTION")->GetValeur(), u"'Autre'");
 }
 
 }  // namespace

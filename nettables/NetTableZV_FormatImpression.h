@@ -10,6 +10,11 @@
 // error (the format is still loaded, and its reference refuses its next
 // change), and so is a number that names none on writing.
 //
+// SQL table "ZTV_FORMATIMPRESSION": IDENT; NOMFORMAT (50, not null);
+// GENREFORMAT (the ordinal, not null), which with NOMFORMAT forms the unique
+// index "IX_ZTV_FORMATIMPRESSION"; IDENTFICHIEREXTERNE with its foreign key
+// "FK_FORMATIMPRFICHIEREXTERNE"; DATEMODIFICATION.
+//
 // Thread contract: as the base's.
 #pragma once
 
@@ -31,4 +36,7 @@ class TNetFormatImpression : public TNetXiZVType<TypeFormatImpression, TypeNetFo
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
+  // The declared columns, then the genre's ordinal.
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 };

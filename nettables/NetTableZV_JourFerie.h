@@ -9,6 +9,9 @@
 // the working copy is marked to be refreshed
 // (`AjouterToutesRessourcesAMettreAJour` of the rules).
 //
+// SQL table "ZTV_JOURFERIE": IDENT; DATEDEBUT (not null), its unique index
+// "IX_ZTV_JOURFERIE_DATEDEBUT"; DATEFIN (not null).
+//
 // The layout of bases below 6.0.99 is read by the older-bases reading.
 //
 // Thread contract: as the base's.
@@ -31,4 +34,5 @@ class TNetJourFerie : public TNetXiZVType<TypeJourFerie, TypeNetJourFerie> {
  public:
   using TNetXiZVType::TNetXiZVType;
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
+  ZV_STRUCTURE_NET_DECLAREE
 };

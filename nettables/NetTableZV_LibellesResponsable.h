@@ -6,7 +6,8 @@
 //
 // Stored article (field by field): Ident (Cardinal), Libelle (string),
 // behind the check value from bases of 8.0.2 on; both copied both ways.
-// Each table has this one layout.
+// Each table has this one layout. SQL table "ZTV_" followed by the name in
+// upper case: IDENT; LIBELLE (50), its unique index "IX_ZTV_...".
 //
 // Thread contract: as the base's.
 #pragma once
@@ -14,10 +15,11 @@
 #include "model/tables/TableZV_LibellesResponsable.h"
 #include "nettables/NetXiZV.h"
 
-// Each label net table: its name (that of its in-memory table).
-#define ZV_NET_TABLES_LIBELLES_RESPONSABLE_ZV(F) F(LienParente) F(Profession)
+// Each label net table: its name (that of its in-memory table) and its name
+// in upper case (its SQL table's, "ZTV_" followed by it).
+#define ZV_NET_TABLES_LIBELLES_RESPONSABLE_ZV(F) F(LienParente, LIENPARENTE) F(Profession, PROFESSION)
 
-#define ZV_PP_NET_TABLE_LIBELLE_RESPONSABLE(X)                   \
+#define ZV_PP_NET_TABLE_LIBELLE_RESPONSABLE(X, M)                \
   struct TypeNet##X {                                            \
     uint32_t Ident;                                              \
     Chaine Libelle;                                              \
@@ -27,6 +29,7 @@
     ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)                   \
    public:                                                       \
     using TNetXiZVType::TNetXiZVType;                            \
+    ZV_STRUCTURE_NET_DECLAREE                                    \
   };
 ZV_NET_TABLES_LIBELLES_RESPONSABLE_ZV(ZV_PP_NET_TABLE_LIBELLE_RESPONSABLE)
 #undef ZV_PP_NET_TABLE_LIBELLE_RESPONSABLE

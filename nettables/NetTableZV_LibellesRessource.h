@@ -10,6 +10,10 @@
 // as 0 with an error (the label is still loaded), and so is a number that
 // names none on writing.
 //
+// SQL tables "ZTV_LIBELLECLASSE" / "ZTV_LIBELLESALLE": IDENT; IDENTCLASSE /
+// IDENTSALLE (not null), its unique index "IX_ZTV_LIBELLE..." and its foreign
+// key toward the resources; NOMCOMPLET (73).
+//
 // The layouts of bases below 7.0.99 are read by the older-bases reading.
 //
 // Thread contract: as the base's.
@@ -18,10 +22,13 @@
 #include "model/tables/TableZV_LibellesRessource.h"
 #include "nettables/NetXiZV.h"
 
-// Each long-label net table: the kind of resource it labels.
-#define ZV_NET_TABLES_LIBELLES_RESSOURCE_ZV(F) F(Classe) F(Salle)
+// Each long-label net table: the kind of resource it labels, that kind in
+// upper case (its SQL names) and the name of its foreign key toward the
+// resources, in the case the product's other programs give it.
+#define ZV_NET_TABLES_LIBELLES_RESSOURCE_ZV(F) \
+  F(Classe, CLASSE, u"FK_LibelleClasseRESSOURCE") F(Salle, SALLE, u"FK_LIBELLESALLERESSOURCE")
 
-#define ZV_PP_NET_TABLE_LIBELLE_RESSOURCE(X)                                                            \
+#define ZV_PP_NET_TABLE_LIBELLE_RESSOURCE(X, M, FK)                                                        \
   struct TypeNetLibelle##X {                                                                            \
     uint32_t Ident;                                                                                     \
     uint32_t Ident##X;                                                                                  \
@@ -33,6 +40,7 @@
     ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)                                                          \
    public:                                                                                              \
     using TNetXiZVType::TNetXiZVType;                                                                   \
+    ZV_STRUCTURE_NET_DECLAREE                                                                           \
   };
 ZV_NET_TABLES_LIBELLES_RESSOURCE_ZV(ZV_PP_NET_TABLE_LIBELLE_RESSOURCE)
 #undef ZV_PP_NET_TABLE_LIBELLE_RESSOURCE

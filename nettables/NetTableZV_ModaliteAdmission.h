@@ -3,7 +3,9 @@
 // Stored article (a packed block of 126 bytes): 0 Ident (Cardinal), 4
 // Libelle (a wide short string of capacity 60: its length, then 60 UTF-16
 // units), behind the check value from bases of 8.0.2 on; both copied as
-// they are, both ways. No reference, no initial article.
+// they are, both ways. No reference, no initial article. SQL table
+// "ZTV_MODALITEADMISSION": IDENT; LIBELLE (60, not null, the label as a
+// text), its unique index "IX_ZTV_MODALITEADMISSION".
 //
 // The layouts of bases below 7.0.99 are read by the older-bases reading.
 //
@@ -25,4 +27,5 @@ class TNetModaliteAdmission : public TNetXiZVType<TypeModaliteAdmission, TypeNet
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };

@@ -143,8 +143,9 @@ TEST_F(NetTablesProtection, TheGrantTablesDescribeNothingForSql) {
   for (uint32_t ligne : {45u, 46u, 47u}) {
     auto* structure = dynamic_cast<IStructureNetXi*>(base.Table(ligne));
     ASSERT_NE(structure, nullptr) << ligne;
-    TStructureTable description(FSSQL_Aucun);
-    EXPECT_FALSE(structure->GetInfosStructure({}, description)) << ligne;
+    TStructureTable t(FSSQL_Aucun);
+    EXPECT_FALSE(structure->GetInfosStructure({}, t)) << ligne;
+    EXPECT_EQ(t.NombreChamps(), 0) << ligne;
   }
   EXPECT_EQ(base.Table(46)->ClassName(), u"TNetProtectionCours");
   EXPECT_EQ(base.Table(47)->ClassName(), u"TNetProtectionModeleCours");

@@ -9,12 +9,13 @@
 //   8.0.2 on (the writer always writes it); it warns of an ident counter
 //   behind the idents read for bases read from 6.0.99.0 on.
 // - `TNetXiZVType<TX, TNetX>`: the generic member on the pair in-memory
-//   record TX, stored record TNetX. The stored record is declared once
-//   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
+//   record TX, stored record TNetX (the generic `TNetXiTypeSur` over the
+//   product layer; the tables common to the maker's products have it over
+//   their own layer, nettables/NetXiCommunProduits.h). The stored record is
+//   declared once (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
-//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
-//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   declared written as zeros and never read (a packed block is a struct
+//   declared under #pragma pack(1)); with ZV_ENREGISTREMENT it is written field by
 //   field through the formatter (a Boolean as one byte, an enumeration as
 //   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
@@ -56,7 +57,6 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
-#include "nettables/DispositionPackeeZV.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -200,22 +200,21 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
 }
 }  // namespace DetailNetXiZV
 
-// The generic member. TNetX's layout is read and written whole here; a
-// member overrides the typed operations below for what its declaration does
-// not say (defaults of fields the stored record lacks, derived fields).
-template <class TX, class TNetX>
-class TNetXiZVType : public TNetXiZV {
+// The generic member over its layer TBase (the product's `TNetXiZV`, or the
+// layer of the tables common to the maker's products): TBase gives the
+// table's own Xi table and `TableDeNom`. TNetX's layout is read and written
+// whole here; a member overrides the typed operations below for what its
+// declaration does not say (defaults of fields the stored record lacks,
+// derived fields).
+template <class TBase, class TX, class TNetX>
+class TNetXiTypeSur : public TBase {
  public:
-  using TNetXiZV::TNetXiZV;
+  using TBase::TBase;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
-  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
-    TNetXiZV::InitialiserInfosArticle(AInfos);
-    if constexpr (KPacke)
-      AInfos.TailleNetArticle = TaillePackee<TNetX>();
-    else
-      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    TBase::InitialiserInfosArticle(AInfos);
+    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -240,7 +239,8 @@ class TNetXiZVType : public TNetXiZV {
     DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
       if constexpr (!a.TableNet.empty())
-        AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+        AChampX = IdentEnNumeroOuErreur(this->TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, this->FXi, AErreur,
+                                        a.AvecDefaut, 0);
       else
         AChampX = AChampNet;
     });
@@ -249,7 +249,8 @@ class TNetXiZVType : public TNetXiZV {
     DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
       constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
       if constexpr (!a.TableNet.empty())
-        AChampNet = NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
+        AChampNet = NumeroEnIdentOuErreur(this->TableDeNom(a.TableNet), AChampX, a.ZeroManquant, this->FXi, AErreur,
+                                          a.AvecDefaut, 0);
       else
         AChampNet = AChampX;
     });
@@ -274,11 +275,11 @@ class TNetXiZVType : public TNetXiZV {
   // a load (C), whatever order came before.
   void FaireAvantTraitementCommande(T_NetCommande ACommande, uint32_t ANumero) override {
     FCommandeRecue = ACommande;
-    TNetXiZV::FaireAvantTraitementCommande(ACommande, ANumero);
+    TBase::FaireAvantTraitementCommande(ACommande, ANumero);
   }
   void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
     FCommandeRecue = C;
-    TNetXiZV::LireNetArticle_(AFormatter, ANetArticle);
+    TBase::LireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) {
       TArticleNetLu& a = PlacePour(ANetArticle.data());
       a = TArticleNetLu{};
@@ -288,7 +289,7 @@ class TNetXiZVType : public TNetXiZV {
     }
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) override {
-    TNetXiZV::EcrireNetArticle_(AFormatter, ANetArticle);
+    TBase::EcrireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) {
       const TArticleNetLu* a = Trouver(ANetArticle.data());
       EcrireNetArticle(AFormatter, a ? a->Net : TNetX{});
@@ -298,9 +299,7 @@ class TNetXiZVType : public TNetXiZV {
                             TObject*) override {
     const T_NetCommande commande = std::exchange(FCommandeRecue, C);
     TNetX net{};
-    if constexpr (KPacke) {
-      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
-    } else if constexpr (KFixe) {
+    if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -317,9 +316,7 @@ class TNetXiZVType : public TNetXiZV {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KPacke)
-      EcrireDispositionPackee(net, ANetArticle);
-    else if constexpr (KFixe)
+    if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       PlacePour(ANetArticle) = TArticleNetLu{std::move(net), false};
@@ -327,7 +324,7 @@ class TNetXiZVType : public TNetXiZV {
   void FinaliserNetArticle(std::vector<uint8_t>& ANetArticle) override {
     if constexpr (!KFixe) {
       if (ANetArticle.size() < sizeof(uint64_t)) return;
-      if (ANetArticle.data() == BufferNetArticle().data()) {
+      if (ANetArticle.data() == this->BufferNetArticle().data()) {
         // The table's own buffer: an order's handle copied into it stays
         // the order's.
         FArticleNet = TArticleNetLu{};
@@ -426,12 +423,12 @@ class TNetXiZVType : public TNetXiZV {
       auto it = FArticlesNet.find(p);
       if (it != FArticlesNet.end()) return &it->second;
     }
-    return AOctets == const_cast<TNetXiZVType*>(this)->BufferNetArticle().data() ? &FArticleNet : nullptr;
+    return AOctets == const_cast<TNetXiTypeSur*>(this)->BufferNetArticle().data() ? &FArticleNet : nullptr;
   }
   // The record a buffer is to hold: the table's own slot for its own
   // buffer, else the buffer's handle (a new one when it holds none).
   TArticleNetLu& PlacePour(uint8_t* AOctets) {
-    if (AOctets == BufferNetArticle().data()) {
+    if (AOctets == this->BufferNetArticle().data()) {
       std::memset(AOctets, 0, sizeof(uint64_t));
       return FArticleNet;
     }
@@ -444,6 +441,13 @@ class TNetXiZVType : public TNetXiZV {
     std::memcpy(AOctets, &p, sizeof p);
     return FArticlesNet[p];
   }
+};
+
+// The product's generic member.
+template <class TX, class TNetX>
+class TNetXiZVType : public TNetXiTypeSur<TNetXiZV, TX, TNetX> {
+ public:
+  using TNetXiTypeSur<TNetXiZV, TX, TNetX>::TNetXiTypeSur;
 };
 
 // --- Least form ---

@@ -1,6 +1,6 @@
 // The first load of a product base: our data server reads a product base
-// file (its parameter blocks and external files, every other table empty)
-// and streams it; the program's client road, with the web service's own
+// file (its parameter blocks and a few articles of the tables the fixture
+// fills) and streams it; the program's client road, with the web service's own
 // base instanciator, loads it into the web service's net base, block by
 // block and table by table as the server holds it. Both roads: straight to
 // the data server (-SA, -ST), and through the controller found by UDP, on
@@ -88,6 +88,32 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     m.Effectif = 16;
     m.Memo = u"salle 12";
     base->XiModeleCours()->CreerCS(m);
+  }
+  {
+    // People and places, copies, formats, holidays: a few articles of each,
+    // with the built-in articles found after loading (the empty civility,
+    // the empty kind of establishment, the main establishment), so that no
+    // manager has anything to create.
+    base->XiCivilite()->CreerCS({0, u""});
+    base->XiCivilite()->CreerCS({0, u"M."});
+    const uint32_t genreVide = base->XiGenreEtablissement()->CreerCS({0, u""});
+    base->XiGenreEtablissement()->CreerCS({0, u"Lycée"});
+    TypeEtablissement etablissement{};
+    base->XiEtablissement()->InitialiserArticle(etablissement);
+    etablissement.Nom = u"Lycée Victor Hugo";
+    etablissement.NumeroGenreEtablissement = genreVide;
+    etablissement.NumeroRNE = u"0750001A";
+    base->XiEtablissement()->CreerCS(etablissement);
+    base->XiLienParente()->CreerCS({0, u"Mère"});
+    base->XiProfession()->CreerCS({0, u"Ingénieur"});
+    base->XiModaliteAdmission()->CreerCS({0, u"Dossier"});
+    const uint32_t groupe = base->XiCopieGroupeUtilisateur()->CreerCS({0, 0, u"Professeurs"});
+    const uint32_t copie = base->XiCopieUtilisateur()->CreerCS({0, 0, u"Durand", groupe});
+    base->XiModule()->CreerCS({0, u"Anglais", u"ANG", copie});
+    base->XiJourFerie()->CreerCS({0, TDateTime(46357.0), TDateTime(46358.0)});
+    TypeFichierExterne f{0, 4, u"Liste des cours.mimp", 512, u"FFEEDDCCBBAA99887766554433221100"};
+    const uint32_t fichier = base->XiFichierExterne()->CreerCS(f);
+    base->XiFormatImpression()->CreerCS({0, u"Liste des cours", GFI_Modele, fichier, TDateTime(46357.5)});
   }
   {
     // Families, labels of curriculum choices, curricula and reservation
@@ -204,7 +230,49 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
       ressources->CreerCS(r);
     }
   }
-  // A partition of the class, and the curriculum it follows.
+  {
+    // The long labels of the class and the room, and a grant on the room to
+    // the user copy of the people's block.
+    uint32_t classe = 0, salle = 0;
+    for (uint32_t n : base->XiRessource()->NumerosArticles()) {
+      TypeRessource r{};
+      base->XiRessource()->TryGet(n, r);
+      if (r.Nom == u"2nde A") classe = n;
+      if (r.Nom == u"B12") salle = n;
+    }
+    base->XiLibelleClasse()->CreerCS({0, classe, u"Seconde A"});
+    base->XiLibelleSalle()->CreerCS({0, salle, u"Salle B12 (sciences)"});
+    const uint32_t durand = base->XiCopieUtilisateur()->GetCopieUtilisateurDeNom(u"Durand");
+    TypeProtectionRessource p{0, TypeGenreRessource::Salle, salle, {TypeGenreAdministre::User, durand}};
+    base->XiProtectionRessource()->CreerCS(p);
+  }
+  // Letters and SMS: a template on the letter-template document, a letter
+  // sent with its own document, two SMS templates.
+  {
+    TypeFichierExterne envoi{0, KGenreFichierLettreEnvoyee, u"envoi1.rtf", 512, u"FFEEDDCCBBAA99887766554433221100"};
+    const uint32_t document = base->XiFichierExterne()->CreerCS(envoi);
+    TypeLettreType modele{};
+    modele._OrigineCreation = OCLT_Utilisateur;
+    modele.Libelle = u"Convocation";
+    modele._Categorie = CM_Divers;
+    modele.NumeroFichierExterne = base->XiFichierExterne()->GetListeFichiersExternesDuGenre(KGenreFichierLettreType).at(0);
+    modele.DateCreation = TDateTime(45000.5);
+    modele._GenreDestinataire = modele._GenreCible = GIM_Enseignant;
+    modele.ProduitsUtilisateurs = {PMV_ZV};
+    modele.FichierPresent = true;
+    const uint32_t numeroModele = base->XiLettreType()->CreerCS(modele);
+    TypeLettreEnvoyee lettre{0, GIM_Enseignant, u"M. Durand", 0, GIM_Enseignant, u"M. Durand", u"", 0, CM_Divers,
+                             TDateTime(45001.25), document, u"Convocation", numeroModele, TypeProduitMessage::PMV_ZV};
+    base->XiLettreEnvoyee()->CreerCS(lettre);
+    for (const char16_t* libelle : {u"Rappel", u"Absence"}) {
+      TypeSMSType sms{0, OCSMST_Utilisateur, GIM_Etudiant, CM_Absence, libelle, u"Merci de justifier l'absence.",
+                      false, {PMV_ZV}, 1};
+      base->XiSMSType()->CreerCS(sms);
+    }
+  }
+  // Programmes: one of the class "2nde A" with two contents, a document of
+  // that resource on the attached-documents file; an SMS sent; a partition
+  // of the class, and the curriculum it follows.
   {
     uint32_t classe = 0;
     for (uint32_t n : base->XiRessource()->NumerosArticles()) {
@@ -218,6 +286,18 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     base->XiPartition()->CreerCS(p);
     TypeRessourceCursus rc{0, classe, base->XiCursus()->NumerosArticles().at(0), 0, 1};
     base->XiRessourceCursus()->CreerCS(rc);
+    const uint32_t programme = base->XiProgramme()->CreerCS({0, u"Mathématiques", classe, true});
+    base->XiProgrammeContenu()->CreerCS({0, programme, u"Fonctions", u"Affines et linéaires", 4, 1});
+    base->XiProgrammeContenu()->CreerCS({0, programme, u"Statistiques", u"", 2, 2});
+    const uint32_t fichier = base->XiFichierExterne()->GetListeFichiersExternesDuGenre(1).at(0);
+    base->XiDocumentJoint()->CreerCS({0, classe, fichier, u"C:\\Cours\\cours.pdf"});
+    // An SMS sent on the first SMS template, to a resource in the teachers'
+    // kind (the base cannot hold a teacher yet).
+    TypeSMSEnvoye sms{0,      u"PN-0001", TDateTime(45002.75), GIM_Enseignant, u"2nde A", u"", classe,
+                      GIM_Enseignant, u"2nde A", u"0601020304", classe, u"Rappel",
+                      base->XiSMSType()->NumerosArticles().at(0), u"Merci de justifier l'absence.", 0, u"", 0.07,
+                      TypeProduitMessage::PMV_ZV, false};
+    base->XiSMSEnvoye()->CreerCS(sms);
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
@@ -389,7 +469,18 @@ void PremierChargement::Verifier() {
       EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
     }
   }
-  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  // Every external file of the fixture, and nothing created on loading:
+  // no built-in letter template looked for in search-only mode.
+  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(),
+            source->BaseXiZV()->XiFichierExterne()->NombreArticles());
+  EXPECT_GE(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiLettreType()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiLettreEnvoyee()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiSMSType()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiProgramme()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiProgrammeContenu()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiDocumentJoint()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiSMSEnvoye()->NombreArticles(), 1u);
   // The built-in articles found, none created.
   TBaseXiZV* chargee = copie->BaseXiZV();
   EXPECT_EQ(chargee->XiPonderation()->NombreArticles(), 2u);
