@@ -348,9 +348,9 @@ class TNetXiTypeSur : public TBase {
       auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
       if constexpr (KUnOctet<T>) {
-        if (Binaire(AFormatter)) {
+        if (this->Binaire(AFormatter)) {
           uint8_t o = 0;
-          if (!LireOctetsDonnee(AFormatter, &o, 1)) throw EExceptionLectureFichier(TRef<IResultat>());
+          if (!this->LireOctetsDonnee(AFormatter, &o, 1)) throw EExceptionLectureFichier(TRef<IResultat>());
           // Its byte is read: out of its type, the article is dropped.
           if (o < TypeInfo<T>()->MinValue || o > TypeInfo<T>()->MaxValue)
             FHorsBornes = true;
@@ -379,7 +379,7 @@ class TNetXiTypeSur : public TBase {
       const auto& champ = ANet.*d.pointer;
       using T = std::remove_cvref_t<decltype(champ)>;
       if constexpr (KUnOctet<T>) {
-        if (IBinaryFormatter* b = Binaire(AFormatter)) {
+        if (IBinaryFormatter* b = this->Binaire(AFormatter)) {
           uint8_t o = 0;
           std::memcpy(&o, static_cast<const void*>(&champ), 1);
           if (b->Write(&o, 1) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
