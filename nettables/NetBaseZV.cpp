@@ -6,6 +6,9 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_Eleve.h"
+#include "nettables/NetTableZV_Lieux.h"
+#include "nettables/NetTableZV_Responsable.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -97,6 +100,11 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
+      {u"TNetProvince", &FabriqueNetXiZVDe<TNetProvince>},
+      {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
+      {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
+      {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
   };
   return f;
 }

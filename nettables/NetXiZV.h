@@ -109,6 +109,11 @@ template <class TNetX, class D>
 inline constexpr TAttributsChamp Attributs = AttributsChampDeclares(static_cast<const TNetX*>(nullptr), D::name);
 
 template <class T>
+struct EstTableauOctets : std::false_type {};
+template <size_t N>
+struct EstTableauOctets<std::array<uint8_t, N>> : std::true_type {};
+
+template <class T>
 constexpr size_t IndexChamp(std::string_view ANom) {
   size_t i = 0, r = static_cast<size_t>(-1);
   boost::mp11::mp_for_each<Membres<T>>([&](auto d) {
@@ -119,7 +124,9 @@ constexpr size_t IndexChamp(std::string_view ANom) {
 }
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
-// reference, in the stored record's order.
+// reference, in the stored record's order. A stored record nested in the
+// stored record (an address) stands for the record's field of the same
+// name and another type: its own fields are walked the same way.
 template <class TNetX, class TX, class FNet, class FX, class Fn>
 void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
   boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
@@ -129,16 +136,60 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
       auto& champX = AX.*M::pointer;
       auto& champNet = ANet.*d.pointer;
-      static_assert(a.TableNet.empty() || (std::is_same_v<std::remove_cvref_t<decltype(champX)>, uint32_t> &&
-                                           std::is_same_v<std::remove_cvref_t<decltype(champNet)>, uint32_t>),
-                    "a stored reference and its record's field are Cardinals");
-      AFaire(champNet, champX, std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      using TChampX = std::remove_cvref_t<decltype(champX)>;
+      using TChampNet = std::remove_cvref_t<decltype(champNet)>;
+      if constexpr (a.TableNet.empty() && !std::is_same_v<TChampX, TChampNet> &&
+                    boost::describe::has_describe_members<TChampNet>::value &&
+                    boost::describe::has_describe_members<TChampX>::value) {
+        PourChaqueChamp<TChampNet, TChampX>(champNet, champX, AFaire);
+      } else {
+        static_assert(a.TableNet.empty() ||
+                          (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
+                      "a stored reference and its record's field are Cardinals");
+        AFaire(champNet, champX,
+               std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+      }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");
     }
   });
 }
 }  // namespace DetailNetXiZV
+
+// The product base's table of that class name, nil when none (or no base).
+TXiClientServeur_* TableZVDeNom(TBaseXiZV* ABaseXiZV, std::u16string_view ANomClasse);
+
+// The conversions a stored record's declaration gives, for any pair of
+// stored record and record (a whole article, or a part of one as an
+// address): references translated in the product base ABaseXiZV on behalf
+// of ATableAppelante (errors added to AErreur, never cleared), fields of the
+// same name copied, the record's other fields left as they are.
+template <class TNetX, class TX>
+void DeserialiserChampsDeclares(const TNetX& ANet, TX& AX, TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante,
+                                TRef<IErreur>& AErreur) {
+  DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
+    constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
+    if constexpr (!a.TableNet.empty())
+      AChampX = IdentEnNumeroOuErreur(TableZVDeNom(ABaseXiZV, a.TableNet), AChampNet, a.ZeroManquant,
+                                      ATableAppelante, AErreur, a.AvecDefaut, 0);
+    else
+      AChampX = AChampNet;
+  });
+}
+template <class TNetX, class TX>
+void SerialiserChampsDeclares(const TX& AX, TNetX& ANet, TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante,
+                              TRef<IErreur>& AErreur) {
+  DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
+    constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
+    if constexpr (!a.TableNet.empty())
+      AChampNet = NumeroEnIdentOuErreur(TableZVDeNom(ABaseXiZV, a.TableNet), AChampX,
+                                        a.EcritureDistincte ? a.EcritureZeroManquant : a.ZeroManquant,
+                                        ATableAppelante, AErreur,
+                                        a.EcritureDistincte ? a.EcritureAvecDefaut : a.AvecDefaut, 0);
+    else
+      AChampNet = AChampX;
+  });
+}
 
 // The generic member. TNetX's layout is read and written whole here; a
 // member overrides the typed operations below for what its declaration does
@@ -160,22 +211,10 @@ class TNetXiZVType : public TNetXiZV {
   // Stored record -> record: references translated, fields of the same name
   // copied; the others as the table initialised them.
   virtual void DeserialiserArticle(const TNetX& ANet, TX& AX, TRef<IErreur>& AErreur, T_NetCommande ACommande) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
-      constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
-      if constexpr (!a.TableNet.empty())
-        AChampX = IdentEnNumeroOuErreur(TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
-      else
-        AChampX = AChampNet;
-    });
+    DeserialiserChampsDeclares(ANet, AX, BaseXiZV(), FXi, AErreur);
   }
   virtual void SerialiserArticle(const TX& AX, TNetX& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
-      constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
-      if constexpr (!a.TableNet.empty())
-        AChampNet = NumeroEnIdentOuErreur(TableDeNom(a.TableNet), AChampX, a.ZeroManquant, FXi, AErreur, a.AvecDefaut, 0);
-      else
-        AChampNet = AChampX;
-    });
+    SerialiserChampsDeclares(AX, ANet, BaseXiZV(), FXi, AErreur);
   }
   // The stored record field by field (a record holding texts).
   virtual void LireNetArticle(IFormatter* AFormatter, TNetX& ANet) {
@@ -228,27 +267,57 @@ class TNetXiZVType : public TNetXiZV {
 
  protected:
   // The command of a received order (C for an article read).
-  static T_NetCommande CommandeDe(TObject*) { return C; }
-  void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
-    boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
-      auto& champ = ANet.*d.pointer;
-      using T = std::remove_cvref_t<decltype(champ)>;
-      int r = 0;
+  T_NetCommande CommandeDe(TObject*) const { return CommandeEnCours(); }
+  // Each field in the declared order: a Boolean as 1 byte, a static array
+  // of bytes (a scrambled password) as its raw bytes, a nested stored record
+  // field by field, any other value by its type (a string as its 4-byte
+  // byte count and its text, an enumeration as its 4-byte ordinal, checked).
+  void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) { LireValeurNet(AFormatter, ANet); }
+  void EcrireChampParChamp(IFormatter* AFormatter, const TNetX& ANet) { EcrireValeurNet(AFormatter, ANet); }
+  template <class T>
+  void LireValeurNet(IFormatter* AFormatter, T& AValeur) {
+    int r = 0;
+    if constexpr (std::is_same_v<T, bool>) {
+      r = AFormatter->Read(AValeur);
+    } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
+      IBinaryFormatter* b = Binaire(AFormatter);
+      r = b ? b->Read(static_cast<void*>(AValeur.data()), static_cast<int>(AValeur.size())) : -1;
+    } else {
+      if constexpr (boost::describe::has_describe_members<T>::value) {
+        if (TypeInfo<T>()->FormeSimple == fsAucune) {
+          boost::mp11::mp_for_each<DetailNetXiZV::Membres<T>>(
+              [&](auto d) { LireValeurNet(AFormatter, AValeur.*d.pointer); });
+          return;
+        }
+      }
       try {
-        r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+        r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
       }
-      if (r < 0) throw EExceptionLectureFichier(TRef<IResultat>());
-    });
+    }
+    if (r < 0) throw EExceptionLectureFichier(TRef<IResultat>());
   }
-  void EcrireChampParChamp(IFormatter* AFormatter, const TNetX& ANet) {
-    boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
-      const auto& champ = ANet.*d.pointer;
-      using T = std::remove_cvref_t<decltype(champ)>;
-      if (AFormatter->PrmWrite(&champ, TypeInfo<T>()) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
-    });
+  template <class T>
+  void EcrireValeurNet(IFormatter* AFormatter, const T& AValeur) {
+    int r = 0;
+    if constexpr (std::is_same_v<T, bool>) {
+      r = AFormatter->Write(AValeur);
+    } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
+      IBinaryFormatter* b = Binaire(AFormatter);
+      r = b ? b->Write(static_cast<const void*>(AValeur.data()), static_cast<int>(AValeur.size())) : -1;
+    } else {
+      if constexpr (boost::describe::has_describe_members<T>::value) {
+        if (TypeInfo<T>()->FormeSimple == fsAucune) {
+          boost::mp11::mp_for_each<DetailNetXiZV::Membres<T>>(
+              [&](auto d) { EcrireValeurNet(AFormatter, AValeur.*d.pointer); });
+          return;
+        }
+      }
+      r = AFormatter->PrmWrite(&AValeur, TypeInfo<T>());
+    }
+    if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
   }
 
   // The stored record of a layout written field by field, between its

@@ -48,6 +48,25 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     TypeFichierExterne f{0, genre, chemin, 2048, u"00112233445566778899AABBCCDDEEFF"};
     base->XiFichierExterne()->CreerCS(f);
   }
+  {
+    // Places and guardians: a guardian living in a town of a province.
+    const uint32_t france = base->XiPays()->CreerCS(TypePays{0, u"FR", u"France", u"française"});
+    base->XiPays()->CreerCS(TypePays{0, u"BE", u"Belgique", u"belge"});
+    const uint32_t bretagne = base->XiProvince()->CreerCS(TypeProvince{0, u"Bretagne"});
+    const uint32_t rennes = base->XiLieu()->CreerCS(TypeLieu{0, france, u"Rennes"});
+    base->XiLieu()->CreerCS(TypeLieu{0, 0, u"Ailleurs"});
+    TypeResponsable r{};
+    r.Nom = u"Martin";
+    r.Prenoms = u"Anne";
+    r.Adresse = TypeAdresse{u"3 place C", u"", u"", u"", u"35000", rennes, france, bretagne};
+    r.TelephonePortable = TypeTelephonePortable{u"33", u"0611223344"};
+    r.SMSAutorise = true;
+    r.DestinataireEnvoiInfo = true;
+    base->XiResponsable()->CreerCS(r);
+    r.Nom = u"Durand";
+    r.Adresse = TypeAdresse{};
+    base->XiResponsable()->CreerCS(r);
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
