@@ -46,6 +46,7 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
 class TBaseXiZV;
@@ -68,9 +69,14 @@ int ChoisirDisposition(const TypeVersion& AVersion, std::span<const TypeDisposit
 
 // The structure description that a net table gives of its table (its SQL
 // form): nothing in the common form, each member its own.
+// GetInfosStructure: the description, false when the table gives none;
+// AStructures holds the descriptions already made, by Xi class name.
+// GetValeursStructure: the column values of one stored record (the table's
+// stored record type).
 struct IStructureNetXi : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{D3C39B7E-2FAF-490F-A76D-29348C0BE22B}");
-  virtual bool GetInfosStructure() = 0;
+  virtual bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) = 0;
+  virtual void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) = 0;
 };
 
 class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
@@ -88,7 +94,8 @@ class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
   // From bases read at 6.0.99.0 or later.
   bool AvertirDesynchronisationCompteur() override;
-  bool GetInfosStructure() override { return false; }
+  bool GetInfosStructure(const TStructuresTable&, TStructureTable&) override { return false; }
+  void GetValeursStructure(const TDictionnaireStructureChamp&, const void*) override {}
 
   // The table of that class name in the base, nil when none.
   TXiClientServeur_* TableDeNom(std::u16string_view ANomClasse) const;
@@ -205,6 +212,19 @@ class TNetXiZVType : public TNetXiZV {
     AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
+  }
+
+  // --- SQL description ---
+  // The description declared with ZV_STRUCTURE_NET_ZV (nettables/StructureNetXiZV.h);
+  // none: the table gives no description.
+  virtual const TStructureNetZV* StructureNet() const { return nullptr; }
+  bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override {
+    const TStructureNetZV* s = StructureNet();
+    return s && DecrireStructureNetZV(*s, AStructures, AInfos);
+  }
+  // ANetArticle: a TNetX.
+  void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override {
+    if (const TStructureNetZV* s = StructureNet()) ValeursStructureNetZV(*s, AChamps, ANetArticle);
   }
 
   // --- Typed steps ---

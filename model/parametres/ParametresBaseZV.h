@@ -29,7 +29,6 @@ struct TCouleurColonne {
 };
 
 // The descriptions already built, by the class name of their Xi table.
-using TStructuresTable = std::map<Chaine, TStructureTable*>;
 
 class TParametresBaseZV : public TParametresBase {
  public:

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -215,6 +216,10 @@ class TStructureTable {
   std::vector<TStructureContrainteFK> FContraintesFK;
   std::vector<TStructureContrainteFK> FContraintesAlterFK;
 };
+
+// The descriptions already made, by the class name of their Xi table: where
+// a description finds the tables its foreign keys point at.
+using TStructuresTable = std::map<Chaine, TStructureTable*>;
 
 // The columns of one description by name (ignoring case), for setting the
 // values of one article.

@@ -711,20 +711,37 @@ void TNetBase::LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeMod
   FModeOuvertureFichier = GOF_Aucun;
   AdopterFichier(ANomFichierControle, true);
   try {
+    std::vector<TNetFichier*> manquants;
+    for (const auto& f : FNetFichiers)
+      if (!f->LeFichierExiste()) manquants.push_back(f.get());
+    if (!manquants.empty()) SignalerFichiersManquants(manquants);
     for (const auto& f : FNetFichiers)
       if (f->LeFichierExiste()) f->OuvrirFichier(AMode, true);
     FModeOuvertureFichier = AMode;
     OuvrirBase();
-    LireBase(nullptr, AErreur);
+    const TypeVersion versionLue = FVersionLue;
+    try {
+      LireBase(nullptr, AErreur);
+    } catch (const EExceptionAbandonLecture& x) {
+      Chaine titre, message;
+      if (x.Cause() == TypeCauseAbandonLecture::ResterSilencieux ||
+          !DeterminerMessageChargementImpossible(x.Cause(), versionLue, titre, message))
+        throw;
+      EExceptionAbandonLecture remplacee(x.Cause(), TRef<IResultat>(NouvelleErreurNet(message).get()));
+      remplacee.SetTitre(titre);
+      throw remplacee;
+    }
     // Files of an older layout are replaced by the current ones at the next
     // write, which then deletes them.
     const std::vector<Chaine> lus = NomsFichiers();
     const bool autreDisposition = !VersionsEgales(FVersionLue, GetVersionEcriture(), 3);
     SetVersion(GetVersionEcriture(), false);
     if (autreDisposition) NoterFichiersObsoletes(lus);
+    TerminerChargement(versionLue);
   } catch (...) {
     // No file stays open after a failed read; the error goes on.
     FermerFichiers();
+    ReInitialiserBaseChargee();
     throw;
   }
   Evenements.Invoke(this, evt_FinLectureBase);

@@ -292,12 +292,12 @@ class TNetBase : public TObjetInterfacable,
   void AdopterFichier(const Chaine& ANomFichier, bool AEstVersionLue);
   // From AFormatter's stream (one block per net file) or, nil, from the
   // open files. Any failure: EExceptionAbandonLecture, the base emptied.
-  void LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  virtual void LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
   virtual void LireBaseDepuisStream(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
   void LireBaseDepuisFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
                               TRef<IErreur>& AErreur);
   // To the base's files (nil) or into AFormatter, one block per file.
-  void EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  virtual void EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
   // Each open file copied whole as one block.
   void SerialiserBase(IBinaryFormatter* AFormatter);
   void SerialiserBaseSansNetDonnees(IBinaryFormatter* AFormatter, const std::vector<Chaine>& ANomsExclus);
@@ -442,6 +442,32 @@ class TNetBase : public TObjetInterfacable,
   virtual TNetSessionDeTravail* CreerSessionDeTravail();
   virtual void TerminerCreationNetDonnees() {}
   virtual void FaireApresChargementBase(TRef<IErreur>& AErreur) {}
+  // The steps around a read from files and a creation: the net files that
+  // must be read and do not exist, before any is opened (nothing here; a
+  // base may abandon the reading by raising); the end of a successful read
+  // or creation, with the version read (true here); the title and message
+  // shown for a reading abandoned for that cause, other than a silent one
+  // (false here: the exception's own); the step after a failed read, the
+  // files closed (nothing here).
+  virtual void SignalerFichiersManquants(const std::vector<TNetFichier*>& AFichiers) {}
+  virtual bool TerminerChargement(const TypeVersion& AVersionLue) { return true; }
+  virtual bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause, const TypeVersion& AVersionLue,
+                                                     Chaine& ATitre, Chaine& AMessage) {
+    ATitre.clear();
+    AMessage.clear();
+    return false;
+  }
+  virtual void ReInitialiserBaseChargee() {}
+  // Save-as: the name asked of the user from that folder (false: refused;
+  // here false with an empty name), and the step after the base has taken
+  // its new name, with the old one (nothing here).
+  virtual bool DemanderNomEnregistrerSous(const Chaine& AInitialDir, Chaine& ANomFichier,
+                                          bool& ASuppressionFichiersResiduels) {
+    ANomFichier.clear();
+    ASuppressionFichiersResiduels = false;
+    return false;
+  }
+  virtual void FaireApresEnregistrerSous(const Chaine& AAncienNom) {}
   // Empties the tables (the Xi base's).
   virtual void ViderBaseXi();
 

@@ -125,12 +125,14 @@ void TNetBase::CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeMode
     EcrireBase(nullptr, AErreur);
     OuvrirBase();
     LireBase(nullptr, AErreur);
+    TerminerChargement(GetVersionBase());
     EcrireBase(nullptr, AErreur);
   } catch (...) {
     // A base that failed to be created is closed with its files; the error goes on.
     DesactiverEtatBase(ebEnCreation);
     FermerBase();
     FermerFichiers();
+    ReInitialiserBaseChargee();
     throw;
   }
   DesactiverEtatBase(ebEnCreation);

@@ -1,0 +1,80 @@
+// The product services that the net tables' initial-article managers and
+// hooks call: each interface with its identifier and the operations these
+// callers use (the services layer implements them, on the data server or
+// locally). A service is found in the product base's list of proxies by its
+// identifier: `AccederServiceZV<IServiceX>(base)`, nil when none is
+// registered, and then nothing is called.
+//
+// Thread contract: as the base's.
+#pragma once
+
+#include "foundation/object/IResultat.h"
+#include "nettables/ReglesReseauZV.h"
+
+struct IServiceCalendrier : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
+};
+
+struct IServiceCivilite : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}");
+};
+
+struct IServiceEtablissement : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{5D981312-A820-4519-BA00-D48C38EBEC75}");
+};
+
+struct IServiceFamille : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{F03530BA-EA0E-4920-A2B7-0D5319A62EF5}");
+};
+
+struct IServiceGenreEtablissement : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}");
+};
+
+struct IServiceLettreTypeZV : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{66DA0DB8-8604-4C1D-AA50-D805120F577A}");
+};
+
+struct IServiceLienParente : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{47AA8B82-B110-4DCE-BA9C-756445397080}");
+};
+
+struct IServiceMatiere : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{732C38A1-BD26-4647-B21C-B8E4D4F44771}");
+};
+
+struct IServicePonderation : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{0BB5485B-A836-4E73-84C1-B1557F5E9B0A}");
+};
+
+struct IServiceProfession : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}");
+};
+
+struct IServicePublicationSurInternet : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{5E91DA43-F4A4-4B48-8489-7E046B56EB0C}");
+};
+
+struct IServiceRessource : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{32B01E50-A3AD-4153-90CA-120E403F01B4}");
+};
+
+struct IServiceSite : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{F8DB0E44-8DD3-4447-A494-87C2F3E0A4D6}");
+};
+
+struct IServiceSMSTypeZV : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}");
+};
+
+struct IServiceSousFamille : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{356D8E0B-A15E-4B5B-88DF-76707D440E9B}");
+};
+
+struct IServiceStatutProfesseur : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{00467D1A-B16F-4254-AB2C-D1D2388CB62A}");
+};
+
+struct IServiceTypologieCours : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{BDC05169-87FA-41E2-A393-8EBDA4D5FF31}");
+};

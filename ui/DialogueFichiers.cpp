@@ -1,0 +1,15 @@
+#include "ui/DialogueFichiers.h"
+
+TypeChoisirFichierPourSauvegarde ProcChoisirFichierPourSauvegarde;
+
+bool ChoisirFichierPourSauvegarde(const Chaine& ATitre, const Chaine& AFiltre, const Chaine& ARepertoireInitial,
+                                  const Chaine& ANomPropose, const TOptionsDialogueSauvegarde& AOptions,
+                                  Chaine& ANomChoisi) {
+  if (!ProcChoisirFichierPourSauvegarde)
+    ProcChoisirFichierPourSauvegarde = [](const Chaine&, const Chaine&, const Chaine&, const Chaine&,
+                                          const TOptionsDialogueSauvegarde&, Chaine& ANom) {
+      ANom.clear();
+      return false;
+    };
+  return ProcChoisirFichierPourSauvegarde(ATitre, AFiltre, ARepertoireInitial, ANomPropose, AOptions, ANomChoisi);
+}
