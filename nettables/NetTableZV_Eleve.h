@@ -32,6 +32,7 @@
 #include "model/tables/TableZV_Eleve.h"
 #include "nettables/NetHelperZV_Adresse.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/StructureNetXiZV.h"
 
 struct TypeNetTelephoneEleve {
   Chaine Fixe;
@@ -62,7 +63,7 @@ struct TypeNetEleve {
   uint32_t Ident;
   Chaine Identifiant;
   Chaine IdentifiantCAS;
-  uint32_t IdentCivilite;  // translated by the table (its default is the empty civility)
+  uint32_t IdentCivilite;  // read with the empty civility as its default
   Chaine Nom;
   Chaine NomJF;
   Chaine Prenom;
@@ -78,7 +79,8 @@ struct TypeNetEleve {
   bool AvecReceptionSMS;
   bool DestinataireEnvoiInfo;
 };
-ZV_ENREGISTREMENT(TypeNetEleve, (Ident, EstIdent()), (Identifiant), (IdentifiantCAS), (IdentCivilite), (Nom), (NomJF),
+ZV_ENREGISTREMENT(TypeNetEleve, (Ident, EstIdent()), (Identifiant), (IdentifiantCAS),
+                  (IdentCivilite, ReferenceStricte(u"TXiCivilite", "NumeroCivilite")), (Nom), (NomJF),
                   (Prenom), (Adresse), (Telephone), (NumeroNational), (InfoNaissance), (InfoAnnee), (Email),
                   (EstPublie), (Password, Secret()),
                   (IdentProprietaire,
@@ -89,10 +91,7 @@ class TNetEleve : public TNetXiZVType<TypeEleve, TypeNetEleve> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
   void DeserialiserArticle(const TypeNetEleve& ANet, TypeEleve& AX, TRef<IErreur>& AErreur,
                            T_NetCommande ACommande) override;
-  void SerialiserArticle(const TypeEleve& AX, TypeNetEleve& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) override;
-
- private:
-  TXiCivilite* TableCivilite() const;
 };

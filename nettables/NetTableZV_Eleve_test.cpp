@@ -206,4 +206,55 @@ TEST_F(NetEleve, ATruncatedStudentStopsTheTable) {
   EXPECT_EQ(base->XiEleve()->NombreArticles(), 0u);
 }
 
+TEST_F(NetEleve, StudentsAreDescribedForSQLWithoutThePassword) {
+  TCiblesSQL cibles{u"TXiCivilite", u"TXiLieu", u"TXiPays", u"TXiProvince", u"TXiModaliteAdmission",
+                    u"TXiCopieUtilisateur"};
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(NetTable(u"ELEVE")->GetInfosStructure(cibles.Structures, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_ETUDIANT");
+  EXPECT_EQ(Colonnes(t),
+            (std::vector<std::string>{
+                "IDENT INTEGER NOT NULL", "IDENTIFIANT VARCHAR (80)", "IDENTIFIANTCAS VARCHAR (80)",
+                "IDENTCIVILITE INTEGER NOT NULL", "NOM VARCHAR (30) NOT NULL", "NOMJF VARCHAR (30)",
+                "PRENOM VARCHAR (25)", "ADRESSE1 VARCHAR (60)", "ADRESSE2 VARCHAR (60)", "ADRESSE3 VARCHAR (60)",
+                "ADRESSE4 VARCHAR (60)", "CODEPOSTAL VARCHAR (5)", "IDENTLIEU INTEGER", "IDENTPAYS INTEGER",
+                "IDENTPROVINCE INTEGER", "TELEPHONEFIXE VARCHAR (20)", "TELEPHONEPORTABLEINDICATIF VARCHAR (20)",
+                "TELEPHONEPORTABLENUMERO VARCHAR (20)", "NUMERONATIONAL VARCHAR (16)", "NAISSANCEDATE DATETIME",
+                "NAISSANCEIDENTLIEU INTEGER", "NAISSANCEIDENTPAYS INTEGER", "NAISSANCESEXE VARCHAR (10)",
+                "REDOUBLANT VARCHAR (3)", "CURSUS VARCHAR (60)", "IDENTMODALITEADMISSION INTEGER",
+                "EMAIL VARCHAR (60)", "ESTPUBLIE VARCHAR (3)", "AVECRECEPTIONSMS VARCHAR (3)",
+                "DESTENVOIINFO VARCHAR (3)", "IDENTPROPRIETAIRE INTEGER"}));
+  ASSERT_TRUE(t.ContraintePK());
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_ETUDIANT");
+  EXPECT_EQ(ClesEtrangeres(t),
+            (std::vector<std::string>{
+                "FK_ETUDIANTCIVILITE IDENTCIVILITE -> ZTV_TXiCivilite", "FK_ETUDIANTLIEU IDENTLIEU -> ZTV_TXiLieu",
+                "FK_ETUDIANTPAYS IDENTPAYS -> ZTV_TXiPays", "FK_ETUDIANTPROVINCE IDENTPROVINCE -> ZTV_TXiProvince",
+                "FK_ETUDIANTNAISSANCELIEU NAISSANCEIDENTLIEU -> ZTV_TXiLieu",
+                "FK_ETUDIANTNAISSANCEPAYS NAISSANCEIDENTPAYS -> ZTV_TXiPays",
+                "FK_ETUDIANTMODALITEADMISSION IDENTMODALITEADMISSION -> ZTV_TXiModaliteAdmission",
+                "FK_ETUDIANTPROPRIETAIRE IDENTPROPRIETAIRE -> ZTV_TXiCopieUtilisateur"}));
+  EXPECT_EQ(IndexUniques(t), (std::vector<std::string>{"IX_ZTV_ETUDIANT: NOM, PRENOM, NAISSANCEDATE"}));
+
+  // The values of one stored student: idents, the sex as its text, no
+  // password anywhere.
+  TypeNetEleve n{};
+  n.Ident = 7;
+  n.Nom = u"Dupont";
+  n.Adresse.IdentLieu = 12;
+  n.Telephone.Portable.Indicatif = u"33";
+  n.InfoNaissance.Sexe = true;
+  n.IdentProprietaire = 0;
+  n.Password = MotDePasse();
+  const std::vector<std::string> v = Valeurs(NetTable(u"ELEVE"), t, &n);
+  EXPECT_EQ(v[0], "7");
+  EXPECT_EQ(v[4], "'Dupont'");
+  EXPECT_EQ(v[12], "12");
+  EXPECT_EQ(v[16], "'33'");
+  EXPECT_EQ(v[22], "'Feminin'");
+  EXPECT_EQ(v[30], "NULL");
+  n.InfoNaissance.Sexe = false;
+  EXPECT_EQ(Valeurs(NetTable(u"ELEVE"), t, &n)[22], "'Masculin'");
+}
+
 }  // namespace

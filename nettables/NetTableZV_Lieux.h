@@ -21,6 +21,7 @@
 #include "model/tables/TableZV_Pays.h"
 #include "model/tables/TableZV_Province.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/StructureNetXiZV.h"
 
 struct TypeNetPays {
   uint32_t Ident;
@@ -48,16 +49,19 @@ class TNetPays : public TNetXiZVType<TypePays, TypeNetPays> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 class TNetProvince : public TNetXiZVType<TypeProvince, TypeNetProvince> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 class TNetLieu : public TNetXiZVType<TypeLieu, TypeNetLieu> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };

@@ -59,4 +59,37 @@ TEST_F(NetLieux, ATownWhoseCountryIsGoneIsWrittenWithIdentZeroAndAnError) {
   EXPECT_TRUE(Contient(m, "Article inexistant TXiPays - Numero = 66"));
 }
 
+TEST_F(NetLieux, PlacesAreDescribedForSQLTheProvincesWithoutKey) {
+  // In the order of the rows: countries, provinces, towns.
+  TStructuresTable structures;
+  TStructureTable pays(FSSQL_Aucun), provinces(FSSQL_Aucun), lieux(FSSQL_Aucun);
+  ASSERT_TRUE(NetTable(u"PAYS")->GetInfosStructure(structures, pays));
+  structures[u"TXiPays"] = &pays;
+  ASSERT_TRUE(NetTable(u"PROVINCE")->GetInfosStructure(structures, provinces));
+  ASSERT_TRUE(NetTable(u"LIEU")->GetInfosStructure(structures, lieux));
+  EXPECT_EQ(pays.NomTable, u"ZTV_PAYS");
+  EXPECT_EQ(Colonnes(pays), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "CODE VARCHAR (3) NOT NULL",
+                                                       "NOM VARCHAR (30) NOT NULL", "NATIONALITE VARCHAR (30) NOT NULL"}));
+  ASSERT_TRUE(pays.ContraintePK());
+  EXPECT_EQ(pays.ContraintePK()->FNom, u"PK_ZTV_PAYS");
+  EXPECT_EQ(IndexUniques(pays),
+            (std::vector<std::string>{"IX_ZTV_PAYS_NOM: NOM", "IX_ZTV_PAYS_NATIONALITE: NATIONALITE"}));
+  EXPECT_TRUE(ClesEtrangeres(pays).empty());
+
+  EXPECT_EQ(provinces.NomTable, u"ZTV_PROVINCE");
+  EXPECT_EQ(Colonnes(provinces), (std::vector<std::string>{"IDENT INTEGER", "NOM VARCHAR (80)"}));
+  EXPECT_FALSE(provinces.ContraintePK());
+  EXPECT_EQ(IndexUniques(provinces), (std::vector<std::string>{"IX_ZTV_PROVINCE: NOM"}));
+
+  EXPECT_EQ(lieux.NomTable, u"ZTV_LIEU");
+  EXPECT_EQ(Colonnes(lieux), (std::vector<std::string>{"IDENT INTEGER NOT NULL", "LIBELLE VARCHAR (30) NOT NULL",
+                                                        "IDENTPAYS INTEGER"}));
+  ASSERT_TRUE(lieux.ContraintePK());
+  EXPECT_EQ(lieux.ContraintePK()->FNom, u"PK_ZTV_LIEU");
+  EXPECT_EQ(ClesEtrangeres(lieux), (std::vector<std::string>{"FK_LIEUPAYS IDENTPAYS -> ZTV_PAYS"}));
+  EXPECT_EQ(IndexUniques(lieux), (std::vector<std::string>{"IX_ZTV_LIEU: LIBELLE"}));
+  const TypeNetLieu l{4, 9, u"Saint-Malo"};
+  EXPECT_EQ(Valeurs(NetTable(u"LIEU"), lieux, &l), (std::vector<std::string>{"4", "'Saint-Malo'", "9"}));
+}
+
 }  // namespace

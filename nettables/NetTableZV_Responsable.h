@@ -26,6 +26,7 @@
 #include "model/tables/TableZV_Responsable.h"
 #include "nettables/NetHelperZV_Adresse.h"
 #include "nettables/NetXiZV.h"
+#include "nettables/StructureNetXiZV.h"
 
 struct TypeNetResponsable {
   uint32_t Ident;
@@ -55,6 +56,7 @@ class TNetResponsable : public TNetXiZVType<TypeResponsable, TypeNetResponsable>
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiZVType::TNetXiZVType;
+  ZV_STRUCTURE_NET_DECLAREE
 };
 
 // The largest number of days a year a teacher may work: 364.

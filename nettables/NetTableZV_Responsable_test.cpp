@@ -149,4 +149,43 @@ TEST_F(NetResponsable, TheWorkingDaysBoundTheDaysATeacherMayWork) {
   }
 }
 
+TEST_F(NetResponsable, GuardiansAreDescribedForSQL) {
+  TCiblesSQL cibles{u"TXiCivilite", u"TXiSituation", u"TXiProfession", u"TXiLieu", u"TXiPays", u"TXiProvince"};
+  TStructureTable t(FSSQL_Aucun);
+  ASSERT_TRUE(NetTable(u"RSP")->GetInfosStructure(cibles.Structures, t));
+  EXPECT_EQ(t.NomTable, u"ZTV_RESPONSABLE");
+  EXPECT_EQ(Colonnes(t),
+            (std::vector<std::string>{
+                "IDENT INTEGER NOT NULL", "NOM VARCHAR (30) NOT NULL", "PRENOMS VARCHAR (30) NOT NULL",
+                "IDENTCIVILITE INTEGER", "IDENTSITUATION INTEGER", "IDENTPROFESSION INTEGER", "ADRESSE1 VARCHAR (60)",
+                "ADRESSE2 VARCHAR (60)", "ADRESSE3 VARCHAR (60)", "ADRESSE4 VARCHAR (60)", "CODEPOSTAL VARCHAR (5)",
+                "IDENTLIEU INTEGER", "IDENTPAYS INTEGER", "IDENTPROVINCE INTEGER", "EMAIL VARCHAR (60)",
+                "TELEPHONEFIXE VARCHAR (20)", "TELEPHONEPORTABLEINDICATIF VARCHAR (20)",
+                "TELEPHONEPORTABLENUMERO VARCHAR (20)", "TELEPHONEBUREAU VARCHAR (20)", "SMSAUTORISE VARCHAR (3)",
+                "DESTINATAIREENVOIINFO VARCHAR (3)"}));
+  ASSERT_TRUE(t.ContraintePK());
+  EXPECT_EQ(t.ContraintePK()->FNom, u"PK_ZTV_RESPONSABLE");
+  EXPECT_EQ(ClesEtrangeres(t), (std::vector<std::string>{
+                                   "FK_RESPONSABLECIVILITE IDENTCIVILITE -> ZTV_TXiCivilite",
+                                   "FK_RESPONSABLESITUATION IDENTSITUATION -> ZTV_TXiSituation",
+                                   "FK_RESPONSABLEPROFESSION IDENTPROFESSION -> ZTV_TXiProfession",
+                                   "FK_RESPONSABLELIEU IDENTLIEU -> ZTV_TXiLieu",
+                                   "FK_RESPONSABLEPAYS IDENTPAYS -> ZTV_TXiPays",
+                                   "FK_RESPONSABLEPROVINCE IDENTPROVINCE -> ZTV_TXiProvince"}));
+  EXPECT_EQ(IndexUniques(t),
+            (std::vector<std::string>{"IX_ZTV_RESPONSABLE: NOM, PRENOMS, ADRESSE1, IDENTCIVILITE"}));
+  TypeNetResponsable n{};
+  n.Ident = 3;
+  n.Adresse.Adresse1 = u"3 place C";
+  n.TelephonePortable.Numero = u"0611";
+  n.SMSAutorise = true;
+  const std::vector<std::string> v = Valeurs(NetTable(u"RSP"), t, &n);
+  EXPECT_EQ(v[0], "3");
+  EXPECT_EQ(v[6], "'3 place C'");
+  EXPECT_EQ(v[11], "NULL");
+  EXPECT_EQ(v[17], "'0611'");
+  EXPECT_EQ(v[19], "'oui'");
+  EXPECT_EQ(v[20], "'non'");
+}
+
 }  // namespace

@@ -1,19 +1,23 @@
 // A product base with its net base at the version of writing, for the tests
 // of the product's net tables: a datum written to bytes and read back from
-// bytes, with the messages of the errors reported, and the pieces of a
-// stored article (little-endian numbers, strings as their 4-byte UTF-8 byte
-// count and their bytes) to write expected bytes by hand.
+// bytes, with the messages of the errors reported, an order of the server
+// applied, the pieces of a stored article (little-endian numbers, strings as
+// their 4-byte UTF-8 byte count and their bytes) to write expected bytes by
+// hand, and the parts of an SQL description as texts.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
+#include "model/structure/StructureTable.h"
 #include "nettables/NetBaseZV.h"
 
 namespace essai_net {
@@ -40,6 +44,60 @@ inline bool Contient(const std::vector<std::string>& AMessages, const std::strin
   return false;
 }
 
+// Descriptions standing for the tables a description refers to: each an
+// ident column "IDENT" as its primary key, by the Xi class name.
+class TCiblesSQL {
+ public:
+  explicit TCiblesSQL(std::initializer_list<const char16_t*> AClasses) {
+    for (const char16_t* classe : AClasses) {
+      auto t = std::make_unique<TStructureTable>(FSSQL_Aucun);
+      t->NomTable = Chaine(u"ZTV_") + classe;
+      TStructureChamp* ident = t->AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT"));
+      t->SetContraintePK({u"PK_" + t->NomTable, {ident}});
+      Structures[classe] = t.get();
+      FTables.push_back(std::move(t));
+    }
+  }
+  TStructuresTable Structures;
+
+ private:
+  std::vector<std::unique_ptr<TStructureTable>> FTables;
+};
+
+// "NAME DECLARATION" of each column, in order.
+inline std::vector<std::string> Colonnes(const TStructureTable& ATable) {
+  std::vector<std::string> r;
+  for (int i = 0; i < ATable.NombreChamps(); ++i)
+    r.push_back(plat::ToUtf8(ATable.Champ(i)->Nom() + u" " + ATable.Champ(i)->GetDeclaration()));
+  return r;
+}
+// "NAME COLUMN -> TARGET" of each foreign key, in order.
+inline std::vector<std::string> ClesEtrangeres(const TStructureTable& ATable) {
+  std::vector<std::string> r;
+  for (const auto& fk : ATable.ContraintesFK())
+    r.push_back(plat::ToUtf8(fk.FNom + u" " + fk.Champ->Nom() + u" -> " + fk.TableFK->NomTable));
+  return r;
+}
+// "NAME: COLUMN, COLUMN" of each unique index.
+inline std::vector<std::string> IndexUniques(const TStructureTable& ATable) {
+  std::vector<std::string> r;
+  for (const auto& ix : ATable.Index()) {
+    if (!ix.FUnique) continue;
+    Chaine t = ix.FNom + u":";
+    for (size_t i = 0; i < ix.FChamps.size(); ++i) t += (i ? u", " : u" ") + ix.FChamps[i]->Nom();
+    r.push_back(plat::ToUtf8(t));
+  }
+  return r;
+}
+// The SQL text of each column's value for one stored record.
+inline std::vector<std::string> Valeurs(TNetXiZV* ATable, const TStructureTable& ADescription,
+                                        const void* ANetArticle) {
+  ATable->GetValeursStructure(TDictionnaireStructureChamp(ADescription), ANetArticle);
+  std::vector<std::string> r;
+  for (int i = 0; i < ADescription.NombreChamps(); ++i) r.push_back(plat::ToUtf8(ADescription.Champ(i)->GetValeur()));
+  return r;
+}
+
 class BaseNetEssai : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -47,6 +105,7 @@ class BaseNetEssai : public ::testing::Test {
     base.Remplacer();
   }
   TCustomNetDonnee* Donnee(const char16_t* ANom) { return netBase->NetDonneeDeNom(ANom); }
+  TNetXiZV* NetTable(const char16_t* ANom) { return dynamic_cast<TNetXiZV*>(Donnee(ANom)); }
   // The datum's stored form; AMessages receives the errors reported.
   std::string Ecrire(const char16_t* ANom, std::vector<std::string>* AMessages = nullptr) {
     TMemoryStream flux;
