@@ -6,9 +6,16 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_Calendrier.h"
+#include "nettables/NetTableZV_Cours.h"
 #include "nettables/NetTableZV_Eleve.h"
 #include "nettables/NetTableZV_Lieux.h"
+#include "nettables/NetTableZV_Matiere.h"
 #include "nettables/NetTableZV_Responsable.h"
+#include "nettables/NetTableZV_Ressource.h"
+#include "nettables/NetTableZV_Site.h"
+#include "nettables/NetTableZV_Situation.h"
+#include "nettables/NetTableZV_TrajetSite.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -100,10 +107,17 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
       {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
       {u"TNetProvince", &FabriqueNetXiZVDe<TNetProvince>},
       {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
       {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
+      {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
+      {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
+      {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
+      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
   };
   return f;

@@ -46,8 +46,11 @@ class TAdresseNetHelper {
   static bool Lire(IFormatter* AFormatter, TypeNetAdresse& ANetAdresse);
   static bool Ecrire(IFormatter* AFormatter, const TypeNetAdresse& ANetAdresse);
   // The texts copied, the idents translated on behalf of ATableAppelante in
-  // the product base; errors are added to AErreur, whose earlier errors are
-  // kept.
+  // the product base: on reading town, country and province leniently (an
+  // ident of 0 or one that the table does not hold gives 0, silently); on
+  // writing 0 gives 0 and a number that designates no article gives 0 and
+  // the serialisation error. An error already in AErreur (an earlier
+  // field's) is kept.
   static void NetAdresseToAdresse(TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur,
                                   TypeAdresse& AAdresse, const TypeNetAdresse& ANetAdresse);
   static void AdresseToNetAdresse(TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur,

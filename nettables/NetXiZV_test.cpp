@@ -30,6 +30,17 @@ ZV_ENREGISTREMENT_FIXE(TypeNetEssaiZV, 16, (Ident, 0), (IdentPays, 4, ReferenceS
 ZV_TYPEINFO(TypeEssaiZV);
 ZV_TYPEINFO(TypeNetEssaiZV);
 
+// A member written field by field: a text, a Boolean and an enumeration.
+struct TypeTexteEssaiZV {
+  uint32_t Ident;
+  Chaine Nom;
+  bool Actif;
+  TypeGenreEssaiZV Genre;
+};
+ZV_ENREGISTREMENT(TypeTexteEssaiZV, (Ident, EstIdent()), (Nom), (Actif), (Genre))
+using TypeNetTexteEssaiZV = TypeTexteEssaiZV;
+ZV_TYPEINFO(TypeTexteEssaiZV);
+
 namespace {
 
 class TXiEssaiZV : public TXiClientServeur<TypeEssaiZV> {};
@@ -210,6 +221,31 @@ TEST_F(NetXiZV, AnOrdinalOutOfRangeInAReceivedOrderIsRefused) {
   t->TraiterCommandeArticle(C, 2, std::vector<uint8_t>(mauvais.begin(), mauvais.end()), e);
   EXPECT_TRUE(e);
   EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{8}));
+}
+
+class TXiTexteEssaiZV : public TXiClientServeur<TypeTexteEssaiZV> {};
+class TNetTexteEssaiZV : public TNetXiZVType<TypeTexteEssaiZV, TypeNetTexteEssaiZV> {
+ public:
+  using TNetXiZVType::TNetXiZVType;
+};
+
+TEST_F(NetXiZV, AFieldByFieldArticlePutsEachValueByItsType) {
+  TXiTexteEssaiZV& x = *Creer<TXiTexteEssaiZV>();
+  {
+    infos->Version = CreerVersion(u"ZV", 8, 0, 6, 7);
+    TPossede<TNetTexteEssaiZV> t(Creer<TNetTexteEssaiZV>(infos, u"TEXTE", &x, base));
+    TypeTexteEssaiZV a{0, u"Été", true, SecondEssai};
+    x.CreerCS(a);
+    TMemoryStream flux;
+    TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    t->SerialiserTout(f.get(), nullptr);
+    const std::string nom = plat::ToUtf8(u"Été");
+    // The Boolean in one byte, the enumeration as a Cardinal.
+    EXPECT_EQ(flux.Octets(), U32(1) + U32(1) + KArTi + U32(1) + U32(static_cast<uint32_t>(nom.size())) + nom +
+                                 std::string(1, '\1') + U32(1));
+  }
+  TXiTexteEssaiZV* table = &x;
+  Liberer(table);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ class IReglesReseauZV {
   // --- The net tables' hooks ---
   virtual void AjouterRessourceAMettreAJour(uint32_t ANumeroRessource) {}
   virtual void AjouterToutesRessourcesAMettreAJour() {}
+  // A resource's visibility article: made with the default visibility after
+  // its creation, deleted before its deletion.
+  virtual bool InitialiserVisibiliteRessource(uint32_t ANumeroRessource) { return true; }
+  virtual bool SupprimerVisibiliteRessource(uint32_t ANumeroRessource) { return false; }
   virtual bool CreerVisibiliteCursus(uint32_t ANumeroCursus) { return true; }
   virtual bool SupprimerVisibiliteCursus(uint32_t ANumeroCursus) { return false; }
   virtual bool CreerVisibiliteModule(uint32_t ANumeroModule) { return true; }
@@ -60,6 +64,26 @@ class IReglesReseauZV {
   virtual void SupprimerVisibiliteMatiere(uint32_t ANumeroMatiere) {}
   // The number of the "none" course typology (0: none).
   virtual uint32_t NumeroTypologieAucun() { return 0; }
+
+  // --- Courses and calendars ---
+  // The application's exclusive information mode, during which the courses
+  // do not follow the server's orders.
+  virtual bool ModeInformationExclusif() { return false; }
+  // The resources of the course (every kind, the whole year) and their
+  // mother resources added to the set of resources refreshed.
+  virtual void AjouterRessourcesCoursAMettreAJour(uint32_t ANumeroCours) {}
+  // The course's visibility (`EstVisualisable`) computed again.
+  virtual void CalculerVisibiliteCours(uint32_t ANumeroCours) {}
+  // A child course: extracted exactly when its parent exists and is both
+  // visible and extracted (not forced).
+  virtual void ModifierExtractionCoursFils(uint32_t ANumeroCours) {}
+  // The course added to the sorted set of courses changed by orders, whose
+  // extraction and visibility are computed again once the orders are done.
+  virtual void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) {}
+  // The connected user's current calendar: false when the user has no
+  // settings.
+  virtual bool NumeroCalendrierCourant(uint32_t& ANumero) { return false; }
+  virtual void SetNumeroCalendrierCourant(uint32_t ANumero) {}
 };
 
 // The rules registered (a do-nothing one when none is).

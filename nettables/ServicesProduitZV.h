@@ -8,11 +8,18 @@
 // Thread contract: as the base's.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/object/IResultat.h"
+#include "model/types/GenresZV.h"
 #include "nettables/ReglesReseauZV.h"
 
 struct IServiceCalendrier : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
+  // A calendar of that label, made from the model calendar ANumeroModele
+  // (0: none), the default one or not; its number in ANumeroCree.
+  virtual TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut,
+                                uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceCivilite : virtual IInterface {
@@ -57,6 +64,13 @@ struct IServicePublicationSurInternet : virtual IInterface {
 
 struct IServiceRessource : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{32B01E50-A3AD-4153-90CA-120E403F01B4}");
+  // Creates a resource of AGenre with those code, name and first name; an
+  // empty article (AEstArticleVide) gets none of a new resource's
+  // companions. The new number in ANumeroCree.
+  virtual TRef<IResultat> CreerRessource(TypeGenreRessource AGenre, const Chaine& ACode, const Chaine& ANom,
+                                         const Chaine& APrenom, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
+                                         uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
+                                         uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceSite : virtual IInterface {

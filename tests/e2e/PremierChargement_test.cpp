@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
@@ -66,6 +67,64 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     r.Nom = u"Durand";
     r.Adresse = TypeAdresse{};
     base->XiResponsable()->CreerCS(r);
+  }
+  // Calendars and subjects: the default calendar and the empty subject are
+  // there, so that loading asks no service for them.
+  for (const auto& [libelle, defaut] : {std::pair{u"Année", true}, std::pair{u"Semestres", false}}) {
+    TypeCalendrier c{};
+    base->XiCalendrier()->InitialiserArticle(c);
+    c.Libelle = libelle;
+    c.LibPeriodes[TypeGenreCalendrier::P2] = u"S1";
+    c.EstParDefaut = defaut;
+    base->XiCalendrier()->CreerCS(c);
+  }
+  for (const auto& [libelle, code] : {std::pair{u"", u""}, std::pair{u"Mathématiques", u"MA"}}) {
+    TypeMatiere m{};
+    base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = libelle;
+    m.CodeMatiere = code;
+    base->XiMatiere()->CreerCS(m);
+  }
+  // Sites, journeys, situations and resources: the main site and an annex
+  // with their two journeys, the empty resource of every genre but the
+  // teachers (a teacher is written with his civility, which this base does
+  // not hold yet), a class, a TD group and a room on the main site.
+  {
+    TXiSite* sites = base->XiSite();
+    TypeSite s{};
+    sites->InitialiserArticle(s);
+    s.Nom = u"Lycée";
+    s.EstParDefaut = true;
+    const uint32_t principal = sites->CreerCS(s);
+    sites->InitialiserArticle(s);
+    s.Nom = u"Annexe";
+    s.Couleur = 0x00336699;
+    const uint32_t annexe = sites->CreerCS(s);
+    for (const auto& [a, b, duree] : {std::tuple{principal, annexe, 15}, std::tuple{annexe, principal, 20}}) {
+      TypeTrajetSite t{};
+      base->XiTrajetSite()->InitialiserArticle(t);
+      t.NumeroSiteA = a;
+      t.NumeroSiteB = b;
+      t.DureeTrajet = duree;
+      base->XiTrajetSite()->CreerCS(t);
+    }
+    for (const char16_t* libelle : {u"Employé", u"Retraité"}) {
+      TypeSituation t{};
+      t.Libelle = libelle;
+      base->XiSituation()->CreerCS(t);
+    }
+    TXiRessource* ressources = base->XiRessource();
+    const std::pair<TypeGenreRessource, const char16_t*> ressourcesFixture[] = {
+        {TypeGenreRessource::Groupe, u""}, {TypeGenreRessource::Classe, u""}, {TypeGenreRessource::TD, u""},
+        {TypeGenreRessource::Option, u""}, {TypeGenreRessource::Salle, u""}, {TypeGenreRessource::Classe, u"2nde A"},
+        {TypeGenreRessource::TD, u"TD 1"}, {TypeGenreRessource::Salle, u"B12"}};
+    for (const auto& [genre, nomRessource] : ressourcesFixture) {
+      TypeRessource r{};
+      ressources->InitialiserRessource(r, genre);
+      r.Nom = nomRessource;
+      if (genre == TypeGenreRessource::Salle) r.NumeroSite = principal;
+      ressources->CreerCS(r);
+    }
   }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
@@ -238,6 +297,22 @@ void PremierChargement::Verifier() {
     }
   }
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  // The built-in articles found, none made: the main site, the empty
+  // resources of the genres the base holds.
+  TBaseXiZV* produit = copie->BaseXiZV();
+  EXPECT_EQ(produit->XiSite()->NombreArticles(), 2u);
+  EXPECT_NE(produit->XiSite()->FNumeroSitePrincipal, 0u);
+  EXPECT_EQ(produit->XiTrajetSite()->NombreArticles(), 2u);
+  EXPECT_EQ(produit->XiSituation()->NombreArticles(), 2u);
+  EXPECT_EQ(produit->XiRessource()->NombreArticles(), 8u);
+  EXPECT_EQ(produit->XiRessource()->FNumeroArticleVide[0], 0u);
+  for (int g = 1; g < 6; ++g) EXPECT_NE(produit->XiRessource()->FNumeroArticleVide[g], 0u) << g;
+  // The built-in articles found, none made.
+  TBaseXiZV* b = copie->BaseXiZV();
+  EXPECT_EQ(b->XiCalendrier()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiCalendrier()->NumeroDuCalendrierParDefaut(), 0u);
+  EXPECT_EQ(b->XiMatiere()->NombreArticles(), 2u);
+  EXPECT_NE(b->XiMatiere()->FNumeroArticleVide, 0u);
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
