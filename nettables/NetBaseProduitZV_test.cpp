@@ -95,25 +95,29 @@ TEST_F(NetBaseProduitZV, ALaterBaseAndAnOlderLayoutNotYetReadAreRefused) {
 }
 
 TEST_F(NetBaseProduitZV, ATableStillInItsLeastFormRefusesItsArticlesByName) {
+  // The least form of a row whose class has no factory: here over the
+  // situations' table, as a row would make it.
+  TPossede<TNetXiZVMinimale> minimale(
+      Creer<TNetXiZVMinimale>(netBase.get(), u"SIT", base->XiSituation(), base.get(), u"TNetSituation"));
   // The empty datum: ident counter and count 0.
   TMemoryStream vide;
   TPossede<TBinaryFormatter> fv(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &vide, false));
-  netBase->NetDonneeDeNom(u"JOURFERIE")->SerialiserTout(fv.get(), nullptr);
+  minimale->SerialiserTout(fv.get(), nullptr);
   EXPECT_EQ(vide.Octets(), std::string(8, '\0'));
   vide.SetPosition(0);
-  netBase->NetDonneeDeNom(u"JOURFERIE")->DeserialiserTout(fv.get(), nullptr);
+  minimale->DeserialiserTout(fv.get(), nullptr);
 
-  TypeJourFerie j{};
-  j.Ident = base->XiJourFerie()->GetIdentValide();
-  base->XiJourFerie()->CreerArticle(j);
+  TypeSituation j{};
+  j.Ident = base->XiSituation()->GetIdentValide();
+  base->XiSituation()->CreerArticle(j);
   TMemoryStream flux;
   TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
   try {
-    netBase->NetDonneeDeNom(u"JOURFERIE")->SerialiserTout(f.get(), nullptr);
+    minimale->SerialiserTout(f.get(), nullptr);
     FAIL() << "a least-form table wrote an article";
   } catch (const EResultat& x) {
     EXPECT_EQ(plat::ToUtf8(x.Resultat()->GetMessage()),
-              "La table JOURFERIE n'est pas encore écrite par ce programme (1 articles)");
+              "La table SIT n'est pas encore écrite par ce programme (1 articles)");
   }
   // A datum that announces articles is refused by the table's name.
   TMemoryStream plein;
@@ -123,11 +127,11 @@ TEST_F(NetBaseProduitZV, ATableStillInItsLeastFormRefusesItsArticlesByName) {
   plein.SetPosition(0);
   TPossede<TBinaryFormatter> fp(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &plein, false));
   try {
-    netBase->NetDonneeDeNom(u"JOURFERIE")->DeserialiserTout(fp.get(), nullptr);
+    minimale->DeserialiserTout(fp.get(), nullptr);
     FAIL() << "a least-form table read an article";
   } catch (const EResultat& x) {
     EXPECT_EQ(plat::ToUtf8(x.Resultat()->GetMessage()),
-              "La table JOURFERIE n'est pas encore lue par ce programme (1 articles)");
+              "La table SIT n'est pas encore lue par ce programme (1 articles)");
   }
 }
 

@@ -16,6 +16,23 @@
 #include "nettables/NetTableZV_Site.h"
 #include "nettables/NetTableZV_Situation.h"
 #include "nettables/NetTableZV_TrajetSite.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
+#include "nettables/NetTableZV_Relations.h"
+#include "nettables/NetTableZV_RelationsSuivies.h"
+#include "nettables/NetTableZV_Civilite.h"
+#include "nettables/NetTableZV_Copies.h"
+#include "nettables/NetTableZV_CursusModule.h"
+#include "nettables/NetTableZV_DemandeReservation.h"
+#include "nettables/NetTableZV_Disponibilite.h"
+#include "nettables/NetTableZV_Etablissement.h"
+#include "nettables/NetTableZV_Famille.h"
+#include "nettables/NetTableZV_FormatImpression.h"
+#include "nettables/NetTableZV_JourFerie.h"
+#include "nettables/NetTableZV_LibellesResponsable.h"
+#include "nettables/NetTableZV_LibellesRessource.h"
+#include "nettables/NetTableZV_MatiereCursus.h"
+#include "nettables/NetTableZV_ModaliteAdmission.h"
+#include "nettables/NetTableZV_Protections.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -117,6 +134,51 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
+      {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
+      {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
+      {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
+      {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
+      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
+      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
+      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
+      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
+      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
+      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
+      {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
+      {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
+      {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
+      {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
+      {u"TNetCursus", &FabriqueNetXiZVDe<TNetCursus>},
+      {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
+      {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
+      {u"TNetDisponibiliteRessource", &FabriqueNetXiZVDe<TNetDisponibiliteRessource>},
+      {u"TNetDisponibiliteCours", &FabriqueNetXiZVDe<TNetDisponibiliteCours>},
+      {u"TNetLibelleMatiereCursus", &FabriqueNetXiZVDe<TNetLibelleMatiereCursus>},
+      {u"TNetMatiereCursus", &FabriqueNetXiZVDe<TNetMatiereCursus>},
+      {u"TNetApportCursus", &FabriqueNetXiZVDe<TNetApportCursus>},
+      {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
+      {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
+      {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
+      {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
+      {u"TNetGenreEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
+      {u"TNetEtablissement",
+       &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
+      {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},
+      {u"TNetDemandeReservationDestinataire", &FabriqueNetXiZVDe<TNetDemandeReservationDestinataire>},
+      {u"TNetDemandeReservationSousFamille", &FabriqueNetXiZVDe<TNetDemandeReservationSousFamille>},
+      {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
+      {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
+      {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
       {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
   };

@@ -76,6 +76,9 @@ TFabriqueNetXiZV FabriqueNetXiZV(std::u16string_view AClasse);
 // The factory of a class that takes (base, name, table, product base).
 template <class C>
 TNetXi* FabriqueNetXiZVDe(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi);
+template <class C, class G>
+TNetXi* FabriqueNetXiZVAvecGestionnaire(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne,
+                                        TXiClientServeur_* AXi);
 
 // The product's base-parameter datum: created with the base, of creation
 // version 7.0.0.0; its header steps only clear their result.
@@ -123,4 +126,13 @@ class TNetBaseZV : public TNetBaseMonoFichier {
 template <class C>
 TNetXi* FabriqueNetXiZVDe(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi) {
   return Creer<C>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
+}
+// The same, with its initial-article manager G (made over the product base).
+template <class C, class G>
+TNetXi* FabriqueNetXiZVAvecGestionnaire(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne,
+                                        TXiClientServeur_* AXi) {
+  TNetXi* table = FabriqueNetXiZVDe<C>(ANetBase, ALigne, AXi);
+  table->SetGestionnaireArticlesInitiaux(
+      TRef<IGestionnaireArticlesInitiaux>(Creer<G>(ANetBase->BaseXiZV())));
+  return table;
 }

@@ -15,7 +15,8 @@
 //   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
 //   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
 //   after the previous one; with ZV_ENREGISTREMENT it is written field by
-//   field through the formatter (a Boolean as one byte). Its references are
+//   field through the formatter (a Boolean as one byte, an enumeration as
+//   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
 //   `ReferenceSouple`, with the target table and the record's field of the
 //   article number), and its other fields are copied by name: the generic
@@ -40,6 +41,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -132,6 +135,20 @@ constexpr size_t IndexChamp(std::string_view ANom) {
   });
   return r;
 }
+// The offset of a field in T (a packed layout's fields included).
+template <class T, class M>
+size_t OffsetChamp(M T::*AMembre) {
+  // The address arithmetic needs an object's storage, not a live object.
+  union Stockage {
+    Stockage() {}
+    ~Stockage() {}
+    char Octet;
+    T Valeur;
+  };
+  static Stockage s;
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(s.Valeur.*AMembre)) -
+                             reinterpret_cast<const char*>(&s.Valeur));
+}
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
 // reference, in the stored record's order. A stored record nested in the
@@ -146,22 +163,37 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
     constexpr size_t i = IndexChamp<TX>(a.TableNet.empty() ? std::string_view(decltype(d)::name) : a.ChampLocal);
     if constexpr (i != static_cast<size_t>(-1)) {
       using M = boost::mp11::mp_at_c<Membres<TX>, i>;
+      using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
       auto& champX = AX.*M::pointer;
-      auto& champNet = ANet.*d.pointer;
       using TChampX = std::remove_cvref_t<decltype(champX)>;
-      using TChampNet = std::remove_cvref_t<decltype(champNet)>;
-      if constexpr (a.TableNet.empty() && !std::is_same_v<TChampX, TChampNet> &&
+      if constexpr (a.TableNet.empty() && !std::is_same_v<TChampX, TChampNet> && !std::is_trivially_copyable_v<TNetX> &&
                     boost::describe::has_describe_members<TChampNet>::value &&
                     boost::describe::has_describe_members<TChampX>::value) {
-        PourChaqueChamp<TChampNet, TChampX>(champNet, champX, AFaire);
+        PourChaqueChamp<TChampNet, TChampX>(ANet.*d.pointer, champX, AFaire);
       } else {
-        static_assert(a.TableNet.empty() ||
-                          (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
+        static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
                       "a stored reference and its record's field are Cardinals");
-        if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> &&
-                      std::is_assignable_v<TChampNet&, const TChampX&>)
-          AFaire(champNet, champX,
-                 std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{});
+        constexpr auto attributs =
+            std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+        // A field whose value does not go over as it stands is the member's.
+        if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
+          if constexpr (std::is_trivially_copyable_v<TNetX>) {
+            // A packed layout puts fields at any offset: each value goes through
+            // an aligned copy, never through a reference into the layout.
+            using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
+            TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
+            TChampNet champNet;
+            std::memcpy(&champNet, octets, sizeof champNet);
+            if constexpr (std::is_const_v<FNet>) {
+              AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+            } else {
+              AFaire(champNet, champX, attributs);
+              std::memcpy(octets, &champNet, sizeof champNet);
+            }
+          } else {
+            AFaire(ANet.*d.pointer, champX, attributs);
+          }
+        }
       }
     } else {
       static_assert(a.TableNet.empty(), "the record has no field for a stored reference's article number");

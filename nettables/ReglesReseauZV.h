@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "data/netbase/NetDonnee.h"
 #include "foundation/object/TObjetInterfacable.h"
@@ -49,6 +50,17 @@ class IReglesReseauZV {
 
   // --- The net tables' hooks ---
   virtual void AjouterRessourceAMettreAJour(uint32_t ANumeroRessource) {}
+  // Each resource and its mother resource.
+  virtual void AjouterRessourcesAMettreAJour(const std::vector<uint32_t>& ANumerosRessources) {}
+  // The subject table positioned: every resource of the subject's courses
+  // (a room group once, a room's mother too).
+  virtual void RafraichirRessourcesDesCoursDeLaMatiereCourante() {}
+  // The course table positioned: the course's visibility flag recomputed.
+  virtual void MettreAJourVisibiliteCoursCourant() {}
+  // The resource relation's visibility flag recomputed, filtered or not.
+  virtual void MettreAJourVisibiliteRelationRessources(uint32_t ANumeroRelation, bool AFiltrer) {}
+  // The connected user's data filtering; false without per-user parameters.
+  virtual bool FiltrageDonneesActif() { return false; }
   virtual void AjouterToutesRessourcesAMettreAJour() {}
   // A resource's visibility article: made with the default visibility after
   // its creation, deleted before its deletion.

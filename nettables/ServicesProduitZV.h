@@ -12,7 +12,14 @@
 
 #include "foundation/object/IResultat.h"
 #include "model/types/GenresZV.h"
+#include "model/publication/ServicePublicationSurInternet.h"
+#include "model/types/Type_GenreFamilles.h"
 #include "nettables/ReglesReseauZV.h"
+
+// The number a creating operation gave, or 0 when its result is an error.
+inline uint32_t NumeroCreeParService(const TRef<IResultat>& AResultat, uint32_t ANumeroCree) {
+  return AResultat && AResultat->GetEstUneErreur() ? 0 : ANumeroCree;
+}
 
 struct IServiceCalendrier : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{62BE2A43-1FE8-4318-AA38-0DF373B03E58}");
@@ -24,6 +31,8 @@ struct IServiceCalendrier : virtual IInterface {
 
 struct IServiceCivilite : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{2ED23631-3E7F-4261-ACFE-FDB56C96266A}");
+  // Creates a civility of that name and gives its number.
+  virtual TRef<IResultat> Creer(const Chaine& ANom, uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceEtablissement : virtual IInterface {
@@ -32,10 +41,17 @@ struct IServiceEtablissement : virtual IInterface {
 
 struct IServiceFamille : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{F03530BA-EA0E-4920-A2B7-0D5319A62EF5}");
+  // A family of those genres and that name; its number in ANumeroCree.
+  virtual TRef<IResultat> Creer(const TypeGenresFamilles& AGenres, const Chaine& ANom, uint32_t& ANumeroCree) = 0;
+  virtual TRef<IResultat> ModifierNom(uint32_t ANumero, const Chaine& ANom) = 0;
+  // Adds AGenre to the family's genres.
+  virtual TRef<IResultat> AjouterGenre(uint32_t ANumero, TypeGenreFamilles AGenre) = 0;
 };
 
 struct IServiceGenreEtablissement : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{BDABB81C-79A7-4C2A-B9D7-EA5EA7173EA2}");
+  // Creates a kind of establishment of that label and gives its number.
+  virtual TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceLettreTypeZV : virtual IInterface {
@@ -58,9 +74,9 @@ struct IServiceProfession : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{ECBA8CB8-65D7-4AE7-8FA6-DB45B9BC98E7}");
 };
 
-struct IServicePublicationSurInternet : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Parse("{5E91DA43-F4A4-4B48-8489-7E046B56EB0C}");
-};
+// IServicePublicationSurInternet ({5E91DA43-F4A4-4B48-8489-7E046B56EB0C}):
+// declared beside the settings table, whose typed access writes through it
+// (model/publication/ServicePublicationSurInternet.h, included above).
 
 struct IServiceRessource : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{32B01E50-A3AD-4153-90CA-120E403F01B4}");

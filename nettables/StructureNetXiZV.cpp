@@ -93,3 +93,11 @@ void ValeursStructureNetZV(const TStructureNetZV& AStructure, const TDictionnair
     if (c.Poser)
       if (TStructureChamp* champ = AChamps.GetChamp(c.Nom)) c.Poser(*champ, ANetArticle);
 }
+
+void AjouterIndexUniqueNetZV(TStructureTable& AInfos, std::u16string_view ANom,
+                             std::initializer_list<std::u16string_view> AColonnes) {
+  TStructureIndex index{Chaine(ANom), {}, true};
+  for (std::u16string_view c : AColonnes)
+    if (TStructureChamp* champ = AInfos.GetChamp(c)) index.FChamps.push_back(champ);
+  AInfos.AjouterIndex(std::move(index));
+}

@@ -21,7 +21,9 @@
 // `.Unique(u"IX_...")` (the columns naming one index form it, in order) and
 // `.EnCouleur()` (a Cardinal holding a colour) complete an entry. A column
 // whose value no stored field holds is `ColonneNetCalculee(u"NOM", kind)`:
-// the table sets it in its own `GetValeursStructure` after the generic one.
+// the table sets it in its own `GetValeursStructure` after the generic one
+// (a computed reference names its target with `.Vers(u"TXi...")` for its
+// foreign key).
 //
 //     ZV_STRUCTURE_NET_ZV(TNetLieu, u"ZTV_LIEU",
 //                         ColonneNet<&TypeNetLieu::Ident>(u"IDENT"),
@@ -38,6 +40,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <cstdint>
+#include <initializer_list>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -97,6 +101,12 @@ struct TColonneNetZV {
     TColonneNetZV c = *this;
     if (c.Genre == TypeColonneNetZV::Ident) c.Genre = TypeColonneNetZV::Cardinal;
     c.NonNul = false;
+    return c;
+  }
+  // The target Xi table of a computed reference column, for its foreign key.
+  constexpr TColonneNetZV Vers(std::u16string_view ATableXi) const {
+    TColonneNetZV c = *this;
+    c.TableFK = ATableXi;
     return c;
   }
   constexpr TColonneNetZV EnCouleur() const {
@@ -227,7 +237,19 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
     if (ALongueur == 0 && DetailStructureNetZV::EstEnsemble<V>::value) c.Longueur = 255;
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
-    DetailStructureNetZV::Poser(AColonne, DetailStructureNetZV::Suivre<M, Ms...>(*static_cast<const C*>(ANet)));
+    const C* net = static_cast<const C*>(ANet);
+    if constexpr (sizeof...(Ms) != 0) {
+      // A field of a nested record (of an article written field by field).
+      DetailStructureNetZV::Poser(AColonne, DetailStructureNetZV::Suivre<M, Ms...>(*net));
+    } else if constexpr (std::is_trivially_copyable_v<V>) {
+      // A packed layout holds its fields at any offset: the value is read
+      // through a copy, never through a reference to its place.
+      V valeur;
+      std::memcpy(static_cast<void*>(&valeur), static_cast<const void*>(&(net->*M)), sizeof valeur);
+      DetailStructureNetZV::Poser(AColonne, valeur);
+    } else {
+      DetailStructureNetZV::Poser(AColonne, net->*M);
+    }
   };
   return c;
 }
@@ -259,3 +281,16 @@ constexpr TColonneNetZV ColonneNetCalculee(std::u16string_view ANom, TypeColonne
     static constexpr TStructureNetZV KStructure{NOM, KColonnes, PK};     \
     return &KStructure;                                                  \
   }
+
+// A unique index of AInfos over the columns named, in that order (an index
+// whose columns are not in the order of the columns, or a column in two
+// indexes).
+void AjouterIndexUniqueNetZV(TStructureTable& AInfos, std::u16string_view ANom,
+                             std::initializer_list<std::u16string_view> AColonnes);
+// A column declared on a stored Cardinal that holds an ident of another
+// article without a foreign key (a parent, an element of a table the row
+// chooses).
+constexpr TColonneNetZV EnReferenceSansFK(TColonneNetZV AColonne) {
+  AColonne.Genre = TypeColonneNetZV::Reference;
+  return AColonne;
+}

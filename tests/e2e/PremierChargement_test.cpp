@@ -68,6 +68,63 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     r.Adresse = TypeAdresse{};
     base->XiResponsable()->CreerCS(r);
   }
+  {
+    // Families, labels of curriculum choices, curricula and reservation
+    // requests (no "CCCA" family of subjects and no apprenticeship mode:
+    // the family manager calls no service).
+    TypeFamille f{0, {GF_Matieres, GF_Salles}, u"Équipements"};
+    base->XiFamille()->CreerCS(f);
+    TypeFamille g{0, {GF_Professeurs}, u"Statuts"};
+    base->XiFamille()->CreerCS(g);
+    TypeLibelleMatiereCursus l{0, u"Option sciences", 3.5};
+    base->XiLibelleMatiereCursus()->CreerCS(l);
+    // A curriculum, and a request of a user to a group and a user, each
+    // through its copy.
+    TypeCopieGroupeUtilisateur gc{0, 0, u"Planning"};
+    const uint32_t groupe = base->XiCopieGroupeUtilisateur()->CreerCS(gc);
+    TypeCopieUtilisateur uc{0, 0, u"Leroy", groupe};
+    const uint32_t utilisateur = base->XiCopieUtilisateur()->CreerCS(uc);
+    TypeCursus c{0, u"Licence 1", u"L1", utilisateur};
+    base->XiCursus()->CreerCS(c);
+    TypeDemandeReservation d{};
+    base->XiDemandeReservation()->InitialiserArticle(d);
+    d.GenreDemandeur = ddrUtilisateur;
+    d.NumeroDemandeur = utilisateur;
+    d.DureeDemande = 4;
+    d.DomaineDemande = TypeDomaine{10, 11};
+    d.Effectif = 30;
+    d.Place = 6;
+    d.CommentaireDemandeur = u"Amphithéâtre";
+    const uint32_t demande = base->XiDemandeReservation()->CreerCS(d);
+    for (const TypeAdministre& a : {TypeAdministre{TypeGenreAdministre::Grp, groupe},
+                                    TypeAdministre{TypeGenreAdministre::User, utilisateur}}) {
+      TypeDemandeReservationDestinataire r{0, demande, a};
+      base->XiDemandeReservationDestinataire()->CreerCS(r);
+    }
+  }
+  // Web-publication settings: a display whose "Genre" sections have
+  // distinct positions, which the client's load leaves as they are.
+  {
+    TXiPublicationSurInternet* t = base->XiPublicationSurInternet();
+    auto article = [&](uint32_t APere, const Chaine& ANom, uint32_t AIndice, TypeHttpVariable AType,
+                       const Chaine& AValeur) {
+      TypePublicationSurInternet p{};
+      p.Ident = t->GetIdentValide();
+      p.IdentPere = APere;
+      p.Nom = ANom;
+      p.Indice = AIndice;
+      p.TypeVariable = AType;
+      p.Valeur = p.ValeurParDefaut = AValeur;
+      p.Publie = true;
+      return t->NumeroEnIdent(t->CreerCS(p));
+    };
+    const uint32_t ressource = article(0, u"Ressource", 0, TypeHttpCategorie, u"");
+    const uint32_t affichage = article(ressource, u"Affichage", 0, TypeHttpCategorie, u"");
+    for (uint32_t g : {0u, 1u}) {
+      const uint32_t genre = article(affichage, u"Genre", g, TypeHttpCategorie, u"");
+      article(genre, u"Position", 0, TypeHttpCardinal, g == 0 ? u"2" : u"3");
+    }
+  }
   // Calendars and subjects: the default calendar and the empty subject are
   // there, so that loading asks no service for them.
   for (const auto& [libelle, defaut] : {std::pair{u"Année", true}, std::pair{u"Semestres", false}}) {
@@ -313,6 +370,8 @@ void PremierChargement::Verifier() {
   EXPECT_NE(b->XiCalendrier()->NumeroDuCalendrierParDefaut(), 0u);
   EXPECT_EQ(b->XiMatiere()->NombreArticles(), 2u);
   EXPECT_NE(b->XiMatiere()->FNumeroArticleVide, 0u);
+  EXPECT_EQ(copie->BaseXiZV()->XiPublicationSurInternet()->NombreArticles(),
+            source->BaseXiZV()->XiPublicationSurInternet()->NombreArticles());
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
