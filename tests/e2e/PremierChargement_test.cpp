@@ -67,6 +67,22 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     r.Nom = u"Durand";
     r.Adresse = TypeAdresse{};
     base->XiResponsable()->CreerCS(r);
+    // Students, each written with its civility: the empty civility is there,
+    // so that loading asks no service for it.
+    TypeCivilite vide{};
+    const uint32_t civiliteVide = base->XiCivilite()->CreerCS(vide);
+    for (const char16_t* nom : {u"Bernard", u"Petit"}) {
+      TypeEleve e{};
+      base->XiEleve()->InitialiserArticle(e);
+      e.Nom = nom;
+      e.Prenom = u"Léa";
+      e.NumeroCivilite = civiliteVide;
+      e.Adresse = TypeAdresse{u"1 rue A", u"", u"", u"", u"35000", rennes, france, 0};
+      e.Telephone.Portable = TypeTelephonePortable{u"33", u"0600000000"};
+      e.InfoNaissance.Nationalite = france;
+      ConvertirChaineEnMotDePasseCrypte(e.Password, u"SECRET");
+      base->XiEleve()->CreerCS(e);
+    }
   }
   {
     // Families, labels of curriculum choices, curricula and reservation
