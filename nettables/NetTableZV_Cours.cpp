@@ -107,7 +107,7 @@ void TNetCours::DeserialiserArticle(const TypeNetCours& ANet, TypeCours& AX, TRe
   AX.NumeroSite = IdentEnNumeroOuErreur(b->XiSite(), ANet.IdentSite, false, FXi, AErreur, false, 0);
 
   // The extraction is the client's own choice: a modification keeps it.
-  if (CommandeArticle(ACommande) == C) AX.EstExtrait = false;
+  if (ACommande == C) AX.EstExtrait = false;
   AX.Persistance = epBase;
   AX.NumeroCoursCopie = 0;
 }

@@ -92,9 +92,7 @@ void ApresModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero
 void ApresCommande(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero);
 }  // namespace ReactionsCoursZV
 
-// What every layout of the course table shares: the reactions, and the
-// command of the article being converted (C for an article read or created
-// by the server, M for a modification order).
+// What every layout of the course table shares: the reactions.
 template <class TNetX>
 class TNetCours_Base : public TNetXiZVType<TypeCours, TNetX> {
   using TBase = TNetXiZVType<TypeCours, TNetX>;
@@ -102,21 +100,6 @@ class TNetCours_Base : public TNetXiZVType<TypeCours, TNetX> {
  public:
   using TBase::TBase;
 
-  void FaireAvantTraitementCommande(T_NetCommande ACommande, uint32_t ANumero) override {
-    FCommandeRecue = ACommande;
-    TBase::FaireAvantTraitementCommande(ACommande, ANumero);
-  }
-  // An article read from a stream or a file is a load, whatever order came
-  // before.
-  void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
-    FCommandeRecue = C;
-    TBase::LireNetArticle_(AFormatter, ANetArticle);
-  }
-  void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
-                            TObject* ACommande) override {
-    FCommandeArticle = std::exchange(FCommandeRecue, C);
-    TBase::DeserialiserArticle_(ANetArticle, AXiArticle, AErreur, ACommande);
-  }
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override {
     ReactionsCoursZV::AvantModification(this, ACommande, ANumero);
     TBase::FaireAvantNetModificationArticle(ACommande, ANumero, AContenu);
@@ -129,13 +112,6 @@ class TNetCours_Base : public TNetXiZVType<TypeCours, TNetX> {
     TBase::FaireApresTraitementCommande(ACommande, ANumero);
     ReactionsCoursZV::ApresCommande(this, ACommande, ANumero);
   }
-
- protected:
-  T_NetCommande CommandeArticle(T_NetCommande ACommande) const { return ACommande != C ? ACommande : FCommandeArticle; }
-
- private:
-  T_NetCommande FCommandeRecue = C;
-  T_NetCommande FCommandeArticle = C;
 };
 
 // Its SQL table "ZTV_COURS": every stored field, enumerations as their

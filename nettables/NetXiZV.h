@@ -40,6 +40,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -288,20 +289,40 @@ class TNetXiZVType : public TNetXiZV {
   }
 
   // --- Engine's steps ---
+  // A record written field by field is not its bytes: the engine's buffer
+  // of an article that is not the table's own (a received or sent order's)
+  // holds a handle to the record read or converted for it, so that each
+  // order carries its own article however many are read before they are
+  // carried out. The table's own buffer (one article at a time) uses the
+  // table's slot, unless it holds an order's handle copied into it.
+  // The command of the order being carried out reaches the conversion (M
+  // for a modification order); an article read from a file or a stream is
+  // a load (C), whatever order came before.
+  void FaireAvantTraitementCommande(T_NetCommande ACommande, uint32_t ANumero) override {
+    FCommandeRecue = ACommande;
+    TNetXiZV::FaireAvantTraitementCommande(ACommande, ANumero);
+  }
   void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
+    FCommandeRecue = C;
     TNetXiZV::LireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) {
-      FNetArticle = TNetX{};
+      TArticleNetLu& a = PlacePour(ANetArticle.data());
+      a = TArticleNetLu{};
       FHorsBornes = false;
-      LireNetArticle(AFormatter, FNetArticle);
+      LireNetArticle(AFormatter, a.Net);
+      a.HorsBornes = FHorsBornes;
     }
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) override {
     TNetXiZV::EcrireNetArticle_(AFormatter, ANetArticle);
-    if constexpr (!KFixe) EcrireNetArticle(AFormatter, FNetArticle);
+    if constexpr (!KFixe) {
+      const TArticleNetLu* a = Trouver(ANetArticle.data());
+      EcrireNetArticle(AFormatter, a ? a->Net : TNetX{});
+    }
   }
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
-                            TObject* ACommande) override {
+                            TObject*) override {
+    const T_NetCommande commande = std::exchange(FCommandeRecue, C);
     TNetX net{};
     if constexpr (KPacke) {
       if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -310,11 +331,12 @@ class TNetXiZVType : public TNetXiZV {
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
     } else {
-      if (FHorsBornes) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
-      net = FNetArticle;
+      const TArticleNetLu* a = Trouver(ANetArticle);
+      if (!a || a->HorsBornes) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+      net = a->Net;
     }
     AErreur = nullptr;
-    DeserialiserArticle(net, *static_cast<TX*>(AXiArticle), AErreur, CommandeDe(ACommande));
+    DeserialiserArticle(net, *static_cast<TX*>(AXiArticle), AErreur, commande);
   }
   void SerialiserArticle_(const void* AXiArticle, uint8_t* ANetArticle, TRef<IErreur>& AErreur,
                           uint32_t ANumero) override {
@@ -326,15 +348,23 @@ class TNetXiZVType : public TNetXiZV {
     else if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
-      FNetArticle = std::move(net);
+      PlacePour(ANetArticle) = TArticleNetLu{std::move(net), false};
   }
-  void FinaliserNetArticle(std::vector<uint8_t>&) override {
-    if constexpr (!KFixe) FNetArticle = TNetX{};
+  void FinaliserNetArticle(std::vector<uint8_t>& ANetArticle) override {
+    if constexpr (!KFixe) {
+      if (ANetArticle.size() < sizeof(uint64_t)) return;
+      if (ANetArticle.data() == BufferNetArticle().data()) {
+        // The table's own buffer: an order's handle copied into it stays
+        // the order's.
+        FArticleNet = TArticleNetLu{};
+      } else if (const uint64_t p = Poignee(ANetArticle.data())) {
+        FArticlesNet.erase(p);
+      }
+      std::memset(ANetArticle.data(), 0, sizeof(uint64_t));
+    }
   }
 
  protected:
-  // The command of a received order (C for an article read).
-  T_NetCommande CommandeDe(TObject*) const { return CommandeEnCours(); }
   // Each field in the declared order: a Boolean as 1 byte, a static array
   // of bytes (a scrambled password) as its raw bytes, a nested stored record
   // field by field, any other value by its type (a string as its 4-byte
@@ -388,9 +418,51 @@ class TNetXiZVType : public TNetXiZV {
   }
 
   // The stored record of a layout written field by field, between its
-  // reading and its conversion (and its conversion and its writing).
-  TNetX FNetArticle{};
+  // reading and its conversion (and its conversion and its writing): the
+  // table's own slot, and those of the orders' buffers by their handle.
+  struct TArticleNetLu {
+    TNetX Net{};
+    bool HorsBornes = false;
+  };
+  TArticleNetLu FArticleNet;
+  std::map<uint64_t, TArticleNetLu> FArticlesNet;
+  uint64_t FDernierePoignee = 0;
+  // Set by LireChampParChamp for the article being read.
   bool FHorsBornes = false;
+  // The command of the order whose article is converted next.
+  T_NetCommande FCommandeRecue = C;
+
+ private:
+  static uint64_t Poignee(const uint8_t* AOctets) {
+    uint64_t p;
+    std::memcpy(&p, AOctets, sizeof p);
+    return p;
+  }
+  // The record a buffer holds, nil when none.
+  const TArticleNetLu* Trouver(const uint8_t* AOctets) const {
+    static_assert(KFixe || sizeof(TNetX) >= sizeof(uint64_t), "the buffer holds a handle");
+    if (const uint64_t p = Poignee(AOctets)) {
+      auto it = FArticlesNet.find(p);
+      if (it != FArticlesNet.end()) return &it->second;
+    }
+    return AOctets == const_cast<TNetXiZVType*>(this)->BufferNetArticle().data() ? &FArticleNet : nullptr;
+  }
+  // The record a buffer is to hold: the table's own slot for its own
+  // buffer, else the buffer's handle (a new one when it holds none).
+  TArticleNetLu& PlacePour(uint8_t* AOctets) {
+    if (AOctets == BufferNetArticle().data()) {
+      std::memset(AOctets, 0, sizeof(uint64_t));
+      return FArticleNet;
+    }
+    uint64_t p = Poignee(AOctets);
+    if (p) {
+      auto it = FArticlesNet.find(p);
+      if (it != FArticlesNet.end()) return it->second;
+    }
+    p = ++FDernierePoignee;
+    std::memcpy(AOctets, &p, sizeof p);
+    return FArticlesNet[p];
+  }
 };
 
 // --- Least form ---

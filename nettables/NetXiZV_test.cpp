@@ -248,4 +248,55 @@ TEST_F(NetXiZV, AFieldByFieldArticlePutsEachValueByItsType) {
   Liberer(table);
 }
 
+
+TEST_F(NetXiZV, OrdersOfAFieldByFieldTableEachCarryTheirOwnArticle) {
+  // The server's table and the client's, each over its own records.
+  TXiTexteEssaiZV& serveur = *Creer<TXiTexteEssaiZV>();
+  TXiTexteEssaiZV& client = *Creer<TXiTexteEssaiZV>();
+  {
+    TPossede<TNetTexteEssaiZV> ts(Creer<TNetTexteEssaiZV>(infos, u"TEXTE", &serveur, base));
+    TPossede<TNetTexteEssaiZV> tc(Creer<TNetTexteEssaiZV>(infos, u"TEXTE", &client, base));
+    for (const char16_t* nom : {u"Avant 1", u"Avant 2"}) {
+      TypeTexteEssaiZV a{client.GetIdentValide(), nom, false, PremierEssai};
+      client.CreerArticle(a);
+      TypeTexteEssaiZV b{serveur.GetIdentValide(), nom, false, PremierEssai};
+      serveur.CreerArticle(b);
+    }
+    // Two changes on the server, sent one after the other and both read
+    // before either is carried out.
+    TypeTexteEssaiZV un{1, u"Réunion", true, SecondEssai}, deux{2, u"Étude", false, PremierEssai};
+    serveur.ModifierArticle(1, un);
+    serveur.ModifierArticle(2, deux);
+    TMemoryStream flux;
+    TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    const size_t taille = static_cast<size_t>(ts->TailleNetArticle());
+    for (uint32_t n : {1u, 2u}) {
+      std::vector<uint8_t> envoi(taille, 0);
+      uint32_t ident = 0;
+      ts->SerialisationXiArticle(n, ident, envoi);
+      ts->EcrireNetArticle_(f.get(), envoi);
+      ts->FinaliserNetArticle(envoi);
+    }
+    flux.SetPosition(0);
+    std::vector<uint8_t> r1(taille, 0), r2(taille, 0);
+    tc->LireNetArticle_(f.get(), r1);
+    tc->LireNetArticle_(f.get(), r2);
+    for (auto& [ident, r] : {std::pair<uint32_t, std::vector<uint8_t>*>{1, &r1}, {2, &r2}}) {
+      TRef<IErreur> e;
+      tc->TraiterCommandeArticle(M, ident, *r, e);
+      EXPECT_FALSE(e) << (e ? plat::ToUtf8(e->GetMessage()) : "");
+      tc->FinaliserNetArticle(*r);
+    }
+    TypeTexteEssaiZV lu;
+    client.Get(1, lu);
+    EXPECT_EQ(lu.Nom, u"Réunion");
+    EXPECT_TRUE(lu.Actif);
+    EXPECT_EQ(lu.Genre, SecondEssai);
+    client.Get(2, lu);
+    EXPECT_EQ(lu.Nom, u"Étude");
+    EXPECT_FALSE(lu.Actif);
+  }
+  for (TXiTexteEssaiZV* t : {&serveur, &client}) Liberer(t);
+}
+
 }  // namespace

@@ -561,13 +561,6 @@ void TNetXiTrans::TraiterCommandeArticle(T_NetCommande AGenre, uint32_t AIdent, 
         return;
       }
       FBufferNetArticle = ANetArticle;
-      // The conversion knows the order's command (a modification keeps the
-      // fields that are the client's own choices).
-      struct TCommandeEnCours {
-        T_NetCommande& Commande;
-        ~TCommandeEnCours() { Commande = C; }
-      } enCours{FCommandeEnCours};
-      FCommandeEnCours = AGenre;
       DeserialiserArticle_(FBufferNetArticle.data(), contenu, AErreur, nullptr);
     }
     if (!chargement) try {

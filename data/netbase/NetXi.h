@@ -114,9 +114,6 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TXiClientServeur_* XiObj() const { return FXi; }
   TBaseXi* BaseXi() const { return FBaseXi; }
   int32_t NbArticles() const { return FNbArticles; }
-  // The command whose stored article is being converted: that of a received
-  // order while it is applied, C otherwise (an article read).
-  T_NetCommande CommandeEnCours() const { return FCommandeEnCours; }
 
  protected:
   // One article: its check value, then, unless it failed, its stored form.
@@ -159,7 +156,6 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TBaseXi* FBaseXi;
   ISessionDeTravail* FSessionDeTravail = nullptr;  // the base's, not counted
   TRef<IGestionCleEtrangereALaPosition> FGestionCleEtrangereALaPosition;
-  T_NetCommande FCommandeEnCours = C;
 
  private:
   bool FPersistanceAttachee = false;
