@@ -7,32 +7,37 @@
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
 #include "nettables/NetTableZV_Calendrier.h"
-#include "nettables/NetTableZV_Cours.h"
-#include "nettables/NetTableZV_Eleve.h"
-#include "nettables/NetTableZV_Lieux.h"
-#include "nettables/NetTableZV_Matiere.h"
-#include "nettables/NetTableZV_Responsable.h"
-#include "nettables/NetTableZV_Ressource.h"
-#include "nettables/NetTableZV_Site.h"
-#include "nettables/NetTableZV_Situation.h"
-#include "nettables/NetTableZV_TrajetSite.h"
-#include "nettables/NetTableZV_PublicationSurInternet.h"
-#include "nettables/NetTableZV_Relations.h"
-#include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/NetTableZV_Civilite.h"
 #include "nettables/NetTableZV_Copies.h"
+#include "nettables/NetTableZV_Cours.h"
 #include "nettables/NetTableZV_CursusModule.h"
 #include "nettables/NetTableZV_DemandeReservation.h"
 #include "nettables/NetTableZV_Disponibilite.h"
+#include "nettables/NetTableZV_Eleve.h"
 #include "nettables/NetTableZV_Etablissement.h"
 #include "nettables/NetTableZV_Famille.h"
 #include "nettables/NetTableZV_FormatImpression.h"
 #include "nettables/NetTableZV_JourFerie.h"
+#include "nettables/NetTableZV_LettreEnvoyee.h"
+#include "nettables/NetTableZV_LettreType.h"
 #include "nettables/NetTableZV_LibellesResponsable.h"
 #include "nettables/NetTableZV_LibellesRessource.h"
+#include "nettables/NetTableZV_Lieux.h"
+#include "nettables/NetTableZV_Matiere.h"
 #include "nettables/NetTableZV_MatiereCursus.h"
 #include "nettables/NetTableZV_ModaliteAdmission.h"
+#include "nettables/NetTableZV_Programme.h"
 #include "nettables/NetTableZV_Protections.h"
+#include "nettables/NetTableZV_PublicationSurInternet.h"
+#include "nettables/NetTableZV_Relations.h"
+#include "nettables/NetTableZV_RelationsSuivies.h"
+#include "nettables/NetTableZV_Responsable.h"
+#include "nettables/NetTableZV_Ressource.h"
+#include "nettables/NetTableZV_SMSEnvoye.h"
+#include "nettables/NetTableZV_SMSType.h"
+#include "nettables/NetTableZV_Site.h"
+#include "nettables/NetTableZV_Situation.h"
+#include "nettables/NetTableZV_TrajetSite.h"
 #include "nettables/SupParametresBaseZV.h"
 
 namespace {
@@ -124,63 +129,70 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
+      {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
       {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
+      {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
+      {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
       {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
       {u"TNetProvince", &FabriqueNetXiZVDe<TNetProvince>},
       {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
       {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
+      {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
+      {u"TNetCursus", &FabriqueNetXiZVDe<TNetCursus>},
+      {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
       {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
-      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
-      {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
       {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
       {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
       {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
+      {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
+      {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
       {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
       {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
-      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
-      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
-      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
-      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
-      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
-      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
-      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
-      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
-      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
-      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
-      {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
-      {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
-      {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
-      {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
-      {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
-      {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
-      {u"TNetCursus", &FabriqueNetXiZVDe<TNetCursus>},
-      {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
-      {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
       {u"TNetDisponibiliteRessource", &FabriqueNetXiZVDe<TNetDisponibiliteRessource>},
       {u"TNetDisponibiliteCours", &FabriqueNetXiZVDe<TNetDisponibiliteCours>},
       {u"TNetLibelleMatiereCursus", &FabriqueNetXiZVDe<TNetLibelleMatiereCursus>},
       {u"TNetMatiereCursus", &FabriqueNetXiZVDe<TNetMatiereCursus>},
       {u"TNetApportCursus", &FabriqueNetXiZVDe<TNetApportCursus>},
+      {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
+      {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
       {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
       {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
       {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
+      {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
       {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
       {u"TNetGenreEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
       {u"TNetEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
+      {u"TNetProgrammeContenu", &FabriqueNetXiZVDe<TNetProgrammeContenu>},
+      {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetDocumentJoint", &FabriqueNetXiZVDe<TNetDocumentJoint>},
+      {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
       {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
       {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},
       {u"TNetDemandeReservationDestinataire", &FabriqueNetXiZVDe<TNetDemandeReservationDestinataire>},
       {u"TNetDemandeReservationSousFamille", &FabriqueNetXiZVDe<TNetDemandeReservationSousFamille>},
+      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
-      {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
-      {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
+      {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
+      {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
+      {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
+      {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
+      {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
+      {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
+      {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
   };
   return f;
 }

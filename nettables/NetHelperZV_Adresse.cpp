@@ -16,12 +16,16 @@ void TAdresseNetHelper::NetAdresseToAdresse(TBaseXiZV* ABaseXiZV, TXiClientServe
                                             TRef<IErreur>& AErreur, TypeAdresse& AAdresse,
                                             const TypeNetAdresse& ANetAdresse) {
   AAdresse = TypeAdresse{};
-  DeserialiserChampsDeclares(ANetAdresse, AAdresse, ABaseXiZV, ATableAppelante, AErreur);
+  DeserialiserChampsDeclares(
+      ANetAdresse, AAdresse, [ABaseXiZV](std::u16string_view ANom) { return TableZVDeNom(ABaseXiZV, ANom); },
+      ATableAppelante, AErreur);
 }
 
 void TAdresseNetHelper::AdresseToNetAdresse(TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante,
                                             TRef<IErreur>& AErreur, TypeNetAdresse& ANetAdresse,
                                             const TypeAdresse& AAdresse) {
   ANetAdresse = TypeNetAdresse{};
-  SerialiserChampsDeclares(AAdresse, ANetAdresse, ABaseXiZV, ATableAppelante, AErreur);
+  SerialiserChampsDeclares(
+      AAdresse, ANetAdresse, [ABaseXiZV](std::u16string_view ANom) { return TableZVDeNom(ABaseXiZV, ANom); },
+      ATableAppelante, AErreur);
 }

@@ -37,6 +37,8 @@
 #include "model/tables/TableZV_Cours.h"
 #include "nettables/NetXiZV.h"
 
+// Packed: its fields lie right after one another, at the offsets declared.
+#pragma pack(push, 1)
 struct TypeNetCours {
   uint32_t Ident;
   TypeParenteCours ParenteCours;
@@ -68,22 +70,23 @@ struct TypeNetCours {
   bool RespecterPauses;
   bool AppelOblig;
 };
+#pragma pack(pop)
 // The references as written; their reading is TNetCours's own.
-ZV_ENREGISTREMENT_PACKE(TypeNetCours, 98, (Ident, 0), (ParenteCours, 4), (Etat, 5), (DomaineCours, 6),
-                        (DomainePotentiel, 14), (CoursMobile, 22), (Compactabilite, 23), (Fractionnement, 24),
-                        (Place, 25), (Duree, 29), (NombreSemaines, 33),
-                        (IdentMatiere, 37, ReferenceStricte(u"TXiMatiere", "NumeroMatiere")),
-                        (IdentPonderation, 41, ReferenceStricte(u"TXiPonderation", "NumeroPonderation")),
-                        (IdentPonderationT2, 45, ReferenceStricte(u"TXiPonderation", "NumeroPonderationT2")),
-                        (IdentTypologie, 49, ReferenceOptionnelle(u"TXiTypologieCours", "NumeroTypologie")),
-                        (IdentRegroupement, 53, ReferenceOptionnelle(u"TXiRegroupementCours", "NumeroRegroupement")),
-                        (RaisonEchec, 57), (Couleur, 58), (Protection, 62),
-                        (IdentProprietaire, 63, ReferenceOptionnelle(u"TXiCopieUtilisateur", "Proprietaire")),
-                        (IdentMemo, 67, ReferenceOptionnelle(u"TXiMemoCours", "NumeroMemo")), (EffectifCours, 71),
-                        (IdentDernierModifiant, 75, ReferenceOptionnelle(u"TXiCopieUtilisateur", "DernierModifiant")),
-                        (DateModif, 79), (DerniereModif, 87),
-                        (IdentSite, 91, ReferenceOptionnelle(u"TXiSite", "NumeroSite")),
-                        (StatusExportationSolvarin, 95), (RespecterPauses, 96), (AppelOblig, 97))
+ZV_ENREGISTREMENT_FIXE(TypeNetCours, 98, (Ident, 0), (ParenteCours, 4), (Etat, 5), (DomaineCours, 6),
+                       (DomainePotentiel, 14), (CoursMobile, 22), (Compactabilite, 23), (Fractionnement, 24),
+                       (Place, 25), (Duree, 29), (NombreSemaines, 33),
+                       (IdentMatiere, 37, ReferenceStricte(u"TXiMatiere", "NumeroMatiere")),
+                       (IdentPonderation, 41, ReferenceStricte(u"TXiPonderation", "NumeroPonderation")),
+                       (IdentPonderationT2, 45, ReferenceStricte(u"TXiPonderation", "NumeroPonderationT2")),
+                       (IdentTypologie, 49, ReferenceOptionnelle(u"TXiTypologieCours", "NumeroTypologie")),
+                       (IdentRegroupement, 53, ReferenceOptionnelle(u"TXiRegroupementCours", "NumeroRegroupement")),
+                       (RaisonEchec, 57), (Couleur, 58), (Protection, 62),
+                       (IdentProprietaire, 63, ReferenceOptionnelle(u"TXiCopieUtilisateur", "Proprietaire")),
+                       (IdentMemo, 67, ReferenceOptionnelle(u"TXiMemoCours", "NumeroMemo")), (EffectifCours, 71),
+                       (IdentDernierModifiant, 75, ReferenceOptionnelle(u"TXiCopieUtilisateur", "DernierModifiant")),
+                       (DateModif, 79), (DerniereModif, 87),
+                       (IdentSite, 91, ReferenceOptionnelle(u"TXiSite", "NumeroSite")),
+                       (StatusExportationSolvarin, 95), (RespecterPauses, 96), (AppelOblig, 97))
 
 // The reactions of the course table to the server's orders.
 namespace ReactionsCoursZV {

@@ -9,12 +9,13 @@
 //   8.0.2 on (the writer always writes it); it warns of an ident counter
 //   behind the idents read for bases read from 6.0.99.0 on.
 // - `TNetXiZVType<TX, TNetX>`: the generic member on the pair in-memory
-//   record TX, stored record TNetX. The stored record is declared once
-//   (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
+//   record TX, stored record TNetX (the generic `TNetXiTypeSur` over the
+//   product layer; the tables common to the maker's products have it over
+//   their own layer, nettables/NetXiCommunProduits.h). The stored record is
+//   declared once (docs/Declarations.md): with ZV_ENREGISTREMENT_FIXE it is a fixed block
 //   of its declared size, each field at its declared offset, bytes not
-//   declared written as zeros and never read; with ZV_ENREGISTREMENT_PACKE
-//   (nettables/DispositionPackeeZV.h) it is a packed block, each field right
-//   after the previous one; with ZV_ENREGISTREMENT it is written field by
+//   declared written as zeros and never read (a packed block is a struct
+//   declared under #pragma pack(1)); with ZV_ENREGISTREMENT it is written field by
 //   field through the formatter (a Boolean as one byte, an enumeration as
 //   its ordinal on four bytes). Its references are
 //   declared on its fields (`ReferenceStricte`, `ReferenceOptionnelle`,
@@ -52,7 +53,6 @@
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
-#include "nettables/DispositionPackeeZV.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -208,28 +208,29 @@ TXiClientServeur_* TableZVDeNom(TBaseXiZV* ABaseXiZV, std::u16string_view ANomCl
 
 // The conversions a stored record's declaration gives, for any pair of
 // stored record and record (a whole article, or a part of one as an
-// address): references translated in the product base ABaseXiZV on behalf
-// of ATableAppelante (errors added to AErreur, never cleared), fields of the
-// same name copied, the record's other fields left as they are.
-template <class TNetX, class TX>
-void DeserialiserChampsDeclares(const TNetX& ANet, TX& AX, TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante,
+// address): references translated in the tables ATableDeNom(class name)
+// gives, on behalf of ATableAppelante (errors added to AErreur, never
+// cleared), fields of the same name copied, the record's other fields left
+// as they are.
+template <class TNetX, class TX, class FTableDeNom>
+void DeserialiserChampsDeclares(const TNetX& ANet, TX& AX, FTableDeNom ATableDeNom, TXiClientServeur_* ATableAppelante,
                                 TRef<IErreur>& AErreur) {
   DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
     constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
     if constexpr (!a.TableNet.empty())
-      AChampX = IdentEnNumeroOuErreur(TableZVDeNom(ABaseXiZV, a.TableNet), AChampNet, a.ZeroManquant,
+      AChampX = IdentEnNumeroOuErreur(ATableDeNom(a.TableNet), AChampNet, a.ZeroManquant,
                                       ATableAppelante, AErreur, a.AvecDefaut, 0);
     else
       AChampX = AChampNet;
   });
 }
-template <class TNetX, class TX>
-void SerialiserChampsDeclares(const TX& AX, TNetX& ANet, TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante,
+template <class TNetX, class TX, class FTableDeNom>
+void SerialiserChampsDeclares(const TX& AX, TNetX& ANet, FTableDeNom ATableDeNom, TXiClientServeur_* ATableAppelante,
                               TRef<IErreur>& AErreur) {
   DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
     constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
     if constexpr (!a.TableNet.empty())
-      AChampNet = NumeroEnIdentOuErreur(TableZVDeNom(ABaseXiZV, a.TableNet), AChampX,
+      AChampNet = NumeroEnIdentOuErreur(ATableDeNom(a.TableNet), AChampX,
                                         a.EcritureDistincte ? a.EcritureZeroManquant : a.ZeroManquant,
                                         ATableAppelante, AErreur,
                                         a.EcritureDistincte ? a.EcritureAvecDefaut : a.AvecDefaut, 0);
@@ -238,22 +239,21 @@ void SerialiserChampsDeclares(const TX& AX, TNetX& ANet, TBaseXiZV* ABaseXiZV, T
   });
 }
 
-// The generic member. TNetX's layout is read and written whole here; a
-// member overrides the typed operations below for what its declaration does
-// not say (defaults of fields the stored record lacks, derived fields).
-template <class TX, class TNetX>
-class TNetXiZVType : public TNetXiZV {
+// The generic member over its layer TBase (the product's `TNetXiZV`, or the
+// layer of the tables common to the maker's products): TBase gives the
+// table's own Xi table and `TableDeNom`. TNetX's layout is read and written
+// whole here; a member overrides the typed operations below for what its
+// declaration does not say (defaults of fields the stored record lacks,
+// derived fields).
+template <class TBase, class TX, class TNetX>
+class TNetXiTypeSur : public TBase {
  public:
-  using TNetXiZV::TNetXiZV;
+  using TBase::TBase;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
-  static constexpr bool KPacke = EnregistrementPacke<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
-    TNetXiZV::InitialiserInfosArticle(AInfos);
-    if constexpr (KPacke)
-      AInfos.TailleNetArticle = TaillePackee<TNetX>();
-    else
-      AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    TBase::InitialiserInfosArticle(AInfos);
+    AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }
@@ -275,10 +275,12 @@ class TNetXiZVType : public TNetXiZV {
   // Stored record -> record: references translated, fields of the same name
   // copied; the others as the table initialised them.
   virtual void DeserialiserArticle(const TNetX& ANet, TX& AX, TRef<IErreur>& AErreur, T_NetCommande ACommande) {
-    DeserialiserChampsDeclares(ANet, AX, BaseXiZV(), FXi, AErreur);
+    DeserialiserChampsDeclares(
+        ANet, AX, [this](std::u16string_view ANom) { return this->TableDeNom(ANom); }, this->FXi, AErreur);
   }
   virtual void SerialiserArticle(const TX& AX, TNetX& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
-    SerialiserChampsDeclares(AX, ANet, BaseXiZV(), FXi, AErreur);
+    SerialiserChampsDeclares(
+        AX, ANet, [this](std::u16string_view ANom) { return this->TableDeNom(ANom); }, this->FXi, AErreur);
   }
   // The stored record field by field (a record holding texts).
   virtual void LireNetArticle(IFormatter* AFormatter, TNetX& ANet) {
@@ -300,11 +302,11 @@ class TNetXiZVType : public TNetXiZV {
   // a load (C), whatever order came before.
   void FaireAvantTraitementCommande(T_NetCommande ACommande, uint32_t ANumero) override {
     FCommandeRecue = ACommande;
-    TNetXiZV::FaireAvantTraitementCommande(ACommande, ANumero);
+    TBase::FaireAvantTraitementCommande(ACommande, ANumero);
   }
   void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
     FCommandeRecue = C;
-    TNetXiZV::LireNetArticle_(AFormatter, ANetArticle);
+    TBase::LireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) {
       TArticleNetLu& a = PlacePour(ANetArticle.data());
       a = TArticleNetLu{};
@@ -314,7 +316,7 @@ class TNetXiZVType : public TNetXiZV {
     }
   }
   void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) override {
-    TNetXiZV::EcrireNetArticle_(AFormatter, ANetArticle);
+    TBase::EcrireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) {
       const TArticleNetLu* a = Trouver(ANetArticle.data());
       EcrireNetArticle(AFormatter, a ? a->Net : TNetX{});
@@ -324,9 +326,7 @@ class TNetXiZVType : public TNetXiZV {
                             TObject*) override {
     const T_NetCommande commande = std::exchange(FCommandeRecue, C);
     TNetX net{};
-    if constexpr (KPacke) {
-      if (!LireDispositionPackee(ANetArticle, net)) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
-    } else if constexpr (KFixe) {
+    if constexpr (KFixe) {
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
@@ -343,9 +343,7 @@ class TNetXiZVType : public TNetXiZV {
     TNetX net{};
     AErreur = nullptr;
     SerialiserArticle(*static_cast<const TX*>(AXiArticle), net, AErreur, ANumero);
-    if constexpr (KPacke)
-      EcrireDispositionPackee(net, ANetArticle);
-    else if constexpr (KFixe)
+    if constexpr (KFixe)
       TypeInfo<TNetX>()->EcrireDisposition(&net, ANetArticle);
     else
       PlacePour(ANetArticle) = TArticleNetLu{std::move(net), false};
@@ -353,7 +351,7 @@ class TNetXiZVType : public TNetXiZV {
   void FinaliserNetArticle(std::vector<uint8_t>& ANetArticle) override {
     if constexpr (!KFixe) {
       if (ANetArticle.size() < sizeof(uint64_t)) return;
-      if (ANetArticle.data() == BufferNetArticle().data()) {
+      if (ANetArticle.data() == this->BufferNetArticle().data()) {
         // The table's own buffer: an order's handle copied into it stays
         // the order's.
         FArticleNet = TArticleNetLu{};
@@ -377,7 +375,7 @@ class TNetXiZVType : public TNetXiZV {
     if constexpr (std::is_same_v<T, bool>) {
       r = AFormatter->Read(AValeur);
     } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
-      IBinaryFormatter* b = Binaire(AFormatter);
+      IBinaryFormatter* b = this->Binaire(AFormatter);
       r = b ? b->Read(static_cast<void*>(AValeur.data()), static_cast<int>(AValeur.size())) : -1;
     } else {
       if constexpr (boost::describe::has_describe_members<T>::value) {
@@ -402,7 +400,7 @@ class TNetXiZVType : public TNetXiZV {
     if constexpr (std::is_same_v<T, bool>) {
       r = AFormatter->Write(AValeur);
     } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
-      IBinaryFormatter* b = Binaire(AFormatter);
+      IBinaryFormatter* b = this->Binaire(AFormatter);
       r = b ? b->Write(static_cast<const void*>(AValeur.data()), static_cast<int>(AValeur.size())) : -1;
     } else {
       if constexpr (boost::describe::has_describe_members<T>::value) {
@@ -445,12 +443,12 @@ class TNetXiZVType : public TNetXiZV {
       auto it = FArticlesNet.find(p);
       if (it != FArticlesNet.end()) return &it->second;
     }
-    return AOctets == const_cast<TNetXiZVType*>(this)->BufferNetArticle().data() ? &FArticleNet : nullptr;
+    return AOctets == const_cast<TNetXiTypeSur*>(this)->BufferNetArticle().data() ? &FArticleNet : nullptr;
   }
   // The record a buffer is to hold: the table's own slot for its own
   // buffer, else the buffer's handle (a new one when it holds none).
   TArticleNetLu& PlacePour(uint8_t* AOctets) {
-    if (AOctets == BufferNetArticle().data()) {
+    if (AOctets == this->BufferNetArticle().data()) {
       std::memset(AOctets, 0, sizeof(uint64_t));
       return FArticleNet;
     }
@@ -463,6 +461,13 @@ class TNetXiZVType : public TNetXiZV {
     std::memcpy(AOctets, &p, sizeof p);
     return FArticlesNet[p];
   }
+};
+
+// The product's generic member.
+template <class TX, class TNetX>
+class TNetXiZVType : public TNetXiTypeSur<TNetXiZV, TX, TNetX> {
+ public:
+  using TNetXiTypeSur<TNetXiZV, TX, TNetX>::TNetXiTypeSur;
 };
 
 // --- Least form ---

@@ -9,12 +9,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/object/IResultat.h"
+#include "foundation/serial/FluxSerialisable.h"
 #include "model/types/GenresZV.h"
 #include "model/publication/ServicePublicationSurInternet.h"
 #include "model/types/Type_GenreFamilles.h"
+#include "model/types/TypesMessage.h"
 #include "nettables/ReglesReseauZV.h"
+#include "platform/time/DateTime.h"
 
 // The number a creating operation gave, or 0 when its result is an error.
 inline uint32_t NumeroCreeParService(const TRef<IResultat>& AResultat, uint32_t ANumeroCree) {
@@ -54,8 +58,20 @@ struct IServiceGenreEtablissement : virtual IInterface {
   virtual TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) = 0;
 };
 
+// A letter template's document, as it travels to the service (written whole).
+using TFluxFichierServiceZV = std::shared_ptr<TFluxSerialisable>;
+
 struct IServiceLettreTypeZV : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{66DA0DB8-8604-4C1D-AA50-D805120F577A}");
+  // Stores the document as an external file of the letter-template genre
+  // under ANomFichier, then creates the template (no follow-up template,
+  // used by this product alone, its document present); ANumeroCree its
+  // number.
+  virtual TRef<IResultat> Creer(const Chaine& ANomFichier, const TFluxFichierServiceZV& AStreamFichier,
+                                TypeOrigineCreationLettreType AOrigineCreation, const Chaine& ALibelle,
+                                TypeCategorieMessage ACategorie, TDateTime ADateCreation,
+                                TypeGenreIndividuMessage AGenreDestinataire, TypeGenreIndividuMessage AGenreCible,
+                                TypeOptionsVisibiliteMessage AOptionsVisibilite, uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceLienParente : virtual IInterface {
@@ -95,6 +111,10 @@ struct IServiceSite : virtual IInterface {
 
 struct IServiceSMSTypeZV : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{8ABABB66-A81E-4DA4-B1ED-1D1B0674318D}");
+  // An SMS template used by this product alone; ANumeroCree its number.
+  virtual TRef<IResultat> Creer(TypeOrigineCreationSMSType AOrigineCreation, TypeGenreIndividuMessage AGenreDestinataire,
+                                TypeCategorieMessage ACategorie, const Chaine& ALibelle, const Chaine& ATexte,
+                                TypeOptionsVisibiliteMessage AOptionsVisibilite, uint32_t& ANumeroCree) = 0;
 };
 
 struct IServiceSousFamille : virtual IInterface {

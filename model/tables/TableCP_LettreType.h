@@ -64,6 +64,13 @@ class TXiLettreType_Base : public TXiTableZV<TypeLettreType> {
     return NumeroDe(ParIndex(FIndexParLibelleEtDestinataire), Cle(&TypeLettreType::Libelle, ALibelle),
                     Cle(&TypeLettreType::_GenreDestinataire, AGenreDestinataire));
   }
+  // The first template, in the order of index 6, of that recipient kind and
+  // origin; 0 when none.
+  uint32_t NumeroArticleDeDestinataireEtOrigineCreation(int32_t AGenreDestinataire, int32_t AOrigineCreation) {
+    return NumeroDe(ParIndex(FIndexParDestinataireEtOrigineCreation),
+                    Cle(&TypeLettreType::_GenreDestinataire, AGenreDestinataire),
+                    Cle(&TypeLettreType::_OrigineCreation, AOrigineCreation));
+  }
   // The templates of that document, in creation order.
   TCardinalDynArray NumerosArticlesDeFichierExterneNumero(uint32_t ANumero) {
     return NumerosDe(ParParcoursCreation(), Cle(&TypeLettreType::NumeroFichierExterne, ANumero));

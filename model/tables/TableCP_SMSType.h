@@ -43,6 +43,14 @@ class TXiSMSType_Base : public TXiTableZV<TypeSMSType> {
     return NumeroDe(ParIndex(FIndexParCategorieEtLibelle), Cle(&TypeSMSType::_Categorie, ACategorie),
                     Cle(&TypeSMSType::Libelle, ALibelle));
   }
+  // The first template of that recipient kind, category and label; 0 when
+  // none.
+  uint32_t NumeroArticleDeDestinataireCategorieEtLibelle(int32_t AGenreDestinataire, int32_t ACategorie,
+                                                        const Chaine& ALibelle) {
+    return NumeroDe(ParIndex(FIndexParDestinataireCategorieEtLibelle),
+                    Cle(&TypeSMSType::_GenreDestinataire, AGenreDestinataire), Cle(&TypeSMSType::_Categorie, ACategorie),
+                    Cle(&TypeSMSType::Libelle, ALibelle));
+  }
   TIndex* FIndexParDestinataireEtLibelle;
   TIndex* FIndexParCategorieEtLibelle;
   TIndex* FIndexParDestinataireCategorieEtLibelle;

@@ -1,6 +1,6 @@
 // The first load of a product base: our data server reads a product base
-// file (its parameter blocks and external files, every other table empty)
-// and streams it; the program's client road, with the web service's own
+// file (its parameter blocks and a few articles of the tables the fixture
+// fills) and streams it; the program's client road, with the web service's own
 // base instanciator, loads it into the web service's net base, block by
 // block and table by table as the server holds it. Both roads: straight to
 // the data server (-SA, -ST), and through the controller found by UDP, on
@@ -199,6 +199,51 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
       ressources->CreerCS(r);
     }
   }
+  // Letters and SMS: a template on the letter-template document, a letter
+  // sent with its own document, two SMS templates.
+  {
+    TypeFichierExterne envoi{0, KGenreFichierLettreEnvoyee, u"envoi1.rtf", 512, u"FFEEDDCCBBAA99887766554433221100"};
+    const uint32_t document = base->XiFichierExterne()->CreerCS(envoi);
+    TypeLettreType modele{};
+    modele._OrigineCreation = OCLT_Utilisateur;
+    modele.Libelle = u"Convocation";
+    modele._Categorie = CM_Divers;
+    modele.NumeroFichierExterne = base->XiFichierExterne()->GetListeFichiersExternesDuGenre(KGenreFichierLettreType).at(0);
+    modele.DateCreation = TDateTime(45000.5);
+    modele._GenreDestinataire = modele._GenreCible = GIM_Enseignant;
+    modele.ProduitsUtilisateurs = {PMV_ZV};
+    modele.FichierPresent = true;
+    const uint32_t numeroModele = base->XiLettreType()->CreerCS(modele);
+    TypeLettreEnvoyee lettre{0, GIM_Enseignant, u"M. Durand", 0, GIM_Enseignant, u"M. Durand", u"", 0, CM_Divers,
+                             TDateTime(45001.25), document, u"Convocation", numeroModele, TypeProduitMessage::PMV_ZV};
+    base->XiLettreEnvoyee()->CreerCS(lettre);
+    for (const char16_t* libelle : {u"Rappel", u"Absence"}) {
+      TypeSMSType sms{0, OCSMST_Utilisateur, GIM_Etudiant, CM_Absence, libelle, u"Merci de justifier l'absence.",
+                      false, {PMV_ZV}, 1};
+      base->XiSMSType()->CreerCS(sms);
+    }
+  }
+  // Programmes: one of the class "2nde A" with two contents, a document of
+  // that resource on the attached-documents file; an SMS sent.
+  {
+    uint32_t classe = 0;
+    for (uint32_t n : base->XiRessource()->NumerosArticles()) {
+      TypeRessource r{};
+      if (base->XiRessource()->TryGet(n, r) && r.Nom == u"2nde A") classe = n;
+    }
+    const uint32_t programme = base->XiProgramme()->CreerCS({0, u"Mathématiques", classe, true});
+    base->XiProgrammeContenu()->CreerCS({0, programme, u"Fonctions", u"Affines et linéaires", 4, 1});
+    base->XiProgrammeContenu()->CreerCS({0, programme, u"Statistiques", u"", 2, 2});
+    const uint32_t fichier = base->XiFichierExterne()->GetListeFichiersExternesDuGenre(1).at(0);
+    base->XiDocumentJoint()->CreerCS({0, classe, fichier, u"C:\\Cours\\cours.pdf"});
+    // An SMS sent on the first SMS template, to a resource in the teachers'
+    // kind (the base cannot hold a teacher yet).
+    TypeSMSEnvoye sms{0,      u"PN-0001", TDateTime(45002.75), GIM_Enseignant, u"2nde A", u"", classe,
+                      GIM_Enseignant, u"2nde A", u"0601020304", classe, u"Rappel",
+                      base->XiSMSType()->NumerosArticles().at(0), u"Merci de justifier l'absence.", 0, u"", 0.07,
+                      TypeProduitMessage::PMV_ZV, false};
+    base->XiSMSEnvoye()->CreerCS(sms);
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
@@ -369,7 +414,18 @@ void PremierChargement::Verifier() {
       EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
     }
   }
-  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  // Every external file of the fixture, and nothing created on loading:
+  // no built-in letter template looked for in search-only mode.
+  EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(),
+            source->BaseXiZV()->XiFichierExterne()->NombreArticles());
+  EXPECT_GE(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiLettreType()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiLettreEnvoyee()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiSMSType()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiProgramme()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiProgrammeContenu()->NombreArticles(), 2u);
+  EXPECT_EQ(copie->BaseXiZV()->XiDocumentJoint()->NombreArticles(), 1u);
+  EXPECT_EQ(copie->BaseXiZV()->XiSMSEnvoye()->NombreArticles(), 1u);
   // The built-in articles found, none made: the main site, the empty
   // resources of the genres the base holds.
   TBaseXiZV* produit = copie->BaseXiZV();
