@@ -29,6 +29,7 @@
 #include "nettables/NetTableZV_CursusModule.h"
 #include "nettables/NetTableZV_DemandeReservation.h"
 #include "nettables/NetTableZV_Disponibilite.h"
+#include "nettables/NetTableZV_Eleve.h"
 #include "nettables/NetTableZV_Etablissement.h"
 #include "nettables/NetTableZV_Famille.h"
 #include "nettables/NetTableZV_FormatImpression.h"
@@ -37,6 +38,7 @@
 #include "nettables/NetTableZV_LettreType.h"
 #include "nettables/NetTableZV_LibellesResponsable.h"
 #include "nettables/NetTableZV_LibellesRessource.h"
+#include "nettables/NetTableZV_Lieux.h"
 #include "nettables/NetTableZV_Matiere.h"
 #include "nettables/NetTableZV_MatiereCursus.h"
 #include "nettables/NetTableZV_ModaliteAdmission.h"
@@ -46,6 +48,8 @@
 #include "nettables/NetTableZV_Relations.h"
 #include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/NetTableZV_TypologieCours.h"
+#include "nettables/NetTableZV_Responsable.h"
+#include "nettables/NetTableZV_Ressource.h"
 #include "nettables/NetTableZV_SMSEnvoye.h"
 #include "nettables/NetTableZV_SMSType.h"
 #include "nettables/SupParametresBaseZV.h"
@@ -146,6 +150,10 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
       {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
       {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
+      {u"TNetProvince", &FabriqueNetXiZVDe<TNetProvince>},
+      {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
+      {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
       {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
       {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
@@ -202,6 +210,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
+      {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
       {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
       {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
       {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},

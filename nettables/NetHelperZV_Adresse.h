@@ -1,24 +1,27 @@
-// The stored form of a postal address, shared by the net tables of the
-// records that hold one (students, guardians, resources).
+// A postal address as the net tables of people (students, guardians,
+// resources) store it: the four lines and the postcode as strings, then the
+// idents of the town (`Lieu`), the country (`Pays`) and the province
+// (`Province`), 0 for none, each written by the formatter in that order (a
+// string as its 4-byte byte count and its text, an ident as a 4-byte
+// Cardinal).
 //
-// `TypeNetAdresse` is written field by field inside its table's article:
-// the four lines and the postcode (texts), then the idents of the town, the
-// country and the province (Cardinals, 0 for none). `TAdresseNetHelper`
-// reads and writes it and converts it to and from the record's
-// `TypeAdresse`, whose three references are article numbers.
+// The stored address is declared once (`TypeNetAdresse`); a member's stored
+// record holds it as its field `Adresse`, and the member's conversions walk
+// it by that declaration: on reading, the three idents are translated
+// leniently (0 and an ident the table does not hold give 0 silently), on
+// writing optionally (0 gives 0, a number without article gives 0 and the
+// error "Article inexistant %s - Numero = %d"). `TAdresseNetHelper` gives the
+// same steps for an address on its own.
 //
-// Thread contract: as the tables'.
+// Thread contract: as the base's.
 #pragma once
 
 #include <cstdint>
 
-#include "data/netbase/NetDonnee.h"
-#include "data/xi/TXiClientServeur.h"
 #include "foundation/object/Enregistrement.h"
+#include "foundation/serial/Formatter.h"
 #include "model/types/Type_Adresse.h"
-
-struct IFormatter;
-class TBaseXiZV;
+#include "nettables/NetXiZV.h"
 
 struct TypeNetAdresse {
   Chaine Adresse1;
@@ -31,22 +34,25 @@ struct TypeNetAdresse {
   uint32_t IdentProvince;
 };
 ZV_ENREGISTREMENT(TypeNetAdresse, (Adresse1), (Adresse2), (Adresse3), (Adresse4), (CodePostal),
-                  (IdentLieu, ReferenceSouple(u"TXiLieu", "Ville")),
-                  (IdentPays, ReferenceSouple(u"TXiPays", "NumeroPays")),
-                  (IdentProvince, ReferenceSouple(u"TXiProvince", "NumeroProvince")))
+                  (IdentLieu, ReferenceSouple(u"TXiLieu", "Ville") | EcritureOptionnelle()),
+                  (IdentPays, ReferenceSouple(u"TXiPays", "NumeroPays") | EcritureOptionnelle()),
+                  (IdentProvince, ReferenceSouple(u"TXiProvince", "NumeroProvince") | EcritureOptionnelle()))
 
+// Class operations only.
 class TAdresseNetHelper {
  public:
-  // The eight fields in order; false at the first that fails.
+  TAdresseNetHelper() = delete;
+  // The eight fields in their order; false at the first that fails.
   static bool Lire(IFormatter* AFormatter, TypeNetAdresse& ANetAdresse);
   static bool Ecrire(IFormatter* AFormatter, const TypeNetAdresse& ANetAdresse);
-  // The texts copied; town, country and province translated leniently (an
-  // ident of 0 or one that the table does not hold gives 0, silently).
-  static void NetAdresseToAdresse(TBaseXiZV* ABase, TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur,
+  // The texts copied, the idents translated on behalf of ATableAppelante in
+  // the product base: on reading town, country and province leniently (an
+  // ident of 0 or one that the table does not hold gives 0, silently); on
+  // writing 0 gives 0 and a number that designates no article gives 0 and
+  // the serialisation error. An error already in AErreur (an earlier
+  // field's) is kept.
+  static void NetAdresseToAdresse(TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur,
                                   TypeAdresse& AAdresse, const TypeNetAdresse& ANetAdresse);
-  // The texts copied; the three numbers translated into idents, 0 giving 0
-  // and a number that designates no article giving 0 and the serialisation
-  // error. An error already in AErreur (an earlier field's) is kept.
-  static void AdresseToNetAdresse(TBaseXiZV* ABase, TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur,
+  static void AdresseToNetAdresse(TBaseXiZV* ABaseXiZV, TXiClientServeur_* ATableAppelante, TRef<IErreur>& AErreur,
                                   TypeNetAdresse& ANetAdresse, const TypeAdresse& AAdresse);
 };

@@ -27,7 +27,11 @@ void TNetXiZV::InitialiserInfosArticle(TypeInfosArticle& AInfos) {
 bool TNetXiZV::AvertirDesynchronisationCompteur() { return !VersionInferieureAuxNumeros(VersionLue(), 6, 0, 99, 0, 4); }
 
 TXiClientServeur_* TNetXiZV::TableDeNom(std::u16string_view ANomClasse) const {
-  return FBaseXiZV ? FBaseXiZV->TableDeNom(ANomClasse) : nullptr;
+  return TableZVDeNom(FBaseXiZV, ANomClasse);
+}
+
+TXiClientServeur_* TableZVDeNom(TBaseXiZV* ABaseXiZV, std::u16string_view ANomClasse) {
+  return ABaseXiZV ? ABaseXiZV->TableDeNom(ANomClasse) : nullptr;
 }
 
 void ErreurDeserialisationArticle(TNetXi* ATable, const Chaine& ATexte) {

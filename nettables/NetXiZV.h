@@ -133,6 +133,11 @@ template <class TNetX, class D>
 inline constexpr TAttributsChamp Attributs = AttributsChampDeclares(static_cast<const TNetX*>(nullptr), D::name);
 
 template <class T>
+struct EstTableauOctets : std::false_type {};
+template <size_t N>
+struct EstTableauOctets<std::array<uint8_t, N>> : std::true_type {};
+
+template <class T>
 constexpr size_t IndexChamp(std::string_view ANom) {
   size_t i = 0, r = static_cast<size_t>(-1);
   boost::mp11::mp_for_each<Membres<T>>([&](auto d) {
@@ -157,9 +162,11 @@ size_t OffsetChamp(M T::*AMembre) {
 }
 // AFaire(stored field, the record's field, attributes) for each field of
 // the stored record that the record holds, by name or as the number of a
-// reference, in the stored record's order. A field of the same name whose
-// value does not go over as it stands (a stored address of idents beside
-// the record's address of numbers) is the member's own to convert.
+// reference, in the stored record's order. A stored record nested in the
+// stored record (an address) stands for the record's field of the same
+// name and another type: its own fields are walked the same way. Any other
+// field of the same name whose value does not go over as it stands is the
+// member's own to convert.
 template <class TNetX, class TX, class FNet, class FX, class Fn>
 void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
   boost::mp11::mp_for_each<Membres<TNetX>>([&](auto d) {
@@ -170,27 +177,33 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
       using TChampNet = std::remove_cvref_t<decltype(ANet.*d.pointer)>;
       auto& champX = AX.*M::pointer;
       using TChampX = std::remove_cvref_t<decltype(champX)>;
-      static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
-                    "a stored reference and its record's field are Cardinals");
-      constexpr auto attributs =
-          std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
-      // A field whose value does not go over as it stands is the member's.
-      if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
-        if constexpr (std::is_trivially_copyable_v<TNetX>) {
-          // A packed layout puts fields at any offset: each value goes through
-          // an aligned copy, never through a reference into the layout.
-          using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
-          TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
-          TChampNet champNet;
-          std::memcpy(&champNet, octets, sizeof champNet);
-          if constexpr (std::is_const_v<FNet>) {
-            AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+      if constexpr (a.TableNet.empty() && !std::is_same_v<TChampX, TChampNet> && !std::is_trivially_copyable_v<TNetX> &&
+                    boost::describe::has_describe_members<TChampNet>::value &&
+                    boost::describe::has_describe_members<TChampX>::value) {
+        PourChaqueChamp<TChampNet, TChampX>(ANet.*d.pointer, champX, AFaire);
+      } else {
+        static_assert(a.TableNet.empty() || (std::is_same_v<TChampX, uint32_t> && std::is_same_v<TChampNet, uint32_t>),
+                      "a stored reference and its record's field are Cardinals");
+        constexpr auto attributs =
+            std::integral_constant<const TAttributsChamp*, &DetailNetXiZV::Attributs<TNetX, decltype(d)>>{};
+        // A field whose value does not go over as it stands is the member's.
+        if constexpr (std::is_assignable_v<TChampX&, const TChampNet&> && std::is_assignable_v<TChampNet&, const TChampX&>) {
+          if constexpr (std::is_trivially_copyable_v<TNetX>) {
+            // A packed layout puts fields at any offset: each value goes through
+            // an aligned copy, never through a reference into the layout.
+            using TOctet = std::conditional_t<std::is_const_v<FNet>, const unsigned char, unsigned char>;
+            TOctet* octets = reinterpret_cast<TOctet*>(std::addressof(ANet)) + OffsetChamp<TNetX>(d.pointer);
+            TChampNet champNet;
+            std::memcpy(&champNet, octets, sizeof champNet);
+            if constexpr (std::is_const_v<FNet>) {
+              AFaire(static_cast<const TChampNet&>(champNet), champX, attributs);
+            } else {
+              AFaire(champNet, champX, attributs);
+              std::memcpy(octets, &champNet, sizeof champNet);
+            }
           } else {
-            AFaire(champNet, champX, attributs);
-            std::memcpy(octets, &champNet, sizeof champNet);
+            AFaire(ANet.*d.pointer, champX, attributs);
           }
-        } else {
-          AFaire(ANet.*d.pointer, champX, attributs);
         }
       }
     } else {
@@ -199,6 +212,42 @@ void PourChaqueChamp(FNet& ANet, FX& AX, Fn AFaire) {
   });
 }
 }  // namespace DetailNetXiZV
+
+// The product base's table of that class name, nil when none (or no base).
+TXiClientServeur_* TableZVDeNom(TBaseXiZV* ABaseXiZV, std::u16string_view ANomClasse);
+
+// The conversions a stored record's declaration gives, for any pair of
+// stored record and record (a whole article, or a part of one as an
+// address): references translated in the tables ATableDeNom(class name)
+// gives, on behalf of ATableAppelante (errors added to AErreur, never
+// cleared), fields of the same name copied, the record's other fields left
+// as they are.
+template <class TNetX, class TX, class FTableDeNom>
+void DeserialiserChampsDeclares(const TNetX& ANet, TX& AX, FTableDeNom ATableDeNom, TXiClientServeur_* ATableAppelante,
+                                TRef<IErreur>& AErreur) {
+  DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
+    constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
+    if constexpr (!a.TableNet.empty())
+      AChampX = IdentEnNumeroOuErreur(ATableDeNom(a.TableNet), AChampNet, a.ZeroManquant,
+                                      ATableAppelante, AErreur, a.AvecDefaut, 0);
+    else
+      AChampX = AChampNet;
+  });
+}
+template <class TNetX, class TX, class FTableDeNom>
+void SerialiserChampsDeclares(const TX& AX, TNetX& ANet, FTableDeNom ATableDeNom, TXiClientServeur_* ATableAppelante,
+                              TRef<IErreur>& AErreur) {
+  DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
+    constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
+    if constexpr (!a.TableNet.empty())
+      AChampNet = NumeroEnIdentOuErreur(ATableDeNom(a.TableNet), AChampX,
+                                        a.EcritureDistincte ? a.EcritureZeroManquant : a.ZeroManquant,
+                                        ATableAppelante, AErreur,
+                                        a.EcritureDistincte ? a.EcritureAvecDefaut : a.AvecDefaut, 0);
+    else
+      AChampNet = AChampX;
+  });
+}
 
 // The generic member over its layer TBase (the product's `TNetXiZV`, or the
 // layer of the tables common to the maker's products): TBase gives the
@@ -236,24 +285,12 @@ class TNetXiTypeSur : public TBase {
   // Stored record -> record: references translated, fields of the same name
   // copied; the others as the table initialised them.
   virtual void DeserialiserArticle(const TNetX& ANet, TX& AX, TRef<IErreur>& AErreur, T_NetCommande ACommande) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](const auto& AChampNet, auto& AChampX, auto AAttributs) {
-      constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
-      if constexpr (!a.TableNet.empty())
-        AChampX = IdentEnNumeroOuErreur(this->TableDeNom(a.TableNet), AChampNet, a.ZeroManquant, this->FXi, AErreur,
-                                        a.AvecDefaut, 0);
-      else
-        AChampX = AChampNet;
-    });
+    DeserialiserChampsDeclares(
+        ANet, AX, [this](std::u16string_view ANom) { return this->TableDeNom(ANom); }, this->FXi, AErreur);
   }
   virtual void SerialiserArticle(const TX& AX, TNetX& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
-    DetailNetXiZV::PourChaqueChamp<TNetX, TX>(ANet, AX, [&](auto& AChampNet, const auto& AChampX, auto AAttributs) {
-      constexpr const TAttributsChamp& a = *decltype(AAttributs)::value;
-      if constexpr (!a.TableNet.empty())
-        AChampNet = NumeroEnIdentOuErreur(this->TableDeNom(a.TableNet), AChampX, a.ZeroManquant, this->FXi, AErreur,
-                                          a.AvecDefaut, 0);
-      else
-        AChampNet = AChampX;
-    });
+    SerialiserChampsDeclares(
+        AX, ANet, [this](std::u16string_view ANom) { return this->TableDeNom(ANom); }, this->FXi, AErreur);
   }
   // The stored record field by field (a record holding texts).
   virtual void LireNetArticle(IFormatter* AFormatter, TNetX& ANet) {
@@ -336,63 +373,81 @@ class TNetXiTypeSur : public TBase {
   }
 
  protected:
-  // Field by field in the stored record's order, each value by its type
-  // (a Boolean in one byte, an enumeration as a Cardinal, a text as its
-  // byte count and its bytes, a record field by field); a record whose
-  // layout has its enumerations in one byte each (EnumeresSurUnOctetZV) has
-  // them so on a binary formatter, checked on reading.
+  // Each field in the declared order: a Boolean as 1 byte, a static array
+  // of bytes (a scrambled password) as its raw bytes, a nested stored record
+  // field by field, any other value by its type (a string as its 4-byte
+  // byte count and its text, an enumeration as its 4-byte ordinal, checked).
+  void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) { LireValeurNet(AFormatter, ANet); }
+  void EcrireChampParChamp(IFormatter* AFormatter, const TNetX& ANet) { EcrireValeurNet(AFormatter, ANet); }
+  // A record whose layout has its enumerations in one byte each
+  // (EnumeresSurUnOctetZV) has them so on a binary formatter, checked on
+  // reading.
   template <class T>
   static constexpr bool KUnOctet = EnumeresSurUnOctetZV<TNetX> && std::is_enum_v<T> && sizeof(T) == 1;
-  void LireChampParChamp(IFormatter* AFormatter, TNetX& ANet) {
-    boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
-      auto& champ = ANet.*d.pointer;
-      using T = std::remove_cvref_t<decltype(champ)>;
-      if constexpr (KUnOctet<T>) {
-        if (this->Binaire(AFormatter)) {
-          uint8_t o = 0;
-          if (!this->LireOctetsDonnee(AFormatter, &o, 1)) throw EExceptionLectureFichier(TRef<IResultat>());
-          // Its byte is read: out of its type, the article is dropped.
-          if (o < TypeInfo<T>()->MinValue || o > TypeInfo<T>()->MaxValue)
-            FHorsBornes = true;
-          else
-            std::memcpy(static_cast<void*>(&champ), &o, 1);
+  template <class T>
+  void LireValeurNet(IFormatter* AFormatter, T& AValeur) {
+    int r = 0;
+    if constexpr (KUnOctet<T>) {
+      if (this->Binaire(AFormatter)) {
+        uint8_t o = 0;
+        if (!this->LireOctetsDonnee(AFormatter, &o, 1)) throw EExceptionLectureFichier(TRef<IResultat>());
+        // Its byte is read: out of its type, the article is dropped.
+        if (o < TypeInfo<T>()->MinValue || o > TypeInfo<T>()->MaxValue)
+          FHorsBornes = true;
+        else
+          std::memcpy(static_cast<void*>(&AValeur), &o, 1);
+        return;
+      }
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+      r = AFormatter->Read(AValeur);
+    } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
+      IBinaryFormatter* b = this->Binaire(AFormatter);
+      r = b ? b->Read(static_cast<void*>(AValeur.data()), static_cast<int>(AValeur.size())) : -1;
+    } else {
+      if constexpr (boost::describe::has_describe_members<T>::value) {
+        if (TypeInfo<T>()->FormeSimple == fsAucune) {
+          boost::mp11::mp_for_each<DetailNetXiZV::Membres<T>>(
+              [&](auto d) { LireValeurNet(AFormatter, AValeur.*d.pointer); });
           return;
         }
       }
-      int r = 0;
       try {
-        // A Boolean is its one byte, as the formatter writes it; every other
-        // value goes through its type (an enumeration as a 4-byte ordinal).
-        if constexpr (std::is_same_v<T, bool>)
-          r = AFormatter->Read(champ);
-        else
-          r = AFormatter->PrmRead(&champ, TypeInfo<T>());
+        r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
       }
-      if (r < 0) throw EExceptionLectureFichier(TRef<IResultat>());
-    });
+    }
+    if (r < 0) throw EExceptionLectureFichier(TRef<IResultat>());
   }
-  void EcrireChampParChamp(IFormatter* AFormatter, const TNetX& ANet) {
-    boost::mp11::mp_for_each<DetailNetXiZV::Membres<TNetX>>([&](auto d) {
-      const auto& champ = ANet.*d.pointer;
-      using T = std::remove_cvref_t<decltype(champ)>;
-      if constexpr (KUnOctet<T>) {
-        if (IBinaryFormatter* b = this->Binaire(AFormatter)) {
-          uint8_t o = 0;
-          std::memcpy(&o, static_cast<const void*>(&champ), 1);
-          if (b->Write(&o, 1) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+  template <class T>
+  void EcrireValeurNet(IFormatter* AFormatter, const T& AValeur) {
+    int r = 0;
+    if constexpr (KUnOctet<T>) {
+      if (IBinaryFormatter* b = this->Binaire(AFormatter)) {
+        uint8_t o = 0;
+        std::memcpy(&o, static_cast<const void*>(&AValeur), 1);
+        if (b->Write(&o, 1) < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
+        return;
+      }
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+      r = AFormatter->Write(AValeur);
+    } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
+      IBinaryFormatter* b = this->Binaire(AFormatter);
+      r = b ? b->Write(static_cast<const void*>(AValeur.data()), static_cast<int>(AValeur.size())) : -1;
+    } else {
+      if constexpr (boost::describe::has_describe_members<T>::value) {
+        if (TypeInfo<T>()->FormeSimple == fsAucune) {
+          boost::mp11::mp_for_each<DetailNetXiZV::Membres<T>>(
+              [&](auto d) { EcrireValeurNet(AFormatter, AValeur.*d.pointer); });
           return;
         }
       }
-      int r = 0;
-      if constexpr (std::is_same_v<T, bool>)
-        r = AFormatter->Write(champ);
-      else
-        r = AFormatter->PrmWrite(&champ, TypeInfo<T>());
-      if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
-    });
+      r = AFormatter->PrmWrite(&AValeur, TypeInfo<T>());
+    }
+    if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
   }
 
   // The stored record of a layout written field by field, between its

@@ -1,5 +1,6 @@
 #include "nettables/StructureNetXiZV.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ std::unique_ptr<TStructureChamp> CreerColonne(const TColonneNetZV& AColonne) {
     case TypeColonneNetZV::Chaine:
       return std::make_unique<TStructureChampChaine>(nom, AColonne.Longueur);
     case TypeColonneNetZV::Booleen:
+      if (!AColonne.TexteVrai.empty())
+        return std::make_unique<TStructureChampBoolean>(nom, Chaine(AColonne.TexteVrai), Chaine(AColonne.TexteFaux),
+                                                        AColonne.Longueur);
       return std::make_unique<TStructureChampBoolean>(nom);
     case TypeColonneNetZV::Double:
       return std::make_unique<TStructureChampDouble>(nom);
@@ -70,8 +74,14 @@ bool DecrireStructureNetZV(const TStructureNetZV& AStructure, const TStructuresT
     for (size_t j = 0; j < i && !dejaFait; ++j) dejaFait = AStructure.Colonnes[j].IndexUnique == nom;
     if (dejaFait) continue;
     TStructureIndex index{Chaine(nom), {}, true};
+    // By their given places, then in the order of the columns.
+    std::vector<size_t> membres;
     for (size_t j = i; j < champs.size(); ++j)
-      if (AStructure.Colonnes[j].IndexUnique == nom) index.FChamps.push_back(champs[j]);
+      if (AStructure.Colonnes[j].IndexUnique == nom) membres.push_back(j);
+    std::stable_sort(membres.begin(), membres.end(), [&](size_t a, size_t b) {
+      return AStructure.Colonnes[a].RangIndex < AStructure.Colonnes[b].RangIndex;
+    });
+    for (size_t j : membres) index.FChamps.push_back(champs[j]);
     AInfos.AjouterIndex(std::move(index));
   }
   return true;

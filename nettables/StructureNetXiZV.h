@@ -62,8 +62,12 @@ struct TColonneNetZV {
   bool NonNul = false;
   // A reference's foreign key and the class name of its target Xi table.
   std::u16string_view NomFK, TableFK;
-  // The unique index the column belongs to (empty: none).
+  // The unique index the column belongs to (empty: none), and its place in
+  // that index (0: in the order of the columns).
   std::u16string_view IndexUnique;
+  int32_t RangIndex = 0;
+  // A Boolean's texts for true and false (empty: "oui" and "non", 3).
+  std::u16string_view TexteVrai, TexteFaux;
   // Sets the column from a stored record; none: the table sets it.
   void (*Poser)(TStructureChamp& AColonne, const void* ANetArticle) = nullptr;
 
@@ -77,9 +81,26 @@ struct TColonneNetZV {
     c.NomFK = ANom;
     return c;
   }
-  constexpr TColonneNetZV Unique(std::u16string_view AIndex) const {
+  constexpr TColonneNetZV Unique(std::u16string_view AIndex, int32_t ARang = 0) const {
     TColonneNetZV c = *this;
     c.IndexUnique = AIndex;
+    c.RangIndex = ARang;
+    return c;
+  }
+  // A Boolean written as these texts, the column being a string of
+  // ALongueur.
+  constexpr TColonneNetZV Textes(std::u16string_view AVrai, std::u16string_view AFaux, int32_t ALongueur) const {
+    TColonneNetZV c = *this;
+    c.TexteVrai = AVrai;
+    c.TexteFaux = AFaux;
+    c.Longueur = ALongueur;
+    return c;
+  }
+  // The ident column as a plain Cardinal: no primary key, nulls allowed.
+  constexpr TColonneNetZV SansCle() const {
+    TColonneNetZV c = *this;
+    if (c.Genre == TypeColonneNetZV::Ident) c.Genre = TypeColonneNetZV::Cardinal;
+    c.NonNul = false;
     return c;
   }
   // The target Xi table of a computed reference column, for its foreign key.
@@ -161,6 +182,24 @@ void Poser(TStructureChamp& AColonne, const V& AValeur) {
     AColonne.SetValeur(Chaine(AValeur));
 }
 
+// The last member of a path of members (a field of a nested record), and
+// the value the path reaches from the stored record.
+template <auto M, auto... Ms>
+struct DernierMembre {
+  static constexpr auto Valeur = DernierMembre<Ms...>::Valeur;
+};
+template <auto M>
+struct DernierMembre<M> {
+  static constexpr auto Valeur = M;
+};
+template <auto M, auto... Ms, class T>
+constexpr const auto& Suivre(const T& AObjet) {
+  if constexpr (sizeof...(Ms) == 0)
+    return AObjet.*M;
+  else
+    return Suivre<Ms...>(AObjet.*M);
+}
+
 template <class V>
 consteval TypeColonneNetZV GenreDe() {
   if constexpr (std::is_same_v<V, bool>) return TypeColonneNetZV::Booleen;
@@ -173,13 +212,16 @@ consteval TypeColonneNetZV GenreDe() {
 }
 }  // namespace DetailStructureNetZV
 
-// The column of the stored field M. ALongueur: a string's length (an
+// The column of the stored field M, or of the field Ms... of the record
+// nested in M (`ColonneNet<&TypeNetEleve::Adresse, &TypeNetAdresse::IdentLieu>`),
+// whose declaration gives its kind. ALongueur: a string's length (an
 // enumeration's default 50, a set's 255).
-template <auto M>
+template <auto M, auto... Ms>
 constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur = 0) {
+  constexpr auto L = DetailStructureNetZV::DernierMembre<M, Ms...>::Valeur;
   using C = typename DetailStructureNetZV::Membre<decltype(M)>::Classe;
-  using V = typename DetailStructureNetZV::Membre<decltype(M)>::Valeur;
-  constexpr TAttributsChamp a = DetailStructureNetZV::AttributsDe<M>();
+  using V = typename DetailStructureNetZV::Membre<std::remove_cv_t<decltype(L)>>::Valeur;
+  constexpr TAttributsChamp a = DetailStructureNetZV::AttributsDe<L>();
   TColonneNetZV c;
   c.Nom = ANom;
   c.Longueur = ALongueur;
@@ -196,7 +238,10 @@ constexpr TColonneNetZV ColonneNet(std::u16string_view ANom, int32_t ALongueur =
   }
   c.Poser = [](TStructureChamp& AColonne, const void* ANet) {
     const C* net = static_cast<const C*>(ANet);
-    if constexpr (std::is_trivially_copyable_v<V>) {
+    if constexpr (sizeof...(Ms) != 0) {
+      // A field of a nested record (of an article written field by field).
+      DetailStructureNetZV::Poser(AColonne, DetailStructureNetZV::Suivre<M, Ms...>(*net));
+    } else if constexpr (std::is_trivially_copyable_v<V>) {
       // A packed layout holds its fields at any offset: the value is read
       // through a copy, never through a reference to its place.
       V valeur;

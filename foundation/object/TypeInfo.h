@@ -199,6 +199,11 @@ struct TAttributsChamp {
   std::string_view ChampLocal;
   bool ZeroManquant = false;
   bool AvecDefaut = false;
+  // The reference is written in another form than it is read: the two
+  // flags above for writing.
+  bool EcritureDistincte = false;
+  bool EcritureZeroManquant = false;
+  bool EcritureAvecDefaut = false;
 
   // Both declarations together (the right one's texts win when both have one).
   constexpr TAttributsChamp operator|(const TAttributsChamp& b) const {
@@ -218,6 +223,11 @@ struct TAttributsChamp {
       r.ChampLocal = b.ChampLocal;
       r.ZeroManquant = b.ZeroManquant;
       r.AvecDefaut = b.AvecDefaut;
+    }
+    if (b.EcritureDistincte) {
+      r.EcritureDistincte = true;
+      r.EcritureZeroManquant = b.EcritureZeroManquant;
+      r.EcritureAvecDefaut = b.EcritureAvecDefaut;
     }
     return r;
   }
@@ -269,6 +279,19 @@ constexpr TAttributsChamp ReferenceOptionnelle(std::u16string_view ATable, std::
 constexpr TAttributsChamp ReferenceSouple(std::u16string_view ATable, std::string_view AChampLocal) {
   return ReferenceNet(ATable, AChampLocal, false, true);
 }
+// The form in which a stored reference is written when it differs from the
+// one it is read in: `ReferenceSouple(u"TXiLieu", "Ville") |
+// EcritureOptionnelle()` reads 0 and an unknown ident as 0 silently, and
+// writes 0 as none and a number without article as an error.
+constexpr TAttributsChamp EcritureNet(bool AZeroManquant, bool AAvecDefaut) {
+  TAttributsChamp a;
+  a.EcritureDistincte = true;
+  a.EcritureZeroManquant = AZeroManquant;
+  a.EcritureAvecDefaut = AAvecDefaut;
+  return a;
+}
+constexpr TAttributsChamp EcritureStricte() { return EcritureNet(true, false); }
+constexpr TAttributsChamp EcritureOptionnelle() { return EcritureNet(false, false); }
 constexpr TAttributsChamp ColonneSQL(std::u16string_view ANom, int32_t ALongueur = 0) {
   TAttributsChamp a;
   a.ColonneSQL = ANom;

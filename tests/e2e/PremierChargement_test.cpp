@@ -116,6 +116,40 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     base->XiFormatImpression()->CreerCS({0, u"Liste des cours", GFI_Modele, fichier, TDateTime(46357.5)});
   }
   {
+    // Places and guardians: a guardian living in a town of a province.
+    const uint32_t france = base->XiPays()->CreerCS(TypePays{0, u"FR", u"France", u"française"});
+    base->XiPays()->CreerCS(TypePays{0, u"BE", u"Belgique", u"belge"});
+    const uint32_t bretagne = base->XiProvince()->CreerCS(TypeProvince{0, u"Bretagne"});
+    const uint32_t rennes = base->XiLieu()->CreerCS(TypeLieu{0, france, u"Rennes"});
+    base->XiLieu()->CreerCS(TypeLieu{0, 0, u"Ailleurs"});
+    TypeResponsable r{};
+    r.Nom = u"Martin";
+    r.Prenoms = u"Anne";
+    r.Adresse = TypeAdresse{u"3 place C", u"", u"", u"", u"35000", rennes, france, bretagne};
+    r.TelephonePortable = TypeTelephonePortable{u"33", u"0611223344"};
+    r.SMSAutorise = true;
+    r.DestinataireEnvoiInfo = true;
+    base->XiResponsable()->CreerCS(r);
+    r.Nom = u"Durand";
+    r.Adresse = TypeAdresse{};
+    base->XiResponsable()->CreerCS(r);
+    // Students, each written with the empty civility (made with the
+    // people and places above), so that loading asks no service for it.
+    const uint32_t civiliteVide = base->XiCivilite()->NumeroArticleDeNom(u"");
+    for (const char16_t* nom : {u"Bernard", u"Petit"}) {
+      TypeEleve e{};
+      base->XiEleve()->InitialiserArticle(e);
+      e.Nom = nom;
+      e.Prenom = u"Léa";
+      e.NumeroCivilite = civiliteVide;
+      e.Adresse = TypeAdresse{u"1 rue A", u"", u"", u"", u"35000", rennes, france, 0};
+      e.Telephone.Portable = TypeTelephonePortable{u"33", u"0600000000"};
+      e.InfoNaissance.Nationalite = france;
+      ConvertirChaineEnMotDePasseCrypte(e.Password, u"SECRET");
+      base->XiEleve()->CreerCS(e);
+    }
+  }
+  {
     // Families, labels of curriculum choices, curricula and reservation
     // requests (no "CCCA" family of subjects and no apprenticeship mode:
     // the family manager calls no service).
