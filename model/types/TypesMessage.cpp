@@ -8,6 +8,9 @@ ZV_TYPEINFO(TypeCategorieMessage);
 ZV_TYPEINFO(TypeOptionVisibiliteMessage);
 ZV_TYPEINFO(TypeOrigineCreationLettreType);
 ZV_TYPEINFO(TypeOrigineCreationSMSType);
+// The products of a template, written field by field by the letter and SMS
+// tables.
+ZV_TYPEINFO(TypeProduitsMessage);
 
 namespace {
 ZV_RESSOURCE(RS_Absence, u"Absence");

@@ -333,6 +333,118 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
                       TypeProduitMessage::PMV_ZV, false};
     base->XiSMSEnvoye()->CreerCS(sms);
   }
+  // Courses and every table around them: a teacher and his quota and
+  // diploma, a course of the subject with its class, room and teacher, its
+  // sub-course, availabilities, a roll call, a grant; a student's absence
+  // and guardian; the links of subjects, resources, families, curricula,
+  // programmes, documents and requests.
+  {
+    auto premier = [](const TXi* ATable) { return ATable->NumerosArticles().at(0); };
+    auto ressource = [&](TypeGenreRessource AGenre, const Chaine& ANom) {
+      for (uint32_t n : base->XiRessource()->NumerosArticles()) {
+        TypeRessource r{};
+        if (base->XiRessource()->TryGet(n, r) && r.Genre == AGenre && r.Nom == ANom) return n;
+      }
+      return 0u;
+    };
+    TypeRessource prof{};
+    base->XiRessource()->InitialiserRessource(prof, TypeGenreRessource::Professeur);
+    prof.Nom = u"Martin";
+    prof.Code = u"MAR";
+    prof.NumeroCivilite = base->XiCivilite()->NumeroArticleDeNom(u"");
+    const uint32_t professeur = base->XiRessource()->CreerCS(prof);
+    const uint32_t classe = ressource(TypeGenreRessource::Classe, u"2nde A");
+    const uint32_t td = ressource(TypeGenreRessource::TD, u"TD 1");
+    const uint32_t salle = ressource(TypeGenreRessource::Salle, u"B12");
+    const uint32_t matiere = base->XiMatiere()->NumeroArticleDeLibelleEtCodeMatiere(u"Mathématiques", u"MA");
+    const uint32_t autreMatiere = base->XiMatiere()->NumeroArticleDeLibelleEtCodeMatiere(u"", u"");
+    TypeQuotitesProfesseur q{};
+    base->XiQuotitesProfesseur()->InitialiserPourProfesseur(professeur, q);
+    base->XiQuotitesProfesseur()->CreerCS(q);
+    base->XiRelationProfesseurDiplome()->CreerCS({0, professeur, classe});
+    uint32_t cours[2] = {};
+    for (uint32_t& c : cours) {
+      TypeCours k{};
+      base->XiCours()->InitialiserArticle(k);
+      k.NumeroMatiere = matiere;
+      k.NumeroPonderation = k.NumeroPonderationT2 = base->XiPonderation()->NumeroArticleDeValeur(36000);
+      k.NumeroTypologie = base->XiTypologieCours()->NumeroArticleDeNom(u"Aucun");
+      k.Duree = 2;
+      c = base->XiCours()->CreerCS(k);
+      for (uint32_t r : {classe, salle, professeur}) {
+        TypeRelationCours rel{};
+        rel.NumeroRessource = r;
+        rel.NumeroCours = c;
+        rel.Genre = base->XiRessource()->GetArticle(r)->FContenu.Genre;
+        rel.DomaineRelation = base->XiCours()->GetArticle(c)->FContenu.DomaineCours;
+        base->XiRelationCours()->CreerCS(rel);
+      }
+    }
+    base->XiRelationParenteCours()->CreerCS({0, cours[0], cours[1]});
+    TypeDisponibiliteCours dc{};
+    dc.NumeroArticle = cours[0];
+    dc.PlaceFin = 3;
+    dc.DomaineDisponibilite.Inclure(1);
+    base->XiDisponibiliteCours()->CreerCS(dc);
+    TypeDisponibiliteRessource dr{};
+    dr.NumeroArticle = salle;
+    dr.PlaceFin = 3;
+    dr.DomaineDisponibilite.Inclure(1);
+    base->XiDisponibiliteRessource()->CreerCS(dr);
+    base->XiAppel()->CreerCS({0, cours[0], 3});
+    base->XiProtectionCours()->CreerCS({0, cours[0], {TypeGenreAdministre::User, premier(base->XiCopieUtilisateur())}});
+    base->XiProtectionModeleCours()->CreerCS(
+        {0, premier(base->XiModeleCours()), {TypeGenreAdministre::User, premier(base->XiCopieUtilisateur())}});
+    const uint32_t eleve = premier(base->XiEleve());
+    TypeAbsenceEleve a{};
+    a.SemaineDebut = a.SemaineFin = 3;
+    a.PlaceDebut = 1;
+    a.PlaceFin = 2;
+    a.NumeroEleve = eleve;
+    base->XiAbsenceEleve()->CreerCS(a);
+    base->XiRelationEleveResponsable()->CreerCS({0, eleve, premier(base->XiResponsable()), 1, 0, true, true});
+    base->XiRelationRessourceEleve()->CreerCS({0, TypeGenreRessource::Classe, classe, eleve});
+    base->XiRelationMatieres()->CreerCS({0, matiere, autreMatiere});
+    base->XiRelationRessourceMatiere()->CreerCS({0, TypeGenreRessource::Classe, classe, matiere, 0});
+    base->XiRelationRessourcePartition()->CreerCS({0, td, premier(base->XiPartition())});
+    base->XiLiensPartie()->CreerCS({0, true, td, ressource(TypeGenreRessource::Option, u"")});
+    const uint32_t famille = premier(base->XiFamille());
+    TypeSousFamille sf{0, famille, u"Sciences"};
+    const uint32_t sousFamille = base->XiSousFamille()->CreerCS(sf);
+    TypeRelationFamille rf{};
+    rf.NumeroElement = matiere;
+    rf.GenreFamille = GF_Matieres;
+    rf.NumeroFamille = famille;
+    rf.NumeroSousFamille = sousFamille;
+    base->XiRelationFamille()->CreerCS(rf);
+    TypeRelationRessources rr{};
+    rr.GenreRessource1 = rr.GenreRessource2 = TypeGenreRessource::Salle;
+    rr.NumeroRessource1 = salle;
+    rr.NumeroRessource2 = ressource(TypeGenreRessource::Salle, u"");
+    base->XiRelationRessources()->CreerCS(rr);
+    const uint32_t cursus = premier(base->XiCursus());
+    TypeMatiereCursus mc{};
+    mc.NumeroMatiere = matiere;
+    mc.GenreApport = TypeGenreApport::ApportCursus;
+    mc.NumeroElement = cursus;
+    mc.ECTS = 2.5;
+    const uint32_t matiereCursus = base->XiMatiereCursus()->CreerCS(mc);
+    const uint32_t apport =
+        base->XiApportCursus()->CreerCS({0, matiereCursus, premier(base->XiTypologieCours()), 150});
+    base->XiPersonnalisationCursus()->CreerCS({0, premier(base->XiRessourceCursus()), apport});
+    base->XiRelationCoursCursus()->CreerCS({0, cours[0], cursus});
+    base->XiRelationCursusModule()->CreerCS({0, cursus, premier(base->XiModule())});
+    const uint32_t programme = premier(base->XiProgramme());
+    base->XiRelationProgrammeRessource()->CreerCS({0, programme, matiere, classe, 1});
+    base->XiRelationDocumentJoint()->CreerCS({0, premier(base->XiProgrammeContenu()), premier(base->XiDocumentJoint())});
+    const uint32_t demande = premier(base->XiDemandeReservation());
+    TypeDemandeReservationRessource drr{};
+    drr.NumeroDemandeReservation = demande;
+    drr.NumeroRessource = salle;
+    drr.DomaineRessource.Inclure(3);
+    base->XiDemandeReservationRessource()->CreerCS(drr);
+    base->XiDemandeReservationSousFamille()->CreerCS({0, demande, sousFamille});
+  }
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Lycee.ztv").string());
   net->SetNomBase(nom);
@@ -501,6 +613,8 @@ void PremierChargement::Verifier() {
     ASSERT_EQ(a == nullptr, b == nullptr) << l.Numero;
     if (a) {
       EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
+      // The fixture holds every table.
+      EXPECT_GT(b->XiObj()->NombreArticles(), 0u) << plat::ToUtf8(Chaine(l.Nom));
     }
   }
   // Every external file of the fixture, and nothing created on loading:
@@ -533,7 +647,8 @@ void PremierChargement::Verifier() {
   EXPECT_NE(produit->XiSite()->FNumeroSitePrincipal, 0u);
   EXPECT_EQ(produit->XiTrajetSite()->NombreArticles(), 2u);
   EXPECT_EQ(produit->XiSituation()->NombreArticles(), 2u);
-  EXPECT_EQ(produit->XiRessource()->NombreArticles(), 8u);
+  // The empty resources but the teachers', the fixture's own and its teacher.
+  EXPECT_EQ(produit->XiRessource()->NombreArticles(), 9u);
   EXPECT_EQ(produit->XiRessource()->FNumeroArticleVide[0], 0u);
   for (int g = 1; g < 6; ++g) EXPECT_NE(produit->XiRessource()->FNumeroArticleVide[g], 0u) << g;
   // The built-in articles found, none made.
