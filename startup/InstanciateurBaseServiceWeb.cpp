@@ -1,6 +1,7 @@
 #include "startup/InstanciateurBaseServiceWeb.h"
 
 #include "model/base/BaseXiZV.h"
+#include "net/orders/Interlocuteur.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
 
@@ -9,4 +10,8 @@ void TInstanciateurBaseServiceWeb::InstancierBase(int32_t ARangBase, TBaseXi*& A
   TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(rang, GetGestionUtilisateurConnecte()));
   ANetBase = Creer<TSupNetBaseServiceWeb>(rang, base.get(), 0, TRef<IPersonnalisationNetBase>(this));
   ABaseXi = base.Detacher();
+}
+
+TInterlocuteur* TInstanciateurBaseServiceWeb::GetInterlocuteurServeur() {
+  return TGestionnaireInterlocuteurs::InterlocuteurServeurPrincipal();
 }

@@ -12,6 +12,7 @@
 class TInstanciateurBaseServiceWeb : public TCustomInstanciateurBase {
  public:
   void InstancierBase(int32_t ARangBase, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override;
-  // No interlocutor follows the published base here (nil).
-  TInterlocuteur* GetInterlocuteurServeur() override { return nullptr; }
+  // The primary server: the changes it pushes are read in the published
+  // base's context, so that each names its table.
+  TInterlocuteur* GetInterlocuteurServeur() override;
 };

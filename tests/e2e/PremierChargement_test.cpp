@@ -28,6 +28,7 @@
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/FicheNetClient.h"
 #include "startup/ImplMachineEtatClient.h"
+#include "nettables/ReglesReseauZV.h"
 #include "startup/InstanciateurBaseServiceWeb.h"
 #include "startup/LiensClientComposant.h"
 #include "ui/I_GestionSkin.h"
@@ -662,6 +663,38 @@ void PremierChargement::Verifier() {
 }
 
 TEST_F(PremierChargement, TheWebServiceLoadsTheServersProductBaseOnTheDirectRoad) { Verifier(); }
+
+// The rules the course table tells of a change pushed by the server.
+struct TReglesCoursEnregistrees : IReglesReseauZV {
+  std::vector<uint32_t> RessourcesAMettreAJour, CoursModifies;
+  void AjouterRessourcesCoursAMettreAJour(uint32_t ANumeroCours) override { RessourcesAMettreAJour.push_back(ANumeroCours); }
+  void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) override { CoursModifies.push_back(ANumeroCours); }
+};
+
+TEST_F(PremierChargement, ACourseChangePushedByTheServerReachesTheWorkingCopyAndItsHooks) {
+  Verifier();
+  TReglesCoursEnregistrees regles;
+  IReglesReseauZV* precedentes = DefinirReglesReseauZV(&regles);
+  auto* source = dynamic_cast<TNetBaseZV*>(serveur->BaseServie());
+  ASSERT_NE(source, nullptr);
+  TXiCours* coursServeur = source->BaseXiZV()->XiCours();
+  const uint32_t numero = coursServeur->NumerosArticles().at(0);
+  TypeCours c;
+  coursServeur->Get(numero, c);
+  const uint32_t ident = c.Ident;
+  c.Duree = 5;
+  coursServeur->ModifierArticle(numero, c);
+  serveur->Serveur()->NoterModification(source->NetTableDeLigne(32), M, numero);
+  TXiCours* coursClient = Base()->BaseXiZV()->XiCours();
+  const uint32_t numeroClient = coursClient->IdentEnNumero(ident);
+  ASSERT_NE(numeroClient, 0u);
+  const bool recu = TournerJusqua([&] { return coursClient->GetArticle(numeroClient)->FContenu.Duree == 5u; });
+  DefinirReglesReseauZV(precedentes);
+  EXPECT_TRUE(recu);
+  EXPECT_EQ(regles.RessourcesAMettreAJour, std::vector<uint32_t>{numeroClient});
+  EXPECT_EQ(regles.CoursModifies, std::vector<uint32_t>{numeroClient});
+  EXPECT_EQ(serveur->Serveur()->InvocationsServices(), 0u);
+}
 
 // The same load through the controller: found by UDP, it lists the server
 // profile of the base served, which the client picks by name.
