@@ -9,12 +9,8 @@
 
 namespace {
 
-constexpr TypeTableauTaille L(int32_t A, int32_t B, int32_t C, int32_t D, int32_t E, int32_t F, int32_t G, int32_t H) {
-  return TypeTableauTaille{{A, B, C, D, E, F, G, H}};
-}
-constexpr TypeTableauTaille Partout(int32_t AEcran, int32_t AImp) {
-  return L(AEcran, AEcran, AEcran, AEcran, AEcran, AEcran, AEcran, AImp);
-}
+using TaillesColonne::L;
+using TaillesColonne::Partout;
 
 // One column of a helper's set, in type order: its stored name, widths and
 // titles (translation keys, or fixed texts).

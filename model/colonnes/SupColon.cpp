@@ -19,15 +19,11 @@
 
 namespace {
 
-constexpr TypeTableauTaille L(int32_t A, int32_t B, int32_t C, int32_t D, int32_t E, int32_t F, int32_t G, int32_t H) {
-  return TypeTableauTaille{{A, B, C, D, E, F, G, H}};
-}
+using TaillesColonne::L;
+using TaillesColonne::Partout;
 // From the minimum up to the 1024 by 768 entry, constant above.
 constexpr TypeTableauTaille Croissant(int32_t AMin, int32_t AMax, int32_t AImp) {
   return L(AMin, AMin + (AMax - AMin) / 3, AMin + 2 * (AMax - AMin) / 3, AMax, AMax, AMax, AMax, AImp);
-}
-constexpr TypeTableauTaille Partout(int32_t AEcran, int32_t AImp) {
-  return L(AEcran, AEcran, AEcran, AEcran, AEcran, AEcran, AEcran, AImp);
 }
 
 template <class E>

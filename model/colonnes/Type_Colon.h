@@ -18,6 +18,16 @@ using TypeAttributsColonne = TypeEnsemble<TypeAttributColonne>;
 ZV_ENUMERE_ZV(GenreResolution, TailleMini, Taille640X480, Taille800X600, Taille1024X768, Taille1152X864,
               Taille1280X1024, Taille1600X1200, TailleImp)
 using TypeTableauTaille = TypeTableauEnum<TypeGenreResolution, int32_t>;
+// The widths of a column as the column sets declare them: each entry in
+// order, or one width on every screen and the print width.
+namespace TaillesColonne {
+constexpr TypeTableauTaille L(int32_t A, int32_t B, int32_t C, int32_t D, int32_t E, int32_t F, int32_t G, int32_t H) {
+  return TypeTableauTaille{{A, B, C, D, E, F, G, H}};
+}
+constexpr TypeTableauTaille Partout(int32_t AEcran, int32_t AImp) {
+  return L(AEcran, AEcran, AEcran, AEcran, AEcran, AEcran, AEcran, AImp);
+}
+}  // namespace TaillesColonne
 
 // The lists: a display list has an even value, its print list the next
 // odd one, except where the values say otherwise.
