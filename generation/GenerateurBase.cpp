@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "app/crypto/Brouillage.h"
 #include "app/translation/Traduction.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/ArbrePublicationSurInternet.h"
@@ -352,12 +351,16 @@ class TGenerateur {
 
   void Ressources() {
     TXiRessource* t = B->XiRessource();
+    const uint32_t calendrier = B->XiCalendrier()->NumeroDuCalendrierParDefaut();
     // The empty resource of every genre.
     for (int g = 0; g < 6; ++g) {
       TypeRessource r{};
       t->InitialiserRessource(r, static_cast<TypeGenreRessource>(g));
       if (g == 0) r.NumeroCivilite = civiliteVide;
-      if (static_cast<TypeGenreRessource>(g) == TypeGenreRessource::Salle) r.NumeroSite = sites[0];
+      if (static_cast<TypeGenreRessource>(g) == TypeGenreRessource::Salle)
+        r.NumeroSite = sites[0];
+      else if (g != 0)
+        r.NumeroCalendrier = calendrier;
       Ajouter(t, r, u"Ressource");
     }
     struct TGenre {
@@ -387,6 +390,10 @@ class TGenerateur {
           r.Code = r.Nom.substr(0, 1) + Nombre(i + 1, 4);
           r.EffectifSaisi = 10 + A.Sous(25);
         }
+        // A class, a group, a TD group or an option follows a calendar: the
+        // default one unless told.
+        if (g.Genre != TypeGenreRessource::Professeur && g.Genre != TypeGenreRessource::Salle)
+          r.NumeroCalendrier = calendrier;
         if (g.Genre == TypeGenreRessource::Salle) {
           r.NumeroSite = sites[i % sites.size()];
           r.AccessibleALaReservation = i % 3 == 0;
@@ -462,7 +469,8 @@ class TGenerateur {
       e.Telephone.Portable = TypeTelephonePortable{u"33", u"06" + Nombre(10000000 + i, 8)};
       e.Email = u"eleve" + Nombre(i + 1, 6) + u"@exemple.fr";
       e.AvecReceptionSMS = i % 3 == 0;
-      ConvertirChaineEnMotDePasseCrypte(e.Password, u"E" + Nombre(i + 1, 6));
+      // No password: a password is enciphered with random bytes, which would
+      // make two generations differ.
       eleves.push_back(Ajouter(B->XiEleve(), e, u"Eleve"));
     }
     // Each student in one class, then in groups, TD groups and options,

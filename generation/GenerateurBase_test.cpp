@@ -113,7 +113,9 @@ class TVerificateurReferences : public TVerificateurBase {
 // The counts of the profile's table, by table, with what a base of the
 // profile holds besides (the empty resources, the empty subject).
 std::map<Chaine, uint32_t> ComptesAttendus(const TypeProfilBase& P) {
-  return {{u"Ressource", P.Professeurs + P.Classes + P.Groupes + P.TD + P.Options + P.Salles + 6},
+  return {{u"FichierExterne", P.Lettres + P.DocumentsJoints + 2},
+          {u"QuotitesProfesseur", P.Professeurs},
+          {u"Ressource", P.Professeurs + P.Classes + P.Groupes + P.TD + P.Options + P.Salles + 6},
           {u"Matiere", P.Matieres + 1},
           {u"Cours", P.Cours},
           {u"RelationCours", P.RelationsCours},
@@ -258,18 +260,20 @@ INSTANTIATE_TEST_SUITE_P(Profils, ProfilGenere, ::testing::Values(u"ecole", u"un
 
 TEST(GenerateurBase, UnProfilEtUneGraineDonnentLeMemeFichier) {
   TDossierDEssai dossier;
-  auto ecrire = [&](uint64_t AGraine, const char* ANom) {
+  // The same path each time: the blocks keep the base's name in their paths.
+  const std::filesystem::path chemin = std::filesystem::path(plat::ToUtf8(dossier.Chemin())) / "Ecole.ztv";
+  auto ecrire = [&](uint64_t AGraine) {
+    std::filesystem::remove(chemin);
     TBaseProduit b;
     GenererBaseProduit(b.Net.get(), ProfilEcole(), AGraine);
-    // The same file name: the blocks keep the base's name in their paths.
-    const std::filesystem::path d = std::filesystem::path(plat::ToUtf8(dossier.Chemin(ANom)));
-    std::filesystem::create_directories(d);
-    EcrireBaseProduit(b.Net.get(), plat::FromUtf8((d / "Ecole.ztv").string()));
-    return LireFichier(d / "Ecole.ztv");
+    EcrireBaseProduit(b.Net.get(), plat::FromUtf8(chemin.string()));
+    return LireFichier(chemin);
   };
-  const std::string a = ecrire(7, "a"), b = ecrire(7, "b"), c = ecrire(8, "c");
+  const std::string a = ecrire(7), b = ecrire(7), c = ecrire(8);
   EXPECT_GT(a.size(), 100000u);
-  EXPECT_TRUE(a == b);
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  EXPECT_TRUE(a == b) << a.size() << " and " << b.size() << " bytes, first difference at " << i;
   EXPECT_FALSE(a == c);
 }
 
