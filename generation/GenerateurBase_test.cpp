@@ -18,6 +18,21 @@
 
 namespace {
 
+// Under the sanitizers the university's 1.2 million articles take minutes to
+// generate, write and read twice: its load is tried in the build without
+// them (the tests' Release pass).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KSousSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool KSousSanitizers = true;
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+
 // A product base and its net base, the net base freed first.
 struct TBaseProduit {
   TPossede<TBaseXiZV> Base = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
@@ -206,6 +221,7 @@ class ProfilGenere : public ::testing::TestWithParam<const char16_t*> {
 
 TEST_P(ProfilGenere, SeChargeParFichierEtParFluxSansRienPerdreNiRienCreer) {
   const TypeProfilBase profil = *ProfilDeNom(GetParam());
+  if (KSousSanitizers && profil.Nom == u"universite") GTEST_SKIP() << "the university is loaded without sanitizers";
   TBaseProduit source;
   GenererBaseProduit(source.Net.get(), profil, 1);
   const std::filesystem::path chemin = std::filesystem::path(plat::ToUtf8(dossier.Chemin("bases"))) / "Base.ztv";

@@ -745,6 +745,21 @@ TEST_F(PremierChargementParLeControleur, TheWebServiceLoadsTheServersProductBase
   EXPECT_EQ(p.PortTcpEcoute, plat::FromUtf8(std::to_string(serveur->PortTcp())));
 }
 
+// Under the sanitizers the university takes minutes to generate, write, read
+// on the server and load: it is loaded in the build without them (the tests'
+// Release pass).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KSousSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool KSousSanitizers = true;
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+
 // The generated university, served by our data server from its file and
 // found through the controller by UDP: the web service loads it whole, its
 // working copy equal to the server's table by table, asking no service, the
@@ -752,15 +767,21 @@ TEST_F(PremierChargementParLeControleur, TheWebServiceLoadsTheServersProductBase
 class PremierChargementUniversite : public PremierChargement {
  protected:
   void SetUp() override {
+    if (KSousSanitizers) GTEST_SKIP() << "the university is loaded without sanitizers";
     parLeControleur = true;
     universite = true;
     PremierChargement::SetUp();
+  }
+  void TearDown() override {
+    if (!KSousSanitizers) PremierChargement::TearDown();
   }
 };
 
 TEST_F(PremierChargementUniversite, TheWebServiceLoadsTheGeneratedUniversityFoundByUdp) {
   ChargerEtComparer();
   if (HasFatalFailure()) return;
+  // The server read its file without an error.
+  EXPECT_EQ(Journal().find("avec des erreurs"), std::string::npos) << Journal();
   TBaseXiZV* b = Base()->BaseXiZV();
   EXPECT_EQ(b->XiCours()->NombreArticles(), 60000u);
   EXPECT_EQ(b->XiEleve()->NombreArticles(), 40000u);
