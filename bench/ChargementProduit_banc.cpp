@@ -155,8 +155,9 @@ int Mesurer(const char* AFichier) {
     std::vector<uint8_t> octets(clair.size());
     if (!Inflater(comprime, octets)) return 1;
     marque = horloge::now();
+    const auto debutLecture = marque;
     ok = LireBaseDepuisFlux(copie.Net.get(), octets);
-    lecture = Millisecondes(horloge::now() - marque);
+    lecture = Millisecondes(horloge::now() - debutLecture);
   }
   const double chargement = Millisecondes(horloge::now() - t0);
   const int64_t memoire = Statut("RssAnon") - avant;
@@ -272,10 +273,17 @@ int Profil(const TypeProfilBase& AProfil, uint64_t AGraine, const std::string& A
     EcrireBaseProduit(net.get(), plat::FromUtf8(fichier));
     uint64_t articles = 0;
     for (const TypeCompteTable& c : ComptesTables(net.get())) articles += c.Articles;
-    std::vector<uint8_t> octets;
-    EcrireBaseDansFlux(net.get(), octets);
-    std::ofstream(flux, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()),
-                                               static_cast<std::streamsize>(octets.size()));
+    // As our data server sends it: the base's file name, then the base.
+    TMemoryStream octets;
+    {
+      TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &octets, false));
+      f->Write(std::filesystem::path(fichier).filename().u16string());
+      TRef<IErreur> e;
+      net->EcrireBase(f.get(), e);
+      if (e) return 1;
+    }
+    std::ofstream(flux, std::ios::binary).write(octets.Octets().data(),
+                                               static_cast<std::streamsize>(octets.Octets().size()));
     std::printf("  generated: %llu articles in %.0f ms\n", static_cast<unsigned long long>(articles), generation);
     net.Remplacer();
   }
