@@ -190,6 +190,9 @@ bool TServeurDemonstration::Demarrer() {
   if (FBase)
     FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
   if (!FServeur->Demarrer()) return false;
+  // A product base changes only through the server: its stream is ready
+  // before the first client asks.
+  if (FNetBaseProduit) FServeur->PreparerFluxBase();
   // The one server profile is the base served, on the port listened on:
   // what the controller lists and a client picks by name before it joins
   // the data server. No client is heard before the loop turns.
