@@ -153,8 +153,9 @@ def attendre(condition, limite):
 
 echecs = []
 # Each case's bound: a cut is seen at once, but a sanitized start on a
-# loaded machine can take seconds before the first frame.
-LIMITE_S = 20
+# loaded machine can take seconds before the first frame, and a cut after
+# the base's last frame is told once the generated school is read.
+LIMITE_S = 45
 
 
 def cas(nom, port_donnees, cause, limite):
