@@ -171,6 +171,8 @@ bool TGestionnaireFichier::LireLaBase(bool AAvecNettoyage) {
     Informer(TexteResultat(x), KTitreLecture);
   } catch (const Exception& x) {
     Informer(x.Message(), KTitreLecture);
+  } catch (const std::exception& x) {
+    Informer(plat::FromUtf8(x.what()), KTitreLecture);
   }
   // A base whose reading failed is closed, and holds no file.
   FNetBase->FermerBase();
@@ -275,6 +277,8 @@ bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
     Informer(TexteResultat(x));
   } catch (const Exception& x) {
     Informer(x.Message());
+  } catch (const std::exception& x) {
+    Informer(plat::FromUtf8(x.what()));
   }
   return false;
 }
@@ -309,7 +313,7 @@ bool TGestionnaireFichier::EnregistrerLaBaseSous(const Chaine& ANomRepertoire) {
     return true;
   } catch (const EExceptionEcritureFichier&) {
     Informer(KEcritureEnErreur);
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
     // Cancelled or refused: nothing more to say.
   }
   return false;
@@ -348,7 +352,7 @@ bool TGestionnaireFichier::CreerCopieDeLaBase(const Chaine& ANomCopie, bool AAve
                                            false, erreur);
     if (erreur) throw EExceptionNet(TRef<IResultat>(erreur.get()));
     return true;
-  } catch (const Exception&) {
+  } catch (const std::exception&) {
     Informer(u"Impossible de copier la base de données");
   }
   return false;
@@ -399,6 +403,8 @@ bool TGestionnaireFichier::CreerBase(const Chaine& ANomFichier, IParametrageCrea
     Informer(TexteResultat(x), KTitreCreation);
   } catch (const Exception& x) {
     Informer(x.Message(), KTitreCreation);
+  } catch (const std::exception& x) {
+    Informer(plat::FromUtf8(x.what()), KTitreCreation);
   }
   return false;
 }
