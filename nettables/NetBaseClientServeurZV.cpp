@@ -170,7 +170,7 @@ void TNetBaseClientServeurZV::FaireApresChargementBase(TRef<IErreur>& AErreur) {
   TRef<IErreur> moteur;
   TNetBaseZV::FaireApresChargementBase(moteur);
   AErreur = nullptr;
-  if (VersionInferieureAuxNumeros(GetVersionFichier(), 7, 0, 99, 0, 3)) ConvertirApresChargementAvant8(this);
+  if (VersionInferieureAuxNumeros(GetVersionFichier(), 7, 0, 99, 0, 3)) ConvertirApresChargementAvant8(BaseXiZV());
   // A load from the server's stream has no end-of-load step of its own.
   if (AvecEtat(GetEtatsBase(), ebEnChargementDepuisStream)) ReglesReseauZV().DeterminerFamillesCFA();
   if (!VersionsEgales(GetVersionFichier(), GetVersionEcriture(), 3)) return;

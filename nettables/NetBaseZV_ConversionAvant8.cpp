@@ -2,12 +2,11 @@
 
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_ApportMatiere.h"
-#include "nettables/NetBaseZV.h"
 #include "nettables/NetTableZV_RelationApportPeriode.h"
 #include "nettables/NetTableZV_Ressource.h"
 
-void ConvertirApresChargementAvant8(TNetBaseZV* ANetBase) {
-  TBaseXiZV* base = ANetBase ? ANetBase->BaseXiZV() : nullptr;
+void ConvertirApresChargementAvant8(TBaseXiZV* ABaseXiZV) {
+  TBaseXiZV* base = ABaseXiZV;
   if (!base) return;
   // The resource table's net table, as attached to it.
   if (auto* ressources = dynamic_cast<TNetRessource*>(base->XiRessource()->GetPersistance().get()))

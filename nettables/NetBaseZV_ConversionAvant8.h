@@ -12,6 +12,6 @@
 // Thread contract: main thread.
 #pragma once
 
-class TNetBaseZV;
+class TBaseXiZV;
 
-void ConvertirApresChargementAvant8(TNetBaseZV* ANetBase);
+void ConvertirApresChargementAvant8(TBaseXiZV* ABaseXiZV);

@@ -59,6 +59,7 @@ struct TypeNetMatiereAvant7_0_0 {
   uint32_t CoeffCCCA;
   uint32_t MaxHeuresJour;
   uint32_t MaxHeuresHebdo;
+  std::array<uint8_t, 4> NonLus;  // 212 to 215
   bool EstPublie;
   bool NonImprimable;
   std::array<uint8_t, 6> NomProprietaire;  // length byte, then up to 5 characters
@@ -66,7 +67,7 @@ struct TypeNetMatiereAvant7_0_0 {
 };
 ZV_ENREGISTREMENT_FIXE(TypeNetMatiereAvant7_0_0, 228, (CodeMatiere, 0), (Identifiant, 17), (Libelle, 98),
                        (NomComplet, 129), (CouleurMatiere, 196), (CoeffCCCA, 200), (MaxHeuresJour, 204),
-                       (MaxHeuresHebdo, 208), (EstPublie, 216), (NonImprimable, 217), (NomProprietaire, 218),
+                       (MaxHeuresHebdo, 208), (NonLus, 212), (EstPublie, 216), (NonImprimable, 217), (NomProprietaire, 218),
                        (Ident, 224))
 
 struct TypeNetMatiereAvant5_0_99 {
@@ -78,13 +79,14 @@ struct TypeNetMatiereAvant5_0_99 {
   uint32_t CoeffCCCA;
   uint32_t MaxHeuresJour;
   uint32_t MaxHeuresHebdo;
+  std::array<uint8_t, 4> NonLus;  // 212 to 215
   bool NonImprimable;
   std::array<uint8_t, 7> NomProprietaire;  // length byte, then up to 6 characters
   uint32_t Ident;
 };
 ZV_ENREGISTREMENT_FIXE(TypeNetMatiereAvant5_0_99, 228, (CodeMatiere, 0), (Identifiant, 17), (Libelle, 98),
                        (NomComplet, 129), (CouleurMatiere, 196), (CoeffCCCA, 200), (MaxHeuresJour, 204),
-                       (MaxHeuresHebdo, 208), (NonImprimable, 216), (NomProprietaire, 217), (Ident, 224))
+                       (MaxHeuresHebdo, 208), (NonLus, 212), (NonImprimable, 216), (NomProprietaire, 217), (Ident, 224))
 
 // The three layouts: the fields of the same name, then the owner (and the
 // published flag where the layout has none).

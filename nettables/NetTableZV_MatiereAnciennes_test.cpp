@@ -23,6 +23,13 @@ class NetMatiereAnciennes : public NetTablesAnciennes {
     s.resize(ATaille, '\0');
     return s;
   }
+  // The subjects read (the empty subject the table adds left out).
+  std::vector<TypeMatiere> Lues() {
+    std::vector<TypeMatiere> v;
+    for (const TypeMatiere& m : Articles<TypeMatiere>(base->XiMatiere()))
+      if (!m.Libelle.empty() || !m.CodeMatiere.empty()) v.push_back(m);
+    return v;
+  }
   std::vector<TypeCopieUtilisateur> Copies() { return Articles<TypeCopieUtilisateur>(base->XiCopieUtilisateur()); }
 };
 
@@ -53,7 +60,7 @@ TEST_F(NetMatiereAnciennes, TheOldestLayoutsNameTheOwnerOnceForEachNameAndTheOld
                           Tronc("ESP", "Espagnol", 6) + O8(0) + Nom("Durand", 7) + U32(12),
                           Tronc("ALL", "Allemand", 2) + O8(0) + Nom("", 7) + U32(13)});
   EXPECT_TRUE(m.empty());
-  const auto lus = Articles<TypeMatiere>(base->XiMatiere());
+  const auto lus = Lues();
   ASSERT_EQ(lus.size(), 3u);
   EXPECT_EQ(lus[0].Ident, 11u);
   EXPECT_EQ(lus[0].CodeMatiere, u"ANG");
@@ -91,7 +98,7 @@ TEST_F(NetMatiereAnciennes, AnOwnerNameRunningPastByte223IsRefusedAndTheNextSubj
     const std::vector<std::string> m = LireArticles(
         t, 0, {Tronc("A", "A", 1) + flags + trop + U32(1), Tronc("B", "B", 1) + flags + exact + U32(2)});
     EXPECT_TRUE(Contient(m, "au-delà de l'article")) << c.Release;
-    const auto lus = Articles<TypeMatiere>(base->XiMatiere());
+    const auto lus = Lues();
     ASSERT_EQ(lus.size(), 1u) << c.Release;
     EXPECT_EQ(lus[0].Ident, 2u);
     TypeCopieUtilisateur proprietaire{};
@@ -104,7 +111,7 @@ TEST_F(NetMatiereAnciennes, The60And70SubjectsKeepTheirPublishedFlagAndTheOwners
   Version(6, 0, 50);
   auto* t = Table<TNetMatiereAvant7_0_0>(base->XiMatiere());
   EXPECT_TRUE(LireArticles(t, 0, {Tronc("ANG", "Anglais", 4) + O8(0) + O8(1) + Nom("Marc", 6) + U32(5)}).empty());
-  const auto lus = Articles<TypeMatiere>(base->XiMatiere());
+  const auto lus = Lues();
   ASSERT_EQ(lus.size(), 1u);
   EXPECT_FALSE(lus[0].EstPublie);
   EXPECT_TRUE(lus[0].NonImprimable);
@@ -119,7 +126,7 @@ TEST_F(NetMatiereAnciennes, The60And70SubjectsKeepTheirPublishedFlagAndTheOwners
   const std::string article = U32(21) + champs + O8(1) + O8(0) + Zeros(36);
   ASSERT_EQ(article.size(), 253u);
   EXPECT_TRUE(LireArticles(u, 21, {article}).empty());
-  const auto v = Articles<TypeMatiere>(base->XiMatiere());
+  const auto v = Lues();
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].Ident, 21u);
   EXPECT_EQ(v[0].NomComplet, u"Anglais complet");
