@@ -149,6 +149,12 @@ TEST_F(NetApportMatiere, ConversionMakesSubjectsInCurriculaTheirContributionsAnd
   Apport(TypeGenreApportAvant8_0_0::ApportCursus, cursus, anglais2, 0);  // no hours: the subject alone
   Apport(TypeGenreApportAvant8_0_0::ApportModule, module, matiere, 200);
   Apport(TypeGenreApportAvant8_0_0::ApportClasse, 0, matiere, 30);  // no element: left as read
+  // Without course type: its subject in the curriculum, no contribution.
+  const uint32_t sansType = Apport(TypeGenreApportAvant8_0_0::ApportCursus, cursus, anglais2, 40);
+  TypeApportMatiereAvant8_0_0 a{};
+  apports->Get(sansType, a);
+  a.NumeroType = 0;
+  apports->ModifierArticle(sansType, a);
   apports->Convertir();
 
   const auto mc = Articles<TypeMatiereCursus>(base->XiMatiereCursus());

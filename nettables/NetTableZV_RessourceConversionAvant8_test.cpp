@@ -3,7 +3,10 @@
 // then the old contributions.
 #include "nettables/NetTableZV_RessourceConversionAvant8.h"
 
+#include "model/tables/TableZV_ApportMatiere.h"
+#include "model/tables/TableZV_MatiereCursus.h"
 #include "model/tables/TableZV_RessourceCursus.h"
+#include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/NetBaseZV_ConversionAvant8.h"
 #include "nettables/NetTableZV_Ressource.h"
 #include "nettables/ServicesProduitZV.h"
@@ -117,6 +120,51 @@ TEST_F(ConversionAvant8, NothingIsAskedWithoutLinksAndACurriculumOfAnOldResource
   EXPECT_EQ(liens[0].NumeroRessource, classe);
   EXPECT_EQ(liens[0].NumeroCursus, cursus);
   EXPECT_EQ(liens[0].PeriodeCalendrier, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The client/server base, its version read given by the test.
+class TNetBaseVersionLueEssai : public TNetBaseClientServeurZV {
+ public:
+  using TNetBaseClientServeurZV::TNetBaseClientServeurZV;
+  using TNetBaseClientServeurZV::FaireApresChargementBase;
+  TypeVersion GetVersionFichier() override { return VersionLue; }
+  TypeVersion VersionLue = CreerVersion(u"ZENTAVIO", 7, 0, 50, 0);
+};
+
+TEST(ConversionApresChargement, ABaseReadBefore7099ConvertsItsOldContributionsOnceLoadedWhole) {
+  for (const auto& [release, convertie] : {std::pair{98u, true}, std::pair{99u, false}}) {
+    TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+    TPossede<TNetBaseVersionLueEssai> net(Creer<TNetBaseVersionLueEssai>(0, base.get(), 0));
+    net->VersionLue = CreerVersion(u"ZENTAVIO", 7, 0, release, 0);
+    auto* apports = Creer<TXiApportMatiere>(base->XiMatiereCursus(), base->XiApportCursus(), base->XiTypologieCours(),
+                                            base->XiRessourceCursus(), base->XiPersonnalisationCursus(),
+                                            base->XiRelationCursusModule(), base->XiRessource());
+    base->AjouterTable(apports);
+    TypeMatiere m{};
+    base->XiMatiere()->InitialiserArticle(m);
+    m.Libelle = u"Anglais";
+    const uint32_t matiere = base->XiMatiere()->CreerCS(m);
+    TypeCursus c{0, u"BTS", u"B", 0};
+    const uint32_t cursus = base->XiCursus()->CreerCS(c);
+    TypeTypologieCours t{};
+    base->XiTypologieCours()->InitialiserArticle(t);
+    t.Nom = u"Cours";
+    const uint32_t type = base->XiTypologieCours()->CreerCS(t);
+    TypeApportMatiereAvant8_0_0 a{apports->GetIdentValide(), 150, matiere, TypeGenreApportAvant8_0_0::ApportCursus,
+                                  cursus, type};
+    apports->CreerArticle(a);
+    TRef<IErreur> e;
+    net->FaireApresChargementBase(e);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(base->XiMatiereCursus()->NombreArticles(), convertie ? 1u : 0u) << release;
+    EXPECT_EQ(base->XiApportCursus()->NombreArticles(), convertie ? 1u : 0u) << release;
+    net.Remplacer();
+    base.Remplacer();
+  }
 }
 
 }  // namespace
