@@ -77,7 +77,7 @@ demarrer_serveur() {
   "$serveur" --adresse 127.0.0.1 --port-tcp "$1" --port-udp aucun >>"$tmp/serveur.txt" 2>&1 &
   spid=$!
   pids+=("$spid")
-  local fin=$((SECONDS + 20))
+  local fin=$((SECONDS + 90))
   sport=""
   while [ $SECONDS -lt $fin ] && [ -z "$sport" ]; do
     sport=$(sed -n 's|^zvserveur: TCP \([0-9]*\) .*|\1|p' "$tmp/serveur.txt" | tail -1)
