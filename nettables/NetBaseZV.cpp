@@ -3,7 +3,9 @@
 #include <map>
 
 #include "app/system/InformationApplication.h"
+#include "data/base/CleEtrangere.h"
 #include "model/base/BaseXiZV.h"
+#include "model/tables/TableCP_FichierExterne.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
 #include "nettables/NetTableZV_AbsenceEleve.h"
@@ -288,6 +290,11 @@ bool TNetBaseZV::VerifierVersionLisible(int ACodeAnalyse, const TClasseNetFormat
   return false;
 }
 
+void TNetBaseZV::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!VersionsEgales(GetVersionBase(), GetVersionEcriture(), 3)) SetVersion(GetVersionEcriture(), false);
+  TNetBaseMonoFichier::EcrireBase(AFormatter, AErreur);
+}
+
 void TNetBaseZV::AjouterNetXi(TNetXi* ANetXi, std::u16string_view ASuffixe) {
   const bool fichierPropre = !ASuffixe.empty() && VersionInferieureAuxNumeros(GetVersionBase(), 7, 0, 0, 0, 4);
   AjouterNetDonnee(ANetXi, fichierPropre ? Chaine(ASuffixe) : GetSuffixe());
@@ -305,6 +312,14 @@ void TNetBaseZV::CreerNetDonnees() {
     AjouterNetParametresBase(p.Detacher());
   }
   const TypeVersion version = GetVersionBase();
+  // Bases read below 6.0.99.0 refer to other tables by position: one
+  // manager for every table of this creation records each article's
+  // position as it is read. Once the base has taken a later layout (the
+  // version of writing after a read) its tables need none.
+  TRef<IGestionCleEtrangereALaPosition> positions;
+  if (VersionInferieureAuxNumeros(GetVersionFichier(), 6, 0, 99, 0, 4) &&
+      VersionInferieureAuxNumeros(version, 6, 0, 99, 0, 4))
+    positions = TRef<IGestionCleEtrangereALaPosition>(Creer<TGestionnaireCleEtrangereALaPosition>());
   for (const TypeLigneNetBaseZV& ligne : KLignes) {
     const std::u16string_view classe = ClasseNetXiPourVersion(ligne, version);
     if (classe.empty()) continue;
@@ -321,5 +336,12 @@ void TNetBaseZV::CreerNetDonnees() {
     table->SetVersionCreation(c.Version, c.SousVersion, c.Release, c.SousRelease);
     AjouterNetXi(table, ligne.Suffixe);
     FNetTablesLignes[ligne.Numero - 1] = table;
+    // The external files of a multi-file base lie beside it: their
+    // configuration starts from the base's name.
+    if (ligne.Numero == 1 && VersionInferieureAuxNumeros(version, 7, 0, 0, 0, 4))
+      if (auto* fichiers = dynamic_cast<TXiFichierExterne*>(xi)) fichiers->ResetConfiguration(NomBase());
   }
+  if (positions)
+    for (TNetXi* t : FNetTablesLignes)
+      if (t) t->SetGestionCleEtrangereALaPosition(positions);
 }
