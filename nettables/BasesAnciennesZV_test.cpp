@@ -18,6 +18,7 @@
 #include "foundation/serial/Streams.h"
 #include "foundation/testing/Octets.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/SupFormatters.h"
@@ -411,6 +412,22 @@ TEST_F(BasesAnciennesZV, AGridConversionScalesTheOldHalfBoardAndRefusesAGridOfNo
   section[25] = 0;
   EXPECT_THROW(LireSection(section), EExceptionAbandonLecture);
   netBase->DesactiverEtatBase(ebEnConversionGrilleHoraire);
+}
+
+TEST(OuvertureAncienneZV, OpeningABaseReadOntoAnotherGridSetsTheTargetGridThatItsSectionKeeps) {
+  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+  TPossede<TNetBaseClientServeurZV> net(Creer<TNetBaseClientServeurZV>(0, base.get(), 0));
+  net->SetGrilleCibleConversion({16, 8, 0x3E});
+  net->OuvrirBase();
+  EXPECT_EQ(base->ParametresTemps()->PlacesParJour(), 20u);  // the defaults, out of a conversion
+  net->ActiverEtatBase(ebEnConversionGrilleHoraire);
+  net->OuvrirBase();
+  TParametresTemps& temps = *base->ParametresTemps();
+  EXPECT_EQ(temps.PlacesParJour(), 16u);
+  EXPECT_EQ(temps.HeuresParJour(), 8u);
+  EXPECT_EQ(temps.JoursOuvres().Valeur(), 0x3E);
+  net.Remplacer();
+  base.Remplacer();
 }
 
 // --- Multi-file bases, the position manager ---

@@ -149,7 +149,17 @@ void TNetBaseClientServeurZV::OuvrirBase() {
   TNetBaseZV::OuvrirBase();
   if (TBaseXiZV* base = BaseXiZV()) {
     base->ParametresTemps()->Initialiser();
-    InitialiserParametresBaseZV(base, AvecEtat(GetEtatsBase(), ebEnConversionGrilleHoraire));
+    const bool conversion = AvecEtat(GetEtatsBase(), ebEnConversionGrilleHoraire);
+    if (conversion) {
+      // The grid the base is converted to: the reading of the parameters
+      // takes it as its target.
+      const TypeGrilleCibleZV& cible = GrilleCibleConversion();
+      TParametresTemps& temps = *base->ParametresTemps();
+      temps.JoursOuvres().SetValeur(cible.JoursOuvres);
+      temps.SetPlacesParJour(cible.PlacesParJour);
+      temps.SetHeuresParJour(cible.HeuresParJour);
+    }
+    InitialiserParametresBaseZV(base, conversion);
   }
   ReglesReseauZV().InitialiserEtatTests();
 }

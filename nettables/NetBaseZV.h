@@ -131,6 +131,15 @@ class TNetBaseZV : public TNetBaseMonoFichier, public virtual IGrilleHoraireConv
     FAnciennesPlacesParJour = APlacesParJour;
     FAnciennesHeuresParJour = AHeuresParJour;
   }
+  // The grid a conversion reads the base onto (given by whoever converts,
+  // before the base is opened): the opening sets the time block to it.
+  struct TypeGrilleCibleZV {
+    uint32_t PlacesParJour = 0;
+    uint32_t HeuresParJour = 0;
+    uint8_t JoursOuvres = 0;
+  };
+  void SetGrilleCibleConversion(const TypeGrilleCibleZV& AGrille) { FGrilleCible = AGrille; }
+  const TypeGrilleCibleZV& GrilleCibleConversion() const { return FGrilleCible; }
   // In the current layouts: the base takes the version of writing first.
   void EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) override;
 
@@ -143,6 +152,7 @@ class TNetBaseZV : public TNetBaseMonoFichier, public virtual IGrilleHoraireConv
   TBaseXiZV* FBaseXiZV;
   uint32_t FAnciennesPlacesParJour = 0;
   uint32_t FAnciennesHeuresParJour = 0;
+  TypeGrilleCibleZV FGrilleCible;
   std::vector<TNetParametresBase*> FNetParametres;                        // owned by the datum
   std::array<TNetXi*, KNombreLignesNetBaseZV> FNetTablesLignes{};         // owned by the base's data
 };

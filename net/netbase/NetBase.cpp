@@ -646,8 +646,10 @@ void TNetBase::AdopterFichier(const Chaine& ANomFichier, bool AEstVersionLue) {
   TypeVersion version{};
   AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
   FProduitLu = produit;
-  SetVersion(version, AEstVersionLue);
+  // Named first: the data made for the version read (files of their own
+  // in the oldest layouts) take the base's name as they are made.
   SetNomBase(ANomFichier);
+  SetVersion(version, AEstVersionLue);
 }
 
 void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
