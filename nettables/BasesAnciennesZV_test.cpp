@@ -18,6 +18,7 @@
 #include "foundation/serial/Streams.h"
 #include "foundation/testing/Octets.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/NetParametresZV.h"
@@ -393,6 +394,14 @@ TEST_F(BasesAnciennesZV, AGridConversionScalesTheOldHalfBoardAndRefusesAGridOfNo
   EXPECT_EQ(dp.Debut(), 4u);
   EXPECT_EQ(dp.Fin(), 8u);
   EXPECT_EQ(dp.DureeService(), 2u);
+  // The grid read, for the tables read after the section.
+  EXPECT_EQ(PlacesParJourGrilleLue(), 8u);
+  EXPECT_EQ(PlacesParHeureGrilleLue(), 1u);
+  EXPECT_EQ(JoursOuvresGrilleLue().Valeur(), KLundiASamedi);
+  EXPECT_EQ(netBase->GetAnciennesPlacesParJour(), 8u);
+  EXPECT_EQ(netBase->GetAnciennesHeuresParJour(), 8u);
+  // The hour labels of the 8 places read are put on the 16 of the target.
+  EXPECT_EQ(base->LibelleHeure()->GetStrLibelleHeures(H_Debut, 2), u"1h");
 
   // A grid of no place, no hour, or fewer places than hours, is refused
   // before anything is divided.

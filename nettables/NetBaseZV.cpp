@@ -312,13 +312,11 @@ void TNetBaseZV::CreerNetDonnees() {
     AjouterNetParametresBase(p.Detacher());
   }
   const TypeVersion version = GetVersionBase();
-  // Bases read below 6.0.99.0 refer to other tables by position: one
-  // manager for every table of this creation records each article's
-  // position as it is read. Once the base has taken a later layout (the
-  // version of writing after a read) its tables need none.
+  // Bases below 6.0.99.0 refer to other tables' articles by their position
+  // in the file: one manager records, for every table, the position and the
+  // number of each article created while the base is read.
   TRef<IGestionCleEtrangereALaPosition> positions;
-  if (VersionInferieureAuxNumeros(GetVersionFichier(), 6, 0, 99, 0, 4) &&
-      VersionInferieureAuxNumeros(version, 6, 0, 99, 0, 4))
+  if (VersionInferieureAuxNumeros(version, 6, 0, 99, 0, 4))
     positions = TRef<IGestionCleEtrangereALaPosition>(Creer<TGestionnaireCleEtrangereALaPosition>());
   for (const TypeLigneNetBaseZV& ligne : KLignes) {
     const std::u16string_view classe = ClasseNetXiPourVersion(ligne, version);
@@ -334,6 +332,7 @@ void TNetBaseZV::CreerNetDonnees() {
           u"La disposition %s de la table %s n'est pas lue par ce programme", {Chaine(classe), Chaine(ligne.Nom)}))));
     const TypeVersionCreationNetXi& c = ligne.VersionCreation;
     table->SetVersionCreation(c.Version, c.SousVersion, c.Release, c.SousRelease);
+    if (positions) table->SetGestionCleEtrangereALaPosition(positions);
     AjouterNetXi(table, ligne.Suffixe);
     FNetTablesLignes[ligne.Numero - 1] = table;
     // The external files of a multi-file base lie beside it: their
@@ -341,7 +340,4 @@ void TNetBaseZV::CreerNetDonnees() {
     if (ligne.Numero == 1 && VersionInferieureAuxNumeros(version, 7, 0, 0, 0, 4))
       if (auto* fichiers = dynamic_cast<TXiFichierExterne*>(xi)) fichiers->ResetConfiguration(NomBase());
   }
-  if (positions)
-    for (TNetXi* t : FNetTablesLignes)
-      if (t) t->SetGestionCleEtrangereALaPosition(positions);
 }

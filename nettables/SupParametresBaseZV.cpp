@@ -2,6 +2,7 @@
 
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/NetParametresZV.h"
 #include "model/types/Type_GenreRessource.h"
@@ -85,13 +86,6 @@ void EcrireParametresBaseZV(IBinaryFormatter* AFormatter, TNetBaseZV* ANetBase, 
 
 namespace {
 
-// The grid read, for the tables' conversions.
-void DefinirGrilleHoraireLue(uint32_t APlacesParJour, uint32_t APlacesParHeure, TypeEnsembleJoursZV AJoursOuvres) {
-  (void)APlacesParJour;
-  (void)APlacesParHeure;
-  (void)AJoursOuvres;
-}
-
 // The grid a base being converted to another grid is read onto: the time
 // block's, as the opening set it.
 struct TGrilleCible {
@@ -119,7 +113,9 @@ uint32_t AffecterGrilleSource(TNetBaseZV* ANetBase, uint32_t APlacesParJour, uin
             {APlacesParJour, AHeuresParJour}))));
   const uint32_t parHeure = APlacesParJour / AHeuresParJour;
   ANetBase->SetGrilleLue(APlacesParJour, AHeuresParJour);
-  DefinirGrilleHoraireLue(APlacesParJour, parHeure, AJoursOuvres);
+  AffecterPlacesParJourGrilleLue(APlacesParJour);
+  AffecterPlacesParHeureGrilleLue(parHeure);
+  JoursOuvresGrilleLue().SetValeur(AJoursOuvres);
   return parHeure;
 }
 
