@@ -476,12 +476,16 @@ TEST_F(BasesAnciennesZV, A6_0_50BaseHasEveryOldLayoutThePositionManagerAndOneFil
   }
 }
 
-TEST_F(BasesAnciennesZV, BasesFrom6_0_99OnHaveNoPositionManager) {
-  for (const TypeVersion& v : {V(6, 0, 99), V(7, 0, 3)}) {
-    DispositionsDe(v);
-    netBase->SetVersion(v, true);
+TEST_F(BasesAnciennesZV, BasesFrom6_0_99OnHaveNoPositionManagerAndFrom7_0_0_0OnOneFile) {
+  struct Cas {
+    TypeVersion Version;
+    bool UnFichier;
+  };
+  for (const Cas& c : {Cas{V(6, 0, 99), false}, Cas{V(6, 0, 99, 9), false}, Cas{V(7, 0, 0, 0), true}, Cas{V(7, 0, 3), true}}) {
+    DispositionsDe(c.Version);
+    netBase->SetVersion(c.Version, true);
     EXPECT_FALSE(netBase->NetTableDeLigne(32)->GestionCleEtrangereALaPosition());
-    EXPECT_EQ(netBase->NbNetFichiers(), 1);
+    EXPECT_EQ(netBase->NbNetFichiers() == 1, c.UnFichier) << c.Version.NoRelease;
   }
 }
 
