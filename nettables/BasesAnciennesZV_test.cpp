@@ -13,6 +13,8 @@
 
 #include "app/system/Fichiers.h"
 #include "data/base/CleEtrangere.h"
+#include "data/base/I_ConfigurationFichierExterne.h"
+#include "model/tables/TableCP_FichierExterne.h"
 #include "data/netbase/NetParametresBase.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -513,7 +515,31 @@ class TNetCompteEssai : public TNetXiZV {
   }
 };
 
+// A configuration of external files that remembers the base names it is
+// initialised with.
+class TConfigurationNommee : public TConfigurationFichierExterne {
+ public:
+  using TConfigurationFichierExterne::TConfigurationFichierExterne;
+  void Initialiser(const Chaine& ANomBase) override { Noms().push_back(ANomBase); }
+  Chaine GetRacineRepertoireTransaction() override { return {}; }
+  static std::vector<Chaine>& Noms() {
+    static std::vector<Chaine> noms;
+    return noms;
+  }
+};
+class TInstanciateurNomme : public TInstanciateurConfigurationFichierExterne {
+ public:
+  TInstanciateurNomme() : TInstanciateurConfigurationFichierExterne(nullptr) {}
+  TRef<IConfigurationFichierExterne> Instancier() override {
+    return TRef<IConfigurationFichierExterne>(Creer<TConfigurationNommee>(FBaseXi));
+  }
+};
+
 TEST_F(BasesAnciennesZV, AMultiFileBaseIsReadFromItsMainFileAndItsTablesOwnFilesWhateverTheirCase) {
+  auto* externes = dynamic_cast<TXiFichierExterne*>(base->TableDeNom(u"TXiFichierExterne"));
+  ASSERT_TRUE(externes);
+  externes->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurNomme>()));
+  TConfigurationNommee::Noms().clear();
   const TypeVersion v = V(6, 0, 3);
   Recenser(u"TNetPaysAvant7_0_0", &FabriqueNetXiZVDe<TNetCompteEssai>);
   Recenser(u"TNetJourFerieAvant7_0_0", &FabriqueNetXiZVDe<TNetCompteEssai>);
@@ -549,6 +575,10 @@ TEST_F(BasesAnciennesZV, AMultiFileBaseIsReadFromItsMainFileAndItsTablesOwnFiles
   bool pay = false;
   for (const Chaine& n : netBase->FichiersObsoletes()) pay = pay || ExtractFileName(n) == u"lycee.pay";
   EXPECT_TRUE(pay);
+  // The external files' configuration was reset from the base's name when
+  // the tables of the multi-file layout were made.
+  ASSERT_FALSE(TConfigurationNommee::Noms().empty());
+  EXPECT_EQ(TConfigurationNommee::Noms().front(), netBase->NomBase());
   netBase->FermerFichiers();
 }
 
