@@ -417,7 +417,21 @@ TEST_F(BasesAnciennesZV, AGridConversionScalesTheOldHalfBoardAndRefusesAGridOfNo
                 std::string::npos);
     }
   }
-  // The current layout likewise.
+  // The current layout: read from 12 places of 6 hours onto 6 of 6, the
+  // half-board's places halve and the time block keeps the target.
+  temps.SetPlacesParJour(6);
+  temps.SetHeuresParJour(6);
+  temps.JoursOuvres().SetValeur(0x3E);
+  EXPECT_EQ(LireSection(Section7(3)), 0);
+  EXPECT_EQ(temps.PlacesParJour(), 6u);
+  EXPECT_EQ(temps.HeuresParJour(), 6u);
+  EXPECT_EQ(temps.JoursOuvres().Valeur(), 0x3E);
+  EXPECT_EQ(PlacesParJourGrilleLue(), 12u);
+  EXPECT_EQ(PlacesParHeureGrilleLue(), 2u);
+  EXPECT_EQ(JoursOuvresGrilleLue().Valeur(), KLundiASamedi);
+  EXPECT_EQ(dp.PlaceDemiJournee(), 3u);
+  EXPECT_EQ(base->LibelleHeure()->GetStrLibelleHeures(H_Debut, 1), u"9h");
+  // A grid of no place a day, likewise refused.
   std::string section = Section7(3);
   section[24] = 0;  // no place a day
   section[25] = 0;
