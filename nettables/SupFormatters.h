@@ -40,14 +40,15 @@ TNetFormatter* CreerLectureSMPMultiFichier(const TClasseNetFormatter* AClasse, T
                                            TNetFichier* ANetFichier);
 
 inline constexpr TClasseNetFormatter TSupFormatterSMPMultiFichier{
-    u"TSupFormatterSMPMultiFichier", 0,       PMV_ZV, GNF_Propre, nullptr, EstEnteteBaseMultiFichierZV,
+    u"TSupFormatterSMPMultiFichier", 0, PMV_ZV, GNF_Propre, nullptr, EstEnteteBaseMultiFichierZV,
     {TEncoding::Ansi, nullptr, &CreerLectureSMPMultiFichier}};
 inline constexpr TClasseNetFormatter TSupXiFormatterCompteur{
-    u"TSupXiFormatterCompteur", 43965, PMV_ZV, GNF_MultiFichierAvecEntete, nullptr, nullptr, {TEncoding::Ansi}};
+    u"TSupXiFormatterCompteur", 43965, PMV_ZV, GNF_MultiFichierAvecEntete, nullptr, nullptr,
+    {TEncoding::Ansi, nullptr, nullptr}};
 inline constexpr TClasseNetFormatter TSupFormatterSMPMonoFichier{u"TSupFormatterSMPMonoFichier", 2120, PMV_ZV};
 inline constexpr TClasseNetFormatter TNetDataBaseFormatterZV7{
     u"TNetDataBaseFormatterZV7", 3342, PMV_ZV, GNF_Database, &TraduireNomNetDonneeZV7, nullptr,
-    {TEncoding::Ansi, &TFSFichierCommandesAvantArticleNetXiSerialise::Classe}};
+    {TEncoding::Ansi, &TFSFichierCommandesAvantArticleNetXiSerialise::Classe, nullptr}};
 
 // The main file of a multi-file base: the parameter section at its head,
 // no datum, no command.
