@@ -120,8 +120,11 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
       rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"/*
       mkdir -p "$XDG_RUNTIME_DIR"
       if [ -n "$reglage" ]; then IFS=';' read -r -a r <<<"$reglage"; reglages "${r[@]}"; fi
-      # Each case a time limit: 15 s to end, 4 s to show it keeps running.
+      # Each case a time limit: 15 s to end, 4 s to show it keeps running;
+      # 60 s to end for the case that loads the generated school first
+      # (seconds under the sanitizers on a loaded machine).
       limite=(timeout 15)
+      [ "$nom" = "port pris" ] && limite=(timeout 60)
       [ "$issue" = sert ] && limite=()
       # shellcheck disable=SC2086
       "${limite[@]}" "$programme" $options >"$tmp/out.txt" 2>"$tmp/err.txt" &
