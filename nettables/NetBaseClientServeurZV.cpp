@@ -149,8 +149,21 @@ bool TNetBaseClientServeurZV::DeterminerMessageChargementImpossible(TypeCauseAba
 void TNetBaseClientServeurZV::OuvrirBase() {
   TNetBaseZV::OuvrirBase();
   if (TBaseXiZV* base = BaseXiZV()) {
-    base->ParametresTemps()->Initialiser();
-    InitialiserParametresBaseZV(base, AvecEtat(GetEtatsBase(), ebEnConversionGrilleHoraire));
+    TParametresTemps& temps = *base->ParametresTemps();
+    // Without a target given to the base, the grid its time block held
+    // before the opening is the target.
+    TypeGrilleCibleZV cible = GrilleCibleConversion();
+    if (cible.PlacesParJour == 0) cible = {temps.PlacesParJour(), temps.HeuresParJour(), temps.JoursOuvres().Valeur()};
+    temps.Initialiser();
+    const bool conversion = AvecEtat(GetEtatsBase(), ebEnConversionGrilleHoraire);
+    if (conversion) {
+      // The grid the base is converted to: the reading of the parameters
+      // takes it as its target.
+      temps.JoursOuvres().SetValeur(cible.JoursOuvres);
+      temps.SetPlacesParJour(cible.PlacesParJour);
+      temps.SetHeuresParJour(cible.HeuresParJour);
+    }
+    InitialiserParametresBaseZV(base, conversion);
   }
   ReglesReseauZV().InitialiserEtatTests();
 }

@@ -16,7 +16,10 @@
 // - Reading and writing: the engine's; under the debug option
 //   "netbase.affichageTrace" the error is also shown ("Erreur Base de
 //   données"); it is always passed on.
-// - Opening: the time block initialised, then the configuration, tasks,
+// - Opening: the time block initialised (while the base is read onto
+//   another grid, ebEnConversionGrilleHoraire, it then takes the target grid
+//   given to the base, `SetGrilleCibleConversion`, or else the grid it held
+//   before the opening), then the configuration, tasks,
 //   letter head and half-board blocks, the sites and hour labels, the
 //   half-board's half-day place computed, the teacher statuses; the stored
 //   state of the consistency tests reset (rules).

@@ -81,6 +81,14 @@ TEST(NetBaseClientServeurZV, WhoMayReadAndConvertABase) {
        u"Lecture de base ultérieure impossible"},
       {"multi-file 4.2.0", &TSupFormatterSMPMultiFichier, CreerVersion(u"ZENTAVIO", 4, 2, 0, 0), true, AutoriseModif,
        true, u"*"},
+      {"multi-file 5.0.0, administrator in modification", &TSupFormatterSMPMultiFichier,
+       CreerVersion(u"ZENTAVIO", 5, 0, 0, 0), true, AutoriseModif, true, u""},
+      {"multi-file 5.0.0, administrator in consultation", &TSupFormatterSMPMultiFichier,
+       CreerVersion(u"ZENTAVIO", 5, 0, 0, 0), true, AutoriseConsult, true, refusAdministrateur},
+      {"version-7 file 7.0.3, administrator in consultation", &TNetDataBaseFormatterZV7,
+       CreerVersion(u"ZENTAVIO", 7, 0, 3, 0), true, AutoriseConsult, true, refusAdministrateur},
+      {"version-7 file 7.0.3, administrator in modification", &TNetDataBaseFormatterZV7,
+       CreerVersion(u"ZENTAVIO", 7, 0, 3, 0), true, AutoriseModif, true, u""},
       {"engine's multi-file layout", &KClasseNetXiMultiFichierSansEntete, ecriture, false, AutoriseConsult, false, u""},
   };
   for (const Cas& c : cas) {

@@ -81,9 +81,10 @@ TEST_F(NetBaseProduitZV, ALaterBaseAndAnOlderLayoutNotYetReadAreRefused) {
   EXPECT_EQ(e->GetMessage(), u"Lecture de base ultérieure impossible");
   e = nullptr;
   EXPECT_FALSE(netBase->VerifierVersionLisible(1, &TSupFormatterSMPMonoFichier, e, CreerVersion(u"ZV", 8, 0, 6, 9)));
-  EXPECT_TRUE(netBase->VerifierVersionLisible(1, &TNetDataBaseFormatterZV7, e, CreerVersion(u"ZV", 7, 0, 3, 0)));
-  ASSERT_TRUE(e);
-  EXPECT_EQ(e->GetMessage(), u"Format de base TNetDataBaseFormatterZV7 non lu par ce programme");
+  // The product's older files are read.
+  EXPECT_FALSE(netBase->VerifierVersionLisible(1, &TNetDataBaseFormatterZV7, e, CreerVersion(u"ZV", 7, 0, 3, 0)));
+  EXPECT_FALSE(netBase->VerifierVersionLisible(1, &TSupFormatterSMPMultiFichier, e, CreerVersion(u"ZV", 6, 0, 3, 0)));
+  EXPECT_FALSE(e);
   try {
     netBase->SetVersion(CreerVersion(u"ZV", 7, 0, 3, 0), true);
     FAIL() << "an older layout is read";

@@ -2,9 +2,10 @@
 
 #include <map>
 
-#include "data/base/CleEtrangere.h"
 #include "app/system/InformationApplication.h"
+#include "data/base/CleEtrangere.h"
 #include "model/base/BaseXiZV.h"
+#include "model/tables/TableCP_FichierExterne.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
 #include "nettables/NetTableZV_AbsenceEleve.h"
@@ -326,6 +327,11 @@ bool TNetBaseZV::VerifierVersionLisible(int ACodeAnalyse, const TClasseNetFormat
   return false;
 }
 
+void TNetBaseZV::EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!VersionsEgales(GetVersionBase(), GetVersionEcriture(), 3)) SetVersion(GetVersionEcriture(), false);
+  TNetBaseMonoFichier::EcrireBase(AFormatter, AErreur);
+}
+
 void TNetBaseZV::AjouterNetXi(TNetXi* ANetXi, std::u16string_view ASuffixe) {
   const bool fichierPropre = !ASuffixe.empty() && VersionInferieureAuxNumeros(GetVersionBase(), 7, 0, 0, 0, 4);
   AjouterNetDonnee(ANetXi, fichierPropre ? Chaine(ASuffixe) : GetSuffixe());
@@ -366,5 +372,9 @@ void TNetBaseZV::CreerNetDonnees() {
     if (positions) table->SetGestionCleEtrangereALaPosition(positions);
     AjouterNetXi(table, ligne.Suffixe);
     FNetTablesLignes[ligne.Numero - 1] = table;
+    // The external files of a multi-file base lie beside it: their
+    // configuration starts from the base's name.
+    if (ligne.Numero == 1 && VersionInferieureAuxNumeros(version, 7, 0, 0, 0, 4))
+      if (auto* fichiers = dynamic_cast<TXiFichierExterne*>(xi)) fichiers->ResetConfiguration(NomBase());
   }
 }

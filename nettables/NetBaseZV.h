@@ -21,11 +21,19 @@
 // factory is refused: "La disposition %s de la table %s n'est pas lue par ce
 // programme" (EExceptionNet), which fails the opening or the reading.
 //
-// A base below 7.0.0.0 keeps each table in its own file (the row's suffix);
-// from then on every datum is in the base's single file. The version of
-// writing is "ZENTAVIO" 8.0.6.7; a base read later than 8.0.6 is refused
-// ("Lecture de base ultérieure impossible"), and so is a file of an older
-// layout (nettables/SupFormatters.h).
+// A base below 7.0.0.0 keeps each table in its own file (the row's suffix;
+// the table's own file, the first article-sized block of which is its
+// header, nettables/NetXiZV.h) and the external files' configuration is
+// reset from the base's name; from then on every datum is in the base's
+// single file. The tables of a base read below 6.0.99.0, while they still
+// have the layouts of that version, share one manager of the references
+// stored by position (`TGestionnaireCleEtrangereALaPosition`), which
+// records each article's position as it is read. Setting a base's version
+// to the version of writing makes its net data again with the current
+// classes, which converts what was read; writing a base always does it
+// first. The version of writing is "ZENTAVIO" 8.0.6.7; a base read later
+// than 8.0.6 is refused ("Lecture de base ultérieure impossible"); the
+// product's file layouts are nettables/SupFormatters.h.
 //
 // Thread contract: main thread.
 #pragma once
@@ -35,6 +43,7 @@
 #include <vector>
 
 #include "net/netbase/NetBaseTrans.h"
+#include "nettables/NetParametresBaseZV.h"
 #include "nettables/NetXiZV.h"
 #include "nettables/SupFormatters.h"
 
@@ -90,7 +99,9 @@ class TNetDonneeParametresBaseZV : public TNetDonneeParametresBase {
   void EcrireEntete(IFormatter*, TRef<IErreur>& AErreur) override { AErreur = nullptr; }
 };
 
-class TNetBaseZV : public TNetBaseMonoFichier {
+class TNetBaseZV : public TNetBaseMonoFichier, public virtual IGrilleHoraireConvertieZV {
+  ZV_INTERFACES(TNetBaseMonoFichier, IGrilleHoraireConvertieZV)
+
  public:
   // Over ABaseXiZV (not owned), at the version of writing.
   TNetBaseZV(uint32_t ARang, TBaseXiZV* ABaseXiZV, TypeEtatsBase AEtats,
@@ -111,6 +122,26 @@ class TNetBaseZV : public TNetBaseMonoFichier {
   // Registers the table: below 7.0.0.0 in the file of ASuffixe, otherwise
   // (or without suffix) in the single file.
   void AjouterNetXi(TNetXi* ANetXi, std::u16string_view ASuffixe);
+  // The grid the base being read was written with, while it is read onto
+  // another one (ebEnConversionGrilleHoraire): set by the reading of its
+  // parameter section, before its tables are read.
+  uint32_t GetAnciennesPlacesParJour() override { return FAnciennesPlacesParJour; }
+  uint32_t GetAnciennesHeuresParJour() override { return FAnciennesHeuresParJour; }
+  void SetGrilleLue(uint32_t APlacesParJour, uint32_t AHeuresParJour) {
+    FAnciennesPlacesParJour = APlacesParJour;
+    FAnciennesHeuresParJour = AHeuresParJour;
+  }
+  // The grid a conversion reads the base onto (given by whoever converts,
+  // before the base is opened): the opening sets the time block to it.
+  struct TypeGrilleCibleZV {
+    uint32_t PlacesParJour = 0;
+    uint32_t HeuresParJour = 0;
+    uint8_t JoursOuvres = 0;
+  };
+  void SetGrilleCibleConversion(const TypeGrilleCibleZV& AGrille) { FGrilleCible = AGrille; }
+  const TypeGrilleCibleZV& GrilleCibleConversion() const { return FGrilleCible; }
+  // In the current layouts: the base takes the version of writing first.
+  void EcrireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) override;
 
  protected:
   void CreerNetDonnees() override;
@@ -119,6 +150,9 @@ class TNetBaseZV : public TNetBaseMonoFichier {
 
  private:
   TBaseXiZV* FBaseXiZV;
+  uint32_t FAnciennesPlacesParJour = 0;
+  uint32_t FAnciennesHeuresParJour = 0;
+  TypeGrilleCibleZV FGrilleCible;
   std::vector<TNetParametresBase*> FNetParametres;                        // owned by the datum
   std::array<TNetXi*, KNombreLignesNetBaseZV> FNetTablesLignes{};         // owned by the base's data
 };

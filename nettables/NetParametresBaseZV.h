@@ -71,11 +71,8 @@ class TNetParametresBaseZV : public TNetParametresBase {
 
   TBaseXiZV* FBaseXiZV;
 
- protected:
-  // The block's reading and writing after (for reading: with) its name.
-  virtual void LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) = 0;
-  virtual void EcrireValeurs(IFormatter* AFormatter) = 0;
-  // Handled locally while it lives (see the head of this file).
+  // Handled locally while it lives (see the head of this file): also for
+  // values that a reader of old files gives the block itself.
   class TLectureEnCours {
    public:
     explicit TLectureEnCours(TNetParametresBaseZV& ANet) : FDrapeau(ANet.FEnLecture), FAvant(FDrapeau) { FDrapeau = true; }
@@ -88,6 +85,11 @@ class TNetParametresBaseZV : public TNetParametresBase {
     const bool FAvant;
   };
 
+
+ protected:
+  // The block's reading and writing after (for reading: with) its name.
+  virtual void LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) = 0;
+  virtual void EcrireValeurs(IFormatter* AFormatter) = 0;
   // The name, checked (TNetParametresBase::Lire).
   void LireNom(IFormatter* AFormatter) { TNetParametresBase::Lire(AFormatter); }
 

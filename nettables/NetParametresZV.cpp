@@ -368,29 +368,33 @@ void TNetParametresParametresTaches::EcrireTache(IFormatter* AFormatter, const R
   });
 }
 
-void TNetParametresParametresTaches::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
-  LireNom(AFormatter);
+void TNetParametresParametresTaches::LireParametresExportSolvarin(IFormatter* AFormatter, const TypeVersion& AVersion) {
+  TLectureEnCours lecture(*this);
+  if (Avant(AVersion, 5, 0, 4)) return;
   TParametresParametresTaches& b = *FBloc;
-
-  if (!Avant(AVersion, 5, 0, 4)) {
-    TParametresExportAutoSolvarin export_ = b.ExportationAutoSolvarin();
-    if (Avant(AVersion, 6, 0, 5)) {
-      LireTache(AFormatter, export_, {u"GG"});
-      export_.GestionGroupe = GGES_ConservationDansListeGroupe;
-    } else {
-      LireTache(AFormatter, export_, {});
-    }
-    b.SetExportationAutoSolvarin(export_);
+  TParametresExportAutoSolvarin export_ = b.ExportationAutoSolvarin();
+  if (Avant(AVersion, 6, 0, 5)) {
+    LireTache(AFormatter, export_, {u"GG"});
+    export_.GestionGroupe = GGES_ConservationDansListeGroupe;
+  } else {
+    LireTache(AFormatter, export_, {});
   }
-  LireCanary(AFormatter);
+  b.SetExportationAutoSolvarin(export_);
+}
 
+void TNetParametresParametresTaches::LireSauvegardeServeur(IFormatter* AFormatter) {
+  TLectureEnCours lecture(*this);
+  TParametresParametresTaches& b = *FBloc;
   TypeParametresSauvegarde sauvegarde = b.SauvegardeServeur();
   LireTache(AFormatter, sauvegarde, {});
   if (sauvegarde.FrequenceSauvegarde == 0) sauvegarde.FrequenceSauvegarde = 1;
   sauvegarde.RepertoireSauvegarde = Elaguer(sauvegarde.RepertoireSauvegarde);
   b.SetSauvegardeServeur(sauvegarde);
-  LireCanary(AFormatter);
+}
 
+void TNetParametresParametresTaches::LireArchivageServeur(IFormatter* AFormatter, const TypeVersion& AVersion) {
+  TLectureEnCours lecture(*this);
+  TParametresParametresTaches& b = *FBloc;
   // The archiving is stored in an order of its own, external files last.
   TypeParametresArchivage archivage = b.ArchivageServeur();
   archivage.ArchivageActif = LireValeur<bool>(AFormatter);
@@ -400,6 +404,25 @@ void TNetParametresParametresTaches::LireBloc(IFormatter* AFormatter, const Type
   archivage.DateProchainArchivage = LireValeur<TDateTime>(AFormatter);
   archivage.AvecFichierExterne = Avant(AVersion, 7, 0, 0) ? false : LireValeur<bool>(AFormatter);
   b.SetArchivageServeur(archivage);
+}
+
+void TNetParametresParametresTaches::LireSauvegardeAutomatique(IFormatter* AFormatter) {
+  TLectureEnCours lecture(*this);
+  TParametresParametresTaches& b = *FBloc;
+  b.SetSauvegardeAutomatiqueActive(LireValeur<bool>(AFormatter));
+  b.SetSauvegardeAutomatiqueRepertoire(LireValeur<Chaine>(AFormatter));
+  b.SetSauvegardeAutomatiqueFrequence(LireValeur<uint32_t>(AFormatter));
+  b.SetSauvegardeAutomatiqueDateProchaine(LireValeur<TDateTime>(AFormatter));
+}
+
+void TNetParametresParametresTaches::LireBloc(IFormatter* AFormatter, const TypeVersion& AVersion) {
+  LireNom(AFormatter);
+  TParametresParametresTaches& b = *FBloc;
+  LireParametresExportSolvarin(AFormatter, AVersion);
+  LireCanary(AFormatter);
+  LireSauvegardeServeur(AFormatter);
+  LireCanary(AFormatter);
+  LireArchivageServeur(AFormatter, AVersion);
   LireCanary(AFormatter);
 
   if (!Avant(AVersion, 8, 0, 4)) {
@@ -430,10 +453,7 @@ void TNetParametresParametresTaches::LireBloc(IFormatter* AFormatter, const Type
   }
 
   if (Avant(AVersion, 7, 0, 7)) return;
-  b.SetSauvegardeAutomatiqueActive(LireValeur<bool>(AFormatter));
-  b.SetSauvegardeAutomatiqueRepertoire(LireValeur<Chaine>(AFormatter));
-  b.SetSauvegardeAutomatiqueFrequence(LireValeur<uint32_t>(AFormatter));
-  b.SetSauvegardeAutomatiqueDateProchaine(LireValeur<TDateTime>(AFormatter));
+  LireSauvegardeAutomatique(AFormatter);
   TParametresExportAutoSQL sql = b.ExportAutoSQL();
   LireTache(AFormatter, sql, {});
   b.SetExportAutoSQL(sql);

@@ -107,6 +107,13 @@ class TNetParametresParametresTaches : public TNetParametresBlocZV<TParametresPa
   static constexpr uint32_t KExportASCIIUnique = 7;
   static constexpr uint32_t KImportASCIIUnique = 1;
 
+  // The parts of the block, without name or check value, as the block and
+  // the parameter section of bases below 7 hold them (a base of AVersion).
+  void LireParametresExportSolvarin(IFormatter* AFormatter, const TypeVersion& AVersion);
+  void LireSauvegardeServeur(IFormatter* AFormatter);
+  void LireArchivageServeur(IFormatter* AFormatter, const TypeVersion& AVersion);
+  void LireSauvegardeAutomatique(IFormatter* AFormatter);
+
  private:
   // A task record's fields in their declaration order (each in the
   // encoding of its type, an enumeration in 1 byte), but those whose keys

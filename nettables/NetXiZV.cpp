@@ -1,6 +1,7 @@
 #include "nettables/NetXiZV.h"
 
 #include "model/base/BaseXiZV.h"
+#include "net/netbase/FormatNetFichier.h"
 
 int ChoisirDisposition(const TypeVersion& AVersion, std::span<const TypeDispositionNetXi> ADispositions) {
   for (size_t i = 0; i < ADispositions.size(); ++i) {
@@ -25,6 +26,24 @@ void TNetXiZV::InitialiserInfosArticle(TypeInfosArticle& AInfos) {
 }
 
 bool TNetXiZV::AvertirDesynchronisationCompteur() { return !VersionInferieureAuxNumeros(VersionLue(), 6, 0, 99, 0, 4); }
+
+void TNetXiZV::LireEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!dynamic_cast<TNetXiMultiFichierFormatter*>(AFormatter)) return TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
+  AErreur = nullptr;
+  TStream* s = AFormatter->GetStream();
+  const int64_t taille = TailleNetArticle();
+  const int64_t debut = s ? s->GetPosition() : 0;
+  if (!s || taille <= 0 || s->GetSize() - debut < taille)
+    throw EExceptionLectureStream(
+        TRef<IResultat>(NouvelleErreurNet(plat::Format(u"%s : Erreur lecture entête", {NomDonnee()}))));
+  s->SetPosition(debut + taille);
+  const int64_t nombre = (s->GetSize() - s->GetPosition()) / taille;
+  if (nombre > INT32_MAX)
+    throw EExceptionLectureStream(
+        TRef<IResultat>(NouvelleErreurNet(plat::Format(u"%s : Erreur lecture entête", {NomDonnee()}))));
+  if (FXi) FXi->SetCompteurIdent(0);
+  FNbArticles = static_cast<int32_t>(nombre);
+}
 
 TXiClientServeur_* TNetXiZV::TableDeNom(std::u16string_view ANomClasse) const {
   return TableZVDeNom(FBaseXiZV, ANomClasse);

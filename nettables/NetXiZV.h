@@ -105,6 +105,14 @@ class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
   // From bases read at 6.0.99.0 or later.
   bool AvertirDesynchronisationCompteur() override;
+  // The table's header: the engine's 8 bytes (ident counter, count), except
+  // in a table's own file of a multi-file base (a multi-file formatter),
+  // where the first article-sized block of the table's data is its header
+  // and the count is what follows divided by the article's size (a last
+  // partial block is not an article); the ident counter is then rebuilt
+  // from the idents read. A file shorter than that block raises the
+  // engine's "%s : Erreur lecture entête".
+  void LireEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
   bool GetInfosStructure(const TStructuresTable&, TStructureTable&) override { return false; }
   void GetValeursStructure(const TDictionnaireStructureChamp&, const void*) override {}
 

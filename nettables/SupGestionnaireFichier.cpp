@@ -10,6 +10,7 @@
 #include "data/verification/Verification.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/NetBaseZV.h"
 #include "net/netbase/FichiersBase.h"
 #include "net/netbase/ListeNetBases.h"
 #include "nettables/SupParametrageCreationBase.h"
@@ -416,12 +417,16 @@ bool TGestionnaireFichier::ConvertirBase(TSupParametrageCreationBase* AParametra
     temps->SetPlacesParJour(AParametrageCreationBase->HeuresParJour * AParametrageCreationBase->PlacesParHeure);
     temps->SetHeuresParJour(AParametrageCreationBase->HeuresParJour);
     temps->JoursOuvres().SetValeur(AParametrageCreationBase->JoursOuvres);
+    // The target the opening gives the time block while the base is read.
+    if (auto* zv = dynamic_cast<TNetBaseZV*>(FNetBase))
+      zv->SetGrilleCibleConversion({temps->PlacesParJour(), temps->HeuresParJour(), temps->JoursOuvres().Valeur()});
   }
   FNetBase->ActiverEtatBase(ebEnConversionGrilleHoraire);
   const bool lu = LireLaBase(false);
   const bool enregistre = lu && EnregistrerLaBaseSous(Chaine());
   // The state is left before the base may go with its entry.
   FNetBase->DesactiverEtatBase(ebEnConversionGrilleHoraire);
+  if (auto* zv = dynamic_cast<TNetBaseZV*>(FNetBase)) zv->SetGrilleCibleConversion({});
   if (lu && !enregistre) FermerBaseDansInterface(false);
   return lu && enregistre;
 }

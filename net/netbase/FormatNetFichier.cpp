@@ -96,6 +96,10 @@ bool TClasseNetFormatter::EstConcerneEnLecture(uint16_t ASignature, TStream* ASt
   return octetsFF == 4;
 }
 
+TypeClasseFormatSerialisation TClasseNetFormatter::FormatCommandes() const {
+  return FOptions.FormatCommandes ? FOptions.FormatCommandes : &TFSFichierCommandes::Classe;
+}
+
 TNetDatabaseFormatter* TClasseNetFormatter::Creer(TStream* AStream, TNetFichier* ANetFichier) const {
   if (FGenre != GNF_Database)
     throw EExceptionFormatFichierInconnu(NouvelleErreur(u"TNetFichier.Ecrire : Format de fichier en lecture seule"));
@@ -109,6 +113,9 @@ TNetFormatter* TClasseNetFormatter::CreerLecture(TStream* AStream, TNetFichier* 
     case GNF_MultiFichierAvecEntete:
       return ::Creer<TNetXiMultiFichierAvecEnteteFormatter>(this, AStream, ANetFichier);
     case GNF_NonLu:
+      return ::Creer<TNetFormatterNonLu>(this, AStream, ANetFichier);
+    case GNF_Propre:
+      if (FOptions.CreationLecture) return FOptions.CreationLecture(this, AStream, ANetFichier);
       return ::Creer<TNetFormatterNonLu>(this, AStream, ANetFichier);
     case GNF_Database:
       break;
@@ -124,7 +131,7 @@ void TNetFormatterNonLu::LireEnteteFichier(TRef<IErreur>&) {
 // --- TNetFormatter ---
 
 TNetFormatter::TNetFormatter(const TClasseNetFormatter* AClasse, TStream* AStream, TNetFichier* ANetFichier)
-    : TBinaryFormatter(TEncoding::Utf8, true, AStream, false), FClasse(AClasse), FNetFichier(ANetFichier) {}
+    : TBinaryFormatter(AClasse->Encodage(), true, AStream, false), FClasse(AClasse), FNetFichier(ANetFichier) {}
 
 Chaine TNetFormatter::NomFichier() const { return FNetFichier ? FNetFichier->NomFichier() : Chaine(); }
 
@@ -222,7 +229,7 @@ void TNetDatabaseFormatter::EcrireCommande(TOrdreReseau* ACommande) {
     GetStream()->Seek(0, TSeekOrigin::soEnd);
     Write(Chaine(u"CMD"));
     const int64_t s = ReserverTaille();
-    SerialiserObjet(ACommande, &TFSFichierCommandes::Classe);
+    SerialiserObjet(ACommande, FClasse->FormatCommandes());
     PatcherTaille(s);
   } catch (const Exception& e) {
     throw EExceptionEcritureCommande(NouvelleErreur(e.Message()));
@@ -324,7 +331,7 @@ TOrdreReseau* TNetDatabaseFormatter::LireCommande() {
   SetContexte(TRef<IInterface>(Creer<TContexteNetBase>(FNetFichier ? FNetFichier->NetBase() : nullptr)->AsIInterface()));
   TObject* objet = nullptr;
   try {
-    objet = DeserialiserObjet(&TFSFichierCommandes::Classe);
+    objet = DeserialiserObjet(FClasse->FormatCommandes());
   } catch (const Exception& x) {
     SetClassesAdmises(avant);
     SetContexte(contexteAvant);

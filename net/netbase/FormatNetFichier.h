@@ -110,12 +110,15 @@ class INetTranslateurNomNetDonnee {
 // short string of capacity 39). The multi-file layouts are only read.
 // GNF_NonLu: a layout that a kind of base recognises in its files but does
 // not read (its reading raises EExceptionFormatFichierInconnu naming the
-// class).
+// class). GNF_Propre: a layout read by the formatter its class makes
+// (`TFonctionCreationLecture`), such as a product's main file of its oldest
+// bases; only read.
 enum TypeGenreNetFormatter : uint8_t {
   GNF_Database,
   GNF_MultiFichierSansEntete,
   GNF_MultiFichierAvecEntete,
   GNF_NonLu,
+  GNF_Propre,
 };
 
 inline constexpr uint16_t KSignatureMultiFichierSansEntete = 0xFFFF;
@@ -127,6 +130,20 @@ using TFonctionTraductionNom = Chaine (*)(const Chaine& ANom, const TypeVersion&
 // A recognition of a layout by the file's content rather than by its
 // signature (AStream's position restored).
 using TFonctionReconnaissance = bool (*)(TStream* AStream);
+class TClasseNetFormatter;
+// The reading formatter of a layout of its own (GNF_Propre).
+using TFonctionCreationLecture = TNetFormatter* (*)(const TClasseNetFormatter* AClasse, TStream* AStream,
+                                                    TNetFichier* ANetFichier);
+
+// What a formatter class decides beyond its signature: the encoding of its
+// texts (UTF-8 unless said), the serialisation format of the commands of
+// its files (the engine's TFSFichierCommandes when nil), its reading of a
+// layout of its own.
+struct TOptionsClasseNetFormatter {
+  TEncoding Encodage = TEncoding::Utf8;
+  TypeClasseFormatSerialisation FormatCommandes = nullptr;
+  TFonctionCreationLecture CreationLecture = nullptr;
+};
 
 // A formatter class of base files: its signature, product, layout and name
 // translation; it makes its formatters.
@@ -135,18 +152,23 @@ class TClasseNetFormatter {
   constexpr TClasseNetFormatter(std::u16string_view ANom, uint16_t ASignature, TypeProduitMorvane AProduit,
                                 TypeGenreNetFormatter AGenre = GNF_Database,
                                 TFonctionTraductionNom ATraduction = nullptr,
-                                TFonctionReconnaissance AReconnaissance = nullptr)
+                                TFonctionReconnaissance AReconnaissance = nullptr,
+                                TOptionsClasseNetFormatter AOptions = {})
       : FNom(ANom),
         FSignature(ASignature),
         FProduit(AProduit),
         FGenre(AGenre),
         FTraduction(ATraduction),
-        FReconnaissance(AReconnaissance) {}
+        FReconnaissance(AReconnaissance),
+        FOptions(AOptions) {}
   std::u16string_view Nom() const { return FNom; }
   uint16_t SignatureFichier() const { return FSignature; }
   TypeProduitMorvane GetProduitMorvane() const { return FProduit; }
   TypeGenreNetFormatter Genre() const { return FGenre; }
   TFonctionTraductionNom Traduction() const { return FTraduction; }
+  TEncoding Encodage() const { return FOptions.Encodage; }
+  // The format the commands of its files are read and written in.
+  TypeClasseFormatSerialisation FormatCommandes() const;
   bool AvecEnteteNetBase() const { return FGenre == GNF_Database; }
   // A class reads the files of its signature; the headerless multi-file
   // class those of signature 0xFFFF that begin with at least four 0xFF
@@ -166,6 +188,7 @@ class TClasseNetFormatter {
   TypeGenreNetFormatter FGenre;
   TFonctionTraductionNom FTraduction;
   TFonctionReconnaissance FReconnaissance;
+  TOptionsClasseNetFormatter FOptions;
 };
 
 // The class of the headerless multi-file layout, for the reading lists of

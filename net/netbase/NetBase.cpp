@@ -130,6 +130,17 @@ void TNetFichier::SetNomFichier(const Chaine& ANomFichier, bool AAffecterSuffixe
   FNomFichier = ChangeFileExt(ANomFichier, FSuffixe);
 }
 
+void TNetFichier::NommerCommeLeControle(const Chaine& ANomControle) {
+  SetNomFichier(ANomControle, false);
+  if (FNomFichier.empty() || TFile::Exists(FNomFichier)) return;
+  try {
+    const Chaine exact = TFile::ExactFileCase(FNomFichier);
+    if (!exact.empty() && TFile::Exists(exact)) FNomFichier = exact;
+  } catch (const Exception&) {
+    // an unreadable folder: the name stays as made
+  }
+}
+
 bool TNetFichier::LeFichierExiste() const { return !FNomFichier.empty() && TFile::Exists(FNomFichier); }
 
 void DefinirCrochetEcritureFichier(std::function<void(TypeEtapeEcritureFichier)> ACrochet) {
@@ -256,6 +267,10 @@ void TNetFichier::Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLue
       throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
     if (contenu.GetSize() == 0) return;  // this file is absent from the stream
   } else {
+    // A file of the base that does not exist (the reading was told and went
+    // on) is missing, not unreadable: its tables keep their initial state.
+    if (!FFichier && !LeFichierExiste())
+      throw EExceptionFichierManquant(NouvelleErreur(plat::Format(u"Le fichier %s n'existe pas", {FNomFichier})));
     if (!FFichier)
       throw EExceptionLectureFichier(NouvelleErreur(plat::Format(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
     const std::string octets = ContenuPhysique();
@@ -509,7 +524,7 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
     if (MemeTexteSansCasse(f->Suffixe(), ASuffixe)) fichier = f.get();
   if (!fichier) {
     TPossede<TNetFichier> nouveau = CreerPossede<TNetFichier>(this, ASuffixe);
-    if (!FNomBase.empty()) nouveau->SetNomFichier(FNomBase, false);
+    if (!FNomBase.empty()) nouveau->NommerCommeLeControle(FNomBase);
     fichier = nouveau.get();
     FNetFichiers.push_back(std::move(nouveau));
   }
@@ -582,7 +597,7 @@ void TNetBase::SetVersion(const TypeVersion& AVersion, bool AEstVersionLue) {
 bool TNetBase::SetNomBase(const Chaine& ANomBase) {
   const Chaine ancien = FNomBase;
   FControleBase->SetNomFichier(TFile::ExpandName(ANomBase), true);
-  for (size_t i = 1; i < FNetFichiers.size(); ++i) FNetFichiers[i]->SetNomFichier(FControleBase->NomFichier(), false);
+  for (size_t i = 1; i < FNetFichiers.size(); ++i) FNetFichiers[i]->NommerCommeLeControle(FControleBase->NomFichier());
   FNomBase = FControleBase->NomFichier();
   if (FNomBase != ancien) Evenements.Invoke(this, evt_NomBaseChange);
   return true;
@@ -644,8 +659,10 @@ void TNetBase::AdopterFichier(const Chaine& ANomFichier, bool AEstVersionLue) {
   TypeVersion version{};
   AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
   FProduitLu = produit;
-  SetVersion(version, AEstVersionLue);
+  // Named first: the data made for the version read (files of their own
+  // in the oldest layouts) take the base's name as they are made.
   SetNomBase(ANomFichier);
+  SetVersion(version, AEstVersionLue);
 }
 
 void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {

@@ -78,6 +78,11 @@ class TNetFichier : public TObject {
   // changes nothing; with AAffecterSuffixe the name's extension becomes the
   // suffix).
   void SetNomFichier(const Chaine& ANomFichier, bool AAffecterSuffixe);
+  // The name of a file of the base beside its control file: the control
+  // file's name with this file's suffix; when no file has that name but one
+  // in the folder has it in another case (files of the oldest bases, one
+  // per table, written where case is ignored), that file.
+  void NommerCommeLeControle(const Chaine& ANomControle);
   TNetBase* NetBase() const { return FNetBase; }
   // The suffix of a file not yet named (a base of another kind gives its
   // control file its own suffix).
