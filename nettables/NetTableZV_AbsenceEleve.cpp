@@ -28,6 +28,11 @@ void TNetAbsenceEleve::DeserialiserArticle(const TypeNetAbsenceEleve& ANet, Type
                                            TRef<IErreur>& AErreur, T_NetCommande ACommande) {
   TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
   if (!AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) || !BaseXiZV()->ParametresTemps()) return;
+  // A grid read without places converts nothing: the absence stays as read.
+  if (PlacesParJourGrilleLue() == 0 || PlacesParHeureGrilleLue() == 0) {
+    AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
+    return;
+  }
   // Out of the new grid, the absence is not loaded.
   if (!ConvertirIntervallePlacesGrilleLue(AX.PlaceDebut, AX.PlaceFin, *BaseXiZV()->ParametresTemps()))
     ErreurDeserialisationArticle(this, u"Absence hors grille");

@@ -113,7 +113,7 @@ void TNetCours::DeserialiserArticle(const TypeNetCours& ANet, TypeCours& AX, TRe
   if (ACommande == C) AX.EstExtrait = false;
   AX.Persistance = epBase;
   AX.NumeroCoursCopie = 0;
-  ConversionGrilleCoursZV::TraduireCoursSiConversion(this, AX);
+  ConversionGrilleCoursZV::TraduireCoursSiConversion(this, AX, AErreur);
 }
 
 void TNetCours::SerialiserArticle(const TypeCours& AX, TypeNetCours& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
@@ -135,11 +135,11 @@ std::map<uint32_t, TypeInfosPositionCours>& Replacements() {
 }
 }  // namespace
 
-void TraduireCours(TypeCours& ACours, const TParametresTemps& ATemps) {
+bool TraduireCours(TypeCours& ACours, const TParametresTemps& ATemps) {
   const uint32_t placesJour = PlacesParJourGrilleLue(), placesHeure = PlacesParHeureGrilleLue();
-  const TJoursOuvres& jours = JoursOuvresGrilleLue();
   // A grid read without places is refused before any division.
-  VerifierGrilleHoraireLue();
+  if (placesJour == 0 || placesHeure == 0) return false;
+  const TJoursOuvres& jours = JoursOuvresGrilleLue();
   const uint32_t nouvellesPlacesJour = ATemps.PlacesParJour(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
   const uint32_t nonPlace = ATemps.NONPLACE();
   const TypeEtatCours etat = ACours.Etat;
@@ -167,11 +167,13 @@ void TraduireCours(TypeCours& ACours, const TParametresTemps& ATemps) {
   }
   Replacements()[ACours.Ident] = TypeInfosPositionCours{ACours.Place, etat, ACours.DomaineCours};
   ACours.Place = nonPlace;
+  return true;
 }
 
-void TraduireCoursSiConversion(TNetXiZV* ATable, TypeCours& ACours) {
-  if (AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) && ATable->BaseXiZV()->ParametresTemps())
-    TraduireCours(ACours, *ATable->BaseXiZV()->ParametresTemps());
+void TraduireCoursSiConversion(TNetXiZV* ATable, TypeCours& ACours, TRef<IErreur>& AErreur) {
+  if (AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) && ATable->BaseXiZV()->ParametresTemps() &&
+      !TraduireCours(ACours, *ATable->BaseXiZV()->ParametresTemps()))
+    ATable->AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
 }
 
 bool GetInfosDeReplacement(uint32_t AIdent, TypeInfosPositionCours& AInfos) {

@@ -116,10 +116,12 @@ struct TypeInfosPositionCours {
 namespace ConversionGrilleCoursZV {
 // The course translated from the grid read (nettables/GrilleHoraireLueZV.h)
 // to the grid of ATemps; its translated place remembered, the course left
-// unplaced (ATemps.NONPLACE()).
-void TraduireCours(TypeCours& ACours, const TParametresTemps& ATemps);
-// TraduireCours on the grid of ATable's base, when the base is in that state.
-void TraduireCoursSiConversion(TNetXiZV* ATable, TypeCours& ACours);
+// unplaced (ATemps.NONPLACE()). False, the course untouched, when the grid
+// read has no place per day or per hour (nothing to convert from).
+bool TraduireCours(TypeCours& ACours, const TParametresTemps& ATemps);
+// TraduireCours on the grid of ATable's base, when the base is in that state;
+// a grid read without places adds "Grille horaire lue sans place" to AErreur.
+void TraduireCoursSiConversion(TNetXiZV* ATable, TypeCours& ACours, TRef<IErreur>& AErreur);
 bool GetInfosDeReplacement(uint32_t AIdent, TypeInfosPositionCours& AInfos);
 void ViderReplacements();
 }  // namespace ConversionGrilleCoursZV

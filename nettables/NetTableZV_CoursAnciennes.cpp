@@ -22,9 +22,9 @@ void TNetCoursAvant8_0_0::DeserialiserAncien(const TypeNetCoursAvant8_0_0& AAnci
   CopierChampsDeMemeNom(AAncien, net);
   TXiCopieUtilisateur* copies = BaseXiZV()->XiCopieUtilisateur();
   const uint32_t proprietaire =
-      NumeroCopieUtilisateurDeLoginCrypte(AAncien.LoginProprietaire.data(), AAncien.LoginProprietaire.size() - 1);
-  const uint32_t modifiant = NumeroCopieUtilisateurDeLoginCrypte(AAncien.LoginDernierModifiant.data(),
-                                                                  AAncien.LoginDernierModifiant.size() - 1);
+      NumeroCopieUtilisateurDeLoginCrypte(BaseXiZV(), AAncien.LoginProprietaire.data(), AAncien.LoginProprietaire.size());
+  const uint32_t modifiant = NumeroCopieUtilisateurDeLoginCrypte(BaseXiZV(), AAncien.LoginDernierModifiant.data(),
+                                                                  AAncien.LoginDernierModifiant.size());
   net.IdentProprietaire = proprietaire && copies ? copies->NumeroEnIdent(proprietaire) : 0;
   net.IdentDernierModifiant = modifiant && copies ? copies->NumeroEnIdent(modifiant) : 0;
   net.AppelOblig = false;
@@ -37,8 +37,8 @@ void TNetCoursAvant7_0_0::DeserialiserAncien(const TypeNetCoursAvant7_0_0& AAnci
   AX.Ident = FXi->GetIdentValide();
   AX.ParenteCours = AAncien.ParenteCours;
   AX.Etat = AAncien.Etat == KAncienEtatPose ? Pose : static_cast<TypeEtatCours>(AAncien.Etat);
-  AX.DomaineCours = DomaineDeSemaines7(AAncien.DomaineCours);
-  AX.DomainePotentiel = DomaineDeSemaines7(AAncien.DomainePotentiel);
+  AX.DomaineCours = DomaineDepuisHebdomadaire(AAncien.DomaineCours);
+  AX.DomainePotentiel = DomaineDepuisHebdomadaire(AAncien.DomainePotentiel);
   AX.CoursMobile = AAncien.CoursMobile;
   AX.Compactabilite = AAncien.Compactabilite;
   AX.Fractionnement = AAncien.Fractionnement;
@@ -56,19 +56,19 @@ void TNetCoursAvant7_0_0::DeserialiserAncien(const TypeNetCoursAvant7_0_0& AAnci
   TXiTypologieCours* typologies = b->XiTypologieCours();
   const uint32_t ponderation = ponderations ? ponderations->FNumeroArticleDefaut : 0;
   AX.NumeroMatiere =
-      DeserialiserPosition(matieres, AAncien.PositionMatiere, true, AErreur, true, matieres ? matieres->FNumeroArticleVide : 0);
-  AX.NumeroPonderation = DeserialiserPosition(ponderations, AAncien.PositionPonderation, true, AErreur, true, ponderation);
+      DeserialiserPosition(this, matieres, AAncien.PositionMatiere, true, AErreur, true, matieres ? matieres->FNumeroArticleVide : 0);
+  AX.NumeroPonderation = DeserialiserPosition(this, ponderations, AAncien.PositionPonderation, true, AErreur, true, ponderation);
   AX.NumeroPonderationT2 =
-      DeserialiserPosition(ponderations, AAncien.PositionPonderationT2, true, AErreur, true, ponderation);
-  AX.NumeroTypologie = DeserialiserPosition(typologies, AAncien.PositionTypologie, true, AErreur, true,
+      DeserialiserPosition(this, ponderations, AAncien.PositionPonderationT2, true, AErreur, true, ponderation);
+  AX.NumeroTypologie = DeserialiserPosition(this, typologies, AAncien.PositionTypologie, true, AErreur, true,
                                             typologies ? typologies->FNumeroTypologieAucun : 0);
   AX.NumeroRegroupement = AAncien.PositionRegroupement == 0
                               ? 0
-                              : DeserialiserPosition(b->XiRegroupementCours(), AAncien.PositionRegroupement, false,
+                              : DeserialiserPosition(this, b->XiRegroupementCours(), AAncien.PositionRegroupement, false,
                                                      AErreur, true, 0);
 
-  AX.Proprietaire = NumeroCopieUtilisateurDeNom(AAncien.NomProprietaire.EnChaine());
-  AX.DernierModifiant = NumeroCopieUtilisateurDeNom(AAncien.NomDernierModifiant.EnChaine());
+  AX.Proprietaire = NumeroCopieUtilisateurDeNom(BaseXiZV(), AAncien.NomProprietaire.EnChaine());
+  AX.DernierModifiant = NumeroCopieUtilisateurDeNom(BaseXiZV(), AAncien.NomDernierModifiant.EnChaine());
   AX.NumeroMemo = AAncien.IdentMemo == 0
                       ? 0
                       : IdentEnNumeroOuErreur(b->XiMemoCours(), AAncien.IdentMemo, false, FXi, AErreur, true, 0);
@@ -81,5 +81,5 @@ void TNetCoursAvant7_0_0::DeserialiserAncien(const TypeNetCoursAvant7_0_0& AAnci
   AX.Persistance = epBase;
   AX.NumeroCoursCopie = 0;
   AX.EstExtrait = false;
-  ConversionGrilleCoursZV::TraduireCoursSiConversion(this, AX);
+  ConversionGrilleCoursZV::TraduireCoursSiConversion(this, AX, AErreur);
 }

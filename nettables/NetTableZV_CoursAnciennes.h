@@ -25,6 +25,7 @@
 
 #include "foundation/text/Type_ChaineCourte.h"
 #include "nettables/NetTableZV_Cours.h"
+#include "nettables/DomaineHebdomadaireAncienZV.h"
 #include "nettables/NetXiAncienZV.h"
 
 #pragma pack(push, 1)

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/crypto/Brouillage.h"
+#include "data/base/CleEtrangere.h"
 #include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/testing/TablesReseauEssaiZV.h"
 
@@ -250,6 +251,85 @@ TEST_F(NetCoursAnciennes, OutsideAConversionTheGridIsNotTouched) {
   EXPECT_EQ(Cours()[0].Duree, 3u);
   TypeInfosPositionCours infos{};
   EXPECT_FALSE(table->GetInfosDeReplacement(1, infos));
+}
+
+TEST_F(NetCoursAnciennes, ACourseBefore700HasNoIdentItsReferencesArePositionsAndItsState5IsPlaced) {
+  TPossede<TNetXi> t = Table(32, CreerVersion(u"ZV", 6, 0, 50, 0), Base->XiCours());
+  // The articles of the other tables, by their position in their files.
+  TRef<IGestionCleEtrangereALaPosition> positions(Creer<TGestionnaireCleEtrangereALaPosition>());
+  positions->NotifierCreationArticle(Base->XiMatiere(), matiere, 3);
+  positions->NotifierCreationArticle(Base->XiRegroupementCours(), regroupement, 1);
+  t->SetGestionCleEtrangereALaPosition(positions);
+  auto cours = [&](uint8_t AEtat, uint32_t APositionMatiere, uint32_t APositionRegroupement) {
+    std::string a(102, '\0');
+    Poser<uint8_t>(a, 0, 0);  // CoursPere
+    Poser<uint8_t>(a, 1, AEtat);
+    a.replace(2, 7, std::string("\x06\0\0\0\0\0\x10", 7));  // weeks 1, 2 and 52
+    a.replace(9, 7, std::string(7, '\xFF'));
+    Poser<uint8_t>(a, 16, 1);
+    Poser<uint8_t>(a, 18, 2);  // Superposable
+    Poser<uint16_t>(a, 19, 12);
+    Poser<uint16_t>(a, 21, 2);
+    Poser<uint16_t>(a, 23, 30);
+    Poser<uint32_t>(a, 27, APositionMatiere);
+    Poser<uint32_t>(a, 47, APositionRegroupement);
+    Poser<uint32_t>(a, 64, 0x00ABCDEF);
+    Poser<uint8_t>(a, 69, 1);
+    a.replace(70, 4, std::string("\x03" "ABC", 4));
+    Poser<uint32_t>(a, 78, 28);
+    a.replace(82, 4, std::string("\x03" "ABC", 4));
+    Poser<double>(a, 86, 40000.5);
+    Poser<uint32_t>(a, 94, 0x80190213);
+    return a;
+  };
+  const size_t copies = Base->XiCopieUtilisateur()->NombreArticles();
+  // The second names a subject position no article had: the empty subject,
+  // silently; a grouping position of 0 is no grouping.
+  const std::vector<std::string> m = Lire(t.get(), 0, {cours(5, 3, 1), cours(3, 9, 0)});
+  EXPECT_TRUE(m.empty()) << (m.empty() ? "" : m[0]);
+  const std::vector<TypeCours> c = Cours();
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_NE(c[0].Ident, 0u);
+  EXPECT_EQ(c[1].Ident, c[0].Ident + 1);
+  EXPECT_EQ(c[0].Etat, Pose);
+  EXPECT_EQ(c[1].Etat, APoser);
+  EXPECT_EQ(c[0].ParenteCours, CoursPere);
+  EXPECT_EQ(c[0].DomaineCours, (TypeDomaine{1, 2, 52}));
+  EXPECT_EQ(c[0].DomainePotentiel, TypeDomaine::Intervalle(1, 52));
+  EXPECT_EQ(c[0].DomainePotentiel.FEmpty(), 0u);
+  EXPECT_TRUE(c[0].CoursMobile);
+  EXPECT_EQ(c[0].Fractionnement, Superposable);
+  EXPECT_EQ(c[0].Place, 12u);
+  EXPECT_EQ(c[0].Duree, 2u);
+  EXPECT_EQ(c[0].NombreSemaines, 30u);
+  EXPECT_EQ(c[0].NumeroMatiere, matiere);
+  EXPECT_EQ(c[1].NumeroMatiere, Base->XiMatiere()->FNumeroArticleVide);
+  EXPECT_EQ(c[0].NumeroPonderation, Base->XiPonderation()->FNumeroArticleDefaut);
+  EXPECT_EQ(c[0].NumeroTypologie, Base->XiTypologieCours()->FNumeroTypologieAucun);
+  EXPECT_EQ(c[0].NumeroRegroupement, regroupement);
+  EXPECT_EQ(c[1].NumeroRegroupement, 0u);
+  EXPECT_EQ(c[0].Couleur, 0x00ABCDEFu);
+  EXPECT_EQ(c[0].Protection, AccesProtege);
+  EXPECT_EQ(c[0].EffectifCours, 28u);
+  EXPECT_EQ(c[0].DateModif, TDateTime(40000.5));
+  EXPECT_EQ(c[0].DerniereModif, static_cast<uint32_t>(TO_CoursPlacement));
+  EXPECT_EQ(c[0].StatusExportationSolvarin, ESV_ExporterNotation);
+  EXPECT_FALSE(c[0].RespecterPauses);
+  EXPECT_FALSE(c[0].AppelOblig);
+  // The owner and the last modifier by their names: one copy for the four.
+  ASSERT_EQ(Base->XiCopieUtilisateur()->NombreArticles(), copies + 1);
+  EXPECT_NE(c[0].Proprietaire, 0u);
+  EXPECT_EQ(c[0].DernierModifiant, c[0].Proprietaire);
+  EXPECT_EQ(c[1].Proprietaire, c[0].Proprietaire);
+}
+
+TEST_F(NetCoursAnciennes, AnOldStateBeyondThePlacedOneDropsTheCourse) {
+  TPossede<TNetXi> t = Table(32, CreerVersion(u"ZV", 6, 0, 50, 0), Base->XiCours());
+  std::string a(102, '\0');
+  Poser<uint8_t>(a, 1, 6);
+  const std::vector<std::string> m = Lire(t.get(), 0, {a});
+  EXPECT_FALSE(m.empty());
+  EXPECT_TRUE(Cours().empty());
 }
 
 }  // namespace

@@ -37,29 +37,31 @@ void TNetDemandeReservation::DeserialiserArticle(const TypeNetDemandeReservation
   // The extraction is the connected user's choice: a creation puts the
   // request in it, a modification keeps what the user chose.
   if (ACommande == C) AX.EstExtrait = true;
-  if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) && BaseXiZV()->ParametresTemps())
-    TraduireDemandeReservation(AX, *BaseXiZV()->ParametresTemps());
+  if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) && BaseXiZV()->ParametresTemps() &&
+      !TraduireDemandeReservation(AX, *BaseXiZV()->ParametresTemps()))
+    AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
 }
 
-void TraduireDemandeReservation(TypeDemandeReservation& ADemande, const TParametresTemps& ATemps) {
-  // A grid read without places is refused before any division.
-  VerifierGrilleHoraireLue();
+bool TraduireDemandeReservation(TypeDemandeReservation& ADemande, const TParametresTemps& ATemps) {
   const uint32_t placesJour = PlacesParJourGrilleLue(), placesHeure = PlacesParHeureGrilleLue();
+  // A grid read without places is refused before any division.
+  if (placesJour == 0 || placesHeure == 0) return false;
   const uint32_t nouvellesPlacesJour = ATemps.PlacesParJour(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
   ADemande.DureeDemande = nouvellesPlacesHeure * ADemande.DureeDemande / placesHeure;
   if (ADemande.DureeDemande == 0) ADemande.DureeDemande = 1;
   if (ADemande.DureeDemande > nouvellesPlacesJour) ADemande.DureeDemande = nouvellesPlacesJour;
-  if (ADemande.Place == KPlaceCreneauInvalide) return;
+  if (ADemande.Place == KPlaceCreneauInvalide) return true;
   const int32_t jour = JoursOuvresGrilleLue().IJourDansLaGrilleEnIJourZV(ADemande.Place / placesJour);
   if (!ATemps.JoursOuvres().EstUnJourOuvre(jour)) {
     ADemande.Place = KPlaceCreneauInvalide;
-    return;
+    return true;
   }
   const uint32_t placeJour = nouvellesPlacesHeure * (ADemande.Place % placesJour) / placesHeure;
   ADemande.Place = placeJour + ADemande.DureeDemande - 1 < nouvellesPlacesJour
                        ? placeJour + static_cast<uint32_t>(ATemps.JoursOuvres().IJourZVEnIJourDansLaGrille(jour, 1)) *
                                          nouvellesPlacesJour
                        : KPlaceCreneauInvalide;
+  return true;
 }
 
 void TNetDemandeReservation::SerialiserArticle(const TypeDemandeReservation& AX, TypeNetDemandeReservation& ANet,

@@ -94,8 +94,9 @@ ZV_ENREGISTREMENT(TypeNetDemandeReservation, (Ident, EstIdent()), (DureeDemande)
                   (MotifTransfert), (IdentTransfererPar, ReferenceSouple(u"TXiCopieUtilisateur", "TransfererPar")))
 
 // The request translated from the grid read (nettables/GrilleHoraireLueZV.h)
-// to the grid of ATemps.
-void TraduireDemandeReservation(TypeDemandeReservation& ADemande, const TParametresTemps& ATemps);
+// to the grid of ATemps. False, the request untouched, when the grid read has
+// no place per day or per hour (nothing to convert from).
+bool TraduireDemandeReservation(TypeDemandeReservation& ADemande, const TParametresTemps& ATemps);
 
 class TNetDemandeReservation : public TNetXiZVType<TypeDemandeReservation, TypeNetDemandeReservation> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)

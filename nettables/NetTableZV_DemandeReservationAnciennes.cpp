@@ -40,7 +40,7 @@ void TNetDemandeReservationAvant8_0_0::ConvertirAncien(const TypeNetDemandeReser
   ACourant.MotifTransfert.clear();
   // Only an answered request names the user who answered it.
   if (AAncien.EtatDemande == tdrDemandeValidee || AAncien.EtatDemande == tdrDemandeRefusee) {
-    const uint32_t copie = NumeroCopieUtilisateurDeLoginCrypte(AAncien.TraiteePar.data(), AAncien.TraiteePar.size() - 1);
+    const uint32_t copie = NumeroCopieUtilisateurDeLoginCrypte(BaseXiZV(), AAncien.TraiteePar.data(), AAncien.TraiteePar.size());
     TXiCopieUtilisateur* copies = BaseXiZV()->XiCopieUtilisateur();
     if (copie != 0 && copies) ACourant.IdentTraiteePar = copies->NumeroEnIdent(copie);
   }
@@ -66,5 +66,5 @@ void TNetDemandeReservationDestinataireAvant8_0_0::DeserialiserAncien(
   AX.Ident = AAncien.Ident;
   AX.NumeroDemandeReservation = IdentEnNumeroOuErreur(TableDeNom(u"TXiDemandeReservation"),
                                                       AAncien.IdentDemandeReservation, true, FXi, AErreur, false, 0);
-  ConvertirAncienAdministre(AAncien.NetDestinataire, AX.Destinataire, AErreur);
+  ConvertirAncienAdministre(BaseXiZV(), AAncien.NetDestinataire, AX.Destinataire, AErreur);
 }

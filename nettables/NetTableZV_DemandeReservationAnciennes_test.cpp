@@ -180,6 +180,32 @@ TEST_F(NetDemandeReservationAnciennes, ARoomLineBefore7099TakesTheWeeksOfItsRequ
   EXPECT_EQ(r.EtatRessourceDemande, erd_Affectes);
 }
 
+TEST_F(NetDemandeReservationAnciennes, ARecipientBefore7099IsAGroupByNameOrAUserByLogin) {
+  TPossede<TNetXi> demandes = Table(62, CreerVersion(u"ZV", 7, 0, 5, 0), Base->XiDemandeReservation());
+  ASSERT_TRUE(Lire(demandes.get(), 1, {DemandeAvant8_0_0(1, tdrDemandeAttente, "")}).empty());
+  TPossede<TNetXi> t = Table(64, CreerVersion(u"ZV", 7, 0, 5, 0), Base->XiDemandeReservationDestinataire());
+  std::string groupe = std::string("\x00\x05PROFS", 7) + std::string(30, '\0');
+  const std::string utilisateur = Octet(1) + AncienLogin("roux");
+  const std::string autre = Octet(3) + std::string(36, '\0');
+  const std::vector<std::string> m = Lire(t.get(), 3,
+                                          {U32(0) + U32(1) + U32(1) + groupe, U32(0) + U32(2) + U32(1) + utilisateur,
+                                           U32(0) + U32(3) + U32(1) + autre});
+  EXPECT_TRUE(Contient(m, "Valeur hors bornes TypeGenreAdministre (3)"));
+  TXiDemandeReservationDestinataire* d = Base->XiDemandeReservationDestinataire();
+  TypeDemandeReservationDestinataire r{};
+  ASSERT_TRUE(d->TryGet(d->IdentEnNumero(1), r));
+  EXPECT_EQ(r.NumeroDemandeReservation, Base->XiDemandeReservation()->IdentEnNumero(1));
+  EXPECT_EQ(r.Destinataire.Genre, TypeGenreAdministre::Grp);
+  TypeCopieGroupeUtilisateur g{};
+  ASSERT_TRUE(Base->XiCopieGroupeUtilisateur()->TryGet(r.Destinataire.NumeroAdministre, g));
+  EXPECT_EQ(g.Nom, u"PROFS");
+  ASSERT_TRUE(d->TryGet(d->IdentEnNumero(2), r));
+  EXPECT_EQ(r.Destinataire.Genre, TypeGenreAdministre::User);
+  TypeCopieUtilisateur u{};
+  ASSERT_TRUE(Base->XiCopieUtilisateur()->TryGet(r.Destinataire.NumeroAdministre, u));
+  EXPECT_EQ(u.Nom, u"ROUX");
+}
+
 TEST_F(NetDemandeReservationAnciennes, FromTwoToFourPlacesAnHourARequestDoublesOrLosesItsPlace) {
   // The grid read: 4 places a day in 2 hours, Monday to Saturday; the grid
   // converted to: 8 places a day in 2 hours, Monday to Friday.

@@ -47,8 +47,13 @@ void TNetDisponibiliteRessource::FaireApresNetModificationArticle(T_NetCommande 
     ReglesReseauZV().AjouterRessourceAMettreAJour(ressource);
 }
 
-bool ConvertirPlacesDisponibiliteSiConversion(TNetXiZV* ATable, uint32_t& APlaceDebut, uint32_t& APlaceFin) {
+bool ConvertirPlacesDisponibiliteSiConversion(TNetXiZV* ATable, uint32_t& APlaceDebut, uint32_t& APlaceFin,
+                                              TRef<IErreur>& AErreur) {
   if (!AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) || !ATable->BaseXiZV()->ParametresTemps())
     return true;
+  if (PlacesParJourGrilleLue() == 0 || PlacesParHeureGrilleLue() == 0) {
+    ATable->AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
+    return true;
+  }
   return ConvertirIntervallePlacesGrilleLue(APlaceDebut, APlaceFin, *ATable->BaseXiZV()->ParametresTemps());
 }

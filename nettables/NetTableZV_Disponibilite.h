@@ -44,8 +44,11 @@ ZV_ENREGISTREMENT_FIXE(TypeNetDisponibilite, 25, (Ident, 0, EstIdent()), (IdentA
 // The member shared by both tables, over the in-memory record TX whose
 // element lies in the table of class name ATableElement.
 // The range converted when ATable's base is read with its grid converted;
-// false when it keeps no place in the new grid.
-bool ConvertirPlacesDisponibiliteSiConversion(TNetXiZV* ATable, uint32_t& APlaceDebut, uint32_t& APlaceFin);
+// false when it keeps no place in the new grid. A grid read without places
+// leaves the range as it is and adds "Grille horaire lue sans place" to
+// AErreur.
+bool ConvertirPlacesDisponibiliteSiConversion(TNetXiZV* ATable, uint32_t& APlaceDebut, uint32_t& APlaceFin,
+                                              TRef<IErreur>& AErreur);
 
 template <class TX, const char16_t* ATableElement>
 class TNetDisponibiliteZV : public TNetXiZVType<TX, TypeNetDisponibilite> {
@@ -58,7 +61,7 @@ class TNetDisponibiliteZV : public TNetXiZVType<TX, TypeNetDisponibilite> {
     Base::DeserialiserArticle(ANet, AX, AErreur, ACommande);
     AX.NumeroArticle =
         IdentEnNumeroOuErreur(this->TableDeNom(ATableElement), ANet.IdentArticle, true, this->FXi, AErreur, false, 0);
-    if (!ConvertirPlacesDisponibiliteSiConversion(this, AX.PlaceDebut, AX.PlaceFin)) AX.NumeroArticle = 0;
+    if (!ConvertirPlacesDisponibiliteSiConversion(this, AX.PlaceDebut, AX.PlaceFin, AErreur)) AX.NumeroArticle = 0;
   }
   void SerialiserArticle(const TX& AX, TypeNetDisponibilite& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) override {
     Base::SerialiserArticle(AX, ANet, AErreur, ANumero);

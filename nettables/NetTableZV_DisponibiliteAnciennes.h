@@ -13,6 +13,7 @@
 #include <array>
 
 #include "nettables/NetTableZV_Disponibilite.h"
+#include "nettables/DomaineHebdomadaireAncienZV.h"
 #include "nettables/NetXiAncienZV.h"
 
 struct TypeNetDisponibiliteAvant7_0_0 {
@@ -36,14 +37,14 @@ class TNetDisponibiliteAvant7_0_0 : public TNetXiAncienne<TNetCourante, TypeNetD
   using TBase::TBase;
   void DeserialiserAncien(const TypeNetDisponibiliteAvant7_0_0& AAncien, TX& AX, TRef<IErreur>& AErreur) override {
     AX.Ident = this->FXi->GetIdentValide();
-    AX.NumeroArticle = this->DeserialiserPosition(this->TableDeNom(TableElement()),
+    AX.NumeroArticle = DeserialiserPosition(this, this->TableDeNom(TableElement()),
                                                   static_cast<uint32_t>(AAncien.PositionArticle), true, AErreur,
                                                   false, 0);
     AX.Genre = AAncien.Genre;
     AX.PlaceDebut = AAncien.PlaceDebut;
     AX.PlaceFin = AAncien.PlaceFin;
-    AX.DomaineDisponibilite = DomaineDeSemaines7(AAncien.DomaineDisponibilite);
-    if (!ConvertirPlacesDisponibiliteSiConversion(this, AX.PlaceDebut, AX.PlaceFin)) AX.NumeroArticle = 0;
+    AX.DomaineDisponibilite = DomaineDepuisHebdomadaire(AAncien.DomaineDisponibilite);
+    if (!ConvertirPlacesDisponibiliteSiConversion(this, AX.PlaceDebut, AX.PlaceFin, AErreur)) AX.NumeroArticle = 0;
   }
 
  private:

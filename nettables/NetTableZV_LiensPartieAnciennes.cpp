@@ -12,7 +12,7 @@ void TNetLiensPartieAvant7_0_0::DeserialiserAncien(const TypeNetLiensPartieAvant
                                                    TRef<IErreur>& AErreur) {
   AX.Ident = FXi->GetIdentValide();
   TXiRessource* ressources = BaseXiZV()->XiRessource();
-  AX.NumeroRessource1 = DeserialiserPosition(ressources, AAncien.PositionRessource1, true, AErreur, false, 0);
-  AX.NumeroRessource2 = DeserialiserPosition(ressources, AAncien.PositionRessource2, true, AErreur, false, 0);
+  AX.NumeroRessource1 = DeserialiserPosition(this, ressources, AAncien.PositionRessource1, true, AErreur, false, 0);
+  AX.NumeroRessource2 = DeserialiserPosition(this, ressources, AAncien.PositionRessource2, true, AErreur, false, 0);
   AX.Obligatoire = AAncien.Obligatoire;
 }

@@ -53,17 +53,18 @@ void TNetMatiere::DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& A
   // An older layout keeps the limits it had: only the current one is
   // translated.
   if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) && ClassType() == &TNetMatiere::Classe &&
-      BaseXiZV()->ParametresTemps())
-    TraduireMatiere(AX, *BaseXiZV()->ParametresTemps());
+      BaseXiZV()->ParametresTemps() && !TraduireMatiere(AX, *BaseXiZV()->ParametresTemps()))
+    AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
 }
 
-void TraduireMatiere(TypeMatiere& AMatiere, const TParametresTemps& ATemps) {
-  // A grid read without places is refused before any division.
-  VerifierGrilleHoraireLue();
+bool TraduireMatiere(TypeMatiere& AMatiere, const TParametresTemps& ATemps) {
   const uint32_t placesHeure = PlacesParHeureGrilleLue(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
+  // A grid read without places is refused before any division.
+  if (placesHeure == 0) return false;
   AMatiere.MaxHeuresJour = std::min(nouvellesPlacesHeure * AMatiere.MaxHeuresJour / placesHeure, ATemps.PlacesParJour());
   AMatiere.MaxHeuresHebdo =
       std::min(nouvellesPlacesHeure * AMatiere.MaxHeuresHebdo / placesHeure, ATemps.PlacesParSemaine());
+  return true;
 }
 
 void TNetMatiere::SerialiserArticle(const TypeMatiere& AX, TypeNetMatiere& ANet, TRef<IErreur>& AErreur,

@@ -54,8 +54,9 @@ ZV_ENREGISTREMENT(TypeNetMatiere, (Ident), (CodeMatiere), (Identifiant), (Libell
 // Its SQL table "ZTV_MATIERE": every stored field, the owner as a plain
 // Cardinal with its foreign key, the unique index on label then code.
 // The subject's limits translated from the grid read
-// (nettables/GrilleHoraireLueZV.h) to the grid of ATemps.
-void TraduireMatiere(TypeMatiere& AMatiere, const TParametresTemps& ATemps);
+// (nettables/GrilleHoraireLueZV.h) to the grid of ATemps. False, the subject
+// untouched, when the grid read has no place per hour.
+bool TraduireMatiere(TypeMatiere& AMatiere, const TParametresTemps& ATemps);
 
 class TNetMatiere : public TNetXiZVType<TypeMatiere, TypeNetMatiere> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)

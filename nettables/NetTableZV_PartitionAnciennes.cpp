@@ -22,7 +22,7 @@ void TNetPartitionAvant7_0_0::DeserialiserAncien(const TypeNetPartitionAvant7_0_
   AX.Ident = AAncien.Ident;
   AX.Nom = AAncien.Nom.EnChaine();
   AX.CouleurParties = AAncien.CouleurParties;
-  AX.NumeroClasse = DeserialiserPosition(BaseXiZV()->XiRessource(), AAncien.PositionClasse, true, AErreur, false, 0);
+  AX.NumeroClasse = DeserialiserPosition(this, BaseXiZV()->XiRessource(), AAncien.PositionClasse, true, AErreur, false, 0);
   AX.EstExtrait = true;
   AX.EstDeployee = true;
 }

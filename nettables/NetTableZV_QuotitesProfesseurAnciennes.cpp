@@ -12,7 +12,7 @@ void TNetQuotitesProfesseurAvant7_0_0::DeserialiserAncien(const TypeNetQuotitesP
                                                           TypeQuotitesProfesseur& AX, TRef<IErreur>& AErreur) {
   AX.Ident = FXi->GetIdentValide();
   const bool enErreur = static_cast<bool>(AErreur);
-  AX.NumeroProfesseur = DeserialiserPosition(BaseXiZV()->XiRessource(), AAncien.PositionProfesseur, true, AErreur,
+  AX.NumeroProfesseur = DeserialiserPosition(this, BaseXiZV()->XiRessource(), AAncien.PositionProfesseur, true, AErreur,
                                              false, 0);
   // The weekly values go with a teacher found.
   if (!enErreur && AErreur) return;

@@ -37,16 +37,16 @@ TypeGenreRessource GenreRessourceAncien(TNetXi* ATable, uint32_t AOrdinal) {
 void TNetRelationCursusModuleAvant7_0_0::DeserialiserAncien(const TypeNetRelationCursusModuleAvant7_0_0& AAncien,
                                                             TypeRelationCursusModule& AX, TRef<IErreur>& AErreur) {
   AX.Ident = FXi->GetIdentValide();
-  AX.NumeroCursus = DeserialiserPosition(BaseXiZV()->XiCursus(), AAncien.PositionCursus, true, AErreur, false, 0);
-  AX.NumeroModule = DeserialiserPosition(BaseXiZV()->XiModule(), AAncien.PositionModule, true, AErreur, false, 0);
+  AX.NumeroCursus = DeserialiserPosition(this, BaseXiZV()->XiCursus(), AAncien.PositionCursus, true, AErreur, false, 0);
+  AX.NumeroModule = DeserialiserPosition(this, BaseXiZV()->XiModule(), AAncien.PositionModule, true, AErreur, false, 0);
 }
 
 void TNetRelationMatieresAvant7_0_0::DeserialiserAncien(const TypeNetRelationMatieresAvant7_0_0& AAncien,
                                                         TypeRelationMatieres& AX, TRef<IErreur>& AErreur) {
   AX.Ident = FXi->GetIdentValide();
   TXiMatiere* matieres = BaseXiZV()->XiMatiere();
-  AX.NumeroMatiere1 = DeserialiserPosition(matieres, AAncien.PositionMatiere1, true, AErreur, false, 0);
-  AX.NumeroMatiere2 = DeserialiserPosition(matieres, AAncien.PositionMatiere2, true, AErreur, false, 0);
+  AX.NumeroMatiere1 = DeserialiserPosition(this, matieres, AAncien.PositionMatiere1, true, AErreur, false, 0);
+  AX.NumeroMatiere2 = DeserialiserPosition(this, matieres, AAncien.PositionMatiere2, true, AErreur, false, 0);
 }
 
 void TNetRelationRessourceEleveAvant7_0_0::DeserialiserAncien(const TypeNetRelationRessourceEleveAvant7_0_0& AAncien,
@@ -54,8 +54,8 @@ void TNetRelationRessourceEleveAvant7_0_0::DeserialiserAncien(const TypeNetRelat
   AX.GenreRessource = GenreRessourceAncien(this, AAncien.GenreRessource);
   AX.Ident = FXi->GetIdentValide();
   AX.NumeroRessource =
-      DeserialiserPosition(BaseXiZV()->XiRessource(), AAncien.PositionRessource, true, AErreur, false, 0);
-  AX.NumeroEleve = DeserialiserPosition(BaseXiZV()->XiEleve(), AAncien.PositionEleve, true, AErreur, false, 0);
+      DeserialiserPosition(this, BaseXiZV()->XiRessource(), AAncien.PositionRessource, true, AErreur, false, 0);
+  AX.NumeroEleve = DeserialiserPosition(this, BaseXiZV()->XiEleve(), AAncien.PositionEleve, true, AErreur, false, 0);
 }
 
 void TNetRelationRessourceMatiereAvant7_0_0::DeserialiserAncien(
@@ -64,8 +64,8 @@ void TNetRelationRessourceMatiereAvant7_0_0::DeserialiserAncien(
   AX.GenreRessource = GenreRessourceAncien(this, AAncien.GenreRessource);
   AX.Ident = FXi->GetIdentValide();
   AX.NumeroRessource =
-      DeserialiserPosition(BaseXiZV()->XiRessource(), AAncien.PositionRessource, true, AErreur, false, 0);
-  AX.NumeroMatiere = DeserialiserPosition(BaseXiZV()->XiMatiere(), AAncien.PositionMatiere, true, AErreur, false, 0);
+      DeserialiserPosition(this, BaseXiZV()->XiRessource(), AAncien.PositionRessource, true, AErreur, false, 0);
+  AX.NumeroMatiere = DeserialiserPosition(this, BaseXiZV()->XiMatiere(), AAncien.PositionMatiere, true, AErreur, false, 0);
   AX.NumeroMatierePerso = 0;
 }
 

@@ -27,12 +27,12 @@ void TNetRelationCoursAvant7_0_0::DeserialiserAncien(const TypeNetRelationCoursA
                                                      TypeRelationCours& AX, TRef<IErreur>& AErreur) {
   TXiRessource* ressources = BaseXiZV()->XiRessource();
   TXiCours* cours = BaseXiZV()->XiCours();
-  const uint32_t ressource = DeserialiserPosition(ressources, AAncien.PositionRessource, true, AErreur, false, 0);
-  const uint32_t numeroCours = DeserialiserPosition(cours, AAncien.PositionCours, true, AErreur, false, 0);
+  const uint32_t ressource = DeserialiserPosition(this, ressources, AAncien.PositionRessource, true, AErreur, false, 0);
+  const uint32_t numeroCours = DeserialiserPosition(this, cours, AAncien.PositionCours, true, AErreur, false, 0);
   // The current reading gives the rest (the resource's genre, the base's
   // relation); its errors are those of the positions, already given.
   TypeNetRelationCours net{0, IdentDe(ressources, ressource), IdentDe(cours, numeroCours),
-                           DomaineDeSemaines7(AAncien.DomaineRelation)};
+                           DomaineDepuisHebdomadaire(AAncien.DomaineRelation)};
   TRef<IErreur> dejaDonnees;
   TNetRelationCours::DeserialiserArticle(net, AX, dejaDonnees, C);
   AX.Ident = FXi->GetIdentValide();
@@ -44,8 +44,8 @@ void TNetRelationFamilleAvant7_0_0::DeserialiserAncien(const TypeNetRelationFami
                                                        TypeRelationFamille& AX, TRef<IErreur>& AErreur) {
   TBaseXiZV* b = BaseXiZV();
   AX.Ident = FXi->GetIdentValide();
-  AX.NumeroFamille = DeserialiserPosition(b->XiFamille(), AAncien.PositionFamille, true, AErreur, false, 0);
-  AX.NumeroSousFamille = DeserialiserPosition(b->XiSousFamille(), AAncien.PositionSousFamille, true, AErreur, false, 0);
+  AX.NumeroFamille = DeserialiserPosition(this, b->XiFamille(), AAncien.PositionFamille, true, AErreur, false, 0);
+  AX.NumeroSousFamille = DeserialiserPosition(this, b->XiSousFamille(), AAncien.PositionSousFamille, true, AErreur, false, 0);
   TypeFamille famille{};
   if (AX.NumeroFamille == 0 || !b->XiFamille()->TryGet(AX.NumeroFamille, famille)) return;
   const TypeGenresFamilles& genres = famille.Genres;
@@ -63,15 +63,15 @@ void TNetRelationFamilleAvant7_0_0::DeserialiserAncien(const TypeNetRelationFami
     for (TypeGenreFamilles g : {GF_Professeurs, GF_Classes, GF_Salles})
       if (genres.Contient(g)) AX.GenreFamille = g;
   }
-  AX.NumeroElement = DeserialiserPosition(TableDeNom(table), AAncien.PositionElement, true, AErreur, false, 0);
+  AX.NumeroElement = DeserialiserPosition(this, TableDeNom(table), AAncien.PositionElement, true, AErreur, false, 0);
 }
 
 void TNetRelationParenteCoursAvant7_0_0::DeserialiserAncien(const TypeNetRelationParenteCoursAvant7_0_0& AAncien,
                                                             TypeRelationParenteCours& AX, TRef<IErreur>& AErreur) {
   TXiCours* cours = BaseXiZV()->XiCours();
   AX.Ident = FXi->GetIdentValide();
-  AX.NumeroCoursPere = DeserialiserPosition(cours, AAncien.PositionCoursPere, true, AErreur, false, 0);
-  AX.NumeroCoursFils = DeserialiserPosition(cours, AAncien.PositionCoursFils, true, AErreur, false, 0);
+  AX.NumeroCoursPere = DeserialiserPosition(this, cours, AAncien.PositionCoursPere, true, AErreur, false, 0);
+  AX.NumeroCoursFils = DeserialiserPosition(this, cours, AAncien.PositionCoursFils, true, AErreur, false, 0);
   // The son takes its father's extraction, which older bases did not keep
   // with the son.
   TypeCours pere{}, fils{};
@@ -85,8 +85,8 @@ void TNetRelationParenteCoursAvant7_0_0::DeserialiserAncien(const TypeNetRelatio
 void TNetRelationRessourcesAvant7_0_0::DeserialiserAncien(const TypeNetRelationRessourcesAvant7_0_0& AAncien,
                                                           TypeRelationRessources& AX, TRef<IErreur>& AErreur) {
   TXiRessource* ressources = BaseXiZV()->XiRessource();
-  const uint32_t r1 = DeserialiserPosition(ressources, AAncien.PositionRessource1, true, AErreur, false, 0);
-  const uint32_t r2 = DeserialiserPosition(ressources, AAncien.PositionRessource2, true, AErreur, false, 0);
+  const uint32_t r1 = DeserialiserPosition(this, ressources, AAncien.PositionRessource1, true, AErreur, false, 0);
+  const uint32_t r2 = DeserialiserPosition(this, ressources, AAncien.PositionRessource2, true, AErreur, false, 0);
   // The current reading gives the copies of the resources and the flags;
   // its errors are those of the positions, already given.
   TypeNetRelationRessources net{0, IdentDe(ressources, r1), IdentDe(ressources, r2), AAncien.Obligatoire};

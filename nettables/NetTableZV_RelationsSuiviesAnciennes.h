@@ -25,6 +25,7 @@
 #include <array>
 
 #include "nettables/NetTableZV_RelationsSuivies.h"
+#include "nettables/DomaineHebdomadaireAncienZV.h"
 #include "nettables/NetXiAncienZV.h"
 
 struct TypeNetRelationCoursAvant7_0_0 {

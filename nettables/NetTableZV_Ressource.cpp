@@ -196,13 +196,13 @@ void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessou
     AX.DemiJoursParSemaineMaximum = ANet.DemiJoursParSemaineMaximum;
     AX.AvecReceptionSMS = ANet.AvecReceptionSMS;
   }
-  TraduireRessourceSiConversion(this, AX);
+  TraduireRessourceSiConversion(this, AX, AErreur);
 }
 
-void TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps) {
-  // A grid read without places is refused before any division.
-  VerifierGrilleHoraireLue();
+bool TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps) {
   const uint32_t placesHeure = PlacesParHeureGrilleLue(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
+  // A grid read without places is refused before any division.
+  if (placesHeure == 0) return false;
   ARessource.MaxHeuresJour =
       std::min(ARessource.MaxHeuresJour * nouvellesPlacesHeure / placesHeure, ATemps.PlacesParJour());
   ARessource.MaxHeuresHebdo =
@@ -212,11 +212,13 @@ void TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps
     ARessource.JoursParSemaineMaximum = std::min(ARessource.JoursParSemaineMaximum, jours);
     ARessource.DemiJoursParSemaineMaximum = std::min(ARessource.DemiJoursParSemaineMaximum, 2 * jours);
   }
+  return true;
 }
 
-void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource) {
-  if (AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) && ATable->BaseXiZV()->ParametresTemps())
-    TraduireRessource(ARessource, *ATable->BaseXiZV()->ParametresTemps());
+void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource, TRef<IErreur>& AErreur) {
+  if (AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) && ATable->BaseXiZV()->ParametresTemps() &&
+      !TraduireRessource(ARessource, *ATable->BaseXiZV()->ParametresTemps()))
+    ATable->AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
 }
 
 void TNetRessource::SerialiserArticle(const TypeRessource& AX, TypeNetRessource& ANet, TRef<IErreur>& AErreur,

@@ -127,11 +127,13 @@ ZV_ENREGISTREMENT(TypeNetRessource, (Ident, EstIdent()), (Identifiant), (Identif
                   (AvecReceptionSMS), (AccessibleALaReservation))
 
 // The resource's limits translated from the grid read
-// (nettables/GrilleHoraireLueZV.h) to the grid of ATemps.
-void TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps);
+// (nettables/GrilleHoraireLueZV.h) to the grid of ATemps. False, the
+// resource untouched, when the grid read has no place per hour.
+bool TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps);
 // TraduireRessource on the grid of ATable's base, when the base is read with
-// its grid converted.
-void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource);
+// its grid converted; a grid read without places adds "Grille horaire lue
+// sans place" to AErreur.
+void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource, TRef<IErreur>& AErreur);
 
 class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
