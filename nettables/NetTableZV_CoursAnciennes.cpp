@@ -1,5 +1,8 @@
 #include "nettables/NetTableZV_CoursAnciennes.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
 
@@ -48,7 +51,11 @@ void TNetCoursAvant7_0_0::DeserialiserAncien(const TypeNetCoursAvant7_0_0& AAnci
   AX.Couleur = AAncien.Couleur;
   AX.Protection = AAncien.Protection;
   AX.EffectifCours = AAncien.EffectifCours;
-  AX.DateModif = AAncien.DateModif;
+  // A value of a class type at an odd offset of the packed block goes
+  // through an aligned copy.
+  std::memcpy(static_cast<void*>(&AX.DateModif),
+              reinterpret_cast<const unsigned char*>(&AAncien) + offsetof(TypeNetCoursAvant7_0_0, DateModif),
+              sizeof AX.DateModif);
 
   TBaseXiZV* b = BaseXiZV();
   TXiMatiere* matieres = b->XiMatiere();

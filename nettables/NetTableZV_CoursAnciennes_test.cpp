@@ -91,7 +91,7 @@ TEST_F(NetCoursAnciennes, EachVersionReadsItsLayout) {
     EXPECT_EQ(ClasseNetXiPourVersion(LignesNetBaseZV()[31], c.Version), c.Classe);
     TPossede<TNetXi> t = Table(32, c.Version, Base->XiCours());
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->ClassType()->Nom(), c.Classe);
+    EXPECT_EQ(t->ClassType()->ClassName(), c.Classe);
     EXPECT_EQ(t->TailleNetArticle(), c.Taille);
     EXPECT_TRUE(t->InfosArticle().TailleNetArticlePersistanteFixe);
   }

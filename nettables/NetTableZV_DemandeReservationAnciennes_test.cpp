@@ -96,7 +96,7 @@ TEST_F(NetDemandeReservationAnciennes, EachVersionReadsItsLayout) {
     SCOPED_TRACE(plat::ToUtf8(c.Classe));
     TPossede<TNetXi> t = Table(c.Ligne, c.Version, tables[c.Ligne - 62]);
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->ClassType()->Nom(), c.Classe);
+    EXPECT_EQ(t->ClassType()->ClassName(), c.Classe);
   }
   // The stored sizes of the fixed older layouts.
   EXPECT_EQ(Table(62, CreerVersion(u"ZV", 7, 0, 0, 0), tables[0])->TailleNetArticle(), 102);

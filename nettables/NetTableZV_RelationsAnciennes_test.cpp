@@ -42,7 +42,7 @@ class NetRelationsAnciennes : public TablesReseauEssaiZV {
     EXPECT_NE(fabrique, nullptr) << plat::ToUtf8(Chaine(classe));
     TPossede<TNetXi> t(fabrique ? fabrique(NetBase.get(), ligne, AXi) : nullptr);
     if (t) {
-      EXPECT_EQ(t->ClassType()->Nom(), classe);
+      EXPECT_EQ(t->ClassType()->ClassName(), classe);
       t->SetGestionCleEtrangereALaPosition(positions);
     }
     return t;
@@ -170,18 +170,22 @@ TEST_F(NetRelationsAnciennes, AProgrammeRelationBefore804TakesItsProgrammesSubje
   TypeProgramme p{};
   Base->XiProgramme()->InitialiserArticle(p);
   p.Ident = 3;
+  p.Nom = u"Algèbre";
   const uint32_t programme = Base->XiProgramme()->CreerArticle(p);
   p.Ident = 4;
+  p.Nom = u"Géométrie";
   const uint32_t sansMatiere = Base->XiProgramme()->CreerArticle(p);
-  TypeMatiere m{};
-  Base->XiMatiere()->InitialiserArticle(m);
-  m.Libelle = u"Maths";
-  const uint32_t matiere = Base->XiMatiere()->CreerCS(m);
+  TypeMatiere maths{};
+  Base->XiMatiere()->InitialiserArticle(maths);
+  maths.Libelle = u"Maths";
+  const uint32_t matiere = Base->XiMatiere()->CreerCS(maths);
   Base->XiProgramme()->LDictionnaireConversionProgrammme8040[programme] = matiere;
   TPossede<TNetXi> t = Table(59, CreerVersion(u"ZV", 8, 0, 3, 0), Base->XiRelationProgrammeRessource());
   EXPECT_EQ(t->TailleNetArticle(), 12);
   const uint32_t identProfesseur = Base->XiRessource()->NumeroEnIdent(professeur);
-  EXPECT_TRUE(Lire(t.get(), 6, {U32(5) + U32(3) + U32(identProfesseur), U32(6) + U32(4) + U32(identProfesseur)}).empty());
+  const std::vector<std::string> m =
+      Lire(t.get(), 6, {U32(5) + U32(3) + U32(identProfesseur), U32(6) + U32(4) + U32(identProfesseur)});
+  EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
   const auto r = Articles<TypeRelationProgrammeRessource>(Base->XiRelationProgrammeRessource());
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].Ident, 5u);

@@ -31,7 +31,9 @@ class NetTablesCoursAnciennes : public TablesReseauEssaiZV {
     TFabriqueNetXiZV fabrique = FabriqueNetXiZV(classe);
     EXPECT_NE(fabrique, nullptr) << plat::ToUtf8(Chaine(classe));
     TPossede<TNetXi> t(fabrique ? fabrique(NetBase.get(), ligne, AXi) : nullptr);
-    if (t) EXPECT_EQ(t->ClassType()->Nom(), classe);
+    if (t) {
+      EXPECT_EQ(t->ClassType()->ClassName(), classe);
+    }
     return t;
   }
   template <class T, class TXi>

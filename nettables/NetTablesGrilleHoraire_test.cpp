@@ -30,7 +30,9 @@ class NetTablesGrilleHoraire : public TablesReseauEssaiZV {
   }
   // Reads back in a converted base what the table writes now.
   std::vector<std::string> RelireEnConversion(TNetXi* ATable) {
-    const std::string octets = Ecrire(ATable);
+    std::vector<std::string> ecriture;
+    const std::string octets = Ecrire(ATable, &ecriture);
+    EXPECT_TRUE(ecriture.empty()) << ::testing::PrintToString(ecriture);
     ATable->XiObj()->Vider();
     NetBase->ActiverEtatBase(ebEnConversionGrilleHoraire);
     TMemoryStream flux;
@@ -149,6 +151,8 @@ TEST_F(NetTablesGrilleHoraire, AResourcesLimitsFollowThePlacesAnHour) {
   TypeRessource r{};
   Base->XiRessource()->InitialiserRessource(r, TypeGenreRessource::Professeur);
   r.Nom = u"Martin";
+  TypeCivilite civilite{0, TypeChaineCourte5(u"M.")};
+  r.NumeroCivilite = Base->XiCivilite()->CreerCS(civilite);
   r.MaxHeuresJour = 30;
   r.MaxHeuresHebdo = 330;  // 220, above the 200 places of the week
   r.JoursParSemaineMaximum = 6;
