@@ -235,6 +235,31 @@ TEST_F(NetCoursAnciennes, FromFourToTwoPlacesAnHourCoursesAreTranslatedAndRememb
   EXPECT_FALSE(table->GetInfosDeReplacement(1, infos));
 }
 
+TEST_F(NetCoursAnciennes, AGridReadWithoutPlacesConvertsNothingAndSaysSo) {
+  GrilleDe4A2PlacesParHeure();
+  TNetCours* table = dynamic_cast<TNetCours*>(NetBase->NetTableDeLigne(32));
+  std::string a(98, '\0');
+  Poser<uint32_t>(a, 0, 1);
+  Poser<uint8_t>(a, 4, 2);
+  Poser<uint8_t>(a, 5, Pose);
+  Poser<uint32_t>(a, 25, 13);
+  Poser<uint32_t>(a, 29, 3);
+  Poser<uint32_t>(a, 37, Base->XiMatiere()->NumeroEnIdent(matiere));
+  for (const auto& grille : {std::pair<uint32_t, uint32_t>{0, 4}, std::pair<uint32_t, uint32_t>{8, 0}}) {
+    AffecterPlacesParJourGrilleLue(grille.first);
+    AffecterPlacesParHeureGrilleLue(grille.second);
+    NetBase->ActiverEtatBase(ebEnConversionGrilleHoraire);
+    const std::vector<std::string> m = Lire(table, 1, {a});
+    NetBase->DesactiverEtatBase(ebEnConversionGrilleHoraire);
+    EXPECT_TRUE(Contient(m, "Grille horaire lue sans place"));
+    // The course is kept as the base holds it.
+    ASSERT_EQ(Cours().size(), 1u);
+    EXPECT_EQ(Cours()[0].Place, 13u);
+    EXPECT_EQ(Cours()[0].Duree, 3u);
+    Base->XiCours()->Vider();
+  }
+}
+
 TEST_F(NetCoursAnciennes, OutsideAConversionTheGridIsNotTouched) {
   GrilleDe4A2PlacesParHeure();
   TNetCours* table = dynamic_cast<TNetCours*>(NetBase->NetTableDeLigne(32));

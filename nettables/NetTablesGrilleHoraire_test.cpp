@@ -83,6 +83,16 @@ TEST_F(NetTablesGrilleHoraire, AnAbsenceOutOfTheNewGridIsDroppedAndTheNextOneRea
   EXPECT_EQ(a.SemaineDebut, 10u);
   EXPECT_EQ(a.SemaineFin, 11u);
   EXPECT_EQ(a.NumeroEleve, eleve);
+
+  // A grid read without places converts nothing: the absence stays as read.
+  Base->XiAbsenceEleve()->Vider();
+  AffecterPlacesParJourGrilleLue(0);
+  NetBase->ActiverEtatBase(ebEnConversionGrilleHoraire);
+  const std::vector<std::string> sansPlace = Lire(Table(u".ABE"), 2, {absence(1, 1 * 8 + 0, 1 * 8 + 0)});
+  NetBase->DesactiverEtatBase(ebEnConversionGrilleHoraire);
+  EXPECT_TRUE(Contient(sansPlace, "Grille horaire lue sans place"));
+  ASSERT_TRUE(Base->XiAbsenceEleve()->TryGet(Base->XiAbsenceEleve()->IdentEnNumero(1), a));
+  EXPECT_EQ(a.PlaceDebut, 8u);
 }
 
 TEST_F(NetTablesGrilleHoraire, AnAvailabilityOutOfTheNewWorkingDaysLosesItsElement) {
