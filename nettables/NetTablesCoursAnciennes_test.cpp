@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "data/base/CleEtrangere.h"
+#include "nettables/NetTableZV_DisponibiliteAnciennes.h"
 #include "nettables/NetTableZV_LiensPartieAnciennes.h"
 #include "nettables/NetTableZV_MemoCoursAnciennes.h"
 #include "nettables/NetTableZV_PartitionAnciennes.h"
@@ -121,6 +123,92 @@ TEST_F(NetTablesCoursAnciennes, AWeightingBelow6099IsItsValueWithAFreshIdent) {
   EXPECT_EQ(p[0].Valeur, 36000u);
   EXPECT_EQ(p[1].Valeur, 18000u);
   EXPECT_EQ(p[1].Ident, p[0].Ident + 1);
+}
+
+// The tables below 6.0.99 whose references are positions in the
+// resources' stream: resources at positions 1 and 2, none at 3.
+class NetTablesCoursAnciennesPositions : public NetTablesCoursAnciennes {
+ protected:
+  void SetUp() override {
+    NetTablesCoursAnciennes::SetUp();
+    for (const char16_t* nom : {u"6A", u"6B"}) {
+      TypeRessource r{};
+      Base->XiRessource()->InitialiserRessource(r, TypeGenreRessource::Classe);
+      r.Nom = nom;
+      ressources.push_back(Base->XiRessource()->CreerCS(r));
+      positions->NotifierCreationArticle(Base->XiRessource(), ressources.back(), static_cast<uint32_t>(ressources.size()));
+    }
+  }
+  TPossede<TNetXi> TableAPositions(uint32_t ALigne, TXiClientServeur_* AXi) {
+    TPossede<TNetXi> t = Table(ALigne, V6_0_50, AXi);
+    if (t) t->SetGestionCleEtrangereALaPosition(positions);
+    return t;
+  }
+  TRef<IGestionCleEtrangereALaPosition> positions{Creer<TGestionnaireCleEtrangereALaPosition>()};
+  const TypeVersion V6_0_50 = CreerVersion(u"ZV", 6, 0, 50, 0);
+  std::vector<uint32_t> ressources;
+};
+
+TEST_F(NetTablesCoursAnciennesPositions, ALinkBetweenPartsIsTwoPositionsAndGetsAFreshIdent) {
+  TPossede<TNetXi> t = TableAPositions(28, Base->XiLiensPartie());
+  EXPECT_EQ(t->TailleNetArticle(), 12);
+  const std::vector<std::string> m =
+      Lire(t.get(), 0, {U32(1) + U32(2) + Octet(1) + std::string(3, '\xFF'), U32(2) + U32(3) + Octet(0) + std::string(3, '\0')});
+  EXPECT_TRUE(Contient(m, "Article inexistant TXiRessource - Position = 3"));
+  const auto l = Articles<TypeLiensPartie>(Base->XiLiensPartie());
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].NumeroRessource1, ressources[0]);
+  EXPECT_EQ(l[0].NumeroRessource2, ressources[1]);
+  EXPECT_TRUE(l[0].Obligatoire);
+  EXPECT_EQ(l[1].Ident, l[0].Ident + 1);
+  EXPECT_EQ(l[1].NumeroRessource2, 0u);
+}
+
+TEST_F(NetTablesCoursAnciennesPositions, APartitionBelow6099KeepsItsIdentAndFindsItsClassByPosition) {
+  TPossede<TNetXi> t = TableAPositions(24, Base->XiPartition());
+  EXPECT_EQ(t->TailleNetArticle(), 44);
+  const std::string a = Ansi("Langues", 30) + Octet(0xFF) + U32(17) + U32(2) + U32(0x00FF00);
+  EXPECT_TRUE(Lire(t.get(), 17, {a}).empty());
+  const auto p = Articles<TypePartition>(Base->XiPartition());
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].Ident, 17u);
+  EXPECT_EQ(p[0].Nom, u"Langues");
+  EXPECT_EQ(p[0].NumeroClasse, ressources[1]);
+  EXPECT_EQ(p[0].CouleurParties, 0x00FF00u);
+  EXPECT_TRUE(p[0].EstExtrait);
+  EXPECT_TRUE(p[0].EstDeployee);
+}
+
+TEST_F(NetTablesCoursAnciennesPositions, AQuotaBelow6099HasItsWeeksOnlyWithItsTeacher) {
+  TPossede<TNetXi> t = TableAPositions(48, Base->XiQuotitesProfesseur());
+  EXPECT_EQ(t->TailleNetArticle(), 212);
+  std::string semaines;
+  for (int32_t s = 1; s <= 52; ++s) semaines += I32(s * 10);
+  const std::vector<std::string> m = Lire(t.get(), 0, {U32(1) + semaines, U32(3) + semaines});
+  EXPECT_TRUE(Contient(m, "Article inexistant TXiRessource - Position = 3"));
+  const auto q = Articles<TypeQuotitesProfesseur>(Base->XiQuotitesProfesseur());
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_EQ(q[0].NumeroProfesseur, ressources[0]);
+  EXPECT_EQ(q[0].Quotites.GetValeur(1), 10);
+  EXPECT_EQ(q[0].Quotites.GetValeur(52), 520);
+  EXPECT_EQ(q[1].NumeroProfesseur, 0u);
+  EXPECT_EQ(q[1].Quotites.GetValeur(52), 0);
+}
+
+TEST_F(NetTablesCoursAnciennesPositions, AnAvailabilityBelow6099FindsItsElementAndItsSevenByteWeeks) {
+  TPossede<TNetXi> t = TableAPositions(35, Base->XiDisponibiliteRessource());
+  EXPECT_EQ(t->TailleNetArticle(), 24);
+  const std::string a = I32(2) + Octet(0) + std::string(3, '\xFF') + U32(4) + U32(9) +
+                        std::string("\xFE\xFF\xFF\xFF\xFF\xFF\x1F", 7) + Octet(0xFF);
+  EXPECT_TRUE(Lire(t.get(), 0, {a}).empty());
+  const auto d = Articles<TypeDisponibiliteRessource>(Base->XiDisponibiliteRessource());
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(d[0].Ident, 0u);
+  EXPECT_EQ(d[0].NumeroArticle, ressources[1]);
+  EXPECT_EQ(d[0].PlaceDebut, 4u);
+  EXPECT_EQ(d[0].PlaceFin, 9u);
+  EXPECT_EQ(d[0].DomaineDisponibilite, TypeDomaine::Intervalle(1, 52));
+  EXPECT_EQ(d[0].DomaineDisponibilite.FEmpty(), 0u);
 }
 
 }  // namespace
