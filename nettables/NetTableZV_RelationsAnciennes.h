@@ -1,21 +1,19 @@
-// The older layouts of the relation tables without hooks, read only: a base
-// is always written in the current layouts.
+// The older layouts of the resource-student, resource-subject and
+// teacher-diploma relations, read only: a base is always written in the
+// current layouts.
 //
 // - Bases below 6.0.99 (Avant7_0_0): no ident (a fresh one is given), each
 //   article referred to by its position in its table's stream, strictly (0
-//   or a position of no article gives 0 and an error). Curriculum-module
-//   and subject-subject: two positions (8 bytes). Resource-student and
+//   or a position of no article gives 0 and an error). Resource-student and
 //   resource-subject (12 bytes): the resource's genre, its one-byte ordinal
 //   in a 4-byte field (checked: another value drops the relation), then the
 //   two positions; a resource-subject relation has no personal subject.
 // - Teacher-diploma of bases below 7.0.99 (`TNetRelationProfesseurDiplomeAvant8_0_0`,
 //   16 bytes): 4 bytes not read, then the current 12 bytes.
-// - Programme-resource of bases below 8.0.4
-//   (`TNetRelationProgrammeRessourceAvant8_0_4`, 12 bytes: ident, programme,
-//   resource): the subject is the one the programme named in its own older
-//   layout (the programme table's dictionary, filled while the programmes
-//   of that base are read; none: no subject), and the relation is the first
-//   of its programme and subject (`IdentRPR` 1).
+//
+// The older layouts of the curriculum-module, subject-subject and
+// programme-resource relations are with their tables' (the curricula's,
+// subjects' and programmes' units).
 //
 // Thread contract: as the base's.
 #pragma once
@@ -24,18 +22,6 @@
 
 #include "nettables/NetTableZV_Relations.h"
 #include "nettables/NetXiAncienZV.h"
-
-struct TypeNetRelationCursusModuleAvant7_0_0 {
-  uint32_t PositionCursus;
-  uint32_t PositionModule;
-};
-ZV_ENREGISTREMENT_FIXE(TypeNetRelationCursusModuleAvant7_0_0, 8, (PositionCursus, 0), (PositionModule, 4))
-
-struct TypeNetRelationMatieresAvant7_0_0 {
-  uint32_t PositionMatiere1;
-  uint32_t PositionMatiere2;
-};
-ZV_ENREGISTREMENT_FIXE(TypeNetRelationMatieresAvant7_0_0, 8, (PositionMatiere1, 0), (PositionMatiere2, 4))
 
 struct TypeNetRelationRessourceEleveAvant7_0_0 {
   uint32_t GenreRessource;
@@ -62,32 +48,6 @@ struct TypeNetRelationProfesseurDiplomeAvant8_0_0 {
 ZV_ENREGISTREMENT_FIXE(TypeNetRelationProfesseurDiplomeAvant8_0_0, 16, (NonLu0, 0), (Ident, 4),
                        (IdentNumeroProfesseur, 8), (IdentNumeroDiplome, 12))
 
-struct TypeNetRelationProgrammeRessourceAvant8_0_4 {
-  uint32_t Ident;
-  uint32_t IdentProgramme;
-  uint32_t IdentRessource;
-};
-ZV_ENREGISTREMENT_FIXE(TypeNetRelationProgrammeRessourceAvant8_0_4, 12, (Ident, 0), (IdentProgramme, 4),
-                       (IdentRessource, 8))
-
-class TNetRelationCursusModuleAvant7_0_0
-    : public TNetXiAncienne<TNetRelationCursusModule, TypeNetRelationCursusModuleAvant7_0_0> {
-  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
- public:
-  using TNetXiAncienne::TNetXiAncienne;
-  void DeserialiserAncien(const TypeNetRelationCursusModuleAvant7_0_0& AAncien, TypeRelationCursusModule& AX,
-                          TRef<IErreur>& AErreur) override;
-};
-
-class TNetRelationMatieresAvant7_0_0
-    : public TNetXiAncienne<TNetRelationMatieres, TypeNetRelationMatieresAvant7_0_0> {
-  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
- public:
-  using TNetXiAncienne::TNetXiAncienne;
-  void DeserialiserAncien(const TypeNetRelationMatieresAvant7_0_0& AAncien, TypeRelationMatieres& AX,
-                          TRef<IErreur>& AErreur) override;
-};
-
 class TNetRelationRessourceEleveAvant7_0_0
     : public TNetXiAncienne<TNetRelationRessourceEleve, TypeNetRelationRessourceEleveAvant7_0_0> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
@@ -111,13 +71,4 @@ class TNetRelationProfesseurDiplomeAvant8_0_0
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   using TNetXiAncienne::TNetXiAncienne;
-};
-
-class TNetRelationProgrammeRessourceAvant8_0_4
-    : public TNetXiAncienne<TNetRelationProgrammeRessource, TypeNetRelationProgrammeRessourceAvant8_0_4> {
-  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
- public:
-  using TNetXiAncienne::TNetXiAncienne;
-  void DeserialiserAncien(const TypeNetRelationProgrammeRessourceAvant8_0_4& AAncien,
-                          TypeRelationProgrammeRessource& AX, TRef<IErreur>& AErreur) override;
 };

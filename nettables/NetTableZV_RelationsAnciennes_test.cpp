@@ -166,36 +166,4 @@ TEST_F(NetRelationsAnciennes, ADiplomaRelationBefore7099KeepsItsIdentAndIgnoresI
   EXPECT_EQ(r[0].NumeroDiplome, diplome);
 }
 
-TEST_F(NetRelationsAnciennes, AProgrammeRelationBefore804TakesItsProgrammesSubjectAndIsTheFirst) {
-  TypeProgramme p{};
-  Base->XiProgramme()->InitialiserArticle(p);
-  p.Ident = 3;
-  p.Nom = u"Algèbre";
-  const uint32_t programme = Base->XiProgramme()->CreerArticle(p);
-  p.Ident = 4;
-  p.Nom = u"Géométrie";
-  const uint32_t sansMatiere = Base->XiProgramme()->CreerArticle(p);
-  TypeMatiere maths{};
-  Base->XiMatiere()->InitialiserArticle(maths);
-  maths.Libelle = u"Maths";
-  const uint32_t matiere = Base->XiMatiere()->CreerCS(maths);
-  Base->XiProgramme()->LDictionnaireConversionProgrammme8040[programme] = matiere;
-  TPossede<TNetXi> t = Table(59, CreerVersion(u"ZV", 8, 0, 3, 0), Base->XiRelationProgrammeRessource());
-  EXPECT_EQ(t->TailleNetArticle(), 12);
-  const uint32_t identProfesseur = Base->XiRessource()->NumeroEnIdent(professeur);
-  const std::vector<std::string> m =
-      Lire(t.get(), 6, {U32(5) + U32(3) + U32(identProfesseur), U32(6) + U32(4) + U32(identProfesseur)});
-  EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
-  const auto r = Articles<TypeRelationProgrammeRessource>(Base->XiRelationProgrammeRessource());
-  ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(r[0].Ident, 5u);
-  EXPECT_EQ(r[0].NumeroProgramme, programme);
-  EXPECT_EQ(r[0].NumeroRessource, professeur);
-  EXPECT_EQ(r[0].NumeroMatiere, matiere);
-  EXPECT_EQ(r[0].IdentRPR, 1u);
-  EXPECT_EQ(r[1].NumeroProgramme, sansMatiere);
-  EXPECT_EQ(r[1].NumeroMatiere, 0u);
-  EXPECT_EQ(r[1].IdentRPR, 1u);
-}
-
 }  // namespace
