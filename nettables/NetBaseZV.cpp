@@ -35,6 +35,17 @@
 #include "nettables/NetTableZV_Civilite.h"
 #include "nettables/NetTableZV_Copies.h"
 #include "nettables/NetTableZV_Cours.h"
+#include "nettables/NetTableZV_CoursAnciennes.h"
+#include "nettables/NetTableZV_DemandeReservationAnciennes.h"
+#include "nettables/NetTableZV_DisponibiliteAnciennes.h"
+#include "nettables/NetTableZV_LiensPartieAnciennes.h"
+#include "nettables/NetTableZV_MemoCoursAnciennes.h"
+#include "nettables/NetTableZV_PartitionAnciennes.h"
+#include "nettables/NetTableZV_PonderationAnciennes.h"
+#include "nettables/NetTableZV_QuotitesProfesseurAnciennes.h"
+#include "nettables/NetTableZV_RegroupementCoursAnciennes.h"
+#include "nettables/NetTableZV_RelationsAnciennes.h"
+#include "nettables/NetTableZV_RelationsSuiviesAnciennes.h"
 #include "nettables/NetTableZV_CursusModule.h"
 #include "nettables/NetTableZV_DemandeReservation.h"
 #include "nettables/NetTableZV_Disponibilite.h"
@@ -156,6 +167,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
       {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
       {u"TNetPonderation", &FabriqueNetXiZVDe<TNetPonderation>},
+      {u"TNetPonderationAvant7_0_0", &FabriqueNetXiZVDe<TNetPonderationAvant7_0_0>},
       {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
       {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
       {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
@@ -192,18 +204,33 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
+      {u"TNetPartitionAvant7_0_0", &FabriqueNetXiZVDe<TNetPartitionAvant7_0_0>},
+      {u"TNetPartitionAvant8_0_0", &FabriqueNetXiZVDe<TNetPartitionAvant8_0_0>},
       {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
       {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationFamilleAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationFamilleAvant7_0_0>},
       {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
+      {u"TNetRelationRessourcesAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourcesAvant7_0_0>},
       {u"TNetLiensPartie", &FabriqueNetXiZVDe<TNetLiensPartie>},
+      {u"TNetLiensPartieAvant7_0_0", &FabriqueNetXiZVDe<TNetLiensPartieAvant7_0_0>},
       {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
       {u"TNetRegroupementCours", &FabriqueNetXiZVDe<TNetRegroupementCours>},
+      {u"TNetRegroupementCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetRegroupementCoursAvant7_0_0>},
+      {u"TNetRegroupementCoursAvant8_0_0", &FabriqueNetXiZVDe<TNetRegroupementCoursAvant8_0_0>},
       {u"TNetMemoCours", &FabriqueNetXiZVDe<TNetMemoCours>},
+      {u"TNetMemoCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetMemoCoursAvant7_0_0>},
+      {u"TNetMemoCoursAvant8_0_0", &FabriqueNetXiZVDe<TNetMemoCoursAvant8_0_0>},
       {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
+      {u"TNetCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetCoursAvant7_0_0>},
+      {u"TNetCoursAvant8_0_0", &FabriqueNetXiZVDe<TNetCoursAvant8_0_0>},
       {u"TNetRelationCours", &FabriqueNetXiZVDe<TNetRelationCours>},
+      {u"TNetRelationCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationCoursAvant7_0_0>},
       {u"TNetRelationParenteCours", &FabriqueNetXiZVDe<TNetRelationParenteCours>},
+      {u"TNetRelationParenteCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationParenteCoursAvant7_0_0>},
       {u"TNetDisponibiliteRessource", &FabriqueNetXiZVDe<TNetDisponibiliteRessource>},
+      {u"TNetDisponibiliteRessourceAvant7_0_0", &FabriqueNetXiZVDe<TNetDisponibiliteRessourceAvant7_0_0>},
       {u"TNetDisponibiliteCours", &FabriqueNetXiZVDe<TNetDisponibiliteCours>},
+      {u"TNetDisponibiliteCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetDisponibiliteCoursAvant7_0_0>},
       {u"TNetModeleCours", &FabriqueNetXiZVDe<TNetModeleCours>},
       {u"TNetApportMatiereAvant7_0_0", &FabriqueNetApportMatiere<TNetApportMatiereAvant7_0_0>},
       {u"TNetApportMatiereAvant8_0_0", &FabriqueNetApportMatiere<TNetApportMatiereAvant8_0_0>},
@@ -219,7 +246,9 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
       {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
       {u"TNetQuotitesProfesseur", &FabriqueNetXiZVDe<TNetQuotitesProfesseur>},
+      {u"TNetQuotitesProfesseurAvant7_0_0", &FabriqueNetXiZVDe<TNetQuotitesProfesseurAvant7_0_0>},
       {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
+      {u"TNetRelationRessourceEleveAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourceEleveAvant7_0_0>},
       {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
       {u"TNetGenreEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
@@ -227,6 +256,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
        &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
       {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
       {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationRessourceMatiereAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourceMatiereAvant7_0_0>},
       {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
       {u"TNetRelationCursusModuleAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationCursusModuleAvant7_0_0>},
       {u"TNetRelationApportPeriodeAvant7_0_0",
@@ -243,9 +273,14 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetDocumentJointAvant8_0_0", &FabriqueNetXiZVDe<TNetDocumentJointAvant8_0_0>},
       {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
       {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
+      {u"TNetDemandeReservationAvant8_0_0", &FabriqueNetXiZVDe<TNetDemandeReservationAvant8_0_0>},
+      {u"TNetDemandeReservationAvant8_5_0", &FabriqueNetXiZVDe<TNetDemandeReservationAvant8_5_0>},
       {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},
+      {u"TNetDemandeReservationRessourceAvant8_0_0", &FabriqueNetXiZVDe<TNetDemandeReservationRessourceAvant8_0_0>},
       {u"TNetDemandeReservationDestinataire", &FabriqueNetXiZVDe<TNetDemandeReservationDestinataire>},
+      {u"TNetDemandeReservationDestinataireAvant8_0_0", &FabriqueNetXiZVDe<TNetDemandeReservationDestinataireAvant8_0_0>},
       {u"TNetDemandeReservationSousFamille", &FabriqueNetXiZVDe<TNetDemandeReservationSousFamille>},
+      {u"TNetDemandeReservationSousFamilleAvant8_0_0", &FabriqueNetXiZVDe<TNetDemandeReservationSousFamilleAvant8_0_0>},
       {u"TNetSituation", &FabriqueNetXiZVDe<TNetSituation>},
       {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
@@ -256,6 +291,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
       {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
       {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
+      {u"TNetRelationProfesseurDiplomeAvant8_0_0", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplomeAvant8_0_0>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
       {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},
       {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},

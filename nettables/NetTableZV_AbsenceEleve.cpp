@@ -1,6 +1,8 @@
 #include "nettables/NetTableZV_AbsenceEleve.h"
 
 #include "foundation/object/TypeInfoDescribe.h"
+#include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 
 ZV_TYPEINFO(TypeNetAbsenceEleve);
 
@@ -21,3 +23,17 @@ ZV_STRUCTURE_NET_ZV(TNetAbsenceEleve, u"ZTV_ABSENCEETUDIANT", ColonneNet<&TA::Id
                     ColonneNet<&TA::IdentSMSTypeResponsable>(u"IDENTSMSRESP").Fk(u"FK_ABSENCEETUDIANTSMSRESP"),
                     ColonneNet<&TA::CompteurLettresEnvoyees>(u"NBLETTRESENVOYEES"),
                     ColonneNet<&TA::CompteurSMSEnvoyes>(u"NBSMSENVOYES"))
+
+void TNetAbsenceEleve::DeserialiserArticle(const TypeNetAbsenceEleve& ANet, TypeAbsenceEleve& AX,
+                                           TRef<IErreur>& AErreur, T_NetCommande ACommande) {
+  TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
+  if (!AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) || !BaseXiZV()->ParametresTemps()) return;
+  // A grid read without places converts nothing: the absence stays as read.
+  if (PlacesParJourGrilleLue() == 0 || PlacesParHeureGrilleLue() == 0) {
+    AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
+    return;
+  }
+  // Out of the new grid, the absence is not loaded.
+  if (!ConvertirIntervallePlacesGrilleLue(AX.PlaceDebut, AX.PlaceFin, *BaseXiZV()->ParametresTemps()))
+    ErreurDeserialisationArticle(this, u"Absence hors grille");
+}

@@ -8,8 +8,11 @@
 // IdentSMSTypeResponsable (37) (templates, 0 for none),
 // CompteurLettresEnvoyees (41), CompteurSMSEnvoyes (45).
 //
-// The translation of the places into another time grid, while a base of
-// another grid is converted, belongs to the conversion of older bases.
+// While the base is read with its time grid converted
+// (ebEnConversionGrilleHoraire), the absence's places are converted to the
+// new grid (nettables/GrilleHoraireLueZV.h), its weeks kept; an absence that
+// keeps no place there is dropped ("Absence hors grille") and the reading
+// goes on with the next one.
 //
 // Thread contract: as the base's.
 #pragma once
@@ -49,4 +52,6 @@ class TNetAbsenceEleve : public TNetXiZVType<TypeAbsenceEleve, TypeNetAbsenceEle
  public:
   ZV_STRUCTURE_NET_DECLAREE
   using TNetXiZVType::TNetXiZVType;
+  void DeserialiserArticle(const TypeNetAbsenceEleve& ANet, TypeAbsenceEleve& AX, TRef<IErreur>& AErreur,
+                           T_NetCommande ACommande) override;
 };

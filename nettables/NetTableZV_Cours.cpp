@@ -2,7 +2,10 @@
 
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/ReglesReseauZV.h"
+
+#include <map>
 
 ZV_TYPEINFO(TypeNetCours);
 
@@ -110,6 +113,7 @@ void TNetCours::DeserialiserArticle(const TypeNetCours& ANet, TypeCours& AX, TRe
   if (ACommande == C) AX.EstExtrait = false;
   AX.Persistance = epBase;
   AX.NumeroCoursCopie = 0;
+  ConversionGrilleCoursZV::TraduireCoursSiConversion(this, AX, AErreur);
 }
 
 void TNetCours::SerialiserArticle(const TypeCours& AX, TypeNetCours& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
@@ -121,3 +125,63 @@ void TNetCours::SerialiserArticle(const TypeCours& AX, TypeNetCours& ANet, TRef<
   TNetCours_Base::SerialiserArticle(AX, ANet, AErreur, ANumero);
   ANet.RaisonEchec = Indetermine;
 }
+
+namespace ConversionGrilleCoursZV {
+namespace {
+// The places to take back, by course ident.
+std::map<uint32_t, TypeInfosPositionCours>& Replacements() {
+  static std::map<uint32_t, TypeInfosPositionCours> r;
+  return r;
+}
+}  // namespace
+
+bool TraduireCours(TypeCours& ACours, const TParametresTemps& ATemps) {
+  const uint32_t placesJour = PlacesParJourGrilleLue(), placesHeure = PlacesParHeureGrilleLue();
+  // A grid read without places is refused before any division.
+  if (placesJour == 0 || placesHeure == 0) return false;
+  const TJoursOuvres& jours = JoursOuvresGrilleLue();
+  const uint32_t nouvellesPlacesJour = ATemps.PlacesParJour(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
+  const uint32_t nonPlace = ATemps.NONPLACE();
+  const TypeEtatCours etat = ACours.Etat;
+
+  ACours.Duree = nouvellesPlacesHeure * ACours.Duree / placesHeure;
+  if (ACours.Duree == 0) ACours.Duree = 1;
+  if (ACours.Duree > nouvellesPlacesJour) ACours.Duree = nouvellesPlacesJour;
+
+  const uint32_t ancienNonPlace = placesJour * static_cast<uint32_t>(jours.Count());
+  if (etat == EnEchec || etat == APoser || etat == NonPlacable) {
+    if (ACours.Place == ancienNonPlace) ACours.Place = nonPlace;
+  } else if (ACours.Place == ancienNonPlace) {
+    // Only a parent course takes the new value; the others keep theirs.
+    if (ACours.ParenteCours == CoursPere) ACours.Place = nonPlace;
+  } else {
+    const int32_t jour = jours.IJourDansLaGrilleEnIJourZV(ACours.Place / placesJour);
+    const uint32_t placeJour = nouvellesPlacesHeure * (ACours.Place % placesJour) / placesHeure;
+    if (!ATemps.JoursOuvres().EstUnJourOuvre(jour) || placeJour + ACours.Duree - 1 >= nouvellesPlacesJour) {
+      ACours.Place = nonPlace;
+      ACours.Etat = EnEchec;
+    } else {
+      ACours.Place = placeJour + static_cast<uint32_t>(ATemps.JoursOuvres().IJourZVEnIJourDansLaGrille(jour, 1)) *
+                                     nouvellesPlacesJour;
+    }
+  }
+  Replacements()[ACours.Ident] = TypeInfosPositionCours{ACours.Place, etat, ACours.DomaineCours};
+  ACours.Place = nonPlace;
+  return true;
+}
+
+void TraduireCoursSiConversion(TNetXiZV* ATable, TypeCours& ACours, TRef<IErreur>& AErreur) {
+  if (AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) && ATable->BaseXiZV()->ParametresTemps() &&
+      !TraduireCours(ACours, *ATable->BaseXiZV()->ParametresTemps()))
+    ATable->AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
+}
+
+bool GetInfosDeReplacement(uint32_t AIdent, TypeInfosPositionCours& AInfos) {
+  auto it = Replacements().find(AIdent);
+  if (it == Replacements().end()) return false;
+  AInfos = it->second;
+  return true;
+}
+
+void ViderReplacements() { Replacements().clear(); }
+}  // namespace ConversionGrilleCoursZV

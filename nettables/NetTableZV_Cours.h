@@ -28,8 +28,15 @@
 // course joins the courses changed by orders. The rules layer does each
 // (nettables/ReglesReseauZV.h).
 //
-// Only the current layout is read here; the layouts of bases below 7.0.99
-// and the translation of a converted time grid are the older bases'.
+// While the base is read with its time grid converted
+// (ebEnConversionGrilleHoraire), every course read, whatever its layout, is
+// translated to the new grid (`TraduireCours`): its duration scaled by the
+// places per hour, its place moved to the same day and hour of the new
+// grid, or not placed and failed (`EnEchec`) when its day is no longer
+// worked or it no longer fits in its day. The course is loaded unplaced; the
+// place it is to take back is remembered under its ident for as long as the
+// state lasts (`GetInfosDeReplacement`), for the service that places the
+// courses again. The older layouts are in nettables/NetTableZV_CoursAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once
@@ -95,7 +102,32 @@ void ApresModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero
 void ApresCommande(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero);
 }  // namespace ReactionsCoursZV
 
-// What every layout of the course table shares: the reactions.
+// The place, state and weeks a course is to take back after a conversion of
+// the time grid.
+struct TypeInfosPositionCours {
+  uint32_t Place = 0;
+  TypeEtatCours Etat = EnEchec;
+  TypeDomaine Domaine;
+};
+
+// The translation of the courses to a converted time grid, and the places
+// remembered while the base is in ebEnConversionGrilleHoraire (one mapping
+// for the process, main thread only).
+namespace ConversionGrilleCoursZV {
+// The course translated from the grid read (nettables/GrilleHoraireLueZV.h)
+// to the grid of ATemps; its translated place remembered, the course left
+// unplaced (ATemps.NONPLACE()). False, the course untouched, when the grid
+// read has no place per day or per hour (nothing to convert from).
+bool TraduireCours(TypeCours& ACours, const TParametresTemps& ATemps);
+// TraduireCours on the grid of ATable's base, when the base is in that state;
+// a grid read without places adds "Grille horaire lue sans place" to AErreur.
+void TraduireCoursSiConversion(TNetXiZV* ATable, TypeCours& ACours, TRef<IErreur>& AErreur);
+bool GetInfosDeReplacement(uint32_t AIdent, TypeInfosPositionCours& AInfos);
+void ViderReplacements();
+}  // namespace ConversionGrilleCoursZV
+
+// What every layout of the course table shares: the reactions and the
+// translation to a converted time grid.
 template <class TNetX>
 class TNetCours_Base : public TNetXiZVType<TypeCours, TNetX> {
   using TBase = TNetXiZVType<TypeCours, TNetX>;
@@ -114,6 +146,20 @@ class TNetCours_Base : public TNetXiZVType<TypeCours, TNetX> {
   void FaireApresTraitementCommande(T_NetCommande ACommande, uint32_t ANumero) override {
     TBase::FaireApresTraitementCommande(ACommande, ANumero);
     ReactionsCoursZV::ApresCommande(this, ACommande, ANumero);
+  }
+  // The remembered places live as long as the state of conversion.
+  void NotifierEntreeEtatBase(TypeEtatBase AEtat) override {
+    TBase::NotifierEntreeEtatBase(AEtat);
+    if (AEtat == ebEnConversionGrilleHoraire) ConversionGrilleCoursZV::ViderReplacements();
+  }
+  void NotifierSortieEtatBase(TypeEtatBase AEtat) override {
+    TBase::NotifierSortieEtatBase(AEtat);
+    if (AEtat == ebEnConversionGrilleHoraire) ConversionGrilleCoursZV::ViderReplacements();
+  }
+  // True, with the place to take back, for a course translated since the
+  // base entered the state of conversion.
+  bool GetInfosDeReplacement(uint32_t AIdent, TypeInfosPositionCours& AInfos) const {
+    return ConversionGrilleCoursZV::GetInfosDeReplacement(AIdent, AInfos);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 
 ZV_TYPEINFO(TypeNetDemandeReservation);
 ZV_TYPEINFO(TypeNetDemandeReservationRessource);
@@ -36,6 +37,31 @@ void TNetDemandeReservation::DeserialiserArticle(const TypeNetDemandeReservation
   // The extraction is the connected user's choice: a creation puts the
   // request in it, a modification keeps what the user chose.
   if (ACommande == C) AX.EstExtrait = true;
+  if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) && BaseXiZV()->ParametresTemps() &&
+      !TraduireDemandeReservation(AX, *BaseXiZV()->ParametresTemps()))
+    AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
+}
+
+bool TraduireDemandeReservation(TypeDemandeReservation& ADemande, const TParametresTemps& ATemps) {
+  const uint32_t placesJour = PlacesParJourGrilleLue(), placesHeure = PlacesParHeureGrilleLue();
+  // A grid read without places is refused before any division.
+  if (placesJour == 0 || placesHeure == 0) return false;
+  const uint32_t nouvellesPlacesJour = ATemps.PlacesParJour(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
+  ADemande.DureeDemande = nouvellesPlacesHeure * ADemande.DureeDemande / placesHeure;
+  if (ADemande.DureeDemande == 0) ADemande.DureeDemande = 1;
+  if (ADemande.DureeDemande > nouvellesPlacesJour) ADemande.DureeDemande = nouvellesPlacesJour;
+  if (ADemande.Place == KPlaceCreneauInvalide) return true;
+  const int32_t jour = JoursOuvresGrilleLue().IJourDansLaGrilleEnIJourZV(ADemande.Place / placesJour);
+  if (!ATemps.JoursOuvres().EstUnJourOuvre(jour)) {
+    ADemande.Place = KPlaceCreneauInvalide;
+    return true;
+  }
+  const uint32_t placeJour = nouvellesPlacesHeure * (ADemande.Place % placesJour) / placesHeure;
+  ADemande.Place = placeJour + ADemande.DureeDemande - 1 < nouvellesPlacesJour
+                       ? placeJour + static_cast<uint32_t>(ATemps.JoursOuvres().IJourZVEnIJourDansLaGrille(jour, 1)) *
+                                         nouvellesPlacesJour
+                       : KPlaceCreneauInvalide;
+  return true;
 }
 
 void TNetDemandeReservation::SerialiserArticle(const TypeDemandeReservation& AX, TypeNetDemandeReservation& ANet,

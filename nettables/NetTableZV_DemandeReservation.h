@@ -32,6 +32,15 @@
 // with no copy gives ident 0 and "Numero d'administré invalide !", a genre
 // other than 0 or 1 "Valeur hors bornes TypeGenreAdministre (%d)".
 //
+// While the base is read with its time grid converted
+// (ebEnConversionGrilleHoraire), a request read, whatever its layout, is
+// translated to the new grid (`TraduireDemandeReservation`): its duration
+// scaled by the places per hour (at least 1, at most a day), its place
+// moved to the same day and hour; a place whose day is no longer worked, or
+// whose end passes the new day's end, becomes no place
+// (KPlaceCreneauInvalide). The older layouts are in
+// nettables/NetTableZV_DemandeReservationAnciennes.h.
+//
 // SQL: "ZTV_DEMANDERESERVATION", "ZTV_DEMANDERESERVATIONDESTIN",
 // "ZTV_DEMANDERESERVATIONRESS" and "ZTV_DEMANDERESERVATIONFAMILLE"; the
 // enumerations as their identifiers (the calendar period "gcP1" to "gcP5"),
@@ -47,6 +56,8 @@
 #include "model/tables/TableZV_DemandeReservationSousFamille.h"
 #include "nettables/NetXiZV.h"
 #include "nettables/Type_NetAdministre.h"
+
+class TParametresTemps;
 
 struct TypeNetDemandeReservation {
   uint32_t Ident;
@@ -81,6 +92,11 @@ ZV_ENREGISTREMENT(TypeNetDemandeReservation, (Ident, EstIdent()), (DureeDemande)
                   (IdentTraiteePar, ReferenceSouple(u"TXiCopieUtilisateur", "TraiteePar")),
                   (IdentCours, ReferenceOptionnelle(u"TXiCours", "NumeroCours")), (CommentaireDemandeur),
                   (MotifTransfert), (IdentTransfererPar, ReferenceSouple(u"TXiCopieUtilisateur", "TransfererPar")))
+
+// The request translated from the grid read (nettables/GrilleHoraireLueZV.h)
+// to the grid of ATemps. False, the request untouched, when the grid read has
+// no place per day or per hour (nothing to convert from).
+bool TraduireDemandeReservation(TypeDemandeReservation& ADemande, const TParametresTemps& ATemps);
 
 class TNetDemandeReservation : public TNetXiZVType<TypeDemandeReservation, TypeNetDemandeReservation> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)

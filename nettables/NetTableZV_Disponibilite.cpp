@@ -1,6 +1,8 @@
 #include "nettables/NetTableZV_Disponibilite.h"
 
 #include "foundation/object/TypeInfoDescribe.h"
+#include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/ReglesReseauZV.h"
 
 ZV_TYPEINFO(TypeNetDisponibilite);
@@ -43,4 +45,15 @@ void TNetDisponibiliteRessource::FaireApresNetModificationArticle(T_NetCommande 
   if (ACommande == S) return;
   if (const uint32_t ressource = ElementDe(ANumero); ressource != 0)
     ReglesReseauZV().AjouterRessourceAMettreAJour(ressource);
+}
+
+bool ConvertirPlacesDisponibiliteSiConversion(TNetXiZV* ATable, uint32_t& APlaceDebut, uint32_t& APlaceFin,
+                                              TRef<IErreur>& AErreur) {
+  if (!AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) || !ATable->BaseXiZV()->ParametresTemps())
+    return true;
+  if (PlacesParJourGrilleLue() == 0 || PlacesParHeureGrilleLue() == 0) {
+    ATable->AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
+    return true;
+  }
+  return ConvertirIntervallePlacesGrilleLue(APlaceDebut, APlaceFin, *ATable->BaseXiZV()->ParametresTemps());
 }

@@ -12,6 +12,13 @@
 //   `AjouterRessourceAMettreAJour`): before a deletion, while it still
 //   exists, and after a creation or a modification.
 //
+// While the base is read with its time grid converted
+// (ebEnConversionGrilleHoraire), the range of places of an availability
+// read, whatever its layout, is converted to the new grid
+// (nettables/GrilleHoraireLueZV.h); one that keeps no place there loses its
+// element (number 0). The layouts of bases below 6.0.99 are in
+// nettables/NetTableZV_DisponibiliteAnciennes.h.
+//
 // SQL: "ZTV_DISPONIBILITECOURS" and "ZTV_DISPONIBILITERESSOURCE", the same
 // columns (IDENTARTICLE a reference to the course, to the resource).
 //
@@ -36,6 +43,13 @@ ZV_ENREGISTREMENT_FIXE(TypeNetDisponibilite, 25, (Ident, 0, EstIdent()), (IdentA
 
 // The member shared by both tables, over the in-memory record TX whose
 // element lies in the table of class name ATableElement.
+// The range converted when ATable's base is read with its grid converted;
+// false when it keeps no place in the new grid. A grid read without places
+// leaves the range as it is and adds "Grille horaire lue sans place" to
+// AErreur.
+bool ConvertirPlacesDisponibiliteSiConversion(TNetXiZV* ATable, uint32_t& APlaceDebut, uint32_t& APlaceFin,
+                                              TRef<IErreur>& AErreur);
+
 template <class TX, const char16_t* ATableElement>
 class TNetDisponibiliteZV : public TNetXiZVType<TX, TypeNetDisponibilite> {
   using Base = TNetXiZVType<TX, TypeNetDisponibilite>;
@@ -47,6 +61,7 @@ class TNetDisponibiliteZV : public TNetXiZVType<TX, TypeNetDisponibilite> {
     Base::DeserialiserArticle(ANet, AX, AErreur, ACommande);
     AX.NumeroArticle =
         IdentEnNumeroOuErreur(this->TableDeNom(ATableElement), ANet.IdentArticle, true, this->FXi, AErreur, false, 0);
+    if (!ConvertirPlacesDisponibiliteSiConversion(this, AX.PlaceDebut, AX.PlaceFin, AErreur)) AX.NumeroArticle = 0;
   }
   void SerialiserArticle(const TX& AX, TypeNetDisponibilite& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) override {
     Base::SerialiserArticle(AX, ANet, AErreur, ANumero);

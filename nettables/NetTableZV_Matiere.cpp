@@ -1,7 +1,10 @@
 #include "nettables/NetTableZV_Matiere.h"
 
+#include <algorithm>
+
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/ReglesReseauZV.h"
 
 ZV_TYPEINFO(TypeNetMatiere);
@@ -41,6 +44,26 @@ bool TNetMatiere::GetInfosStructure(const TStructuresTable& AStructures, TStruct
   if (!TNetXiZVType::GetInfosStructure(AStructures, AInfos)) return false;
   // Label first, as the subject table's own unique index.
   AInfos.AjouterIndex({u"IX_ZTV_MATIERE", {AInfos.GetChamp(u"LIBELLE"), AInfos.GetChamp(u"CODEMATIERE")}, true});
+  return true;
+}
+
+void TNetMatiere::DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AX, TRef<IErreur>& AErreur,
+                                      T_NetCommande ACommande) {
+  TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
+  // An older layout keeps the limits it had: only the current one is
+  // translated.
+  if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire) && ClassType() == &TNetMatiere::Classe &&
+      BaseXiZV()->ParametresTemps() && !TraduireMatiere(AX, *BaseXiZV()->ParametresTemps()))
+    AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
+}
+
+bool TraduireMatiere(TypeMatiere& AMatiere, const TParametresTemps& ATemps) {
+  const uint32_t placesHeure = PlacesParHeureGrilleLue(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
+  // A grid read without places is refused before any division.
+  if (placesHeure == 0) return false;
+  AMatiere.MaxHeuresJour = std::min(nouvellesPlacesHeure * AMatiere.MaxHeuresJour / placesHeure, ATemps.PlacesParJour());
+  AMatiere.MaxHeuresHebdo =
+      std::min(nouvellesPlacesHeure * AMatiere.MaxHeuresHebdo / placesHeure, ATemps.PlacesParSemaine());
   return true;
 }
 

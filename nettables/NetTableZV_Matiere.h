@@ -17,14 +17,20 @@
 // before the deletion applies; a subject created while the base is loaded
 // gets one (the rules layer keeps them, nettables/ReglesReseauZV.h).
 //
-// Only the current layout is read here; the layouts of bases below 7.0.99
-// and the translation of a converted time grid are the older bases'.
+// While the base is read with its time grid converted
+// (ebEnConversionGrilleHoraire), a subject read in the current layout has
+// its maximum per day and per week scaled by the places per hour
+// (`TraduireMatiere`), never above the places of a day or a week; one read
+// in an older layout keeps the limits it had. The older layouts are the
+// older bases' units.
 //
 // Thread contract: as the base's.
 #pragma once
 
 #include "model/tables/TableZV_Matiere.h"
 #include "nettables/NetXiZV.h"
+
+class TParametresTemps;
 
 struct TypeNetMatiere {
   uint32_t Ident;
@@ -47,12 +53,19 @@ ZV_ENREGISTREMENT(TypeNetMatiere, (Ident), (CodeMatiere), (Identifiant), (Libell
 
 // Its SQL table "ZTV_MATIERE": every stored field, the owner as a plain
 // Cardinal with its foreign key, the unique index on label then code.
+// The subject's limits translated from the grid read
+// (nettables/GrilleHoraireLueZV.h) to the grid of ATemps. False, the subject
+// untouched, when the grid read has no place per hour.
+bool TraduireMatiere(TypeMatiere& AMatiere, const TParametresTemps& ATemps);
+
 class TNetMatiere : public TNetXiZVType<TypeMatiere, TypeNetMatiere> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
   TNetMatiere(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
   ZV_STRUCTURE_NET_DECLAREE
   bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
+  void DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AX, TRef<IErreur>& AErreur,
+                           T_NetCommande ACommande) override;
   void SerialiserArticle(const TypeMatiere& AX, TypeNetMatiere& ANet, TRef<IErreur>& AErreur,
                          uint32_t ANumero) override;
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;

@@ -1,10 +1,12 @@
 #include "nettables/NetTableZV_Ressource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/ReglesReseauZV.h"
 #include "nettables/ServicesProduitZV.h"
@@ -196,6 +198,29 @@ void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessou
     AX.DemiJoursParSemaineMaximum = ANet.DemiJoursParSemaineMaximum;
     AX.AvecReceptionSMS = ANet.AvecReceptionSMS;
   }
+  TraduireRessourceSiConversion(this, AX, AErreur);
+}
+
+bool TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps) {
+  const uint32_t placesHeure = PlacesParHeureGrilleLue(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
+  // A grid read without places is refused before any division.
+  if (placesHeure == 0) return false;
+  ARessource.MaxHeuresJour =
+      std::min(ARessource.MaxHeuresJour * nouvellesPlacesHeure / placesHeure, ATemps.PlacesParJour());
+  ARessource.MaxHeuresHebdo =
+      std::min(ARessource.MaxHeuresHebdo * nouvellesPlacesHeure / placesHeure, ATemps.PlacesParSemaine());
+  if (ARessource.Genre == TypeGenreRessource::Professeur) {
+    const int32_t jours = ATemps.JoursOuvres().Count();
+    ARessource.JoursParSemaineMaximum = std::min(ARessource.JoursParSemaineMaximum, jours);
+    ARessource.DemiJoursParSemaineMaximum = std::min(ARessource.DemiJoursParSemaineMaximum, 2 * jours);
+  }
+  return true;
+}
+
+void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource, TRef<IErreur>& AErreur) {
+  if (AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) && ATable->BaseXiZV()->ParametresTemps() &&
+      !TraduireRessource(ARessource, *ATable->BaseXiZV()->ParametresTemps()))
+    ATable->AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
 }
 
 void TNetRessource::SerialiserArticle(const TypeRessource& AX, TypeNetRessource& ANet, TRef<IErreur>& AErreur,

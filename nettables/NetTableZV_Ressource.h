@@ -47,8 +47,14 @@
 // SQL description: the table "ZTV_RESSOURCE", every stored field but the
 // password, with its keys.
 //
+// While the base is read with its time grid converted
+// (ebEnConversionGrilleHoraire), a resource read has its maximum per day and
+// per week scaled by the places per hour (`TraduireRessource`), never above
+// the places of a day or a week, and a teacher's maximum of days and half
+// days per week cut to the working days of the new grid.
+//
 // The layouts of older bases (below 8.0.5) are read by the older-bases
-// reading; this program refuses such a base.
+// reading.
 //
 // Thread contract: as the base's.
 #pragma once
@@ -59,6 +65,8 @@
 #include "nettables/NetTableZV_RessourceConversionAvant8.h"
 #include "nettables/NetXiZV.h"
 #include "nettables/StructureNetXiZV.h"
+
+class TParametresTemps;
 
 struct TypeNetRessource {
   uint32_t Ident;
@@ -119,6 +127,15 @@ ZV_ENREGISTREMENT(TypeNetRessource, (Ident, EstIdent()), (Identifiant), (Identif
                   (NombreSalles), (Protection), (IdentSite, ReferenceStricte(u"TXiSite", "NumeroSite")),
                   (EmailResponsable), (JoursParAnMaximum), (JoursParSemaineMaximum), (DemiJoursParSemaineMaximum),
                   (AvecReceptionSMS), (AccessibleALaReservation))
+
+// The resource's limits translated from the grid read
+// (nettables/GrilleHoraireLueZV.h) to the grid of ATemps. False, the
+// resource untouched, when the grid read has no place per hour.
+bool TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps);
+// TraduireRessource on the grid of ATable's base, when the base is read with
+// its grid converted; a grid read without places adds "Grille horaire lue
+// sans place" to AErreur.
+void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource, TRef<IErreur>& AErreur);
 
 class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)

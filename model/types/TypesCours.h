@@ -57,6 +57,11 @@ ZV_ENUMERE_SANS_TEXTE_ZV(OperationUtilisateur, TO_OperationNulle, TO_OperationIn
                          TO_CoursPermutationsPossibles, TO_CoursStatusExportSolvarin, TO_CoursPlacerAmenager,
                          TO_CoursRespecterPauses, TO_CoursAppelOblig, TO_CoursCursusAssocies, TO_CoursGenererSalles)
 
+// The user operation of a modification order's code (32 bits) as the data
+// server sent it; TO_OperationInconnu for a code of no operation. Older bases
+// recorded a course's last modification so.
+TypeOperationUtilisateur OperationUtilisateurDeCodeOrdre(uint32_t ACode);
+
 // The state of the higher weight (EnEchec 5, APoser 4, Pose 3, Impose 2,
 // NonPlacable 1); B on equal weights.
 TypeEtatCours EtatCoursPrioritaire(TypeEtatCours A, TypeEtatCours B);

@@ -60,4 +60,16 @@ TEST(TypesCours, CausesEtOperationsDansLeurOrdre) {
   EXPECT_EQ(sizeof(TypeEtatCours), 1u);
 }
 
+TEST(TypesCours, LeCodeDUnOrdreDonneSonOperation) {
+  const struct {
+    uint32_t Code;
+    TypeOperationUtilisateur Operation;
+  } cas[] = {{0x80190213, TO_CoursPlacement},      {0x12345678, TO_OperationInconnu},
+             {0x800100FF, TO_ChangementVersionBase}, {0x80270002, TO_CoursMemo},
+             {0x80270004, TO_OperationInconnu},      {0x801F0303, TO_CoursIndispoSaisie},
+             {0x801B0302, TO_OperationInconnu},      {0x801A0102, TO_CoursDuplication},
+             {0, TO_OperationInconnu}};
+  for (const auto& c : cas) EXPECT_EQ(OperationUtilisateurDeCodeOrdre(c.Code), c.Operation) << std::hex << c.Code;
+}
+
 }  // namespace
