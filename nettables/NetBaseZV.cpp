@@ -6,6 +6,13 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_CalendrierAnciennes.h"
+#include "nettables/NetTableZV_FamilleAnciennes.h"
+#include "nettables/NetTableZV_FichierExterneAnciennes.h"
+#include "nettables/NetTableZV_LettresAnciennes.h"
+#include "nettables/NetTableZV_PublicationSurInternetAnciennes.h"
+#include "nettables/NetTableZV_SMSAnciennes.h"
+#include "nettables/NetTableZV_SiteAnciennes.h"
 #include "nettables/NetTableZV_AbsenceEleve.h"
 #include "nettables/NetTableZV_Appel.h"
 #include "nettables/NetTableZV_LiensPartie.h"
@@ -143,11 +150,16 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetTableFichiersExterneAvant8_0_0", &FabriqueNetXiZVDe<TNetTableFichiersExterneAvant8_0_0>},
       {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
       {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
       {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
       {u"TNetPonderation", &FabriqueNetXiZVDe<TNetPonderation>},
       {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
+      {u"TNetCalendrierAvant6_0_0", &FabriqueNetXiZVDe<TNetCalendrierAvant6_0_0>},
+      {u"TNetCalendrierAvant7_0_0", &FabriqueNetXiZVDe<TNetCalendrierAvant7_0_0>},
+      {u"TNetCalendrierAvant8_0_0", &FabriqueNetXiZVDe<TNetCalendrierAvant8_0_0>},
+      {u"TNetCalendrierAvant8_0_5", &FabriqueNetXiZVDe<TNetCalendrierAvant8_0_5>},
       {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
       {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
       {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
@@ -155,6 +167,10 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
       {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
       {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
+      {u"TNetFamilleAvant7_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetFamilleAvant7_0_0, TGestionnaireArticlesInitiauxFamille>},
+      {u"TNetFamilleAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetFamilleAvant8_0_0, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
       {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
       {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
@@ -163,7 +179,11 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
       {u"TNetStatutProfesseur", &FabriqueNetXiZVDe<TNetStatutProfesseur>},
       {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
+      {u"TNetSiteAvant7_0_0", &FabriqueNetXiZVDe<TNetSiteAvant7_0_0>},
+      {u"TNetSiteAvant8_0_0", &FabriqueNetXiZVDe<TNetSiteAvant8_0_0>},
+      {u"TNetSiteAvant8_0_6", &FabriqueNetXiZVDe<TNetSiteAvant8_0_6>},
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
+      {u"TNetTrajetSiteAvant7_0_0", &FabriqueNetXiZVDe<TNetTrajetSiteAvant7_0_0>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
       {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
@@ -196,6 +216,8 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
       {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetPublicationSurInternetAvant7_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant7_0_0>},
+      {u"TNetPublicationSurInternetAvant8_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant8_0_0>},
       {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
       {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
       {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
@@ -213,9 +235,13 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
       {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
       {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
+      {u"TNetLettreTypeAvant8_0_0", &TInstanciateurLettreType::Instancier<TNetLettreTypeAvant8_0_0>},
       {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
+      {u"TNetLettreEnvoyeeAvant8_0_0", &TInstanciateurLettreEnvoyee::Instancier<TNetLettreEnvoyeeAvant8_0_0>},
       {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
+      {u"TNetSMSTypeAvant8_0_0", &TInstanciateurSMSType::Instancier<TNetSMSTypeAvant8_0_0>},
       {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
+      {u"TNetSMSEnvoyeAvant8_0_0", &TInstanciateurSMSEnvoye::Instancier<TNetSMSEnvoyeAvant8_0_0>},
       {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
       {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},

@@ -1,0 +1,38 @@
+#include "nettables/NetTableZV_CalendrierAnciennes.h"
+
+#include "app/translation/Traduction.h"
+#include "foundation/object/TypeInfoDescribe.h"
+
+ZV_TYPEINFO(TypeNetCalendrierAvant6_0_0);
+ZV_TYPEINFO(TypeNetCalendrierAvant7_0_0);
+ZV_TYPEINFO(TypeNetCalendrierAvant8_0_0);
+ZV_TYPEINFO(TypePeriodeNetCalendrierAvant8_0_5);
+ZV_TYPEINFO(TypeNetCalendrierAvant8_0_5);
+
+constinit const TClasseAbstraite<> TNetCalendrierAvant6_0_0::Classe{u"TNetCalendrierAvant6_0_0",
+                                                                     &TNetCalendrier::Classe};
+constinit const TClasseAbstraite<> TNetCalendrierAvant7_0_0::Classe{u"TNetCalendrierAvant7_0_0",
+                                                                     &TNetCalendrier::Classe};
+constinit const TClasseAbstraite<> TNetCalendrierAvant8_0_0::Classe{u"TNetCalendrierAvant8_0_0",
+                                                                     &TNetCalendrier::Classe};
+constinit const TClasseAbstraite<> TNetCalendrierAvant8_0_5::Classe{u"TNetCalendrierAvant8_0_5",
+                                                                     &TNetCalendrier::Classe};
+
+void MarquerCalendrierParDefautAncien(TypeNetCalendrier& ACalendrier) {
+  ACalendrier.EstParDefaut = ACalendrier.Libelle.empty();
+  if (ACalendrier.EstParDefaut) ACalendrier.Libelle = Traduction(u"SupConstDéfaut2");
+}
+
+void TNetCalendrierAvant8_0_5::ConvertirAncien(const TypeNetCalendrierAvant8_0_5& AAncien,
+                                               TypeNetCalendrier& ACourant, TRef<IErreur>&) {
+  ACourant.Ident = AAncien.Ident;
+  ACourant.Libelle = AAncien.Libelle;
+  const TypePeriodeNetCalendrierAvant8_0_5* periodes[] = {&AAncien.P1, &AAncien.P2, &AAncien.P3, &AAncien.P4,
+                                                          &AAncien.P5};
+  for (size_t i = 0; i < 5; ++i) {
+    const auto periode = static_cast<TypeGenreCalendrier>(i);
+    ACourant.Calendrier[periode] = periodes[i]->Semaines;
+    ACourant.LibPeriodes[periode] = periodes[i]->Libelle;
+  }
+  MarquerCalendrierParDefautAncien(ACourant);
+}
