@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/base/CleEtrangere.h"
 #include "app/system/InformationApplication.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
@@ -11,6 +12,7 @@
 #include "nettables/NetTableZV_FichierExterneAnciennes.h"
 #include "nettables/NetTableZV_LettresAnciennes.h"
 #include "nettables/NetTableZV_PublicationSurInternetAnciennes.h"
+#include "nettables/NetTableZV_RelationsAnciennes.h"
 #include "nettables/NetTableZV_SMSAnciennes.h"
 #include "nettables/NetTableZV_SiteAnciennes.h"
 #include "nettables/NetTableZV_AbsenceEleve.h"
@@ -175,6 +177,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
       {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
       {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
+      {u"TNetRelationMatieresAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationMatieresAvant7_0_0>},
       {u"TNetCursus", &FabriqueNetXiZVDe<TNetCursus>},
       {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
       {u"TNetStatutProfesseur", &FabriqueNetXiZVDe<TNetStatutProfesseur>},
@@ -188,7 +191,9 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
       {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
       {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
+      {u"TNetRelationFamilleAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationFamilleAvant7_0_0>},
       {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
+      {u"TNetRelationRessourcesAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourcesAvant7_0_0>},
       {u"TNetLiensPartie", &FabriqueNetXiZVDe<TNetLiensPartie>},
       {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
       {u"TNetRegroupementCours", &FabriqueNetXiZVDe<TNetRegroupementCours>},
@@ -219,6 +224,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetPublicationSurInternetAvant7_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant7_0_0>},
       {u"TNetPublicationSurInternetAvant8_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant8_0_0>},
       {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
+      {u"TNetRelationRessourceMatiereAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourceMatiereAvant7_0_0>},
       {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
       {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
       {u"TNetProgrammeContenu", &FabriqueNetXiZVDe<TNetProgrammeContenu>},
@@ -331,6 +337,12 @@ void TNetBaseZV::CreerNetDonnees() {
     AjouterNetParametresBase(p.Detacher());
   }
   const TypeVersion version = GetVersionBase();
+  // Bases below 6.0.99.0 refer to other tables' articles by their position
+  // in the file: one manager records, for every table, the position and the
+  // number of each article created while the base is read.
+  TRef<IGestionCleEtrangereALaPosition> positions;
+  if (VersionInferieureAuxNumeros(version, 6, 0, 99, 0, 4))
+    positions = TRef<IGestionCleEtrangereALaPosition>(Creer<TGestionnaireCleEtrangereALaPosition>());
   for (const TypeLigneNetBaseZV& ligne : KLignes) {
     const std::u16string_view classe = ClasseNetXiPourVersion(ligne, version);
     if (classe.empty()) continue;
@@ -345,6 +357,7 @@ void TNetBaseZV::CreerNetDonnees() {
           u"La disposition %s de la table %s n'est pas lue par ce programme", {Chaine(classe), Chaine(ligne.Nom)}))));
     const TypeVersionCreationNetXi& c = ligne.VersionCreation;
     table->SetVersionCreation(c.Version, c.SousVersion, c.Release, c.SousRelease);
+    if (positions) table->SetGestionCleEtrangereALaPosition(positions);
     AjouterNetXi(table, ligne.Suffixe);
     FNetTablesLignes[ligne.Numero - 1] = table;
   }

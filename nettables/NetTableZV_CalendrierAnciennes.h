@@ -26,7 +26,14 @@
 #include "nettables/NetTableZV_Calendrier.h"
 #include "nettables/NetXiAncienZV.h"
 
+// The 7-byte set of the weeks 1 to 52 of the oldest layouts.
 using TypeSemaines7 = std::array<uint8_t, 7>;
+// As a week set (its filler byte 0).
+inline TypeDomaine DomaineDeSemaines7(const TypeSemaines7& ASemaines) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, ASemaines.data(), ASemaines.size());
+  return TypeDomaine::DepuisBits(bits);
+}
 
 #pragma pack(push, 1)
 struct TypeNetCalendrierAvant6_0_0 {

@@ -26,6 +26,8 @@
 // Thread contract: as the base's.
 #pragma once
 
+#include <cstring>
+
 #include "nettables/NetTableZV_LettreEnvoyee.h"
 #include "nettables/NetTableZV_LettreType.h"
 #include "nettables/NetXiAncienZV.h"
@@ -57,6 +59,16 @@ ZV_ENREGISTREMENT_FIXE(TypeNetLettreTypeAvant8_0_0, 67, (Ident, 0), (Libelle, 4)
 ZV_ENREGISTREMENT_FIXE(TypeNetLettreEnvoyeeAvant8_0_0, 79, (Ident, 0), (GenreDestinataire, 4),
                        (IdentRessource, 8), (Date, 12), (Commentaire, 20), (IdentFichierExterne, 71),
                        (IdentLettreType, 75))
+
+// The value of a field of a packed layout, through an aligned copy (a
+// packed layout puts fields at any offset).
+template <class R, class T>
+T ChampPacke(const R& AEnregistrement, T R::*AChamp) {
+  T valeur;
+  std::memcpy(static_cast<void*>(&valeur),
+              reinterpret_cast<const char*>(&AEnregistrement) + DetailNetXiZV::OffsetChamp<R>(AChamp), sizeof valeur);
+  return valeur;
+}
 
 // The recipient kind of a letter or SMS of the layouts below 7.0.99: 1 a
 // student, any other value a teacher.
