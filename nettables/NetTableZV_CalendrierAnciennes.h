@@ -76,48 +76,21 @@ ZV_ENREGISTREMENT(TypeNetCalendrierAvant8_0_5, (Ident), (Libelle), (P1), (P2), (
 // default label.
 void MarquerCalendrierParDefautAncien(TypeNetCalendrier& ACalendrier);
 
-template <class TNetAncien>
-class TNetCalendrierAncien : public TNetXiAncienne<TNetCalendrier, TNetAncien> {
- public:
-  using TNetXiAncienne<TNetCalendrier, TNetAncien>::TNetXiAncienne;
-  void ConvertirAncien(const TNetAncien& AAncien, TypeNetCalendrier& ACourant, TRef<IErreur>&) override {
-    if constexpr (requires { AAncien.Ident; })
-      ACourant.Ident = AAncien.Ident;
-    else
-      ACourant.Ident = this->FXi->GetIdentValide();
-    ACourant.Libelle = AAncien.Libelle.EnChaine();
-    // The week sets through an aligned copy: the packed layout puts them at
-    // an odd offset.
-    decltype(TNetAncien::Calendrier) semaines;
-    std::memcpy(static_cast<void*>(&semaines), reinterpret_cast<const char*>(&AAncien) + offsetof(TNetAncien, Calendrier),
-                sizeof semaines);
-    for (size_t i = 0; i < 5; ++i) {
-      const auto periode = static_cast<TypeGenreCalendrier>(i);
-      if constexpr (std::is_same_v<decltype(semaines), TypeTableauCalendrier>)
-        ACourant.Calendrier[periode] = semaines[periode];
-      else
-        ACourant.Calendrier[periode] = DomaineDeSemaines7(semaines[i]);
-      ACourant.LibPeriodes[periode] = AAncien.LibPeriodes[i].EnChaine();
-    }
-    MarquerCalendrierParDefautAncien(ACourant);
-  }
-};
+// Each layout converts in its own unit (where the current record's
+// description is), which also holds the class's table of virtual members.
+#define ZV_PP_CALENDRIER_ANCIEN(V)                                                                        \
+  class TNetCalendrierAvant##V : public TNetXiAncienne<TNetCalendrier, TypeNetCalendrierAvant##V> {      \
+    ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)                                                           \
+   public:                                                                                               \
+    using TNetXiAncienne::TNetXiAncienne;                                                                \
+    void ConvertirAncien(const TypeNetCalendrierAvant##V& AAncien, TypeNetCalendrier& ACourant,          \
+                         TRef<IErreur>& AErreur) override;                                               \
+  };
+ZV_PP_CALENDRIER_ANCIEN(6_0_0)
+ZV_PP_CALENDRIER_ANCIEN(7_0_0)
+ZV_PP_CALENDRIER_ANCIEN(8_0_0)
+#undef ZV_PP_CALENDRIER_ANCIEN
 
-class TNetCalendrierAvant6_0_0 : public TNetCalendrierAncien<TypeNetCalendrierAvant6_0_0> {
-  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
- public:
-  using TNetCalendrierAncien::TNetCalendrierAncien;
-};
-class TNetCalendrierAvant7_0_0 : public TNetCalendrierAncien<TypeNetCalendrierAvant7_0_0> {
-  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
- public:
-  using TNetCalendrierAncien::TNetCalendrierAncien;
-};
-class TNetCalendrierAvant8_0_0 : public TNetCalendrierAncien<TypeNetCalendrierAvant8_0_0> {
-  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
- public:
-  using TNetCalendrierAncien::TNetCalendrierAncien;
-};
 class TNetCalendrierAvant8_0_5 : public TNetXiAncienne<TNetCalendrier, TypeNetCalendrierAvant8_0_5> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
