@@ -9,6 +9,7 @@
 #include "app/translation/Traduction.h"
 #include "model/base/BaseXiZV.h"
 #include "net/transport/TypesConnexion.h"
+#include "nettables/NetBaseZV_ConversionAvant8.h"
 #include "nettables/ReglesReseauZV.h"
 #include "ui/DialogueFichiers.h"
 #include "ui/I_GestionSkin.h"
@@ -169,6 +170,7 @@ void TNetBaseClientServeurZV::FaireApresChargementBase(TRef<IErreur>& AErreur) {
   TRef<IErreur> moteur;
   TNetBaseZV::FaireApresChargementBase(moteur);
   AErreur = nullptr;
+  if (VersionInferieureAuxNumeros(GetVersionFichier(), 7, 0, 99, 0, 3)) ConvertirApresChargementAvant8(BaseXiZV());
   // A load from the server's stream has no end-of-load step of its own.
   if (AvecEtat(GetEtatsBase(), ebEnChargementDepuisStream)) ReglesReseauZV().DeterminerFamillesCFA();
   if (!VersionsEgales(GetVersionFichier(), GetVersionEcriture(), 3)) return;

@@ -123,6 +123,8 @@ TNetRessource::TNetRessource(TObjetInterfacable* ANetBase, Chaine ANomTable, TXi
       FTableRessource(dynamic_cast<TXiRessource*>(AXi)) {
   SetGestionnaireArticlesInitiaux(
       TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireArticlesInitiauxRessource>(ABaseXiZV)));
+  if (VersionInferieureAuxNumeros(VersionBase(), 7, 0, 99, 0, 3))
+    FInfosConversionAvant8 = CreerPossede<TInfosConversionAvant8>(ABaseXiZV);
 }
 
 void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessource& AX, TRef<IErreur>& AErreur,

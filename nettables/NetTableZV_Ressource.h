@@ -54,7 +54,9 @@
 #pragma once
 
 #include "model/tables/TableZV_Ressource.h"
+#include "foundation/object/Possede.h"
 #include "nettables/NetHelperZV_Adresse.h"
+#include "nettables/NetTableZV_RessourceConversionAvant8.h"
 #include "nettables/NetXiZV.h"
 #include "nettables/StructureNetXiZV.h"
 
@@ -139,8 +141,13 @@ class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
   bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
   void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 
+  // What an older layout kept in the resource record, converted once the
+  // whole base is loaded; nil unless the base read is older than 7.0.99.
+  TInfosConversionAvant8* InfosConversionAvant8() const { return FInfosConversionAvant8.get(); }
+
  private:
   TXiRessource* FTableRessource;
+  TPossede<TInfosConversionAvant8> FInfosConversionAvant8;
 };
 
 // The six empty resources, one per genre.

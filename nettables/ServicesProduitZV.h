@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "app/runtime/ResultatTableau.h"
 #include "foundation/object/IResultat.h"
 #include "foundation/serial/FluxSerialisable.h"
 #include "model/types/GenresZV.h"
@@ -105,6 +107,11 @@ struct IServiceRessource : virtual IInterface {
                                          const Chaine& APrenom, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
                                          uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
                                          uint32_t& ANumeroCree) = 0;
+  // One resource-partition relation per pair of the two arrays (of one
+  // length), each resource a TD group or an option; one result per pair.
+  virtual TRef<IResultat> AjouterPartitionsAuxRessources(const std::vector<uint32_t>& ATableauRessources,
+                                                         const std::vector<uint32_t>& ATableauPartitions,
+                                                         TypeOptionOperationTableau AOption) = 0;
 };
 
 struct IServiceSite : virtual IInterface {
