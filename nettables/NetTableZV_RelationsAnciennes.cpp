@@ -3,27 +3,16 @@
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
 
-ZV_TYPEINFO(TypeNetRelationMatieresAvant7_0_0);
 ZV_TYPEINFO(TypeNetRelationFamilleAvant7_0_0);
 ZV_TYPEINFO(TypeNetRelationRessourcesAvant7_0_0);
 ZV_TYPEINFO(TypeNetRelationRessourceMatiereAvant7_0_0);
 
-constinit const TClasseAbstraite<> TNetRelationMatieresAvant7_0_0::Classe{u"TNetRelationMatieresAvant7_0_0",
-                                                                           &TNetRelationMatieres::Classe};
 constinit const TClasseAbstraite<> TNetRelationFamilleAvant7_0_0::Classe{u"TNetRelationFamilleAvant7_0_0",
                                                                           &TNetRelationFamille::Classe};
 constinit const TClasseAbstraite<> TNetRelationRessourcesAvant7_0_0::Classe{u"TNetRelationRessourcesAvant7_0_0",
                                                                              &TNetRelationRessources::Classe};
 constinit const TClasseAbstraite<> TNetRelationRessourceMatiereAvant7_0_0::Classe{
     u"TNetRelationRessourceMatiereAvant7_0_0", &TNetRelationRessourceMatiere::Classe};
-
-void TNetRelationMatieresAvant7_0_0::DeserialiserAncien(const TypeNetRelationMatieresAvant7_0_0& AAncien,
-                                                        TypeRelationMatieres& AX, TRef<IErreur>& AErreur) {
-  TXiClientServeur_* matieres = TableDeNom(u"TXiMatiere");
-  AX.Ident = FXi->GetIdentValide();
-  AX.NumeroMatiere1 = DeserialiserPosition(this, matieres, AAncien.PositionMatiere1, true, AErreur, false, 0);
-  AX.NumeroMatiere2 = DeserialiserPosition(this, matieres, AAncien.PositionMatiere2, true, AErreur, false, 0);
-}
 
 TypeGenreFamilles TNetRelationFamilleAvant7_0_0::GenreElementDeFamille(const TypeGenresFamilles& AGenres) {
   for (TypeGenreFamilles g : {GF_Matieres, GF_Eleves, GF_Cursus, GF_Modules})

@@ -1,11 +1,11 @@
 // The relation tables of bases below 6.0.99 whose articles link families,
-// resources and subjects (rows 17, 26, 27 and 54): read only, written back
+// resources and subjects (rows 26, 27 and 54; the subject pairs are read
+// with the subjects, nettables/NetTableZV_MatiereAnciennes.h): read only, written back
 // in the current layouts. Each has no ident (each article gets a fresh
 // one) and names the articles it links by their position in their table's
 // stream (`DeserialiserPosition`; a position of 0 or not read is an error
 // and gives 0).
 //
-// - `TNetRelationMatieresAvant7_0_0` (8 bytes): the two subjects.
 // - `TNetRelationFamilleAvant7_0_0` (12 bytes): the element, the family,
 //   the sub-family. The family's genres give the element's genre and table:
 //   subjects, else students, else curricula, else modules, else the
@@ -25,10 +25,6 @@
 #include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/NetXiAncienZV.h"
 
-struct TypeNetRelationMatieresAvant7_0_0 {
-  uint32_t PositionMatiere1;
-  uint32_t PositionMatiere2;
-};
 struct TypeNetRelationFamilleAvant7_0_0 {
   uint32_t PositionElement;
   uint32_t PositionFamille;
@@ -44,21 +40,12 @@ struct TypeNetRelationRessourceMatiereAvant7_0_0 {
   uint32_t PositionRessource;
   uint32_t PositionMatiere;
 };
-ZV_ENREGISTREMENT_FIXE(TypeNetRelationMatieresAvant7_0_0, 8, (PositionMatiere1, 0), (PositionMatiere2, 4))
 ZV_ENREGISTREMENT_FIXE(TypeNetRelationFamilleAvant7_0_0, 12, (PositionElement, 0), (PositionFamille, 4),
                        (PositionSousFamille, 8))
 ZV_ENREGISTREMENT_FIXE(TypeNetRelationRessourcesAvant7_0_0, 12, (PositionRessource1, 0), (PositionRessource2, 4),
                        (Obligatoire, 8))
 ZV_ENREGISTREMENT_FIXE(TypeNetRelationRessourceMatiereAvant7_0_0, 12, (GenreRessource, 0), (PositionRessource, 4),
                        (PositionMatiere, 8))
-
-class TNetRelationMatieresAvant7_0_0 : public TNetXiAncienne<TNetRelationMatieres, TypeNetRelationMatieresAvant7_0_0> {
-  ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
- public:
-  using TNetXiAncienne::TNetXiAncienne;
-  void DeserialiserAncien(const TypeNetRelationMatieresAvant7_0_0& AAncien, TypeRelationMatieres& AX,
-                          TRef<IErreur>& AErreur) override;
-};
 
 class TNetRelationFamilleAvant7_0_0 : public TNetXiAncienne<TNetRelationFamille, TypeNetRelationFamilleAvant7_0_0> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)

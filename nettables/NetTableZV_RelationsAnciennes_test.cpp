@@ -1,4 +1,4 @@
-// The relations of families, resources and subjects of bases below
+// The relations of families, resources, and resources and subjects, of bases below
 // 6.0.99: fresh idents, the linked articles by their position in their
 // tables' streams, the family's genres giving its element's table.
 #include "nettables/NetTableZV_RelationsAnciennes.h"
@@ -68,8 +68,7 @@ TEST_F(NetRelationsAnciennes, TheVersionGivesTheLayout) {
     const char16_t* Courante;
     int32_t Taille;
   };
-  const Cas cas[] = {{17, u"TNetRelationMatieresAvant7_0_0", u"TNetRelationMatieres", 8},
-                     {26, u"TNetRelationFamilleAvant7_0_0", u"TNetRelationFamille", 12},
+  const Cas cas[] = {{26, u"TNetRelationFamilleAvant7_0_0", u"TNetRelationFamille", 12},
                      {27, u"TNetRelationRessourcesAvant7_0_0", u"TNetRelationRessources", 12},
                      {54, u"TNetRelationRessourceMatiereAvant7_0_0", u"TNetRelationRessourceMatiere", 12}};
   for (const Cas& c : cas) {
@@ -157,15 +156,8 @@ TEST_F(NetRelationsAnciennes, ResourceRelationsCopyTheirResources) {
   EXPECT_FALSE(r.Obligatoire);
 }
 
-TEST_F(NetRelationsAnciennes, SubjectPairsAndResourceSubjects) {
+TEST_F(NetRelationsAnciennes, ResourceSubjects) {
   TBaseXiZV* b = essai.base.get();
-  TNetXi* paires = Table(17, {{b->XiMatiere(), maths, 1}, {b->XiMatiere(), physique, 2}});
-  EXPECT_TRUE(Lire(paires, U32(0) + U32(1) + U32(2) + U32(1)).empty());
-  TypeRelationMatieres paire{};
-  ASSERT_TRUE(b->XiRelationMatieres()->TryGet(b->XiRelationMatieres()->IdentEnNumero(1), paire));
-  EXPECT_EQ(paire.NumeroMatiere1, physique);
-  EXPECT_EQ(paire.NumeroMatiere2, maths);
-
   TNetXi* t = Table(54, {{b->XiMatiere(), maths, 1}, {b->XiRessource(), prof, 1}, {b->XiRessource(), classe, 2}});
   // The genre's byte in a 4-byte field; a genre beyond the last drops its
   // article.
