@@ -2,8 +2,10 @@
 // client/server table with two indexes (the unique ident index, fed
 // ascending idents as a base load does, and a non-unique index on a
 // scattered key, placed lazily), then with the scattered key in a unique
-// index, so that the growth of each shows; a key lookup, and a walk over a
-// key range that touches only the articles in the range (100 000 articles).
+// index, so that the growth of each shows; the same loads announced first
+// by the count of articles, as the engine does when it reads a table; a key
+// lookup, and a walk over a key range that touches only the articles in the
+// range (100 000 articles).
 #include <benchmark/benchmark.h>
 
 
@@ -33,7 +35,8 @@ class TXiMesure : public TXiClientServeur<TypeMesure> {
   TIndexComparaisonRTTI<TypeMesure>* ParCle;
 };
 
-void Charger(TXiMesure& t, int32_t ANombre = NOMBRE) {
+void Charger(TXiMesure& t, int32_t ANombre = NOMBRE, bool AAnnonce = false) {
+  if (AAnnonce) t.ReserverCreations(static_cast<uint32_t>(ANombre));
   for (int32_t i = 0; i < ANombre; ++i) {
     TypeMesure m{static_cast<uint32_t>(i + 1), Disperse(i), i % 7};
     t.CreerArticle(m);
@@ -43,11 +46,11 @@ void Charger(TXiMesure& t, int32_t ANombre = NOMBRE) {
 
 // Loads state.range(0) articles; items = articles, so that the time per
 // article at each size compares directly.
-void Mesurer(benchmark::State& state, bool ACleUnique) {
+void Mesurer(benchmark::State& state, bool ACleUnique, bool AAnnonce = false) {
   const auto nombre = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
     TXiMesure t(ACleUnique);
-    Charger(t, nombre);
+    Charger(t, nombre, AAnnonce);
   }
   state.SetItemsProcessed(state.iterations() * nombre);
 }
@@ -60,6 +63,12 @@ BENCHMARK(BM_ChargerDeuxIndex)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benc
 // refused as each article is created.
 void BM_ChargerIndexUniqueDisperse(benchmark::State& state) { Mesurer(state, true); }
 BENCHMARK(BM_ChargerIndexUniqueDisperse)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Both, with the count announced before the first article.
+void BM_LireDeuxIndex(benchmark::State& state) { Mesurer(state, false, true); }
+BENCHMARK(BM_LireDeuxIndex)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+void BM_LireIndexUniqueDisperse(benchmark::State& state) { Mesurer(state, true, true); }
+BENCHMARK(BM_LireIndexUniqueDisperse)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // One lookup by ident and one by key: binary searches, no allocation.
 void BM_Recherche(benchmark::State& state) {

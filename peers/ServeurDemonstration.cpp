@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
 #include "platform/text/Text.h"
@@ -18,12 +19,26 @@ std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::stri
                                        {"--port-tcp", &TypeOptionsServeur::PortTcp},
                                        {"--port-udp", &TypeOptionsServeur::PortUdp},
                                        {"--dossier", &TypeOptionsServeur::Dossier},
-                                       {"--base", &TypeOptionsServeur::BaseProduit}};
+                                       {"--base", &TypeOptionsServeur::BaseProduit},
+                                       {"--profil", &TypeOptionsServeur::Profil}};
   for (size_t i = 0; i < AArguments.size(); ++i) {
     const std::string& a = AArguments[i];
     if (a == "--demo") continue;
     if (a == "--journal") {
       o.Journal = true;
+      continue;
+    }
+    if (a == "--graine") {
+      if (i + 1 >= AArguments.size()) {
+        AErreur = u"Valeur manquante pour --graine";
+        return std::nullopt;
+      }
+      const std::string& v = AArguments[++i];
+      if (v.empty() || v.size() > 19 || v.find_first_not_of("0123456789") != std::string::npos) {
+        AErreur = u"Graine illisible : " + plat::FromUtf8(v);
+        return std::nullopt;
+      }
+      o.Graine = std::stoull(v);
       continue;
     }
     const TOption* option = nullptr;
@@ -40,6 +55,12 @@ std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::stri
     o.*(option->Valeur) = plat::FromUtf8(AArguments[++i]);
   }
   if (o.PortUdp == u"aucun") o.PortUdp.clear();
+  // The command line's demonstration base is the school's.
+  if (o.BaseProduit.empty() && o.Profil.empty()) o.Profil = u"ecole";
+  if (o.BaseProduit.empty() && !ProfilDeNom(o.Profil)) {
+    AErreur = u"Profil inconnu : " + o.Profil + u" (ecole ou universite)";
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -78,6 +99,45 @@ bool TServeurDemonstration::PreparerBaseProduit() {
   return true;
 }
 
+bool TServeurDemonstration::PreparerBaseGeneree() {
+  namespace fs = std::filesystem;
+  const std::optional<TypeProfilBase> profil = ProfilDeNom(FOptions.Profil);
+  if (!profil) {
+    Journaliser(u"Profil inconnu : " + FOptions.Profil);
+    return false;
+  }
+  const fs::path chemin = fs::path(plat::ToUtf8(FOptions.Dossier)) / "Demonstration.ztv";
+  const Chaine nom = FOptions.Dossier.empty() ? Chaine(u"Demonstration.ztv") : plat::FromUtf8(chemin.string());
+  try {
+    FBaseXiProduit = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+    FNetBaseProduit.Remplacer(Creer<TNetBaseZV>(0, FBaseXiProduit.get(), 0));
+    if (!FOptions.Dossier.empty() && fs::exists(chemin)) {
+      TRef<IErreur> e;
+      FNetBaseProduit->LireBaseDepuisFichiers(nom, GOF_LectureSeule, e);
+      FNetBaseProduit->FermerFichiers();
+      if (e) Journaliser(u"Base lue avec des erreurs : " + e->GetMessage());
+      Journaliser(u"Base lue : " + nom);
+      return true;
+    }
+    GenererBaseProduit(FNetBaseProduit.get(), *profil, FOptions.Graine);
+    if (FOptions.Dossier.empty()) {
+      FNetBaseProduit->SetNomBase(nom);
+    } else {
+      std::error_code ec;
+      fs::create_directories(chemin.parent_path(), ec);
+      EcrireBaseProduit(FNetBaseProduit.get(), nom);
+      Journaliser(u"Base de démonstration écrite : " + nom);
+    }
+    Journaliser(u"Base de démonstration générée : profil " + FOptions.Profil);
+  } catch (const std::exception& x) {
+    Journaliser(u"Base impossible à générer : " + plat::FromUtf8(x.what()));
+    FNetBaseProduit.Remplacer();
+    FBaseXiProduit.Remplacer();
+    return false;
+  }
+  return true;
+}
+
 void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
   if (SurJournal) SurJournal(ATexte);
   if (FOptions.Journal) std::fprintf(stderr, "zvserveur: %s\n", plat::ToUtf8(ATexte).c_str());
@@ -86,6 +146,7 @@ void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
 bool TServeurDemonstration::PreparerBase() {
   namespace fs = std::filesystem;
   if (!FOptions.BaseProduit.empty()) return PreparerBaseProduit();
+  if (!FOptions.Profil.empty()) return PreparerBaseGeneree();
   if (FOptions.Dossier.empty()) {
     FBase.Remplacer(CreerBaseDemonstration(u"Demonstration.ztv"));
     return true;
@@ -129,11 +190,14 @@ bool TServeurDemonstration::Demarrer() {
   if (FBase)
     FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
   if (!FServeur->Demarrer()) return false;
+  // A product base changes only through the server: its stream is ready
+  // before the first client asks.
+  if (FNetBaseProduit) FServeur->PreparerFluxBase();
   // The one server profile is the base served, on the port listened on:
   // what the controller lists and a client picks by name before it joins
   // the data server. No client is heard before the loop turns.
   TypeProfilServi profil;
-  if (FNetBaseProduit) profil = ProfilDeLaBase(FOptions.BaseProduit);
+  if (!FOptions.BaseProduit.empty()) profil = ProfilDeLaBase(FOptions.BaseProduit);
   profil.PortTcpEcoute = plat::FromUtf8(std::to_string(PortTcp()));
   RemplirUtilisateursDemonstration(FUtilisateurs, profil);
   if (FOptions.PortUdp.empty()) return true;

@@ -18,8 +18,14 @@
 //                    registered (so its tables create nothing); the
 //                    server profile is then named after the file without
 //                    its suffix ("Lycee" for F = .../Lycee.ztv)
-//   --demo           serve the generated demonstration base (the default),
-//                    on the server profile "Démonstration"
+//   --profil P       serve the product base of the profile P ("ecole", the
+//                    default, or "universite"), generated in memory at
+//                    start (generation/GenerateurBase.h); with --dossier
+//                    it is read from D/Demonstration.ztv when that file
+//                    exists, otherwise generated and written there
+//   --graine N       the seed of the generation (1)
+//   --demo           serve the generated demonstration base of the school
+//                    (the default), on the server profile "Démonstration"
 //
 // The server has one profile, that of the base it serves, with the TCP
 // port it listens on: the controller lists it, and a client on the
@@ -48,6 +54,12 @@ struct TypeOptionsServeur {
   Chaine PortUdp = u"49300";  // empty: no controller
   Chaine Dossier;
   Chaine BaseProduit;
+  // The profile of the product base generated ("ecole", "universite");
+  // empty, without a product base file: the small base of rooms and
+  // subjects (peers/BaseDemonstration.h), which the command line never
+  // serves.
+  Chaine Profil;
+  uint64_t Graine = 1;
   bool Journal = false;
 };
 
@@ -70,10 +82,10 @@ class TServeurDemonstration {
   uint16_t PortUdp() const;
 
   TServeurDonnees* Serveur() const { return FServeur.get(); }
-  // The demonstration base (nil when a product base is served).
+  // The base of rooms and subjects (nil when a product base is served).
   TNetBaseDemonstration* Base() const { return FBase.get(); }
-  // The base served: the product base when one was given, else the
-  // demonstration base.
+  // The base served: the product base (read or generated) when there is
+  // one, else the base of rooms and subjects.
   TNetBase* BaseServie() const;
   TGestionBaseUtilisateurs& Utilisateurs() { return FUtilisateurs; }
   TGestionProxiesServeur& Proxies() { return FProxies; }
@@ -84,6 +96,7 @@ class TServeurDemonstration {
   void Journaliser(const Chaine& ATexte);
   bool PreparerBase();
   bool PreparerBaseProduit();
+  bool PreparerBaseGeneree();
 
   plat::EventLoop& FBoucle;
   TypeOptionsServeur FOptions;

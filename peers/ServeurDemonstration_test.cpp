@@ -21,6 +21,9 @@ TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
     const char16_t* Dossier;
     const char16_t* Erreur;
     const char16_t* BaseProduit = u"";
+    // The generated base's profile and seed: the school's by default.
+    const char16_t* Profil = u"ecole";
+    uint64_t Graine = 1;
   };
   const TCas cas[] = {
       {{}, u"49300", u"49300", u"", u""},
@@ -28,7 +31,11 @@ TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
       {{"--dossier", "/tmp/zv", "--journal"}, u"49300", u"49300", u"/tmp/zv", u""},
       {{"--port-tcp"}, u"", u"", u"", u"Valeur manquante pour --port-tcp"},
       {{"--inconnue"}, u"", u"", u"", u"Option inconnue : --inconnue"},
-      {{"--base", "/srv/zv/Lycee.ztv"}, u"49300", u"49300", u"", u"", u"/srv/zv/Lycee.ztv"},
+      {{"--base", "/srv/zv/Lycee.ztv"}, u"49300", u"49300", u"", u"", u"/srv/zv/Lycee.ztv", u""},
+      {{"--profil", "universite", "--graine", "42"}, u"49300", u"49300", u"", u"", u"", u"universite", 42},
+      {{"--profil", "lycee"}, u"", u"", u"", u"Profil inconnu : lycee (ecole ou universite)"},
+      {{"--graine", "-3"}, u"", u"", u"", u"Graine illisible : -3"},
+      {{"--graine"}, u"", u"", u"", u"Valeur manquante pour --graine"},
   };
   for (const TCas& c : cas) {
     Chaine erreur;
@@ -39,6 +46,8 @@ TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
     EXPECT_EQ(o->PortUdp, c.PortUdp);
     EXPECT_EQ(o->Dossier, c.Dossier);
     EXPECT_EQ(o->BaseProduit, c.BaseProduit);
+    EXPECT_EQ(o->Profil, c.Profil);
+    EXPECT_EQ(o->Graine, c.Graine);
   }
 }
 

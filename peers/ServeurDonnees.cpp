@@ -461,6 +461,26 @@ std::vector<uint8_t> TServeurDonnees::FluxBase() const {
   return {o.begin(), o.end()};
 }
 
+const std::vector<uint8_t>& TServeurDonnees::FluxBaseComprime() {
+  if (FChangementsFluxBase != FChangementsBase) {
+    FFluxBaseComprime.clear();
+    if (!Compresser(FluxBase(), FFluxBaseComprime)) FFluxBaseComprime.clear();
+    FChangementsFluxBase = FChangementsBase;
+  }
+  return FFluxBaseComprime;
+}
+
+void TServeurDonnees::PreparerFluxBase() {
+  if (!FConfiguration.Base) return;
+  try {
+    FluxBaseComprime();
+  } catch (const std::exception& x) {
+    // Made again, and its failure told, when a client asks for it.
+    FChangementsFluxBase = UINT64_MAX;
+    Journaliser(u"Flux de la base impossible à préparer : " + plat::FromUtf8(x.what()));
+  }
+}
+
 std::vector<uint8_t> TServeurDonnees::FluxInfosUtilisateur(const TSessionServeur& S) const {
   TMemoryStream flux, bloc;
   auto it = FInfosUtilisateurs.find(IdentUtilisateur(S));
@@ -480,12 +500,14 @@ bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P,
   bool pret = false;
   if (S.Logue && (genre == StreamBase || genre == StreamInfosUtilisateur)) {
     try {
-      if (genre == StreamBase && FConfiguration.Base)
-        clair = FluxBase();
-      else if (genre == StreamInfosUtilisateur)
+      if (genre == StreamBase && FConfiguration.Base) {
+        S.Emission.Octets = FluxBaseComprime();
+        pret = !S.Emission.Octets.empty();
+      } else if (genre == StreamInfosUtilisateur) {
         clair = FluxInfosUtilisateur(S);
-      pret = (genre == StreamInfosUtilisateur || FConfiguration.Base) && Compresser(clair, S.Emission.Octets) &&
-             S.Emission.Octets.size() <= static_cast<size_t>(INT32_MAX);
+        pret = Compresser(clair, S.Emission.Octets);
+      }
+      pret = pret && S.Emission.Octets.size() <= static_cast<size_t>(INT32_MAX);
     } catch (const std::exception& x) {
       Journaliser(plat::Format(u"Client %d : flux %s impossible (%s)",
                                {S.Ident, NomGenreStream(genre), plat::FromUtf8(x.what())}));
@@ -593,6 +615,7 @@ bool TServeurDonnees::TraiterEnvoiStream(TSessionServeur& S, const uint8_t* P, u
       FInfosUtilisateurs[IdentUtilisateur(S)] = {o.begin(), o.end()};
     }
   } else if (S.Reception.Genre == StreamBase && SurBaseSauvee) {
+    ++FChangementsBase;
     SurBaseSauvee(S.Ident, clair);
   }
   TerminerReception(S);
@@ -721,6 +744,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
         throw Exception(u"Invocation réservée aux utilisateurs connectés");
       if (!EstChargementProxies(invocation->IdentifiantCible())) ++FInvocationsServices;
+      ++FChangementsBase;
       TRef<ITransactionBase> transaction;
       if (FConfiguration.Base && FConfiguration.Base->BaseXi())
         transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);
@@ -762,6 +786,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
 }
 
 void TServeurDonnees::NoterModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero) {
+  ++FChangementsBase;
   TPossede<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(ATable, ANumero, ACommande));
   std::vector<uint8_t> octets =
       EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(commande.get(), &TFSModeRequete::Classe); });

@@ -57,6 +57,7 @@
 // Thread contract: main thread only, on the loop given.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,12 @@ class TServeurDonnees {
   // A base saved by a client (inflated), with the client's ident.
   std::function<void(int32_t, const std::vector<uint8_t>&)> SurBaseSauvee;
 
+  // Prepares the base stream (compressed) now, so that the first client
+  // asking for it is answered at once; the stream is kept, and made again
+  // on the next request after the base changed (an invocation, a change
+  // told here, a base saved by a client).
+  void PreparerFluxBase();
+
   // A change of the served base: wire a base's `SurModification` here.
   // Inside an invocation it is pushed with the invocation's other changes;
   // outside, at once in its own bracket.
@@ -188,6 +195,8 @@ class TServeurDonnees {
   void DemanderBlocSuivant(TSessionServeur& S);
   // The base stream and the user-information stream, before compression.
   std::vector<uint8_t> FluxBase() const;
+  // The compressed base stream, made again when the base changed since.
+  const std::vector<uint8_t>& FluxBaseComprime();
   std::vector<uint8_t> FluxInfosUtilisateur(const TSessionServeur& S) const;
   uint32_t IdentUtilisateur(const TSessionServeur& S) const;
   void DiffuserModeExclusif(const TSessionServeur& S, bool AActif, bool AValider, uint8_t AAction);
@@ -203,5 +212,9 @@ class TServeurDonnees {
   uint32_t FInvocationsServices = 0;
   std::vector<std::vector<uint8_t>> FModifications;  // of the invocation running
   int32_t FDetenteurModeExclusif = 0;
+  // The changes of the served base, and the count the kept stream was made
+  // at (none kept: the largest count).
+  uint64_t FChangementsBase = 0, FChangementsFluxBase = UINT64_MAX;
+  std::vector<uint8_t> FFluxBaseComprime;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

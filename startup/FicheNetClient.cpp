@@ -24,7 +24,9 @@ TFicheNetClient* FicheNetClient = nullptr;
 
 TNetBase* NetBaseCouranteDuModule() {
   auto* produit = FicheNetClient ? dynamic_cast<TProduitNetClientServiceWeb*>(&FicheNetClient->Produit()) : nullptr;
-  return produit && produit->NetBaseCourante ? produit->NetBaseCourante() : nullptr;
+  // Without a base of its own, the product's base is the main one of the
+  // list of net bases, as the product reads it.
+  return produit ? produit->BaseCourante() : nullptr;
 }
 TypeCreerLiensClient ProcCreerLiensClient;
 std::function<std::unique_ptr<IProduitNetClient>()> ProcCreerProduitNetClient;

@@ -146,6 +146,14 @@ void TCollection_Transactionnelle<V>::RemplacerPar(const V* AValeurs, size_t ANo
 }
 
 template <class V>
+void TCollection_Transactionnelle<V>::Prendre(std::vector<V>&& AValeurs) {
+  Clear();
+  // As above: after Clear nothing more to journal.
+  FCount = static_cast<int32_t>(AValeurs.size());
+  FItems = std::move(AValeurs);
+}
+
+template <class V>
 void TCollection_Transactionnelle<V>::Grow(int32_t ALongueur) {
   FItems.resize(static_cast<size_t>(std::max(ALongueur, 0)));
   if (FCount > ALongueur) FCount = std::max(ALongueur, 0);

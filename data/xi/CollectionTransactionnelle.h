@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/object/TObject.h"
@@ -57,6 +58,14 @@ class TCollection_Transactionnelle : public TObject {
     if (ANombre > 0 && static_cast<size_t>(FCount) + static_cast<size_t>(ANombre) > FItems.size())
       FItems.resize(static_cast<size_t>(FCount) + static_cast<size_t>(ANombre));
   }
+  // Outside any level: ANombre more values at the end, left for the caller
+  // to write through the answer (the data), growing only when the room is
+  // short.
+  V* Allonger(int32_t ANombre) {
+    Reserver(ANombre);
+    FCount += ANombre;
+    return FItems.data();
+  }
   // Removes and answers the value, zeroing the vacated last slot.
   V Delete(int32_t APosition);
   void Deplacer(int32_t AAnciennePosition, int32_t ANouvellePosition);
@@ -81,6 +90,9 @@ class TCollection_Transactionnelle : public TObject {
   void InsererEnDecalant(int32_t APosition, V AValeur);
   // Empties then takes the values (one saved array inside a level).
   void RemplacerPar(const V* AValeurs, size_t ANombre);
+  // The same, taking the array itself (no copy); its size becomes the
+  // capacity.
+  void Prendre(std::vector<V>&& AValeurs);
 
   int32_t FCount = 0;
   std::vector<V> FItems;  // its size is the capacity
@@ -97,6 +109,7 @@ class TListe_Transactionnelle : public TCollection_Transactionnelle<V> {
   void MovePos(int32_t AAncienne, int32_t ANouvelle) { this->Deplacer(AAncienne, ANouvelle); }
   // Clear, then the values become the contents.
   void Assign(const std::vector<V>& AValeurs) { this->RemplacerPar(AValeurs.data(), AValeurs.size()); }
+  void Assign(std::vector<V>&& AValeurs) { this->Prendre(std::move(AValeurs)); }
 };
 
 // Ascending, unique 32-bit values.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "app/runtime/OptionsWrappers.h"
@@ -45,6 +46,58 @@ uint64_t (*ImageDuComparateur(TComparateur_ AComparateur))(const void*) {
   if (AComparateur == &TBaseComparer::ComparerSmallInt) return &ImageEntier<int16_t>;
   if (AComparateur == &TBaseComparer::ComparerInt64) return &ImageEntier<int64_t>;
   return nullptr;
+}
+
+// Below this many articles, sorting by image is a plain comparison sort.
+constexpr size_t SEUIL_TRI_BASE = 256;
+// The widest digit of the radix sort: 2 048 counters, in the first cache.
+constexpr int32_t BITS_CHIFFRE = 11;
+
+// Sorts by the member Cle, stably: a radix sort, least significant digit
+// first, over the bits where the images differ (a key of 20 bits takes two
+// passes whatever the count); a digit that every image shares is skipped.
+template <class E>
+void TrierParImage(std::vector<E>& AArticles) {
+  const size_t n = AArticles.size();
+  if (n < SEUIL_TRI_BASE) {
+    std::stable_sort(AArticles.begin(), AArticles.end(), [](const E& a, const E& b) { return a.Cle < b.Cle; });
+    return;
+  }
+  uint64_t et = ~uint64_t{0}, ou = 0;
+  for (const E& e : AArticles) {
+    et &= e.Cle;
+    ou |= e.Cle;
+  }
+  const uint64_t differents = et ^ ou;
+  if (differents == 0) return;
+  const int32_t bas = std::countr_zero(differents);
+  const int32_t bits = 64 - std::countl_zero(differents) - bas;
+  const int32_t passes = (bits + BITS_CHIFFRE - 1) / BITS_CHIFFRE;
+  const int32_t largeur = (bits + passes - 1) / passes;
+  const size_t cases = size_t{1} << largeur;
+  const uint64_t masque = cases - 1;
+  // Every pass's counts in one read of the images.
+  std::vector<uint32_t> comptes(cases * static_cast<size_t>(passes), 0);
+  for (const E& e : AArticles)
+    for (int32_t p = 0; p < passes; ++p)
+      ++comptes[static_cast<size_t>(p) * cases + ((e.Cle >> (bas + p * largeur)) & masque)];
+  const auto tampon = std::make_unique_for_overwrite<E[]>(n);
+  E* source = AArticles.data();
+  E* cible = tampon.get();
+  for (int32_t p = 0; p < passes; ++p) {
+    uint32_t* c = comptes.data() + static_cast<size_t>(p) * cases;
+    const int32_t decalage = bas + p * largeur;
+    if (c[(source[0].Cle >> decalage) & masque] == n) continue;  // one digit for all
+    uint32_t debut = 0;
+    for (size_t k = 0; k < cases; ++k) {
+      const uint32_t nb = c[k];
+      c[k] = debut;
+      debut += nb;
+    }
+    for (size_t i = 0; i < n; ++i) cible[c[(source[i].Cle >> decalage) & masque]++] = source[i];
+    std::swap(source, cible);
+  }
+  if (source != AArticles.data()) std::copy(source, source + n, AArticles.data());
 }
 }  // namespace
 
@@ -185,37 +238,135 @@ bool TIndexComparaison_::Avant(const TypeEnAttente& A, const TypeEnAttente& B) c
 }
 
 void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
+  // The placed article at i, read once however many waiting ones go beside.
+  TypeEnAttente place{};
+  int32_t lu = -1;
+  auto lire = [&](int32_t i) -> const TypeEnAttente& {
+    if (lu != i) {
+      const uint32_t n = FArticlesTries[i];
+      const void* c = Contenu(n);
+      place = EnAttente(c, n, ModeIndexationArticle_(c));
+      lu = i;
+    }
+    return place;
+  };
+  if (FArticlesTries.NbTrans() == 0) {
+    // In place, from the end: the room reserved for a load is used and
+    // nothing is copied.
+    int32_t i = FArticlesTries.Count() - 1;
+    auto j = static_cast<ptrdiff_t>(AAttente.size()) - 1;
+    uint32_t* d = FArticlesTries.Allonger(static_cast<int32_t>(AAttente.size()));
+    for (auto k = static_cast<ptrdiff_t>(i + 1) + j; j >= 0; --k) {
+      if (i >= 0 && Avant(AAttente[static_cast<size_t>(j)], lire(i)))
+        d[k] = d[i--];
+      else
+        d[k] = AAttente[static_cast<size_t>(j--)].Numero;
+    }
+    return;
+  }
+  // Inside a level the whole array is replaced (saved once by the level).
   std::vector<uint32_t> fusion;
   fusion.reserve(static_cast<size_t>(FArticlesTries.Count()) + AAttente.size());
   int32_t i = 0;
   size_t j = 0;
-  // The placed article at i, read once however many waiting ones go before.
-  TypeEnAttente place{};
-  int32_t lu = -1;
   while (i < FArticlesTries.Count() || j < AAttente.size()) {
     if (j == AAttente.size()) {
       fusion.push_back(FArticlesTries[i++]);
       continue;
     }
-    if (i < FArticlesTries.Count()) {
-      if (lu != i) {
-        const uint32_t n = FArticlesTries[i];
-        const void* c = Contenu(n);
-        place = EnAttente(c, n, ModeIndexationArticle_(c));
-        lu = i;
-      }
-      if (!Avant(AAttente[j], place)) {
-        fusion.push_back(place.Numero);
-        ++i;
-        continue;
-      }
+    if (i < FArticlesTries.Count() && !Avant(AAttente[j], lire(i))) {
+      fusion.push_back(FArticlesTries[i++]);
+      continue;
     }
     fusion.push_back(AAttente[j++].Numero);
   }
-  FArticlesTries.Assign(fusion);
+  FArticlesTries.Assign(std::move(fusion));
+}
+
+void TIndexComparaison_::Trier(std::vector<TypeEnAttente>& AAttente) const {
+  TrierParImage(AAttente);
+  // Equal images of a whole key are equal keys, which a uniform index
+  // orders by number: the order they came in.
+  if (FImageExacte && Uniforme()) return;
+  auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
+  for (auto debut = AAttente.begin(); debut != AAttente.end();) {
+    auto fin = debut + 1;
+    while (fin != AAttente.end() && fin->Cle == debut->Cle) ++fin;
+    if (fin - debut > 1) std::stable_sort(debut, fin, avant);
+    debut = fin;
+  }
 }
 
 bool TIndexComparaison_::TEnsembleImages::Contient(uint64_t AImage) const {
+  if (!FBitmap) return ContientHache(AImage);
+  const uint64_t m = AImage >> 6;
+  if (m < FPremierMot || m - FPremierMot >= FMots.size()) return false;
+  return (FMots[static_cast<size_t>(m - FPremierMot)] >> (AImage & 63)) & 1;
+}
+
+void TIndexComparaison_::TEnsembleImages::Ajouter(uint64_t AImage) {
+  if (FBitmap && !EtendreBits(AImage)) PasserAuHachage();
+  if (FBitmap) {
+    FMots[static_cast<size_t>((AImage >> 6) - FPremierMot)] |= uint64_t{1} << (AImage & 63);
+    ++FNombre;
+  } else {
+    AjouterHache(AImage);
+  }
+}
+
+bool TIndexComparaison_::TEnsembleImages::EtendreBits(uint64_t AImage) {
+  const uint64_t m = AImage >> 6;
+  if (FMots.empty()) {
+    FPremierMot = FMotMin = FMotMax = m;
+    FMots.assign(1, 0);
+    return true;
+  }
+  const uint64_t dernier = FPremierMot + FMots.size() - 1;
+  if (m >= FPremierMot && m <= dernier) {
+    FMotMin = std::min(FMotMin, m);
+    FMotMax = std::max(FMotMax, m);
+    return true;
+  }
+  // No larger than the hash set of the same images (two slots of 64 bits
+  // each), or than 128 KB.
+  const uint64_t limite = std::max<uint64_t>(uint64_t{1} << 14, 2 * (FNombre + 1));
+  const uint64_t bas = std::min(FMotMin, m), haut = std::max(FMotMax, m);
+  const uint64_t voulus = haut - bas + 1;
+  if (voulus > limite) return false;
+  // Doubled at least, towards the image's side, so that a range filled bit
+  // by bit is copied a few times.
+  const uint64_t taille = std::max(voulus, std::min<uint64_t>(2 * FMots.size(), limite));
+  const uint64_t premier = m > dernier ? bas : (haut + 1 >= taille ? haut + 1 - taille : 0);
+  std::vector<uint64_t> mots(static_cast<size_t>(taille), 0);
+  std::copy(FMots.begin() + static_cast<ptrdiff_t>(FMotMin - FPremierMot),
+            FMots.begin() + static_cast<ptrdiff_t>(FMotMax - FPremierMot + 1),
+            mots.begin() + static_cast<ptrdiff_t>(FMotMin - premier));
+  FMots.swap(mots);
+  FPremierMot = premier;
+  FMotMin = bas;
+  FMotMax = haut;
+  return true;
+}
+
+void TIndexComparaison_::TEnsembleImages::PasserAuHachage() {
+  std::vector<uint64_t> mots;
+  mots.swap(FMots);
+  const uint64_t premier = FPremierMot;
+  FBitmap = false;
+  FNombre = 0;
+  if (FReserve > 0) {
+    // Half full once the announced images are in.
+    size_t cases = 16;
+    while (cases < 2 * (FReserve + 1)) cases *= 2;
+    FCases.assign(cases, LIBRE);
+    FDecalage = 64 - std::countr_zero(cases);
+  }
+  for (size_t k = 0; k < mots.size(); ++k)
+    for (uint64_t bits = mots[k]; bits != 0; bits &= bits - 1)
+      AjouterHache(64 * (premier + k) + static_cast<uint64_t>(std::countr_zero(bits)));
+}
+
+bool TIndexComparaison_::TEnsembleImages::ContientHache(uint64_t AImage) const {
   if (AImage == LIBRE) return FLibrePresent;
   if (FCases.empty()) return false;
   const size_t masque = FCases.size() - 1;
@@ -225,7 +376,7 @@ bool TIndexComparaison_::TEnsembleImages::Contient(uint64_t AImage) const {
   }
 }
 
-void TIndexComparaison_::TEnsembleImages::Ajouter(uint64_t AImage) {
+void TIndexComparaison_::TEnsembleImages::AjouterHache(uint64_t AImage) {
   if (AImage == LIBRE) {
     FLibrePresent = true;
     return;
@@ -237,7 +388,7 @@ void TIndexComparaison_::TEnsembleImages::Ajouter(uint64_t AImage) {
     FDecalage = 64 - std::countr_zero(FCases.size());
     FNombre = 0;
     for (uint64_t i : anciennes)
-      if (i != LIBRE) Ajouter(i);
+      if (i != LIBRE) AjouterHache(i);
   }
   const size_t masque = FCases.size() - 1;
   size_t c = Case(AImage);
@@ -247,8 +398,12 @@ void TIndexComparaison_::TEnsembleImages::Ajouter(uint64_t AImage) {
 }
 
 void TIndexComparaison_::TEnsembleImages::Vider() {
+  std::vector<uint64_t>().swap(FMots);
   std::vector<uint64_t>().swap(FCases);
+  FBitmap = true;
+  FPremierMot = FMotMin = FMotMax = 0;
   FNombre = 0;
+  FReserve = 0;
   FDecalage = 64;
   FLibrePresent = false;
 }
@@ -257,7 +412,7 @@ std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAtte
   if (!FUniquesParImage.empty()) {
     // Distinct images: their order is the index's.
     std::vector<TypeEnAttente> r = std::move(FUniquesParImage);
-    std::sort(r.begin(), r.end(), [](const TypeEnAttente& a, const TypeEnAttente& b) { return a.Cle < b.Cle; });
+    Trier(r);
     FUniquesParImage.clear();
     return r;
   }
@@ -302,9 +457,9 @@ void TIndexComparaison_::MettreAJourEnAttente() {
       TypeModeIndexation mode = c ? ModeIndexationArticle_(c) : modeNonIndexe;
       if (mode != modeNonIndexe) attente.push_back(EnAttente(c, n, mode));
     }
-    auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
-    std::stable_sort(attente.begin(), attente.end(), avant);
+    Trier(attente);
     if (UniquesAttendent()) {
+      auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
       const std::vector<TypeEnAttente> uniques = UniquesEnAttente();
       std::vector<TypeEnAttente> tous(uniques.size() + attente.size());
       std::merge(uniques.begin(), uniques.end(), attente.begin(), attente.end(), tous.begin(), avant);
@@ -436,17 +591,29 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
 }
 
 void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
-  if (UniformementUnique() && ANombre <= static_cast<uint32_t>(INT32_MAX) - static_cast<uint32_t>(FArticlesTries.Count()))
+  if (ANombre > static_cast<uint32_t>(INT32_MAX) - static_cast<uint32_t>(FArticlesTries.Count())) return;
+  if (UniformementUnique())
     FArticlesTries.Reserver(static_cast<int32_t>(ANombre));
+  else if (Uniforme())
+    FArticlesModifies.Reserver(static_cast<int32_t>(ANombre));
+  FCreationsAnnoncees = ANombre;
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  if (FCreationsAnnoncees > 0) --FCreationsAnnoncees;
   if (FAttendUnique) {
     FAttendUnique = false;
     // In the tree, at the place found before the creation unless the tree
     // changed since.
     const TypeEnAttente article = EnAttente(Contenu(ANumero), ANumero, modeUnique);
     if (FImageExacte) {
+      if (FUniquesParImage.empty() && FCreationsAnnoncees > 0) {
+        // The first to wait in an announced load: the others of the load
+        // are likely to follow it.
+        FUniquesParImage.reserve(FCreationsAnnoncees + size_t{1});
+        FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
+        FCreationsAnnoncees = 0;
+      }
       FUniquesParImage.push_back(article);
       FImagesEnAttente.Ajouter(article.Cle);
     } else if (FGenerationPlace == FGenerationAttente)

@@ -143,8 +143,9 @@ class TIndexComparaison_ : public TIndexXi {
 
   bool AvantCreation(uint32_t ANumero, const void* AContenu) override;
   void ApresCreation(uint32_t ANumero) override;
-  // Room in the placed articles when every article is unique (placed as
-  // it is created).
+  // Room for ANombre creations: in the placed articles when every article
+  // is unique (placed as it is created), in the waiting ones when every
+  // article is non-unique, and for the unique articles that come to wait.
   void ReserverCreations(uint32_t ANombre) override;
   bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
   void ApresModification(uint32_t ANumero) override;
@@ -194,6 +195,10 @@ class TIndexComparaison_ : public TIndexXi {
   bool Avant(const TypeEnAttente& A, const TypeEnAttente& B) const;
   // Merges articles sorted in the index's order with the placed ones.
   void Fusionner(const std::vector<TypeEnAttente>& AAttente);
+  // Sorts waiting articles in the index's order: by image in linear time,
+  // then each run of equal images by the comparison. The articles come by
+  // ascending number or with distinct images.
+  void Trier(std::vector<TypeEnAttente>& AAttente) const;
   // The waiting unique articles in the index's order.
   std::vector<TypeEnAttente> UniquesEnAttente();
   bool UniquesAttendent() const { return !FUniquesEnAttente.empty() || !FUniquesParImage.empty(); }
@@ -223,22 +228,44 @@ class TIndexComparaison_ : public TIndexXi {
   // equal exactly when their images are: the waiting unique articles then
   // go, unsorted, in a plain array, their duplicates found by a set of
   // images, and are sorted once when placed (no tree node per article).
+  // While the images span few values for their count, the set is a bitmap
+  // over that span (a large load of compact keys then finds each key in a
+  // small array that stays in the cache); beyond, a hash set.
   class TEnsembleImages {
    public:
     bool Contient(uint64_t AImage) const;
     void Ajouter(uint64_t AImage);
+    // Room for ANombre more images in the hash set, once it is one.
+    void Reserver(size_t ANombre) { FReserve = ANombre; }
     void Vider();
 
    private:
     static constexpr uint64_t LIBRE = ~uint64_t{0};  // an empty slot
     size_t Case(uint64_t AImage) const { return static_cast<size_t>((AImage * 0x9E3779B97F4A7C15u) >> FDecalage); }
-    std::vector<uint64_t> FCases;
+    bool ContientHache(uint64_t AImage) const;
+    void AjouterHache(uint64_t AImage);
+    // Makes the bitmap cover AImage, or leaves it for the hash set (false)
+    // when it would grow past the hash set's size.
+    bool EtendreBits(uint64_t AImage);
+    void PasserAuHachage();
+
     size_t FNombre = 0;
+    size_t FReserve = 0;
+    // The bitmap: bit b of word m for the image 64 × (FPremierMot + m) + b;
+    // the images lie in the words FMotMin .. FMotMax.
+    bool FBitmap = true;
+    std::vector<uint64_t> FMots;
+    uint64_t FPremierMot = 0, FMotMin = 0, FMotMax = 0;
+    // The hash set, at most half full.
+    std::vector<uint64_t> FCases;
     int32_t FDecalage = 64;
     bool FLibrePresent = false;  // the image equal to LIBRE, held apart
   };
   std::vector<TypeEnAttente> FUniquesParImage;
   TEnsembleImages FImagesEnAttente;
+  // Creations announced by ReserverCreations: the room the waiting unique
+  // articles take when the first one waits.
+  uint32_t FCreationsAnnoncees = 0;
 
  protected:
   // An image of the key in 64 bits that orders as the key's first field

@@ -247,6 +247,65 @@ TEST(IndexXi, UniquesEnAttenteCommeUnParUn) {
   }
 }
 
+// Loads of some thousand articles (sorted by image in a few passes, the
+// duplicates of waiting unique keys found in a bitmap or a hash set): in a
+// row, in a row announced by their count, and with a query after each
+// operation, the same numbers, refusals and orders. Each load is followed
+// by more articles merged with the placed ones, and by a transaction whose
+// waiting articles are placed inside it and then rolled back.
+TEST(IndexXi, GrandesChargesCommeUnParUn) {
+  const TProcModeIndex<TypeElement> parGroupe = [](const TypeElement& e) {
+    return e.Groupe % 3 == 0 ? modeNonIndexe : e.Groupe % 3 == 1 ? modeUnique : modeNonUnique;
+  };
+  const std::vector<TIndexesTest> indexes = {{{u"Cle"}, true, nullptr},
+                                             {{u"Groupe"}, false, nullptr},
+                                             {{u"!Cle"}, false, nullptr},
+                                             {{u"Groupe", u"!Cle"}, true, nullptr},
+                                             {{u"Cle"}, false, parGroupe}};
+  constexpr int N = 3000;
+  const struct {
+    const char* Cas;
+    int32_t (*Cle)(int);
+  } cas[] = {
+      // Every 97th article repeats the key of the 50th before it.
+      {"compact signed keys", [](int k) { return k % 97 == 0 ? (k - 50) * 7919 % 4001 - 2000 : k * 7919 % 4001 - 2000; }},
+      // A bitmap that turns into a hash set on a far key, then meets
+      // duplicates of keys it held.
+      {"compact keys, then the ends of the type",
+       [](int k) {
+         return k == 1600 ? INT32_MAX : k == 1601 ? INT32_MIN : k > 2000 && k % 5 == 0 ? (k - 1500) * 3 % 5003 : k * 3 % 5003;
+       }},
+      {"keys over the whole type", [](int k) { return static_cast<int32_t>(static_cast<uint32_t>(k % 61 == 0 ? k - 7 : k) * 2654435761u); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    std::vector<std::vector<int64_t>> issues[3];
+    std::vector<Numeros> ordres[3], apresRollback[3];
+    for (int maniere = 0; maniere < 3; ++maniere) {
+      TTableIndexee table(indexes);
+      TXiElements& t = table.t;
+      table.UnParUn = maniere == 2;
+      if (maniere == 1) t.ReserverCreations(N);
+      for (int k = 1; k <= 2 * N / 3; ++k) table.Noter(t.Creer(c.Cle(k), k % 13));
+      table.Regler();
+      for (int k = 2 * N / 3 + 1; k <= N; ++k) table.Noter(t.Creer(c.Cle(k), k % 13));
+      ordres[maniere] = table.Ordres();
+      t.InitTransaction();
+      for (int k = N + 1; k <= N + 400; ++k) table.Noter(t.Creer(c.Cle(k) ^ 0x5555, k % 13));
+      table.Regler();
+      t.Rollback();
+      apresRollback[maniere] = table.Ordres();
+      issues[maniere] = table.Issues;
+    }
+    for (int maniere = 0; maniere < 3; ++maniere) {
+      EXPECT_EQ(issues[0], issues[maniere]);
+      EXPECT_EQ(ordres[0], ordres[maniere]);
+      EXPECT_EQ(apresRollback[maniere], ordres[0]);
+    }
+    EXPECT_GE(std::count_if(issues[0].begin(), issues[0].end(), [](const std::vector<int64_t>& i) { return i[2] >= 0; }), 20);
+  }
+}
+
 // Keys at the ends of their types' ranges, a descending unsigned key whose
 // zero is the largest image, a text key and a key whose first field leaves
 // ties: loaded without a query in between (the out-of-order ones wait) and

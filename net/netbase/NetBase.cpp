@@ -11,6 +11,7 @@
 #include "app/system/Fichiers.h"
 #include "data/netbase/NetXi.h"
 #include "foundation/text/Arithmetique.h"
+#include "net/netbase/ObservationLecture.h"
 #include "net/orders/ComportementCS.h"
 #include "net/orders/OrdreReseau.h"
 #include "platform/text/Format.h"
@@ -225,6 +226,17 @@ std::string TNetFichier::ContenuPhysique() {
   return octets;
 }
 
+namespace {
+TObservateurLectureNetDonnee& ObservateurLecture() {
+  static TObservateurLectureNetDonnee observateur;
+  return observateur;
+}
+}  // namespace
+
+void DefinirObservateurLectureNetDonnee(TObservateurLectureNetDonnee AObservateur) {
+  ObservateurLecture() = std::move(AObservateur);
+}
+
 void TNetFichier::Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur) {
   // This file's block of a stream held in memory (the base stream as the
   // client component received it) is read where it lies.
@@ -274,6 +286,7 @@ void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLu
     while (f->ExisteNetDonneeSuivante()) {
       TRef<IErreur> d;
       ADonneesLues.push_back(f->LireNetDonnee(d));
+      if (ObservateurLecture()) ObservateurLecture()(FNetBase, ADonneesLues.back());
       EncapsulerErreurFmt(d, AErreur, u"Erreur de lecture donnees %s", {FNomFichier});
     }
     while (f->ExisteCommandeSuivante()) {

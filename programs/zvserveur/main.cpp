@@ -1,4 +1,5 @@
-// Our own controller and data server over the demonstration base.
+// Our own controller and data server over the demonstration base (the
+// generated school), a generated profile or a product base file.
 #include <csignal>
 #include <cstdio>
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "zvserveur: %s\nusage: zvserveur [--adresse A] [--port-tcp P] [--port-udp P|aucun] [--dossier D] "
-                 "[--demo] [--journal]\n",
+                 "[--base F | --profil ecole|universite [--graine N]] [--demo] [--journal]\n",
                  plat::ToUtf8(erreur).c_str());
     return 2;
   }

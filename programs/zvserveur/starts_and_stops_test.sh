@@ -8,7 +8,7 @@ exe=$1
 [ $? -eq 2 ] || { echo "a bad option was not refused"; cat "$tmp/refus"; exit 1; }
 "$exe" --port-tcp 0 --port-udp 0 --dossier "$tmp/base" --journal >"$tmp/out" 2>&1 &
 pid=$!
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   grep -q "^zvserveur: TCP [1-9][0-9]* UDP [1-9][0-9]*$" "$tmp/out" && break
   sleep 0.1
 done

@@ -67,6 +67,7 @@ bool TDemonstrationServiceWeb::Demarrer(Chaine& AErreur) {
   o.Adresse = KAdresseDemonstration;
   o.PortTcp = u"0";
   o.PortUdp.clear();
+  o.Profil = FOptions.Profil;
   FServeur = std::make_unique<TServeurDemonstration>(FBoucle, o);
   Chaine derniere;
   FServeur->SurJournal = [&derniere](const Chaine& ALigne) { derniere = ALigne; };
@@ -127,9 +128,10 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
   std::vector<Chaine> parametres;
   for (int i = 0; i < argc; ++i) parametres.push_back(plat::FromUtf8(argv[i]));
   auto demo = std::make_unique<TDemonstrationServiceWeb>(ABoucle, AOptions);
-  // The working copy: a demonstration base, unless the program was given
-  // its own net base.
-  if (!ProcCreerProduitNetClient)
+  // The working copy: the program's product base, made by its base
+  // instanciator; over the base of rooms and subjects, a base of that kind,
+  // unless the program was given its own net base.
+  if (AOptions.Profil.empty() && !ProcCreerProduitNetClient)
     ProcCreerProduitNetClient = [d = demo.get()] {
       auto p = std::make_unique<TProduitNetClientServiceWeb>();
       p->NetBaseCourante = [d] { return d->CopieDeTravail(); };

@@ -1,5 +1,7 @@
 // The demonstration mode of the web-service program ("--demo"): our own data
-// server over the demonstration base runs in this process, on a loopback
+// server over the demonstration base (the product base of a school of about
+// 1 000 students, generated in memory at start: generation/GenerateurBase.h)
+// runs in this process, on a loopback
 // TCP port the system chooses (no controller), and the program reaches it
 // on the direct road as any client would (the equivalent of "-SA 127.0.0.1
 // -ST <port>"), logs in with the demonstration credentials, loads the base
@@ -51,6 +53,10 @@ struct TypeOptionsDemonstration {
   std::optional<int32_t> PortHttp;
   bool Journal = false;
   Chaine AdresseHttp;
+  // The profile of the base the data server generates; empty: its small
+  // base of rooms and subjects, loaded into a working copy of that base
+  // (`CopieDeTravail`) instead of the program's product base.
+  Chaine Profil = u"ecole";
 };
 
 class TDemonstrationServiceWeb {
@@ -75,8 +81,9 @@ class TDemonstrationServiceWeb {
   std::vector<Chaine> ParametresDirects(std::vector<Chaine> AParametres) const;
   // The terminal line that tells where the data server listens.
   Chaine LigneTerminal() const;
-  // The client's working copy of the demonstration base (made on first use,
-  // owned), for a program without a net base of its own.
+  // The client's working copy of the base of rooms and subjects (made on
+  // first use, owned), for a program without a net base of its own, when no
+  // profile is generated.
   TNetBase* CopieDeTravail();
   // Loaded and not closed since (told by the main window's stand-in).
   bool FBaseChargee = false;

@@ -17,6 +17,7 @@
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
+#include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/netbase/ListeNetBases.h"
@@ -460,6 +461,18 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
   return nom;
 }
 
+// The generated university written to its files, as "Universite.ztv".
+Chaine EcrireBaseUniversite(const std::filesystem::path& ADossier) {
+  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+  GenererBaseProduit(net.get(), ProfilUniversite(), 1);
+  std::filesystem::create_directories(ADossier);
+  const Chaine nom = plat::FromUtf8((ADossier / "Universite.ztv").string());
+  EcrireBaseProduit(net.get(), nom);
+  net.Remplacer();
+  return nom;
+}
+
 // Equal, or where the first difference lies.
 ::testing::AssertionResult MemesOctets(const std::string& A, const std::string& B) {
   if (A == B) return ::testing::AssertionSuccess();
@@ -496,6 +509,8 @@ class PremierChargement : public ::testing::Test {
   // Through the controller found by UDP rather than straight to the data
   // server.
   bool parLeControleur = false;
+  // The generated university rather than the small fixture.
+  bool universite = false;
 
   void SetUp() override {
     DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
@@ -503,7 +518,8 @@ class PremierChargement : public ::testing::Test {
     DeclarerClassesOrdresReseau();
     DeclarerCommandesModification();
     DeclarerOrdresBaseUtilisateurs();
-    const Chaine nom = EcrireBaseFixture(std::filesystem::path(plat::ToUtf8(dossier.Chemin("bases"))));
+    const std::filesystem::path bases(plat::ToUtf8(dossier.Chemin("bases")));
+    const Chaine nom = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
     TypeOptionsServeur o;
     o.PortTcp = u"0";
     if (parLeControleur)
@@ -515,7 +531,7 @@ class PremierChargement : public ::testing::Test {
     serveur->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
     ASSERT_TRUE(serveur->Demarrer()) << (journal.empty() ? "" : journal.back());
     if (parLeControleur)
-      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-P", u"Lycee", u"-CU",
+      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-P", universite ? u"Universite" : u"Lycee", u"-CU",
                                                       plat::FromUtf8(std::to_string(serveur->PortUdp()))});
     else
       TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
@@ -548,7 +564,7 @@ class PremierChargement : public ::testing::Test {
       udp->AdresseLocal = u"127.0.0.1";
       udp->PortLocal = u"0";
       udp->AdresseDiffusion = u"127.0.0.1";
-      fiche.FNomProfilACharger = u"Lycee";
+      fiche.FNomProfilACharger = universite ? u"Universite" : u"Lycee";
     }
     EcranClientNouveau = Creer<TEcranClientNouveau>();
     ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"DEMO");
@@ -582,7 +598,10 @@ class PremierChargement : public ::testing::Test {
     }
     return AFin();
   }
-  // Loads the base on the road and compares it with the server's.
+  // Loads the base on the road and compares it with the server's, block by
+  // block and table by table.
+  void ChargerEtComparer();
+  // The same, then what the fixture holds.
   void Verifier();
   std::string Journal() const {
     std::string r;
@@ -591,7 +610,7 @@ class PremierChargement : public ::testing::Test {
   }
 };
 
-void PremierChargement::Verifier() {
+void PremierChargement::ChargerEtComparer() {
   ASSERT_NE(Base(), nullptr);
   fiche.FLoginAutomatique = true;
   machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
@@ -614,10 +633,17 @@ void PremierChargement::Verifier() {
     ASSERT_EQ(a == nullptr, b == nullptr) << l.Numero;
     if (a) {
       EXPECT_TRUE(MemesOctets(Octets(a), Octets(b))) << plat::ToUtf8(Chaine(l.Nom));
-      // The fixture holds every table.
+      // The base holds every table.
       EXPECT_GT(b->XiObj()->NombreArticles(), 0u) << plat::ToUtf8(Chaine(l.Nom));
     }
   }
+}
+
+void PremierChargement::Verifier() {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TSupNetBaseServiceWeb* copie = Base();
+  auto* source = dynamic_cast<TNetBaseZV*>(serveur->BaseServie());
   // Every external file of the fixture, and nothing created on loading:
   // no built-in letter template looked for in search-only mode.
   EXPECT_EQ(copie->BaseXiZV()->XiFichierExterne()->NombreArticles(),
@@ -717,6 +743,53 @@ TEST_F(PremierChargementParLeControleur, TheWebServiceLoadsTheServersProductBase
   EXPECT_EQ(p.Nom, u"Lycee");
   EXPECT_EQ(p.BaseAssociee, u"Lycee.ztv");
   EXPECT_EQ(p.PortTcpEcoute, plat::FromUtf8(std::to_string(serveur->PortTcp())));
+}
+
+// Under the sanitizers the university takes minutes to generate, write, read
+// on the server and load: it is loaded in the build without them (the tests'
+// Release pass).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KSousSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool KSousSanitizers = true;
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+
+// The generated university, served by our data server from its file and
+// found through the controller by UDP: the web service loads it whole, its
+// working copy equal to the server's table by table, asking no service, the
+// built-in articles found.
+class PremierChargementUniversite : public PremierChargement {
+ protected:
+  void SetUp() override {
+    if (KSousSanitizers) GTEST_SKIP() << "the university is loaded without sanitizers";
+    parLeControleur = true;
+    universite = true;
+    PremierChargement::SetUp();
+  }
+  void TearDown() override {
+    if (!KSousSanitizers) PremierChargement::TearDown();
+  }
+};
+
+TEST_F(PremierChargementUniversite, TheWebServiceLoadsTheGeneratedUniversityFoundByUdp) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  // The server read its file without an error.
+  EXPECT_EQ(Journal().find("avec des erreurs"), std::string::npos) << Journal();
+  TBaseXiZV* b = Base()->BaseXiZV();
+  EXPECT_EQ(b->XiCours()->NombreArticles(), 60000u);
+  EXPECT_EQ(b->XiEleve()->NombreArticles(), 40000u);
+  EXPECT_NE(b->XiTypologieCours()->FNumeroTypologieAucun, 0u);
+  EXPECT_NE(b->XiSite()->FNumeroSitePrincipal, 0u);
+  EXPECT_NE(b->XiStatutProfesseur()->NumeroDefaut(), 0u);
+  for (int g = 0; g < 6; ++g) EXPECT_NE(b->XiRessource()->FNumeroArticleVide[g], 0u) << g;
+  EXPECT_EQ(module->ClientDonnees().GetIdentProfilServeur(), serveur->Serveur()->HostServeur().IdentProfilServeur);
 }
 
 }  // namespace

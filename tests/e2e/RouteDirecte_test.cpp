@@ -90,7 +90,10 @@ class RouteDirecte : public ::testing::Test {
     };
     ProcAfficherMessageSkinneAvecDelai = [this](const Chaine& m, const Chaine&, uint32_t, uint8_t, uint8_t, int32_t,
                                                 bool) { messages.push_back(plat::ToUtf8(m)); };
-    demo = std::make_unique<TDemonstrationServiceWeb>(boucle, TypeOptionsDemonstration{true, std::nullopt, false, {}});
+    // The road over the data server's small base of rooms and subjects,
+    // which the test's own SOAP port reads.
+    demo = std::make_unique<TDemonstrationServiceWeb>(boucle,
+                                                      TypeOptionsDemonstration{true, std::nullopt, false, {}, {}});
     Chaine erreur;
     ASSERT_TRUE(demo->Demarrer(erreur)) << plat::ToUtf8(erreur);
     ASSERT_NE(demo->PortTcp(), 0);

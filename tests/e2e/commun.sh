@@ -8,10 +8,11 @@ echouer() {
   for f in "$tmp"/*.txt; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done
   exit 1
 }
-# Waits ($3 seconds at most, 30 by default) until the file holds a line
+# Waits ($3 seconds at most, 90 by default: a program generates and loads
+# the demonstration school first, slowly under the sanitizers) until the file holds a line
 # matching the pattern.
 attendre_ligne() {
-  local fin=$((SECONDS + ${3:-30}))
+  local fin=$((SECONDS + ${3:-90}))
   while [ $SECONDS -lt $fin ]; do
     grep -q -- "$2" "$1" 2>/dev/null && return 0
     sleep 0.1

@@ -77,7 +77,7 @@ demarrer_serveur() {
   "$serveur" --adresse 127.0.0.1 --port-tcp "$1" --port-udp aucun >>"$tmp/serveur.txt" 2>&1 &
   spid=$!
   pids+=("$spid")
-  local fin=$((SECONDS + 20))
+  local fin=$((SECONDS + 90))
   sport=""
   while [ $SECONDS -lt $fin ] && [ -z "$sport" ]; do
     sport=$(sed -n 's|^zvserveur: TCP \([0-9]*\) .*|\1|p' "$tmp/serveur.txt" | tail -1)
@@ -120,8 +120,11 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
       rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"/*
       mkdir -p "$XDG_RUNTIME_DIR"
       if [ -n "$reglage" ]; then IFS=';' read -r -a r <<<"$reglage"; reglages "${r[@]}"; fi
-      # Each case a time limit: 15 s to end, 4 s to show it keeps running.
+      # Each case a time limit: 15 s to end, 4 s to show it keeps running;
+      # 60 s to end for the case that loads the generated school first
+      # (seconds under the sanitizers on a loaded machine).
       limite=(timeout 15)
+      [ "$nom" = "port pris" ] && limite=(timeout 60)
       [ "$issue" = sert ] && limite=()
       # shellcheck disable=SC2086
       "${limite[@]}" "$programme" $options >"$tmp/out.txt" 2>"$tmp/err.txt" &

@@ -67,7 +67,9 @@ for nom, planter, raison in cas:
         p = subprocess.Popen([programme, "--demo", "--port-http", "0"], stdout=s, stderr=erreur)
     problemes = []
     servi = False
-    port = port_annonce(sortie, 30, p)
+    # A sanitized start reads the generated school: seconds on a loaded
+    # machine.
+    port = port_annonce(sortie, 90, p)
     fin = time.monotonic() + 30
     while port and time.monotonic() < fin and not servi and p.poll() is None:
         try:

@@ -30,7 +30,10 @@ import time
 
 programme, zvserveur = sys.argv[1:3]
 tmp = os.environ["HOME"]
-DELAI_MS = 2000  # "DelaiReponseServeur" of these runs
+# "DelaiReponseServeur" of these runs: long enough for a sanitized client on
+# a loaded machine to make its product base and read the generated school
+# between two frames of the server.
+DELAI_MS = 10000
 
 
 def ecoute():
@@ -150,8 +153,9 @@ def attendre(condition, limite):
 
 echecs = []
 # Each case's bound: a cut is seen at once, but a sanitized start on a
-# loaded machine can take seconds before the first frame.
-LIMITE_S = 20
+# loaded machine can take seconds before the first frame, and a cut after
+# the base's last frame is told once the generated school is read.
+LIMITE_S = 45
 
 
 def cas(nom, port_donnees, cause, limite):
@@ -217,7 +221,7 @@ try:
         ("random bytes", "aleatoire", "le serveur a (envoyé une trame illisible|annoncé une trame de plus de [0-9]+ "
                                       "octets)", LIMITE_S),
         ("2 GiB announced", "annonce", "le serveur a annoncé une trame de plus de 209715200 octets", LIMITE_S),
-        ("silence", "silence", "le serveur n'a rien envoyé en 2 s", DELAI_MS / 1000 + LIMITE_S),
+        ("silence", "silence", f"le serveur n'a rien envoyé en {DELAI_MS // 1000} s", DELAI_MS / 1000 + LIMITE_S),
         ("reset", "reset", "(Connection reset by peer|le serveur a fermé la connexion)", LIMITE_S),
     ]:
         e = faux_serveur(comportement)

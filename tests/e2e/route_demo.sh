@@ -2,8 +2,9 @@
 # The program's first job end to end, its data server on loopback.
 #
 #   route_demo.sh demo PROGRAM [CLIENT_PYTHON]
-#       `PROGRAM --demo`: our own data server in-process; the base is
-#       loaded, and once the web service serves: GET /wsdl and, when
+#       `PROGRAM --demo`: our own data server in-process over the generated
+#       school; the base is loaded into the program's product base, and
+#       once the web service serves: GET /wsdl and, when
 #       python3-zeep (PHP's SoapClient) is installed, the SOAP calls of
 #       client_zeep.py (client_php.php) with the
 #       demonstration credentials the program prints; then the manual's
@@ -51,6 +52,9 @@ case "$mode" in
     grep -q '^Serveur de données de démonstration : 127.0.0.1:[0-9]*$' "$tmp/programme.txt" ||
       echouer "no line for the data server"
     grep -q 'login accepté' "$tmp/programme.txt" || echouer "the data server did not accept the login"
+    # The generated school, loaded into the program's own product base.
+    grep -q '^Base chargée : [1-9][0-9]* tables, [0-9]* octets lus$' "$tmp/programme.txt" ||
+      echouer "the school's base was not loaded into the product base"
     port=$(adresse_service)
     attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : DEMO / DEMO$' ||
       echouer "no credentials line"
@@ -101,6 +105,8 @@ EOF
     pids=($! "$spid")
     attendre_base_chargee || echouer "the base was not loaded from zvserveur"
     grep -q 'login accepté' "$tmp/serveur.txt" || echouer "zvserveur did not accept the login"
+    grep -q '^Base chargée : [1-9][0-9]* tables, [0-9]* octets lus$' "$tmp/programme.txt" ||
+      echouer "the school's base served by zvserveur was not loaded into the product base"
     grep -q '^Serveur de données de démonstration' "$tmp/programme.txt" &&
       echouer "a data server was started in-process although -ST named one"
     port=$(adresse_service)

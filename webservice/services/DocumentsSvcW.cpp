@@ -185,37 +185,53 @@ void TDocumentsSvcW::PreparerPageDAccueil() {
   page = r + apres;
 }
 
+namespace {
+struct TypeVariante {
+  std::string_view Chemin;
+  std::string_view Version;
+  TOptionsGenerationWsdl Options;
+};
+constexpr TypeVariante KVariantes[] = {{"/wsdl/rpcencoded", "ZvSvcW2010_RpcEncoded", gwSoap11 | gwEncoded},
+                                       {"/wsdl/sanstypesimple", "ZvSvcW2010_SansTypeSimple", gwSansTypeSimple}};
+
+void AjouterDocument(std::map<std::string, TDocumentHote, std::less<>>& AAssociations, std::string AChemin,
+                     std::string_view ATexte) {
+  AAssociations.insert_or_assign(std::move(AChemin), TDocumentHote(SansBom(ATexte)));
+}
+
+// The complete document under the path, and the one restricted to each
+// port type under the path, a slash and its lower-case name.
+void AjouterDocuments(std::map<std::string, TDocumentHote, std::less<>>& AAssociations, std::string_view AChemin,
+                      const TDocumentWsdl& ADocument, const std::vector<std::string>& AInterfaces) {
+  AjouterDocument(AAssociations, std::string(AChemin), ADocument.WsdlComplet());
+  for (const std::string& port : AInterfaces)
+    AjouterDocument(AAssociations, std::string(AChemin) + "/" + Minuscules(port), ADocument.WsdlRestreint(port));
+}
+}  // namespace
+
 void TDocumentsSvcW::PreparerAssociationsRequeteWsdl(TCompatibiliteSvcWZv& ACompatibilite) {
-  struct TypeVariante {
-    std::string_view Chemin;
-    std::string_view Version;
-    TOptionsGenerationWsdl Options;
-  };
-  static constexpr TypeVariante variantes[] = {{"/wsdl/rpcencoded", "ZvSvcW2010_RpcEncoded", gwSoap11 | gwEncoded},
-                                               {"/wsdl/sanstypesimple", "ZvSvcW2010_SansTypeSimple", gwSansTypeSimple}};
   FAssociations.clear();
-  const auto ajouter = [this](std::string AChemin, std::string_view ATexte) {
-    FAssociations.insert_or_assign(std::move(AChemin), TDocumentHote(SansBom(ATexte)));
-  };
-  const auto ajouterRestreints = [&](std::string_view AChemin, const TDocumentWsdl& ADocument) {
-    for (const std::string& port : FWsdl.Interfaces())
-      ajouter(std::string(AChemin) + "/" + Minuscules(port), ADocument.WsdlRestreint(port));
-  };
-  ajouter("/wsdl", FWsdl.WsdlComplet());
-  ajouterRestreints("/wsdl", FWsdl);
-  for (const TypeVariante& v : variantes) {
-    std::string texte;
-    ACompatibilite.CreerWsdlPersonnalise(FWsdl, v.Version, texte, v.Options);
+  FVariantesFaites = false;
+  AjouterDocument(FAssociations, "/wsdl", FWsdl.WsdlComplet());
+  for (const TypeVariante& v : KVariantes) ACompatibilite.EnregistrerFiltreWsdlPersonnalise(FWsdl, v.Version, v.Options);
+}
+
+void TDocumentsSvcW::FaireVariantes() const {
+  if (FVariantesFaites) return;
+  FVariantesFaites = true;
+  for (const std::string& port : FWsdl.Interfaces())
+    AjouterDocument(FAssociations, "/wsdl/" + Minuscules(port), FWsdl.WsdlRestreint(port));
+  for (const TypeVariante& v : KVariantes) {
     TDocumentWsdl document;
-    document.SetWsdlComplet(texte);
-    ajouter(std::string(v.Chemin), texte);
-    ajouterRestreints(v.Chemin, document);
+    document.SetWsdlComplet(TCompatibiliteSvcWZv::TexteWsdlPersonnalise(FWsdl, v.Version, v.Options));
+    AjouterDocuments(FAssociations, v.Chemin, document, FWsdl.Interfaces());
   }
 }
 
 // --- Answers ---
 
 const TDocumentHote* TDocumentsSvcW::DocumentWsdl(std::string_view AChemin) const {
+  if (!FVariantesFaites && AChemin.starts_with("/wsdl/")) FaireVariantes();
   const auto i = FAssociations.find(AChemin);
   return i == FAssociations.end() ? nullptr : &i->second;
 }

@@ -4,12 +4,17 @@
 //
 // Everything is prepared once, when the module of the web service is
 // created (`Preparer`): the native WSDL is written from the declarations of
-// the port types and split into fragments, the variants rpc/encoded
-// ("ZvSvcW2010_RpcEncoded", whose filter is registered) and without simple
-// types ("ZvSvcW2010_SansTypeSimple") are derived from it, and every
-// document, complete and restricted to each port type, is stored under its
-// lower-case path, cut at its "{RequestHost}" placeholders so that an
-// answer only joins pieces with the host. Answers carry no byte-order mark.
+// the port types and split into fragments, the filters of the variants
+// rpc/encoded ("ZvSvcW2010_RpcEncoded") and without simple types
+// ("ZvSvcW2010_SansTypeSimple") are registered, and every document,
+// complete and restricted to each port type, is stored under its lower-case
+// path, cut at its "{RequestHost}" placeholders so that an answer only joins
+// pieces with the host. Only the complete native document is made at once:
+// the others (the restricted ones, and the variants, derived from the
+// native one by rewriting it whole) are made together at the first request
+// of a path under "/wsdl/" (or of the table of paths), so that a start
+// answers sooner; they are the same documents. Answers carry no byte-order
+// mark.
 //
 // The host put into a document is the request's Host value only when it is
 // a well-formed host[:port] (a name, an IPv4 address or a bracketed IPv6
@@ -58,7 +63,11 @@ class TDocumentsSvcW {
   const TDocumentWsdl& WsdlNatif() const { return FWsdl; }
   // The WSDL document of that lower-case path, or nil.
   const TDocumentHote* DocumentWsdl(std::string_view AChemin) const;
-  const std::map<std::string, TDocumentHote, std::less<>>& AssociationsRequeteWsdl() const { return FAssociations; }
+  // Every WSDL document by path (the variants made first).
+  const std::map<std::string, TDocumentHote, std::less<>>& AssociationsRequeteWsdl() const {
+    FaireVariantes();
+    return FAssociations;
+  }
   const std::string& PageDAccueil() const { return FPageDAccueil; }
   const std::string& Manuel() const { return FManuel; }
   const std::string& FormeSimplifiee() const { return FFormeSimplifiee; }
@@ -79,9 +88,13 @@ class TDocumentsSvcW {
   void PreparerPageDAccueil();
   void PreparerAssociationsRequeteWsdl(TCompatibiliteSvcWZv& ACompatibilite);
   std::string PageDebogage(std::string_view AMessage) const;
+  // Makes the documents other than the complete native one, once.
+  void FaireVariantes() const;
 
   TDocumentWsdl FWsdl;
-  std::map<std::string, TDocumentHote, std::less<>> FAssociations;
+  // Completed by the other documents when first needed.
+  mutable std::map<std::string, TDocumentHote, std::less<>> FAssociations;
+  mutable bool FVariantesFaites = false;
   std::string FManuel, FPageDAccueil, FFormeSimplifiee, FDebogage;
 };
 

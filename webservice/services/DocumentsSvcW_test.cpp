@@ -16,6 +16,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "foundation/object/Possede.h"
 #include "webservice/services/SupSvcWAdmin.h"
 
 namespace {
@@ -61,6 +62,32 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   EXPECT_EQ(chemins, (std::vector<std::string>{"/wsdl", "/wsdl/izvsvcwadmin", "/wsdl/rpcencoded",
                                                "/wsdl/rpcencoded/izvsvcwadmin", "/wsdl/sanstypesimple",
                                                "/wsdl/sanstypesimple/izvsvcwadmin"}));
+}
+
+// A fresh preparation registers the variants' filters at once and makes the
+// documents other than the complete native one at the first request under
+// "/wsdl/": the same documents, the same filters as when everything is
+// made at once.
+TEST_F(DocumentsSvcW, VariantesFaitesALaPremiereDemande) {
+  TPossede<TCompatibiliteSvcWZv> compatibilite = CreerPossede<TCompatibiliteSvcWZv>();
+  TDocumentsSvcW documents;
+  documents.Preparer(*compatibilite);
+  EXPECT_NO_THROW(compatibilite->FiltreDeVersion("ZvSvcW2010_RpcEncoded"));
+  EXPECT_NO_THROW(compatibilite->FiltreDeVersion("ZvSvcW2010_SansTypeSimple"));
+  const auto servi = [&](std::string_view AChemin) {
+    return documents.RepondreGet(AChemin, "srv:9000", "127.0.0.1:8080", false).Corps;
+  };
+  EXPECT_EQ(servi("/wsdl"), Get("/wsdl"));
+  EXPECT_EQ(servi("/wsdl/sanstypesimple/IZvSvcWAdmin"), Get("/wsdl/sanstypesimple/izvsvcwadmin"));
+  EXPECT_EQ(servi("/wsdl/izvsvcwadmin"), Get("/wsdl/izvsvcwadmin"));
+  EXPECT_EQ(servi("/wsdl/rpcencoded"), Get("/wsdl/rpcencoded"));
+  EXPECT_EQ(documents.AssociationsRequeteWsdl().size(), Documents->AssociationsRequeteWsdl().size());
+  std::string texte;
+  TPossede<TCompatibiliteSvcWZv> autre = CreerPossede<TCompatibiliteSvcWZv>();
+  autre->CreerWsdlPersonnalise(documents.WsdlNatif(), "ZvSvcW2010_RpcEncoded", texte, gwSoap11 | gwEncoded);
+  std::string_view sansMarque(texte);
+  if (sansMarque.starts_with("\xEF\xBB\xBF")) sansMarque.remove_prefix(3);
+  EXPECT_EQ(documents.DocumentWsdl("/wsdl/rpcencoded")->Texte("srv:9000"), TDocumentHote(sansMarque).Texte("srv:9000"));
 }
 
 TEST_F(DocumentsSvcW, HoteDeLaRequeteOuAdresseDuServeur) {

@@ -220,7 +220,42 @@ constexpr std::string_view KLigneUse = "                    use=\"literal\" />";
 
 void TCompatibiliteSvcWZv::CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion,
                                                  std::string& ATexte, TOptionsGenerationWsdl AOptions) {
+  std::string texte = TexteWsdlPersonnalise(ANatif, AVersion, AOptions);
+  EnregistrerFiltreWsdlPersonnalise(ANatif, AVersion, AOptions);
+  ATexte = std::move(texte);
+}
+
+namespace {
+// The simple types that a variant without simple types replaces by their
+// XML Schema base type, with that type's name without its prefix: every
+// one but enumerations, in the document's order.
+std::vector<std::pair<const TypeFragmentWsdl*, std::string>> TypesSimplesReduits(const TDocumentWsdl& ANatif) {
+  std::vector<std::pair<const TypeFragmentWsdl*, std::string>> r;
+  for (const std::string& nom : ANatif.TypesSimples()) {
+    const TypeFragmentWsdl* f = ANatif.Fragment(nom);
+    if (!f || f->Valeur.find("enumeration") != std::string::npos) continue;
+    const std::string base = ValeurAttribut(f->Valeur, "base");  // "xsd:unsignedInt"
+    if (base.size() <= 4) continue;
+    r.emplace_back(f, base);
+  }
+  return r;
+}
+}  // namespace
+
+void TCompatibiliteSvcWZv::EnregistrerFiltreWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion,
+                                                             TOptionsGenerationWsdl AOptions) {
   TypeFiltreMessagesSvcW filtre = (AOptions & gwSoap11) ? FiltreSoap11SvcW() : FiltreNeutreSvcW();
+  if (AOptions & gwSansTypeSimple) {
+    TRef<TReductionTypesSimples> reduction(Creer<TReductionTypesSimples>());
+    for (const auto& [f, base] : TypesSimplesReduits(ANatif))
+      reduction->AjouterReduction(plat::FromUtf8(f->Nom), plat::FromUtf8(base.substr(4)));
+    filtre = ComposerFiltres(filtre, {nullptr, reduction, FiltreNeutreSvcW().OptionsConversion});
+  }
+  AjouterFiltreDeVersion(AVersion, filtre);
+}
+
+std::string TCompatibiliteSvcWZv::TexteWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion,
+                                                        TOptionsGenerationWsdl AOptions) {
   std::string texte = ANatif.WsdlComplet();
   RemplacerTousTexte(texte, "ZvSvcW2010", AVersion);
 
@@ -257,20 +292,12 @@ void TCompatibiliteSvcWZv::CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, st
   }
 
   if (AOptions & gwSansTypeSimple) {
-    TRef<TReductionTypesSimples> reduction(Creer<TReductionTypesSimples>());
-    for (const std::string& nom : ANatif.TypesSimples()) {
-      const TypeFragmentWsdl* f = ANatif.Fragment(nom);
-      if (!f || f->Valeur.find("enumeration") != std::string::npos) continue;
-      const std::string base = ValeurAttribut(f->Valeur, "base");  // "xsd:unsignedInt"
-      if (base.size() <= 4) continue;
+    for (const auto& [f, base] : TypesSimplesReduits(ANatif)) {
       const std::string court = base.substr(4);
       RemplacerPremierTexte(texte, f->Valeur, "");
-      RemplacerTousTexte(texte, "\"zv:" + nom + "\"", "\"" + base + "\"");
-      RemplacerPremierTexte(texte, "name=\"" + nom + "\"", "name=\"" + court + "\"");
-      reduction->AjouterReduction(plat::FromUtf8(nom), plat::FromUtf8(court));
+      RemplacerTousTexte(texte, "\"zv:" + f->Nom + "\"", "\"" + base + "\"");
+      RemplacerPremierTexte(texte, "name=\"" + f->Nom + "\"", "name=\"" + court + "\"");
     }
-    filtre = ComposerFiltres(filtre, {nullptr, reduction, FiltreNeutreSvcW().OptionsConversion});
   }
-  AjouterFiltreDeVersion(AVersion, filtre);
-  ATexte = std::move(texte);
+  return texte;
 }

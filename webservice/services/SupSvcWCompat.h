@@ -128,6 +128,13 @@ class TCompatibiliteSvcWZv : public TCompatibiliteSvcW {
   // reduction of the answers' simple types) under the version.
   void CreerWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion, std::string& ATexte,
                              TOptionsGenerationWsdl AOptions);
+  // Its two halves: the filter registered (a few lookups among the
+  // document's fragments), and the text (a rewriting of the whole document,
+  // which a server makes only when the variant is first asked for).
+  void EnregistrerFiltreWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion,
+                                         TOptionsGenerationWsdl AOptions);
+  static std::string TexteWsdlPersonnalise(const TDocumentWsdl& ANatif, std::string_view AVersion,
+                                           TOptionsGenerationWsdl AOptions);
 
  private:
   std::map<std::string, TypeFiltreMessagesSvcW, std::less<>> FFiltres;

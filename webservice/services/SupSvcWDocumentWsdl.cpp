@@ -148,8 +148,19 @@ void RemplacerPremierTexte(std::string& ATexte, std::string_view ADe, std::strin
 
 void RemplacerTousTexte(std::string& ATexte, std::string_view ADe, std::string_view AVers) {
   if (ADe.empty()) return;
-  for (size_t p = ATexte.find(ADe); p != std::string::npos; p = ATexte.find(ADe, p + AVers.size()))
-    ATexte.replace(p, ADe.size(), AVers);
+  size_t p = ATexte.find(ADe);
+  if (p == std::string::npos) return;
+  // One copy of the text, not one shift of its tail per occurrence.
+  std::string r;
+  r.reserve(ATexte.size() + (AVers.size() > ADe.size() ? 64 * (AVers.size() - ADe.size()) : 0));
+  size_t debut = 0;
+  for (; p != std::string::npos; p = ATexte.find(ADe, debut)) {
+    r.append(ATexte, debut, p - debut);
+    r.append(AVers);
+    debut = p + ADe.size();
+  }
+  r.append(ATexte, debut);
+  ATexte = std::move(r);
 }
 
 std::string WsdlNatifSvcW() {

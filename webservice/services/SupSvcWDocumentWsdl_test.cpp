@@ -89,4 +89,28 @@ TEST(SupSvcWDocumentWsdl, TexteMalForme) {
   EXPECT_EQ(d.WsdlComplet(), "");
 }
 
+// Every occurrence, left to right, the replacement never searched again;
+// the first one only.
+TEST(SupSvcWDocumentWsdl, RemplacementsDeTexte) {
+  const struct {
+    std::string_view Texte, De, Vers, Tous, Premier;
+  } cas[] = {
+      {"a-b-a-b", "a", "xyz", "xyz-b-xyz-b", "xyz-b-a-b"},
+      {"aaaa", "aa", "a", "aa", "aaa"},
+      {"aaa", "a", "aa", "aaaaaa", "aaaa"},
+      {"<zv:T><zv:T>", "zv:T", "", "<><>", "<><zv:T>"},
+      {"abc", "x", "y", "abc", "abc"},
+      {"abc", "", "y", "abc", "yabc"},
+      {"", "a", "b", "", ""},
+      {"abab", "ab", "ab", "abab", "abab"},
+  };
+  for (const auto& c : cas) {
+    std::string tous(c.Texte), premier(c.Texte);
+    RemplacerTousTexte(tous, c.De, c.Vers);
+    RemplacerPremierTexte(premier, c.De, c.Vers);
+    EXPECT_EQ(tous, c.Tous) << c.Texte << " / " << c.De;
+    EXPECT_EQ(premier, c.Premier) << c.Texte << " / " << c.De;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,79 @@
+// Generated product bases that look like real ones: a school and a large
+// university, built through the product base (`TBaseXiZV`) and written
+// through the product net base at its version of writing, as a data server
+// of that version would send them.
+//
+// A profile gives the size of each table; a profile and a seed always give
+// the same base, byte for byte (every date is fixed, every choice comes from
+// the seed, the names from small lists of our own). The base holds:
+// - the parameter blocks of a new base, on a grid of 20 places a day over 10
+//   hours from Monday to Friday with its hour labels, every date of the
+//   blocks fixed to the first Monday of the school year;
+// - the built-in articles the tables' managers look for when only looking
+//   (the empty civility, the default weighting, the "Aucun" typology, the six
+//   empty resources, the main site and the journeys to and from it, the
+//   built-in teacher statuses with "PEG" as the default, the default
+//   calendar, the empty subject, the empty kind of establishment and the
+//   main establishment, the built-in letter templates with their documents,
+//   the default web-publication tree with distinct "Genre" positions), and
+//   no "CCCA" family of subjects, so that loading it asks no service;
+// - the profile's articles, each referring to articles created before it:
+//   unique keys distinct, course places below the places of the week or not
+//   placed, durations within the day, weeks within 1 to 52, enumerations in
+//   range, parents and children of courses consistent.
+// Every article is created with its table's checks (references, unique
+// indexes): a profile that breaks one raises an exception naming the table.
+//
+// Thread contract: the thread of the base filled.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/text/Text.h"
+
+class TNetBaseZV;
+
+struct TypeProfilBase {
+  Chaine Nom;
+  // Resources.
+  uint32_t Professeurs = 0, Classes = 0, Groupes = 0, TD = 0, Options = 0, Salles = 0;
+  uint32_t Matieres = 0, Cours = 0, RelationsCours = 0, ParentesCours = 0;
+  uint32_t Eleves = 0, RelationsRessourceEleve = 0, Responsables = 0, RelationsEleveResponsable = 0;
+  uint32_t Absences = 0, Appels = 0, DisponibilitesRessource = 0, DisponibilitesCours = 0;
+  uint32_t Familles = 0, SousFamilles = 0, RelationsFamille = 0;
+  uint32_t Demandes = 0, DemandesDestinataires = 0, DemandesSalles = 0, DemandesSousFamilles = 0;
+  uint32_t Cursus = 0, Modules = 0, MatieresCursus = 0, ApportsCursus = 0;
+  uint32_t RessourcesCursus = 0, PersonnalisationsCursus = 0, RelationsCoursCursus = 0, RelationsCursusModule = 0;
+  uint32_t Programmes = 0, ContenusProgramme = 0, DocumentsJoints = 0;
+  uint32_t CopiesUtilisateur = 0, CopiesGroupe = 0;
+  uint32_t ProtectionsCours = 0, ProtectionsRessource = 0, ProtectionsModele = 0;
+  uint32_t Sites = 1, TrajetsSite = 0, ModelesCours = 0;
+  uint32_t Lettres = 0, SMS = 0;
+  uint32_t Lieux = 0, Pays = 0, LibellesClasse = 0, LibellesSalle = 0;
+};
+
+// A school of about 1 000 students ("ecole"), and a university of about
+// 60 000 courses and 40 000 students ("universite").
+TypeProfilBase ProfilEcole();
+TypeProfilBase ProfilUniversite();
+// The profile of that name, nothing for another.
+std::optional<TypeProfilBase> ProfilDeNom(const Chaine& ANom);
+
+// Fills the empty product base under ANetBase (a net base at its version of
+// writing) with the profile's articles. Raises Exception when an article is
+// refused.
+void GenererBaseProduit(TNetBaseZV* ANetBase, const TypeProfilBase& AProfil, uint64_t AGraine);
+
+// Writes the net base (filled) as the base file ANomFichier ("...ztv", the
+// single-file layout); raises Exception with the errors of the writing.
+void EcrireBaseProduit(TNetBaseZV* ANetBase, const Chaine& ANomFichier);
+
+// The number of articles of each table of the net base, in the order of its
+// rows.
+struct TypeCompteTable {
+  Chaine Table;
+  uint32_t Articles = 0;
+};
+std::vector<TypeCompteTable> ComptesTables(TNetBaseZV* ANetBase);

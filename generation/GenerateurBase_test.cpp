@@ -1,0 +1,365 @@
+#include "generation/GenerateurBase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "app/system/testing/DossierDEssai.h"
+#include "data/verification/Verification.h"
+#include "foundation/object/Possede.h"
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/Streams.h"
+#include "model/base/BaseXiZV.h"
+#include "nettables/NetBaseZV.h"
+#include "nettables/SupNetBaseServiceWeb.h"
+
+namespace {
+
+// Under the sanitizers the university's 1.2 million articles take minutes to
+// generate, write and read twice: its load is tried in the build without
+// them (the tests' Release pass).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KSousSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool KSousSanitizers = true;
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+#else
+constexpr bool KSousSanitizers = false;
+#endif
+
+// A product base and its net base, the net base freed first.
+struct TBaseProduit {
+  TPossede<TBaseXiZV> Base = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  TPossede<TNetBaseZV> Net;
+  explicit TBaseProduit(bool AServiceWeb = false) {
+    if (AServiceWeb)
+      Net.Remplacer(Creer<TSupNetBaseServiceWeb>(0, Base.get(), 0));
+    else
+      Net.Remplacer(Creer<TNetBaseZV>(0, Base.get(), 0));
+  }
+  ~TBaseProduit() { Net.Remplacer(); }
+};
+
+// Every message of an error tree.
+std::vector<Chaine> Messages(const TRef<IErreur>& AErreur) {
+  std::vector<Chaine> r;
+  if (!AErreur) return r;
+  r.push_back(AErreur->GetMessage());
+  for (const auto& d : AErreur->Descendants()) r.push_back(d->GetMessage());
+  return r;
+}
+
+// The messages of a load that say an article was lost or misread.
+::testing::AssertionResult ChargementPropre(const TRef<IErreur>& AErreur) {
+  for (const Chaine& m : Messages(AErreur))
+    for (const char16_t* motif : {u"Erreur de convertion", u"Ident = 0", u"Erreur de création",
+                                  u"Désynchronisation compteur ident"})
+      if (m.find(motif) != Chaine::npos) return ::testing::AssertionFailure() << plat::ToUtf8(m);
+  return ::testing::AssertionSuccess();
+}
+
+std::string Octets(TCustomNetDonnee* ADonnee) {
+  TMemoryStream flux;
+  TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+  ADonnee->SerialiserTout(f.get(), nullptr);
+  return flux.Octets();
+}
+
+std::string LireFichier(const std::filesystem::path& AChemin) {
+  std::ifstream f(AChemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The base stream as the data server sends it once inflated: the base's
+// name, then the base.
+std::string Flux(TNetBaseZV* ABase) {
+  auto* flux = Creer<TMemoryStream>();
+  TPossede<TBinaryFormatterWithSize> f(CreerPossede<TBinaryFormatterWithSize>(TEncoding::Utf8, true, flux, true));
+  f->Write(ABase->NomBase());
+  TRef<IErreur> e;
+  ABase->EcrireBase(f.get(), e);
+  EXPECT_FALSE(e) << plat::ToUtf8(e ? e->GetMessage() : Chaine());
+  return flux->Octets();
+}
+
+// Loads the stream as the web service does: into its net base, the managers
+// of the initial articles only looking.
+TRef<IErreur> LireFlux(TNetBaseZV* ABase, const std::string& AOctets) {
+  TMemoryStream flux(reinterpret_cast<const uint8_t*>(AOctets.data()), static_cast<int64_t>(AOctets.size()));
+  TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &flux, false));
+  Chaine nom;
+  f->Read(nom);
+  EXPECT_TRUE(ABase->SetNomBase(nom));
+  TRef<IErreur> e;
+  ABase->LireBaseDepuisStream(f.get(), e);
+  return e;
+}
+
+// The tables, each article against every reference it declares.
+class TVerificationReferences : public TVerificationArticle {
+ public:
+  void VerifierArticle(TOptionsVerificationArticle*, TRef<IErreur>& AErreur) override {
+    for (TReferencement* r : FXiObj->ReferencementsInvalides(FXiObj->PointeurFenetre()))
+      AErreur = GenerationErreurStandard(u"Référence invalide " + r->ToString());
+  }
+};
+class TVerificateurReferences : public TVerificateurBase {
+ public:
+  TVerificateurReferences(TNetBaseZV* ANet) : TVerificateurBase(ANet->BaseXiZV()), FNet(ANet) {}
+
+ protected:
+  void DeclarerVerificateursTables() override {
+    for (const TypeLigneNetBaseZV& l : LignesNetBaseZV())
+      if (TNetXi* t = FNet->NetTableDeLigne(l.Numero)) {
+        auto* v = Creer<TVerificateurTable>(FBaseXi, t->XiObj());
+        v->AjouterVerificationArticle(Creer<TVerificationReferences>());
+        DeclarerVerificateurTable(v);
+      }
+  }
+  TNetBaseZV* FNet;
+};
+
+// The counts of the profile's table, by table, with what a base of the
+// profile holds besides (the empty resources, the empty subject).
+std::map<Chaine, uint32_t> ComptesAttendus(const TypeProfilBase& P) {
+  return {{u"FichierExterne", P.Lettres + P.DocumentsJoints + 2},
+          {u"QuotitesProfesseur", P.Professeurs},
+          {u"Ressource", P.Professeurs + P.Classes + P.Groupes + P.TD + P.Options + P.Salles + 6},
+          {u"Matiere", P.Matieres + 1},
+          {u"Cours", P.Cours},
+          {u"RelationCours", P.RelationsCours},
+          {u"RelationParenteCours", P.ParentesCours},
+          {u"Eleve", P.Eleves},
+          {u"RelationRessourceEleve", P.RelationsRessourceEleve},
+          {u"Responsable", P.Responsables},
+          {u"RelationEleveResponsable", P.RelationsEleveResponsable},
+          {u"AbsenceEleve", P.Absences},
+          {u"Appel", P.Appels},
+          {u"DisponibiliteRessource", P.DisponibilitesRessource},
+          {u"DisponibiliteCours", P.DisponibilitesCours},
+          {u"Famille", P.Familles},
+          {u"SousFamille", P.SousFamilles},
+          {u"RelationFamille", P.RelationsFamille},
+          {u"DemandeReservation", P.Demandes},
+          {u"DemandeReservationDestinataire", P.DemandesDestinataires},
+          {u"DemandeReservationRessource", P.DemandesSalles},
+          {u"DemandeReservationSousFamille", P.DemandesSousFamilles},
+          {u"Cursus", P.Cursus},
+          {u"Module", P.Modules},
+          {u"MatiereCursus", P.MatieresCursus},
+          {u"ApportCursus", P.ApportsCursus},
+          {u"RessourceCursus", P.RessourcesCursus},
+          {u"PersonnalisationCursus", P.PersonnalisationsCursus},
+          {u"RelationCoursCursus", P.RelationsCoursCursus},
+          {u"RelationCursusModule", P.RelationsCursusModule},
+          {u"Programme", P.Programmes},
+          {u"ProgrammeContenu", P.ContenusProgramme},
+          {u"DocumentJoint", P.DocumentsJoints},
+          {u"CopieUtilisateur", P.CopiesUtilisateur},
+          {u"CopieGroupeUtilisateur", P.CopiesGroupe},
+          {u"ProtectionCours", P.ProtectionsCours},
+          {u"ProtectionRessource", P.ProtectionsRessource},
+          {u"ProtectionModeleCours", P.ProtectionsModele},
+          {u"Site", P.Sites},
+          {u"TrajetSite", P.TrajetsSite},
+          {u"ModeleCours", P.ModelesCours},
+          {u"LettreEnvoyee", P.Lettres},
+          {u"SMSEnvoye", P.SMS},
+          {u"Lieu", P.Lieux},
+          {u"Pays", P.Pays},
+          {u"LibelleClasse", P.LibellesClasse},
+          {u"LibelleSalle", P.LibellesSalle},
+          {u"PublicationSurInternet", 1555}};
+}
+
+// Every built-in article the managers look for when only looking was found.
+void VerifierArticlesIntegres(TBaseXiZV* B) {
+  EXPECT_NE(B->XiCivilite()->FNumeroArticleVide, 0u);
+  EXPECT_NE(B->XiPonderation()->FNumeroArticleDefaut, 0u);
+  EXPECT_EQ(B->XiPonderation()->FNumeroArticleDefaut, B->XiPonderation()->NumeroArticleDeValeur(36000));
+  EXPECT_NE(B->XiTypologieCours()->FNumeroTypologieAucun, 0u);
+  for (int g = 0; g < 6; ++g) EXPECT_NE(B->XiRessource()->FNumeroArticleVide[g], 0u) << g;
+  EXPECT_NE(B->XiSite()->FNumeroSitePrincipal, 0u);
+  EXPECT_NE(B->XiStatutProfesseur()->NumeroDefaut(), 0u);
+  EXPECT_EQ(B->XiStatutProfesseur()->NumeroDefaut(), B->XiStatutProfesseur()->NumeroArticleDeNom(TypeChaineCourte30(u"PEG")));
+  EXPECT_NE(B->XiCalendrier()->NumeroDuCalendrierParDefaut(), 0u);
+  EXPECT_NE(B->XiMatiere()->FNumeroArticleVide, 0u);
+  EXPECT_NE(B->XiGenreEtablissement()->FNumeroArticleVide, 0u);
+  EXPECT_NE(B->XiEtablissement()->FNumeroEtablissementPrincipal, 0u);
+  EXPECT_EQ(B->XiLettreType()->FArticlesPreExistants.Count(), 3);
+  EXPECT_FALSE(B->XiLettreType()->FArticlesPreExistants.Contient(0));
+  EXPECT_EQ(B->XiFamille()->NumeroArticleDeNom(u"CCCA"), 0u);
+  // In every section, the "Genre" sections have distinct positions.
+  TXiPublicationSurInternet* t = B->XiPublicationSurInternet();
+  std::map<uint32_t, std::set<Chaine>> positions;
+  uint32_t genres = 0;
+  for (uint32_t n : t->NumerosArticles()) {
+    TypePublicationSurInternet p{};
+    t->TryGet(n, p);
+    if (p.Nom != u"Position" || !p.IdentPere) continue;
+    TypePublicationSurInternet genre{};
+    t->TryGet(t->IdentEnNumero(p.IdentPere), genre);
+    if (genre.Nom != u"Genre") continue;
+    ++genres;
+    EXPECT_TRUE(positions[genre.IdentPere].insert(p.Valeur).second) << plat::ToUtf8(p.Valeur);
+  }
+  EXPECT_GT(genres, 0u);
+}
+
+// Generates a profile, written to a file and to a stream, and read back
+// through both roads.
+class ProfilGenere : public ::testing::TestWithParam<const char16_t*> {
+ protected:
+  TDossierDEssai dossier;
+};
+
+TEST_P(ProfilGenere, SeChargeParFichierEtParFluxSansRienPerdreNiRienCreer) {
+  const TypeProfilBase profil = *ProfilDeNom(GetParam());
+  if (KSousSanitizers && profil.Nom == u"universite") GTEST_SKIP() << "the university is loaded without sanitizers";
+  TBaseProduit source;
+  GenererBaseProduit(source.Net.get(), profil, 1);
+  const std::filesystem::path chemin = std::filesystem::path(plat::ToUtf8(dossier.Chemin("bases"))) / "Base.ztv";
+  std::filesystem::create_directories(chemin.parent_path());
+  EcrireBaseProduit(source.Net.get(), plat::FromUtf8(chemin.string()));
+  const std::vector<TypeCompteTable> comptes = ComptesTables(source.Net.get());
+
+  // The counts printed are the profile's, within about a tenth.
+  const std::map<Chaine, uint32_t> attendus = ComptesAttendus(profil);
+  for (const TypeCompteTable& c : comptes) {
+    const auto it = attendus.find(c.Table);
+    if (it == attendus.end()) {
+      // Every other table holds its built-in articles and a few of its own.
+      EXPECT_LE(c.Articles, 1000u) << plat::ToUtf8(c.Table);
+      continue;
+    }
+    EXPECT_LE(c.Articles, it->second + it->second / 10) << plat::ToUtf8(c.Table);
+    EXPECT_GE(c.Articles + it->second / 10, it->second) << plat::ToUtf8(c.Table);
+  }
+
+  // The stream, read by the web service's net base.
+  const std::string flux = Flux(source.Net.get());
+  TBaseProduit parFlux(true);
+  parFlux.Net->SetVersion(parFlux.Net->GetVersionEcriture(), false);
+  const TRef<IErreur> eFlux = LireFlux(parFlux.Net.get(), flux);
+  EXPECT_TRUE(ChargementPropre(eFlux));
+  EXPECT_TRUE(parFlux.Net->EstChargee());
+  VerifierArticlesIntegres(parFlux.Base.get());
+
+  // The file, read by a data server's net base.
+  TBaseProduit parFichier;
+  TRef<IErreur> eFichier;
+  parFichier.Net->LireBaseDepuisFichiers(plat::FromUtf8(chemin.string()), GOF_LectureSeule, eFichier);
+  parFichier.Net->FermerFichiers();
+  EXPECT_TRUE(ChargementPropre(eFichier));
+
+  for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+    TNetXi* a = source.Net->NetTableDeLigne(l.Numero);
+    if (!a) continue;
+    const std::string attendu = Octets(a);
+    for (TBaseProduit* lue : {&parFlux, &parFichier}) {
+      TNetXi* b = lue->Net->NetTableDeLigne(l.Numero);
+      ASSERT_NE(b, nullptr) << l.Numero;
+      EXPECT_EQ(b->XiObj()->NombreArticles(), a->XiObj()->NombreArticles()) << plat::ToUtf8(Chaine(l.Nom));
+      EXPECT_TRUE(Octets(b) == attendu) << plat::ToUtf8(Chaine(l.Nom));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profils, ProfilGenere, ::testing::Values(u"ecole", u"universite"),
+                         [](const auto& AInfo) { return plat::ToUtf8(Chaine(AInfo.param)); });
+
+TEST(GenerateurBase, UnProfilEtUneGraineDonnentLeMemeFichier) {
+  TDossierDEssai dossier;
+  // The same path each time: the blocks keep the base's name in their paths.
+  const std::filesystem::path chemin = std::filesystem::path(plat::ToUtf8(dossier.Chemin())) / "Ecole.ztv";
+  auto ecrire = [&](uint64_t AGraine) {
+    std::filesystem::remove(chemin);
+    TBaseProduit b;
+    GenererBaseProduit(b.Net.get(), ProfilEcole(), AGraine);
+    EcrireBaseProduit(b.Net.get(), plat::FromUtf8(chemin.string()));
+    return LireFichier(chemin);
+  };
+  const std::string a = ecrire(7), b = ecrire(7), c = ecrire(8);
+  EXPECT_GT(a.size(), 100000u);
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  EXPECT_TRUE(a == b) << a.size() << " and " << b.size() << " bytes, first difference at " << i;
+  EXPECT_FALSE(a == c);
+}
+
+TEST(GenerateurBase, LaBaseRespecteSesInvariants) {
+  TBaseProduit b;
+  GenererBaseProduit(b.Net.get(), ProfilEcole(), 3);
+  TBaseXiZV* B = b.Base.get();
+
+  // No reference points nowhere.
+  TPossede<TVerificateurReferences> verificateur(Creer<TVerificateurReferences>(b.Net.get()));
+  TOptionsVerification options(OV_Globale, OptionVerification(OV_AvecMessage));
+  TRef<IErreur> e;
+  verificateur->Verifier(&options, e);
+  EXPECT_FALSE(e) << plat::ToUtf8(e ? e->Fils()[0]->GetMessage().substr(0, 400) : Chaine());
+
+  // The grid: 20 places a day, Monday to Friday.
+  TParametresTemps* temps = B->ParametresTemps();
+  EXPECT_EQ(temps->PlacesParJour(), 20u);
+  EXPECT_EQ(temps->HeuresParJour(), 10u);
+  EXPECT_EQ(temps->JoursOuvres().Count(), 5);
+  EXPECT_EQ(temps->PlacesParSemaine(), 100u);
+  EXPECT_FALSE(B->LibelleHeure()->GetStrLibelleHeures(H_Debut, 19).empty());
+
+  // Every course placed within the week, or not placed; within its day;
+  // every week set within 1 to 52.
+  const TypeDomaine annee = TypeDomaine::Intervalle(1, 52);
+  uint32_t places = 0;
+  for (uint32_t n : B->XiCours()->NumerosArticles()) {
+    const TypeCours& c = B->XiCours()->GetArticle(n)->FContenu;
+    ASSERT_TRUE(c.Place < temps->PlacesParSemaine() || c.Place == temps->NONPLACE()) << n;
+    if (c.Place != temps->NONPLACE()) {
+      ++places;
+      EXPECT_LE(c.Place % 20 + c.Duree, 20u) << n;
+    }
+    EXPECT_GE(c.Duree, 1u);
+    EXPECT_FALSE(c.DomaineCours.EstVide());
+    EXPECT_EQ(c.DomaineCours - annee, TypeDomaine{}) << n;
+    EXPECT_EQ(c.DomainePotentiel - annee, TypeDomaine{}) << n;
+  }
+  EXPECT_GT(places, 0u);
+  for (uint32_t n : B->XiRelationCours()->NumerosArticles())
+    EXPECT_EQ(B->XiRelationCours()->GetArticle(n)->FContenu.DomaineRelation - annee, TypeDomaine{});
+  for (uint32_t n : B->XiAppel()->NumerosArticles()) {
+    const uint32_t s = B->XiAppel()->GetArticle(n)->FContenu.Semaine;
+    EXPECT_TRUE(s >= 1 && s <= 52) << s;
+  }
+  for (uint32_t n : B->XiAbsenceEleve()->NumerosArticles()) {
+    const TypeAbsenceEleve& a = B->XiAbsenceEleve()->GetArticle(n)->FContenu;
+    EXPECT_TRUE(a.SemaineDebut >= 1 && a.SemaineFin <= 52 && a.PlaceDebut <= a.PlaceFin && a.PlaceFin < 100);
+  }
+  // Parents and children of courses agree.
+  for (uint32_t n : B->XiRelationParenteCours()->NumerosArticles()) {
+    const TypeRelationParenteCours& r = B->XiRelationParenteCours()->GetArticle(n)->FContenu;
+    EXPECT_EQ(B->XiCours()->GetArticle(r.NumeroCoursPere)->FContenu.ParenteCours, CoursPere);
+    EXPECT_EQ(B->XiCours()->GetArticle(r.NumeroCoursFils)->FContenu.ParenteCours, CoursFils);
+  }
+
+  // Idents ascending in each table, each counter at least its highest ident.
+  for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+    TNetXi* t = b.Net->NetTableDeLigne(l.Numero);
+    if (!t) continue;
+    TXiClientServeur_* x = t->XiObj();
+    uint32_t precedent = 0;
+    for (uint32_t n : x->NumerosArticles()) {
+      const uint32_t ident = x->NumeroEnIdent(n);
+      EXPECT_GT(ident, precedent) << plat::ToUtf8(Chaine(l.Nom));
+      precedent = ident;
+    }
+    EXPECT_GE(x->CompteurIdent(), precedent) << plat::ToUtf8(Chaine(l.Nom));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Writes a generated product base (a school or a university) as a base
+// file, and prints the number of articles of each table.
+//
+//   zvgenerateur [--profil ecole|universite] [--graine N] FICHIER.ztv
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "foundation/object/Possede.h"
+#include "generation/GenerateurBase.h"
+#include "model/base/BaseXiZV.h"
+#include "nettables/NetBaseZV.h"
+#include "platform/init/Unites.h"
+#include "platform/text/Text.h"
+
+namespace {
+int Usage(const char* AErreur) {
+  std::fprintf(stderr, "zvgenerateur: %s\nusage: zvgenerateur [--profil ecole|universite] [--graine N] FICHIER.ztv\n",
+               AErreur);
+  return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string profil = "ecole", fichier;
+  uint64_t graine = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--profil" || a == "--graine") {
+      if (i + 1 >= argc) return Usage(("valeur manquante pour " + a).c_str());
+      const std::string v = argv[++i];
+      if (a == "--profil") {
+        profil = v;
+      } else {
+        if (v.empty() || v.size() > 19 || v.find_first_not_of("0123456789") != std::string::npos)
+          return Usage(("graine illisible : " + v).c_str());
+        graine = std::stoull(v);
+      }
+    } else if (!a.empty() && a[0] == '-') {
+      return Usage(("option inconnue : " + a).c_str());
+    } else if (fichier.empty()) {
+      fichier = a;
+    } else {
+      return Usage("un seul fichier");
+    }
+  }
+  if (fichier.empty()) return Usage("fichier manquant");
+  const std::optional<TypeProfilBase> p = ProfilDeNom(plat::FromUtf8(profil));
+  if (!p) return Usage(("profil inconnu : " + profil).c_str());
+  plat::InitialiserUnites();
+  int code = 0;
+  try {
+    TPossede<TBaseXiZV> base = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+    TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+    const auto debut = std::chrono::steady_clock::now();
+    GenererBaseProduit(net.get(), *p, graine);
+    const auto genere = std::chrono::steady_clock::now();
+    EcrireBaseProduit(net.get(), plat::FromUtf8(fichier));
+    const auto ecrit = std::chrono::steady_clock::now();
+    uint64_t total = 0;
+    for (const TypeCompteTable& c : ComptesTables(net.get())) {
+      std::printf("%-32s %8u\n", plat::ToUtf8(c.Table).c_str(), c.Articles);
+      total += c.Articles;
+    }
+    const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::printf("%-32s %8llu\nprofil %s, graine %llu : généré en %.0f ms, écrit en %.0f ms : %s\n", "total",
+                static_cast<unsigned long long>(total), profil.c_str(), static_cast<unsigned long long>(graine),
+                ms(genere - debut), ms(ecrit - genere), fichier.c_str());
+    net.Remplacer();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zvgenerateur: %s\n", e.what());
+    code = 1;
+  }
+  plat::FinaliserUnites();
+  return code;
+}
