@@ -85,14 +85,20 @@ TEST_F(NetBaseProduitZV, ALaterBaseAndAnOlderLayoutNotYetReadAreRefused) {
   EXPECT_FALSE(netBase->VerifierVersionLisible(1, &TNetDataBaseFormatterZV7, e, CreerVersion(u"ZV", 7, 0, 3, 0)));
   EXPECT_FALSE(netBase->VerifierVersionLisible(1, &TSupFormatterSMPMultiFichier, e, CreerVersion(u"ZV", 6, 0, 3, 0)));
   EXPECT_FALSE(e);
+  // A layout whose class has no factory is refused by its name (the first
+  // row's, its factory taken away for the test).
+  const TFabriqueNetXiZV fabrique = FabriqueNetXiZV(u"TNetTableFichiersExterneAvant8_0_0");
+  ASSERT_NE(fabrique, nullptr);
+  RecenserClasseNetXiZV(u"TNetTableFichiersExterneAvant8_0_0", nullptr);
   try {
     netBase->SetVersion(CreerVersion(u"ZV", 7, 0, 3, 0), true);
-    FAIL() << "an older layout is read";
+    ADD_FAILURE() << "an older layout is read";
   } catch (const EExceptionNet& x) {
     EXPECT_EQ(x.Resultat()->GetMessage(),
               u"La disposition TNetTableFichiersExterneAvant8_0_0 de la table FICHIEREXTERNE n'est pas lue par ce "
               u"programme");
   }
+  RecenserClasseNetXiZV(u"TNetTableFichiersExterneAvant8_0_0", fabrique);
 }
 
 TEST_F(NetBaseProduitZV, ATableStillInItsLeastFormRefusesItsArticlesByName) {

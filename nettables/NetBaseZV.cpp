@@ -8,6 +8,14 @@
 #include "model/tables/TableCP_FichierExterne.h"
 #include "nettables/NetParametresZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
+#include "nettables/NetTableZV_CalendrierAnciennes.h"
+#include "nettables/NetTableZV_FamilleAnciennes.h"
+#include "nettables/NetTableZV_FichierExterneAnciennes.h"
+#include "nettables/NetTableZV_LettresAnciennes.h"
+#include "nettables/NetTableZV_PublicationSurInternetAnciennes.h"
+#include "nettables/NetTableZV_RelationsAnciennes.h"
+#include "nettables/NetTableZV_SMSAnciennes.h"
+#include "nettables/NetTableZV_SiteAnciennes.h"
 #include "nettables/NetTableZV_AbsenceEleve.h"
 #include "nettables/NetTableZV_Appel.h"
 #include "nettables/NetTableZV_ApportMatiere.h"
@@ -44,7 +52,6 @@
 #include "nettables/NetTableZV_PonderationAnciennes.h"
 #include "nettables/NetTableZV_QuotitesProfesseurAnciennes.h"
 #include "nettables/NetTableZV_RegroupementCoursAnciennes.h"
-#include "nettables/NetTableZV_RelationsAnciennes.h"
 #include "nettables/NetTableZV_RelationsSuiviesAnciennes.h"
 #include "nettables/NetTableZV_CursusModule.h"
 #include "nettables/NetTableZV_DemandeReservation.h"
@@ -69,7 +76,6 @@
 #include "nettables/NetTableZV_RelationsSuivies.h"
 #include "nettables/NetTableZV_TypologieCours.h"
 #include "nettables/NetTableZV_Responsable.h"
-#include "nettables/NetTableZV_Ressource.h"
 #include "nettables/NetTableZV_SMSEnvoye.h"
 #include "nettables/NetTableZV_SMSType.h"
 #include "nettables/SupParametresBaseZV.h"
@@ -163,12 +169,17 @@ constexpr std::array<TypeLigneNetBaseZV, KNombreLignesNetBaseZV> KLignes{{
 std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
+      {u"TNetTableFichiersExterneAvant8_0_0", &FabriqueNetXiZVDe<TNetTableFichiersExterneAvant8_0_0>},
       {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
       {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
       {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
       {u"TNetPonderation", &FabriqueNetXiZVDe<TNetPonderation>},
       {u"TNetPonderationAvant7_0_0", &FabriqueNetXiZVDe<TNetPonderationAvant7_0_0>},
       {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
+      {u"TNetCalendrierAvant6_0_0", &FabriqueNetXiZVDe<TNetCalendrierAvant6_0_0>},
+      {u"TNetCalendrierAvant7_0_0", &FabriqueNetXiZVDe<TNetCalendrierAvant7_0_0>},
+      {u"TNetCalendrierAvant8_0_0", &FabriqueNetXiZVDe<TNetCalendrierAvant8_0_0>},
+      {u"TNetCalendrierAvant8_0_5", &FabriqueNetXiZVDe<TNetCalendrierAvant8_0_5>},
       {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
       {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
       {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
@@ -176,6 +187,10 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
       {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
       {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
+      {u"TNetFamilleAvant7_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetFamilleAvant7_0_0, TGestionnaireArticlesInitiauxFamille>},
+      {u"TNetFamilleAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetFamilleAvant8_0_0, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
       {u"TNetSousFamilleAvant7_0_0", &FabriqueNetXiZVDe<TNetSousFamilleAvant7_0_0>},
       {u"TNetSousFamilleAvant8_0_0", &FabriqueNetXiZVDe<TNetSousFamilleAvant8_0_0>},
@@ -201,7 +216,11 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetStatutProfesseurAvant7_0_0", &FabriqueNetXiZVDe<TNetStatutProfesseurAvant7_0_0>},
       {u"TNetStatutProfesseurAvant8_0_0", &FabriqueNetXiZVDe<TNetStatutProfesseurAvant8_0_0>},
       {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
+      {u"TNetSiteAvant7_0_0", &FabriqueNetXiZVDe<TNetSiteAvant7_0_0>},
+      {u"TNetSiteAvant8_0_0", &FabriqueNetXiZVDe<TNetSiteAvant8_0_0>},
+      {u"TNetSiteAvant8_0_6", &FabriqueNetXiZVDe<TNetSiteAvant8_0_6>},
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
+      {u"TNetTrajetSiteAvant7_0_0", &FabriqueNetXiZVDe<TNetTrajetSiteAvant7_0_0>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
       {u"TNetPartitionAvant7_0_0", &FabriqueNetXiZVDe<TNetPartitionAvant7_0_0>},
@@ -255,6 +274,8 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
       {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
+      {u"TNetPublicationSurInternetAvant7_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant7_0_0>},
+      {u"TNetPublicationSurInternetAvant8_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant8_0_0>},
       {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
       {u"TNetRelationRessourceMatiereAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourceMatiereAvant7_0_0>},
       {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
@@ -287,9 +308,13 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
       {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
       {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
+      {u"TNetLettreTypeAvant8_0_0", &TInstanciateurLettreType::Instancier<TNetLettreTypeAvant8_0_0>},
       {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
+      {u"TNetLettreEnvoyeeAvant8_0_0", &TInstanciateurLettreEnvoyee::Instancier<TNetLettreEnvoyeeAvant8_0_0>},
       {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
+      {u"TNetSMSTypeAvant8_0_0", &TInstanciateurSMSType::Instancier<TNetSMSTypeAvant8_0_0>},
       {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
+      {u"TNetSMSEnvoyeAvant8_0_0", &TInstanciateurSMSEnvoye::Instancier<TNetSMSEnvoyeAvant8_0_0>},
       {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
       {u"TNetRelationProfesseurDiplomeAvant8_0_0", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplomeAvant8_0_0>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},

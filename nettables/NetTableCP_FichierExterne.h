@@ -15,7 +15,7 @@
 // through the product base's list of proxies; with none, nothing is called.
 //
 // The layout of bases below 7.0.99 (a fixed block of 338 bytes) is read by
-// the older-bases reading; this program refuses such a base.
+// nettables/NetTableZV_FichierExterneAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once

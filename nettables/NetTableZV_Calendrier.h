@@ -16,8 +16,8 @@
 // After the server deletes a calendar, the connected user's current
 // calendar is reset to 0 when it no longer exists.
 //
-// Only the current layout is read here; the layouts of bases below 8.0.5
-// are the older bases'.
+// The layouts of bases below 8.0.5 are read by
+// nettables/NetTableZV_CalendrierAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once

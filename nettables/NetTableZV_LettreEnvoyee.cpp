@@ -2,6 +2,7 @@
 
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
+#include "nettables/NetTableZV_LettresAnciennes.h"
 
 constinit const TClasseAbstraite<> TNetLettreEnvoyeeZV::Classe{u"TNetLettreEnvoyeeZV", &TNetLettreEnvoyee::Classe};
 
@@ -34,12 +35,17 @@ void TNetLettreEnvoyeeZV::SerialiserDestinataireEtCible(const TypeLettreEnvoyee&
     ANet.IdentCible = NumeroEnIdentOuErreur(t, AX.NumeroCible, false, FXi, AErreur, false, 0);
 }
 
+template <class AClasse>
 TNetXi* TInstanciateurLettreEnvoyee::Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne,
                                                 TXiClientServeur_* AXi) {
-  auto* table = Creer<TNetLettreEnvoyeeZV>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
+  auto* table = Creer<AClasse>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
   table->SetBaseXi(ANetBase->BaseXiZV());
   return table;
 }
+template TNetXi* TInstanciateurLettreEnvoyee::Instancier<TNetLettreEnvoyeeZV>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
+template TNetXi* TInstanciateurLettreEnvoyee::Instancier<TNetLettreEnvoyeeAvant8_0_0>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
 
 // --- SQL description ---
 

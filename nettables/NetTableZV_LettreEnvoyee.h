@@ -38,5 +38,7 @@ TXiClientServeur_* TableDuGenreIndividuMessage(TBaseXi* ABase, int32_t AGenre);
 
 // The instanciator of the row: the table, then its base.
 struct TInstanciateurLettreEnvoyee {
+  // AClasse: the current class or one of the older layouts'.
+  template <class AClasse = TNetLettreEnvoyeeZV>
   static TNetXi* Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi);
 };

@@ -7,6 +7,7 @@
 #include "foundation/serial/FluxSerialisable.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
+#include "nettables/NetTableZV_LettresAnciennes.h"
 #include "nettables/ReglesReseauZV.h"
 #include "nettables/ServicesProduitZV.h"
 
@@ -92,14 +93,19 @@ bool TGestionnaireArticlesInitiauxLettreType::ChargerFichierCourrier(const Chain
 
 // --- Instanciator ---
 
+template <class AClasse>
 TNetXi* TInstanciateurLettreType::Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne,
                                              TXiClientServeur_* AXi) {
-  auto* table = Creer<TNetLettreTypeZV>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
+  auto* table = Creer<AClasse>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
   table->SetGestionnaireArticlesInitiaux(
       TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxLettreType>(ANetBase->BaseXiZV())));
   table->SetBaseXi(ANetBase->BaseXiZV());
   return table;
 }
+template TNetXi* TInstanciateurLettreType::Instancier<TNetLettreTypeZV>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
+template TNetXi* TInstanciateurLettreType::Instancier<TNetLettreTypeAvant8_0_0>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
 
 // --- SQL description ---
 

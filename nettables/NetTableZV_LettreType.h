@@ -63,5 +63,7 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
 
 // The instanciator of the row: the table, its manager, then its base.
 struct TInstanciateurLettreType {
+  // AClasse: the current class or one of the older layouts'.
+  template <class AClasse = TNetLettreTypeZV>
   static TNetXi* Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi);
 };

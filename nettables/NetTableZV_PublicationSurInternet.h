@@ -26,8 +26,8 @@
 // swallowed (a creation gives ident 0 and the entries below it are left
 // out, a deletion is tried again in the next pass).
 //
-// The layouts of older bases are read by the older-bases reading; this
-// program refuses such a base.
+// The layouts of older bases are read by
+// nettables/NetTableZV_PublicationSurInternetAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once

@@ -137,6 +137,10 @@ void TNetRelationParenteCours::FaireApresNetModificationArticle(T_NetCommande AC
 void TNetRelationRessources::DeserialiserArticle(const TypeNetRelationRessources& ANet, TypeRelationRessources& AX,
                                                  TRef<IErreur>& AErreur, T_NetCommande ACommande) {
   TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
+  CompleterArticle(AX, ACommande);
+}
+
+void TNetRelationRessources::CompleterArticle(TypeRelationRessources& AX, T_NetCommande ACommande) {
   TypeRessource r{};
   if (BaseXiZV() && AX.NumeroRessource1 && BaseXiZV()->XiRessource()->TryGet(AX.NumeroRessource1, r)) {
     AX.GenreRessource1 = r.Genre;

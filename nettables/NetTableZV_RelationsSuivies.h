@@ -140,6 +140,11 @@ class TNetRelationRessources : public TNetXiZVType<TypeRelationRessources, TypeN
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
   ZV_STRUCTURE_NET_DECLAREE
 
+ protected:
+  // Its resources' numbers set: their genre, code and name copied; on a
+  // creation, not extracted and visible.
+  void CompleterArticle(TypeRelationRessources& AX, T_NetCommande ACommande);
+
  private:
   void RafraichirSallesDifferentes(const TypeRelationRessources& AArticle);
 };

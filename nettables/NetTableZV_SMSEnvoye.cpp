@@ -2,6 +2,7 @@
 
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
+#include "nettables/NetTableZV_SMSAnciennes.h"
 #include "nettables/NetTableZV_LettreEnvoyee.h"
 
 constinit const TClasseAbstraite<> TNetSMSEnvoyeZV::Classe{u"TNetSMSEnvoyeZV", &TNetSMSEnvoye::Classe};
@@ -24,12 +25,17 @@ void TNetSMSEnvoyeZV::SerialiserDestinataireEtCible(const TypeSMSEnvoye& AX, Typ
     ANet.IdentCible = NumeroEnIdentOuErreur(t, AX.NumeroCible, true, FXi, AErreur, false, 0);
 }
 
+template <class AClasse>
 TNetXi* TInstanciateurSMSEnvoye::Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne,
                                             TXiClientServeur_* AXi) {
-  auto* table = Creer<TNetSMSEnvoyeZV>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
+  auto* table = Creer<AClasse>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
   table->SetBaseXi(ANetBase->BaseXiZV());
   return table;
 }
+template TNetXi* TInstanciateurSMSEnvoye::Instancier<TNetSMSEnvoyeZV>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
+template TNetXi* TInstanciateurSMSEnvoye::Instancier<TNetSMSEnvoyeAvant8_0_0>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
 
 // --- SQL description ---
 

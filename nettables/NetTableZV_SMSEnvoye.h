@@ -34,5 +34,7 @@ class TNetSMSEnvoyeZV : public TNetSMSEnvoye, public virtual IStructureNetXi {
 
 // The instanciator of the row: the table, then its base.
 struct TInstanciateurSMSEnvoye {
+  // AClasse: the current class or one of the older layouts'.
+  template <class AClasse = TNetSMSEnvoyeZV>
   static TNetXi* Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi);
 };

@@ -3,6 +3,7 @@
 #include "app/translation/Traduction.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
+#include "nettables/NetTableZV_SMSAnciennes.h"
 #include "nettables/ReglesReseauZV.h"
 #include "nettables/ServicesProduitZV.h"
 
@@ -38,14 +39,19 @@ void TGestionnaireArticlesInitiauxSMSType::GererArticlesExemples(int32_t ANombre
   }
 }
 
+template <class AClasse>
 TNetXi* TInstanciateurSMSType::Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne,
                                           TXiClientServeur_* AXi) {
-  auto* table = Creer<TNetSMSTypeZV>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
+  auto* table = Creer<AClasse>(ANetBase, Chaine(ALigne.Nom), AXi, ANetBase->BaseXiZV());
   table->SetGestionnaireArticlesInitiaux(
       TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxSMSType>(ANetBase->BaseXiZV())));
   table->SetBaseXi(ANetBase->BaseXiZV());
   return table;
 }
+template TNetXi* TInstanciateurSMSType::Instancier<TNetSMSTypeZV>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
+template TNetXi* TInstanciateurSMSType::Instancier<TNetSMSTypeAvant8_0_0>(TNetBaseZV*, const TypeLigneNetBaseZV&,
+                                                                TXiClientServeur_*);
 
 // --- SQL description ---
 

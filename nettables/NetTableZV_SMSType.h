@@ -42,5 +42,7 @@ class TGestionnaireArticlesInitiauxSMSType : public TGestionnaireArticlesInitiau
 
 // The instanciator of the row: the table, its manager, then its base.
 struct TInstanciateurSMSType {
+  // AClasse: the current class or one of the older layouts'.
+  template <class AClasse = TNetSMSTypeZV>
   static TNetXi* Instancier(TNetBaseZV* ANetBase, const TypeLigneNetBaseZV& ALigne, TXiClientServeur_* AXi);
 };

@@ -14,8 +14,8 @@
 // made the main site. In search-only mode none is made and the main site is
 // 0.
 //
-// The layouts of older bases (below 8.0.6) are read by the older-bases
-// reading; this program refuses such a base.
+// The layouts of older bases (below 8.0.6) are read by
+// nettables/NetTableZV_SiteAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once

@@ -12,8 +12,8 @@
 // main site -> site and site -> main site it lacks, of duration 0; a journey
 // that exists keeps its own. With no main site known nothing is made.
 //
-// The layout of bases below 6.0.99 is read by the older-bases reading; this
-// program refuses such a base.
+// The layout of bases below 6.0.99 is read by
+// nettables/NetTableZV_SiteAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once

@@ -96,6 +96,14 @@ class IReglesReseauZV {
   // settings.
   virtual bool NumeroCalendrierCourant(uint32_t& ANumero) { return false; }
   virtual void SetNumeroCalendrierCourant(uint32_t ANumero) {}
+
+  // --- Display names (the letters and SMS of older bases keep them) ---
+  // Without rules: a resource's `Nom`; a student's `Nom`; the `Nom` of the
+  // student's classes in ascending number, joined by ", ". Empty for an
+  // article the base does not hold.
+  virtual Chaine StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource);
+  virtual Chaine StrNomEleve(TBaseXi* ABase, uint32_t ANumeroEleve);
+  virtual Chaine StrClassesDeLEleve(TBaseXi* ABase, uint32_t ANumeroEleve);
 };
 
 // The rules registered (a do-nothing one when none is).
