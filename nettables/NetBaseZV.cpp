@@ -53,6 +53,17 @@
 #include "nettables/NetTableZV_SMSEnvoye.h"
 #include "nettables/NetTableZV_SMSType.h"
 #include "nettables/SupParametresBaseZV.h"
+#include "nettables/NetTableZV_CiviliteAnciennes.h"
+#include "nettables/NetTableZV_EleveAnciennes.h"
+#include "nettables/NetTableZV_EtablissementAnciennes.h"
+#include "nettables/NetTableZV_JourFerieAnciennes.h"
+#include "nettables/NetTableZV_LibellesRessourceAnciennes.h"
+#include "nettables/NetTableZV_LieuxAnciennes.h"
+#include "nettables/NetTableZV_ModaliteAdmissionAnciennes.h"
+#include "nettables/NetTableZV_ProtectionsAnciennes.h"
+#include "nettables/NetTableZV_RelationsPersonnesAnciennes.h"
+#include "nettables/NetTableZV_ResponsableAnciennes.h"
+#include "nettables/NetTableZV_RessourceAnciennes.h"
 
 namespace {
 using L = TypeLigneNetBaseZV;
@@ -144,16 +155,33 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
   static std::map<std::u16string_view, TFabriqueNetXiZV> f{
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
       {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCiviliteAvant7_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetCiviliteAvant7_0_0, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCiviliteAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetCiviliteAvant8_0_0, TGestionnaireArticlesInitiauxCivilite>},
       {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
       {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
       {u"TNetPonderation", &FabriqueNetXiZVDe<TNetPonderation>},
       {u"TNetCalendrier", &FabriqueNetXiZVDe<TNetCalendrier>},
       {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
+      {u"TNetJourFerieAvant7_0_0", &FabriqueNetXiZVDe<TNetJourFerieAvant7_0_0>},
       {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetModaliteAdmissionAvant7_0_0", &FabriqueNetXiZVDe<TNetModaliteAdmissionAvant7_0_0>},
+      {u"TNetModaliteAdmissionAvant8_0_0", &FabriqueNetXiZVDe<TNetModaliteAdmissionAvant8_0_0>},
       {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
+      {u"TNetPaysAvant7_0_0", &FabriqueNetXiZVDe<TNetPaysAvant7_0_0>},
+      {u"TNetPaysAvant8_0_0", &FabriqueNetXiZVDe<TNetPaysAvant8_0_0>},
       {u"TNetProvince", &FabriqueNetXiZVDe<TNetProvince>},
       {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
+      {u"TNetLieuAvant7_0_0", &FabriqueNetXiZVDe<TNetLieuAvant7_0_0>},
+      {u"TNetLieuAvant8_0_0", &FabriqueNetXiZVDe<TNetLieuAvant8_0_0>},
       {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
+      {u"TNetEleveAvant5_0_9", &FabriqueNetXiZVDe<TNetEleveAvant5_0_9>},
+      {u"TNetEleveAvant7_0_0", &FabriqueNetXiZVDe<TNetEleveAvant7_0_0>},
+      {u"TNetEleveAvant7_0_2", &FabriqueNetXiZVDe<TNetEleveAvant7_0_2>},
+      {u"TNetEleveAvant7_0_5", &FabriqueNetXiZVDe<TNetEleveAvant7_0_5>},
+      {u"TNetEleveAvant8_0_0", &FabriqueNetXiZVDe<TNetEleveAvant8_0_0>},
+      {u"TNetEleveAvant_8_0_5", &FabriqueNetXiZVDe<TNetEleveAvant_8_0_5>},
       {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
       {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
@@ -165,12 +193,19 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
+      {u"TNetRessourceAvant5_0_99", &FabriqueNetXiZVDe<TNetRessourceAvant5_0_99>},
+      {u"TNetRessourceAvant7_0_0", &FabriqueNetXiZVDe<TNetRessourceAvant7_0_0>},
+      {u"TNetRessourceAvant7_0_2", &FabriqueNetXiZVDe<TNetRessourceAvant7_0_2>},
+      {u"TNetRessourceAvant8_0_0", &FabriqueNetXiZVDe<TNetRessourceAvant8_0_0>},
+      {u"TNetRessourceAvant_8_0_5", &FabriqueNetXiZVDe<TNetRessourceAvant_8_0_5>},
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
       {u"TNetRelationRessourcePartition", &FabriqueNetXiZVDe<TNetRelationRessourcePartition>},
       {u"TNetRelationFamille", &FabriqueNetXiZVDe<TNetRelationFamille>},
       {u"TNetRelationRessources", &FabriqueNetXiZVDe<TNetRelationRessources>},
       {u"TNetLiensPartie", &FabriqueNetXiZVDe<TNetLiensPartie>},
       {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
+      {u"TNetLibelleClasseAvant7_0_0", &FabriqueNetXiZVDe<TNetLibelleClasseAvant7_0_0>},
+      {u"TNetLibelleClasseAvant8_0_0", &FabriqueNetXiZVDe<TNetLibelleClasseAvant8_0_0>},
       {u"TNetRegroupementCours", &FabriqueNetXiZVDe<TNetRegroupementCours>},
       {u"TNetMemoCours", &FabriqueNetXiZVDe<TNetMemoCours>},
       {u"TNetCours", &FabriqueNetXiZVDe<TNetCours>},
@@ -186,15 +221,27 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
       {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
       {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
+      {u"TNetProtectionRessourceAvant7_0_0", &FabriqueNetXiZVDe<TNetProtectionRessourceAvant7_0_0>},
+      {u"TNetProtectionRessourceAvant8_0_0", &FabriqueNetXiZVDe<TNetProtectionRessourceAvant8_0_0>},
       {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
+      {u"TNetProtectionCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetProtectionCoursAvant7_0_0>},
+      {u"TNetProtectionCoursAvant8_0_0", &FabriqueNetXiZVDe<TNetProtectionCoursAvant8_0_0>},
       {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
       {u"TNetQuotitesProfesseur", &FabriqueNetXiZVDe<TNetQuotitesProfesseur>},
       {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
+      {u"TNetRelationRessourceEleveAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourceEleveAvant7_0_0>},
       {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
+      {u"TNetLibelleSalleAvant7_0_0", &FabriqueNetXiZVDe<TNetLibelleSalleAvant7_0_0>},
+      {u"TNetLibelleSalleAvant8_0_0", &FabriqueNetXiZVDe<TNetLibelleSalleAvant8_0_0>},
       {u"TNetGenreEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
+      {u"TNetGenreEtablissementAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissementAvant8_0_0,
+                                        TGestionnaireArticlesInitiauxGenreEtablissement>},
       {u"TNetEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetEtablissementAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetEtablissementAvant8_0_0, TGestionnaireArticlesInitiauxEtablissement>},
       {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
       {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
       {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
@@ -211,12 +258,14 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
       {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
+      {u"TNetResponsableAvant_8_0_5", &FabriqueNetXiZVDe<TNetResponsableAvant_8_0_5>},
       {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
       {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
       {u"TNetLettreEnvoyeeZV", &TInstanciateurLettreEnvoyee::Instancier},
       {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
       {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
       {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
+      {u"TNetRelationProfesseurDiplomeAvant8_0_0", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplomeAvant8_0_0>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
       {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},
       {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},
