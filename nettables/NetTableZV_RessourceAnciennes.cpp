@@ -185,7 +185,7 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
         AX.NumeroCalendrier = DeserialiserPosition(this, calendriers, position, true, AErreur, true,
                                                          calendriers->NumeroDuCalendrierParDefaut());
       AX.LiensSelonEleves = p.LiensSelonEleves;
-      if (p.PositionCursus != 0) {
+      if (p.PositionCursus != 0 && genre != TypeGenreRessource::Groupe) {
         TRef<IErreur> silence;
         FCursusLu = DeserialiserPosition(this, base->XiCursus(), static_cast<uint32_t>(p.PositionCursus), true,
                                                silence, true, 0);
@@ -243,7 +243,7 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
       AX.NumeroCalendrier = IdentEnNumeroOuErreur(calendriers, fin.IdentCalendrier, true, moi, AErreur, true,
                                                   calendriers->NumeroDuCalendrierParDefaut());
       AX.LiensSelonEleves = fin.LiensSelonEleves;
-      if (fin.IdentCursus != 0) {
+      if (fin.IdentCursus != 0 && genre != TypeGenreRessource::Groupe) {
         TRef<IErreur> silence;
         FCursusLu = IdentEnNumeroOuErreur(base->XiCursus(), fin.IdentCursus, true, moi, silence, true, 0);
         FCalendrierLu = AX.NumeroCalendrier;
@@ -256,11 +256,8 @@ template <class TNetAncien>
 void TNetRessourceAncienneBloc<TNetAncien>::FaireApresChargementArticle(const uint8_t* ANetBuffer, uint32_t ANumero,
                                                                           TRef<IErreur>& AErreur, void* AArticle) {
   Base::FaireApresChargementArticle(ANetBuffer, ANumero, AErreur, AArticle);
-  const auto* r = static_cast<const TypeRessource*>(AArticle);
-  if (ANumero == 0 || !r || FCursusLu == 0) return;
-  if (r->Genre == TypeGenreRessource::Classe || r->Genre == TypeGenreRessource::TD ||
-      r->Genre == TypeGenreRessource::Option)
-    FInfos.ConvertirPourCursusAvant8(FCursusLu, ANumero, FCalendrierLu);
+  // A class, TD group or option converted last.
+  if (ANumero != 0 && FCursusLu != 0) FInfos.ConvertirPourCursusAvant8(FCursusLu, ANumero, FCalendrierLu);
   FCursusLu = FCalendrierLu = 0;
 }
 

@@ -349,7 +349,8 @@ class TNetRessourceAncienneBloc : public TNetXiAncienne<TNetRessource, TNetAncie
 
  private:
   TInfosConversionAvant8 FInfos;
-  // The curriculum and calendar of the article converted last (0: none).
+  // The curriculum and calendar of the class, TD group or option converted
+  // last (0: none).
   uint32_t FCursusLu = 0, FCalendrierLu = 0;
 };
 

@@ -147,15 +147,20 @@ TEST_F(NetRessourceAncienne, A798ClassGetsItsCurriculumAndATDGroupItsPartitionOn
   auto* service = Creer<TServicePartitionsEssai>();
   TRef<TServicePartitionsEssai> garde(service);
   b.DefinirService<IServiceRessource>(service);
+  TypeRessource mere{};
+  b.base->XiRessource()->InitialiserRessource(mere, TypeGenreRessource::Classe);
+  mere.Ident = b.base->XiRessource()->GetIdentValide();
+  mere.Nom = u"5B";
   TypePartition p{};
   p.Ident = b.base->XiPartition()->GetIdentValide();
   p.Nom = u"Groupes";
+  p.NumeroClasse = b.base->XiRessource()->CreerCS(mere);
   const uint32_t numeroPartition = b.base->XiPartition()->CreerCS(p);
   TArticleAncien classe = Bloc(true, 50, TypeGenreRessource::Classe);
   classe.U32(Fin(true) + 12, Ident(b.base->XiCursus(), numeroCursus)).O8(Fin(true) + 16, 1);
   classe.Ansi(546, "+33", 20).O8(677, 1);
   TArticleAncien td = Bloc(true, 51, TypeGenreRessource::TD);
-  td.U32(133, p.Ident);
+  td.U32(133, Ident(b.base->XiPartition(), numeroPartition));
   TArticleAncien option = Bloc(true, 52, TypeGenreRessource::Option);  // no curriculum, no partition
   auto t = TableAncienne<TNetRessourceAvant8_0_0>(b, 23);
   const std::vector<std::string> erreurs = Lire(t.get(), Donnee({classe.Octets, td.Octets, option.Octets}, true, 52));

@@ -51,10 +51,11 @@ TEST_F(NetPersonnesAnciennes, ATownBefore699TakesItsCountryByPositionZeroBeingNo
   const Cas cas[] = {{8, france, false}, {0, 0, false}, {9999, 0, true}};
   for (const Cas& c : cas) {
     b.base->XiLieu()->Vider();
-    TArticleAncien a(36);
+    TArticleAncien a(36), autre(36);
     a.Ansi(0, "Quimper", 30).O8(31, 0xEE).U32(32, c.Position);
+    autre.Ansi(0, "Morlaix", 30).U32(32, 0);
     const std::vector<std::string> erreurs =
-        Lire(AvecPositions<TNetLieuAvant7_0_0>(11).get(), Donnee({a.Octets, a.Octets}, true));
+        Lire(AvecPositions<TNetLieuAvant7_0_0>(11).get(), Donnee({a.Octets, autre.Octets}, true));
     EXPECT_EQ(Contient(erreurs, "Position = 9999"), c.Erreur) << c.Position;
     TXiLieu* lieux = b.base->XiLieu();
     ASSERT_EQ(lieux->NombreArticles(), 2u) << c.Position;
@@ -140,9 +141,16 @@ TEST_F(NetPersonnesAnciennes, AResourceGrantBefore699NamingAUserMakesItsCopyOnce
   r.Nom = u"B12";
   const uint32_t salle = ressources->CreerCS(r);
   Position(ressources, salle, 2);
-  auto grant = [](uint8_t AGenre, const std::string& ANom) {
+  uint32_t position = 0;
+  auto grant = [&](uint8_t AGenre, const std::string& ANom) {
+    // Each grant on its own room (one person is granted a room once).
+    TypeRessource s{};
+    ressources->InitialiserRessource(s, TypeGenreRessource::Salle);
+    s.Ident = Nouveau(ressources);
+    s.Nom = plat::FromUtf8("S" + std::to_string(++position));
+    Position(ressources, ressources->CreerCS(s), 100 + position);
     TArticleAncien a(44);
-    a.O8(0, static_cast<uint8_t>(TypeGenreRessource::Salle)).U32(4, 2).O8(8, AGenre).Ansi(9, ANom, 32);
+    a.O8(0, static_cast<uint8_t>(TypeGenreRessource::Salle)).U32(4, 100 + position).O8(8, AGenre).Ansi(9, ANom, 32);
     return a.Octets;
   };
   const std::vector<std::string> erreurs =
@@ -155,7 +163,7 @@ TEST_F(NetPersonnesAnciennes, AResourceGrantBefore699NamingAUserMakesItsCopyOnce
   ASSERT_EQ(grants->NombreArticles(), 4u);
   std::vector<TypeProtectionRessource> g(4);
   for (size_t i = 0; i < 4; ++i) ASSERT_TRUE(grants->TryGet(grants->NumerosArticles()[i], g[i]));
-  EXPECT_EQ(g[0].NumeroRessource, salle);
+  EXPECT_EQ(g[0].NumeroRessource, salle + 1);
   EXPECT_EQ(g[0].GenreRessource, TypeGenreRessource::Salle);
   EXPECT_EQ(g[0].Administre.Genre, TypeGenreAdministre::User);
   EXPECT_NE(g[0].Administre.NumeroAdministre, 0u);
@@ -167,28 +175,34 @@ TEST_F(NetPersonnesAnciennes, AResourceGrantBefore699NamingAUserMakesItsCopyOnce
   EXPECT_EQ(g[3].Administre.NumeroAdministre, 0u);
 }
 
-TEST_F(NetPersonnesAnciennes, ACourseGrantBefore799TakesItsUserFromTheOldLogin) {
-  TXiCours* cours = b.base->XiCours();
-  TypeCours c{};
-  cours->InitialiserArticle(c);
-  c.Ident = Nouveau(cours);
-  const uint32_t numeroCours = cours->CreerCS(c);
-  TArticleAncien a(45);
-  a.U32(0, 8).U32(4, Ident(cours, numeroCours)).O8(8, 1).Brouille(9, "LEGRAND", 36);
-  TArticleAncien sansCours(45);
-  sansCours.U32(0, 9).U32(4, 0).O8(8, 1).Brouille(9, "LEGRAND", 36);
-  const std::vector<std::string> erreurs = Lire(TableAncienne<TNetProtectionCoursAvant8_0_0>(b, 46).get(),
-                                                Donnee({a.Octets, sansCours.Octets}, true, 9));
+TEST_F(NetPersonnesAnciennes, AResourceGrantBefore799TakesItsUserFromTheOldLogin) {
+  TXiRessource* ressources = b.base->XiRessource();
+  TypeRessource r{};
+  ressources->InitialiserRessource(r, TypeGenreRessource::Professeur);
+  r.Ident = Nouveau(ressources);
+  r.Nom = u"Durand";
+  const uint32_t prof = ressources->CreerCS(r);
+  TArticleAncien a(46);
+  a.U32(0, 8).O8(4, 0).U32(5, Ident(ressources, prof)).O8(9, 1).Brouille(10, "LEGRAND", 36);
+  TArticleAncien sansRessource(46);
+  sansRessource.U32(0, 9).O8(4, 0).U32(5, 0).O8(9, 0).Ansi(10, "Profs", 32);
+  const std::vector<std::string> erreurs = Lire(TableAncienne<TNetProtectionRessourceAvant8_0_0>(b, 45).get(),
+                                                Donnee({a.Octets, sansRessource.Octets}, true, 9));
   EXPECT_TRUE(Contient(erreurs, "IDENT = 0"));
-  TXiProtectionCours* grants = b.base->XiProtectionCours();
-  TypeProtectionCours g{};
+  TXiProtectionRessource* grants = b.base->XiProtectionRessource();
+  TypeProtectionRessource g{};
   ASSERT_TRUE(grants->TryGet(grants->IdentEnNumero(8), g));
-  EXPECT_EQ(g.NumeroCours, numeroCours);
+  EXPECT_EQ(g.NumeroRessource, prof);
   EXPECT_EQ(g.Administre.Genre, TypeGenreAdministre::User);
   TypeCopieUtilisateur copie{};
   ASSERT_TRUE(b.base->XiCopieUtilisateur()->TryGet(g.Administre.NumeroAdministre, copie));
   EXPECT_EQ(copie.Nom, u"LEGRAND");
-  EXPECT_EQ(b.base->XiCopieUtilisateur()->NombreArticles(), 1u);
+  ASSERT_TRUE(grants->TryGet(grants->IdentEnNumero(9), g));
+  EXPECT_EQ(g.NumeroRessource, 0u);
+  EXPECT_EQ(g.Administre.Genre, TypeGenreAdministre::Grp);
+  TypeCopieGroupeUtilisateur groupe{};
+  ASSERT_TRUE(b.base->XiCopieGroupeUtilisateur()->TryGet(g.Administre.NumeroAdministre, groupe));
+  EXPECT_EQ(groupe.Nom, u"Profs");
 }
 
 TEST_F(NetPersonnesAnciennes, CivilitiesAndAdmissionModesTurnTheirAnsiTextsWide) {
@@ -248,9 +262,10 @@ TEST_F(NetPersonnesAnciennes, AnEstablishmentBefore799ReadsItsKindAndItsTexts) {
 }
 
 TEST_F(NetPersonnesAnciennes, HolidaysBefore699GetFreshIdentsInReadingOrder) {
-  TArticleAncien j(16);
+  TArticleAncien j(16), k(16);
   j.D64(0, 45000.0).D64(8, 45001.0);
-  EXPECT_TRUE(Lire(TableAncienne<TNetJourFerieAvant7_0_0>(b, 7).get(), Donnee({j.Octets, j.Octets}, true)).empty());
+  k.D64(0, 45100.0).D64(8, 45100.0);
+  EXPECT_TRUE(Lire(TableAncienne<TNetJourFerieAvant7_0_0>(b, 7).get(), Donnee({j.Octets, k.Octets}, true)).empty());
   TXiJourFerie* jours = b.base->XiJourFerie();
   ASSERT_EQ(jours->NombreArticles(), 2u);
   TypeJourFerie a{}, c{};
@@ -273,9 +288,10 @@ TEST_F(NetPersonnesAnciennes, RelationsOfTeachersAndStudentsReadTheirOldLayouts)
   diplome.Nom = u"CAPES";
   const uint32_t numeroDiplome = ressources->CreerCS(diplome);
   TArticleAncien d(16);
-  d.U32(0, 0xFFFFFFFF).U32(4, 6).U32(8, prof.Ident).U32(12, diplome.Ident);
-  EXPECT_TRUE(
-      Lire(TableAncienne<TNetRelationProfesseurDiplomeAvant8_0_0>(b, 75).get(), Donnee({d.Octets}, true, 6)).empty());
+  d.U32(0, 0xFFFFFFFF).U32(4, 6).U32(8, Ident(ressources, numeroProf)).U32(12, Ident(ressources, numeroDiplome));
+  const std::vector<std::string> lues =
+      Lire(TableAncienne<TNetRelationProfesseurDiplomeAvant8_0_0>(b, 75).get(), Donnee({d.Octets}, true, 6));
+  EXPECT_TRUE(lues.empty()) << lues.back();
   TypeRelationProfesseurDiplome rd{};
   ASSERT_TRUE(b.base->XiRelationProfesseurDiplome()->TryGet(b.base->XiRelationProfesseurDiplome()->IdentEnNumero(6), rd));
   EXPECT_EQ(rd.NumeroProfesseur, numeroProf);
