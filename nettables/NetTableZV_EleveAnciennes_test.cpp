@@ -200,4 +200,66 @@ TEST_F(NetEleveAncien, TheLayoutBefore805IsReadFieldByFieldWithoutProvince) {
   EXPECT_FALSE(e.DestinataireEnvoiInfo);
 }
 
+// A student of the two oldest layouts (536 bytes): references by their
+// position in the stream, the owner by his user name.
+TArticleAncien AncienAvant7_0_0(bool A700, uint32_t AIdent, const std::string& ANom, const std::string& AProprietaire) {
+  TArticleAncien a(536);
+  a.U32(0, AIdent).Ansi(4, "old" + std::to_string(AIdent), 80).Ansi(85, ANom, 25).Ansi(137, "Paul", 25);
+  a.O8(163, 0x77).Ansi(164, "3 place", 60).Ansi(286, "56000", 5).U32(292, 0x40).Ansi(296, "0297", 20);
+  a.Ansi(317, "0699", 20).Ansi(338, "N9", 16).D64(360, 36000.0).U32(368, 0x40).U32(372, 0x80).O8(376, 0);
+  a.O8(384, 1).Ansi(385, "CAP", 60).U32(448, 0x99).Ansi(452, "p@ex.fr", 60);
+  if (A700)
+    a.O8(513, 0).Brouille(514, "secret", 13).Ansi(527, AProprietaire, 8);
+  else
+    a.Brouille(513, "secret", 13).Ansi(526, AProprietaire, 9);
+  return a;
+}
+
+TEST_F(NetEleveAncien, StudentsBefore699TakeTheirPlacesByPositionAndTheirOwnerByNameMadeOnce) {
+  TRef<IGestionCleEtrangereALaPosition> positions(Creer<TGestionnaireCleEtrangereALaPosition>());
+  positions->NotifierCreationArticle(b.base->XiLieu(), numeroLieu, 0x40);
+  positions->NotifierCreationArticle(b.base->XiPays(), numeroPays, 0x80);
+  for (bool a700 : {false, true}) {
+    Eleves()->Vider();
+    b.base->XiCopieUtilisateur()->Vider();
+    std::vector<std::string> erreurs;
+    const std::vector<std::string> articles{AncienAvant7_0_0(a700, 3, "Le Gall", "PROF").Octets,
+                                            AncienAvant7_0_0(a700, 4, "Le Goff", "PROF").Octets,
+                                            AncienAvant7_0_0(a700, 5, "Le Bras", "").Octets};
+    if (a700) {
+      auto t = TableAncienne<TNetEleveAvant7_0_0>(b, 12);
+      t->SetGestionCleEtrangereALaPosition(positions);
+      erreurs = Lire(t.get(), Donnee(articles, true, 5));
+    } else {
+      auto t = TableAncienne<TNetEleveAvant5_0_9>(b, 12);
+      t->SetGestionCleEtrangereALaPosition(positions);
+      erreurs = Lire(t.get(), Donnee(articles, true, 5));
+    }
+    EXPECT_TRUE(erreurs.empty()) << a700 << " " << (erreurs.empty() ? "" : erreurs.front());
+    const TypeEleve e = Eleve(3);
+    EXPECT_EQ(e.Nom, u"Le Gall");
+    EXPECT_EQ(e.Adresse.Adresse1, u"3 place");
+    EXPECT_EQ(e.Adresse.Ville, numeroLieu);
+    EXPECT_EQ(e.InfoNaissance.NumeroLieu, numeroLieu);
+    EXPECT_EQ(e.InfoNaissance.Nationalite, numeroPays);
+    EXPECT_EQ(e.InfoAnnee.NumeroModaliteAdmission, 0u);  // a position not read: none, silently
+    EXPECT_EQ(e.Telephone.Portable.Indicatif, u"33");
+    EXPECT_EQ(e.Telephone.Portable.Numero, u"0699");
+    EXPECT_EQ(e.InfoAnnee.Cursus, u"CAP");
+    // Published always in the oldest layout; as stored after.
+    EXPECT_EQ(e.EstPublie, !a700);
+    TypeMotDePasseCrypte attendu;
+    ConvertirChaineEnMotDePasseCrypte(attendu, u"secret");
+    EXPECT_EQ(ComparerMotDePasseCrypte(e.Password, attendu), 0);
+    // One user name met twice: one copy, found the second time; no name, no owner.
+    ASSERT_EQ(b.base->XiCopieUtilisateur()->NombreArticles(), 1u) << a700;
+    EXPECT_NE(e.Proprietaire, 0u);
+    EXPECT_EQ(Eleve(4).Proprietaire, e.Proprietaire);
+    EXPECT_EQ(Eleve(5).Proprietaire, 0u);
+    TypeCopieUtilisateur copie{};
+    ASSERT_TRUE(b.base->XiCopieUtilisateur()->TryGet(e.Proprietaire, copie));
+    EXPECT_EQ(copie.Nom, u"PROF");
+  }
+}
+
 }  // namespace

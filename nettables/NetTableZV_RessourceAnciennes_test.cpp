@@ -224,4 +224,75 @@ TEST_F(NetRessourceAncienne, TheLayoutBefore805IsReadFieldByFieldWithoutProvince
   EXPECT_TRUE(r.AvecReceptionSMS);
 }
 
+// A resource of the two oldest layouts (560 bytes): the head, then the part
+// of its genre from byte 184; references by position.
+TArticleAncien AncienneAvant7_0_0(bool A700, uint32_t AIdent, TypeGenreRessource AGenre, const std::string& ANom) {
+  TArticleAncien a(560);
+  a.Ansi(0, "x" + std::to_string(AIdent), 80).Ansi(81, ANom, 30).Ansi(112, "K", 16).U32(140, 30);
+  a.O8(A700 ? 153 : 152, 1).U32(156, 8).U32(160, 20).O8(164, 0x0E).Ansi(171, "ADM", 4).U32(176, AIdent);
+  a.O8(180, static_cast<uint8_t>(AGenre));
+  if (A700) a.O8(152, 0);
+  return a;
+}
+
+TEST_F(NetRessourceAncienne, ResourcesBefore699TakeTheirReferencesByPositionAndTheirOwnerByName) {
+  TRef<IGestionCleEtrangereALaPosition> positions(Creer<TGestionnaireCleEtrangereALaPosition>());
+  TypeCivilite m{};
+  m.Nom = TypeChaineCourte5(u"M.");
+  const uint32_t monsieur = b.base->XiCivilite()->CreerCS(m);
+  positions->NotifierCreationArticle(b.base->XiCivilite(), monsieur, 0x10);
+  positions->NotifierCreationArticle(b.base->XiLieu(), numeroLieu, 0x20);
+  positions->NotifierCreationArticle(b.base->XiCursus(), numeroCursus, 0x30);
+  for (bool a700 : {false, true}) {
+    b.base->XiRessource()->Vider();
+    b.base->XiRessourceCursus()->Vider();
+    b.base->XiCopieUtilisateur()->Vider();
+    TArticleAncien prof = AncienneAvant7_0_0(a700, 80, TypeGenreRessource::Professeur, "Morvan");
+    prof.U32(184, 18).O8(184 + 32, 1).U32(184 + 36, 0x10).U32(184 + 40, 0).Ansi(184 + 75, "Yann", 30);
+    prof.Ansi(184 + 106, "y@ex.fr", 50).Ansi(184 + 188, "Port", 60).U32(184 + 316, 0x20).Ansi(184 + 341, "0612", 20);
+    prof.D64(184 + 368, 25000.0);
+    TArticleAncien classe = AncienneAvant7_0_0(a700, 81, TypeGenreRessource::Classe, "4C");
+    classe.U32(184, 0).U32(188, 0x30).O8(192, 1);
+    std::vector<std::string> erreurs;
+    const std::vector<std::string> articles{prof.Octets, classe.Octets};
+    if (a700) {
+      auto t = TableAncienne<TNetRessourceAvant7_0_0>(b, 23);
+      t->SetGestionCleEtrangereALaPosition(positions);
+      erreurs = Lire(t.get(), Donnee(articles, true, 81));
+    } else {
+      auto t = TableAncienne<TNetRessourceAvant5_0_99>(b, 23);
+      t->SetGestionCleEtrangereALaPosition(positions);
+      erreurs = Lire(t.get(), Donnee(articles, true, 81));
+    }
+    EXPECT_TRUE(erreurs.empty()) << a700 << " " << (erreurs.empty() ? "" : erreurs.front());
+    const TypeRessource r = Ressource(80);
+    EXPECT_EQ(r.Nom, u"Morvan");
+    EXPECT_EQ(r.Prenom, u"Yann");
+    EXPECT_EQ(r.Email, u"y@ex.fr");
+    EXPECT_EQ(r.NumeroCivilite, monsieur);
+    EXPECT_EQ(r.NumeroStatut, 0u);
+    EXPECT_EQ(r.Adresse.Ville, numeroLieu);
+    EXPECT_EQ(r.Telephone.Portable.Indicatif, u"33");
+    EXPECT_EQ(r.Telephone.Portable.Numero, u"0612");
+    EXPECT_EQ(r.InfoNaissance.Date.Value, 25000.0);
+    EXPECT_EQ(r.QuotiteService, 18);
+    EXPECT_EQ(r.ModeCalculHS, CalculReel);
+    EXPECT_EQ(r.DomaineModifie.BitsSemaines(), 0x0Eu);
+    EXPECT_EQ(r.EstPublie, !a700);  // always in the oldest layout
+    TypeCopieUtilisateur copie{};
+    ASSERT_TRUE(b.base->XiCopieUtilisateur()->TryGet(r.Proprietaire, copie));
+    EXPECT_EQ(copie.Nom, u"ADM");
+    EXPECT_EQ(b.base->XiCopieUtilisateur()->NombreArticles(), 1u);  // the class's owner is the same name
+    EXPECT_TRUE(Ressource(81).LiensSelonEleves);
+    ASSERT_EQ(b.base->XiRessourceCursus()->NombreArticles(), 1u) << a700;
+    TypeRessourceCursus lien{};
+    ASSERT_TRUE(b.base->XiRessourceCursus()->TryGet(b.base->XiRessourceCursus()->NumerosArticles().front(), lien));
+    EXPECT_EQ(lien.NumeroCursus, numeroCursus);
+    // Calendar position 0: none in the oldest layout, the default one after.
+    const uint32_t defaut = b.base->XiCalendrier()->NumeroDuCalendrierParDefaut();
+    EXPECT_EQ(Ressource(81).NumeroCalendrier, a700 ? defaut : 0u);
+    EXPECT_EQ(lien.NumeroCalendrier, a700 ? defaut : 0u);
+  }
+}
+
 }  // namespace
