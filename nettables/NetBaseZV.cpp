@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/base/CleEtrangere.h"
 #include "app/system/InformationApplication.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetParametresZV.h"
@@ -354,6 +355,12 @@ void TNetBaseZV::CreerNetDonnees() {
     AjouterNetParametresBase(p.Detacher());
   }
   const TypeVersion version = GetVersionBase();
+  // Bases below 6.0.99.0 refer to other tables' articles by their position
+  // in the file: one manager records, for every table, the position and the
+  // number of each article created while the base is read.
+  TRef<IGestionCleEtrangereALaPosition> positions;
+  if (VersionInferieureAuxNumeros(version, 6, 0, 99, 0, 4))
+    positions = TRef<IGestionCleEtrangereALaPosition>(Creer<TGestionnaireCleEtrangereALaPosition>());
   for (const TypeLigneNetBaseZV& ligne : KLignes) {
     const std::u16string_view classe = ClasseNetXiPourVersion(ligne, version);
     if (classe.empty()) continue;
@@ -368,6 +375,7 @@ void TNetBaseZV::CreerNetDonnees() {
           u"La disposition %s de la table %s n'est pas lue par ce programme", {Chaine(classe), Chaine(ligne.Nom)}))));
     const TypeVersionCreationNetXi& c = ligne.VersionCreation;
     table->SetVersionCreation(c.Version, c.SousVersion, c.Release, c.SousRelease);
+    if (positions) table->SetGestionCleEtrangereALaPosition(positions);
     AjouterNetXi(table, ligne.Suffixe);
     FNetTablesLignes[ligne.Numero - 1] = table;
   }

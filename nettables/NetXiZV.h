@@ -259,6 +259,11 @@ template <class TBase, class TX, class TNetX>
 class TNetXiTypeSur : public TBase {
  public:
   using TBase::TBase;
+  using TypeX = TX;
+  using TypeNetX = TNetX;
+  // The layer below the generic member (the engine's steps a member that
+  // reads another stored record goes back to).
+  using Couche = TBase;
   static constexpr bool KFixe = std::is_trivially_copyable_v<TNetX>;
 
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
@@ -382,12 +387,14 @@ class TNetXiTypeSur : public TBase {
   // A record whose layout has its enumerations in one byte each
   // (EnumeresSurUnOctetZV) has them so on a binary formatter, checked on
   // reading.
-  template <class T>
-  static constexpr bool KUnOctet = EnumeresSurUnOctetZV<TNetX> && std::is_enum_v<T> && sizeof(T) == 1;
-  template <class T>
+  // TEnr: the stored record the value belongs to (an older layout's own
+  // record has its own encoding of enumerations).
+  template <class T, class TEnr = TNetX>
+  static constexpr bool KUnOctet = EnumeresSurUnOctetZV<TEnr> && std::is_enum_v<T> && sizeof(T) == 1;
+  template <class T, class TEnr = TNetX>
   void LireValeurNet(IFormatter* AFormatter, T& AValeur) {
     int r = 0;
-    if constexpr (KUnOctet<T>) {
+    if constexpr (KUnOctet<T, TEnr>) {
       if (this->Binaire(AFormatter)) {
         uint8_t o = 0;
         if (!this->LireOctetsDonnee(AFormatter, &o, 1)) throw EExceptionLectureFichier(TRef<IResultat>());
@@ -407,8 +414,10 @@ class TNetXiTypeSur : public TBase {
     } else {
       if constexpr (boost::describe::has_describe_members<T>::value) {
         if (TypeInfo<T>()->FormeSimple == fsAucune) {
-          boost::mp11::mp_for_each<DetailNetXiZV::Membres<T>>(
-              [&](auto d) { LireValeurNet(AFormatter, AValeur.*d.pointer); });
+          boost::mp11::mp_for_each<DetailNetXiZV::Membres<T>>([&](auto d) {
+            using TChamp = std::remove_cvref_t<decltype(AValeur.*d.pointer)>;
+            this->template LireValeurNet<TChamp, TEnr>(AFormatter, AValeur.*d.pointer);
+          });
           return;
         }
       }

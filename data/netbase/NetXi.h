@@ -110,6 +110,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const Chaine& ATexte);
   void AjouterErreurSerialisation(TRef<IErreur>& AErreur, const Chaine& ATexte);
   void SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AValeur);
+  const TRef<IGestionCleEtrangereALaPosition>& GestionCleEtrangereALaPosition() const {
+    return FGestionCleEtrangereALaPosition;
+  }
 
   TXiClientServeur_* XiObj() const { return FXi; }
   TBaseXi* BaseXi() const { return FBaseXi; }
