@@ -1,11 +1,14 @@
 #include "nettables/NetTableZV_Ressource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
+#include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/NetBaseZV.h"
+#include "nettables/NetTableZV_Responsable.h"
 #include "nettables/ReglesReseauZV.h"
 #include "nettables/ServicesProduitZV.h"
 
@@ -101,6 +104,20 @@ void TNetRessource::GetValeursStructure(const TDictionnaireStructureChamp& ACham
   poser(u"INFONAISSANCEDATE", net.InfoNaissance.Date.Value);
 }
 
+void TraduireRessource(const TBaseXiZV& ABaseXiZV, TypeRessource& ARessource) {
+  const TParametresTemps* temps = ABaseXiZV.ParametresTemps();
+  const uint32_t ancienne = PlacesParHeureGrilleLue();
+  if (!temps || ancienne == 0) return;
+  const uint32_t nouvelle = temps->PlacesParHeure();
+  ARessource.MaxHeuresJour = std::min(ARessource.MaxHeuresJour * nouvelle / ancienne, temps->PlacesParJour());
+  ARessource.MaxHeuresHebdo = std::min(ARessource.MaxHeuresHebdo * nouvelle / ancienne, temps->PlacesParSemaine());
+  if (ARessource.Genre != TypeGenreRessource::Professeur) return;
+  ARessource.JoursParSemaineMaximum = std::min(
+      ARessource.JoursParSemaineMaximum, static_cast<int32_t>(JoursParSemaineMaximumAutorise(ABaseXiZV)));
+  ARessource.DemiJoursParSemaineMaximum = std::min(
+      ARessource.DemiJoursParSemaineMaximum, static_cast<int32_t>(DemiJoursParSemaineMaximumAutorise(ABaseXiZV)));
+}
+
 uint32_t ChercherStatutProfesseurParCoefficient(TXiStatutProfesseur* ATable, int32_t AValeur) {
   if (!ATable) return 0;
   uint32_t meilleur = 0;
@@ -194,6 +211,7 @@ void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessou
     AX.DemiJoursParSemaineMaximum = ANet.DemiJoursParSemaineMaximum;
     AX.AvecReceptionSMS = ANet.AvecReceptionSMS;
   }
+  if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire)) TraduireRessource(*base, AX);
 }
 
 void TNetRessource::SerialiserArticle(const TypeRessource& AX, TypeNetRessource& ANet, TRef<IErreur>& AErreur,

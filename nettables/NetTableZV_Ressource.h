@@ -44,6 +44,9 @@
 // base, the resource joins the set whose occupation figures are recomputed,
 // and after a creation its visibility is made (`IReglesReseauZV`).
 //
+// While a base of another time grid is read (`ebEnConversionGrilleHoraire`)
+// the hour limits are translated to the current grid (`TraduireRessource`).
+//
 // SQL description: the table "ZTV_RESSOURCE", every stored field but the
 // password, with its keys.
 //
@@ -149,6 +152,14 @@ class TGestionnaireArticlesInitiauxRessource : public TGestionnaireArticlesIniti
   using TGestionnaireArticlesInitiauxZV::TGestionnaireArticlesInitiauxZV;
   void GererArticleVide(bool AChercherSeulement) override;
 };
+
+// A resource's hour limits read in another time grid (the grid read,
+// nettables/GrilleHoraireLueZV.h), in the base's current grid: each limit
+// scaled by the new places per hour over the old ones, the day's limit at
+// most the places of a day and the week's at most the places of a week; a
+// teacher's days and half-days a week at most the working days allow. A
+// grid read without places per hour leaves the limits as they are.
+void TraduireRessource(const TBaseXiZV& ABaseXiZV, TypeRessource& ARessource);
 
 // The teacher status of ATable whose coefficient times 10000 (rounded) is
 // nearest AValeur; an exact match ends the search; 0 when none is nearer

@@ -249,6 +249,7 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
         FCalendrierLu = AX.NumeroCalendrier;
       }
     }
+    if (AvecEtat(this->EtatsBase(), ebEnConversionGrilleHoraire)) TraduireRessource(*base, AX);
   }
 }
 

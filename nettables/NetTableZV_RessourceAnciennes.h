@@ -37,6 +37,10 @@
 // once the whole base is loaded (`ConvertirPartitionsRessourcesAvant8`, by
 // the client/server base).
 //
+// Only the 7.0.2 and 8.0.0 layouts translate their hour limits while a
+// base of another time grid is read (`TraduireRessource`), as the current
+// one does.
+//
 // Thread contract: as the base's.
 #pragma once
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "nettables/GrilleHoraireLueZV.h"
+#include "nettables/NetTableZV_Responsable.h"
 #include "nettables/ServicesProduitZV.h"
 #include "nettables/testing/ArticlesAnciensEssai.h"
 
@@ -293,6 +295,48 @@ TEST_F(NetRessourceAncienne, ResourcesBefore699TakeTheirReferencesByPositionAndT
     EXPECT_EQ(Ressource(81).NumeroCalendrier, a700 ? defaut : 0u);
     EXPECT_EQ(lien.NumeroCalendrier, a700 ? defaut : 0u);
   }
+}
+
+TEST_F(NetRessourceAncienne, HourLimitsReadInAnotherGridAreScaledAndCappedByTheCurrentOne) {
+  // From 6 places an hour to 4 (40 places a day of 10 hours), over the
+  // working days of the base.
+  TParametresTemps* temps = b.base->ParametresTemps();
+  temps->SetPlacesParJour(40);
+  temps->SetHeuresParJour(10);
+  const uint32_t ancienne = PlacesParHeureGrilleLue();
+  AffecterPlacesParHeureGrilleLue(6);
+  struct Cas {
+    TypeGenreRessource Genre;
+    uint32_t Jour, Hebdo;
+    int32_t Jours, DemiJours;
+    uint32_t JourAttendu, HebdoAttendu;
+    int32_t JoursAttendus, DemiJoursAttendus;
+  };
+  const uint32_t semaine = temps->PlacesParSemaine();
+  const int32_t ouvres = static_cast<int32_t>(JoursParSemaineMaximumAutorise(*b.base));
+  const Cas cas[] = {{TypeGenreRessource::Professeur, 30, 90, 3, 5, 20, 60, 3, 5},
+                     {TypeGenreRessource::Professeur, 90, semaine * 2, 9, 30, 40, semaine, ouvres, 2 * ouvres},
+                     {TypeGenreRessource::Salle, 90, 12, 9, 30, 40, 8, 9, 30}};
+  for (const Cas& c : cas) {
+    TypeRessource r{};
+    r.Genre = c.Genre;
+    r.MaxHeuresJour = c.Jour;
+    r.MaxHeuresHebdo = c.Hebdo;
+    r.JoursParSemaineMaximum = c.Jours;
+    r.DemiJoursParSemaineMaximum = c.DemiJours;
+    TraduireRessource(*b.base, r);
+    EXPECT_EQ(r.MaxHeuresJour, c.JourAttendu) << c.Jour;
+    EXPECT_EQ(r.MaxHeuresHebdo, c.HebdoAttendu) << c.Hebdo;
+    EXPECT_EQ(r.JoursParSemaineMaximum, c.JoursAttendus) << c.Jours;
+    EXPECT_EQ(r.DemiJoursParSemaineMaximum, c.DemiJoursAttendus) << c.DemiJours;
+  }
+  // A grid read without places per hour: nothing to scale from.
+  AffecterPlacesParHeureGrilleLue(0);
+  TypeRessource r{};
+  r.MaxHeuresJour = 30;
+  TraduireRessource(*b.base, r);
+  EXPECT_EQ(r.MaxHeuresJour, 30u);
+  AffecterPlacesParHeureGrilleLue(ancienne);
 }
 
 }  // namespace
