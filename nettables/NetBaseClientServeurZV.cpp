@@ -9,7 +9,7 @@
 #include "app/translation/Traduction.h"
 #include "model/base/BaseXiZV.h"
 #include "net/transport/TypesConnexion.h"
-#include "nettables/NetTableZV_RessourceAnciennes.h"
+#include "nettables/NetBaseZV_ConversionAvant8.h"
 #include "nettables/ReglesReseauZV.h"
 #include "ui/DialogueFichiers.h"
 #include "ui/I_GestionSkin.h"
@@ -170,10 +170,9 @@ void TNetBaseClientServeurZV::FaireApresChargementBase(TRef<IErreur>& AErreur) {
   TRef<IErreur> moteur;
   TNetBaseZV::FaireApresChargementBase(moteur);
   AErreur = nullptr;
+  if (VersionInferieureAuxNumeros(GetVersionFichier(), 7, 0, 99, 0, 3)) ConvertirApresChargementAvant8(BaseXiZV());
   // A load from the server's stream has no end-of-load step of its own.
   if (AvecEtat(GetEtatsBase(), ebEnChargementDepuisStream)) ReglesReseauZV().DeterminerFamillesCFA();
-  // What bases below 7.0.99 kept inside their resources, once every table is read.
-  ConvertirPartitionsRessourcesAvant8(this);
   if (!VersionsEgales(GetVersionFichier(), GetVersionEcriture(), 3)) return;
   if (TRef<IServiceFichierExterne> s = AccederServiceZV<IServiceFichierExterne>(BaseXi())) s->ApresChargementBase();
 }

@@ -8,7 +8,6 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/NetBaseZV.h"
-#include "nettables/NetTableZV_Responsable.h"
 #include "nettables/ReglesReseauZV.h"
 #include "nettables/ServicesProduitZV.h"
 
@@ -104,20 +103,6 @@ void TNetRessource::GetValeursStructure(const TDictionnaireStructureChamp& ACham
   poser(u"INFONAISSANCEDATE", net.InfoNaissance.Date.Value);
 }
 
-void TraduireRessource(const TBaseXiZV& ABaseXiZV, TypeRessource& ARessource) {
-  const TParametresTemps* temps = ABaseXiZV.ParametresTemps();
-  const uint32_t ancienne = PlacesParHeureGrilleLue();
-  if (!temps || ancienne == 0) return;
-  const uint32_t nouvelle = temps->PlacesParHeure();
-  ARessource.MaxHeuresJour = std::min(ARessource.MaxHeuresJour * nouvelle / ancienne, temps->PlacesParJour());
-  ARessource.MaxHeuresHebdo = std::min(ARessource.MaxHeuresHebdo * nouvelle / ancienne, temps->PlacesParSemaine());
-  if (ARessource.Genre != TypeGenreRessource::Professeur) return;
-  ARessource.JoursParSemaineMaximum = std::min(
-      ARessource.JoursParSemaineMaximum, static_cast<int32_t>(JoursParSemaineMaximumAutorise(ABaseXiZV)));
-  ARessource.DemiJoursParSemaineMaximum = std::min(
-      ARessource.DemiJoursParSemaineMaximum, static_cast<int32_t>(DemiJoursParSemaineMaximumAutorise(ABaseXiZV)));
-}
-
 uint32_t ChercherStatutProfesseurParCoefficient(TXiStatutProfesseur* ATable, int32_t AValeur) {
   if (!ATable) return 0;
   uint32_t meilleur = 0;
@@ -140,6 +125,8 @@ TNetRessource::TNetRessource(TObjetInterfacable* ANetBase, Chaine ANomTable, TXi
       FTableRessource(dynamic_cast<TXiRessource*>(AXi)) {
   SetGestionnaireArticlesInitiaux(
       TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireArticlesInitiauxRessource>(ABaseXiZV)));
+  if (VersionInferieureAuxNumeros(VersionBase(), 7, 0, 99, 0, 3))
+    FInfosConversionAvant8 = CreerPossede<TInfosConversionAvant8>(ABaseXiZV);
 }
 
 void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessource& AX, TRef<IErreur>& AErreur,
@@ -211,7 +198,29 @@ void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessou
     AX.DemiJoursParSemaineMaximum = ANet.DemiJoursParSemaineMaximum;
     AX.AvecReceptionSMS = ANet.AvecReceptionSMS;
   }
-  if (AvecEtat(EtatsBase(), ebEnConversionGrilleHoraire)) TraduireRessource(*base, AX);
+  TraduireRessourceSiConversion(this, AX, AErreur);
+}
+
+bool TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps) {
+  const uint32_t placesHeure = PlacesParHeureGrilleLue(), nouvellesPlacesHeure = ATemps.PlacesParHeure();
+  // A grid read without places is refused before any division.
+  if (placesHeure == 0) return false;
+  ARessource.MaxHeuresJour =
+      std::min(ARessource.MaxHeuresJour * nouvellesPlacesHeure / placesHeure, ATemps.PlacesParJour());
+  ARessource.MaxHeuresHebdo =
+      std::min(ARessource.MaxHeuresHebdo * nouvellesPlacesHeure / placesHeure, ATemps.PlacesParSemaine());
+  if (ARessource.Genre == TypeGenreRessource::Professeur) {
+    const int32_t jours = ATemps.JoursOuvres().Count();
+    ARessource.JoursParSemaineMaximum = std::min(ARessource.JoursParSemaineMaximum, jours);
+    ARessource.DemiJoursParSemaineMaximum = std::min(ARessource.DemiJoursParSemaineMaximum, 2 * jours);
+  }
+  return true;
+}
+
+void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource, TRef<IErreur>& AErreur) {
+  if (AvecEtat(ATable->EtatsBase(), ebEnConversionGrilleHoraire) && ATable->BaseXiZV()->ParametresTemps() &&
+      !TraduireRessource(ARessource, *ATable->BaseXiZV()->ParametresTemps()))
+    ATable->AjouterErreurDeserialisation(AErreur, u"Grille horaire lue sans place");
 }
 
 void TNetRessource::SerialiserArticle(const TypeRessource& AX, TypeNetRessource& ANet, TRef<IErreur>& AErreur,

@@ -44,22 +44,29 @@
 // base, the resource joins the set whose occupation figures are recomputed,
 // and after a creation its visibility is made (`IReglesReseauZV`).
 //
-// While a base of another time grid is read (`ebEnConversionGrilleHoraire`)
-// the hour limits are translated to the current grid (`TraduireRessource`).
-//
 // SQL description: the table "ZTV_RESSOURCE", every stored field but the
 // password, with its keys.
 //
+// While the base is read with its time grid converted
+// (ebEnConversionGrilleHoraire), a resource read has its maximum per day and
+// per week scaled by the places per hour (`TraduireRessource`), never above
+// the places of a day or a week, and a teacher's maximum of days and half
+// days per week cut to the working days of the new grid.
+//
 // The layouts of older bases (below 8.0.5) are read by the older-bases
-// reading; this program refuses such a base.
+// reading.
 //
 // Thread contract: as the base's.
 #pragma once
 
 #include "model/tables/TableZV_Ressource.h"
+#include "foundation/object/Possede.h"
 #include "nettables/NetHelperZV_Adresse.h"
+#include "nettables/NetTableZV_RessourceConversionAvant8.h"
 #include "nettables/NetXiZV.h"
 #include "nettables/StructureNetXiZV.h"
+
+class TParametresTemps;
 
 struct TypeNetRessource {
   uint32_t Ident;
@@ -121,6 +128,15 @@ ZV_ENREGISTREMENT(TypeNetRessource, (Ident, EstIdent()), (Identifiant), (Identif
                   (EmailResponsable), (JoursParAnMaximum), (JoursParSemaineMaximum), (DemiJoursParSemaineMaximum),
                   (AvecReceptionSMS), (AccessibleALaReservation))
 
+// The resource's limits translated from the grid read
+// (nettables/GrilleHoraireLueZV.h) to the grid of ATemps. False, the
+// resource untouched, when the grid read has no place per hour.
+bool TraduireRessource(TypeRessource& ARessource, const TParametresTemps& ATemps);
+// TraduireRessource on the grid of ATable's base, when the base is read with
+// its grid converted; a grid read without places adds "Grille horaire lue
+// sans place" to AErreur.
+void TraduireRessourceSiConversion(TNetXiZV* ATable, TypeRessource& ARessource, TRef<IErreur>& AErreur);
+
 class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:
@@ -142,8 +158,13 @@ class TNetRessource : public TNetXiZVType<TypeRessource, TypeNetRessource> {
   bool GetInfosStructure(const TStructuresTable& AStructures, TStructureTable& AInfos) override;
   void GetValeursStructure(const TDictionnaireStructureChamp& AChamps, const void* ANetArticle) override;
 
+  // What an older layout kept in the resource record, converted once the
+  // whole base is loaded; nil unless the base read is older than 7.0.99.
+  TInfosConversionAvant8* InfosConversionAvant8() const { return FInfosConversionAvant8.get(); }
+
  private:
   TXiRessource* FTableRessource;
+  TPossede<TInfosConversionAvant8> FInfosConversionAvant8;
 };
 
 // The six empty resources, one per genre.
@@ -152,14 +173,6 @@ class TGestionnaireArticlesInitiauxRessource : public TGestionnaireArticlesIniti
   using TGestionnaireArticlesInitiauxZV::TGestionnaireArticlesInitiauxZV;
   void GererArticleVide(bool AChercherSeulement) override;
 };
-
-// A resource's hour limits read in another time grid (the grid read,
-// nettables/GrilleHoraireLueZV.h), in the base's current grid: each limit
-// scaled by the new places per hour over the old ones, the day's limit at
-// most the places of a day and the week's at most the places of a week; a
-// teacher's days and half-days a week at most the working days allow. A
-// grid read without places per hour leaves the limits as they are.
-void TraduireRessource(const TBaseXiZV& ABaseXiZV, TypeRessource& ARessource);
 
 // The teacher status of ATable whose coefficient times 10000 (rounded) is
 // nearest AValeur; an exact match ends the search; 0 when none is nearer

@@ -1,12 +1,9 @@
 #include "nettables/NetTableZV_RessourceAnciennes.h"
 
 #include <type_traits>
-#include <vector>
 
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
-#include "nettables/NetBaseZV.h"
-#include "nettables/ServicesProduitZV.h"
 
 ZV_TYPEINFO(TypeNetProfesseurAvant7_0_0);
 ZV_TYPEINFO(TypeNetPartieAvant7_0_0);
@@ -25,40 +22,6 @@ ZV_NET_RESSOURCE_ANCIENNES_BLOCS(ZV_PP_CLASSE_RESSOURCE_ANCIENNE)
 #undef ZV_PP_CLASSE_RESSOURCE_ANCIENNE
 constinit const TClasseAbstraite<> TNetRessourceAvant_8_0_5::Classe{u"TNetRessourceAvant_8_0_5",
                                                                     &TNetRessource::Classe};
-
-// --- Data kept inside the resources ---
-
-void TInfosConversionAvant8::ConvertirPourCursusAvant8(uint32_t ACursus, uint32_t ARessource, uint32_t ACalendrier) {
-  if (ACursus == 0 || !FBaseXiZV || !FBaseXiZV->XiRessourceCursus()) return;
-  TypeRessourceCursus r{};
-  r.Ident = FBaseXiZV->XiRessourceCursus()->GetIdentValide();
-  r.NumeroRessource = ARessource;
-  r.NumeroCursus = ACursus;
-  r.NumeroCalendrier = ACalendrier;
-  r.PeriodeCalendrier = 0;
-  FBaseXiZV->XiRessourceCursus()->CreerCS(r);
-}
-
-void TInfosConversionAvant8::ConvertirIdentPartitionEnRelationPartition() {
-  if (!FBaseXiZV || FPartitions.empty()) return;
-  std::vector<uint32_t> ressources, partitions;
-  for (const auto& [ressource, partition] : FPartitions) {
-    ressources.push_back(FBaseXiZV->XiRessource()->IdentEnNumero(ressource));
-    partitions.push_back(FBaseXiZV->XiPartition()->IdentEnNumero(partition));
-  }
-  try {
-    if (TRef<IServiceRessource> service = AccederServiceZV<IServiceRessource>(FBaseXiZV))
-      service->AjouterPartitionsAuxRessources(ressources, partitions, OOT_ContinuerSiErreur);
-  } catch (...) {
-    // The links that cannot be made are lost; the base is loaded still.
-  }
-}
-
-void ConvertirPartitionsRessourcesAvant8(TNetBaseZV* ANetBase) {
-  if (!ANetBase || !VersionInferieureAuxNumeros(ANetBase->GetVersionFichier(), 7, 0, 99, 0, 3)) return;
-  if (auto* t = dynamic_cast<TNetRessourceAncienneBloc_*>(ANetBase->NetTableDeLigne(23)))
-    t->InfosConversionAvant8().ConvertirIdentPartitionEnRelationPartition();
-}
 
 // --- Block layouts ---
 
@@ -134,7 +97,8 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
   if constexpr (KAvant7_0_0<TNetAncien>) {
     AX.Proprietaire = NumeroCopieUtilisateurDeNom(this->BaseXiZV(), tete.CodeProprietaire.EnChaine());
     if (tete.IdentPartition > 0)
-      FInfos.AjouterLien(tete.Ident, static_cast<uint32_t>(tete.IdentPartition));
+      if (TInfosConversionAvant8* infos = this->InfosConversionAvant8())
+        infos->AjouterLien(tete.Ident, static_cast<uint32_t>(tete.IdentPartition));
     AX.DomaineModifie = DomaineDeSeptOctets(tete.DomaineModifie);
     if (genre == TypeGenreRessource::Professeur) {
       const auto p = LirePartie<TypeNetProfesseurAvant7_0_0>(this, AAncien.PartieDuGenre);
@@ -197,7 +161,8 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
   } else {
     const auto& fin = AAncien.Fin;
     AX.Proprietaire = NumeroCopieUtilisateurDeLoginCrypte(this->BaseXiZV(), tete.LoginProprietaire.data(), tete.LoginProprietaire.size());
-    if (tete.IdentPartition != 0) FInfos.AjouterLien(tete.Ident, tete.IdentPartition);
+    if (TInfosConversionAvant8* infos = this->InfosConversionAvant8(); infos && tete.IdentPartition != 0)
+      infos->AjouterLien(tete.Ident, tete.IdentPartition);
     AX.DomaineModifie = ZV_VALEUR_PACKEE(tete.DomaineModifie);
     AX.Prenom = tete.Prenom.EnChaine();
     if (genre == TypeGenreRessource::Professeur) {
@@ -249,7 +214,7 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
         FCalendrierLu = AX.NumeroCalendrier;
       }
     }
-    if (AvecEtat(this->EtatsBase(), ebEnConversionGrilleHoraire)) TraduireRessource(*base, AX);
+    TraduireRessourceSiConversion(this, AX, AErreur);
   }
 }
 
@@ -258,7 +223,8 @@ void TNetRessourceAncienneBloc<TNetAncien>::FaireApresChargementArticle(const ui
                                                                           TRef<IErreur>& AErreur, void* AArticle) {
   Base::FaireApresChargementArticle(ANetBuffer, ANumero, AErreur, AArticle);
   // A class, TD group or option converted last.
-  if (ANumero != 0 && FCursusLu != 0) FInfos.ConvertirPourCursusAvant8(FCursusLu, ANumero, FCalendrierLu);
+  if (TInfosConversionAvant8* infos = this->InfosConversionAvant8(); infos && ANumero != 0 && FCursusLu != 0)
+    infos->ConvertirPourCursusAvant8(FCursusLu, ANumero, FCalendrierLu);
   FCursusLu = FCalendrierLu = 0;
 }
 

@@ -30,12 +30,11 @@
 // for 0 and the one nearest 0.4887 when not found; the calendar of a group
 // the default one by default (position 0 in the 5.0.99 layout: none).
 // Two things older bases kept in the resource are converted once the
-// articles exist: a group's curriculum becomes a resource-curriculum
-// article right after the group is stored; a partition that a TD group or
-// an option belonged to is remembered by ident (`TInfosConversionAvant8`)
-// and becomes a resource-partition relation through the resources' service
-// once the whole base is loaded (`ConvertirPartitionsRessourcesAvant8`, by
-// the client/server base).
+// articles exist (`TInfosConversionAvant8` of the resource table, made for
+// the bases below 7.0.99): a class's, TD group's or option's curriculum
+// becomes a resource-curriculum article right after it is stored; a
+// partition that a resource belonged to is remembered by ident and becomes
+// a resource-partition relation once the whole base is loaded.
 //
 // Only the 7.0.2 and 8.0.0 layouts translate their hour limits while a
 // base of another time grid is read (`TraduireRessource`), as the current
@@ -50,37 +49,6 @@
 #include "nettables/NetTableZV_EleveAnciennes.h"
 #include "nettables/NetTableZV_Ressource.h"
 #include "nettables/NetXiAncienZV.h"
-
-class TNetBaseZV;
-
-// What the layouts before 8.0.0 kept inside a resource and that becomes
-// articles of other tables.
-class TInfosConversionAvant8 {
- public:
-  explicit TInfosConversionAvant8(TBaseXiZV* ABaseXiZV) : FBaseXiZV(ABaseXiZV) {}
-  // The resource of that ident belonged to the partition of that ident (a
-  // later call for the same resource replaces it).
-  void AjouterLien(uint32_t AIdentRessource, uint32_t AIdentPartition) {
-    FPartitions[AIdentRessource] = AIdentPartition;
-  }
-  const std::map<uint32_t, uint32_t>& Liens() const { return FPartitions; }
-  // A resource-curriculum article (period 0) when ACursus is not 0,
-  // created through the table's client/server creation.
-  void ConvertirPourCursusAvant8(uint32_t ACursus, uint32_t ARessource, uint32_t ACalendrier);
-  // The links recorded, in ident order, handed to the resources' service
-  // (`AjouterPartitionsAuxRessources`, carrying on after an error), which
-  // keeps the TD groups and options and makes one relation per pair; a
-  // failure of the service is ignored.
-  void ConvertirIdentPartitionEnRelationPartition();
-
- private:
-  TBaseXiZV* FBaseXiZV;
-  std::map<uint32_t, uint32_t> FPartitions;
-};
-
-// The links of a base read below 7.0.99 turned into relations (nothing for
-// a later base): after the whole base is loaded.
-void ConvertirPartitionsRessourcesAvant8(TNetBaseZV* ANetBase);
 
 #pragma pack(push, 1)
 // A teacher's part of the two oldest layouts (from their byte 184).
@@ -329,30 +297,19 @@ ZV_ENREGISTREMENT(TypeNetRessourceAvant_8_0_5, (Ident, EstIdent()), (Identifiant
                   (EmailResponsable), (JoursParAnMaximum), (JoursParSemaineMaximum), (DemiJoursParSemaineMaximum),
                   (AvecReceptionSMS), (AccessibleALaReservation))
 
-// What the block layouts' tables give the client/server base.
-class TNetRessourceAncienneBloc_ {
- public:
-  virtual ~TNetRessourceAncienneBloc_() = default;
-  virtual TInfosConversionAvant8& InfosConversionAvant8() = 0;
-};
-
 // The four block layouts: one conversion, by what each layout holds.
 template <class TNetAncien>
-class TNetRessourceAncienneBloc : public TNetXiAncienne<TNetRessource, TNetAncien>, public TNetRessourceAncienneBloc_ {
+class TNetRessourceAncienneBloc : public TNetXiAncienne<TNetRessource, TNetAncien> {
   using Base = TNetXiAncienne<TNetRessource, TNetAncien>;
 
  public:
-  TNetRessourceAncienneBloc(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi,
-                            TBaseXiZV* ABaseXiZV)
-      : Base(ANetBase, std::move(ANomTable), AXi, ABaseXiZV), FInfos(ABaseXiZV) {}
-  TInfosConversionAvant8& InfosConversionAvant8() override { return FInfos; }
+  using Base::Base;
   void DeserialiserAncien(const TNetAncien& AAncien, TypeRessource& AX, TRef<IErreur>& AErreur) override;
   // A group's curriculum, once the group is stored.
   void FaireApresChargementArticle(const uint8_t* ANetBuffer, uint32_t ANumero, TRef<IErreur>& AErreur,
                                    void* AArticle) override;
 
  private:
-  TInfosConversionAvant8 FInfos;
   // The curriculum and calendar of the class, TD group or option converted
   // last (0: none).
   uint32_t FCursusLu = 0, FCalendrierLu = 0;

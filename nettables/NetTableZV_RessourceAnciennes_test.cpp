@@ -8,6 +8,7 @@
 
 #include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/NetTableZV_Responsable.h"
+#include "nettables/NetBaseZV_ConversionAvant8.h"
 #include "nettables/ServicesProduitZV.h"
 #include "nettables/testing/ArticlesAnciensEssai.h"
 
@@ -164,8 +165,9 @@ TEST_F(NetRessourceAncienne, A798ClassGetsItsCurriculumAndATDGroupItsPartitionOn
   TArticleAncien td = Bloc(true, 51, TypeGenreRessource::TD);
   td.U32(133, Ident(b.base->XiPartition(), numeroPartition));
   TArticleAncien option = Bloc(true, 52, TypeGenreRessource::Option);  // no curriculum, no partition
-  auto t = TableAncienne<TNetRessourceAvant8_0_0>(b, 23);
-  const std::vector<std::string> erreurs = Lire(t.get(), Donnee({classe.Octets, td.Octets, option.Octets}, true, 52));
+  TVersionLueEssai version(7, 0, 98);
+  auto t = TableAncienne<TNetRessourceAvant8_0_0>(b, 23, version);
+  const std::vector<std::string> erreurs = Lire(t.get(), Donnee({classe.Octets, td.Octets, option.Octets}, false, 52));
   EXPECT_TRUE(erreurs.empty()) << erreurs.front();
   const TypeRessource c = Ressource(50);
   EXPECT_TRUE(c.LiensSelonEleves);
@@ -181,9 +183,8 @@ TEST_F(NetRessourceAncienne, A798ClassGetsItsCurriculumAndATDGroupItsPartitionOn
   EXPECT_EQ(lien.PeriodeCalendrier, 0u);
   // The partition waits for the whole base.
   EXPECT_TRUE(service->Ressources.empty());
-  auto* anciennes = dynamic_cast<TNetRessourceAncienneBloc_*>(t.get());
-  ASSERT_NE(anciennes, nullptr);
-  anciennes->InfosConversionAvant8().ConvertirIdentPartitionEnRelationPartition();
+  ASSERT_NE(t->InfosConversionAvant8(), nullptr);
+  t->InfosConversionAvant8()->ConvertirIdentPartitionEnRelationPartition();
   EXPECT_EQ(service->Ressources, std::vector<uint32_t>{b.base->XiRessource()->IdentEnNumero(51)});
   EXPECT_EQ(service->Partitions, std::vector<uint32_t>{numeroPartition});
   EXPECT_EQ(service->Option, OOT_ContinuerSiErreur);
@@ -258,13 +259,15 @@ TEST_F(NetRessourceAncienne, ResourcesBefore699TakeTheirReferencesByPositionAndT
     std::vector<std::string> erreurs;
     const std::vector<std::string> articles{prof.Octets, classe.Octets};
     if (a700) {
-      auto t = TableAncienne<TNetRessourceAvant7_0_0>(b, 23);
+      TVersionLueEssai version(6, 0, 98);
+      auto t = TableAncienne<TNetRessourceAvant7_0_0>(b, 23, version);
       t->SetGestionCleEtrangereALaPosition(positions);
-      erreurs = Lire(t.get(), Donnee(articles, true, 81));
+      erreurs = Lire(t.get(), Donnee(articles, false, 81));
     } else {
-      auto t = TableAncienne<TNetRessourceAvant5_0_99>(b, 23);
+      TVersionLueEssai version(5, 0, 98);
+      auto t = TableAncienne<TNetRessourceAvant5_0_99>(b, 23, version);
       t->SetGestionCleEtrangereALaPosition(positions);
-      erreurs = Lire(t.get(), Donnee(articles, true, 81));
+      erreurs = Lire(t.get(), Donnee(articles, false, 81));
     }
     EXPECT_TRUE(erreurs.empty()) << a700 << " " << (erreurs.empty() ? "" : erreurs.front());
     const TypeRessource r = Ressource(80);
@@ -324,7 +327,7 @@ TEST_F(NetRessourceAncienne, HourLimitsReadInAnotherGridAreScaledAndCappedByTheC
     r.MaxHeuresHebdo = c.Hebdo;
     r.JoursParSemaineMaximum = c.Jours;
     r.DemiJoursParSemaineMaximum = c.DemiJours;
-    TraduireRessource(*b.base, r);
+    EXPECT_TRUE(TraduireRessource(r, *temps));
     EXPECT_EQ(r.MaxHeuresJour, c.JourAttendu) << c.Jour;
     EXPECT_EQ(r.MaxHeuresHebdo, c.HebdoAttendu) << c.Hebdo;
     EXPECT_EQ(r.JoursParSemaineMaximum, c.JoursAttendus) << c.Jours;
@@ -334,7 +337,7 @@ TEST_F(NetRessourceAncienne, HourLimitsReadInAnotherGridAreScaledAndCappedByTheC
   AffecterPlacesParHeureGrilleLue(0);
   TypeRessource r{};
   r.MaxHeuresJour = 30;
-  TraduireRessource(*b.base, r);
+  EXPECT_FALSE(TraduireRessource(r, *temps));
   EXPECT_EQ(r.MaxHeuresJour, 30u);
   AffecterPlacesParHeureGrilleLue(ancienne);
 }

@@ -119,6 +119,10 @@ class TServiceRessourceEssai : public TObjetInterfacable, public virtual IServic
     ANumeroCree = FTable->CreerCS(r);
     return {};
   }
+  TRef<IResultat> AjouterPartitionsAuxRessources(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                                 TypeOptionOperationTableau) override {
+    return {};
+  }
   struct TAppel {
     TypeGenreRessource Genre;
     Chaine Textes;

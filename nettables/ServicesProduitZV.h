@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-
 #include <vector>
 
 #include "app/runtime/ResultatTableau.h"
@@ -108,15 +107,11 @@ struct IServiceRessource : virtual IInterface {
                                          const Chaine& APrenom, uint32_t ANumeroPartition, bool ACreerRelationsTDs,
                                          uint32_t AEffectif, bool AEstArticleVide, int32_t AApportAnnuel,
                                          uint32_t& ANumeroCree) = 0;
-  // One resource-partition relation per pair of the two lists (resource
-  // numbers, partition numbers, of one length), for the pairs whose two
-  // articles exist and whose resource is a TD group or an option. A
-  // service that does not offer it makes none.
-  virtual TRef<IResultat> AjouterPartitionsAuxRessources(const std::vector<uint32_t>& ARessources,
-                                                         const std::vector<uint32_t>& APartitions,
-                                                         TypeOptionOperationTableau AOption) {
-    return {};
-  }
+  // One resource-partition relation per pair of the two arrays (of one
+  // length), each resource a TD group or an option; one result per pair.
+  virtual TRef<IResultat> AjouterPartitionsAuxRessources(const std::vector<uint32_t>& ATableauRessources,
+                                                         const std::vector<uint32_t>& ATableauPartitions,
+                                                         TypeOptionOperationTableau AOption) = 0;
 };
 
 struct IServiceSite : virtual IInterface {

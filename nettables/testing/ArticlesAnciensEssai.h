@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/crypto/Brouillage.h"
+#include "app/system/InformationApplication.h"
 #include "data/base/CleEtrangere.h"
 #include "nettables/testing/EssaiNetTablesZV.h"
 
@@ -57,6 +58,29 @@ TPossede<T> TableAncienne(TBaseEssai& ABase, uint32_t ALigne) {
   for (const TypeLigneNetBaseZV& ligne : LignesNetBaseZV())
     if (ligne.Numero == ALigne) l = &ligne;
   return TPossede<T>(Creer<T>(ABase.net.get(), Chaine(l->Nom), ABase.base->TableDeNom(l->ClasseXi), ABase.base.get()));
+}
+
+// The version of a base being read, standing for its net base.
+class TVersionLueEssai : public TObjetInterfacable, public virtual IInfosNetBase {
+  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+ public:
+  explicit TVersionLueEssai(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease)
+      : TObjetInterfacable(false), Version(CreerVersion(u"ZV", AVersion, ASousVersion, ARelease, 0)) {}
+  TypeVersion GetVersionFichier() override { return Version; }
+  TypeVersion GetVersionBase() override { return Version; }
+  TypeVersion GetVersionEcriture() override { return VersionProduitZV(); }
+  TypeEtatsBase GetEtatsBase() override { return 0; }
+  uint32_t GetRangBase() override { return 0; }
+  TypeVersion Version;
+};
+
+// The same over a base being read at AVersion (no check value before 8.0.2).
+template <class T>
+TPossede<T> TableAncienne(TBaseEssai& ABase, uint32_t ALigne, TVersionLueEssai& AVersion) {
+  const TypeLigneNetBaseZV* l = nullptr;
+  for (const TypeLigneNetBaseZV& ligne : LignesNetBaseZV())
+    if (ligne.Numero == ALigne) l = &ligne;
+  return TPossede<T>(Creer<T>(&AVersion, Chaine(l->Nom), ABase.base->TableDeNom(l->ClasseXi), ABase.base.get()));
 }
 
 }  // namespace EssaiNetTablesZV
