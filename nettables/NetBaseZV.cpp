@@ -62,7 +62,6 @@
 #include "nettables/NetTableZV_LieuxAnciennes.h"
 #include "nettables/NetTableZV_ModaliteAdmissionAnciennes.h"
 #include "nettables/NetTableZV_ProtectionsAnciennes.h"
-#include "nettables/NetTableZV_RelationsPersonnesAnciennes.h"
 #include "nettables/NetTableZV_ResponsableAnciennes.h"
 #include "nettables/NetTableZV_RessourceAnciennes.h"
 
@@ -230,7 +229,6 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
       {u"TNetQuotitesProfesseur", &FabriqueNetXiZVDe<TNetQuotitesProfesseur>},
       {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
-      {u"TNetRelationRessourceEleveAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourceEleveAvant7_0_0>},
       {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
       {u"TNetLibelleSalleAvant7_0_0", &FabriqueNetXiZVDe<TNetLibelleSalleAvant7_0_0>},
       {u"TNetLibelleSalleAvant8_0_0", &FabriqueNetXiZVDe<TNetLibelleSalleAvant8_0_0>},
@@ -266,7 +264,6 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetSMSTypeZV", &TInstanciateurSMSType::Instancier},
       {u"TNetSMSEnvoyeZV", &TInstanciateurSMSEnvoye::Instancier},
       {u"TNetRelationProfesseurDiplome", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplome>},
-      {u"TNetRelationProfesseurDiplomeAvant8_0_0", &FabriqueNetXiZVDe<TNetRelationProfesseurDiplomeAvant8_0_0>},
       {u"TNetAbsenceEleve", &FabriqueNetXiZVDe<TNetAbsenceEleve>},
       {u"TNetAppel", &FabriqueNetXiZVDe<TNetAppel>},
       {u"TNetFormatImpression", &FabriqueNetXiZVDe<TNetFormatImpression>},

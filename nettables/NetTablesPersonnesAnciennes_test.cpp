@@ -1,5 +1,5 @@
 // The older layouts of the place, civility, admission-mode, establishment,
-// holiday, label, grant, guardian and relation tables: each written by
+// holiday, label, grant and guardian tables: each written by
 // hand at its offsets; references by position through the engine's
 // position manager; grants by name making their user copies once.
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include "nettables/NetTableZV_LieuxAnciennes.h"
 #include "nettables/NetTableZV_ModaliteAdmissionAnciennes.h"
 #include "nettables/NetTableZV_ProtectionsAnciennes.h"
-#include "nettables/NetTableZV_RelationsPersonnesAnciennes.h"
 #include "nettables/NetTableZV_ResponsableAnciennes.h"
 #include "nettables/testing/ArticlesAnciensEssai.h"
 
@@ -274,49 +273,6 @@ TEST_F(NetPersonnesAnciennes, HolidaysBefore699GetFreshIdentsInReadingOrder) {
   EXPECT_EQ(c.Ident, a.Ident + 1);
   EXPECT_EQ(a.DateDebut.Value, 45000.0);
   EXPECT_EQ(a.DateFin.Value, 45001.0);
-}
-
-TEST_F(NetPersonnesAnciennes, RelationsOfTeachersAndStudentsReadTheirOldLayouts) {
-  TXiRessource* ressources = b.base->XiRessource();
-  TypeRessource prof{}, diplome{};
-  ressources->InitialiserRessource(prof, TypeGenreRessource::Professeur);
-  prof.Ident = Nouveau(ressources);
-  prof.Nom = u"Durand";
-  const uint32_t numeroProf = ressources->CreerCS(prof);
-  ressources->InitialiserRessource(diplome, TypeGenreRessource::Groupe);
-  diplome.Ident = Nouveau(ressources);
-  diplome.Nom = u"CAPES";
-  const uint32_t numeroDiplome = ressources->CreerCS(diplome);
-  TArticleAncien d(16);
-  d.U32(0, 0xFFFFFFFF).U32(4, 6).U32(8, Ident(ressources, numeroProf)).U32(12, Ident(ressources, numeroDiplome));
-  const std::vector<std::string> lues =
-      Lire(TableAncienne<TNetRelationProfesseurDiplomeAvant8_0_0>(b, 75).get(), Donnee({d.Octets}, true, 6));
-  EXPECT_TRUE(lues.empty()) << lues.back();
-  TypeRelationProfesseurDiplome rd{};
-  ASSERT_TRUE(b.base->XiRelationProfesseurDiplome()->TryGet(b.base->XiRelationProfesseurDiplome()->IdentEnNumero(6), rd));
-  EXPECT_EQ(rd.NumeroProfesseur, numeroProf);
-  EXPECT_EQ(rd.NumeroDiplome, numeroDiplome);
-
-  TypeEleve e{};
-  b.base->XiEleve()->InitialiserArticle(e);
-  e.Ident = Nouveau(b.base->XiEleve());
-  e.Nom = u"Petit";
-  const uint32_t numeroEleve = b.base->XiEleve()->CreerCS(e);
-  Position(ressources, numeroProf, 0x10);
-  Position(b.base->XiEleve(), numeroEleve, 0x20);
-  TArticleAncien re(12), perdue(12);
-  re.O8(0, 0).U32(4, 0x10).U32(8, 0x20);
-  perdue.O8(0, 0).U32(4, 0x10).U32(8, 0);
-  const std::vector<std::string> erreurs =
-      Lire(AvecPositions<TNetRelationRessourceEleveAvant7_0_0>(49).get(), Donnee({re.Octets, perdue.Octets}, true));
-  EXPECT_TRUE(Contient(erreurs, "Position = 0"));
-  TXiRelationRessourceEleve* relations = b.base->XiRelationRessourceEleve();
-  ASSERT_EQ(relations->NombreArticles(), 2u);
-  TypeRelationRessourceEleve r{};
-  ASSERT_TRUE(relations->TryGet(relations->NumerosArticles()[0], r));
-  EXPECT_EQ(r.GenreRessource, TypeGenreRessource::Professeur);
-  EXPECT_EQ(r.NumeroRessource, numeroProf);
-  EXPECT_EQ(r.NumeroEleve, numeroEleve);
 }
 
 TEST_F(NetPersonnesAnciennes, AGuardianBefore805HasNoProvince) {
