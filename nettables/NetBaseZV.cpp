@@ -9,6 +9,13 @@
 #include "nettables/NetTableCP_FichierExterne.h"
 #include "nettables/NetTableZV_AbsenceEleve.h"
 #include "nettables/NetTableZV_Appel.h"
+#include "nettables/NetTableZV_ApportMatiere.h"
+#include "nettables/NetTableZV_CursusAnciennes.h"
+#include "nettables/NetTableZV_MatiereAnciennes.h"
+#include "nettables/NetTableZV_ProgrammeAnciennes.h"
+#include "nettables/NetTableZV_RelationApportPeriode.h"
+#include "nettables/NetTableZV_SousFamilleAnciennes.h"
+#include "nettables/NetTableZV_StatutProfesseurAnciennes.h"
 #include "nettables/NetTableZV_LiensPartie.h"
 #include "nettables/NetTableZV_MemoCours.h"
 #include "nettables/NetTableZV_ModeleCours.h"
@@ -184,12 +191,29 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetEleveAvant_8_0_5", &FabriqueNetXiZVDe<TNetEleveAvant_8_0_5>},
       {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetSousFamille", &FabriqueNetXiZVDe<TNetSousFamille>},
+      {u"TNetSousFamilleAvant7_0_0", &FabriqueNetXiZVDe<TNetSousFamilleAvant7_0_0>},
+      {u"TNetSousFamilleAvant8_0_0", &FabriqueNetXiZVDe<TNetSousFamilleAvant8_0_0>},
       {u"TNetTypologieCours", &FabriqueNetXiZVDe<TNetTypologieCours>},
+      {u"TNetTypologieCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetTypologieCoursAvant7_0_0>},
+      {u"TNetTypologieCoursAvant8_0_0", &FabriqueNetXiZVDe<TNetTypologieCoursAvant8_0_0>},
       {u"TNetMatiere", &FabriqueNetXiZVDe<TNetMatiere>},
+      {u"TNetMatiereAvant5_0_99", &FabriqueNetXiZVDe<TNetMatiereAvant5_0_99>},
+      {u"TNetMatiereAvant7_0_0", &FabriqueNetXiZVDe<TNetMatiereAvant7_0_0>},
+      {u"TNetMatiereAvant8_0_0", &FabriqueNetXiZVDe<TNetMatiereAvant8_0_0>},
       {u"TNetRelationMatieres", &FabriqueNetXiZVDe<TNetRelationMatieres>},
+      {u"TNetRelationMatieresAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationMatieresAvant7_0_0>},
       {u"TNetCursus", &FabriqueNetXiZVDe<TNetCursus>},
+      {u"TNetCursusAvant7_0_0", &FabriqueNetXiZVDe<TNetCursusAvant7_0_0>},
+      {u"TNetCursusAvant8_0_0", &FabriqueNetXiZVDe<TNetCursusAvant8_0_0>},
+      {u"TNetCursusAvant8_0_4", &FabriqueNetXiZVDe<TNetCursusAvant8_0_4>},
       {u"TNetModule", &FabriqueNetXiZVDe<TNetModule>},
+      {u"TNetModuleAvant7_0_0", &FabriqueNetXiZVDe<TNetModuleAvant7_0_0>},
+      {u"TNetModuleAvant8_0_0", &FabriqueNetXiZVDe<TNetModuleAvant8_0_0>},
+      {u"TNetModuleAvant8_0_4", &FabriqueNetXiZVDe<TNetModuleAvant8_0_4>},
       {u"TNetStatutProfesseur", &FabriqueNetXiZVDe<TNetStatutProfesseur>},
+      {u"TNetStatutProfesseurAvant5_0_2", &FabriqueNetXiZVDe<TNetStatutProfesseurAvant5_0_2>},
+      {u"TNetStatutProfesseurAvant7_0_0", &FabriqueNetXiZVDe<TNetStatutProfesseurAvant7_0_0>},
+      {u"TNetStatutProfesseurAvant8_0_0", &FabriqueNetXiZVDe<TNetStatutProfesseurAvant8_0_0>},
       {u"TNetSite", &FabriqueNetXiZVDe<TNetSite>},
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
@@ -214,8 +238,12 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetDisponibiliteRessource", &FabriqueNetXiZVDe<TNetDisponibiliteRessource>},
       {u"TNetDisponibiliteCours", &FabriqueNetXiZVDe<TNetDisponibiliteCours>},
       {u"TNetModeleCours", &FabriqueNetXiZVDe<TNetModeleCours>},
+      {u"TNetApportMatiereAvant7_0_0", &FabriqueNetApportMatiere<TNetApportMatiereAvant7_0_0>},
+      {u"TNetApportMatiereAvant8_0_0", &FabriqueNetApportMatiere<TNetApportMatiereAvant8_0_0>},
       {u"TNetLibelleMatiereCursus", &FabriqueNetXiZVDe<TNetLibelleMatiereCursus>},
+      {u"TNetLibelleMatiereCursusAvant8_0_5", &FabriqueNetXiZVDe<TNetLibelleMatiereCursusAvant8_0_5>},
       {u"TNetMatiereCursus", &FabriqueNetXiZVDe<TNetMatiereCursus>},
+      {u"TNetMatiereCursusAvant8_0_5", &FabriqueNetXiZVDe<TNetMatiereCursusAvant8_0_5>},
       {u"TNetApportCursus", &FabriqueNetXiZVDe<TNetApportCursus>},
       {u"TNetRessourceCursus", &FabriqueNetXiZVDe<TNetRessourceCursus>},
       {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
@@ -244,10 +272,19 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
       {u"TNetRelationRessourceMatiere", &FabriqueNetXiZVDe<TNetRelationRessourceMatiere>},
       {u"TNetRelationCursusModule", &FabriqueNetXiZVDe<TNetRelationCursusModule>},
+      {u"TNetRelationCursusModuleAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationCursusModuleAvant7_0_0>},
+      {u"TNetRelationApportPeriodeAvant7_0_0",
+       &FabriqueNetRelationApportPeriode<TNetRelationApportPeriodeAvant7_0_0>},
+      {u"TNetRelationApportPeriode", &FabriqueNetRelationApportPeriode<TNetRelationApportPeriode>},
       {u"TNetProgramme", &FabriqueNetXiZVDe<TNetProgramme>},
+      {u"TNetProgrammeAvant8_0_0", &FabriqueNetXiZVDe<TNetProgrammeAvant8_0_0>},
+      {u"TNetProgrammeAvant8_0_4", &FabriqueNetXiZVDe<TNetProgrammeAvant8_0_4>},
       {u"TNetProgrammeContenu", &FabriqueNetXiZVDe<TNetProgrammeContenu>},
+      {u"TNetProgrammeContenuAvant8_0_0", &FabriqueNetXiZVDe<TNetProgrammeContenuAvant8_0_0>},
       {u"TNetRelationProgrammeRessource", &FabriqueNetXiZVDe<TNetRelationProgrammeRessource>},
+      {u"TNetRelationProgrammeRessourceAvant8_0_4", &FabriqueNetXiZVDe<TNetRelationProgrammeRessourceAvant8_0_4>},
       {u"TNetDocumentJoint", &FabriqueNetXiZVDe<TNetDocumentJoint>},
+      {u"TNetDocumentJointAvant8_0_0", &FabriqueNetXiZVDe<TNetDocumentJointAvant8_0_0>},
       {u"TNetRelationDocumentJoint", &FabriqueNetXiZVDe<TNetRelationDocumentJoint>},
       {u"TNetDemandeReservation", &FabriqueNetXiZVDe<TNetDemandeReservation>},
       {u"TNetDemandeReservationRessource", &FabriqueNetXiZVDe<TNetDemandeReservationRessource>},

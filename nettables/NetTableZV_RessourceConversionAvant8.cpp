@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/base/BaseXiZV.h"
+#include "model/tables/TableZV_ApportMatiere.h"
 #include "model/tables/TableZV_RessourceCursus.h"
 #include "nettables/ServicesProduitZV.h"
 
@@ -12,12 +13,11 @@ void TInfosConversionAvant8::ConvertirPourCursusAvant8(uint32_t ANumeroCursus, u
   TXiRessourceCursus* liens = FBaseXiZV->XiRessourceCursus();
   TypeRessourceCursus lien{};
   liens->InitialiserArticle(lien);
-  lien.Ident = liens->GetIdentValide();
   lien.NumeroRessource = ANumeroRessource;
   lien.NumeroCursus = ANumeroCursus;
   lien.NumeroCalendrier = ANumeroCalendrier;
   lien.PeriodeCalendrier = 0;
-  liens->CreerCS(lien);
+  CreerCSAvecIdentZV(liens, lien);
 }
 
 void TInfosConversionAvant8::ConvertirIdentPartitionEnRelationPartition() {
