@@ -3,9 +3,11 @@
 // `ChoisirFichierPourSauvegarde` asks for the name of a file to write: it
 // shows the dialog with its title, filter ("Texte (*.ext)|*.ext"), initial
 // folder and proposed name and answers the chosen name, or false when the
-// user cancels. The built-in procedure, installed the first time the
-// variable is found empty, is that of a program without a screen: nothing
-// is shown and the dialog is cancelled.
+// user cancels. `ChoisirFichier` asks for an existing file to open, with
+// its title, filter, initial folder, proposed name and default extension
+// (without dot). The built-in procedures, installed the first time a
+// variable is found empty, are those of a program without a screen:
+// nothing is shown and the dialog is cancelled.
 //
 // Thread contract: main thread only.
 #pragma once
@@ -31,3 +33,13 @@ extern TypeChoisirFichierPourSauvegarde ProcChoisirFichierPourSauvegarde;
 bool ChoisirFichierPourSauvegarde(const Chaine& ATitre, const Chaine& AFiltre, const Chaine& ARepertoireInitial,
                                   const Chaine& ANomPropose, const TOptionsDialogueSauvegarde& AOptions,
                                   Chaine& ANomChoisi);
+
+using TypeChoisirFichier =
+    std::function<bool(const Chaine& ATitre, const Chaine& AFiltre, const Chaine& ARepertoireInitial,
+                       const Chaine& ANomPropose, const Chaine& AExtensionParDefaut, Chaine& ANomChoisi)>;
+
+// Empty at start.
+extern TypeChoisirFichier ProcChoisirFichier;
+
+bool ChoisirFichier(const Chaine& ATitre, const Chaine& AFiltre, const Chaine& ARepertoireInitial,
+                    const Chaine& ANomPropose, const Chaine& AExtensionParDefaut, Chaine& ANomChoisi);

@@ -185,6 +185,12 @@ void TFichiersBase::CopierFichiersBase(const Chaine& ANomSource, const Chaine& A
   }
 }
 
+void TFichiersBase::CopierFichiersSousRacine(const std::vector<Chaine>& AFichiers, const Chaine& ANomSource,
+                                             const Chaine& ANomCible, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  CopierAutresFichiers(AFichiers, RacineNomBase(ANomSource), RacineNomBase(ANomCible), AErreur);
+}
+
 bool TFichiersBase::SupprimerFichiersBase(const Chaine& ANomBase, const std::vector<Chaine>& AExtensions,
                                           bool AExclureExtensions, bool AAvecFichiersUtilisateurs) {
   bool tout = true;

@@ -81,6 +81,10 @@ class TFichiersBase {
   static void CopierFichiersBase(const Chaine& ANomSource, const Chaine& ANomCible,
                                  const std::vector<Chaine>& AExtensions, bool AExclureExtensions,
                                  bool AAvecFichiersUtilisateurs, bool ADeplacer, TRef<IErreur>& AErreur);
+  // Copies each existing file of AFichiers to the same place under the
+  // root of ANomCible, replacing the root of ANomSource in its name.
+  static void CopierFichiersSousRacine(const std::vector<Chaine>& AFichiers, const Chaine& ANomSource,
+                                       const Chaine& ANomCible, TRef<IErreur>& AErreur);
   // True when every deletion succeeded.
   static bool SupprimerFichiersBase(const Chaine& ANomBase, const std::vector<Chaine>& AExtensions,
                                     bool AExclureExtensions, bool AAvecFichiersUtilisateurs);

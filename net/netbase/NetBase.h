@@ -180,6 +180,35 @@ class TNetControleBase : public TNetFichier {
   bool SauverModifications = true;
 };
 
+// The choices of a save-as: the user's (from an initial folder) or a name
+// imposed with its flag of deleting the files of that name first.
+class TInfosFichierEnregistrerSous : public TObject {
+ public:
+  void InitChoixImpose(const Chaine& ANomFichierControle, bool ASuppressionFichiersResiduels) {
+    ChoixUtilisateur = false;
+    InitialDir.clear();
+    NomFichierControle = ANomFichierControle;
+    SuppressionFichiersResiduels = ASuppressionFichiersResiduels;
+  }
+  void InitChoixUtilisateur(const Chaine& AInitialDir) {
+    ChoixUtilisateur = true;
+    InitialDir = AInitialDir;
+    NomFichierControle.clear();
+    SuppressionFichiersResiduels = false;
+  }
+  bool ChoixUtilisateur = true;
+  Chaine InitialDir;
+  Chaine NomFichierControle;
+  bool SuppressionFichiersResiduels = false;
+};
+
+// The choices made when a new base is created; they configure the base
+// once its tables are open and before its tables' creation step.
+struct IParametrageCreationBase : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{6727DA6F-A2EB-4130-A881-A218A32A9BA5}");
+  virtual void Parametrer(TNetBase* ANetBase) = 0;
+};
+
 enum TypeEvenementNetBase : uint8_t {
   evt_NomBaseChange,
   evt_ChargementBaseChange,
@@ -343,13 +372,30 @@ class TNetBase : public TObjetInterfacable,
   // AUniquementEnMemoire the base is marked loaded and the end of reading
   // and of the user settings are announced. A failure closes the base and
   // goes on.
-  virtual void CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>& AErreur);
+  virtual void CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>& AErreur,
+                                IParametrageCreationBase* AParametrage = nullptr);
   // The same, then the base's files created under that name in AMode (or
   // the default mode), written, and read back. A failure closes the base
   // and its files and goes on; files existing before are then as they were
   // or hold a complete version (see the writing of a file).
   void CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
-                             TRef<IErreur>& AErreur);
+                             TRef<IErreur>& AErreur, IParametrageCreationBase* AParametrage = nullptr);
+  // Save-as: the base written whole under another name, which it takes.
+  // The name is the user's (`DemanderNomEnregistrerSous` from the initial
+  // folder; a refusal raises EExceptionAbandonUtilisateur) or the one
+  // imposed; a name without folder lies in the base's folder. The same
+  // name (letter case aside) only writes the base. Otherwise files of the
+  // target that another process holds are refused before anything is
+  // touched ("Le fichier %s est utilisé par un autre processus"); with the
+  // deletion flag the target's files and per-user files go first; the base
+  // closes its files, takes the name (state ebEnEnregistrerSous for the
+  // time of the write), writes its files in its open mode, copies its other
+  // files (those of the old name found with the extensions and flags, the
+  // net files excluded) under the new root, and runs
+  // `FaireApresEnregistrerSous` with the old name. A failed write takes
+  // the old name back, reopens the old files and raises on.
+  void EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, const std::vector<Chaine>& AExtensions,
+                       bool AExclureExtensions, bool AAvecFichiersUtilisateurs, TRef<IErreur>& AErreur);
   // The mode files are locked in when none is given.
   virtual TypeModeOuvertureFichier GetModeOuvertureParDefaut() { return GOF_LectureEcriture; }
   // Rewrites the base parameters of the open control file: when their

@@ -11,6 +11,7 @@
 #include "app/system/CompresseurZip.h"
 #include "app/system/Fichiers.h"
 #include "foundation/object/Possede.h"
+#include "net/netbase/FichiersBase.h"
 #include "net/netbase/NetBase.h"
 #include "net/orders/NetNotifiantReseau.h"
 #include "platform/text/Format.h"
@@ -89,12 +90,13 @@ bool TNetFichier::ZipperFichier(TCompresseurZip* AZipper) {
 
 // --- TNetBase: creation ---
 
-void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>&) {
+void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>&, IParametrageCreationBase* AParametrage) {
   try {
     if (const TClasseNetFormatter* c = FListeNetFormatterClass->GetNetFormatterEcriture())
       FProduitLu = c->GetProduitMorvane();
     SetVersion(GetVersionEcriture(), true);
     OuvrirBase();
+    if (AParametrage) AParametrage->Parametrer(this);
     for (TCustomNetTable* t : FNetTables) t->ConfigurationSurCreationBase();
     GererArticlesInitiaux(false);
     if (AUniquementEnMemoire) {
@@ -111,13 +113,13 @@ void TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire, TRef<IErreur>&) {
 }
 
 void TNetBase::CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeModeOuvertureFichier AMode,
-                                     TRef<IErreur>& AErreur) {
+                                     TRef<IErreur>& AErreur, IParametrageCreationBase* AParametrage) {
   if (ANomFichierControle.empty()) {
     AErreur = NouvelleErreurNet(u"Création de la base impossible : aucun nom de fichier");
     throw EExceptionEcritureFichier(TRef<IResultat>(AErreur.get()));
   }
   SetNomBase(ANomFichierControle);
-  CreerBaseMemoire(false, AErreur);
+  CreerBaseMemoire(false, AErreur, AParametrage);
   ActiverEtatBase(ebEnCreation);
   try {
     FModeOuvertureFichier = AMode == GOF_Aucun ? GetModeOuvertureParDefaut() : AMode;
@@ -138,6 +140,105 @@ void TNetBase::CreerBaseAvecFichiers(const Chaine& ANomFichierControle, TypeMode
   DesactiverEtatBase(ebEnCreation);
   Evenements.Invoke(this, evt_FinLectureBase);
   Evenements.Invoke(this, evt_FinLectureParametresUtilisateurs);
+}
+
+// --- TNetBase: save-as ---
+
+namespace {
+// The name of net file AIndice of ABase under the control name ANom.
+Chaine NomCible(TNetBase* ABase, int AIndice, const Chaine& ANom) {
+  if (ABase->NbNetFichiers() == 1) return ANom;
+  return ChangeFileExt(ANom, ABase->NetFichier(AIndice)->Suffixe());
+}
+
+// True when no other opener holds the file (an advisory lock of its own,
+// let go at once).
+bool LibreDeTouteOuverture(const Chaine& ANom) {
+  try {
+    TFluxFichierReseau essai(plat::ToUtf8(ANom), GOF_LectureEcritureExclusive);
+    return true;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+}  // namespace
+
+void TNetBase::EnregistrerSous(const TInfosFichierEnregistrerSous* AInfos, const std::vector<Chaine>& AExtensions,
+                               bool AExclureExtensions, bool AAvecFichiersUtilisateurs, TRef<IErreur>& AErreur) {
+  AErreur = nullptr;
+  Chaine nom;
+  bool supprimer = false;
+  if (!AInfos || AInfos->ChoixUtilisateur) {
+    if (!DemanderNomEnregistrerSous(AInfos ? AInfos->InitialDir : Chaine(), nom, supprimer) || nom.empty())
+      throw EExceptionAbandonUtilisateur(TRef<IResultat>(NouvelleErreurNet(u"Enregistrement sous abandonné").get()));
+  } else {
+    nom = AInfos->NomFichierControle;
+    supprimer = AInfos->SuppressionFichiersResiduels;
+  }
+  // A name without folder lies beside the base, never in the current folder.
+  if (ExtractFilePath(nom).empty() && !FNomBase.empty()) nom = ExtractFilePath(FNomBase) + nom;
+  nom = TFile::ExpandName(nom);
+  const Chaine ancien = FNomBase;
+  if (MemeTexteSansCasse(nom, ancien)) {
+    EcrireBase(nullptr, AErreur);
+    return;
+  }
+  for (int i = 0; i < NbNetFichiers(); ++i) {
+    const Chaine cible = NomCible(this, i, nom);
+    if (TFile::Exists(cible) && !LibreDeTouteOuverture(cible))
+      throw EExceptionVerrouillageFichier(TRef<IResultat>(
+          NouvelleErreurNet(plat::Format(u"Le fichier %s est utilisé par un autre processus", {cible})).get()));
+  }
+  const std::vector<Chaine> autres =
+      (AExclureExtensions || !AExtensions.empty() || AAvecFichiersUtilisateurs)
+          ? TFichiersBase::ChercherFichiersBase(ancien, AExtensions, AExclureExtensions, AAvecFichiersUtilisateurs,
+                                                NomsFichiers())
+          : std::vector<Chaine>{};
+  if (supprimer) {
+    for (int i = 0; i < NbNetFichiers(); ++i) {
+      const Chaine cible = NomCible(this, i, nom);
+      if (TFile::Exists(cible) && !TFile::Delete(cible))
+        throw EExceptionEcritureFichier(TRef<IResultat>(
+            NouvelleErreurNet(u"Impossible de supprimer les fichiers de meme nom avant écriture").get()));
+    }
+    TFichiersBase::SupprimerFichiersBase(nom, {}, false, true);
+  }
+  const TypeModeOuvertureFichier mode =
+      FModeOuvertureFichier == GOF_Aucun ? GetModeOuvertureParDefaut() : FModeOuvertureFichier;
+  ActiverEtatBase(ebEnEnregistrerSous);
+  FermerFichiers();
+  SetNomBase(nom);
+  FModeOuvertureFichier = mode;
+  try {
+    EcrireBase(nullptr, AErreur);
+  } catch (...) {
+    // The base goes back to its old files, which were not touched; the
+    // error goes on.
+    FermerFichiers();
+    SetNomBase(ancien);
+    for (const auto& f : FNetFichiers) {
+      try {
+        if (f->LeFichierExiste()) f->OuvrirFichier(mode, false);
+      } catch (const Exception&) {
+        // A file that cannot be held again stays closed.
+      }
+    }
+    FModeOuvertureFichier = mode;
+    DesactiverEtatBase(ebEnEnregistrerSous);
+    throw;
+  }
+  if (!autres.empty()) {
+    // Failures of this copy are not reported: the base is written whole.
+    TRef<IErreur> ignoree;
+    TFichiersBase::CopierFichiersSousRacine(autres, ancien, nom, ignoree);
+  }
+  try {
+    FaireApresEnregistrerSous(ancien);
+  } catch (...) {
+    DesactiverEtatBase(ebEnEnregistrerSous);
+    throw;
+  }
+  DesactiverEtatBase(ebEnEnregistrerSous);
 }
 
 // --- TNetBase: parameters alone ---

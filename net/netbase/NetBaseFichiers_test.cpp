@@ -685,3 +685,49 @@ TEST_F(NetBaseFichiers, AtOpeningACompleteCopyReplacesTheFileAndAnIncompleteOneG
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetBaseFichiers, ASaveAsTakesTheNewNameButNeverTouchesATargetAnotherHolds) {
+  auto* base = BaseCreee(Nom("pays.ztv"), true);
+  Dossier.Ecrire("pays.txt", "notes");
+  Dossier.Ecrire("autre.ztv", "tenu");
+  TInfosFichierEnregistrerSous infos;
+  // A name without folder lies beside the base.
+  infos.InitChoixImpose(u"autre.ztv", true);
+  TRef<IErreur> e;
+  {
+    TPossede<TFichierReseau> tenu(Creer<TFichierReseau>(Dossier.Octets("autre.ztv"), false, false, false, nullptr,
+                                                        GOF_LectureEcriture));
+    EXPECT_THROW(base->EnregistrerSous(&infos, {u".sem"}, true, false, e), EExceptionVerrouillageFichier);
+  }
+  EXPECT_EQ(Dossier.Lire("autre.ztv"), "tenu");
+  EXPECT_EQ(base->NomBase(), Nom("pays.ztv"));
+  EXPECT_NE(base->NetFichier(0)->Fichier(), nullptr);
+
+  base->EnregistrerSous(&infos, {u".sem"}, true, false, e);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(base->NomBase(), Nom("autre.ztv"));
+  EXPECT_FALSE(AvecEtat(base->GetEtatsBase(), ebEnEnregistrerSous));
+  EXPECT_TRUE(fs::exists(Dossier.Octets("autre.zta")));
+  EXPECT_EQ(Dossier.Lire("autre.txt"), "notes");
+  EXPECT_TRUE(fs::exists(Dossier.Octets("pays.ztv")));
+  // The same name, letter case aside, only writes the base.
+  infos.InitChoixImpose(Nom("AUTRE.ZTV"), false);
+  base->EnregistrerSous(&infos, {}, false, false, e);
+  EXPECT_EQ(base->NomBase(), Nom("autre.ztv"));
+  EXPECT_FALSE(fs::exists(Dossier.Octets("AUTRE.ZTV")));
+  // A base that asks no name: the save-as is abandoned.
+  infos.InitChoixUtilisateur(Dossier.Chemin());
+  EXPECT_THROW(base->EnregistrerSous(&infos, {}, false, false, e), EExceptionAbandonUtilisateur);
+  base->FermerFichiers();
+  Liberer(base);
+
+  auto* lue = Creer<TNetBasePays>(true);
+  lue->LireBaseDepuisFichiers(Nom("autre.ztv"), GOF_LectureSeule, e);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(lue->Pays->NombreArticles(), 1u);
+  Liberer(lue);
+}
+
+}  // namespace
