@@ -79,6 +79,16 @@
 #include "nettables/NetTableZV_SMSEnvoye.h"
 #include "nettables/NetTableZV_SMSType.h"
 #include "nettables/SupParametresBaseZV.h"
+#include "nettables/NetTableZV_CiviliteAnciennes.h"
+#include "nettables/NetTableZV_EleveAnciennes.h"
+#include "nettables/NetTableZV_EtablissementAnciennes.h"
+#include "nettables/NetTableZV_JourFerieAnciennes.h"
+#include "nettables/NetTableZV_LibellesRessourceAnciennes.h"
+#include "nettables/NetTableZV_LieuxAnciennes.h"
+#include "nettables/NetTableZV_ModaliteAdmissionAnciennes.h"
+#include "nettables/NetTableZV_ProtectionsAnciennes.h"
+#include "nettables/NetTableZV_ResponsableAnciennes.h"
+#include "nettables/NetTableZV_RessourceAnciennes.h"
 
 namespace {
 using L = TypeLigneNetBaseZV;
@@ -171,6 +181,10 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetTableFichiersExternes", &FabriqueNetXiZVDe<TNetTableFichiersExternes>},
       {u"TNetTableFichiersExterneAvant8_0_0", &FabriqueNetXiZVDe<TNetTableFichiersExterneAvant8_0_0>},
       {u"TNetCivilite", &FabriqueNetXiZVAvecGestionnaire<TNetCivilite, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCiviliteAvant7_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetCiviliteAvant7_0_0, TGestionnaireArticlesInitiauxCivilite>},
+      {u"TNetCiviliteAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetCiviliteAvant8_0_0, TGestionnaireArticlesInitiauxCivilite>},
       {u"TNetCopieGroupeUtilisateur", &FabriqueNetXiZVDe<TNetCopieGroupeUtilisateur>},
       {u"TNetCopieUtilisateur", &FabriqueNetXiZVDe<TNetCopieUtilisateur>},
       {u"TNetPonderation", &FabriqueNetXiZVDe<TNetPonderation>},
@@ -181,11 +195,24 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetCalendrierAvant8_0_0", &FabriqueNetXiZVDe<TNetCalendrierAvant8_0_0>},
       {u"TNetCalendrierAvant8_0_5", &FabriqueNetXiZVDe<TNetCalendrierAvant8_0_5>},
       {u"TNetJourFerie", &FabriqueNetXiZVDe<TNetJourFerie>},
+      {u"TNetJourFerieAvant7_0_0", &FabriqueNetXiZVDe<TNetJourFerieAvant7_0_0>},
       {u"TNetModaliteAdmission", &FabriqueNetXiZVDe<TNetModaliteAdmission>},
+      {u"TNetModaliteAdmissionAvant7_0_0", &FabriqueNetXiZVDe<TNetModaliteAdmissionAvant7_0_0>},
+      {u"TNetModaliteAdmissionAvant8_0_0", &FabriqueNetXiZVDe<TNetModaliteAdmissionAvant8_0_0>},
       {u"TNetPays", &FabriqueNetXiZVDe<TNetPays>},
+      {u"TNetPaysAvant7_0_0", &FabriqueNetXiZVDe<TNetPaysAvant7_0_0>},
+      {u"TNetPaysAvant8_0_0", &FabriqueNetXiZVDe<TNetPaysAvant8_0_0>},
       {u"TNetProvince", &FabriqueNetXiZVDe<TNetProvince>},
       {u"TNetLieu", &FabriqueNetXiZVDe<TNetLieu>},
+      {u"TNetLieuAvant7_0_0", &FabriqueNetXiZVDe<TNetLieuAvant7_0_0>},
+      {u"TNetLieuAvant8_0_0", &FabriqueNetXiZVDe<TNetLieuAvant8_0_0>},
       {u"TNetEleve", &FabriqueNetXiZVDe<TNetEleve>},
+      {u"TNetEleveAvant5_0_9", &FabriqueNetXiZVDe<TNetEleveAvant5_0_9>},
+      {u"TNetEleveAvant7_0_0", &FabriqueNetXiZVDe<TNetEleveAvant7_0_0>},
+      {u"TNetEleveAvant7_0_2", &FabriqueNetXiZVDe<TNetEleveAvant7_0_2>},
+      {u"TNetEleveAvant7_0_5", &FabriqueNetXiZVDe<TNetEleveAvant7_0_5>},
+      {u"TNetEleveAvant8_0_0", &FabriqueNetXiZVDe<TNetEleveAvant8_0_0>},
+      {u"TNetEleveAvant_8_0_5", &FabriqueNetXiZVDe<TNetEleveAvant_8_0_5>},
       {u"TNetFamille", &FabriqueNetXiZVAvecGestionnaire<TNetFamille, TGestionnaireArticlesInitiauxFamille>},
       {u"TNetFamilleAvant7_0_0",
        &FabriqueNetXiZVAvecGestionnaire<TNetFamilleAvant7_0_0, TGestionnaireArticlesInitiauxFamille>},
@@ -222,6 +249,11 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetTrajetSite", &FabriqueNetXiZVDe<TNetTrajetSite>},
       {u"TNetTrajetSiteAvant7_0_0", &FabriqueNetXiZVDe<TNetTrajetSiteAvant7_0_0>},
       {u"TNetRessource", &FabriqueNetXiZVDe<TNetRessource>},
+      {u"TNetRessourceAvant5_0_99", &FabriqueNetXiZVDe<TNetRessourceAvant5_0_99>},
+      {u"TNetRessourceAvant7_0_0", &FabriqueNetXiZVDe<TNetRessourceAvant7_0_0>},
+      {u"TNetRessourceAvant7_0_2", &FabriqueNetXiZVDe<TNetRessourceAvant7_0_2>},
+      {u"TNetRessourceAvant8_0_0", &FabriqueNetXiZVDe<TNetRessourceAvant8_0_0>},
+      {u"TNetRessourceAvant_8_0_5", &FabriqueNetXiZVDe<TNetRessourceAvant_8_0_5>},
       {u"TNetPartition", &FabriqueNetXiZVDe<TNetPartition>},
       {u"TNetPartitionAvant7_0_0", &FabriqueNetXiZVDe<TNetPartitionAvant7_0_0>},
       {u"TNetPartitionAvant8_0_0", &FabriqueNetXiZVDe<TNetPartitionAvant8_0_0>},
@@ -233,6 +265,8 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetLiensPartie", &FabriqueNetXiZVDe<TNetLiensPartie>},
       {u"TNetLiensPartieAvant7_0_0", &FabriqueNetXiZVDe<TNetLiensPartieAvant7_0_0>},
       {u"TNetLibelleClasse", &FabriqueNetXiZVDe<TNetLibelleClasse>},
+      {u"TNetLibelleClasseAvant7_0_0", &FabriqueNetXiZVDe<TNetLibelleClasseAvant7_0_0>},
+      {u"TNetLibelleClasseAvant8_0_0", &FabriqueNetXiZVDe<TNetLibelleClasseAvant8_0_0>},
       {u"TNetRegroupementCours", &FabriqueNetXiZVDe<TNetRegroupementCours>},
       {u"TNetRegroupementCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetRegroupementCoursAvant7_0_0>},
       {u"TNetRegroupementCoursAvant8_0_0", &FabriqueNetXiZVDe<TNetRegroupementCoursAvant8_0_0>},
@@ -262,17 +296,28 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetPersonnalisationCursus", &FabriqueNetXiZVDe<TNetPersonnalisationCursus>},
       {u"TNetRelationCoursCursus", &FabriqueNetXiZVDe<TNetRelationCoursCursus>},
       {u"TNetProtectionRessource", &FabriqueNetXiZVDe<TNetProtectionRessource>},
+      {u"TNetProtectionRessourceAvant7_0_0", &FabriqueNetXiZVDe<TNetProtectionRessourceAvant7_0_0>},
+      {u"TNetProtectionRessourceAvant8_0_0", &FabriqueNetXiZVDe<TNetProtectionRessourceAvant8_0_0>},
       {u"TNetProtectionCours", &FabriqueNetXiZVDe<TNetProtectionCours>},
+      {u"TNetProtectionCoursAvant7_0_0", &FabriqueNetXiZVDe<TNetProtectionCoursAvant7_0_0>},
+      {u"TNetProtectionCoursAvant8_0_0", &FabriqueNetXiZVDe<TNetProtectionCoursAvant8_0_0>},
       {u"TNetProtectionModeleCours", &FabriqueNetXiZVDe<TNetProtectionModeleCours>},
       {u"TNetQuotitesProfesseur", &FabriqueNetXiZVDe<TNetQuotitesProfesseur>},
       {u"TNetQuotitesProfesseurAvant7_0_0", &FabriqueNetXiZVDe<TNetQuotitesProfesseurAvant7_0_0>},
       {u"TNetRelationRessourceEleve", &FabriqueNetXiZVDe<TNetRelationRessourceEleve>},
       {u"TNetRelationRessourceEleveAvant7_0_0", &FabriqueNetXiZVDe<TNetRelationRessourceEleveAvant7_0_0>},
       {u"TNetLibelleSalle", &FabriqueNetXiZVDe<TNetLibelleSalle>},
+      {u"TNetLibelleSalleAvant7_0_0", &FabriqueNetXiZVDe<TNetLibelleSalleAvant7_0_0>},
+      {u"TNetLibelleSalleAvant8_0_0", &FabriqueNetXiZVDe<TNetLibelleSalleAvant8_0_0>},
       {u"TNetGenreEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissement, TGestionnaireArticlesInitiauxGenreEtablissement>},
+      {u"TNetGenreEtablissementAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetGenreEtablissementAvant8_0_0,
+                                        TGestionnaireArticlesInitiauxGenreEtablissement>},
       {u"TNetEtablissement",
        &FabriqueNetXiZVAvecGestionnaire<TNetEtablissement, TGestionnaireArticlesInitiauxEtablissement>},
+      {u"TNetEtablissementAvant8_0_0",
+       &FabriqueNetXiZVAvecGestionnaire<TNetEtablissementAvant8_0_0, TGestionnaireArticlesInitiauxEtablissement>},
       {u"TNetPublicationSurInternet", &FabriqueNetXiZVDe<TNetPublicationSurInternet>},
       {u"TNetPublicationSurInternetAvant7_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant7_0_0>},
       {u"TNetPublicationSurInternetAvant8_0_0", &FabriqueNetXiZVDe<TNetPublicationSurInternetAvant8_0_0>},
@@ -306,6 +351,7 @@ std::map<std::u16string_view, TFabriqueNetXiZV>& Fabriques() {
       {u"TNetProfession", &FabriqueNetXiZVDe<TNetProfession>},
       {u"TNetLienParente", &FabriqueNetXiZVDe<TNetLienParente>},
       {u"TNetResponsable", &FabriqueNetXiZVDe<TNetResponsable>},
+      {u"TNetResponsableAvant_8_0_5", &FabriqueNetXiZVDe<TNetResponsableAvant_8_0_5>},
       {u"TNetRelationEleveResponsable", &FabriqueNetXiZVDe<TNetRelationEleveResponsable>},
       {u"TNetLettreTypeZV", &TInstanciateurLettreType::Instancier},
       {u"TNetLettreTypeAvant8_0_0", &TInstanciateurLettreType::Instancier<TNetLettreTypeAvant8_0_0>},
