@@ -55,6 +55,35 @@ TEST_F(NetBaseProduitZV, TheVersionOfWritingHasTheBlocksThenTheTablesInTheirOrde
   EXPECT_EQ(netBase->NetTableDeLigne(32)->ClassName(), u"TNetCours");
 }
 
+// Every version a row's thresholds name, and the one just below it: the
+// base makes each row's table in the class the row gives for that version,
+// every older layout having its class.
+TEST_F(NetBaseProduitZV, EveryOlderVersionMakesEachTableInTheClassItsRowGives) {
+  std::vector<TypeVersion> versions{CreerVersion(u"ZENTAVIO", 5, 0, 0, 0)};
+  for (const TypeLigneNetBaseZV& l : LignesNetBaseZV())
+    for (const TypeDispositionNetXi& d : l.Dispositions()) {
+      versions.push_back(CreerVersion(u"ZENTAVIO", d.Version, d.SousVersion, d.Release, 0));
+      if (d.Release > 0)
+        versions.push_back(CreerVersion(u"ZENTAVIO", d.Version, d.SousVersion, d.Release - 1, 0));
+    }
+  for (const TypeVersion& v : versions) {
+    SCOPED_TRACE(plat::ToUtf8(VersionEnChaine(v, false, 3, Chaine())));
+    ASSERT_NO_THROW(netBase->SetVersion(v, true));
+    for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+      const std::u16string_view classe = ClasseNetXiPourVersion(l, v);
+      TNetXi* table = netBase->NetTableDeLigne(l.Numero);
+      if (classe.empty()) {
+        EXPECT_EQ(table, nullptr) << plat::ToUtf8(l.Nom);
+      } else {
+        ASSERT_NE(table, nullptr) << plat::ToUtf8(l.Nom);
+        EXPECT_EQ(table->ClassName(), classe) << plat::ToUtf8(l.Nom);
+      }
+    }
+  }
+  netBase->SetVersion(netBase->GetVersionEcriture(), true);
+  EXPECT_EQ(netBase->NetTableDeLigne(32)->ClassName(), u"TNetCours");
+}
+
 TEST_F(NetBaseProduitZV, TheRowsAreDeclaredAsTheProductsOtherProgramsWriteThem) {
   const auto& l = LignesNetBaseZV();
   EXPECT_EQ(l[20].Nom, u"SITE");
