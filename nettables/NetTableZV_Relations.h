@@ -31,8 +31,8 @@
 // other programs store half-made) and writes the student and the guardian
 // strictly, the kinship optionally.
 //
-// The layouts of older bases are read by the older-bases reading; this
-// program refuses such a base.
+// The layouts of older bases are read by the classes of
+// nettables/NetTableZV_RelationsAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once

@@ -22,8 +22,8 @@
 // (`epLocale`) is never written: "Relation cours locale", and the article
 // stands as the marker of an article not written.
 //
-// The layouts of older bases are read by the older-bases reading; this
-// program refuses such a base.
+// The layouts of older bases are read by the classes of
+// nettables/NetTableZV_RelationsSuiviesAnciennes.h.
 //
 // Thread contract: as the base's.
 #pragma once
