@@ -11,6 +11,7 @@
 #include "model/parametres/ParametresZV_Temps.h"
 #include "model/types/TexteEnumere.h"
 #include "nettables/GrilleHoraireLueZV.h"
+#include "nettables/testing/EssaiNetTablesZV.h"
 
 // A table and its current stored record (16 bytes: a reference to the
 // countries, an enumeration added since the older layouts, a value), and
@@ -106,7 +107,7 @@ class TInfosVersions : public TObjetInterfacable, public virtual IInfosNetBase {
   TypeVersion Version = CreerVersion(u"ZENTAVIO", 7, 0, 5, 0);
 };
 
-std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+using EssaiNetTablesZV::U32;
 std::string U16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
 
 class NetXiAncienZV : public ::testing::Test {
@@ -126,24 +127,8 @@ class NetXiAncienZV : public ::testing::Test {
   TPossede<C> Table() {
     return TPossede<C>(Creer<C>(infos, u"ANCIEN", &xi, base));
   }
-  // Reads AOctets (the datum: ident counter, count, articles); the messages
-  // of the errors, in order.
-  std::vector<std::string> Lire(TNetXi* ATable, const std::string& AOctets) {
-    TMemoryStream flux;
-    flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-    flux.SetPosition(0);
-    TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
-    std::vector<std::string> messages;
-    try {
-      ATable->DeserialiserTout(f.get(), nullptr);
-    } catch (const EResultat& e) {
-      messages.push_back(plat::ToUtf8(e.Message()));
-      if (e.Resultat()) {
-        messages.push_back(plat::ToUtf8(e.Resultat()->GetMessage()));
-        for (const auto& d : e.Resultat()->Descendants()) messages.push_back(plat::ToUtf8(d->GetMessage()));
-      }
-    }
-    return messages;
+  static std::vector<std::string> Lire(TNetXi* ATable, const std::string& AOctets) {
+    return EssaiNetTablesZV::Lire(ATable, AOctets);
   }
   std::vector<TypeAncienZV> Articles() {
     std::vector<TypeAncienZV> v;
@@ -213,15 +198,15 @@ TEST_F(NetXiAncienZV, AnOlderLayoutNeverWrites) {
   xi.CreerCS(a);
   TMemoryStream flux;
   TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
-  std::string messages;
+  std::vector<std::string> messages;
   try {
     t->SerialiserTout(f.get(), nullptr);
   } catch (const EResultat& e) {
-    messages = plat::ToUtf8(e.Message());
+    messages.push_back(plat::ToUtf8(e.Message()));
     if (e.Resultat())
-      for (const auto& d : e.Resultat()->Descendants()) messages += "|" + plat::ToUtf8(d->GetMessage());
+      for (const auto& d : e.Resultat()->Descendants()) messages.push_back(plat::ToUtf8(d->GetMessage()));
   }
-  EXPECT_NE(messages.find("La disposition"), std::string::npos) << messages;
+  EXPECT_TRUE(EssaiNetTablesZV::Contient(messages, "de la table ANCIEN n'est pas écrite"));
 }
 
 TEST_F(NetXiAncienZV, CopiesOfUsersAndGroupsAreFoundByNameAndMadeOnce) {
