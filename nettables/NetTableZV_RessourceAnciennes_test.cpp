@@ -16,14 +16,6 @@ using namespace EssaiNetTablesZV;
 
 namespace {
 
-TypeVersion V(uint32_t A, uint32_t B, uint32_t C) { return CreerVersion(u"ZV", A, B, C, 0); }
-
-const TypeLigneNetBaseZV& Ligne(uint32_t ANumero) {
-  for (const TypeLigneNetBaseZV& l : LignesNetBaseZV())
-    if (l.Numero == ANumero) return l;
-  throw std::logic_error("row");
-}
-
 TEST(NetRessourceAnciennes, EachVersionReadsItsLayoutWhateverItsSubRelease) {
   struct Cas {
     TypeVersion Version;

@@ -95,16 +95,10 @@ class TNetAncienZVAvant7_0_0 : public TNetXiAncienne<TNetAncienZV, TypeNetAncien
   }
 };
 
-class TInfosVersions : public TObjetInterfacable, public virtual IInfosNetBase {
-  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+// The versions a base answers its data.
+class TInfosVersions : public EssaiNetTablesZV::TVersionsNetBaseEssai {
  public:
-  TInfosVersions() : TObjetInterfacable(false) {}
-  TypeVersion GetVersionFichier() override { return Version; }
-  TypeVersion GetVersionBase() override { return Version; }
-  TypeVersion GetVersionEcriture() override { return CreerVersion(u"ZENTAVIO", 8, 0, 6, 7); }
-  TypeEtatsBase GetEtatsBase() override { return 0; }
-  uint32_t GetRangBase() override { return 0; }
-  TypeVersion Version = CreerVersion(u"ZENTAVIO", 7, 0, 5, 0);
+  TInfosVersions() : TVersionsNetBaseEssai(CreerVersion(u"ZENTAVIO", 7, 0, 5, 0)) {}
 };
 
 using EssaiNetTablesZV::U32;

@@ -7,6 +7,7 @@
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
 #include "model/types/TexteEnumere.h"
+#include "nettables/testing/EssaiNetTablesZV.h"
 
 // A member of the family: a record with a reference to the countries and an
 // enumeration, and its stored record of 16 bytes (3 of padding).
@@ -51,16 +52,9 @@ class TNetEssaiZV : public TNetXiZVType<TypeEssaiZV, TypeNetEssaiZV> {
 };
 
 // The versions a base answers its data.
-class TInfosVersions : public TObjetInterfacable, public virtual IInfosNetBase {
-  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+class TInfosVersions : public EssaiNetTablesZV::TVersionsNetBaseEssai {
  public:
-  TInfosVersions() : TObjetInterfacable(false) {}
-  TypeVersion GetVersionFichier() override { return Version; }
-  TypeVersion GetVersionBase() override { return Version; }
-  TypeVersion GetVersionEcriture() override { return CreerVersion(u"ZENTAVIO", 8, 0, 6, 7); }
-  TypeEtatsBase GetEtatsBase() override { return 0; }
-  uint32_t GetRangBase() override { return 0; }
-  TypeVersion Version = CreerVersion(u"ZENTAVIO", 8, 0, 6, 7);
+  TInfosVersions() : TVersionsNetBaseEssai(CreerVersion(u"ZENTAVIO", 8, 0, 6, 7)) {}
 };
 
 std::string U32(uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }

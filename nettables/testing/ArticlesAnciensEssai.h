@@ -12,9 +12,15 @@
 #include "app/crypto/Brouillage.h"
 #include "app/system/InformationApplication.h"
 #include "data/base/CleEtrangere.h"
+#include "nettables/NetBaseZV.h"
 #include "nettables/testing/EssaiNetTablesZV.h"
 
 namespace EssaiNetTablesZV {
+
+// A base version of three numbers.
+inline TypeVersion V(uint32_t A, uint32_t B, uint32_t C) { return CreerVersion(u"ZV", A, B, C, 0); }
+// The product net base's row of that number.
+inline const TypeLigneNetBaseZV& Ligne(uint32_t ANumero) { return LignesNetBaseZV().at(ANumero - 1); }
 
 // An article of ATaille bytes, zero where nothing is put.
 struct TArticleAncien {
@@ -61,17 +67,10 @@ TPossede<T> TableAncienne(TBaseEssai& ABase, uint32_t ALigne) {
 }
 
 // The version of a base being read, standing for its net base.
-class TVersionLueEssai : public TObjetInterfacable, public virtual IInfosNetBase {
-  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+class TVersionLueEssai : public TVersionsNetBaseEssai {
  public:
-  explicit TVersionLueEssai(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease)
-      : TObjetInterfacable(false), Version(CreerVersion(u"ZV", AVersion, ASousVersion, ARelease, 0)) {}
-  TypeVersion GetVersionFichier() override { return Version; }
-  TypeVersion GetVersionBase() override { return Version; }
-  TypeVersion GetVersionEcriture() override { return VersionProduitZV(); }
-  TypeEtatsBase GetEtatsBase() override { return 0; }
-  uint32_t GetRangBase() override { return 0; }
-  TypeVersion Version;
+  TVersionLueEssai(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease)
+      : TVersionsNetBaseEssai(CreerVersion(u"ZV", AVersion, ASousVersion, ARelease, 0)) {}
 };
 
 // The same over a base being read at AVersion (no check value before 8.0.2).

@@ -12,6 +12,7 @@
 
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
+#include "app/system/InformationApplication.h"
 #include "model/base/BaseXiZV.h"
 #include "net/services/ServiceInvocable.h"
 #include "nettables/NetBaseZV.h"
@@ -38,6 +39,22 @@ inline std::string ChaineCourte(const std::u16string& ATexte, size_t N) {
   return s;
 }
 inline const std::string KArTi = "ArTi";
+
+// The versions a net base answers its data, for a table made without one:
+// the base is at AVersion (the version of writing unless given), written at
+// the version of writing.
+class TVersionsNetBaseEssai : public TObjetInterfacable, public virtual IInfosNetBase {
+  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+ public:
+  explicit TVersionsNetBaseEssai(const TypeVersion& AVersion = VersionProduitZV())
+      : TObjetInterfacable(false), Version(AVersion) {}
+  TypeVersion GetVersionFichier() override { return Version; }
+  TypeVersion GetVersionBase() override { return Version; }
+  TypeVersion GetVersionEcriture() override { return VersionProduitZV(); }
+  TypeEtatsBase GetEtatsBase() override { return 0; }
+  uint32_t GetRangBase() override { return 0; }
+  TypeVersion Version;
+};
 
 // The table's whole datum: header, then each article behind its check value.
 inline std::string Ecrire(TCustomNetDonnee* ATable) {

@@ -16,16 +16,10 @@ namespace essai_anciennes {
 
 using namespace EssaiNetTablesZV;
 
-class TInfosVersionsEssai : public TObjetInterfacable, public virtual IInfosNetBase {
-  ZV_INTERFACES(TObjetInterfacable, IInfosNetBase)
+// A base read at 7.0.50 unless a test sets its version.
+class TInfosVersionsEssai : public TVersionsNetBaseEssai {
  public:
-  TInfosVersionsEssai() : TObjetInterfacable(false) {}
-  TypeVersion GetVersionFichier() override { return Version; }
-  TypeVersion GetVersionBase() override { return Version; }
-  TypeVersion GetVersionEcriture() override { return CreerVersion(u"ZENTAVIO", 8, 0, 6, 7); }
-  TypeEtatsBase GetEtatsBase() override { return 0; }
-  uint32_t GetRangBase() override { return 0; }
-  TypeVersion Version = CreerVersion(u"ZENTAVIO", 7, 0, 50, 0);
+  TInfosVersionsEssai() : TVersionsNetBaseEssai(CreerVersion(u"ZENTAVIO", 7, 0, 50, 0)) {}
 };
 
 // An ANSI short string of capacity N: its length byte, then N bytes.
