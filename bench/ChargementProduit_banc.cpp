@@ -339,7 +339,7 @@ int main(int argc, char** argv) {
     }
     if (Profil(*profil, graine, dossier) != 0) code = 1;
   }
-  std::filesystem::remove_all(dossier);
+  if (!std::getenv("ZV_GARDER")) std::filesystem::remove_all(dossier);
   plat::FinaliserUnites();
   return code;
 }
