@@ -399,6 +399,12 @@ class TNetXiTypeSur : public TBase {
   // record has its own encoding of enumerations).
   template <class T, class TEnr = TNetX>
   static constexpr bool KUnOctet = EnumeresSurUnOctetZV<TEnr> && std::is_enum_v<T> && sizeof(T) == 1;
+  // The integers and floating-point numbers (characters and bool apart).
+  template <class T>
+  static constexpr bool KNombreBrut =
+      (std::is_integral_v<T> || std::is_floating_point_v<T>) && !std::is_same_v<T, bool> &&
+      !std::is_same_v<T, char> && !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+      !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8);
   template <class T, class TEnr = TNetX>
   void LireValeurNet(IFormatter* AFormatter, T& AValeur) {
     int r = 0;
@@ -419,6 +425,14 @@ class TNetXiTypeSur : public TBase {
     } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
       IBinaryFormatter* b = this->Binaire(AFormatter);
       r = b ? b->Read(static_cast<void*>(AValeur.data()), static_cast<int>(AValeur.size())) : -1;
+    } else if constexpr (KNombreBrut<T>) {
+      // A number is its raw bytes on a binary formatter, as its type's read
+      // takes them; read here without the walk through its type.
+      if (this->Binaire(AFormatter)) {
+        if (!this->LireOctetsDonnee(AFormatter, &AValeur, sizeof(T))) throw EExceptionLectureFichier(TRef<IResultat>());
+        return;
+      }
+      r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
     } else {
       if constexpr (boost::describe::has_describe_members<T>::value) {
         if (TypeInfo<T>()->FormeSimple == fsAucune) {
