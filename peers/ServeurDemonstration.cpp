@@ -160,6 +160,14 @@ void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
 }
 
 void TServeurDemonstration::LancerGeneration(const TypeProfilBase& AProfil) {
+  // Once the loop turns: the program's own start-up (its settings, its
+  // windows, the web service's listening) has the processor meanwhile.
+  FBoucle.Post([this, profil = AProfil, vivant = std::weak_ptr<bool>(FVivant)] {
+    if (!vivant.expired()) DemarrerGeneration(profil);
+  });
+}
+
+void TServeurDemonstration::DemarrerGeneration(const TypeProfilBase& AProfil) {
   FGeneration = std::thread([this, profil = AProfil, graine = FOptions.Graine, poster = FBoucle.GetPoster(),
                              vivant = std::weak_ptr<bool>(FVivant)] {
     // Everything made here stays on this thread until the loop takes it.

@@ -118,6 +118,7 @@ class TServeurDemonstration {
   // The generation on its own thread, and its result taken on the loop.
   struct TypeBasePreparee;
   void LancerGeneration(const TypeProfilBase& AProfil);
+  void DemarrerGeneration(const TypeProfilBase& AProfil);
   void AdopterBase(TypeBasePreparee& ABase);
 
   plat::EventLoop& FBoucle;

@@ -15,6 +15,7 @@
 #include "net/orders/Interlocuteur.h"
 #include "net/orders/ObjetReseau.h"
 #include "net/services/OrdreInvocationService.h"
+#include "net/services/ProxiesBaseCliente.h"
 #include "net/services/ServiceInvocable.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/exception/Exception.h"
@@ -36,6 +37,14 @@ bool EstChargementProxies(const TGUID& ACible) {
   if (ACible == KIdentifiantGestionProxies) return true;
   IInterface* objet = TGestionnaireIdentificationReseau::AccederObjetReseau(ACible);
   return objet && dynamic_cast<TListeProxiesServicesInvocables*>(objet);
+}
+
+// A call that needs the base served: not the loading of proxies (the
+// management list's services, then each list's own proxies), which a
+// client does while it connects.
+bool AppelSurLaBase(const TOrdreInvocationService& AInvocation) {
+  return AInvocation.IdentifiantCible() != KIdentifiantGestionProxies &&
+         AInvocation.Service() != IServiceGestionProxies::IID;
 }
 
 std::vector<uint8_t> Aleatoire(size_t ATaille) {
@@ -745,10 +754,9 @@ void TServeurDonnees::ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const ui
     });
     nom = u"TOrdreDeclencherException";
   }
-  // An invocation on the base waits for it (the proxies are loaded while
-  // connecting and need none).
+  // A call on the base waits for it.
   if (const auto* invocation = dynamic_cast<TOrdreInvocationService*>(lu);
-      invocation && FBaseAttendue && !EstChargementProxies(invocation->IdentifiantCible())) {
+      invocation && FBaseAttendue && AppelSurLaBase(*invocation)) {
     Liberer(lu);
     FAttentesBase.push_back({AIdent, ANom, std::vector<uint8_t>(ABuffer, ABuffer + ATaille)});
     return;
@@ -789,12 +797,8 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       // a login.
       if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
         throw Exception(u"Invocation réservée aux utilisateurs connectés");
-      // The loading of proxies changes nothing of the base: the stream
-      // prepared stays good.
-      if (!EstChargementProxies(invocation->IdentifiantCible())) {
-        ++FInvocationsServices;
-        ++FChangementsBase;
-      }
+      if (!EstChargementProxies(invocation->IdentifiantCible())) ++FInvocationsServices;
+      ++FChangementsBase;
       TRef<ITransactionBase> transaction;
       if (FConfiguration.Base && FConfiguration.Base->BaseXi())
         transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);
