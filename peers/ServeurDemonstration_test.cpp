@@ -147,6 +147,7 @@ TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeF
     TypeOptionsServeur o;
     o.PortTcp = u"0";
     o.PortUdp.clear();
+    o.Profil = u"ecole";
     o.BaseEnArrierePlan = AEnArrierePlan;
     TServeurDemonstration s(boucle, o);
     std::vector<Chaine> journal;
@@ -176,6 +177,7 @@ TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeF
   TypeOptionsServeur o;
   o.PortTcp = u"0";
   o.PortUdp.clear();
+  o.Profil = u"ecole";
   o.BaseEnArrierePlan = true;
   auto parti = std::make_unique<TServeurDemonstration>(boucle, o);
   ASSERT_TRUE(parti->Demarrer());
