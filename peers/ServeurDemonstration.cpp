@@ -4,10 +4,16 @@
 #include <filesystem>
 #include <string>
 
+#include "app/system/InformationApplication.h"
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
 #include "platform/text/Text.h"
+
+namespace {
+// The name of a product base generated in memory.
+constexpr const char16_t* KNomBaseEnMemoire = u"Demonstration.ztv";
+}  // namespace
 
 std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::string>& AArguments, Chaine& AErreur) {
   TypeOptionsServeur o;
@@ -67,7 +73,17 @@ std::optional<TypeOptionsServeur> LireOptionsServeur(const std::vector<std::stri
 TServeurDemonstration::TServeurDemonstration(plat::EventLoop& ABoucle, TypeOptionsServeur AOptions)
     : FBoucle(ABoucle), FOptions(std::move(AOptions)) {}
 
+struct TServeurDemonstration::TypeBasePreparee {
+  // Freed in this order: the net base before the product base it persists.
+  TPossede<TBaseXiZV> Xi;
+  TPossede<TNetBaseZV> Net;
+  Chaine Erreur;
+};
+
 TServeurDemonstration::~TServeurDemonstration() {
+  // The generation's result, posted or not, is dropped.
+  FVivant.reset();
+  if (FGeneration.joinable()) FGeneration.join();
   FControleur.reset();
   FServeur.reset();
   FBase.Remplacer();  // after the servers that read it
@@ -107,7 +123,7 @@ bool TServeurDemonstration::PreparerBaseGeneree() {
     return false;
   }
   const fs::path chemin = fs::path(plat::ToUtf8(FOptions.Dossier)) / "Demonstration.ztv";
-  const Chaine nom = FOptions.Dossier.empty() ? Chaine(u"Demonstration.ztv") : plat::FromUtf8(chemin.string());
+  const Chaine nom = FOptions.Dossier.empty() ? Chaine(KNomBaseEnMemoire) : plat::FromUtf8(chemin.string());
   try {
     FBaseXiProduit = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
     FNetBaseProduit.Remplacer(Creer<TNetBaseZV>(0, FBaseXiProduit.get(), 0));
@@ -141,6 +157,50 @@ bool TServeurDemonstration::PreparerBaseGeneree() {
 void TServeurDemonstration::Journaliser(const Chaine& ATexte) {
   if (SurJournal) SurJournal(ATexte);
   if (FOptions.Journal) std::fprintf(stderr, "zvserveur: %s\n", plat::ToUtf8(ATexte).c_str());
+}
+
+void TServeurDemonstration::LancerGeneration(const TypeProfilBase& AProfil) {
+  // Once the loop turns: the program's own start-up (its settings, its
+  // windows, the web service's listening) has the processor meanwhile.
+  FBoucle.Post([this, profil = AProfil, vivant = std::weak_ptr<bool>(FVivant)] {
+    if (!vivant.expired()) DemarrerGeneration(profil);
+  });
+}
+
+void TServeurDemonstration::DemarrerGeneration(const TypeProfilBase& AProfil) {
+  FGeneration = std::thread([this, profil = AProfil, graine = FOptions.Graine, poster = FBoucle.GetPoster(),
+                             vivant = std::weak_ptr<bool>(FVivant)] {
+    // Everything made here stays on this thread until the loop takes it.
+    auto base = std::make_shared<TypeBasePreparee>();
+    try {
+      base->Xi = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+      base->Net.Remplacer(Creer<TNetBaseZV>(0, base->Xi.get(), 0));
+      GenererBaseProduit(base->Net.get(), profil, graine);
+      base->Net->SetNomBase(KNomBaseEnMemoire);
+    } catch (const std::exception& x) {
+      base->Erreur = plat::FromUtf8(x.what());
+      base->Net.Remplacer();
+      base->Xi.Remplacer();
+    }
+    poster.Post([this, vivant, base] {
+      if (!vivant.expired()) AdopterBase(*base);
+    });
+  });
+}
+
+void TServeurDemonstration::AdopterBase(TypeBasePreparee& ABase) {
+  FGeneration.join();
+  if (ABase.Net) {
+    FBaseXiProduit = std::move(ABase.Xi);
+    FNetBaseProduit = std::move(ABase.Net);
+    Journaliser(u"Base de démonstration générée : profil " + FOptions.Profil);
+  } else {
+    Journaliser(u"Base impossible à générer : " + ABase.Erreur);
+  }
+  // The stream is made on the loop: writing it reads the process's user
+  // base (the copies of users), which belongs to the loop's thread.
+  if (FServeur) FServeur->DonnerBase(FNetBaseProduit.get());
+  if (SurBasePrete) SurBasePrete();
 }
 
 bool TServeurDemonstration::PreparerBase() {
@@ -179,7 +239,18 @@ bool TServeurDemonstration::PreparerBase() {
 
 bool TServeurDemonstration::Demarrer() {
   FUtilisateurs.CreerBase();
-  if (!PreparerBase()) return false;
+  // A base generated in memory may be made on its own thread.
+  std::optional<TypeProfilBase> enArrierePlan;
+  if (FOptions.BaseEnArrierePlan && FOptions.BaseProduit.empty() && !FOptions.Profil.empty() &&
+      FOptions.Dossier.empty()) {
+    enArrierePlan = ProfilDeNom(FOptions.Profil);
+    if (!enArrierePlan) {
+      Journaliser(u"Profil inconnu : " + FOptions.Profil);
+      return false;
+    }
+  } else if (!PreparerBase()) {
+    return false;
+  }
   TypeConfigurationServeur c;
   c.AdresseLocal = FOptions.Adresse;
   c.PortTcp = FOptions.PortTcp;
@@ -189,10 +260,15 @@ bool TServeurDemonstration::Demarrer() {
   FServeur = std::make_unique<TServeurDonnees>(FBoucle, c);
   if (FBase)
     FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
+  // Before any client is heard (the loop has not turned yet).
+  if (enArrierePlan) FServeur->AttendreBase(KNomBaseEnMemoire, VersionProduitZV());
   if (!FServeur->Demarrer()) return false;
   // A product base changes only through the server: its stream is ready
-  // before the first client asks.
-  if (FNetBaseProduit) FServeur->PreparerFluxBase();
+  // before the first client asks (or, made on its thread, once it is given).
+  if (enArrierePlan)
+    LancerGeneration(*enArrierePlan);
+  else if (FNetBaseProduit)
+    FServeur->PreparerFluxBase();
   // The one server profile is the base served, on the port listened on:
   // what the controller lists and a client picks by name before it joins
   // the data server. No client is heard before the loop turns.

@@ -32,12 +32,16 @@
 // controller's road picks it by that name.
 //   --journal        one line per event on the standard error
 //
-// Thread contract: main thread only, on the loop given.
+// Thread contract: main thread only, on the loop given. A base made on
+// its own thread (`BaseEnArrierePlan`) belongs to that thread alone until
+// the loop takes it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/object/Possede.h"
@@ -47,6 +51,7 @@
 
 class TBaseXiZV;
 class TNetBaseZV;
+struct TypeProfilBase;
 
 struct TypeOptionsServeur {
   Chaine Adresse = u"127.0.0.1";
@@ -61,6 +66,13 @@ struct TypeOptionsServeur {
   Chaine Profil;
   uint64_t Graine = 1;
   bool Journal = false;
+  // A product base generated in memory (a profile, no folder) is made on
+  // a thread of its own while the server already listens and answers the
+  // handshake, the logins and the user base; what needs the base waits
+  // for it (`TServeurDonnees::AttendreBase`). The web service's
+  // demonstration mode sets it, so that its own start does not wait for
+  // the generation; otherwise `Demarrer` makes the base first.
+  bool BaseEnArrierePlan = false;
 };
 
 // The options of a command line (arguments after the program's name);
@@ -75,7 +87,9 @@ class TServeurDemonstration {
   TServeurDemonstration& operator=(const TServeurDemonstration&) = delete;
 
   // Loads or generates the base, listens; false (with the reason in the
-  // journal) when anything fails.
+  // journal) when anything fails. With `BaseEnArrierePlan`, listens and
+  // leaves the generation to its thread: the base is served once made
+  // (a journal line then, or when it cannot be made).
   bool Demarrer();
   void Arreter();
   uint16_t PortTcp() const { return FServeur ? FServeur->Port() : 0; }
@@ -85,8 +99,12 @@ class TServeurDemonstration {
   // The base of rooms and subjects (nil when a product base is served).
   TNetBaseDemonstration* Base() const { return FBase.get(); }
   // The base served: the product base (read or generated) when there is
-  // one, else the base of rooms and subjects.
+  // one, else the base of rooms and subjects; nil while it is made on its
+  // thread.
   TNetBase* BaseServie() const;
+  // Called on the loop once the base made on its thread is served, or
+  // could not be made.
+  std::function<void()> SurBasePrete;
   TGestionBaseUtilisateurs& Utilisateurs() { return FUtilisateurs; }
   TGestionProxiesServeur& Proxies() { return FProxies; }
   // Every journal line (also written to the standard error with --journal).
@@ -97,6 +115,11 @@ class TServeurDemonstration {
   bool PreparerBase();
   bool PreparerBaseProduit();
   bool PreparerBaseGeneree();
+  // The generation on its own thread, and its result taken on the loop.
+  struct TypeBasePreparee;
+  void LancerGeneration(const TypeProfilBase& AProfil);
+  void DemarrerGeneration(const TypeProfilBase& AProfil);
+  void AdopterBase(TypeBasePreparee& ABase);
 
   plat::EventLoop& FBoucle;
   TypeOptionsServeur FOptions;
@@ -107,4 +130,7 @@ class TServeurDemonstration {
   TPossede<TNetBaseZV> FNetBaseProduit;
   std::unique_ptr<TServeurDonnees> FServeur;
   std::unique_ptr<TCommunicationUdpServeur> FControleur;
+  std::thread FGeneration;
+  // Expires with the server: the generation's result posted then is dropped.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "net/commandes/CommandeModification.h"
@@ -131,6 +132,59 @@ TEST(ServeurDemonstration, GeneratedThenReadFromItsFolderAndLoggedInto) {
     s.Arreter();
   }
   std::filesystem::remove_all(dossier);
+}
+
+// Generated on its own thread, the school is served once made, the login
+// answered meanwhile, and its stream is the one of the school generated
+// before listening; a server that goes before its base is made leaves
+// nothing behind.
+TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeFirst) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerOrdresBaseUtilisateurs();
+  plat::EventLoop boucle;
+  auto flux = [&boucle](bool AEnArrierePlan) {
+    TypeOptionsServeur o;
+    o.PortTcp = u"0";
+    o.PortUdp.clear();
+    o.Profil = u"ecole";
+    o.BaseEnArrierePlan = AEnArrierePlan;
+    TServeurDemonstration s(boucle, o);
+    std::vector<Chaine> journal;
+    s.SurJournal = [&journal](const Chaine& l) { journal.push_back(l); };
+    bool prete = false;
+    s.SurBasePrete = [&prete] { prete = true; };
+    EXPECT_TRUE(s.Demarrer());
+    // Made on its thread, the base is not served before the loop takes it.
+    EXPECT_EQ(s.BaseServie() == nullptr, AEnArrierePlan);
+    TestPairs::TClientEssai c(boucle, s.PortTcp());
+    EXPECT_TRUE(c.Connecter());
+    EXPECT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
+    EXPECT_EQ(c.Host.NomFichier.EnChaine(), u"Demonstration.ztv");
+    std::vector<uint8_t> octets;
+    EXPECT_TRUE(c.LireStream(StreamBase, octets));
+    EXPECT_EQ(prete, AEnArrierePlan);
+    EXPECT_NE(s.BaseServie(), nullptr);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), u"Base de démonstration générée : profil ecole"),
+              journal.end());
+    s.Arreter();
+    return octets;
+  };
+  const std::vector<uint8_t> avant = flux(false);
+  EXPECT_GT(avant.size(), 1000000u);
+  EXPECT_EQ(flux(true), avant);
+
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  o.Profil = u"ecole";
+  o.BaseEnArrierePlan = true;
+  auto parti = std::make_unique<TServeurDemonstration>(boucle, o);
+  ASSERT_TRUE(parti->Demarrer());
+  boucle.RunUntil([] { return false; }, std::chrono::milliseconds(20));
+  parti.reset();
+  // What the generation posts once done finds the server gone.
+  boucle.RunUntil([] { return false; }, std::chrono::milliseconds(20));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "net/orders/Interlocuteur.h"
 #include "net/orders/ObjetReseau.h"
 #include "net/services/OrdreInvocationService.h"
+#include "net/services/ProxiesBaseCliente.h"
 #include "net/services/ServiceInvocable.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/exception/Exception.h"
@@ -36,6 +37,14 @@ bool EstChargementProxies(const TGUID& ACible) {
   if (ACible == KIdentifiantGestionProxies) return true;
   IInterface* objet = TGestionnaireIdentificationReseau::AccederObjetReseau(ACible);
   return objet && dynamic_cast<TListeProxiesServicesInvocables*>(objet);
+}
+
+// A call that needs the base served: not the loading of proxies (the
+// management list's services, then each list's own proxies), which a
+// client does while it connects.
+bool AppelSurLaBase(const TOrdreInvocationService& AInvocation) {
+  return AInvocation.IdentifiantCible() != KIdentifiantGestionProxies &&
+         AInvocation.Service() != IServiceGestionProxies::IID;
 }
 
 std::vector<uint8_t> Aleatoire(size_t ATaille) {
@@ -185,15 +194,25 @@ uint16_t TServeurDonnees::Port() const {
   return FLien.Actif() && FLien.Ecoute() ? FLien.Ecoute()->LocalAddress().Port() : 0;
 }
 
+namespace {
+// The base's file name as the host description carries it.
+Chaine NomFichierHost(Chaine ANomBase) {
+  const size_t barre = ANomBase.find_last_of(u"/\\");
+  if (barre != Chaine::npos) ANomBase = ANomBase.substr(barre + 1);
+  return ANomBase.substr(0, 50);
+}
+}  // namespace
+
 TypeEnvoiHostServeur TServeurDonnees::HostServeur() const {
   TypeEnvoiHostServeur h;
-  Chaine nom = FConfiguration.Base ? FConfiguration.Base->NomBase() : Chaine();
-  const size_t barre = nom.find_last_of(u"/\\");
-  if (barre != Chaine::npos) nom = nom.substr(barre + 1);
-  h.NomFichier = nom.substr(0, 50);
+  h.NomFichier = NomFichierHost(FBaseAttendue       ? FBaseAttendue->Nom
+                                : FConfiguration.Base ? FConfiguration.Base->NomBase()
+                                                      : Chaine());
   h.Host = FConfiguration.Host.substr(0, 31);
   h.PortTCP = Port();
-  h.VersionBase = FConfiguration.Base ? FConfiguration.Base->GetVersionBase() : FConfiguration.Version;
+  h.VersionBase = FBaseAttendue         ? FBaseAttendue->Version
+                  : FConfiguration.Base ? FConfiguration.Base->GetVersionBase()
+                                        : FConfiguration.Version;
   h.IdentProfilServeur = FConfiguration.IdentProfilServeur;
   return h;
 }
@@ -470,6 +489,30 @@ const std::vector<uint8_t>& TServeurDonnees::FluxBaseComprime() {
   return FFluxBaseComprime;
 }
 
+void TServeurDonnees::AttendreBase(const Chaine& ANomBase, const TypeVersion& AVersion) {
+  FBaseAttendue = TypeBaseAttendue{ANomBase, AVersion};
+  FConfiguration.Base = nullptr;
+}
+
+void TServeurDonnees::DonnerBase(TNetBase* ABase) {
+  FBaseAttendue.reset();
+  FConfiguration.Base = ABase;
+  ++FChangementsBase;
+  // What waited, in its order; a client gone meanwhile is skipped.
+  std::vector<TypeAttenteBase> attentes;
+  attentes.swap(FAttentesBase);
+  const std::weak_ptr<bool> vivant = FVivant;
+  for (const TypeAttenteBase& a : attentes) {
+    if (vivant.expired()) return;
+    const auto it = FSessions.find(a.Ident);
+    if (it == FSessions.end() || !FLien.Client(a.Ident)) continue;
+    if (a.NomOrdre.empty())
+      TraiterDemandeStream(it->second, a.Octets.data(), static_cast<uint32_t>(a.Octets.size()));
+    else
+      ExecuterOrdre(a.Ident, a.NomOrdre, a.Octets.data(), static_cast<uint32_t>(a.Octets.size()));
+  }
+}
+
 void TServeurDonnees::PreparerFluxBase() {
   if (!FConfiguration.Base) return;
   try {
@@ -496,6 +539,10 @@ std::vector<uint8_t> TServeurDonnees::FluxInfosUtilisateur(const TSessionServeur
 
 bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P, uint32_t) {
   const uint8_t genre = P[0];
+  if (FBaseAttendue && S.Logue && genre == StreamBase) {
+    FAttentesBase.push_back({S.Ident, Chaine(), {genre}});
+    return true;
+  }
   std::vector<uint8_t> clair;
   bool pret = false;
   if (S.Logue && (genre == StreamBase || genre == StreamInfosUtilisateur)) {
@@ -706,6 +753,13 @@ void TServeurDonnees::ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const ui
       f->SerialiserObjet(o.get(), &TFSModeReponse::Classe);
     });
     nom = u"TOrdreDeclencherException";
+  }
+  // A call on the base waits for it.
+  if (const auto* invocation = dynamic_cast<TOrdreInvocationService*>(lu);
+      invocation && FBaseAttendue && AppelSurLaBase(*invocation)) {
+    Liberer(lu);
+    FAttentesBase.push_back({AIdent, ANom, std::vector<uint8_t>(ABuffer, ABuffer + ATaille)});
+    return;
   }
   if (auto* ordre = dynamic_cast<TOrdreReseau*>(lu)) {
     ordre->SetInterlocuteur(FInterlocuteur.get());

@@ -61,6 +61,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/object/Possede.h"
@@ -152,6 +153,18 @@ class TServeurDonnees {
   // on the next request after the base changed (an invocation, a change
   // told here, a base saved by a client).
   void PreparerFluxBase();
+  // The base served is being made elsewhere (on another thread), so the
+  // server reads nothing of it until `DonnerBase`: meanwhile the host
+  // description names ANomBase and AVersion, and a logged client's request
+  // for the base stream and every invocation of a service (but the proxy
+  // management's) wait; they are handled once the base is given, in their
+  // order of arrival. The handshake, the logins and the user base are
+  // answered at once.
+  void AttendreBase(const Chaine& ANomBase, const TypeVersion& AVersion);
+  // The base is there (nil: it could not be made; what waited is then
+  // answered as without a base).
+  void DonnerBase(TNetBase* ABase);
+  bool BaseAttendue() const { return FBaseAttendue.has_value(); }
 
   // A change of the served base: wire a base's `SurModification` here.
   // Inside an invocation it is pushed with the invocation's other changes;
@@ -188,6 +201,13 @@ class TServeurDonnees {
   bool TraiterDemandeTraitementLong(TSessionServeur& S, const uint8_t* P, uint32_t N);
 
   void ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const uint8_t* ABuffer, uint32_t ATaille);
+  // What waits for the base (`AttendreBase`): a base stream asked for (no
+  // order name) or a network order, with its bytes.
+  struct TypeAttenteBase {
+    int32_t Ident = 0;
+    Chaine NomOrdre;
+    std::vector<uint8_t> Octets;
+  };
   // The answer bytes of an order read from a client.
   std::vector<uint8_t> Executer(TSessionServeur& S, const Chaine& ANom, TOrdreReseau* AOrdre, bool& AExceptionEnvoyee);
   void Pousser(std::vector<std::vector<uint8_t>> ACommandes);
@@ -216,5 +236,12 @@ class TServeurDonnees {
   // at (none kept: the largest count).
   uint64_t FChangementsBase = 0, FChangementsFluxBase = UINT64_MAX;
   std::vector<uint8_t> FFluxBaseComprime;
+  // While the base is made elsewhere: its name and version, and what waits.
+  struct TypeBaseAttendue {
+    Chaine Nom;
+    TypeVersion Version;
+  };
+  std::optional<TypeBaseAttendue> FBaseAttendue;
+  std::vector<TypeAttenteBase> FAttentesBase;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

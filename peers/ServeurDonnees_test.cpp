@@ -352,6 +352,44 @@ TEST_F(ServeurDonneesInvocations, ChangesReachEveryLoggedClientBeforeTheCallersA
   EXPECT_EQ(ContenuTable(copie->NetSalles), ContenuTable(base->NetSalles));
 }
 
+// The base made elsewhere meanwhile: the handshake and the login are
+// answered at once, with the name and version announced; a base stream asked
+// for and a call on the base wait, and both are handled in their order once
+// the base is given.
+TEST_F(ServeurDonneesInvocations, WhileTheBaseIsMadeElsewhereItsStreamAndTheCallsWaitForIt) {
+  serveur->AttendreBase(u"/srv/zv/Attendue.ztv", CreerVersion(u"ZENTAVIO", 8, 0, 6, 7));
+  EXPECT_TRUE(serveur->BaseAttendue());
+  TClientEssai& c = ClientLogue();
+  EXPECT_EQ(c.Host.NomFichier.EnChaine(), u"Attendue.ztv");
+  EXPECT_EQ(std::vector<uint32_t>({c.Host.VersionBase.NoVersion, c.Host.VersionBase.NoSousVersion,
+                                   c.Host.VersionBase.NoRelease, c.Host.VersionBase.NoSousRelease}),
+            std::vector<uint32_t>({8, 0, 6, 7}));
+  std::vector<uint8_t> octets;
+  bool lu = false;
+  c.Composant.SurLireStream = [&](TMvClientServeur&, TStream* AFlux, uint8_t, uint8_t, uint32_t) {
+    octets.assign(static_cast<size_t>(AFlux->GetSize()), 0);
+    AFlux->SetPosition(0);
+    AFlux->Read(octets.data(), static_cast<int64_t>(octets.size()));
+    lu = true;
+    return true;
+  };
+  c.Composant.DemanderStream(c.Lien->DuClient(), StreamBase);
+  EXPECT_FALSE(boucle.RunUntil([&] { return lu; }, std::chrono::milliseconds(200)));
+  // The call waits too: the base, given while it waits, answers both.
+  boucle.AddTimer(std::chrono::milliseconds(100), [this] { serveur->DonnerBase(base); }, false);
+  appele = Distant(c);
+  EXPECT_FALSE(appele->CreerSalle(u"Salle 201", 28));
+  EXPECT_FALSE(serveur->BaseAttendue());
+  ASSERT_TRUE(c.Attendre([&] { return lu; }));
+  c.Composant.SurLireStream = nullptr;
+  Chaine nom;
+  TPossede<TNetBaseDemonstration> lue(LireBase(octets, nom));
+  EXPECT_EQ(nom, u"Demonstration.ztv");
+  // The stream was asked for first: made before the call created its room.
+  EXPECT_EQ(lue->Salles->NombreArticles(), 5u);
+  EXPECT_EQ(base->Salles->NombreArticles(), 6u);
+}
+
 TEST_F(ServeurDonneesInvocations, AnExceptionComesBackAsTheCallsErrorAndOrdersNeedALogin) {
   TClientEssai& c = ClientLogue();
   appele = Distant(c);

@@ -1,10 +1,17 @@
 #include "foundation/object/DictionnaireExtensions.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
-uint64_t GGeneration = 1;
+std::atomic<uint64_t> GGeneration = 1;
+// The process-wide registry's lock.
+std::recursive_mutex& Verrou() {
+  static std::recursive_mutex verrou;
+  return verrou;
+}
 }
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, const TRef<IInterface>& AInterface) {
@@ -55,6 +62,7 @@ const TClasseFinalisable TSingletonDictionnaireExtensions::Classe{"TSingletonDic
                                                                   &TSingletonDictionnaireExtensions::Finaliser};
 
 TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaire() {
+  std::lock_guard verrou(Verrou());
   if (!GDictionnaire) {
     GDictionnaire.reset(Creer<TDictionnaireExtensions>());
     TClasseFinalisable::AjouterClasse(&Classe);
@@ -62,26 +70,39 @@ TDictionnaireExtensions& TSingletonDictionnaireExtensions::GetDictionnaire() {
   return *GDictionnaire;
 }
 
-bool TSingletonDictionnaireExtensions::Existe() { return GDictionnaire != nullptr; }
+bool TSingletonDictionnaireExtensions::Existe() {
+  std::lock_guard verrou(Verrou());
+  return GDictionnaire != nullptr;
+}
 
 void TSingletonDictionnaireExtensions::AjouterExtension(TGUID AGuid, const TRef<IInterface>& AInterface) {
+  std::lock_guard verrou(Verrou());
   GetDictionnaire().AjouterExtension(AGuid, AInterface);
 }
 
 void TSingletonDictionnaireExtensions::AjouterExtension(std::initializer_list<TGUID> AGuids,
                                                         const TRef<IInterface>& AInterface) {
+  std::lock_guard verrou(Verrou());
   GetDictionnaire().AjouterExtension(AGuids, AInterface);
 }
 
 TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(TGUID AGuid) {
+  std::lock_guard verrou(Verrou());
   return GetDictionnaire().GetExtension(AGuid);
 }
 
-void TSingletonDictionnaireExtensions::SupprimerExtension(TGUID AGuid) { GetDictionnaire().SupprimerExtension(AGuid); }
+void TSingletonDictionnaireExtensions::SupprimerExtension(TGUID AGuid) {
+  std::lock_guard verrou(Verrou());
+  GetDictionnaire().SupprimerExtension(AGuid);
+}
 
-void TSingletonDictionnaireExtensions::ViderExtensions() { GetDictionnaire().ViderExtensions(); }
+void TSingletonDictionnaireExtensions::ViderExtensions() {
+  std::lock_guard verrou(Verrou());
+  GetDictionnaire().ViderExtensions();
+}
 
 void TSingletonDictionnaireExtensions::Finaliser() {
+  std::lock_guard verrou(Verrou());
   // Forget first: a release below may call back into the registry.
   std::unique_ptr<TDictionnaireExtensions, void (*)(TDictionnaireExtensions*)> d = std::move(GDictionnaire);
   GDictionnaire = {nullptr, d.get_deleter()};

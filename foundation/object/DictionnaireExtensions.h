@@ -7,7 +7,12 @@
 // process-wide registry is reached through `TSingletonDictionnaireExtensions`,
 // created on first use and freed by the end-of-program finalisation.
 //
-// Thread contract: none; registrations and lookups happen on the main thread.
+// Thread contract: the process-wide registry's operations take its lock
+// (recursive), so that a lookup from another thread (a base made on a thread
+// of its own asks whether an object is registered) never meets a
+// registration half done; the objects registered, like every counted object,
+// belong to the main thread. A `TDictionnaireExtensions` of one's own is not
+// locked.
 #pragma once
 
 #include <cstdint>

@@ -68,6 +68,8 @@ bool TDemonstrationServiceWeb::Demarrer(Chaine& AErreur) {
   o.PortTcp = u"0";
   o.PortUdp.clear();
   o.Profil = FOptions.Profil;
+  // The web service opens while the base is generated.
+  o.BaseEnArrierePlan = true;
   FServeur = std::make_unique<TServeurDemonstration>(FBoucle, o);
   Chaine derniere;
   FServeur->SurJournal = [&derniere](const Chaine& ALigne) { derniere = ALigne; };
@@ -152,6 +154,9 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
   }
   ProcFenetresServiceWebCreees = [d = demo.get(), ecoute = std::move(ProcFenetresServiceWebCreees)] {
     ecoute();
+    // The documents are served at once, while the base is made and
+    // loaded; the service itself starts once it is loaded.
+    if (FicheSvcWPrincipal) FicheSvcWPrincipal->EcouterAvantDemarrage();
     const TypeIdentifiantsDemoSvcW identifiants = LireIdentifiantsDemoSvcW();
     d->DonnerLogin(identifiants.Login, identifiants.MotDePasse);
     // What a client must send: as the client keeps them.

@@ -5,7 +5,12 @@
 // TCP port the system chooses (no controller), and the program reaches it
 // on the direct road as any client would (the equivalent of "-SA 127.0.0.1
 // -ST <port>"), logs in with the demonstration credentials, loads the base
-// and starts its web service.
+// and starts its web service. The base is generated on a thread of the data
+// server's while the program connects and logs in, and the web service
+// listens from the start: GET answers its documents (the WSDL) at once,
+// while a POST gets the answers of a service not started yet until the
+// base is loaded and the service starts (its lines printed then, as
+// always).
 //
 // Credentials: the web service's demonstration credentials (settings
 // "LoginDemonstration" / "MotDePasseDemonstration" under "Service web",

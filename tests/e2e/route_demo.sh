@@ -3,7 +3,9 @@
 #
 #   route_demo.sh demo PROGRAM [CLIENT_PYTHON]
 #       `PROGRAM --demo`: our own data server in-process over the generated
-#       school; the base is loaded into the program's product base, and
+#       school; GET /wsdl is answered while the base is still generated
+#       and loaded (the web service listens from the start); the base is
+#       loaded into the program's product base, and
 #       once the web service serves: GET /wsdl and, when
 #       python3-zeep (PHP's SoapClient) is installed, the SOAP calls of
 #       client_zeep.py (client_php.php) with the
@@ -14,7 +16,8 @@
 #       -ST <its port>` on the direct road; the base is loaded; the server
 #       killed (a plain close) takes the program out of the loaded state.
 #
-# Every port is ephemeral (the web service's too: --port-http 0). The
+# Every port is ephemeral (the web service's too: --port-http 0, or one the
+# system gave and this script freed, for the documents served at once). The
 # program stops cleanly on SIGTERM (status 0, no sanitizer report).
 set -u
 mode=$1
@@ -46,8 +49,30 @@ arreter_programme() {
 
 case "$mode" in
   demo)
-    "$programme" --demo --journal --port-http 0 >"$tmp/programme.txt" 2>&1 &
+    http=$(python3 -c "import socket; s=socket.socket(); s.bind(('127.0.0.1', 0)); print(s.getsockname()[1])")
+    "$programme" --demo --journal --port-http "$http" >"$tmp/programme.txt" 2>&1 &
     pids=($!)
+    # The documents do not wait for the base: the first 200 on GET /wsdl
+    # comes while the service has not started yet (its lines unprinted).
+    python3 - "$http" "$tmp/programme.txt" <<'EOF' || echouer "GET /wsdl was not answered before the base was loaded"
+import socket, sys, time
+port, sortie = int(sys.argv[1]), sys.argv[2]
+fin = time.monotonic() + 60
+while time.monotonic() < fin:
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=5) as s:
+            s.sendall(b"GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
+            tete = s.recv(12)
+        if tete[9:12] == b"200":
+            lignes = open(sortie, encoding="utf-8").read()
+            assert "Service web :" not in lignes, "the service had started already"
+            print("GET /wsdl: 200 before the base was loaded")
+            sys.exit(0)
+    except OSError:
+        pass
+    time.sleep(0.005)
+sys.exit(1)
+EOF
     attendre_base_chargee || echouer "the base was not loaded"
     grep -q '^Serveur de données de démonstration : 127.0.0.1:[0-9]*$' "$tmp/programme.txt" ||
       echouer "no line for the data server"

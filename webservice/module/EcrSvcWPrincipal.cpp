@@ -5,6 +5,7 @@
 #include <span>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "app/runtime/OptionsWrappers.h"
 #include "app/system/Registre.h"
@@ -322,22 +323,49 @@ void TFicheSvcWPrincipal::LigneTerminal(const Chaine& ALigne) const {
   if (FLiens.Terminal) FLiens.Terminal(ALigne);
 }
 
+void TFicheSvcWPrincipal::ReglerEcoute() {
+  FServeurHttp.Reglages().FPort = std::to_string(FPortExecution.value_or(FParametres.PortIp));
+  FServeurHttp.Reglages().FAdresse = FAdresseExecution.empty() ? TypeReglagesHttp{}.FAdresse : FAdresseExecution;
+}
+
+bool TFicheSvcWPrincipal::EcouterAvantDemarrage() {
+  if (FServeurHttp.Actif()) return FEcouteAvantDemarrage;
+  ReglerEcoute();
+  FEcouteAvantDemarrage = true;
+  try {
+    FServeurHttp.Start();
+  } catch (const std::exception&) {
+    FEcouteAvantDemarrage = false;
+    return false;
+  }
+  return true;
+}
+
 bool TFicheSvcWPrincipal::DemarrerServeurHttp() {
   if (!DroitActivationServiceWeb()) {
+    // Nothing is served without the right.
+    if (FEcouteAvantDemarrage) {
+      FServeurHttp.Stop();
+      FEcouteAvantDemarrage = false;
+    }
     AfficherMessageSkinne(true, LoadResString(SupRessourceSuppressionImpossibleDroitUtilisateur));
     return false;
   }
   SauverParametres();
   EnregistrerTypesEtServicesSvcW();
-  const int32_t port = FPortExecution.value_or(FParametres.PortIp);
-  FServeurHttp.Reglages().FPort = std::to_string(port);
-  FServeurHttp.Reglages().FAdresse = FAdresseExecution.empty() ? TypeReglagesHttp{}.FAdresse : FAdresseExecution;
-  try {
-    FServeurHttp.Start();
-  } catch (const std::exception& e) {
-    LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalDemarrageImpossible_DS),
-                               {port, plat::FromUtf8(e.what())}));
-    return false;
+  if (std::exchange(FEcouteAvantDemarrage, false) && FServeurHttp.Actif()) {
+    // Listening already: the service starts on it.
+    TraiterServerStarted();
+  } else {
+    const int32_t port = FPortExecution.value_or(FParametres.PortIp);
+    ReglerEcoute();
+    try {
+      FServeurHttp.Start();
+    } catch (const std::exception& e) {
+      LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalDemarrageImpossible_DS),
+                                 {port, plat::FromUtf8(e.what())}));
+      return false;
+    }
   }
   FNomProfilACharger.clear();
   const uint32_t profil = NumeroProfilServeurCourant();
@@ -348,9 +376,14 @@ bool TFicheSvcWPrincipal::DemarrerServeurHttp() {
   return true;
 }
 
-void TFicheSvcWPrincipal::ArreterServeurHttp() { FServeurHttp.Stop(); }
+void TFicheSvcWPrincipal::ArreterServeurHttp() {
+  FServeurHttp.Stop();
+  FEcouteAvantDemarrage = false;
+}
 
 void TFicheSvcWPrincipal::TraiterServerStarted() {
+  // Listening before the start: the service is not started yet.
+  if (FEcouteAvantDemarrage) return;
   FServeurDemarre = true;
   const int port = FServeurHttp.PortEcoute();
   // The address listened on; on every interface, this machine's name for
@@ -381,7 +414,7 @@ void TFicheSvcWPrincipal::TraiterServerStarted() {
 }
 
 void TFicheSvcWPrincipal::TraiterServerStopped() {
-  FServeurDemarre = false;
+  if (!std::exchange(FServeurDemarre, false) && FEcouteAvantDemarrage) return;
   if (FLiens.RafraichirEcran) {
     FLiens.RafraichirEcran(LoadResString(EcrSvcWPrincipalActiver),
                            LoadResString(EcrSvcWPrincipalServiceWeb) + u" " + LoadResString(SupConstZentavio2) +
@@ -438,9 +471,10 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
     Freiner(connexion, *delai);
     return;
   }
-  // 2. A client logged in to the data server.
+  // 2. A client logged in to the data server (and, listening before the
+  // start, none is served yet).
   const std::optional<std::string> attendue = FLiens.AutorisationHttp ? FLiens.AutorisationHttp() : std::nullopt;
-  if (!attendue || attendue->empty()) {
+  if (FEcouteAvantDemarrage || !attendue || attendue->empty()) {
     connexion.RepondreErreur500();
     return;
   }

@@ -184,6 +184,18 @@ class TFicheSvcWPrincipal : public TObject {
   // registers the types and port types and listens on `PortIp`; false (with
   // one terminal line why) when the port cannot be listened on.
   bool DemarrerServeurHttp();
+  // Listens before the service starts, on the port and address
+  // `DemarrerServeurHttp` takes (the demonstration's launch, while the
+  // base is made and loaded): a GET answers the documents; a POST gets what
+  // it gets while no client is logged in (401 without credentials, 500 with
+  // them), never a dispatch; nothing is printed. `DemarrerServeurHttp` then
+  // starts the service on this listening (its lines as usual), or closes it
+  // when it refuses; `ArreterServeurHttp` closes it. False, silently, when
+  // the port cannot be listened on now: `DemarrerServeurHttp` tries again
+  // and says why.
+  bool EcouterAvantDemarrage();
+  // Listening before the service started (`EcouterAvantDemarrage`).
+  bool EcouteAvantDemarrage() const { return FEcouteAvantDemarrage; }
   void ArreterServeurHttp();
   void SauverParametres();
   // The deferred step of an idle pass: true when a request was processed
@@ -230,6 +242,8 @@ class TFicheSvcWPrincipal : public TObject {
 
  private:
   void LireParametres();
+  // The listening of this run (`SetEcouteExecution`) or of the settings.
+  void ReglerEcoute();
   void TraiterServerStarted();
   void TraiterServerStopped();
   void PosterEtapeDifferee();
@@ -247,6 +261,7 @@ class TFicheSvcWPrincipal : public TObject {
   ICopieDeTravailSvcW* FCopieDeTravail = nullptr;  // not owned
   TypeParametresSvcW FParametres;
   bool FServeurDemarre = false;
+  bool FEcouteAvantDemarrage = false;
   Chaine FNomProfilACharger;
   bool FLoginAutomatique = false;
   std::optional<TypeIdentifiantsDemoSvcW> FIdentifiantsDemo;

@@ -824,6 +824,86 @@ TEST_F(FicheSvcW, SansLeDroitLeServeurNeDemarrePas) {
             std::vector<std::string>{"Vos droits d'utilisateur ne vous permettent pas d'effectuer cette opération."});
 }
 
+// Listening before its start (the demonstration's launch): the documents
+// are answered, a POST gets what it gets while no client is logged in, and
+// nothing is printed; the start then serves on that same port and prints
+// its lines; the stop closes it.
+TEST_F(FicheSvcW, EcouteAvantDemarrageLesDocumentsPuisLeServiceSurLeMemePort) {
+  Fiche().SetIdentifiantsDemo(LireIdentifiantsDemoSvcW());
+  ASSERT_TRUE(Fiche().EcouterAvantDemarrage());
+  EXPECT_TRUE(Fiche().EcouteAvantDemarrage());
+  EXPECT_FALSE(Fiche().ServeurDemarre());
+  const uint16_t port = Fiche().PortEcoute();
+  ASSERT_NE(port, 0);
+  auto get = [this] {
+    const int fd = Connecter();
+    Envoyer(fd, "GET /wsdl HTTP/1.1\r\nHost: srv:9000\r\n\r\n");
+    return Reponse(fd);
+  };
+  auto post = [this] {
+    const int fd = Connecter();
+    Envoyer(fd, PostVersion(*FAutorisation));
+    return Reponse(fd);
+  };
+  const std::string wsdl = get();
+  EXPECT_TRUE(wsdl.starts_with("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=UTF-8\r\n")) << wsdl;
+  EXPECT_TRUE(post().starts_with("HTTP/1.1 500 Internal Server Error\r\n"));
+  EXPECT_TRUE(FTerminal.empty());
+  EXPECT_EQ(FEcran, "");
+  Demarrer();
+  EXPECT_FALSE(Fiche().EcouteAvantDemarrage());
+  EXPECT_TRUE(Fiche().ServeurDemarre());
+  EXPECT_EQ(Fiche().PortEcoute(), port);
+  EXPECT_EQ(FTerminal, (std::vector<std::string>{"Service web : http://localhost:" + std::to_string(port) + "/",
+                                                 "WSDL : http://localhost:" + std::to_string(port) + "/wsdl",
+                                                 "Identifiants de démonstration : DEMO / DEMO"}));
+  EXPECT_EQ(get(), wsdl);
+  const std::string r = post();
+  EXPECT_TRUE(r.starts_with("HTTP/1.1 200 OK\r\n")) << r;
+  EXPECT_NE(r.find("<return>"), std::string::npos) << r;
+  Fiche().ArreterServeurHttp();
+  EXPECT_FALSE(Fiche().ServeurHttp().Actif());
+  EXPECT_EQ(FEcran, "Activer|Service web ZENTAVIO - Service arrêté");
+}
+
+// Listening before its start ends without a start: refused for the right,
+// stopped (the client left before its base was loaded), or its port taken
+// (silent; the start says why, as without it).
+TEST_F(FicheSvcW, EcouteAvantDemarrageSansDemarrage) {
+  ProcAfficherMessageSkinne = [](bool, const Chaine&, const Chaine&, uint8_t, uint8_t, TControl*, int32_t, int32_t,
+                                 int32_t, bool) { return TModalResult{1}; };
+  ASSERT_TRUE(Fiche().EcouterAvantDemarrage());
+  Fiche().ArreterServeurHttp();
+  EXPECT_FALSE(Fiche().ServeurHttp().Actif());
+  EXPECT_FALSE(Fiche().EcouteAvantDemarrage());
+  EXPECT_EQ(FEcran, "");
+
+  ASSERT_TRUE(Fiche().EcouterAvantDemarrage());
+  ASSERT_TRUE(ConnecterUtilisateurSvcW(u"sansdroit", u"x"));
+  EXPECT_FALSE(Fiche().DemarrerServeurHttp());
+  EXPECT_FALSE(Fiche().ServeurHttp().Actif());
+  EXPECT_FALSE(Fiche().EcouteAvantDemarrage());
+  EXPECT_TRUE(FTerminal.empty());
+
+  FAutorisation = ConnecterUtilisateurSvcW(u"dupont", u"secret");
+  Demarrer();
+  const uint16_t occupe = Fiche().PortEcoute();
+  TypeLiensSvcW liens;
+  liens.Terminal = [this](const Chaine& l) { FTerminal.push_back(plat::ToUtf8(l)); };
+  TFicheSvcWPrincipal autre(FLoop, std::move(liens));
+  autre.ServeurHttp().Reglages().FAdresse = "127.0.0.1";
+  autre.Parametres().PortIp = occupe;
+  FTerminal.clear();
+  EXPECT_FALSE(autre.EcouterAvantDemarrage());
+  EXPECT_FALSE(autre.EcouteAvantDemarrage());
+  EXPECT_TRUE(FTerminal.empty());
+  EXPECT_FALSE(autre.DemarrerServeurHttp());
+  ASSERT_EQ(FTerminal.size(), 1u);
+  EXPECT_TRUE(FTerminal[0].starts_with("Le service web ne peut pas écouter sur le port " + std::to_string(occupe) +
+                                       " : "))
+      << FTerminal[0];
+}
+
 TEST_F(FicheSvcW, PortOccupeUneLigneClaire) {
   Demarrer();
   const uint16_t occupe = Fiche().PortEcoute();
