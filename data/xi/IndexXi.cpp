@@ -9,6 +9,7 @@
 #include "app/runtime/OptionsWrappers.h"
 #include "foundation/object/RTTIComparateurs.h"
 #include "foundation/object/Ressources.h"
+#include "platform/locale/Collation.h"
 
 namespace {
 ZV_RESSOURCE(SErreurTri, u"Erreur de tri !");
@@ -32,9 +33,20 @@ uint64_t ImageEntier(const void* AChamp) {
     return static_cast<uint64_t>(v);
 }
 
-// The image that orders as a comparer does: only the basic integer
-// comparers, whose order is the values' own; nullptr for any other.
-uint64_t (*ImageDuComparateur(TComparateur_ AComparateur))(const void*) {
+// A text's image: the head of its sort key under the collation that
+// ComparerTexte uses (platform/locale/Collation.h). Equal texts have equal
+// images; different images order the texts; equal images of different texts
+// are left to the comparison, so the image is never the whole key.
+uint64_t ImageTexte(const void* AChamp) {
+  return plat::ImageLocale(*static_cast<const Chaine*>(AChamp), plat::CaseMode::Insensitive);
+}
+
+// The image that orders as a comparer does: the basic integer comparers,
+// whose order is the values' own (AEntier: the image is the value), and the
+// locale comparison of texts; nullptr for any other.
+uint64_t (*ImageDuComparateur(TComparateur_ AComparateur, bool& AEntier))(const void*) {
+  AEntier = AComparateur != &TBaseComparer::ComparerTexte;
+  if (AComparateur == &TBaseComparer::ComparerTexte) return &ImageTexte;
   if (AComparateur == &TBaseComparer::ComparerByte || AComparateur == &TBaseComparer::ComparerAnsiChar)
     return &ImageEntier<uint8_t>;
   if (AComparateur == &TBaseComparer::ComparerChar || AComparateur == &TBaseComparer::ComparerWord)
@@ -735,8 +747,9 @@ TIndexComparaisonRTTI_::TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Ch
       FComparateur(CreerComparateur(AChamps, ATable->GetInfosChamps(), ATable->ChoixComparateur())) {
   if (FComparateur.FNbChamps > 0) {
     const TypeComparateur& k = FComparateur.FComparateurs[0];
-    if (TImageCle_ image = ImageDuComparateur(k.FComparateur))
-      SetImage(image, k.FOffset, k.FInverse, FComparateur.FNbChamps == 1);
+    bool entier = false;
+    if (TImageCle_ image = ImageDuComparateur(k.FComparateur, entier))
+      SetImage(image, k.FOffset, k.FInverse, entier && FComparateur.FNbChamps == 1);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/ucol.h>
+#include <unicode/uiter.h>
 #include <unicode/ustring.h>
 
 #include <memory>
@@ -52,6 +54,27 @@ int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode) {
                                   static_cast<int32_t>(b.size()), err);
   if (U_FAILURE(err)) return Ordinal(a, b);
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+uint64_t ImageLocale(std::u16string_view s, CaseMode mode) {
+  const icu::Collator* c = Collateur(mode);
+  if (c == nullptr) {
+    // Code point order: the first four code units.
+    uint64_t r = 0;
+    for (size_t i = 0; i < 4; ++i) r = (r << 16) | (i < s.size() ? s[i] : 0);
+    return r;
+  }
+  UCharIterator iter;
+  uiter_setString(&iter, s.data(), static_cast<int32_t>(s.size()));
+  uint32_t etat[2] = {0, 0};
+  uint8_t octets[8] = {};
+  UErrorCode err = U_ZERO_ERROR;
+  // The collator is only read: the call keeps its state in etat.
+  ucol_nextSortKeyPart(const_cast<icu::Collator*>(c)->toUCollator(), &iter, etat, octets, 8, &err);
+  if (U_FAILURE(err)) return 0;
+  uint64_t r = 0;
+  for (uint8_t o : octets) r = (r << 8) | o;
+  return r;
 }
 
 Chaine ToLowerInvariant(std::u16string_view s) {

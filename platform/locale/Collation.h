@@ -15,6 +15,7 @@
 // created once and only read afterwards).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/text/Text.h"
@@ -25,6 +26,13 @@ enum class CaseMode { Sensitive, Insensitive };
 
 // -1, 0 or 1.
 int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode);
+
+// The first 8 bytes of the text's collation sort key under `mode`, as a
+// big-endian number (zeros past the key's end): equal texts have equal
+// images, and two texts whose images differ compare as their images do
+// (`CompareLocale` then gives the same sign). Sorting by image first leaves
+// the comparison to texts that share the head of their key.
+uint64_t ImageLocale(std::u16string_view s, CaseMode mode);
 
 Chaine ToLowerInvariant(std::u16string_view s);
 

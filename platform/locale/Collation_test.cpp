@@ -26,6 +26,31 @@ TEST(Collation, OrdersAsTheLocaleCollates) {
   }
 }
 
+// Two texts whose images differ compare as their images; texts that
+// compare equal share their image.
+TEST(Collation, ImagesOrderAsTheTextsCompare) {
+  const Chaine textes[] = {u"", u"a", u"A", u"à", u"b", u"B", u"ab", u"abc", u"abd", u"ABC", u"Martin",
+                           u"martin", u"MARTIN", u"Martine", u"Martinez", u"Martin-Dupont", u"Martin Dupont",
+                           u"Dupont", u"Dupond", u"Éloïse", u"Eloise", u"eloïse", u"Œuvre", u"oeuvre", u"Straße",
+                           u"strasse", u"Zoé", u"zoe", u"123", u"12", u"2", u"-", u" ", u"Ærø", u"Ødegaard",
+                           u"ÿ", u"ż", u"Ł", u"ĳ", u"日本", u"Anne-Marie Lefebvre-Durand", u"Anne-Marie Lefebvre-Durant"};
+  int differentes = 0;
+  for (CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive})
+    for (const Chaine& a : textes)
+      for (const Chaine& b : textes) {
+        const uint64_t ia = ImageLocale(a, mode), ib = ImageLocale(b, mode);
+        const int c = CompareLocale(a, b, mode);
+        if (c == 0) {
+          EXPECT_EQ(ia, ib) << ToUtf8(a) << " " << ToUtf8(b);
+        } else if (ia != ib) {
+          ++differentes;
+          EXPECT_EQ(ia < ib ? -1 : 1, c) << ToUtf8(a) << " " << ToUtf8(b);
+        }
+      }
+  // The images tell most pairs apart without the comparison.
+  EXPECT_GT(differentes, 3000);
+}
+
 TEST(Collation, LowerCasesWithRootRules) {
   EXPECT_EQ(ToLowerInvariant(u"T[X].D"), u"t[x].d");
   EXPECT_EQ(ToLowerInvariant(u"ÉTÉ"), u"été");
