@@ -13,7 +13,9 @@
 # cores, one connection per request at each of ZV_BENCH_CLIENTS concurrent
 # clients ("16 256") for ZV_BENCH_SECONDS (10) each, ZV_BENCH_ROUNDS (1)
 # times in turn. Prints the medians of the request rates, the ratios to our
-# fixed answer and to nginx, and the medians of the p99 latencies;
+# fixed answer and to nginx, the medians of the p99 latencies, and the
+# server's processor time per request (user and system, from /proc, which
+# a machine busy with other work disturbs less than the rates);
 # a run with socket errors or a status other than 2xx is reported invalid
 # (exit 1). Then the system calls each server makes per request: strace -c
 # -f attached to the running server over ZV_BENCH_STRACE_REQUESTS (2000)
@@ -128,7 +130,11 @@ fi
 
 # The SOAP request, SOAP 1.2 as the native document describes it, with the
 # demonstration credentials the web service prints.
-for _ in $(seq 50); do grep -q "^Identifiants" "$work/svcw.txt" 2>/dev/null && break; sleep 0.1; done
+# It prints them once its base is generated and loaded and its server listens:
+# on a busy machine that may take a few seconds.
+for f in svcw ${compare:+svcw@}; do
+  for _ in $(seq 300); do grep -q "^Identifiants" "$work/$f.txt" 2>/dev/null && break; sleep 0.1; done
+done
 identifiants=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1:\2|p' "$work/svcw.txt")
 [ -n "$identifiants" ] || { echo "bench: the web service did not start" >&2; cat "$work/svcw.txt" >&2; exit 1; }
 autorisation="Basic $(printf '%s' "$identifiants" | base64 -w0)"
@@ -153,25 +159,40 @@ for port in "${ports[@]}"; do
 done
 
 invalid=0
-run() {  # name port [path [wrk options]]: runs wrk, adds its rate and p99 to $work/name.rates
+# The processes that serve each run.
+declare -A serveurs=([zv_http_banc]="${pid_of[zv_http_banc]}" [nginx]="${pid_of[nginx]} $(pgrep -P "${pid_of[nginx]}" | tr '\n' ' ')"
+                     [soap_rgb]="${pid_of[svcw]}" [wsdl]="${pid_of[svcw]}")
+[ -n "$compare" ] && serveurs+=([zv_http_banc@]="${pid_of[zv_http_banc@]}" [soap_rgb@]="${pid_of[svcw@]}" [wsdl@]="${pid_of[svcw@]}")
+ticks() {  # pid...: their user and system time so far, in clock ticks
+  local t=0
+  for p in "$@"; do t=$((t + $(awk '{ print $14 + $15 }' "/proc/$p/stat"))); done
+  echo "$t"
+}
+run() {  # name port [path [wrk options]]: runs wrk, adds its rate, p99 and CPU µs per request to $work/name.rates
+  # shellcheck disable=SC2086
+  local avant; avant=$(ticks ${serveurs[$1]})
   taskset -c "$cores_wrk" wrk -t"$threads_wrk" -c"$clients" -d"${seconds}s" --latency \
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
+  # shellcheck disable=SC2086
+  local cpu=$(( $(ticks ${serveurs[$1]}) - avant ))
   if grep -qE "Socket errors|Non-2xx" "$work/$1.txt"; then
     echo "bench: $1: the run had errors, it is invalid:" >&2
     grep -E "Socket errors|Non-2xx" "$work/$1.txt" >&2
     invalid=1
   fi
   # wrk prints "99%  1.23ms" (or us, or s): in milliseconds.
-  awk '/^Requests\/sec:/ { r = $2 }
+  awk -v cpu="$cpu" -v hz="$(getconf CLK_TCK)" '/^Requests\/sec:/ { r = $2 }
+       / requests in / { n = $1 }
        $1 == "99%" { v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
                      p = v * ((u == "us") ? 0.001 : (u == "s") ? 1000 : 1) }
-       END { print r, p }' "$work/$1.txt" >>"$work/$1.rates"
+       END { print r, p, (n > 0) ? cpu * 1e6 / hz / n : 0 }' "$work/$1.txt" >>"$work/$1.rates"
 }
 median() {  # name column: the median over the rounds
   sort -g -k"$2" "$work/$1.rates" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 rate() { median "$1" 1; }
 p99() { printf '%.3f' "$(median "$1" 2)"; }
+cpu() { printf '%.1f' "$(median "$1" 3)"; }
 ratio() { awk -v a="$(rate "$1")" -v b="$(rate "$2")" 'BEGIN { printf "%.2f", a / b }'; }
 
 curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml; action=\"$action\"" \
@@ -196,9 +217,10 @@ for clients in $clients_list; do
     fi
   done
   echo "$clients clients, one connection per request, medians of $rounds rounds of ${seconds} s"
-  printf '%-14s %12s %10s %14s %10s\n' run "requests/s" "p99 (ms)" "/ fixed ours" "/ nginx"
+  printf '%-14s %12s %10s %14s %10s %12s\n' run "requests/s" "p99 (ms)" "/ fixed ours" "/ nginx" "CPU µs/req"
   for r in "${names[@]}"; do
-    printf '%-14s %12s %10s %14s %10s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" zv_http_banc)" "$(ratio "$r" nginx)"
+    printf '%-14s %12s %10s %14s %10s %12s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" zv_http_banc)" \
+      "$(ratio "$r" nginx)" "$(cpu "$r")"
   done
   echo
 done

@@ -267,7 +267,8 @@ struct EventLoop::Impl {
     int fd;
     unsigned events;
     bool nestable;
-    bool parked;  // out of the interest set until the outer level resumes
+    bool parked;   // out of the interest set until the outer level resumes
+    bool pending;  // not yet in the interest set (see `WatchLater`)
     std::shared_ptr<std::function<void(unsigned)>> fn;
   };
   struct Ready {
@@ -286,7 +287,7 @@ struct EventLoop::Impl {
   TimerId AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat);
   void CancelTimer(TimerId id);
   bool RestartTimer(TimerId id, std::chrono::milliseconds delay);
-  WatchId Watch(int fd, unsigned events, std::function<void(unsigned)> fn, Nesting nesting);
+  WatchId Watch(int fd, unsigned events, std::function<void(unsigned)> fn, Nesting nesting, bool later);
   void ModifyWatch(WatchId id, unsigned events);
   void Unwatch(WatchId id, bool closing);
   void QuitOnSignals(std::initializer_list<int> signals);
@@ -334,6 +335,9 @@ struct EventLoop::Impl {
   void PollDescriptors(int timeoutMs);
   void DispatchDescriptor();
   void Park(std::uint64_t tag, WatchEntry& w);
+  // Before a poll: the watches added later go into the interest set (the
+  // not-nestable ones only at the outer level).
+  void AddPending();
   // On entering a nested pump: the not-nestable readiness already collected
   // waits for the outer level.
   void ParkCollected();
@@ -375,6 +379,9 @@ struct EventLoop::Impl {
   std::unordered_map<std::uint64_t, WatchEntry> watches;
   std::deque<Ready> ready;            // collected by the last poll, not yet dispatched
   std::vector<std::uint64_t> parked;  // may name watches removed since
+  // The watches of `WatchLater` not yet in the interest set; may name
+  // watches removed since.
+  std::vector<std::uint64_t> pending;
   std::uint64_t nextWatch = 1;
 
   // Shared so that a handler may replace itself while it runs.
@@ -568,24 +575,48 @@ void EventLoop::Impl::DispatchTimer() {
 // --- Descriptors -----------------------------------------------------------
 
 EventLoop::WatchId EventLoop::Impl::Watch(int fd, unsigned events, std::function<void(unsigned)> fn,
-                                          Nesting nesting) {
+                                          Nesting nesting, bool later) {
   if (!fn) throw std::invalid_argument("EventLoop::Watch: empty callback");
   WatchId id{nextWatch++};
-  epoll_event ev{};
-  ev.events = ToEpoll(events);
-  ev.data.u64 = static_cast<std::uint64_t>(id);
-  if (epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &ev) < 0) ThrowErrno("EventLoop::Watch");
+  if (!later) {
+    epoll_event ev{};
+    ev.events = ToEpoll(events);
+    ev.data.u64 = static_cast<std::uint64_t>(id);
+    if (epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &ev) < 0) ThrowErrno("EventLoop::Watch");
+  }
   watches.emplace(static_cast<std::uint64_t>(id),
-                  WatchEntry{fd, events, nesting == Nestable, false,
+                  WatchEntry{fd, events, nesting == Nestable, false, later,
                              std::make_shared<std::function<void(unsigned)>>(std::move(fn))});
+  if (later) pending.push_back(static_cast<std::uint64_t>(id));
   PollSoon();
   return id;
+}
+
+void EventLoop::Impl::AddPending() {
+  std::erase_if(pending, [this](std::uint64_t tag) {
+    auto it = watches.find(tag);
+    if (it == watches.end() || !it->second.pending) return true;
+    WatchEntry& w = it->second;
+    if (nesting > 0 && !w.nestable) return false;  // added at the outer level
+    w.pending = false;
+    epoll_event ev{};
+    ev.events = ToEpoll(w.events);
+    ev.data.u64 = tag;
+    // Refused (out of watches, or no descriptor epoll takes): the owner
+    // hears it as a failed descriptor, which it stops watching.
+    if (epoll_ctl(epoll, EPOLL_CTL_ADD, w.fd, &ev) < 0) {
+      w.parked = true;  // out of the interest set: nothing to delete
+      ready.push_back(Ready{WatchId{tag}, EventLoop::Error | EventLoop::HangUp});
+    }
+    return true;
+  });
 }
 
 void EventLoop::Impl::ModifyWatch(WatchId id, unsigned events) {
   auto it = watches.find(static_cast<std::uint64_t>(id));
   if (it == watches.end()) return;
-  if (!it->second.parked) {  // a parked watch gets its new bits when it resumes
+  // A parked or pending watch gets its new bits when it enters the set.
+  if (!it->second.parked && !it->second.pending) {
     epoll_event ev{};
     ev.events = ToEpoll(events);
     ev.data.u64 = static_cast<std::uint64_t>(id);
@@ -602,7 +633,7 @@ void EventLoop::Impl::Unwatch(WatchId id, bool closing) {
   auto it = watches.find(static_cast<std::uint64_t>(id));
   if (it == watches.end()) return;
   // Fails only if the descriptor was closed first, which already removed it.
-  if (!it->second.parked && !closing) epoll_ctl(epoll, EPOLL_CTL_DEL, it->second.fd, nullptr);
+  if (!it->second.parked && !it->second.pending && !closing) epoll_ctl(epoll, EPOLL_CTL_DEL, it->second.fd, nullptr);
   watches.erase(it);
   std::erase_if(ready, [id](const Ready& r) { return r.id == id; });
 }
@@ -649,6 +680,11 @@ void EventLoop::Impl::PollDescriptors(int timeoutMs) {
   ++polls;
   if (timeoutMs != 0) ++blockingPolls;
   turnsSincePoll = 0;
+  if (!pending.empty()) {
+    AddPending();
+    // A refusal is reported now, without waiting.
+    if (!ready.empty()) timeoutMs = 0;
+  }
   epoll_event events[kBatch];
   int n = epoll_wait(epoll, events, static_cast<int>(kBatch), timeoutMs);
   emptyPollFresh = false;
@@ -870,7 +906,13 @@ bool EventLoop::RestartTimer(TimerId id, std::chrono::milliseconds delay) {
 EventLoop::WatchId EventLoop::Watch(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn,
                                     Nesting nesting) {
   assert(IsOwnerThread());
-  return impl_->Watch(fd, events, std::move(fn), nesting);
+  return impl_->Watch(fd, events, std::move(fn), nesting, false);
+}
+
+EventLoop::WatchId EventLoop::WatchLater(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn,
+                                         Nesting nesting) {
+  assert(IsOwnerThread());
+  return impl_->Watch(fd, events, std::move(fn), nesting, true);
 }
 
 void EventLoop::ModifyWatch(WatchId id, unsigned events) {

@@ -188,6 +188,14 @@ class EventLoop {
   // Throws std::system_error when the kernel refuses the descriptor.
   WatchId Watch(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn,
                 Nesting nesting = Nestable);
+  // As `Watch`, but the kernel is told only at the loop's next poll of the
+  // descriptors (and a not-nestable watch at the outer level's): a
+  // descriptor unwatched before then (a connection answered and closed at
+  // once) costs the loop no system call. When the kernel then refuses the
+  // descriptor, `fn` is called once with `Error | HangUp` and the watch is
+  // not in the interest set.
+  WatchId WatchLater(int fd, unsigned events, std::function<void(unsigned readyEvents)> fn,
+                     Nesting nesting = Nestable);
   // Replaces the interest bits. A readiness already collected but not yet
   // dispatched is narrowed to the new bits. Unknown ids are ignored.
   void ModifyWatch(WatchId id, unsigned events);

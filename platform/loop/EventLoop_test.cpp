@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <atomic>
 #include <memory>
 #include <stdexcept>
@@ -333,6 +334,45 @@ TEST(EventLoop, ModifyWatchChangesWhatIsReported) {
   loop.HandleMessage();
   EXPECT_EQ(got, EventLoop::Writable);
   loop.Unwatch(id);
+}
+
+// A watch added later, case by case: what its callback hears once the loop
+// has polled.
+struct WatchLaterCase {
+  const char* name;
+  bool writer;       // watches the writing end (else the reading end, with a byte to read)
+  unsigned interest;
+  unsigned changedTo;  // ModifyWatch before the poll (0: none)
+  bool unwatch;        // unwatched before the poll
+  bool regularFile;    // a descriptor epoll refuses
+  std::vector<unsigned> expected;  // what each of two turns reports
+};
+
+TEST(EventLoop, WatchLaterReportsFromTheNextPoll) {
+  const WatchLaterCase cases[] = {
+      {"readable reader", false, EventLoop::Readable, 0, false, false, {EventLoop::Readable, EventLoop::Readable}},
+      {"interest changed before the poll", true, EventLoop::Readable, EventLoop::Writable, false, false,
+       {EventLoop::Writable, EventLoop::Writable}},
+      {"unwatched before the poll", false, EventLoop::Readable, 0, true, false, {}},
+      {"refused by the kernel, told once", false, EventLoop::Readable, 0, false, true,
+       {EventLoop::Error | EventLoop::HangUp}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventLoop loop;
+    Pipe p;
+    p.Put('x');
+    FILE* fichier = c.regularFile ? std::tmpfile() : nullptr;
+    const int fd = fichier ? fileno(fichier) : c.writer ? p.writer() : p.reader();
+    std::vector<unsigned> got;
+    auto id = loop.WatchLater(fd, c.interest, [&](unsigned ready) { got.push_back(ready); });
+    if (c.changedTo) loop.ModifyWatch(id, c.changedTo);
+    if (c.unwatch) loop.Unwatch(id);
+    for (int turn = 0; turn < 2 && loop.HasPending(); ++turn) loop.HandleMessage();
+    EXPECT_EQ(got, c.expected);
+    loop.Unwatch(id);
+    if (fichier) std::fclose(fichier);
+  }
 }
 
 TEST(EventLoop, UnwatchInsideACallbackSuppressesTheOtherOfTheSameBatch) {

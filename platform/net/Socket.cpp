@@ -227,9 +227,10 @@ StreamSocket::StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting 
   if (fd_ >= 0) StartWatch(Interest());
 }
 
-StreamSocket::StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting, const SocketAddress& peer)
-    : StreamSocket(loop, connectedFd, nesting) {
-  peer_ = peer;
+StreamSocket::StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting, const SocketAddress& peer,
+                           bool watchLater)
+    : loop_(loop), nesting_(nesting), fd_(connectedFd), peer_(peer) {
+  if (fd_ >= 0) StartWatch(Interest(), watchLater);
 }
 
 StreamSocket::~StreamSocket() {
@@ -237,11 +238,12 @@ StreamSocket::~StreamSocket() {
   Close();
 }
 
-void StreamSocket::StartWatch(unsigned events) {
+void StreamSocket::StartWatch(unsigned events, bool later) {
   interest_ = events;
-  watch_ = loop_.Watch(fd_, events, [this, alive = alive_](unsigned ready) {
+  auto fn = [this, alive = alive_](unsigned ready) {
     if (*alive) OnEvents(ready);
-  }, nesting_);
+  };
+  watch_ = later ? loop_.WatchLater(fd_, events, std::move(fn), nesting_) : loop_.Watch(fd_, events, std::move(fn), nesting_);
 }
 
 unsigned StreamSocket::Interest() const {
@@ -355,8 +357,9 @@ IoResult StreamSocket::Read(void* buffer, size_t size) {
   return r;
 }
 
-IoResult StreamSocket::Write(const void* data, size_t size) {
-  return Transfer(fd_, connecting_, size, [&] { return send(fd_, data, size, MSG_NOSIGNAL); });
+IoResult StreamSocket::Write(const void* data, size_t size, bool last) {
+  const int flags = MSG_NOSIGNAL | (last ? MSG_MORE : 0);
+  return Transfer(fd_, connecting_, size, [&] { return send(fd_, data, size, flags); });
 }
 
 void StreamSocket::ShutdownWrite() {
@@ -406,6 +409,7 @@ void ListeningSocket::Listen(const SocketAddress& at, const Options& options) {
   if (bind(fd, at.Raw(), at.RawLength()) != 0) fail("bind");
   if (listen(fd, options.backlog > 0 ? options.backlog : SOMAXCONN) != 0) fail("listen");
   fd_ = fd;
+  watchLater_ = options.watchLater;
   try {
     StartWatch();
   } catch (...) {
@@ -447,7 +451,7 @@ void ListeningSocket::OnReadable() {
       continue;
     }
     auto connection = std::make_unique<StreamSocket>(
-        loop_, c, nesting_, SocketAddress::FromRaw(raw, std::min<socklen_t>(peerLength, sizeof peer)));
+        loop_, c, nesting_, SocketAddress::FromRaw(raw, std::min<socklen_t>(peerLength, sizeof peer)), watchLater_);
     if (onAccept_) onAccept_(std::move(connection));
   }
 }

@@ -115,8 +115,11 @@ class StreamSocket {
   // Adopts a connected, non-blocking descriptor (its ownership moves here).
   StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting = EventLoop::Nestable);
   // The same, with the peer's address as the accept gave it: `PeerAddress`
-  // returns it without asking the kernel.
-  StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting, const SocketAddress& peer);
+  // returns it without asking the kernel. `watchLater`: the descriptor is
+  // watched from the loop's next poll on (`EventLoop::WatchLater`), so that
+  // a connection read, answered and closed at once costs the loop nothing.
+  StreamSocket(EventLoop& loop, int connectedFd, EventLoop::Nesting nesting, const SocketAddress& peer,
+               bool watchLater = false);
   ~StreamSocket();
   StreamSocket(const StreamSocket&) = delete;
   StreamSocket& operator=(const StreamSocket&) = delete;
@@ -142,7 +145,10 @@ class StreamSocket {
   // half-closed socket would be reported readable for ever); writing goes on.
   IoResult Read(void* buffer, size_t size);
   // Never raises SIGPIPE: a closed peer gives `Failed` with EPIPE.
-  IoResult Write(const void* data, size_t size);
+  // `last`: the caller closes or shuts down the sending side right after
+  // (MSG_MORE): the last partial segment waits for the end of stream and
+  // leaves with it, one packet instead of two.
+  IoResult Write(const void* data, size_t size, bool last = false);
 
   // Shuts down the sending side (the peer reads an end of stream); reading
   // goes on.
@@ -164,7 +170,7 @@ class StreamSocket {
   bool SetKeepAlive(bool on);
 
  private:
-  void StartWatch(unsigned events);
+  void StartWatch(unsigned events, bool later = false);
   unsigned Interest() const;
   void UpdateInterest();
   void OnEvents(unsigned events);
@@ -207,6 +213,11 @@ class ListeningSocket {
     // TCP_NODELAY, which every accepted connection inherits: their small
     // writes leave at once, without a system call per connection.
     bool noDelay = false;
+    // Each accepted connection is watched from the loop's next poll on (see
+    // `StreamSocket`'s `watchLater`): the accept handler may read at once
+    // what the client has already sent, and a connection it answers and
+    // closes there never enters the loop's interest set.
+    bool watchLater = false;
   };
 
   explicit ListeningSocket(EventLoop& loop, EventLoop::Nesting nesting = EventLoop::Nestable);
@@ -256,6 +267,7 @@ class ListeningSocket {
   bool paused_ = false;
   uint64_t pauses_ = 0;
   std::chrono::milliseconds retryDelay_{100};
+  bool watchLater_ = false;
   AcceptHandler onAccept_;
   std::function<void()> onPause_;
   AcceptFunction accept_;

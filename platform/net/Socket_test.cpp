@@ -197,6 +197,42 @@ TEST_P(SocketOverLoopback, ConnectsExchangesAndHalfCloses) {
   EXPECT_FALSE(loop.HasPending());
 }
 
+// With `watchLater`, the accept handler reads at once what the client sent
+// before it was accepted, and answers; a last write then the close end the
+// stream after the answer, whole.
+TEST_P(SocketOverLoopback, AcceptHandlerReadsAtOnceAndItsLastWriteEndsTheStream) {
+  ListeningSocket::Options options;
+  options.watchLater = true;
+  ListeningSocket listener(loop);
+  std::string request;
+  int accepted = 0;
+  listener.SetAcceptHandler([&](std::unique_ptr<StreamSocket> s) {
+    ++accepted;
+    char buf[64];
+    const IoResult r = s->Read(buf, sizeof buf);
+    ASSERT_EQ(r.status, IoResult::Ok);
+    request.assign(buf, r.bytes);
+    const IoResult w = s->Write("pong", 4, true);
+    EXPECT_EQ(w.bytes, 4u) << w.status << " " << w.error;
+    s->Close();
+  });
+  listener.Listen(Loopback(), options);
+  // A blocking client that connects and sends before the loop runs.
+  const SocketAddress at = listener.LocalAddress();
+  const int client = socket(at.Family(), SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(client, 0);
+  ASSERT_EQ(connect(client, at.Raw(), at.RawLength()), 0);
+  ASSERT_EQ(send(client, "ping", 4, 0), 4);
+  ASSERT_TRUE(Wait(loop, [&] { return accepted == 1; }));
+  EXPECT_EQ(request, "ping");
+  std::string answer;
+  char buf[64];
+  for (ssize_t n; (n = recv(client, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<size_t>(n));
+  EXPECT_EQ(answer, "pong");
+  close(client);
+  EXPECT_FALSE(loop.HasPending());
+}
+
 TEST_P(SocketOverLoopback, WriteThatWouldBlockResumesOnWritability) {
   Server server(loop, Loopback());
   StreamSocket client(loop);

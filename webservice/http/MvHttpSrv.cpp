@@ -31,6 +31,7 @@ TMvHttpServer::TMvHttpServer(plat::EventLoop& loop) : FLoop(loop) {}
 TMvHttpServer::~TMvHttpServer() {
   *FVivant = false;
   FLoop.CancelTimer(FTimerLiberation);
+  FLoop.CancelTimer(FTimerAbandonnes);
   for (auto& [id, client] : FClients) FLoop.CancelTimer(client->FTimer);
   FClients.clear();
   FEcoute.reset();
@@ -62,6 +63,10 @@ void TMvHttpServer::Start() {
   options.backlog = FReglages.FBacklog;
   // Answers leave at once; every connection inherits it from the listener.
   options.noDelay = true;
+  // A client's request is most often there when it is accepted: it is read
+  // at once, and a connection answered and closed there never enters the
+  // loop's interest set.
+  options.watchLater = true;
   ecoute->Listen(*adresse, options);
   FEcoute = std::move(ecoute);
   const plat::SocketAddress locale = FEcoute->LocalAddress();
@@ -124,7 +129,9 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FSocket->SetWriteHandler([this, &c] { Actualiser(c); });
   FClients.emplace(c.FId, std::move(client));
   PlanifierLiberation();
-  Actualiser(c);
+  // What the client has sent already is read now, without waiting for the
+  // loop to report it.
+  Lire(c);
 }
 
 void TMvHttpServer::Lire(TypeClient& client) {
@@ -162,8 +169,12 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
   if (client.FAbandonne) return;
   TMvHttpConnection& connexion = *client.FConnexion;
   plat::StreamSocket& socket = *client.FSocket;
+  // The bytes of a closing answer end the stream: the end leaves with
+  // their last packet (the socket is closed or shut down below as soon as
+  // they are written).
+  const bool derniers = connexion.Phase() == TMvHttpConnection::TypePhase::Fermeture;
   for (std::string_view sortie = connexion.SortieAEnvoyer(); !sortie.empty(); sortie = connexion.SortieAEnvoyer()) {
-    const plat::IoResult r = socket.Write(sortie.data(), sortie.size());
+    const plat::IoResult r = socket.Write(sortie.data(), sortie.size(), derniers);
     if (r.status == plat::IoResult::WouldBlock) break;
     if (r.status != plat::IoResult::Ok) {
       Abandonner(client);
@@ -291,12 +302,30 @@ void TMvHttpServer::Abandonner(TypeClient& client) {
   client.FTimer = {};
   client.FSocket->Close();
   // Freed at the outer level: the connection may be in one of its handlers.
-  FLoop.Post([this, vivant = FVivant, id = client.FId] {
-    if (!*vivant) return;
-    FClients.erase(id);
-    if (FEcoute && FEcoute->AcceptPaused()) FEcoute->ResumeAccepting();
-    PlanifierLiberation();
-  }, plat::EventLoop::NotNestable);
+  // The clients dropped meanwhile go together, on a timer due at once: it
+  // runs on the loop's next turn of the timers, so that it neither waits
+  // behind the items posted meanwhile nor lets them wait behind it.
+  FAbandonnes.push_back(client.FId);
+  if (FTimerAbandonnes == plat::EventLoop::TimerId{})
+    FTimerAbandonnes = FLoop.AddTimer(std::chrono::milliseconds(0), [this] {
+      FTimerAbandonnes = {};
+      LibererAbandonnes();
+    }, false);
+}
+
+void TMvHttpServer::LibererAbandonnes() {
+  if (FLoop.NestingDepth() > 0) {
+    // Timers run in nested pumps too: the freeing waits for the outer level.
+    FLoop.Post([this, vivant = FVivant] {
+      if (*vivant) LibererAbandonnes();
+    }, plat::EventLoop::NotNestable);
+    return;
+  }
+  if (FAbandonnes.empty()) return;
+  for (const std::uint64_t id : FAbandonnes) FClients.erase(id);
+  FAbandonnes.clear();
+  if (FEcoute && FEcoute->AcceptPaused()) FEcoute->ResumeAccepting();
+  PlanifierLiberation();
 }
 
 void TMvHttpServer::PosterReprise(TypeClient& client) {

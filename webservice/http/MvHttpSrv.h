@@ -11,8 +11,11 @@
 // sent nothing more is closed at once, see `TMvHttpConnection::FinAnnoncee`).
 // Per request it makes only the system calls the exchange needs: one accept
 // (non-blocking and close-on-exec at once, TCP_NODELAY inherited from the
-// listener), the peer's address (for its share of the cap), the reads until
-// a short one, the writes, and the close. Past `FMaxClients` connections, or
+// listener, the peer's address with it, for its share of the cap), the
+// reads until a short one (the first at once after the accept: the request
+// is most often there already), the writes, and the close; a connection
+// answered before the loop polls again never enters the loop's interest set
+// (see `ListeningSocket::Options::watchLater`). Past `FMaxClients` connections, or
 // past `FMaxClientsParAdresse` of one peer address, new ones are refused
 // (closed at once) while the others are served; `Start` lowers
 // `FMaxClients` below the limit of open files, with room for the data link
@@ -37,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/loop/EventLoop.h"
 #include "platform/net/Socket.h"
@@ -110,6 +114,8 @@ class TMvHttpServer {
   void CompterSortie(TypeClient& client, std::size_t octets);
   void DelesterInactif();
   void PlanifierLiberation();
+  // Frees the clients dropped since last time (at the outer level only).
+  void LibererAbandonnes();
 
   plat::EventLoop& FLoop;
   TypeReglagesHttp FReglages;
@@ -126,6 +132,9 @@ class TMvHttpServer {
   std::size_t FNiveauLiberation = 0;
   static constexpr std::size_t KEcartLiberation = 64;
   plat::EventLoop::TimerId FTimerLiberation{};
+  // The clients dropped and not yet freed, and the timer that frees them.
+  std::vector<std::uint64_t> FAbandonnes;
+  plat::EventLoop::TimerId FTimerAbandonnes{};
   plat::ListeningSocket::AcceptFunction FAcceptationPourTests;
   std::string FPortTexte;
   std::string FAdresseEcoute;  // the address listened on, empty for any
