@@ -1,5 +1,7 @@
 #include "data/base/BaseXi.h"
 
+#include <cstring>
+
 #include "platform/text/Numbers.h"
 
 // --- Publisher ---
@@ -109,13 +111,25 @@ TRef<ITransactionBase> TBaseXi::CreerTransaction(bool APourSimulation) {
 bool TBaseXi::EnSimulation() { return FBaseTrans && FBaseTrans->EnSimulation(); }
 
 TXiClientServeur_* TBaseXi::TableDeNom(std::u16string_view ANomClasse) const {
+  const size_t recent = (reinterpret_cast<uintptr_t>(ANomClasse.data()) >> 3) % std::size(FNomsRecents);
+  TypeNomRecent& r = FNomsRecents[recent];
+  if (FNomsTables.size() == FListeTable.size() && r.Adresse == ANomClasse.data() &&
+      r.Nom.size() == ANomClasse.size() &&
+      std::memcmp(r.Nom.data(), ANomClasse.data(), ANomClasse.size() * sizeof(char16_t)) == 0)
+    return r.Table;
   if (FNomsTables.size() != FListeTable.size()) {
+    for (TypeNomRecent& n : FNomsRecents) n = TypeNomRecent{};
+    FTablesParNom.clear();
     FNomsTables.clear();
+    FNomsTables.reserve(FListeTable.size());
     for (const auto& t : FListeTable) FNomsTables.push_back(t->NomClasse());
+    // The first table of a name wins, as a walk in the list's order finds it.
+    for (size_t i = 0; i < FListeTable.size(); ++i) FTablesParNom.emplace(FNomsTables[i], FListeTable[i].get());
   }
-  for (size_t i = 0; i < FListeTable.size(); ++i)
-    if (FNomsTables[i] == ANomClasse) return FListeTable[i].get();
-  return nullptr;
+  const auto t = FTablesParNom.find(ANomClasse);
+  if (t == FTablesParNom.end()) return nullptr;
+  r = TypeNomRecent{ANomClasse.data(), t->first, t->second};
+  return t->second;
 }
 
 void TBaseXi::DeclarerReferencesDesTables() {

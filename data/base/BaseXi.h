@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "data/base/ParametresBase.h"
@@ -159,6 +160,17 @@ class TBaseXi : public TObject {
   // The class names of FListeTable, in its order (TableDeNom), made once a
   // table more is asked for.
   mutable std::vector<Chaine> FNomsTables;
+  // The tables by class name, over FNomsTables' texts (every reference
+  // translated in a load looks its table up by name).
+  mutable std::unordered_map<std::u16string_view, TXiClientServeur_*> FTablesParNom;
+  // The last names asked, by the address of their text (callers mostly pass
+  // the same literals): a hit still compares the text.
+  struct TypeNomRecent {
+    const char16_t* Adresse = nullptr;
+    std::u16string_view Nom;
+    TXiClientServeur_* Table = nullptr;
+  };
+  mutable TypeNomRecent FNomsRecents[16];
   // Freed after the tables, the publisher first (reverse order).
   TPossede<TAssocParGenreValeurEtTable> FInfoParGenre;
   TPossede<TPublisherBaseXi> FPublisher;

@@ -348,7 +348,8 @@ void TNetXi::LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& 
       FXi->SetCompteurIdent(ident);
       if (AvertirDesynchronisationCompteur()) Chainer(AErreur, Texte(SDesynchronisation, {nom}), SWarningLecture, {nom});
     }
-    if (const uint32_t numero = FXi->CreerArticle_Untyped(contenu)) {
+    // The record read is not used again: its texts move into the article.
+    if (const uint32_t numero = FXi->CreerArticleEnPrenant_Untyped(contenu)) {
       if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->NotifierCreationArticle(FXi, numero, position);
       TRef<IErreur> apres;
       FaireApresChargementArticle(FBufferNetArticle.data(), numero, apres, FXi->GetArticle_(numero));

@@ -26,6 +26,9 @@
 
 using TypeFcnCopie = void (*)(const void* ASource, void* ADestination);
 using TypeFcnFinalise = void (*)(void* ARecord, bool AZeroFill);
+// Moves ASource's contents into ADestination; ASource is left valid, its
+// texts and lists empty.
+using TypeFcnDeplacement = void (*)(void* ASource, void* ADestination);
 
 // The content of the articles of one table.
 struct TypeGestionContenuArticle {
@@ -35,6 +38,7 @@ struct TypeGestionContenuArticle {
   int32_t FOffsetContenu = 0;
   int32_t FTailleContenu = 0;
   TypeFcnCopie FProcCopie = nullptr;
+  TypeFcnDeplacement FProcDeplacement = nullptr;
   TypeFcnFinalise FProcFinalise = nullptr;
   // The article objects themselves.
   TypeGestionObjets FObjets;
@@ -64,11 +68,13 @@ struct TArticleXi : TArticleXi_ {
     G.FTailleContenu = static_cast<int32_t>(sizeof(T));
     if constexpr (std::is_trivially_copyable_v<T>) {
       G.FProcCopie = [](const void* s, void* d) { std::memcpy(d, s, sizeof(T)); };
+      G.FProcDeplacement = [](void* s, void* d) { std::memcpy(d, s, sizeof(T)); };
       G.FProcFinalise = [](void* r, bool z) {
         if (z) std::memset(r, 0, sizeof(T));
       };
     } else {
       G.FProcCopie = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+      G.FProcDeplacement = [](void* s, void* d) { *static_cast<T*>(d) = std::move(*static_cast<T*>(s)); };
       G.FProcFinalise = [](void* r, bool) { *static_cast<T*>(r) = T{}; };
     }
     G.FObjets.FTailleObjet = static_cast<int32_t>(sizeof(TArticleXi));

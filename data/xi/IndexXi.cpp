@@ -589,6 +589,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
   if (enTransaction || (!UniquesAttendent() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
     return true;
   const TypeEnAttente cherche = EnAttente(AContenu, ANumero, modeUnique);
+  FCleAnnoncee = cherche.Cle;
   if (FImageExacte) {
     if (FImagesEnAttente.Contient(cherche.Cle)) {
       FDoublonTrouve = true;
@@ -628,7 +629,8 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
     FAttendUnique = false;
     // In the tree, at the place found before the creation unless the tree
     // changed since.
-    const TypeEnAttente article = EnAttente(Contenu(ANumero), ANumero, modeUnique);
+    // The article's key is the one announced: its image is not made again.
+    const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique, FCleAnnoncee};
     if (FImageExacte) {
       if (FUniquesParImage.empty() && FCreationsAnnoncees > 0) {
         // The first to wait in an announced load: the others of the load

@@ -226,6 +226,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint64_t FGenerationAttente = 0;
   uint64_t FGenerationPlace = 0;
   bool FAttendUnique = false;
+  // The image of the key of the article announced to wait.
+  uint64_t FCleAnnoncee = 0;
 
   // Where the key's image is the whole key (one integer field), two keys are
   // equal exactly when their images are: the waiting unique articles then

@@ -164,7 +164,10 @@ uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
   auto* a = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
   if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(a);
   a->FNumero = n;
-  FGestionContenu.FProcCopie(AContenu, ContenuArticle(a, FGestionContenu.FOffsetContenu));
+  if (FPrendreContenu)
+    FGestionContenu.FProcDeplacement(const_cast<void*>(AContenu), ContenuArticle(a, FGestionContenu.FOffsetContenu));
+  else
+    FGestionContenu.FProcCopie(AContenu, ContenuArticle(a, FGestionContenu.FOffsetContenu));
   if (n - 1 < static_cast<uint32_t>(FArticles.Count()))
     FArticles.Affecter(static_cast<int32_t>(n - 1), a);
   else
@@ -173,6 +176,15 @@ uint32_t TXi::CreerArticle_Untyped(const void* AContenu) {
   for (const auto& h : FHooks) h->ApresCreation(n);
   FResultat = RESULTAT_CREE;
   return n;
+}
+
+uint32_t TXi::CreerArticleEnPrenant_Untyped(void* AContenu) {
+  struct TGarde {
+    bool& FDrapeau;
+    ~TGarde() { FDrapeau = false; }
+  } garde{FPrendreContenu};
+  FPrendreContenu = FGestionContenu.FProcDeplacement != nullptr;
+  return CreerArticle_Untyped(AContenu);
 }
 
 bool TXi::ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu) {

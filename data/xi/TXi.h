@@ -166,6 +166,11 @@ class TXi : public TObject {
   virtual Chaine NomClasse() const;
 
   virtual uint32_t CreerArticle_Untyped(const void* AContenu);
+  // As CreerArticle_Untyped, the record's contents moved into the article
+  // instead of copied (a record read only to be created: its texts are not
+  // copied once more); once created, the record is left with its texts and
+  // lists empty. A refused creation leaves it whole.
+  uint32_t CreerArticleEnPrenant_Untyped(void* AContenu);
   virtual bool ModifierArticle_Untyped(uint32_t ANumero, const void* AContenu);
   virtual bool DetruireArticle(uint32_t ANumero);
   // Copies the content into ARecord; for a missing number clears ARecord
@@ -255,6 +260,8 @@ class TXi : public TObject {
     if (FNBDemandesTransaction > 0) OuvrirTransaction();
   }
   int32_t FResultat = 0;
+  // Set by CreerArticleEnPrenant_Untyped while it creates.
+  bool FPrendreContenu = false;
   TChoixComparateurChamp FChoixComparateur = nullptr;
 
  private:

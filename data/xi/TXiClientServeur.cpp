@@ -267,8 +267,59 @@ HRESULT TXiClientServeur_::QueryInterface(const TGUID& iid, void** obj) {
   return E_NOINTERFACE;
 }
 
+// The number of the article of each ident, noted as articles are created
+// or modified, for the translation of references (a load translates every
+// reference of every article read). A slot may be stale (the article
+// deleted, rolled back or given another ident): the caller checks the
+// article it names. Idents far beyond the table's count are not noted (their
+// translation searches the index), so the array stays within a few times
+// the count.
+class TNumerosParIdent final : public THookXi {
+ public:
+  TNumerosParIdent(TXi* ATable, int32_t AOffsetIdent) : FTable(ATable), FOffsetIdent(AOffsetIdent) {}
+
+  // The number noted for the ident, 0 when none.
+  uint32_t Numero(uint32_t AIdent) const { return AIdent < FNumeros.size() ? FNumeros[AIdent] : 0; }
+  void Noter(uint32_t AIdent, uint32_t ANumero) {
+    if (AIdent >= FNumeros.size()) {
+      const uint64_t borne = 4 * (uint64_t{FTable->NombreArticles()} + FReserve + 1024);
+      if (AIdent > borne) return;
+      FNumeros.resize(std::max<size_t>(size_t{AIdent} + 1, FNumeros.size() + FNumeros.size() / 2));
+    }
+    FNumeros[AIdent] = ANumero;
+  }
+
+  void ApresCreation(uint32_t ANumero) override { NoterArticle(ANumero); }
+  void ApresModification(uint32_t ANumero) override { NoterArticle(ANumero); }
+  void AvantVidage() override {
+    FNumeros.clear();
+    FNumeros.shrink_to_fit();
+    FReserve = 0;
+  }
+  void ReserverCreations(uint32_t ANombre) override { FReserve = ANombre; }
+
+ private:
+  void NoterArticle(uint32_t ANumero) {
+    if (const void* c = FTable->GetContenu_(ANumero)) Noter(LireIdent(c), ANumero);
+  }
+  uint32_t LireIdent(const void* AContenu) const {
+    uint32_t i;
+    std::memcpy(&i, static_cast<const char*>(AContenu) + FOffsetIdent, sizeof i);
+    return i;
+  }
+
+  TXi* FTable;
+  int32_t FOffsetIdent;
+  uint32_t FReserve = 0;
+  std::vector<uint32_t> FNumeros;
+};
+
 void TXiClientServeur_::CreerIndexIdentSelonMode() {
   if (FModeIndexIdent == 1 || FModeIndexIdent == 2) FIndexParIdent_ = CreerIndexIdent(FModeIndexIdent == 1);
+  if (FIndexParIdent_ && FIndexParIdent_->UniformementUnique() && FOffsetIdent >= 0) {
+    FNumerosParIdent = Creer<TNumerosParIdent>(this, FOffsetIdent);
+    AjouterHook(FNumerosParIdent);
+  }
 }
 
 uint32_t TXiClientServeur_::GetIdent_(const void* AContenu) const {
@@ -281,10 +332,20 @@ void TXiClientServeur_::SetIdent_(void* AContenu, uint32_t AIdent) const {
 
 uint32_t TXiClientServeur_::IdentEnNumero(uint32_t AIdent) {
   if (!FIndexParIdent_) return 0;
+  if (FNumerosParIdent) {
+    // The ident index is unique: the article noted, when it still has the
+    // ident, is the one the index holds.
+    const uint32_t note = FNumerosParIdent->Numero(AIdent);
+    if (note != 0) {
+      const void* c = GetContenu_(note);
+      if (c && LireCardinal(c, FInfochampIdent) == AIdent) return note;
+    }
+  }
   void* masque = AllouerBufferTmp(true);
   EcrireCardinal(masque, FInfochampIdent, AIdent);
   uint32_t n = FIndexParIdent_->TrouverNumero_(masque, 0);
   LibererBufferTmp(masque, true);
+  if (n != 0 && FNumerosParIdent) FNumerosParIdent->Noter(AIdent, n);
   return n;
 }
 

@@ -28,6 +28,7 @@
 #include "foundation/object/Possede.h"
 
 class TXiClientServeur_;
+class TNumerosParIdent;
 
 // The base's association of genre values to tables: per enumeration type,
 // one table slot per value.
@@ -260,6 +261,11 @@ class TXiClientServeur_ : public TXiCourant, public IAccesPersistanceXi {
   TInfoChamp* FInfochampIdent = nullptr;
 
  private:
+  // Where an ident's article was last seen (a hook of the table, with a
+  // uniformly unique ident index only): IdentEnNumero answers from it when
+  // the article there still has that ident, and searches the index
+  // otherwise.
+  TNumerosParIdent* FNumerosParIdent = nullptr;
   void Declarer(const Chaine& ANomChamp, TXiClientServeur_* ATable, bool ANullAutorise, bool AParIdent);
   int32_t FModeIndexIdent;
   friend class TReferencement;

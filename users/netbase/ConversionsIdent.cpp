@@ -5,8 +5,8 @@
 namespace {
 Chaine NomDe(TXiClientServeur_* ATable) { return ATable ? ATable->NomClasse() : Chaine(); }
 
-void AjouterErreur(TRef<IErreur>& AErreur, std::u16string_view AContexte, TXiClientServeur_* ATableAppelante,
-                   std::u16string_view ADetail, TXiClientServeur_* ATable, uint32_t AValeur) {
+void AjouterErreur(TRef<IErreur>& AErreur, const char16_t* AContexte, TXiClientServeur_* ATableAppelante,
+                   const char16_t* ADetail, TXiClientServeur_* ATable, uint32_t AValeur) {
   const Chaine detail = plat::Format(ADetail, {plat::Format(u"Article inexistant %s", {NomDe(ATable)}),
                                                static_cast<int64_t>(AValeur)});
   EncapsulerErreurFmt(TRef<IResultat>(NouvelleErreurNet(detail)), AErreur, AContexte, {NomDe(ATableAppelante)});
@@ -14,8 +14,10 @@ void AjouterErreur(TRef<IErreur>& AErreur, std::u16string_view AContexte, TXiCli
 
 template <class FTraduire>
 uint32_t Traduire(TXiClientServeur_* ATable, uint32_t AValeur, bool AZeroManquant, TXiClientServeur_* ATableAppelante,
-                  TRef<IErreur>& AErreur, bool AAvecDefaut, uint32_t ADefaut, std::u16string_view AContexte,
-                  std::u16string_view ADetail, FTraduire ATraduire) {
+                  TRef<IErreur>& AErreur, bool AAvecDefaut, uint32_t ADefaut, const char16_t* AContexte,
+                  const char16_t* ADetail, FTraduire ATraduire) {
+  // The texts stay pointers until an error needs them: measuring them on
+  // each translation would cost more than the translation.
   if (AValeur == 0 && !AZeroManquant) return 0;
   const uint32_t r = AValeur == 0 || !ATable ? 0 : ATraduire(AValeur);
   if (r != 0) return r;
