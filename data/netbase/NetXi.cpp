@@ -293,6 +293,9 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     // The text is loaded only for an error: this runs once per article.
     if (e) EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurChargement), {NomDonnee()});
   }
+  // The table read, its indexes place what waits and drop the room they
+  // kept for the reading.
+  FXi->FinCreations();
 }
 
 void TNetXi::LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) {

@@ -1,21 +1,28 @@
 #include "data/xi/AllocateurObjets.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
+
+#include "platform/system/ProcessResources.h"
 
 namespace {
 constexpr size_t ALIGNEMENT = alignof(std::max_align_t);
 constexpr size_t Aligner(size_t n) { return (n + ALIGNEMENT - 1) & ~(ALIGNEMENT - 1); }
+// n rounded up to a multiple of a power of two.
+constexpr size_t Arrondir(size_t n, size_t AAlignement) {
+  const size_t a = std::bit_ceil(AAlignement);
+  return (n + a - 1) & ~(a - 1);
+}
 }  // namespace
 
-TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t APremierBloc, int32_t AOffsetOwner)
-    : FTailleBloc(static_cast<int32_t>(
-          (static_cast<size_t>(ATailleElement < static_cast<int32_t>(sizeof(void*)) ? static_cast<int32_t>(sizeof(void*))
-                                                                                     : ATailleElement) +
-           alignof(void*) - 1) &
-          ~(alignof(void*) - 1))),
-      FOffsetOwner(AOffsetOwner),
+TAllocateurParBloc::TAllocateurParBloc(int32_t ATailleElement, int32_t APremierBloc, int32_t AAlignement)
+    : FTailleBloc(static_cast<int32_t>(Arrondir(
+          std::max(static_cast<size_t>(std::max(ATailleElement, 0)), sizeof(void*)),
+          std::clamp(static_cast<size_t>(std::max(AAlignement, 1)), size_t{1}, ALIGNEMENT)))),
       FNbElementsProchaineAlloc(APremierBloc < 1 ? 1 : APremierBloc),
       FPremierBloc(FNbElementsProchaineAlloc) {}
 
@@ -30,8 +37,9 @@ void* TAllocateurParBloc::Allouer() {
     if (FNbElemsAvantNouvelleAlloc == 0) {
       int32_t n = FNbElementsProchaineAlloc;
       size_t entete = Aligner(sizeof(TypeBlocMemoire));
-      char* brut = static_cast<char*>(::operator new(entete + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc),
-                                                     std::align_val_t(ALIGNEMENT)));
+      const size_t taille = entete + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc);
+      char* brut = static_cast<char*>(::operator new(taille, std::align_val_t(ALIGNEMENT)));
+      plat::AdviseHugePages(brut, taille);
       auto* b = reinterpret_cast<TypeBlocMemoire*>(brut);
       b->Adresse = brut + entete;
       b->NbElems = n;
@@ -46,15 +54,10 @@ void* TAllocateurParBloc::Allouer() {
     --FNbElemsAvantNouvelleAlloc;
   }
   ++FNbElemsAlloues;
-  if (FOffsetOwner > 0) {
-    TAllocateurParBloc* moi = this;
-    std::memcpy(static_cast<char*>(e) + FOffsetOwner, &moi, sizeof(void*));
-  }
   return e;
 }
 
 void TAllocateurParBloc::Liberer(void* AElement) {
-  if (FOffsetOwner > 0) std::memset(static_cast<char*>(AElement) + FOffsetOwner, 0, sizeof(void*));
   std::memcpy(AElement, &FAddrRecyclage, sizeof(void*));
   FAddrRecyclage = AElement;
   --FNbElemsAlloues;
@@ -73,19 +76,15 @@ void TAllocateurParBloc::LibererBlocs() {
   FNbElemsAlloues = 0;
 }
 
-TAllocateurRawObjects::TAllocateurRawObjects(const TypeGestionObjets& AGestion, bool AForcer, int32_t APremierBloc)
-    : TAllocateurParBloc(AGestion.FDestructeurNecessaire || AForcer
-                             ? static_cast<int32_t>(Aligner(static_cast<size_t>(AGestion.FTailleObjet)) + sizeof(void*))
-                             : AGestion.FTailleObjet,
-                         APremierBloc,
-                         AGestion.FDestructeurNecessaire || AForcer
-                             ? static_cast<int32_t>(Aligner(static_cast<size_t>(AGestion.FTailleObjet)))
-                             : 0),
-      FGestion(AGestion),
-      FDestructeurNecessaire(AGestion.FDestructeurNecessaire || AForcer) {
-  // Elements must keep the objects' alignment.
-  FTailleBloc = static_cast<int32_t>(Aligner(static_cast<size_t>(FTailleBloc)));
+void TAllocateurParBloc::Reserver(int32_t ANombre) {
+  const int32_t manquants = ANombre - FNbElemsAvantNouvelleAlloc;
+  if (manquants > FNbElementsProchaineAlloc) FNbElementsProchaineAlloc = manquants;
 }
+
+TAllocateurRawObjects::TAllocateurRawObjects(const TypeGestionObjets& AGestion, bool AForcer, int32_t APremierBloc)
+    : TAllocateurParBloc(AGestion.FTailleObjet, APremierBloc, AGestion.FAlignementObjet),
+      FGestion(AGestion),
+      FDestructeurNecessaire(AGestion.FDestructeurNecessaire || AForcer) {}
 
 TAllocateurRawObjects::~TAllocateurRawObjects() { Clear(); }
 
@@ -102,14 +101,14 @@ void TAllocateurRawObjects::DetruireObjet(void* AObjet) {
 }
 
 void TAllocateurRawObjects::Clear() {
-  if (FDestructeurNecessaire && FGestion.FDetruire) {
+  if (FDestructeurNecessaire && FGestion.FDetruire && FNbElemsAlloues > 0) {
+    // The recycled elements, by address: every other element handed out is
+    // a live object.
+    std::vector<const char*> recycles;
+    for (void* e = FAddrRecyclage; e; std::memcpy(&e, e, sizeof(void*))) recycles.push_back(static_cast<const char*>(e));
+    std::sort(recycles.begin(), recycles.end());
     PourChaqueElement([&](char* e) {
-      void* owner;
-      std::memcpy(&owner, e + FOffsetOwner, sizeof(void*));
-      if (owner) {
-        FGestion.FDetruire(e);
-        Liberer(e);
-      }
+      if (!std::binary_search(recycles.begin(), recycles.end(), e)) FGestion.FDetruire(e);
     });
   }
   LibererBlocs();

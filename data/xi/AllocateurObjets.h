@@ -2,12 +2,14 @@
 // recycling list, so that the articles of a table and their backups never
 // go through the general heap one by one.
 //
-// `TAllocateurParBloc` hands out raw elements of one size; each new block
-// holds n + n / 2 + 1 elements, n being the previous block's count (10, 16,
-// 25 ... for articles). `TAllocateurRawObjects` hands out constructed
-// objects described by a `TypeGestionObjets` and, when their destruction
-// matters, keeps an owner slot in every element so that `Clear` can destroy
-// the live ones.
+// `TAllocateurParBloc` hands out raw elements of one size, packed at the
+// alignment they ask for; each new block holds n + n / 2 + 1 elements, n
+// being the previous block's count (10, 16, 25 ... for articles), or the
+// count announced by `Reserver`. `TAllocateurRawObjects` hands out
+// constructed objects described by a `TypeGestionObjets`; when their
+// destruction matters, `Clear` destroys the live ones, telling them from
+// the recycled ones by the recycling list (an element carries nothing but
+// its object).
 //
 // Thread contract: REQUIRES external synchronisation.
 #pragma once
@@ -19,15 +21,18 @@
 
 class TAllocateurParBloc : public TObject {
  public:
-  // AOffsetOwner: 0, or the offset of an owner slot (one pointer wide)
-  // inside each element.
-  TAllocateurParBloc(int32_t ATailleElement, int32_t APremierBloc, int32_t AOffsetOwner = 0);
+  // Elements of ATailleElement bytes (one pointer at least), each at a
+  // multiple of AAlignement (a power of two, at most alignof(max_align_t)).
+  TAllocateurParBloc(int32_t ATailleElement, int32_t APremierBloc, int32_t AAlignement = alignof(void*));
   ~TAllocateurParBloc() override;
 
   void* Allouer();
   void Liberer(void* AElement);
   // Frees every block; the next block has the first block's count again.
   void LibererBlocs();
+  // ANombre more elements are about to be handed out: the next block holds
+  // them all (the blocks already made are not touched).
+  void Reserver(int32_t ANombre);
 
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
   int32_t NbElementsProchaineAlloc() const { return FNbElementsProchaineAlloc; }
@@ -42,7 +47,7 @@ class TAllocateurParBloc : public TObject {
   // Calls AAction on every element handed out at least once (recycled ones
   // included), block by block.
   template <class F>
-  void PourChaqueElement(F AAction) {
+  void PourChaqueElement(F AAction) const {
     for (TypeBlocMemoire* b = FDernierBloc; b; b = b->BlocPrecedent) {
       int32_t n = b == FDernierBloc ? b->NbElems - FNbElemsAvantNouvelleAlloc : b->NbElems;
       for (int32_t i = 0; i < n; ++i) AAction(b->Adresse + static_cast<ptrdiff_t>(i) * FTailleBloc);
@@ -52,7 +57,6 @@ class TAllocateurParBloc : public TObject {
   TypeBlocMemoire* FDernierBloc = nullptr;
   int32_t FNbElemsAlloues = 0;
   int32_t FTailleBloc;
-  int32_t FOffsetOwner;
   int32_t FNbElementsProchaineAlloc;
   int32_t FNbElemsAvantNouvelleAlloc = 0;
   int32_t FPremierBloc;
@@ -63,6 +67,7 @@ class TAllocateurParBloc : public TObject {
 // How to make and unmake the objects of a raw-object allocator.
 struct TypeGestionObjets {
   int32_t FTailleObjet = 0;
+  int32_t FAlignementObjet = alignof(std::max_align_t);
   bool FDestructeurNecessaire = false;
   void (*FConstruire)(void* AObjet) = nullptr;  // a fresh object in the storage
   void (*FDetruire)(void* AObjet) = nullptr;    // its destructor
@@ -70,14 +75,14 @@ struct TypeGestionObjets {
 
 class TAllocateurRawObjects : public TAllocateurParBloc {
  public:
-  // The destructor is needed when AForcer or the objects need one; every
-  // element then carries an owner slot after the object.
+  // The destructor is needed when AForcer or the objects need one.
   TAllocateurRawObjects(const TypeGestionObjets& AGestion, bool AForcer, int32_t APremierBloc);
   ~TAllocateurRawObjects() override;
 
   void* AllouerObjet();
   void DetruireObjet(void* AObjet);
-  // Destroys every live object and frees every block.
+  // Destroys every live object (every one handed out and not on the
+  // recycling list) and frees every block.
   void Clear();
   bool DestructeurNecessaire() const { return FDestructeurNecessaire; }
 

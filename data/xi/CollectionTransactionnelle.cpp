@@ -5,6 +5,7 @@
 
 #include "foundation/object/Ressources.h"
 #include "platform/exception/Exception.h"
+#include "platform/system/ProcessResources.h"
 
 namespace {
 ZV_RESSOURCE(SListeNonTriee, u"Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
@@ -70,11 +71,23 @@ void TCollection_Transactionnelle<V>::Journaliser(TypeGenreRollback AGenre, uint
 }
 
 template <class V>
+void TCollection_Transactionnelle<V>::Dimensionner(size_t ATaille) {
+  if (ATaille > FItems.capacity()) {
+    std::vector<V> plus;
+    plus.reserve(ATaille);
+    plat::AdviseHugePages(plus.data(), ATaille * sizeof(V));
+    plus.assign(FItems.begin(), FItems.end());
+    FItems.swap(plus);
+  }
+  FItems.resize(ATaille);
+}
+
+template <class V>
 void TCollection_Transactionnelle<V>::InsererEnDecalant(int32_t APosition, V AValeur) {
   if (FItems.empty())
-    FItems.resize(20);
+    Dimensionner(20);
   else if (static_cast<size_t>(FCount) >= FItems.size())
-    FItems.resize(static_cast<size_t>(FCount + FCount / 2 + 1));
+    Dimensionner(static_cast<size_t>(FCount + FCount / 2 + 1));
   V* d = FItems.data();
   if (APosition < FCount)
     std::memmove(d + APosition + 1, d + APosition, static_cast<size_t>(FCount - APosition) * sizeof(V));
@@ -140,7 +153,7 @@ template <class V>
 void TCollection_Transactionnelle<V>::RemplacerPar(const V* AValeurs, size_t ANombre) {
   Clear();
   // After Clear a level holds a whole-array backup: nothing more to journal.
-  if (FItems.size() < ANombre) FItems.resize(ANombre);
+  if (FItems.size() < ANombre) Dimensionner(ANombre);
   if (ANombre) std::memcpy(FItems.data(), AValeurs, ANombre * sizeof(V));
   FCount = static_cast<int32_t>(ANombre);
 }

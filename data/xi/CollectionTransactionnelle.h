@@ -56,7 +56,7 @@ class TCollection_Transactionnelle : public TObject {
   // Room for ANombre more values without growing (the count unchanged).
   void Reserver(int32_t ANombre) {
     if (ANombre > 0 && static_cast<size_t>(FCount) + static_cast<size_t>(ANombre) > FItems.size())
-      FItems.resize(static_cast<size_t>(FCount) + static_cast<size_t>(ANombre));
+      Dimensionner(static_cast<size_t>(FCount) + static_cast<size_t>(ANombre));
   }
   // Outside any level: ANombre more values at the end, left for the caller
   // to write through the answer (the data), growing only when the room is
@@ -76,6 +76,10 @@ class TCollection_Transactionnelle : public TObject {
   void Clear();
   // Sets the capacity; below the count, the count is cut.
   void Grow(int32_t ALongueur);
+  // Empty and outside any level: gives the storage back (capacity 0).
+  void LibererPlace() {
+    if (FCount == 0 && !FJournal) std::vector<V>().swap(FItems);
+  }
 
   void InitTrans();
   void Commit();
@@ -87,6 +91,10 @@ class TCollection_Transactionnelle : public TObject {
 
  protected:
   void Journaliser(TypeGenreRollback AGenre, uint32_t AInfo1, V AInfo2);
+  // Makes the capacity ATaille (the values kept, the new slots zero): a
+  // larger array is allocated at that size exactly, a large one on huge
+  // pages (see plat::AdviseHugePages).
+  void Dimensionner(size_t ATaille);
   void InsererEnDecalant(int32_t APosition, V AValeur);
   // Empties then takes the values (one saved array inside a level).
   void RemplacerPar(const V* AValeurs, size_t ANombre);

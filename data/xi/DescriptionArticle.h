@@ -78,6 +78,7 @@ struct TArticleXi : TArticleXi_ {
       G.FProcFinalise = [](void* r, bool) { *static_cast<T*>(r) = T{}; };
     }
     G.FObjets.FTailleObjet = static_cast<int32_t>(sizeof(TArticleXi));
+    G.FObjets.FAlignementObjet = static_cast<int32_t>(alignof(TArticleXi));
     G.FObjets.FDestructeurNecessaire = !std::is_trivially_destructible_v<T>;
     G.FObjets.FConstruire = [](void* p) { new (p) TArticleXi; };
     G.FObjets.FDetruire = [](void* p) {

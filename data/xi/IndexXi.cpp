@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 
 #include "app/runtime/OptionsWrappers.h"
 #include "foundation/object/RTTIComparateurs.h"
 #include "foundation/object/Ressources.h"
+#include "platform/system/ProcessResources.h"
 
 namespace {
 ZV_RESSOURCE(SErreurTri, u"Erreur de tri !");
@@ -48,6 +50,14 @@ uint64_t (*ImageDuComparateur(TComparateur_ AComparateur))(const void*) {
   return nullptr;
 }
 
+// Room for ANombre values, a large room on huge pages: the arrays of a load
+// are filled once, right away.
+template <class E>
+void ReserverGrand(std::vector<E>& AValeurs, size_t ANombre) {
+  AValeurs.reserve(ANombre);
+  plat::AdviseHugePages(AValeurs.data(), AValeurs.capacity() * sizeof(E));
+}
+
 // Below this many articles, sorting by image is a plain comparison sort.
 constexpr size_t SEUIL_TRI_BASE = 256;
 // The widest digit of the radix sort: 2 048 counters, in the first cache.
@@ -82,6 +92,7 @@ void TrierParImage(std::vector<E>& AArticles) {
     for (int32_t p = 0; p < passes; ++p)
       ++comptes[static_cast<size_t>(p) * cases + ((e.Cle >> (bas + p * largeur)) & masque)];
   const auto tampon = std::make_unique_for_overwrite<E[]>(n);
+  plat::AdviseHugePages(tampon.get(), n * sizeof(E));
   E* source = AArticles.data();
   E* cible = tampon.get();
   for (int32_t p = 0; p < passes; ++p) {
@@ -358,6 +369,7 @@ void TIndexComparaison_::TEnsembleImages::PasserAuHachage() {
     // Half full once the announced images are in.
     size_t cases = 16;
     while (cases < 2 * (FReserve + 1)) cases *= 2;
+    ReserverGrand(FCases, cases);
     FCases.assign(cases, LIBRE);
     FDecalage = 64 - std::countr_zero(cases);
   }
@@ -383,7 +395,10 @@ void TIndexComparaison_::TEnsembleImages::AjouterHache(uint64_t AImage) {
   }
   // At most half full: a free slot ends every probe.
   if (2 * (FNombre + 1) > FCases.size()) {
-    std::vector<uint64_t> anciennes(FCases.size() < 16 ? 16 : 2 * FCases.size(), LIBRE);
+    const size_t taille = FCases.size() < 16 ? 16 : 2 * FCases.size();
+    std::vector<uint64_t> anciennes;
+    ReserverGrand(anciennes, taille);
+    anciennes.assign(taille, LIBRE);
     anciennes.swap(FCases);
     FDecalage = 64 - std::countr_zero(FCases.size());
     FNombre = 0;
@@ -450,7 +465,7 @@ void TIndexComparaison_::MettreAJourEnAttente() {
     // waiting unique ones (already in that order), then merge them all with
     // the placed ones: the same order as one insertion each.
     std::vector<TypeEnAttente> attente;
-    attente.reserve(static_cast<size_t>(m));
+    ReserverGrand(attente, static_cast<size_t>(m));
     for (int32_t i = 0; i < m; ++i) {
       uint32_t n = FArticlesModifies[i];
       const void* c = Contenu(n);
@@ -461,8 +476,9 @@ void TIndexComparaison_::MettreAJourEnAttente() {
     if (UniquesAttendent()) {
       auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
       const std::vector<TypeEnAttente> uniques = UniquesEnAttente();
-      std::vector<TypeEnAttente> tous(uniques.size() + attente.size());
-      std::merge(uniques.begin(), uniques.end(), attente.begin(), attente.end(), tous.begin(), avant);
+      std::vector<TypeEnAttente> tous;
+      ReserverGrand(tous, uniques.size() + attente.size());
+      std::merge(uniques.begin(), uniques.end(), attente.begin(), attente.end(), std::back_inserter(tous), avant);
       attente.swap(tous);
       OublierUniques();
     }
@@ -470,6 +486,8 @@ void TIndexComparaison_::MettreAJourEnAttente() {
   }
   VerifierSiOption();
   FArticlesModifies.Clear();
+  // After a merge (a load placed), the room the waiting articles took goes.
+  if (m > SEUIL_FUSION) FArticlesModifies.LibererPlace();
 }
 
 void TIndexComparaison_::VerifierSiOption() {
@@ -600,6 +618,11 @@ void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
   FCreationsAnnoncees = ANombre;
 }
 
+void TIndexComparaison_::FinCreations() {
+  FCreationsAnnoncees = 0;
+  if (!FXi->EnTransaction()) PlacerUniquesEnAttente();
+}
+
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FCreationsAnnoncees > 0) --FCreationsAnnoncees;
   if (FAttendUnique) {
@@ -612,10 +635,12 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
       if (FUniquesParImage.empty() && FCreationsAnnoncees > 0) {
         // The first to wait in an announced load: the others of the load
         // are likely to follow it.
-        FUniquesParImage.reserve(FCreationsAnnoncees + size_t{1});
+        ReserverGrand(FUniquesParImage, FCreationsAnnoncees + size_t{1});
         FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
         FCreationsAnnoncees = 0;
       }
+      if (FUniquesParImage.size() == FUniquesParImage.capacity())
+        ReserverGrand(FUniquesParImage, 2 * FUniquesParImage.size() + 1);
       FUniquesParImage.push_back(article);
       FImagesEnAttente.Ajouter(article.Cle);
     } else if (FGenerationPlace == FGenerationAttente)

@@ -147,6 +147,9 @@ class TIndexComparaison_ : public TIndexXi {
   // is unique (placed as it is created), in the waiting ones when every
   // article is non-unique, and for the unique articles that come to wait.
   void ReserverCreations(uint32_t ANombre) override;
+  // Outside a transaction, places the unique articles waiting (their tree
+  // or their array and set of images go) and forgets the announced count.
+  void FinCreations() override;
   bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
   void ApresModification(uint32_t ANumero) override;
   bool AvantSuppression(uint32_t ANumero, const void* AContenu) override;

@@ -279,25 +279,34 @@ TEST(IndexXi, GrandesChargesCommeUnParUn) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Cas);
-    std::vector<std::vector<int64_t>> issues[3];
-    std::vector<Numeros> ordres[3], apresRollback[3];
-    for (int maniere = 0; maniere < 3; ++maniere) {
+    // 0 in a row, 1 announced, 2 one by one, 3 announced and each batch's
+    // end told instead of a query (the unique articles waiting placed, the
+    // others left waiting; inside the transaction nothing placed).
+    constexpr int MANIERES = 4;
+    std::vector<std::vector<int64_t>> issues[MANIERES];
+    std::vector<Numeros> ordres[MANIERES], apresRollback[MANIERES];
+    for (int maniere = 0; maniere < MANIERES; ++maniere) {
       TTableIndexee table(indexes);
       TXiElements& t = table.t;
       table.UnParUn = maniere == 2;
-      if (maniere == 1) t.ReserverCreations(N);
+      if (maniere == 1 || maniere == 3) t.ReserverCreations(N);
       for (int k = 1; k <= 2 * N / 3; ++k) table.Noter(t.Creer(c.Cle(k), k % 13));
-      table.Regler();
+      if (maniere == 3)
+        t.FinCreations();
+      else
+        table.Regler();
       for (int k = 2 * N / 3 + 1; k <= N; ++k) table.Noter(t.Creer(c.Cle(k), k % 13));
+      if (maniere == 3) t.FinCreations();
       ordres[maniere] = table.Ordres();
       t.InitTransaction();
       for (int k = N + 1; k <= N + 400; ++k) table.Noter(t.Creer(c.Cle(k) ^ 0x5555, k % 13));
+      if (maniere == 3) t.FinCreations();
       table.Regler();
       t.Rollback();
       apresRollback[maniere] = table.Ordres();
       issues[maniere] = table.Issues;
     }
-    for (int maniere = 0; maniere < 3; ++maniere) {
+    for (int maniere = 0; maniere < MANIERES; ++maniere) {
       EXPECT_EQ(issues[0], issues[maniere]);
       EXPECT_EQ(ordres[0], ordres[maniere]);
       EXPECT_EQ(apresRollback[maniere], ordres[0]);

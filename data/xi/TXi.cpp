@@ -305,7 +305,12 @@ void TXi::LibererBufferTmp(void* ABuffer, bool AFinaliser) {
 void TXi::ReserverCreations(uint32_t ANombre) {
   if (ANombre == 0 || ANombre > static_cast<uint32_t>(INT32_MAX) - static_cast<uint32_t>(FArticles.Count())) return;
   FArticles.Reserver(static_cast<int32_t>(ANombre));
+  FAllocateurArticles.Reserver(static_cast<int32_t>(ANombre));
   for (const auto& h : FHooks) h->ReserverCreations(ANombre);
+}
+
+void TXi::FinCreations() {
+  for (const auto& h : FHooks) h->FinCreations();
 }
 
 void TXi::AjouterHook(THookXi* AHook) { FHooks.emplace_back(AHook); }

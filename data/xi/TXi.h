@@ -65,6 +65,9 @@ class THookXi : public TObject {
   // About ANombre articles are about to be created (a table being read):
   // room for them may be made at once.
   virtual void ReserverCreations(uint32_t ANombre) {}
+  // The creations announced are over (a table has been read): what the hook
+  // kept only to take them quickly may go; its answers are unchanged.
+  virtual void FinCreations() {}
   // At the opening of a transaction level: the hook's backup, or nullptr;
   // handed back, and then freed by the table, when the level ends.
   virtual TObject* HookInitTrans() { return nullptr; }
@@ -205,10 +208,14 @@ class TXi : public TObject {
   void* AllouerBufferTmp(bool AZeroFill);
   void LibererBufferTmp(void* ABuffer, bool AFinaliser);
 
-  // Room for ANombre more articles in the article list and in the hooks
-  // that keep articles, so that creating them moves nothing; the articles
-  // and the results are unchanged.
+  // Room for ANombre more articles in the article list, in the article
+  // storage (its next block holds them all) and in the hooks that keep
+  // articles, so that creating them moves nothing; the articles and the
+  // results are unchanged.
   void ReserverCreations(uint32_t ANombre);
+  // The creations announced are over: tells every hook (see
+  // THookXi::FinCreations).
+  void FinCreations();
 
   void AjouterHook(THookXi* AHook);
   // Removes its last occurrence (the table no longer owns it).

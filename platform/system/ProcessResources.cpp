@@ -1,6 +1,7 @@
 #include "platform/system/ProcessResources.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 // The programs may be linked with mimalloc in place of the C library's
@@ -35,6 +36,16 @@ std::uint64_t OpenFileLimit() {
 void ReleaseFreeMemory() {
   if (mi_collect) mi_collect(true);
   malloc_trim(0);
+}
+
+void AdviseHugePages(void* AAddress, std::size_t ASize) {
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  if (!AAddress || ASize < kHugePage) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(AAddress);
+  const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t end = (start + ASize) & ~(kHugePage - 1);
+  // A refusal (huge pages off, an old kernel) leaves ordinary pages.
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
 }  // namespace plat

@@ -7,11 +7,15 @@
 // start, as servers do. After a burst of clients the allocator keeps the
 // pages their buffers used; `ReleaseFreeMemory` gives the free ones back to
 // the system (the C library's allocator's, and mimalloc's when the program
-// is linked with it).
+// is linked with it). `AdviseHugePages` asks for huge pages under a large
+// array about to be filled: the system then zeroes it 2 MiB at a time, on
+// one fault each, instead of one fault per 4 KiB page (a load of a million
+// articles otherwise spends a good part of its time in those faults).
 //
 // Thread contract: free functions, safe from any thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace plat {
@@ -23,5 +27,10 @@ std::uint64_t RaiseOpenFileLimit();
 std::uint64_t OpenFileLimit();
 // Returns the free memory the allocator keeps to the system.
 void ReleaseFreeMemory();
+// Asks the system to back the whole 2 MiB pages inside [AAddress, AAddress
+// + ASize), a range not yet touched, with transparent huge pages (where
+// they are off, or when the range holds no whole one, nothing happens).
+// The contents and the range's use are unchanged.
+void AdviseHugePages(void* AAddress, std::size_t ASize);
 
 }  // namespace plat

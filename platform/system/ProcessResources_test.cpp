@@ -31,4 +31,22 @@ TEST(ProcessResources, FreeMemoryCanBeGivenBackAtAnyTime) {
   EXPECT_EQ(still[12345], 'x');
 }
 
+// Large, small, unaligned and empty ranges: advised or not, what they hold
+// and what is written afterwards stay as they are.
+TEST(ProcessResources, HugePagesAdviceLeavesTheContents) {
+  std::vector<char> bytes((std::size_t{9} << 20) + 123, 'a');
+  const struct {
+    std::size_t Offset, Size;
+  } cases[] = {{0, bytes.size()}, {1, bytes.size() - 1}, {12345, 4096}, {0, 0}};
+  for (const auto& c : cases) {
+    plat::AdviseHugePages(bytes.data() + c.Offset, c.Size);
+    EXPECT_EQ(bytes[c.Offset], 'a');
+    EXPECT_EQ(bytes[bytes.size() - 1], 'a');
+  }
+  plat::AdviseHugePages(nullptr, std::size_t{8} << 20);
+  for (std::size_t i = 0; i < bytes.size(); i += 4096) bytes[i] = 'b';
+  EXPECT_EQ(bytes[4096 * 1000], 'b');
+  EXPECT_EQ(bytes[4096 * 1000 + 1], 'a');
+}
+
 }  // namespace
