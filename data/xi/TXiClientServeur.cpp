@@ -276,7 +276,7 @@ HRESULT TXiClientServeur_::QueryInterface(const TGUID& iid, void** obj) {
 // the count.
 class TNumerosParIdent final : public THookXi {
  public:
-  TNumerosParIdent(TXi* ATable, int32_t AOffsetIdent) : FTable(ATable), FOffsetIdent(AOffsetIdent) {}
+  TNumerosParIdent(TXi* ATable, const TInfoChamp* AIdent) : FTable(ATable), FIdent(AIdent) {}
 
   // The number noted for the ident, 0 when none.
   uint32_t Numero(uint32_t AIdent) const { return AIdent < FNumeros.size() ? FNumeros[AIdent] : 0; }
@@ -300,24 +300,19 @@ class TNumerosParIdent final : public THookXi {
 
  private:
   void NoterArticle(uint32_t ANumero) {
-    if (const void* c = FTable->GetContenu_(ANumero)) Noter(LireIdent(c), ANumero);
-  }
-  uint32_t LireIdent(const void* AContenu) const {
-    uint32_t i;
-    std::memcpy(&i, static_cast<const char*>(AContenu) + FOffsetIdent, sizeof i);
-    return i;
+    if (const void* c = FTable->GetContenu_(ANumero)) Noter(LireCardinal(c, FIdent), ANumero);
   }
 
   TXi* FTable;
-  int32_t FOffsetIdent;
+  const TInfoChamp* FIdent;
   uint32_t FReserve = 0;
   std::vector<uint32_t> FNumeros;
 };
 
 void TXiClientServeur_::CreerIndexIdentSelonMode() {
   if (FModeIndexIdent == 1 || FModeIndexIdent == 2) FIndexParIdent_ = CreerIndexIdent(FModeIndexIdent == 1);
-  if (FIndexParIdent_ && FIndexParIdent_->UniformementUnique() && FOffsetIdent >= 0) {
-    FNumerosParIdent = Creer<TNumerosParIdent>(this, FOffsetIdent);
+  if (FIndexParIdent_ && FInfochampIdent && FIndexParIdent_->UniformementUnique()) {
+    FNumerosParIdent = Creer<TNumerosParIdent>(this, FInfochampIdent);
     AjouterHook(FNumerosParIdent);
   }
 }
