@@ -22,32 +22,19 @@ ZV_RESSOURCE(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri non u
 // insertion each.
 constexpr int32_t SEUIL_FUSION = 8;
 
-// An integer's image in 64 bits, in the order of its comparer (signed
-// values shifted above zero).
-template <class I>
-uint64_t ImageEntier(const void* AChamp) {
-  I v;
-  std::memcpy(&v, AChamp, sizeof v);
-  if constexpr (std::is_signed_v<I>)
-    return static_cast<uint64_t>(static_cast<int64_t>(v)) ^ (uint64_t{1} << 63);
-  else
-    return static_cast<uint64_t>(v);
-}
-
-// The image that orders as a comparer does: only the basic integer
-// comparers, whose order is the values' own; nullptr for any other.
-uint64_t (*ImageDuComparateur(TComparateur_ AComparateur))(const void*) {
-  if (AComparateur == &TBaseComparer::ComparerByte || AComparateur == &TBaseComparer::ComparerAnsiChar)
-    return &ImageEntier<uint8_t>;
-  if (AComparateur == &TBaseComparer::ComparerChar || AComparateur == &TBaseComparer::ComparerWord)
-    return &ImageEntier<uint16_t>;
-  if (AComparateur == &TBaseComparer::ComparerCardinal) return &ImageEntier<uint32_t>;
+// How a comparer's field goes into the key's image: its width in bytes and
+// its sign, for the basic integer comparers only, whose order is the
+// values' own; a width 0 for any other.
+std::pair<uint8_t, bool> ImageDuComparateur(TComparateur_ AComparateur) {
+  if (AComparateur == &TBaseComparer::ComparerByte || AComparateur == &TBaseComparer::ComparerAnsiChar) return {1, false};
+  if (AComparateur == &TBaseComparer::ComparerChar || AComparateur == &TBaseComparer::ComparerWord) return {2, false};
+  if (AComparateur == &TBaseComparer::ComparerCardinal) return {4, false};
   if (AComparateur == &TBaseComparer::ComparerInteger || AComparateur == &TBaseComparer::ComparerLongInt)
-    return &ImageEntier<int32_t>;
-  if (AComparateur == &TBaseComparer::ComparerShortInt) return &ImageEntier<int8_t>;
-  if (AComparateur == &TBaseComparer::ComparerSmallInt) return &ImageEntier<int16_t>;
-  if (AComparateur == &TBaseComparer::ComparerInt64) return &ImageEntier<int64_t>;
-  return nullptr;
+    return {4, true};
+  if (AComparateur == &TBaseComparer::ComparerShortInt) return {1, true};
+  if (AComparateur == &TBaseComparer::ComparerSmallInt) return {2, true};
+  if (AComparateur == &TBaseComparer::ComparerInt64) return {8, true};
+  return {0, false};
 }
 
 // Room for ANombre values, a large room on huge pages: the arrays of a load
@@ -189,16 +176,27 @@ uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumer
   FDoublonTrouve = false;
   uint32_t lo = 0, hi = static_cast<uint32_t>(FArticlesTries.Count());
   const uint32_t* d = FArticlesTries.Donnees();
+  // The key's image decides wherever it differs from a placed one's.
+  const bool parImage = ImageValable(ANiveau);
+  const uint64_t image = parImage ? Image(AContenu) : 0;
+  auto comparer = [&](const void* c) {
+    if (parImage) {
+      const uint64_t i = Image(c);
+      if (i != image) return i < image ? -1 : 1;
+      if (FImageExacte) return 0;
+    }
+    return ComparaisonArticles_(c, AContenu, ANiveau);
+  };
   // A key beyond the last one (articles read or created in key order) goes
   // at the end: one comparison instead of the search, whose every step
   // would find a smaller key and end there too.
-  if (hi > 0 && ComparaisonArticles_(Contenu(d[hi - 1]), AContenu, ANiveau) < 0) return hi + 1;
+  if (hi > 0 && comparer(Contenu(d[hi - 1])) < 0) return hi + 1;
   bool dernierEgal = false;
   while (lo < hi) {
     uint32_t mid = (lo + hi) / 2;
     uint32_t n = d[mid];
     const void* c = Contenu(n);
-    int32_t cmp = ComparaisonArticles_(c, AContenu, ANiveau);
+    int32_t cmp = comparer(c);
     dernierEgal = cmp == 0;
     if (cmp > 0) {
       hi = mid;
@@ -435,6 +433,7 @@ std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAtte
 }
 
 void TIndexComparaison_::OublierUniques() {
+  FEnsembleComplet = false;
   FUniquesEnAttente.clear();
   FUniquesParImage.clear();
   FImagesEnAttente.Vider();
@@ -580,7 +579,24 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
   const bool enTransaction = FXi->EnTransaction();
   // Inside a transaction the article is placed (journaled) at once, among
   // every article waiting before it.
-  if (enTransaction) PlacerUniquesEnAttente();
+  if (enTransaction) {
+    FinEnsembleComplet();
+    PlacerUniquesEnAttente();
+  }
+  if (FEnsembleComplet) {
+    // Every placed or waiting key is in the set: a duplicate is found there,
+    // and a key after the last placed one with nothing waiting is placed at
+    // the end; the placed ones are not searched.
+    FCleAnnoncee = Image(AContenu);
+    if (FImagesEnAttente.Contient(FCleAnnoncee)) {
+      FDoublonTrouve = true;
+      return false;
+    }
+    const uint32_t places = static_cast<uint32_t>(FArticlesTries.Count());
+    FNouveauRang = places + 1;
+    FAttendUnique = UniquesAttendent() || (places > 0 && FCleAnnoncee < FCleDernierPlace);
+    return true;
+  }
   FNouveauRang = RangInsertion(AContenu, ANumero, 0, modeUnique);
   if (FDoublonTrouve) return false;
   // After every placed key with nothing waiting (keys read in order): placed
@@ -611,6 +627,15 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
 
 void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
   if (ANombre > static_cast<uint32_t>(INT32_MAX) - static_cast<uint32_t>(FArticlesTries.Count())) return;
+  // A load into an empty index whose images are its keys: the set of images
+  // takes every key from the first, so that no creation searches the placed
+  // articles.
+  if (UniformementUnique() && FImageExacte && ANombre > 0 && FArticlesTries.Count() == 0 && !UniquesAttendent() &&
+      !FXi->EnTransaction()) {
+    FImagesEnAttente.Vider();
+    FImagesEnAttente.Reserver(ANombre);
+    FEnsembleComplet = true;
+  }
   if (UniformementUnique())
     FArticlesTries.Reserver(static_cast<int32_t>(ANombre));
   else if (Uniforme())
@@ -620,7 +645,16 @@ void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
 
 void TIndexComparaison_::FinCreations() {
   FCreationsAnnoncees = 0;
+  FinEnsembleComplet();
   if (!FXi->EnTransaction()) PlacerUniquesEnAttente();
+}
+
+void TIndexComparaison_::FinEnsembleComplet() {
+  if (!FEnsembleComplet) return;
+  FEnsembleComplet = false;
+  // The placed keys leave the set; while articles wait, it stays whole
+  // until they are placed (before any placed article changes).
+  if (!UniquesAttendent()) FImagesEnAttente.Vider();
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
@@ -636,7 +670,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
         // The first to wait in an announced load: the others of the load
         // are likely to follow it.
         ReserverGrand(FUniquesParImage, FCreationsAnnoncees + size_t{1});
-        FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
+        if (!FEnsembleComplet) FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
         FCreationsAnnoncees = 0;
       }
       if (FUniquesParImage.size() == FUniquesParImage.capacity())
@@ -649,6 +683,10 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
       FUniquesEnAttente.insert(article);
   } else if (FModeIndexation == modeUnique) {
     FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
+    if (FEnsembleComplet) {
+      FImagesEnAttente.Ajouter(FCleAnnoncee);
+      FCleDernierPlace = FCleAnnoncee;
+    }
     VerifierSiOption();
   } else if (FModeIndexation == modeNonUnique) {
     FArticlesModifies.Add(ANumero);
@@ -678,6 +716,7 @@ void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, 
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+  FinEnsembleComplet();
   PlacerUniquesEnAttente();
   FHintOpAncienArticle = opNone;
   FModeIndexation = ModeIndexationArticle_(ANouveau);
@@ -721,6 +760,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AContenu) {
+  FinEnsembleComplet();
   PlacerUniquesEnAttente();
   FModeIndexation = ModeIndexationArticle_(AContenu);
   LocaliserAncien(ANumero, AContenu, FModeIndexation);
@@ -738,6 +778,7 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 TObject* TIndexComparaison_::HookInitTrans() {
   // The level journals the placed articles: none of its changes may touch
   // the tree.
+  FinEnsembleComplet();
   PlacerUniquesEnAttente();
   FArticlesTries.InitTrans();
   FArticlesModifies.InitTrans();
@@ -760,11 +801,30 @@ TIndexComparaisonRTTI_::TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Ch
                                                bool AUnique, TProcModeIndex_ AProcMode)
     : TIndexComparaison_(ATable, ANumero, AUnique, std::move(AProcMode)),
       FComparateur(CreerComparateur(AChamps, ATable->GetInfosChamps(), ATable->ChoixComparateur())) {
-  if (FComparateur.FNbChamps > 0) {
-    const TypeComparateur& k = FComparateur.FComparateurs[0];
-    if (TImageCle_ image = ImageDuComparateur(k.FComparateur))
-      SetImage(image, k.FOffset, k.FInverse, FComparateur.FNbChamps == 1);
+  // The leading integer fields, as far as 64 bits go.
+  std::vector<TypePartieImage> parties;
+  uint32_t bits = 0;
+  for (int32_t i = 0; i < FComparateur.FNbChamps && bits < 64; ++i) {
+    const TypeComparateur& k = FComparateur.FComparateurs[static_cast<size_t>(i)];
+    const auto [octets, signe] = ImageDuComparateur(k.FComparateur);
+    if (octets == 0) break;
+    parties.push_back({k.FOffset, octets, signe, k.FInverse});
+    bits += 8u * octets;
   }
+  SetImage(parties, bits <= 64 && static_cast<int32_t>(parties.size()) == FComparateur.FNbChamps);
+}
+
+void TIndexComparaison_::SetImage(const std::vector<TypePartieImage>& AParties, bool AExacte) {
+  FNbParties = 0;
+  uint32_t bits = 0;
+  for (const TypePartieImage& p : AParties) {
+    if (FNbParties == MAX_PARTIES || bits >= 64) break;
+    const uint32_t largeur = 8u * p.Octets;
+    FParties[FNbParties] = p;
+    FGardes[FNbParties] = static_cast<uint8_t>(std::min(largeur, 64 - bits));
+    bits += FGardes[FNbParties++];
+  }
+  FImageExacte = AExacte && FNbParties > 0 && FNbParties == AParties.size();
 }
 
 Chaine TIndexComparaisonRTTI_::ToString() const { return u"TIndexComparaisonRTTI " + FComparateur.ToStr(); }

@@ -13,7 +13,8 @@
 //
 // A unique article created outside a transaction whose key does not go
 // after every placed one waits too, in a search tree ordered by key (for a
-// key of one integer field, in an array beside a hash set of the keys): its
+// key of integer fields within 64 bits, in an array beside a set of the
+// keys' images): its
 // duplicate is still refused at its creation (the waiting and the placed
 // articles are searched), and it is placed with the non-unique ones, in the
 // same merge. Loading n articles thus costs O(n log n) under every index,
@@ -32,6 +33,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <vector>
@@ -271,33 +273,71 @@ class TIndexComparaison_ : public TIndexXi {
   // Creations announced by ReserverCreations: the room the waiting unique
   // articles take when the first one waits.
   uint32_t FCreationsAnnoncees = 0;
+  // During a load announced into an empty uniformly unique index whose
+  // images are its keys, the set of images holds the placed keys too (the
+  // last one's image in FCleDernierPlace): a creation looks only there. It
+  // ends at the end of the load, at the placing of the waiting articles,
+  // at any other change and at the opening of a transaction level.
+  bool FEnsembleComplet = false;
+  uint64_t FCleDernierPlace = 0;
+  void FinEnsembleComplet();
 
  protected:
-  // An image of the key in 64 bits that orders as the key's first field
-  // does: two different images order two articles without reading them
-  // again, equal ones leave it to the comparison. Sorting and searching the
-  // waiting articles by their images keeps those reads, scattered over the
-  // table's memory, off the path of a large load. Indexes whose first key
-  // field is a plain integer give one (SetImage); the others answer 0 for
-  // every article.
-  using TImageCle_ = uint64_t (*)(const void* AChamp);
-  // AExacte: the image is the whole key (equal images, equal keys).
-  void SetImage(TImageCle_ AImage, int32_t AOffset, bool AInverse, bool AExacte) {
-    FImage = AImage;
-    FOffsetImage = AOffset;
-    FImageInverse = AInverse;
-    FImageExacte = AExacte;
-  }
+  // An image of the key in 64 bits that orders as the key does: two
+  // different images order two articles without reading them again, equal
+  // ones leave it to the comparison. Sorting and searching the waiting
+  // articles by their images keeps those reads, scattered over the table's
+  // memory, off the path of a large load. The image is the key's leading
+  // integer fields (`SetImage`), each as an unsigned integer of its width
+  // that orders as its comparer does, written one after the other from the
+  // first (the most significant) and cut after 64 bits; indexes whose first
+  // key field is no plain integer answer 0 for every article.
+  struct TypePartieImage {
+    int32_t Offset = 0;
+    uint8_t Octets = 0;  // 1, 2, 4 or 8
+    bool Signe = false;
+    bool Inverse = false;  // a descending field
+  };
+  // AExacte: the parts are the whole key (equal images, equal keys).
+  void SetImage(const std::vector<TypePartieImage>& AParties, bool AExacte);
   uint64_t Image(const void* AContenu) const {
-    if (!FImage) return 0;
-    const uint64_t i = FImage(static_cast<const char*>(AContenu) + FOffsetImage);
-    return FImageInverse ? ~i : i;
+    uint64_t r = 0;
+    for (uint32_t i = 0; i < FNbParties; ++i) {
+      const TypePartieImage& p = FParties[i];
+      const char* champ = static_cast<const char*>(AContenu) + p.Offset;
+      uint64_t v;
+      switch (p.Octets) {
+        case 1: v = *reinterpret_cast<const uint8_t*>(champ); break;
+        case 2: v = LireBrut<uint16_t>(champ); break;
+        case 4: v = LireBrut<uint32_t>(champ); break;
+        default: v = LireBrut<uint64_t>(champ); break;
+      }
+      const uint32_t bits = 8u * p.Octets;
+      if (p.Signe) v ^= uint64_t{1} << (bits - 1);
+      if (p.Inverse) v = ~v & (bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1);
+      // The last part may keep only its high bits.
+      const uint32_t garde = FGardes[i];
+      r = garde == 64 ? v : (r << garde) | (v >> (bits - garde));
+    }
+    return r;
   }
+  // Whether the comparison on ANiveau fields is decided by the images where
+  // they differ (every key field compared).
+  bool ImageValable(int32_t ANiveau) const { return FNbParties > 0 && ANiveau == 0; }
 
  private:
-  TImageCle_ FImage = nullptr;
-  int32_t FOffsetImage = 0;
-  bool FImageInverse = false;
+  template <class I>
+  static I LireBrut(const char* AChamp) {
+    I v;
+    std::memcpy(&v, AChamp, sizeof v);
+    return v;
+  }
+  static constexpr uint32_t MAX_PARTIES = 8;
+  TypePartieImage FParties[MAX_PARTIES];
+  // The bits of each part written into the image (its width but for a
+  // last one cut).
+  uint8_t FGardes[MAX_PARTIES] = {};
+  uint32_t FNbParties = 0;
   bool FImageExacte = false;
 };
 

@@ -269,38 +269,61 @@ HRESULT TXiClientServeur_::QueryInterface(const TGUID& iid, void** obj) {
 
 // The number of the article of each ident, noted as articles are created
 // or modified, for the translation of references (a load translates every
-// reference of every article read). A slot may be stale (the article
-// deleted, rolled back or given another ident): the caller checks the
-// article it names. Idents far beyond the table's count are not noted (their
-// translation searches the index), so the array stays within a few times
-// the count.
+// reference of every article read). A noted slot is exact: a deletion or a
+// change of ident clears the slot it leaves, a rolled-back level clears
+// them all (its undoing goes by no hook), so a translation takes the number
+// without reading the article (a read scattered over the table's memory
+// for every reference of a load). A slot may be empty for an article that
+// has the ident: the caller searches the index then. Idents far beyond the
+// table's count are not noted (their translation searches the index), so
+// the array stays within a few times the count.
 class TNumerosParIdent final : public THookXi {
  public:
   TNumerosParIdent(TXi* ATable, const TInfoChamp* AIdent) : FTable(ATable), FIdent(AIdent) {}
 
-  // The number noted for the ident, 0 when none.
+  // The number of the article of the ident, 0 when none is noted.
   uint32_t Numero(uint32_t AIdent) const { return AIdent < FNumeros.size() ? FNumeros[AIdent] : 0; }
   void Noter(uint32_t AIdent, uint32_t ANumero) {
     if (AIdent >= FNumeros.size()) {
       const uint64_t borne = 4 * (uint64_t{FTable->NombreArticles()} + FReserve + 1024);
       if (AIdent > borne) return;
-      FNumeros.resize(std::max<size_t>(size_t{AIdent} + 1, FNumeros.size() + FNumeros.size() / 2));
+      // An announced load of idents from 1 up takes its room once.
+      const size_t voulu = std::max<size_t>(size_t{AIdent} + 1, FNumeros.size() + FNumeros.size() / 2);
+      FNumeros.resize(std::max<size_t>(voulu, std::min<uint64_t>(borne, uint64_t{FTable->NombreArticles()} + FReserve + 1)));
     }
     FNumeros[AIdent] = ANumero;
   }
 
-  void ApresCreation(uint32_t ANumero) override { NoterArticle(ANumero); }
+  void ApresCreation(uint32_t ANumero) override {
+    if (FReserve > 0) --FReserve;
+    NoterArticle(ANumero);
+  }
+  bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override {
+    const uint32_t ancien = LireCardinal(AAncien, FIdent);
+    if (ancien != LireCardinal(ANouveau, FIdent)) Oublier(ancien, ANumero);
+    return true;
+  }
   void ApresModification(uint32_t ANumero) override { NoterArticle(ANumero); }
+  bool AvantSuppression(uint32_t ANumero, const void* AContenu) override {
+    Oublier(LireCardinal(AContenu, FIdent), ANumero);
+    return true;
+  }
+  void HookRollback(TObject*) override { std::fill(FNumeros.begin(), FNumeros.end(), 0u); }
   void AvantVidage() override {
     FNumeros.clear();
     FNumeros.shrink_to_fit();
     FReserve = 0;
   }
   void ReserverCreations(uint32_t ANombre) override { FReserve = ANombre; }
+  void FinCreations() override { FReserve = 0; }
 
  private:
   void NoterArticle(uint32_t ANumero) {
     if (const void* c = FTable->GetContenu_(ANumero)) Noter(LireCardinal(c, FIdent), ANumero);
+  }
+  // A refused change leaves the slot empty: the index answers for it then.
+  void Oublier(uint32_t AIdent, uint32_t ANumero) {
+    if (Numero(AIdent) == ANumero) FNumeros[AIdent] = 0;
   }
 
   TXi* FTable;
@@ -328,13 +351,8 @@ void TXiClientServeur_::SetIdent_(void* AContenu, uint32_t AIdent) const {
 uint32_t TXiClientServeur_::IdentEnNumero(uint32_t AIdent) {
   if (!FIndexParIdent_) return 0;
   if (FNumerosParIdent) {
-    // The ident index is unique: the article noted, when it still has the
-    // ident, is the one the index holds.
-    const uint32_t note = FNumerosParIdent->Numero(AIdent);
-    if (note != 0) {
-      const void* c = GetContenu_(note);
-      if (c && LireCardinal(c, FInfochampIdent) == AIdent) return note;
-    }
+    // The ident index is unique: the article noted is the one it holds.
+    if (const uint32_t note = FNumerosParIdent->Numero(AIdent)) return note;
   }
   void* masque = AllouerBufferTmp(true);
   EcrireCardinal(masque, FInfochampIdent, AIdent);

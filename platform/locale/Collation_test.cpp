@@ -1,6 +1,12 @@
 #include "platform/locale/Collation.h"
 
 #include <gtest/gtest.h>
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -23,6 +29,35 @@ TEST(Collation, OrdersAsTheLocaleCollates) {
   for (const auto& c : cases) {
     EXPECT_EQ(CompareLocale(c.a, c.b, CaseMode::Sensitive), c.sensible) << ToUtf8(c.a) << " " << ToUtf8(c.b);
     EXPECT_EQ(CompareLocale(c.a, c.b, CaseMode::Insensitive), c.insensible) << ToUtf8(c.a) << " " << ToUtf8(c.b);
+  }
+}
+
+// Texts of ASCII compare without the collator's elements: every pair of a
+// set of names, codes, punctuation, digits, accents and combining marks
+// (ASCII before, after or around them) must answer as the collator itself.
+TEST(Collation, AsciiOrdersAsTheCollator) {
+  icu::Locale locale = icu::Locale::getDefault();
+  if (*locale.getLanguage() == 0 || std::string_view(locale.getName()) == "en_US_POSIX") locale = icu::Locale::getRoot();
+  const std::vector<Chaine> textes = {
+      u"", u"a", u"A", u"b", u"B", u"z", u"0", u"9", u"10", u"9a", u"a9", u" ", u"-", u"_", u"'", u"~", u"^", u"`",
+      u"Martin", u"MARTIN", u"martin", u"Martinez", u"Martín", u"Mart", u"Martin ", u"Martin-Dupont", u"Martin Dupont",
+      u"Le Goff", u"Legoff", u"L'Hôte", u"Lhote", u"PN-0000001", u"PN-0000002", u"PN-000001", u"PN0000001",
+      u"pn-0000001", u"Élève 00001", u"Eleve 00001", u"eleve 00001", u"abc", u"abc\u0301", u"ab\u0301c", u"abć",
+      u"ab\u00B7c", u"l\u00B7l", u"ll", u"ch", u"c", u"cz", u"aa", u"\u00E5", u"a\u030A", u"ae", u"\u00E6", u"ss",
+      u"\u00DF", u"a\u200Bb", u"ab", u"A.B", u"AB", u"a,b", u"a;b", u"(a)", u"[a]", u"a+b", u"a=b", u"$1", u"\u20AC1",
+  };
+  for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive}) {
+    UErrorCode err = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(locale, err));
+    ASSERT_TRUE(U_SUCCESS(err) && c);
+    c->setStrength(mode == CaseMode::Sensitive ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
+    for (const Chaine& a : textes)
+      for (const Chaine& b : textes) {
+        const UCollationResult r = c->compare(a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                              static_cast<int32_t>(b.size()), err);
+        EXPECT_EQ(CompareLocale(a, b, mode), static_cast<int>(r))
+            << ToUtf8(a) << " / " << ToUtf8(b) << (mode == CaseMode::Sensitive ? " sensitive" : " insensitive");
+      }
   }
 }
 
