@@ -172,13 +172,13 @@ void TIndexComparaison_::AfterConstruction() {
 Chaine TIndexComparaison_::ToString() const { return u"TIndexComparaison"; }
 
 uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
-                                           TypeModeIndexation AMode) {
+                                           TypeModeIndexation AMode, uint64_t AImage) {
   FDoublonTrouve = false;
   uint32_t lo = 0, hi = static_cast<uint32_t>(FArticlesTries.Count());
   const uint32_t* d = FArticlesTries.Donnees();
   // The key's image decides wherever it differs from a placed one's.
   const bool parImage = ImageValable(ANiveau);
-  const uint64_t image = parImage ? Image(AContenu) : 0;
+  const uint64_t image = AImage;
   auto comparer = [&](const void* c) {
     if (parImage) {
       const uint64_t i = Image(c);
@@ -597,15 +597,15 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
     FAttendUnique = UniquesAttendent() || (places > 0 && FCleAnnoncee < FCleDernierPlace);
     return true;
   }
-  FNouveauRang = RangInsertion(AContenu, ANumero, 0, modeUnique);
+  FCleAnnoncee = Image(AContenu);
+  FNouveauRang = RangInsertion(AContenu, ANumero, 0, modeUnique, FCleAnnoncee);
   if (FDoublonTrouve) return false;
   // After every placed key with nothing waiting (keys read in order): placed
   // at once, at the end. Otherwise it waits in the tree, unless its key is
   // there already.
   if (enTransaction || (!UniquesAttendent() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
     return true;
-  const TypeEnAttente cherche = EnAttente(AContenu, ANumero, modeUnique);
-  FCleAnnoncee = cherche.Cle;
+  const TypeEnAttente cherche{AContenu, ANumero, modeUnique, FCleAnnoncee};
   if (FImageExacte) {
     if (FImagesEnAttente.Contient(cherche.Cle)) {
       FDoublonTrouve = true;

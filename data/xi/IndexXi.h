@@ -163,7 +163,13 @@ class TIndexComparaison_ : public TIndexXi {
  protected:
   // The 1-based insertion rank of a content (see the order above); AMode 0
   // and ANumero 0 land on the first equal key.
-  uint32_t RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau, TypeModeIndexation AMode);
+  uint32_t RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau, TypeModeIndexation AMode) {
+    return RangInsertion(AContenu, ANumero, ANiveau, AMode, ImageValable(ANiveau) ? Image(AContenu) : 0);
+  }
+  // The same with the content's image already made (any value when the
+  // images do not serve on ANiveau fields).
+  uint32_t RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau, TypeModeIndexation AMode,
+                         uint64_t AImage);
   // The rank of article ANumero of that content and mode, 0 when not placed.
   uint32_t RangExact(const void* AContenu, TypeModeIndexation AMode, uint32_t ANumero) const;
   void LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AMode);

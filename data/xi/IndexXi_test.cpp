@@ -4,9 +4,29 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 #include "app/runtime/OptionsWrappers.h"
 #include "data/testing/ArticlesTest.h"
+#include "foundation/object/TypeInfoDescribe.h"
+
+namespace TestIndexXi {
+// Integer fields of three widths and signs, for keys of several fields.
+struct TypeTriple {
+  uint8_t Genre;
+  int32_t A;
+  uint32_t B;
+};
+ZV_ENREGISTREMENT(TypeTriple, (Genre), (A), (B))
+
+class TXiTriples : public TXi {
+ public:
+  TXiTriples() : TXi(&TArticleXi<TypeTriple>::RemplirGestionContenu, &TIndexCreation<TypeTriple>::Create) {}
+};
+}  // namespace TestIndexXi
+
+ZV_TYPEINFO(TestIndexXi::TypeTriple);
 
 namespace {
 
@@ -391,6 +411,69 @@ TEST(IndexXi, IndexCreationAvecTrous) {
   EXPECT_EQ(c->NumeroDuRang(0), 0u);
   EXPECT_EQ(c->NumeroDuRang(22), 0u);
   EXPECT_EQ(c->RangDuNumero(2), 0u);
+}
+
+// Keys of several integer fields (their image the fields one after the
+// other: whole within 64 bits, cut beyond), descending ones among them, at
+// the ends of their types: loaded announced in a row and one by one with a
+// query after each creation, the articles kept are the first of each key,
+// every later one refused by the index, and the order is the comparison's.
+TEST(IndexXi, ClesDePlusieursEntiersCommeUneParUne) {
+  using namespace TestIndexXi;
+  using IndexTriple = TIndexComparaisonRTTI<TypeTriple>;
+  // The key fields, and which of Genre, A, B they hold.
+  const struct {
+    std::vector<Chaine> Champs;
+    bool G, A, B;
+  } cles[] = {{{u"Genre", u"A", u"B"}, true, true, true},
+              {{u"A", u"!B"}, false, true, true},
+              {{u"!Genre", u"A"}, true, true, false},
+              {{u"B", u"!Genre", u"A"}, true, true, true},
+              {{u"!A", u"Genre", u"!B"}, true, true, true}};
+  std::vector<TypeTriple> articles;
+  const int32_t bords[] = {INT32_MIN, -1, 0, 1, INT32_MAX};
+  for (uint32_t k = 0; k < 3000; ++k) {
+    const uint32_t m = k * 2654435761u;
+    TypeTriple t{static_cast<uint8_t>(k % 7 == 0 ? 255 : m % 3), static_cast<int32_t>(m >> 20) % 40 - 20,
+                 k % 11 == 0 ? 0xFFFFFFFFu - m % 3 : m % 50};
+    if (k % 13 == 0) t.A = bords[(k / 13) % 5];
+    articles.push_back(t);
+  }
+  for (const auto& cle : cles) {
+    const std::vector<Chaine>& champs = cle.Champs;
+    SCOPED_TRACE(plat::ToUtf8(champs[0]) + " " + plat::ToUtf8(champs[1]));
+    Numeros crees[2], ordres[2];
+    std::vector<int> refus[2];
+    for (int unParUn = 0; unParUn < 2; ++unParUn) {
+      TXiTriples t;
+      IndexTriple* i = Creer<IndexTriple>(&t, champs, 1, true);
+      if (!unParUn) t.ReserverCreations(static_cast<uint32_t>(articles.size()));
+      for (TypeTriple a : articles) {
+        crees[unParUn].push_back(t.CreerArticle_Untyped(&a));
+        refus[unParUn].push_back(t.IndexErreur() == i ? t.Resultat() : 0);
+        if (unParUn) i->NombreArticles();
+      }
+      if (!unParUn) t.FinCreations();
+      ordres[unParUn] = i->NumerosArticles();
+      // The order of the comparison itself, ties by number.
+      EXPECT_EQ(ordres[unParUn], i->TrierNumeros(t.NumerosArticles()));
+    }
+    EXPECT_EQ(crees[0], crees[1]);
+    EXPECT_EQ(refus[0], refus[1]);
+    EXPECT_EQ(ordres[0], ordres[1]);
+    // The first article of each key is kept, the others refused.
+    std::map<std::tuple<uint8_t, int32_t, uint32_t>, int> vus;
+    size_t gardes = 0;
+    for (size_t k = 0; k < articles.size(); ++k) {
+      const TypeTriple& a = articles[k];
+      const bool premier = vus.emplace(std::tuple{cle.G ? a.Genre : uint8_t{0}, cle.A ? a.A : 0, cle.B ? a.B : 0u}, 0).second;
+      EXPECT_EQ(crees[0][k] != 0, premier) << k;
+      EXPECT_EQ(refus[0][k], premier ? 0 : RESULTAT_CREATION_REFUSEE) << k;
+      gardes += premier;
+    }
+    EXPECT_EQ(ordres[0].size(), gardes);
+    EXPECT_LT(gardes, articles.size());
+  }
 }
 
 TEST(IndexXi, VerificationSousOption) {

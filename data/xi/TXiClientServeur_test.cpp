@@ -30,6 +30,55 @@ TEST_F(ClientServeur, IdentsEtTraduction) {
   EXPECT_EQ(b.Pays->FIndexParNom->ToString(), u"TIndexComparaisonRTTI [Nom]");
 }
 
+// The translation of an ident follows every change of the table: a change
+// of ident, a deletion, a number taken again, a rolled-back level; after
+// each step every ident translates to the article that holds it (0 when
+// none does).
+TEST_F(ClientServeur, IdentEnNumeroSuitLesChangements) {
+  TXiPays& t = *b.Pays;
+  auto creer = [&](uint32_t AIdent, const char16_t* ANom) {
+    TypePays p{AIdent, ANom};
+    return t.CreerArticle_Untyped(&p);
+  };
+  auto modifier = [&](uint32_t ANumero, uint32_t AIdent, const char16_t* ANom) {
+    TypePays p{AIdent, ANom};
+    return t.ModifierArticle_Untyped(ANumero, &p);
+  };
+  auto verifier = [&](const char* AEtape) {
+    SCOPED_TRACE(AEtape);
+    for (uint32_t ident = 1; ident <= 12; ++ident) {
+      uint32_t attendu = 0;
+      for (uint32_t n : t.NumerosArticles())
+        if (t.NumeroEnIdent(n) == ident) attendu = n;
+      EXPECT_EQ(t.IdentEnNumero(ident), attendu) << ident;
+    }
+  };
+  const uint32_t fr = creer(1, u"France"), it = creer(2, u"Italie"), es = creer(3, u"Espagne");
+  verifier("created");
+  EXPECT_TRUE(modifier(fr, 7, u"France"));
+  verifier("ident changed");
+  EXPECT_FALSE(modifier(it, 3, u"Italie"));  // the ident of Espagne: refused
+  verifier("change refused");
+  EXPECT_TRUE(t.DetruireArticle(it));
+  verifier("deleted");
+  EXPECT_EQ(creer(9, u"Portugal"), it);  // the number of Italie again
+  verifier("number taken again");
+  t.InitTransaction();
+  const uint32_t be = creer(4, u"Belgique");
+  EXPECT_TRUE(modifier(es, 5, u"Espagne"));
+  EXPECT_TRUE(t.DetruireArticle(fr));
+  EXPECT_EQ(t.IdentEnNumero(4), be);
+  verifier("inside the level");
+  t.Rollback();
+  verifier("rolled back");
+  EXPECT_EQ(t.IdentEnNumero(3), es);
+  EXPECT_EQ(t.IdentEnNumero(7), fr);
+  t.InitTransaction();
+  EXPECT_TRUE(modifier(es, 6, u"Espagne"));
+  t.Commit();
+  verifier("committed");
+}
+
 TEST(ClientServeurSansIdent, PasDIndexParIdent) {
   TXiSansIdent t;
   TypeSansIdent s{4};

@@ -7,7 +7,9 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -46,14 +48,18 @@ char16_t Minuscule(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<cha
 struct TypeRangsAscii {
   uint8_t Rangs[128] = {};
 
-  // -1, 0 or 1 as the collator answers, 2 when a character without a rank
-  // takes part before the texts differ: the first pair of ranks that
-  // differs decides, a text that is another's beginning followed by a
-  // ranked character comes first, and between equal ranks the first
-  // difference of case decides at the third level (lower case first).
+  // -1, 0 or 1 as the collator answers, 2 when a pair of different
+  // characters without ranks takes part before the texts differ. The same
+  // characters weigh the same at every level (whatever they are), so the
+  // first pair of ranks that differs decides, a text that is another's
+  // beginning followed by a ranked character comes first, and between equal
+  // ranks the first difference of case decides at the third level (lower
+  // case first).
   int Comparer(std::u16string_view a, std::u16string_view b, CaseMode mode) const {
     const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0;; ++i) {
+      i = PremiereDifference(a, b, i, n);
+      if (i == n) break;
       const uint8_t x = Rang(a[i]), y = Rang(b[i]);
       if (x == 0 || y == 0) return 2;
       if (x != y) return x < y ? -1 : 1;
@@ -68,6 +74,22 @@ struct TypeRangsAscii {
     return 0;
   }
   uint8_t Rang(char16_t c) const { return c < 128 ? Rangs[c] : 0; }
+  // The first position from ADebut where the texts differ, AFin when none
+  // before: four characters at a time.
+  static size_t PremiereDifference(std::u16string_view a, std::u16string_view b, size_t ADebut, size_t AFin) {
+    size_t i = ADebut;
+    for (; i + 4 <= AFin; i += 4) {
+      uint64_t x, y;
+      std::memcpy(&x, a.data() + i, sizeof x);
+      std::memcpy(&y, b.data() + i, sizeof y);
+      if (x != y) {
+        if constexpr (std::endian::native == std::endian::little) return i + static_cast<size_t>(std::countr_zero(x ^ y)) / 16;
+        break;
+      }
+    }
+    while (i < AFin && a[i] == b[i]) ++i;
+    return i;
+  }
 
   // Ranks from the collator, kept only when it answers as Comparer does:
   // no ASCII character tailored by the locale (nor a contraction starting
@@ -102,9 +124,9 @@ struct TypeRangsAscii {
       for (char16_t x = 0x20; x < 0x7F; ++x)
         for (char16_t y = x; y < 0x7F; ++y) {
           if (Rangs[x] == 0 || Rangs[y] == 0) continue;
-          const char16_t g[2] = {x, y}, d[2] = {y, x};
+          const std::u16string g{x, y}, d{y, x};
           for (const auto& [l, r] : {std::pair<size_t, size_t>{1, 1}, {2, 2}, {2, 1}, {1, 2}}) {
-            const std::u16string_view gv(g, l), dv(d, r);
+            const std::u16string_view gv(g.data(), l), dv(d.data(), r);
             if (comparer(gv, dv) == Comparer(gv, dv, mode) && U_SUCCESS(err)) continue;
             if (U_FAILURE(err)) {
               std::fill(std::begin(Rangs), std::end(Rangs), uint8_t{0});

@@ -45,6 +45,8 @@ TEST(Collation, AsciiOrdersAsTheCollator) {
       u"pn-0000001", u"Élève 00001", u"Eleve 00001", u"eleve 00001", u"abc", u"abc\u0301", u"ab\u0301c", u"abć",
       u"ab\u00B7c", u"l\u00B7l", u"ll", u"ch", u"c", u"cz", u"aa", u"\u00E5", u"a\u030A", u"ae", u"\u00E6", u"ss",
       u"\u00DF", u"a\u200Bb", u"ab", u"A.B", u"AB", u"a,b", u"a;b", u"(a)", u"[a]", u"a+b", u"a=b", u"$1", u"\u20AC1",
+      u"Léa", u"Lea", u"LÉA", u"léa", u"Léo", u"Lina", u"Chloé", u"Chloe", u"Chloée", u"Chloé ", u"é", u"e", u"É",
+      u"Inès", u"Ines", u"Raphaël", u"Raphael", u"Élève", u"élève", u"Éleve",
   };
   for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive}) {
     UErrorCode err = U_ZERO_ERROR;
