@@ -5,6 +5,7 @@
 #include <unicode/ustring.h>
 #include <unicode/uvernum.h>
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,9 @@ const Fonctions& Icu() {
       ZV_ICU_FONCTIONS(ZV_RESOUDRE)
 #undef ZV_RESOUDRE
       r.Ouvert = true;
-    } catch (const LibraryError&) {
+    } catch (const LibraryError& e) {
+      // Said once, on the standard error: orders then differ from the locale's.
+      std::fprintf(stderr, "%s: texts compare by code unit\n", e.what());
       r = Fonctions{};
     }
     return r;
