@@ -1,41 +1,84 @@
 #include "platform/locale/Collation.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/uniset.h>
-#include <unicode/usetiter.h>
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
+#include <unicode/uvernum.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/system/LazyLibrary.h"
 
 namespace plat {
 namespace {
 
-icu::Locale LocaleUtilisateur() {
-  icu::Locale l = icu::Locale::getDefault();
-  const char* langue = l.getLanguage();
-  // ICU maps the C/POSIX locale to en_US_POSIX, whose collation orders by
-  // code point; the root collation is the sound stand-in for "no locale".
-  if (langue == nullptr || *langue == 0 || std::string_view(l.getName()) == "en_US_POSIX")
-    return icu::Locale::getRoot();
-  return l;
+// ICU is opened on the first comparison (or the first lower-casing of a text
+// that is not plain ASCII): the program's start needs neither. libicui18n
+// brings libicuuc with it, and the functions of both are found through it.
+// Where ICU cannot be opened, texts compare by code unit, as where no
+// collator can be made, and only ASCII letters lower-case.
+struct Fonctions {
+#define ZV_ICU_FONCTIONS(X)                                                                                         \
+  X(uloc_getDefault) X(uloc_getLanguage) X(ucol_open) X(ucol_setStrength) X(ucol_strcoll) X(u_strToLower)          \
+  X(ucol_getAttribute) X(ucol_getTailoredSet) X(uset_getItemCount) X(uset_getItem) X(uset_close)
+#define ZV_CHAMP(f) decltype(&::f) f = nullptr;
+  ZV_ICU_FONCTIONS(ZV_CHAMP)
+#undef ZV_CHAMP
+  bool Ouvert = false;
+};
+
+const Fonctions& Icu() {
+  static const Fonctions f = [] {
+    static LazyLibrary bibliotheque("libicui18n.so." U_ICU_VERSION_SHORT);
+    Fonctions r;
+    try {
+#define ZV_RESOUDRE(f) r.f = bibliotheque.Function<decltype(&::f)>(ZV_NOM_SYMBOLE(f));
+      ZV_ICU_FONCTIONS(ZV_RESOUDRE)
+#undef ZV_RESOUDRE
+      r.Ouvert = true;
+    } catch (const LibraryError& e) {
+      // Said once, on the standard error: orders then differ from the locale's.
+      std::fprintf(stderr, "%s: texts compare by code unit\n", e.what());
+      r = Fonctions{};
+    }
+    return r;
+  }();
+  return f;
 }
 
-std::unique_ptr<icu::Collator> CreerCollateur(icu::Collator::ECollationStrength force) {
+// The user's locale. ICU maps the C/POSIX locale to en_US_POSIX, whose
+// collation orders by code point; the root collation is the sound stand-in
+// for "no locale".
+const char* LocaleUtilisateur(const Fonctions& icu) {
+  const char* nom = icu.uloc_getDefault();
+  char langue[16] = {};
   UErrorCode err = U_ZERO_ERROR;
-  std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(LocaleUtilisateur(), err));
+  icu.uloc_getLanguage(nom, langue, sizeof langue, &err);
+  if (nom == nullptr || U_FAILURE(err) || langue[0] == 0 || std::string_view(nom) == "en_US_POSIX") return "";
+  return nom;
+}
+
+UCollator* CreerCollateur(UCollationStrength force) {
+  const Fonctions& icu = Icu();
+  if (!icu.Ouvert) return nullptr;
+  UErrorCode err = U_ZERO_ERROR;
+  UCollator* c = icu.ucol_open(LocaleUtilisateur(icu), &err);
   if (U_FAILURE(err) || !c) {
     err = U_ZERO_ERROR;
-    c.reset(icu::Collator::createInstance(icu::Locale::getRoot(), err));
+    c = icu.ucol_open("", &err);
+    if (U_FAILURE(err)) c = nullptr;
   }
-  if (c) c->setStrength(force);
+  if (c) icu.ucol_setStrength(c, force);
   return c;
 }
 
@@ -43,8 +86,8 @@ char16_t Minuscule(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<cha
 
 // The printable characters of ASCII by the collator's order, case aside:
 // rank 1 for the first, 0 for any character outside them. Where each of
-// them carries one primary weight and no contraction (checked by
-// RangsValables), two texts of them compare by these ranks alone.
+// them carries one primary weight and no contraction (checked by Calculer),
+// two texts compare by these ranks alone where they first differ.
 struct TypeRangsAscii {
   uint8_t Rangs[128] = {};
 
@@ -83,7 +126,8 @@ struct TypeRangsAscii {
       std::memcpy(&x, a.data() + i, sizeof x);
       std::memcpy(&y, b.data() + i, sizeof y);
       if (x != y) {
-        if constexpr (std::endian::native == std::endian::little) return i + static_cast<size_t>(std::countr_zero(x ^ y)) / 16;
+        if constexpr (std::endian::native == std::endian::little)
+          return i + static_cast<size_t>(std::countr_zero(x ^ y)) / 16;
         break;
       }
     }
@@ -97,28 +141,24 @@ struct TypeRangsAscii {
   // level, lower case first, and every pair of the characters, alone and
   // in two-character texts, compared alike. A character that any pair finds
   // answered otherwise gets no rank.
-  void Calculer(const icu::Collator& c, CaseMode mode) {
-    if (!Permis(c)) return;
+  void Calculer(const Fonctions& icu, const UCollator* c, CaseMode mode) {
+    if (!Permis(icu, c)) return;
+    auto comparer = [&](std::u16string_view g, std::u16string_view d) {
+      return static_cast<int>(icu.ucol_strcoll(c, g.data(), static_cast<int32_t>(g.size()), d.data(),
+                                               static_cast<int32_t>(d.size())));
+    };
     std::u16string minuscules;
     for (char16_t x = 0x20; x < 0x7F; ++x)
       if (x == Minuscule(x)) minuscules.push_back(x);
-    UErrorCode err = U_ZERO_ERROR;
-    auto comparer = [&](std::u16string_view g, std::u16string_view d) {
-      return static_cast<int>(
-          c.compare(g.data(), static_cast<int32_t>(g.size()), d.data(), static_cast<int32_t>(d.size()), err));
-    };
     std::stable_sort(minuscules.begin(), minuscules.end(), [&](char16_t x, char16_t y) {
-      return comparer(std::u16string_view(&x, 1), std::u16string_view(&y, 1)) < 0;
+      return comparer(std::u16string(1, x), std::u16string(1, y)) < 0;
     });
     uint8_t rang = 0;
     for (size_t i = 0; i < minuscules.size(); ++i) {
-      if (i == 0 || comparer(std::u16string_view(&minuscules[i - 1], 1), std::u16string_view(&minuscules[i], 1)) != 0)
-        ++rang;
+      if (i == 0 || comparer(std::u16string(1, minuscules[i - 1]), std::u16string(1, minuscules[i])) != 0) ++rang;
       Rangs[minuscules[i]] = rang;
     }
     for (char16_t x = u'A'; x <= u'Z'; ++x) Rangs[x] = Rangs[Minuscule(x)];
-    // A character that any pair finds answered otherwise loses its rank
-    // (with its other case), until every pair left agrees.
     for (bool ecart = true; ecart;) {
       ecart = false;
       for (char16_t x = 0x20; x < 0x7F; ++x)
@@ -127,12 +167,11 @@ struct TypeRangsAscii {
           const std::u16string g{x, y}, d{y, x};
           for (const auto& [l, r] : {std::pair<size_t, size_t>{1, 1}, {2, 2}, {2, 1}, {1, 2}}) {
             const std::u16string_view gv(g.data(), l), dv(d.data(), r);
-            if (comparer(gv, dv) == Comparer(gv, dv, mode) && U_SUCCESS(err)) continue;
-            if (U_FAILURE(err)) {
-              std::fill(std::begin(Rangs), std::end(Rangs), uint8_t{0});
-              return;
+            if (comparer(gv, dv) == Comparer(gv, dv, mode)) continue;
+            for (char16_t z : {x, y}) {
+              Rangs[z] = 0;
+              Rangs[z >= u'a' && z <= u'z' ? z - 0x20 : (z >= u'A' && z <= u'Z' ? z + 0x20 : z)] = 0;
             }
-            for (char16_t z : {x, y}) Rangs[z] = Rangs[Minuscule(z)] = Rangs[z >= u'a' && z <= u'z' ? z - 0x20 : z] = 0;
             ecart = true;
             break;
           }
@@ -141,35 +180,44 @@ struct TypeRangsAscii {
   }
 
  private:
-  static bool Permis(const icu::Collator& c) {
+  static bool Permis(const Fonctions& icu, const UCollator* c) {
     UErrorCode err = U_ZERO_ERROR;
-    if (c.getAttribute(UCOL_NUMERIC_COLLATION, err) != UCOL_OFF || c.getAttribute(UCOL_CASE_LEVEL, err) != UCOL_OFF ||
-        c.getAttribute(UCOL_ALTERNATE_HANDLING, err) != UCOL_NON_IGNORABLE)
+    if (icu.ucol_getAttribute(c, UCOL_NUMERIC_COLLATION, &err) != UCOL_OFF ||
+        icu.ucol_getAttribute(c, UCOL_CASE_LEVEL, &err) != UCOL_OFF ||
+        icu.ucol_getAttribute(c, UCOL_ALTERNATE_HANDLING, &err) != UCOL_NON_IGNORABLE)
       return false;
-    const UColAttributeValue premiere = c.getAttribute(UCOL_CASE_FIRST, err);
-    if (premiere != UCOL_OFF && premiere != UCOL_LOWER_FIRST) return false;
-    std::unique_ptr<icu::UnicodeSet> adaptes(c.getTailoredSet(err));
+    const UColAttributeValue premiere = icu.ucol_getAttribute(c, UCOL_CASE_FIRST, &err);
+    if (U_FAILURE(err) || (premiere != UCOL_OFF && premiere != UCOL_LOWER_FIRST)) return false;
+    USet* adaptes = icu.ucol_getTailoredSet(c, &err);
     if (U_FAILURE(err) || !adaptes) return false;
-    for (icu::UnicodeSetIterator it(*adaptes); it.next();) {
-      const icu::UnicodeString& s = it.getString();
-      if (!s.isEmpty() && s.char32At(0) < 0x80) return false;
+    bool permis = true;
+    const int32_t n = icu.uset_getItemCount(adaptes);
+    for (int32_t i = 0; i < n && permis; ++i) {
+      UChar32 debut = 0, fin = 0;
+      UChar texte[64];
+      UErrorCode e = U_ZERO_ERROR;
+      const int32_t longueur = icu.uset_getItem(adaptes, i, &debut, &fin, texte, 64, &e);
+      // A range of characters, or a string (its first character).
+      permis = U_SUCCESS(e) && (longueur == 0 ? debut >= 0x80 : texte[0] >= 0x80);
     }
-    return true;
+    icu.uset_close(adaptes);
+    return permis;
   }
 };
 
-// A collator and the ranks that let texts of printable ASCII skip it.
+// A collator and the ranks that let texts of printable ASCII skip it; made
+// once and kept for the process's life.
 struct TypeCollateur {
-  std::unique_ptr<icu::Collator> Collateur;
+  const UCollator* Collateur;
   TypeRangsAscii Ascii;
-  TypeCollateur(icu::Collator::ECollationStrength AForce, CaseMode AMode) : Collateur(CreerCollateur(AForce)) {
-    if (Collateur) Ascii.Calculer(*Collateur, AMode);
+  TypeCollateur(UCollationStrength AForce, CaseMode AMode) : Collateur(CreerCollateur(AForce)) {
+    if (Collateur) Ascii.Calculer(Icu(), Collateur, AMode);
   }
 };
 
 const TypeCollateur& Collateur(CaseMode mode) {
-  static const TypeCollateur sensible(icu::Collator::TERTIARY, CaseMode::Sensitive);
-  static const TypeCollateur insensible(icu::Collator::SECONDARY, CaseMode::Insensitive);
+  static const TypeCollateur sensible(UCOL_TERTIARY, CaseMode::Sensitive);
+  static const TypeCollateur insensible(UCOL_SECONDARY, CaseMode::Insensitive);
   return mode == CaseMode::Sensitive ? sensible : insensible;
 }
 
@@ -178,29 +226,48 @@ int Ordinal(std::u16string_view a, std::u16string_view b) {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
+// ASCII's lower case, which is every locale's but the Turkic ones' (and so
+// the root locale's): the names of fields, tables and keys lower-case so,
+// without calling on ICU.
+bool MinusculesAscii(std::u16string_view s, Chaine& out) {
+  for (char16_t c : s)
+    if (c >= 0x80) return false;
+  out.assign(s);
+  for (char16_t& c : out)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+  return true;
+}
+
 }  // namespace
 
 int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode) {
   const TypeCollateur& t = Collateur(mode);
-  const icu::Collator* c = t.Collateur.get();
+  const UCollator* c = t.Collateur;
   if (c == nullptr) return Ordinal(a, b);
   // Names and codes in ASCII, most of the keys compared, need no collation
   // elements.
   if (const int r = t.Ascii.Comparer(a, b, mode); r != 2) return r;
-  UErrorCode err = U_ZERO_ERROR;
-  UCollationResult r = c->compare(a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                  static_cast<int32_t>(b.size()), err);
-  if (U_FAILURE(err)) return Ordinal(a, b);
+  return CompareLocaleParLeCollateur(a, b, mode);
+}
+
+int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode) {
+  const UCollator* c = Collateur(mode).Collateur;
+  if (c == nullptr) return Ordinal(a, b);
+  UCollationResult r = Icu().ucol_strcoll(c, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                          static_cast<int32_t>(b.size()));
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
 Chaine ToLowerInvariant(std::u16string_view s) {
-  if (s.empty()) return Chaine();
+  Chaine ascii;
+  if (MinusculesAscii(s, ascii)) return ascii;
+  const Fonctions& icu = Icu();
+  if (!icu.Ouvert) return Chaine(s);
   std::vector<UChar> out(s.size() + 8);
   for (int essai = 0; essai < 2; ++essai) {
     UErrorCode err = U_ZERO_ERROR;
-    int32_t n = u_strToLower(out.data(), static_cast<int32_t>(out.size()), s.data(),
-                             static_cast<int32_t>(s.size()), "", &err);
+    int32_t n = icu.u_strToLower(out.data(), static_cast<int32_t>(out.size()), s.data(),
+                                 static_cast<int32_t>(s.size()), "", &err);
     if (err == U_BUFFER_OVERFLOW_ERROR) {
       out.resize(static_cast<size_t>(n));
       continue;

@@ -23,8 +23,12 @@ namespace plat {
 
 enum class CaseMode { Sensitive, Insensitive };
 
-// -1, 0 or 1.
+// -1, 0 or 1. Texts that differ first at printable ASCII characters (those
+// of them the collator orders by one weight each) compare by the
+// collator's order of those characters, without its collation elements.
 int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode);
+// The same answer, always from the collator's collation elements.
+int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode);
 
 Chaine ToLowerInvariant(std::u16string_view s);
 

@@ -1,11 +1,7 @@
 #include "platform/locale/Collation.h"
 
 #include <gtest/gtest.h>
-#include <unicode/coll.h>
-#include <unicode/locid.h>
 
-#include <memory>
-#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -36,8 +32,6 @@ TEST(Collation, OrdersAsTheLocaleCollates) {
 // set of names, codes, punctuation, digits, accents and combining marks
 // (ASCII before, after or around them) must answer as the collator itself.
 TEST(Collation, AsciiOrdersAsTheCollator) {
-  icu::Locale locale = icu::Locale::getDefault();
-  if (*locale.getLanguage() == 0 || std::string_view(locale.getName()) == "en_US_POSIX") locale = icu::Locale::getRoot();
   const std::vector<Chaine> textes = {
       u"", u"a", u"A", u"b", u"B", u"z", u"0", u"9", u"10", u"9a", u"a9", u" ", u"-", u"_", u"'", u"~", u"^", u"`",
       u"Martin", u"MARTIN", u"martin", u"Martinez", u"Martín", u"Mart", u"Martin ", u"Martin-Dupont", u"Martin Dupont",
@@ -48,25 +42,23 @@ TEST(Collation, AsciiOrdersAsTheCollator) {
       u"Léa", u"Lea", u"LÉA", u"léa", u"Léo", u"Lina", u"Chloé", u"Chloe", u"Chloée", u"Chloé ", u"é", u"e", u"É",
       u"Inès", u"Ines", u"Raphaël", u"Raphael", u"Élève", u"élève", u"Éleve",
   };
-  for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive}) {
-    UErrorCode err = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(locale, err));
-    ASSERT_TRUE(U_SUCCESS(err) && c);
-    c->setStrength(mode == CaseMode::Sensitive ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
+  for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive})
     for (const Chaine& a : textes)
-      for (const Chaine& b : textes) {
-        const UCollationResult r = c->compare(a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                              static_cast<int32_t>(b.size()), err);
-        EXPECT_EQ(CompareLocale(a, b, mode), static_cast<int>(r))
+      for (const Chaine& b : textes)
+        EXPECT_EQ(CompareLocale(a, b, mode), CompareLocaleParLeCollateur(a, b, mode))
             << ToUtf8(a) << " / " << ToUtf8(b) << (mode == CaseMode::Sensitive ? " sensitive" : " insensitive");
-      }
-  }
 }
 
 TEST(Collation, LowerCasesWithRootRules) {
   EXPECT_EQ(ToLowerInvariant(u"T[X].D"), u"t[x].d");
   EXPECT_EQ(ToLowerInvariant(u"ÉTÉ"), u"été");
   EXPECT_EQ(ToLowerInvariant(u""), u"");
+  // Plain ASCII and texts beyond it: the root rules in both (no Turkish
+  // dotless i; the dotted capital I lower-cases to i and a combining dot).
+  EXPECT_EQ(ToLowerInvariant(u"NomDuChamp_2"), u"nomduchamp_2");
+  EXPECT_EQ(ToLowerInvariant(u"IDENT\u00C9"), u"ident\u00E9");
+  EXPECT_EQ(ToLowerInvariant(u"\u0130I"), u"i\u0307i");
+  EXPECT_EQ(ToLowerInvariant(u"\U00010400"), u"\U00010428");  // Deseret, beyond the BMP
 }
 
 }  // namespace
