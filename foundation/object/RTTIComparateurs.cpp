@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/object/NiveauUniteFondation.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Encodings.h"
 #include "platform/time/DateTime.h"
@@ -171,6 +172,16 @@ int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
                              plat::CaseMode::Insensitive);
 }
 
+int32_t TBaseComparer::ComparerStringCompacte(const void* a, const void* b) {
+  const TUnitesChaineCompacte x(*static_cast<const ChaineCompacte*>(a)), y(*static_cast<const ChaineCompacte*>(b));
+  return plat::CompareLocale(x.Vue(), y.Vue(), plat::CaseMode::Sensitive);
+}
+
+int32_t TBaseComparer::ComparerTexteCompact(const void* a, const void* b) {
+  const TUnitesChaineCompacte x(*static_cast<const ChaineCompacte*>(a)), y(*static_cast<const ChaineCompacte*>(b));
+  return plat::CompareLocale(x.Vue(), y.Vue(), plat::CaseMode::Insensitive);
+}
+
 bool TStringReprDecl::FromStrinRepr(void*, const Chaine&) const { return false; }
 
 TComparateur_ TInfosGlobalesComparateurs::GetInfo(PTypeInfo AType, int32_t ATaille) {
@@ -196,7 +207,7 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(PTypeInfo AType, int32_t 
     case tkString:
       return &TBaseComparer::ComparerShortTexte;
     case tkUString:
-      return &TBaseComparer::ComparerTexte;
+      return AType->TexteCompact ? &TBaseComparer::ComparerTexteCompact : &TBaseComparer::ComparerTexte;
     default:
       return nullptr;
   }
