@@ -172,14 +172,24 @@ int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
                              plat::CaseMode::Insensitive);
 }
 
+namespace {
+// Identical texts (identical bytes) collate as equal: the lookup of a key
+// present in an index ends on such a comparison without the collator.
+int32_t ComparerCompacts(const void* a, const void* b, plat::CaseMode AMode) {
+  const auto& x = *static_cast<const ChaineCompacte*>(a);
+  const auto& y = *static_cast<const ChaineCompacte*>(b);
+  if (x == y) return 0;
+  const TUnitesChaineCompacte ux(x), uy(y);
+  return plat::CompareLocale(ux.Vue(), uy.Vue(), AMode);
+}
+}  // namespace
+
 int32_t TBaseComparer::ComparerStringCompacte(const void* a, const void* b) {
-  const TUnitesChaineCompacte x(*static_cast<const ChaineCompacte*>(a)), y(*static_cast<const ChaineCompacte*>(b));
-  return plat::CompareLocale(x.Vue(), y.Vue(), plat::CaseMode::Sensitive);
+  return ComparerCompacts(a, b, plat::CaseMode::Sensitive);
 }
 
 int32_t TBaseComparer::ComparerTexteCompact(const void* a, const void* b) {
-  const TUnitesChaineCompacte x(*static_cast<const ChaineCompacte*>(a)), y(*static_cast<const ChaineCompacte*>(b));
-  return plat::CompareLocale(x.Vue(), y.Vue(), plat::CaseMode::Insensitive);
+  return ComparerCompacts(a, b, plat::CaseMode::Insensitive);
 }
 
 bool TStringReprDecl::FromStrinRepr(void*, const Chaine&) const { return false; }

@@ -33,6 +33,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -164,6 +165,18 @@ class TUnitesChaineCompacte {
   Chaine FTas;
   std::u16string_view FVue;
 };
+
+namespace plat {
+// The text in UTF-8 as ToUtf8 gives it for the same Chaine (a lone
+// surrogate as U+FFFD), for the code that writes a record's field out. A
+// template for the compact text alone, so that a Chaine or a literal still
+// goes to ToUtf8(std::u16string_view) without ambiguity.
+template <class T>
+  requires std::same_as<T, ChaineCompacte>
+std::string ToUtf8(const T& s) {
+  return ToUtf8(std::u16string_view(s.EnChaine()));
+}
+}  // namespace plat
 
 // Described as a text string (tkUString) held compact.
 template <>
