@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/text/Text.h"
 
 static_assert(std::endian::native == std::endian::little, "the word's first byte is its low byte");
@@ -61,11 +65,26 @@ void Encoder(std::u16string_view s, char* o) {
 }
 
 // The stored bytes back to UTF-16 (they are always those Encoder wrote).
+// A comparison of two texts decodes both: runs of ASCII go 16 bytes at a
+// time, each byte widened to its unit.
 size_t Decoder(std::string_view b, char16_t* u) {
   const auto* o = reinterpret_cast<const uint8_t*>(b.data());
   const size_t n = b.size();
   size_t i = 0, k = 0;
   while (i < n) {
+#if defined(__SSE2__)
+    if (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+      if (_mm_movemask_epi8(v) == 0) {
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(u + k), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(u + k + 8), _mm_unpackhi_epi8(v, zero));
+        i += 16;
+        k += 16;
+        continue;
+      }
+    }
+#endif
     const uint32_t c = o[i];
     if (c < 0x80) {
       u[k++] = static_cast<char16_t>(c);
