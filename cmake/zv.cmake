@@ -59,6 +59,18 @@ if(ZV_PCH)
   endforeach()
 endif()
 
+# Relative relocations packed (DT_RELR), where the linker can: the programs
+# hold some 330 000 pointers the loader adjusts at each start (the virtual
+# tables of the interfaces), and their table shrinks from 8 MB to about
+# 80 KB, which the start reads instead. The linker ties the program to a C
+# library that knows the packed form (glibc 2.36), so an older one refuses
+# it plainly.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" ZV_RELR)
+if(ZV_RELR)
+  add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
+
 # Shared layers: each layer's code is one shared library, loaded whole by
 # every program and test linked with it (so its registrations run, as with
 # the whole archive) and kept once on disk instead of once inside every

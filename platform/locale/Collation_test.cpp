@@ -30,6 +30,12 @@ TEST(Collation, LowerCasesWithRootRules) {
   EXPECT_EQ(ToLowerInvariant(u"T[X].D"), u"t[x].d");
   EXPECT_EQ(ToLowerInvariant(u"ÉTÉ"), u"été");
   EXPECT_EQ(ToLowerInvariant(u""), u"");
+  // Plain ASCII and texts beyond it: the root rules in both (no Turkish
+  // dotless i; the dotted capital I lower-cases to i and a combining dot).
+  EXPECT_EQ(ToLowerInvariant(u"NomDuChamp_2"), u"nomduchamp_2");
+  EXPECT_EQ(ToLowerInvariant(u"IDENT\u00C9"), u"ident\u00E9");
+  EXPECT_EQ(ToLowerInvariant(u"\u0130I"), u"i\u0307i");
+  EXPECT_EQ(ToLowerInvariant(u"\U00010400"), u"\U00010428");  // Deseret, beyond the BMP
 }
 
 }  // namespace
