@@ -173,10 +173,15 @@ TEST(TextesCompacts, CataloguesCompareAndOrderAsWithChaine) {
       const TypeFicheCompacte bx = FicheCompacte(x), by = FicheCompacte(y);
       EXPECT_EQ(ordreB.Comparer(&bx, &by), ordreA.Comparer(&ax, &ay));
       EXPECT_EQ(ordreB.Comparer(&bx, &by, 1), ordreA.Comparer(&ax, &ay, 1));
+      // The values that differ (a nested record compares by its bytes,
+      // which hold a Chaine's storage address: it is left out).
       std::vector<Chaine> da, db;
-      for (TInfoChamp* ch : infosA->CompareContenus(&ax, &ay)) da.push_back(ch->NomChamp());
-      for (TInfoChamp* ch : infosB->CompareContenus(&bx, &by)) db.push_back(ch->NomChamp());
+      for (TInfoChamp* ch : infosA->CompareContenus(&ax, &ay))
+        if (ch->TypeKind() != tkRecord) da.push_back(ch->NomChamp());
+      for (TInfoChamp* ch : infosB->CompareContenus(&bx, &by))
+        if (ch->TypeKind() != tkRecord) db.push_back(ch->NomChamp());
       EXPECT_EQ(db, da);
+      EXPECT_EQ(da.empty(), x.Nom == y.Nom);
     }
 }
 
