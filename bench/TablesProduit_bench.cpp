@@ -19,7 +19,7 @@ struct TypeMesureZV {
   uint32_t Place;
   uint32_t NumeroSite;
   bool EstVisible;
-  Chaine Nom;
+  ChaineCompacte Nom;  // as the product tables hold their texts
 };
 ZV_ENREGISTREMENT(TypeMesureZV, (Ident, EstIdent()), (Semaine), (Place), (NumeroSite), (EstVisible), (Nom))
 

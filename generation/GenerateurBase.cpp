@@ -387,7 +387,7 @@ class TGenerateur {
           r.Email = u"prof" + Nombre(i + 1, 4) + u"@exemple.fr";
         } else {
           r.Nom = g.Prefixe + Nombre(i + 1, 4);
-          r.Code = r.Nom.substr(0, 1) + Nombre(i + 1, 4);
+          r.Code = r.Nom.EnChaine().substr(0, 1) + Nombre(i + 1, 4);
           r.EffectifSaisi = 10 + A.Sous(25);
         }
         // A class, a group, a TD group or an option follows a calendar: the
@@ -930,7 +930,7 @@ class TGenerateur {
   void Publication() {
     TXiPublicationSurInternet* t = B->XiPublicationSurInternet();
     const Chaine etablissement = B->XiEtablissement()->NombreArticles()
-                                     ? B->XiEtablissement()->GetArticle(B->XiEtablissement()->NumerosArticles()[0])->FContenu.Nom
+                                     ? B->XiEtablissement()->GetArticle(B->XiEtablissement()->NumerosArticles()[0])->FContenu.Nom.EnChaine()
                                      : Chaine();
     struct TParcours {
       TXiPublicationSurInternet* T;

@@ -105,7 +105,8 @@ void CopierChampsDeMemeNom(const TSource& ASource, TDestination& ADestination) {
                     sizeof(TS));
       } else if constexpr (std::is_same_v<TS, TD>) {
         ADestination.*dd.pointer = ASource.*MS::pointer;
-      } else if constexpr (std::is_same_v<TD, Chaine> && EstChaineCourte<TS>::value) {
+      } else if constexpr ((std::is_same_v<TD, Chaine> || std::is_same_v<TD, ChaineCompacte>) &&
+                           EstChaineCourte<TS>::value) {
         TS s;
         std::memcpy(static_cast<void*>(&s),
                     reinterpret_cast<const unsigned char*>(std::addressof(ASource)) + OffsetChamp<TSource>(MS::pointer),

@@ -22,14 +22,15 @@ TRef<IInterface> AccederServiceZV(TBaseXi* ABase, const TGUID& AGuid) {
 Chaine IReglesReseauZV::StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) {
   auto* base = dynamic_cast<TBaseXiZV*>(ABase);
   TypeRessource ressource{};
-  return base && ANumeroRessource != 0 && base->XiRessource()->TryGet(ANumeroRessource, ressource) ? ressource.Nom
-                                                                                                    : Chaine();
+  return base && ANumeroRessource != 0 && base->XiRessource()->TryGet(ANumeroRessource, ressource)
+             ? ressource.Nom.EnChaine()
+             : Chaine();
 }
 
 Chaine IReglesReseauZV::StrNomEleve(TBaseXi* ABase, uint32_t ANumeroEleve) {
   auto* base = dynamic_cast<TBaseXiZV*>(ABase);
   TypeEleve eleve{};
-  return base && ANumeroEleve != 0 && base->XiEleve()->TryGet(ANumeroEleve, eleve) ? eleve.Nom : Chaine();
+  return base && ANumeroEleve != 0 && base->XiEleve()->TryGet(ANumeroEleve, eleve) ? eleve.Nom.EnChaine() : Chaine();
 }
 
 Chaine IReglesReseauZV::StrClassesDeLEleve(TBaseXi* ABase, uint32_t ANumeroEleve) {

@@ -49,6 +49,7 @@
 #include <type_traits>
 
 #include "foundation/object/TypeInfo.h"
+#include "foundation/text/ChaineCompacte.h"
 
 // Receives the attributes that a record's declaration gives its fields.
 struct TDeclarationAttributsChamps {

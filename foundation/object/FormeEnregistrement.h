@@ -211,7 +211,7 @@ constexpr int32_t TaillePackeeChamps() {
 }
 template <class T>
 constexpr int32_t TaillePackee() {
-  if constexpr (std::is_same_v<T, Chaine> || EstGere<T>::value) return 4;
+  if constexpr (std::is_same_v<T, Chaine> || std::is_same_v<T, ChaineCompacte> || EstGere<T>::value) return 4;
   else if constexpr (std::is_trivially_copyable_v<T>) return static_cast<int32_t>(sizeof(T));
   else return TaillePackeeChamps<T>();
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -144,7 +145,9 @@ std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* AContenu1, co
     const char* y = b + c->Offset();
     bool differe;
     // A text object's bytes hold its storage address: texts compare by value.
-    if (c->TypeKind() == tkUString)
+    if (c->TypeKind() == tkUString && c->GetTypeInfo()->TexteCompact)
+      differe = *reinterpret_cast<const ChaineCompacte*>(x) != *reinterpret_cast<const ChaineCompacte*>(y);
+    else if (c->TypeKind() == tkUString)
       differe = *reinterpret_cast<const Chaine*>(x) != *reinterpret_cast<const Chaine*>(y);
     else if (c->TypeKind() == tkLString)
       differe = *reinterpret_cast<const std::string*>(x) != *reinterpret_cast<const std::string*>(y);

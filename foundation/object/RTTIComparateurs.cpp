@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/object/NiveauUniteFondation.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Encodings.h"
 #include "platform/time/DateTime.h"
@@ -171,6 +172,26 @@ int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
                              plat::CaseMode::Insensitive);
 }
 
+namespace {
+// Identical texts (identical bytes) collate as equal: the lookup of a key
+// present in an index ends on such a comparison without the collator.
+int32_t ComparerCompacts(const void* a, const void* b, plat::CaseMode AMode) {
+  const auto& x = *static_cast<const ChaineCompacte*>(a);
+  const auto& y = *static_cast<const ChaineCompacte*>(b);
+  if (x == y) return 0;
+  const TUnitesChaineCompacte ux(x), uy(y);
+  return plat::CompareLocale(ux.Vue(), uy.Vue(), AMode);
+}
+}  // namespace
+
+int32_t TBaseComparer::ComparerStringCompacte(const void* a, const void* b) {
+  return ComparerCompacts(a, b, plat::CaseMode::Sensitive);
+}
+
+int32_t TBaseComparer::ComparerTexteCompact(const void* a, const void* b) {
+  return ComparerCompacts(a, b, plat::CaseMode::Insensitive);
+}
+
 bool TStringReprDecl::FromStrinRepr(void*, const Chaine&) const { return false; }
 
 TComparateur_ TInfosGlobalesComparateurs::GetInfo(PTypeInfo AType, int32_t ATaille) {
@@ -196,7 +217,7 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(PTypeInfo AType, int32_t 
     case tkString:
       return &TBaseComparer::ComparerShortTexte;
     case tkUString:
-      return &TBaseComparer::ComparerTexte;
+      return AType->TexteCompact ? &TBaseComparer::ComparerTexteCompact : &TBaseComparer::ComparerTexte;
     default:
       return nullptr;
   }

@@ -69,6 +69,10 @@ struct TBaseComparer {
   // Text strings (`Chaine`): the same.
   static int32_t ComparerString(const void* a, const void* b);
   static int32_t ComparerTexte(const void* a, const void* b);
+  // Compact texts (`ChaineCompacte`): the same, on their UTF-16 units, so
+  // that they order exactly as the same texts held as `Chaine`.
+  static int32_t ComparerStringCompacte(const void* a, const void* b);
+  static int32_t ComparerTexteCompact(const void* a, const void* b);
 };
 
 // A declaration class naming the comparer of a type.
@@ -125,7 +129,8 @@ class DefaultStringRepr : public TCustomAttribute {
 // own width and sign, so that a comparison never reads past the value), char
 // ComparerAnsiChar, enumeration and set ComparerByte when the size is 1,
 // float ComparerReal (ComparerSingle for 32-bit floats), short string
-// ComparerShortTexte, text string ComparerTexte, else none.
+// ComparerShortTexte, text string ComparerTexte (ComparerTexteCompact when
+// held compact), else none.
 // The first request for a type computes and keeps the answer (even none);
 // the size given then is the one used.
 struct TInfosGlobalesComparateurs {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "foundation/object/RTTIComparateurs.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 #include "platform/time/DateTime.h"
@@ -161,7 +162,7 @@ TNatureValeur NatureValeur(PTypeInfo t) {
     case tkFloat: return t->Taille == 4 ? nvNombre4 : t->Taille == 8 ? nvNombre8 : nvAutre;
     case tkInt64: return nvNombre8;
     case tkEnumeration: return nvEnumeration;
-    case tkUString: return nvTexte;
+    case tkUString: return t->TexteCompact ? nvTexteCompact : nvTexte;
     case tkRecord:
       if (!t->FormeTexte && (t->FormeSimple == fsChaineCourte || t->FormeSimple == fsChaineCourteAnsi)) return nvAutre;
       switch (t->FormeSimple) {
@@ -381,6 +382,7 @@ Chaine TTypeInfo::ValeurEnTexte(const void* p) const {
       return plat::FloatToStr(d);
     }
     case tkUString:
+      if (TexteCompact) return static_cast<const ChaineCompacte*>(p)->EnChaine();
       return *static_cast<const Chaine*>(p);
     case tkLString:
       return plat::FromAnsi(*static_cast<const std::string*>(p));

@@ -131,7 +131,7 @@ enum TTypeKind : uint8_t {
   tkInterface,
   tkInt64,
   tkDynArray,
-  tkUString,      // text string (UTF-16)
+  tkUString,      // text string (UTF-16): a Chaine, or a ChaineCompacte (TTypeInfo::TexteCompact)
   tkClassRef,
   tkPointer,
   tkProcedure,
@@ -356,8 +356,9 @@ struct TOperationsTableauDynamique {
 // What a value of a record taken field by field is, for a reader that
 // takes the usual ones without a call each: a number of 1, 2, 4 or 8 bytes
 // (an integer up to 32 bits, an Int64, a Single or a Double), an
-// enumeration, a text, a wide or byte short string, a record that is one
-// value of fixed layout (a week set); any other kind.
+// enumeration, a text (a Chaine, or a ChaineCompacte), a wide or byte short
+// string, a record that is one value of fixed layout (a week set); any other
+// kind.
 enum TNatureValeur : uint8_t {
   nvAutre,
   nvNombre1,
@@ -366,6 +367,7 @@ enum TNatureValeur : uint8_t {
   nvNombre8,
   nvEnumeration,
   nvTexte,
+  nvTexteCompact,
   nvChaineCourte,
   nvChaineCourteAnsi,
   nvDisposition,
@@ -384,6 +386,10 @@ struct TTypeInfo {
   int32_t Taille = 0;
   Chaine Nom;
   TListeAttributs Attributs;
+  // Text string (tkUString): the value is a `ChaineCompacte`
+  // (foundation/text/ChaineCompacte.h) rather than a `Chaine`; it is the
+  // same text to every reader and writer, held in less memory.
+  bool TexteCompact = false;
 
   // Ordinal kinds (integer, char, enumeration): the bounds; for an
   // enumeration, the smallest and largest values.
@@ -538,6 +544,7 @@ template <> PTypeInfo TypeInfo<float>();         // Single
 template <> PTypeInfo TypeInfo<double>();        // Double
 template <> PTypeInfo TypeInfo<TDateTime>();     // TDateTime: a float kind of its own
 template <> PTypeInfo TypeInfo<Chaine>();        // string
+// TypeInfo<ChaineCompacte>() (string, held compact) is declared with its type.
 template <> PTypeInfo TypeInfo<std::string>();   // AnsiString
 template <> PTypeInfo TypeInfo<void*>();         // Pointer
 

@@ -13,6 +13,7 @@
 #endif
 
 #include "foundation/containers/ArrayOfObject.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "platform/text/Format.h"
 
 static_assert(std::endian::native == std::endian::little, "the binary layouts are written from little-endian memory");
@@ -195,6 +196,33 @@ int TBinaryFormatter::Read(Chaine& AValeur) {
     }
   }
   return LireTexteParLeFlux(AValeur);
+}
+
+int TBinaryFormatter::LireTexteCompact(ChaineCompacte& AValeur) {
+  if (TMemoryStream* m = FluxDirect()) {
+    const uint8_t* const c = m->Courant();
+    const size_t reste = static_cast<size_t>(m->FinMemoire() - c);
+    int32_t n = 0;
+    if (reste >= 4) {
+      std::memcpy(&n, c, 4);
+      if (n <= 0) {
+        AValeur.clear();
+        m->PlacerA(c + 4);
+        return 4;
+      }
+      if (static_cast<size_t>(n) <= reste - 4 && GetEncodage() == TEncoding::Utf8) {
+        m->PlacerA(c + 4 + n);
+        // The text decoded from these bytes has these bytes as its
+        // compact form when they are well-formed (DepuisUtf8 checks).
+        AValeur = ChaineCompacte::DepuisUtf8(std::string_view(reinterpret_cast<const char*>(c + 4), static_cast<size_t>(n)));
+        return 4 + n;
+      }
+    }
+  }
+  Chaine texte;
+  const int r = Read(texte);
+  AValeur = texte;
+  return r;
 }
 
 int TBinaryFormatter::LireTexteParLeFlux(Chaine& AValeur) {
@@ -619,7 +647,9 @@ __attribute__((aligned(64))) int TBinaryFormatter::LireValeursAPlat(uint8_t* AVa
     if (v == fin) break;
     // This one the usual way, as the record read field by field reads it.
     uint8_t* const p = AValeur + v->Offset;
-    const int r = v->Nature == nvTexte ? Read(*reinterpret_cast<Chaine*>(p)) : PrmRead(p, v->Type);
+    const int r = v->Nature == nvTexte          ? Read(*reinterpret_cast<Chaine*>(p))
+                  : v->Nature == nvTexteCompact ? LireTexteCompact(*reinterpret_cast<ChaineCompacte*>(p))
+                                                : PrmRead(p, v->Type);
     if (r < 0) return -1;
     total += r;
     if (total > KTailleMaximaleFormat) ErreurTailleHorsFormat(total);

@@ -30,6 +30,7 @@
 
 #include "foundation/serial/Formatter.h"
 
+class ChaineCompacte;
 class TArrayOfObject;
 class TFenetreFlux;
 
@@ -140,6 +141,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Read of a text that is not all in the formatter's memory stream, or of
   // another encoding than UTF-8.
   int LireTexteParLeFlux(Chaine& AValeur);
+  // A text into a compact text: from a stream in memory in UTF-8, its
+  // bytes taken as they lie; otherwise read as a Chaine.
+  int LireTexteCompact(ChaineCompacte& AValeur);
   // PrmReadFixe of a layout that is not all in the formatter's memory
   // stream.
   int LireDispositionParLeFlux(void* AValeur, PTypeInfo t);

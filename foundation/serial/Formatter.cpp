@@ -2,6 +2,7 @@
 
 #include "foundation/object/RTTIComparateurs.h"
 #include "foundation/serial/ClassesAdmises.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "platform/text/Format.h"
 
 void TCustomFormatSerialisation::SerialiserObjet(TObject* AObjet, IFormatter* AFormatter) const {
@@ -225,7 +226,9 @@ bool Dispatcher(F& f, P v, PTypeInfo t, int& r) {
         default: return false;
       }
     case tkInt64: r = f(static_cast<int64_t*>(v)); return true;
-    case tkUString: r = f(static_cast<Chaine*>(v)); return true;
+    case tkUString:
+      r = t->TexteCompact ? f(static_cast<ChaineCompacte*>(v)) : f(static_cast<Chaine*>(v));
+      return true;
     case tkClass:
     case tkClassRef:
       if (!EstReferenceDeClasse(t)) return false;
@@ -285,7 +288,11 @@ int TCustomFormatter::PrmReadComposee(void* AValeur, PTypeInfo t) {
 
 int TCustomFormatter::PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) {
   int r = 0;
-  auto ecrire = [this](const auto* v) { return Write(*v); };
+  auto ecrire = [this](const auto* v) {
+    // A compact text is written as the same text held as a Chaine.
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*v)>, ChaineCompacte>) return Write(v->EnChaine());
+    else return Write(*v);
+  };
   // Dispatcher casts to non-const pointers; writing only reads through them.
   if (APtrTypeInfo && Dispatcher(ecrire, const_cast<void*>(AValeur), APtrTypeInfo, r)) return r;
   if (APtrTypeInfo && (APtrTypeInfo->Kind == tkRecord || APtrTypeInfo->Kind == tkArray) &&
@@ -298,8 +305,16 @@ int TCustomFormatter::PrmWrite(const void* AValeur, PTypeInfo APtrTypeInfo) {
 int TCustomFormatter::PrmRead(void* AValeur, PTypeInfo APtrTypeInfo) {
   int r = 0;
   auto lire = [this](auto* v) {
-    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(v)>, Chaine>) v->clear();
-    return Read(*v);
+    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(v)>, ChaineCompacte>) {
+      // Read as a Chaine, into storage kept from one value to the next.
+      FTexteValeur.clear();
+      const int lu = Read(FTexteValeur);
+      *v = FTexteValeur;
+      return lu;
+    } else {
+      if constexpr (std::is_same_v<std::remove_pointer_t<decltype(v)>, Chaine>) v->clear();
+      return Read(*v);
+    }
   };
   if (APtrTypeInfo && Dispatcher(lire, AValeur, APtrTypeInfo, r)) return r;
   if (APtrTypeInfo && (APtrTypeInfo->Kind == tkRecord || APtrTypeInfo->Kind == tkArray) &&

@@ -158,8 +158,9 @@ bool TXiFichierExterne::FichierExisteDejaEnBase(uint32_t AGenre, const Chaine& A
 Chaine TXiFichierExterne::NomFichier(uint32_t ANumero) {
   TypeFichierExterne f{};
   if (!TryGet(ANumero, f)) return Chaine();
-  const size_t p = f.CheminRelatif.find_last_of(u"\\/");
-  return p == Chaine::npos ? f.CheminRelatif : f.CheminRelatif.substr(p + 1);
+  const Chaine chemin = f.CheminRelatif;
+  const size_t p = chemin.find_last_of(u"\\/");
+  return p == Chaine::npos ? chemin : chemin.substr(p + 1);
 }
 
 uint32_t TXiFichierExterne::Rang(uint32_t ANumero) {
@@ -192,7 +193,7 @@ Chaine TXiFichierExterne::CheminComplet(uint32_t ANumero) {
   if (!CheminRelatifSur(f.CheminRelatif)) {
     TSingletonJournalEvenements::AjoutEvenement(
         u"Base", u"Anomalie", u"Fichier externe : chemin relatif refusé",
-        plat::Format(u"article %u, genre %u : %s", {ANumero, f.Genre, f.CheminRelatif}), 1);
+        plat::Format(u"article %u, genre %u : %s", {ANumero, f.Genre, f.CheminRelatif.EnChaine()}), 1);
     return Chaine();
   }
   return IncludeTrailingPathDelimiter(racine) + FormeDisque(f.CheminRelatif);
@@ -203,7 +204,7 @@ Chaine TXiFichierExterne::CheminRelatif(uint32_t ANumero, bool AAvecRepertoireGe
   if (!TryGet(ANumero, f)) return Chaine();
   if (!AAvecRepertoireGenre) return f.CheminRelatif;
   const Chaine sous = GetSousRepertoireGenrePourGenre(f.Genre);
-  return sous.empty() ? f.CheminRelatif : sous + u"\\" + f.CheminRelatif;
+  return sous.empty() ? f.CheminRelatif.EnChaine() : sous + u"\\" + f.CheminRelatif;
 }
 
 Chaine TXiFichierExterne::MakeCheminRelatif(const Chaine& ACheminComplet, const Chaine& ARacine) {

@@ -38,9 +38,9 @@
 struct TypeFichierExterne {
   uint32_t Ident;
   uint32_t Genre;  // a genre of the configuration: 1 to 5 in the product
-  Chaine CheminRelatif;
+  ChaineCompacte CheminRelatif;
   int64_t Taille;
-  Chaine Checksum;
+  ChaineCompacte Checksum;
 };
 ZV_ENREGISTREMENT(TypeFichierExterne, (Ident, EstIdent()), (Genre), (CheminRelatif), (Taille), (Checksum))
 

@@ -33,7 +33,7 @@ inline constexpr uint32_t KGenreFichierLettreType = 2;
 struct TypeLettreType {
   uint32_t Ident;
   int32_t _OrigineCreation;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
   int32_t _Categorie;
   uint32_t IdentLettreTypeSuivante;  // by ident; 0 for none
   uint32_t DelaiLettreTypeSuivante;

@@ -20,21 +20,21 @@
 
 struct TypeSMSEnvoye {
   uint32_t Ident;
-  Chaine PNSMID;
+  ChaineCompacte PNSMID;
   TDateTime DateEnvoi;
   int32_t _GenreCible;
-  Chaine NomCible;
-  Chaine NomClasseCible;
+  ChaineCompacte NomCible;
+  ChaineCompacte NomClasseCible;
   uint32_t NumeroCible;
   int32_t _GenreDestinataire;
-  Chaine NomDestinataire;
-  Chaine TelDestinataire;
+  ChaineCompacte NomDestinataire;
+  ChaineCompacte TelDestinataire;
   uint32_t NumeroDestinataire;
-  Chaine LibelleSMSType;
+  ChaineCompacte LibelleSMSType;
   uint32_t NumeroSMSType;
-  Chaine Texte;
+  ChaineCompacte Texte;
   int32_t CodeStatut;  // 0: received
-  Chaine Erreur;
+  ChaineCompacte Erreur;
   double Cout;
   TypeProduitMessage ProduitEnvoyeur;
   bool EstExtrait;

@@ -18,8 +18,8 @@ struct TypeSMSType {
   int32_t _OrigineCreation;
   int32_t _GenreDestinataire;
   int32_t _Categorie;
-  Chaine Libelle;
-  Chaine Texte;
+  ChaineCompacte Libelle;
+  ChaineCompacte Texte;
   bool ProposeParDefaut;
   TypeProduitsMessage ProduitsUtilisateurs;
   int32_t _OptionsVisibilite;  // the code of a set of visibility options

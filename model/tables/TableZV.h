@@ -41,6 +41,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "data/xi/TXiClientServeur.h"
@@ -75,12 +76,15 @@ struct TCleRechercheImbriquee {
   V& Champ(T& AArticle) const { return AArticle.*FRecord.*FChamp; }
   const V& Champ(const T& AArticle) const { return AArticle.*FRecord.*FChamp; }
 };
+// The value is taken as the field's type: a text looked for in a compact
+// text field is converted once, for the time of the lookup (the key lives
+// until the end of the expression that looks up).
 template <class T, class V>
-TCleRecherche<T, V> Cle(V T::*AChamp, const V& AValeur) {
+TCleRecherche<T, V> Cle(V T::*AChamp, const std::type_identity_t<V>& AValeur) {
   return {AChamp, AValeur};
 }
 template <class T, class R, class V>
-TCleRechercheImbriquee<T, R, V> Cle(R T::*ARecord, V R::*AChamp, const V& AValeur) {
+TCleRechercheImbriquee<T, R, V> Cle(R T::*ARecord, V R::*AChamp, const std::type_identity_t<V>& AValeur) {
   return {ARecord, AChamp, AValeur};
 }
 

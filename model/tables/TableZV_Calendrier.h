@@ -23,7 +23,7 @@ struct TypeTabLibellePeriode : TypeTableauEnum<TypeGenreCalendrier, Chaine> {
 
 struct TypeCalendrier {
   uint32_t Ident;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
   TypeTableauCalendrier Calendrier;
   TypeTabLibellePeriode LibPeriodes;
   bool EstParDefaut;

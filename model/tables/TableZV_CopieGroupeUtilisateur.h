@@ -15,7 +15,7 @@
 struct TypeCopieGroupeUtilisateur {
   uint32_t Ident;
   uint32_t NoOriginal;
-  Chaine Nom;
+  ChaineCompacte Nom;
 };
 ZV_ENREGISTREMENT(TypeCopieGroupeUtilisateur, (Ident, EstIdent()), (NoOriginal), (Nom))
 

@@ -11,7 +11,7 @@
 struct TypeCopieUtilisateur {
   uint32_t Ident;
   uint32_t NoOriginal;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t NoCopieGroupe;
 };
 ZV_ENREGISTREMENT(TypeCopieUtilisateur, (Ident, EstIdent()), (NoOriginal), (Nom), (NoCopieGroupe))

@@ -54,8 +54,8 @@ class TXiTableCursusZV : public B {
 #define ZV_PP_TABLE_CURSUS(X)                                                                                  \
   struct Type##X {                                                                                             \
     uint32_t Ident;                                                                                            \
-    Chaine Libelle;                                                                                            \
-    Chaine Code;                                                                                               \
+    ChaineCompacte Libelle;                                                                                    \
+    ChaineCompacte Code;                                                                                       \
     uint32_t Proprietaire;                                                                                     \
   };                                                                                                           \
   ZV_ENREGISTREMENT(Type##X, (Ident, EstIdent()), (Libelle), (Code),                                           \

@@ -55,8 +55,8 @@ struct TypeDemandeReservation {
   TDateTime DateReponse;  // when the request left the waiting state
   uint32_t TraiteePar;    // the user copy that validated or refused it; 0: none
   uint32_t NumeroCours;   // the course that shows the waiting request; 0: none
-  Chaine CommentaireDemandeur;
-  Chaine MotifTransfert;
+  ChaineCompacte CommentaireDemandeur;
+  ChaineCompacte MotifTransfert;
   uint32_t TransfererPar;  // a user copy, not checked as a reference
   bool EstExtrait;
 };

@@ -17,7 +17,7 @@ struct TypeDocumentJoint {
   uint32_t Ident;
   uint32_t NumeroProfesseur;
   uint32_t NumeroFichierExterne;
-  Chaine PathOriginalSurClient;
+  ChaineCompacte PathOriginalSurClient;
 };
 ZV_ENREGISTREMENT(TypeDocumentJoint, (Ident, EstIdent()), (NumeroProfesseur, Reference(u"TXiRessource", false)),
                   (NumeroFichierExterne, Reference(u"TXiFichierExterne", false)), (PathOriginalSurClient))

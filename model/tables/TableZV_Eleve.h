@@ -37,7 +37,7 @@ ZV_ENREGISTREMENT(TypeInfoNaissance, (Date), (NumeroLieu, Reference(u"TXiLieu"))
 
 struct TypeInfoAnnee {
   bool Redoublant;
-  Chaine Cursus;
+  ChaineCompacte Cursus;
   uint32_t NumeroModaliteAdmission;
 };
 ZV_ENREGISTREMENT(TypeInfoAnnee, (Redoublant), (Cursus),
@@ -45,18 +45,18 @@ ZV_ENREGISTREMENT(TypeInfoAnnee, (Redoublant), (Cursus),
 
 struct TypeEleve {
   uint32_t Ident;
-  Chaine Identifiant;
-  Chaine IdentifiantCAS;
+  ChaineCompacte Identifiant;
+  ChaineCompacte IdentifiantCAS;
   uint32_t NumeroCivilite;
-  Chaine Nom;
-  Chaine NomJF;
-  Chaine Prenom;
+  ChaineCompacte Nom;
+  ChaineCompacte NomJF;
+  ChaineCompacte Prenom;
   TypeAdresse Adresse;
   TypeTelephoneEleve Telephone;
-  Chaine NumeroNational;
+  ChaineCompacte NumeroNational;
   TypeInfoNaissance InfoNaissance;
   TypeInfoAnnee InfoAnnee;
-  Chaine Email;
+  ChaineCompacte Email;
   bool EstExtrait;
   bool EstPublie;
   bool EstVisualisable;

@@ -44,18 +44,18 @@ ZV_ENUMERE_SANS_TEXTE_ZV(OrigineConstruction, OC_NouvelleBase, OC_AUTRE)
 
 struct TypeEtablissement {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t RangEtablissement;  // 0 main, 1 secondary; other values have no text
-  Chaine Adresse;
+  ChaineCompacte Adresse;
   uint32_t NumeroGenreEtablissement;
-  Chaine NumeroRNE;
-  Chaine CP;
-  Chaine Ville;
-  Chaine TelSecretariat;
-  Chaine Fax;
+  ChaineCompacte NumeroRNE;
+  ChaineCompacte CP;
+  ChaineCompacte Ville;
+  ChaineCompacte TelSecretariat;
+  ChaineCompacte Fax;
   bool Sensible;
   TypeOrigineConstruction OrigineConstruction;
-  Chaine CheminExportationSolvarin;
+  ChaineCompacte CheminExportationSolvarin;
 };
 ZV_ENREGISTREMENT(TypeEtablissement, (Ident, EstIdent()), (Nom), (RangEtablissement), (Adresse),
                   (NumeroGenreEtablissement, Reference(u"TXiGenreEtablissement", false)), (NumeroRNE), (CP),

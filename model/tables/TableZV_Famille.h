@@ -18,7 +18,7 @@
 struct TypeFamille {
   uint32_t Ident;
   TypeGenresFamilles Genres;  // the kinds of element the family is offered for
-  Chaine Nom;                 // unique, without regard to case
+  ChaineCompacte Nom;                 // unique, without regard to case
 };
 ZV_ENREGISTREMENT(TypeFamille, (Ident, EstIdent()), (Genres), (Nom))
 

@@ -28,7 +28,7 @@ struct TypeFormatImpression {
   uint32_t Ident;
   // A model's name; for a personal format, the relative name of the
   // user's print-settings file.
-  Chaine NomDuFormat;
+  ChaineCompacte NomDuFormat;
   TypeGenreFormatImpression GenreFormat;
   uint32_t NumeroFichierExterne;
   TDateTime DateModification;  // of the content

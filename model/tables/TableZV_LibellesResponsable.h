@@ -30,7 +30,7 @@ class TXiTableLibelleResponsableZV_Base : public TXiTableZV<T> {
 #define ZV_PP_TABLE_LIBELLE_RESPONSABLE(X)                                           \
   struct Type##X {                                                                   \
     uint32_t Ident;                                                                  \
-    Chaine Libelle;                                                                  \
+    ChaineCompacte Libelle;                                                          \
   };                                                                                 \
   ZV_ENREGISTREMENT(Type##X, (Ident, EstIdent()), (Libelle))                         \
   class TXi##X##_Base : public TXiTableLibelleResponsableZV_Base<Type##X> {};        \

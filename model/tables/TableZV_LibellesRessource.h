@@ -23,7 +23,7 @@
   struct TypeLibelle##X {                                                                                  \
     uint32_t Ident;                                                                                        \
     uint32_t Numero##X;                                                                                    \
-    Chaine NomComplet;                                                                                     \
+    ChaineCompacte NomComplet;                                                                             \
   };                                                                                                       \
   ZV_ENREGISTREMENT(TypeLibelle##X, (Ident, EstIdent()), (Numero##X, Reference(u"TXiRessource", false)),   \
                     (NomComplet))                                                                          \

@@ -9,7 +9,7 @@
 struct TypeLieu {
   uint32_t Ident;
   uint32_t NumeroPays;  // 0: none
-  Chaine Libelle;
+  ChaineCompacte Libelle;
 };
 ZV_ENREGISTREMENT(TypeLieu, (Ident, EstIdent()), (NumeroPays, Reference(u"TXiPays")), (Libelle))
 

@@ -12,10 +12,10 @@
 
 struct TypeMatiere {
   uint32_t Ident;
-  Chaine CodeMatiere;
-  Chaine Identifiant;
-  Chaine Libelle;
-  Chaine NomComplet;
+  ChaineCompacte CodeMatiere;
+  ChaineCompacte Identifiant;
+  ChaineCompacte Libelle;
+  ChaineCompacte NomComplet;
   uint32_t CoeffCCCA;
   uint32_t MaxHeuresJour;  // 0: no daily maximum
   uint32_t MaxHeuresHebdo;

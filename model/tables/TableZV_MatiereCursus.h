@@ -22,7 +22,7 @@
 
 struct TypeLibelleMatiereCursus {
   uint32_t Ident;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
   double ECTS;
 };
 ZV_ENREGISTREMENT(TypeLibelleMatiereCursus, (Ident, EstIdent()), (Libelle), (ECTS))

@@ -6,7 +6,7 @@
 
 struct TypeMemoCours {
   uint32_t Ident;
-  Chaine Texte;
+  ChaineCompacte Texte;
 };
 ZV_ENREGISTREMENT(TypeMemoCours, (Ident, EstIdent()), (Texte))
 

@@ -17,7 +17,7 @@
 
 struct TypeModeleCours {
   uint32_t Ident;
-  Chaine Nom;  // unique, without regard to case
+  ChaineCompacte Nom;  // unique, without regard to case
   uint32_t ProprietaireModele;  // a user copy; 0: none
   bool CoursMobile;
   TypeGenreFractionnement Fractionnement;
@@ -25,7 +25,7 @@ struct TypeModeleCours {
   uint32_t NumeroPonderation;
   uint32_t NumeroSite;  // 0: no site
   uint32_t Effectif;
-  Chaine Memo;
+  ChaineCompacte Memo;
   TypeProtectionAcces ProtectionCours;
   bool AccesLimiteUtilProfil;
 };

@@ -16,7 +16,7 @@ class TXiRessource;
 
 struct TypePartition {
   uint32_t Ident;
-  Chaine Nom;  // unique within its class
+  ChaineCompacte Nom;  // unique within its class
   uint32_t NumeroClasse;  // the class resource it divides
   TColor CouleurParties;
   bool EstExtrait;   // in the client's current extraction

@@ -7,9 +7,9 @@
 
 struct TypePays {
   uint32_t Ident;
-  Chaine Code;
-  Chaine Nom;
-  Chaine Nationalite;
+  ChaineCompacte Code;
+  ChaineCompacte Nom;
+  ChaineCompacte Nationalite;
 };
 ZV_ENREGISTREMENT(TypePays, (Ident, EstIdent()), (Code), (Nom), (Nationalite))
 

@@ -13,7 +13,7 @@
 
 struct TypeProgramme {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t NoRessource;
   bool EstDeploye;  // shown unfolded, its contents visible, in lists
 };

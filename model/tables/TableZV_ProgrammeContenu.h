@@ -13,8 +13,8 @@
 struct TypeProgrammeContenu {
   uint32_t Ident;
   uint32_t NoProgramme;
-  Chaine Nom;
-  Chaine Description;
+  ChaineCompacte Nom;
+  ChaineCompacte Description;
   int32_t NbSeance;  // lessons the content takes
   int32_t NoOrdre;   // position in its programme
 };

@@ -13,7 +13,7 @@ using TListeChainesObjets = std::vector<std::pair<Chaine, uint32_t>>;
 
 struct TypeProvince {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
 };
 ZV_ENREGISTREMENT(TypeProvince, (Ident, EstIdent()), (Nom))
 

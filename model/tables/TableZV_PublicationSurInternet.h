@@ -20,11 +20,11 @@
 struct TypePublicationSurInternet {
   uint32_t Ident;
   uint32_t IdentPere;            // the parent category's ident; 0 at the root
-  Chaine Nom;                    // unique under its parent with Indice, without regard to case
+  ChaineCompacte Nom;                    // unique under its parent with Indice, without regard to case
   TypeHttpVariable TypeVariable;  // TypeHttpCategorie for a category
   uint32_t Indice;               // 0 for a single article of that name
-  Chaine Valeur;                 // the current value, as text
-  Chaine ValeurParDefaut;        // the default value, same form
+  ChaineCompacte Valeur;                 // the current value, as text
+  ChaineCompacte ValeurParDefaut;        // the default value, same form
   bool Publie;
   bool Modifie;                  // the value was set by a user
 };

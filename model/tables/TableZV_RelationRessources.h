@@ -31,12 +31,12 @@ struct TypeRelationRessources {
   bool EstVisualisable;
   TypeGenreRessource GenreRessource1;
   uint32_t NumeroRessource1;
-  Chaine CodeRessource1;
-  Chaine NomRessource1;
+  ChaineCompacte CodeRessource1;
+  ChaineCompacte NomRessource1;
   TypeGenreRessource GenreRessource2;
   uint32_t NumeroRessource2;
-  Chaine CodeRessource2;
-  Chaine NomRessource2;
+  ChaineCompacte CodeRessource2;
+  ChaineCompacte NomRessource2;
 };
 ZV_ENREGISTREMENT(TypeRelationRessources, (Ident, EstIdent()), (ValeurTriRessource4), (ValeurTriRessource3),
                   (ValeurTriRessource2), (ValeurTriRessource), (EstExtrait), (Obligatoire), (EstVisualisable),

@@ -24,17 +24,17 @@
 
 struct TypeResponsable {
   uint32_t Ident;
-  Chaine Nom;
-  Chaine Prenoms;
+  ChaineCompacte Nom;
+  ChaineCompacte Prenoms;
   TypeAdresse Adresse;
-  Chaine EMail;
+  ChaineCompacte EMail;
   bool EMailModifier;
   uint32_t NumeroSituation;  // 0: none
   uint32_t NumeroCivilite;   // 0: none
-  Chaine TelephoneFixe;
+  ChaineCompacte TelephoneFixe;
   bool PortableModifie;
   TypeTelephonePortable TelephonePortable;
-  Chaine TelephoneBureau;
+  ChaineCompacte TelephoneBureau;
   bool SMSAutorise;            // accepts text messages
   bool DestinataireEnvoiInfo;  // receives what the establishment sends (letters, e-mail)
   uint32_t NumeroProfession;   // 0: none

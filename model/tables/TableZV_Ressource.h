@@ -42,10 +42,10 @@ ZV_ENREGISTREMENT(TypeInfoNaissanceProfesseur, (Date))
 
 struct TypeRessource {
   uint32_t Ident;
-  Chaine Identifiant;
-  Chaine IdentifiantCAS;
-  Chaine Code;
-  Chaine Nom;
+  ChaineCompacte Identifiant;
+  ChaineCompacte IdentifiantCAS;
+  ChaineCompacte Code;
+  ChaineCompacte Nom;
   int32_t TauxOccupation1;
   int32_t TauxOccupation2;
   uint32_t MaxHeuresJour;
@@ -71,11 +71,11 @@ struct TypeRessource {
   TypeModeCalculHS ModeCalculHS;
   int32_t OccupationPondere1;
   int32_t OccupationPondere2;
-  Chaine InfosProfesseur;
-  Chaine MotDePasse;
-  Chaine Prenom;
-  Chaine Email;
-  Chaine NomJF;
+  ChaineCompacte InfosProfesseur;
+  ChaineCompacte MotDePasse;
+  ChaineCompacte Prenom;
+  ChaineCompacte Email;
+  ChaineCompacte NomJF;
   TypeAdresse Adresse;
   TypeTelephoneProfesseur Telephone;
   TypeInfoNaissanceProfesseur InfoNaissance;
@@ -88,7 +88,7 @@ struct TypeRessource {
   uint32_t NombreSalles;  // a room of more than 1 is a group of rooms
   TypeProtectionAcces Protection;
   uint32_t NumeroSite;  // a room's
-  Chaine EmailResponsable;
+  ChaineCompacte EmailResponsable;
   bool AccessibleALaReservation;
 };
 ZV_ENREGISTREMENT(TypeRessource, (Ident, EstIdent()), (Identifiant), (IdentifiantCAS), (Code), (Nom),

@@ -16,7 +16,7 @@
 struct TypeSousFamille {
   uint32_t Ident;
   uint32_t NumeroFamille;
-  Chaine Nom;  // unique within the family
+  ChaineCompacte Nom;  // unique within the family
 };
 ZV_ENREGISTREMENT(TypeSousFamille, (Ident, EstIdent()), (NumeroFamille, Reference(u"TXiFamille", false)), (Nom))
 

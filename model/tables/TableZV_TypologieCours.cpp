@@ -22,7 +22,7 @@ void TXiTypologieCours::InitialiserArticle(TypeTypologieCours& ARecord) {
 bool TXiTypologieCours::EstNommeeAucun(uint32_t ANumero) const {
   TypeTypologieCours t;
   Get(ANumero, t);
-  return plat::CompareLocale(t.Nom, u"Aucun", plat::CaseMode::Insensitive) == 0;
+  return plat::CompareLocale(t.Nom.EnChaine(), u"Aucun", plat::CaseMode::Insensitive) == 0;
 }
 
 int32_t TXiTypologieCours::DureeTypologieAucun() const {

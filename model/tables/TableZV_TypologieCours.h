@@ -16,7 +16,7 @@
 struct TypeTypologieCours {
   uint32_t Ident;
   TColor Couleur;
-  Chaine Nom;
+  ChaineCompacte Nom;
   int32_t Duree;  // in places
   TypeAppelObligTypologieCours AppelObligatoire;
 };

@@ -10,11 +10,11 @@
 #include "platform/text/Text.h"
 
 struct TypeAdresse {
-  Chaine Adresse1;
-  Chaine Adresse2;
-  Chaine Adresse3;
-  Chaine Adresse4;
-  Chaine CodePostal;
+  ChaineCompacte Adresse1;
+  ChaineCompacte Adresse2;
+  ChaineCompacte Adresse3;
+  ChaineCompacte Adresse4;
+  ChaineCompacte CodePostal;
   uint32_t Ville;
   uint32_t NumeroPays;
   uint32_t NumeroProvince;

@@ -6,8 +6,8 @@
 #include "platform/text/Text.h"
 
 struct TypeTelephonePortable {
-  Chaine Indicatif;
-  Chaine Numero;
+  ChaineCompacte Indicatif;
+  ChaineCompacte Numero;
 };
 ZV_ENREGISTREMENT(TypeTelephonePortable, (Indicatif), (Numero))
 
@@ -20,7 +20,7 @@ inline Chaine SupprimerPlusTelephonePortable(const Chaine& ATexte) {
 // A landline and a mobile number, as people records hold them
 // (`TypeTelephoneEleve`, `TypeTelephoneProfesseur`).
 struct TypeTelephoneFixeEtPortable {
-  Chaine Fixe;
+  ChaineCompacte Fixe;
   TypeTelephonePortable Portable;
 };
 ZV_ENREGISTREMENT(TypeTelephoneFixeEtPortable, (Fixe), (Portable))
