@@ -175,49 +175,41 @@ int TBinaryFormatter::Write(const Chaine& AValeur) {
   return EcrireCompte(o.data(), static_cast<int64_t>(o.size()));
 }
 
+std::optional<std::string_view> TBinaryFormatter::TexteEnPlace() {
+  TMemoryStream* m = FluxDirect();
+  if (!m) return std::nullopt;
+  const uint8_t* const c = m->Courant();
+  const size_t reste = static_cast<size_t>(m->FinMemoire() - c);
+  if (reste < 4) return std::nullopt;
+  int32_t n = 0;
+  std::memcpy(&n, c, 4);
+  if (n <= 0) {
+    m->PlacerA(c + 4);
+    return std::string_view();
+  }
+  if (static_cast<size_t>(n) > reste - 4 || GetEncodage() != TEncoding::Utf8) return std::nullopt;
+  m->PlacerA(c + 4 + n);
+  return std::string_view(reinterpret_cast<const char*>(c + 4), static_cast<size_t>(n));
+}
+
 int TBinaryFormatter::Read(Chaine& AValeur) {
   // The usual case, a stream in memory: the text decoded where it lies.
-  int32_t n = 0;
-  if (TMemoryStream* m = FluxDirect()) {
-    const uint8_t* const c = m->Courant();
-    const size_t reste = static_cast<size_t>(m->FinMemoire() - c);
-    if (reste >= 4) {
-      std::memcpy(&n, c, 4);
-      if (n <= 0) {
-        AValeur.clear();
-        m->PlacerA(c + 4);
-        return 4;
-      }
-      if (static_cast<size_t>(n) <= reste - 4 && GetEncodage() == TEncoding::Utf8) {
-        m->PlacerA(c + 4 + n);
-        plat::FromUtf8(std::string_view(reinterpret_cast<const char*>(c + 4), static_cast<size_t>(n)), AValeur);
-        return 4 + n;
-      }
-    }
+  if (const std::optional<std::string_view> octets = TexteEnPlace()) {
+    if (octets->empty())
+      AValeur.clear();
+    else
+      plat::FromUtf8(*octets, AValeur);
+    return 4 + static_cast<int>(octets->size());
   }
   return LireTexteParLeFlux(AValeur);
 }
 
 int TBinaryFormatter::LireTexteCompact(ChaineCompacte& AValeur) {
-  if (TMemoryStream* m = FluxDirect()) {
-    const uint8_t* const c = m->Courant();
-    const size_t reste = static_cast<size_t>(m->FinMemoire() - c);
-    int32_t n = 0;
-    if (reste >= 4) {
-      std::memcpy(&n, c, 4);
-      if (n <= 0) {
-        AValeur.clear();
-        m->PlacerA(c + 4);
-        return 4;
-      }
-      if (static_cast<size_t>(n) <= reste - 4 && GetEncodage() == TEncoding::Utf8) {
-        m->PlacerA(c + 4 + n);
-        // The text decoded from these bytes has these bytes as its
-        // compact form when they are well-formed (DepuisUtf8 checks).
-        AValeur = ChaineCompacte::DepuisUtf8(std::string_view(reinterpret_cast<const char*>(c + 4), static_cast<size_t>(n)));
-        return 4 + n;
-      }
-    }
+  if (const std::optional<std::string_view> octets = TexteEnPlace()) {
+    // The text decoded from these bytes has these bytes as its compact
+    // form when they are well-formed (DepuisUtf8 checks).
+    AValeur = ChaineCompacte::DepuisUtf8(*octets);
+    return 4 + static_cast<int>(octets->size());
   }
   Chaine texte;
   const int r = Read(texte);

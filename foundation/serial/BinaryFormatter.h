@@ -28,6 +28,9 @@
 // Thread contract: one formatter, one stream, one thread at a time.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "foundation/serial/Formatter.h"
 
 class ChaineCompacte;
@@ -138,6 +141,11 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // short string that does not fit as it lies) is read by PrmRead, as when
   // the record is read field by field, so answers and errors are the same.
   int LireValeursAPlat(uint8_t* AValeur, PTypeInfo t, TMemoryStream* m);
+  // A text's UTF-8 bytes where they lie in the formatter's memory stream,
+  // the stream then past the text (an empty view for the empty text); no
+  // value, the stream untouched, when the text is not all in that stream or
+  // the encoding is not UTF-8.
+  std::optional<std::string_view> TexteEnPlace();
   // Read of a text that is not all in the formatter's memory stream, or of
   // another encoding than UTF-8.
   int LireTexteParLeFlux(Chaine& AValeur);
