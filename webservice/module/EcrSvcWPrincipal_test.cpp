@@ -73,6 +73,25 @@ class FicheSvcW : public ::testing::Test {
   }
   void Demarrer() { ASSERT_TRUE(Fiche().DemarrerServeurHttp()); }
 
+  // A second module set on the port the first one listens on; the terminal
+  // emptied, so that only its own lines are in it.
+  TPossede<TFicheSvcWPrincipal> FicheSurLeMemePort() {
+    TypeLiensSvcW liens;
+    liens.Terminal = [this](const Chaine& l) { FTerminal.push_back(plat::ToUtf8(l)); };
+    TPossede<TFicheSvcWPrincipal> autre = CreerPossede<TFicheSvcWPrincipal>(FLoop, std::move(liens));
+    autre->ServeurHttp().Reglages().FAdresse = "127.0.0.1";
+    autre->Parametres().PortIp = Fiche().PortEcoute();
+    FTerminal.clear();
+    return autre;
+  }
+  // The one line a start on a port already taken prints.
+  void AttendreLigneDePortOccupe(uint16_t APort) {
+    ASSERT_EQ(FTerminal.size(), 1u);
+    EXPECT_TRUE(FTerminal[0].starts_with("Le service web ne peut pas écouter sur le port " + std::to_string(APort) +
+                                         " : "))
+        << FTerminal[0];
+  }
+
   void Pomper(const std::function<bool()>& AFini, std::chrono::milliseconds ADelai = 5s) {
     const auto fin = std::chrono::steady_clock::now() + ADelai;
     while (!AFini() && std::chrono::steady_clock::now() < fin) {
@@ -888,36 +907,20 @@ TEST_F(FicheSvcW, EcouteAvantDemarrageSansDemarrage) {
   FAutorisation = ConnecterUtilisateurSvcW(u"dupont", u"secret");
   Demarrer();
   const uint16_t occupe = Fiche().PortEcoute();
-  TypeLiensSvcW liens;
-  liens.Terminal = [this](const Chaine& l) { FTerminal.push_back(plat::ToUtf8(l)); };
-  TFicheSvcWPrincipal autre(FLoop, std::move(liens));
-  autre.ServeurHttp().Reglages().FAdresse = "127.0.0.1";
-  autre.Parametres().PortIp = occupe;
-  FTerminal.clear();
-  EXPECT_FALSE(autre.EcouterAvantDemarrage());
-  EXPECT_FALSE(autre.EcouteAvantDemarrage());
+  TPossede<TFicheSvcWPrincipal> autre = FicheSurLeMemePort();
+  EXPECT_FALSE(autre->EcouterAvantDemarrage());
+  EXPECT_FALSE(autre->EcouteAvantDemarrage());
   EXPECT_TRUE(FTerminal.empty());
-  EXPECT_FALSE(autre.DemarrerServeurHttp());
-  ASSERT_EQ(FTerminal.size(), 1u);
-  EXPECT_TRUE(FTerminal[0].starts_with("Le service web ne peut pas écouter sur le port " + std::to_string(occupe) +
-                                       " : "))
-      << FTerminal[0];
+  EXPECT_FALSE(autre->DemarrerServeurHttp());
+  AttendreLigneDePortOccupe(occupe);
 }
 
 TEST_F(FicheSvcW, PortOccupeUneLigneClaire) {
   Demarrer();
   const uint16_t occupe = Fiche().PortEcoute();
-  TypeLiensSvcW liens;
-  liens.Terminal = [this](const Chaine& l) { FTerminal.push_back(plat::ToUtf8(l)); };
-  TFicheSvcWPrincipal autre(FLoop, std::move(liens));
-  autre.ServeurHttp().Reglages().FAdresse = "127.0.0.1";
-  autre.Parametres().PortIp = occupe;
-  FTerminal.clear();
-  EXPECT_FALSE(autre.DemarrerServeurHttp());
-  ASSERT_EQ(FTerminal.size(), 1u);
-  EXPECT_TRUE(FTerminal[0].starts_with("Le service web ne peut pas écouter sur le port " + std::to_string(occupe) +
-                                       " : "))
-      << FTerminal[0];
+  TPossede<TFicheSvcWPrincipal> autre = FicheSurLeMemePort();
+  EXPECT_FALSE(autre->DemarrerServeurHttp());
+  AttendreLigneDePortOccupe(occupe);
 }
 
 }  // namespace
