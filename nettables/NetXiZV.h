@@ -277,6 +277,7 @@ class TNetXiTypeSur : public TBase {
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TBase::InitialiserInfosArticle(AInfos);
     AInfos.TailleNetArticle = KFixe ? TypeInfo<TNetX>()->Taille : static_cast<int32_t>(sizeof(TNetX));
+    AInfos.TailleMinimaleNetArticle = KFixe ? 0 : TailleMinimaleChampParChamp(TypeInfo<TNetX>());
     AInfos.TailleNetArticlePersistanteFixe = KFixe;
     AInfos.NetArticleAvecFinalisation = !KFixe;
   }

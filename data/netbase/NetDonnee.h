@@ -161,6 +161,10 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual IEnvoiPartiel
 
 struct TypeInfosArticle {
   int32_t TailleNetArticle = 0;
+  // A stored article written field by field: the fewest bytes it can take
+  // (its check value apart), 0 when not known. It sizes the room a table
+  // being read makes at once; it never decides what is read.
+  int32_t TailleMinimaleNetArticle = 0;
   bool TailleNetArticlePersistanteFixe = true;
   bool NetArticleAvecFinalisation = false;
   bool GestionCanaryArticle = false;

@@ -9,6 +9,7 @@
 #include "data/netbase/CommandesRecues.h"
 #include "data/netbase/ResultatsBase.h"
 #include "foundation/object/Ressources.h"
+#include "foundation/object/TypeInfo.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 
@@ -118,6 +119,28 @@ int64_t OctetsRestants(IFormatter* AFormatter) {
   return s ? s->GetSize() - s->GetPosition() : 0;
 }
 }  // namespace
+
+int32_t TailleMinimaleChampParChamp(PTypeInfo ATypeNet) {
+  if (!ATypeNet || !ATypeNet->ValeursAPlatConnues) return 0;
+  int64_t taille = 0;
+  for (const TValeurAPlat& v : ATypeNet->ValeursAPlat) {
+    switch (v.Nature) {
+      case nvNombre1:
+      case nvEnumeration:  // one byte in the layouts that say so
+        taille += 1;
+        break;
+      case nvNombre2: taille += 2; break;
+      case nvNombre4:
+      case nvTexte:  // its byte count
+      case nvTexteCompact:
+        taille += 4;
+        break;
+      case nvNombre8: taille += 8; break;
+      default: break;
+    }
+  }
+  return static_cast<int32_t>(std::min<int64_t>(taille, INT32_MAX));
+}
 
 constinit const TClasseAbstraite<> TNetXi::Classe{u"TNetXi", &TCustomNetTable::Classe};
 constinit const TClasseAbstraite<> TNetXiTrans::Classe{u"TNetXiTrans", &TNetXi::Classe};
@@ -265,10 +288,15 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (!AFormatter || !FXi) return;
   const TFormatterEnCours enCours(this, AFormatter);
   // The articles that can be in what remains (the header's count is checked
-  // against it, each written article takes its stored form) get their room
-  // in the table and its indexes at once.
-  if (FInfosArticle.TailleNetArticlePersistanteFixe && FNbArticles > 0) {
-    const int64_t parArticle = FInfosArticle.TailleNetArticle + (FInfosArticle.GestionCanaryArticle ? 4 : 0);
+  // against it, each written article takes at least its check value and the
+  // fewest bytes of its stored form) get their room in the table and its
+  // indexes at once: a table of texts does not grow its article list, its
+  // storage and its indexes by steps, and a header count that the stream
+  // cannot hold reserves no more than the stream could.
+  if (FNbArticles > 0) {
+    const int64_t parArticle = (FInfosArticle.TailleNetArticlePersistanteFixe ? FInfosArticle.TailleNetArticle
+                                                                               : FInfosArticle.TailleMinimaleNetArticle) +
+                               (FInfosArticle.GestionCanaryArticle ? 4 : 0);
     if (parArticle > 0)
       FXi->ReserverCreations(static_cast<uint32_t>(std::min<int64_t>(FNbArticles, OctetsRestants(AFormatter) / parArticle)));
   }

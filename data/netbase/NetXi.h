@@ -187,6 +187,12 @@ class TNetXiTrans : public TNetXi {
   void Notifier(TypeOperation AOperation, void* AContenu, uint32_t ANumero);
 };
 
+// The fewest bytes a stored record of that type (a record described field
+// by field) takes on a binary formatter: its numbers at their width, each
+// enumeration one byte, each text its 4-byte count, other values nothing.
+// 0 for a type that is not such a record.
+int32_t TailleMinimaleChampParChamp(PTypeInfo ATypeNet);
+
 class TNetXiMonoFichier : public TNetXiTrans {
   ZV_CLASSE_SERIALISABLE(TClasseAbstraite<>)
  public:

@@ -14,6 +14,7 @@
 #include "net/netbase/ObservationLecture.h"
 #include "net/orders/ComportementCS.h"
 #include "net/orders/OrdreReseau.h"
+#include "platform/system/ProcessResources.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -711,14 +712,21 @@ void TNetBase::LireBase(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) {
   try {
     LireBaseEtapes(AFormatter, AErreur);
   } catch (const Exception& x) {
-    // No half-read base is published: what was read is dropped.
+    // No half-read base is published: what was read is dropped, and its
+    // memory goes back to the system.
     ViderBaseXi();
+    plat::ReleaseFreeMemory();
     DesactiverEtatBase(ebBaseChargee);
     EncapsulerErreur(ErreurDe(x), AErreur, u"Erreur lecture base");
     if (auto* a = dynamic_cast<const EExceptionAbandonLecture*>(&x))
       throw EExceptionAbandonLecture(a->Cause(), TRef<IResultat>(AErreur.get()));
     throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue, TRef<IResultat>(AErreur.get()));
   }
+  // A read leaves free memory behind it in the allocator (the stored
+  // articles read one at a time, the room the tables and indexes kept only
+  // to take their articles quickly): it goes back to the system, so that
+  // the working copy costs what it holds.
+  plat::ReleaseFreeMemory();
   ActiverEtatBase(ebBaseChargee);
   Evenements.Invoke(this, evt_ChargementBaseChange);
 }
