@@ -206,6 +206,23 @@ TEST_F(NetEleve, ATruncatedStudentStopsTheTable) {
   EXPECT_EQ(base->XiEleve()->NombreArticles(), 0u);
 }
 
+TEST_F(NetEleve, StudentsReadTakeTheirRoomAtOnceAndACountTheStreamCannotHoldNoMore) {
+  std::vector<std::string> eleves;
+  for (uint32_t i = 1; i <= 30; ++i) eleves.push_back(Stocke(i).Octets());
+  EXPECT_TRUE(Lire(u"ELEVE", Table(eleves, 30)).empty());
+  EXPECT_EQ(base->XiEleve()->NombreArticles(), 30u);
+  // One block holds the 30 announced students: the next one is half as
+  // large again (grown by steps, the blocks would be 10, 16 and 25).
+  EXPECT_EQ(base->XiEleve()->NbElementsProchaineAllocArticles(), 30 + 15 + 1);
+
+  // 60 announced, one held: the room made is what the bytes can hold.
+  base->XiEleve()->Vider();
+  std::string un = Table({Stocke(1).Octets()}, 1);
+  un.replace(4, 4, U32(60));
+  EXPECT_FALSE(Lire(u"ELEVE", un).empty());
+  EXPECT_LT(base->XiEleve()->NbElementsProchaineAllocArticles(), 60);
+}
+
 TEST_F(NetEleve, StudentsAreDescribedForSQLWithoutThePassword) {
   TCiblesSQL cibles{u"TXiCivilite", u"TXiLieu", u"TXiPays", u"TXiProvince", u"TXiModaliteAdmission",
                     u"TXiCopieUtilisateur"};

@@ -4,8 +4,27 @@
 
 #include "data/netbase/ResultatsBase.h"
 #include "data/testing/NetTablesTest.h"
+#include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
+
+// Stored records written field by field, for the fewest bytes they take.
+struct TypeNetMinimalEssai {
+  uint32_t Ident;
+  Chaine Nom;
+  TypeGenreCible Genre;
+  bool Actif;
+  double Valeur;
+  int16_t Court;
+  uint8_t Octet;
+  int64_t Grand;
+};
+ZV_ENREGISTREMENT(TypeNetMinimalEssai, (Ident), (Nom), (Genre), (Actif), (Valeur), (Court), (Octet), (Grand))
+struct TypeNetImbriqueEssai {
+  TypeNetMinimalEssai Premier;
+  Chaine Commentaire;
+};
+ZV_ENREGISTREMENT(TypeNetImbriqueEssai, (Premier), (Commentaire))
 
 namespace {
 
@@ -298,6 +317,21 @@ TEST(NetXi, CommandesRecues) {
   EXPECT_FALSE(e);
   EXPECT_EQ(b.Xi->NombreArticles(), 0u);
   EXPECT_EQ(a.Net->StrTexteErreurArticleInexistant(), u"Article inexistant Villes (TXiVille)");
+}
+
+TEST(NetXi, LaTailleMinimaleDUnArticleLuChampParChamp) {
+  // Numbers at their width, an enumeration or a Boolean one byte, a text its
+  // 4-byte count; a nested record in its place.
+  const struct {
+    PTypeInfo Type;
+    int32_t Taille;
+  } cas[] = {
+      {TypeInfo<TypeNetMinimalEssai>(), 4 + 4 + 1 + 1 + 8 + 2 + 1 + 8},
+      {TypeInfo<TypeNetImbriqueEssai>(), 29 + 4},
+      {TypeInfo<uint32_t>(), 0},
+      {nullptr, 0},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TailleMinimaleChampParChamp(c.Type), c.Taille) << (c.Type ? plat::ToUtf8(c.Type->Nom) : "nul");
 }
 
 }  // namespace
