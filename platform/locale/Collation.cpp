@@ -261,9 +261,10 @@ int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode) {
 }
 
 int CompareLocaleAscii(std::string_view a, std::string_view b, CaseMode mode) {
-  if (a == b) return 0;
   const TypeCollateur& t = Collateur(mode);
-  return t.Collateur ? t.Ascii.Comparer(a, b, mode) : 2;
+  // Identical texts are equal for the ranks too (no difference is found).
+  if (t.Collateur) return t.Ascii.Comparer(a, b, mode);
+  return a == b ? 0 : 2;
 }
 
 int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode) {
