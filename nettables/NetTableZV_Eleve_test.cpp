@@ -215,12 +215,13 @@ TEST_F(NetEleve, StudentsReadTakeTheirRoomAtOnceAndACountTheStreamCannotHoldNoMo
   // large again (grown by steps, the blocks would be 10, 16 and 25).
   EXPECT_EQ(base->XiEleve()->NbElementsProchaineAllocArticles(), 30 + 15 + 1);
 
-  // 60 announced, one held: the room made is what the bytes can hold.
+  // 50 announced, one held (the header's count passes its check, four bytes
+  // an article): the room made is what the bytes can hold.
   base->XiEleve()->Vider();
   std::string un = Table({Stocke(1).Octets()}, 1);
-  un.replace(4, 4, U32(60));
+  un.replace(4, 4, U32(50));
   EXPECT_FALSE(Lire(u"ELEVE", un).empty());
-  EXPECT_LT(base->XiEleve()->NbElementsProchaineAllocArticles(), 60);
+  EXPECT_LT(base->XiEleve()->NbElementsProchaineAllocArticles(), 50);
 }
 
 TEST_F(NetEleve, StudentsAreDescribedForSQLWithoutThePassword) {

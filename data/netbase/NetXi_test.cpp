@@ -5,6 +5,7 @@
 #include "data/netbase/ResultatsBase.h"
 #include "data/testing/NetTablesTest.h"
 #include "foundation/object/Enregistrement.h"
+#include "foundation/object/TypeInfoDescribe.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 
@@ -12,7 +13,7 @@
 struct TypeNetMinimalEssai {
   uint32_t Ident;
   Chaine Nom;
-  TypeGenreCible Genre;
+  TestXi::TypeGenreCible Genre;
   bool Actif;
   double Valeur;
   int16_t Court;
@@ -25,6 +26,8 @@ struct TypeNetImbriqueEssai {
   Chaine Commentaire;
 };
 ZV_ENREGISTREMENT(TypeNetImbriqueEssai, (Premier), (Commentaire))
+ZV_TYPEINFO(TypeNetMinimalEssai);
+ZV_TYPEINFO(TypeNetImbriqueEssai);
 
 namespace {
 
