@@ -136,6 +136,7 @@ class TNetXiAncienne : public TNetCourante {
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override {
     TNetCourante::InitialiserInfosArticle(AInfos);
     AInfos.TailleNetArticle = KAncienFixe ? TypeInfo<TNetAncien>()->Taille : static_cast<int32_t>(sizeof(uint64_t));
+    AInfos.TailleMinimaleNetArticle = KAncienFixe ? 0 : TailleMinimaleChampParChamp(TypeInfo<TNetAncien>());
     AInfos.TailleNetArticlePersistanteFixe = KAncienFixe;
     AInfos.NetArticleAvecFinalisation = false;
   }
