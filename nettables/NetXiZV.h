@@ -446,14 +446,6 @@ class TNetXiTypeSur : public TBase {
         return;
       }
       r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
-    } else if constexpr (std::is_same_v<T, ChaineCompacte>) {
-      // The text's UTF-8 bytes taken as they lie on the stream being read,
-      // without going through UTF-16; any other formatter reads it as its
-      // type says.
-      if (this->FBrutEnCours && AFormatter == this->FFormatterEnCours)
-        r = this->FBrutEnCours->LireTexteCompact(AValeur);
-      else
-        r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
     } else {
       if constexpr (boost::describe::has_describe_members<T>::value) {
         if (TypeInfo<T>()->FormeSimple == fsAucune) {
@@ -465,7 +457,17 @@ class TNetXiTypeSur : public TBase {
         }
       }
       try {
-        r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
+        // A compact text's UTF-8 bytes are taken as they lie on the stream
+        // being read, without going through UTF-16; any other formatter
+        // reads it as its type says.
+        if constexpr (std::is_same_v<T, ChaineCompacte>) {
+          if (this->FBrutEnCours && AFormatter == this->FFormatterEnCours)
+            r = this->FBrutEnCours->LireTexteCompact(AValeur);
+          else
+            r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
+        } else {
+          r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
+        }
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
@@ -507,8 +509,9 @@ class TNetXiTypeSur : public TBase {
   // nullptr, nothing read, when the formatter does not read bare bytes from
   // memory or fewer remain.
   const uint8_t* BrutEnPlace(IFormatter* AFormatter, int ATaille) {
-    return this->FBrutEnCours && AFormatter == this->FFormatterEnCours ? this->FBrutEnCours->LireBrutEnPlace(ATaille)
-                                                                        : nullptr;
+    return this->FFluxEnCours && AFormatter == this->FFormatterEnCours
+               ? this->FFluxEnCours->TMemoryStream::LireEnPlace(ATaille)
+               : nullptr;
   }
 
   // The table a declared reference names (TableDeNom), looked up once per

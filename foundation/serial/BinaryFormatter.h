@@ -118,6 +118,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // the usual answer and error. The bytes stay valid while the stream read
   // is unchanged.
   bool LireFluxEnPlace(const uint8_t*& AOctets, int32_t& ATaille);
+  // The memory stream whose bytes LireBrutEnPlace takes (raw values go bare
+  // on it), nullptr when there is none; the same for the formatter's life.
+  TMemoryStream* FluxEnMemoire() { return FluxDirect(); }
   // A text into a compact text, as PrmRead reads one: from a stream in
   // memory in UTF-8, its bytes taken as they lie (no UTF-16 form made);
   // otherwise read as a Chaine.
