@@ -174,11 +174,13 @@ int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
 
 namespace {
 // Identical texts (identical bytes) collate as equal: the lookup of a key
-// present in an index ends on such a comparison without the collator.
+// present in an index ends on such a comparison without the collator. Texts
+// that first differ at ASCII characters compare on their UTF-8 bytes; the
+// others in UTF-16.
 int32_t ComparerCompacts(const void* a, const void* b, plat::CaseMode AMode) {
   const auto& x = *static_cast<const ChaineCompacte*>(a);
   const auto& y = *static_cast<const ChaineCompacte*>(b);
-  if (x == y) return 0;
+  if (const int r = plat::CompareLocaleAscii(x.Octets(), y.Octets(), AMode); r != 2) return r;
   const TUnitesChaineCompacte ux(x), uy(y);
   return plat::CompareLocale(ux.Vue(), uy.Vue(), AMode);
 }

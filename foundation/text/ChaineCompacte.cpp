@@ -175,16 +175,6 @@ std::strong_ordering Ordre(int c) {
 
 // --- Storage ---------------------------------------------------------------
 
-std::string_view ChaineCompacte::Octets() const noexcept {
-  if (FMot == 0) return {};
-  if (FMot & 1u)
-    return {reinterpret_cast<const char*>(&FMot) + 1, static_cast<size_t>((FMot >> 1) & 0x7u)};
-  const auto* bloc = reinterpret_cast<const char*>(FMot);
-  uint32_t n;
-  std::memcpy(&n, bloc, KEntete);
-  return {bloc + KEntete, n};
-}
-
 void ChaineCompacte::Liberer() noexcept {
   if (FMot != 0 && !(FMot & 1u)) std::free(reinterpret_cast<void*>(FMot));
 }

@@ -36,6 +36,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -90,7 +91,15 @@ class ChaineCompacte {
 
   // The stored bytes (see the top of this file); valid while the text is
   // neither changed nor destroyed.
-  std::string_view Octets() const noexcept;
+  std::string_view Octets() const noexcept {
+    if (FMot == 0) return {};
+    if (FMot & 1u) return {reinterpret_cast<const char*>(&FMot) + 1, static_cast<size_t>((FMot >> 1) & 0x7u)};
+    // A block: its byte count (32 bits), then its bytes.
+    const auto* bloc = reinterpret_cast<const char*>(FMot);
+    uint32_t n;
+    std::memcpy(&n, bloc, sizeof n);
+    return {bloc + sizeof n, n};
+  }
   // Whether the text lies in the word itself (nothing on the heap).
   bool EstEnLigne() const noexcept { return (FMot & 1u) != 0; }
   // The text's UTF-16 units into AUnites, which has room for at least

@@ -98,7 +98,11 @@ struct TypeRangsAscii {
   // beginning followed by a ranked character comes first, and between equal
   // ranks the first difference of case decides at the third level (lower
   // case first).
-  int Comparer(std::u16string_view a, std::u16string_view b, CaseMode mode) const {
+  // The same over the texts in UTF-8, byte by byte: a multibyte character
+  // is of bytes beyond ASCII, which have no rank, and the bytes before the
+  // first difference are whole characters of both texts.
+  template <class C>
+  int Comparer(std::basic_string_view<C> a, std::basic_string_view<C> b, CaseMode mode) const {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0;; ++i) {
       i = PremiereDifference(a, b, i, n);
@@ -113,21 +117,27 @@ struct TypeRangsAscii {
     }
     if (mode == CaseMode::Insensitive) return 0;
     for (size_t i = 0; i < n; ++i)
-      if (a[i] != b[i]) return a[i] == Minuscule(a[i]) ? -1 : 1;
+      if (a[i] != b[i]) return Unite(a[i]) == Minuscule(Unite(a[i])) ? -1 : 1;
     return 0;
   }
   uint8_t Rang(char16_t c) const { return c < 128 ? Rangs[c] : 0; }
+  uint8_t Rang(char c) const { return Rang(Unite(c)); }
+  static char16_t Unite(char16_t c) { return c; }
+  static char16_t Unite(char c) { return static_cast<unsigned char>(c); }
   // The first position from ADebut where the texts differ, AFin when none
-  // before: four characters at a time.
-  static size_t PremiereDifference(std::u16string_view a, std::u16string_view b, size_t ADebut, size_t AFin) {
+  // before: eight bytes at a time.
+  template <class C>
+  static size_t PremiereDifference(std::basic_string_view<C> a, std::basic_string_view<C> b, size_t ADebut,
+                                   size_t AFin) {
+    constexpr size_t parMot = sizeof(uint64_t) / sizeof(C);
     size_t i = ADebut;
-    for (; i + 4 <= AFin; i += 4) {
+    for (; i + parMot <= AFin; i += parMot) {
       uint64_t x, y;
       std::memcpy(&x, a.data() + i, sizeof x);
       std::memcpy(&y, b.data() + i, sizeof y);
       if (x != y) {
         if constexpr (std::endian::native == std::endian::little)
-          return i + static_cast<size_t>(std::countr_zero(x ^ y)) / 16;
+          return i + static_cast<size_t>(std::countr_zero(x ^ y)) / (8 * sizeof(C));
         break;
       }
     }
@@ -248,6 +258,13 @@ int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode) {
   // elements.
   if (const int r = t.Ascii.Comparer(a, b, mode); r != 2) return r;
   return CompareLocaleParLeCollateur(a, b, mode);
+}
+
+int CompareLocaleAscii(std::string_view a, std::string_view b, CaseMode mode) {
+  const TypeCollateur& t = Collateur(mode);
+  // Identical texts are equal for the ranks too (no difference is found).
+  if (t.Collateur) return t.Ascii.Comparer(a, b, mode);
+  return a == b ? 0 : 2;
 }
 
 int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode) {

@@ -27,6 +27,10 @@ enum class CaseMode { Sensitive, Insensitive };
 // of them the collator orders by one weight each) compare by the
 // collator's order of those characters, without its collation elements.
 int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode);
+// CompareLocale's answer for two texts in UTF-8 where the ranks of ASCII
+// decide it (identical texts too), 2 where it needs the collator: the
+// caller then compares the texts in UTF-16.
+int CompareLocaleAscii(std::string_view a, std::string_view b, CaseMode mode);
 // The same answer, always from the collator's collation elements.
 int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode);
 

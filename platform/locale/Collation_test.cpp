@@ -44,9 +44,38 @@ TEST(Collation, AsciiOrdersAsTheCollator) {
   };
   for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive})
     for (const Chaine& a : textes)
-      for (const Chaine& b : textes)
-        EXPECT_EQ(CompareLocale(a, b, mode), CompareLocaleParLeCollateur(a, b, mode))
+      for (const Chaine& b : textes) {
+        const int attendu = CompareLocaleParLeCollateur(a, b, mode);
+        EXPECT_EQ(CompareLocale(a, b, mode), attendu)
             << ToUtf8(a) << " / " << ToUtf8(b) << (mode == CaseMode::Sensitive ? " sensitive" : " insensitive");
+        // The same texts in UTF-8: the same answer, or 2 (left to the collator).
+        const int utf8 = CompareLocaleAscii(ToUtf8(a), ToUtf8(b), mode);
+        EXPECT_TRUE(utf8 == attendu || utf8 == 2)
+            << ToUtf8(a) << " / " << ToUtf8(b) << (mode == CaseMode::Sensitive ? " sensitive" : " insensitive");
+      }
+}
+
+TEST(Collation, Utf8AsciiComparisonLeavesTheRestToTheCollator) {
+  // Decided by ASCII characters where the texts first differ, identical
+  // texts included; undecided where a character beyond ASCII takes part.
+  const struct {
+    const char* A;
+    const char* B;
+    int Attendu;
+  } cas[] = {
+      {"Martin", "Martin", 0},       {"Martin", "Martinez", -1}, {"Martinez", "Martin", 1},
+      {"martin", "MARTIN", 0},       {"Léa", "Léo", -1},         {"Léa", "Lea", 2},
+      {"Élève", "Élève", 0},         {"Mart", "Martín", 2},      {"PN-0000001", "PN-0000002", -1},
+      {"", "a", -1},                 {"ab", "a\xE2\x80\x8B", 2},
+  };
+  for (const auto& c : cas) {
+    const std::string a = c.A, b = c.B;
+    EXPECT_EQ(CompareLocaleAscii(a, b, CaseMode::Insensitive), c.Attendu) << a << " / " << b;
+    if (c.Attendu != 2) {
+      EXPECT_EQ(c.Attendu, CompareLocale(FromUtf8(a), FromUtf8(b), CaseMode::Insensitive)) << a << " / " << b;
+    }
+  }
+  EXPECT_EQ(CompareLocaleAscii("martin", "MARTIN", CaseMode::Sensitive), -1);
 }
 
 TEST(Collation, LowerCasesWithRootRules) {
