@@ -175,10 +175,6 @@ std::strong_ordering Ordre(int c) {
 
 // --- Storage ---------------------------------------------------------------
 
-void ChaineCompacte::Liberer() noexcept {
-  if (FMot != 0 && !(FMot & 1u)) std::free(reinterpret_cast<void*>(FMot));
-}
-
 void ChaineCompacte::Stocker(std::u16string_view ATexte) {
   FMot = 0;
   if (ATexte.empty()) return;
