@@ -10,6 +10,7 @@
 #include "app/runtime/OptionsWrappers.h"
 #include "data/testing/ArticlesTest.h"
 #include "foundation/object/TypeInfoDescribe.h"
+#include "platform/locale/Collation.h"
 
 namespace TestIndexXi {
 // Integer fields of three widths and signs, for keys of several fields.
@@ -380,6 +381,73 @@ TEST(IndexXi, ClesExtremesEnAttenteCommeUneParUne) {
     EXPECT_EQ(ordres[0], ordres[1]);
     EXPECT_EQ(std::count_if(issues[0].begin(), issues[0].end(), [](const std::vector<int64_t>& x) { return x[2] == 1; }),
               c.Refusees);
+  }
+}
+
+// Text keys compared by the collation: accents, case (the comparison
+// ignores it, so that case variants are duplicates), texts that share long
+// beginnings, empty texts, characters beyond ASCII and the BMP. In a row,
+// announced and one by one, the same numbers, refusals and orders, in the
+// collation's order.
+TEST(IndexXi, ClesTextesEnAttenteCommeUneParUne) {
+  const std::vector<Chaine> bases = {u"Martin",        u"MARTIN",         u"Martín",         u"Léa",
+                                     u"Lea",           u"Dupont-Durand",  u"Dupont-Dupuis",  u"Dupont-Dupuis ",
+                                     u"Élise",         u"elise",          u"",               u"Chloé",
+                                     u"Zoë",           u"Ångström",       u"abcdefghijkl1",  u"ABCDEFGHIJKL1",
+                                     u"abcdefghijkl2", u"Ab\u0301cd",     u"l\u00B7l",       u"\U00010400x"};
+  auto nom = [&](int k) {
+    const Chaine& b = bases[static_cast<size_t>(k * 7 % static_cast<int>(bases.size()))];
+    return k % 5 == 0 ? b : b + u" " + plat::FromUtf8(std::to_string(k * 37 % 61));
+  };
+  const struct {
+    const char* Cas;
+    std::vector<Chaine> Champs;
+    bool Unique;
+  } cas[] = {
+      {"unique text", {u"Nom"}, true},
+      {"descending unique text", {u"!Nom"}, true},
+      {"integer then text", {u"Groupe", u"Nom"}, true},
+      {"non-unique text", {u"Nom"}, false},
+  };
+  constexpr int N = 600;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    std::vector<std::vector<int64_t>> issues[3];
+    Numeros ordres[3];
+    for (int maniere = 0; maniere < 3; ++maniere) {
+      TXiElements t;
+      Index* i = CreerIndex(t, c.Champs, 1, c.Unique);
+      if (maniere == 1) t.ReserverCreations(N);
+      for (int k = 1; k <= N; ++k) {
+        TypeElement a = Element(k, k % 3, nom(k));
+        const uint32_t n = t.CreerArticle_Untyped(&a);
+        issues[maniere].push_back({n, t.Resultat(), t.IndexErreur() == i ? 1 : 0});
+        if (maniere == 2) i->NombreArticles();
+      }
+      if (maniere == 1) t.FinCreations();
+      ordres[maniere] = i->NumerosArticles();
+      const bool descendant = c.Champs[0] == u"!Nom";
+      for (size_t r = 1; r < ordres[maniere].size(); ++r) {
+        const TypeElement& x = t.Contenu(ordres[maniere][r - 1]);
+        const TypeElement& y = t.Contenu(ordres[maniere][r]);
+        if (c.Champs[0] == u"Groupe" && x.Groupe != y.Groupe) {
+          EXPECT_LT(x.Groupe, y.Groupe);
+          continue;
+        }
+        const int ordre = plat::CompareLocale(x.Nom, y.Nom, plat::CaseMode::Insensitive);
+        EXPECT_LE(descendant ? -ordre : ordre, 0) << plat::ToUtf8(x.Nom) << " / " << plat::ToUtf8(y.Nom);
+      }
+    }
+    EXPECT_EQ(issues[0], issues[1]);
+    EXPECT_EQ(issues[0], issues[2]);
+    EXPECT_EQ(ordres[0], ordres[1]);
+    EXPECT_EQ(ordres[0], ordres[2]);
+    const auto refusees =
+        std::count_if(issues[0].begin(), issues[0].end(), [](const std::vector<int64_t>& x) { return x[2] == 1; });
+    if (c.Unique)
+      EXPECT_GT(refusees, 50);
+    else
+      EXPECT_EQ(refusees, 0);
   }
 }
 

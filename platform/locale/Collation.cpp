@@ -7,6 +7,7 @@
 #include <unicode/uvernum.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -225,10 +226,22 @@ struct TypeCollateur {
   }
 };
 
-const TypeCollateur& Collateur(CaseMode mode) {
+const TypeCollateur& CreerCollateurs(CaseMode mode) {
   static const TypeCollateur sensible(UCOL_TERTIARY, CaseMode::Sensitive);
   static const TypeCollateur insensible(UCOL_SECONDARY, CaseMode::Insensitive);
   return mode == CaseMode::Sensitive ? sensible : insensible;
+}
+
+// Each mode's collator once made: every comparison asks for it, and a
+// plain load of the pointer costs less than the guard of a local static.
+std::atomic<const TypeCollateur*> CollateursFaits[2] = {};
+
+const TypeCollateur& Collateur(CaseMode mode) {
+  std::atomic<const TypeCollateur*>& fait = CollateursFaits[mode == CaseMode::Sensitive ? 0 : 1];
+  if (const TypeCollateur* t = fait.load(std::memory_order_acquire)) return *t;
+  const TypeCollateur& t = CreerCollateurs(mode);
+  fait.store(&t, std::memory_order_release);
+  return t;
 }
 
 int Ordinal(std::u16string_view a, std::u16string_view b) {
