@@ -24,11 +24,11 @@
 #include "nettables/NetXiZV.h"
 
 struct TypeNetAdresse {
-  Chaine Adresse1;
-  Chaine Adresse2;
-  Chaine Adresse3;
-  Chaine Adresse4;
-  Chaine CodePostal;
+  ChaineCompacte Adresse1;
+  ChaineCompacte Adresse2;
+  ChaineCompacte Adresse3;
+  ChaineCompacte Adresse4;
+  ChaineCompacte CodePostal;
   uint32_t IdentLieu;
   uint32_t IdentPays;
   uint32_t IdentProvince;

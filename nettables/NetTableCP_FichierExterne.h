@@ -26,9 +26,9 @@
 struct TypeNetFichierExterne {
   uint32_t Ident;
   uint32_t Genre;
-  Chaine CheminRelatif;
+  ChaineCompacte CheminRelatif;
   int64_t Taille;
-  Chaine Checksum;
+  ChaineCompacte Checksum;
 };
 ZV_ENREGISTREMENT(TypeNetFichierExterne, (Ident, EstIdent()), (Genre), (CheminRelatif), (Taille), (Checksum))
 

@@ -25,16 +25,16 @@
 struct TypeNetLettreEnvoyee {
   uint32_t Ident;
   int32_t _GenreDestinataire;
-  Chaine NomDestinataire;
+  ChaineCompacte NomDestinataire;
   uint32_t IdentDestinataire;
   int32_t _GenreCible;
-  Chaine NomCible;
-  Chaine NomClasseCible;
+  ChaineCompacte NomCible;
+  ChaineCompacte NomClasseCible;
   uint32_t IdentCible;
   int32_t _Categorie;
   TDateTime DateEnvoi;
   uint32_t IdentFichierExterne;
-  Chaine LibelleLettreType;
+  ChaineCompacte LibelleLettreType;
   uint32_t IdentLettreType;
   TypeProduitMessage ProduitEnvoyeur;
 };

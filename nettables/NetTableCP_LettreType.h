@@ -24,7 +24,7 @@
 struct TypeNetLettreType {
   uint32_t Ident;
   int32_t _OrigineCreation;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
   int32_t _Categorie;
   uint32_t IdentLettreTypeSuivante;
   uint32_t DelaiLettreTypeSuivante;

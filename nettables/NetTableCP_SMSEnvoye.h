@@ -23,21 +23,21 @@
 
 struct TypeNetSMSEnvoye {
   uint32_t Ident;
-  Chaine PNSMID;
+  ChaineCompacte PNSMID;
   TDateTime DateEnvoi;
   int32_t _GenreCible;
-  Chaine NomCible;
-  Chaine NomClasseCible;
+  ChaineCompacte NomCible;
+  ChaineCompacte NomClasseCible;
   uint32_t IdentCible;
   int32_t _GenreDestinataire;
-  Chaine NomDestinataire;
-  Chaine TelDestinataire;
+  ChaineCompacte NomDestinataire;
+  ChaineCompacte TelDestinataire;
   uint32_t IdentDestinataire;
-  Chaine LibelleSMSType;
+  ChaineCompacte LibelleSMSType;
   uint32_t IdentSMSType;
-  Chaine Texte;
+  ChaineCompacte Texte;
   int32_t CodeStatut;
-  Chaine Erreur;
+  ChaineCompacte Erreur;
   double Cout;
   TypeProduitMessage ProduitEnvoyeur;
   bool EstExtrait;

@@ -19,8 +19,8 @@ struct TypeNetSMSType {
   int32_t _OrigineCreation;
   int32_t _GenreDestinataire;
   int32_t _Categorie;
-  Chaine Libelle;
-  Chaine Texte;
+  ChaineCompacte Libelle;
+  ChaineCompacte Texte;
   bool ProposeParDefaut;
   TypeProduitsMessage ProduitsUtilisateurs;
   int32_t _OptionsVisibilite;

@@ -27,7 +27,7 @@
 
 struct TypeNetCalendrier {
   uint32_t Ident;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
   TypeTableauCalendrier Calendrier;
   TypeTabLibellePeriode LibPeriodes;
   bool EstParDefaut;

@@ -32,7 +32,7 @@
 struct TypeNetCopieGroupeUtilisateur {
   uint32_t Ident;
   uint32_t IdentOriginal;
-  Chaine Nom;
+  ChaineCompacte Nom;
 };
 ZV_ENREGISTREMENT(TypeNetCopieGroupeUtilisateur, (Ident, EstIdent()), (IdentOriginal), (Nom))
 
@@ -50,7 +50,7 @@ class TNetCopieGroupeUtilisateur : public TNetXiZVType<TypeCopieGroupeUtilisateu
 struct TypeNetCopieUtilisateur {
   uint32_t Ident;
   uint32_t IdentOriginal;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t IdentCopieGroupe;
 };
 ZV_ENREGISTREMENT(TypeNetCopieUtilisateur, (Ident, EstIdent()), (IdentOriginal), (Nom),

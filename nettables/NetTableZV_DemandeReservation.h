@@ -78,8 +78,8 @@ struct TypeNetDemandeReservation {
   TDateTime DateReponse;
   uint32_t IdentTraiteePar;
   uint32_t IdentCours;
-  Chaine CommentaireDemandeur;
-  Chaine MotifTransfert;
+  ChaineCompacte CommentaireDemandeur;
+  ChaineCompacte MotifTransfert;
   uint32_t IdentTransfererPar;
 };
 ZV_ENREGISTREMENT(TypeNetDemandeReservation, (Ident, EstIdent()), (DureeDemande), (GenreDemandeur),

@@ -35,7 +35,7 @@
 #include "nettables/StructureNetXiZV.h"
 
 struct TypeNetTelephoneEleve {
-  Chaine Fixe;
+  ChaineCompacte Fixe;
   TypeTelephonePortable Portable;
 };
 ZV_ENREGISTREMENT(TypeNetTelephoneEleve, (Fixe), (Portable))
@@ -52,7 +52,7 @@ ZV_ENREGISTREMENT(TypeNetInfoNaissance, (Date),
 
 struct TypeNetInfoAnnee {
   bool Redoublant;
-  Chaine Cursus;
+  ChaineCompacte Cursus;
   uint32_t IdentModaliteAdmission;
 };
 ZV_ENREGISTREMENT(TypeNetInfoAnnee, (Redoublant), (Cursus),
@@ -61,18 +61,18 @@ ZV_ENREGISTREMENT(TypeNetInfoAnnee, (Redoublant), (Cursus),
 
 struct TypeNetEleve {
   uint32_t Ident;
-  Chaine Identifiant;
-  Chaine IdentifiantCAS;
+  ChaineCompacte Identifiant;
+  ChaineCompacte IdentifiantCAS;
   uint32_t IdentCivilite;  // read with the empty civility as its default
-  Chaine Nom;
-  Chaine NomJF;
-  Chaine Prenom;
+  ChaineCompacte Nom;
+  ChaineCompacte NomJF;
+  ChaineCompacte Prenom;
   TypeNetAdresse Adresse;
   TypeNetTelephoneEleve Telephone;
-  Chaine NumeroNational;
+  ChaineCompacte NumeroNational;
   TypeNetInfoNaissance InfoNaissance;
   TypeNetInfoAnnee InfoAnnee;
-  Chaine Email;
+  ChaineCompacte Email;
   bool EstPublie;
   TypeMotDePasseCrypte Password;
   uint32_t IdentProprietaire;

@@ -55,18 +55,18 @@ class TNetGenreEtablissement : public TNetXiZVType<TypeGenreEtablissement, TypeN
 
 struct TypeNetEtablissement {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t RangEtablissement;
-  Chaine Adresse;
+  ChaineCompacte Adresse;
   uint32_t IdentGenreEtablissement;
-  Chaine NumeroRNE;
-  Chaine CP;
-  Chaine Ville;
-  Chaine TelSecretariat;
-  Chaine Fax;
+  ChaineCompacte NumeroRNE;
+  ChaineCompacte CP;
+  ChaineCompacte Ville;
+  ChaineCompacte TelSecretariat;
+  ChaineCompacte Fax;
   bool Sensible;
   TypeOrigineConstruction OrigineConstruction;
-  Chaine CheminExportationSolvarin;
+  ChaineCompacte CheminExportationSolvarin;
 };
 ZV_ENREGISTREMENT(TypeNetEtablissement, (Ident, EstIdent()), (Nom), (RangEtablissement), (Adresse),
                   (IdentGenreEtablissement, ReferenceOptionnelle(u"TXiGenreEtablissement", "NumeroGenreEtablissement")),

@@ -32,7 +32,7 @@
 struct TypeNetFamille {
   uint32_t Ident;
   TypeGenresFamilles Genres;
-  Chaine Nom;
+  ChaineCompacte Nom;
 };
 ZV_ENREGISTREMENT(TypeNetFamille, (Ident, EstIdent()), (Genres), (Nom))
 

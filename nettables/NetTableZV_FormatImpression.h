@@ -23,7 +23,7 @@
 
 struct TypeNetFormatImpression {
   uint32_t Ident;
-  Chaine NomDuFormat;
+  ChaineCompacte NomDuFormat;
   TypeGenreFormatImpression GenreFormat;
   uint32_t IdentFichierExterne;
   TDateTime DateModification;

@@ -25,22 +25,22 @@
 
 struct TypeNetPays {
   uint32_t Ident;
-  Chaine Code;
-  Chaine Nom;
-  Chaine Nationalite;
+  ChaineCompacte Code;
+  ChaineCompacte Nom;
+  ChaineCompacte Nationalite;
 };
 ZV_ENREGISTREMENT(TypeNetPays, (Ident, EstIdent()), (Code), (Nom), (Nationalite))
 
 struct TypeNetProvince {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
 };
 ZV_ENREGISTREMENT(TypeNetProvince, (Ident, EstIdent()), (Nom))
 
 struct TypeNetLieu {
   uint32_t Ident;
   uint32_t IdentPays;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
 };
 ZV_ENREGISTREMENT(TypeNetLieu, (Ident, EstIdent()), (IdentPays, ReferenceOptionnelle(u"TXiPays", "NumeroPays")),
                   (Libelle))

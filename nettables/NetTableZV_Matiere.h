@@ -34,10 +34,10 @@ class TParametresTemps;
 
 struct TypeNetMatiere {
   uint32_t Ident;
-  Chaine CodeMatiere;
-  Chaine Identifiant;
-  Chaine Libelle;
-  Chaine NomComplet;
+  ChaineCompacte CodeMatiere;
+  ChaineCompacte Identifiant;
+  ChaineCompacte Libelle;
+  ChaineCompacte NomComplet;
   TColor CouleurMatiere;
   uint32_t CoeffCCCA;
   uint32_t MaxHeuresJour;

@@ -28,7 +28,7 @@
 
 struct TypeNetLibelleMatiereCursus {
   uint32_t Ident;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
   double ECTS;
 };
 ZV_ENREGISTREMENT(TypeNetLibelleMatiereCursus, (Ident, EstIdent()), (Libelle), (ECTS))

@@ -13,7 +13,7 @@
 
 struct TypeNetMemoCours {
   uint32_t Ident;
-  Chaine Texte;
+  ChaineCompacte Texte;
 };
 ZV_ENREGISTREMENT(TypeNetMemoCours, (Ident, EstIdent()), (Texte))
 

@@ -19,7 +19,7 @@
 
 struct TypeNetModeleCours {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t IdentProprietaireModele;
   bool CoursMobile;
   TypeGenreFractionnement Fractionnement;
@@ -27,7 +27,7 @@ struct TypeNetModeleCours {
   uint32_t IdentPonderation;
   uint32_t IdentSite;
   uint32_t Effectif;
-  Chaine Memo;
+  ChaineCompacte Memo;
   TypeProtectionAcces ProtectionCours;
   bool AccesLimiteUtilProfil;
 };

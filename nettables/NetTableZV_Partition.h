@@ -19,7 +19,7 @@
 
 struct TypeNetPartition {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t IdentClasse;
   TColor CouleurParties;
 };

@@ -25,7 +25,7 @@
 
 struct TypeNetProgramme {
   uint32_t Ident;
-  Chaine Nom;
+  ChaineCompacte Nom;
   uint32_t IdentRessource;
   bool EstDeploye;
 };
@@ -35,8 +35,8 @@ ZV_ENREGISTREMENT(TypeNetProgramme, (Ident, EstIdent()), (Nom),
 struct TypeNetProgrammeContenu {
   uint32_t Ident;
   uint32_t IdentProgramme;
-  Chaine Nom;
-  Chaine Description;
+  ChaineCompacte Nom;
+  ChaineCompacte Description;
   int32_t NbSeance;
   int32_t NoOrdre;
 };
@@ -48,7 +48,7 @@ struct TypeNetDocumentJoint {
   uint32_t Ident;
   uint32_t IdentProfesseur;
   uint32_t IdentFichierExterne;
-  Chaine PathOriginalSurClient;
+  ChaineCompacte PathOriginalSurClient;
 };
 ZV_ENREGISTREMENT(TypeNetDocumentJoint, (Ident, EstIdent()),
                   (IdentProfesseur, ReferenceStricte(u"TXiRessource", "NumeroProfesseur")),

@@ -40,11 +40,11 @@
 struct TypeNetPublicationSurInternet {
   uint32_t Ident;
   uint32_t IdentPere;
-  Chaine Nom;
+  ChaineCompacte Nom;
   TypeHttpVariable TypeVariable;  // its ordinal on 4 bytes, checked on reading
   uint32_t Indice;
-  Chaine Valeur;
-  Chaine ValeurParDefaut;
+  ChaineCompacte Valeur;
+  ChaineCompacte ValeurParDefaut;
   bool Publie;
   bool Modifie;
 };

@@ -41,9 +41,10 @@ class TCurseurSauve {
 void TNetRelationCours::DeserialiserArticle(const TypeNetRelationCours& ANet, TypeRelationCours& AX,
                                             TRef<IErreur>& AErreur, T_NetCommande ACommande) {
   TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
-  TypeRessource ressource{};
-  if (BaseXiZV() && AX.NumeroRessource && BaseXiZV()->XiRessource()->TryGet(AX.NumeroRessource, ressource))
-    AX.Genre = ressource.Genre;
+  // The resource's genre read where the resource lies (no copy of its texts).
+  if (BaseXiZV() && AX.NumeroRessource)
+    if (const auto* ressource = BaseXiZV()->XiRessource()->GetArticle(AX.NumeroRessource))
+      AX.Genre = ressource->FContenu.Genre;
   AX.Persistance = epBase;
 }
 
@@ -141,16 +142,21 @@ void TNetRelationRessources::DeserialiserArticle(const TypeNetRelationRessources
 }
 
 void TNetRelationRessources::CompleterArticle(TypeRelationRessources& AX, T_NetCommande ACommande) {
-  TypeRessource r{};
-  if (BaseXiZV() && AX.NumeroRessource1 && BaseXiZV()->XiRessource()->TryGet(AX.NumeroRessource1, r)) {
-    AX.GenreRessource1 = r.Genre;
-    AX.CodeRessource1 = r.Code;
-    AX.NomRessource1 = r.Nom;
+  // Each resource read where it lies: only the fields taken are copied.
+  const auto ressource = [this](uint32_t ANumero) -> const TypeRessource* {
+    if (!BaseXiZV() || !ANumero) return nullptr;
+    const auto* a = BaseXiZV()->XiRessource()->GetArticle(ANumero);
+    return a ? &a->FContenu : nullptr;
+  };
+  if (const TypeRessource* r = ressource(AX.NumeroRessource1)) {
+    AX.GenreRessource1 = r->Genre;
+    AX.CodeRessource1 = r->Code;
+    AX.NomRessource1 = r->Nom;
   }
-  if (BaseXiZV() && AX.NumeroRessource2 && BaseXiZV()->XiRessource()->TryGet(AX.NumeroRessource2, r)) {
-    AX.GenreRessource2 = r.Genre;
-    AX.CodeRessource2 = r.Code;
-    AX.NomRessource2 = r.Nom;
+  if (const TypeRessource* r = ressource(AX.NumeroRessource2)) {
+    AX.GenreRessource2 = r->Genre;
+    AX.CodeRessource2 = r->Code;
+    AX.NomRessource2 = r->Nom;
   }
   if (ACommande == C) {
     AX.EstExtrait = false;

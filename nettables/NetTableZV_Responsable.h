@@ -30,17 +30,17 @@
 
 struct TypeNetResponsable {
   uint32_t Ident;
-  Chaine Nom;
-  Chaine Prenoms;
+  ChaineCompacte Nom;
+  ChaineCompacte Prenoms;
   TypeNetAdresse Adresse;
-  Chaine EMail;
+  ChaineCompacte EMail;
   bool EMailModifier;
   uint32_t IdentSituation;
   uint32_t IdentCivilite;
-  Chaine TelephoneFixe;
+  ChaineCompacte TelephoneFixe;
   bool PortableModifie;
   TypeTelephonePortable TelephonePortable;
-  Chaine TelephoneBureau;
+  ChaineCompacte TelephoneBureau;
   bool SMSAutorise;
   bool DestinataireEnvoiInfo;
   uint32_t IdentProfession;

@@ -70,10 +70,10 @@ class TParametresTemps;
 
 struct TypeNetRessource {
   uint32_t Ident;
-  Chaine Identifiant;
-  Chaine IdentifiantCAS;
-  Chaine Nom;
-  Chaine Code;
+  ChaineCompacte Identifiant;
+  ChaineCompacte IdentifiantCAS;
+  ChaineCompacte Nom;
+  ChaineCompacte Code;
   int32_t TauxOccupation;
   uint32_t EffectifSaisi;
   uint32_t EffectifCalcule;
@@ -95,10 +95,10 @@ struct TypeNetRessource {
   TypeModeCalculHS ModeCalculHS;
   uint32_t IdentCivilite;
   uint32_t IdentStatut;
-  Chaine MotDePasse;
-  Chaine Prenom;
-  Chaine Email;
-  Chaine NomJF;
+  ChaineCompacte MotDePasse;
+  ChaineCompacte Prenom;
+  ChaineCompacte Email;
+  ChaineCompacte NomJF;
   TypeNetAdresse Adresse;
   TypeTelephoneProfesseur Telephone;
   TypeInfoNaissanceProfesseur InfoNaissance;
@@ -107,7 +107,7 @@ struct TypeNetRessource {
   uint32_t NombreSalles;
   TypeProtectionAcces Protection;
   uint32_t IdentSite;
-  Chaine EmailResponsable;
+  ChaineCompacte EmailResponsable;
   int32_t JoursParAnMaximum;
   int32_t JoursParSemaineMaximum;
   int32_t DemiJoursParSemaineMaximum;

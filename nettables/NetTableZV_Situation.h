@@ -14,7 +14,7 @@
 
 struct TypeNetSituation {
   uint32_t Ident;
-  Chaine Libelle;
+  ChaineCompacte Libelle;
 };
 ZV_ENREGISTREMENT(TypeNetSituation, (Ident, EstIdent()), (Libelle))
 

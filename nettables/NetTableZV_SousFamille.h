@@ -20,7 +20,7 @@
 struct TypeNetSousFamille {
   uint32_t Ident;
   uint32_t IdentFamille;
-  Chaine Nom;
+  ChaineCompacte Nom;
 };
 ZV_ENREGISTREMENT(TypeNetSousFamille, (Ident, EstIdent()),
                   (IdentFamille, ReferenceStricte(u"TXiFamille", "NumeroFamille")), (Nom))

@@ -21,7 +21,7 @@
 struct TypeNetTypologieCours {
   uint32_t Ident;
   TColor Couleur;
-  Chaine Nom;
+  ChaineCompacte Nom;
   int32_t Duree;
   TypeAppelObligTypologieCours AppelObligatoire;
 };

@@ -87,8 +87,9 @@ struct EstChaineCourte<TypeChaineCourte_<N>> : std::true_type {};
 }  // namespace DetailNetXiZV
 
 // Every field of ADestination that ASource has under the same name and of
-// the same type is copied, and a short string of ASource goes into a text of
-// the same name; the other fields are left as they are. Either record may be
+// the same type is copied, a text goes into a text of the same name whether
+// each is a Chaine or a compact text, and a short string of ASource goes into
+// a text of the same name; the other fields are left as they are. Either record may be
 // a packed layout: values are copied out of and into their bytes.
 template <class TSource, class TDestination>
 void CopierChampsDeMemeNom(const TSource& ASource, TDestination& ADestination) {
@@ -104,6 +105,10 @@ void CopierChampsDeMemeNom(const TSource& ASource, TDestination& ADestination) {
                     reinterpret_cast<const unsigned char*>(std::addressof(ASource)) + OffsetChamp<TSource>(MS::pointer),
                     sizeof(TS));
       } else if constexpr (std::is_same_v<TS, TD>) {
+        ADestination.*dd.pointer = ASource.*MS::pointer;
+      } else if constexpr ((std::is_same_v<TS, Chaine> && std::is_same_v<TD, ChaineCompacte>) ||
+                           (std::is_same_v<TS, ChaineCompacte> && std::is_same_v<TD, Chaine>)) {
+        // A text goes over whichever of the two forms each record holds.
         ADestination.*dd.pointer = ASource.*MS::pointer;
       } else if constexpr ((std::is_same_v<TD, Chaine> || std::is_same_v<TD, ChaineCompacte>) &&
                            EstChaineCourte<TS>::value) {

@@ -52,11 +52,13 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "app/system/Version.h"
 #include "data/netbase/NetXi.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "nettables/StructureNetXiZV.h"
 #include "users/netbase/ConversionsIdent.h"
 
@@ -300,11 +302,11 @@ class TNetXiTypeSur : public TBase {
   // copied; the others as the table initialised them.
   virtual void DeserialiserArticle(const TNetX& ANet, TX& AX, TRef<IErreur>& AErreur, T_NetCommande ACommande) {
     DeserialiserChampsDeclares(
-        ANet, AX, [this](std::u16string_view ANom) { return this->TableDeNom(ANom); }, this->FXi, AErreur);
+        ANet, AX, [this](std::u16string_view ANom) { return this->TableReferencee(ANom); }, this->FXi, AErreur);
   }
   virtual void SerialiserArticle(const TX& AX, TNetX& ANet, TRef<IErreur>& AErreur, uint32_t ANumero) {
     SerialiserChampsDeclares(
-        AX, ANet, [this](std::u16string_view ANom) { return this->TableDeNom(ANom); }, this->FXi, AErreur);
+        AX, ANet, [this](std::u16string_view ANom) { return this->TableReferencee(ANom); }, this->FXi, AErreur);
   }
   // The stored record field by field (a record holding texts).
   virtual void LireNetArticle(IFormatter* AFormatter, TNetX& ANet) {
@@ -349,18 +351,20 @@ class TNetXiTypeSur : public TBase {
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
                             TObject*) override {
     const T_NetCommande commande = std::exchange(FCommandeRecue, C);
-    TNetX net{};
     if constexpr (KFixe) {
+      TNetX net{};
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
         ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+      AErreur = nullptr;
+      DeserialiserArticle(net, *static_cast<TX*>(AXiArticle), AErreur, commande);
     } else {
+      // The record read is converted where it is kept, without a copy.
       const TArticleNetLu* a = Trouver(ANetArticle);
       if (!a || a->HorsBornes) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
-      net = a->Net;
+      AErreur = nullptr;
+      DeserialiserArticle(a->Net, *static_cast<TX*>(AXiArticle), AErreur, commande);
     }
-    AErreur = nullptr;
-    DeserialiserArticle(net, *static_cast<TX*>(AXiArticle), AErreur, commande);
   }
   void SerialiserArticle_(const void* AXiArticle, uint8_t* ANetArticle, TRef<IErreur>& AErreur,
                           uint32_t ANumero) override {
@@ -422,6 +426,11 @@ class TNetXiTypeSur : public TBase {
       }
     }
     if constexpr (std::is_same_v<T, bool>) {
+      // One byte, as the binary formatter's Read(bool&) takes it.
+      if (const uint8_t* o = BrutEnPlace(AFormatter, 1)) {
+        AValeur = *o != 0;
+        return;
+      }
       r = AFormatter->Read(AValeur);
     } else if constexpr (DetailNetXiZV::EstTableauOctets<T>::value) {
       IBinaryFormatter* b = this->Binaire(AFormatter);
@@ -429,6 +438,10 @@ class TNetXiTypeSur : public TBase {
     } else if constexpr (KNombreBrut<T>) {
       // A number is its raw bytes on a binary formatter, as its type's read
       // takes them; read here without the walk through its type.
+      if (const uint8_t* o = BrutEnPlace(AFormatter, sizeof(T))) {
+        std::memcpy(&AValeur, o, sizeof(T));
+        return;
+      }
       if (this->Binaire(AFormatter)) {
         if (!this->LireOctetsDonnee(AFormatter, &AValeur, sizeof(T))) throw EExceptionLectureFichier(TRef<IResultat>());
         return;
@@ -445,7 +458,17 @@ class TNetXiTypeSur : public TBase {
         }
       }
       try {
-        r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
+        // A compact text's UTF-8 bytes are taken as they lie on the stream
+        // being read, without going through UTF-16; any other formatter
+        // reads it as its type says.
+        if constexpr (std::is_same_v<T, ChaineCompacte>) {
+          if (this->FBrutEnCours && AFormatter == this->FFormatterEnCours)
+            r = this->FBrutEnCours->LireTexteCompact(AValeur);
+          else
+            r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
+        } else {
+          r = AFormatter->PrmRead(&AValeur, TypeInfo<T>());
+        }
       } catch (const ERangeError&) {
         // Its bytes are read: the article is dropped, the next read in step.
         FHorsBornes = true;
@@ -482,6 +505,33 @@ class TNetXiTypeSur : public TBase {
     if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
   }
 
+  // The next ATaille bytes of the datum being read where the binary
+  // formatter's memory stream holds them, the position moved past them;
+  // nullptr, nothing read, when the formatter does not read bare bytes from
+  // memory or fewer remain.
+  const uint8_t* BrutEnPlace(IFormatter* AFormatter, int ATaille) {
+    return this->FFluxEnCours && AFormatter == this->FFormatterEnCours
+               ? this->FFluxEnCours->TMemoryStream::LireEnPlace(ATaille)
+               : nullptr;
+  }
+
+  // The table a declared reference names (TableDeNom), looked up once per
+  // name: the names are the declarations' own texts, so the cache goes by
+  // their address; it is kept while the base holds as many tables as when
+  // it was filled (a base only ever gains tables).
+  TXiClientServeur_* TableReferencee(std::u16string_view ANom) {
+    const int32_t tables = this->FBaseXi ? this->FBaseXi->NombreTables() : -1;
+    if (tables != FNombreTablesReferencees) {
+      FTablesReferencees.clear();
+      FNombreTablesReferencees = tables;
+    }
+    for (const TTableReferencee& t : FTablesReferencees)
+      if (t.Nom.data() == ANom.data() && t.Nom.size() == ANom.size()) return t.Table;
+    TXiClientServeur_* table = this->TableDeNom(ANom);
+    FTablesReferencees.push_back({ANom, table});
+    return table;
+  }
+
   // The stored record of a layout written field by field, between its
   // reading and its conversion (and its conversion and its writing): the
   // table's own slot, and those of the orders' buffers by their handle.
@@ -496,6 +546,12 @@ class TNetXiTypeSur : public TBase {
   bool FHorsBornes = false;
   // The command of the order whose article is converted next.
   T_NetCommande FCommandeRecue = C;
+  struct TTableReferencee {
+    std::u16string_view Nom;
+    TXiClientServeur_* Table;
+  };
+  std::vector<TTableReferencee> FTablesReferencees;
+  int32_t FNombreTablesReferencees = -2;
 
  private:
   static uint64_t Poignee(const uint8_t* AOctets) {

@@ -42,6 +42,15 @@ ZV_ENREGISTREMENT(TypeTexteEssaiZV, (Ident, EstIdent()), (Nom), (Actif), (Genre)
 using TypeNetTexteEssaiZV = TypeTexteEssaiZV;
 ZV_TYPEINFO(TypeTexteEssaiZV);
 
+// A member whose stored text is a compact text, as the record's.
+struct TypeCompactEssaiZV {
+  uint32_t Ident;
+  ChaineCompacte Nom;
+  bool Actif;
+};
+ZV_ENREGISTREMENT(TypeCompactEssaiZV, (Ident, EstIdent()), (Nom), (Actif))
+ZV_TYPEINFO(TypeCompactEssaiZV);
+
 namespace {
 
 class TXiEssaiZV : public TXiClientServeur<TypeEssaiZV> {};
@@ -316,6 +325,55 @@ TEST_F(NetXiZV, OrdersOfAFieldByFieldTableEachCarryTheirOwnArticle) {
     EXPECT_FALSE(lu.Actif);
   }
   for (TXiTexteEssaiZV* t : {&serveur, &client}) Liberer(t);
+}
+
+class TXiCompactEssaiZV : public TXiClientServeur<TypeCompactEssaiZV> {};
+class TNetCompactEssaiZV : public TNetXiZVType<TypeCompactEssaiZV, TypeCompactEssaiZV> {
+ public:
+  using TNetXiZVType::TNetXiZVType;
+};
+// A memory stream of another class: the formatter reads it through the
+// stream's calls, not where its bytes lie.
+class TFluxMemoireDerive : public TMemoryStream {};
+
+TEST_F(NetXiZV, AStoredCompactTextReadsAsTheTextItsBytesDecodeTo) {
+  const std::string long_ = "Une salle de cours assez longue", accents = plat::ToUtf8(u"Amphithéâtre Hélène"),
+                    malForme = std::string("Salle \xC3(\xFF ") + "\xED\xA0\x80 fin";
+  for (const std::string& octets : {std::string(), std::string("Court"), long_, accents, malForme}) {
+    for (const bool enPlace : {true, false}) {
+      TXiCompactEssaiZV& x = *Creer<TXiCompactEssaiZV>();
+      {
+        infos->Version = CreerVersion(u"ZV", 8, 0, 6, 7);
+        TPossede<TNetCompactEssaiZV> t(Creer<TNetCompactEssaiZV>(infos, u"COMPACT", &x, base));
+        const std::string donnee = U32(7) + U32(1) + KArTi + U32(7) + U32(static_cast<uint32_t>(octets.size())) +
+                                   octets + std::string(1, '\1');
+        TMemoryStream memoire;
+        TFluxMemoireDerive derive;
+        TMemoryStream& flux = enPlace ? memoire : derive;
+        flux.WriteBuffer(donnee.data(), static_cast<int64_t>(donnee.size()));
+        flux.SetPosition(0);
+        TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+        t->DeserialiserTout(f.get(), nullptr);
+        ASSERT_EQ(x.NumerosArticles().size(), 1u) << octets << " " << enPlace;
+        TypeCompactEssaiZV lu;
+        x.Get(x.NumerosArticles().front(), lu);
+        // The text FromUtf8 gives (U+FFFD for each bad sequence), whichever
+        // way the bytes were read.
+        EXPECT_EQ(lu.Nom.EnChaine(), plat::FromUtf8(octets)) << octets << " " << enPlace;
+        EXPECT_TRUE(lu.Actif);
+        EXPECT_EQ(flux.GetPosition(), static_cast<int64_t>(donnee.size()));
+        // Written back, the same bytes when they were well-formed.
+        if (octets != malForme) {
+          TMemoryStream sortie;
+          TPossede<TBinaryFormatter> g(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &sortie, false));
+          t->SerialiserTout(g.get(), nullptr);
+          EXPECT_EQ(sortie.Octets(), donnee) << octets;
+        }
+      }
+      TXiCompactEssaiZV* table = &x;
+      Liberer(table);
+    }
+  }
 }
 
 }  // namespace

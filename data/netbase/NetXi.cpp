@@ -158,23 +158,26 @@ TNetXi::TFormatterEnCours::TFormatterEnCours(TNetXi* ATable, IFormatter* AFormat
     : FTable(ATable),
       FFormatterAvant(ATable->FFormatterEnCours),
       FBinaireAvant(ATable->FBinaireEnCours),
-      FBrutAvant(ATable->FBrutEnCours) {
+      FBrutAvant(ATable->FBrutEnCours),
+      FFluxAvant(ATable->FFluxEnCours) {
   FTable->FFormatterEnCours = AFormatter;
   FTable->FBinaireEnCours = dynamic_cast<IBinaryFormatter*>(AFormatter);
   FTable->FBrutEnCours = dynamic_cast<TBinaryFormatter*>(AFormatter);
+  FTable->FFluxEnCours = FTable->FBrutEnCours ? FTable->FBrutEnCours->FluxEnMemoire() : nullptr;
 }
 
 TNetXi::TFormatterEnCours::~TFormatterEnCours() {
   FTable->FFormatterEnCours = FFormatterAvant;
   FTable->FBinaireEnCours = FBinaireAvant;
   FTable->FBrutEnCours = FBrutAvant;
+  FTable->FFluxEnCours = FFluxAvant;
 }
 
 bool TNetXi::LireOctetsDonnee(IFormatter* AFormatter, void* ADestination, int ATaille) {
   // Straight from the stream's memory when the formatter reads bare bytes
   // there; anything else (a short read included) the formatter's way.
-  if (FBrutEnCours && AFormatter == FFormatterEnCours)
-    if (const uint8_t* o = FBrutEnCours->LireBrutEnPlace(ATaille)) {
+  if (FFluxEnCours && AFormatter == FFormatterEnCours && ATaille >= 0)
+    if (const uint8_t* o = FFluxEnCours->TMemoryStream::LireEnPlace(ATaille)) {
       CopierOctetsCourts(ADestination, o, static_cast<size_t>(ATaille));
       return true;
     }

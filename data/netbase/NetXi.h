@@ -146,6 +146,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
     IFormatter* FFormatterAvant;
     IBinaryFormatter* FBinaireAvant;
     class TBinaryFormatter* FBrutAvant;
+    class TMemoryStream* FFluxAvant;
   };
 
   std::set<uint32_t> FTableauArticles;
@@ -154,6 +155,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The same formatter as a TBinaryFormatter, whose bare bytes are taken
   // where its memory stream holds them.
   class TBinaryFormatter* FBrutEnCours = nullptr;
+  // Its memory stream, whose bare bytes are taken where they lie (nil when
+  // it has none).
+  class TMemoryStream* FFluxEnCours = nullptr;
   int32_t FNbArticles = 0;
   TXiClientServeur_* FXi;
   TBaseXi* FBaseXi;

@@ -118,6 +118,13 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // the usual answer and error. The bytes stay valid while the stream read
   // is unchanged.
   bool LireFluxEnPlace(const uint8_t*& AOctets, int32_t& ATaille);
+  // The memory stream whose bytes LireBrutEnPlace takes (raw values go bare
+  // on it), nullptr when there is none; the same for the formatter's life.
+  TMemoryStream* FluxEnMemoire() { return FluxDirect(); }
+  // A text into a compact text, as PrmRead reads one: from a stream in
+  // memory in UTF-8, its bytes taken as they lie (no UTF-16 form made);
+  // otherwise read as a Chaine.
+  int LireTexteCompact(ChaineCompacte& AValeur);
 
  protected:
   // A 4-byte count then ATaille bytes, unsized; a size the format cannot
@@ -149,9 +156,6 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // Read of a text that is not all in the formatter's memory stream, or of
   // another encoding than UTF-8.
   int LireTexteParLeFlux(Chaine& AValeur);
-  // A text into a compact text: from a stream in memory in UTF-8, its
-  // bytes taken as they lie; otherwise read as a Chaine.
-  int LireTexteCompact(ChaineCompacte& AValeur);
   // PrmReadFixe of a layout that is not all in the formatter's memory
   // stream.
   int LireDispositionParLeFlux(void* AValeur, PTypeInfo t);

@@ -125,6 +125,14 @@ bool Utf8BienForme(std::string_view b) {
   const size_t n = b.size();
   size_t i = 0;
   while (i < n) {
+    // Plain ASCII goes eight bytes at a time.
+    while (n - i >= 8) {
+      uint64_t huit;
+      std::memcpy(&huit, o + i, 8);
+      if (huit & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= n) break;
     const uint8_t c = o[i];
     if (c < 0x80) {
       ++i;
@@ -166,10 +174,6 @@ std::strong_ordering Ordre(int c) {
 }  // namespace
 
 // --- Storage ---------------------------------------------------------------
-
-void ChaineCompacte::Liberer() noexcept {
-  if (FMot != 0 && !(FMot & 1u)) std::free(reinterpret_cast<void*>(FMot));
-}
 
 void ChaineCompacte::Stocker(std::u16string_view ATexte) {
   FMot = 0;

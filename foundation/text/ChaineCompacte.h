@@ -36,6 +36,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -149,7 +150,10 @@ class ChaineCompacte {
 
  private:
   void Stocker(std::u16string_view ATexte);
-  void Liberer() noexcept;
+  // Inline: every destruction and assignment of a record's text passes here.
+  void Liberer() noexcept {
+    if (FMot != 0 && !(FMot & 1u)) std::free(reinterpret_cast<void*>(FMot));
+  }
 
   // 0: the empty text. Low bit 1: the text in the word, its byte count in
   // the low byte's bits 1..3 and its bytes in the following bytes. Low bit
