@@ -34,6 +34,14 @@ class TCurseurSauve {
  private:
   TXiCourant* FTable;
 };
+
+// The resource ANumero of the base where it lies (no copy of its texts),
+// nullptr without a base, for 0 or a missing one.
+const TypeRessource* RessourceEnPlace(TBaseXiZV* ABase, uint32_t ANumero) {
+  if (!ABase || !ANumero) return nullptr;
+  const auto* a = ABase->XiRessource()->GetArticle(ANumero);
+  return a ? &a->FContenu : nullptr;
+}
 }  // namespace
 
 // --- Resource-course relation ---
@@ -41,10 +49,7 @@ class TCurseurSauve {
 void TNetRelationCours::DeserialiserArticle(const TypeNetRelationCours& ANet, TypeRelationCours& AX,
                                             TRef<IErreur>& AErreur, T_NetCommande ACommande) {
   TNetXiZVType::DeserialiserArticle(ANet, AX, AErreur, ACommande);
-  // The resource's genre read where the resource lies (no copy of its texts).
-  if (BaseXiZV() && AX.NumeroRessource)
-    if (const auto* ressource = BaseXiZV()->XiRessource()->GetArticle(AX.NumeroRessource))
-      AX.Genre = ressource->FContenu.Genre;
+  if (const TypeRessource* ressource = RessourceEnPlace(BaseXiZV(), AX.NumeroRessource)) AX.Genre = ressource->Genre;
   AX.Persistance = epBase;
 }
 
@@ -142,18 +147,13 @@ void TNetRelationRessources::DeserialiserArticle(const TypeNetRelationRessources
 }
 
 void TNetRelationRessources::CompleterArticle(TypeRelationRessources& AX, T_NetCommande ACommande) {
-  // Each resource read where it lies: only the fields taken are copied.
-  const auto ressource = [this](uint32_t ANumero) -> const TypeRessource* {
-    if (!BaseXiZV() || !ANumero) return nullptr;
-    const auto* a = BaseXiZV()->XiRessource()->GetArticle(ANumero);
-    return a ? &a->FContenu : nullptr;
-  };
-  if (const TypeRessource* r = ressource(AX.NumeroRessource1)) {
+  // Only the fields taken are copied from each resource.
+  if (const TypeRessource* r = RessourceEnPlace(BaseXiZV(), AX.NumeroRessource1)) {
     AX.GenreRessource1 = r->Genre;
     AX.CodeRessource1 = r->Code;
     AX.NomRessource1 = r->Nom;
   }
-  if (const TypeRessource* r = ressource(AX.NumeroRessource2)) {
+  if (const TypeRessource* r = RessourceEnPlace(BaseXiZV(), AX.NumeroRessource2)) {
     AX.GenreRessource2 = r->Genre;
     AX.CodeRessource2 = r->Code;
     AX.NomRessource2 = r->Nom;

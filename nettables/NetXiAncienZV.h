@@ -104,11 +104,11 @@ void CopierChampsDeMemeNom(const TSource& ASource, TDestination& ADestination) {
         std::memcpy(reinterpret_cast<unsigned char*>(std::addressof(ADestination)) + OffsetChamp<TDestination>(dd.pointer),
                     reinterpret_cast<const unsigned char*>(std::addressof(ASource)) + OffsetChamp<TSource>(MS::pointer),
                     sizeof(TS));
-      } else if constexpr (std::is_same_v<TS, TD>) {
-        ADestination.*dd.pointer = ASource.*MS::pointer;
-      } else if constexpr ((std::is_same_v<TS, Chaine> && std::is_same_v<TD, ChaineCompacte>) ||
+      } else if constexpr (std::is_same_v<TS, TD> ||
+                           (std::is_same_v<TS, Chaine> && std::is_same_v<TD, ChaineCompacte>) ||
                            (std::is_same_v<TS, ChaineCompacte> && std::is_same_v<TD, Chaine>)) {
-        // A text goes over whichever of the two forms each record holds.
+        // The same type, or a text over whichever of its two forms each
+        // record holds.
         ADestination.*dd.pointer = ASource.*MS::pointer;
       } else if constexpr ((std::is_same_v<TD, Chaine> || std::is_same_v<TD, ChaineCompacte>) &&
                            EstChaineCourte<TS>::value) {

@@ -427,7 +427,7 @@ class TNetXiTypeSur : public TBase {
     }
     if constexpr (std::is_same_v<T, bool>) {
       // One byte, as the binary formatter's Read(bool&) takes it.
-      if (const uint8_t* o = BrutEnPlace(AFormatter, 1)) {
+      if (const uint8_t* o = this->OctetsEnPlace(AFormatter, 1)) {
         AValeur = *o != 0;
         return;
       }
@@ -438,7 +438,7 @@ class TNetXiTypeSur : public TBase {
     } else if constexpr (KNombreBrut<T>) {
       // A number is its raw bytes on a binary formatter, as its type's read
       // takes them; read here without the walk through its type.
-      if (const uint8_t* o = BrutEnPlace(AFormatter, sizeof(T))) {
+      if (const uint8_t* o = this->OctetsEnPlace(AFormatter, sizeof(T))) {
         std::memcpy(&AValeur, o, sizeof(T));
         return;
       }
@@ -503,16 +503,6 @@ class TNetXiTypeSur : public TBase {
       r = AFormatter->PrmWrite(&AValeur, TypeInfo<T>());
     }
     if (r < 0) throw EExceptionEcritureFichier(TRef<IResultat>());
-  }
-
-  // The next ATaille bytes of the datum being read where the binary
-  // formatter's memory stream holds them, the position moved past them;
-  // nullptr, nothing read, when the formatter does not read bare bytes from
-  // memory or fewer remain.
-  const uint8_t* BrutEnPlace(IFormatter* AFormatter, int ATaille) {
-    return this->FFluxEnCours && AFormatter == this->FFormatterEnCours
-               ? this->FFluxEnCours->TMemoryStream::LireEnPlace(ATaille)
-               : nullptr;
   }
 
   // The table a declared reference names (TableDeNom), looked up once per

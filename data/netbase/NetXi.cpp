@@ -176,11 +176,10 @@ TNetXi::TFormatterEnCours::~TFormatterEnCours() {
 bool TNetXi::LireOctetsDonnee(IFormatter* AFormatter, void* ADestination, int ATaille) {
   // Straight from the stream's memory when the formatter reads bare bytes
   // there; anything else (a short read included) the formatter's way.
-  if (FFluxEnCours && AFormatter == FFormatterEnCours && ATaille >= 0)
-    if (const uint8_t* o = FFluxEnCours->TMemoryStream::LireEnPlace(ATaille)) {
-      CopierOctetsCourts(ADestination, o, static_cast<size_t>(ATaille));
-      return true;
-    }
+  if (const uint8_t* o = OctetsEnPlace(AFormatter, ATaille)) {
+    CopierOctetsCourts(ADestination, o, static_cast<size_t>(ATaille));
+    return true;
+  }
   return LireOctets(Binaire(AFormatter), ADestination, ATaille);
 }
 

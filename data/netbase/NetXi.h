@@ -38,6 +38,7 @@
 #include "data/netbase/NetDonnee.h"
 #include "data/netbase/SessionDeTravail.h"
 #include "data/xi/IPersistanceXi.h"
+#include "foundation/serial/Streams.h"
 
 struct IBinaryFormatter;
 
@@ -126,6 +127,15 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // ATaille raw bytes of the datum being read: false on a short read (the
   // formatter's own error included).
   bool LireOctetsDonnee(IFormatter* AFormatter, void* ADestination, int ATaille);
+  // The next ATaille bytes of the datum being read where the binary
+  // formatter's memory stream holds them, the position moved past them;
+  // nullptr, nothing read, when the formatter does not read bare bytes from
+  // memory or fewer remain.
+  const uint8_t* OctetsEnPlace(IFormatter* AFormatter, int ATaille) {
+    return FFluxEnCours && AFormatter == FFormatterEnCours && ATaille >= 0
+               ? FFluxEnCours->TMemoryStream::LireEnPlace(ATaille)
+               : nullptr;
+  }
   // Clears the article buffer (finalising it when asked), optionally
   // filling it with zeros.
   void ViderBuffer(bool ARemplir);
