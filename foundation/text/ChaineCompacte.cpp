@@ -17,7 +17,6 @@ static_assert(sizeof(uintptr_t) == 8);
 namespace {
 
 constexpr size_t KEnLigneMax = 7;  // bytes in the word
-constexpr size_t KEntete = sizeof(uint32_t);
 
 bool EstHaut(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool EstBas(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -175,6 +174,20 @@ std::strong_ordering Ordre(int c) {
 
 // --- Storage ---------------------------------------------------------------
 
+char* ChaineCompacte::NouveauBloc(size_t ATaille) {
+  if (ATaille > UINT32_MAX) throw std::bad_alloc();
+  auto* bloc = static_cast<char*>(std::malloc(TailleEntete(ATaille) + ATaille));
+  if (!bloc) throw std::bad_alloc();
+  if (ATaille < KCompteLong) {
+    bloc[0] = static_cast<char>(ATaille);
+  } else {
+    bloc[0] = static_cast<char>(KCompteLong);
+    const auto n32 = static_cast<uint32_t>(ATaille);
+    std::memcpy(bloc + 1, &n32, sizeof n32);
+  }
+  return bloc;
+}
+
 void ChaineCompacte::Stocker(std::u16string_view ATexte) {
   FMot = 0;
   if (ATexte.empty()) return;
@@ -185,12 +198,8 @@ void ChaineCompacte::Stocker(std::u16string_view ATexte) {
     FMot = mot;
     return;
   }
-  if (n > UINT32_MAX) throw std::bad_alloc();
-  auto* bloc = static_cast<char*>(std::malloc(KEntete + n));
-  if (!bloc) throw std::bad_alloc();
-  const auto n32 = static_cast<uint32_t>(n);
-  std::memcpy(bloc, &n32, KEntete);
-  Encoder(ATexte, bloc + KEntete);
+  char* bloc = NouveauBloc(n);
+  Encoder(ATexte, bloc + TailleEntete(n));
   FMot = reinterpret_cast<uintptr_t>(bloc);
 }
 
@@ -199,10 +208,9 @@ ChaineCompacte::ChaineCompacte(const ChaineCompacte& AAutre) {
     FMot = AAutre.FMot;
     return;
   }
-  const std::string_view o = AAutre.Octets();
-  auto* bloc = static_cast<char*>(std::malloc(KEntete + o.size()));
-  if (!bloc) throw std::bad_alloc();
-  std::memcpy(bloc, reinterpret_cast<const char*>(AAutre.FMot), KEntete + o.size());
+  const size_t n = AAutre.Octets().size();
+  char* bloc = NouveauBloc(n);
+  std::memcpy(bloc, reinterpret_cast<const char*>(AAutre.FMot), TailleEntete(n) + n);
   FMot = reinterpret_cast<uintptr_t>(bloc);
 }
 
@@ -235,12 +243,8 @@ ChaineCompacte ChaineCompacte::DepuisUtf8(std::string_view AOctets) {
     r.FMot = mot;
     return r;
   }
-  if (n > UINT32_MAX) throw std::bad_alloc();
-  auto* bloc = static_cast<char*>(std::malloc(KEntete + n));
-  if (!bloc) throw std::bad_alloc();
-  const auto n32 = static_cast<uint32_t>(n);
-  std::memcpy(bloc, &n32, KEntete);
-  std::memcpy(bloc + KEntete, AOctets.data(), n);
+  char* bloc = NouveauBloc(n);
+  std::memcpy(bloc + TailleEntete(n), AOctets.data(), n);
   r.FMot = reinterpret_cast<uintptr_t>(bloc);
   return r;
 }

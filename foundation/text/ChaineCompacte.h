@@ -6,8 +6,10 @@
 // - the empty text is a null word, with nothing allocated;
 // - a text of at most 7 bytes once encoded (7 ASCII characters, 3 accented
 //   ones) lies in the word itself;
-// - any other text is one pointer to a block on the heap: a 32-bit byte
-//   count, then the bytes.
+// - any other text is one pointer to a block on the heap: its byte count,
+//   then the bytes. The count is one byte below 255 (nearly every text of
+//   a record: a name, an address, a message); 255 announces a 32-bit count
+//   in the next four bytes.
 // The bytes are the text in UTF-8, a lone surrogate being encoded as the
 // three bytes of its code point (as UTF-8 would encode it if it were a
 // character): every UTF-16 text comes back unit for unit, and the texts a
@@ -95,11 +97,13 @@ class ChaineCompacte {
   std::string_view Octets() const noexcept {
     if (FMot == 0) return {};
     if (FMot & 1u) return {reinterpret_cast<const char*>(&FMot) + 1, static_cast<size_t>((FMot >> 1) & 0x7u)};
-    // A block: its byte count (32 bits), then its bytes.
+    // A block: its byte count, then its bytes.
     const auto* bloc = reinterpret_cast<const char*>(FMot);
+    const auto court = static_cast<unsigned char>(bloc[0]);
+    if (court < KCompteLong) return {bloc + 1, court};
     uint32_t n;
-    std::memcpy(&n, bloc, sizeof n);
-    return {bloc + sizeof n, n};
+    std::memcpy(&n, bloc + 1, sizeof n);
+    return {bloc + 1 + sizeof n, n};
   }
   // Whether the text lies in the word itself (nothing on the heap).
   bool EstEnLigne() const noexcept { return (FMot & 1u) != 0; }
@@ -149,6 +153,11 @@ class ChaineCompacte {
   }
 
  private:
+  // The first byte of a block whose count takes the next four bytes.
+  static constexpr unsigned KCompteLong = 255;
+  static constexpr size_t TailleEntete(size_t AOctets) noexcept { return AOctets < KCompteLong ? 1 : 5; }
+  // A block for ATaille bytes, its count written.
+  static char* NouveauBloc(size_t ATaille);
   void Stocker(std::u16string_view ATexte);
   // Inline: every destruction and assignment of a record's text passes here.
   void Liberer() noexcept {

@@ -45,6 +45,11 @@ const std::vector<TCasTexte>& Cas() {
       {"haut puis texte", Chaine{char16_t(0xD83D), u'x'}, true, false},
       {"nul au milieu", Chaine(u"a\0b", 3), true, true},
       {"long", Long(5000) + u"\u00e9\U0001F600", false, true},
+      // Around the block's one-byte count (254 bytes) and its long form.
+      {"254 octets", Long(254), false, true},
+      {"255 octets", Long(255), false, true},
+      {"256 octets", Long(256), false, true},
+      {"255 octets dont accents", Long(251) + u"\u00e9\u00e8", false, true},
   };
   return cas;
 }
