@@ -886,9 +886,9 @@ class TGenerateur {
     for (uint32_t j = 0; j < P.SMS; ++j) {
       const uint32_t eleve = eleves[j % eleves.size()], responsable = responsables[j % responsables.size()];
       TypeSMSEnvoye sms{0,
+                        GIM_Etudiant,
                         u"PN-" + Nombre(j + 1, 7),
                         KPremierLundi + static_cast<double>(j % 300) + 0.75,
-                        GIM_Etudiant,
                         u"Élève " + Nombre(j % static_cast<uint32_t>(eleves.size()) + 1, 5),
                         u"",
                         eleve,
@@ -896,14 +896,14 @@ class TGenerateur {
                         u"Responsable " + Nombre(j % static_cast<uint32_t>(responsables.size()) + 1, 5),
                         u"07" + Nombre(10000000 + j % static_cast<uint32_t>(responsables.size()), 8),
                         responsable,
-                        u"Absence",
                         smsTypes[1],
+                        u"Absence",
                         u"Merci de justifier l'absence.",
                         0,
-                        u"",
-                        0.07,
                         TypeProduitMessage::PMV_ZV,
-                        false};
+                        false,
+                        u"",
+                        0.07};
       Ajouter(B->XiSMSEnvoye(), sms, u"SMSEnvoye");
     }
   }

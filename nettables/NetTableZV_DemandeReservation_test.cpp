@@ -153,7 +153,7 @@ TEST_F(NetDemandeReservation, TheLinesAreFixedBlocksOf13_21And12Bytes) {
     r.Nom = u"B12";
     r.Genre = TypeGenreRessource::Salle;
   });
-  TypeDemandeReservationRessource l{0, demande, salle, TypeDomaine{3}, erd_Affectes};
+  TypeDemandeReservationRessource l{0, demande, salle, erd_Affectes, TypeDomaine{3}};
   base->XiDemandeReservationRessource()->CreerCS(l);
   const uint32_t identLigne = base->XiDemandeReservationRessource()->CompteurIdent();
   EXPECT_EQ(Ecrire(Table(63)).substr(8), KArTi + U32(identLigne) + U32(identDemande) +

@@ -162,9 +162,10 @@ TEST_F(NetSMS, ATemplateIsWrittenInItsNineFieldsAndReadBack) {
 }
 
 TEST_F(NetSMS, AMessageSentIsWrittenInItsNineteenFieldsAndReadBack) {
-  TypeSMSEnvoye s{0,           u"PN1",       TDateTime(45001.5), GIM_Etudiant, u"Léa Martin", u"2A",
-                  eleve,       GIM_Parent,   u"M. Martin",       u"0601020304", responsable, u"Absence",
-                  modele,      u"Léa était absente.", 0, u"", 0.07, TypeProduitMessage::PMV_ZV, true};
+  TypeSMSEnvoye s{0,           GIM_Etudiant, u"PN1",        TDateTime(45001.5),    u"Léa Martin",
+                  u"2A",       eleve,        GIM_Parent,   u"M. Martin",          u"0601020304",
+                  responsable, modele,       u"Absence",   u"Léa était absente.", 0,
+                  TypeProduitMessage::PMV_ZV, true,      u"",                   0.07};
   const uint32_t ident = base->XiSMSEnvoye()->NumeroEnIdent(base->XiSMSEnvoye()->CreerCS(s));
   const std::string octets = Ecrire(Envoyes());
   EXPECT_EQ(octets.substr(0, 8 + 4 + 4 + 7 + 8), U32(ident) + U32(1) + "ArTi" + U32(ident) + Texte("PN1") +

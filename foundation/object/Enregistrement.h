@@ -19,6 +19,11 @@
 //
 //     ZV_ENREGISTREMENT(TypeCommentaire, (Ident, EstIdent()), (Texte))
 //
+// The fields are described in the order the declaration lists them, which
+// need not be their order in the struct: a record of no fixed layout may
+// place its fields to leave no hole, its declaration keeping the order in
+// which they are listed everywhere else.
+//
 // From that declaration come, in the header: the Boost.Describe description
 // of the fields (so the record is a tkRecord described as in
 // foundation/object/TypeInfoDescribe.h) and, for a fixed layout, a

@@ -20,9 +20,9 @@
 
 struct TypeSMSEnvoye {
   uint32_t Ident;
+  int32_t _GenreCible;
   ChaineCompacte PNSMID;
   TDateTime DateEnvoi;
-  int32_t _GenreCible;
   ChaineCompacte NomCible;
   ChaineCompacte NomClasseCible;
   uint32_t NumeroCible;
@@ -30,14 +30,14 @@ struct TypeSMSEnvoye {
   ChaineCompacte NomDestinataire;
   ChaineCompacte TelDestinataire;
   uint32_t NumeroDestinataire;
-  ChaineCompacte LibelleSMSType;
   uint32_t NumeroSMSType;
+  ChaineCompacte LibelleSMSType;
   ChaineCompacte Texte;
   int32_t CodeStatut;  // 0: received
-  ChaineCompacte Erreur;
-  double Cout;
   TypeProduitMessage ProduitEnvoyeur;
   bool EstExtrait;
+  ChaineCompacte Erreur;
+  double Cout;
 };
 ZV_ENREGISTREMENT(TypeSMSEnvoye, (Ident, EstIdent()), (PNSMID), (DateEnvoi), (_GenreCible), (NomCible),
                   (NomClasseCible), (NumeroCible), (_GenreDestinataire), (NomDestinataire), (TelDestinataire),

@@ -34,6 +34,8 @@ struct TypeCours {
   uint32_t Ident;
   TypeParenteCours ParenteCours;
   TypeEtatCours Etat;
+  TypeEnsembleCompactabilite Compactabilite;
+  TypeGenreFractionnement Fractionnement;
   TypeDomaine DomaineCours;      // the weeks the course takes place in
   TypeDomaine DomainePotentiel;  // the weeks it may take place in
   // Flags of the display side; the courses with them first in indexes 2, 4, 5.
@@ -41,8 +43,6 @@ struct TypeCours {
   bool EstExtrait;
   bool EstVisualisable;
   bool CoursMobile;
-  TypeEnsembleCompactabilite Compactabilite;
-  TypeGenreFractionnement Fractionnement;
   uint32_t AnciennePlace;
   uint32_t Place;  // 0 .. places per week - 1; NONPLACE (the places per week) when not placed
   uint32_t Duree;  // in places
@@ -60,22 +60,22 @@ struct TypeCours {
   int32_t ValeurTri1;
   int32_t ValeurTri2;
   TypeRaisonEchec RaisonEchec;
-  TColor Couleur;
   TypeSmallSet Familles;
   TypeProtectionAcces Protection;
+  TypePersistance Persistance;
+  TColor Couleur;
   uint32_t Proprietaire;  // a user copy; 0: none
   uint32_t NumeroMemo;    // 0: none
   uint32_t EffectifCours;
   uint32_t DernierModifiant;  // a user copy; 0: none
+  uint32_t DerniereModif;     // a TypeOperationUtilisateur
   TDateTime DateModif;
-  uint32_t DerniereModif;  // a TypeOperationUtilisateur
   TypeCausesReparation CauseReparation;
-  uint32_t NumeroSite;  // 0: no site
-  TypePersistance Persistance;
-  uint32_t NumeroCoursCopie;  // the course this one was copied from; 0: none
   TypeStatusExportationSolvarin StatusExportationSolvarin;
   bool RespecterPauses;
-  bool AppelOblig;  // a roll call is mandatory
+  bool AppelOblig;      // a roll call is mandatory
+  uint32_t NumeroSite;  // 0: no site
+  uint32_t NumeroCoursCopie;  // the course this one was copied from; 0: none
 };
 ZV_ENREGISTREMENT(TypeCours, (Ident, EstIdent()), (ParenteCours), (Etat), (DomaineCours), (DomainePotentiel),
                   (DansDomaine), (EstExtrait), (EstVisualisable), (CoursMobile), (Compactabilite), (Fractionnement),

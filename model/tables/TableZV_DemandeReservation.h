@@ -39,6 +39,9 @@ inline constexpr uint32_t KPlaceCreneauInvalide = 0xFFFFFFFFu;
 struct TypeDemandeReservation {
   uint32_t Ident;
   TypeDemandeurDemandeReservation GenreDemandeur;
+  TypeGenreCalendrier PeriodeCalendrier;
+  TypeEtatLorsDemande EtatLorsDemande;
+  TypeEtatDemandeReservation EtatDemande;
   uint32_t NumeroDemandeur;  // a teacher (resource) or a user copy, as GenreDemandeur says
   uint32_t DureeDemande;     // in places of the grid
   TypeDomaine DomaineDemande;
@@ -47,11 +50,8 @@ struct TypeDemandeReservation {
   uint32_t Effectif;
   uint32_t NumeroSite;        // 0: none
   uint32_t NumeroCalendrier;  // 0: none
-  TypeGenreCalendrier PeriodeCalendrier;
-  uint32_t Place;  // the first place asked for; KPlaceCreneauInvalide when none
-  TypeEtatLorsDemande EtatLorsDemande;
+  uint32_t Place;             // the first place asked for; KPlaceCreneauInvalide when none
   TDateTime DateDemande;
-  TypeEtatDemandeReservation EtatDemande;
   TDateTime DateReponse;  // when the request left the waiting state
   uint32_t TraiteePar;    // the user copy that validated or refused it; 0: none
   uint32_t NumeroCours;   // the course that shows the waiting request; 0: none

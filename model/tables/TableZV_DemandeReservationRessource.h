@@ -15,9 +15,9 @@
 struct TypeDemandeReservationRessource {
   uint32_t Ident;
   uint32_t NumeroDemandeReservation;
-  uint32_t NumeroRessource;       // in practice a room
-  TypeDomaine DomaineRessource;  // the weeks this room is asked for
+  uint32_t NumeroRessource;  // in practice a room
   TypeEtatRessourceDemande EtatRessourceDemande;
+  TypeDomaine DomaineRessource;  // the weeks this room is asked for
 };
 ZV_ENREGISTREMENT(TypeDemandeReservationRessource, (Ident, EstIdent()),
                   (NumeroDemandeReservation, Reference(u"TXiDemandeReservation", false)),

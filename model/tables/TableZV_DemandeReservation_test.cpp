@@ -169,7 +169,7 @@ TEST_F(Demandes, SeulesLesSemainesDe1A52Comptent) {
   EXPECT_EQ(t->ListeDemandeReservation(KTousLesEtats, TypeDomaine::DepuisBits(~uint64_t{0})), (Numeros{s52}));
   EXPECT_FALSE(TXiDemandeReservation::RencontreDomaine(t->GetArticle(hors)->FContenu, horsAnnee));
   // Lines the same.
-  const uint32_t ligne = ressources->CreerCS({++ident, s52, salle, horsAnnee, erd_InitialLibre});
+  const uint32_t ligne = ressources->CreerCS({++ident, s52, salle, erd_InitialLibre, horsAnnee});
   EXPECT_NE(ligne, 0u);
   EXPECT_EQ(ressources->NumerosArticlesDeRessourceNumeroEtDomaine(salle, horsAnnee, tdrDemandeAttente), Numeros{});
 }
@@ -277,7 +277,7 @@ TEST_F(Demandes, LesReferencesDuDemandeurEtLesAutres) {
   EXPECT_THROW(b->XiCopieUtilisateur()->DetruireCS(copie), EExceptionReferencementArticleSurSuppression);
   EXPECT_THROW(b->XiRessource()->DetruireCS(prof), EExceptionReferencementArticleSurSuppression);
   // A request with lines cannot be deleted before them.
-  const uint32_t ligne = ressources->CreerCS({++ident, d, salle, KAnnee, erd_InitialLibre});
+  const uint32_t ligne = ressources->CreerCS({++ident, d, salle, erd_InitialLibre, KAnnee});
   EXPECT_THROW(t->DetruireCS(d), EExceptionReferencementArticleSurSuppression);
   ressources->DetruireCS(ligne);
   t->DetruireCS(d);
@@ -328,13 +328,13 @@ TEST_F(Demandes, LesDestinatairesGroupesPuisUtilisateurs) {
 TEST_F(Demandes, LesSallesDUneRessourceSelonLEtatDeLaDemande) {
   const uint32_t attente = Demande(), validee = Demande(Etat(tdrDemandeValidee));
   const auto ligne = [&](uint32_t ADemande, const TypeDomaine& ASemaines) {
-    return ressources->CreerCS({++ident, ADemande, salle, ASemaines, erd_InitialLibre});
+    return ressources->CreerCS({++ident, ADemande, salle, erd_InitialLibre, ASemaines});
   };
   const uint32_t l1 = ligne(attente, {5, 6}), l2 = ligne(validee, {5});
   const uint32_t l3 = ligne(attente, {20});
   const uint32_t l4 = ligne(attente, {6});
   // A line of request 0 (read from an older base, say) is left out too.
-  const uint32_t l0 = ressources->CreerArticle({++ident, 0, salle, {5}, erd_InitialLibre});
+  const uint32_t l0 = ressources->CreerArticle({++ident, 0, salle, erd_InitialLibre, {5}});
   ASSERT_NE(l0, 0u);
   EXPECT_EQ(ressources->NumerosArticlesDeRessourceNumero(salle), (Numeros{l1, l2, l3, l4, l0}));
   EXPECT_EQ(ressources->NumerosArticlesDeRessourceNumeroEtDomaine(salle, TypeDomaine::Intervalle(5, 6),
@@ -346,8 +346,8 @@ TEST_F(Demandes, LesSallesDUneRessourceSelonLEtatDeLaDemande) {
   EXPECT_EQ(ressources->NumerosArticlesDeDemandeReservationNumero(attente), (Numeros{l1, l3, l4}));
   EXPECT_TRUE(ressources->IlExisteAuMoinsUneRelationRessource(salle));
   EXPECT_FALSE(ressources->IlExisteAuMoinsUneRelationRessource(prof));
-  EXPECT_THROW(ressources->CreerCS({++ident, attente, 0, {5}, erd_InitialLibre}), EExceptionReferencementInvalide);
-  EXPECT_THROW(ressources->CreerCS({++ident, 99, salle, {5}, erd_InitialLibre}), EExceptionReferencementInvalide);
+  EXPECT_THROW(ressources->CreerCS({++ident, attente, 0, erd_InitialLibre, {5}}), EExceptionReferencementInvalide);
+  EXPECT_THROW(ressources->CreerCS({++ident, 99, salle, erd_InitialLibre, {5}}), EExceptionReferencementInvalide);
 }
 
 TEST_F(Demandes, LesSousFamillesDemandees) {

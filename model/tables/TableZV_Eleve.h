@@ -45,9 +45,9 @@ ZV_ENREGISTREMENT(TypeInfoAnnee, (Redoublant), (Cursus),
 
 struct TypeEleve {
   uint32_t Ident;
+  uint32_t NumeroCivilite;
   ChaineCompacte Identifiant;
   ChaineCompacte IdentifiantCAS;
-  uint32_t NumeroCivilite;
   ChaineCompacte Nom;
   ChaineCompacte NomJF;
   ChaineCompacte Prenom;

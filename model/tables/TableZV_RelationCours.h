@@ -21,8 +21,8 @@ struct TypeRelationCours {
   uint32_t NumeroRessource;
   uint32_t NumeroCours;
   TypeGenreRessource Genre;
-  TypeDomaine DomaineRelation;  // the weeks (1 to 52) the resource takes part in
   TypePersistance Persistance;
+  TypeDomaine DomaineRelation;  // the weeks (1 to 52) the resource takes part in
 };
 ZV_ENREGISTREMENT(TypeRelationCours, (Ident, EstIdent()), (NumeroRessource, Reference(u"TXiRessource", false)),
                   (NumeroCours, Reference(u"TXiCours", false)), (Genre), (DomaineRelation), (Persistance))

@@ -24,20 +24,20 @@
 
 struct TypeResponsable {
   uint32_t Ident;
+  uint32_t NumeroSituation;  // 0: none
   ChaineCompacte Nom;
   ChaineCompacte Prenoms;
   TypeAdresse Adresse;
   ChaineCompacte EMail;
   bool EMailModifier;
-  uint32_t NumeroSituation;  // 0: none
-  uint32_t NumeroCivilite;   // 0: none
-  ChaineCompacte TelephoneFixe;
   bool PortableModifie;
-  TypeTelephonePortable TelephonePortable;
-  ChaineCompacte TelephoneBureau;
   bool SMSAutorise;            // accepts text messages
   bool DestinataireEnvoiInfo;  // receives what the establishment sends (letters, e-mail)
-  uint32_t NumeroProfession;   // 0: none
+  uint32_t NumeroCivilite;     // 0: none
+  ChaineCompacte TelephoneFixe;
+  TypeTelephonePortable TelephonePortable;
+  ChaineCompacte TelephoneBureau;
+  uint32_t NumeroProfession;  // 0: none
 };
 ZV_ENREGISTREMENT(TypeResponsable, (Ident, EstIdent()), (Nom), (Prenoms), (Adresse), (EMail), (EMailModifier),
                   (NumeroSituation, Reference(u"TXiSituation")), (NumeroCivilite, Reference(u"TXiCivilite")),

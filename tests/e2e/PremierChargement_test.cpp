@@ -329,10 +329,9 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     base->XiDocumentJoint()->CreerCS({0, classe, fichier, u"C:\\Cours\\cours.pdf"});
     // An SMS sent on the first SMS template, to a resource in the teachers'
     // kind (the base cannot hold a teacher yet).
-    TypeSMSEnvoye sms{0,      u"PN-0001", TDateTime(45002.75), GIM_Enseignant, u"2nde A", u"", classe,
-                      GIM_Enseignant, u"2nde A", u"0601020304", classe, u"Rappel",
-                      base->XiSMSType()->NumerosArticles().at(0), u"Merci de justifier l'absence.", 0, u"", 0.07,
-                      TypeProduitMessage::PMV_ZV, false};
+    TypeSMSEnvoye sms{0,      GIM_Enseignant, u"PN-0001", TDateTime(45002.75), u"2nde A", u"", classe,
+                      GIM_Enseignant, u"2nde A", u"0601020304", classe, base->XiSMSType()->NumerosArticles().at(0),
+                      u"Rappel", u"Merci de justifier l'absence.", 0, TypeProduitMessage::PMV_ZV, false, u"", 0.07};
     base->XiSMSEnvoye()->CreerCS(sms);
   }
   // Courses and every table around them: a teacher and his quota and
