@@ -42,6 +42,10 @@ ZV_ENREGISTREMENT(TypeInfoNaissanceProfesseur, (Date))
 
 struct TypeRessource {
   uint32_t Ident;
+  TypeGenreRessource Genre;
+  bool EstPublie;
+  bool HorsEnseignement;
+  TypeModeCalculHS ModeCalculHS;
   ChaineCompacte Identifiant;
   ChaineCompacte IdentifiantCAS;
   ChaineCompacte Code;
@@ -52,12 +56,12 @@ struct TypeRessource {
   uint32_t MaxHeuresHebdo;
   uint32_t EffectifSaisi;
   uint32_t EffectifCalcule;
-  bool EstPublie;
-  bool HorsEnseignement;
   TypeDomaine DomaineModifie;
   TypeCausesReparation CauseReparation;
-  uint32_t Proprietaire;  // user copy
-  TypeGenreRessource Genre;
+  bool AvecReceptionSMS;
+  bool LiensSelonEleves;
+  TypeProtectionAcces Protection;
+  uint32_t Proprietaire;    // user copy
   uint32_t NumeroCivilite;  // a teacher's
   uint32_t NumeroStatut;    // a teacher's
   int32_t QuotiteService;
@@ -68,9 +72,9 @@ struct TypeRessource {
   int32_t QuotiteT3;
   int32_t NombreMoisDeTravail;
   int32_t QuotiteMensuelle;
-  TypeModeCalculHS ModeCalculHS;
   int32_t OccupationPondere1;
   int32_t OccupationPondere2;
+  uint32_t NumeroSite;  // a room's
   ChaineCompacte InfosProfesseur;
   ChaineCompacte MotDePasse;
   ChaineCompacte Prenom;
@@ -82,14 +86,10 @@ struct TypeRessource {
   int32_t JoursParAnMaximum;
   int32_t JoursParSemaineMaximum;
   int32_t DemiJoursParSemaineMaximum;
-  bool AvecReceptionSMS;
   uint32_t NumeroCalendrier;  // a class's, TD group's or option's
-  bool LiensSelonEleves;
-  uint32_t NombreSalles;  // a room of more than 1 is a group of rooms
-  TypeProtectionAcces Protection;
-  uint32_t NumeroSite;  // a room's
-  ChaineCompacte EmailResponsable;
+  uint32_t NombreSalles;      // a room of more than 1 is a group of rooms
   bool AccessibleALaReservation;
+  ChaineCompacte EmailResponsable;
 };
 ZV_ENREGISTREMENT(TypeRessource, (Ident, EstIdent()), (Identifiant), (IdentifiantCAS), (Code), (Nom),
                   (TauxOccupation1), (TauxOccupation2), (MaxHeuresJour), (MaxHeuresHebdo), (EffectifSaisi),

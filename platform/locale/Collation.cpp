@@ -236,12 +236,17 @@ const TypeCollateur& CreerCollateurs(CaseMode mode) {
 // plain load of the pointer costs less than the guard of a local static.
 std::atomic<const TypeCollateur*> CollateursFaits[2] = {};
 
-const TypeCollateur& Collateur(CaseMode mode) {
-  std::atomic<const TypeCollateur*>& fait = CollateursFaits[mode == CaseMode::Sensitive ? 0 : 1];
-  if (const TypeCollateur* t = fait.load(std::memory_order_acquire)) return *t;
+[[gnu::noinline]] const TypeCollateur& FaireCollateur(CaseMode mode, std::atomic<const TypeCollateur*>& AFait) {
   const TypeCollateur& t = CreerCollateurs(mode);
-  fait.store(&t, std::memory_order_release);
+  AFait.store(&t, std::memory_order_release);
   return t;
+}
+
+// Inline: every comparison of texts asks for it.
+inline const TypeCollateur& Collateur(CaseMode mode) {
+  std::atomic<const TypeCollateur*>& fait = CollateursFaits[mode == CaseMode::Sensitive ? 0 : 1];
+  if (const TypeCollateur* t = fait.load(std::memory_order_acquire)) [[likely]] return *t;
+  return FaireCollateur(mode, fait);
 }
 
 int Ordinal(std::u16string_view a, std::u16string_view b) {
