@@ -41,6 +41,9 @@ TEST(Collation, AsciiOrdersAsTheCollator) {
       u"\u00DF", u"a\u200Bb", u"ab", u"A.B", u"AB", u"a,b", u"a;b", u"(a)", u"[a]", u"a+b", u"a=b", u"$1", u"\u20AC1",
       u"Léa", u"Lea", u"LÉA", u"léa", u"Léo", u"Lina", u"Chloé", u"Chloe", u"Chloée", u"Chloé ", u"é", u"e", u"É",
       u"Inès", u"Ines", u"Raphaël", u"Raphael", u"Élève", u"élève", u"Éleve",
+      // Case apart first, then a difference among the last bytes of a word.
+      u"Abcdefghij", u"abcdefghij", u"abcdefghik", u"Abcdefghik", u"ABCDEFGHIJKLMNOPQ", u"abcdefghijklmnopq",
+      u"abcdefghijklmnopr", u"Abcdefghé", u"abcdefghe", u"abcdefghiJk", u"abcdefghijK",
   };
   for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive})
     for (const Chaine& a : textes)
@@ -67,6 +70,10 @@ TEST(Collation, Utf8AsciiComparisonLeavesTheRestToTheCollator) {
       {"martin", "MARTIN", 0},       {"Léa", "Léo", -1},         {"Léa", "Lea", 2},
       {"Élève", "Élève", 0},         {"Mart", "Martín", 2},      {"PN-0000001", "PN-0000002", -1},
       {"", "a", -1},                 {"ab", "a\xE2\x80\x8B", 2},
+      // A difference of case first leaves the rest to the ranks, the last
+      // bytes of the word included.
+      {"Abcdefghij", "abcdefghik", -1}, {"abcdefghik", "Abcdefghij", 1}, {"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnopr", -1},
+      {"Abcdefghij", "abcdefghij", 0}, {"abcdefghiJk", "abcdefghijK", 0},
   };
   for (const auto& c : cas) {
     const std::string a = c.A, b = c.B;
@@ -76,6 +83,10 @@ TEST(Collation, Utf8AsciiComparisonLeavesTheRestToTheCollator) {
     }
   }
   EXPECT_EQ(CompareLocaleAscii("martin", "MARTIN", CaseMode::Sensitive), -1);
+  EXPECT_EQ(CompareLocaleAscii("abcdefghij", "Abcdefghij", CaseMode::Sensitive), -1);
+  EXPECT_EQ(CompareLocaleAscii("Abcdefghijk", "abcdefghijK", CaseMode::Sensitive), 1);
+  EXPECT_EQ(CompareLocaleAscii("abcdefghiJk", "abcdefghijK", CaseMode::Sensitive), 1);
+  EXPECT_EQ(CompareLocaleAscii("abcdefghijK", "abcdefghiJk", CaseMode::Sensitive), -1);
 }
 
 TEST(Collation, LowerCasesWithRootRules) {
