@@ -10,6 +10,7 @@
 #include "app/runtime/OptionsWrappers.h"
 #include "foundation/object/RTTIComparateurs.h"
 #include "foundation/object/Ressources.h"
+#include "foundation/text/ChaineCompacte.h"
 #include "platform/system/ProcessResources.h"
 
 namespace {
@@ -239,7 +240,7 @@ uint32_t TIndexComparaison_::RangExact(const void* AContenu, TypeModeIndexation 
 }
 
 bool TIndexComparaison_::Avant(const TypeEnAttente& A, const TypeEnAttente& B) const {
-  if (A.Cle != B.Cle) return A.Cle < B.Cle;
+  if (const int r = OrdreDesImages(A, B); r != 2) return r < 0;
   const int32_t c = ComparaisonArticles_(A.Contenu, B.Contenu, 0);
   if (c != 0) return c < 0;
   if (A.Mode != B.Mode) return A.Mode < B.Mode;
@@ -293,11 +294,15 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
 }
 
 void TIndexComparaison_::Trier(std::vector<TypeEnAttente>& AAttente) const {
+  auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
+  if (FNbTextes > 0) {
+    std::stable_sort(AAttente.begin(), AAttente.end(), avant);
+    return;
+  }
   TrierParImage(AAttente);
   // Equal images of a whole key are equal keys, which a uniform index
   // orders by number: the order they came in.
   if (FImageExacte && Uniforme()) return;
-  auto avant = [this](const TypeEnAttente& a, const TypeEnAttente& b) { return Avant(a, b); };
   for (auto debut = AAttente.begin(); debut != AAttente.end();) {
     auto fin = debut + 1;
     while (fin != AAttente.end() && fin->Cle == debut->Cle) ++fin;
@@ -605,6 +610,8 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
   // there already.
   if (enTransaction || (!UniquesAttendent() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
     return true;
+  // A key of texts waits under the image of its texts.
+  if (FNbTextes > 0) FCleAnnoncee = CalculerImageTextes(AContenu);
   const TypeEnAttente cherche{AContenu, ANumero, modeUnique, FCleAnnoncee};
   if (FImageExacte) {
     if (FImagesEnAttente.Contient(cherche.Cle)) {
@@ -615,7 +622,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
     return true;
   }
   FPlaceAttente = FUniquesEnAttente.lower_bound(cherche);
-  if (FPlaceAttente != FUniquesEnAttente.end() && FPlaceAttente->Cle == cherche.Cle &&
+  if (FPlaceAttente != FUniquesEnAttente.end() && OrdreDesImages(*FPlaceAttente, cherche) == 2 &&
       ComparaisonArticles_(FPlaceAttente->Contenu, AContenu, 0) == 0) {
     FDoublonTrouve = true;
     return false;
@@ -812,6 +819,35 @@ TIndexComparaisonRTTI_::TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Ch
     bits += 8u * octets;
   }
   SetImage(parties, bits <= 64 && static_cast<int32_t>(parties.size()) == FComparateur.FNbChamps);
+  // Else the leading compact texts, ascending.
+  std::vector<TypeTexteImage> textes;
+  for (int32_t i = 0; parties.empty() && i < FComparateur.FNbChamps; ++i) {
+    const TypeComparateur& k = FComparateur.FComparateurs[static_cast<size_t>(i)];
+    if (k.FInverse) break;
+    if (k.FComparateur == &TBaseComparer::ComparerTexteCompact)
+      textes.push_back({k.FOffset, plat::CaseMode::Insensitive});
+    else if (k.FComparateur == &TBaseComparer::ComparerStringCompacte)
+      textes.push_back({k.FOffset, plat::CaseMode::Sensitive});
+    else
+      break;
+  }
+  SetTextesImage(textes);
+}
+
+void TIndexComparaison_::SetTextesImage(const std::vector<TypeTexteImage>& ATextes) {
+  FNbTextes = 0;
+  for (const TypeTexteImage& t : ATextes) {
+    if (FNbTextes == MAX_TEXTES) break;
+    FTextes[FNbTextes++] = t;
+  }
+}
+
+uint64_t TIndexComparaison_::CalculerImageTextes(const void* AContenu) const {
+  plat::ImageTextesAscii image;
+  for (uint32_t i = 0; i < FNbTextes; ++i)
+    image.Ajouter(reinterpret_cast<const ChaineCompacte*>(static_cast<const char*>(AContenu) + FTextes[i].Offset)->Octets(),
+                  FTextes[i].Mode);
+  return image.Terminer();
 }
 
 void TIndexComparaison_::SetImage(const std::vector<TypePartieImage>& AParties, bool AExacte) {

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "data/xi/TXi.h"
+#include "platform/locale/Collation.h"
 
 class TIndexXi : public THookXi {
  public:
@@ -197,18 +198,26 @@ class TIndexComparaison_ : public TIndexXi {
     const void* Contenu;
     uint32_t Numero;
     TypeModeIndexation Mode;
-    uint64_t Cle;  // the key's image (see Image)
+    uint64_t Cle;  // the key's image (see Image), or its leading texts' (see ImageTextes)
   };
   TypeEnAttente EnAttente(const void* AContenu, uint32_t ANumero, TypeModeIndexation AMode) const {
-    return {AContenu, ANumero, AMode, Image(AContenu)};
+    return {AContenu, ANumero, AMode, FNbTextes == 0 ? Image(AContenu) : CalculerImageTextes(AContenu)};
+  }
+  // The order of two articles by their images alone: -1 or 1, or 2 when
+  // the keys must be compared (equal images, or texts the image leaves).
+  int OrdreDesImages(const TypeEnAttente& A, const TypeEnAttente& B) const {
+    if (A.Cle == B.Cle) return 2;
+    if (FNbTextes > 0) return plat::CompareImagesAscii(A.Cle, B.Cle);
+    return A.Cle < B.Cle ? -1 : 1;
   }
   // The index's order between two articles (key, then mode, then number).
   bool Avant(const TypeEnAttente& A, const TypeEnAttente& B) const;
   // Merges articles sorted in the index's order with the placed ones.
   void Fusionner(const std::vector<TypeEnAttente>& AAttente);
   // Sorts waiting articles in the index's order: by image in linear time,
-  // then each run of equal images by the comparison. The articles come by
-  // ascending number or with distinct images.
+  // then each run of equal images by the comparison (images of texts: by
+  // the order of the images where it decides, else by the comparison). The
+  // articles come by ascending number or with distinct images.
   void Trier(std::vector<TypeEnAttente>& AAttente) const;
   // The waiting unique articles in the index's order.
   std::vector<TypeEnAttente> UniquesEnAttente();
@@ -221,7 +230,7 @@ class TIndexComparaison_ : public TIndexXi {
   struct TypeOrdreCle {
     const TIndexComparaison_* FIndex;
     bool operator()(const TypeEnAttente& AGauche, const TypeEnAttente& ADroite) const {
-      if (AGauche.Cle != ADroite.Cle) return AGauche.Cle < ADroite.Cle;
+      if (const int r = FIndex->OrdreDesImages(AGauche, ADroite); r != 2) return r < 0;
       return FIndex->ComparaisonArticles_(AGauche.Contenu, ADroite.Contenu, 0) < 0;
     }
   };
@@ -331,6 +340,20 @@ class TIndexComparaison_ : public TIndexXi {
   // they differ (every key field compared).
   bool ImageValable(int32_t ANiveau) const { return FNbParties > 0 && ANiveau == 0; }
 
+  // Where the key starts with texts (compact texts in ascending order, no
+  // leading integer), the waiting articles' image is that of those texts'
+  // first characters by the collator's ranks of ASCII
+  // (plat::ImageTextesAscii), which orders two keys only where it decides
+  // (plat::CompareImagesAscii): two keys it orders are not read again,
+  // which keeps the walks of a large load's tree of waiting names, and the
+  // sorts of waiting names, off the records' scattered memory. Such images
+  // are sorted by that order alone, never by their bits.
+  struct TypeTexteImage {
+    int32_t Offset = 0;
+    plat::CaseMode Mode = plat::CaseMode::Insensitive;
+  };
+  void SetTextesImage(const std::vector<TypeTexteImage>& ATextes);
+
  private:
   template <class I>
   static I LireBrut(const char* AChamp) {
@@ -338,7 +361,11 @@ class TIndexComparaison_ : public TIndexXi {
     std::memcpy(&v, AChamp, sizeof v);
     return v;
   }
+  uint64_t CalculerImageTextes(const void* AContenu) const;
   static constexpr uint32_t MAX_PARTIES = 8;
+  static constexpr uint32_t MAX_TEXTES = 4;
+  TypeTexteImage FTextes[MAX_TEXTES];
+  uint32_t FNbTextes = 0;
   TypePartieImage FParties[MAX_PARTIES];
   // The bits of each part written into the image (its width but for a
   // last one cut).

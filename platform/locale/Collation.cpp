@@ -297,6 +297,50 @@ int CompareLocaleAscii(std::string_view a, std::string_view b, CaseMode mode) {
   return a == b ? 0 : 2;
 }
 
+namespace {
+constexpr int KPositionsImage = 9;
+constexpr uint64_t KInconnu = 127;
+// The bits of position p, from the high bits (bit 63 stays 0).
+constexpr int DecalagePosition(int p) { return 56 - 7 * p; }
+}  // namespace
+
+void ImageTextesAscii::Mettre(uint64_t AValeur) {
+  FMot |= AValeur << DecalagePosition(FPositions++);
+}
+
+void ImageTextesAscii::Ajouter(std::string_view AUtf8, CaseMode AMode) {
+  const TypeCollateur& t = Collateur(AMode);
+  if (!t.Collateur) {
+    Terminer();
+    return;
+  }
+  for (const char c : AUtf8) {
+    if (FPositions == KPositionsImage) return;
+    const uint8_t rang = t.Ascii.Rang(c);
+    if (rang == 0 || rang >= KInconnu) {
+      Terminer();
+      return;
+    }
+    Mettre(rang);
+  }
+  if (FPositions < KPositionsImage) Mettre(0);
+  if (AMode == CaseMode::Sensitive) Terminer();
+}
+
+uint64_t ImageTextesAscii::Terminer() {
+  while (FPositions < KPositionsImage) Mettre(KInconnu);
+  return FMot;
+}
+
+int CompareImagesAscii(uint64_t a, uint64_t b) {
+  const uint64_t x = a ^ b;
+  if (x == 0) return 2;
+  const int p = (std::countl_zero(x) - 1) / 7;
+  const int d = DecalagePosition(p);
+  if (((a >> d) & KInconnu) == KInconnu || ((b >> d) & KInconnu) == KInconnu) return 2;
+  return a < b ? -1 : 1;
+}
+
 int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode) {
   const UCollator* c = Collateur(mode).Collateur;
   if (c == nullptr) return Ordinal(a, b);

@@ -15,6 +15,7 @@
 // created once and only read afterwards).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/text/Text.h"
@@ -33,6 +34,31 @@ int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode);
 int CompareLocaleAscii(std::string_view a, std::string_view b, CaseMode mode);
 // The same answer, always from the collator's collation elements.
 int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode);
+
+// An image in 64 bits of the leading characters of a key's texts, which
+// orders two keys without reading them again where the collator's ranks of
+// ASCII decide (see CompareLocaleAscii): nine positions of 7 bits, the
+// first in the high bits; a position holds a character's rank, 0 for the
+// end of a text (which comes before any ranked character), or "unknown"
+// from the first character without a rank on, after a case-sensitive
+// text's end (case may decide there), after the last text and where no
+// collator is at hand.
+class ImageTextesAscii {
+ public:
+  // The next key field's text, in UTF-8, compared in that mode.
+  void Ajouter(std::string_view AUtf8, CaseMode AMode);
+  // The image, its positions not filled unknown.
+  uint64_t Terminer();
+
+ private:
+  void Mettre(uint64_t AValeur);
+  uint64_t FMot = 0;
+  int FPositions = 0;
+};
+// -1 or 1 where the first position at which two images differ holds a
+// known value in both (the keys' order), 2 otherwise (equal images
+// included): the keys must then be compared.
+int CompareImagesAscii(uint64_t a, uint64_t b);
 
 Chaine ToLowerInvariant(std::u16string_view s);
 

@@ -31,8 +31,8 @@ TEST(Collation, OrdersAsTheLocaleCollates) {
 // Texts of ASCII compare without the collator's elements: every pair of a
 // set of names, codes, punctuation, digits, accents and combining marks
 // (ASCII before, after or around them) must answer as the collator itself.
-TEST(Collation, AsciiOrdersAsTheCollator) {
-  const std::vector<Chaine> textes = {
+const std::vector<Chaine>& TextesDeComparaison() {
+  static const std::vector<Chaine> textes = {
       u"", u"a", u"A", u"b", u"B", u"z", u"0", u"9", u"10", u"9a", u"a9", u" ", u"-", u"_", u"'", u"~", u"^", u"`",
       u"Martin", u"MARTIN", u"martin", u"Martinez", u"Martín", u"Mart", u"Martin ", u"Martin-Dupont", u"Martin Dupont",
       u"Le Goff", u"Legoff", u"L'Hôte", u"Lhote", u"PN-0000001", u"PN-0000002", u"PN-000001", u"PN0000001",
@@ -45,6 +45,11 @@ TEST(Collation, AsciiOrdersAsTheCollator) {
       u"Abcdefghij", u"abcdefghij", u"abcdefghik", u"Abcdefghik", u"ABCDEFGHIJKLMNOPQ", u"abcdefghijklmnopq",
       u"abcdefghijklmnopr", u"Abcdefghé", u"abcdefghe", u"abcdefghiJk", u"abcdefghijK",
   };
+  return textes;
+}
+
+TEST(Collation, AsciiOrdersAsTheCollator) {
+  const std::vector<Chaine>& textes = TextesDeComparaison();
   for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive})
     for (const Chaine& a : textes)
       for (const Chaine& b : textes) {
@@ -99,6 +104,51 @@ TEST(Collation, LowerCasesWithRootRules) {
   EXPECT_EQ(ToLowerInvariant(u"IDENT\u00C9"), u"ident\u00E9");
   EXPECT_EQ(ToLowerInvariant(u"\u0130I"), u"i\u0307i");
   EXPECT_EQ(ToLowerInvariant(u"\U00010400"), u"\U00010428");  // Deseret, beyond the BMP
+}
+
+
+// The image of a key's texts orders two keys as the collator does, or
+// leaves them to it; it decides texts that differ early at ASCII letters.
+TEST(Collation, AnImageOfTextsOrdersAsTheCollatorOrLeavesItToIt) {
+  const std::vector<Chaine>& textes = TextesDeComparaison();
+  auto image = [](std::initializer_list<const Chaine*> AChamps, CaseMode AMode) {
+    ImageTextesAscii i;
+    for (const Chaine* c : AChamps) i.Ajouter(ToUtf8(*c), AMode);
+    return i.Terminer();
+  };
+  for (const CaseMode mode : {CaseMode::Sensitive, CaseMode::Insensitive})
+    for (const Chaine& a : textes)
+      for (const Chaine& b : textes) {
+        const int r = CompareImagesAscii(image({&a}, mode), image({&b}, mode));
+        EXPECT_TRUE(r == 2 || r == CompareLocaleParLeCollateur(a, b, mode))
+            << ToUtf8(a) << " / " << ToUtf8(b) << (mode == CaseMode::Sensitive ? " sensitive" : " insensitive");
+      }
+  // Two fields: the first decides unless equal; a case-sensitive first
+  // field leaves equal ranks to the keys.
+  for (const Chaine& a1 : textes)
+    for (const Chaine& b1 : textes)
+      for (const Chaine* a2 : {&textes[0], &textes[1], &textes[3], &textes[18]})
+        for (const Chaine* b2 : {&textes[0], &textes[2], &textes[3], &textes[20]}) {
+          int attendu = CompareLocaleParLeCollateur(a1, b1, CaseMode::Insensitive);
+          if (attendu == 0) attendu = CompareLocaleParLeCollateur(*a2, *b2, CaseMode::Insensitive);
+          const int r = CompareImagesAscii(image({&a1, a2}, CaseMode::Insensitive),
+                                           image({&b1, b2}, CaseMode::Insensitive));
+          EXPECT_TRUE(r == 2 || r == attendu) << ToUtf8(a1) << "," << ToUtf8(*a2) << " / " << ToUtf8(b1) << ","
+                                              << ToUtf8(*b2);
+        }
+  const Chaine martin = u"Martin", martinez = u"Martinez", MARTIN = u"MARTIN", lea = u"Léa", leo = u"Leo",
+               long1 = u"abcdefghijkl", long2 = u"abcdefghijkm";
+  EXPECT_EQ(CompareImagesAscii(image({&martin}, CaseMode::Insensitive), image({&martinez}, CaseMode::Insensitive)), -1);
+  EXPECT_EQ(CompareImagesAscii(image({&MARTIN, &leo}, CaseMode::Insensitive),
+                               image({&martin, &lea}, CaseMode::Insensitive)),
+            2);  // "Léa" / "Leo": an accent takes part
+  EXPECT_EQ(CompareImagesAscii(image({&martin, &leo}, CaseMode::Insensitive),
+                               image({&martinez, &lea}, CaseMode::Insensitive)),
+            -1);
+  EXPECT_EQ(CompareImagesAscii(image({&MARTIN, &leo}, CaseMode::Sensitive), image({&martin, &lea}, CaseMode::Sensitive)),
+            2);  // case decides within the first field
+  EXPECT_EQ(CompareImagesAscii(image({&long1}, CaseMode::Insensitive), image({&long2}, CaseMode::Insensitive)),
+            2);  // beyond nine positions
 }
 
 }  // namespace
