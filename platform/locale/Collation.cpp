@@ -142,18 +142,6 @@ struct TypeRangsAscii {
         break;
       }
     }
-    if constexpr (std::endian::native == std::endian::little) {
-      // The last units in one word too, the word read back from the end;
-      // its units before i (which may differ before ADebut) are shifted out.
-      if (i < AFin && AFin >= parMot) {
-        const size_t j = AFin - parMot;
-        uint64_t x, y;
-        std::memcpy(&x, a.data() + j, sizeof x);
-        std::memcpy(&y, b.data() + j, sizeof y);
-        const uint64_t difference = (x ^ y) >> (8 * sizeof(C) * (i - j));
-        return difference == 0 ? AFin : i + static_cast<size_t>(std::countr_zero(difference)) / (8 * sizeof(C));
-      }
-    }
     while (i < AFin && a[i] == b[i]) ++i;
     return i;
   }
