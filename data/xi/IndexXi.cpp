@@ -819,9 +819,10 @@ TIndexComparaisonRTTI_::TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Ch
     bits += 8u * octets;
   }
   SetImage(parties, bits <= 64 && static_cast<int32_t>(parties.size()) == FComparateur.FNbChamps);
+  if (!parties.empty()) return;
   // Else the leading compact texts, ascending.
   std::vector<TypeTexteImage> textes;
-  for (int32_t i = 0; parties.empty() && i < FComparateur.FNbChamps; ++i) {
+  for (int32_t i = 0; i < FComparateur.FNbChamps; ++i) {
     const TypeComparateur& k = FComparateur.FComparateurs[static_cast<size_t>(i)];
     if (k.FInverse) break;
     if (k.FComparateur == &TBaseComparer::ComparerTexteCompact)

@@ -39,6 +39,13 @@ Index* CreerIndex(TXiElements& t, std::vector<Chaine> champs, uint32_t numero, b
   return Creer<Index>(&t, champs, numero, unique);
 }
 
+// What a creation answers: the number, the table's result, 1 when the index
+// refused it.
+std::vector<int64_t> IssueCreation(TXiElements& t, const Index* i, TypeElement a) {
+  const uint32_t n = t.CreerArticle_Untyped(&a);
+  return {n, t.Resultat(), t.IndexErreur() == i ? 1 : 0};
+}
+
 TEST(IndexXi, ChampInconnu) {
   TXiElements t;
   try {
@@ -370,9 +377,8 @@ TEST(IndexXi, ClesExtremesEnAttenteCommeUneParUne) {
     for (int unParUn = 0; unParUn < 2; ++unParUn) {
       TXiElements t;
       Index* i = CreerIndex(t, c.Champs, 1, true);
-      for (TypeElement a : c.Articles) {
-        const uint32_t n = t.CreerArticle_Untyped(&a);
-        issues[unParUn].push_back({n, t.Resultat(), t.IndexErreur() == i ? 1 : 0});
+      for (const TypeElement& a : c.Articles) {
+        issues[unParUn].push_back(IssueCreation(t, i, a));
         if (unParUn) i->NombreArticles();
       }
       ordres[unParUn] = i->NumerosArticles();
@@ -419,9 +425,7 @@ TEST(IndexXi, ClesTextesEnAttenteCommeUneParUne) {
       Index* i = CreerIndex(t, c.Champs, 1, c.Unique);
       if (maniere == 1) t.ReserverCreations(N);
       for (int k = 1; k <= N; ++k) {
-        TypeElement a = Element(k, k % 3, nom(k));
-        const uint32_t n = t.CreerArticle_Untyped(&a);
-        issues[maniere].push_back({n, t.Resultat(), t.IndexErreur() == i ? 1 : 0});
+        issues[maniere].push_back(IssueCreation(t, i, Element(k, k % 3, nom(k))));
         if (maniere == 2) i->NombreArticles();
       }
       if (maniere == 1) t.FinCreations();
