@@ -188,6 +188,12 @@ char* ChaineCompacte::NouveauBloc(size_t ATaille) {
   return bloc;
 }
 
+char* ChaineCompacte::BlocDe(std::string_view AOctets) {
+  char* bloc = NouveauBloc(AOctets.size());
+  std::memcpy(bloc + TailleEntete(AOctets.size()), AOctets.data(), AOctets.size());
+  return bloc;
+}
+
 void ChaineCompacte::Stocker(std::u16string_view ATexte) {
   FMot = 0;
   if (ATexte.empty()) return;
@@ -208,10 +214,7 @@ ChaineCompacte::ChaineCompacte(const ChaineCompacte& AAutre) {
     FMot = AAutre.FMot;
     return;
   }
-  const size_t n = AAutre.Octets().size();
-  char* bloc = NouveauBloc(n);
-  std::memcpy(bloc, reinterpret_cast<const char*>(AAutre.FMot), TailleEntete(n) + n);
-  FMot = reinterpret_cast<uintptr_t>(bloc);
+  FMot = reinterpret_cast<uintptr_t>(BlocDe(AAutre.Octets()));
 }
 
 ChaineCompacte& ChaineCompacte::operator=(const ChaineCompacte& AAutre) {
@@ -243,9 +246,7 @@ ChaineCompacte ChaineCompacte::DepuisUtf8(std::string_view AOctets) {
     r.FMot = mot;
     return r;
   }
-  char* bloc = NouveauBloc(n);
-  std::memcpy(bloc + TailleEntete(n), AOctets.data(), n);
-  r.FMot = reinterpret_cast<uintptr_t>(bloc);
+  r.FMot = reinterpret_cast<uintptr_t>(BlocDe(AOctets));
   return r;
 }
 

@@ -158,6 +158,8 @@ class ChaineCompacte {
   static constexpr size_t TailleEntete(size_t AOctets) noexcept { return AOctets < KCompteLong ? 1 : 5; }
   // A block for ATaille bytes, its count written.
   static char* NouveauBloc(size_t ATaille);
+  // A block holding those bytes.
+  static char* BlocDe(std::string_view AOctets);
   void Stocker(std::u16string_view ATexte);
   // Inline: every destruction and assignment of a record's text passes here.
   void Liberer() noexcept {
