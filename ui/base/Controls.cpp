@@ -1,0 +1,96 @@
+#include "ui/base/Controls.h"
+
+#include <algorithm>
+
+#include "platform/canvas/FreeTypeFont.h"
+
+namespace {
+
+plat::FontEngine* GMoteur = nullptr;
+
+// Runs a control's Paint on the context, reachable as its Canvas during
+// the paint, the context's state restored afterwards.
+template <class F>
+void PeindreSur(plat::Canvas& ADC, plat::Canvas*& ACanvas, F APaint) {
+  ACanvas = &ADC;
+  ADC.Save();
+  APaint();
+  ADC.Restore();
+  ACanvas = nullptr;
+}
+
+}  // namespace
+
+plat::FontEngine& MoteurPolices() { return GMoteur ? *GMoteur : plat::FreeTypeFont::Shared(); }
+
+void ChoisirMoteurPolices(plat::FontEngine* AMoteur) { GMoteur = AMoteur; }
+
+TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (AParent == FParent) return;
+  if (FParent) std::erase(FParent->FControls, this);
+  FParent = AParent;
+  if (FParent) FParent->FControls.push_back(this);
+}
+
+void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  Left = ALeft;
+  Top = ATop;
+  Width = AWidth;
+  Height = AHeight;
+}
+
+intptr_t TControl::Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam) {
+  TMessage m{AMsg, AWParam, ALParam, 0};
+  WndProc(m);
+  return m.Result;
+}
+
+void TControl::WndProc(TMessage&) {}
+
+TWinControl::~TWinControl() {
+  for (TControl* c : FControls) c->FParent = nullptr;
+}
+
+void TWinControl::WndProc(TMessage& AMessage) {
+  auto* dc = reinterpret_cast<plat::Canvas*>(AMessage.WParam);
+  if (!dc) return TControl::WndProc(AMessage);
+  switch (AMessage.Msg) {
+    case WM_ERASEBKGND: {
+      dc->Save();
+      dc->Brush = plat::kBrushSolid;
+      dc->BrushColor = Color;
+      dc->Mode = plat::kModeCopy;
+      dc->FillRect(ClientRect());
+      dc->Restore();
+      AMessage.Result = 1;
+      return;
+    }
+    case WM_PAINT:
+      PaintWindow(*dc);
+      for (TControl* c : FControls) {
+        if (!c->Visible || dynamic_cast<TWinControl*>(c)) continue;
+        dc->Save();
+        dc->OffsetViewportOrigin(c->Left, c->Top);
+        dc->IntersectClipRect(c->ClientRect());
+        c->Perform(WM_PAINT, AMessage.WParam, 0);
+        dc->Restore();
+      }
+      return;
+    default:
+      TControl::WndProc(AMessage);
+  }
+}
+
+void TCustomControl::PaintWindow(plat::Canvas& ADC) { PeindreSur(ADC, FCanvas, [this] { Paint(); }); }
+
+void TGraphicControl::WndProc(TMessage& AMessage) {
+  if (AMessage.Msg == WM_PAINT && AMessage.WParam) {
+    PaintWindow(*reinterpret_cast<plat::Canvas*>(AMessage.WParam));
+    return;
+  }
+  TControl::WndProc(AMessage);
+}
+
+void TGraphicControl::PaintWindow(plat::Canvas& ADC) { PeindreSur(ADC, FCanvas, [this] { Paint(); }); }
