@@ -6,7 +6,10 @@
 // asked for "a graphic of this class".
 //
 // `TBitmap` holds its pixels (`Image`) and may be transparent: drawn, its
-// pixels of `TransparentColor` are left out.
+// pixels of `TransparentColor` are left out. `TPngImage` holds its pixels
+// and alpha plane, drawn blended; given a transparent colour, its pixels of
+// that colour are left out as well. `TIcon` holds the first picture of an
+// icon file, `TJPEGImage` its pixels. `TPicture` owns one graphic.
 //
 // Thread contract: main thread only.
 #pragma once
@@ -16,7 +19,9 @@
 #include <string_view>
 
 #include "foundation/object/TObject.h"
+#include "foundation/object/Possede.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/image/Image.h"
 #include "ui/base/Controls.h"
 
 class TGraphic;
@@ -67,4 +72,55 @@ class TBitmap : public TGraphic {
 
  private:
   std::optional<TCanvas> FCanvas;
+};
+
+// A picture with an alpha plane, drawn blended.
+class TAlphaGraphic : public TGraphic {
+ public:
+  plat::Image Image;
+  int32_t Width() const override { return Image.Pixels.Width(); }
+  int32_t Height() const override { return Image.Pixels.Height(); }
+  void SetSize(int32_t AWidth, int32_t AHeight) override;
+  void Draw(plat::Canvas& ACanvas, const plat::Rect& ARect) const override;
+  std::optional<plat::Color> TransparentColor;
+};
+
+class TPngImage : public TAlphaGraphic {
+ public:
+  static const TClasseGraphique Classe;
+  TGraphicClass ClassType() const override { return &Classe; }
+  bool LoadFromBytes(std::string_view ABytes, std::string* AErreur) override;
+  // The bitmap's pixels, opaque.
+  void AssignBitmap(const TBitmap& ABitmap);
+};
+
+class TIcon : public TAlphaGraphic {
+ public:
+  static const TClasseGraphique Classe;
+  TGraphicClass ClassType() const override { return &Classe; }
+  bool LoadFromBytes(std::string_view ABytes, std::string* AErreur) override;
+};
+
+class TJPEGImage : public TGraphic {
+ public:
+  static const TClasseGraphique Classe;
+  TGraphicClass ClassType() const override { return &Classe; }
+  plat::Bitmap Image;
+  int32_t Width() const override { return Image.Width(); }
+  int32_t Height() const override { return Image.Height(); }
+  void SetSize(int32_t AWidth, int32_t AHeight) override { Image = plat::Bitmap(AWidth, AHeight); }
+  void Draw(plat::Canvas& ACanvas, const plat::Rect& ARect) const override { ACanvas.StretchDraw(ARect, Image); }
+  bool LoadFromBytes(std::string_view ABytes, std::string* AErreur) override;
+};
+
+class TPicture {
+ public:
+  TGraphic* Graphic() const { return FGraphic.get(); }
+  // Takes the graphic over.
+  void SetGraphic(TPossede<TGraphic> AGraphic) { FGraphic = std::move(AGraphic); }
+  int32_t Width() const { return FGraphic ? FGraphic->Width() : 0; }
+  int32_t Height() const { return FGraphic ? FGraphic->Height() : 0; }
+
+ private:
+  TPossede<TGraphic> FGraphic;
 };
