@@ -1,6 +1,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include "platform/canvas/TextLayout.h"
+#include "platform/canvas/testing/DessinTexte.h"
 
 #include <gtest/gtest.h>
 
@@ -104,15 +105,7 @@ TEST(Canvas, FillLinesStretchAndText) {
 }
 
 
-// The picture's pixels of one colour as a text of rows, "#" for c, "." otherwise.
-std::string Dessin(const plat::Bitmap& b, plat::Color c) {
-  std::string s;
-  for (int32_t y = 0; y < b.Height(); ++y) {
-    for (int32_t x = 0; x < b.Width(); ++x) s += b.Pixel(x, y) == c ? '#' : '.';
-    s += '\n';
-  }
-  return s;
-}
+constexpr auto Dessin = plat::essais::DessinTexte;
 
 TEST(Canvas, PensDotWidenAndXor) {
   plat::Bitmap b(8, 3, plat::kWhite);

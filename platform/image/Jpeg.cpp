@@ -10,7 +10,7 @@
 #include <jpeglib.h>
 
 #include "platform/image/Image.h"
-#include "platform/system/LazyLibrary.h"
+#include "platform/image/Bibliotheque.h"
 
 namespace plat {
 
@@ -29,19 +29,12 @@ struct Fonctions {
 };
 
 const Fonctions& Jpeg() {
-  static const Fonctions f = [] {
-    static LazyLibrary bibliotheque("libjpeg.so.62");
-    Fonctions r;
-    try {
-#define ZV_RESOUDRE(f) r.f = bibliotheque.Function<decltype(&::f)>(ZV_NOM_SYMBOLE(f));
-      ZV_JPEG_FONCTIONS(ZV_RESOUDRE)
+  static LazyLibrary bibliotheque("libjpeg.so.62");
+  static const Fonctions f = OpenFunctions<Fonctions>(bibliotheque, [](LazyLibrary& b, Fonctions& r) {
+#define ZV_RESOUDRE(f) r.f = b.Function<decltype(&::f)>(ZV_NOM_SYMBOLE(f));
+    ZV_JPEG_FONCTIONS(ZV_RESOUDRE)
 #undef ZV_RESOUDRE
-    } catch (const LibraryError& e) {
-      r = Fonctions{};
-      r.Erreur = e.what();
-    }
-    return r;
-  }();
+  });
   return f;
 }
 

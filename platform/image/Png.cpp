@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/image/Image.h"
-#include "platform/system/LazyLibrary.h"
+#include "platform/image/Bibliotheque.h"
 
 namespace plat {
 
@@ -21,19 +21,12 @@ struct Fonctions {
 };
 
 const Fonctions& Png() {
-  static const Fonctions f = [] {
-    static LazyLibrary bibliotheque("libpng16.so.16");
-    Fonctions r;
-    try {
-#define ZV_RESOUDRE(f) r.f = bibliotheque.Function<decltype(&::f)>(ZV_NOM_SYMBOLE(f));
-      ZV_PNG_FONCTIONS(ZV_RESOUDRE)
+  static LazyLibrary bibliotheque("libpng16.so.16");
+  static const Fonctions f = OpenFunctions<Fonctions>(bibliotheque, [](LazyLibrary& b, Fonctions& r) {
+#define ZV_RESOUDRE(f) r.f = b.Function<decltype(&::f)>(ZV_NOM_SYMBOLE(f));
+    ZV_PNG_FONCTIONS(ZV_RESOUDRE)
 #undef ZV_RESOUDRE
-    } catch (const LibraryError& e) {
-      r = Fonctions{};
-      r.Erreur = e.what();
-    }
-    return r;
-  }();
+  });
   return f;
 }
 

@@ -5,20 +5,7 @@
 #include "platform/canvas/FreeTypeFont.h"
 
 namespace {
-
 plat::FontEngine* GMoteur = nullptr;
-
-// Runs a control's Paint on the context, reachable as its Canvas during
-// the paint, the context's state restored afterwards.
-template <class F>
-void PeindreSur(plat::Canvas& ADC, plat::Canvas*& ACanvas, F APaint) {
-  ACanvas = &ADC;
-  ADC.Save();
-  APaint();
-  ADC.Restore();
-  ACanvas = nullptr;
-}
-
 }  // namespace
 
 plat::FontEngine& MoteurPolices() { return GMoteur ? *GMoteur : plat::FreeTypeFont::Shared(); }
@@ -83,8 +70,6 @@ void TWinControl::WndProc(TMessage& AMessage) {
   }
 }
 
-void TCustomControl::PaintWindow(plat::Canvas& ADC) { PeindreSur(ADC, FCanvas, [this] { Paint(); }); }
-
 void TGraphicControl::WndProc(TMessage& AMessage) {
   if (AMessage.Msg == WM_PAINT && AMessage.WParam) {
     PaintWindow(*reinterpret_cast<plat::Canvas*>(AMessage.WParam));
@@ -92,5 +77,3 @@ void TGraphicControl::WndProc(TMessage& AMessage) {
   }
   TControl::WndProc(AMessage);
 }
-
-void TGraphicControl::PaintWindow(plat::Canvas& ADC) { PeindreSur(ADC, FCanvas, [this] { Paint(); }); }

@@ -99,10 +99,18 @@ class TWinControl : public TControl {
   std::vector<TControl*> FControls;  // not owned
 };
 
-class TCustomControl : public TWinControl {
+// A control that draws itself in `Paint` on `Canvas()`, the context of the
+// paint message, valid during the paint only (its state restored after).
+template <class TBase>
+class TControlePeint : public TBase {
  protected:
-  void PaintWindow(plat::Canvas& ADC) override;
-  // Draws on Canvas(), valid during the paint only.
+  void PaintWindow(plat::Canvas& ADC) override {
+    FCanvas = &ADC;
+    ADC.Save();
+    Paint();
+    ADC.Restore();
+    FCanvas = nullptr;
+  }
   virtual void Paint() {}
   plat::Canvas* Canvas() const { return FCanvas; }
 
@@ -110,17 +118,11 @@ class TCustomControl : public TWinControl {
   plat::Canvas* FCanvas = nullptr;
 };
 
-class TGraphicControl : public TControl {
+class TCustomControl : public TControlePeint<TWinControl> {};
+
+class TGraphicControl : public TControlePeint<TControl> {
  public:
   void WndProc(TMessage& AMessage) override;
-
- protected:
-  void PaintWindow(plat::Canvas& ADC) override;
-  virtual void Paint() {}
-  plat::Canvas* Canvas() const { return FCanvas; }
-
- private:
-  plat::Canvas* FCanvas = nullptr;
 };
 
 class TButton : public TWinControl {};

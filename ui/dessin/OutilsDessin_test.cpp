@@ -1,6 +1,7 @@
 #include "ui/dessin/OutilsDessin.h"
 
 #include <gtest/gtest.h>
+#include "platform/canvas/testing/DessinTexte.h"
 
 namespace {
 
@@ -11,14 +12,7 @@ class OutilsDessin : public ::testing::Test {
   ~OutilsDessin() override { ChoisirMoteurPolices(nullptr); }
 };
 
-std::string Dessin(const plat::Bitmap& b, plat::Color c) {
-  std::string s;
-  for (int32_t y = 0; y < b.Height(); ++y) {
-    for (int32_t x = 0; x < b.Width(); ++x) s += b.Pixel(x, y) == c ? '#' : '.';
-    s += '\n';
-  }
-  return s;
-}
+constexpr auto Dessin = plat::essais::DessinTexte;
 
 TEST_F(OutilsDessin, RegionsDesControles) {
   TPossede<TButton> b = CreerPossede<TButton>();
