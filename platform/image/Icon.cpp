@@ -1,31 +1,17 @@
 #include <algorithm>
 
+#include "platform/canvas/LittleEndian.h"
 #include "platform/image/Image.h"
 
 namespace plat {
 
 namespace {
 
-uint32_t Lire32(std::string_view b, size_t at) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
-uint16_t Lire16(std::string_view b, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
-void Ecrire32(std::string& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void Ecrire16(std::string& b, uint16_t v) {
-  b.push_back(static_cast<char>(v & 0xFF));
-  b.push_back(static_cast<char>(v >> 8));
-}
-
-bool Refuse(std::string* error, std::string reason) {
-  if (error) *error = std::move(reason);
-  return false;
-}
+using le::Refuse;
+constexpr auto Lire16 = le::Read16;
+constexpr auto Lire32 = le::Read32;
+constexpr auto Ecrire16 = le::Write16;
+constexpr auto Ecrire32 = le::Write32;
 
 constexpr size_t kEnTete = 6, kEntree = 16, kInfo = 40;
 

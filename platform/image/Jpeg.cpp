@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 
 #include "platform/image/Image.h"
+#include "platform/canvas/LittleEndian.h"
 #include "platform/image/Bibliotheque.h"
 
 namespace plat {
@@ -66,10 +67,7 @@ struct Lecture {
   std::string Refus;
 };
 
-bool Refuse(std::string* error, std::string reason) {
-  if (error) *error = std::move(reason);
-  return false;
-}
+using le::Refuse;
 
 // Reads into l; false with l->Refus. No object with a destructor lives in
 // this frame: the jump back may come from any libjpeg call.

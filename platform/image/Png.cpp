@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/image/Image.h"
+#include "platform/canvas/LittleEndian.h"
 #include "platform/image/Bibliotheque.h"
 
 namespace plat {
@@ -30,10 +31,7 @@ const Fonctions& Png() {
   return f;
 }
 
-bool Refuse(std::string* error, std::string reason) {
-  if (error) *error = std::move(reason);
-  return false;
-}
+using le::Refuse;
 
 }  // namespace
 
