@@ -22,7 +22,7 @@ struct Fonctions {
   X(FT_Done_FreeType)
 #define ZV_FC_FONCTIONS(X)                                                                                  \
   X(FcPatternCreate) X(FcPatternAddString) X(FcPatternAddInteger) X(FcConfigSubstitute) X(FcDefaultSubstitute) \
-  X(FcFontMatch) X(FcPatternGetString) X(FcPatternGetInteger) X(FcPatternDestroy)
+  X(FcFontMatch) X(FcPatternGetString) X(FcPatternGetInteger) X(FcPatternDestroy) X(FcInitLoadConfigAndFonts) X(FcConfigDestroy)
 #define ZV_CHAMP(f) decltype(&::f) f = nullptr;
   ZV_FT_FONCTIONS(ZV_CHAMP)
   ZV_FC_FONCTIONS(ZV_CHAMP)
@@ -63,6 +63,7 @@ struct FreeTypeFont::Impl {
   };
   const Fonctions* Fn = nullptr;
   FT_Library Library = nullptr;
+  FcConfig* Config = nullptr;  // the engine's own, freed with it
   bool Failed = false;
   std::map<std::pair<Chaine, uint8_t>, Face> Faces;
 
@@ -71,6 +72,7 @@ struct FreeTypeFont::Impl {
     for (auto& [cle, face] : Faces)
       if (face.Handle) Fn->FT_Done_Face(face.Handle);
     if (Library) Fn->FT_Done_FreeType(Library);
+    if (Config) Fn->FcConfigDestroy(Config);
   }
 
   bool Start() {
@@ -85,6 +87,7 @@ struct FreeTypeFont::Impl {
       std::fprintf(stderr, "FreeType does not start: texts are measured with fixed metrics and not drawn\n");
       return false;
     }
+    Config = f.FcInitLoadConfigAndFonts();
     Failed = false;
     return true;
   }
@@ -96,10 +99,10 @@ struct FreeTypeFont::Impl {
     Fn->FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     Fn->FcPatternAddInteger(p, FC_WEIGHT, (font.Style & kBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     Fn->FcPatternAddInteger(p, FC_SLANT, (font.Style & kItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    Fn->FcConfigSubstitute(nullptr, p, FcMatchPattern);
+    Fn->FcConfigSubstitute(Config, p, FcMatchPattern);
     Fn->FcDefaultSubstitute(p);
     FcResult result = FcResultNoMatch;
-    FcPattern* m = Fn->FcFontMatch(nullptr, p, &result);
+    FcPattern* m = Fn->FcFontMatch(Config, p, &result);
     Fn->FcPatternDestroy(p);
     if (!m) return {};
     FcChar8* file = nullptr;
