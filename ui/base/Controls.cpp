@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas/FreeTypeFont.h"
+#include "ui/base/Screen.h"
 
 namespace {
 plat::FontEngine* GMoteur = nullptr;
@@ -37,10 +38,43 @@ intptr_t TControl::Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam) {
 void TControl::WndProc(TMessage&) {}
 
 TWinControl::~TWinControl() {
+  DestroyHandle();
   for (TControl* c : FControls) c->FParent = nullptr;
 }
 
+void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (FFenetres) FFenetres->SetBounds(FHandle, BoundsRect());
+}
+
+void TWinControl::CreateHandle(plat::WindowSystem& AFenetres) {
+  if (FFenetres) return;
+  auto* parent = Parent();
+  const bool enfant = parent && parent->HandleAllocated();
+  uint32_t style = enfant ? uint32_t{plat::kStyleChild} : 0u;
+  if (Visible) style |= plat::kStyleVisible;
+  FHandle = AFenetres.Create(enfant ? parent->Handle() : plat::kNoWindow, BoundsRect(), style,
+                             [this](const plat::WindowMessage& m) { return Perform(m.Msg, m.WParam, m.LParam); });
+  if (FHandle != plat::kNoWindow) FFenetres = &AFenetres;
+}
+
+void TWinControl::DestroyHandle() {
+  if (!FFenetres) return;
+  plat::WindowSystem* f = FFenetres;
+  FFenetres = nullptr;
+  f->Destroy(FHandle);
+  FHandle = plat::kNoWindow;
+}
+
 void TWinControl::WndProc(TMessage& AMessage) {
+  if (AMessage.Msg == WM_SETCURSOR) {
+    if (FFenetres) {
+      FFenetres->RegisterCursor(Cursor, Screen().CurseurDuControle(*this));
+      FFenetres->SetCursor(Cursor);
+      AMessage.Result = 1;
+    }
+    return;
+  }
   auto* dc = reinterpret_cast<plat::Canvas*>(AMessage.WParam);
   if (!dc) return TControl::WndProc(AMessage);
   switch (AMessage.Msg) {

@@ -13,6 +13,12 @@
 //   graphic child, its viewport origin moved to the child and clipped to
 //   it, in the order of the child list.
 //
+// Windows: a windowed control gets its window of the window system with
+// `CreateHandle` (a child window of its parent's, which must have one, or a
+// top-level window without parent); the window's messages then reach its
+// `WndProc`, and WM_SETCURSOR shows the cursor of its `Cursor` number
+// (Screen.h). Its bounds follow `SetBounds`; the window goes with it.
+//
 // Ownership: a parent does not own its children (whoever made a control
 // frees it); a control leaves its parent's list when it is freed, and a
 // parent freed first leaves its children without parent.
@@ -29,13 +35,14 @@
 #include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/window/Window.h"
 #include "platform/text/Text.h"
 
 using TFont = plat::Font;
 using TCursor = int32_t;
 inline constexpr TCursor crDefault = 0;
 
-enum : uint32_t { WM_PAINT = 0x000F, WM_ERASEBKGND = 0x0014 };
+enum : uint32_t { WM_PAINT = 0x000F, WM_ERASEBKGND = 0x0014, WM_SETCURSOR = 0x0020 };
 
 struct TMessage {
   uint32_t Msg = 0;
@@ -65,7 +72,7 @@ class TControl : public TObject {
   void SetParent(TWinControl* AParent);
 
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
-  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
+  virtual void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
   plat::Rect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }
   plat::Rect ClientRect() const { return {0, 0, Width, Height}; }
   bool Enabled = true;
@@ -93,10 +100,18 @@ class TWinControl : public TControl {
   int32_t ControlCount() const { return static_cast<int32_t>(FControls.size()); }
   TControl* Controls(int32_t AIndex) const { return FControls[static_cast<size_t>(AIndex)]; }
   void WndProc(TMessage& AMessage) override;
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+
+  void CreateHandle(plat::WindowSystem& AFenetres);
+  void DestroyHandle();
+  bool HandleAllocated() const { return FFenetres != nullptr; }
+  plat::WindowId Handle() const { return FHandle; }
 
  private:
   friend class TControl;
   std::vector<TControl*> FControls;  // not owned
+  plat::WindowSystem* FFenetres = nullptr;
+  plat::WindowId FHandle = plat::kNoWindow;
 };
 
 // A control that draws itself in `Paint` on `Canvas()`, the context of the

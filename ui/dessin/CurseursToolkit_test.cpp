@@ -45,3 +45,32 @@ TEST(CurseursToolkit, UnControleMontreLeCurseurDeSonNumero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CurseursToolkit, LaFenetreDUnControleMontreSonCurseur) {
+  ChargerCurseursToolkit();
+  plat::EventLoop boucle;
+  plat::HeadlessDesktop bureau(boucle);
+  TPossede<TButton> fond = CreerPossede<TButton>(), bouton = CreerPossede<TButton>();
+  fond->SetBounds(100, 100, 200, 100);
+  bouton->SetParent(fond.get());
+  bouton->SetBounds(10, 10, 60, 20);
+  bouton->Cursor = 2;
+  fond->CreateHandle(bureau);
+  bouton->CreateHandle(bureau);
+  EXPECT_EQ(bureau.Parent(bouton->Handle()), fond->Handle());
+  bureau.MouseMove({120, 120});  // over the button
+  EXPECT_EQ(bureau.CurrentCursor(), 2);
+  EXPECT_EQ(bureau.CursorImage(2), Screen().Cursors.at(2));
+  bureau.MouseMove({250, 150});  // over its parent: the default cursor
+  EXPECT_EQ(bureau.CurrentCursor(), 0);
+  EXPECT_EQ(bureau.CursorImage(0), TScreen::CurseurParDefaut());
+  bouton->SetBounds(150, 40, 60, 20);
+  EXPECT_EQ(bureau.Bounds(bouton->Handle()), (plat::Rect{150, 40, 210, 60}));
+  bouton.Remplacer();
+  EXPECT_EQ(bureau.Children(fond->Handle()).size(), 0u);
+  LibererCurseursToolkit();
+}
+
+}  // namespace
