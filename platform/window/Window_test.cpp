@@ -137,4 +137,29 @@ TEST(Window, FocusKeysDoubleClicksAndTimers) {
   EXPECT_EQ(plat::SystemMetricValue(plat::SystemMetric::kScrollBarWidth), 17);
 }
 
+
+TEST(Window, TopmostWindowsStayAboveAndNoActivateOnesDoNotActivate) {
+  Bureau b;
+  const WindowId haut = b.Fenetre(plat::kNoWindow, {0, 0, 50, 50}, plat::kStyleTopmost | plat::kStyleNoActivate, "t");
+  const WindowId a = b.Fenetre(plat::kNoWindow, {0, 0, 100, 100}, plat::kStylePopup, "a");
+  EXPECT_EQ(b.desktop.TopLevels(), (std::vector<WindowId>{a, haut}));  // created later, still below
+  b.desktop.BringToTop(a);
+  EXPECT_EQ(b.desktop.WindowFromPoint({10, 10}), haut);
+  b.desktop.Click({10, 10});
+  EXPECT_EQ(b.desktop.Active(), plat::kNoWindow);  // no activation
+  EXPECT_EQ(b.clics.size(), 1u);
+  b.desktop.Click({70, 70});
+  EXPECT_EQ(b.desktop.Active(), a);
+  b.desktop.Show(haut, false);
+  EXPECT_EQ(b.desktop.WindowFromPoint({10, 10}), a);
+  b.journal.clear();
+  b.desktop.MouseWheel({10, 10}, -120);  // no focus: the window under the mouse
+  ASSERT_EQ(b.journal.size(), 1u);
+  EXPECT_EQ(b.journal[0], "a:522");
+  ASSERT_EQ(b.desktop.Monitors.size(), 1u);
+  EXPECT_EQ(b.desktop.Monitors[0].WorkArea, (plat::Rect{0, 0, 1920, 1040}));
+  b.desktop.Monitors.push_back({{1920, 0, 3200, 1024}, {1920, 0, 3200, 1024}});
+  EXPECT_EQ(b.desktop.DesktopBounds(), (plat::Rect{0, 0, 3200, 1080}));
+}
+
 }  // namespace
