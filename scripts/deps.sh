@@ -5,6 +5,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config ccache
       zlib1g-dev libjpeg62-turbo-dev libssl-dev libpugixml-dev libicu-dev libboost1.81-dev libmimalloc-dev
+      libfreetype-dev libfontconfig-dev libpng-dev fonts-liberation2 fonts-dejavu-core
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-14-dev llvm
       python3 curl libxml2-utils python3-zeep php-cli php-soap wrk nginx-light strace)

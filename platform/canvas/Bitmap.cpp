@@ -1,5 +1,7 @@
 #include "platform/canvas/Bitmap.h"
 
+#include "platform/canvas/LittleEndian.h"
+
 namespace plat {
 
 namespace {
@@ -7,26 +9,11 @@ namespace {
 constexpr size_t kFileHeader = 14;
 constexpr size_t kInfoHeader = 40;
 
-uint32_t Read32(std::string_view b, size_t at) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
-         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
-uint16_t Read16(std::string_view b, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
-void Write32(std::string& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-void Write16(std::string& b, uint16_t v) {
-  b.push_back(static_cast<char>(v & 0xFF));
-  b.push_back(static_cast<char>(v >> 8));
-}
-
-bool Refuse(std::string* error, const char* reason) {
-  if (error) *error = reason;
-  return false;
-}
+using le::Read16;
+using le::Read32;
+using le::Refuse;
+using le::Write16;
+using le::Write32;
 
 }  // namespace
 

@@ -1,0 +1,137 @@
+// Golden pictures of the toolkit's drawing, in ui/testdata/golden/.
+//
+// The block-glyph golden must match exactly. The FreeType golden may differ
+// by at most 8 levels a channel on at most 0.2 % of its pixels, and its
+// sidecar (.txt) records the SHA-256 of the font file and FreeType's version
+// it was drawn with: a mismatch fails and says which changed. A failure
+// writes <name>.actual.png and <name>.diff.png into the working directory;
+// ZV_ECRIRE_GOLDENS=1 (scripts/goldens.sh) writes the goldens again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/canvas/FreeTypeFont.h"
+#include "platform/image/Image.h"
+#include "ui/dessin/OutilsDessin.h"
+#include "ui/testing/Sha256.h"
+
+namespace {
+
+const std::filesystem::path KDossier = std::filesystem::path(ZV_SOURCE_DIR) / "ui/testdata/golden";
+
+bool Ecrire() {
+  const char* e = std::getenv("ZV_ECRIRE_GOLDENS");
+  return e && std::string(e) == "1";
+}
+
+std::string Lire(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void Poser(const std::filesystem::path& p, const std::string& octets) { std::ofstream(p, std::ios::binary) << octets; }
+
+// Compares with the golden: the number of pixels that differ and the
+// largest difference of a channel; writes actual and diff pictures when
+// they differ beyond what is allowed.
+void Comparer(const std::string& nom, const plat::Bitmap& actuel, int32_t ecartMax, double partMax) {
+  const std::filesystem::path p = KDossier / (nom + ".png");
+  if (Ecrire()) Poser(p, plat::WritePng({actuel, {}}));
+  plat::Image golden;
+  std::string erreur;
+  ASSERT_TRUE(plat::ReadPng(Lire(p), golden, 1 << 22, &erreur)) << p << ": " << erreur;
+  ASSERT_EQ(golden.Pixels.Width(), actuel.Width());
+  ASSERT_EQ(golden.Pixels.Height(), actuel.Height());
+  plat::Bitmap diff(actuel.Width(), actuel.Height(), 0xFFFFFF);
+  int64_t differents = 0;
+  int32_t ecart = 0;
+  for (int32_t y = 0; y < actuel.Height(); ++y)
+    for (int32_t x = 0; x < actuel.Width(); ++x) {
+      const plat::Color a = actuel.Pixel(x, y), g = golden.Pixels.Pixel(x, y);
+      if (a == g) continue;
+      ++differents;
+      for (int s : {0, 8, 16}) ecart = std::max(ecart, std::abs(static_cast<int32_t>((a >> s) & 0xFF) - static_cast<int32_t>((g >> s) & 0xFF)));
+      diff.SetPixel(x, y, 0x0000FF);
+    }
+  const int64_t permis = static_cast<int64_t>(partMax * actuel.Width() * actuel.Height());
+  if (differents > permis || ecart > ecartMax) {
+    Poser(nom + ".actual.png", plat::WritePng({actuel, {}}));
+    Poser(nom + ".diff.png", plat::WritePng({diff, {}}));
+    ADD_FAILURE() << nom << ": " << differents << " pixels differ (at most " << permis << " allowed), by up to " << ecart
+                  << " levels (at most " << ecartMax << "); see " << std::filesystem::absolute(nom + ".actual.png")
+                  << " and " << nom << ".diff.png";
+  }
+}
+
+// Gradients, regions, hatching, a dotted frame and block-glyph texts.
+plat::Bitmap DessinBlocs() {
+  TPossede<TBitmap> b = CreerPossede<TBitmap>();
+  b->Image = plat::Bitmap(160, 100, 0xF0F0F0);
+  TCanvas& c = b->Canvas();
+  c.Engine = &plat::FixedMetricsFont::BlockGlyphs();
+  TMVDessinerObjet::DrawGradient(c, {0, 0, 160, 20}, {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}, true);
+  c.Save();
+  c.SetViewportOrigin(0, 22);
+  TMVDessinerObjet::DrawGradient(c, {0, 0, 20, 40}, {0x000000, 0x00C0FF}, false);
+  c.Restore();
+  TPossede<TButton> controle = CreerPossede<TButton>();
+  controle->SetBounds(0, 0, 30, 14);
+  c.BrushColor = 0x804000;
+  for (const auto& [kind, x] : {std::pair{0, 26}, std::pair{1, 60}}) {
+    plat::Region r = CreerRegionControle(*controle, kind);
+    r.Offset(x, 24);
+    c.FillRegion(r);
+  }
+  c.BrushColor = 0x0080FF;
+  plat::Region e = plat::Region::Ellipse(96, 22, 120, 40);
+  c.FillRegion(e);
+  c.BrushColor = 0;
+  c.FrameRegion(e, 1, 1);
+  c.BrushColor = 0x00A000;
+  c.FillRegion(plat::Region::Polygon({{126, 22}, {156, 30}, {130, 42}}));
+  TMVDessinerObjet::DessinerHachures(*b, {26, 44, 90, 62}, 3, 2, 0x404040);
+  DessinerCadrePointille(c, {96, 46, 156, 62}, 0x0000C0, true);
+  c.Brush = plat::kBrushClear;
+  c.CurrentFont.FontColor = 0x000080;
+  plat::Rect r{24, 66, 156, 98};
+  c.DrawText(r, u"Bloc &centré\nsur deux lignes", plat::kDtCenter | plat::kDtWordBreak);
+  return b->Image;
+}
+
+TEST(Goldens, BlocsExacts) { Comparer("blocs", DessinBlocs(), 0, 0.0); }
+
+TEST(Goldens, TexteFreeTypeArial8) {
+  plat::FreeTypeFont& f = plat::FreeTypeFont::Shared();
+  plat::Font arial;
+  const std::string fichier = f.FontFile(arial);
+  ASSERT_FALSE(fichier.empty()) << "no font file for Arial (fonts-liberation2)";
+  const std::string empreinte = "police " + Sha256Hex(Lire(fichier)) + "\nfreetype " + f.Version() + "\n";
+  const std::filesystem::path sidecar = KDossier / "freetype.txt";
+  if (Ecrire()) Poser(sidecar, empreinte);
+  const std::string attendue = Lire(sidecar);
+  auto ligne = [](const std::string& s, const std::string& cle) {
+    const size_t p = s.find(cle + " ");
+    return p == std::string::npos ? std::string() : s.substr(p, s.find('\n', p) - p);
+  };
+  EXPECT_EQ(ligne(empreinte, "police"), ligne(attendue, "police")) << "the font file " << fichier << " changed";
+  EXPECT_EQ(ligne(empreinte, "freetype"), ligne(attendue, "freetype")) << "FreeType's version changed";
+
+  plat::Bitmap b(200, 90, 0xFFFFFF);
+  plat::Canvas c(b);
+  c.Engine = &f;
+  c.Brush = plat::kBrushClear;
+  plat::Rect centre{0, 0, 200, 20};
+  c.DrawText(centre, u"Emploi du temps centré", plat::kDtCenter | plat::kDtVCenter | plat::kDtSingleLine);
+  plat::Rect bloc{10, 22, 120, 70};
+  c.DrawText(bloc, u"Un texte coupé aux blancs dans son rectangle", plat::kDtWordBreak);
+  plat::Rect prefixe{10, 72, 190, 90};
+  c.DrawText(prefixe, u"&Fichier && Édition", plat::kDtLeft | plat::kDtSingleLine);
+  Comparer("freetype-arial8", b, 8, 0.002);
+}
+
+}  // namespace

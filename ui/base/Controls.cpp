@@ -1,0 +1,113 @@
+#include "ui/base/Controls.h"
+
+#include <algorithm>
+
+#include "platform/canvas/FreeTypeFont.h"
+#include "ui/base/Screen.h"
+
+namespace {
+plat::FontEngine* GMoteur = nullptr;
+}  // namespace
+
+plat::FontEngine& MoteurPolices() { return GMoteur ? *GMoteur : plat::FreeTypeFont::Shared(); }
+
+void ChoisirMoteurPolices(plat::FontEngine* AMoteur) { GMoteur = AMoteur; }
+
+TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (AParent == FParent) return;
+  if (FParent) std::erase(FParent->FControls, this);
+  FParent = AParent;
+  if (FParent) FParent->FControls.push_back(this);
+}
+
+void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  Left = ALeft;
+  Top = ATop;
+  Width = AWidth;
+  Height = AHeight;
+}
+
+intptr_t TControl::Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam) {
+  TMessage m{AMsg, AWParam, ALParam, 0};
+  WndProc(m);
+  return m.Result;
+}
+
+void TControl::WndProc(TMessage&) {}
+
+TWinControl::~TWinControl() {
+  DestroyHandle();
+  for (TControl* c : FControls) c->FParent = nullptr;
+}
+
+void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (FFenetres) FFenetres->SetBounds(FHandle, BoundsRect());
+}
+
+void TWinControl::CreateHandle(plat::WindowSystem& AFenetres) {
+  if (FFenetres) return;
+  auto* parent = Parent();
+  const bool enfant = parent && parent->HandleAllocated();
+  uint32_t style = enfant ? uint32_t{plat::kStyleChild} : 0u;
+  if (Visible) style |= plat::kStyleVisible;
+  FHandle = AFenetres.Create(enfant ? parent->Handle() : plat::kNoWindow, BoundsRect(), style,
+                             [this](const plat::WindowMessage& m) { return Perform(m.Msg, m.WParam, m.LParam); });
+  if (FHandle != plat::kNoWindow) FFenetres = &AFenetres;
+}
+
+void TWinControl::DestroyHandle() {
+  if (!FFenetres) return;
+  plat::WindowSystem* f = FFenetres;
+  FFenetres = nullptr;
+  f->Destroy(FHandle);
+  FHandle = plat::kNoWindow;
+}
+
+void TWinControl::WndProc(TMessage& AMessage) {
+  if (AMessage.Msg == WM_SETCURSOR) {
+    if (FFenetres) {
+      FFenetres->RegisterCursor(Cursor, Screen().CurseurDuControle(*this));
+      FFenetres->SetCursor(Cursor);
+      AMessage.Result = 1;
+    }
+    return;
+  }
+  auto* dc = reinterpret_cast<plat::Canvas*>(AMessage.WParam);
+  if (!dc) return TControl::WndProc(AMessage);
+  switch (AMessage.Msg) {
+    case WM_ERASEBKGND: {
+      dc->Save();
+      dc->Brush = plat::kBrushSolid;
+      dc->BrushColor = Color;
+      dc->Mode = plat::kModeCopy;
+      dc->FillRect(ClientRect());
+      dc->Restore();
+      AMessage.Result = 1;
+      return;
+    }
+    case WM_PAINT:
+      PaintWindow(*dc);
+      for (TControl* c : FControls) {
+        if (!c->Visible || dynamic_cast<TWinControl*>(c)) continue;
+        dc->Save();
+        dc->OffsetViewportOrigin(c->Left, c->Top);
+        dc->IntersectClipRect(c->ClientRect());
+        c->Perform(WM_PAINT, AMessage.WParam, 0);
+        dc->Restore();
+      }
+      return;
+    default:
+      TControl::WndProc(AMessage);
+  }
+}
+
+void TGraphicControl::WndProc(TMessage& AMessage) {
+  if (AMessage.Msg == WM_PAINT && AMessage.WParam) {
+    PaintWindow(*reinterpret_cast<plat::Canvas*>(AMessage.WParam));
+    return;
+  }
+  TControl::WndProc(AMessage);
+}

@@ -1,0 +1,150 @@
+// The toolkit's controls, at their least: the parent chain and children,
+// bounds, enabled and visible states, a font, a cursor, and the paint and
+// erase-background messages.
+//
+// Messages: `Perform` hands a message to the control's `WndProc`, at once,
+// on the calling thread. The paint and erase messages carry the device
+// context they draw on, a `plat::Canvas*`, in WParam (what a window system
+// passes as its HDC):
+// - WM_ERASEBKGND: a windowed control fills its client area with `Color`;
+//   Result 1.
+// - WM_PAINT: a windowed control paints itself (`PaintWindow`: a custom
+//   control's `Paint` on a `TCanvas` over that context), then each visible
+//   graphic child, its viewport origin moved to the child and clipped to
+//   it, in the order of the child list.
+//
+// Windows: a windowed control gets its window of the window system with
+// `CreateHandle` (a child window of its parent's, which must have one, or a
+// top-level window without parent); the window's messages then reach its
+// `WndProc`, and WM_SETCURSOR shows the cursor of its `Cursor` number
+// (Screen.h). Its bounds follow `SetBounds`; the window goes with it.
+//
+// Ownership: a parent does not own its children (whoever made a control
+// frees it); a control leaves its parent's list when it is freed, and a
+// parent freed first leaves its children without parent.
+//
+// Text: the toolkit measures and draws texts with `MoteurPolices()`, the
+// FreeType engine unless a program (or a test) chose another one.
+//
+// Thread contract: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/object/Possede.h"
+#include "foundation/object/TObject.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/window/Window.h"
+#include "platform/text/Text.h"
+
+using TFont = plat::Font;
+using TCursor = int32_t;
+inline constexpr TCursor crDefault = 0;
+
+enum : uint32_t { WM_PAINT = 0x000F, WM_ERASEBKGND = 0x0014, WM_SETCURSOR = 0x0020 };
+
+struct TMessage {
+  uint32_t Msg = 0;
+  intptr_t WParam = 0, LParam = 0, Result = 0;
+};
+
+// The engine the toolkit's texts are measured and drawn with; nil brings
+// back the FreeType engine.
+plat::FontEngine& MoteurPolices();
+void ChoisirMoteurPolices(plat::FontEngine* AMoteur);
+
+// A canvas of the toolkit: a device context over a picture, its texts
+// through the toolkit's engine.
+class TCanvas : public plat::Canvas {
+ public:
+  explicit TCanvas(plat::Bitmap& ASurface) : plat::Canvas(ASurface) { Engine = &MoteurPolices(); }
+};
+
+class TWinControl;
+
+class TControl : public TObject {
+ public:
+  TControl() = default;
+  ~TControl() override;
+
+  TWinControl* Parent() const { return FParent; }
+  void SetParent(TWinControl* AParent);
+
+  int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+  virtual void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
+  plat::Rect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }
+  plat::Rect ClientRect() const { return {0, 0, Width, Height}; }
+  bool Enabled = true;
+  bool Visible = true;
+  TFont Font;
+  TCursor Cursor = crDefault;
+  Chaine Caption;
+  plat::Color Color = 0xF0F0F0;  // clBtnFace
+
+  intptr_t Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam);
+  virtual void WndProc(TMessage& AMessage);
+
+ protected:
+  // What the control draws of itself on the context.
+  virtual void PaintWindow(plat::Canvas&) {}
+
+ private:
+  friend class TWinControl;
+  TWinControl* FParent = nullptr;
+};
+
+class TWinControl : public TControl {
+ public:
+  ~TWinControl() override;
+  int32_t ControlCount() const { return static_cast<int32_t>(FControls.size()); }
+  TControl* Controls(int32_t AIndex) const { return FControls[static_cast<size_t>(AIndex)]; }
+  void WndProc(TMessage& AMessage) override;
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+
+  void CreateHandle(plat::WindowSystem& AFenetres);
+  void DestroyHandle();
+  bool HandleAllocated() const { return FFenetres != nullptr; }
+  plat::WindowId Handle() const { return FHandle; }
+
+ private:
+  friend class TControl;
+  std::vector<TControl*> FControls;  // not owned
+  plat::WindowSystem* FFenetres = nullptr;
+  plat::WindowId FHandle = plat::kNoWindow;
+};
+
+// A control that draws itself in `Paint` on `Canvas()`, the context of the
+// paint message, valid during the paint only (its state restored after).
+template <class TBase>
+class TControlePeint : public TBase {
+ protected:
+  void PaintWindow(plat::Canvas& ADC) override {
+    FCanvas = &ADC;
+    ADC.Save();
+    Paint();
+    ADC.Restore();
+    FCanvas = nullptr;
+  }
+  virtual void Paint() {}
+  plat::Canvas* Canvas() const { return FCanvas; }
+
+ private:
+  plat::Canvas* FCanvas = nullptr;
+};
+
+class TCustomControl : public TControlePeint<TWinControl> {};
+
+class TGraphicControl : public TControlePeint<TControl> {
+ public:
+  void WndProc(TMessage& AMessage) override;
+};
+
+class TButton : public TWinControl {};
+
+class TComboBox : public TWinControl {
+ public:
+  std::vector<Chaine> Items;
+  int32_t ItemIndex = -1;
+  Chaine Text;
+};

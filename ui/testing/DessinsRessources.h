@@ -1,0 +1,15 @@
+// The toolkit's pictures and cursors of resources/ui, drawn here with our
+// own canvas: the test Ressources.LesImagesSontCellesQuiSontDessinees
+// compares each file with its drawing, and writes them all again with
+// ZV_ECRIRE_RESSOURCES=1.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Each file's path below resources/ui and its bytes, in path order.
+std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi();
+
+// The names of the toolkit's cursors, numbers 1 to 31 in order.
+extern const char* const KNomsCurseursDessines[31];
