@@ -303,7 +303,7 @@ if [ -n "${ZV_BENCH_CALLGRIND:-}" ]; then
     pids+=("$pid")
     for _ in $(seq 3000); do eval "$ready" && break; sleep 0.1; done
     python3 "$work/requests.py" "$port" "$file" 5  # warm
-    callgrind_control -z "$pid" >/dev/null
+    callgrind_control -z "$pid" >/dev/null 2>&1
     local octets; octets=$(python3 - "$port" "$file" <<'PY'
 import socket, sys
 with socket.create_connection(("127.0.0.1", int(sys.argv[1]))) as s:
@@ -317,7 +317,7 @@ print(n)
 PY
 )
     python3 "$work/requests.py" "$port" "$file" "$((cg_requests - 1))"
-    callgrind_control -d "$pid" >/dev/null
+    callgrind_control -d "$pid" >/dev/null 2>&1
     sleep 1
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

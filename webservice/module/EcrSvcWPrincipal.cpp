@@ -489,13 +489,13 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   }
   // The brake of the client's address and login: whatever follows is
   // answered after its delay (the login is read only when some client is
-  // braked, or when the credentials are refused).
-  const std::string& client = connexion.AdresseClient();
+  // braked, or when the credentials are refused; so is the client's
+  // address).
   std::string login;
   std::chrono::milliseconds delai{0};
   if (!FFrein.Vide()) {
     login = LoginDesIdentifiantsHttp(*autorisation);
-    delai = FFrein.Delai(client, login);
+    delai = FFrein.Delai(connexion.AdresseClient(), login);
   }
   // 2. A client logged in to the data server (and, listening before the
   // start, none is served yet).
@@ -506,7 +506,7 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   } else if (!EgalEnTempsConstant(*autorisation, *attendue)) {
     // 3. The connected user's credentials, exactly.
     if (FFrein.Vide()) login = LoginDesIdentifiantsHttp(*autorisation);
-    CompterRefus(client, login);
+    CompterRefus(connexion.AdresseClient(), login);
     refus = [](TSvcWConnexion& c) { c.RepondreErreur403(); };
   } else if (FParametres.AppliquerTailleLimite && limite < longueur) {
     // 4. The size limit, when applied; the ceiling always.
