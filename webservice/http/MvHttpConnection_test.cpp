@@ -471,3 +471,40 @@ TEST(MvHttpConnection, TheClientsAddressBehindAListedProxy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shared answer is sent from where it is kept; queued behind other
+// bytes it is copied once; the pieces leave in the order of the answers.
+TEST(MvHttpConnection, SharedAnswersKeepTheirOrder) {
+  Banc b;
+  const auto partage = std::make_shared<const std::string>("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nP");
+  int n = 0;
+  b.evenements.FSurGetDocument = [&](TMvHttpConnection& c, TypeFlagHttp& flag) {
+    flag = hgWillSendMySelf;
+    c.SetKeepAlive(true);
+    if (++n == 2) {
+      Banc::Ok(c);
+    } else {
+      c.EnvoyerReponsePartagee(partage);
+    }
+  };
+  b.connexion.TraiterOctetsRecus("GET / HTTP/1.1\r\n\r\n");
+  // Sent from the kept bytes themselves.
+  EXPECT_EQ(b.connexion.SortieAEnvoyer().data(), partage->data());
+  EXPECT_EQ(b.connexion.OctetsSortie(), partage->size());
+  b.connexion.TraiterOctetsRecus("GET /2 HTTP/1.1\r\n\r\nGET /3 HTTP/1.1\r\n\r\n");
+  b.connexion.ReprendreAnalyse();
+  b.connexion.ReprendreAnalyse();
+  std::string sortie;
+  for (std::string_view s = b.connexion.SortieAEnvoyer(); !s.empty(); s = b.connexion.SortieAEnvoyer()) {
+    sortie += s.substr(0, 5);
+    b.connexion.RetirerSortie(std::min<std::size_t>(5, s.size()));
+  }
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(sortie, *partage + KOk11 + *partage);
+  EXPECT_EQ(b.connexion.OctetsSortie(), 0u);
+  EXPECT_EQ(b.connexion.Phase(), Phase::Attente);
+}
+
+}  // namespace
