@@ -415,6 +415,8 @@ const std::string K403 = "HTTP/1.1 403 Forbidden";
 // served after it; another login of the address, and the login from
 // another address, are answered at once.
 TEST_F(FreinSvcW, UnLoginQuiDevineEstRetardeSesBonsIdentifiantsRestentAcceptes) {
+  auto maintenant = std::chrono::steady_clock::now();
+  Fiche().Frein().SetHorloge([&maintenant] { return maintenant; });
   Demarrer();
   const std::string bonne = *FAutorisation;  // DUPONT's
   for (int i = 0; i < 10; ++i) EXPECT_EQ(AussitotDepuis("127.0.0.2", Basic("DUPONT:DEVINE")), K403) << i;
@@ -428,6 +430,9 @@ TEST_F(FreinSvcW, UnLoginQuiDevineEstRetardeSesBonsIdentifiantsRestentAcceptes) 
   EXPECT_EQ(ApresDelaiDepuis("127.0.0.2", Basic("DUPONT:ENCORE")), std::make_pair(std::chrono::milliseconds(1000), K403));
   EXPECT_EQ(ApresDelaiDepuis("127.0.0.2", Basic("DUPONT:ENCORE")), std::make_pair(std::chrono::milliseconds(2000), K403));
   EXPECT_EQ(ApresDelaiDepuis("127.0.0.2", bonne), std::make_pair(std::chrono::milliseconds(4000), K200));
+  // A minute past the last refusal the brake has lapsed.
+  maintenant += std::chrono::seconds(61);
+  EXPECT_EQ(AussitotDepuis("127.0.0.2", bonne), K200);
   // One line for the brake, and nothing of what was tried.
   EXPECT_EQ(LignesFrein().size(), 1u);
   for (const std::string& l : FTerminal) {
