@@ -1,8 +1,10 @@
 // The documents of the web service in process (no socket): the answer of a
-// GET of a WSDL document (pieces joined with the request's host) and the
-// preparation of every document at module creation.
+// GET of a WSDL document (pieces joined with the request's host, and the
+// whole answer kept as it is sent) and the preparation of every document at
+// module creation.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "webservice/services/DocumentsSvcW.h"
@@ -34,6 +36,22 @@ void BM_GetWsdl(benchmark::State& state, const char* AChemin) {
 }
 BENCHMARK_CAPTURE(BM_GetWsdl, complet, "/WSDL");
 BENCHMARK_CAPTURE(BM_GetWsdl, rpcencoded_admin, "/wsdl/rpcencoded/izvsvcwadmin");
+
+// The whole answer as the server sends it: kept once per document, host
+// and version, then given again.
+void BM_ReponseGet(benchmark::State& state, const char* AChemin) {
+  const TDocumentsSvcW& d = Documents();
+  size_t octets = 0;
+  for (auto _ : state) {
+    const std::shared_ptr<const std::string> r =
+        d.ReponseGet(AChemin, "srv:9000", [] { return std::string("127.0.0.1:8080"); }, "HTTP/1.1", false);
+    octets += r->size();
+    benchmark::DoNotOptimize(r->data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(octets));
+}
+BENCHMARK_CAPTURE(BM_ReponseGet, complet, "/WSDL");
+BENCHMARK_CAPTURE(BM_ReponseGet, rpcencoded_admin, "/wsdl/rpcencoded/izvsvcwadmin");
 
 void BM_PreparerDocuments(benchmark::State& state) {
   EnregistrerTypesEtServicesSvcW();

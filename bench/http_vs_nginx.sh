@@ -9,7 +9,9 @@
 # credentials) takes
 # the SOAP call `RGBEnZvSvcWCouleur` posted with Basic credentials (every
 # answer closes the connection) and `GET /wsdl` (the whole native
-# document). Each server is pinned to one core, the load tool (wrk) to other
+# document), beside nginx answering `GET /wsdl` with a fixed file of the
+# same bytes (the row nginx_wsdl, and the ratio wsdl / nginx_wsdl). Each
+# server is pinned to one core, the load tool (wrk) to other
 # cores, one connection per request at each of ZV_BENCH_CLIENTS concurrent
 # clients ("16 256") for ZV_BENCH_SECONDS (10) each, ZV_BENCH_ROUNDS (1)
 # times in turn. Prints the medians of the request rates, the ratios to our
@@ -26,6 +28,13 @@
 # benchmarks; ZV_BENCH_COMPARE_DIR, when set, a folder holding another
 # `zv_http_banc` and `zvservicesweb` (an earlier build), measured in the same
 # run beside ours (their rows end in "@").
+#
+# With ZV_BENCH_CALLGRIND=1, then, the instructions each of our servers
+# spends per request and per byte sent (callgrind, counters zeroed once the
+# server is ready, ZV_BENCH_CALLGRIND_REQUESTS (500) requests one after the
+# other): the fixed 1 KiB answer of zv_http_banc and GET /wsdl of the web
+# service (valgrind is installed when missing; the web service's start
+# under callgrind takes a few minutes).
 #
 # Installs nginx, wrk and strace with apt-get when they are missing. CI
 # builds the benchmarks but never runs this script.
@@ -98,6 +107,10 @@ http {
       default_type text/plain;
       return 200 "$body";
     }
+    location = /wsdl {
+      default_type text/xml;
+      alias $work/wsdl.xml;
+    }
   }
 }
 EOF
@@ -140,6 +153,9 @@ identifiants=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1:\
 autorisation="Basic $(printf '%s' "$identifiants" | base64 -w0)"
 action='urn:ZvSvcW2010:IZvSvcWAdmin#RGBEnZvSvcWCouleur'
 requete='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><zv:RGBEnZvSvcWCouleur xmlns:zv="http://www.zentavio.fr/frahtm/ZvSvcW.html"><R>1</R><G>2</G><B>3</B></zv:RGBEnZvSvcWCouleur></soap:Body></soap:Envelope>'
+# nginx's /wsdl: the same bytes as ours, from a file.
+curl -sf "http://127.0.0.1:$port_svcw/wsdl" -H "Host: 127.0.0.1:$port_nginx" >"$work/wsdl.xml" ||
+  { echo "bench: GET /wsdl is not answered" >&2; exit 1; }
 cat >"$work/rgb.lua" <<EOF
 wrk.method = "POST"
 wrk.headers["Authorization"] = "$autorisation"
@@ -161,6 +177,7 @@ done
 invalid=0
 # The processes that serve each run.
 declare -A serveurs=([zv_http_banc]="${pid_of[zv_http_banc]}" [nginx]="${pid_of[nginx]} $(pgrep -P "${pid_of[nginx]}" | tr '\n' ' ')"
+                     [nginx_wsdl]="${pid_of[nginx]} $(pgrep -P "${pid_of[nginx]}" | tr '\n' ' ')"
                      [soap_rgb]="${pid_of[svcw]}" [wsdl]="${pid_of[svcw]}")
 [ -n "$compare" ] && serveurs+=([zv_http_banc@]="${pid_of[zv_http_banc@]}" [soap_rgb@]="${pid_of[svcw@]}" [wsdl@]="${pid_of[svcw@]}")
 ticks() {  # pid...: their user and system time so far, in clock ticks
@@ -200,7 +217,7 @@ curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml
   { echo "bench: the SOAP call is not answered" >&2; exit 1; }
 
 for clients in $clients_list; do
-  names=(zv_http_banc nginx soap_rgb wsdl)
+  names=(zv_http_banc nginx soap_rgb wsdl nginx_wsdl)
   [ -n "$compare" ] && names+=(zv_http_banc@ soap_rgb@ wsdl@)
   for n in "${names[@]}"; do rm -f "$work/$n.rates"; done
   # The rounds interleave the servers, so that a busier moment of the
@@ -210,6 +227,7 @@ for clients in $clients_list; do
     run nginx "$port_nginx"
     run soap_rgb "$port_svcw" /soap -s "$work/rgb.lua"
     run wsdl "$port_svcw" /wsdl
+    run nginx_wsdl "$port_nginx" /wsdl
     if [ -n "$compare" ]; then
       run zv_http_banc@ "$port_ours_cmp"
       run soap_rgb@ "$port_svcw_cmp" /soap -s "$work/rgb.lua"
@@ -222,6 +240,7 @@ for clients in $clients_list; do
     printf '%-14s %12s %10s %14s %10s %12s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" zv_http_banc)" \
       "$(ratio "$r" nginx)" "$(cpu "$r")"
   done
+  echo "wsdl / nginx_wsdl (the same bytes): $(ratio wsdl nginx_wsdl)"
   echo
 done
 
@@ -269,6 +288,64 @@ if [ -n "${ZV_BENCH_STRACE_DETAIL:-}" ]; then
   for f in "$work"/strace-*.txt; do echo "== $(basename "$f" .txt)"; cat "$f"; done
 fi
 
+if [ -n "${ZV_BENCH_CALLGRIND:-}" ]; then
+  command -v valgrind >/dev/null || {
+    SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends valgrind >/dev/null
+  }
+  cg_requests=${ZV_BENCH_CALLGRIND_REQUESTS:-500}
+  cg_port=${ZV_BENCH_PORT_CALLGRIND:-18085}
+  instructions() {  # name port request-file ready-test command...: instructions per request, per byte
+    local name=$1 port=$2 file=$3 ready=$4
+    shift 4
+    valgrind --tool=callgrind --callgrind-out-file="$work/cg-$name.out" "$@" >"$work/cg-$name.txt" 2>&1 &
+    local pid=$!
+    pids+=("$pid")
+    for _ in $(seq 3000); do eval "$ready" && break; sleep 0.1; done
+    python3 "$work/requests.py" "$port" "$file" 5  # warm
+    callgrind_control -z "$pid" >/dev/null 2>&1
+    local octets; octets=$(python3 - "$port" "$file" <<'PY'
+import socket, sys
+with socket.create_connection(("127.0.0.1", int(sys.argv[1]))) as s:
+    s.sendall(open(sys.argv[2], "rb").read())
+    n = 0
+    while True:
+        b = s.recv(65536)
+        if not b: break
+        n += len(b)
+print(n)
+PY
+)
+    python3 "$work/requests.py" "$port" "$file" "$((cg_requests - 1))"
+    callgrind_control -d "$pid" >/dev/null 2>&1
+    sleep 1
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    local total; total=$(cat "$work"/cg-"$name".out.* 2>/dev/null | awk '/^(summary|totals):/ { t = $2 } END { print t + 0 }')
+    awk -v t="$total" -v n="$cg_requests" -v o="$octets" -v name="$name" \
+      'BEGIN { printf "%-14s %12.0f %10d %10.2f\n", name, t / n, o, t / n / o }'
+    echo "$total $octets" >"$work/cg-$name.res"
+  }
+  echo
+  echo "instructions per request under callgrind ($cg_requests requests, one connection each)"
+  printf '%-14s %12s %10s %10s\n' run "instr/req" "bytes" "instr/byte"
+  printf 'GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >"$work/get-cg.txt"
+  instructions zv_http_banc "$cg_port" "$work/get-cg.txt" "curl -sf -o /dev/null http://127.0.0.1:$cg_port/" \
+    "$build/bench/zv_http_banc" "$cg_port"
+  mkdir -p "$work/cg/config" "$work/cg/data" "$work/cg/run"
+  chmod 700 "$work/cg/run"
+  XDG_CONFIG_HOME="$work/cg/config" XDG_DATA_HOME="$work/cg/data" ZV_REGISTRE_MACHINE="$work/cg/machine" \
+    XDG_RUNTIME_DIR="$work/cg/run" \
+    instructions wsdl "$((cg_port + 1))" "$work/wsdl.txt" "grep -q '^Identifiants' $work/cg-wsdl.txt" \
+    "$build/programs/zvservicesweb" --demo --port-http "$((cg_port + 1))"
+  read -r ti to <"$work/cg-zv_http_banc.res"
+  read -r wi wo <"$work/cg-wsdl.res"
+  awk -v ti="$ti" -v to="$to" -v wi="$wi" -v wo="$wo" \
+    'BEGIN { if (ti > 0 && wo > 0) printf "wsdl / fixed answer, instructions per byte sent: %.2f\n", (wi / wo) / (ti / to) }'
+fi
+
 echo "targets: soap_rgb at least 0.85 of nginx and zv_http_banc at least 0.95 of nginx at each client count," \
-     "p99 under 2 ms at 16 clients, wsdl p99 under 5 ms; at most 9 system calls per request"
+     "wsdl at least 0.95 of nginx_wsdl at 16 clients, p99 under 2 ms at 16 clients, wsdl p99 under 5 ms;" \
+     "at most 9 system calls per request; under callgrind, GET /wsdl at most 1.5 times the fixed answer's" \
+     "instructions per byte sent"
 exit "$invalid"

@@ -69,15 +69,13 @@ foreach ([['/wsdl/izvsvcwadmin', SOAP_1_2, true], ['/wsdl/rpcencoded/izvsvcwadmi
         check("$path week 53 fault", str_contains($e->getMessage(), '52'), true);
     }
     // A lost argument is never read as 0: PHP sends a null B empty on the
-    // literal document (a fault on its value) and nil on the encoded one (a
-    // fault naming it); a null array of the encoded document is the empty
-    // array.
+    // literal document and nil on the encoded one, both a fault naming it;
+    // a null array of the encoded document is the empty array.
     try {
         $c->RGBEnZvSvcWCouleur(0, 0, null);
         $failures[] = "$path null B: no fault";
     } catch (SoapFault $e) {
-        check("$path null B fault", $native ? str_contains($e->getMessage(), 'unsignedByte') : $e->getMessage(),
-              $native ? true : "Paramètre B nul (xsi:nil) dans l'appel de RGBEnZvSvcWCouleur");
+        check("$path null B fault", $e->getMessage(), "Paramètre B nul (xsi:nil) dans l'appel de RGBEnZvSvcWCouleur");
     }
     if (!$native) {
         check("$path null array", weeks($c->AjouterSemaineAuTableauSemaines(5, null)), [5]);

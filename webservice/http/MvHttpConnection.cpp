@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/net/Socket.h"
 #include "platform/system/FileProbe.h"
 #include "webservice/http/MvHttpChemin.h"
 
@@ -62,6 +63,17 @@ std::string_view SansBlancs(std::string_view texte) {
   while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
   while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
   return texte;
+}
+
+// Whether a comma-separated list of tokens (Connection, Expect), blanks
+// around each allowed, holds that token in any case.
+bool ListeContientJeton(std::string_view liste, std::string_view jeton) {
+  while (!liste.empty()) {
+    const std::size_t virgule = std::min(liste.find(','), liste.size());
+    if (EgalSansCasse(SansBlancs(liste.substr(0, virgule)), jeton)) return true;
+    liste.remove_prefix(std::min(virgule + 1, liste.size()));
+  }
+  return false;
 }
 
 // A Content-Length: decimal digits only, at most 2^31-1.
@@ -169,6 +181,34 @@ bool EstVersionExacte(std::string_view v) {
 
 }  // namespace
 
+std::optional<std::string> AdresseNumeriqueHttp(std::string_view texte) {
+  texte = SansBlancs(texte);
+  if (texte.empty() || texte.size() > 64) return std::nullopt;
+  std::string_view hote = texte;
+  if (texte.front() == '[') {
+    // "[v6]" or "[v6]:port"
+    const std::size_t fin = texte.find(']');
+    if (fin == std::string_view::npos) return std::nullopt;
+    hote = texte.substr(1, fin - 1);
+  } else if (const std::size_t deux = texte.find(':');
+             deux != std::string_view::npos && texte.find(':', deux + 1) == std::string_view::npos) {
+    hote = texte.substr(0, deux);  // "v4:port"
+  }
+  const std::optional<plat::SocketAddress> adresse = plat::SocketAddress::Parse(hote, 0);
+  if (!adresse) return std::nullopt;
+  return adresse->Host();
+}
+
+std::vector<std::string> ListeAdressesHttp(std::string_view texte) {
+  std::vector<std::string> adresses;
+  while (!texte.empty()) {
+    const std::size_t fin = std::min(texte.find_first_of(", \t;"), texte.size());
+    if (const std::optional<std::string> a = AdresseNumeriqueHttp(texte.substr(0, fin))) adresses.push_back(*a);
+    texte.remove_prefix(std::min(fin + 1, texte.size()));
+  }
+  return adresses;
+}
+
 TMvHttpConnection::TMvHttpConnection() = default;
 TMvHttpConnection::~TMvHttpConnection() = default;
 
@@ -205,10 +245,24 @@ void TMvHttpConnection::TraiterOctetsRecus(std::string_view octets) {
 }
 
 std::string_view TMvHttpConnection::SortieAEnvoyer() const {
+  if (FSortiePartagee) return std::string_view(*FSortiePartagee).substr(FDebutPartagee);
   return std::string_view(FSortie).substr(FDebutSortie);
 }
 
+std::size_t TMvHttpConnection::OctetsSortie() const {
+  return (FSortiePartagee ? FSortiePartagee->size() - FDebutPartagee : 0) + FSortie.size() - FDebutSortie;
+}
+
 void TMvHttpConnection::RetirerSortie(std::size_t octets) {
+  if (FSortiePartagee) {
+    // The shared answer goes first; what was queued after it follows.
+    FDebutPartagee = std::min(FSortiePartagee->size(), FDebutPartagee + octets);
+    if (FDebutPartagee == FSortiePartagee->size()) {
+      FSortiePartagee.reset();
+      FDebutPartagee = 0;
+    }
+    return;
+  }
   FDebutSortie = std::min(FSortie.size(), FDebutSortie + octets);
   if (FDebutSortie == FSortie.size()) {
     ViderTampon(FSortie);
@@ -231,7 +285,7 @@ bool TMvHttpConnection::PeutRecevoir() const {
 }
 
 bool TMvHttpConnection::AnalyseEnSuspens() const {
-  return FSuspendue && !FFermeture && !FAttenteReponse && SortieAEnvoyer().size() < FReglages->FTailleMaxRetenue;
+  return FSuspendue && !FFermeture && !FAttenteReponse && OctetsSortie() < FReglages->FTailleMaxRetenue;
 }
 
 void TMvHttpConnection::ReprendreAnalyse() { Analyser(); }
@@ -260,7 +314,7 @@ bool TMvHttpConnection::AnalyserUnPas() {
     return false;
   }
   if (FEtat == 2) return RecevoirCorps();
-  if (FEtat == 0 && (FAttenteReponse || SortieAEnvoyer().size() >= FReglages->FTailleMaxRetenue)) {
+  if (FEtat == 0 && (FAttenteReponse || OctetsSortie() >= FReglages->FTailleMaxRetenue)) {
     FSuspendue = FEntree.size() > FDebutEntree;
     return false;
   }
@@ -304,6 +358,7 @@ void TMvHttpConnection::NouvelleRequete(std::string_view ligne) {
   FLignesInitiales = 0;
   FOctetsAvantRequete = 0;
   FKeepAlive = false;
+  FConnexionClose = false;
   FClientGarde = true;
   ++FNombreRequetes;
   ++FGeneration;
@@ -374,14 +429,21 @@ void TMvHttpConnection::TraiterEnTete(std::string_view ligne) {
       }
       return;
     }
-    case TypeEnTeteLu::Connexion:
+    case TypeEnTeteLu::Connexion: {
+      // A list of options ("TE, close", "keep-alive , Close"): "close" in
+      // any Connection line of the request closes, whatever else it holds;
+      // under HTTP/1.0 "keep-alive" keeps the connection unless one said
+      // "close".
       FRequete.FConnection = valeur;
+      const bool fermer = ListeContientJeton(valeur, "close");
+      FConnexionClose = FConnexionClose || fermer;
       if (FRequete.FVersion == "HTTP/1.0") {
-        FKeepAlive = EgalSansCasse(valeur, "keep-alive");
+        FKeepAlive = !FConnexionClose && (FKeepAlive || ListeContientJeton(valeur, "keep-alive"));
       } else if (FRequete.FVersion == "HTTP/1.1") {
-        FKeepAlive = !EgalSansCasse(valeur, "close");
+        FKeepAlive = !FConnexionClose;
       }
       return;
+    }
     case TypeEnTeteLu::Plages:
       FRequete.FPlages = LirePlages(SansBlancs(valeur));
       return;
@@ -407,14 +469,73 @@ std::optional<std::string_view> TMvHttpConnection::VueEnTete(std::string_view no
   return std::nullopt;
 }
 
+bool TMvHttpConnection::ListeEnTeteContient(std::string_view nom, std::string_view jeton) const {
+  if (!VueEnTete(nom)) return false;
+  for (const std::string& ligne : FRequete.FListeEnTetes) {
+    const std::size_t debut = DebutNom(ligne);
+    const std::size_t deuxPoints = ligne.find(':', debut);
+    if (deuxPoints != std::string::npos &&
+        EgalSansCasse(SansBlancs(std::string_view(ligne).substr(debut, deuxPoints - debut)), nom) &&
+        ListeContientJeton(std::string_view(ligne).substr(deuxPoints + 1), jeton))
+      return true;
+  }
+  return false;
+}
+
 std::optional<std::string> TMvHttpConnection::ValeurEnTete(std::string_view nom) const {
   if (const std::optional<std::string_view> vue = VueEnTete(nom)) return std::string(*vue);
   return std::nullopt;
 }
 
+std::string TMvHttpConnection::AdresseTransmise() const {
+  const std::vector<std::string>& proxies = FReglages->FProxiesDeConfiance;
+  const auto listee = [&](const std::string& a) { return std::find(proxies.begin(), proxies.end(), a) != proxies.end(); };
+  // Each proxy appends the address it received from: read from the end,
+  // the first that is no listed proxy is the client.
+  const std::vector<std::string>& lignes = FRequete.FListeEnTetes;
+  for (auto ligne = lignes.rbegin(); ligne != lignes.rend(); ++ligne) {
+    const std::size_t debut = DebutNom(*ligne);
+    const std::size_t deuxPoints = ligne->find(':', debut);
+    if (deuxPoints == std::string::npos ||
+        !EgalSansCasse(SansBlancs(std::string_view(*ligne).substr(debut, deuxPoints - debut)), "X-Forwarded-For"))
+      continue;
+    std::string_view liste = std::string_view(*ligne).substr(deuxPoints + 1);
+    while (!liste.empty()) {
+      const std::size_t virgule = liste.rfind(',');
+      const std::string_view element = SansBlancs(virgule == std::string_view::npos ? liste : liste.substr(virgule + 1));
+      liste = virgule == std::string_view::npos ? std::string_view() : liste.substr(0, virgule);
+      if (element.empty()) continue;
+      // What a listed proxy wrote is believed; an element that is no
+      // address is kept as text (at most 64 bytes), counted apart.
+      std::string adresse = AdresseNumeriqueHttp(element).value_or(std::string(element.substr(0, 64)));
+      if (!listee(adresse)) return adresse;
+    }
+  }
+  return std::string();
+}
+
+void TMvHttpConnection::FermerSansReponse() {
+  FFermeture = true;
+  FAttenteReponse = false;
+  FEtat = 0;
+  std::string().swap(FEntree);
+  FDebutEntree = 0;
+  FFinAnnoncee = true;
+}
+
 void TMvHttpConnection::FinEnTetes() {
+  // From a listed proxy, the client is the one it names; its share of
+  // connections is held before anything else.
+  if (FDeProxy) {
+    FAdresseClient = AdresseTransmise();
+    if (FTransport && !FTransport->AdmettreClient(*this)) {
+      FermerSansReponse();
+      return;
+    }
+  }
   // Chunked (or otherwise encoded) bodies are not decoded: the web service
-  // needs the length of a body before it takes it.
+  // needs the length of a body before it takes it. Any Transfer-Encoding
+  // line refuses, whatever list of codings it holds ("gzip, chunked").
   if (VueEnTete("Transfer-Encoding")) {
     Refuser(411, "Length Required");
     return;
@@ -506,8 +627,9 @@ void TMvHttpConnection::TraiterPost() {
   }
   FCorpsAccepte = true;
   if (FCorpsRestant > 0) {
-    const std::optional<std::string_view> attente = VueEnTete("Expect");
-    if (attente && EgalSansCasse(*attente, "100-continue") && FRequete.FVersion == "HTTP/1.1") {
+    // Expect is a list too: "100-continue" among its tokens, in any of its
+    // lines, asks for the interim answer.
+    if (FRequete.FVersion == "HTTP/1.1" && ListeEnTeteContient("Expect", "100-continue")) {
       Mettre("HTTP/1.1 100 Continue\r\n\r\n");
     }
   } else if (FEvenements->FSurDonneesPostees) {
@@ -580,6 +702,17 @@ void TMvHttpConnection::EnvoyerChaine(std::string_view texte) {
 
 void TMvHttpConnection::SendStream() {
   Mettre(FFluxDocument);
+  TerminerReponse();
+}
+
+void TMvHttpConnection::EnvoyerReponsePartagee(std::shared_ptr<const std::string> reponse) {
+  if (FAttenteReponse && reponse) {
+    FRequete.FOctetsEnvoyes += reponse->size();
+    if (FSortiePartagee || FDebutSortie < FSortie.size())
+      FSortie.append(*reponse);  // behind bytes still queued: one copy
+    else
+      FSortiePartagee = std::move(reponse);  // sent from where it is kept
+  }
   TerminerReponse();
 }
 

@@ -26,12 +26,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TMvHttpConnection;
+
+// The canonical form of a numeric address ("10.0.0.7", "::1"), also when a
+// port follows it ("10.0.0.7:80", "[::1]:80"); nothing for any other text.
+std::optional<std::string> AdresseNumeriqueHttp(std::string_view texte);
+// The numeric addresses of a list separated by commas or blanks, in
+// canonical form; the texts that are none are left out.
+std::vector<std::string> ListeAdressesHttp(std::string_view texte);
 
 // What a document handler leaves in its flag: what the connection does next.
 enum TypeFlagHttp {
@@ -54,9 +62,19 @@ struct TypeReglagesHttp {
   // Connections served at once; past it new ones are refused. The server
   // keeps it below the process's limit of open files (see `Start`).
   std::size_t FMaxClients = 10000;
-  // Connections of one peer address at once (loopback counted like any
-  // address); past it that address's new ones are refused.
+  // Connections of one client address at once (loopback counted like any
+  // address); past it that address's new ones are refused. The client's
+  // address is the peer's, or, from a listed proxy, the one its
+  // X-Forwarded-For names (see `FProxiesDeConfiance`): a proxy's
+  // connection is counted under it once its request's headers are read.
   std::size_t FMaxClientsParAdresse = 256;
+  // Listed proxies and loopback are not held to that share (the cap of
+  // all connections still holds).
+  bool FPartageSansProxiesNiBoucle = false;
+  // The numeric addresses (as `plat::SocketAddress::Host` writes them) of
+  // the reverse proxies whose X-Forwarded-For is believed; from any other
+  // peer that header is ignored. None by default.
+  std::vector<std::string> FProxiesDeConfiance;
   // Answer bytes queued for all the clients together; past it the client
   // that has been reading for the longest time is dropped first.
   std::size_t FOctetsSortieMax = 64 * 1024 * 1024;
@@ -97,6 +115,10 @@ class ITransportHttp {
   // (`AnalyseEnSuspens`). The transport must not destroy the connection from
   // here, nor call `ReprendreAnalyse` (it posts it).
   virtual void EtatChange(TMvHttpConnection& connexion) = 0;
+  // The headers of a request from a listed proxy are complete: its client
+  // (`AdresseClient`) is known. False: the connection is closed at once,
+  // unanswered (that client holds its share of connections already).
+  virtual bool AdmettreClient(TMvHttpConnection&) { return true; }
 
  protected:
   ~ITransportHttp() = default;
@@ -168,7 +190,11 @@ class TMvHttpConnection {
   // --- The transport's side ------------------------------------------
 
   void TraiterOctetsRecus(std::string_view octets);
+  // The next bytes to send (the first piece of what is queued: the
+  // transport takes them, then asks again).
   std::string_view SortieAEnvoyer() const;
+  // Every byte queued.
+  std::size_t OctetsSortie() const;
   void RetirerSortie(std::size_t octets);
   TypePhase Phase() const;
   // Whether the transport should read more now.
@@ -198,6 +224,9 @@ class TMvHttpConnection {
   std::optional<std::string> ValeurEnTete(std::string_view nom) const;
   // The same, as a view into the header list (valid until the list changes).
   std::optional<std::string_view> VueEnTete(std::string_view nom) const;
+  // Whether a header of that name holds the token in its comma-separated
+  // list (any case, blanks around it allowed), in any of its lines.
+  bool ListeEnTeteContient(std::string_view nom, std::string_view jeton) const;
   int EtatAnalyse() const { return FEtat; }
   bool KeepAlive() const { return FKeepAlive; }
   void SetKeepAlive(bool valeur) { FKeepAlive = valeur; }
@@ -222,6 +251,14 @@ class TMvHttpConnection {
   // to read it; it is formatted at the first call only.
   void SetAdresseDistante(std::function<std::string()> source) { FAdresseDistante.Fixer(std::move(source)); }
   const std::string& AdresseDistante() const { return FAdresseDistante.Lire(); }
+  // The peer is a listed proxy (set by the server at acceptance).
+  void SetDeProxy(bool valeur) { FDeProxy = valeur; }
+  bool DeProxy() const { return FDeProxy; }
+  // The client's address for the brakes and the shares: the peer's; from a
+  // listed proxy, once the request's headers are read, the last address of
+  // its X-Forwarded-For lines that is no listed proxy (the peer's when
+  // every one is, or there is none).
+  const std::string& AdresseClient() const { return FAdresseClient.empty() ? AdresseDistante() : FAdresseClient; }
 
   // --- What handlers use to answer -----------------------------------
 
@@ -234,6 +271,10 @@ class TMvHttpConnection {
   // Queues the document stream from its start, byte for byte; it is the
   // whole answer.
   virtual void SendStream();
+  // Queues a whole answer kept elsewhere (status line and headers
+  // included), sent from where it is, without a copy (copied once when
+  // other bytes are still queued before it), then ends the answer.
+  void EnvoyerReponsePartagee(std::shared_ptr<const std::string> reponse);
   // Switches off line mode before a body is accepted. The body of an
   // accepted POST is always handed over raw, so this only documents the
   // handler's intent.
@@ -289,17 +330,28 @@ class TMvHttpConnection {
   void Mettre(std::string_view octets);
   void Signaler();
 
+  // The client's address named by a listed proxy, for the current request.
+  std::string AdresseTransmise() const;
+  // Stops at once, unanswered (a client refused after its headers).
+  void FermerSansReponse();
+
   ITransportHttp* FTransport = nullptr;
+  bool FDeProxy = false;
+  std::string FAdresseClient;
   std::string FEntree;
   std::size_t FDebutEntree = 0;
   std::string FSortie;
   std::size_t FDebutSortie = 0;
+  // A shared answer queued before the bytes of `FSortie`.
+  std::shared_ptr<const std::string> FSortiePartagee;
+  std::size_t FDebutPartagee = 0;
   std::string FFluxDocument;
   std::string FPortServeur;
   TTexteDiffereHttp FAdresseLocale;
   TTexteDiffereHttp FAdresseDistante;
   int FEtat = 0;
   bool FKeepAlive = false;
+  bool FConnexionClose = false;  // a Connection line of the request said "close"
   bool FAttenteReponse = false;
   bool FFermeture = false;
   bool FClientGarde = true;   // the current request's client keeps the connection

@@ -181,6 +181,15 @@ TEST(MvHttpConnection, HeadAndOtherMethodsAre501) {
       {"HEAD / HTTP/1.0\r\n\r\n", Reponse501("HTTP/1.0"), Phase::Fermeture},
       {"HEAD / HTTP/1.1\r\nConnection: keep-alive\r\n\r\n", Reponse501("HTTP/1.1"), Phase::Attente},
       {"HEAD / HTTP/1.1\r\nconnection: CLOSE\r\n\r\n", Reponse501("HTTP/1.1"), Phase::Fermeture},
+      // Connection is a list of options: "close" anywhere in it closes.
+      {"HEAD / HTTP/1.1\r\nConnection: TE, close\r\n\r\n", Reponse501("HTTP/1.1"), Phase::Fermeture},
+      {"HEAD / HTTP/1.1\r\nConnection: keep-alive , Close\r\n\r\n", Reponse501("HTTP/1.1"), Phase::Fermeture},
+      {"HEAD / HTTP/1.1\r\nConnection: close\r\nConnection: keep-alive\r\n\r\n", Reponse501("HTTP/1.1"),
+       Phase::Fermeture},
+      {"HEAD / HTTP/1.1\r\nConnection: TE\r\n\r\n", Reponse501("HTTP/1.1"), Phase::Attente},
+      {"HEAD / HTTP/1.1\r\nConnection: closed, xclose\r\n\r\n", Reponse501("HTTP/1.1"), Phase::Attente},
+      {"HEAD / HTTP/1.0\r\nConnection: TE,Keep-Alive\r\n\r\n", Reponse501("HTTP/1.0"), Phase::Attente},
+      {"HEAD / HTTP/1.0\r\nConnection: keep-alive, close\r\n\r\n", Reponse501("HTTP/1.0"), Phase::Fermeture},
       {"HEAD / HTTP/2\r\nConnection: keep-alive\r\n\r\n", Reponse501("HTTP/1.0"), Phase::Attente},
       {"PUT / HTTP/1.1\r\n\r\n", Reponse501("HTTP/1.1") + "501 Unimplemented", Phase::Attente},
       {"DELETE / HTTP/1.0\r\n\r\n", Reponse501("HTTP/1.0") + "501 Unimplemented", Phase::Fermeture},
@@ -294,6 +303,8 @@ TEST(MvHttpConnection, MalformedRequestsAreRefused) {
       {"GET /a%00 HTTP/1.1\r\n\r\n", Refus(400, "Bad Request")},
       {"HEAD /%4 HTTP/1.1\r\n\r\n", Refus(400, "Bad Request").substr(0, Refus(400, "Bad Request").size() - 15)},
       {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", Refus(411, "Length Required")},
+      {"POST / HTTP/1.1\r\ntransfer-encoding: gzip , Chunked\r\nContent-Length: 3\r\n\r\nabc",
+       Refus(411, "Length Required")},
       {"GET / HTTP/1.1\r\nX: " + grand + "\r\n\r\n", Refus(431, "Request Header Fields Too Large")},
       {"GET / HTTP/1.1\r\nX: " + grand, Refus(431, "Request Header Fields Too Large")},
       {"GET /" + grand + " HTTP/1.1\r\n\r\n", Refus(431, "Request Header Fields Too Large", "HTTP/1.0")},
@@ -345,6 +356,16 @@ TEST(MvHttpConnection, ExpectContinueOnlyWhenTheBodyIsAccepted) {
   EXPECT_EQ(b.Echanger("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n"),
             "HTTP/1.1 100 Continue\r\n\r\n");
   EXPECT_EQ(b.Echanger("ab"), KOk11);
+  // Expect is a list too, in any case, in any of its lines.
+  for (const char* attente : {"Expect: foo, 100-Continue\r\n", "Expect: x\r\nexpect:  100-CONTINUE \r\n"}) {
+    Banc l;
+    EXPECT_EQ(l.Echanger("POST / HTTP/1.1\r\n" + std::string(attente) + "Content-Length: 2\r\n\r\n"),
+              "HTTP/1.1 100 Continue\r\n\r\n")
+        << attente;
+    EXPECT_EQ(l.Echanger("ab"), KOk11);
+  }
+  Banc sans;
+  EXPECT_EQ(sans.Echanger("POST / HTTP/1.1\r\nExpect: 100-continued\r\nContent-Length: 2\r\n\r\n"), "");
 
   // A handler that refuses the body answers at once: no interim answer, and
   // the body is never read as a request.
@@ -408,6 +429,81 @@ TEST(MvHttpConnection, PhasesFollowTheRequest) {
   b.Echanger("GET / HT");
   EXPECT_EQ(b.connexion.Phase(), Phase::Requete);
   b.Echanger("TP/1.1\r\n\r\n");
+  EXPECT_EQ(b.connexion.Phase(), Phase::Attente);
+}
+
+}  // namespace
+
+namespace {
+
+// From a listed proxy the client's address is the last of X-Forwarded-For
+// that is no listed proxy; from any other peer the header is ignored.
+TEST(MvHttpConnection, TheClientsAddressBehindAListedProxy) {
+  const struct {
+    bool deProxy;
+    std::string enTetes, client;
+  } cas[] = {
+      {true, "X-Forwarded-For: 10.0.0.7\r\n", "10.0.0.7"},
+      {true, "x-forwarded-for: 192.0.2.1 , 10.0.0.7,127.0.0.9\r\n", "10.0.0.7"},
+      {true, "X-Forwarded-For: 192.0.2.1\r\nX-Forwarded-For: 10.0.0.7:4711, 127.0.0.9\r\n", "10.0.0.7"},
+      {true, "X-Forwarded-For: [2001:db8::7]:80\r\n", "2001:db8::7"},
+      {true, "X-Forwarded-For: unknown\r\n", "unknown"},
+      {true, "X-Forwarded-For: 127.0.0.9, ::1\r\n", "127.0.0.9"},
+      {true, "", "127.0.0.9"},
+      {false, "X-Forwarded-For: 10.0.0.7\r\n", "127.0.0.9"},
+  };
+  for (const auto& c : cas) {
+    Banc b;
+    b.reglages.FProxiesDeConfiance = ListeAdressesHttp("127.0.0.9, ::1 x");
+    b.connexion.SetAdresseDistante([] { return std::string("127.0.0.9"); });
+    b.connexion.SetDeProxy(c.deProxy);
+    std::string client;
+    b.evenements.FSurGetDocument = [&](TMvHttpConnection& cx, TypeFlagHttp& flag) {
+      client = cx.AdresseClient();
+      flag = hgWillSendMySelf;
+      Banc::Ok(cx);
+    };
+    EXPECT_EQ(b.Echanger("GET / HTTP/1.1\r\n" + c.enTetes + "\r\n"), KOk11) << c.enTetes;
+    EXPECT_EQ(client, c.client) << c.enTetes;
+  }
+  EXPECT_EQ(ListeAdressesHttp(" 10.0.0.1;::FFFF:1.2.3.4,[::1]:8080 nom 300.1.1.1"),
+            (std::vector<std::string>{"10.0.0.1", "::ffff:1.2.3.4", "::1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A shared answer is sent from where it is kept; queued behind other
+// bytes it is copied once; the pieces leave in the order of the answers.
+TEST(MvHttpConnection, SharedAnswersKeepTheirOrder) {
+  Banc b;
+  const auto partage = std::make_shared<const std::string>("HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nP");
+  int n = 0;
+  b.evenements.FSurGetDocument = [&](TMvHttpConnection& c, TypeFlagHttp& flag) {
+    flag = hgWillSendMySelf;
+    c.SetKeepAlive(true);
+    if (++n == 2) {
+      Banc::Ok(c);
+    } else {
+      c.EnvoyerReponsePartagee(partage);
+    }
+  };
+  b.connexion.TraiterOctetsRecus("GET / HTTP/1.1\r\n\r\n");
+  // Sent from the kept bytes themselves.
+  EXPECT_EQ(b.connexion.SortieAEnvoyer().data(), partage->data());
+  EXPECT_EQ(b.connexion.OctetsSortie(), partage->size());
+  b.connexion.TraiterOctetsRecus("GET /2 HTTP/1.1\r\n\r\nGET /3 HTTP/1.1\r\n\r\n");
+  b.connexion.ReprendreAnalyse();
+  b.connexion.ReprendreAnalyse();
+  std::string sortie;
+  for (std::string_view s = b.connexion.SortieAEnvoyer(); !s.empty(); s = b.connexion.SortieAEnvoyer()) {
+    sortie += s.substr(0, 5);
+    b.connexion.RetirerSortie(std::min<std::size_t>(5, s.size()));
+  }
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(sortie, *partage + KOk11 + *partage);
+  EXPECT_EQ(b.connexion.OctetsSortie(), 0u);
   EXPECT_EQ(b.connexion.Phase(), Phase::Attente);
 }
 

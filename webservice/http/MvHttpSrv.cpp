@@ -19,11 +19,14 @@ struct TMvHttpServer::TypeClient final : ITransportHttp {
   bool FLinger = false;         // the sending side is shut down
   bool FReprisePostee = false;
   bool FFinLue = false;         // the peer's end of stream has been read
-  std::string FAdresse;         // the peer's host key, as counted in FParAdresse
+  std::string FAdresse;         // the client's key, as counted in FParAdresse (empty: not counted)
+  bool FHorsPartage = false;    // a listed proxy or loopback, not held to the share
+  bool FRefuse = false;         // refused once its client was known: closed at once
   std::size_t FSortieComptee = 0;  // queued answer bytes counted in FOctetsSortie
   std::uint64_t FGeneration = 0;  // of the connection, when the timer was armed
 
   void EtatChange(TMvHttpConnection&) override { FServeur->Actualiser(*this); }
+  bool AdmettreClient(TMvHttpConnection&) override { return FServeur->AdmettreClient(*this); }
 };
 
 TMvHttpServer::TMvHttpServer(plat::EventLoop& loop) : FLoop(loop) {}
@@ -98,16 +101,67 @@ void TMvHttpServer::PourChaqueClient(const std::function<bool(TMvHttpConnection&
   }
 }
 
+namespace {
+bool EstBoucleLocale(const plat::SocketAddress& AAdresse) {
+  const std::string hote = AAdresse.Host();
+  return hote.starts_with("127.") || hote == "::1" || hote.starts_with("::ffff:127.");
+}
+
+// The key a client address is counted under: its bytes, as for a peer; a
+// forwarded text that is no address, apart.
+std::string ClefAdresseClient(const std::string& AAdresse) {
+  const std::optional<plat::SocketAddress> a = plat::SocketAddress::Parse(AAdresse, 0);
+  return a ? a->HostKey() : "?" + AAdresse;
+}
+}  // namespace
+
+std::size_t TMvHttpServer::ConnexionsDe(const std::string& adresse) const {
+  const auto it = FParAdresse.find(ClefAdresseClient(adresse));
+  return it == FParAdresse.end() ? 0 : it->second;
+}
+
+bool TMvHttpServer::Partage(const std::string& AClef) const {
+  const auto it = FParAdresse.find(AClef);
+  return it != FParAdresse.end() && it->second >= FReglages.FMaxClientsParAdresse;
+}
+
+void TMvHttpServer::Decompter(TypeClient& client) {
+  if (client.FAdresse.empty()) return;
+  if (const auto it = FParAdresse.find(client.FAdresse); it != FParAdresse.end() && --it->second == 0)
+    FParAdresse.erase(it);
+  client.FAdresse.clear();
+}
+
+bool TMvHttpServer::AdmettreClient(TypeClient& client) {
+  if (client.FHorsPartage) return true;
+  std::string clef = ClefAdresseClient(client.FConnexion->AdresseClient());
+  if (clef == client.FAdresse) return true;
+  if (Partage(clef)) {
+    ++FRefusees;
+    client.FRefuse = true;
+    return false;
+  }
+  Decompter(client);
+  ++FParAdresse[clef];
+  client.FAdresse = std::move(clef);
+  return true;
+}
+
 void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
-  // Counted by the address's bytes; its text is made only when asked for.
-  std::string adresse = socket->PeerAddress().HostKey();
-  const auto parAdresse = FParAdresse.find(adresse);
-  if (FClients.size() >= FReglages.FMaxClients ||
-      (parAdresse != FParAdresse.end() && parAdresse->second >= FReglages.FMaxClientsParAdresse)) {
+  // Counted by the address's bytes; its text is made only when asked for
+  // (or when proxies are listed, to know whether the peer is one). A
+  // listed proxy's connection is counted under its client once that is
+  // known (`AdmettreClient`).
+  const plat::SocketAddress pair = socket->PeerAddress();
+  const std::vector<std::string>& proxies = FReglages.FProxiesDeConfiance;
+  const bool deProxy = !proxies.empty() && std::find(proxies.begin(), proxies.end(), pair.Host()) != proxies.end();
+  const bool horsPartage = FReglages.FPartageSansProxiesNiBoucle && (deProxy || EstBoucleLocale(pair));
+  std::string adresse = deProxy || horsPartage ? std::string() : pair.HostKey();
+  if (FClients.size() >= FReglages.FMaxClients || (!adresse.empty() && Partage(adresse))) {
     ++FRefusees;
     return;  // closed as the socket goes
   }
-  ++FParAdresse[adresse];
+  if (!adresse.empty()) ++FParAdresse[adresse];
   auto client = std::make_unique<TypeClient>();
   TypeClient& c = *client;
   c.FServeur = this;
@@ -120,6 +174,8 @@ void TMvHttpServer::Accepter(std::unique_ptr<plat::StreamSocket> socket) {
   c.FConnexion->Attacher(FReglages, FEvenements, &c);
   c.FSocket = std::move(socket);
   c.FAdresse = std::move(adresse);
+  c.FHorsPartage = horsPartage;
+  c.FConnexion->SetDeProxy(deProxy);
   if (!FAdresseEcoute.empty())
     c.FConnexion->SetAdresseLocale([this] { return FAdresseEcoute; });
   else
@@ -167,6 +223,10 @@ void TMvHttpServer::Lire(TypeClient& client) {
 
 void TMvHttpServer::Actualiser(TypeClient& client) {
   if (client.FAbandonne) return;
+  if (client.FRefuse) {
+    Abandonner(client);
+    return;
+  }
   TMvHttpConnection& connexion = *client.FConnexion;
   plat::StreamSocket& socket = *client.FSocket;
   // The bytes of a closing answer end the stream: the end leaves with
@@ -183,7 +243,7 @@ void TMvHttpServer::Actualiser(TypeClient& client) {
     FFluxSortantTotal += static_cast<std::uint32_t>(r.bytes);
     connexion.RetirerSortie(r.bytes);
   }
-  CompterSortie(client, connexion.SortieAEnvoyer().size());
+  CompterSortie(client, connexion.OctetsSortie());
   if (client.FAbandonne) return;
   const bool enAttente = !connexion.SortieAEnvoyer().empty();
   const TMvHttpConnection::TypePhase phase = connexion.Phase();
@@ -296,8 +356,7 @@ void TMvHttpServer::Abandonner(TypeClient& client) {
   client.FAbandonne = true;
   FOctetsSortie -= client.FSortieComptee;
   client.FSortieComptee = 0;
-  if (const auto it = FParAdresse.find(client.FAdresse); it != FParAdresse.end() && --it->second == 0)
-    FParAdresse.erase(it);
+  Decompter(client);
   FLoop.CancelTimer(client.FTimer);
   client.FTimer = {};
   client.FSocket->Close();

@@ -11,12 +11,14 @@
 // sent nothing more is closed at once, see `TMvHttpConnection::FinAnnoncee`).
 // Per request it makes only the system calls the exchange needs: one accept
 // (non-blocking and close-on-exec at once, TCP_NODELAY inherited from the
-// listener, the peer's address with it, for its share of the cap), the
+// listener, the peer's address with it, for its share of the cap; from a
+// listed proxy the share is the forwarded client's, see
+// `TypeReglagesHttp::FProxiesDeConfiance`), the
 // reads until a short one (the first at once after the accept: the request
 // is most often there already), the writes, and the close; a connection
 // answered before the loop polls again never enters the loop's interest set
 // (see `ListeningSocket::Options::watchLater`). Past `FMaxClients` connections, or
-// past `FMaxClientsParAdresse` of one peer address, new ones are refused
+// past `FMaxClientsParAdresse` of one client address, new ones are refused
 // (closed at once) while the others are served; `Start` lowers
 // `FMaxClients` below the limit of open files, with room for the data link
 // and files. Past `FOctetsSortieMax` answer bytes queued in all, the
@@ -80,6 +82,8 @@ class TMvHttpServer {
   void PourChaqueClient(const std::function<bool(TMvHttpConnection&)>& action);
   std::size_t NombreClients() const { return FClients.size(); }
   std::uint64_t ConnexionsRefusees() const { return FRefusees; }
+  // The connections counted under that client address ("10.0.0.7").
+  std::size_t ConnexionsDe(const std::string& adresse) const;
   // The answer bytes queued for every client (see `FOctetsSortieMax`).
   std::size_t OctetsSortieEnAttente() const { return FOctetsSortie; }
   // Replaces accept4 on the listening socket of the next `Start` (tests).
@@ -104,6 +108,11 @@ class TMvHttpServer {
   enum class TypeMinuterie { Aucune, KeepAlive, Requete, Envoi, Linger };
 
   void Accepter(std::unique_ptr<plat::StreamSocket> socket);
+  // Whether that client key holds its whole share of connections.
+  bool Partage(const std::string& clef) const;
+  // A listed proxy's client is known: counted under it, or refused.
+  bool AdmettreClient(TypeClient& client);
+  void Decompter(TypeClient& client);
   void Lire(TypeClient& client);
   void Actualiser(TypeClient& client);
   void Armer(TypeClient& client, TypeMinuterie minuterie);

@@ -270,6 +270,91 @@ TEST(MvHttpServer, OneAddressHoldsItsShareOfTheCapAndTheOthersAreServed) {
   close(fd);
 }
 
+// Whether the server closed the connection without a byte (waits for it).
+bool FermeSansReponse(int fd) { return Lire(fd).empty(); }
+
+// A POST whose body is awaited: its connection stays, counted.
+std::string PostEnAttente(std::string_view AEnTetes = "") {
+  return "POST / HTTP/1.1\r\n" + std::string(AEnTetes) + "Content-Length: 10\r\n\r\n";
+}
+
+TEST(MvHttpServer, TheShareOfOneAddressIsASetting) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FMaxClientsParAdresse = 4; });
+  std::vector<int> tenus;
+  for (int i = 0; i < 4; ++i) {
+    tenus.push_back(Connecter(serveur.Port(), "127.0.0.2"));
+    Envoyer(tenus.back(), PostEnAttente());
+  }
+  AttendreClients(serveur, 4);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsDe("127.0.0.2"); }), 4u);
+  // The fifth of that address is closed at once; another address is served.
+  const int cinquieme = Connecter(serveur.Port(), "127.0.0.2");
+  EXPECT_TRUE(FermeSansReponse(cinquieme));
+  close(cinquieme);
+  ServirNormalement(serveur.Port());
+  for (const int fd : tenus) close(fd);
+}
+
+TEST(MvHttpServer, LoopbackAndListedProxiesAreOutOfTheShareOnlyWhenSaid) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) {
+    r.FMaxClientsParAdresse = 2;
+    r.FPartageSansProxiesNiBoucle = true;
+  });
+  std::vector<int> tenus;
+  for (int i = 0; i < 5; ++i) {
+    tenus.push_back(Connecter(serveur.Port(), "127.0.0.2"));
+    Envoyer(tenus.back(), PostEnAttente());
+  }
+  AttendreClients(serveur, 5);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsRefusees(); }), 0u);
+  for (const int fd : tenus) close(fd);
+}
+
+// From a listed proxy, the share is the forwarded client's: counted once
+// its request's headers are read; a client past its share is closed at
+// once, unanswered, while the proxy's other clients are served.
+TEST(MvHttpServer, FromAListedProxyTheShareCountsTheForwardedAddress) {
+  ServeurDeTest serveur([](TypeReglagesHttp& r) {
+    r.FMaxClientsParAdresse = 4;
+    r.FProxiesDeConfiance = {"127.0.0.3"};
+  });
+  std::vector<int> tenus;
+  for (int i = 0; i < 4; ++i) {
+    tenus.push_back(Connecter(serveur.Port(), "127.0.0.3"));
+    // The last address that is no listed proxy is the client's.
+    Envoyer(tenus.back(), PostEnAttente(i % 2 ? "X-Forwarded-For: 10.0.0.7\r\n"
+                                              : "X-Forwarded-For: 192.0.2.1, 10.0.0.7, 127.0.0.3\r\n"));
+  }
+  const auto limite = std::chrono::steady_clock::now() + 10s;
+  while (serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsDe("10.0.0.7"); }) != 4)
+    ASSERT_LT(std::chrono::steady_clock::now(), limite);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.ConnexionsDe("127.0.0.3"); }), 0u);
+  const int cinquieme = Connecter(serveur.Port(), "127.0.0.3");
+  Envoyer(cinquieme, "GET / HTTP/1.1\r\nX-Forwarded-For: 10.0.0.7\r\n\r\n");
+  EXPECT_TRUE(FermeSansReponse(cinquieme));
+  close(cinquieme);
+  // Another client of the proxy, and the proxy itself (no header), are served.
+  for (const char* enTete : {"X-Forwarded-For: 10.0.0.8\r\n", ""}) {
+    const int fd = Connecter(serveur.Port(), "127.0.0.3");
+    Envoyer(fd, "GET / HTTP/1.1\r\n" + std::string(enTete) + "\r\n");
+    EXPECT_EQ(Lire(fd), KOk) << enTete;
+    close(fd);
+  }
+  // From a peer that is not listed the header is ignored: that peer's own
+  // share holds.
+  std::vector<int> directs;
+  for (int i = 0; i < 4; ++i) {
+    directs.push_back(Connecter(serveur.Port(), "127.0.0.4"));
+    Envoyer(directs.back(), PostEnAttente("X-Forwarded-For: 10.0.0." + std::to_string(20 + i) + "\r\n"));
+  }
+  AttendreClients(serveur, 8);
+  const int refuse = Connecter(serveur.Port(), "127.0.0.4");
+  EXPECT_TRUE(FermeSansReponse(refuse));
+  close(refuse);
+  for (const int fd : tenus) close(fd);
+  for (const int fd : directs) close(fd);
+}
+
 TEST(MvHttpServer, QueuedAnswersAreBoundedInAllTheOldestReaderGoesFirst) {
   ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FOctetsSortieMax = 24 << 20; },
                         Repondre16Mio);

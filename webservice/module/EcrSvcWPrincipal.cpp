@@ -43,9 +43,12 @@ ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S,
              u"Identifiants de démonstration en vigueur pour le login %s (le mot de passe n'est affiché que sur le "
              u"terminal)");
 ZV_RESSOURCE(EcrSvcWPrincipalDemarrageImpossible_DS, u"Le service web ne peut pas écouter sur le port %d : %s");
-ZV_RESSOURCE(EcrSvcWPrincipalFreinage_DDSD,
-             u"Identifiants HTTP refusés %d fois en moins de %d s depuis l'adresse %s : ses requêtes POST sont refusées "
-             u"avec un délai pendant %d s.");
+ZV_RESSOURCE(EcrSvcWPrincipalFreinageLogin_DDSSD,
+             u"Identifiants HTTP refusés %d fois en moins de %d s pour le login %s depuis l'adresse %s : ses requêtes "
+             u"POST sont retardées (jusqu'à %d s par requête), ses bons identifiants restent acceptés.");
+ZV_RESSOURCE(EcrSvcWPrincipalFreinageAdresse_DDSD,
+             u"Identifiants HTTP refusés %d fois en moins de %d s depuis l'adresse %s, tous logins confondus : ses "
+             u"requêtes POST sont retardées (jusqu'à %d s par requête), les bons identifiants restent acceptés.");
 
 // The settings, each stored as a 32-bit integer (Booleans as 0 or 1), in
 // the order in which `SauverParametres` writes them.
@@ -68,10 +71,13 @@ const TypeParametreSvcW KParametresSvcW[] = {
 };
 // Read, never written.
 const TypeParametreSvcW KParametresLusSvcW[] = {
-    ZV_PARAMETRE_SVCW(TailleMaximaleCorps), ZV_PARAMETRE_SVCW(EssaisRefusesMax), ZV_PARAMETRE_SVCW(FenetreEssaisRefuses),
-    ZV_PARAMETRE_SVCW(DureeFreinage),       ZV_PARAMETRE_SVCW(PasFreinage),      ZV_PARAMETRE_SVCW(DelaiFreinageMax),
-    ZV_PARAMETRE_SVCW(TailleSansIdentifiants),
+    ZV_PARAMETRE_SVCW(TailleMaximaleCorps),     ZV_PARAMETRE_SVCW(EssaisRefusesMax),
+    ZV_PARAMETRE_SVCW(EssaisRefusesAdresseMax), ZV_PARAMETRE_SVCW(FenetreEssaisRefuses),
+    ZV_PARAMETRE_SVCW(DelaiFreinageInitial),    ZV_PARAMETRE_SVCW(DelaiFreinageMax),
+    ZV_PARAMETRE_SVCW(TailleSansIdentifiants),  ZV_PARAMETRE_SVCW(ConnexionsParAdresse),
+    ZV_PARAMETRE_SVCW(PartageSansProxiesNiBoucle),
 };
+constexpr char16_t KParametreProxiesDeConfiance[] = u"ProxiesDeConfiance";
 #undef ZV_PARAMETRE_SVCW
 
 // A registry object rooted at the web service's key.
@@ -139,21 +145,20 @@ void TSvcWConnexion::EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_
 void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AMime) {
   // Every SOAP answer and document goes through here: the header is joined
   // in place, in the document stream, rather than formatted.
-  char longueur[24];
-  const std::string_view texteLongueur(longueur, std::to_chars(longueur, longueur + sizeof longueur, ATexte.size()).ptr);
   std::string& flux = FluxDocument();
   flux.clear();
   flux.reserve(160 + AMime.size() + ATexte.size());
-  flux.append(Requete().FVersion)
-      .append(" 200 OK\r\nContent-Type: ")
-      .append(AMime)
-      .append("; charset=UTF-8\r\nContent-Length: ")
-      .append(texteLongueur)
-      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n")
-      .append(ATexte);
+  AjouterEnTete200SvcW(flux, Requete().FVersion, AMime, ATexte.size());
+  flux.append(ATexte);
   FixerStatut(200);
   SetKeepAlive(false);
   SendStream();
+}
+
+void TSvcWConnexion::RepondreSuccesPartage(std::shared_ptr<const std::string> AReponse) {
+  FixerStatut(200);
+  SetKeepAlive(false);
+  EnvoyerReponsePartagee(std::move(AReponse));
 }
 
 void TSvcWConnexion::Reserver(std::shared_ptr<int64_t> ATotal, int64_t AOctets) {
@@ -270,6 +275,7 @@ TFicheSvcWPrincipal* FicheSvcWPrincipal = nullptr;
 TFicheSvcWPrincipal::TFicheSvcWPrincipal(plat::EventLoop& ALoop, TypeLiensSvcW ALiens, bool AModeServiceNT)
     : FLoop(ALoop), FLiens(std::move(ALiens)), FLoginAutomatique(AModeServiceNT), FServeurHttp(ALoop) {
   LireParametres();
+  AppliquerParametresClients();
   // The documents, the variants and their filters; clients built on the
   // 2009 documents are served like rpc/encoded clients.
   FDocuments.Preparer(FCompatibilite);
@@ -312,6 +318,17 @@ void TFicheSvcWPrincipal::LireParametres() {
   using TListe = std::span<const TypeParametreSvcW>;
   for (const TListe liste : {TListe(KParametresSvcW), TListe(KParametresLusSvcW)})
     for (const TypeParametreSvcW& p : liste) p.Ecrire(FParametres, registre.LireUserClefInt(p.Nom, p.Lire(FParametres)));
+  FParametres.ProxiesDeConfiance = plat::ToUtf8(
+      registre.LireUserClefStr(KParametreProxiesDeConfiance, plat::FromUtf8(FParametres.ProxiesDeConfiance)));
+}
+
+void TFicheSvcWPrincipal::AppliquerParametresClients() {
+  FFrein.Reglages() = {FParametres.EssaisRefusesMax, FParametres.EssaisRefusesAdresseMax,
+                       FParametres.FenetreEssaisRefuses, FParametres.DelaiFreinageInitial, FParametres.DelaiFreinageMax};
+  TypeReglagesHttp& reglages = FServeurHttp.Reglages();
+  reglages.FMaxClientsParAdresse = static_cast<size_t>(std::max<int32_t>(FParametres.ConnexionsParAdresse, 1));
+  reglages.FPartageSansProxiesNiBoucle = FParametres.PartageSansProxiesNiBoucle;
+  reglages.FProxiesDeConfiance = ListeAdressesHttp(FParametres.ProxiesDeConfiance);
 }
 
 void TFicheSvcWPrincipal::SauverParametres() {
@@ -324,6 +341,7 @@ void TFicheSvcWPrincipal::LigneTerminal(const Chaine& ALigne) const {
 }
 
 void TFicheSvcWPrincipal::ReglerEcoute() {
+  AppliquerParametresClients();
   FServeurHttp.Reglages().FPort = std::to_string(FPortExecution.value_or(FParametres.PortIp));
   FServeurHttp.Reglages().FAdresse = FAdresseExecution.empty() ? TypeReglagesHttp{}.FAdresse : FAdresseExecution;
 }
@@ -427,9 +445,11 @@ void TFicheSvcWPrincipal::TraiterServerStopped() {
 void TFicheSvcWPrincipal::TraiterGetDocument(TMvHttpConnection& AClient, TypeFlagHttp& AFlag) {
   AFlag = hgWillSendMySelf;
   auto& connexion = static_cast<TSvcWConnexion&>(AClient);
-  const TReponseDocumentSvcW reponse = FDocuments.RepondreGet(
-      connexion.Requete().FChemin, connexion.Requete().FHost, connexion.HoteServeur(), OptionsDebug.PageDebogageServiceWeb);
-  connexion.RepondreSucces(reponse.Corps, reponse.TypeContenu);
+  // The whole answer is kept with the documents and sent from there.
+  const TypeRequeteHttp& requete = connexion.Requete();
+  connexion.RepondreSuccesPartage(FDocuments.ReponseGet(requete.FChemin, requete.FHost,
+                                                        [&connexion] { return connexion.HoteServeur(); },
+                                                        requete.FVersion, OptionsDebug.PageDebogageServiceWeb));
 }
 
 void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFlagHttp& AFlag) {
@@ -438,6 +458,8 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   connexion.QuitterModeLigne();
   // A new request: nothing of the previous one on this connection stays.
   connexion.LibererReserve();
+  connexion.NumeroFrein = 0;
+  connexion.CorpsRecuPendantFrein = false;
   connexion.CorpsRequete.clear();
   connexion.ActionSoap.clear();
   connexion.VersionSvcW.clear();
@@ -465,88 +487,89 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
     }
     return;
   }
-  // 1b. An address that guessed too often: a delayed 403, whatever it sends
-  // (the peer's address is formatted only when some address is braked).
-  if (const auto delai = FFreins.empty() ? std::nullopt : DelaiFreinage(connexion.AdresseDistante())) {
-    Freiner(connexion, *delai);
-    return;
+  // The brake of the client's address and login: whatever follows is
+  // answered after its delay (the login is read only when some client is
+  // braked, or when the credentials are refused; so is the client's
+  // address).
+  std::string login;
+  std::chrono::milliseconds delai{0};
+  if (!FFrein.Vide()) {
+    login = LoginDesIdentifiantsHttp(*autorisation);
+    delai = FFrein.Delai(connexion.AdresseClient(), login);
   }
   // 2. A client logged in to the data server (and, listening before the
   // start, none is served yet).
+  std::function<void(TSvcWConnexion&)> refus;
   const std::optional<std::string> attendue = FLiens.AutorisationHttp ? FLiens.AutorisationHttp() : std::nullopt;
   if (FEcouteAvantDemarrage || !attendue || attendue->empty()) {
-    connexion.RepondreErreur500();
-    return;
+    refus = [](TSvcWConnexion& c) { c.RepondreErreur500(); };
+  } else if (!EgalEnTempsConstant(*autorisation, *attendue)) {
+    // 3. The connected user's credentials, exactly.
+    if (FFrein.Vide()) login = LoginDesIdentifiantsHttp(*autorisation);
+    CompterRefus(connexion.AdresseClient(), login);
+    refus = [](TSvcWConnexion& c) { c.RepondreErreur403(); };
+  } else if (FParametres.AppliquerTailleLimite && limite < longueur) {
+    // 4. The size limit, when applied; the ceiling always.
+    refus = [ko = std::max<int32_t>(FParametres.TailleLimite, 0)](TSvcWConnexion& c) { c.RepondreErreur413(ko); };
+  } else if (plafond < longueur) {
+    refus = [ko = std::max<int32_t>(FParametres.TailleMaximaleCorps, 0)](TSvcWConnexion& c) { c.RepondreErreur413(ko); };
   }
-  // 3. The connected user's credentials, exactly.
-  if (!EgalEnTempsConstant(*autorisation, *attendue)) {
-    CompterRefus(connexion.AdresseDistante());
-    connexion.RepondreErreur403();
-    return;
-  }
-  // 4. The size limit, when applied; the ceiling always.
-  if (FParametres.AppliquerTailleLimite && limite < longueur) {
-    connexion.RepondreErreur413(std::max<int32_t>(FParametres.TailleLimite, 0));
-    return;
-  }
-  if (plafond < longueur) {
-    connexion.RepondreErreur413(std::max<int32_t>(FParametres.TailleMaximaleCorps, 0));
+  if (refus) {
+    if (delai.count() > 0)
+      Freiner(connexion, delai, std::move(refus));
+    else
+      refus(connexion);
     return;
   }
   // 5-6. The SOAP action, from its header or from the content type.
   const std::optional<std::string_view> enTeteAction = connexion.VueEnTete("SOAPAction");
   const std::string action = enTeteAction ? std::string(*enTeteAction) : ActionDuTypeContenu(requete.FTypeContenu);
   if (!action.empty()) FCompatibilite.DecoderEnteteActionSoap(action, connexion.ActionSoap, connexion.VersionSvcW);
-  // 7. The body.
+  // 7. The body; braked, its processing waits for the delay too.
+  if (delai.count() > 0) {
+    Freiner(connexion, delai, [this](TSvcWConnexion& c) {
+      if (std::exchange(c.CorpsRecuPendantFrein, false)) CorpsComplet(c);
+    });
+  }
   AFlag = hgAcceptData;
 }
 
-std::optional<std::chrono::milliseconds> TFicheSvcWPrincipal::DelaiFreinage(const std::string& AAdresse) {
-  const auto it = FFreins.find(AAdresse);
-  if (it == FFreins.end() || std::chrono::steady_clock::now() >= it->second.FinFreinage) return std::nullopt;
-  const int64_t pas = std::max<int32_t>(FParametres.PasFreinage, 0);
-  const int64_t n = ++it->second.Freines;
-  return std::chrono::milliseconds(std::min<int64_t>(pas * n, std::max<int32_t>(FParametres.DelaiFreinageMax, 0)));
+void TFicheSvcWPrincipal::CompterRefus(const std::string& AAdresse, const std::string& ALogin) {
+  const TypeFreinsEngagesSvcW engages = FFrein.CompterEchec(AAdresse, ALogin);
+  const int32_t maximum = std::max<int32_t>(FParametres.DelaiFreinageMax, 0) / 1000;
+  // The login as the journal may show it: no control character.
+  std::string login = ALogin;
+  for (char& c : login)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  if (engages.Login)
+    LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalFreinageLogin_DDSSD),
+                               {FParametres.EssaisRefusesMax, FParametres.FenetreEssaisRefuses, plat::FromUtf8(login),
+                                plat::FromUtf8(AAdresse), maximum}));
+  if (engages.Adresse)
+    LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalFreinageAdresse_DDSD),
+                               {FParametres.EssaisRefusesAdresseMax, FParametres.FenetreEssaisRefuses,
+                                plat::FromUtf8(AAdresse), maximum}));
 }
 
-void TFicheSvcWPrincipal::CompterRefus(const std::string& AAdresse) {
-  if (FParametres.EssaisRefusesMax <= 0) return;
-  const auto maintenant = std::chrono::steady_clock::now();
-  const std::chrono::seconds fenetre(std::max<int32_t>(FParametres.FenetreEssaisRefuses, 0));
-  // The addresses whose window and brake are over are forgotten, so that
-  // many addresses cannot grow the table for good.
-  if (FFreins.size() >= 4096)
-    std::erase_if(FFreins, [&](const auto& e) {
-      return maintenant >= e.second.FinFreinage && maintenant - e.second.DebutFenetre > fenetre;
-    });
-  TypeFreinAdresse& f = FFreins[AAdresse];
-  if (f.Refus == 0 || maintenant - f.DebutFenetre > fenetre) {
-    f.DebutFenetre = maintenant;
-    f.Refus = 0;
-  }
-  if (++f.Refus < FParametres.EssaisRefusesMax) return;
-  const int32_t duree = std::max<int32_t>(FParametres.DureeFreinage, 0);
-  f.FinFreinage = maintenant + std::chrono::seconds(duree);
-  f.Freines = 0;
-  f.Refus = 0;
-  LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalFreinage_DDSD),
-                             {FParametres.EssaisRefusesMax, FParametres.FenetreEssaisRefuses, plat::FromUtf8(AAdresse),
-                              duree}));
-}
-
-void TFicheSvcWPrincipal::Freiner(TSvcWConnexion& AConnexion, std::chrono::milliseconds ADelai) {
+void TFicheSvcWPrincipal::Freiner(TSvcWConnexion& AConnexion, std::chrono::milliseconds ADelai,
+                                  std::function<void(TSvcWConnexion&)> AReponse) {
   const uint64_t numero = AConnexion.NumeroFrein = ++FDernierFrein;
+  AConnexion.CorpsRecuPendantFrein = false;
   TSvcWConnexion* cible = &AConnexion;
-  FLoop.AddTimer(ADelai, [this, vivant = std::weak_ptr<bool>(FVivant), cible, numero] {
+  auto suite = [this, vivant = std::weak_ptr<bool>(FVivant), cible, numero, reponse = std::move(AReponse)] {
     if (vivant.expired()) return;
     // Still open (the server knows it) and still waiting for this answer.
     FServeurHttp.PourChaqueClient([&](TMvHttpConnection& c) {
       if (&c != cible || cible->NumeroFrein != numero) return false;
       cible->NumeroFrein = 0;
-      cible->RepondreErreur403();
+      reponse(*cible);
       return true;
     });
-  }, false);
+  };
+  if (FPlanificateur)
+    FPlanificateur(ADelai, std::move(suite));
+  else
+    FLoop.AddTimer(ADelai, std::move(suite), false);
 }
 
 void TFicheSvcWPrincipal::TraiterPostedData(TMvHttpConnection& AClient) {
@@ -557,6 +580,15 @@ void TFicheSvcWPrincipal::TraiterPostedData(TMvHttpConnection& AClient) {
   connexion.CorpsRequete.append(morceau, 0, std::min(manque, morceau.size()));
   if (static_cast<int64_t>(connexion.CorpsRequete.size()) != attendu) return;
   connexion.SignalerFinDonneesPostees();
+  // A braked request is processed once its delay is over.
+  if (connexion.NumeroFrein != 0) {
+    connexion.CorpsRecuPendantFrein = true;
+    return;
+  }
+  CorpsComplet(connexion);
+}
+
+void TFicheSvcWPrincipal::CorpsComplet(TSvcWConnexion& connexion) {
   if (!ChangerEtatSoap(connexion, esAttenteTraitement)) return;
   if (!FParametres.DiffererTraitementSoap) {
     TraiterRequeteSoap(connexion);

@@ -12,13 +12,18 @@
 // checked in this order: an Authorization header (401: by default answered
 // once the body has arrived, on a kept-alive connection, so that the client
 // can try again with credentials; at once and closing when the client asked
-// to close), the brake of its address (a delayed 403, see
-// `TypeParametresSvcW`), a connected user (500), credentials equal
-// to the connected user's (403; compared in constant time, never traced),
-// the size limit (413). The brake engages with one line on the terminal
-// and in the journal (the address and the count, never what was tried); a
-// braked answer waits on a timer, never holding the loop. The body is then received into the connection and
-// the request waits, in its connection's state, to be processed.
+// to close), a connected user (500), credentials equal to the connected
+// user's (403; compared in constant time, never traced), the size limit
+// (413). The brake on guessing (`TFreinEssaisSvcW`, per client address and
+// login, and per client address) delays the answer of a braked POST,
+// whatever it is: a refusal is sent after the delay, and right credentials
+// are served after it, never refused. Each brake engages with one line on
+// the terminal and in the journal (the address, the login and the count,
+// never a password); a braked request waits on a timer, never holding the
+// loop. The client's address is the peer's, or behind a listed proxy the
+// one it forwards (`TMvHttpConnection::AdresseClient`). The body is then
+// received into the connection and the request waits, in its connection's
+// state, to be processed.
 //
 // One SOAP request is dispatched at a time: a dispatch may pump the loop
 // (an operation waits for the data server) and let another body complete
@@ -48,6 +53,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/text/Text.h"
 #include "webservice/http/MvHttpSrv.h"
+#include "webservice/module/FreinEssaisSvcW.h"
 #include "webservice/services/CopieDeTravailSvcW.h"
 #include "webservice/services/DocumentsSvcW.h"
 #include "webservice/services/SupSvcWCompat.h"
@@ -70,6 +76,8 @@ class TSvcWConnexion : public TMvHttpConnection {
   // The braked answer awaited by this connection (0: none): tells it from
   // a connection created later at the same place.
   uint64_t NumeroFrein = 0;
+  // The body of a braked request arrived before its delay was over.
+  bool CorpsRecuPendantFrein = false;
 
   ~TSvcWConnexion() override { LibererReserve(); }
   // The body of a POST without credentials, awaited for the deferred 401,
@@ -83,6 +91,8 @@ class TSvcWConnexion : public TMvHttpConnection {
   void EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_view ACorps, bool AKeepAlive);
   // 200 with the text as body, of that MIME type, in UTF-8.
   void RepondreSucces(std::string_view ATexte, std::string_view AMime);
+  // The same, whole answer made and kept elsewhere (`TDocumentsSvcW::ReponseGet`).
+  void RepondreSuccesPartage(std::shared_ptr<const std::string> AReponse);
   // ADelai 0: 401 closing the connection; otherwise kept alive that many
   // seconds for the client's next attempt.
   void RepondreErreur401(int32_t ADelai);
@@ -144,16 +154,27 @@ struct TypeParametresSvcW {
   // in all; past it a POST without credentials gets the closing 401 at
   // once; read only ("TailleSansIdentifiants").
   int32_t TailleSansIdentifiants = 4 * 1024;
-  // The brake on guessing, read only: after `EssaisRefusesMax` refused
-  // credentials from one address within `FenetreEssaisRefuses` seconds,
-  // every POST of that address for `DureeFreinage` seconds gets its 403
-  // after a delay that grows by `PasFreinage` milliseconds at each one, up
-  // to `DelaiFreinageMax`.
+  // The brake on guessing, read only (see `TFreinEssaisSvcW`): after
+  // `EssaisRefusesMax` refused credentials of one login from one client
+  // address within `FenetreEssaisRefuses` seconds (or
+  // `EssaisRefusesAdresseMax` of any logins), the POSTs of that login (of
+  // every login) from that address are answered after a delay of
+  // `DelaiFreinageInitial` milliseconds, doubled at each further refusal up
+  // to `DelaiFreinageMax`; right credentials are still served.
   int32_t EssaisRefusesMax = 10;
+  int32_t EssaisRefusesAdresseMax = 100;
   int32_t FenetreEssaisRefuses = 60;
-  int32_t DureeFreinage = 300;
-  int32_t PasFreinage = 250;
-  int32_t DelaiFreinageMax = 5000;
+  int32_t DelaiFreinageInitial = 1000;
+  int32_t DelaiFreinageMax = 30000;
+  // Connections of one client address at once, read only
+  // ("ConnexionsParAdresse"); the listed proxies and loopback are held to
+  // it unless "PartageSansProxiesNiBoucle" is 1.
+  int32_t ConnexionsParAdresse = 256;
+  bool PartageSansProxiesNiBoucle = false;
+  // The reverse proxies whose X-Forwarded-For names the client, read only
+  // ("ProxiesDeConfiance", a text: numeric addresses separated by commas
+  // or blanks; none by default).
+  std::string ProxiesDeConfiance;
 };
 
 // The demonstration user of the program's demonstration mode: login and
@@ -228,6 +249,12 @@ class TFicheSvcWPrincipal : public TObject {
   // none): the one `CopieDeTravailSvcW` answers while this module lives.
   void SetCopieDeTravail(ICopieDeTravailSvcW* ACopie);
   TMvHttpServer& ServeurHttp() { return FServeurHttp; }
+  // The brake on guessing (its clock can be set by tests).
+  TFreinEssaisSvcW& Frein() { return FFrein; }
+  // What waits a braked request's delay: the loop's timer by default;
+  // tests run the continuations themselves.
+  using TypePlanificateurSvcW = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
+  void SetPlanificateurPourTests(TypePlanificateurSvcW APlanificateur) { FPlanificateur = std::move(APlanificateur); }
   const TDocumentsSvcW& Documents() const { return FDocuments; }
   // The port listened on (useful when `PortIp` is 0: an ephemeral one).
   uint16_t PortEcoute() const { return FServeurHttp.PortEcoute(); }
@@ -249,12 +276,17 @@ class TFicheSvcWPrincipal : public TObject {
   void PosterEtapeDifferee();
   bool TraiterPremiereRequeteEnAttente();
   void LigneTerminal(const Chaine& ALigne) const;
-  // The brake on guessing: the delay of a POST from that address while it
-  // is braked; a refused credential counted (the line when it engages); the
-  // 403 sent after the delay.
-  std::optional<std::chrono::milliseconds> DelaiFreinage(const std::string& AAdresse);
-  void CompterRefus(const std::string& AAdresse);
-  void Freiner(TSvcWConnexion& AConnexion, std::chrono::milliseconds ADelai);
+  // The settings of the brake and of the shares, given to their objects.
+  void AppliquerParametresClients();
+  // A refused credential counted by the brake (a line for each brake it
+  // engages).
+  void CompterRefus(const std::string& AAdresse, const std::string& ALogin);
+  // After the delay, `AReponse` answers the connection, if it is still
+  // there and still waiting for that answer.
+  void Freiner(TSvcWConnexion& AConnexion, std::chrono::milliseconds ADelai,
+               std::function<void(TSvcWConnexion&)> AReponse);
+  // A request whose body is complete goes on to be processed.
+  void CorpsComplet(TSvcWConnexion& AConnexion);
 
   plat::EventLoop& FLoop;
   TypeLiensSvcW FLiens;
@@ -272,13 +304,8 @@ class TFicheSvcWPrincipal : public TObject {
   std::recursive_mutex FSectionCritique;
   bool FInvocateurUtilise = false;
   bool FEtapePostee = false;
-  struct TypeFreinAdresse {
-    std::chrono::steady_clock::time_point DebutFenetre;
-    int32_t Refus = 0;
-    std::chrono::steady_clock::time_point FinFreinage;
-    int32_t Freines = 0;
-  };
-  std::map<std::string, TypeFreinAdresse> FFreins;
+  TFreinEssaisSvcW FFrein;
+  TypePlanificateurSvcW FPlanificateur;
   // The bytes of the bodies awaited without credentials (see `Reserver`).
   std::shared_ptr<int64_t> FOctetsSansIdentifiants = std::make_shared<int64_t>(0);
   uint64_t FDernierFrein = 0;

@@ -290,6 +290,9 @@ TEST_F(FicheSvcW, Erreur401DiffereeSeulementSurUneConnexionGardee) {
   } cas[] = {
       {"HTTP/1.1", "Connection: close\r\n", false},
       {"HTTP/1.1", "Connection: Close\r\n", false},
+      {"HTTP/1.1", "Connection: TE, close\r\n", false},
+      {"HTTP/1.1", "Connection: keep-alive , Close\r\n", false},
+      {"HTTP/1.1", "connection: CLOSE\r\n", false},
       {"HTTP/1.0", "", false},
       {"HTTP/1.1", "", true},
       {"HTTP/1.1", "Connection: keep-alive\r\n", true},
@@ -353,64 +356,149 @@ TEST_F(FicheSvcW, ControleDesIdentifiants) {
   EXPECT_TRUE(Ferme(fd));
 }
 
-TEST_F(FicheSvcW, UneAdresseQuiDevineEstFreineeSansGenerLesAutres) {
-  Demarrer();
-  TypeParametresSvcW& p = Fiche().Parametres();
-  p.EssaisRefusesMax = 10;
-  p.FenetreEssaisRefuses = 60;
-  p.DureeFreinage = 60;
-  p.PasFreinage = 300;
-  p.DelaiFreinageMax = 900;
-  const std::string bonne = *FAutorisation;
-  const std::string mauvaise = "Basic " + plat::Base64Encode("DUPONT:DEVINE");
-  auto lignesFrein = [this] {
+// The brake's delays wait in `FEnAttente` (with their length) until the
+// test runs them: no second is waited.
+class FreinSvcW : public FicheSvcW {
+ protected:
+  void SetUp() override {
+    FicheSvcW::SetUp();
+    Fiche().SetPlanificateurPourTests(
+        [this](std::chrono::milliseconds d, std::function<void()> f) { FEnAttente.emplace_back(d, std::move(f)); });
+  }
+  std::string PostDepuis(std::string_view AAutorisation, std::string_view AEnTetes = "") {
+    return Post(std::string(AEnTetes) + "Authorization: " + std::string(AAutorisation) + "\r\nSOAPAction: \"" +
+                    KActionVersion + "\"\r\n",
+                Version12());
+  }
+  // A POST from that address answered at once (nothing waits a delay).
+  std::string AussitotDepuis(const char* AAdresse, std::string_view AAutorisation, std::string_view AEnTetes = "") {
+    const int fd = Connecter(AAdresse);
+    Envoyer(fd, PostDepuis(AAutorisation, AEnTetes));
+    const std::string r = Reponse(fd);
+    EXPECT_TRUE(FEnAttente.empty()) << AAdresse << " " << AEnTetes;
+    return r.substr(0, r.find("\r\n"));
+  }
+  // A POST from that address answered only once its delay is run: the
+  // delay's length and the answer's status line.
+  std::pair<std::chrono::milliseconds, std::string> ApresDelaiDepuis(const char* AAdresse, std::string_view AAutorisation,
+                                                                     std::string_view AEnTetes = "") {
+    const int fd = Connecter(AAdresse);
+    Envoyer(fd, PostDepuis(AAutorisation, AEnTetes));
+    Vider();
+    EXPECT_EQ(Recu(fd), "") << "answered before its delay";
+    if (FEnAttente.size() != 1) {
+      ADD_FAILURE() << FEnAttente.size() << " delays waiting";
+      return {};
+    }
+    auto [delai, suite] = std::move(FEnAttente.front());
+    FEnAttente.clear();
+    suite();
+    const std::string r = Reponse(fd);
+    return {delai, r.substr(0, r.find("\r\n"))};
+  }
+  std::vector<std::string> LignesFrein() const {
     std::vector<std::string> r;
     for (const std::string& l : FTerminal)
-      if (l.find("127.0.0.2") != std::string::npos) r.push_back(l);
+      if (l.starts_with("Identifiants HTTP refusés")) r.push_back(l);
     return r;
-  };
-  // The first ten refusals are answered at once; the tenth engages the brake.
-  for (int i = 0; i < 10; ++i) {
-    const int fd = Connecter("127.0.0.2");
-    Envoyer(fd, PostVersion(mauvaise));
-    EXPECT_TRUE(Reponse(fd).starts_with("HTTP/1.1 403 Forbidden\r\n")) << i;
   }
-  EXPECT_EQ(lignesFrein(), std::vector<std::string>{
-                               "Identifiants HTTP refusés 10 fois en moins de 60 s depuis l'adresse 127.0.0.2 : ses "
-                               "requêtes POST sont refusées avec un délai pendant 60 s."});
-  // Braked: its next POST (even with the right credentials) waits, while
-  // the right credentials from another address sent after it are served.
-  for (const std::string& essai : {mauvaise, bonne, mauvaise}) {
-    const int freine = Connecter("127.0.0.2");
-    Envoyer(freine, PostVersion(essai));
-    const int autre = Connecter("127.0.0.1");
-    Envoyer(autre, PostVersion(bonne));
-    std::vector<int> ordre;
-    Pomper([&] {
-      for (const int fd : {freine, autre}) {
-        FRecus[fd] += Recu(fd);
-        if (std::find(ordre.begin(), ordre.end(), fd) == ordre.end() && FRecus[fd].find("\r\n\r\n") != std::string::npos)
-          ordre.push_back(fd);
-      }
-      return ordre.size() == 2;
-    });
-    EXPECT_EQ(ordre, (std::vector<int>{autre, freine}));
-    EXPECT_TRUE(Reponse(autre).starts_with("HTTP/1.1 200 OK\r\n"));
-    EXPECT_TRUE(Reponse(freine).starts_with("HTTP/1.1 403 Forbidden\r\n"));
-  }
-  // One line for the burst, and nothing of what was tried.
-  EXPECT_EQ(lignesFrein().size(), 1u);
+  static std::string Basic(std::string_view AIdentifiants) { return "Basic " + plat::Base64Encode(AIdentifiants); }
+
+  std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> FEnAttente;
+};
+
+const std::string K200 = "HTTP/1.1 200 OK";
+const std::string K403 = "HTTP/1.1 403 Forbidden";
+
+// Ten wrong passwords of a login from one address: that login's next
+// requests from there wait a delay that doubles, its right password is
+// served after it; another login of the address, and the login from
+// another address, are answered at once.
+TEST_F(FreinSvcW, UnLoginQuiDevineEstRetardeSesBonsIdentifiantsRestentAcceptes) {
+  auto maintenant = std::chrono::steady_clock::now();
+  Fiche().Frein().SetHorloge([&maintenant] { return maintenant; });
+  Demarrer();
+  const std::string bonne = *FAutorisation;  // DUPONT's
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(AussitotDepuis("127.0.0.2", Basic("DUPONT:DEVINE")), K403) << i;
+  EXPECT_EQ(LignesFrein(), std::vector<std::string>{
+                               "Identifiants HTTP refusés 10 fois en moins de 60 s pour le login DUPONT depuis "
+                               "l'adresse 127.0.0.2 : ses requêtes POST sont retardées (jusqu'à 30 s par requête), ses "
+                               "bons identifiants restent acceptés."});
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.2", bonne), std::make_pair(std::chrono::milliseconds(1000), K200));
+  EXPECT_EQ(AussitotDepuis("127.0.0.1", bonne), K200);
+  EXPECT_EQ(AussitotDepuis("127.0.0.2", Basic("AUTRE:DEVINE")), K403);
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.2", Basic("DUPONT:ENCORE")), std::make_pair(std::chrono::milliseconds(1000), K403));
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.2", Basic("DUPONT:ENCORE")), std::make_pair(std::chrono::milliseconds(2000), K403));
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.2", bonne), std::make_pair(std::chrono::milliseconds(4000), K200));
+  // A minute past the last refusal the brake has lapsed.
+  maintenant += std::chrono::seconds(61);
+  EXPECT_EQ(AussitotDepuis("127.0.0.2", bonne), K200);
+  // One line for the brake, and nothing of what was tried.
+  EXPECT_EQ(LignesFrein().size(), 1u);
   for (const std::string& l : FTerminal) {
     EXPECT_EQ(l.find("DEVINE"), std::string::npos) << l;
-    EXPECT_EQ(l.find(mauvaise.substr(6)), std::string::npos) << l;
+    EXPECT_EQ(l.find(plat::Base64Encode("DUPONT:DEVINE")), std::string::npos) << l;
   }
 }
 
-TEST_F(FicheSvcW, UneReponseFreineeNeVaPasAUneConnexionFermeeEntreTemps) {
+// A hundred wrong passwords over twenty logins from one address slow every
+// login of that address, and never refuse the right credentials.
+TEST_F(FreinSvcW, CentEchecsDUneAdresseRalentissentTousSesLoginsSansRefuserLesBons) {
   Demarrer();
+  for (int tour = 0; tour < 5; ++tour)
+    for (int l = 0; l < 20; ++l)
+      EXPECT_EQ(AussitotDepuis("127.0.0.5", Basic("L" + std::to_string(l) + ":X")), K403) << tour << " " << l;
+  EXPECT_EQ(LignesFrein(), std::vector<std::string>{
+                               "Identifiants HTTP refusés 100 fois en moins de 60 s depuis l'adresse 127.0.0.5, tous "
+                               "logins confondus : ses requêtes POST sont retardées (jusqu'à 30 s par requête), les "
+                               "bons identifiants restent acceptés."});
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.5", *FAutorisation).second, K200);
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.5", Basic("NOUVEAU:X")).second, K403);
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.5", *FAutorisation).second, K200);
+  EXPECT_EQ(AussitotDepuis("127.0.0.6", *FAutorisation), K200);
+}
+
+// Behind a listed proxy the brake counts the forwarded client; from a peer
+// that is not listed, the header is ignored.
+TEST_F(FreinSvcW, DerriereUnProxyListeLeFreinCompteLeClientTransmis) {
+  Fiche().Parametres().EssaisRefusesMax = 2;
+  Fiche().Parametres().ProxiesDeConfiance = "127.0.0.7";
+  Demarrer();
+  const std::string transmis7 = "X-Forwarded-For: 10.0.0.7\r\n";
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(AussitotDepuis("127.0.0.7", Basic("DUPONT:X"), transmis7), K403);
+  ASSERT_EQ(LignesFrein().size(), 1u);
+  EXPECT_NE(LignesFrein()[0].find("depuis l'adresse 10.0.0.7 :"), std::string::npos) << LignesFrein()[0];
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.7", *FAutorisation, transmis7).second, K200);
+  EXPECT_EQ(AussitotDepuis("127.0.0.7", *FAutorisation, "X-Forwarded-For: 10.0.0.8\r\n"), K200);
+  EXPECT_EQ(AussitotDepuis("127.0.0.7", *FAutorisation), K200);
+  // Not listed: its own address is braked, whatever it forwards.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(AussitotDepuis("127.0.0.8", Basic("DUPONT:X"), transmis7), K403);
+  ASSERT_EQ(LignesFrein().size(), 2u);
+  EXPECT_NE(LignesFrein()[1].find("depuis l'adresse 127.0.0.8 :"), std::string::npos) << LignesFrein()[1];
+  EXPECT_EQ(ApresDelaiDepuis("127.0.0.8", *FAutorisation, "X-Forwarded-For: 10.0.0.9\r\n").second, K200);
+}
+
+// The share of one address is the setting, and from a listed proxy it
+// counts the forwarded client.
+TEST_F(FicheSvcW, LePartageDUneAdresseEstUnReglage) {
+  Fiche().Parametres().ConnexionsParAdresse = 4;
+  Fiche().Parametres().ProxiesDeConfiance = "127.0.0.9";
+  Demarrer();
+  EXPECT_EQ(Fiche().ServeurHttp().Reglages().FMaxClientsParAdresse, 4u);
+  EXPECT_EQ(Fiche().ServeurHttp().Reglages().FProxiesDeConfiance, std::vector<std::string>{"127.0.0.9"});
+  for (int i = 0; i < 4; ++i) Connecter("127.0.0.3");
+  Vider();
+  EXPECT_TRUE(Ferme(Connecter("127.0.0.3")));
+  const int autre = Connecter("127.0.0.4");
+  Envoyer(autre, PostVersion(*FAutorisation));
+  EXPECT_TRUE(Reponse(autre).starts_with("HTTP/1.1 200 OK\r\n"));
+}
+
+TEST_F(FicheSvcW, UneReponseFreineeNeVaPasAUneConnexionFermeeEntreTemps) {
   TypeParametresSvcW& p = Fiche().Parametres();
   p.EssaisRefusesMax = 1;
-  p.PasFreinage = 100;
+  p.DelaiFreinageInitial = 100;
+  Demarrer();
   const std::string mauvaise = "Basic " + plat::Base64Encode("DUPONT:DEVINE");
   const int premier = Connecter("127.0.0.3");
   Envoyer(premier, PostVersion(mauvaise));

@@ -1,6 +1,7 @@
 #include "webservice/services/DocumentsSvcW.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "webservice/services/RessourcesSvcW.h"
@@ -68,16 +69,35 @@ TDocumentHote::TDocumentHote(std::string_view ATexte) {
   for (const std::string& m : FMorceaux) FTaille += m.size();
 }
 
+size_t TDocumentHote::Taille(std::string_view AHote) const {
+  return FMorceaux.empty() ? 0 : FTaille + (FMorceaux.size() - 1) * AHote.size();
+}
+
+void TDocumentHote::AjouterTexte(std::string& ASortie, std::string_view AHote) const {
+  if (FMorceaux.empty()) return;
+  ASortie += FMorceaux[0];
+  for (size_t i = 1; i < FMorceaux.size(); ++i) {
+    ASortie += AHote;
+    ASortie += FMorceaux[i];
+  }
+}
+
 std::string TDocumentHote::Texte(std::string_view AHote) const {
   std::string r;
-  if (FMorceaux.empty()) return r;
-  r.reserve(FTaille + (FMorceaux.size() - 1) * AHote.size());
-  r += FMorceaux[0];
-  for (size_t i = 1; i < FMorceaux.size(); ++i) {
-    r += AHote;
-    r += FMorceaux[i];
-  }
+  r.reserve(Taille(AHote));
+  AjouterTexte(r, AHote);
   return r;
+}
+
+void AjouterEnTete200SvcW(std::string& ASortie, std::string_view AVersion, std::string_view AMime, size_t ALongueur) {
+  char longueur[24];
+  const std::string_view texteLongueur(longueur, std::to_chars(longueur, longueur + sizeof longueur, ALongueur).ptr);
+  ASortie.append(AVersion)
+      .append(" 200 OK\r\nContent-Type: ")
+      .append(AMime)
+      .append("; charset=UTF-8\r\nContent-Length: ")
+      .append(texteLongueur)
+      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
 }
 
 bool EstHoteHttpValide(std::string_view AHote) {
@@ -210,6 +230,7 @@ void AjouterDocuments(std::map<std::string, TDocumentHote, std::less<>>& AAssoci
 }  // namespace
 
 void TDocumentsSvcW::PreparerAssociationsRequeteWsdl(TCompatibiliteSvcWZv& ACompatibilite) {
+  FReponses.clear();
   FAssociations.clear();
   FVariantesFaites = false;
   AjouterDocument(FAssociations, "/wsdl", FWsdl.WsdlComplet());
@@ -253,6 +274,52 @@ TReponseDocumentSvcW TDocumentsSvcW::RepondreGet(std::string_view AChemin, std::
     }
   }
   return {"text/html", FPageDAccueil};
+}
+
+std::shared_ptr<const std::string> TDocumentsSvcW::ReponseGet(std::string_view AChemin, std::string_view AHoteRequete,
+                                                             const std::function<std::string()>& AHoteServeur,
+                                                             std::string_view AVersion, bool ADebogage) const {
+  const std::string chemin = Minuscules(AChemin);
+  const TDocumentHote* document = DocumentWsdl(chemin);
+  // The document answered: a WSDL document (by its path), a page (the home
+  // page for every other path), or a debug page, made at each request.
+  std::string_view clef = chemin, mime = "text/xml";
+  const std::string* page = nullptr;
+  if (!document) {
+    mime = "text/html";
+    if (chemin == "/manuel") {
+      page = &FManuel;
+    } else if (chemin == "/formesimplifiee") {
+      page = &FFormeSimplifiee;
+    } else if (ADebogage && chemin.starts_with("/debug")) {
+      const TReponseDocumentSvcW r = RepondreGet(chemin, AHoteRequete, AHoteServeur(), true);
+      auto reponse = std::make_shared<std::string>();
+      reponse->reserve(160 + r.Corps.size());
+      AjouterEnTete200SvcW(*reponse, AVersion, r.TypeContenu, r.Corps.size());
+      reponse->append(r.Corps);
+      return reponse;
+    } else {
+      page = &FPageDAccueil;
+      clef = "/";
+    }
+  }
+  std::string hote;
+  if (document && document->AvecHote()) hote = EstHoteHttpValide(AHoteRequete) ? std::string(AHoteRequete) : AHoteServeur();
+  std::string cle;
+  cle.reserve(clef.size() + hote.size() + AVersion.size() + 2);
+  cle.append(clef).append(1, '\0').append(hote).append(1, '\0').append(AVersion);
+  if (const auto it = FReponses.find(cle); it != FReponses.end()) return it->second;
+  const size_t taille = document ? document->Taille(hote) : page->size();
+  auto reponse = std::make_shared<std::string>();
+  reponse->reserve(160 + taille);
+  AjouterEnTete200SvcW(*reponse, AVersion, mime, taille);
+  if (document)
+    document->AjouterTexte(*reponse, hote);
+  else
+    reponse->append(*page);
+  if (FReponses.size() >= KReponsesGardeesMax) FReponses.clear();
+  FReponses.emplace(std::move(cle), reponse);
+  return reponse;
 }
 
 std::string TDocumentsSvcW::PageDebogage(std::string_view AMessage) const {

@@ -16,6 +16,13 @@
 // answers sooner; they are the same documents. Answers carry no byte-order
 // mark.
 //
+// The whole HTTP answer to a GET (`ReponseGet`: status line, headers and
+// document) is made once per document, host and protocol version and kept
+// as the bytes that are sent: the connection sends them from where they
+// are. The answers kept are dropped when the documents are prepared again
+// (the published port types changed), and all at once when
+// `KReponsesGardeesMax` are kept (Host values are the clients').
+//
 // The host put into a document is the request's Host value only when it is
 // a well-formed host[:port] (a name, an IPv4 address or a bracketed IPv6
 // address, and a port of 1 to 5 digits); otherwise the server's own
@@ -24,8 +31,11 @@
 // Thread contract: prepared, then read only, on the main thread.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +49,10 @@ class TDocumentHote {
   explicit TDocumentHote(std::string_view ATexte);
   // The text with the host in place of every placeholder.
   std::string Texte(std::string_view AHote) const;
+  // The same, appended; and its size.
+  void AjouterTexte(std::string& ASortie, std::string_view AHote) const;
+  size_t Taille(std::string_view AHote) const;
+  bool AvecHote() const { return FMorceaux.size() > 1; }
 
  private:
   std::vector<std::string> FMorceaux;
@@ -47,6 +61,11 @@ class TDocumentHote {
 
 // Whether the text is a well-formed host[:port].
 bool EstHoteHttpValide(std::string_view AHote);
+
+// Appends the status line and headers of the web service's 200 answers: a
+// body of that MIME type in UTF-8, of that length, and the connection
+// closed after it.
+void AjouterEnTete200SvcW(std::string& ASortie, std::string_view AVersion, std::string_view AMime, size_t ALongueur);
 
 struct TReponseDocumentSvcW {
   std::string_view TypeContenu;  // "text/xml", "text/html"
@@ -77,6 +96,15 @@ class TDocumentsSvcW {
   // its port; the debug pages only with ADebogage.
   TReponseDocumentSvcW RepondreGet(std::string_view AChemin, std::string_view AHoteRequete,
                                    std::string_view AHoteServeur, bool ADebogage) const;
+  // The whole 200 answer to that GET under that protocol version ("HTTP/1.1"),
+  // as `RepondreGet` and `AjouterEnTete200SvcW` make it; AHoteServeur is
+  // asked only when the request's Host is not used. Kept (see above), but
+  // for the debug pages.
+  std::shared_ptr<const std::string> ReponseGet(std::string_view AChemin, std::string_view AHoteRequete,
+                                                const std::function<std::string()>& AHoteServeur,
+                                                std::string_view AVersion, bool ADebogage) const;
+  static constexpr size_t KReponsesGardeesMax = 64;
+  size_t ReponsesGardees() const { return FReponses.size(); }
 
   // The listing of the SOAP registries.
   std::string PageDebogageRegistres() const;
@@ -95,6 +123,8 @@ class TDocumentsSvcW {
   // Completed by the other documents when first needed.
   mutable std::map<std::string, TDocumentHote, std::less<>> FAssociations;
   mutable bool FVariantesFaites = false;
+  // The answers made, by document, host and version.
+  mutable std::unordered_map<std::string, std::shared_ptr<const std::string>> FReponses;
   std::string FManuel, FPageDAccueil, FFormeSimplifiee, FDebogage;
 };
 

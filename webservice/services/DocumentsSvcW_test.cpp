@@ -116,6 +116,46 @@ TEST_F(DocumentsSvcW, HoteDeLaRequeteOuAdresseDuServeur) {
   }
 }
 
+// The whole answer of a GET is made once per document, host and version,
+// then the same bytes are given again; the debug pages are made each time;
+// a new preparation drops what was kept.
+TEST_F(DocumentsSvcW, ReponsesFaitesUneFoisParDocumentHoteEtVersion) {
+  TPossede<TCompatibiliteSvcWZv> compatibilite = CreerPossede<TCompatibiliteSvcWZv>();
+  TDocumentsSvcW documents;
+  documents.Preparer(*compatibilite);
+  int serveurDemande = 0;
+  const auto reponse = [&](std::string_view AChemin, std::string_view AHote, std::string_view AVersion = "HTTP/1.1",
+                           bool ADebogage = false) {
+    return documents.ReponseGet(AChemin, AHote, [&] { ++serveurDemande; return std::string("127.0.0.1:8080"); },
+                                AVersion, ADebogage);
+  };
+  const std::shared_ptr<const std::string> wsdl = reponse("/wsdl", "srv:9000");
+  const std::string corps = documents.RepondreGet("/wsdl", "srv:9000", "127.0.0.1:8080", false).Corps;
+  EXPECT_EQ(*wsdl, "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=UTF-8\r\nContent-Length: " +
+                       std::to_string(corps.size()) + "\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n" + corps);
+  EXPECT_EQ(reponse("/WSDL", "srv:9000"), wsdl);  // the same bytes, not made again
+  EXPECT_NE(reponse("/wsdl", "srv:9001"), wsdl);
+  EXPECT_TRUE(reponse("/wsdl", "srv:9000", "HTTP/1.0")->starts_with("HTTP/1.0 200 OK\r\n"));
+  EXPECT_EQ(serveurDemande, 0);
+  // A Host that is no host: the server's address, asked for.
+  EXPECT_NE(reponse("/wsdl", "a b")->find("http://127.0.0.1:8080/"), std::string::npos);
+  EXPECT_EQ(serveurDemande, 1);
+  // Pages carry no host: one answer for every Host, every other path the home page.
+  EXPECT_EQ(reponse("/manuel", "h1"), reponse("/Manuel", "h2"));
+  EXPECT_EQ(reponse("/nimporte", "h1"), reponse("/", "h2"));
+  EXPECT_EQ(reponse("/", "")->substr(reponse("/", "")->find("\r\n\r\n") + 4), documents.PageDAccueil());
+  const size_t gardees = documents.ReponsesGardees();
+  EXPECT_NE(reponse("/debug", "", "HTTP/1.1", true), reponse("/debug", "", "HTTP/1.1", true));
+  EXPECT_EQ(documents.ReponsesGardees(), gardees);
+  // Many hosts: what is kept stays bounded.
+  for (int i = 0; i < 200; ++i) reponse("/wsdl", "h" + std::to_string(i));
+  EXPECT_LE(documents.ReponsesGardees(), TDocumentsSvcW::KReponsesGardeesMax);
+  TPossede<TCompatibiliteSvcWZv> autre = CreerPossede<TCompatibiliteSvcWZv>();
+  documents.Preparer(*autre);
+  EXPECT_EQ(documents.ReponsesGardees(), 0u);
+  EXPECT_EQ(*reponse("/wsdl", "srv:9000"), *wsdl);
+}
+
 TEST_F(DocumentsSvcW, DocumentNatif) {
   const std::string& natif = Documents->WsdlNatif().WsdlComplet();
   ASSERT_TRUE(natif.starts_with("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
@@ -280,8 +320,12 @@ TEST_F(DocumentsSvcW, DocumentsInchangesOctetPourOctet) {
     std::replace(n.begin(), n.end(), '/', '_');
     return n + std::string(AExtension);
   };
-  for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl())
-    documents.emplace_back(nomFichier(chemin, ".xml"), document.Texte("srv:9000"));
+  // Each WSDL document as its answer carries it, past the headers.
+  for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl()) {
+    const std::string reponse = *Documents->ReponseGet(chemin, "srv:9000", [] { return std::string("x:1"); }, "HTTP/1.1", false);
+    documents.emplace_back(nomFichier(chemin, ".xml"), reponse.substr(reponse.find("\r\n\r\n") + 4));
+    EXPECT_EQ(documents.back().second, document.Texte("srv:9000")) << chemin;
+  }
   documents.emplace_back("formesimplifiee.html", Documents->FormeSimplifiee());
   documents.emplace_back("pagedaccueil.html", Documents->PageDAccueil());
   documents.emplace_back("debug_wsdl_izvsvcwadmin.xml", Get("/debug/wsdl/izvsvcwadmin", "", true));

@@ -233,8 +233,9 @@ TEST_F(InvocationSvcW, MultiReferencesBornees) {
 }  // namespace
 
 // A body whose element names another operation of the port type than the
-// action is refused with both names; the action's own operation, qualified
-// or not, and an element that names no operation are served as the action.
+// action, or no operation at all (in any namespace), is refused naming the
+// element and the action's operation; the action's own operation,
+// qualified or not, is served.
 TEST_F(InvocationSvcW, CorpsContreAction) {
   constexpr std::string_view action = "urn:IZvSvcWAdmin#RGBEnZvSvcWCouleur";
   for (const TOptionsConversionSoap options : {KNatif, KSoap11}) {
@@ -249,9 +250,24 @@ TEST_F(InvocationSvcW, CorpsContreAction) {
               "RGBEnZvSvcWCouleur");
     EXPECT_EQ(Texte(r, code), options & soSOAP12 ? "SOAP-ENV:Sender" : "SOAP-ENV:Client");
   }
+  const struct {
+    const char* Corps;
+    const char* Element;
+  } inconnus[] = {
+      {"<zv:Inconnue/>", "Inconnue"},
+      {"<xsd:element xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"/>", "element"},
+      {"<zv:Couleur><R>0</R><G>0</G><B>255</B></zv:Couleur>", "Couleur"},
+  };
+  for (const auto& c : inconnus) {
+    bool ok = true;
+    const std::string r = Appeler(action, Enveloppe12(c.Corps), KNatif, &ok);
+    EXPECT_FALSE(ok) << c.Corps;
+    EXPECT_EQ(Texte(r, "//SOAP-ENV:Text"), "Le corps de la requête appelle l'opération " + std::string(c.Element) +
+                                               " alors que l'action SOAP désigne l'opération RGBEnZvSvcWCouleur");
+    EXPECT_EQ(Texte(r, "//SOAP-ENV:Value"), "SOAP-ENV:Sender");
+  }
   for (const char* corps : {"<zv:RGBEnZvSvcWCouleur><R>0</R><G>0</G><B>255</B></zv:RGBEnZvSvcWCouleur>",
-                            "<RGBEnZvSvcWCouleur><zv:R>0</zv:R><zv:G>0</zv:G><zv:B>255</zv:B></RGBEnZvSvcWCouleur>",
-                            "<zv:Couleur><R>0</R><G>0</G><B>255</B></zv:Couleur>"}) {
+                            "<RGBEnZvSvcWCouleur><zv:R>0</zv:R><zv:G>0</zv:G><zv:B>255</zv:B></RGBEnZvSvcWCouleur>"}) {
     bool ok = false;
     const std::string r = Appeler(action, Enveloppe12(corps), KNatif, &ok);
     EXPECT_TRUE(ok) << r;
@@ -309,6 +325,12 @@ TEST_F(InvocationSvcW, PartiesAbsentesNullesEtSortantes) {
   EXPECT_TRUE(ok) << r;
   EXPECT_EQ(Texte(r, "//AHeure"), "1");
   EXPECT_EQ(Texte(r, "//AMinute"), "30");
+  // Against the literal document an empty element for an unsignedByte is
+  // a null argument: the fault names the part.
+  r = Appeler("urn:IZvSvcWAdmin#RGBEnZvSvcWCouleur",
+              Enveloppe12("<zv:RGBEnZvSvcWCouleur><R/><G>2</G><B>3</B></zv:RGBEnZvSvcWCouleur>"), KNatif, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Texte(r, "//SOAP-ENV:Text"), "Paramètre R nul (xsi:nil) dans l'appel de RGBEnZvSvcWCouleur");
   // The first missing part in declared order is named.
   r = Appeler("", Enveloppe12("<zv:RGBEnZvSvcWCouleur><G>2</G></zv:RGBEnZvSvcWCouleur>"), KNatif, &ok);
   EXPECT_FALSE(ok);

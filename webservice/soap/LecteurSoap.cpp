@@ -398,7 +398,10 @@ TypePresencePartie TLecteurSoap::PresencePartie(std::string_view ANom) {
   for (int i = 0; i < KProfondeurMaxSoap; ++i) {
     const TAttributsValeur attributs = i == 0 ? partie->Attributs : AttributsValeur(n);
     const std::optional<std::string> reference = FEtat->Reference(attributs);
-    if (!reference) return TEtat::EstNul(attributs) ? TypePresencePartie::Nulle : TypePresencePartie::Presente;
+    if (!reference) {
+      if (TEtat::EstNul(attributs)) return TypePresencePartie::Nulle;
+      return n.first_child() ? TypePresencePartie::Presente : TypePresencePartie::Vide;
+    }
     n = FEtat->Cible(*reference);
   }
   return TypePresencePartie::Presente;

@@ -47,7 +47,8 @@ class EVersionSoapIncompatible : public ERequeteSoapInvalide {
   using ERequeteSoapInvalide::ERequeteSoapInvalide;
 };
 
-enum class TypePresencePartie { Absente, Nulle, Presente };
+// Vide: present, not nil, with neither text nor child element (`<AValeur/>`).
+enum class TypePresencePartie { Absente, Nulle, Presente, Vide };
 
 class TLecteurSoap {
  public:
@@ -66,7 +67,7 @@ class TLecteurSoap {
   // value of the described type; false when the request lacks the part.
   bool LirePartie(std::string_view ANom, const TDescripteurTypeSoap& AType, void* AValeur);
   // Whether the part of that name is there, and nil (xsi:nil="true" on it
-  // or on the value its references lead to).
+  // or on the value its references lead to), or empty.
   TypePresencePartie PresencePartie(std::string_view ANom);
 
  private:

@@ -180,11 +180,18 @@ ZV_RESSOURCE(PortTypeSoap_RS_OperationsDifferentes_SS,
 // Every in part of the operation is in the request and not nil. A nil
 // array is the empty array in the encoded forms, as the SOAP encoding
 // reads a null array; the literal forms (rpc/literal) never take a nil
-// part.
+// part, nor an empty element for a simple type other than a string (the
+// way some clients send a null argument): that is a nil part too. An
+// empty element is the empty string.
 void VerifierParties(TLecteurSoap& ALecteur, const TOperationSoap& AOperation, TOptionsConversionSoap AOptions) {
+  const bool litteral = AOptions & soLiteralArray;
   for (const TParametreSoap& p : AOperation.Parametres) {
     if (p.Sortie) continue;
-    const TypePresencePartie presence = ALecteur.PresencePartie(p.Nom);
+    TypePresencePartie presence = ALecteur.PresencePartie(p.Nom);
+    if (presence == TypePresencePartie::Vide)
+      presence = litteral && p.Type->Nature == TypeNatureSoap::Scalaire && p.Type->Scalaire != TypeScalaireSoap::Chaine
+                     ? TypePresencePartie::Nulle
+                     : TypePresencePartie::Presente;
     if (presence == TypePresencePartie::Presente) continue;
     if (presence == TypePresencePartie::Nulle && p.Type->Nature == TypeNatureSoap::Tableau &&
         !(AOptions & soLiteralArray))
@@ -231,10 +238,10 @@ bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction
     if (!operation)
       throw ERequeteSoapInvalide(plat::Format(u"L'interface %s n'a pas d'opération %s",
                                               {std::string(interface->PortType->Nom()), std::string(nomOperation)}));
-    // A body that calls another operation of the port type than the action
-    // is a client's mistake, not a call of the action's operation.
-    if (const std::string_view corps = lecteur.NomOperation();
-        corps != operation->Nom && interface->PortType->Operation(corps))
+    // A body whose element is not the action's operation (another operation
+    // of the port type, or an element that names none, in any namespace) is
+    // a client's mistake, not a call of the action's operation.
+    if (const std::string_view corps = lecteur.NomOperation(); corps != operation->Nom)
       throw ERequeteSoapInvalide(plat::Format(LoadResString(PortTypeSoap_RS_OperationsDifferentes_SS),
                                               {std::string(corps), std::string(operation->Nom)}));
     VerifierParties(lecteur, *operation, AOptions);

@@ -120,6 +120,44 @@ TEST(PortTypeSoap, LaClasseServieRepondParLInvocateur) {
   }
 }
 
+// Against the literal forms an empty element is a null argument for a
+// simple type other than a string (the fault of a nil part, naming it) and
+// the empty string for a string; the encoded forms read it as a value.
+TEST(PortTypeSoap, ElementsVidesDesFormesLitterales) {
+  TRegistreInvocation registre;
+  const TPortTypePublie publie = PortTypeServi<IEssaiBalance, TEssaiBalance>(1, "TEssaiBalance");
+  registre.EnregistrerInterface(*publie.PortType, KEspace, "UTF-8");
+  registre.EnregistrerClasse("IEssaiBalance", publie.NomClasse, publie.Fabrique);
+  const auto appeler = [&](const std::string& ACorps, TOptionsConversionSoap AOptions, bool& AReussi) {
+    std::string reponse;
+    AReussi = InvoquerSoap(registre, "", "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+                                         "xmlns:e=\"urn:essai\"><soap:Body>" + ACorps + "</soap:Body></soap:Envelope>",
+                           AOptions, KEspace, reponse);
+    return reponse;
+  };
+  const struct {
+    std::string Corps;
+    TOptionsConversionSoap Options;
+    bool Reussi;
+    std::string Texte;  // in the answer
+  } cas[] = {
+      {"<e:Peser><AGrammes/><AArrondi>true</AArrondi></e:Peser>", KNatif, false,
+       "Paramètre AGrammes nul (xsi:nil) dans l'appel de Peser"},
+      {"<e:Peser><AGrammes>5</AGrammes><AArrondi>  </AArrondi></e:Peser>", KNatif, false,
+       "Paramètre AArrondi nul (xsi:nil) dans l'appel de Peser"},
+      {"<e:Nommer><APrefixe/></e:Nommer>", KNatif, true, "<return>-balance</return>"},
+      {"<e:Nommer><APrefixe></APrefixe></e:Nommer>", KNatif, true, "<return>-balance</return>"},
+      {"<e:Peser><AGrammes/><AArrondi>true</AArrondi></e:Peser>", soTryAllSchema | soUTF8InHeader, false,
+       "Valeur &quot;&quot; invalide pour le type unsignedInt"},
+  };
+  for (const auto& c : cas) {
+    bool reussi = !c.Reussi;
+    const std::string reponse = appeler(c.Corps, c.Options, reussi);
+    EXPECT_EQ(reussi, c.Reussi) << c.Corps;
+    EXPECT_NE(reponse.find(c.Texte), std::string::npos) << reponse;
+  }
+}
+
 TEST(PortTypeSoap, LeCataloguePublieParRang) {
   TCataloguePortsTypesSoap catalogue;
   TPortTypeSoap enAttente("IEssaiEnAttente", {"EnAttente", "ZvEssai", "En attente"}, {});
