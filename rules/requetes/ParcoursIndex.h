@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "data/xi/IndexXi.h"
 
@@ -50,4 +51,14 @@ T MasqueDe(F&& AInit) {
   T m{};
   AInit(m);
   return m;
+}
+
+// The articles whose field AChamp, the index's first key field, holds
+// AValeur, in index order; AVisiter as above.
+template <class T, class B, class F, class V>
+void ParcourirCle(TIndexComparaison<T, B>* AIndex, F T::*AChamp, const F& AValeur, V&& AVisiter) {
+  T masque{};
+  masque.*AChamp = AValeur;
+  ParcourirIndex(
+      AIndex, masque, 1, [&](const T& a) { return a.*AChamp == AValeur; }, std::forward<V>(AVisiter));
 }

@@ -29,24 +29,16 @@ TRequetesCours::TRequetesCours(TXiCours* AXiCours, TXiRelationRessourceEleve* AX
 template <class V>
 void TRequetesCours::ParcourirRelationsDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                const TypeListeGenreRessource& AGenres, V&& AVisiter) const {
-  TypeRelationCours masque{};
-  masque.NumeroCours = ANumeroCours;
-  ParcourirIndex(
-      FXiRelationCours->FIndexParCoursGenreEtRessource, masque, 1,
-      [ANumeroCours](const TypeRelationCours& r) { return r.NumeroCours == ANumeroCours; },
-      [&](uint32_t ANumero, const TypeRelationCours& r) {
-        if (AGenres.Contient(r.Genre) && SeRencontrent(r.DomaineRelation, ADomaine)) AVisiter(ANumero, r);
-      });
+  ParcourirCle(FXiRelationCours->FIndexParCoursGenreEtRessource, &TypeRelationCours::NumeroCours, ANumeroCours,
+               [&](uint32_t ANumero, const TypeRelationCours& r) {
+                 if (AGenres.Contient(r.Genre) && SeRencontrent(r.DomaineRelation, ADomaine)) AVisiter(ANumero, r);
+               });
 }
 
 template <class V>
 void TRequetesCours::ParcourirFils(uint32_t ANumeroPere, V&& AVisiter) const {
-  TypeRelationParenteCours masque{};
-  masque.NumeroCoursPere = ANumeroPere;
-  ParcourirIndex(
-      FXiRelationParenteCours->FIndexParCoursPereEtCoursFils, masque, 1,
-      [ANumeroPere](const TypeRelationParenteCours& r) { return r.NumeroCoursPere == ANumeroPere; },
-      [&](uint32_t, const TypeRelationParenteCours& r) { return AVisiter(r.NumeroCoursFils); });
+  ParcourirCle(FXiRelationParenteCours->FIndexParCoursPereEtCoursFils, &TypeRelationParenteCours::NumeroCoursPere,
+               ANumeroPere, [&](uint32_t, const TypeRelationParenteCours& r) { return AVisiter(r.NumeroCoursFils); });
 }
 
 TCardinalDynArray TRequetesCours::ListeRessourcesDeCoursNumero(uint32_t ANumeroCours) const {
@@ -103,31 +95,24 @@ TCardinalDynArray TRequetesCours::NumerosCoursDeRessourceNumero(uint32_t ANumero
   // The index orders a resource's relations by course: the courses come
   // ascending, each course's relations together.
   TCardinalDynArray cours;
-  TypeRelationCours masque{};
-  masque.NumeroRessource = ANumeroRessource;
-  ParcourirIndex(
-      FXiRelationCours->FIndexParRessourceEtCours, masque, 1,
-      [ANumeroRessource](const TypeRelationCours& r) { return r.NumeroRessource == ANumeroRessource; },
-      [&](uint32_t, const TypeRelationCours& r) {
-        if (cours.empty() || cours.back() != r.NumeroCours) cours.push_back(r.NumeroCours);
-      });
+  ParcourirCle(FXiRelationCours->FIndexParRessourceEtCours, &TypeRelationCours::NumeroRessource, ANumeroRessource,
+               [&](uint32_t, const TypeRelationCours& r) {
+                 if (cours.empty() || cours.back() != r.NumeroCours) cours.push_back(r.NumeroCours);
+               });
   return cours;
 }
 
 TypeCardinalDomaineDynArray TRequetesCours::ListeCoursEtDomaineDeRessourceNumero(uint32_t ANumeroRessource) const {
   EnsembleCardinalDomaine items;
-  TypeRelationCours masque{};
-  masque.NumeroRessource = ANumeroRessource;
-  ParcourirIndex(
-      FXiRelationCours->FIndexParRessourceEtCours, masque, 1,
-      [ANumeroRessource](const TypeRelationCours& r) { return r.NumeroRessource == ANumeroRessource; },
-      [&](uint32_t, const TypeRelationCours& r) {
-        const auto* cours = FXiCours->GetArticle(r.NumeroCours);
-        if (!cours) return;
-        const TypeDomaine semaines = EstPlace(cours->FContenu) ? r.DomaineRelation * cours->FContenu.DomaineCours
-                                                                : r.DomaineRelation * DomaineComplet;
-        if (!semaines.EstVide()) items.Ajouter({r.NumeroCours, semaines});
-      });
+  ParcourirCle(FXiRelationCours->FIndexParRessourceEtCours, &TypeRelationCours::NumeroRessource, ANumeroRessource,
+               [&](uint32_t, const TypeRelationCours& r) {
+                 const auto* cours = FXiCours->GetArticle(r.NumeroCours);
+                 if (!cours) return;
+                 const TypeDomaine semaines = EstPlace(cours->FContenu)
+                                                  ? r.DomaineRelation * cours->FContenu.DomaineCours
+                                                  : r.DomaineRelation * DomaineComplet;
+                 if (!semaines.EstVide()) items.Ajouter({r.NumeroCours, semaines});
+               });
   return items.VersTableau();
 }
 
@@ -296,15 +281,11 @@ uint32_t TRequetesCours::GetNumeroDemandeDeReservation(uint32_t ANumeroCours) co
   // Requests of course 0 are those shown by no course.
   if (pere == 0) return 0;
   uint32_t trouvee = 0, nombre = 0;
-  TypeDemandeReservation masque{};
-  masque.NumeroCours = pere;
-  ParcourirIndex(
-      FXiDemandeReservation->FIndexParCours, masque, 1,
-      [pere](const TypeDemandeReservation& d) { return d.NumeroCours == pere; },
-      [&](uint32_t ANumero, const TypeDemandeReservation&) {
-        trouvee = ANumero;
-        return ++nombre < 2;
-      });
+  ParcourirCle(FXiDemandeReservation->FIndexParCours, &TypeDemandeReservation::NumeroCours, pere,
+               [&](uint32_t ANumero, const TypeDemandeReservation&) {
+                 trouvee = ANumero;
+                 return ++nombre < 2;
+               });
   return nombre == 1 ? trouvee : 0;
 }
 

@@ -196,18 +196,10 @@ TCardinalDynArray TRequetesRessources::ListePartiesDeRessourceNumero(uint32_t AN
     if (AAutre == ANumeroRessource || !FXiRessource->Existe(AAutre)) return;
     if (AElargirAuxPartiesLieesHorsDiplome || NumeroMere(AAutre) == mere) parties.push_back(AAutre);
   };
-  TypeLiensPartie masque{};
-  masque.NumeroRessource1 = ANumeroRessource;
-  ParcourirIndex(
-      FXiLiensPartie->FIndexParRessource1EtRessource2, masque, 1,
-      [&](const TypeLiensPartie& l) { return l.NumeroRessource1 == ANumeroRessource; },
-      [&](uint32_t, const TypeLiensPartie& l) { retenir(l.NumeroRessource2); });
-  masque = TypeLiensPartie{};
-  masque.NumeroRessource2 = ANumeroRessource;
-  ParcourirIndex(
-      FXiLiensPartie->FIndexParRessource2EtRessource1, masque, 1,
-      [&](const TypeLiensPartie& l) { return l.NumeroRessource2 == ANumeroRessource; },
-      [&](uint32_t, const TypeLiensPartie& l) { retenir(l.NumeroRessource1); });
+  ParcourirCle(FXiLiensPartie->FIndexParRessource1EtRessource2, &TypeLiensPartie::NumeroRessource1, ANumeroRessource,
+               [&](uint32_t, const TypeLiensPartie& l) { retenir(l.NumeroRessource2); });
+  ParcourirCle(FXiLiensPartie->FIndexParRessource2EtRessource1, &TypeLiensPartie::NumeroRessource2, ANumeroRessource,
+               [&](uint32_t, const TypeLiensPartie& l) { retenir(l.NumeroRessource1); });
   return parties;
 }
 
@@ -346,12 +338,9 @@ TypeDomaine TRequetesDisponibilite::DomaineRessourceTotalementIndisponible(uint3
   if (places == 0) return resultat;
   const uint32_t mots = (places + 63) / 64;
   std::vector<uint64_t> occupees;  // week w's places in words (w - 1) * mots ..
-  TypeDisponibiliteRessource masque{};
-  masque.NumeroArticle = ANoRessource;
-  ParcourirIndex(
-      FXiDisponibiliteRessource->FIndexParNumeroRessourceEtGenre, masque, 1,
-      [ANoRessource](const TypeDisponibiliteRessource& d) { return d.NumeroArticle == ANoRessource; },
-      [&](uint32_t, const TypeDisponibiliteRessource& d) {
+  ParcourirCle(
+      FXiDisponibiliteRessource->FIndexParNumeroRessourceEtGenre, &TypeDisponibiliteRessource::NumeroArticle,
+      ANoRessource, [&](uint32_t, const TypeDisponibiliteRessource& d) {
         if (d.Genre != GRDisponibilite || d.PlaceFin < d.PlaceDebut || d.PlaceDebut >= places) return;
         if (occupees.empty()) occupees.assign(52 * mots, 0);
         const uint32_t fin = std::min(d.PlaceFin, places - 1);

@@ -121,16 +121,12 @@ void TRequetesSeance::AjouterSeancesSurPeriodePourRessource(TListeSeances& AList
   // relations by course, and each course's walk takes every relation of
   // the resource in it.
   uint32_t precedent = 0;
-  TypeRelationCours masque{};
-  masque.NumeroRessource = ANumeroRessource;
-  ParcourirIndex(
-      FXiRelationCours->FIndexParRessourceEtCours, masque, 1,
-      [&](const TypeRelationCours& r) { return r.NumeroRessource == ANumeroRessource; },
-      [&](uint32_t, const TypeRelationCours& r) {
-        if (r.NumeroCours == precedent) return;
-        precedent = r.NumeroCours;
-        AjouterSeancesDuCours(AListe, r.NumeroCours, ANumeroRessource, AGenre, periode, DomaineVide);
-      });
+  ParcourirCle(FXiRelationCours->FIndexParRessourceEtCours, &TypeRelationCours::NumeroRessource, ANumeroRessource,
+               [&](uint32_t, const TypeRelationCours& r) {
+                 if (r.NumeroCours == precedent) return;
+                 precedent = r.NumeroCours;
+                 AjouterSeancesDuCours(AListe, r.NumeroCours, ANumeroRessource, AGenre, periode, DomaineVide);
+               });
 }
 
 void TRequetesSeance::AjouterSeancesSurPeriodePourEleve(TListeSeances& AListe, uint32_t ANumeroEleve,
