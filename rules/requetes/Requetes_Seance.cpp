@@ -68,8 +68,17 @@ namespace {
 bool EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 }  // namespace
 
-void TRequetesSeance::AjouterSeancesDuCours(TListeSeances& AListe, uint32_t ANumeroCours, uint32_t ARessource,
-                                            TypeGenreRessource AGenre, const TypePeriode& APeriode,
+void TRequetesSeance::AjouterSeancesDeRelation(TListeSeances& AListe, uint32_t ANumeroCours, const TypeCours& ACours,
+                                               uint32_t ANumeroRelation, const TypeRelationCours& ARelation,
+                                               const TypePeriode& APeriode, TypeDomaine& ASemainesListees) const {
+  for (uint32_t semaine : (ARelation.DomaineRelation * ACours.DomaineCours * APeriode.Domaine).SemainesPresentes()) {
+    if (!APeriode.Rencontre(semaine, ACours.Place, ACours.Duree)) continue;
+    AListe.push_back({static_cast<uint8_t>(semaine), ANumeroCours, ANumeroRelation});
+    ASemainesListees.Inclure(semaine);
+  }
+}
+
+void TRequetesSeance::AjouterSeancesDuCours(TListeSeances& AListe, uint32_t ANumeroCours, const TypePeriode& APeriode,
                                             TypeDomaine ASemainesDejaListees) const {
   const TypeCours& cours = FXiCours->GetArticleEx(ANumeroCours)->FContenu;
   if (cours.ParenteCours == CoursPere || !EstPlace(cours)) return;
@@ -77,19 +86,15 @@ void TRequetesSeance::AjouterSeancesDuCours(TListeSeances& AListe, uint32_t ANum
   if (semainesCours.EstVide()) return;
   TypeRelationCours masque{};
   masque.NumeroCours = ANumeroCours;
-  masque.Genre = AGenre;
+  masque.Genre = TypeGenreRessource::Professeur;
   ParcourirIndex(
       FXiRelationCours->FIndexParCoursGenreEtRessource, masque, 2,
-      [&](const TypeRelationCours& r) { return r.NumeroCours == ANumeroCours && r.Genre == AGenre; },
+      [&](const TypeRelationCours& r) {
+        return r.NumeroCours == ANumeroCours && r.Genre == TypeGenreRessource::Professeur;
+      },
       [&](uint32_t ANumeroRelation, const TypeRelationCours& r) {
-        if (ARessource != 0 && r.NumeroRessource != ARessource) return;
-        for (uint32_t semaine : (r.DomaineRelation * semainesCours).SemainesPresentes()) {
-          if (!APeriode.Rencontre(semaine, cours.Place, cours.Duree)) continue;
-          AListe.push_back({static_cast<uint8_t>(semaine), ANumeroCours, ANumeroRelation});
-          ASemainesDejaListees.Inclure(semaine);
-        }
+        AjouterSeancesDeRelation(AListe, ANumeroCours, cours, ANumeroRelation, r, APeriode, ASemainesDejaListees);
       });
-  if (ARessource != 0) return;
   for (uint32_t semaine : semainesCours.SemainesPresentes())
     if (!ASemainesDejaListees.Contient(semaine) && APeriode.Rencontre(semaine, cours.Place, cours.Duree))
       AListe.push_back({static_cast<uint8_t>(semaine), ANumeroCours, 0});
@@ -106,8 +111,7 @@ void TRequetesSeance::AjouterSeancesSurPeriode(TListeSeances& AListe, const Type
   ParcourirIndexEntier(FXiCours->FIndexParIdent, [&](uint32_t ANumero, const TypeCours& c) {
     if (c.ParenteCours == CoursPere) return;
     auto deja = dejaListees.find(ANumero);
-    AjouterSeancesDuCours(AListe, ANumero, 0, TypeGenreRessource::Professeur, periode,
-                          deja == dejaListees.end() ? DomaineVide : deja->second);
+    AjouterSeancesDuCours(AListe, ANumero, periode, deja == dejaListees.end() ? DomaineVide : deja->second);
   });
 }
 
@@ -117,15 +121,15 @@ void TRequetesSeance::AjouterSeancesSurPeriodePourRessource(TListeSeances& AList
   const TypePeriode periode(ADomaine, APremierePlace, ADernierePlace,
                             FFactoryTypeSemaineEtPlace->FParametresTemps->PlacesParSemaine());
   if (periode.Domaine.EstVide()) return;
-  // The resource's courses, each once: the index gives a resource's
-  // relations by course, and each course's walk takes every relation of
-  // the resource in it.
-  uint32_t precedent = 0;
+  // Each relation of the resource gives the occurrences of its course
+  // seen through it.
   ParcourirCle(FXiRelationCours->FIndexParRessourceEtCours, &TypeRelationCours::NumeroRessource, ANumeroRessource,
-               [&](uint32_t, const TypeRelationCours& r) {
-                 if (r.NumeroCours == precedent) return;
-                 precedent = r.NumeroCours;
-                 AjouterSeancesDuCours(AListe, r.NumeroCours, ANumeroRessource, AGenre, periode, DomaineVide);
+               [&](uint32_t ANumeroRelation, const TypeRelationCours& r) {
+                 if (r.Genre != AGenre || (r.DomaineRelation * periode.Domaine).EstVide()) return;
+                 const TypeCours& cours = FXiCours->GetArticleEx(r.NumeroCours)->FContenu;
+                 if (cours.ParenteCours == CoursPere || !EstPlace(cours)) return;
+                 TypeDomaine listees;
+                 AjouterSeancesDeRelation(AListe, r.NumeroCours, cours, ANumeroRelation, r, periode, listees);
                });
 }
 

@@ -102,12 +102,15 @@ class TRequetesSeance : public TRequetesXi {
 
  private:
   struct TypePeriode;
-  // The occurrences of one course seen from resource ARessource (0: any)
-  // of genre AGenre; with ARessource 0, ASemainesDejaListees gives the
-  // weeks the list already holds the course in (those appended here
-  // added), and the weeks without any get an occurrence without relation.
-  void AjouterSeancesDuCours(TListeSeances& AListe, uint32_t ANumeroCours, uint32_t ARessource,
-                             TypeGenreRessource AGenre, const TypePeriode& APeriode,
+  // The occurrences of a placed course that is no parent seen through one
+  // of its relations; the weeks appended go into ASemainesListees.
+  void AjouterSeancesDeRelation(TListeSeances& AListe, uint32_t ANumeroCours, const TypeCours& ACours,
+                                uint32_t ANumeroRelation, const TypeRelationCours& ARelation,
+                                const TypePeriode& APeriode, TypeDomaine& ASemainesListees) const;
+  // The occurrences of one course seen from its teachers, then, for the
+  // weeks ASemainesDejaListees and the teachers' occurrences leave, those
+  // without relation.
+  void AjouterSeancesDuCours(TListeSeances& AListe, uint32_t ANumeroCours, const TypePeriode& APeriode,
                              TypeDomaine ASemainesDejaListees) const;
 };
 
