@@ -29,7 +29,8 @@ TEST(RequetesAdministreUtilisateur, FormeReseauDesAdministres) {
   for (const Vers& c : vers) {
     TypeNetAdministre net{GA::User, 77};
     EXPECT_EQ(Texte(q.AdministreEnNetAdministre(c.Administre, net)), c.Erreur) << c.Nom;
-    EXPECT_EQ(net.IdentAdministre, c.Ident) << c.Nom;
+    const uint32_t ident = net.IdentAdministre;  // a packed field: read, not bound
+    EXPECT_EQ(ident, c.Ident) << c.Nom;
   }
   struct Depuis {
     const char* Nom;
