@@ -48,6 +48,7 @@
 #include "peers/ControleurUdp.h"
 #include "peers/GestionProxiesServeur.h"
 #include "peers/ServeurDonnees.h"
+#include "rules/ReglesZV.h"
 
 class TBaseXiZV;
 class TNetBaseZV;
@@ -123,6 +124,9 @@ class TServeurDemonstration {
 
   plat::EventLoop& FBoucle;
   TypeOptionsServeur FOptions;
+  // The product's rules for the bases served, made and freed within the
+  // registration (counted: once per process beside the web service's).
+  TEnregistrementReglesZV FRegles;
   TGestionBaseUtilisateurs FUtilisateurs{modeSrv};
   TGestionProxiesServeur FProxies;
   TPossede<TNetBaseDemonstration> FBase;

@@ -5,14 +5,31 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <typeinfo>
 
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/ClassesRecevables.h"
 #include "peers/testing/ClientEssai.h"
 #include "platform/loop/TimerSource.h"
+#include "model/base/BaseXiZV.h"
+#include "rules/requetes/Requetes_Ressources.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
+
+// The bases the server makes have the product's query objects; the rules
+// go with the server.
+TEST(ServeurDemonstration, TheRulesAreRegisteredWhileTheServerLives) {
+  plat::EventLoop boucle;
+  {
+    TServeurDemonstration s(boucle, TypeOptionsServeur{});
+    EXPECT_TRUE(ReglesZVEnregistrees());
+    TPossede<TBaseXiZV> b = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+    ASSERT_NE(b->RequetesSalles(), nullptr);
+    EXPECT_EQ(typeid(*b->RequetesSalles()), typeid(TRequetesSalles));
+  }
+  EXPECT_FALSE(ReglesZVEnregistrees());
+}
 
 TEST(OptionsServeur, TheCommandLineGivesPortsFolderAndJournal) {
   struct TCas {

@@ -21,6 +21,7 @@
 #include "platform/text/Format.h"
 #include "ui/I_GestionSkin.h"
 #include "ui/InstanceDejaLancee.h"
+#include "rules/ReglesZV.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "users/gestion/LiensBaseUtilisateursClient.h"
 #include "users/gestion/TGestionBaseUtilisateurs.h"
@@ -149,6 +150,9 @@ void TApplicationServiceWeb::Initialize() {
   GAncienAfficheurUTI = DefinirAfficheurMessageUTI([](const Chaine& AMessage) { AfficherMessageSkinne(true, AMessage); });
   DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
   EnregistrerUtilisateurConnecte();
+  // The product's rules: the query factory of every product base made from
+  // now on, and the rules its network tables call.
+  EnregistrerReglesZV();
   // The web service's base instanciator on the list of net bases. The
   // inactivity controller with 180 seconds.
   ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
@@ -198,6 +202,7 @@ void TApplicationServiceWeb::Finalize() {
   // The list of net bases emptied, its instanciator removed.
   ListeNetBases().Vider();
   ListeNetBases().SetInstanciateurBase(nullptr);
+  SupprimerReglesZV();
   SupprimerUtilisateurConnecte();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   DefinirContexteUtilisateurs({});

@@ -31,6 +31,7 @@
 #include "net/transport/CommunicationTcp.h"
 #include "net/transport/DescriptionsHost.h"
 #include "platform/time/DateTime.h"
+#include "rules/requetes/Requetes_AdministreUtilisateur.h"
 
 // A received stream's bytes, seen where they lie (never a copy): from a
 // vector, a memory stream's bytes, or a list written in place, whose bytes
@@ -200,14 +201,14 @@ void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux);
 // is the one `NetBaseCourante` gives (without it, the main base of the list
 // of net bases, made by the web service's base instanciator); the operations of the product's tables
 // and rights are the procedures given (none: nothing is done, and the user
-// information reads as read).
+// information reads as read); the current server profile is kept by the
+// rules (rules/requetes/Requetes_AdministreUtilisateur.h).
 class TProduitNetClientServiceWeb : public IProduitNetClient {
  public:
   std::function<TNetBase*()> NetBaseCourante;
   std::function<void()> ProcFermerBaseDansInterface, ProcInitialiserColonnesParDefaut,
       ProcReparerCoursApresChargement, ProcTraiterApresLectureInfosUtilisateur;
   std::function<void(const uint8_t*, uint32_t)> ProcTraiterOrdreModificationRecu;
-  std::function<void(uint32_t)> ProcSetIdentProfilServeurCourant;
 
   bool LireBase(TOctetsFlux AFlux) override;
   bool LireInfosUtilisateur(TOctetsFlux) override { return true; }
@@ -222,8 +223,9 @@ class TProduitNetClientServiceWeb : public IProduitNetClient {
   }
   void MettreAJourAutorisation(bool AModeModification) override { FModeModification = AModeModification; }
   bool ModeModification() override { return FModeModification; }
+  // The server profile the rules' queries take as current.
   void SetIdentProfilServeurCourant(uint32_t AIdent) override {
-    if (ProcSetIdentProfilServeurCourant) ProcSetIdentProfilServeurCourant(AIdent);
+    Requetes_AdministreUtilisateur::SetIdentProfilServeurCourant(AIdent);
   }
   uint8_t AutorisationsDeLUtilisateurPourLeProfil(uint32_t, uint32_t) override { return 2; }
   TNetBase* BaseCourante() const;

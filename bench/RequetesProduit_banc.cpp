@@ -1,0 +1,157 @@
+// The query objects of the working copy over the generated university
+// (about 60 000 courses, 200 000 course relations, 40 000 students): the
+// p50 and p99 of each query on random articles, and the time of the two
+// whole-table walks.
+//
+//   zv_requetes_produit_banc [--profil ecole|universite] [--graine N]
+//
+// Targets: ListeRessourcesDeCoursNumero (every genre and week) p99 under
+// 5 us; NumerosCoursDeRessourceNumero of a teacher under 10 us;
+// NumerosElevesDeCoursNumero under 30 us; ListeCoursEtDomaineDeRessourceNumero
+// of a room under 30 us; AjouterSeancesSurPeriodePourEleve over one week
+// under 100 us; DomaineRessourceTotalementIndisponible under 10 us;
+// AuMoinsUnCoursAvecAppelOblig (none set) under 2 ms; AjouterSeancesSurPeriode
+// over the year under 60 ms. CI builds it and does not run it.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/object/Possede.h"
+#include "generation/GenerateurBase.h"
+#include "model/base/BaseXiZV.h"
+#include "nettables/NetBaseZV.h"
+#include "platform/init/Unites.h"
+#include "rules/ReglesZV.h"
+#include "rules/requetes/Requetes_Cours.h"
+#include "rules/requetes/Requetes_Ressources.h"
+#include "rules/requetes/Requetes_Seance.h"
+
+namespace {
+
+using horloge = std::chrono::steady_clock;
+
+double Millisecondes(horloge::duration ADuree) { return std::chrono::duration<double, std::milli>(ADuree).count(); }
+
+// The p50 and p99 of one query, in microseconds, over random keys.
+template <class F>
+void Centiles(const char* ANom, double ACible, const std::vector<uint32_t>& ACles, F ARequete) {
+  if (ACles.empty()) {
+    std::printf("  %-45s no article to ask\n", ANom);
+    return;
+  }
+  std::mt19937 alea(42);
+  std::vector<double> durees;
+  const int fois = 100000;
+  durees.reserve(fois);
+  size_t total = 0;
+  for (int i = 0; i < fois; ++i) {
+    const uint32_t cle = ACles[alea() % ACles.size()];
+    const auto t = horloge::now();
+    total += ARequete(cle);
+    durees.push_back(std::chrono::duration<double, std::micro>(horloge::now() - t).count());
+  }
+  std::sort(durees.begin(), durees.end());
+  const double p99 = durees[durees.size() * 99 / 100];
+  std::printf("  %-45s p50 %7.2f us, p99 %7.2f us (target %.0f us) %s, %.1f items a call\n", ANom,
+              durees[durees.size() / 2], p99, ACible, p99 < ACible ? "met" : "MISSED",
+              static_cast<double>(total) / fois);
+}
+
+// The best and the median of a few runs of a whole-table walk, in ms.
+template <class F>
+void Parcours(const char* ANom, double ACible, F AParcours) {
+  std::vector<double> durees;
+  size_t total = 0;
+  for (int i = 0; i < 9; ++i) {
+    const auto t = horloge::now();
+    total = AParcours();
+    durees.push_back(Millisecondes(horloge::now() - t));
+  }
+  std::sort(durees.begin(), durees.end());
+  std::printf("  %-45s best %7.2f ms, median %7.2f ms (target %.0f ms) %s, %zu items\n", ANom, durees.front(),
+              durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
+}
+
+int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine) {
+  TEnregistrementReglesZV regles;
+  TPossede<TBaseXiZV> base = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+  const auto t = horloge::now();
+  GenererBaseProduit(net.get(), AProfil, AGraine);
+  TBaseXiZV& b = *base;
+  std::printf("%s (seed %llu): generated in %.0f ms, %u courses, %u course relations, %u students\n",
+              plat::ToUtf8(AProfil.Nom).c_str(), static_cast<unsigned long long>(AGraine),
+              Millisecondes(horloge::now() - t), b.XiCours()->NombreArticles(), b.XiRelationCours()->NombreArticles(),
+              b.XiEleve()->NombreArticles());
+  // The whole-table walk is measured with no course asking for a roll call.
+  for (uint32_t n : b.XiCours()->NumerosArticles()) {
+    TypeCours c;
+    b.XiCours()->Get(n, c);
+    if (!c.AppelOblig) continue;
+    c.AppelOblig = false;
+    b.XiCours()->ModifierArticle(n, c);
+  }
+
+  auto& cours = *static_cast<TRequetesCours*>(b.RequetesCours());
+  auto& seances = *static_cast<TRequetesSeance*>(b.RequetesSeance());
+  auto& disponibilite = *static_cast<TRequetesDisponibilite*>(b.RequetesDisponibilite());
+  const std::vector<uint32_t> numerosCours = b.XiCours()->NumerosArticles();
+  std::vector<uint32_t> professeurs, salles;
+  for (uint32_t n : b.XiRessource()->NumerosArticles()) {
+    const TypeGenreRessource g = b.XiRessource()->GetArticle(n)->FContenu.Genre;
+    if (g == TypeGenreRessource::Professeur) professeurs.push_back(n);
+    if (g == TypeGenreRessource::Salle) salles.push_back(n);
+  }
+  const std::vector<uint32_t> eleves = b.XiEleve()->NumerosArticles();
+  const uint32_t derniere = b.ParametresTemps()->PlacesParSemaine() - 1;
+
+  Centiles("ListeRessourcesDeCoursNumero", 5, numerosCours, [&](uint32_t c) {
+    return cours.ListeRessourcesDeCoursNumero(c, DomaineComplet, KTousGenresRessources).size();
+  });
+  Centiles("NumerosCoursDeRessourceNumero (teacher)", 10, professeurs,
+           [&](uint32_t p) { return cours.NumerosCoursDeRessourceNumero(p).size(); });
+  Centiles("NumerosElevesDeCoursNumero", 30, numerosCours,
+           [&](uint32_t c) { return cours.NumerosElevesDeCoursNumero(c, DomaineComplet).size(); });
+  Centiles("ListeCoursEtDomaineDeRessourceNumero (room)", 30, salles,
+           [&](uint32_t s) { return cours.ListeCoursEtDomaineDeRessourceNumero(s).size(); });
+  TListeSeances liste;
+  Centiles("AjouterSeancesSurPeriodePourEleve (one week)", 100, eleves, [&](uint32_t e) {
+    liste.clear();
+    seances.AjouterSeancesSurPeriodePourEleve(liste, e, {10}, 0, derniere);
+    return liste.size();
+  });
+  Centiles("DomaineRessourceTotalementIndisponible", 10, professeurs,
+           [&](uint32_t p) { return disponibilite.DomaineRessourceTotalementIndisponible(p).CompterSemaines(); });
+  Parcours("AuMoinsUnCoursAvecAppelOblig (none set)", 2,
+           [&] { return static_cast<size_t>(cours.AuMoinsUnCoursAvecAppelOblig()); });
+  Parcours("AjouterSeancesSurPeriode (the year)", 60, [&] {
+    liste.clear();
+    seances.AjouterSeancesSurPeriode(liste, DomaineComplet, 0, derniere);
+    return liste.size();
+  });
+  net.Remplacer();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plat::InitialiserUnites();
+  Chaine nom = u"universite";
+  uint64_t graine = 1;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--profil") == 0) nom = plat::FromUtf8(argv[i + 1]);
+    if (std::strcmp(argv[i], "--graine") == 0) graine = std::stoull(argv[i + 1]);
+  }
+  int code = 2;
+  if (const std::optional<TypeProfilBase> profil = ProfilDeNom(nom))
+    code = Mesurer(*profil, graine);
+  else
+    std::fprintf(stderr, "unknown profile %s\n", plat::ToUtf8(nom).c_str());
+  plat::FinaliserUnites();
+  return code;
+}

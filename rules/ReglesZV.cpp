@@ -1,0 +1,25 @@
+#include "rules/ReglesZV.h"
+
+#include "foundation/object/DictionnaireExtensions.h"
+#include "rules/requetes/FabriqueRequetesZV.h"
+
+namespace {
+int GNombreEnregistrements = 0;
+TReglesReseauZV GReglesReseau;
+IReglesReseauZV* GReglesPrecedentes = nullptr;
+}  // namespace
+
+void EnregistrerReglesZV() {
+  if (GNombreEnregistrements++ > 0) return;
+  EnregistrerExtension<IFabriqueRequetesZV>(Creer<TFabriqueRequetesZV>());
+  GReglesPrecedentes = DefinirReglesReseauZV(&GReglesReseau);
+}
+
+void SupprimerReglesZV() {
+  if (GNombreEnregistrements == 0 || --GNombreEnregistrements > 0) return;
+  DefinirReglesReseauZV(GReglesPrecedentes);
+  GReglesPrecedentes = nullptr;
+  TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueRequetesZV::IID);
+}
+
+bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }

@@ -1,0 +1,23 @@
+// The factory of the product base's query objects (`IFabriqueRequetesZV`,
+// model/base/RequetesZV.h): it makes each slot's query object with the
+// tables, blocks and earlier query objects of the base that it reads, and
+// gives the time-parameter queries' place-to-day routine to the base's
+// week-and-place factory.
+//
+// The booking-request and display slots stay empty until their queries
+// come.
+//
+// Thread contract: stateless; a base asks it from the thread that makes
+// the base.
+#pragma once
+
+#include "foundation/object/TObjetInterfacable.h"
+#include "model/base/RequetesZV.h"
+
+class TFabriqueRequetesZV : public TObjetInterfacable, public virtual IFabriqueRequetesZV {
+  ZV_INTERFACES(TObjetInterfacable, IFabriqueRequetesZV)
+ public:
+  TFabriqueRequetesZV() : TObjetInterfacable(true) {}
+  TRequetesXi* CreerRequetes(TypeRequeteZV ARequete, TBaseXiZV& ABase) override;
+  TFonctionPlaceEnJourZV PlaceDansLaGrilleEnJourZV(TRequetesXi* ARequetesParametresTemps) override;
+};
