@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 #include <map>
 #include <set>
 #include <string>
@@ -124,27 +126,36 @@ class TGenerateur {
   TGenerateur(TBaseXiZV* ABase, const TypeProfilBase& AProfil, uint64_t AGraine)
       : B(ABase), P(AProfil), A(AGraine) {}
 
-  void Generer() {
-    Parametres();
-    Fichiers();
-    Copies();
-    Libelles();
-    Lieux();
-    Matieres();
-    Sites();
-    Ressources();
-    Eleves();
-    Responsables();
-    Familles();
-    Cours();
-    Cursus();
-    Protections();
-    Programmes();
-    Demandes();
-    Messages();
-    Etablissements();
-    Publication();
-    Absences();
+  // Each step is told before it is made, when asked for.
+  void Generer(const TEtapeGeneration& AEtape = {}) {
+    using TEtape = void (TGenerateur::*)();
+    static constexpr std::pair<const char16_t*, TEtape> KEtapes[] = {
+        {u"paramètres", &TGenerateur::Parametres},
+        {u"fichiers", &TGenerateur::Fichiers},
+        {u"copies", &TGenerateur::Copies},
+        {u"libellés", &TGenerateur::Libelles},
+        {u"lieux", &TGenerateur::Lieux},
+        {u"matières", &TGenerateur::Matieres},
+        {u"sites", &TGenerateur::Sites},
+        {u"ressources", &TGenerateur::Ressources},
+        {u"élèves", &TGenerateur::Eleves},
+        {u"responsables", &TGenerateur::Responsables},
+        {u"familles", &TGenerateur::Familles},
+        {u"cours", &TGenerateur::Cours},
+        {u"cursus", &TGenerateur::Cursus},
+        {u"protections", &TGenerateur::Protections},
+        {u"programmes", &TGenerateur::Programmes},
+        {u"demandes", &TGenerateur::Demandes},
+        {u"messages", &TGenerateur::Messages},
+        {u"établissements", &TGenerateur::Etablissements},
+        {u"publication", &TGenerateur::Publication},
+        {u"absences", &TGenerateur::Absences},
+    };
+    constexpr auto n = static_cast<int32_t>(std::size(KEtapes));
+    for (int32_t i = 0; i < n; ++i) {
+      if (AEtape) AEtape(KEtapes[i].first, i + 1, n);
+      (this->*KEtapes[i].second)();
+    }
   }
 
  private:
@@ -1028,9 +1039,10 @@ std::optional<TypeProfilBase> ProfilDeNom(const Chaine& ANom) {
   return std::nullopt;
 }
 
-void GenererBaseProduit(TNetBaseZV* ANetBase, const TypeProfilBase& AProfil, uint64_t AGraine) {
+void GenererBaseProduit(TNetBaseZV* ANetBase, const TypeProfilBase& AProfil, uint64_t AGraine,
+                        const TEtapeGeneration& AEtape) {
   if (!ANetBase || !ANetBase->BaseXiZV()) throw Exception(u"Pas de base à remplir");
-  TGenerateur(ANetBase->BaseXiZV(), AProfil, AGraine).Generer();
+  TGenerateur(ANetBase->BaseXiZV(), AProfil, AGraine).Generer(AEtape);
 }
 
 void EcrireBaseProduit(TNetBaseZV* ANetBase, const Chaine& ANomFichier) {

@@ -1,5 +1,10 @@
 #include "startup/ApplicationServiceWeb.h"
 
+#include <chrono>
+#include <optional>
+#include <set>
+
+#include "app/system/LigneDeCommande.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
@@ -8,6 +13,7 @@
 #include "platform/text/Numbers.h"
 #include "net/netbase/ListeNetBases.h"
 #include "net/netbase/NetBase.h"
+#include "net/netbase/ObservationLecture.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/CommandesServiceNT.h"
 #include "startup/ControleurActiviteServiceWeb.h"
@@ -32,6 +38,7 @@ ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
 ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
 ZV_RESSOURCE(SServiceWeb, u"Service Web");
 ZV_RESSOURCE(SChargementBase_DD, u"Chargement de la base : %d / %d octets reçus");
+ZV_RESSOURCE(SLectureBase_DD, u"Lecture de la base : %d / %d tables");
 ZV_RESSOURCE(SBaseChargee_DD, u"Base chargée : %d tables, %d octets lus");
 ZV_RESSOURCE(SSansComposantClient,
              u"Le service web ne peut pas se connecter au serveur de données : aucun composant client n'est installé.");
@@ -72,15 +79,48 @@ int64_t NombreTablesBaseCourante() {
   return base ? static_cast<int64_t>(base->NetTables().size()) : 0;
 }
 
+// The reading of the base received, table by table: the tables of the base
+// being read, those read so far, and when the progress was last told.
+struct TypeLectureTables {
+  TNetBase* Base = nullptr;
+  std::set<Chaine> Tables;
+  std::set<Chaine> Lues;
+  std::optional<std::chrono::steady_clock::time_point> DernierAffichage;
+};
+TypeLectureTables GLectureTables;
+
+// Each table read from the stream: the progress on the terminal, at most
+// every 0.5 s, while the base of the module is read.
+void SuivreLectureTable(TNetBase* ABase, const Chaine& ANom) {
+  if (!ABase || ABase != NetBaseCouranteDuModule() || !AvecEtat(ABase->GetEtatsBase(), ebEnChargementDepuisStream))
+    return;
+  TypeLectureTables& l = GLectureTables;
+  if (l.Base != ABase) {
+    l = TypeLectureTables{};
+    l.Base = ABase;
+    for (const TCustomNetTable* t : ABase->NetTables()) l.Tables.insert(t->NomDonnee());
+  }
+  if (!l.Tables.contains(ANom)) return;
+  l.Lues.insert(ANom);
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (l.DernierAffichage && maintenant - *l.DernierAffichage < std::chrono::milliseconds(500)) return;
+  l.DernierAffichage = maintenant;
+  EcrireTerminal(LT_Progression,
+                 plat::Format(LoadResString(SLectureBase_DD),
+                              {static_cast<int64_t>(l.Lues.size()), static_cast<int64_t>(l.Tables.size())}));
+}
+
 // The loading of the base, told on the terminal.
 void SuivreChargementBase(TFicheNetClient& AModule) {
   AModule.SurProgressionBase = [](int32_t APosition, int32_t ATaille) {
     EcrireTerminal(LT_Progression, plat::Format(LoadResString(SChargementBase_DD), {APosition, ATaille}));
   };
   AModule.SurBaseLue = [](size_t AOctets) {
+    GLectureTables = TypeLectureTables{};
     EcrireTerminal(LT_Information, plat::Format(LoadResString(SBaseChargee_DD),
                                                 {NombreTablesBaseCourante(), static_cast<int64_t>(AOctets)}));
   };
+  DefinirObservateurLectureNetDonnee(&SuivreLectureTable);
 }
 }
 
@@ -90,10 +130,18 @@ TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicat
 }
 
 void TApplicationServiceWeb::LireLoginDuServiceNT() {
+  if (!EcranClientNouveau) return;
   Chaine valeur, login, motDePasse;
   // Without a login on the command line, the one the main screen holds
-  // stays (the demonstration's).
-  if (!LireLoginService(valeur)) return;
+  // stays (the demonstration's). A login file that is refused (said by
+  // `LireLoginService`) leaves no login at all: nothing is sent in its place.
+  if (!LireLoginService(valeur)) {
+    if (TCmdLine::ValeurParam(u"LF", valeur)) {
+      ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, Chaine());
+      ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, Chaine());
+    }
+    return;
+  }
   AnalyserLoginServiceNT(DechiffrerLoginService(valeur), login, motDePasse);
   ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, login);
   ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, motDePasse);
@@ -175,15 +223,19 @@ void TApplicationServiceWeb::LancerApplication() {
   }
   CreerFenetresServiceWeb();
   if (ProcFenetresServiceWebCreees) ProcFenetresServiceWebCreees();
-  if (EstLanceCommeServiceNT()) {
-    LireLoginDuServiceNT();
-    if (FicheNetClient) FicheNetClient->ClientDonnees().SetStatutDemande(DemandeModif);
-  }
-  // Nobody types a login here: a login the program holds is sent as soon as
-  // the data server is ready.
-  if (FenetrePrincipaleSvcW && EcranClientNouveau && !ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login).empty())
-    FenetrePrincipaleSvcW->SetLoginAutomatique(true);
+  PrendreLoginDeLaLigneDeCommande();
   SetOnIdleProc(&IdleServiceWeb);
+}
+
+void TApplicationServiceWeb::PrendreLoginDeLaLigneDeCommande() {
+  // The login of the command line means the same in a terminal and under
+  // the service manager, so that a unit's command line can be tried by hand.
+  LireLoginDuServiceNT();
+  if (EstLanceCommeServiceNT() && FicheNetClient) FicheNetClient->ClientDonnees().SetStatutDemande(DemandeModif);
+  // Nobody types a login here: a login the program holds is sent as soon as
+  // the data server is ready, and without one nothing is sent.
+  if (FenetrePrincipaleSvcW && EcranClientNouveau)
+    FenetrePrincipaleSvcW->SetLoginAutomatique(!ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login).empty());
 }
 
 void TApplicationServiceWeb::Finalize() {
@@ -245,6 +297,8 @@ void TApplicationServiceWeb::LibererFenetresServiceWeb() {
   // the network data module, (as its subsystem comes) the global form and
   // the main window.
   LibererEtVider(EcranClientNouveau);
+  if (GFicheNetClient) DefinirObservateurLectureNetDonnee(nullptr);
+  GLectureTables = TypeLectureTables{};
   FicheNetClient = nullptr;
   GFicheNetClient.Remplacer();
   if (GFicheSansFenetre && FenetrePrincipaleSvcW == GFicheSansFenetre.get()) FenetrePrincipaleSvcW = nullptr;

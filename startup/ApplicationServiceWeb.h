@@ -37,7 +37,12 @@ class TApplicationServiceWeb : public TApplicationZVBase {
   // line: the decimal length N of the login, a blank, the login, then the
   // password (at most 255 characters).
   static void AnalyserLoginServiceNT(const Chaine& AClair, Chaine& ALogin, Chaine& AMotDePasse);
-  // As a service: the login and password of the command line (or of its
-  // credential file) into the main screen.
+  // The login and password of the command line ("-L", or the credential
+  // file of "-LF") into the main screen, in a terminal as under the service
+  // manager; a refused credential file leaves the empty login.
   void LireLoginDuServiceNT();
+  // That login taken (`LireLoginDuServiceNT`); as a service, the data link
+  // asks for modification; the program logs in by itself when it holds a
+  // login, never with an empty one.
+  void PrendreLoginDeLaLigneDeCommande();
 };

@@ -7,7 +7,9 @@
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/ApplicationServiceWeb.h"
 #include "startup/EchecsServiceWeb.h"
+#include "startup/FenetreSvcW.h"
 #include "startup/FicheNetClient.h"
+#include "startup/TerminalServiceWeb.h"
 #include "startup/LiensClientComposant.h"
 #include "app/system/LigneDeCommande.h"
 #include "peers/BaseDemonstration.h"
@@ -124,7 +126,12 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
                          : AOptions.Demo                ? Chaine(KAdresseDemonstration)
                                                         : Chaine();
   ProcFenetresServiceWebCreees = [port = AOptions.PortHttp, adresse] {
-    if (FicheSvcWPrincipal) FicheSvcWPrincipal->SetEcouteExecution(port, plat::ToUtf8(adresse));
+    if (!FicheSvcWPrincipal) return;
+    FicheSvcWPrincipal->SetEcouteExecution(port, plat::ToUtf8(adresse));
+    // The port opens at once and stays while the base is loaded and while
+    // the data server is away: the documents are served, a SOAP call is
+    // told to come back later.
+    FicheSvcWPrincipal->EcouterAvantDemarrage();
   };
   if (!AOptions.Demo) return nullptr;
   std::vector<Chaine> parametres;
@@ -167,7 +174,10 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
       f->FDemarrerServeurHttp = [d, envoyes] {
         d->FBaseChargee = true;
         Ecrire(u"Base chargée", stdout);
-        Ecrire(u"Identifiants de démonstration : " + envoyes.Login + u" / " + envoyes.MotDePasse, stdout);
+        Ecrire(SecretsAffichables()
+                   ? u"Identifiants de démonstration : " + envoyes.Login + u" / " + envoyes.MotDePasse
+                   : LigneIdentifiantsSansMotDePasse(envoyes.Login),
+               stdout);
       };
       f->FArreterServeurHttp = [d] {
         if (!std::exchange(d->FBaseChargee, false)) return;
