@@ -461,6 +461,9 @@ TEST_F(ApplicationServiceWebEssai, AStartThatFailsSaysWhyInOneLine) {
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_EQ(erreurs[0].Genre, LT_Erreur);
     EXPECT_TRUE(erreurs[0].Texte.starts_with(c.prefixe)) << erreurs[0].Texte;
+    if (c.port != 0) {
+      EXPECT_NE(erreurs[0].Texte.find(". Choisissez un autre port"), std::string::npos) << erreurs[0].Texte;
+    }
     EXPECT_TRUE(erreurs[0].Texte.ends_with("Arrêt du programme (statut 1).")) << erreurs[0].Texte;
     EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
     FStatutsDeFin.clear();

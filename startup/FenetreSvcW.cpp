@@ -93,6 +93,8 @@ void TFenetreSvcW::DemarrerServeurHttp() {
   Chaine ligne;
   for (const TLigne& l : lignes)
     if (l.Genre == LT_Information || l.Genre == LT_Erreur) ligne += (ligne.empty() ? Chaine() : Chaine(u" ")) + l.Texte;
+  // The system's reason ends the module's sentence: the full stop is ours.
+  if (!ligne.empty() && ligne.back() != u'.') ligne += u'.';
   SignalerEchecServiceWeb(ESW_PortPris, ligne + u" " + LoadResString(SChoisirAutrePort));
 }
 
