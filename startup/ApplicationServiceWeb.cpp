@@ -79,35 +79,23 @@ int64_t NombreTablesBaseCourante() {
   return base ? static_cast<int64_t>(base->NetTables().size()) : 0;
 }
 
-// The reading of the base received, table by table: the tables of the base
-// being read, those read so far, and when the progress was last told.
-struct TypeLectureTables {
-  TNetBase* Base = nullptr;
-  std::set<Chaine> Tables;
-  std::set<Chaine> Lues;
-  std::optional<std::chrono::steady_clock::time_point> DernierAffichage;
-};
-TypeLectureTables GLectureTables;
+// The base whose reading is followed, and how far.
+TNetBase* GBaseLue = nullptr;
+TSuiviLectureTables GLectureTables;
 
 // Each table read from the stream: the progress on the terminal, at most
 // every 0.5 s, while the base of the module is read.
 void SuivreLectureTable(TNetBase* ABase, const Chaine& ANom) {
   if (!ABase || ABase != NetBaseCouranteDuModule() || !AvecEtat(ABase->GetEtatsBase(), ebEnChargementDepuisStream))
     return;
-  TypeLectureTables& l = GLectureTables;
-  if (l.Base != ABase) {
-    l = TypeLectureTables{};
-    l.Base = ABase;
-    for (const TCustomNetTable* t : ABase->NetTables()) l.Tables.insert(t->NomDonnee());
+  if (GBaseLue != ABase) {
+    GBaseLue = ABase;
+    std::set<Chaine> tables;
+    for (const TCustomNetTable* t : ABase->NetTables()) tables.insert(t->NomDonnee());
+    GLectureTables.Commencer(std::move(tables));
   }
-  if (!l.Tables.contains(ANom)) return;
-  l.Lues.insert(ANom);
-  const auto maintenant = std::chrono::steady_clock::now();
-  if (l.DernierAffichage && maintenant - *l.DernierAffichage < std::chrono::milliseconds(500)) return;
-  l.DernierAffichage = maintenant;
-  EcrireTerminal(LT_Progression,
-                 plat::Format(LoadResString(SLectureBase_DD),
-                              {static_cast<int64_t>(l.Lues.size()), static_cast<int64_t>(l.Tables.size())}));
+  if (const std::optional<Chaine> ligne = GLectureTables.TableLue(ANom, std::chrono::steady_clock::now()))
+    EcrireTerminal(LT_Progression, *ligne);
 }
 
 // The loading of the base, told on the terminal.
@@ -116,12 +104,27 @@ void SuivreChargementBase(TFicheNetClient& AModule) {
     EcrireTerminal(LT_Progression, plat::Format(LoadResString(SChargementBase_DD), {APosition, ATaille}));
   };
   AModule.SurBaseLue = [](size_t AOctets) {
-    GLectureTables = TypeLectureTables{};
+    GBaseLue = nullptr;
     EcrireTerminal(LT_Information, plat::Format(LoadResString(SBaseChargee_DD),
                                                 {NombreTablesBaseCourante(), static_cast<int64_t>(AOctets)}));
   };
   DefinirObservateurLectureNetDonnee(&SuivreLectureTable);
 }
+}
+
+void TSuiviLectureTables::Commencer(std::set<Chaine> ATables) {
+  FTables = std::move(ATables);
+  FLues.clear();
+  FDernierAffichage.reset();
+}
+
+std::optional<Chaine> TSuiviLectureTables::TableLue(const Chaine& ANom, std::chrono::steady_clock::time_point AMaintenant) {
+  if (!FTables.contains(ANom)) return std::nullopt;
+  FLues.insert(ANom);
+  if (FDernierAffichage && AMaintenant - *FDernierAffichage < std::chrono::milliseconds(500)) return std::nullopt;
+  FDernierAffichage = AMaintenant;
+  return plat::Format(LoadResString(SLectureBase_DD),
+                      {static_cast<int64_t>(FLues.size()), static_cast<int64_t>(FTables.size())});
 }
 
 TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicationZV() {
@@ -298,7 +301,7 @@ void TApplicationServiceWeb::LibererFenetresServiceWeb() {
   // the main window.
   LibererEtVider(EcranClientNouveau);
   if (GFicheNetClient) DefinirObservateurLectureNetDonnee(nullptr);
-  GLectureTables = TypeLectureTables{};
+  GBaseLue = nullptr;
   FicheNetClient = nullptr;
   GFicheNetClient.Remplacer();
   if (GFicheSansFenetre && FenetrePrincipaleSvcW == GFicheSansFenetre.get()) FenetrePrincipaleSvcW = nullptr;

@@ -5,7 +5,10 @@
 // client component and hands the web service its way onto the working copy.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <set>
 
 #include "startup/ApplicationZVBase.h"
 
@@ -13,6 +16,22 @@
 // main screen's login (the demonstration mode gives its login there); none
 // by default.
 extern std::function<void()> ProcFenetresServiceWebCreees;
+
+// The reading of the base received, table by table, as the terminal tells
+// it: "Lecture de la base : n / N tables", at most every 0.5 s.
+class TSuiviLectureTables {
+ public:
+  // The names of the tables of the base about to be read; none read yet.
+  void Commencer(std::set<Chaine> ATables);
+  // A data read at that time: the line to show when it is a table and the
+  // last line is 0.5 s old or more (or none was shown); nothing otherwise.
+  std::optional<Chaine> TableLue(const Chaine& ANom, std::chrono::steady_clock::time_point AMaintenant);
+
+ private:
+  std::set<Chaine> FTables;
+  std::set<Chaine> FLues;
+  std::optional<std::chrono::steady_clock::time_point> FDernierAffichage;
+};
 
 class TApplicationServiceWeb : public TApplicationZVBase {
  public:

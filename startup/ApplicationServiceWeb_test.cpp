@@ -536,6 +536,39 @@ TEST(SortieTerminalFichiers, EachLineOfTheSystemJournalCarriesItsPriority) {
 
 namespace {
 
+// The reading of the base, table by table: a line for a table at most every
+// 0.5 s, none for a data that is no table, the count of the tables read.
+TEST(SuiviLectureTables, ALineForATableAtMostEveryHalfSecond) {
+  using namespace std::chrono_literals;
+  TSuiviLectureTables suivi;
+  suivi.Commencer({u"Cours", u"Eleve", u"Salle"});
+  const std::chrono::steady_clock::time_point t0{};
+  struct {
+    const char16_t* Nom;
+    std::chrono::milliseconds Temps;
+    const char* Ligne;  // nullptr: none
+  } cas[] = {
+      {u"Cours", 0ms, "Lecture de la base : 1 / 3 tables"},
+      {u"Eleve", 100ms, nullptr},
+      {u"Parametres", 700ms, nullptr},
+      {u"Salle", 499ms, nullptr},
+      {u"Salle", 500ms, "Lecture de la base : 3 / 3 tables"},
+  };
+  for (const auto& c : cas) {
+    const std::optional<Chaine> ligne = suivi.TableLue(c.Nom, t0 + c.Temps);
+    SCOPED_TRACE(plat::ToUtf8(c.Nom));
+    if (c.Ligne) {
+      ASSERT_TRUE(ligne.has_value());
+      EXPECT_EQ(plat::ToUtf8(*ligne), c.Ligne);
+    } else {
+      EXPECT_FALSE(ligne.has_value());
+    }
+  }
+  // A new base starts over.
+  suivi.Commencer({u"Cours"});
+  EXPECT_EQ(suivi.TableLue(u"Cours", t0 + 510ms), std::optional<Chaine>(u"Lecture de la base : 1 / 1 tables"));
+}
+
 // Every login and password the main screen holds starts as the empty one
 // as kept (scrambled): a zero record would read back as a login of noise.
 TEST(EcranClientNouveau, EveryLoginStartsAsTheScrambledEmptyOne) {
