@@ -133,7 +133,7 @@ grep -qi -- "$motdepasse" "$tmp/programme.txt" && echouer "the password is in th
 
 # A failure on the journal's stream starts with "<3>".
 : >"$tmp/programme.txt"
-JOURNAL_STREAM=$(stat -c '%d:%i' "$tmp/programme.txt") "$copie" -SA 127.0.0.1 -ST 1 >>"$tmp/programme.txt" 2>&1
+JOURNAL_STREAM=$(stat -c '%d:%i' "$tmp/programme.txt") "$copie" -SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1 >>"$tmp/programme.txt" 2>&1
 rc=$?
 [ "$rc" -eq 1 ] || echouer "the unreachable data server ended with status $rc"
 grep -q '^<3>Le serveur de données 127.0.0.1:1 est injoignable' "$tmp/programme.txt" ||

@@ -128,11 +128,11 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
       "valeur manquante#--demo -ST##valeur manquante après -ST#2"
       "adresse illisible#--demo --adresse-http ailleurs##adresse numérique attendue après --adresse-http : ailleurs#2"
       "paramètre en trop#profil1 profil2##paramètre inattendu : profil1#2"
-      "serveur injoignable#-SA 127.0.0.1 -ST 1##^Le serveur de données 127.0.0.1:1 est injoignable : (Connection refused|Connexion refusée)\\. .*Arrêt du programme \\(statut 1\\)\\.\$#1"
+      "serveur injoignable#-SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1##^Le serveur de données 127.0.0.1:1 est injoignable : (Connection refused|Connexion refusée)\\. .*Arrêt du programme \\(statut 1\\)\\.\$#1"
       "port pris#--demo --port-http $pris##^Le service web ne peut pas écouter sur le port $pris : .*Choisissez un autre port#1"
       "login refusé#--demo -SA 127.0.0.1 -ST $sport#\"LoginDemonstration\"=\"ecole\"#^Le serveur de données refuse le login « ECOLE » \\(essai 3 sur 3\\) : .*Arrêt du programme \\(statut 1\\)\\.\$#1"
       "login refusé au service#-svc --demo -SA 127.0.0.1 -ST $sport#\"LoginDemonstration\"=\"ecole\"#^Le serveur de données refuse le login « ECOLE » \\(essai 3 sur 3\\) : .*Arrêt du programme \\(statut 1\\)\\.\$#1"
-      "service sans serveur#-svc -SA 127.0.0.1 -ST 1##injoignable : .*Nouvel essai dans 1 s\\.\$#sert"
+      "service sans serveur#-svc -SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1##injoignable : .*Nouvel essai dans 1 s\\.\$#sert"
       "démonstration#--demo --port-http 0###sert"
     )
     # The journal line of the unattended service's second try.
@@ -199,7 +199,7 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
       [ "$echec" = 0 ] || { cat "$tmp/out.txt"; break; }
     done
     # --help works while another instance holds the lock.
-    "$programme" -svc -SA 127.0.0.1 -ST 1 >"$tmp/premier.txt" 2>&1 &
+    "$programme" -svc -SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1 >"$tmp/premier.txt" 2>&1 &
     pids+=($!)
     wait_until_launched "${pids[-1]}" || echouer "the first instance did not start"
     "$programme" --help >/dev/null 2>&1 || { echo "--help refused while another instance runs"; echec=1; }
