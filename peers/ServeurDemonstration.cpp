@@ -135,12 +135,11 @@ bool TServeurDemonstration::PreparerBaseGeneree() {
       Journaliser(u"Base lue : " + nom);
       return true;
     }
-    GenererBaseProduit(FNetBaseProduit.get(), *profil, FOptions.Graine,
-                       [this](const Chaine& AEtape, int32_t ARang, int32_t ANombre) {
-                         if (!SurProgression) return;
-                         SurProgression(plat::Format(u"Génération de la base : %s (%d / %d)", {AEtape, ARang, ANombre}),
-                                        ARang == 1);
-                       });
+    const auto etape = [this](const Chaine& AEtape, int32_t ARang, int32_t ANombre) {
+      if (!SurProgression) return;
+      SurProgression(plat::Format(u"Génération de la base : %s (%d / %d)", {AEtape, ARang, ANombre}), ARang == 1);
+    };
+    GenererBaseProduit(FNetBaseProduit.get(), *profil, FOptions.Graine, etape);
     if (FOptions.Dossier.empty()) {
       FNetBaseProduit->SetNomBase(nom);
     } else {

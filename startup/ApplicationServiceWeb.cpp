@@ -118,7 +118,8 @@ void TSuiviLectureTables::Commencer(std::set<Chaine> ATables) {
   FDernierAffichage.reset();
 }
 
-std::optional<Chaine> TSuiviLectureTables::TableLue(const Chaine& ANom, std::chrono::steady_clock::time_point AMaintenant) {
+std::optional<Chaine> TSuiviLectureTables::TableLue(const Chaine& ANom,
+                                                    std::chrono::steady_clock::time_point AMaintenant) {
   if (!FTables.contains(ANom)) return std::nullopt;
   FLues.insert(ANom);
   if (FDernierAffichage && AMaintenant - *FDernierAffichage < std::chrono::milliseconds(500)) return std::nullopt;

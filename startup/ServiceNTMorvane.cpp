@@ -27,7 +27,8 @@
 
 namespace {
 
-ZV_RESSOURCE(RS_EtatSupprime_S, u"Le service %s a été supprimé, il n'est plus enregistré comme service systemd ...");
+ZV_RESSOURCE(RS_EtatSupprime_S,
+             u"Le service %s a été supprimé, il n'est plus enregistré comme service systemd ...");
 ZV_RESSOURCE(RS_EtatArrete_S,
              u"Le service %s est arrêté, mais son unité est encore là : recommencez l'opération plus tard "
              u"(systemctl daemon-reload).");
@@ -439,7 +440,9 @@ bool LireLoginService(Chaine& AValeur) {
       if (lecture.Issue == ILF_Absent) lecture.Raison = plat::FromUtf8(std::strerror(ENOENT));
       // Said as a failure of the program's own: without that login none is sent.
       SignalerLecture(fichier, lecture.Issue == ILF_Transitoire ? ILF_Transitoire : ILF_Refuse, lecture.Raison,
-                      [](const Chaine& ALigne) { EcrireTerminal(LT_Erreur, ALigne + u" " + LoadResString(RS_AucunLoginEnvoye)); });
+                      [](const Chaine& ALigne) {
+                        EcrireTerminal(LT_Erreur, ALigne + u" " + LoadResString(RS_AucunLoginEnvoye));
+                      });
       return false;
     }
     std::string& contenu = lecture.Octets;

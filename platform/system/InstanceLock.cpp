@@ -39,8 +39,9 @@ int OpenOwnFolder(const std::string& folder, bool closed) {
   if (fd < 0) {
     const int e = errno;
     throw std::runtime_error("le dossier " + folder + " du verrou d'instance unique est inutilisable : " +
-                             (e == ELOOP || e == ENOTDIR ? std::string("ce n'est pas un dossier mais un lien ou un fichier")
-                                                         : std::string(std::strerror(e))) +
+                             (e == ELOOP || e == ENOTDIR
+                                  ? std::string("ce n'est pas un dossier mais un lien ou un fichier")
+                                  : std::string(std::strerror(e))) +
                              " ; supprimez-le ou définissez XDG_RUNTIME_DIR");
   }
   struct stat st {};
@@ -98,7 +99,8 @@ std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& name) {
   const int fd = openat(dir, file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
   const int e = errno;
   close(dir);
-  if (fd < 0) throw std::runtime_error("impossible d'ouvrir le verrou d'instance unique " + path + " : " + std::strerror(e));
+  if (fd < 0)
+    throw std::runtime_error("impossible d'ouvrir le verrou d'instance unique " + path + " : " + std::strerror(e));
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
     close(fd);
