@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <utility>
 #include <map>
 #include <set>
 #include <string>
@@ -121,6 +119,9 @@ std::pair<uint32_t, uint32_t> PlagesDuJour(TAlea& AAlea, uint32_t AMax) {
   return {jour * KPlacesParJour + debut, duree};
 }
 
+// The steps of `TGenerateur::Generer`.
+constexpr int32_t KNombreEtapes = 20;
+
 class TGenerateur {
  public:
   TGenerateur(TBaseXiZV* ABase, const TypeProfilBase& AProfil, uint64_t AGraine)
@@ -128,34 +129,50 @@ class TGenerateur {
 
   // Each step is told before it is made, when asked for.
   void Generer(const TEtapeGeneration& AEtape = {}) {
-    using TEtape = void (TGenerateur::*)();
-    static constexpr std::pair<const char16_t*, TEtape> KEtapes[] = {
-        {u"paramètres", &TGenerateur::Parametres},
-        {u"fichiers", &TGenerateur::Fichiers},
-        {u"copies", &TGenerateur::Copies},
-        {u"libellés", &TGenerateur::Libelles},
-        {u"lieux", &TGenerateur::Lieux},
-        {u"matières", &TGenerateur::Matieres},
-        {u"sites", &TGenerateur::Sites},
-        {u"ressources", &TGenerateur::Ressources},
-        {u"élèves", &TGenerateur::Eleves},
-        {u"responsables", &TGenerateur::Responsables},
-        {u"familles", &TGenerateur::Familles},
-        {u"cours", &TGenerateur::Cours},
-        {u"cursus", &TGenerateur::Cursus},
-        {u"protections", &TGenerateur::Protections},
-        {u"programmes", &TGenerateur::Programmes},
-        {u"demandes", &TGenerateur::Demandes},
-        {u"messages", &TGenerateur::Messages},
-        {u"établissements", &TGenerateur::Etablissements},
-        {u"publication", &TGenerateur::Publication},
-        {u"absences", &TGenerateur::Absences},
+    int32_t rang = 0;
+    const auto etape = [&](const char16_t* ANom) {
+      if (AEtape) AEtape(ANom, ++rang, KNombreEtapes);
     };
-    constexpr auto n = static_cast<int32_t>(std::size(KEtapes));
-    for (int32_t i = 0; i < n; ++i) {
-      if (AEtape) AEtape(KEtapes[i].first, i + 1, n);
-      (this->*KEtapes[i].second)();
-    }
+    etape(u"paramètres");
+    Parametres();
+    etape(u"fichiers");
+    Fichiers();
+    etape(u"copies");
+    Copies();
+    etape(u"libellés");
+    Libelles();
+    etape(u"lieux");
+    Lieux();
+    etape(u"matières");
+    Matieres();
+    etape(u"sites");
+    Sites();
+    etape(u"ressources");
+    Ressources();
+    etape(u"élèves");
+    Eleves();
+    etape(u"responsables");
+    Responsables();
+    etape(u"familles");
+    Familles();
+    etape(u"cours");
+    Cours();
+    etape(u"cursus");
+    Cursus();
+    etape(u"protections");
+    Protections();
+    etape(u"programmes");
+    Programmes();
+    etape(u"demandes");
+    Demandes();
+    etape(u"messages");
+    Messages();
+    etape(u"établissements");
+    Etablissements();
+    etape(u"publication");
+    Publication();
+    etape(u"absences");
+    Absences();
   }
 
  private:
