@@ -21,7 +21,9 @@ void Journaliser(TypeLigneTerminal AGenre, const Chaine& ALigne) {
   TSingletonJournalEvenements::AjoutEvenement(u"Application", priorite, u"Service web", ALigne, 1);
 }
 
-const char* Priorite(TypeLigneTerminal AGenre) {
+}  // namespace
+
+const char* PrioriteJournal(TypeLigneTerminal AGenre) {
   switch (AGenre) {
     case LT_Erreur:
       return "<3>";
@@ -31,7 +33,6 @@ const char* Priorite(TypeLigneTerminal AGenre) {
       return "<6>";
   }
 }
-}  // namespace
 
 TSortieTerminal SortieTerminalFichiers(std::FILE* ASortie, std::FILE* AErreur, bool AEnPlace) {
   TypeFichiersTerminal f;
@@ -63,7 +64,7 @@ TSortieTerminal SortieTerminalFichiers(const TypeFichiersTerminal& AFichiers) {
     const bool erreur = AGenre == LT_Erreur || AGenre == LT_Avertissement;
     std::FILE* f = erreur ? AFichiers.Erreur : AFichiers.Sortie;
     const bool priorite = erreur ? AFichiers.PrioritesErreur : AFichiers.PrioritesSortie;
-    std::fprintf(f, "%s%s\n", priorite ? Priorite(AGenre) : "", texte.c_str());
+    std::fprintf(f, "%s%s\n", priorite ? PrioriteJournal(AGenre) : "", texte.c_str());
     std::fflush(f);
   };
 }

@@ -57,6 +57,10 @@ TSortieTerminal SortieTerminalFichiers(const TypeFichiersTerminal& AFichiers);
 TSortieTerminal DefinirSortieTerminal(TSortieTerminal ASortie);
 void EcrireTerminal(TypeLigneTerminal AGenre, const Chaine& ALigne);
 
+// The priority a line of that kind starts with on a stream of the system
+// journal: "<3>", "<4>" or "<6>".
+const char* PrioriteJournal(TypeLigneTerminal AGenre);
+
 // A secret may be shown: the standard output is a terminal and the program
 // does not run as a service. `DefinirSecretsAffichables` forces the answer
 // (tests); nothing puts back the rule.

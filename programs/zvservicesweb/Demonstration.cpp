@@ -14,6 +14,7 @@
 #include "app/system/LigneDeCommande.h"
 #include "peers/BaseDemonstration.h"
 #include "peers/ServeurDemonstration.h"
+#include "platform/system/ServiceManager.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 #include "screens/EcrClientNouveau.h"
@@ -38,8 +39,10 @@ Chaine LoginCommeGarde(const Chaine& ATexte) {
   return ConvertirLoginCrypteEnChaine(l);
 }
 
-void Ecrire(const Chaine& ALigne, FILE* ASortie) {
-  std::fprintf(ASortie, "%s\n", plat::ToUtf8(ALigne).c_str());
+// On a stream of the system journal, the line starts with its priority.
+void Ecrire(const Chaine& ALigne, FILE* ASortie, TypeLigneTerminal AGenre = LT_Information) {
+  const bool journal = plat::IsJournalStream(fileno(ASortie));
+  std::fprintf(ASortie, "%s%s\n", journal ? PrioriteJournal(AGenre) : "", plat::ToUtf8(ALigne).c_str());
   std::fflush(ASortie);
 }
 }  // namespace
@@ -149,7 +152,7 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
   Chaine serveurDonne, erreur;
   if (!TCmdLine::ValeurParam(u"ST", serveurDonne)) {
     if (!demo->Demarrer(erreur)) {
-      Ecrire(erreur, stderr);
+      Ecrire(erreur, stderr, LT_Erreur);
       AEchec = true;
       return nullptr;
     }

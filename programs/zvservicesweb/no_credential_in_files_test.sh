@@ -128,6 +128,8 @@ attendre_port "<6>"
 for _ in $(seq 1 100); do grep -q '^<6>Identifiants de démonstration' "$tmp/programme.txt" && break; sleep 0.1; done
 grep -q '^<6>Identifiants de démonstration : login TRACEUR, mot de passe du réglage ' "$tmp/programme.txt" ||
   echouer "no credentials line with its priority"
+grep -q '^<6>Serveur de données de démonstration : 127.0.0.1:[0-9]*$' "$tmp/programme.txt" ||
+  echouer "no data server line with its priority"
 stop_on_sigterm "$pid" || echouer "the service did not stop cleanly on SIGTERM"
 grep -qi -- "$motdepasse" "$tmp/programme.txt" && echouer "the password is in the service's output"
 
