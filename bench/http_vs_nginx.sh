@@ -148,7 +148,9 @@ fi
 for f in svcw ${compare:+svcw@}; do
   for _ in $(seq 300); do grep -q "^Identifiants" "$work/$f.txt" 2>/dev/null && break; sleep 0.1; done
 done
-identifiants=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1:\2|p' "$work/svcw.txt")
+# Written to a file, the line names the login alone: the password is the
+# default setting's.
+identifiants=$(sed -n 's|^Identifiants de démonstration : login \([^,]*\), .*$|\1:DEMO|p' "$work/svcw.txt")
 [ -n "$identifiants" ] || { echo "bench: the web service did not start" >&2; cat "$work/svcw.txt" >&2; exit 1; }
 autorisation="Basic $(printf '%s' "$identifiants" | base64 -w0)"
 action='urn:ZvSvcW2010:IZvSvcWAdmin#RGBEnZvSvcWCouleur'

@@ -204,6 +204,10 @@ function(zv_library name)
   endif()
   if(ZV_SHARED)
     add_library(${name}_code SHARED ${srcs})
+    # Installed as the programs' private libraries, each finding the others
+    # beside it.
+    set_target_properties(${name}_code PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${name}_code LIBRARY DESTINATION lib/morvane)
   else()
     add_library(${name}_code STATIC ${srcs})
   endif()

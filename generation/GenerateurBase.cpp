@@ -119,31 +119,59 @@ std::pair<uint32_t, uint32_t> PlagesDuJour(TAlea& AAlea, uint32_t AMax) {
   return {jour * KPlacesParJour + debut, duree};
 }
 
+// The steps of `TGenerateur::Generer`.
+constexpr int32_t KNombreEtapes = 20;
+
 class TGenerateur {
  public:
   TGenerateur(TBaseXiZV* ABase, const TypeProfilBase& AProfil, uint64_t AGraine)
       : B(ABase), P(AProfil), A(AGraine) {}
 
-  void Generer() {
+  // Each step is told before it is made, when asked for.
+  void Generer(const TEtapeGeneration& AEtape = {}) {
+    int32_t rang = 0;
+    const auto etape = [&](const char16_t* ANom) {
+      if (AEtape) AEtape(ANom, ++rang, KNombreEtapes);
+    };
+    etape(u"paramètres");
     Parametres();
+    etape(u"fichiers");
     Fichiers();
+    etape(u"copies");
     Copies();
+    etape(u"libellés");
     Libelles();
+    etape(u"lieux");
     Lieux();
+    etape(u"matières");
     Matieres();
+    etape(u"sites");
     Sites();
+    etape(u"ressources");
     Ressources();
+    etape(u"élèves");
     Eleves();
+    etape(u"responsables");
     Responsables();
+    etape(u"familles");
     Familles();
+    etape(u"cours");
     Cours();
+    etape(u"cursus");
     Cursus();
+    etape(u"protections");
     Protections();
+    etape(u"programmes");
     Programmes();
+    etape(u"demandes");
     Demandes();
+    etape(u"messages");
     Messages();
+    etape(u"établissements");
     Etablissements();
+    etape(u"publication");
     Publication();
+    etape(u"absences");
     Absences();
   }
 
@@ -1028,9 +1056,10 @@ std::optional<TypeProfilBase> ProfilDeNom(const Chaine& ANom) {
   return std::nullopt;
 }
 
-void GenererBaseProduit(TNetBaseZV* ANetBase, const TypeProfilBase& AProfil, uint64_t AGraine) {
+void GenererBaseProduit(TNetBaseZV* ANetBase, const TypeProfilBase& AProfil, uint64_t AGraine,
+                        const TEtapeGeneration& AEtape) {
   if (!ANetBase || !ANetBase->BaseXiZV()) throw Exception(u"Pas de base à remplir");
-  TGenerateur(ANetBase->BaseXiZV(), AProfil, AGraine).Generer();
+  TGenerateur(ANetBase->BaseXiZV(), AProfil, AGraine).Generer(AEtape);
 }
 
 void EcrireBaseProduit(TNetBaseZV* ANetBase, const Chaine& ANomFichier) {

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,10 +62,15 @@ TypeProfilBase ProfilUniversite();
 // The profile of that name, nothing for another.
 std::optional<TypeProfilBase> ProfilDeNom(const Chaine& ANom);
 
+// A step of the generation about to be made: what it makes (the tables it
+// fills, in words), its rank from 1 and the number of steps.
+using TEtapeGeneration = std::function<void(const Chaine& AEtape, int32_t ARang, int32_t ANombre)>;
+
 // Fills the empty product base under ANetBase (a net base at its version of
-// writing) with the profile's articles. Raises Exception when an article is
-// refused.
-void GenererBaseProduit(TNetBaseZV* ANetBase, const TypeProfilBase& AProfil, uint64_t AGraine);
+// writing) with the profile's articles, telling AEtape (when given) of each
+// step before it is made. Raises Exception when an article is refused.
+void GenererBaseProduit(TNetBaseZV* ANetBase, const TypeProfilBase& AProfil, uint64_t AGraine,
+                        const TEtapeGeneration& AEtape = {});
 
 // Writes the net base (filled) as the base file ANomFichier ("...ztv", the
 // single-file layout); raises Exception with the errors of the writing.

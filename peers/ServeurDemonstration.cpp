@@ -135,7 +135,11 @@ bool TServeurDemonstration::PreparerBaseGeneree() {
       Journaliser(u"Base lue : " + nom);
       return true;
     }
-    GenererBaseProduit(FNetBaseProduit.get(), *profil, FOptions.Graine);
+    const auto etape = [this](const Chaine& AEtape, int32_t ARang, int32_t ANombre) {
+      if (!SurProgression) return;
+      SurProgression(plat::Format(u"Génération de la base : %s (%d / %d)", {AEtape, ARang, ANombre}), ARang == 1);
+    };
+    GenererBaseProduit(FNetBaseProduit.get(), *profil, FOptions.Graine, etape);
     if (FOptions.Dossier.empty()) {
       FNetBaseProduit->SetNomBase(nom);
     } else {
@@ -267,8 +271,10 @@ bool TServeurDemonstration::Demarrer() {
   // before the first client asks (or, made on its thread, once it is given).
   if (enArrierePlan)
     LancerGeneration(*enArrierePlan);
-  else if (FNetBaseProduit)
+  else if (FNetBaseProduit) {
+    if (SurProgression) SurProgression(u"Préparation du flux de la base pour ses clients", true);
     FServeur->PreparerFluxBase();
+  }
   // The one server profile is the base served, on the port listened on:
   // what the controller lists and a client picks by name before it joins
   // the data server. No client is heard before the loop turns.

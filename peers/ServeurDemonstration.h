@@ -110,6 +110,12 @@ class TServeurDemonstration {
   TGestionProxiesServeur& Proxies() { return FProxies; }
   // Every journal line (also written to the standard error with --journal).
   std::function<void(const Chaine&)> SurJournal;
+  // What the start makes while nobody can connect yet, step by step: each
+  // step of a base generated on the loop's thread ("Génération de la base :
+  // cours (12 / 20)"), then the making of the stream every client loads
+  // (APhase: the first line of a new phase, which a display that skips
+  // steps still shows).
+  std::function<void(const Chaine& ALigne, bool APhase)> SurProgression;
 
  private:
   void Journaliser(const Chaine& ATexte);

@@ -12,9 +12,15 @@
 
 class TEcranClientNouveau : public TObject {
  public:
-  // The extended login starts empty as kept (scrambled), not as a zero
-  // record: the identification key is computed from the kept form.
-  TEcranClientNouveau() { ConvertirChaineEnLoginCrypte(LoginEtendu, Chaine()); }
+  // The logins and the password start empty as kept (scrambled), not as
+  // zero records: a zero record reads back as a login of noise, and the
+  // identification key is computed from the kept form.
+  TEcranClientNouveau() {
+    ConvertirChaineEnLoginCrypte(Login, Chaine());
+    ConvertirChaineEnMotDePasseCrypte(MotDePasse, Chaine());
+    ConvertirChaineEnLoginCrypte(LoginEtendu, Chaine());
+    ConvertirChaineEnLoginCrypte(FLoginUtilisateurConnecte, Chaine());
+  }
 
   TypeLoginCrypte Login{};
   TypeMotDePasseCrypte MotDePasse{};

@@ -11,6 +11,7 @@
 #include "foundation/object/Ressources.h"
 #include "net/addresses/IPAddress.h"
 #include "net/client/MvClient.h"
+#include "platform/text/Format.h"
 #include "screens/EcrClientNouveau.h"
 #include "ui/I_GestionSkin.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
@@ -24,6 +25,8 @@ ZV_RESSOURCE(SAttenteControleur, u"Recherche du contrôleur");
 ZV_RESSOURCE(SAttenteConnexion, u"Connexion au serveur de données");
 ZV_RESSOURCE(SAttenteLogin, u"Login au serveur de données");
 ZV_RESSOURCE(SAttenteBase, u"Chargement de la base");
+ZV_RESSOURCE(SConnecteBaseEnPreparation, u"Connecté au serveur de données ; il prépare la base");
+ZV_RESSOURCE(SPlanningDemande_S, u"Planning demandé : « %s » (option -P).");
 
 TParametresReseauClientZv* Parametres() { return FicheNetClient ? FicheNetClient->ParametresCourants() : nullptr; }
 
@@ -88,7 +91,11 @@ void TActionsMachineEtatServiceWeb::DemanderInfosProfilsServeurs() {
 }
 void TActionsMachineEtatServiceWeb::DemanderStreamBase() {
   SignalerAttenteServiceWeb(LoadResString(SAttenteBase));
-  if (FicheNetClient) FicheNetClient->ClientDonnees().DemanderStream(StreamBase);
+  if (!FicheNetClient) return;
+  // Logged in: the data server prepares its answer (seconds, on a large
+  // base) before its first byte; whoever watches is told at once.
+  EcrireTerminal(LT_Information, LoadResString(SConnecteBaseEnPreparation));
+  FicheNetClient->ClientDonnees().DemanderStream(StreamBase);
 }
 uint32_t TActionsMachineEtatServiceWeb::GetIdentProfilServeur() {
   return FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
@@ -117,7 +124,10 @@ void TActionsMachineEtatServiceWeb::ChargerProfil(const Chaine& ANomProfil) {
     // Nothing to connect to: the machine stays where it is.
     const Chaine message = Traduction(u"EcrClientNouveauPlanningNonTrouve");
     AfficherMessageSkinneAvecDelai(message, Traduction(u"EcrClientNouveauPlanningNonTrouveTitre"), 10000);
-    EcrireTerminal(LT_Erreur, message);
+    // Nothing to serve: attended, the program ends; as a service, the
+    // controller is asked again later.
+    SignalerEchecServiceWeb(ESW_ProfilIntrouvable,
+                            message + u" " + plat::Format(LoadResString(SPlanningDemande_S), {ANomProfil}));
     return;
   }
   // The data server of a profile in service is joined on the profile's
@@ -146,14 +156,22 @@ bool TActionsMachineEtatServiceWeb::DemanderIdentificationServeur() {
   SignalerAttenteServiceWeb(LoadResString(SAttenteLogin));
   return FicheNetClient && Identifier(FicheNetClient->ClientDonnees());
 }
+// Without a main screen: the empty login and password as kept (scrambled),
+// never a zero record, which reads back as noise.
 TypeLoginCrypte TActionsMachineEtatServiceWeb::Login() {
-  return EcranClientNouveau ? EcranClientNouveau->Login : TypeLoginCrypte{};
+  if (EcranClientNouveau) return EcranClientNouveau->Login;
+  TypeLoginCrypte vide;
+  ConvertirChaineEnLoginCrypte(vide, Chaine());
+  return vide;
 }
 TypeMotDePasseCrypte TActionsMachineEtatServiceWeb::MotDePasse() {
-  return EcranClientNouveau ? EcranClientNouveau->MotDePasse : TypeMotDePasseCrypte{};
+  if (EcranClientNouveau) return EcranClientNouveau->MotDePasse;
+  TypeMotDePasseCrypte vide;
+  ConvertirChaineEnMotDePasseCrypte(vide, Chaine());
+  return vide;
 }
 TypeLoginCrypte TActionsMachineEtatServiceWeb::LoginEtendu() {
-  return EcranClientNouveau ? EcranClientNouveau->LoginEtendu : TypeLoginCrypte{};
+  return EcranClientNouveau ? EcranClientNouveau->LoginEtendu : Login();
 }
 void TActionsMachineEtatServiceWeb::ReinitialiserUtilisateurConnecte() { ::ReinitialiserUtilisateurConnecte(); }
 void TActionsMachineEtatServiceWeb::SetLoginUtilisateurConnecte(const TypeLoginCrypte& ALogin) {

@@ -13,8 +13,9 @@
 //   server profiles: in service, the machine is asked for state 20, out of
 //   service for state 8; when no profile has that name, the message
 //   "EcrClientNouveauPlanningNonTrouve" is shown for 10 seconds (the event
-//   journal, without a desktop) and written as the terminal's error line,
-//   and no state is asked for.
+//   journal, without a desktop), no state is asked for, and it is a failure
+//   (`ESW_ProfilIntrouvable`, with the name asked for): attended, the
+//   program ends with status 1; as a service it tries again later.
 // Each action does nothing when what it acts on does not exist.
 //
 // Thread contract: main thread only.

@@ -12,6 +12,7 @@
 #include "app/system/Disques.h"
 #include "foundation/object/ServicesApplication.h"
 #include "startup/NiveauUniteApplication.h"
+#include "startup/TerminalServiceWeb.h"
 
 namespace {
 ZV_RESSOURCE(SApplicationNonInitialisee, u"Morvane : Application non initialisée");
@@ -149,14 +150,18 @@ void TApplicationMorvane::AfficherMessage(const Chaine& ATitre, const Chaine& AM
 }
 
 void TApplicationMorvane::SignalerExceptionDemarrage(const char* AEtape, std::exception_ptr AException) {
+  // One line, in the program's words: the stage, then what went wrong.
+  Chaine ligne = plat::FromUtf8(AEtape) + u" : ";
   try {
     std::rethrow_exception(AException);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", AEtape, e.what());
+    ligne += plat::FromUtf8(e.what());
   } catch (...) {
     // Whatever was thrown is reported.
-    std::fprintf(stderr, "%s: exception\n", AEtape);
+    ligne += u"erreur inattendue";
   }
+  if (!ligne.empty() && ligne.back() != u'.') ligne += u'.';
+  EcrireTerminal(LT_Erreur, ligne);
 }
 
 void TApplicationMorvane::Execute() {
@@ -167,7 +172,7 @@ void TApplicationMorvane::Execute() {
       LancerApplication();
     } catch (...) {
       // A failed start is reported and ends the program.
-      SignalerExceptionDemarrage("start-up", std::current_exception());
+      SignalerExceptionDemarrage("Démarrage impossible", std::current_exception());
       // A failed start ends the program with a failure status.
       if (plat::Application* app = ApplicationPlateforme()) app->Terminate(1);
     }
@@ -175,12 +180,12 @@ void TApplicationMorvane::Execute() {
       Run();
     } catch (...) {
       // A failure of the run is reported, then the program finalises.
-      SignalerExceptionDemarrage("run", std::current_exception());
+      SignalerExceptionDemarrage("Erreur pendant l'exécution", std::current_exception());
     }
     Finalize();
   } catch (...) {
     // A failure of the finalisation is reported.
-    SignalerExceptionDemarrage("finalisation", std::current_exception());
+    SignalerExceptionDemarrage("Erreur à l'arrêt", std::current_exception());
   }
 }
 

@@ -1,5 +1,10 @@
 #include "startup/ApplicationServiceWeb.h"
 
+#include <chrono>
+#include <optional>
+#include <set>
+
+#include "app/system/LigneDeCommande.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
@@ -8,6 +13,7 @@
 #include "platform/text/Numbers.h"
 #include "net/netbase/ListeNetBases.h"
 #include "net/netbase/NetBase.h"
+#include "net/netbase/ObservationLecture.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/CommandesServiceNT.h"
 #include "startup/ControleurActiviteServiceWeb.h"
@@ -33,6 +39,7 @@ ZV_RESSOURCE(SNomCommercialServiceWeb, u"Service Web ZENTAVIO");
 ZV_RESSOURCE(SApplicationDejaLancee, u"Application déjà lancée");
 ZV_RESSOURCE(SServiceWeb, u"Service Web");
 ZV_RESSOURCE(SChargementBase_DD, u"Chargement de la base : %d / %d octets reçus");
+ZV_RESSOURCE(SLectureBase_DD, u"Lecture de la base : %d / %d tables");
 ZV_RESSOURCE(SBaseChargee_DD, u"Base chargée : %d tables, %d octets lus");
 ZV_RESSOURCE(SSansComposantClient,
              u"Le service web ne peut pas se connecter au serveur de données : aucun composant client n'est installé.");
@@ -73,16 +80,53 @@ int64_t NombreTablesBaseCourante() {
   return base ? static_cast<int64_t>(base->NetTables().size()) : 0;
 }
 
+// The base whose reading is followed, and how far.
+TNetBase* GBaseLue = nullptr;
+TSuiviLectureTables GLectureTables;
+
+// Each table read from the stream: the progress on the terminal, at most
+// every 0.5 s, while the base of the module is read.
+void SuivreLectureTable(TNetBase* ABase, const Chaine& ANom) {
+  if (!ABase || ABase != NetBaseCouranteDuModule() || !AvecEtat(ABase->GetEtatsBase(), ebEnChargementDepuisStream))
+    return;
+  if (GBaseLue != ABase) {
+    GBaseLue = ABase;
+    std::set<Chaine> tables;
+    for (const TCustomNetTable* t : ABase->NetTables()) tables.insert(t->NomDonnee());
+    GLectureTables.Commencer(std::move(tables));
+  }
+  if (const std::optional<Chaine> ligne = GLectureTables.TableLue(ANom, std::chrono::steady_clock::now()))
+    EcrireTerminal(LT_Progression, *ligne);
+}
+
 // The loading of the base, told on the terminal.
 void SuivreChargementBase(TFicheNetClient& AModule) {
   AModule.SurProgressionBase = [](int32_t APosition, int32_t ATaille) {
     EcrireTerminal(LT_Progression, plat::Format(LoadResString(SChargementBase_DD), {APosition, ATaille}));
   };
   AModule.SurBaseLue = [](size_t AOctets) {
+    GBaseLue = nullptr;
     EcrireTerminal(LT_Information, plat::Format(LoadResString(SBaseChargee_DD),
                                                 {NombreTablesBaseCourante(), static_cast<int64_t>(AOctets)}));
   };
+  DefinirObservateurLectureNetDonnee(&SuivreLectureTable);
 }
+}
+
+void TSuiviLectureTables::Commencer(std::set<Chaine> ATables) {
+  FTables = std::move(ATables);
+  FLues.clear();
+  FDernierAffichage.reset();
+}
+
+std::optional<Chaine> TSuiviLectureTables::TableLue(const Chaine& ANom,
+                                                    std::chrono::steady_clock::time_point AMaintenant) {
+  if (!FTables.contains(ANom)) return std::nullopt;
+  FLues.insert(ANom);
+  if (FDernierAffichage && AMaintenant - *FDernierAffichage < std::chrono::milliseconds(500)) return std::nullopt;
+  FDernierAffichage = AMaintenant;
+  return plat::Format(LoadResString(SLectureBase_DD),
+                      {static_cast<int64_t>(FLues.size()), static_cast<int64_t>(FTables.size())});
 }
 
 TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicationZV() {
@@ -91,10 +135,18 @@ TRef<IInformationApplicationZV> TApplicationServiceWeb::CreerInformationApplicat
 }
 
 void TApplicationServiceWeb::LireLoginDuServiceNT() {
+  if (!EcranClientNouveau) return;
   Chaine valeur, login, motDePasse;
   // Without a login on the command line, the one the main screen holds
-  // stays (the demonstration's).
-  if (!LireLoginService(valeur)) return;
+  // stays (the demonstration's). A login file that is refused (said by
+  // `LireLoginService`) leaves no login at all: nothing is sent in its place.
+  if (!LireLoginService(valeur)) {
+    if (TCmdLine::ValeurParam(u"LF", valeur)) {
+      ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, Chaine());
+      ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, Chaine());
+    }
+    return;
+  }
   AnalyserLoginServiceNT(DechiffrerLoginService(valeur), login, motDePasse);
   ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, login);
   ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, motDePasse);
@@ -179,15 +231,19 @@ void TApplicationServiceWeb::LancerApplication() {
   }
   CreerFenetresServiceWeb();
   if (ProcFenetresServiceWebCreees) ProcFenetresServiceWebCreees();
-  if (EstLanceCommeServiceNT()) {
-    LireLoginDuServiceNT();
-    if (FicheNetClient) FicheNetClient->ClientDonnees().SetStatutDemande(DemandeModif);
-  }
-  // Nobody types a login here: a login the program holds is sent as soon as
-  // the data server is ready.
-  if (FenetrePrincipaleSvcW && EcranClientNouveau && !ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login).empty())
-    FenetrePrincipaleSvcW->SetLoginAutomatique(true);
+  PrendreLoginDeLaLigneDeCommande();
   SetOnIdleProc(&IdleServiceWeb);
+}
+
+void TApplicationServiceWeb::PrendreLoginDeLaLigneDeCommande() {
+  // The login of the command line means the same in a terminal and under
+  // the service manager, so that a unit's command line can be tried by hand.
+  LireLoginDuServiceNT();
+  if (EstLanceCommeServiceNT() && FicheNetClient) FicheNetClient->ClientDonnees().SetStatutDemande(DemandeModif);
+  // Nobody types a login here: a login the program holds is sent as soon as
+  // the data server is ready, and without one nothing is sent.
+  if (FenetrePrincipaleSvcW && EcranClientNouveau)
+    FenetrePrincipaleSvcW->SetLoginAutomatique(!ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login).empty());
 }
 
 void TApplicationServiceWeb::Finalize() {
@@ -250,6 +306,8 @@ void TApplicationServiceWeb::LibererFenetresServiceWeb() {
   // the network data module, (as its subsystem comes) the global form and
   // the main window.
   LibererEtVider(EcranClientNouveau);
+  if (GFicheNetClient) DefinirObservateurLectureNetDonnee(nullptr);
+  GBaseLue = nullptr;
   FicheNetClient = nullptr;
   GFicheNetClient.Remplacer();
   if (GFicheSansFenetre && FenetrePrincipaleSvcW == GFicheSansFenetre.get()) FenetrePrincipaleSvcW = nullptr;

@@ -5,7 +5,10 @@
 // client component and hands the web service its way onto the working copy.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <set>
 
 #include "startup/ApplicationZVBase.h"
 
@@ -13,6 +16,22 @@
 // main screen's login (the demonstration mode gives its login there); none
 // by default.
 extern std::function<void()> ProcFenetresServiceWebCreees;
+
+// The reading of the base received, table by table, as the terminal tells
+// it: "Lecture de la base : n / N tables", at most every 0.5 s.
+class TSuiviLectureTables {
+ public:
+  // The names of the tables of the base about to be read; none read yet.
+  void Commencer(std::set<Chaine> ATables);
+  // A data read at that time: the line to show when it is a table and the
+  // last line is 0.5 s old or more (or none was shown); nothing otherwise.
+  std::optional<Chaine> TableLue(const Chaine& ANom, std::chrono::steady_clock::time_point AMaintenant);
+
+ private:
+  std::set<Chaine> FTables;
+  std::set<Chaine> FLues;
+  std::optional<std::chrono::steady_clock::time_point> FDernierAffichage;
+};
 
 class TApplicationServiceWeb : public TApplicationZVBase {
  public:
@@ -37,7 +56,12 @@ class TApplicationServiceWeb : public TApplicationZVBase {
   // line: the decimal length N of the login, a blank, the login, then the
   // password (at most 255 characters).
   static void AnalyserLoginServiceNT(const Chaine& AClair, Chaine& ALogin, Chaine& AMotDePasse);
-  // As a service: the login and password of the command line (or of its
-  // credential file) into the main screen.
+  // The login and password of the command line ("-L", or the credential
+  // file of "-LF") into the main screen, in a terminal as under the service
+  // manager; a refused credential file leaves the empty login.
   void LireLoginDuServiceNT();
+  // That login taken (`LireLoginDuServiceNT`); as a service, the data link
+  // asks for modification; the program logs in by itself when it holds a
+  // login, never with an empty one.
+  void PrendreLoginDeLaLigneDeCommande();
 };

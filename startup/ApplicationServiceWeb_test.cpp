@@ -7,6 +7,7 @@
 #include "startup/EchecsServiceWeb.h"
 
 #include <arpa/inet.h>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -21,8 +23,11 @@
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/FenetreSvcW.h"
 #include "startup/FicheNetClient.h"
+#include "startup/ServiceNTMorvane.h"
+#include "startup/ServiceWebNT.h"
 #include "startup/TerminalServiceWeb.h"
 #include "startup/testing/LiensClientEssai.h"
+#include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
 #include "app/system/testing/DossierDEssai.h"
 #include "foundation/object/DictionnaireExtensions.h"
@@ -102,6 +107,7 @@ class ApplicationServiceWebEssai : public ::testing::Test {
     ProcAfficherMessageSkinne = nullptr;
     ProcTerminerSurEchec = nullptr;
     DefinirSortieTerminal(std::move(FAncienneSortie));
+    DefinirSecretsAffichables(std::nullopt);
     GJournal = nullptr;
     DefinirDossiersRegistre({}, {});
   }
@@ -119,10 +125,9 @@ class ApplicationServiceWebEssai : public ::testing::Test {
     for (int i = 0; i < 20 && !Machine().EtatsEnAttente().empty(); ++i) Machine().FaireSelonEtat();
   }
 
-  // From the start of the connection to the loaded base: the data server
-  // connects, sends its host record, accepts the login and sends the base
-  // (in two steps of progress) and the user information.
-  void JusquALaBaseChargee() {
+  // From the start of the connection to the login: the data server
+  // connects and sends its host record.
+  void JusquAuLogin() {
     Tourner();
     ASSERT_EQ(Machine().GetEtatCourant(), EHC_EnCoursDeConnexionAuServeur);
     FDonnees->Evenements.SurConnexionServeur(1, 2);
@@ -131,6 +136,13 @@ class ApplicationServiceWebEssai : public ::testing::Test {
     FDonnees->identProfil = FIdentProfil;
     FDonnees->Evenements.SurReceptionHostServeur(1, h);
     Tourner();
+  }
+
+  // From the start of the connection to the loaded base: then the data
+  // server accepts the login and sends the base (in two steps of progress)
+  // and the user information.
+  void JusquALaBaseChargee() {
+    JusquAuLogin();
     ASSERT_EQ(Machine().GetEtatCourant(), EHC_EnCoursDeLogin);
     FDonnees->Evenements.SurReponseLogin(1, 0, 3, FIdentProfil, AutoriseModif, 0);
     Tourner();
@@ -227,6 +239,7 @@ TEST_F(ApplicationServiceWebEssai, TheUserDatabaseIsRegisteredAtStartAndFreedAtT
 // The demonstration credentials reach the terminal alone: the journal is
 // told that they are in force, and for which login.
 TEST_F(ApplicationServiceWebEssai, TheDemonstrationCredentialsAreALineWithASecret) {
+  DefinirSecretsAffichables(true);
   FicheSvcWPrincipal->SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
   JusquALaBaseChargee();
   ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
@@ -242,8 +255,83 @@ TEST_F(ApplicationServiceWebEssai, TheDemonstrationCredentialsAreALineWithASecre
   }
 }
 
+// Where nobody watches the output (a file, a pipe, the system journal, a
+// service), no line holds the password: the credentials line names the
+// login and the setting of the password.
+TEST_F(ApplicationServiceWebEssai, WithoutATerminalNoLineHoldsThePassword) {
+  DefinirSecretsAffichables(false);
+  FicheSvcWPrincipal->SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  JusquALaBaseChargee();
+  ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
+  ASSERT_FALSE(FTerminal.empty());
+  EXPECT_EQ(FTerminal.back(), (TLigne{LT_Information, "Identifiants de démonstration : login Traceur, mot de passe du "
+                                                      "réglage « MotDePasseDemonstration » (Software\\Morvane\\"
+                                                      "Zentavio\\Service web)"}));
+  for (const TLigne& l : FTerminal) {
+    EXPECT_NE(l.Genre, LT_Secrete);
+    EXPECT_EQ(l.Texte.find("Zq7Secret"), std::string::npos) << l.Texte;
+  }
+}
+
 // After its delay without activity the web service's controller locks the
 // main screen and stops.
+// The login of the command line means the same in a terminal and under the
+// service manager: "-L" and "-LF" give the data server the same login, the
+// refusal names that login, and a credential file others may read leaves
+// no login at all, said on the terminal, and nothing is sent.
+TEST_F(ApplicationServiceWebEssai, TheCommandLineLoginIsTheSameInATerminalAndAsAService) {
+  const Chaine valeur = CrypterLoginService(u"Martin", u"Zq7Secret");
+  FDossier.Ecrire("prive.login", plat::ToUtf8(valeur) + "\n");
+  ::chmod(FDossier.Octets("prive.login").c_str(), 0600);
+  FDossier.Ecrire("ouvert.login", plat::ToUtf8(valeur) + "\n");
+  ::chmod(FDossier.Octets("ouvert.login").c_str(), 0644);
+  struct Cas {
+    std::vector<Chaine> Ligne;
+    const char* Envoye;  // nullptr: nothing is sent
+  };
+  const Cas cas[] = {
+      {{u"-L", valeur}, "MARTIN"},
+      {{u"-L", valeur, u"-svc"}, "MARTIN"},
+      {{u"-LF", FDossier.Chemin("prive.login")}, "MARTIN"},
+      {{u"-svc", u"-LF", FDossier.Chemin("prive.login")}, "MARTIN"},
+      {{u"-LF", FDossier.Chemin("ouvert.login")}, nullptr},
+      {{u"-svc", u"-LF", FDossier.Chemin("ouvert.login")}, nullptr},
+  };
+  for (const Cas& c : cas) {
+    std::vector<Chaine> ligne{u"zvservicesweb"};
+    ligne.insert(ligne.end(), c.Ligne.begin(), c.Ligne.end());
+    SCOPED_TRACE(plat::ToUtf8(ligne.back()));
+    TCmdLine::DefinirParametres(ligne);
+    ServiceNTMorvane().RelireLigneDeCommande();
+    // What an earlier run left in the main screen is replaced.
+    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"dupont");
+    FTerminal.clear();
+    FDonnees->loginsEnvoyes.clear();
+    FApp->PrendreLoginDeLaLigneDeCommande();
+    Machine().DemanderChangementEtat(EHC_DeconnecteDuControleur);
+    JusquAuLogin();
+    if (c.Envoye) {
+      EXPECT_EQ(FDonnees->loginsEnvoyes, std::vector<std::string>{c.Envoye});
+      EXPECT_TRUE(FTerminal.empty());
+      // A refusal names the connected user's login: the one given, upper-cased.
+      EXPECT_EQ(plat::ToUtf8(LoginUtilisateurConnecte()), c.Envoye);
+    } else {
+      EXPECT_TRUE(FDonnees->loginsEnvoyes.empty());
+      EXPECT_EQ(ConvertirLoginCrypteEnChaine(EcranClientNouveau->Login), u"");
+      EXPECT_FALSE(FenetrePrincipaleSvcW->LoginAutomatique());
+      ASSERT_FALSE(FTerminal.empty());
+      EXPECT_EQ(FTerminal[0].Genre, LT_Erreur);
+      EXPECT_TRUE(FTerminal[0].Texte.starts_with("Fichier refusé : " + FDossier.Octets("ouvert.login") + " ("))
+          << FTerminal[0].Texte;
+      EXPECT_TRUE(FTerminal[0].Texte.ends_with("Aucun login n'est envoyé au serveur de données.")) << FTerminal[0].Texte;
+    }
+    FDonnees->Evenements.SurDeconnexionServeur(1, 2);
+    Tourner();
+  }
+  TCmdLine::DefinirParametres({u"zvservicesweb"});
+  ServiceNTMorvane().RelireLigneDeCommande();
+}
+
 TEST_F(ApplicationServiceWebEssai, TheInactivityControllerLocksTheMainScreenAndStops) {
   TRef<IControleurActiviteUtilisateur> c = GetControleurActiviteUtilisateur();
   ASSERT_TRUE(c);
@@ -267,6 +355,7 @@ TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnec
   ASSERT_NE(port, 0);
   const std::string p = std::to_string(port);
   EXPECT_EQ(FTerminal, (std::vector<TLigne>{
+                           {LT_Information, "Connecté au serveur de données ; il prépare la base"},
                            {LT_Progression, "Chargement de la base : 1000 / 2048 octets reçus"},
                            {LT_Progression, "Chargement de la base : 2048 / 2048 octets reçus"},
                            {LT_Information, "Base chargée : 0 tables, 2048 octets lus"},
@@ -294,11 +383,16 @@ TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnec
   EXPECT_NE(version.find("<return>"), std::string::npos) << version;
   EXPECT_TRUE(post("Basic " + plat::Base64Encode("DUPONT:AUTRE")).starts_with("HTTP/1.1 403 Forbidden\r\n"));
 
-  // The data server goes away: the server stops, the port is closed.
+  // The data server goes away: the service stops, its port stays: the
+  // documents are served, a SOAP call is told to come back later.
   FTerminal.clear();
   FDonnees->Evenements.SurDeconnexionServeur(1, 2);
   EXPECT_FALSE(FicheSvcWPrincipal->ServeurDemarre());
-  EXPECT_FALSE(PortOuvert(port));
+  EXPECT_TRUE(PortOuvert(port));
+  EXPECT_TRUE(Echanger("GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1:" + p + "\r\n\r\n").starts_with("HTTP/1.1 200 OK\r\n"));
+  const std::string attente = post(attendue);
+  EXPECT_TRUE(attente.starts_with("HTTP/1.1 500 Internal Server Error\r\n")) << attente;
+  EXPECT_NE(attente.find("\r\nRetry-After: 10\r\n"), std::string::npos) << attente;
   // Attended, the program says so and ends with a failure status.
   ASSERT_EQ(FTerminal.size(), 2u);
   EXPECT_EQ(FTerminal[0], (TLigne{LT_Information, "Service web arrêté"}));
@@ -308,6 +402,13 @@ TEST_F(ApplicationServiceWebEssai, TheLoadedBaseStartsTheHttpServerAndADisconnec
   EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
   Tourner();
   EXPECT_NE(Machine().GetEtatCourant(), EHC_EnEdition);
+
+  // The base loaded again (as a service's try does): the same port serves.
+  Machine().DemanderChangementEtat(EHC_DeconnecteDuControleur);
+  JusquALaBaseChargee();
+  ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
+  EXPECT_EQ(FicheSvcWPrincipal->PortEcoute(), port);
+  EXPECT_TRUE(post(attendue).starts_with("HTTP/1.1 200 OK\r\n"));
 }
 
 TEST_F(ApplicationServiceWebEssai, WithoutAClientComponentTheTerminalSaysTheProgramCannotConnect) {
@@ -354,10 +455,15 @@ TEST_F(ApplicationServiceWebEssai, AStartThatFailsSaysWhyInOneLine) {
     EXPECT_FALSE(FicheSvcWPrincipal->ServeurDemarre());
     std::vector<TLigne> erreurs;
     for (const TLigne& l : FTerminal)
-      if (l.Genre != LT_Progression && !l.Texte.starts_with("Base chargée")) erreurs.push_back(l);
+      if (l.Genre != LT_Progression && !l.Texte.starts_with("Base chargée") &&
+          !l.Texte.starts_with("Connecté au serveur"))
+        erreurs.push_back(l);
     ASSERT_EQ(erreurs.size(), 1u);
     EXPECT_EQ(erreurs[0].Genre, LT_Erreur);
     EXPECT_TRUE(erreurs[0].Texte.starts_with(c.prefixe)) << erreurs[0].Texte;
+    if (c.port != 0) {
+      EXPECT_NE(erreurs[0].Texte.find(". Choisissez un autre port"), std::string::npos) << erreurs[0].Texte;
+    }
     EXPECT_TRUE(erreurs[0].Texte.ends_with("Arrêt du programme (statut 1).")) << erreurs[0].Texte;
     EXPECT_EQ(FStatutsDeFin, std::vector<int32_t>{1});
     FStatutsDeFin.clear();
@@ -366,6 +472,15 @@ TEST_F(ApplicationServiceWebEssai, AStartThatFailsSaysWhyInOneLine) {
     Tourner();
   }
   close(occupant);
+}
+
+// What a temporary file holds, which is then closed.
+std::string LireEtFermer(std::FILE* AFichier) {
+  std::string texte(static_cast<size_t>(std::ftell(AFichier)), '\0');
+  std::rewind(AFichier);
+  EXPECT_EQ(std::fread(texte.data(), 1, texte.size(), AFichier), texte.size());
+  std::fclose(AFichier);
+  return texte;
 }
 
 // The standard output of the lines: a progress line rewritten in place on a
@@ -391,16 +506,85 @@ TEST(SortieTerminalFichiers, ProgressInPlaceOnlyOnATerminalAndFailuresOnTheError
     // journal only.
     ecrire(LT_Secrete, u"Identifiants : A / B");
     ecrire(LT_Journal, u"Identifiants en vigueur pour A");
-    auto lire = [](std::FILE* f) {
-      std::string texte(static_cast<size_t>(std::ftell(f)), '\0');
-      std::rewind(f);
-      EXPECT_EQ(std::fread(texte.data(), 1, texte.size(), f), texte.size());
-      std::fclose(f);
-      return texte;
-    };
-    EXPECT_EQ(lire(sortie), c.sortie);
-    EXPECT_EQ(lire(erreur), "Le port est pris\n");
+    EXPECT_EQ(LireEtFermer(sortie), c.sortie);
+    EXPECT_EQ(LireEtFermer(erreur), "Le port est pris\n");
   }
+}
+
+// On the streams of the system journal each line starts with its priority:
+// a failure "<3>", a failure tried again "<4>", information "<6>".
+TEST(SortieTerminalFichiers, EachLineOfTheSystemJournalCarriesItsPriority) {
+  std::FILE* sortie = std::tmpfile();
+  std::FILE* erreur = std::tmpfile();
+  TypeFichiersTerminal f;
+  f.Sortie = sortie;
+  f.Erreur = erreur;
+  f.PrioritesSortie = true;
+  f.PrioritesErreur = true;
+  const TSortieTerminal ecrire = SortieTerminalFichiers(f);
+  ecrire(LT_Progression, u"Chargement 1");
+  ecrire(LT_Information, u"Base chargée");
+  ecrire(LT_Avertissement, u"Le serveur est injoignable. Nouvel essai dans 1 s.");
+  ecrire(LT_Erreur, u"Le port est pris. Arrêt du programme (statut 1).");
+  ecrire(LT_Journal, u"pour le journal");
+  EXPECT_EQ(LireEtFermer(sortie), "<6>Base chargée\n");
+  EXPECT_EQ(LireEtFermer(erreur),
+            "<4>Le serveur est injoignable. Nouvel essai dans 1 s.\n<3>Le port est pris. Arrêt du programme (statut 1).\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The reading of the base, table by table: a line for a table at most every
+// 0.5 s, none for a data that is no table, the count of the tables read.
+TEST(SuiviLectureTables, ALineForATableAtMostEveryHalfSecond) {
+  using namespace std::chrono_literals;
+  TSuiviLectureTables suivi;
+  suivi.Commencer({u"Cours", u"Eleve", u"Salle"});
+  const std::chrono::steady_clock::time_point t0{};
+  struct {
+    const char16_t* Nom;
+    std::chrono::milliseconds Temps;
+    const char* Ligne;  // nullptr: none
+  } cas[] = {
+      {u"Cours", 0ms, "Lecture de la base : 1 / 3 tables"},
+      {u"Eleve", 100ms, nullptr},
+      {u"Parametres", 700ms, nullptr},
+      {u"Salle", 499ms, nullptr},
+      {u"Salle", 500ms, "Lecture de la base : 3 / 3 tables"},
+  };
+  for (const auto& c : cas) {
+    const std::optional<Chaine> ligne = suivi.TableLue(c.Nom, t0 + c.Temps);
+    SCOPED_TRACE(plat::ToUtf8(c.Nom));
+    if (c.Ligne) {
+      ASSERT_TRUE(ligne.has_value());
+      EXPECT_EQ(plat::ToUtf8(*ligne), c.Ligne);
+    } else {
+      EXPECT_FALSE(ligne.has_value());
+    }
+  }
+  // A new base starts over.
+  suivi.Commencer({u"Cours"});
+  EXPECT_EQ(suivi.TableLue(u"Cours", t0 + 510ms), std::optional<Chaine>(u"Lecture de la base : 1 / 1 tables"));
+}
+
+// Every login and password the main screen holds starts as the empty one
+// as kept (scrambled): a zero record would read back as a login of noise.
+TEST(EcranClientNouveau, EveryLoginStartsAsTheScrambledEmptyOne) {
+  TEcranClientNouveau* ecran = Creer<TEcranClientNouveau>();
+  TypeLoginCrypte connecte;
+  ecran->GetLoginUtilisateurConnecte(connecte);
+  const auto nul = [](const auto& ABuffer) {
+    return std::all_of(ABuffer.FValeurCryptee.begin(), ABuffer.FValeurCryptee.end(), [](uint8_t o) { return o == 0; });
+  };
+  for (const TypeLoginCrypte* l : {&ecran->Login, &ecran->LoginEtendu, &connecte}) {
+    EXPECT_FALSE(nul(*l));
+    EXPECT_EQ(ConvertirLoginCrypteEnChaine(*l), u"");
+  }
+  EXPECT_FALSE(nul(ecran->MotDePasse));
+  EXPECT_EQ(ConvertirMotDePasseCrypteEnChaine(ecran->MotDePasse), u"");
+  ecran->Free();
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ ZV_RESSOURCE(SDossierUnitesAbsent_S, u"le dossier des unités %s n'existe pas");
 ZV_RESSOURCE(SEcritureImpossible_S, u"écriture impossible dans %s");
 ZV_RESSOURCE(SServiceNonInstalle_SS, u"le service %s n'est pas installé (%s)");
 ZV_RESSOURCE(SUniteEcrite_S, u"Unité : %s");
+ZV_RESSOURCE(SArbreDeConstruction_SS,
+             u"le programme %s n'est pas installé (arbre de construction %s) : installez-le (cmake --install, "
+             u"scripts/install.sh) et lancez l'installation du service depuis le programme installé, ou ajoutez "
+             u"--arbre-construction");
 ZV_RESSOURCE(SDemarrerEtJournal_SS, u"Démarrage : systemctl start %s ; journal : journalctl -u %s");
 
 void Ligne(std::FILE* AFichier, const Chaine& ALigne) {
@@ -24,6 +28,13 @@ void Ligne(std::FILE* AFichier, const Chaine& ALigne) {
 int32_t Echec(const TChaineRessource& AEchec, const Chaine& ARaison) {
   Ligne(stderr, LoadResString(AEchec) + u" : " + ARaison);
   return 1;
+}
+
+// A parameter before "--" written exactly so.
+bool ParametreDonne(const Chaine& AParametre) {
+  for (int32_t i = 1; i <= TCmdLine::ParamCount(); ++i)
+    if (TCmdLine::ParamStr(i) == AParametre) return true;
+  return false;
 }
 
 bool EstOptionCommande(const Chaine& AParametre) {
@@ -39,7 +50,9 @@ Chaine ParametresDuService() {
   Chaine r;
   for (int32_t i = 1; i <= TCmdLine::ParamCount(); ++i) {
     const Chaine p = TCmdLine::ParamStr(i);
-    if (EstOptionCommande(p) || MinusculesSansCasse(p) == u"-svc" || MinusculesSansCasse(p) == u"/svc") continue;
+    if (EstOptionCommande(p) || p == KOptionArbreConstruction || MinusculesSansCasse(p) == u"-svc" ||
+        MinusculesSansCasse(p) == u"/svc")
+      continue;
     if (p == KOptionRacineServices) {
       ++i;
       continue;
@@ -88,7 +101,13 @@ int32_t ExecuterCommandeServiceNT(TypeCommandeServiceNT ACommande) {
   const Chaine titre = u"Morvane - " + service.Titre();
   const Chaine unite = service.Identifiant() + u".service";
   switch (ACommande) {
-    case CSN_Installer:
+    case CSN_Installer: {
+      // A unit that runs a program of a build tree breaks with the next
+      // build or clean: the installed program is the one to run.
+      const Chaine programme = TServiceControlManager::ProgrammeDuService();
+      const Chaine arbre = TServiceControlManager::ArbreDeConstruction(programme);
+      if (!arbre.empty() && !ParametreDonne(KOptionArbreConstruction))
+        return Echec(echec, plat::Format(LoadResString(SArbreDeConstruction_SS), {programme, arbre}));
       service.SetParametresLigneDeCommande(ParametresDuService());
       if (!TServiceControlManager::InstallerServiceNT(service))
         return Echec(echec, plat::Format(LoadResString(SEcritureImpossible_S), {dossier}));
@@ -98,6 +117,7 @@ int32_t ExecuterCommandeServiceNT(TypeCommandeServiceNT ACommande) {
       Ligne(stdout, plat::Format(LoadResString(RS_ServiceAuProchainDemarrage_S), {titre}));
       Ligne(stdout, plat::Format(LoadResString(SDemarrerEtJournal_SS), {unite, unite}));
       return 0;
+    }
     case CSN_Supprimer:
       if (!TServiceControlManager::DesinstallerServiceNT(service))
         return Echec(echec, plat::Format(LoadResString(SServiceNonInstalle_SS),

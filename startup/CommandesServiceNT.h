@@ -39,6 +39,9 @@ inline constexpr TypeOptionCommandeServiceNT KOptionsCommandesServiceNT[] = {
     {CSN_SupprimerServicesMorvane, u"--supprimer-services-morvane", u"supprime tous les services « Morvane - »"},
 };
 inline constexpr const char16_t* KOptionRacineServices = u"--racine";
+// Lets the installation write a unit for a program that is not installed
+// (one that runs from its build tree).
+inline constexpr const char16_t* KOptionArbreConstruction = u"--arbre-construction";
 
 // The command the process's command line asks for, if any.
 std::optional<TypeCommandeServiceNT> CommandeServiceNTDemandee();

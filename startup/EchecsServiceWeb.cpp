@@ -50,6 +50,7 @@ bool EchecReparable(TypeEchecServiceWeb AEchec) {
     case ESW_ServeurPerdu:
     case ESW_ControleurIntrouvable:
     case ESW_BaseIllisible:
+    case ESW_ProfilIntrouvable:
       return true;
     default:
       return false;
@@ -93,7 +94,7 @@ void SignalerEchecServiceWeb(TypeEchecServiceWeb AEchec, const Chaine& ALigne) {
   const std::chrono::milliseconds delai = GDernierDelai ? delais.Suivant(*GDernierDelai) : delais.Minimal;
   GDernierDelai = delai;
   const auto secondes = static_cast<int32_t>((delai.count() + 999) / 1000);
-  EcrireTerminal(LT_Erreur, ALigne + u" " + plat::Format(LoadResString(SNouvelEssaiDans_D), {secondes}));
+  EcrireTerminal(LT_Avertissement, ALigne + u" " + plat::Format(LoadResString(SNouvelEssaiDans_D), {secondes}));
   SignalerAttenteServiceWeb(plat::Format(LoadResString(SAttenteServeur_D), {secondes}));
   GEssaiPrevu = app->Loop().AddTimer(delai, &Essayer, false);
 }

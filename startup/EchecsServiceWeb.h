@@ -12,8 +12,11 @@
 //   `EHC_DeconnecteDuControleur`, the state that both the direct road and
 //   the discovery start from. Once the web service serves again, the delay
 //   starts over;
+//   A profile to load that the controller does not list yet is tried again
+//   so too;
 // - otherwise (attended, a login refused too often, no right to activate
-//   the web service, the HTTP port taken), the program ends with status 1,
+//   the web service, the HTTP port taken, a data server of another
+//   version), the program ends with status 1,
 //   so that a service manager's restart policy applies.
 //
 // The service manager's status line follows: what the program waits for
@@ -37,6 +40,8 @@ enum TypeEchecServiceWeb : uint8_t {
   ESW_LoginRefuse,            // the data server refused the login, the last time allowed
   ESW_DroitServiceWeb,        // the user may not activate the web service
   ESW_PortPris,               // the HTTP server cannot listen
+  ESW_ProfilIntrouvable,      // no server profile has the name of the profile to load
+  ESW_VersionRefusee,         // the data server's version is not one this program works with
 };
 
 // The failures that a later try can mend.

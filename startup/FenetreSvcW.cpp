@@ -5,6 +5,8 @@
 #include "startup/FicheNetClient.h"
 #include "startup/TerminalServiceWeb.h"
 #include "foundation/object/Ressources.h"
+#include "platform/text/Format.h"
+#include "webservice/services/SupSvcWInterfaces.h"
 
 namespace {
 ZV_RESSOURCE(SDroitActivationServiceWebManquant,
@@ -12,8 +14,14 @@ ZV_RESSOURCE(SDroitActivationServiceWebManquant,
 ZV_RESSOURCE(SServiceWebArrete, u"Service web arrêté");
 ZV_RESSOURCE(SDonnerLeDroit,
              u"Donnez ce droit à son groupe sur le serveur, ou connectez le service avec un autre login (option -L).");
+ZV_RESSOURCE(SIdentifiantsSansMotDePasse_SS,
+             u"Identifiants de démonstration : login %s, mot de passe du réglage « MotDePasseDemonstration » (%s)");
 ZV_RESSOURCE(SChoisirAutrePort, u"Choisissez un autre port (--port-http N, ou le réglage « PortIp »).");
 }  // namespace
+
+Chaine LigneIdentifiantsSansMotDePasse(const Chaine& ALogin) {
+  return plat::Format(LoadResString(SIdentifiantsSansMotDePasse_SS), {ALogin, Chaine(KCleServiceWeb)});
+}
 
 TypeLiensSvcW LiensSvcWDuProgramme() {
   TypeLiensSvcW liens;
@@ -35,8 +43,15 @@ TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     : FFiche(CreerPossede<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
   FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne({LT_Information, l}); };
   FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j) {
-    Ligne({LT_Secrete, l});
-    Ligne({LT_Journal, j});
+    if (SecretsAffichables()) {
+      Ligne({LT_Secrete, l});
+      Ligne({LT_Journal, j});
+      return;
+    }
+    // Nobody watches this output (a file, a pipe, the system journal): it
+    // names the login and where the password is set, never the password.
+    const auto& identifiants = FFiche->IdentifiantsDemo();
+    Ligne({LT_Information, LigneIdentifiantsSansMotDePasse(identifiants ? identifiants->Login : Chaine())});
   };
   FFiche->SetCopieDeTravail(&FCopieDeTravail);
   FicheSvcWPrincipal = FFiche.get();
@@ -78,12 +93,16 @@ void TFenetreSvcW::DemarrerServeurHttp() {
   Chaine ligne;
   for (const TLigne& l : lignes)
     if (l.Genre == LT_Information || l.Genre == LT_Erreur) ligne += (ligne.empty() ? Chaine() : Chaine(u" ")) + l.Texte;
+  // The system's reason ends the module's sentence: the full stop is ours.
+  if (!ligne.empty() && ligne.back() != u'.') ligne += u'.';
   SignalerEchecServiceWeb(ESW_PortPris, ligne + u" " + LoadResString(SChoisirAutrePort));
 }
 
 void TFenetreSvcW::ArreterServeurHttp() {
   const bool demarre = FFiche->ServeurDemarre();
-  FFiche->ArreterServeurHttp();
+  // The port stays: clients keep reaching the documents, and a SOAP call
+  // is told to come back later, until the base is loaded again.
+  FFiche->SuspendreServeurHttp();
   if (demarre && !FFiche->ServeurDemarre()) EcrireTerminal(LT_Information, LoadResString(SServiceWebArrete));
 }
 

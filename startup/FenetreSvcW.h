@@ -9,10 +9,14 @@
 //   exclusive-mode change;
 // - the module's lines (the address served, the WSDL's, the demonstration
 //   credentials; why it cannot listen) go to the terminal, the credentials
-//   as a line with a secret (the journal gets the login alone). A start that
+//   as a line with a secret (the journal gets the login alone), and where
+//   no secret may be shown, as a line with the login and the setting of the
+//   password instead. A start that
 //   fails writes its lines as the reason, and one of its own when the
 //   module gave none (the connected user may not activate the web service);
-//   a stop of a started server says so.
+//   a stop of a started server says so, and keeps its listening (the
+//   module's `SuspendreServeurHttp`): the port stays open and answers as
+//   before the start until the base is loaded again.
 // - the module answers its port types from the working copy through a
 //   `TCopieDeTravailServiceWeb` (the network data module's current base);
 // There is no client screen: the screen's refreshes do nothing.
@@ -66,3 +70,7 @@ class TFenetreSvcW : public IFicheSvcWPrincipal {
 // The hooks of the module in this program (the terminal's excepted, which
 // the adapter sets).
 TypeLiensSvcW LiensSvcWDuProgramme();
+// The line that stands for the demonstration credentials where a secret
+// may not be shown (`SecretsAffichables`): the login, and the setting that
+// holds the password.
+Chaine LigneIdentifiantsSansMotDePasse(const Chaine& ALogin);

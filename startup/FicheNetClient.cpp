@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include "foundation/object/Possede.h"
 #include "app/runtime/OptionsWrappers.h"
@@ -57,6 +58,7 @@ ZV_RESSOURCE(SServeurInjoignable_SS,
 ZV_RESSOURCE(SControleurIntrouvable_SD,
              u"Aucun contrôleur n'a répondu à la recherche sur le port UDP %s en %d s. Vérifiez qu'il tourne sur ce "
              u"réseau, ou donnez son adresse (-CA, -CT) ou celle du serveur de données (-SA, -ST).");
+ZV_RESSOURCE(SMemeVersion, u"Installez la même version du serveur de données et de ce programme.");
 ZV_RESSOURCE(SServeurPerdu_S, u"La connexion au serveur de données %s est perdue.");
 ZV_RESSOURCE(SServeurPerduCause_SS, u"La connexion au serveur de données %s est perdue : %s.");
 ZV_RESSOURCE(SServeurSansProfil_S, u"Le serveur de données %s n'a aucune base en service.");
@@ -383,6 +385,7 @@ void TFicheNetClient::ClientDonneesSurDeconnexionServeur(int32_t, int32_t) {
   FProduit->SetIdentProfilServeurCourant(0);
   FBaseRecue = false;
   if (FFicheSvcWPrincipal) FFicheSvcWPrincipal->ArreterServeurHttp();
+  if (std::exchange(FVersionRefusee, false)) return;
   const TCommunicationTcpClient* tcp = FClientDonnees->Composant().SocketTcp();
   const Chaine cause = tcp ? tcp->CauseDeconnexion() : Chaine();
   Echouer(ESW_ServeurPerdu, cause.empty() ? plat::Format(LoadResString(SServeurPerdu_S), {AdresseServeurDonnees()})
@@ -529,7 +532,16 @@ void TFicheNetClient::ClientDonneesSurReponseLogin(int32_t, uint8_t, uint32_t AI
 
 bool TFicheNetClient::ClientDonneesVerifierVersionServeur(const TypeVersion& AVersionServeur) {
   const bool ok = VerifierVersion(AVersionServeur, AR_Serveur);
-  if (!ok) FErreurCnxServeur = true;
+  if (!ok) {
+    FErreurCnxServeur = true;
+    // Said as what it is, with both versions; the link the refusal cuts
+    // is not said again as lost.
+    FVersionRefusee = true;
+    Echouer(ESW_VersionRefusee,
+            plat::Format(Traduction(u"EcrNetClientVersionServeurIncompatibleFormat"),
+                         {TexteVersion(VersionDuProgramme(), AR_Defaut), TexteVersion(AVersionServeur, AR_Serveur)}) +
+                u" " + LoadResString(SMemeVersion));
+  }
   return ok;
 }
 

@@ -219,6 +219,8 @@ class TFicheNetClient : public TObject {
   int32_t FCMEIdentDemandeur = 0;
   TDateTime FProchaineCnxServeur;
   bool FErreurCnxServeur = false;
+  // The data server's version was refused: the cut that follows is not a loss.
+  bool FVersionRefusee = false;
   TDateTime FProchaineCnxControleur;
   bool FErreurCnxClientControleur = false;
   bool FBaseRecue = false;

@@ -2,6 +2,7 @@
 #include "startup/FicheNetClient.h"
 
 #include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/EchecsServiceWeb.h"
 #include "startup/ImplMachineEtatClient.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "platform/app/Application.h"
@@ -602,16 +603,21 @@ TEST_F(FicheNetClientEssai, UnattendedTheMachinesActionsUseWhatTheProgramHolds) 
 }
 
 // A profile name that no server profile has: the message for 10 seconds
-// and the terminal's error line, and no state asked for.
-TEST_F(FicheNetClientEssai, AProfileNamedByNoServerProfileIsSaidAndNothingIsAsked) {
+// and the terminal's error line with the name asked for, no state asked
+// for, and, attended, the end with status 1.
+TEST_F(FicheNetClientEssai, AProfileNamedByNoServerProfileIsSaidAndEndsTheProgram) {
   TProfilsEssai profils;
   std::vector<std::pair<TypeLigneTerminal, std::string>> terminal;
   TSortieTerminal ancienne = DefinirSortieTerminal(
       [&](TypeLigneTerminal g, const Chaine& l) { terminal.emplace_back(g, plat::ToUtf8(l)); });
+  std::vector<int32_t> statuts;
+  ProcTerminerSurEchec = [&](int32_t AStatut) { statuts.push_back(AStatut); };
   EnregistrerExtension<IMachineEtatClient>(machine);
   TActionsMachineEtatServiceWeb().ChargerProfil(u"Inconnu");
   TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
   DefinirSortieTerminal(std::move(ancienne));
+  ProcTerminerSurEchec = nullptr;
+  EXPECT_EQ(statuts, std::vector<int32_t>{1});
   EXPECT_TRUE(Demandes().empty());
   const std::string texte =
       "Planning non trouvé : aucun profil des serveurs de données ne porte le nom du planning à charger.";
@@ -619,7 +625,9 @@ TEST_F(FicheNetClientEssai, AProfileNamedByNoServerProfileIsSaidAndNothingIsAske
   EXPECT_EQ(messages[0].texte, texte);
   EXPECT_EQ(messages[0].titre, "Planning non trouvé");
   EXPECT_EQ(messages[0].delai, 10000u);
-  EXPECT_EQ(terminal, (std::vector<std::pair<TypeLigneTerminal, std::string>>{{LT_Erreur, texte}}));
+  EXPECT_EQ(terminal, (std::vector<std::pair<TypeLigneTerminal, std::string>>{
+                          {LT_Erreur, texte + " Planning demandé : « Inconnu » (option -P). Arrêt du programme "
+                                              "(statut 1)."}}));
 }
 
 TEST_F(FicheNetClientEssai, TheUnknownGroupMessageNamesTheLoginAndTheProfile) {
@@ -692,6 +700,15 @@ TEST_F(MessagesAuJournal, AWrongPasswordAVersionRefusedAndADisconnectionEachName
     ASSERT_EQ(FJournal.size(), 1u);
     for (const std::string& t : c.Textes) EXPECT_NE(FJournal[0].find(t), std::string::npos) << FJournal[0];
   }
+  // The refused version is the failure said, with both versions; the cut
+  // that follows is not said as a lost link.
+  ASSERT_EQ(echecs.size(), 1u);
+  EXPECT_EQ(echecs[0].genre, ESW_VersionRefusee);
+  for (const char* t : {"Version du serveur incompatible : ce programme (", "8.0.6.7", "8.1.0.0",
+                        "Installez la même version du serveur de données et de ce programme."})
+    EXPECT_NE(echecs[0].ligne.find(t), std::string::npos) << echecs[0].ligne;
+  donnees->Evenements.SurDeconnexionServeur(1, 2);
+  EXPECT_EQ(echecs.size(), 1u);
 }
 
 // The machine with the program's actions and the module over two links

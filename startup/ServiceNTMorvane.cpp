@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -19,22 +20,26 @@
 #include "app/system/FichiersSurs.h"
 #include "app/system/LigneDeCommande.h"
 #include "startup/NiveauUniteApplication.h"
+#include "startup/TerminalServiceWeb.h"
+#include "platform/app/Application.h"
 #include "platform/system/ServiceManager.h"
 #include "platform/text/Format.h"
 
 namespace {
 
 ZV_RESSOURCE(RS_EtatSupprime_S,
-             u"Le service %s a été supprimé, il n'est plus enregistré comme service Windows ...");
+             u"Le service %s a été supprimé, il n'est plus enregistré comme service systemd ...");
 ZV_RESSOURCE(RS_EtatArrete_S,
-             u"Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et recommencer "
-             u"l'opération ou redémarrer Windows.");
+             u"Le service %s est arrêté, mais son unité est encore là : recommencez l'opération plus tard "
+             u"(systemctl daemon-reload).");
 ZV_RESSOURCE(RS_EtatDemarrage_S, u"Le service %s est en cours de démarrage ...");
 ZV_RESSOURCE(RS_EtatArret_S, u"Le service %s est en cours d'arrêt ...");
 ZV_RESSOURCE(RS_EtatLance_S, u"Le service %s est lancé ...");
 ZV_RESSOURCE(RS_EtatRedemarrage_S, u"Le service %s est en cours de redémarrage ...");
 ZV_RESSOURCE(RS_EtatSuspension_S, u"Le service %s va être suspendu ...");
 ZV_RESSOURCE(RS_EtatSuspendu_S, u"Le service %s est suspendu ...");
+
+ZV_RESSOURCE(RS_AucunLoginEnvoye, u"Aucun login n'est envoyé au serveur de données.");
 
 constexpr char16_t KPrefixeTitre[] = u"Morvane - ";
 constexpr size_t KTailleMaximaleIdentifiants = 4096;
@@ -180,6 +185,17 @@ bool ExtraireLogin(const Chaine& AParametres, Chaine& AAutres, Chaine& ALogin) {
   return false;
 }
 
+// The file lies directly in the credentials folder systemd gave this
+// process.
+bool DansDossierIdentifiantsSystemd(const Chaine& AFichier) {
+  const char* dossier = std::getenv("CREDENTIALS_DIRECTORY");
+  if (!dossier || !*dossier) return false;
+  const std::filesystem::path f = std::filesystem::path(Octets(AFichier)).lexically_normal();
+  std::filesystem::path d = std::filesystem::path(dossier).lexically_normal();
+  if (d.filename().empty()) d = d.parent_path();
+  return f.is_absolute() && d.is_absolute() && f.parent_path() == d;
+}
+
 const TChaineRessource& LigneEtat(TypeEtatServiceNT AEtat) {
   static const TChaineRessource* lignes[] = {&RS_EtatSupprime_S,    &RS_EtatArrete_S,      &RS_EtatDemarrage_S,
                                               &RS_EtatArret_S,       &RS_EtatLance_S,       &RS_EtatRedemarrage_S,
@@ -193,17 +209,30 @@ const TChaineRessource& LigneEtat(TypeEtatServiceNT AEtat) {
 
 TServiceNTMorvane::TServiceNTMorvane() { RelireLigneDeCommande(); }
 
-TServiceNTMorvane::~TServiceNTMorvane() = default;
+TServiceNTMorvane::~TServiceNTMorvane() { ArreterSurveillance(); }
 
 void TServiceNTMorvane::RelireLigneDeCommande() { FEstLance = TCmdLine::TrouverCommutateur(u"svc", true); }
 
-void TServiceNTMorvane::Demarrer() {
+void TServiceNTMorvane::Demarrer(plat::EventLoop* ABoucle) {
   FArretEnCours = false;
   FPretSignale = false;
   // The work is done by the main thread's loop; the service is ready once
   // it serves (`SignalerPret`).
   FEtat = ESN_DemarrageEnCours;
   plat::NotifyServiceManager("STATUS=Démarrage");
+  ArreterSurveillance();
+  if (!ABoucle)
+    if (plat::Application* app = plat::Application::Instance()) ABoucle = &app->Loop();
+  const std::optional<std::chrono::milliseconds> intervalle = plat::WatchdogInterval();
+  if (!ABoucle || !intervalle) return;
+  FBoucleSurveillance = ABoucle;
+  FSurveillance = ABoucle->AddTimer(*intervalle, [] { plat::NotifyServiceManager("WATCHDOG=1"); }, true);
+}
+
+void TServiceNTMorvane::ArreterSurveillance() {
+  if (FSurveillance && FBoucleSurveillance) FBoucleSurveillance->CancelTimer(*FSurveillance);
+  FSurveillance.reset();
+  FBoucleSurveillance = nullptr;
 }
 
 void TServiceNTMorvane::SignalerPret() {
@@ -223,6 +252,7 @@ void TServiceNTMorvane::CtrlHandler(uint32_t ACodeControle) {
   if (ACodeControle != SERVICE_CONTROL_STOP) return;
   FEtat = ESN_Arrete;
   FArretEnCours = true;
+  ArreterSurveillance();
   plat::NotifyServiceManager("STOPPING=1");
 }
 
@@ -247,26 +277,57 @@ Chaine TServiceControlManager::FichierIdentifiants(const Chaine& ANomService) {
 
 bool TServiceControlManager::ServicesNTDisponibles() { return TDirectory::Exists(DossierUnites()); }
 
+Chaine TServiceControlManager::ProgrammeDuService() { return CheminProgramme(); }
+
+Chaine TServiceControlManager::ArbreDeConstruction(const Chaine& AProgramme) {
+  std::filesystem::path dossier = std::filesystem::path(Octets(AProgramme)).parent_path();
+  for (int niveau = 0; niveau < 4 && !dossier.empty(); ++niveau) {
+    std::error_code ec;
+    if (std::filesystem::exists(dossier / "CMakeCache.txt", ec)) return plat::FromUtf8(dossier.string());
+    if (dossier == dossier.root_path()) break;
+    dossier = dossier.parent_path();
+  }
+  return Chaine();
+}
+
 bool TServiceControlManager::InstallerServiceNT(const TServiceNTMorvane& AService) {
   const Chaine& id = AService.Identifiant();
-  if (!ServicesNTDisponibles() || AService.EstLance() || id.empty() ||
-      id.find_first_of(u"/\\ \n\r") != Chaine::npos)
-    return false;
+  // The identifier names the unit and the service's folders: letters,
+  // digits, '-', '_' and '.' only.
+  const bool identifiantSur =
+      !id.empty() && id[0] != u'.' && std::all_of(id.begin(), id.end(), [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
+               c == u'_' || c == u'.';
+      });
+  if (!ServicesNTDisponibles() || AService.EstLance() || !identifiantSur) return false;
 
   Chaine parametres = AService.ParametresLigneDeCommande(), autres, login;
+  std::string identifiants;
   if (ExtraireLogin(parametres, autres, login)) {
     const Chaine fichier = FichierIdentifiants(id);
     const Chaine dossier = ExtractFilePath(fichier);
     if (!TDirectory::CreateDirectory(dossier) || ::chmod(Octets(dossier).c_str(), 0700) != 0 ||
         !EcrireFichierEnEntier(fichier, Octets(login) + "\n", 0600))
       return false;
-    parametres = autres + u" -LF " + fichier;
+    // systemd reads the file as root and hands it to the service alone, in
+    // its credentials folder ("%d"): the unit names the file, never the login.
+    parametres = autres;
+    identifiants = Octets(fichier);
   }
-  const Chaine ligne = u"\"" + CheminProgramme() + u"\" " + parametres + u" -svc";
-
-  const std::string unite = plat::BuildServiceUnit(
-      {Octets(KPrefixeTitre + AService.Titre()), Octets(AService.Description()), Octets(ligne)});
-  if (!EcrireFichierEnEntier(FichierUnite(id), unite, 0644)) return false;
+  plat::ServiceUnit unite;
+  unite.description = Octets(KPrefixeTitre + AService.Titre());
+  unite.extraDescription = Octets(AService.Description());
+  unite.execStart = Octets(u"\"" + CheminProgramme() + u"\" " + parametres);
+  unite.execStartSpecifiers = identifiants.empty() ? " -svc" : " -LF %d/login -svc";
+  // Under the service, its settings go into its state folder, its journal
+  // into its logs folder, its lock into its runtime folder; the machine-wide
+  // settings and the login files stay under /etc/morvane.
+  const std::string nom = "morvane/" + Octets(id);
+  unite.directoryName = nom;
+  unite.configurationDirectory = "morvane";
+  unite.credentialFile = identifiants;
+  unite.environment = {"XDG_CONFIG_HOME=%S/" + nom, "XDG_DATA_HOME=%L/" + nom, "XDG_RUNTIME_DIR=%t/" + nom};
+  if (!EcrireFichierEnEntier(FichierUnite(id), plat::BuildServiceUnit(unite), 0644)) return false;
   ExecuterSystemctl({"daemon-reload"});
   ExecuterSystemctl({"enable", "--", Unite(id)});
   return true;
@@ -367,14 +428,21 @@ bool LireLoginService(Chaine& AValeur) {
     // Opened without following a link and without blocking: a FIFO there is
     // refused at once.
     TypeReglesFichier regles;
-    regles.RootAdmis = false;
+    // The user's own file; in the credentials folder systemd made for the
+    // service ($CREDENTIALS_DIRECTORY, the unit's "%d"), systemd's copy,
+    // which root owns and lets the service read.
+    regles.RootAdmis = DansDossierIdentifiantsSystemd(fichier);
     regles.LisibleParAutres = false;
     regles.TailleMaximale = static_cast<int64_t>(KTailleMaximaleIdentifiants);
     TypeLectureFichier lecture = LireFichierSur(fichier, regles);
     if (lecture.Issue != ILF_Lu) {
       // The credentials are never moved: the file is left for the administrator.
       if (lecture.Issue == ILF_Absent) lecture.Raison = plat::FromUtf8(std::strerror(ENOENT));
-      SignalerLecture(fichier, lecture.Issue == ILF_Transitoire ? ILF_Transitoire : ILF_Refuse, lecture.Raison);
+      // Said as a failure of the program's own: without that login none is sent.
+      SignalerLecture(fichier, lecture.Issue == ILF_Transitoire ? ILF_Transitoire : ILF_Refuse, lecture.Raison,
+                      [](const Chaine& ALigne) {
+                        EcrireTerminal(LT_Erreur, ALigne + u" " + LoadResString(RS_AucunLoginEnvoye));
+                      });
       return false;
     }
     std::string& contenu = lecture.Octets;

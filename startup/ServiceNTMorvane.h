@@ -7,13 +7,15 @@
 // names and command line, and reports the service's state to the manager
 // through its notification socket: what it waits for while it starts
 // ("STATUS="), ready ("READY=1") only once its HTTP server listens, what it
-// waits for again when it lost its data server, and stopping at the end.
+// waits for again when it lost its data server, alive ("WATCHDOG=1") from
+// the event loop while the manager watches it, and stopping at the end.
 // The manager stops the service with SIGTERM, which ends the application's
 // loop the normal way.
 //
 // `TServiceControlManager` installs a service by writing its unit file
 // "<identifier>.service" (the platform's `BuildServiceUnit`: Type=notify,
-// restarted on failure) into the unit folder (/etc/systemd/system unless
+// restarted on failure, a dynamic account, sandboxed, watched) into the
+// unit folder (/etc/systemd/system unless
 // `DefinirDossierUnites` says otherwise), removes it by deleting that file,
 // and asks `systemctl` for states; without `systemctl` every state is 0
 // (unknown or not installed) and only the unit files are written.
@@ -22,8 +24,9 @@
 // login>") is never written into the unit: the installer moves it into a
 // credential file "<identifier>.login" that only its owner can read (mode
 // 0600, in a folder of mode 0700: /etc/morvane/services unless
-// `DefinirDossierIdentifiants` says otherwise), and the unit's command line
-// names that file with "-LF <file>" instead. `LireLoginService` reads either
+// `DefinirDossierIdentifiants` says otherwise); the unit has systemd hand
+// that file to the service ("LoadCredential=") and its command line names
+// the copy with "-LF %d/login" instead. `LireLoginService` reads either
 // form back.
 //
 // Thread contract: main thread only.
@@ -31,10 +34,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/object/Ressources.h"
 #include "foundation/object/TObject.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/text/Text.h"
 
 // The states of a service: 0 not installed or not reachable, then those of
@@ -74,15 +79,21 @@ class TServiceNTMorvane : public TObject {
   // after the unit started).
   void RelireLigneDeCommande();
 
-  // Reports the service starting to the service manager (not ready yet).
-  void Demarrer();
+  // Reports the service starting to the service manager (not ready yet)
+  // and, when the manager watches the service, sends it "WATCHDOG=1" from
+  // that loop (nil: the platform application's) at the interval it asks
+  // for: a loop that no longer turns stops the pings, and the manager
+  // restarts the service.
+  void Demarrer(plat::EventLoop* ABoucle = nullptr);
   // Reports the service ready (the first time; afterwards only its status
   // line), with the status line "En service".
   void SignalerPret();
   // The status line the manager shows (what the service waits for).
   void SignalerStatut(const Chaine& AStatut);
-  // Reports the service stopped, unless it was already.
+  // Reports the service stopped, unless it was already; the pings stop.
   void Arreter();
+  // The pings are sent.
+  bool SurveillanceActive() const { return FSurveillance.has_value(); }
   // The stop control reports the service stopped; other codes are ignored.
   void CtrlHandler(uint32_t ACodeControle);
   // The state last reported, and whether the stop was reported.
@@ -98,6 +109,9 @@ class TServiceNTMorvane : public TObject {
   bool FEstLance = false;
   bool FPretSignale = false;
   TypeEtatServiceNT FEtat = ESN_NonInstalle;
+  plat::EventLoop* FBoucleSurveillance = nullptr;
+  std::optional<plat::EventLoop::TimerId> FSurveillance;
+  void ArreterSurveillance();
 };
 
 // The process-wide service object (created when first asked for, freed at
@@ -116,12 +130,23 @@ void DefinirCommandeSystemctl(const Chaine& AChemin);
 Chaine FichierUnite(const Chaine& ANomService);
 Chaine FichierIdentifiants(const Chaine& ANomService);
 
+// The program file the unit runs: this process's.
+Chaine ProgrammeDuService();
+// The build tree that holds that program (the folder of its
+// "CMakeCache.txt", in its folder or up to three folders above), empty for
+// an installed program.
+Chaine ArbreDeConstruction(const Chaine& AProgramme);
 // True when the unit folder exists.
 bool ServicesNTDisponibles();
 // Writes the unit (and the credential file when the command line carries a
-// login), then asks the manager to reload and enable it. Refused when the
+// login), then asks the manager to reload and enable it. The unit runs the
+// program as a dynamic account of its own, sandboxed and watched
+// (`plat::BuildServiceUnit`), its settings, journal and lock in its own
+// folders (/var/lib, /var/log and /run, under "morvane/<identifier>"), the
+// login handed by systemd from the credential file. Refused when the
 // services are not available, when the process itself runs as a service, or
-// for an empty identifier. True when the unit file was written.
+// for an identifier other than letters, digits, '-', '_' and '.'. True when
+// the unit file was written.
 bool InstallerServiceNT(const TServiceNTMorvane& AService);
 // Disables the service and deletes its unit and credential files; true when
 // the unit file was there and is gone.
@@ -159,18 +184,18 @@ bool DesinstallerServicesMorvane(const Chaine& ACritereTitre, const TProcAffMess
 bool LireLoginService(Chaine& AValeur);
 
 // Texts of the commands that install and remove the service.
-ZV_RESSOURCE(RS_CreationServiceImpossible, u"Création du service Windows impossible");
-ZV_RESSOURCE(RS_CreationServiceTerminee, u"Création du service Windows terminée");
-ZV_RESSOURCE(RS_SuppressionServicesImpossible, u"Suppression de services Windows impossible");
-ZV_RESSOURCE(RS_SuppressionServicesTerminee, u"Suppression de services Windows terminée");
+ZV_RESSOURCE(RS_CreationServiceImpossible, u"Création du service systemd impossible");
+ZV_RESSOURCE(RS_CreationServiceTerminee, u"Création du service systemd terminée");
+ZV_RESSOURCE(RS_SuppressionServicesImpossible, u"Suppression de services systemd impossible");
+ZV_RESSOURCE(RS_SuppressionServicesTerminee, u"Suppression de services systemd terminée");
 ZV_RESSOURCE(RS_ServiceAuProchainDemarrage_S,
-             u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows.");
+             u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service systemd.");
 ZV_RESSOURCE(RS_PlusServiceAuProchainDemarrage_S,
-             u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service Windows.");
+             u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service systemd.");
 ZV_RESSOURCE(RS_RenouvelerPlusTard, u"Veuillez renouveler l'opération plus tard.");
-ZV_RESSOURCE(RS_CreerServiceAssocie, u"Créer le service Windows associé");
-ZV_RESSOURCE(RS_SupprimerServiceAssocie, u"Supprimer le service Windows associé");
-ZV_RESSOURCE(RS_SupprimerTousLesServices_S, u"Supprimer tous les services Windows %s");
+ZV_RESSOURCE(RS_CreerServiceAssocie, u"Créer le service systemd associé");
+ZV_RESSOURCE(RS_SupprimerServiceAssocie, u"Supprimer le service systemd associé");
+ZV_RESSOURCE(RS_SupprimerTousLesServices_S, u"Supprimer tous les services systemd %s");
 ZV_RESSOURCE(RS_CommandeHorsService_S,
-             u"Cette commande nécessite que %0:s ne soit pas démarré en tant que service Windows. Lancez %0:s à "
-             u"partir du menu Démarrer > Programmes > ...");
+             u"Cette commande nécessite que %0:s ne soit pas démarré en tant que service systemd. Lancez %0:s "
+             u"depuis un terminal.");

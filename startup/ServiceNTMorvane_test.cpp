@@ -1,4 +1,5 @@
 #include "startup/ServiceNTMorvane.h"
+#include "startup/TerminalServiceWeb.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -6,10 +7,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "startup/ServiceWebNT.h"
 #include "app/system/FichiersSurs.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/system/testing/DossierDEssai.h"
+#include "platform/loop/EventLoop.h"
 
 namespace {
 
@@ -46,6 +53,27 @@ class ServiceNTTest : public ::testing::Test {
     return FService.get();
   }
 
+  // The manager's notification socket, bound in the test's folder (a local
+  // datagram socket), named by $NOTIFY_SOCKET while the answer lives.
+  struct TNotification {
+    int Fd = -1;
+    std::unique_ptr<TVariableDEssai> Variable;
+    ~TNotification() {
+      if (Fd >= 0) ::close(Fd);
+    }
+  };
+  std::unique_ptr<TNotification> OuvrirNotification() {
+    auto n = std::make_unique<TNotification>();
+    const std::string chemin = FDossier.Octets("notify");
+    n->Fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::strncpy(adresse.sun_path, chemin.c_str(), sizeof adresse.sun_path - 1);
+    EXPECT_EQ(::bind(n->Fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    n->Variable = std::make_unique<TVariableDEssai>("NOTIFY_SOCKET", chemin.c_str());
+    return n;
+  }
+
   static Chaine ProgrammeCourant() {
     return plat::FromUtf8(std::filesystem::read_symlink("/proc/self/exe").string());
   }
@@ -80,9 +108,20 @@ TEST_F(ServiceNTTest, InstallationEcritLUniteSansLeSecret) {
   EXPECT_EQ(unite, "[Unit]\nDescription=Morvane - Service Web ZV80 Paris\nX-Description=" +
                        plat::ToUtf8(s->Description()) +
                        "\nWants=network-online.target\nAfter=network-online.target\n\n"
-                       "[Service]\nType=notify\nNotifyAccess=main\nRestart=on-failure\nRestartSec=10\nExecStart=\"" +
-                       plat::ToUtf8(ProgrammeCourant()) + "\"  -P Paris -LF " + identifiants +
-                       " -svc\n\n[Install]\nWantedBy=multi-user.target\n");
+                       "[Service]\nType=notify\nNotifyAccess=main\nRestart=on-failure\nRestartSec=10\n"
+                       "WatchdogSec=30\nExecStart=\"" +
+                       plat::ToUtf8(ProgrammeCourant()) +
+                       "\"  -P Paris -LF %d/login -svc\nDynamicUser=yes\n"
+                       "StateDirectory=morvane/SVCWEBZV80Service12\nStateDirectoryMode=0700\n"
+                       "LogsDirectory=morvane/SVCWEBZV80Service12\nLogsDirectoryMode=0700\n"
+                       "RuntimeDirectory=morvane/SVCWEBZV80Service12\nRuntimeDirectoryMode=0700\n"
+                       "ConfigurationDirectory=morvane\nLoadCredential=login:" +
+                       identifiants +
+                       "\nEnvironment=\"XDG_CONFIG_HOME=%S/morvane/SVCWEBZV80Service12\"\n"
+                       "Environment=\"XDG_DATA_HOME=%L/morvane/SVCWEBZV80Service12\"\n"
+                       "Environment=\"XDG_RUNTIME_DIR=%t/morvane/SVCWEBZV80Service12\"\n"
+                       "ProtectSystem=strict\nProtectHome=yes\nPrivateTmp=yes\nNoNewPrivileges=yes\n"
+                       "RestrictAddressFamilies=AF_INET AF_INET6 AF_UNIX\n\n[Install]\nWantedBy=multi-user.target\n");
   // The enciphered login is only in the credential file, readable by its owner.
   const Chaine crypte = s->ParametresLigneDeCommande().substr(s->ParametresLigneDeCommande().rfind(u' ') + 1);
   EXPECT_EQ(unite.find(plat::ToUtf8(crypte)), std::string::npos);
@@ -137,7 +176,10 @@ TEST_F(ServiceNTTest, FichierDIdentifiantsRefuseAussitotAvecSaRaison) {
       {"absent", "No such file or directory"},
   };
   std::vector<std::string> journal;
-  DefinirJournalFichiers([&](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); });
+  TSortieTerminal ancienne = DefinirSortieTerminal([&](TypeLigneTerminal g, const Chaine& l) {
+    journal.push_back(plat::ToUtf8(l));
+    EXPECT_EQ(g, LT_Erreur);
+  });
   FDossier.Ecrire("vrai.login", "ABC\n");
   ::chmod(FDossier.Octets("vrai.login").c_str(), 0600);
   for (const Cas& c : cas) {
@@ -163,11 +205,12 @@ TEST_F(ServiceNTTest, FichierDIdentifiantsRefuseAussitotAvecSaRaison) {
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0].rfind("Fichier refusé : " + chemin + " (", 0), 0u) << journal[0];
     EXPECT_NE(journal[0].find(c.Raison), std::string::npos) << journal[0];
+    EXPECT_TRUE(journal[0].ends_with(") Aucun login n'est envoyé au serveur de données.")) << journal[0];
     if (nom != "absent") {
       EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(chemin)));
     }
   }
-  DefinirJournalFichiers(nullptr);
+  DefinirSortieTerminal(std::move(ancienne));
   EXPECT_EQ(FDossier.Lire("vrai.login"), "ABC\n");
 }
 
@@ -182,8 +225,21 @@ TEST_F(ServiceNTTest, InstallationRefusee) {
   EXPECT_FALSE(TServiceControlManager::ServicesNTDisponibles());
   EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(*s));
   TServiceControlManager::DefinirDossierUnites(FDossier.Chemin("unites"));
-  s->SetIdentifiant(u"../evasion");
-  EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(*s));
+  for (const Chaine id : {u"../evasion", u"a%b", u"a b", u".cache", u""}) {
+    s->SetIdentifiant(id);
+    EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(*s)) << plat::ToUtf8(id);
+  }
+}
+
+// A program with a "CMakeCache.txt" in its folder or up to three above
+// runs from its build tree; an installed one does not.
+TEST_F(ServiceNTTest, ArbreDeConstructionDuProgramme) {
+  FDossier.Ecrire("build/CMakeCache.txt", "");
+  FDossier.Ecrire("build/programs/zvservicesweb", "");
+  FDossier.Ecrire("racine/usr/bin/zvservicesweb", "");
+  EXPECT_EQ(TServiceControlManager::ArbreDeConstruction(FDossier.Chemin("build/programs/zvservicesweb")),
+            FDossier.Chemin("build"));
+  EXPECT_EQ(TServiceControlManager::ArbreDeConstruction(FDossier.Chemin("racine/usr/bin/zvservicesweb")), u"");
 }
 
 TEST_F(ServiceNTTest, SansProfilNiLogin) {
@@ -259,21 +315,15 @@ TEST_F(ServiceNTTest, SuppressionDeMasse) {
   EXPECT_TRUE(TServiceControlManager::DesinstallerServicesMorvane(u"ZV80", afficher));
   EXPECT_EQ(appels, 1);
   EXPECT_EQ(message, plat::U("Le service Morvane - Service Web ZV80 Paris a été supprimé, il n'est plus enregistré "
-                             "comme service Windows ...\r\nLe service Morvane - Service Web ZV80 Lyon a été supprimé, "
-                             "il n'est plus enregistré comme service Windows ..."));
+                             "comme service systemd ...\r\nLe service Morvane - Service Web ZV80 Lyon a été supprimé, "
+                             "il n'est plus enregistré comme service systemd ..."));
   EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(u"C"));
   EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(u"A"));
 }
 
 TEST_F(ServiceNTTest, EtatRapporteAuGestionnaire) {
-  // The manager's notification socket, on loopback (a local datagram socket).
-  const std::string chemin = FDossier.Octets("notify");
-  const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  sockaddr_un adresse{};
-  adresse.sun_family = AF_UNIX;
-  std::strncpy(adresse.sun_path, chemin.c_str(), sizeof adresse.sun_path - 1);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
-  TVariableDEssai notify("NOTIFY_SOCKET", chemin.c_str());
+  const std::unique_ptr<TNotification> notification = OuvrirNotification();
+  const int fd = notification->Fd;
 
   TServiceNTMorvane s;
   s.Demarrer();
@@ -303,5 +353,76 @@ TEST_F(ServiceNTTest, EtatRapporteAuGestionnaire) {
   EXPECT_STREQ(tampon, "STOPPING=1");
   s.Arreter();
   EXPECT_LT(::recv(fd, tampon, sizeof tampon - 1, MSG_DONTWAIT), 0);
-  ::close(fd);
 }
+
+namespace {
+
+// The service manager watches the service: its loop, while it turns, sends
+// "WATCHDOG=1" at the interval asked for, and sends nothing while an item
+// holds it; the pings stop with the service.
+TEST_F(ServiceNTTest, LaBoucleEnvoieLesSignesDeVieTantQuElleTourne) {
+  const std::unique_ptr<TNotification> notification = OuvrirNotification();
+  const int fd = notification->Fd;
+  // 150 ms: a ping every 50 ms.
+  TVariableDEssai delai("WATCHDOG_USEC", "150000");
+  TVariableDEssai proprietaire("WATCHDOG_PID", std::to_string(::getpid()).c_str());
+  const auto lire = [&] {
+    std::vector<std::string> r;
+    char tampon[256];
+    ssize_t n;
+    while ((n = ::recv(fd, tampon, sizeof tampon, MSG_DONTWAIT)) > 0) r.emplace_back(tampon, static_cast<size_t>(n));
+    return r;
+  };
+
+  plat::EventLoop boucle;
+  TServiceNTMorvane s;
+  s.Demarrer(&boucle);
+  ASSERT_TRUE(s.SurveillanceActive());
+  EXPECT_EQ(lire(), std::vector<std::string>{"STATUS=Démarrage"});
+  int pings = 0;
+  EXPECT_TRUE(boucle.RunUntil(
+      [&] {
+        for (const std::string& m : lire()) {
+          EXPECT_EQ(m, "WATCHDOG=1");
+          ++pings;
+        }
+        return pings >= 3;
+      },
+      std::chrono::seconds(60)));
+
+  // An item that holds the loop for several intervals: no sign of life.
+  bool bloque = false;
+  boucle.Post([&] {
+    lire();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_TRUE(lire().empty());
+    bloque = true;
+  });
+  EXPECT_TRUE(boucle.RunUntil([&] { return bloque; }, std::chrono::seconds(60)));
+  // The loop turns again: so do the pings.
+  pings = 0;
+  EXPECT_TRUE(boucle.RunUntil(
+      [&] {
+        for (const std::string& m : lire()) pings += m == "WATCHDOG=1";
+        return pings >= 1;
+      },
+      std::chrono::seconds(60)));
+
+  s.Arreter();
+  EXPECT_FALSE(s.SurveillanceActive());
+  const std::vector<std::string> fin = lire();
+  ASSERT_FALSE(fin.empty());
+  EXPECT_EQ(fin.back(), "STOPPING=1");
+}
+
+// Without the manager's delay, nothing is watched.
+TEST_F(ServiceNTTest, SansDelaiDuGestionnaireAucunSigneDeVie) {
+  ::unsetenv("WATCHDOG_USEC");
+  plat::EventLoop boucle;
+  TServiceNTMorvane s;
+  s.Demarrer(&boucle);
+  EXPECT_FALSE(s.SurveillanceActive());
+  s.Arreter();
+}
+
+}  // namespace

@@ -236,6 +236,18 @@ bool TDirectory::CreateDirectory(const Chaine& AChemin) {
   return Exists(AChemin);
 }
 
+bool TDirectory::CreatePrivateDirectory(const Chaine& AChemin) {
+  if (AChemin.empty()) return false;
+  fs::path partiel;
+  for (const fs::path& element : Chemin(AChemin)) {
+    partiel /= element;
+    if (element.empty() || element == "/") continue;
+    // mkdir's mode is masked by the umask, which never adds a permission.
+    if (::mkdir(partiel.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return Exists(AChemin);
+}
+
 void TDirectory::CopyDirectory(const Chaine& ASource, const Chaine& ADestination, bool ACopierDossiersVides,
                                const TProgression& AProgression) {
   const Chaine destination = IncludeTrailingPathDelimiter(ADestination);

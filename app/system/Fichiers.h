@@ -75,6 +75,10 @@ Chaine ExpandName(const Chaine& AChemin);
 namespace TDirectory {
 // Creates the folder and its missing parents; false for an empty path.
 bool CreateDirectory(const Chaine& AChemin);
+// The same, each folder it creates readable by its owner alone (mode 0700,
+// as the XDG folders of a user are); folders already there are left as
+// they are.
+bool CreatePrivateDirectory(const Chaine& AChemin);
 // Copies every file of the tree, never overwriting a file already there;
 // sub-folders whose name begins with "." are skipped. The progress advances
 // by one per file copied.

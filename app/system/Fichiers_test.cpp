@@ -237,3 +237,24 @@ TEST(TMVFactoryGUID, FormeEntreAccolades) {
   EXPECT_TRUE(plat::StringToGuid(g).has_value());
   EXPECT_NE(g, TMVFactoryGUID::CreateGUID());
 }
+
+// The folders made for a user's own files are his alone, whatever the umask;
+// a folder already there keeps its mode.
+TEST(TDirectory, CreatePrivateDirectoryMakesEachMissingFolderOwnerOnly) {
+  TDossierDEssai d;
+  d.Ecrire("existant/f", "x");
+  ::chmod(d.Octets("existant").c_str(), 0755);
+  const mode_t ancien = ::umask(022);
+  EXPECT_TRUE(TDirectory::CreatePrivateDirectory(d.Chemin("existant/config/morvane/")));
+  ::umask(ancien);
+  const auto mode = [&](const std::string& r) {
+    struct stat st {};
+    EXPECT_EQ(::stat(d.Octets(r).c_str(), &st), 0) << r;
+    return st.st_mode & 07777;
+  };
+  EXPECT_EQ(mode("existant"), 0755u);
+  EXPECT_EQ(mode("existant/config"), 0700u);
+  EXPECT_EQ(mode("existant/config/morvane"), 0700u);
+  EXPECT_FALSE(TDirectory::CreatePrivateDirectory(Chaine()));
+  EXPECT_FALSE(TDirectory::CreatePrivateDirectory(d.Chemin("existant/f/dessous")));
+}

@@ -362,7 +362,7 @@ bool Modifier(const Chaine& AFichier, bool APrivee, const std::function<bool(TCh
       SignalerLecture(dossier, ILF_Refuse, raison);
       return false;
     }
-    if (!TDirectory::CreateDirectory(dossier)) return false;
+    if (!(APrivee ? TDirectory::CreatePrivateDirectory(dossier) : TDirectory::CreateDirectory(dossier))) return false;
     ::chmod(plat::ToUtf8(dossier).c_str(), APrivee ? 0700 : 0755);
     if (!DossierSur(dossier, Regles(), raison)) {
       SignalerLecture(dossier, ILF_Refuse, raison);

@@ -32,31 +32,32 @@ std::string Octal(unsigned mode) {
 // or an exception that says what is wrong.
 int OpenOwnFolder(const std::string& folder, bool closed) {
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    throw std::runtime_error("cannot create the folder " + folder + " of the single-instance lock: " +
+    throw std::runtime_error("impossible de créer le dossier " + folder + " du verrou d'instance unique : " +
                              std::strerror(errno));
   }
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     const int e = errno;
-    throw std::runtime_error("the folder " + folder + " of the single-instance lock cannot be used: " +
-                             (e == ELOOP || e == ENOTDIR ? std::string("it is not a folder but a link or a file")
-                                                         : std::string(std::strerror(e))) +
-                             "; remove it or set XDG_RUNTIME_DIR");
+    throw std::runtime_error("le dossier " + folder + " du verrou d'instance unique est inutilisable : " +
+                             (e == ELOOP || e == ENOTDIR
+                                  ? std::string("ce n'est pas un dossier mais un lien ou un fichier")
+                                  : std::string(std::strerror(e))) +
+                             " ; supprimez-le ou définissez XDG_RUNTIME_DIR");
   }
   struct stat st {};
   std::string problem;
   if (fstat(fd, &st) != 0) {
     problem = std::strerror(errno);
   } else if (st.st_uid != geteuid()) {
-    problem = "it belongs to user " + std::to_string(st.st_uid) + ", not to this user (" +
+    problem = "il appartient à l'utilisateur " + std::to_string(st.st_uid) + ", et non à cet utilisateur (" +
               std::to_string(geteuid()) + ")";
   } else if (st.st_mode & (closed ? 077 : 022)) {
-    problem = "other users may use it (mode " + Octal(st.st_mode) + ")";
+    problem = "d'autres utilisateurs peuvent s'en servir (mode " + Octal(st.st_mode) + ")";
   }
   if (problem.empty()) return fd;
   close(fd);
-  throw std::runtime_error("the folder " + folder + " of the single-instance lock is refused: " + problem +
-                           "; remove it or set XDG_RUNTIME_DIR");
+  throw std::runtime_error("le dossier " + folder + " du verrou d'instance unique est refusé : " + problem +
+                           " ; supprimez-le ou définissez XDG_RUNTIME_DIR");
 }
 
 // $XDG_RUNTIME_DIR, else a folder of this user's own under $TMPDIR (an
@@ -98,11 +99,12 @@ std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& name) {
   const int fd = openat(dir, file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
   const int e = errno;
   close(dir);
-  if (fd < 0) throw std::runtime_error("cannot open the instance lock " + path + ": " + std::strerror(e));
+  if (fd < 0)
+    throw std::runtime_error("impossible d'ouvrir le verrou d'instance unique " + path + " : " + std::strerror(e));
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
     close(fd);
-    throw std::runtime_error("the instance lock " + path + " is not a file of this user");
+    throw std::runtime_error("le verrou d'instance unique " + path + " n'est pas un fichier de cet utilisateur");
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);

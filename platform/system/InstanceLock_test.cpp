@@ -58,15 +58,16 @@ TEST(InstanceLock, WithoutARuntimeFolderOnlyAFolderOfOurOwnIsUsed) {
     std::string Message;
   };
   const Cas cases[] = {
-      {"another owner", "the folder " + folder +
-                            " of the single-instance lock is refused: it belongs to user 65534, not to this user (" +
-                            std::to_string(geteuid()) + "); remove it or set XDG_RUNTIME_DIR"},
-      {"open to others", "the folder " + folder +
-                             " of the single-instance lock is refused: other users may use it (mode 1777); remove "
-                             "it or set XDG_RUNTIME_DIR"},
-      {"link", "the folder " + folder +
-                   " of the single-instance lock cannot be used: it is not a folder but a link or a file; remove it "
-                   "or set XDG_RUNTIME_DIR"},
+      {"another owner", "le dossier " + folder +
+                            " du verrou d'instance unique est refusé : il appartient à l'utilisateur 65534, et non à "
+                            "cet utilisateur (" +
+                            std::to_string(geteuid()) + ") ; supprimez-le ou définissez XDG_RUNTIME_DIR"},
+      {"open to others", "le dossier " + folder +
+                             " du verrou d'instance unique est refusé : d'autres utilisateurs peuvent s'en servir "
+                             "(mode 1777) ; supprimez-le ou définissez XDG_RUNTIME_DIR"},
+      {"link", "le dossier " + folder +
+                   " du verrou d'instance unique est inutilisable : ce n'est pas un dossier mais un lien ou un "
+                   "fichier ; supprimez-le ou définissez XDG_RUNTIME_DIR"},
   };
   for (const Cas& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -12,11 +12,22 @@
 #include "nettables/NetBaseZV.h"
 #include "platform/init/Unites.h"
 #include "platform/text/Text.h"
+#include "programs/AideProgramme.h"
 
 namespace {
+constexpr const char* KUsage =
+    "Usage : zvgenerateur [--profil ecole|universite] [--graine N] FICHIER.ztv\n"
+    "Écrit une base de produit générée dans le fichier de base FICHIER.ztv et le nombre d'articles de chaque "
+    "table.\n"
+    "  --profil ecole|universite    la base générée (ecole par défaut)\n"
+    "  --graine N                   la graine de la génération (1 par défaut) : un profil et une graine donnent "
+    "toujours le même fichier\n"
+    "  --help, -h                   cette aide\n"
+    "  --version                    la version du programme\n"
+    "Statuts de sortie : 0 base écrite, 1 écriture impossible, 2 ligne de commande incorrecte.\n";
+
 int Usage(const char* AErreur) {
-  std::fprintf(stderr, "zvgenerateur: %s\nusage: zvgenerateur [--profil ecole|universite] [--graine N] FICHIER.ztv\n",
-               AErreur);
+  std::fprintf(stderr, "zvgenerateur : %s (zvgenerateur --help donne les options)\n", AErreur);
   return 2;
 }
 }  // namespace
@@ -24,6 +35,7 @@ int Usage(const char* AErreur) {
 int main(int argc, char** argv) {
   std::string profil = "ecole", fichier;
   uint64_t graine = 1;
+  if (const std::optional<int> statut = RepondreAideOuVersion(argc, argv, "zvgenerateur", KUsage)) return *statut;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--profil" || a == "--graine") {

@@ -7,11 +7,14 @@
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/ApplicationServiceWeb.h"
 #include "startup/EchecsServiceWeb.h"
+#include "startup/FenetreSvcW.h"
 #include "startup/FicheNetClient.h"
+#include "startup/TerminalServiceWeb.h"
 #include "startup/LiensClientComposant.h"
 #include "app/system/LigneDeCommande.h"
 #include "peers/BaseDemonstration.h"
 #include "peers/ServeurDemonstration.h"
+#include "platform/system/ServiceManager.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 #include "screens/EcrClientNouveau.h"
@@ -36,8 +39,10 @@ Chaine LoginCommeGarde(const Chaine& ATexte) {
   return ConvertirLoginCrypteEnChaine(l);
 }
 
-void Ecrire(const Chaine& ALigne, FILE* ASortie) {
-  std::fprintf(ASortie, "%s\n", plat::ToUtf8(ALigne).c_str());
+// On a stream of the system journal, the line starts with its priority.
+void Ecrire(const Chaine& ALigne, FILE* ASortie, TypeLigneTerminal AGenre = LT_Information) {
+  const bool journal = plat::IsJournalStream(fileno(ASortie));
+  std::fprintf(ASortie, "%s%s\n", journal ? PrioriteJournal(AGenre) : "", plat::ToUtf8(ALigne).c_str());
   std::fflush(ASortie);
 }
 }  // namespace
@@ -124,7 +129,12 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
                          : AOptions.Demo                ? Chaine(KAdresseDemonstration)
                                                         : Chaine();
   ProcFenetresServiceWebCreees = [port = AOptions.PortHttp, adresse] {
-    if (FicheSvcWPrincipal) FicheSvcWPrincipal->SetEcouteExecution(port, plat::ToUtf8(adresse));
+    if (!FicheSvcWPrincipal) return;
+    FicheSvcWPrincipal->SetEcouteExecution(port, plat::ToUtf8(adresse));
+    // The port opens at once and stays while the base is loaded and while
+    // the data server is away: the documents are served, a SOAP call is
+    // told to come back later.
+    FicheSvcWPrincipal->EcouterAvantDemarrage();
   };
   if (!AOptions.Demo) return nullptr;
   std::vector<Chaine> parametres;
@@ -142,7 +152,7 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
   Chaine serveurDonne, erreur;
   if (!TCmdLine::ValeurParam(u"ST", serveurDonne)) {
     if (!demo->Demarrer(erreur)) {
-      Ecrire(erreur, stderr);
+      Ecrire(erreur, stderr, LT_Erreur);
       AEchec = true;
       return nullptr;
     }
@@ -167,7 +177,10 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
       f->FDemarrerServeurHttp = [d, envoyes] {
         d->FBaseChargee = true;
         Ecrire(u"Base chargée", stdout);
-        Ecrire(u"Identifiants de démonstration : " + envoyes.Login + u" / " + envoyes.MotDePasse, stdout);
+        Ecrire(SecretsAffichables()
+                   ? u"Identifiants de démonstration : " + envoyes.Login + u" / " + envoyes.MotDePasse
+                   : LigneIdentifiantsSansMotDePasse(envoyes.Login),
+               stdout);
       };
       f->FArreterServeurHttp = [d] {
         if (!std::exchange(d->FBaseChargee, false)) return;

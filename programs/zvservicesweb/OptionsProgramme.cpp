@@ -46,7 +46,9 @@ const TypeOptionLigne KOptionsProgramme[] = {
     {u"--demo", VO_Aucune, nullptr,
      u"la démonstration : un serveur de données dans le programme (sauf -ST), le service web sur 127.0.0.1",
      [](TypeOptionsProgramme& o, const Chaine&) { o.Demonstration.Demo = true; }},
-    {u"--port-http", VO_PortHttp, u"N", u"le port du service web pour cette exécution (0 : choisi par le système)",
+    {u"--port-http", VO_PortHttp, u"N",
+     u"le port du service web pour cette exécution (0 : choisi par le système ; sans elle, le réglage « PortIp », "
+     u"8080 par défaut)",
      [](TypeOptionsProgramme& o, const Chaine& v) {
        int32_t p = 0;
        plat::TryStrToInt(v, p);
@@ -62,6 +64,9 @@ const TypeOptionLigne KOptionsProgramme[] = {
      [](TypeOptionsProgramme& o, const Chaine&) { o.Action = AP_CrypterLogin; }},
     {KOptionRacineServices, VO_Texte, u"R", u"avec une commande de service : les dossiers de systemd sous R",
      &Rien},
+    {KOptionArbreConstruction, VO_Aucune, nullptr,
+     u"avec --installer-service : accepte un programme qui n'est pas installé (dans son arbre de construction)",
+     &Rien},
     {u"--help", VO_Aucune, nullptr, u"cette aide", [](TypeOptionsProgramme& o, const Chaine&) { o.Action = AP_Aide; }},
     {u"-h", VO_Aucune, nullptr, u"cette aide", [](TypeOptionsProgramme& o, const Chaine&) { o.Action = AP_Aide; }},
     {u"--version", VO_Aucune, nullptr, u"la version du programme",
@@ -75,6 +80,10 @@ ZV_RESSOURCE(SPortIllisible_SSDD, u"port illisible après %s : %s (de %d à %d)"
 ZV_RESSOURCE(SAdresseIllisible_SS, u"adresse numérique attendue après %s : %s");
 ZV_RESSOURCE(SIndicationUsage_SS, u"%s : %s (%s --help donne les options)");
 ZV_RESSOURCE(SUsage_S, u"Usage : %s [options]");
+ZV_RESSOURCE(SStatutsDeSortie,
+             u"Statuts de sortie : 0 arrêté par SIGTERM ou SIGINT, ou commande faite ; 1 échec dit sur l'erreur "
+             u"standard (serveur de données injoignable ou perdu hors service, login refusé, droit manquant, port "
+             u"pris, profil inconnu, base illisible) ; 2 ligne de commande incorrecte.");
 
 // The client's option a parameter names ("-X" or "/X"), if any.
 const TypeOptionLigne* OptionClient(const Chaine& AParametre) {
@@ -165,7 +174,7 @@ Chaine TexteUsage(const Chaine& ANom) {
   for (const TypeOptionLigne& o : KOptionsProgramme) t += LigneUsage(o.Nom, o);
   for (const TypeOptionCommandeServiceNT& c : KOptionsCommandesServiceNT)
     t += LigneUsage(c.Option, TypeOptionLigne{c.Option, VO_Aucune, nullptr, c.Aide, &Rien});
-  return t;
+  return t + LoadResString(SStatutsDeSortie) + u"\n";
 }
 
 Chaine LigneErreurOptions(const Chaine& ANom, const Chaine& AErreur) {

@@ -9,7 +9,10 @@
 # settings; in either case, as set or as the client keeps it (upper-cased).
 # The operator's own settings line holding the password is the one place it
 # may stay: the program rewrites that hive but keeps the line as it was
-# written and adds no other.
+# written and adds no other. Its output, a file, names the login and the
+# setting of the password, never the password; so does it as a service
+# (-svc) whose output is the system journal's ($JOURNAL_STREAM), each line
+# with its priority ("<6>"), and a failure there starts with "<3>".
 #
 #   no_credential_in_files_test.sh PROGRAM
 set -u
@@ -51,20 +54,29 @@ chmod 600 "$XDG_CONFIG_HOME/zentavio/"*.xml
 touch "$tmp/debut"
 sleep 1
 
+# Waits (30 s at most) for the line "PREFIXService web : http://127.0.0.1:P/"
+# of the program $pid, PREFIX being $1 (a journal priority, or nothing); its
+# port P in $port.
+attendre_port() {
+  port=""
+  for _ in $(seq 1 300); do
+    port=$(sed -n "s|^$1Service web : http://127.0.0.1:\([0-9]*\)/\$|\1|p" "$tmp/programme.txt" | head -1)
+    [ -n "$port" ] && return 0
+    kill -0 "$pid" 2>/dev/null || echouer "the program ended before it served"
+    sleep 0.1
+  done
+  echouer "the web service did not start"
+}
+
 "$copie" --demo --port-http 0 >"$tmp/programme.txt" 2>&1 &
 pid=$!
 cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
-port=""
-for _ in $(seq 1 300); do
-  port=$(sed -n 's|^Service web : http://127.0.0.1:\([0-9]*\)/$|\1|p' "$tmp/programme.txt" | head -1)
-  [ -n "$port" ] && break
-  kill -0 "$pid" 2>/dev/null || echouer "the program ended before it served"
-  sleep 0.1
-done
-[ -n "$port" ] || echouer "the web service did not start"
-# The terminal has the credentials, to give them to the clients.
-grep -qi "^Identifiants de démonstration : Traceur / $motdepasse\$" "$tmp/programme.txt" ||
-  echouer "no credentials line on the terminal"
+attendre_port ""
+# Written to a file, the credentials line names the login and the setting
+# of the password, never the password.
+grep -q "^Identifiants de démonstration : login TRACEUR, mot de passe du réglage « MotDePasseDemonstration »" \
+  "$tmp/programme.txt" || echouer "no credentials line"
+grep -qi -- "$motdepasse" "$tmp/programme.txt" && echouer "the password is in the program's output"
 
 action='urn:ZvSvcW2010:IZvSvcWAdmin#RGBEnZvSvcWCouleur'
 requete='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><zv:RGBEnZvSvcWCouleur xmlns:zv="http://www.zentavio.fr/frahtm/ZvSvcW.html"><R>1</R><G>2</G><B>3</B></zv:RGBEnZvSvcWCouleur></soap:Body></soap:Envelope>'
@@ -102,6 +114,30 @@ for f in "${ecrits[@]}"; do
   fi
 done
 [ "$fautes" -eq 0 ] || echouer "a credential reached a file"
-grep -rqi "Identifiants de démonstration en vigueur pour le login Traceur" "$XDG_DATA_HOME" ||
+grep -rq "Identifiants de démonstration : login TRACEUR, mot de passe du réglage" "$XDG_DATA_HOME" ||
   echouer "the journal does not say that demonstration credentials are in force"
+
+# As a service, its output connected to the system journal ($JOURNAL_STREAM
+# names it): no password either, and each line carries its priority.
+rm -f "$tmp/programme.txt"
+: >"$tmp/programme.txt"
+JOURNAL_STREAM=$(stat -c '%d:%i' "$tmp/programme.txt") "$copie" --demo -svc --port-http 0 >>"$tmp/programme.txt" 2>&1 &
+pid=$!
+cleanup_hooks+=("kill -KILL $pid 2>/dev/null")
+attendre_port "<6>"
+for _ in $(seq 1 100); do grep -q '^<6>Identifiants de démonstration' "$tmp/programme.txt" && break; sleep 0.1; done
+grep -q '^<6>Identifiants de démonstration : login TRACEUR, mot de passe du réglage ' "$tmp/programme.txt" ||
+  echouer "no credentials line with its priority"
+grep -q '^<6>Serveur de données de démonstration : 127.0.0.1:[0-9]*$' "$tmp/programme.txt" ||
+  echouer "no data server line with its priority"
+stop_on_sigterm "$pid" || echouer "the service did not stop cleanly on SIGTERM"
+grep -qi -- "$motdepasse" "$tmp/programme.txt" && echouer "the password is in the service's output"
+
+# A failure on the journal's stream starts with "<3>".
+: >"$tmp/programme.txt"
+JOURNAL_STREAM=$(stat -c '%d:%i' "$tmp/programme.txt") "$copie" -SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1 >>"$tmp/programme.txt" 2>&1
+rc=$?
+[ "$rc" -eq 1 ] || echouer "the unreachable data server ended with status $rc"
+grep -q '^<3>Le serveur de données 127.0.0.1:1 est injoignable' "$tmp/programme.txt" ||
+  echouer "the failure line has no priority <3>"
 echo "1 passed, 0 failed"

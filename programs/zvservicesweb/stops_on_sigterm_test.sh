@@ -5,7 +5,7 @@ exe=$1
 . "$(dirname "$0")/test_env.sh"
 # On loopback only: as a service, the client reaches again and again for a
 # data server on a closed port (attended, it would end at the first refusal).
-"$exe" -svc -SA 127.0.0.1 -ST 1 >"$tmp/out" 2>&1 &
+"$exe" -svc -SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1 >"$tmp/out" 2>&1 &
 pid=$!
 if ! wait_until_launched "$pid"; then
   echo "the program did not reach its launch:"; cat "$tmp/out"; exit 1

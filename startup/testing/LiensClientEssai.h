@@ -49,10 +49,13 @@ class TLienEssai : public ILienClient {
   void SetStatutDemande(TypeStatutConnection s) override { statut = s; }
   int32_t GetIdentClient() override { return 5; }
   Chaine GetAdresseIpServeur() override { return u"127.0.0.1"; }
-  bool DemanderIdentification(const TypeLoginCrypte&, const TypeMotDePasseCrypte&, const TypeLoginCrypte&,
+  bool DemanderIdentification(const TypeLoginCrypte& ALogin, const TypeMotDePasseCrypte&, const TypeLoginCrypte&,
                               const TypeMotDePasseCrypte&) override {
+    loginsEnvoyes.push_back(plat::ToUtf8(ConvertirLoginCrypteEnChaine(ALogin)));
     return actifTcp;
   }
+  // The logins sent, in clear, in order.
+  std::vector<std::string> loginsEnvoyes;
   void AfficherLeSuiviDesConnexions() override {}
   void DeconnecterSocket() override { Noter(nom + " deconnecter socket"); }
 };

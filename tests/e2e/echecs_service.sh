@@ -8,17 +8,20 @@
 #       "sert" (the program keeps running: it serves, or retries).
 #   echecs_service.sh reprise PROGRAM ZVSERVEUR
 #       `ZVSERVEUR` killed (SIGKILL) while the web service serves, then
-#       started again on the same port: "Service web arrêté", then the base
-#       loaded again and a SOAP call answered, within 70 s; the settings
-#       unchanged.
+#       started again on the same port: "Service web arrêté", the port kept
+#       meanwhile (GET /wsdl 200, a SOAP call 500 with "Retry-After"), then
+#       the base loaded again and a SOAP call answered on the same port
+#       (chosen by --port-http 0), within 70 s; the settings unchanged.
 #   echecs_service.sh systemd PROGRAM
 #       `PROGRAM -svc --demo` under a fake notification socket: READY=1
-#       arrives only once GET /wsdl is answered, after status lines; STOPPING=1
-#       on SIGTERM.
+#       arrives only once GET /wsdl is answered, after status lines; watched
+#       ($WATCHDOG_USEC), it sends WATCHDOG=1 while it serves; STOPPING=1 on
+#       SIGTERM.
 #   echecs_service.sh installation PROGRAM
-#       the install command writes the unit (Type=notify, restart on
-#       failure) and the credential file into a test root; the removal
-#       deletes them.
+#       from its build tree the install command refuses to write a unit
+#       unless asked (--arbre-construction); asked, it writes the unit
+#       (Type=notify, restart on failure, the login handed by systemd) and
+#       the credential file into a test root; the removal deletes them.
 #   echecs_service.sh liaison PROGRAM ZVSERVEUR
 #       the data link cut after each frame of the load in turn, and fake
 #       data servers: each case one line within its deadline, no serving
@@ -57,6 +60,26 @@ assert r.status == 200 and b"definitions" in r.read()
 EOF
 }
 # The SOAP call Version of the administration port, with HTTP Basic.
+# While the data server is away the port stays: GET /wsdl answers 200, a
+# SOAP call the not-started 500 with "Retry-After".
+port_garde() {
+  python3 - "$@" <<'EOF'
+import base64, sys, urllib.error, urllib.request
+port, login, mdp = sys.argv[1:4]
+r = urllib.request.urlopen(f"http://127.0.0.1:{port}/wsdl", timeout=5)
+assert r.status == 200 and b"definitions" in r.read(), r.status
+corps = ('<?xml version="1.0"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">'
+         '<soap:Body><Version xmlns="urn:ZvSvcW2010:IZvSvcWAdmin"/></soap:Body></soap:Envelope>').encode()
+q = urllib.request.Request(f"http://127.0.0.1:{port}/Admin", data=corps, headers={
+    "Content-Type": "text/xml; charset=utf-8", "SOAPAction": '"urn:ZvSvcW2010:IZvSvcWAdmin#Version"',
+    "Authorization": "Basic " + base64.b64encode(f"{login}:{mdp}".encode()).decode()})
+try:
+    urllib.request.urlopen(q, timeout=5)
+    raise SystemExit("a SOAP call was served without its data server")
+except urllib.error.HTTPError as e:
+    assert e.code == 500 and e.headers.get("Retry-After") == "10", (e.code, dict(e.headers))
+EOF
+}
 soap_version() {
   python3 - "$@" <<'EOF'
 import base64, sys, urllib.request
@@ -105,11 +128,11 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
       "valeur manquante#--demo -ST##valeur manquante après -ST#2"
       "adresse illisible#--demo --adresse-http ailleurs##adresse numérique attendue après --adresse-http : ailleurs#2"
       "paramètre en trop#profil1 profil2##paramètre inattendu : profil1#2"
-      "serveur injoignable#-SA 127.0.0.1 -ST 1##^Le serveur de données 127.0.0.1:1 est injoignable : (Connection refused|Connexion refusée)\\. .*Arrêt du programme \\(statut 1\\)\\.\$#1"
+      "serveur injoignable#-SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1##^Le serveur de données 127.0.0.1:1 est injoignable : (Connection refused|Connexion refusée)\\. .*Arrêt du programme \\(statut 1\\)\\.\$#1"
       "port pris#--demo --port-http $pris##^Le service web ne peut pas écouter sur le port $pris : .*Choisissez un autre port#1"
       "login refusé#--demo -SA 127.0.0.1 -ST $sport#\"LoginDemonstration\"=\"ecole\"#^Le serveur de données refuse le login « ECOLE » \\(essai 3 sur 3\\) : .*Arrêt du programme \\(statut 1\\)\\.\$#1"
       "login refusé au service#-svc --demo -SA 127.0.0.1 -ST $sport#\"LoginDemonstration\"=\"ecole\"#^Le serveur de données refuse le login « ECOLE » \\(essai 3 sur 3\\) : .*Arrêt du programme \\(statut 1\\)\\.\$#1"
-      "service sans serveur#-svc -SA 127.0.0.1 -ST 1##injoignable : .*Nouvel essai dans 1 s\\.\$#sert"
+      "service sans serveur#-svc -SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1##injoignable : .*Nouvel essai dans 1 s\\.\$#sert"
       "démonstration#--demo --port-http 0###sert"
     )
     # The journal line of the unattended service's second try.
@@ -176,7 +199,7 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
       [ "$echec" = 0 ] || { cat "$tmp/out.txt"; break; }
     done
     # --help works while another instance holds the lock.
-    "$programme" -svc -SA 127.0.0.1 -ST 1 >"$tmp/premier.txt" 2>&1 &
+    "$programme" -svc -SA 127.0.0.1 -ST 1 --port-http 0 --adresse-http 127.0.0.1 >"$tmp/premier.txt" 2>&1 &
     pids+=($!)
     wait_until_launched "${pids[-1]}" || echouer "the first instance did not start"
     "$programme" --help >/dev/null 2>&1 || { echo "--help refused while another instance runs"; echec=1; }
@@ -200,11 +223,13 @@ s=socket.socket(); s.bind(("127.0.0.1",0)); s.listen(1); print(s.getsockname()[1
     attendre_ligne "$tmp/programme.txt" '^Service web arrêté$' 10 || echouer "no \"Service web arrêté\""
     attendre_ligne "$tmp/programme.txt" 'La connexion au serveur de données 127.0.0.1:'"$port_serveur"' est perdue : le serveur a fermé la connexion\. Nouvel essai dans 1 s\.$' 10 ||
       echouer "the loss was not told"
+    port_garde "$port" DEMO DEMO || echouer "the port was not kept while the data server was away"
     sleep 2
     : >"$tmp/serveur.txt"
     demarrer_serveur "$port_serveur"
     attendre_ligne "$tmp/programme.txt" '^Service web rétabli après [0-9]* essai(s)$' 70 || echouer "not serving again"
-    port=$(port_servi "$tmp/programme.txt")
+    # The port chosen by --port-http 0 is the one served again.
+    [ "$(port_servi "$tmp/programme.txt")" = "$port" ] || echouer "served again on another port"
     soap_version "$port" DEMO DEMO || echouer "the SOAP call after the recovery"
     [ $((SECONDS - debut)) -le 70 ] || echouer "serving again took more than 70 s"
     grep -c '^Base chargée' "$tmp/programme.txt" | grep -qx 2 || echouer "the base was not loaded again"
@@ -226,7 +251,8 @@ chemin = os.path.join(tmp, "notify")
 s = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
 s.bind(chemin)
 s.settimeout(0.1)
-env = dict(os.environ, NOTIFY_SOCKET=chemin)
+# Watched: a sign of life every second (a third of the delay).
+env = dict(os.environ, NOTIFY_SOCKET=chemin, WATCHDOG_USEC="3000000")
 sortie = open(os.path.join(tmp, "programme.txt"), "w")
 p = subprocess.Popen([programme, "-svc", "--demo", "--port-http", "0"], stdout=sortie, stderr=subprocess.STDOUT, env=env)
 recus, fin = [], time.time() + 30
@@ -245,8 +271,16 @@ try:
     assert port, "no address line before READY"
     r = urllib.request.urlopen(f"http://127.0.0.1:{port}/wsdl", timeout=5)
     assert r.status == 200
-    avant = recus[:[i for i, m in enumerate(recus) if m.startswith("READY=1")][0]]
+    avant = [m for m in recus[:[i for i, m in enumerate(recus) if m.startswith("READY=1")][0]] if m != "WATCHDOG=1"]
     assert avant and all(m.startswith("STATUS=") for m in avant), avant
+    # Serving, the loop sends its signs of life.
+    fin = time.time() + 30
+    while time.time() < fin and "WATCHDOG=1" not in recus[-1:]:
+        try:
+            recus.append(s.recv(4096).decode())
+        except socket.timeout:
+            pass
+    assert "WATCHDOG=1" in recus, ("no WATCHDOG=1", recus)
     assert "STATUS=Chargement de la base" in avant, avant
     p.terminate()
     assert p.wait(10) == 0, "exit status"
@@ -269,14 +303,21 @@ EOF
     mkdir -p "$racine/etc/systemd/system"
     login=$(printf 'ecole\nSecret1\n' | "$programme" --crypter-login) || echouer "--crypter-login"
     [ -n "$login" ] || echouer "--crypter-login wrote nothing"
-    "$programme" --installer-service --racine "$racine" -SA 127.0.0.1 -ST 4100 -L "$login" >"$tmp/installation.txt" 2>&1 ||
-      echouer "the install failed"
+    # From its build tree, the program writes no unit unless asked.
+    "$programme" --installer-service --racine "$racine" -SA 127.0.0.1 -ST 4100 -L "$login" >"$tmp/arbre.txt" 2>&1 &&
+      echouer "a unit was written for a program of its build tree"
+    grep -q "^Création du service systemd impossible : le programme .* n'est pas installé (arbre de construction " \
+      "$tmp/arbre.txt" || echouer "the refusal of the build tree did not say why"
+    "$programme" --installer-service --racine "$racine" --arbre-construction -SA 127.0.0.1 -ST 4100 -L "$login" \
+      >"$tmp/installation.txt" 2>&1 || echouer "the install failed"
     unite="$racine/etc/systemd/system/SVCWEBZV80Service.service"
     grep -qx "Unité : $unite" "$tmp/installation.txt" || echouer "the unit's path was not told"
     grep -qx 'Type=notify' "$unite" || echouer "no Type=notify"
     grep -qx 'Restart=on-failure' "$unite" || echouer "no restart on failure"
-    grep -q "^ExecStart=\"[^\"]*zvservicesweb\" -SA 127.0.0.1 -ST 4100 -LF $racine/etc/morvane/services/SVCWEBZV80Service.login -svc\$" "$unite" ||
+    grep -q "^ExecStart=\"[^\"]*zvservicesweb\" -SA 127.0.0.1 -ST 4100 -LF %d/login -svc\$" "$unite" ||
       echouer "the unit's command line"
+    grep -qx "LoadCredential=login:$racine/etc/morvane/services/SVCWEBZV80Service.login" "$unite" ||
+      echouer "the unit's credential"
     grep -q -- "$login" "$unite" && echouer "the enciphered login is in the unit"
     [ "$(stat -c %a "$racine/etc/morvane/services/SVCWEBZV80Service.login")" = 600 ] || echouer "the credential file's mode"
     "$programme" --supprimer-service --racine "$racine" >"$tmp/suppression.txt" 2>&1 || echouer "the removal failed"
@@ -284,7 +325,7 @@ EOF
     "$programme" --supprimer-service --racine "$racine" >"$tmp/suppression2.txt" 2>&1 && echouer "a second removal succeeded"
     grep -q "n'est pas installé" "$tmp/suppression2.txt" || echouer "the second removal did not say why"
     "$programme" --installer-service --racine "$tmp/nulle-part" >"$tmp/sans-dossier.txt" 2>&1 && echouer "install without a unit folder"
-    grep -q "^Création du service Windows impossible : le dossier des unités .* n'existe pas$" "$tmp/sans-dossier.txt" ||
+    grep -q "^Création du service systemd impossible : le dossier des unités .* n'existe pas$" "$tmp/sans-dossier.txt" ||
       echouer "the install without a unit folder did not say why"
     ;;
   reglages)
@@ -309,7 +350,9 @@ ecoutes = [l.split()[1] for l in open("/proc/net/tcp").readlines()[1:] + open("/
            if l.split()[3] == "0A" and int(l.split()[1].rsplit(":", 1)[1], 16) == port]
 assert ecoutes == ["0100007F:%04X" % port], ecoutes
 EOF
-      grep -qx 'Identifiants de démonstration : ECOLE / SECRET1' "$tmp/programme.txt" || echouer "the credentials printed"
+      grep -q '^Identifiants de démonstration : login ECOLE, mot de passe du réglage « MotDePasseDemonstration »' \
+        "$tmp/programme.txt" || echouer "the credentials line"
+      grep -qi 'SECRET1' "$tmp/programme.txt" && echouer "the password was written to a file"
       soap_version "$port_attendu" ECOLE SECRET1 || echouer "the SOAP call with the printed credentials"
       stop_on_sigterm "${pids[-1]}" || echouer "the program did not stop cleanly"
       grep -q "\"PortIp\"=dword:$(printf %08x "$port_reglage")" "$XDG_CONFIG_HOME/morvane/registre.reg" ||

@@ -81,7 +81,8 @@ EOF
     grep -q '^Base chargée : [1-9][0-9]* tables, [0-9]* octets lus$' "$tmp/programme.txt" ||
       echouer "the school's base was not loaded into the product base"
     port=$(adresse_service)
-    attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : DEMO / DEMO$' ||
+    # Written to a file, the line names the login, never the password.
+    attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : login DEMO, mot de passe du réglage ' ||
       echouer "no credentials line"
     if [ -n "$port" ]; then
       grep -q "^WSDL : http://127.0.0.1:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
@@ -93,9 +94,9 @@ assert r.status == 200, r.status
 assert b"definitions" in corps, corps[:200]
 print("GET /wsdl:", r.status, len(corps), "bytes")
 EOF
-      # The credentials the program printed, for both clients.
-      login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$tmp/programme.txt")
-      motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$tmp/programme.txt")
+      # The demonstration credentials of the default settings, for both clients.
+      login=DEMO
+      motdepasse=DEMO
       # Debian's python3 (python3-zeep) before the one first on PATH.
       python=""
       for p in /usr/bin/python3 python3; do
@@ -139,14 +140,12 @@ EOF
     kill -KILL "$spid"
     wait "$spid" 2>/dev/null
     if [ -n "$port" ]; then
-      # Out of the loaded state, the web service stops listening.
-      ferme=""
-      for _ in $(seq 1 300); do
-        python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', int(sys.argv[1])), 1)" "$port" \
-          2>/dev/null || { ferme=1; break; }
-        sleep 0.1
-      done
-      [ -n "$ferme" ] || echouer "the web service still serves after the data server went away"
+      # Out of the loaded state, the service stops, but its port stays open:
+      # the documents are still served.
+      attendre_ligne "$tmp/programme.txt" '^Service web arrêté$' || echouer "the web service did not stop"
+      python3 -c "import sys, urllib.request
+r = urllib.request.urlopen(f'http://127.0.0.1:{sys.argv[1]}/wsdl', timeout=10)
+assert r.status == 200, r.status" "$port" || echouer "the port was not kept after the data server went away"
     else
       attendre_ligne "$tmp/programme.txt" '^Base fermée$' || echouer "the base stayed loaded"
     fi

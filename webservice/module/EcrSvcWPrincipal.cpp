@@ -197,14 +197,17 @@ void TSvcWConnexion::RepondreErreur401(int32_t ADelai) {
 
 namespace {
 // The closing error answers: status, reason, body.
+// With ANouvelEssai (seconds, above 0), "Retry-After" says when to ask again.
 void RepondreErreurFermante(TSvcWConnexion& AConnexion, int AStatut, std::u16string_view ARaison,
-                            const std::string& ACorps) {
+                            const std::string& ACorps, int32_t ANouvelEssai = 0) {
   AConnexion.FixerStatut(AStatut);
+  const Chaine nouvelEssai =
+      ANouvelEssai > 0 ? u"Retry-After: " + plat::FromUtf8(std::to_string(ANouvelEssai)) + u"\r\n" : Chaine();
   AConnexion.EnvoyerEnTeteEtCorps(
       EnTete(u"%0:s %1:d %2:s\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Length: %3:d\r\n"
-             u"Connection: Close\r\nProxy-Connection: Close\r\n\r\n",
+             u"%4:sConnection: Close\r\nProxy-Connection: Close\r\n\r\n",
              {plat::FromUtf8(AConnexion.Requete().FVersion), AStatut, Chaine(ARaison),
-              static_cast<int64_t>(ACorps.size())}),
+              static_cast<int64_t>(ACorps.size()), nouvelEssai}),
       ACorps, false);
 }
 }  // namespace
@@ -218,8 +221,9 @@ void TSvcWConnexion::RepondreErreur413(int64_t ALimiteKo) {
                          plat::ToUtf8(plat::Format(LoadResString(EcrSvcWPrincipalErreur413_D), {ALimiteKo})) + "\r\n");
 }
 
-void TSvcWConnexion::RepondreErreur500() {
-  RepondreErreurFermante(*this, 500, u"Internal Server Error", Utf8(EcrSvcWPrincipalErreur500) + "\r\n");
+void TSvcWConnexion::RepondreErreur500(int32_t ANouvelEssai) {
+  RepondreErreurFermante(*this, 500, u"Internal Server Error", Utf8(EcrSvcWPrincipalErreur500) + "\r\n",
+                         ANouvelEssai);
 }
 
 std::string TSvcWConnexion::HoteServeur() const {
@@ -399,6 +403,21 @@ void TFicheSvcWPrincipal::ArreterServeurHttp() {
   FEcouteAvantDemarrage = false;
 }
 
+void TFicheSvcWPrincipal::SuspendreServeurHttp() {
+  if (!FServeurHttp.Actif()) {
+    ArreterServeurHttp();
+    return;
+  }
+  // The listening stays, its port with it: the service is as before its
+  // start, until `DemarrerServeurHttp` starts it on that listening again.
+  const bool demarre = std::exchange(FServeurDemarre, false);
+  FEcouteAvantDemarrage = true;
+  if (demarre && FLiens.RafraichirEcran)
+    FLiens.RafraichirEcran(LoadResString(EcrSvcWPrincipalActiver),
+                           LoadResString(EcrSvcWPrincipalServiceWeb) + u" " + LoadResString(SupConstZentavio2) +
+                               u" - " + LoadResString(EcrHttpPrincipalServiceArrete));
+}
+
 void TFicheSvcWPrincipal::TraiterServerStarted() {
   // Listening before the start: the service is not started yet.
   if (FEcouteAvantDemarrage) return;
@@ -502,7 +521,11 @@ void TFicheSvcWPrincipal::TraiterPostDocument(TMvHttpConnection& AClient, TypeFl
   std::function<void(TSvcWConnexion&)> refus;
   const std::optional<std::string> attendue = FLiens.AutorisationHttp ? FLiens.AutorisationHttp() : std::nullopt;
   if (FEcouteAvantDemarrage || !attendue || attendue->empty()) {
-    refus = [](TSvcWConnexion& c) { c.RepondreErreur500(); };
+    // Not started yet, or waiting for its data server again: worth asking
+    // again later.
+    refus = [nouvelEssai = FEcouteAvantDemarrage ? KDelaiNouvelEssaiSvcW : 0](TSvcWConnexion& c) {
+      c.RepondreErreur500(nouvelEssai);
+    };
   } else if (!EgalEnTempsConstant(*autorisation, *attendue)) {
     // 3. The connected user's credentials, exactly.
     if (FFrein.Vide()) login = LoginDesIdentifiantsHttp(*autorisation);

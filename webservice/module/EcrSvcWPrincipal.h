@@ -98,7 +98,9 @@ class TSvcWConnexion : public TMvHttpConnection {
   void RepondreErreur401(int32_t ADelai);
   void RepondreErreur403();
   void RepondreErreur413(int64_t ALimiteKo);
-  void RepondreErreur500();
+  // ANouvelEssai above 0: the seconds after which to ask again
+  // ("Retry-After").
+  void RepondreErreur500(int32_t ANouvelEssai = 0);
   // The server's own address with its port ("127.0.0.1:8080", "[::1]:8080").
   std::string HoteServeur() const;
 
@@ -106,6 +108,10 @@ class TSvcWConnexion : public TMvHttpConnection {
   std::shared_ptr<int64_t> FReserve;
   int64_t FOctetsReserves = 0;
 };
+
+// The seconds a SOAP client is told to wait ("Retry-After") while the
+// service is not started yet, or waits for its data server again.
+inline constexpr int32_t KDelaiNouvelEssaiSvcW = 10;
 
 // The fixed SOAP 1.2 fault of a request that could not be dispatched: the
 // message escaped, in the language of the error texts ("fr").
@@ -218,6 +224,11 @@ class TFicheSvcWPrincipal : public TObject {
   // Listening before the service started (`EcouterAvantDemarrage`).
   bool EcouteAvantDemarrage() const { return FEcouteAvantDemarrage; }
   void ArreterServeurHttp();
+  // The service stops but its listening stays, on the same port: it
+  // answers as before its start (`EcouterAvantDemarrage`) until
+  // `DemarrerServeurHttp` starts it there again. Without a listening, as
+  // `ArreterServeurHttp`.
+  void SuspendreServeurHttp();
   void SauverParametres();
   // The deferred step of an idle pass: true when a request was processed
   // (more idle work may be pending).
@@ -241,6 +252,7 @@ class TFicheSvcWPrincipal : public TObject {
   // Printed on start when set (demonstration mode), as a line with a
   // secret: the login and password on the terminal, the login alone for
   // the journal.
+  const std::optional<TypeIdentifiantsDemoSvcW>& IdentifiantsDemo() const { return FIdentifiantsDemo; }
   void SetIdentifiantsDemo(std::optional<TypeIdentifiantsDemoSvcW> AIdentifiants) {
     FIdentifiantsDemo = std::move(AIdentifiants);
   }
