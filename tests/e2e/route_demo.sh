@@ -3,9 +3,10 @@
 #
 #   route_demo.sh demo PROGRAM [CLIENT_PYTHON]
 #       `PROGRAM --demo`: our own data server in-process over the generated
-#       school; GET /wsdl is answered while the base is still generated
-#       and loaded (the web service listens from the start); the base is
-#       loaded into the program's product base, and
+#       school; GET /wsdl is answered before any base is loaded (the web
+#       service listens from the start: shown against a data server that
+#       never answers); the base is loaded into the program's product
+#       base, and
 #       once the web service serves: GET /wsdl and, when
 #       python3-zeep (PHP's SoapClient) is installed, the SOAP calls of
 #       client_zeep.py (client_php.php) with the
@@ -49,30 +50,45 @@ arreter_programme() {
 
 case "$mode" in
   demo)
+    # The documents do not wait for the base: with a data server that takes
+    # the connection and never answers, the program cannot load anything,
+    # and GET /wsdl is answered 200 all the same (no race with a load).
+    python3 - "$programme" "$tmp" <<'EOF' || echouer "GET /wsdl was not answered before the base was loaded"
+import socket, subprocess, sys, time
+programme, tmp = sys.argv[1], sys.argv[2]
+muet = socket.socket()
+muet.bind(("127.0.0.1", 0))
+muet.listen(4)
+libre = socket.socket()
+libre.bind(("127.0.0.1", 0))
+http = libre.getsockname()[1]
+libre.close()
+sortie = open(f"{tmp}/sans_base.txt", "w")
+p = subprocess.Popen([programme, "--demo", "-SA", "127.0.0.1", "-ST", str(muet.getsockname()[1]),
+                      "--port-http", str(http)], stdout=sortie, stderr=subprocess.STDOUT)
+try:
+    fin = time.monotonic() + 60
+    while time.monotonic() < fin:
+        try:
+            with socket.create_connection(("127.0.0.1", http), timeout=5) as s:
+                s.sendall(b"GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
+                tete = s.recv(12)
+            if tete[9:12] == b"200":
+                lignes = open(f"{tmp}/sans_base.txt", encoding="utf-8").read()
+                assert "Service web :" not in lignes, "the service started without a data server"
+                print("GET /wsdl: 200 before any base was loaded")
+                sys.exit(0)
+        except OSError:
+            pass
+        time.sleep(0.02)
+    sys.exit(1)
+finally:
+    p.terminate()
+    p.wait(30)
+EOF
     http=$(python3 -c "import socket; s=socket.socket(); s.bind(('127.0.0.1', 0)); print(s.getsockname()[1])")
     "$programme" --demo --journal --port-http "$http" >"$tmp/programme.txt" 2>&1 &
     pids=($!)
-    # The documents do not wait for the base: the first 200 on GET /wsdl
-    # comes while the service has not started yet (its lines unprinted).
-    python3 - "$http" "$tmp/programme.txt" <<'EOF' || echouer "GET /wsdl was not answered before the base was loaded"
-import socket, sys, time
-port, sortie = int(sys.argv[1]), sys.argv[2]
-fin = time.monotonic() + 60
-while time.monotonic() < fin:
-    try:
-        with socket.create_connection(("127.0.0.1", port), timeout=5) as s:
-            s.sendall(b"GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")
-            tete = s.recv(12)
-        if tete[9:12] == b"200":
-            lignes = open(sortie, encoding="utf-8").read()
-            assert "Service web :" not in lignes, "the service had started already"
-            print("GET /wsdl: 200 before the base was loaded")
-            sys.exit(0)
-    except OSError:
-        pass
-    time.sleep(0.005)
-sys.exit(1)
-EOF
     attendre_base_chargee || echouer "the base was not loaded"
     grep -q '^Serveur de données de démonstration : 127.0.0.1:[0-9]*$' "$tmp/programme.txt" ||
       echouer "no line for the data server"
