@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The data link cannot fail silently: every cut and every faulty data server
-gives its one line, within the deadline, and the web service does not serve.
+gives its one line, within the deadline, and the web service does not serve
+(except after a cut that follows the load's last frame: the whole base may be
+read before the cut is seen).
 
     liaison_donnees.py PROGRAM ZVSERVEUR
 
@@ -158,8 +160,11 @@ echecs = []
 LIMITE_S = 45
 
 
-def cas(nom, port_donnees, cause, limite):
-    """One run: the line of `cause` (a regular expression) within `limite` s."""
+def cas(nom, port_donnees, cause, limite, servi_permis=False):
+    """One run: the line of `cause` (a regular expression) within `limite` s;
+    the web service must not have served, unless `servi_permis` (the cut
+    came after the load's last frame: the base may be loaded before the
+    cut is seen, and then the service starts and stops again)."""
     # The system chooses the HTTP port: no other test can take it meanwhile.
     p = lancer(port_donnees, 0, nom)
     ligne = re.compile(r"^La connexion au serveur de données 127\.0\.0\.1:%d est perdue : %s\. Nouvel essai"
@@ -170,7 +175,7 @@ def cas(nom, port_donnees, cause, limite):
     problemes = []
     if not vue:
         problemes.append(f"no line /{ligne.pattern}/ within {limite} s")
-    if "Service web : " in lire(nom, "out"):
+    if "Service web : " in lire(nom, "out") and not servi_permis:
         problemes.append("the web service served")
     p.terminate()
     try:
@@ -215,7 +220,8 @@ try:
         e = relais(port_serveur, k, [])
         # The cut is seen on reading, or on writing when the client sends first.
         cas(f"cut after frame {k}", e.getsockname()[1],
-            "(le serveur a fermé la connexion|Broken pipe|Connection reset by peer)", LIMITE_S)
+            "(le serveur a fermé la connexion|Broken pipe|Connection reset by peer)", LIMITE_S,
+            servi_permis=(k == derniere))
         e.close()
     for nom, comportement, cause, limite in [
         ("random bytes", "aleatoire", "le serveur a (envoyé une trame illisible|annoncé une trame de plus de [0-9]+ "
