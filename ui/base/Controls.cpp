@@ -37,6 +37,38 @@ intptr_t TControl::Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam) {
 
 void TControl::WndProc(TMessage&) {}
 
+void TControl::Invalidate() {
+  ++FInvalidations;
+  if (auto* w = dynamic_cast<TWinControl*>(this); w && w->HandleAllocated()) {
+    w->Fenetres()->Invalidate(w->Handle());
+  } else if (FParent && FParent->HandleAllocated()) {
+    FParent->Fenetres()->Invalidate(FParent->Handle(), BoundsRect());
+  }
+}
+
+namespace {
+std::vector<std::pair<TGUID, TInterfaceControle::TConversion>>& Conversions() {
+  static std::vector<std::pair<TGUID, TInterfaceControle::TConversion>> t;
+  return t;
+}
+}  // namespace
+
+bool TInterfaceControle::Enregistrer(const TGUID& AIid, TConversion AConversion) {
+  Conversions().push_back({AIid, AConversion});
+  return true;
+}
+
+HRESULT TInterfaceControle::QueryInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  if (iid == IInterface::IID) {
+    *obj = static_cast<IInterface*>(this);
+    return S_OK;
+  }
+  for (const auto& [guid, conversion] : Conversions())
+    if (guid == iid) *obj = conversion(this);
+  return *obj ? S_OK : E_NOINTERFACE;
+}
+
 TWinControl::~TWinControl() {
   DestroyHandle();
   for (TControl* c : FControls) c->FParent = nullptr;
@@ -110,4 +142,32 @@ void TGraphicControl::WndProc(TMessage& AMessage) {
     return;
   }
   TControl::WndProc(AMessage);
+}
+
+void AlignerControles(TWinControl& AParent, plat::Rect ARect) {
+  for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient})
+    for (int32_t i = 0; i < AParent.ControlCount(); ++i) {
+      TControl* c = AParent.Controls(i);
+      if (!c->Visible || c->Align != a) continue;
+      switch (a) {
+        case alTop:
+          c->SetBounds(ARect.Left, ARect.Top, ARect.Width(), c->Height);
+          ARect.Top += c->Height;
+          break;
+        case alBottom:
+          c->SetBounds(ARect.Left, ARect.Bottom - c->Height, ARect.Width(), c->Height);
+          ARect.Bottom -= c->Height;
+          break;
+        case alLeft:
+          c->SetBounds(ARect.Left, ARect.Top, c->Width, ARect.Height());
+          ARect.Left += c->Width;
+          break;
+        case alRight:
+          c->SetBounds(ARect.Right - c->Width, ARect.Top, c->Width, ARect.Height());
+          ARect.Right -= c->Width;
+          break;
+        default:
+          c->SetBounds(ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
+      }
+    }
 }

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/object/Interface.h"
 #include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "platform/canvas/Canvas.h"
@@ -63,19 +64,40 @@ class TCanvas : public plat::Canvas {
 
 class TWinControl;
 
+// Where a control goes in its parent's area when the parent aligns its
+// children (`AlignerControles`).
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// A component's states: being loaded from a form, shown in the form
+// designer (a state tests set), being freed (from the start of its
+// destruction).
+enum TComponentStateFlag : uint8_t { csLoading = 1, csDesigning = 2, csDestroying = 4 };
+
 class TControl : public TObject {
  public:
   TControl() = default;
   ~TControl() override;
+  void BeforeDestruction() override { ComponentState |= csDestroying; }
+
+  uint8_t ComponentState = 0;
+  bool EnConception() const { return ComponentState & csDesigning; }
+  bool EnDestruction() const { return ComponentState & csDestroying; }
 
   TWinControl* Parent() const { return FParent; }
-  void SetParent(TWinControl* AParent);
+  virtual void SetParent(TWinControl* AParent);
 
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
   virtual void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
   plat::Rect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }
   plat::Rect ClientRect() const { return {0, 0, Width, Height}; }
+  TAlign Align = alNone;
   bool Enabled = true;
+  // Changes `Enabled`; a control that relays its state overrides it.
+  virtual void SetEnabled(bool AEnabled) {
+    if (AEnabled == Enabled) return;
+    Enabled = AEnabled;
+    Invalidate();
+  }
   bool Visible = true;
   TFont Font;
   TCursor Cursor = crDefault;
@@ -85,6 +107,11 @@ class TControl : public TObject {
   intptr_t Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam);
   virtual void WndProc(TMessage& AMessage);
 
+  // Asks for a repaint: the window's (or the parent window's) area is
+  // invalidated when it exists; `Invalidations` counts the requests.
+  void Invalidate();
+  int32_t Invalidations() const { return FInvalidations; }
+
  protected:
   // What the control draws of itself on the context.
   virtual void PaintWindow(plat::Canvas&) {}
@@ -92,6 +119,7 @@ class TControl : public TObject {
  private:
   friend class TWinControl;
   TWinControl* FParent = nullptr;
+  int32_t FInvalidations = 0;
 };
 
 class TWinControl : public TControl {
@@ -106,6 +134,8 @@ class TWinControl : public TControl {
   void DestroyHandle();
   bool HandleAllocated() const { return FFenetres != nullptr; }
   plat::WindowId Handle() const { return FHandle; }
+  // The window system of the window; nil without a window.
+  plat::WindowSystem* Fenetres() const { return FFenetres; }
 
  private:
   friend class TControl;
@@ -113,6 +143,30 @@ class TWinControl : public TControl {
   plat::WindowSystem* FFenetres = nullptr;
   plat::WindowId FHandle = plat::kNoWindow;
 };
+
+// The interfaces a control implements (IMVSkinnable, IMVArrondi...): no
+// reference counting (the control's owner frees it); `QueryInterface`
+// answers every interface registered with ZV_INTERFACE_CONTROLE that the
+// control's class implements.
+struct TInterfaceControle : virtual IInterface {
+  HRESULT QueryInterface(const TGUID& iid, void** obj) override;
+  int32_t _AddRef() override { return -1; }
+  int32_t _Release() override { return -1; }
+  using TConversion = void* (*)(TInterfaceControle*);
+  static bool Enregistrer(const TGUID& AIid, TConversion AConversion);
+
+ protected:
+  ~TInterfaceControle() = default;
+};
+#define ZV_INTERFACE_CONTROLE(I)                                                                            \
+  [[maybe_unused]] static const bool ZvInterfaceControle##I = TInterfaceControle::Enregistrer(               \
+      I::IID, [](TInterfaceControle* p) -> void* { return static_cast<void*>(dynamic_cast<I*>(p)); })
+
+// Lays out the visible children of AParent that have an Align in ARect: the
+// top ones from the top down, then the bottom ones from the bottom up, the
+// left ones, the right ones, and the client ones in what remains; in the
+// order of the child list.
+void AlignerControles(TWinControl& AParent, plat::Rect ARect);
 
 // A control that draws itself in `Paint` on `Canvas()`, the context of the
 // paint message, valid during the paint only (its state restored after).
