@@ -72,13 +72,12 @@ class TAvecTransmetteur : public TBase, public virtual TInterfaceControle, publi
  public:
   template <class... A>
   explicit TAvecTransmetteur(A&&... AArguments) : TBase(std::forward<A>(AArguments)...) {
-    FTransmetteur = Creer<TMVTransmetteurActivation>(this);
+    FTransmetteur = CreerPossede<TMVTransmetteurActivation>(this);
   }
-  ~TAvecTransmetteur() override { LibererEtVider(FTransmetteur); }
   TNotifyEvent GetSurActivationB() override { return FTransmetteur->GetSurActivationB(); }
   void SetSurActivationB(TNotifyEvent AEvent) override { FTransmetteur->SetSurActivationB(std::move(AEvent)); }
   void MAJActivationDesDescandants(bool AActivation) override { FTransmetteur->MAJActivationDesDescandants(AActivation); }
 
  private:
-  TMVTransmetteurActivation* FTransmetteur = nullptr;
+  TPossede<TMVTransmetteurActivation> FTransmetteur;
 };

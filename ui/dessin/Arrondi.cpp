@@ -30,12 +30,10 @@ void TMVCouleurActive::Ecrire(bool AActive, TColor AColor) {
 }
 
 TMVCustomArrondi::TMVCustomArrondi(TControl* AParent)
-    : FCouleurBordure(Creer<TMVCouleurActive>(AParent)), FControl(AParent) {
+    : FCouleurBordure(CreerPossede<TMVCouleurActive>(AParent)), FControl(AParent) {
   FCouleurBordure->SetCouleurActive(KGrisInactif);
   FCouleurBordure->SetCouleurInactive(KGrisInactif);
 }
-
-TMVCustomArrondi::~TMVCustomArrondi() { Liberer(FCouleurBordure); }
 
 IMVArrondi* TMVCustomArrondi::AncetreArrondi() const {
   for (TControl* p = FControl ? FControl->Parent() : nullptr; p; p = p->Parent())

@@ -93,7 +93,6 @@ TAfficherErreurConception DefinirAfficherErreurConception(TAfficherErreurConcept
 class TMVCustomArrondi : public TObject {
  public:
   explicit TMVCustomArrondi(TControl* AParent);
-  ~TMVCustomArrondi() override;
 
   int32_t RayonCourbure() const { return FRayonCourbure; }
   void SetRayonCourbure(int32_t ARayonCourbure);
@@ -107,7 +106,7 @@ class TMVCustomArrondi : public TObject {
   void SetBordure(bool ABordure);
   uint32_t LargeurBordure() const { return FLargeurBordure; }
   void SetLargeurBordure(uint32_t ALargeurBordure);
-  TMVCouleurActive* CouleurBordure() const { return FCouleurBordure; }
+  TMVCouleurActive* CouleurBordure() const { return FCouleurBordure.get(); }
   // The colour object stays the one made here: only repaints.
   void SetCouleurBordure(TMVCouleurActive* ACouleurBordure);
   bool MAJRegion() const { return FMAJregion; }
@@ -133,7 +132,7 @@ class TMVCustomArrondi : public TObject {
   TCoinsArrondis FCoinsArrondis{akBasGauche, akHautDroit, akBasDroit};
   bool FBordure = false;
   uint32_t FLargeurBordure = 2;
-  TMVCouleurActive* FCouleurBordure;
+  TPossede<TMVCouleurActive> FCouleurBordure;
   bool FParentRayonCourbure = true;
   bool FParentCoinsArrondis = true;
   bool FMAJregion = true;
@@ -149,9 +148,8 @@ class TArrondissable : public TBase, public virtual TInterfaceControle, public v
  public:
   template <class... A>
   explicit TArrondissable(A&&... AArguments) : TBase(std::forward<A>(AArguments)...) {
-    FArrondi = Creer<TMVCustomArrondi>(this);
+    FArrondi = CreerPossede<TMVCustomArrondi>(this);
   }
-  ~TArrondissable() override { LibererEtVider(FArrondi); }
   TMVCustomArrondi& Arrondi() const { return *FArrondi; }
 
   int32_t GetRayonCourbure() override { return FArrondi->RayonCourbure(); }
@@ -184,5 +182,5 @@ class TArrondissable : public TBase, public virtual TInterfaceControle, public v
   }
 
  private:
-  TMVCustomArrondi* FArrondi = nullptr;
+  TPossede<TMVCustomArrondi> FArrondi;
 };

@@ -119,15 +119,14 @@ class TSkinnable : public TBase, public virtual TInterfaceControle, public virtu
  public:
   template <class... A>
   explicit TSkinnable(A&&... AArguments) : TBase(std::forward<A>(AArguments)...) {
-    FCompagnon = Creer<TCompagnon>(this);
+    FCompagnon = CreerPossede<TCompagnon>(this);
   }
-  ~TSkinnable() override { LibererEtVider(FCompagnon); }
 
   TMVbsSkinData* GetMVSkinData() override { return FCompagnon ? FCompagnon->GetMVSkinData() : nullptr; }
   void SetMVSkinData(TMVbsSkinData* ASkinData) override {
     if (FCompagnon) FCompagnon->SetMVSkinData(ASkinData);
   }
-  bool IsInitialized() override { return ::IsInitialized(FCompagnon); }
+  bool IsInitialized() override { return ::IsInitialized(FCompagnon.get()); }
   TEventInitSkinData GetOnInitialiseSkinData() override {
     return FCompagnon ? FCompagnon->OnInitialiseSkinData : TEventInitSkinData{};
   }
@@ -144,7 +143,7 @@ class TSkinnable : public TBase, public virtual TInterfaceControle, public virtu
   void InitSiNecessaire() {
     if (FCompagnon) FCompagnon->InitSiNecessaire();
   }
-  TCompagnon* Compagnon() const { return FCompagnon; }
+  TCompagnon* Compagnon() const { return FCompagnon.get(); }
 
   // Given a parent: its skin is looked for.
   void SetParent(TWinControl* AParent) override {
@@ -162,9 +161,9 @@ class TSkinnable : public TBase, public virtual TInterfaceControle, public virtu
   // control being freed is never asked for its skin through it).
   void BeforeDestruction() override {
     TBase::BeforeDestruction();
-    LibererEtVider(FCompagnon);
+    TPossede<TCompagnon> compagnon = std::move(FCompagnon);
   }
 
  private:
-  TCompagnon* FCompagnon = nullptr;
+  TPossede<TCompagnon> FCompagnon;
 };
