@@ -42,3 +42,10 @@ class TCustomPanel : public TCustomControl {
 };
 
 class TPanel : public TCustomPanel {};
+
+// A windowed control that scrolls its children when they do not fit.
+class TScrollingWinControl : public TWinControl {
+ public:
+  bool AutoScroll = true;
+  plat::Point Defilement;  // how far the children are scrolled
+};
