@@ -59,45 +59,61 @@ void TMVCustomArrondi::Modifie() {
   if (FControl) FControl->Invalidate();
 }
 
-void TMVCustomArrondi::SetRayonCourbure(int32_t ARayonCourbure) {
-  if (ARayonCourbure == FRayonCourbure) return;
-  if (FParentRayonCourbure && !(FControl && (FControl->ComponentState & csLoading))) FParentRayonCourbure = false;
-  FRayonCourbure = ARayonCourbure;
+// The two settings that may be inherited: the field, its inheritance
+// flag, and the same through an ancestor's or a child's IMVArrondi.
+template <class T>
+struct TMVCustomArrondi::TReglageHerite {
+  T TMVCustomArrondi::*Valeur;
+  bool TMVCustomArrondi::*Parent;
+  T (IMVArrondi::*Lire)();
+  void (IMVArrondi::*Ecrire)(T);
+  bool (IMVArrondi::*LireParent)();
+};
+
+const TMVCustomArrondi::TReglageHerite<int32_t> TMVCustomArrondi::KRayon{
+    &TMVCustomArrondi::FRayonCourbure, &TMVCustomArrondi::FParentRayonCourbure, &IMVArrondi::GetRayonCourbure,
+    &IMVArrondi::SetRayonCourbure, &IMVArrondi::GetParentRayonCourbure};
+const TMVCustomArrondi::TReglageHerite<TCoinsArrondis> TMVCustomArrondi::KCoins{
+    &TMVCustomArrondi::FCoinsArrondis, &TMVCustomArrondi::FParentCoinsArrondis, &IMVArrondi::GetCoinsArrondis,
+    &IMVArrondi::SetCoinsArrondis, &IMVArrondi::GetParentCoinsArrondis};
+
+bool TMVCustomArrondi::EnLecture() const { return FControl && (FControl->ComponentState & csLoading); }
+
+template <class T>
+void TMVCustomArrondi::Changer(const TReglageHerite<T>& AReglage, T AValeur, bool AFinHeritage) {
+  if (AValeur == this->*AReglage.Valeur) return;
+  if (this->*AReglage.Parent && !EnLecture() && AFinHeritage) this->*AReglage.Parent = false;
+  this->*AReglage.Valeur = AValeur;
   PousserAuxDescendants(FControl, [&](IMVArrondi& a) {
-    if (a.GetParentRayonCourbure()) a.SetRayonCourbure(ARayonCourbure);
+    if ((a.*AReglage.LireParent)()) (a.*AReglage.Ecrire)(AValeur);
   });
   Modifie();
 }
 
-void TMVCustomArrondi::SetParentRayonCourbure(bool AParentRayonCourbure) {
-  FParentRayonCourbure = AParentRayonCourbure;
-  if (!AParentRayonCourbure || (FControl && (FControl->ComponentState & csLoading))) return;
+template <class T>
+void TMVCustomArrondi::ChangerParent(const TReglageHerite<T>& AReglage, bool AParent) {
+  this->*AReglage.Parent = AParent;
+  if (!AParent || EnLecture()) return;
   if (IMVArrondi* a = AncetreArrondi()) {
-    FRayonCourbure = a->GetRayonCourbure();
+    this->*AReglage.Valeur = (a->*AReglage.Lire)();
     Modifie();
   }
+}
+
+void TMVCustomArrondi::SetRayonCourbure(int32_t ARayonCourbure) { Changer(KRayon, ARayonCourbure, true); }
+
+void TMVCustomArrondi::SetParentRayonCourbure(bool AParentRayonCourbure) {
+  ChangerParent(KRayon, AParentRayonCourbure);
 }
 
 void TMVCustomArrondi::SetCoinsArrondis(TCoinsArrondis ACoinsArrondis) {
-  if (ACoinsArrondis == FCoinsArrondis) return;
-  if (FParentCoinsArrondis && !(FControl && (FControl->ComponentState & csLoading))) {
-    IMVArrondi* a = AncetreArrondi();
-    if (a && a->GetCoinsArrondis() != ACoinsArrondis) FParentCoinsArrondis = false;
-  }
-  FCoinsArrondis = ACoinsArrondis;
-  PousserAuxDescendants(FControl, [&](IMVArrondi& a) {
-    if (a.GetParentCoinsArrondis()) a.SetCoinsArrondis(ACoinsArrondis);
-  });
-  Modifie();
+  // The corners stay inherited while they are the ancestor's.
+  IMVArrondi* a = AncetreArrondi();
+  Changer(KCoins, ACoinsArrondis, a && a->GetCoinsArrondis() != ACoinsArrondis);
 }
 
 void TMVCustomArrondi::SetParentCoinsArrondis(bool AParentCoinsArrondis) {
-  FParentCoinsArrondis = AParentCoinsArrondis;
-  if (!AParentCoinsArrondis || (FControl && (FControl->ComponentState & csLoading))) return;
-  if (IMVArrondi* a = AncetreArrondi()) {
-    FCoinsArrondis = a->GetCoinsArrondis();
-    Modifie();
-  }
+  ChangerParent(KCoins, AParentCoinsArrondis);
 }
 
 void TMVCustomArrondi::SetBordure(bool ABordure) {

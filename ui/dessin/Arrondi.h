@@ -123,6 +123,15 @@ class TMVCustomArrondi : public TObject {
   int32_t CadresRecalcules() const { return FCadresRecalcules; }
 
  private:
+  template <class T>
+  struct TReglageHerite;
+  static const TReglageHerite<int32_t> KRayon;
+  static const TReglageHerite<TCoinsArrondis> KCoins;
+  template <class T>
+  void Changer(const TReglageHerite<T>& AReglage, T AValeur, bool AFinHeritage);
+  template <class T>
+  void ChangerParent(const TReglageHerite<T>& AReglage, bool AParent);
+  bool EnLecture() const;
   IMVArrondi* AncetreArrondi() const;
   template <class F>
   void PousserAuxDescendants(TControl* AControl, F&& AAppliquer);

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ui/testing/DessinsRessources.h"
+#include "ui/testing/FichiersAttendus.h"
 
 namespace {
 
@@ -66,17 +63,8 @@ TEST(SkinFile, LesOctetsAbimesSontRefusesSansToucherLaSkin) {
 }
 
 TEST(SkinFile, LaGraineDuFuzzEstEcriteParNotreEcrivain) {
-  const std::filesystem::path p = std::filesystem::path(ZV_SOURCE_DIR) / "ui/testdata/fuzz/SkinFile_fuzz/petite";
   const std::string octets = EcrireFichierSkin(PetiteSkin());
-  const char* ecrire = std::getenv("ZV_ECRIRE_RESSOURCES");
-  if (ecrire && std::string(ecrire) == "1") {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << octets;
-  }
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  EXPECT_EQ(s.str(), octets);
+  EXPECT_EQ(FichierAttendu("ui/testdata/fuzz/SkinFile_fuzz/petite", octets), octets);
 }
 
 TEST(bsSkinData, LaSkinDuProgrammeNommeSesObjets) {
