@@ -57,11 +57,15 @@ TEST(QrTPanel, ActivationRedimensionnementEtParametres) {
   EXPECT_FALSE(p->LirePropriete(u"Autre", true));
 }
 
-// The caption drawn with block glyphs: an underline under the B, or the
-// three characters.
+// The caption drawn with block glyphs: two glyphs and an underline under
+// the B alone, or the three characters.
 TEST(QrTPanel, EtCommercial) {
   plat::FixedMetricsFont blocs(true);
   ChoisirMoteurPolices(&blocs);
+  struct Dessin {
+    int32_t Gauche = 60, Droite = -1;
+    std::vector<std::pair<int32_t, int32_t>> Lignes;  // each row's dark extent
+  };
   auto dessiner = [](bool avec) {
     TPossede<TQrTPanel> p = CreerPossede<TQrTPanel>();
     p->SetBevelOuter(bvNone);
@@ -72,18 +76,30 @@ TEST(QrTPanel, EtCommercial) {
     plat::Bitmap image(60, 20, 0xFFFFFF);
     TCanvas c(image);
     p->Perform(WM_PAINT, reinterpret_cast<intptr_t>(&c), 0);
-    int32_t gauche = 60, droite = -1;
-    for (int32_t y = 0; y < 20; ++y)
+    Dessin d;
+    for (int32_t y = 0; y < 20; ++y) {
+      int32_t g = 60, dr = -1;
       for (int32_t x = 0; x < 60; ++x)
         if (image.Pixel(x, y) != 0xFFFFFF) {
-          gauche = std::min(gauche, x);
-          droite = std::max(droite, x);
+          g = std::min(g, x);
+          dr = std::max(dr, x);
         }
-    return droite - gauche + 1;
+      if (dr < 0) continue;
+      d.Lignes.push_back({g, dr});
+      d.Gauche = std::min(d.Gauche, g);
+      d.Droite = std::max(d.Droite, dr);
+    }
+    return d;
   };
-  const int32_t deux = dessiner(false), trois = dessiner(true);
-  EXPECT_GT(deux, 0);
-  EXPECT_GT(trois, deux);
+  const Dessin deux = dessiner(false), trois = dessiner(true);
+  ASSERT_FALSE(deux.Lignes.empty());
+  // The last row drawn is the underline: it starts past the A.
+  const int32_t milieu = (deux.Gauche + deux.Droite) / 2;
+  EXPECT_GT(deux.Lignes.back().first, milieu);
+  EXPECT_EQ(deux.Lignes.back().second, deux.Droite);
+  // Three glyphs: wider, and no underline.
+  EXPECT_GT(trois.Droite - trois.Gauche, deux.Droite - deux.Gauche + 3);
+  EXPECT_LE(trois.Lignes.back().first, trois.Gauche + 1);
   ChoisirMoteurPolices(nullptr);
 }
 
