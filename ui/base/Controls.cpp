@@ -1,6 +1,7 @@
 #include "ui/base/Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/canvas/FreeTypeFont.h"
 #include "ui/base/Screen.h"
@@ -14,6 +15,51 @@ plat::FontEngine& MoteurPolices() { return GMoteur ? *GMoteur : plat::FreeTypeFo
 void ChoisirMoteurPolices(plat::FontEngine* AMoteur) { GMoteur = AMoteur; }
 
 TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::BeforeDestruction() {
+  ComponentState |= csDestroying;
+  for (TControl* c : std::exchange(FNotifies, {})) {
+    std::erase(c->FNotifies, this);
+    c->Notification(this, opRemove);
+  }
+  if (FOwner) (void)FOwner->RemoveComponent(this).Detacher();
+  while (!FComposants.empty()) {
+    TPossede<TControl> dernier = std::move(FComposants.back());
+    FComposants.pop_back();
+    dernier->FOwner = nullptr;
+  }
+}
+
+void TControl::InsertComponent(TPossede<TControl> AComposant) {
+  if (!AComposant) return;
+  if (AComposant->FOwner) (void)AComposant->FOwner->RemoveComponent(AComposant.get()).Detacher();
+  AComposant->FOwner = this;
+  FComposants.push_back(std::move(AComposant));
+}
+
+TPossede<TControl> TControl::RemoveComponent(TControl* AComposant) {
+  for (auto it = FComposants.begin(); it != FComposants.end(); ++it)
+    if (it->get() == AComposant) {
+      TPossede<TControl> c = std::move(*it);
+      FComposants.erase(it);
+      c->FOwner = nullptr;
+      return c;
+    }
+  return {};
+}
+
+void TControl::FreeNotification(TControl* AAutre) {
+  if (!AAutre || AAutre == this) return;
+  if (std::find(FNotifies.begin(), FNotifies.end(), AAutre) == FNotifies.end()) FNotifies.push_back(AAutre);
+  if (std::find(AAutre->FNotifies.begin(), AAutre->FNotifies.end(), this) == AAutre->FNotifies.end())
+    AAutre->FNotifies.push_back(this);
+}
+
+void TControl::RemoveFreeNotification(TControl* AAutre) {
+  if (!AAutre) return;
+  std::erase(FNotifies, AAutre);
+  std::erase(AAutre->FNotifies, this);
+}
 
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == FParent) return;

@@ -68,6 +68,8 @@ class TWinControl;
 // children (`AlignerControles`).
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+enum TOperation : uint8_t { opInsert, opRemove };
+
 // A component's states: being loaded from a form, shown in the form
 // designer (a state tests set), being freed (from the start of its
 // destruction).
@@ -77,7 +79,23 @@ class TControl : public TObject {
  public:
   TControl() = default;
   ~TControl() override;
-  void BeforeDestruction() override { ComponentState |= csDestroying; }
+  // Marks the control as being freed, tells the controls that asked for
+  // it (Notification with opRemove), leaves its owner and frees the
+  // controls it owns, last first.
+  void BeforeDestruction() override;
+
+  // Ownership: the owner frees what it owns when it is freed; a control
+  // freed by someone else first leaves its owner's list.
+  TControl* Owner() const { return FOwner; }
+  void InsertComponent(TPossede<TControl> AComposant);
+  // Gives the control back to the caller (nil when it is not owned here).
+  [[nodiscard]] TPossede<TControl> RemoveComponent(TControl* AComposant);
+  int32_t ComponentCount() const { return static_cast<int32_t>(FComposants.size()); }
+  TControl* Components(int32_t AIndex) const { return FComposants[static_cast<size_t>(AIndex)].get(); }
+  // AAutre is told (Notification with opRemove) when this control is freed,
+  // and this one when AAutre is.
+  void FreeNotification(TControl* AAutre);
+  void RemoveFreeNotification(TControl* AAutre);
 
   uint8_t ComponentState = 0;
   bool EnConception() const { return ComponentState & csDesigning; }
@@ -115,11 +133,16 @@ class TControl : public TObject {
  protected:
   // What the control draws of itself on the context.
   virtual void PaintWindow(plat::Canvas&) {}
+  // A control this one asked to hear of is being freed.
+  virtual void Notification(TControl* AComposant, TOperation AOperation) {}
 
  private:
   friend class TWinControl;
   TWinControl* FParent = nullptr;
   int32_t FInvalidations = 0;
+  TControl* FOwner = nullptr;
+  std::vector<TPossede<TControl>> FComposants;
+  std::vector<TControl*> FNotifies;  // not owned
 };
 
 class TWinControl : public TControl {

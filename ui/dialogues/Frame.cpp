@@ -26,8 +26,6 @@ void SupprimerDescriptionFrame(std::u16string_view ANomClasse) {
   if (it != Descriptions().end()) Descriptions().erase(it);
 }
 
-TMVCustomFrame::~TMVCustomFrame() { ViderALEnvers(FComposants); }
-
 void TMVCustomFrame::AfterConstruction() {
   TScrollingWinControl::AfterConstruction();
   if (!ChargerRessource()) SetBounds(Left, Top, 320, 240);

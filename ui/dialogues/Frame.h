@@ -63,19 +63,14 @@ class TMVCustomFrame : public TScrollingWinControl {
     TPossede<T> c = CreerPossede<T>();
     T* p = c.get();
     p->SetParent(this);
-    FComposants.push_back(TPossede<TControl>(std::move(c)));
+    InsertComponent(TPossede<TControl>(std::move(c)));
     return p;
   }
-  int32_t NombreComposants() const { return static_cast<int32_t>(FComposants.size()); }
-  ~TMVCustomFrame() override;
   // The size and the description are settled once the whole frame exists.
   void AfterConstruction() override;
 
  protected:
   void PaintWindow(plat::Canvas&) override {}
-
- private:
-  std::vector<TPossede<TControl>> FComposants;
 };
 
 class TMVFrame : public TMVCustomFrame {

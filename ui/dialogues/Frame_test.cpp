@@ -44,7 +44,7 @@ TEST(Frame, UneFrameDeriveePrendLaTailleEtLesControlesDeSaDescription) {
   ASSERT_EQ(f->ControlCount(), 1);
   EXPECT_EQ(f->Controls(0), static_cast<TFrameTest*>(f.get())->Bouton);
   EXPECT_EQ(static_cast<TFrameTest*>(f.get())->Bouton->Caption, u"OK");
-  EXPECT_EQ(f->NombreComposants(), 1);
+  EXPECT_EQ(f->ComponentCount(), 1);
   SupprimerDescriptionFrame(u"TFrameTest");
 }
 
