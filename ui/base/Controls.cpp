@@ -20,7 +20,7 @@ void TControl::BeforeDestruction() {
   ComponentState |= csDestroying;
   for (TControl* c : std::exchange(FNotifies, {})) {
     std::erase(c->FNotifies, this);
-    c->Notification(this, opRemove);
+    c->Notification(this, TOperation::opRemove);
   }
   if (FOwner) (void)FOwner->RemoveComponent(this).Detacher();
   while (!FComposants.empty()) {

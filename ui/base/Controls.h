@@ -68,7 +68,7 @@ class TWinControl;
 // children (`AlignerControles`).
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-enum TOperation : uint8_t { opInsert, opRemove };
+enum class TOperation : uint8_t { opInsert, opRemove };
 
 // A component's states: being loaded from a form, shown in the form
 // designer (a state tests set), being freed (from the start of its
@@ -92,8 +92,8 @@ class TControl : public TObject {
   [[nodiscard]] TPossede<TControl> RemoveComponent(TControl* AComposant);
   int32_t ComponentCount() const { return static_cast<int32_t>(FComposants.size()); }
   TControl* Components(int32_t AIndex) const { return FComposants[static_cast<size_t>(AIndex)].get(); }
-  // AAutre is told (Notification with opRemove) when this control is freed,
-  // and this one when AAutre is.
+  // AAutre is told (Notification with opRemove) when this control is
+  // freed, and this one when AAutre is.
   void FreeNotification(TControl* AAutre);
   void RemoveFreeNotification(TControl* AAutre);
 

@@ -17,7 +17,7 @@ class TTemoin : public TCustomControl {
 
  protected:
   void Notification(TControl* AComposant, TOperation AOperation) override {
-    if (AOperation == opRemove) {
+    if (AOperation == TOperation::opRemove) {
       GJournal.push_back(FNom + " apprend une liberation");
       Entendu = AComposant;
     }
