@@ -26,6 +26,7 @@
 #include "startup/TerminalServiceWeb.h"
 #include "platform/text/Format.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/habillage/GestionSkin.h"
 #include "ui/InstanceDejaLancee.h"
 #include "rules/ReglesZV.h"
 #include "startup/UtilisateurConnecteClient.h"
@@ -186,8 +187,9 @@ int32_t TApplicationServiceWeb::TraiterLigneDeCommande() {
 void TApplicationServiceWeb::Initialize() {
   TApplicationZVBase::Initialize();
   if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
-  // Registered here, as its subsystem comes: the skin manager with its two
-  // colour sets (IGestionSkin).
+  // The skin manager first, with its two colour sets; it reads nothing
+  // until a window first asks for a skin.
+  EnregistrerGestionSkinZV();
   // The user-base manager over the product's client instanciator, without a
   // file (the base comes from the controller), then its empty user
   // database; the connected user over it. The current server profile of
@@ -250,7 +252,7 @@ void TApplicationServiceWeb::Finalize() {
   // A nested Finalize only counts down.
   if (CompteurInitialisations() != 1) return TApplicationZVBase::Finalize();
   LibererFenetresServiceWeb();
-  // Here, as its subsystem comes: IGestionSkin removed.
+  SupprimerGestionSkin();
   DesinstallerLiensBaseUtilisateurs();
   if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->LibererBase();
   TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);

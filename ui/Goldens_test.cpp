@@ -15,7 +15,11 @@
 
 #include "platform/canvas/FreeTypeFont.h"
 #include "platform/image/Image.h"
+#include "platform/window/Window.h"
+#include "ui/controles/PanelArrondi.h"
 #include "ui/dessin/OutilsDessin.h"
+#include "ui/dessin/PanelsQrT.h"
+#include "ui/habillage/MVbsSkinData.h"
 #include "ui/testing/Sha256.h"
 
 namespace {
@@ -132,6 +136,78 @@ TEST(Goldens, TexteFreeTypeArial8) {
   plat::Rect prefixe{10, 72, 190, 90};
   c.DrawText(prefixe, u"&Fichier && Édition", plat::kDtLeft | plat::kDtSingleLine);
   Comparer("freetype-arial8", b, 8, 0.002);
+}
+
+// A rounded panel with a border, on the headless desktop: its window's
+// shape and its border, through block glyphs.
+TEST(Goldens, PanneauArrondiBordeExact) {
+  plat::EventLoop boucle;
+  plat::HeadlessDesktop bureau(boucle);
+  TPossede<TMVPanelArrondi> p = CreerPossede<TMVPanelArrondi>();
+  p->SetBounds(0, 0, 64, 40);
+  p->Color = 0xE0F0FF;
+  p->SetBordure(true);
+  p->SetLargeurBordure(2);
+  p->GetCouleurBordure()->SetCouleurActive(0x800000);
+  p->CreateHandle(bureau);
+  plat::Bitmap image(64, 40, 0xFFFFFF);
+  plat::Canvas c(image);
+  p->Perform(WM_ERASEBKGND, reinterpret_cast<intptr_t>(&c), 0);
+  p->Perform(WM_PAINT, reinterpret_cast<intptr_t>(&c), 0);
+  // Outside the window's shape: the desktop.
+  const plat::Region forme = *bureau.Shape(p->Handle());
+  for (int32_t y = 0; y < 40; ++y)
+    for (int32_t x = 0; x < 64; ++x)
+      if (!forme.Contains(x, y)) image.SetPixel(x, y, 0x3C3C3C);
+  Comparer("panneau-arrondi", image, 0, 0.0);
+}
+
+TQrTPanel* PanneauDeuxBiseaux(TPossede<TQrTPanel>& p, const Chaine& ACaption) {
+  p = CreerPossede<TQrTPanel>();
+  p->SetBounds(0, 0, 90, 34);
+  p->SetBevelOuter(bvRaised);
+  p->SetBevelWidth(2);
+  p->SetBorderWidth(3);
+  p->SetBevelInner(bvLowered);
+  p->BevelOuterLightColor = 0xFFFFFF;
+  p->BevelOuterShadowColor = 0x606060;
+  p->BevelInnerLightColor = 0xF0F0F0;
+  p->BevelInnerShadowColor = 0x804000;
+  p->Caption = ACaption;
+  return p.get();
+}
+
+TEST(Goldens, QrTPanelDeuxBiseauxExact) {
+  TPossede<TQrTPanel> p;
+  PanneauDeuxBiseaux(p, u"Bis&eaux");
+  plat::Bitmap image(90, 34);
+  plat::Canvas c(image);
+  c.Engine = &plat::FixedMetricsFont::BlockGlyphs();
+  p->Perform(WM_PAINT, reinterpret_cast<intptr_t>(&c), 0);
+  Comparer("qrtpanel-biseaux", image, 0, 0.0);
+}
+
+// The skin's button picture, drawn in "Olive", recoloured into "Iris".
+TEST(Goldens, ImageDeSkinRecoloreeExacte) {
+  TMVbsSkinData s;
+  ASSERT_TRUE(s.ChargerSkinDepuisRessource(u"ZVSkin2010.skn"));
+  s.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  s.SetSkinJeuxCouleurs(JeuCouleursMV(JCMV_IRIS));
+  ASSERT_NE(s.ActivePicture(u"Bouton"), nullptr);
+  Comparer("skin-bouton-iris", s.ActivePicture(u"Bouton")->Image, 0, 0.0);
+}
+
+TEST(Goldens, LegendeDePanneauFreeType) {
+  plat::FreeTypeFont& f = plat::FreeTypeFont::Shared();
+  ASSERT_FALSE(f.FontFile(plat::Font{}).empty()) << "no font file for Arial (fonts-liberation2)";
+  TPossede<TQrTPanel> p;
+  PanneauDeuxBiseaux(p, u"Légende du panneau");
+  p->SetBounds(0, 0, 140, 34);
+  plat::Bitmap image(140, 34);
+  plat::Canvas c(image);
+  c.Engine = &f;
+  p->Perform(WM_PAINT, reinterpret_cast<intptr_t>(&c), 0);
+  Comparer("freetype-legende-panneau", image, 8, 0.002);
 }
 
 }  // namespace

@@ -23,11 +23,16 @@
 #include "platform/text/Text.h"
 
 class TControl;
+class TMVbsSkinData;
 using TModalResult = int32_t;
 
 // The skin manager, registered in the extension registry under its GUID.
 struct IGestionSkin : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{963E875E-9014-4F46-8E76-BC030FBE1F9A}");
+  // The skin data at that position of the manager's list (the product's
+  // manager holds two; the message boxes ask for number 1); nil out of
+  // range. The manager owns it.
+  virtual TMVbsSkinData* GetSkinData(int32_t AIndice) = 0;
 };
 
 // The skin manager registered in the process, nil when none is.

@@ -1,6 +1,7 @@
 #include "ui/base/Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/canvas/FreeTypeFont.h"
 #include "ui/base/Screen.h"
@@ -14,6 +15,51 @@ plat::FontEngine& MoteurPolices() { return GMoteur ? *GMoteur : plat::FreeTypeFo
 void ChoisirMoteurPolices(plat::FontEngine* AMoteur) { GMoteur = AMoteur; }
 
 TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::BeforeDestruction() {
+  ComponentState |= csDestroying;
+  for (TControl* c : std::exchange(FNotifies, {})) {
+    std::erase(c->FNotifies, this);
+    c->Notification(this, TOperation::opRemove);
+  }
+  if (FOwner) (void)FOwner->RemoveComponent(this).Detacher();
+  while (!FComposants.empty()) {
+    TPossede<TControl> dernier = std::move(FComposants.back());
+    FComposants.pop_back();
+    dernier->FOwner = nullptr;
+  }
+}
+
+void TControl::InsertComponent(TPossede<TControl> AComposant) {
+  if (!AComposant) return;
+  if (AComposant->FOwner) (void)AComposant->FOwner->RemoveComponent(AComposant.get()).Detacher();
+  AComposant->FOwner = this;
+  FComposants.push_back(std::move(AComposant));
+}
+
+TPossede<TControl> TControl::RemoveComponent(TControl* AComposant) {
+  for (auto it = FComposants.begin(); it != FComposants.end(); ++it)
+    if (it->get() == AComposant) {
+      TPossede<TControl> c = std::move(*it);
+      FComposants.erase(it);
+      c->FOwner = nullptr;
+      return c;
+    }
+  return {};
+}
+
+void TControl::FreeNotification(TControl* AAutre) {
+  if (!AAutre || AAutre == this) return;
+  if (std::find(FNotifies.begin(), FNotifies.end(), AAutre) == FNotifies.end()) FNotifies.push_back(AAutre);
+  if (std::find(AAutre->FNotifies.begin(), AAutre->FNotifies.end(), this) == AAutre->FNotifies.end())
+    AAutre->FNotifies.push_back(this);
+}
+
+void TControl::RemoveFreeNotification(TControl* AAutre) {
+  if (!AAutre) return;
+  std::erase(FNotifies, AAutre);
+  std::erase(AAutre->FNotifies, this);
+}
 
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == FParent) return;
@@ -36,6 +82,38 @@ intptr_t TControl::Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam) {
 }
 
 void TControl::WndProc(TMessage&) {}
+
+void TControl::Invalidate() {
+  ++FInvalidations;
+  if (auto* w = dynamic_cast<TWinControl*>(this); w && w->HandleAllocated()) {
+    w->Fenetres()->Invalidate(w->Handle());
+  } else if (FParent && FParent->HandleAllocated()) {
+    FParent->Fenetres()->Invalidate(FParent->Handle(), BoundsRect());
+  }
+}
+
+namespace {
+std::vector<std::pair<TGUID, TInterfaceControle::TConversion>>& Conversions() {
+  static std::vector<std::pair<TGUID, TInterfaceControle::TConversion>> t;
+  return t;
+}
+}  // namespace
+
+bool TInterfaceControle::Enregistrer(const TGUID& AIid, TConversion AConversion) {
+  Conversions().push_back({AIid, AConversion});
+  return true;
+}
+
+HRESULT TInterfaceControle::QueryInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  if (iid == IInterface::IID) {
+    *obj = static_cast<IInterface*>(this);
+    return S_OK;
+  }
+  for (const auto& [guid, conversion] : Conversions())
+    if (guid == iid) *obj = conversion(this);
+  return *obj ? S_OK : E_NOINTERFACE;
+}
 
 TWinControl::~TWinControl() {
   DestroyHandle();
@@ -110,4 +188,32 @@ void TGraphicControl::WndProc(TMessage& AMessage) {
     return;
   }
   TControl::WndProc(AMessage);
+}
+
+void AlignerControles(TWinControl& AParent, plat::Rect ARect) {
+  for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient})
+    for (int32_t i = 0; i < AParent.ControlCount(); ++i) {
+      TControl* c = AParent.Controls(i);
+      if (!c->Visible || c->Align != a) continue;
+      switch (a) {
+        case alTop:
+          c->SetBounds(ARect.Left, ARect.Top, ARect.Width(), c->Height);
+          ARect.Top += c->Height;
+          break;
+        case alBottom:
+          c->SetBounds(ARect.Left, ARect.Bottom - c->Height, ARect.Width(), c->Height);
+          ARect.Bottom -= c->Height;
+          break;
+        case alLeft:
+          c->SetBounds(ARect.Left, ARect.Top, c->Width, ARect.Height());
+          ARect.Left += c->Width;
+          break;
+        case alRight:
+          c->SetBounds(ARect.Right - c->Width, ARect.Top, c->Width, ARect.Height());
+          ARect.Right -= c->Width;
+          break;
+        default:
+          c->SetBounds(ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
+      }
+    }
 }

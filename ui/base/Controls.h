@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/object/Interface.h"
 #include "foundation/object/Possede.h"
 #include "foundation/object/TObject.h"
 #include "platform/canvas/Canvas.h"
@@ -63,19 +64,58 @@ class TCanvas : public plat::Canvas {
 
 class TWinControl;
 
+// Where a control goes in its parent's area when the parent aligns its
+// children (`AlignerControles`).
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+enum class TOperation : uint8_t { opInsert, opRemove };
+
+// A component's states: being loaded from a form, shown in the form
+// designer (a state tests set), being freed (from the start of its
+// destruction).
+enum TComponentStateFlag : uint8_t { csLoading = 1, csDesigning = 2, csDestroying = 4 };
+
 class TControl : public TObject {
  public:
   TControl() = default;
   ~TControl() override;
+  // Marks the control as being freed, tells the controls that asked for
+  // it (Notification with opRemove), leaves its owner and frees the
+  // controls it owns, last first.
+  void BeforeDestruction() override;
+
+  // Ownership: the owner frees what it owns when it is freed; a control
+  // freed by someone else first leaves its owner's list.
+  TControl* Owner() const { return FOwner; }
+  void InsertComponent(TPossede<TControl> AComposant);
+  // Gives the control back to the caller (nil when it is not owned here).
+  [[nodiscard]] TPossede<TControl> RemoveComponent(TControl* AComposant);
+  int32_t ComponentCount() const { return static_cast<int32_t>(FComposants.size()); }
+  TControl* Components(int32_t AIndex) const { return FComposants[static_cast<size_t>(AIndex)].get(); }
+  // AAutre is told (Notification with opRemove) when this control is
+  // freed, and this one when AAutre is.
+  void FreeNotification(TControl* AAutre);
+  void RemoveFreeNotification(TControl* AAutre);
+
+  uint8_t ComponentState = 0;
+  bool EnConception() const { return ComponentState & csDesigning; }
+  bool EnDestruction() const { return ComponentState & csDestroying; }
 
   TWinControl* Parent() const { return FParent; }
-  void SetParent(TWinControl* AParent);
+  virtual void SetParent(TWinControl* AParent);
 
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
   virtual void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
   plat::Rect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }
   plat::Rect ClientRect() const { return {0, 0, Width, Height}; }
+  TAlign Align = alNone;
   bool Enabled = true;
+  // Changes `Enabled`; a control that relays its state overrides it.
+  virtual void SetEnabled(bool AEnabled) {
+    if (AEnabled == Enabled) return;
+    Enabled = AEnabled;
+    Invalidate();
+  }
   bool Visible = true;
   TFont Font;
   TCursor Cursor = crDefault;
@@ -85,13 +125,24 @@ class TControl : public TObject {
   intptr_t Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam);
   virtual void WndProc(TMessage& AMessage);
 
+  // Asks for a repaint: the window's (or the parent window's) area is
+  // invalidated when it exists; `Invalidations` counts the requests.
+  void Invalidate();
+  int32_t Invalidations() const { return FInvalidations; }
+
  protected:
   // What the control draws of itself on the context.
   virtual void PaintWindow(plat::Canvas&) {}
+  // A control this one asked to hear of is being freed.
+  virtual void Notification(TControl* AComposant, TOperation AOperation) {}
 
  private:
   friend class TWinControl;
   TWinControl* FParent = nullptr;
+  int32_t FInvalidations = 0;
+  TControl* FOwner = nullptr;
+  std::vector<TPossede<TControl>> FComposants;
+  std::vector<TControl*> FNotifies;  // not owned
 };
 
 class TWinControl : public TControl {
@@ -106,6 +157,8 @@ class TWinControl : public TControl {
   void DestroyHandle();
   bool HandleAllocated() const { return FFenetres != nullptr; }
   plat::WindowId Handle() const { return FHandle; }
+  // The window system of the window; nil without a window.
+  plat::WindowSystem* Fenetres() const { return FFenetres; }
 
  private:
   friend class TControl;
@@ -113,6 +166,30 @@ class TWinControl : public TControl {
   plat::WindowSystem* FFenetres = nullptr;
   plat::WindowId FHandle = plat::kNoWindow;
 };
+
+// The interfaces a control implements (IMVSkinnable, IMVArrondi...): no
+// reference counting (the control's owner frees it); `QueryInterface`
+// answers every interface registered with ZV_INTERFACE_CONTROLE that the
+// control's class implements.
+struct TInterfaceControle : virtual IInterface {
+  HRESULT QueryInterface(const TGUID& iid, void** obj) override;
+  int32_t _AddRef() override { return -1; }
+  int32_t _Release() override { return -1; }
+  using TConversion = void* (*)(TInterfaceControle*);
+  static bool Enregistrer(const TGUID& AIid, TConversion AConversion);
+
+ protected:
+  ~TInterfaceControle() = default;
+};
+#define ZV_INTERFACE_CONTROLE(I)                                                                            \
+  [[maybe_unused]] static const bool ZvInterfaceControle##I = TInterfaceControle::Enregistrer(               \
+      I::IID, [](TInterfaceControle* p) -> void* { return static_cast<void*>(dynamic_cast<I*>(p)); })
+
+// Lays out the visible children of AParent that have an Align in ARect: the
+// top ones from the top down, then the bottom ones from the bottom up, the
+// left ones, the right ones, and the client ones in what remains; in the
+// order of the child list.
+void AlignerControles(TWinControl& AParent, plat::Rect ARect);
 
 // A control that draws itself in `Paint` on `Canvas()`, the context of the
 // paint message, valid during the paint only (its state restored after).

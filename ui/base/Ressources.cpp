@@ -11,6 +11,7 @@ std::string_view Dossier(TTypeRessource AType) {
     case TTypeRessource::Png: return "png/";
     case TTypeRessource::Jpeg: return "jpeg/";
     case TTypeRessource::Curseur: return "curseur/";
+    case TTypeRessource::Skin: return "skin/";
   }
   return {};
 }

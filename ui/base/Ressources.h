@@ -3,7 +3,8 @@
 // an executable are.
 //
 // The folder of a file gives its type ("bitmap/", "icone/", "png/",
-// "jpeg/", "curseur/") and its name without the suffix its resource name;
+// "jpeg/", "curseur/", "skin/" for skin files) and its name without the
+// suffix its resource name;
 // names compare without regard to case, as resource names do.
 //
 // Thread contract: immutable data, safe for concurrent use.
@@ -14,7 +15,7 @@
 
 #include "app/translation/RessourcesIntegrees.h"
 
-enum class TTypeRessource { Bitmap, Icone, Png, Jpeg, Curseur };
+enum class TTypeRessource { Bitmap, Icone, Png, Jpeg, Curseur, Skin };
 
 std::span<const TRessourceIntegree> RessourcesUi();
 

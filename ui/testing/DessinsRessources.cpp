@@ -115,6 +115,8 @@ std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi() {
   plat::Canvas cp(photo);
   cp.GradientFill({{0, 0, 0x2000, 0x6000, 0xC000, 0}, {24, 16, 0xF000, 0xD000, 0x4000, 0}}, {{0, 1}}, false);
   fichiers.push_back({"jpeg/Photo.jpg", plat::WriteJpeg(photo, 85)});
+  fichiers.push_back({"skin/ZVSkin2010.skn", EcrireFichierSkin(SkinZVDessinee())});
+  fichiers.push_back({"bitmap/PuceTitre.bmp", PuceTitreDessinee()});
   std::sort(fichiers.begin(), fichiers.end());
   return fichiers;
 }

@@ -8,8 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "ui/pack/SkinData.h"
+
 // Each file's path below resources/ui and its bytes, in path order.
 std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi();
+
+// The program's skin file (drawn in "Olive") and its bitmap to skin
+// "PuceTitre".
+TbsFichierSkin SkinZVDessinee();
+std::string PuceTitreDessinee();
 
 // The names of the toolkit's cursors, numbers 1 to 31 in order.
 extern const char* const KNomsCurseursDessines[31];
