@@ -34,6 +34,7 @@
 #include "platform/crypto/Crypto.h"
 #include "screens/EcrClientNouveau.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/habillage/GestionSkin.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "startup/testing/UtilisateursEssai.h"
 #include "users/activite/ControleurActiviteUtilisateur.h"
@@ -234,6 +235,22 @@ TEST_F(ApplicationServiceWebEssai, TheUserDatabaseIsRegisteredAtStartAndFreedAtT
   FMessages.clear();
   AfficherMessageUTI(u"après la fin");
   EXPECT_TRUE(FMessages.empty());
+}
+
+// The skin manager is there from the start but reads nothing: a daemon
+// never asks for a skin, and the first window that does loads it once.
+TEST_F(ApplicationServiceWebEssai, TheSkinManagerIsRegisteredAtStartAndLoadsItsSkinOnFirstUse) {
+  auto* gestion = dynamic_cast<TGestionSkinZV*>(GetGestionSkin().get());
+  ASSERT_NE(gestion, nullptr);
+  EXPECT_FALSE(gestion->Charge());
+  EXPECT_EQ(gestion->NombreChargements(), 0);
+  EXPECT_NE(gestion->GetSkinData(1), nullptr);
+  EXPECT_NE(gestion->GetSkinData(0), nullptr);
+  EXPECT_EQ(gestion->NombreChargements(), 1);
+  FApp->LibererFenetresServiceWeb();
+  FApp->Finalize();
+  FFinaliser = false;
+  EXPECT_FALSE(GetGestionSkin());
 }
 
 // The demonstration credentials reach the terminal alone: the journal is
