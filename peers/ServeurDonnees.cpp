@@ -473,6 +473,7 @@ std::shared_ptr<const TFluxComprimeParMorceaux> TServeurDonnees::FluxBaseComprim
     FFluxBaseComprime = TFluxComprimeParMorceaux::Construire([this](TStream& AFlux) { EcrireFluxBase(AFlux); },
                                                              FConfiguration.CompressionFlux);
     FChangementsFluxBase = FChangementsBase;
+    ++FFluxBaseFaits;
   }
   return FFluxBaseComprime;
 }
@@ -783,8 +784,13 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       // a login.
       if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
         throw Exception(u"Invocation réservée aux utilisateurs connectés");
-      if (!EstChargementProxies(invocation->IdentifiantCible())) ++FInvocationsServices;
-      ++FChangementsBase;
+      // Loading the proxies reads the user lists, never the base: the base
+      // stream kept stays good (every client loads them while connecting,
+      // just before it asks for the base).
+      if (!EstChargementProxies(invocation->IdentifiantCible())) {
+        ++FInvocationsServices;
+        ++FChangementsBase;
+      }
       TRef<ITransactionBase> transaction;
       if (FConfiguration.Base && FConfiguration.Base->BaseXi())
         transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);

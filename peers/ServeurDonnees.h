@@ -161,6 +161,8 @@ class TServeurDonnees {
   // told here, a base saved by a client). A base given (`DonnerBase`) is
   // prepared at once too.
   void PreparerFluxBase();
+  // How many times the base stream was made.
+  uint32_t FluxBaseFaits() const { return FFluxBaseFaits; }
   // The base served is being made elsewhere (on another thread), so the
   // server reads nothing of it until `DonnerBase`: meanwhile the host
   // description names ANomBase and AVersion, and a logged client's request
@@ -245,6 +247,7 @@ class TServeurDonnees {
   // at (none kept: the largest count).
   uint64_t FChangementsBase = 0, FChangementsFluxBase = UINT64_MAX;
   std::shared_ptr<const TFluxComprimeParMorceaux> FFluxBaseComprime;
+  uint32_t FFluxBaseFaits = 0;
   // While the base is made elsewhere: its name and version, and what waits.
   struct TypeBaseAttendue {
     Chaine Nom;

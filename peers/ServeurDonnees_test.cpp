@@ -386,6 +386,12 @@ TEST_F(ServeurDonneesInvocations, ChangesReachEveryLoggedClientBeforeTheCallersA
   ASSERT_TRUE(base->Salles->TryGet(6, s));
   EXPECT_EQ(Chaine(s.Nom), u"Salle 201");
   EXPECT_EQ(ContenuTable(copie->NetSalles), ContenuTable(base->NetSalles));
+  // The call changed the base: its stream is made again, with the room.
+  const uint32_t faits = serveur->FluxBaseFaits();
+  ASSERT_TRUE(autre.LireStream(StreamBase, octets));
+  EXPECT_EQ(serveur->FluxBaseFaits(), faits + 1);
+  TPossede<TNetBaseDemonstration> relue(LireBase(octets, nom));
+  EXPECT_EQ(relue->Salles->NombreArticles(), 6u);
 }
 
 // The base made elsewhere meanwhile: the handshake and the login are
@@ -560,6 +566,8 @@ TEST_F(ServeurDonnees, TheClientLinksFetchTheUserBaseAndLoadItsRemoteProxies) {
   c.Composant.SetIdentProfilServeur(KIdentProfilDemonstration);
   EXPECT_NE(c.Composant.NumeroProfilServeur(), 0u);
   EXPECT_EQ(g->BaseXi()->ListeProxies(), nullptr);
+  serveur->PreparerFluxBase();
+  const uint32_t faits = serveur->FluxBaseFaits();
 
   ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
   ASSERT_EQ(c.ResultatLogin, 0);
@@ -573,6 +581,11 @@ TEST_F(ServeurDonnees, TheClientLinksFetchTheUserBaseAndLoadItsRemoteProxies) {
   // A call through a loaded proxy goes to the server's user list.
   EXPECT_EQ(distants->Service<IServiceGestionProxies>()->TableauProxies(16).size(),
             proxies.ProxiesUtilisateurs()->TableauProxies(16).size());
+  // Loading the proxies changed nothing of the base: its stream, made
+  // before, is the one sent.
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(c.LireStream(StreamBase, octets));
+  EXPECT_EQ(serveur->FluxBaseFaits(), faits);
 
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   g = nullptr;
