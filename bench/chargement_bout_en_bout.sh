@@ -63,6 +63,11 @@ attendre() {
     sleep 0.02
   done
 }
+echec() {
+  echo "run $i: $1" >&2
+  cat "$2" >&2
+  exit 1
+}
 mediane() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "?" }'; }
 
 declare -A serie
@@ -83,7 +88,7 @@ for ((i = 1; i <= runs; i++)); do
     >"$d/serveur.log" 2>&1 </dev/null &
   ps=$!
   pids+=("$ps")
-  attendre "$d/serveur.log" "TCP [0-9]* UDP" 300 || { echo "run $i: the server did not start" >&2; cat "$d/serveur.log" >&2; exit 1; }
+  attendre "$d/serveur.log" "TCP [0-9]* UDP" 300 || echec "the server did not start" "$d/serveur.log"
   port=$(sed -n 's/.*TCP \([0-9]*\) UDP.*/\1/p' "$d/serveur.log" | head -1)
   sleep 1  # serving: nothing left of its start
 
@@ -92,7 +97,7 @@ for ((i = 1; i <= runs; i++)); do
     > >(while IFS= read -r l; do printf '%s %s\n' "$EPOCHREALTIME" "$l"; done >"$d/client.log") &
   pc=$!
   pids+=("$pc")
-  attendre "$d/client.log" "Base chargée" 300 || { echo "run $i: the base was not loaded" >&2; cat "$d/client.log" >&2; exit 1; }
+  attendre "$d/client.log" "Base chargée" 300 || echec "the base was not loaded" "$d/client.log"
   fin=$(grep -m1 "Base chargée" "$d/client.log" | cut -d' ' -f1)
   sleep 1
   srv_pic=$(statut "$ps" VmHWM) srv_rss=$(statut "$ps" VmRSS)
@@ -109,8 +114,10 @@ for ((i = 1; i <= runs; i++)); do
   blocs=$(awk '/TraiterEnvoiStream/ { n++ } /Fin transfert/ { print n; exit }' "$trace")
   a=$(ms "$debut" "$pret") b=$(ms "$pret" "$premier") c=$(ms "$premier" "$dernier") e=$(ms "$dernier" "$fin")
   t=$(ms "$debut" "$fin")
-  echo "run $i: exec->stream ready ${a} ms, ready->first block ${b} ms, blocks ${c} ms ($blocs), last block->\"Base chargée\" ${e} ms, exec->\"Base chargée\" ${t} ms"
-  echo "       zvserveur peak ${srv_pic} MiB steady ${srv_rss} MiB; zvservicesweb peak ${cli_pic} MiB steady ${cli_rss} MiB"
+  echo "run $i: exec->stream ready ${a} ms, ready->first block ${b} ms, blocks ${c} ms ($blocs)," \
+    "last block->\"Base chargée\" ${e} ms, exec->\"Base chargée\" ${t} ms"
+  echo "       zvserveur peak ${srv_pic} MiB steady ${srv_rss} MiB;" \
+    "zvservicesweb peak ${cli_pic} MiB steady ${cli_rss} MiB"
   noter pret "$a"
   noter premier "$b"
   noter blocs "$c"

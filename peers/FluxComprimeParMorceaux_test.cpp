@@ -70,7 +70,8 @@ TEST(FluxComprimeParMorceaux, AnyRangeCopiesTheStreamsBytesAcrossPieces) {
   TypeOptionsCompressionFlux o;
   o.TailleMorceau = 500;
   const std::vector<uint8_t> clair = Octets(20000);
-  const auto flux = TFluxComprimeParMorceaux::Construire([&](TStream& AFlux) { AFlux.WriteBuffer(clair.data(), 20000); }, o);
+  const auto flux =
+      TFluxComprimeParMorceaux::Construire([&](TStream& AFlux) { AFlux.WriteBuffer(clair.data(), 20000); }, o);
   const std::vector<uint8_t> tout = flux->Octets();
   ASSERT_GT(tout.size(), 1000u);
   const uint64_t taille = tout.size();

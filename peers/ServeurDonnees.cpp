@@ -531,6 +531,7 @@ bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P,
     return true;
   }
   bool pret = false;
+  S.Emission.Flux.reset();
   if (S.Logue && (genre == StreamBase || genre == StreamInfosUtilisateur)) {
     try {
       if (genre == StreamBase && FConfiguration.Base) {
@@ -568,7 +569,8 @@ bool TServeurDonnees::TraiterDemandeStreamSuivant(TSessionServeur& S, const uint
   // past its end, or of another stream, is not.
   if (!S.Emission.EnCours || d.StreamDemande != S.Emission.Genre || d.PositionStream >= S.Emission.Flux->Taille())
     return true;
-  const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(d.Longueur, S.Emission.Flux->Taille() - d.PositionStream));
+  const uint32_t n =
+      static_cast<uint32_t>(std::min<uint64_t>(d.Longueur, S.Emission.Flux->Taille() - d.PositionStream));
   if (n == 0) return true;
   TypeEnteteEnvoiStream e;
   e.StreamDemande = d.StreamDemande;
