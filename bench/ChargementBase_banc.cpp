@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MesuresProcessus.h"
 #include "startup/LiensClientServiceWeb.h"
 #include "foundation/object/Possede.h"
 #include "peers/ServeurDemonstration.h"
@@ -42,19 +43,8 @@
 
 namespace {
 
-// A line of /proc/self/status, in bytes ("VmRSS", "VmHWM").
-int64_t Statut(const char* ACle) {
-  std::ifstream f("/proc/self/status");
-  std::string ligne;
-  const std::string cle = std::string(ACle) + ":";
-  while (std::getline(f, ligne))
-    if (ligne.compare(0, cle.size(), cle) == 0) return std::stoll(ligne.substr(cle.size())) * 1024;
-  return -1;
-}
-
-double Millisecondes(std::chrono::steady_clock::duration ADuree) {
-  return std::chrono::duration<double, std::milli>(ADuree).count();
-}
+using banc::Millisecondes;
+using banc::Statut;
 
 struct TMesure {
   double Octets = 0, Comprimes = 0;

@@ -45,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MesuresProcessus.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -62,17 +63,8 @@ namespace {
 
 using horloge = std::chrono::steady_clock;
 
-double Millisecondes(horloge::duration ADuree) { return std::chrono::duration<double, std::milli>(ADuree).count(); }
-
-// A line of /proc/self/status, in bytes ("RssAnon", "VmHWM").
-int64_t Statut(const char* ACle) {
-  std::ifstream f("/proc/self/status");
-  std::string ligne;
-  const std::string cle = std::string(ACle) + ":";
-  while (std::getline(f, ligne))
-    if (ligne.compare(0, cle.size(), cle) == 0) return std::stoll(ligne.substr(cle.size())) * 1024;
-  return -1;
-}
+using banc::Millisecondes;
+using banc::Statut;
 
 std::vector<uint8_t> LireFichier(const std::string& AChemin) {
   std::ifstream f(AChemin, std::ios::binary);

@@ -22,6 +22,7 @@
 
 #include "foundation/object/Possede.h"
 #include "generation/GenerateurBase.h"
+#include "bench/MesuresProcessus.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
 #include "platform/init/Unites.h"
@@ -34,7 +35,7 @@ namespace {
 
 using horloge = std::chrono::steady_clock;
 
-double Millisecondes(horloge::duration ADuree) { return std::chrono::duration<double, std::milli>(ADuree).count(); }
+using banc::Millisecondes;
 
 // The p50 and p99 of one query, in microseconds, over random keys.
 template <class F>

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "foundation/serial/BinaryFormatter.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/ClassesRecevables.h"
 #include "peers/testing/ClientEssai.h"
@@ -182,6 +183,17 @@ TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeF
     EXPECT_TRUE(c.LireStream(StreamBase, octets));
     EXPECT_EQ(prete, AEnArrierePlan);
     EXPECT_NE(s.BaseServie(), nullptr);
+    // What the client inflates, from pieces compressed apart, is byte for
+    // byte the stream written whole from the base served.
+    TMemoryStream entier;
+    {
+      TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &entier, false));
+      f->Write(Chaine(u"Demonstration.ztv"));
+      TRef<IErreur> e;
+      s.BaseServie()->EcrireBase(f.get(), e);
+      EXPECT_FALSE(e);
+    }
+    EXPECT_TRUE(octets == std::vector<uint8_t>(entier.Octets().begin(), entier.Octets().end()));
     EXPECT_NE(std::find(journal.begin(), journal.end(), u"Base de démonstration générée : profil ecole"),
               journal.end());
     s.Arreter();

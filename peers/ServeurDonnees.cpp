@@ -65,16 +65,6 @@ std::vector<uint8_t> Concatener(std::vector<uint8_t> ATete, const std::vector<ui
   return ATete;
 }
 
-bool Compresser(const std::vector<uint8_t>& AClair, std::vector<uint8_t>& ASortie) {
-  uLongf taille = compressBound(static_cast<uLong>(AClair.size()));
-  ASortie.resize(taille);
-  if (compress2(ASortie.data(), &taille, AClair.data(), static_cast<uLong>(AClair.size()), Z_DEFAULT_COMPRESSION) !=
-      Z_OK)
-    return false;
-  ASortie.resize(taille);
-  return true;
-}
-
 // The bytes of an object written by the formatter of peers.
 template <class F>
 std::vector<uint8_t> EcrirePair(F AEcrire) {
@@ -466,25 +456,24 @@ uint32_t TServeurDonnees::IdentUtilisateur(const TSessionServeur& S) const {
   return FConfiguration.Utilisateurs->BaseXi()->FXiUtilisateur->NumeroEnIdent(S.NumeroUtilisateur);
 }
 
-std::vector<uint8_t> TServeurDonnees::FluxBase() const {
-  TMemoryStream flux;
-  {
-    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &flux, false));
-    Chaine nom = HostServeur().NomFichier.EnChaine();
-    f->Write(nom);
-    TRef<IErreur> e;
-    FConfiguration.Base->EcrireBase(f.get(), e);
-    if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e));
-  }
-  const std::string& o = flux.Octets();
-  return {o.begin(), o.end()};
+void TServeurDonnees::EcrireFluxBase(TStream& AFlux) const {
+  TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &AFlux, false));
+  Chaine nom = HostServeur().NomFichier.EnChaine();
+  f->Write(nom);
+  TRef<IErreur> e;
+  FConfiguration.Base->EcrireBase(f.get(), e);
+  if (e) throw EExceptionEcritureFichier(TRef<IResultat>(e));
 }
 
-const std::vector<uint8_t>& TServeurDonnees::FluxBaseComprime() {
+std::shared_ptr<const TFluxComprimeParMorceaux> TServeurDonnees::FluxBaseComprime() {
   if (FChangementsFluxBase != FChangementsBase) {
-    FFluxBaseComprime.clear();
-    if (!Compresser(FluxBase(), FFluxBaseComprime)) FFluxBaseComprime.clear();
+    // The stream kept before is dropped first: two are never held at once
+    // but by the sessions still sending the old one.
+    FFluxBaseComprime.reset();
+    FFluxBaseComprime = TFluxComprimeParMorceaux::Construire([this](TStream& AFlux) { EcrireFluxBase(AFlux); },
+                                                             FConfiguration.CompressionFlux);
     FChangementsFluxBase = FChangementsBase;
+    ++FFluxBaseFaits;
   }
   return FFluxBaseComprime;
 }
@@ -498,6 +487,8 @@ void TServeurDonnees::DonnerBase(TNetBase* ABase) {
   FBaseAttendue.reset();
   FConfiguration.Base = ABase;
   ++FChangementsBase;
+  // Made now, so that the first client asking is answered at once.
+  PreparerFluxBase();
   // What waited, in its order; a client gone meanwhile is skipped.
   std::vector<TypeAttenteBase> attentes;
   attentes.swap(FAttentesBase);
@@ -524,17 +515,13 @@ void TServeurDonnees::PreparerFluxBase() {
   }
 }
 
-std::vector<uint8_t> TServeurDonnees::FluxInfosUtilisateur(const TSessionServeur& S) const {
-  TMemoryStream flux, bloc;
+void TServeurDonnees::EcrireFluxInfosUtilisateur(const TSessionServeur& S, TStream& AFlux) const {
+  TMemoryStream bloc;
   auto it = FInfosUtilisateurs.find(IdentUtilisateur(S));
   if (it != FInfosUtilisateurs.end()) bloc.Write(it->second.data(), static_cast<int64_t>(it->second.size()));
   bloc.SetPosition(0);
-  {
-    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &flux, false));
-    f->Write(&bloc);
-  }
-  const std::string& o = flux.Octets();
-  return {o.begin(), o.end()};
+  TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &AFlux, false));
+  f->Write(&bloc);
 }
 
 bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P, uint32_t) {
@@ -543,18 +530,17 @@ bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P,
     FAttentesBase.push_back({S.Ident, Chaine(), {genre}});
     return true;
   }
-  std::vector<uint8_t> clair;
   bool pret = false;
+  S.Emission.Flux.reset();
   if (S.Logue && (genre == StreamBase || genre == StreamInfosUtilisateur)) {
     try {
       if (genre == StreamBase && FConfiguration.Base) {
-        S.Emission.Octets = FluxBaseComprime();
-        pret = !S.Emission.Octets.empty();
+        S.Emission.Flux = FluxBaseComprime();
       } else if (genre == StreamInfosUtilisateur) {
-        clair = FluxInfosUtilisateur(S);
-        pret = Compresser(clair, S.Emission.Octets);
+        S.Emission.Flux = TFluxComprimeParMorceaux::Construire(
+            [this, &S](TStream& AFlux) { EcrireFluxInfosUtilisateur(S, AFlux); }, FConfiguration.CompressionFlux);
       }
-      pret = pret && S.Emission.Octets.size() <= static_cast<size_t>(INT32_MAX);
+      pret = S.Emission.Flux && S.Emission.Flux->Taille() <= static_cast<uint64_t>(INT32_MAX);
     } catch (const std::exception& x) {
       Journaliser(plat::Format(u"Client %d : flux %s impossible (%s)",
                                {S.Ident, NomGenreStream(genre), plat::FromUtf8(x.what())}));
@@ -571,7 +557,7 @@ bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P,
   S.Emission.Genre = genre;
   TypeInfosStream i;
   i.StreamDemande = genre;
-  i.TailleStream = static_cast<int32_t>(S.Emission.Octets.size());
+  i.TailleStream = static_cast<int32_t>(S.Emission.Flux->Taille());
   Envoyer(S.Ident, CM_STREAM_PRET, EcrireEnregistrement(i));
   return true;
 }
@@ -579,15 +565,18 @@ bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P,
 bool TServeurDonnees::TraiterDemandeStreamSuivant(TSessionServeur& S, const uint8_t* P, uint32_t N) {
   TypeDemandeStreamSuivant d;
   LireEnregistrement(P, N, d);
-  const std::vector<uint8_t>& octets = S.Emission.Octets;
-  if (!S.Emission.EnCours || d.StreamDemande != S.Emission.Genre || d.PositionStream >= octets.size()) return true;
-  const uint32_t n = std::min<uint32_t>(d.Longueur, static_cast<uint32_t>(octets.size() - d.PositionStream));
+  // Any position within the stream is answered, in the order asked; one
+  // past its end, or of another stream, is not.
+  if (!S.Emission.EnCours || d.StreamDemande != S.Emission.Genre || d.PositionStream >= S.Emission.Flux->Taille())
+    return true;
+  const uint32_t n =
+      static_cast<uint32_t>(std::min<uint64_t>(d.Longueur, S.Emission.Flux->Taille() - d.PositionStream));
   if (n == 0) return true;
   TypeEnteteEnvoiStream e;
   e.StreamDemande = d.StreamDemande;
   e.Longueur = n;
   std::vector<uint8_t> p = EcrireEnregistrement(e);
-  p.insert(p.end(), octets.begin() + d.PositionStream, octets.begin() + d.PositionStream + n);
+  S.Emission.Flux->Copier(d.PositionStream, n, p);
   p.push_back(0);
   Envoyer(S.Ident, CM_ENVOYER_STREAM, p);
   return true;
@@ -797,8 +786,13 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       // a login.
       if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
         throw Exception(u"Invocation réservée aux utilisateurs connectés");
-      if (!EstChargementProxies(invocation->IdentifiantCible())) ++FInvocationsServices;
-      ++FChangementsBase;
+      // Loading the proxies reads the user lists, never the base: the base
+      // stream kept stays good (every client loads them while connecting,
+      // just before it asks for the base).
+      if (!EstChargementProxies(invocation->IdentifiantCible())) {
+        ++FInvocationsServices;
+        ++FChangementsBase;
+      }
       TRef<ITransactionBase> transaction;
       if (FConfiguration.Base && FConfiguration.Base->BaseXi())
         transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);

@@ -42,7 +42,9 @@
 // - streams: the base (the base's name, then one sized block per net file,
 //   through zlib) and the user's information (one sized block, possibly
 //   empty) to a logged client, in blocks of exactly min(asked, remaining)
-//   bytes, never empty; CM_SAUVER_STREAM makes the server ask the client
+//   bytes, never empty; the base's stream is compressed once per change
+//   of the base, in pieces on worker threads (peers/FluxComprimeParMorceaux.h),
+//   and kept for every client; CM_SAUVER_STREAM makes the server ask the client
 //   for that stream, acknowledged by "CM_STREAM_BIEN_RECU" once received
 //   (also after a refusal, so that the client's wait ends);
 // - the exclusive mode (one holder at a time), the long processing
@@ -68,6 +70,7 @@
 #include "net/netbase/NetBase.h"
 #include "net/transport/CommunicationTcp.h"
 #include "peers/BaseDemonstration.h"
+#include "peers/FluxComprimeParMorceaux.h"
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
 class TInterlocuteur;
@@ -85,6 +88,8 @@ struct TypeConfigurationServeur {
   TNetBase* Base = nullptr;
   // The largest stream taken from a client, compressed and inflated.
   uint32_t TailleMaxFluxRecu = 64u << 20;
+  // How the streams sent are compressed (level, piece size, workers).
+  TypeOptionsCompressionFlux CompressionFlux;
   // One line per event worth knowing (connections, refusals, errors).
   std::function<void(const Chaine&)> Journal;
 };
@@ -104,11 +109,13 @@ struct TSessionServeur {
   TypeStatutConnection Statut = NonAutorise;
   uint32_t IdentProfil = 0;
   bool ModeExclusif = false;
-  // A stream being sent to the client, compressed.
+  // A stream being sent to the client, compressed (the base's stream is
+  // shared by every session sending it, and outlives a change of the base
+  // for a transfer under way).
   struct {
     bool EnCours = false;
     uint8_t Genre = 0;
-    std::vector<uint8_t> Octets;
+    std::shared_ptr<const TFluxComprimeParMorceaux> Flux;
   } Emission;
   // A stream being received from the client (a save).
   struct {
@@ -151,8 +158,11 @@ class TServeurDonnees {
   // Prepares the base stream (compressed) now, so that the first client
   // asking for it is answered at once; the stream is kept, and made again
   // on the next request after the base changed (an invocation, a change
-  // told here, a base saved by a client).
+  // told here, a base saved by a client). A base given (`DonnerBase`) is
+  // prepared at once too.
   void PreparerFluxBase();
+  // How many times the base stream was made.
+  uint32_t FluxBaseFaits() const { return FFluxBaseFaits; }
   // The base served is being made elsewhere (on another thread), so the
   // server reads nothing of it until `DonnerBase`: meanwhile the host
   // description names ANomBase and AVersion, and a logged client's request
@@ -213,11 +223,12 @@ class TServeurDonnees {
   void Pousser(std::vector<std::vector<uint8_t>> ACommandes);
   void TerminerReception(TSessionServeur& S);
   void DemanderBlocSuivant(TSessionServeur& S);
-  // The base stream and the user-information stream, before compression.
-  std::vector<uint8_t> FluxBase() const;
+  // The base stream and the user-information stream, written into AFlux
+  // (before compression).
+  void EcrireFluxBase(TStream& AFlux) const;
+  void EcrireFluxInfosUtilisateur(const TSessionServeur& S, TStream& AFlux) const;
   // The compressed base stream, made again when the base changed since.
-  const std::vector<uint8_t>& FluxBaseComprime();
-  std::vector<uint8_t> FluxInfosUtilisateur(const TSessionServeur& S) const;
+  std::shared_ptr<const TFluxComprimeParMorceaux> FluxBaseComprime();
   uint32_t IdentUtilisateur(const TSessionServeur& S) const;
   void DiffuserModeExclusif(const TSessionServeur& S, bool AActif, bool AValider, uint8_t AAction);
 
@@ -235,7 +246,8 @@ class TServeurDonnees {
   // The changes of the served base, and the count the kept stream was made
   // at (none kept: the largest count).
   uint64_t FChangementsBase = 0, FChangementsFluxBase = UINT64_MAX;
-  std::vector<uint8_t> FFluxBaseComprime;
+  std::shared_ptr<const TFluxComprimeParMorceaux> FFluxBaseComprime;
+  uint32_t FFluxBaseFaits = 0;
   // While the base is made elsewhere: its name and version, and what waits.
   struct TypeBaseAttendue {
     Chaine Nom;

@@ -184,6 +184,7 @@ TEST_F(ServeurDonnees, TheBaseStreamReadsBackEqualTableByTable) {
 TEST_F(ServeurDonnees, BlocksAreExactlyWhatIsAskedOrWhatRemainsAndNeverEmpty) {
   TClientEssai& c = ClientLogue();
   std::vector<uint32_t> longueurs;
+  std::vector<std::vector<uint8_t>> blocs;
   uint32_t taille = 0;
   c.Lien->DefinirOrdreReseau(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8,
                              [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
@@ -200,6 +201,7 @@ TEST_F(ServeurDonnees, BlocksAreExactlyWhatIsAskedOrWhatRemainsAndNeverEmpty) {
                                LireEnregistrement(p, n, e);
                                EXPECT_EQ(n, e.Longueur + 6);
                                longueurs.push_back(e.Longueur);
+                               blocs.emplace_back(p + 5, p + 5 + e.Longueur);
                                return true;
                              });
   c.Composant.DemanderStream(c.Lien->DuClient(), StreamBase);
@@ -219,6 +221,40 @@ TEST_F(ServeurDonnees, BlocksAreExactlyWhatIsAskedOrWhatRemainsAndNeverEmpty) {
   demander(taille - 1, 1);
   ASSERT_TRUE(c.Attendre([&] { return longueurs.size() == 3; }));
   EXPECT_EQ(longueurs, std::vector<uint32_t>({100, taille - 100, 1}));
+  // Asked again, out of order, the blocks are the same bytes; the whole
+  // inflates to the stream a client reads.
+  demander(taille - 1, 1);
+  demander(40, 30);
+  demander(0, 100);
+  ASSERT_TRUE(c.Attendre([&] { return longueurs.size() == 6; }));
+  EXPECT_EQ(blocs[3], blocs[2]);
+  EXPECT_EQ(blocs[4], std::vector<uint8_t>(blocs[0].begin() + 40, blocs[0].begin() + 70));
+  EXPECT_EQ(blocs[5], blocs[0]);
+  std::vector<uint8_t> comprime = blocs[0];
+  comprime.insert(comprime.end(), blocs[1].begin(), blocs[1].end());
+  std::vector<uint8_t> clair(1u << 20);
+  uLongf n = static_cast<uLongf>(clair.size());
+  ASSERT_EQ(uncompress(clair.data(), &n, comprime.data(), static_cast<uLong>(comprime.size())), Z_OK);
+  clair.resize(n);
+  // Byte for byte the stream written from the base: its name, then the base.
+  TMemoryStream attendu;
+  {
+    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &attendu, false));
+    f->Write(Chaine(u"Demonstration.ztv"));
+    TRef<IErreur> e;
+    base->EcrireBase(f.get(), e);
+    ASSERT_FALSE(e);
+  }
+  EXPECT_EQ(clair, std::vector<uint8_t>(attendu.Octets().begin(), attendu.Octets().end()));
+  // Past the end, or of another stream than the one sent, no block comes.
+  TypeDemandeStreamSuivant autre;
+  autre.StreamDemande = StreamInfosUtilisateur;
+  const auto p = EcrireEnregistrement(autre);
+  c.Lien->EnvoyerOrdre(c.Lien->DuClient(), CM_DEMANDER_STREAM_SUIVANT, p.data(), p.size());
+  demander(taille, 1);
+  demander(UINT32_MAX, UINT32_MAX);
+  EXPECT_TRUE(c.RecupererBaseUtilisateurs(false) == nullptr);  // a round trip behind them
+  EXPECT_EQ(longueurs.size(), 6u);
 }
 
 TEST_F(ServeurDonnees, CancellingTheLoginReturnsToPlainFrames) {
@@ -350,6 +386,12 @@ TEST_F(ServeurDonneesInvocations, ChangesReachEveryLoggedClientBeforeTheCallersA
   ASSERT_TRUE(base->Salles->TryGet(6, s));
   EXPECT_EQ(Chaine(s.Nom), u"Salle 201");
   EXPECT_EQ(ContenuTable(copie->NetSalles), ContenuTable(base->NetSalles));
+  // The call changed the base: its stream is made again, with the room.
+  const uint32_t faits = serveur->FluxBaseFaits();
+  ASSERT_TRUE(autre.LireStream(StreamBase, octets));
+  EXPECT_EQ(serveur->FluxBaseFaits(), faits + 1);
+  TPossede<TNetBaseDemonstration> relue(LireBase(octets, nom));
+  EXPECT_EQ(relue->Salles->NombreArticles(), 6u);
 }
 
 // The base made elsewhere meanwhile: the handshake and the login are
@@ -524,6 +566,8 @@ TEST_F(ServeurDonnees, TheClientLinksFetchTheUserBaseAndLoadItsRemoteProxies) {
   c.Composant.SetIdentProfilServeur(KIdentProfilDemonstration);
   EXPECT_NE(c.Composant.NumeroProfilServeur(), 0u);
   EXPECT_EQ(g->BaseXi()->ListeProxies(), nullptr);
+  serveur->PreparerFluxBase();
+  const uint32_t faits = serveur->FluxBaseFaits();
 
   ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
   ASSERT_EQ(c.ResultatLogin, 0);
@@ -537,6 +581,11 @@ TEST_F(ServeurDonnees, TheClientLinksFetchTheUserBaseAndLoadItsRemoteProxies) {
   // A call through a loaded proxy goes to the server's user list.
   EXPECT_EQ(distants->Service<IServiceGestionProxies>()->TableauProxies(16).size(),
             proxies.ProxiesUtilisateurs()->TableauProxies(16).size());
+  // Loading the proxies changed nothing of the base: its stream, made
+  // before, is the one sent.
+  std::vector<uint8_t> octets;
+  ASSERT_TRUE(c.LireStream(StreamBase, octets));
+  EXPECT_EQ(serveur->FluxBaseFaits(), faits);
 
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   g = nullptr;
