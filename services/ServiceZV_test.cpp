@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 
+#include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/Streams.h"
+#include "net/netbase/InstanciateurBase.h"
+#include "net/orders/ClassesRecevables.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
@@ -207,6 +212,53 @@ TEST_F(ServiceZV, TheServiceIsFoundThroughItsListAndItsNumbersAreDeclaredOnItsPr
   EXPECT_EQ(elements->Serialisateur->Decrire().rfind(u"NumeroArticle(", 0), 0u) << plat::ToUtf8(elements->Serialisateur->Decrire());
   EXPECT_EQ(p->ChercherInfoMethode(u"Creer")->InfoParametreDeNom(u"ANumeroCree")->Serialisateur->Decrire(),
             elements->Serialisateur->Decrire());
+}
+
+TEST(ServiceZVDeclarations, NumbersOfAnArrayCrossAsIdentsAndComeBackAsTheReadingSidesNumbers) {
+  TServicesEssai ecrivain, lecteur;
+  // One typology of ident 500 on each side, under other numbers.
+  auto typologie500 = [](TServicesEssai& AEssai) {
+    TypeTypologieCours t{};
+    AEssai.Base()->XiTypologieCours()->InitialiserArticle(t);
+    t.Ident = 500;
+    t.Nom = u"TD";
+    return AEssai.Base()->XiTypologieCours()->CreerArticle(t);
+  };
+  const uint32_t b = typologie500(ecrivain);
+  const uint32_t ident = 500;
+  lecteur.Typologie(u"A");
+  lecteur.Typologie(u"B");
+  const uint32_t lu = typologie500(lecteur);
+  ASSERT_NE(lu, b);
+  // Each side's serialiser of the array, from its own service's proxy.
+  auto serialisateur = [](TServicesEssai& AEssai) {
+    AEssai.Service<TServiceTypologieCours>();
+    auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+        AEssai.Liste->ProxyDeService(IServiceTypologieCours::IID).get());
+    return proxy->ChercherInfoMethode(u"SupprimerTableau")->InfoParametreDeNom(u"ATableauTypologieCours")->Serialisateur;
+  };
+  TRef<ISerialisateurParametre> tableau = serialisateur(ecrivain), tableauLu = serialisateur(lecteur);
+
+  TMemoryStream flux;
+  auto formatter = [&](TNetBase* ANet) {
+    TPossede<TBinaryFormatter> f(CreerFormatterPair(&flux, false));
+    f->SetContexte(TRef<IInterface>(static_cast<IContexteSerialisation*>(Creer<TContexteSerialisationNetBase>(ANet))));
+    return f;
+  };
+  TConteneurParametre c;
+  TTypeService<TCardinalDynArray>::Vers({b}, c);
+  tableau->ConteneurVersFormateur(c, formatter(ecrivain.Net.get()).get());
+  uint32_t octets[2] = {};
+  ASSERT_EQ(flux.GetSize(), 8);
+  std::memcpy(octets, flux.Memory(), 8);
+  EXPECT_EQ(octets[0], 1u);
+  EXPECT_EQ(octets[1], ident);
+  flux.SetPosition(0);
+  TConteneurParametre relu;
+  tableauLu->FormateurVersConteneur(relu, formatter(lecteur.Net.get()).get());
+  TCardinalDynArray numeros;
+  TTypeService<TCardinalDynArray>::Depuis(relu, numeros);
+  EXPECT_EQ(numeros, (TCardinalDynArray{lu}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/services/ServiceZV_GenreEtablissement.h"
 #include "model/services/ServiceZV_Groupe.h"
 #include "model/services/ServiceZV_IncompatibiliteMatieres.h"
+#include "model/services/ServiceZV_JourFerie.h"
 #include "model/services/ServiceZV_LettreType.h"
 #include "model/services/ServiceZV_LienParente.h"
 #include "model/services/ServiceZV_Lieu.h"
@@ -35,6 +36,7 @@
 #include "model/services/ServiceZV_SMSEnvoye.h"
 #include "model/services/ServiceZV_SMSType.h"
 #include "model/services/ServiceZV_Salle.h"
+#include "model/services/ServiceZV_Site.h"
 #include "model/services/ServiceZV_SousFamille.h"
 #include "model/services/ServiceZV_StatutProfesseur.h"
 #include "model/services/ServiceZV_TD.h"
@@ -96,6 +98,8 @@ TEST(ServicesZV, EachOperationSitsAtItsIndexOnTheWire) {
       {IServicePonderation::DescriptionService(), 4, {{3, u"Creer"}, {4, u"ModifierValeur"}}},
       {IServicePartition::DescriptionService(), 7, {{3, u"Creer"}, {9, u"SupprimerTableau"}}},
       {IServiceIncompatibiliteMatieres::DescriptionService(), 4, {{4, u"RendreCompatible"}}},
+      {IServiceSite::DescriptionService(), 10, {{3, u"Creer"}, {7, u"Supprimer"}, {12, u"ModifierMaxChangementsEleves"}}},
+      {IServiceJourFerie::DescriptionService(), 4, {{3, u"Ajouter"}, {6, u"SupprimerHorsDates"}}},
   };
   for (const Interface& c : cas) {
     SCOPED_TRACE(plat::ToUtf8(c.description.Nom));
