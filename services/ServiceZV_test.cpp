@@ -67,7 +67,8 @@ TResultatOperationTableau* Tableau(const TRef<IResultat>& r) { return dynamic_ca
 class ServiceZV : public ::testing::Test {
  protected:
   TServicesEssai e;
-  TServiceTableauEssai* s = e.Service<TServiceTableauEssai>();  // held by its proxy
+  // It declares no proxy: this reference holds it.
+  TRef<TServiceTableauEssai> s = TRef<TServiceTableauEssai>(e.Service<TServiceTableauEssai>());
 };
 
 TEST_F(ServiceZV, AnArrayOperationRecordsOneResultPerItemByItsOption) {

@@ -14,8 +14,10 @@
 #include "model/services/ServiceZV_Classe.h"
 #include "model/services/ServiceZV_CopieGroupeUtilisateur.h"
 #include "model/services/ServiceZV_CopieUtilisateur.h"
+#include "model/services/ServiceZV_DocumentJoint.h"
 #include "model/services/ServiceZV_Etablissement.h"
 #include "model/services/ServiceZV_Famille.h"
+#include "model/services/ServiceZV_FormatImpression.h"
 #include "model/services/ServiceZV_GenreEtablissement.h"
 #include "model/services/ServiceZV_Groupe.h"
 #include "model/services/ServiceZV_IncompatibiliteMatieres.h"
@@ -32,7 +34,11 @@
 #include "model/services/ServiceZV_Profession.h"
 #include "model/services/ServiceZV_Province.h"
 #include "model/services/ServiceZV_RegroupementCours.h"
+#include "model/services/ServiceZV_RelationEleveResponsable.h"
+#include "model/services/ServiceZV_RelationRessources.h"
+#include "model/services/ServiceZV_Responsable.h"
 #include "model/services/ServiceZV_Ressource.h"
+#include "model/services/ServiceZV_RessourceCursus.h"
 #include "model/services/ServiceZV_SMSEnvoye.h"
 #include "model/services/ServiceZV_SMSType.h"
 #include "model/services/ServiceZV_Salle.h"
@@ -100,6 +106,17 @@ TEST(ServicesZV, EachOperationSitsAtItsIndexOnTheWire) {
       {IServiceIncompatibiliteMatieres::DescriptionService(), 4, {{4, u"RendreCompatible"}}},
       {IServiceSite::DescriptionService(), 10, {{3, u"Creer"}, {7, u"Supprimer"}, {12, u"ModifierMaxChangementsEleves"}}},
       {IServiceJourFerie::DescriptionService(), 4, {{3, u"Ajouter"}, {6, u"SupprimerHorsDates"}}},
+      {IServiceRessourceCursus::DescriptionService(), 11,
+       {{3, u"AffecterUnCursusALaRessource"}, {11, u"EnleverTousLesCursusDeLaRessource"},
+        {13, u"EnleverToutesLesPersonnalisationsDApportCursus"}}},
+      {IServiceRelationRessources::DescriptionService(), 3, {{3, u"Creer"}, {5, u"SupprimerTableau"}}},
+      {IServiceDocumentJoint::DescriptionService(), 6, {{3, u"Creer"}, {8, u"EnleverAuProgrammeContenu"}}},
+      {IServiceDocumentJointServeur::DescriptionService(), 1, {{3, u"RecupererDocumentJointClient"}}},
+      {IServiceFormatImpression::DescriptionService(), 6, {{3, u"Creer"}, {8, u"VerifierStreamFichier"}}},
+      {IServiceResponsable::DescriptionService(), 14, {{3, u"CreerSurModele"}, {15, u"Supprimer"}}},
+      {IServiceRelationEleveResponsable::DescriptionService(), 10,
+       {{3, u"CreerSurModele"}, {8, u"Supprimer"}, {11, u"ModifierLienParenteTableau"}}},
+      {IServiceLettreTypeServeur::DescriptionService(), 1, {{3, u"RecupererStreamFichier"}}},
   };
   for (const Interface& c : cas) {
     SCOPED_TRACE(plat::ToUtf8(c.description.Nom));
@@ -128,7 +145,8 @@ TEST(ServicesZV, ADerivedServiceAnswersItsGuidAndItsParentsAndReachesItsParentsO
   TRef<IServiceRessource> ressource = Supports<IServiceRessource>(s);
   ASSERT_TRUE(classe);
   ASSERT_TRUE(ressource);
-  EXPECT_EQ(static_cast<IServiceRessource*>(classe.get()), ressource.get());
+  IServiceRessource& parent = *classe;  // through the virtual base
+  EXPECT_EQ(&parent, ressource.get());
   uint32_t n = 0;
   classe->Creer(u"C", u"Classe", 20, n);
   EXPECT_EQ(n, 12u);

@@ -276,16 +276,17 @@ TEST(ServiceDerive, ItsObjectAndItsRemoteProxyAnswerBothGuidsAndCallTheRightInde
   auto* service = Creer<TTestServiceEtendu>(liste.get());
   TRef<ITestServiceEtendu> local = liste->Service<ITestServiceEtendu>();
   ASSERT_EQ(local.get(), static_cast<ITestServiceEtendu*>(service));
-  EXPECT_EQ(As<ITestService>(local).get(), static_cast<ITestService*>(static_cast<ITestServiceEtendu*>(service)));
+  ITestService& parent = *local;  // through the virtual base
+  EXPECT_EQ(As<ITestService>(local).get(), &parent);
 
   TRef<TInvocateurLocal> invocateur(Creer<TInvocateurLocal>(liste.get()));
   TRef<TProxyGeneriqueServiceInvocable> distant = CreerProxyService<ITestServiceEtendu>();
   distant->SetService(ITestServiceEtendu::IID);
   distant->SetInvocateur(TRef<IInvocateurService>(invocateur.get()));
   TRef<ITestServiceEtendu> etendu = As<ITestServiceEtendu>(distant);
-  TRef<ITestService> parent = As<ITestService>(distant);
-  ASSERT_TRUE(parent);
-  EXPECT_EQ(parent->Doubler({4}), (TNumeros{8}));
+  TRef<ITestService> parentDistant = As<ITestService>(distant);
+  ASSERT_TRUE(parentDistant);
+  EXPECT_EQ(parentDistant->Doubler({4}), (TNumeros{8}));
   EXPECT_EQ(etendu->Doubler({5}), (TNumeros{10}));
   uint32_t v = 7;
   EXPECT_FALSE(etendu->Tripler(v));
@@ -293,7 +294,7 @@ TEST(ServiceDerive, ItsObjectAndItsRemoteProxyAnswerBothGuidsAndCallTheRightInde
   etendu->Oublier();
   EXPECT_EQ(service->Oublis, 1);
   etendu = nullptr;
-  parent = nullptr;
+  parentDistant = nullptr;
   distant = nullptr;
   local = nullptr;
   liste->Vider();
