@@ -25,6 +25,7 @@
 #include "model/services/ServiceZV_LettreType.h"
 #include "model/services/ServiceZV_LienParente.h"
 #include "model/services/ServiceZV_Lieu.h"
+#include "model/services/ServiceZV_Matiere.h"
 #include "model/services/ServiceZV_ModaliteAdmission.h"
 #include "model/services/ServiceZV_Option.h"
 #include "model/services/ServiceZV_Partition.h"
@@ -32,6 +33,8 @@
 #include "model/services/ServiceZV_Ponderation.h"
 #include "model/services/ServiceZV_Professeur.h"
 #include "model/services/ServiceZV_Profession.h"
+#include "model/services/ServiceZV_Programme.h"
+#include "model/services/ServiceZV_ProgrammeContenu.h"
 #include "model/services/ServiceZV_Province.h"
 #include "model/services/ServiceZV_RegroupementCours.h"
 #include "model/services/ServiceZV_RelationEleveResponsable.h"
@@ -117,6 +120,9 @@ TEST(ServicesZV, EachOperationSitsAtItsIndexOnTheWire) {
       {IServiceRelationEleveResponsable::DescriptionService(), 10,
        {{3, u"CreerSurModele"}, {8, u"Supprimer"}, {11, u"ModifierLienParenteTableau"}}},
       {IServiceLettreTypeServeur::DescriptionService(), 1, {{3, u"RecupererStreamFichier"}}},
+      {IServiceProgramme::DescriptionService(), 7, {{3, u"Creer"}, {9, u"EnleverLeServiceAssocieI"}}},
+      {IServiceProgrammeContenu::DescriptionService(), 7, {{4, u"CreerXNouveaux"}, {9, u"SupprimerTableau"}}},
+      {IServiceMatiere::DescriptionService(), 21, {{3, u"Creer"}, {22, u"Supprimer"}, {23, u"SupprimerTableau"}}},
   };
   for (const Interface& c : cas) {
     SCOPED_TRACE(plat::ToUtf8(c.description.Nom));
