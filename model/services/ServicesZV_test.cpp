@@ -8,6 +8,7 @@
 #include "model/services/ServiceCP_LettreTypeServeur.h"
 #include "model/services/ServiceCP_SMSEnvoye.h"
 #include "model/services/ServiceCP_SMSType.h"
+#include "model/services/ServiceZV_AbsenceEleve.h"
 #include "model/services/ServiceZV_Appel.h"
 #include "model/services/ServiceZV_Calendrier.h"
 #include "model/services/ServiceZV_Civilite.h"
@@ -122,6 +123,7 @@ TEST(ServicesZV, EachOperationSitsAtItsIndexOnTheWire) {
       {IServiceLettreTypeServeur::DescriptionService(), 1, {{3, u"RecupererStreamFichier"}}},
       {IServiceProgramme::DescriptionService(), 7, {{3, u"Creer"}, {9, u"EnleverLeServiceAssocieI"}}},
       {IServiceProgrammeContenu::DescriptionService(), 7, {{4, u"CreerXNouveaux"}, {9, u"SupprimerTableau"}}},
+      {IServiceAbsenceEleve::DescriptionService(), 16, {{3, u"AjouterPeriodeAbsence"}, {18, u"SupprimerTableau"}}},
       {IServiceMatiere::DescriptionService(), 21, {{3, u"Creer"}, {22, u"Supprimer"}, {23, u"SupprimerTableau"}}},
   };
   for (const Interface& c : cas) {
