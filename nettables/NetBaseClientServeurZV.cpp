@@ -8,6 +8,7 @@
 #include "app/system/InformationApplication.h"
 #include "app/translation/Traduction.h"
 #include "model/base/BaseXiZV.h"
+#include "model/services/Service_FichierExterne.h"
 #include "net/transport/TypesConnexion.h"
 #include "nettables/NetBaseZV_ConversionAvant8.h"
 #include "nettables/ReglesReseauZV.h"

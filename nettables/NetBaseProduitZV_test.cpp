@@ -10,6 +10,7 @@
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
+#include "model/services/Service_FichierExterne.h"
 #include "net/services/ServiceInvocable.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
@@ -316,7 +317,7 @@ class TProxyLocalEssai : public TProxyServiceInvocable {
   void InvoquerLocalement(int32_t, const TRef<IInterface>&, TMemoryStream*) override {}
 };
 
-class TServiceFichierExterneEssai : public TObjetInterfacable, public virtual IServiceFichierExterne {
+class TServiceFichierExterneEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceFichierExterne> {
   ZV_INTERFACES(TObjetInterfacable, IServiceFichierExterne)
  public:
   TServiceFichierExterneEssai() : TObjetInterfacable(true) {}

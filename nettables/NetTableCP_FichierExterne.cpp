@@ -1,6 +1,7 @@
 #include "nettables/NetTableCP_FichierExterne.h"
 
 #include "foundation/object/TypeInfoDescribe.h"
+#include "model/services/Service_FichierExterne.h"
 #include "nettables/ReglesReseauZV.h"
 
 ZV_TYPEINFO(TypeNetFichierExterne);

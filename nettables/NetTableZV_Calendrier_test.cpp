@@ -25,7 +25,7 @@ class TProxyLocalEssai : public TProxyServiceInvocable {
 };
 
 // The calendar service as a recorder; it may fail.
-class TServiceCalendrierEssai : public TObjetInterfacable, public virtual IServiceCalendrier {
+class TServiceCalendrierEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceCalendrier> {
   ZV_INTERFACES(TObjetInterfacable, IServiceCalendrier)
  public:
   TServiceCalendrierEssai() : TObjetInterfacable(true) {}

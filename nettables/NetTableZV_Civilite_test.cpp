@@ -14,7 +14,7 @@ namespace {
 
 // Creates each civility asked for in the table (its name cut to the stored
 // capacity) and records the whole name it was given.
-class TServiceCiviliteEssai : public TObjetInterfacable, public virtual IServiceCivilite {
+class TServiceCiviliteEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceCivilite> {
   ZV_INTERFACES(TObjetInterfacable, IServiceCivilite)
  public:
   explicit TServiceCiviliteEssai(TXiCivilite* ATable) : TObjetInterfacable(true), FTable(ATable) {}

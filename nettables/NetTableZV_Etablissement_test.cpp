@@ -12,7 +12,7 @@ using namespace EssaiNetTablesZV;
 
 namespace {
 
-class TServiceGenreEtablissementEssai : public TObjetInterfacable, public virtual IServiceGenreEtablissement {
+class TServiceGenreEtablissementEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceGenreEtablissement> {
   ZV_INTERFACES(TObjetInterfacable, IServiceGenreEtablissement)
  public:
   explicit TServiceGenreEtablissementEssai(TXiGenreEtablissement* ATable) : TObjetInterfacable(true), FTable(ATable) {}

@@ -9,11 +9,11 @@ namespace {
 using namespace essai_nettables;
 
 // The family service over the base's family table; it records its calls.
-class TServiceFamilleEssai : public TObjetInterfacable, public virtual IServiceFamille {
+class TServiceFamilleEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceFamille> {
   ZV_INTERFACES(TObjetInterfacable, IServiceFamille)
  public:
   explicit TServiceFamilleEssai(TXiFamille* AFamilles) : TObjetInterfacable(true), FFamilles(AFamilles) {}
-  TRef<IResultat> Creer(const TypeGenresFamilles& AGenres, const Chaine& ANom, uint32_t& ANumeroCree) override {
+  TRef<IResultat> Creer(TypeGenresFamilles AGenres, const Chaine& ANom, uint32_t& ANumeroCree) override {
     Appels.push_back("Creer " + plat::ToUtf8(ANom));
     TypeFamille f{0, AGenres, ANom};
     ANumeroCree = FFamilles->CreerCS(f);

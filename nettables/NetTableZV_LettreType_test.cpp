@@ -64,7 +64,7 @@ class TProxyLocalEssai : public TProxyServiceInvocable {
 
 // The letter-template service: records each call and creates the template
 // as the product's service does.
-class TServiceLettreTypeEssai : public TObjetInterfacable, public virtual IServiceLettreTypeZV {
+class TServiceLettreTypeEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceLettreTypeZV> {
   ZV_INTERFACES(TObjetInterfacable, IServiceLettreTypeZV)
  public:
   explicit TServiceLettreTypeEssai(TBaseXiZV* ABase) : TObjetInterfacable(true), FBase(ABase) {}

@@ -37,7 +37,7 @@ TEST(NetRessourceAnciennes, EachVersionReadsItsLayoutWhateverItsSubRelease) {
 }
 
 // Notes the partitions asked for.
-class TServicePartitionsEssai : public TObjetInterfacable, public virtual IServiceRessource {
+class TServicePartitionsEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceRessource> {
   ZV_INTERFACES(TObjetInterfacable, IServiceRessource)
  public:
   TServicePartitionsEssai() : TObjetInterfacable(true) {}

@@ -16,7 +16,7 @@ namespace {
 
 using namespace essai_anciennes;
 
-class TServiceRessourceConversion : public TObjetInterfacable, public virtual IServiceRessource {
+class TServiceRessourceConversion : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceRessource> {
   ZV_INTERFACES(TObjetInterfacable, IServiceRessource)
  public:
   TServiceRessourceConversion() : TObjetInterfacable(true) {}

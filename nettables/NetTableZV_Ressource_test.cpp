@@ -103,7 +103,7 @@ class TProxyLocalEssai : public TProxyServiceInvocable {
 
 // Makes each resource asked for in the table, with the arguments noted;
 // refuses by an exception the genres of AEchecs.
-class TServiceRessourceEssai : public TObjetInterfacable, public virtual IServiceRessource {
+class TServiceRessourceEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceRessource> {
   ZV_INTERFACES(TObjetInterfacable, IServiceRessource)
  public:
   explicit TServiceRessourceEssai(TXiRessource* ATable) : TObjetInterfacable(true), FTable(ATable) {}

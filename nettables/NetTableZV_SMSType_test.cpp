@@ -54,7 +54,7 @@ class TProxyLocalEssai : public TProxyServiceInvocable {
 };
 
 // The SMS template service: records each call.
-class TServiceSMSTypeEssai : public TObjetInterfacable, public virtual IServiceSMSTypeZV {
+class TServiceSMSTypeEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceSMSTypeZV> {
   ZV_INTERFACES(TObjetInterfacable, IServiceSMSTypeZV)
  public:
   TServiceSMSTypeEssai() : TObjetInterfacable(true) {}

@@ -114,14 +114,6 @@ IReglesReseauZV* DefinirReglesReseauZV(IReglesReseauZV* ARegles);
 
 // --- Product services ---
 
-// The external-file service (its three operations this program calls).
-struct IServiceFichierExterne : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Parse("{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}");
-  virtual TRef<IResultat> ApresChargementBase() = 0;
-  virtual TRef<IResultat> ApresEcritureTable() = 0;
-  virtual TRef<IResultat> ApresLectureTable() = 0;
-};
-
 // The service of interface I in the base's list of proxies; nil when the
 // base has no list or no proxy of that GUID.
 TRef<IInterface> AccederServiceZV(TBaseXi* ABase, const TGUID& AGuid);

@@ -47,6 +47,10 @@ TPossede<TBinaryFormatter> Formatter(TMemoryStream* AStream, const TRef<IInterfa
 
 }  // namespace
 
+void DeclencherOperationNonDisponible(const char16_t* AInterface, const char16_t* AMethode) {
+  throw Exception(Chaine(u"Opération non disponible : ") + AInterface + u"." + AMethode);
+}
+
 bool RecenserService(const TDescriptionService& ADescription) {
   auto [it, nouveau] = Services().emplace(ADescription.Guid, &ADescription);
   if (!nouveau && it->second != &ADescription)
@@ -221,8 +225,14 @@ ZV_UNITE(ProxyGenerique, KNiveauUniteReseau, &DeclarerClassesProxies, nullptr);
 
 bool TProxyGeneriqueServiceInvocable::ChercherInterface(const TGUID& iid, void** obj) {
   if (TProxyServiceInvocable::ChercherInterface(iid, obj)) return true;
-  if (iid == GetService() && FDelegueService) {
+  if (!FDelegueService) return false;
+  if (iid == GetService()) {
     *obj = FDelegueService;
+    _AddRef();
+    return true;
+  }
+  // The interfaces the service's interface extends.
+  if (FDescription->InterfaceDesEntrees(FDelegueService, iid, obj)) {
     _AddRef();
     return true;
   }

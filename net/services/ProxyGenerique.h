@@ -73,10 +73,16 @@ class TProxyGeneriqueServiceInvocable;
 struct TDescriptionService {
   TGUID Guid;
   Chaine Nom;
-  std::vector<TMethodeDecrite> Methodes;  // the interface's own, from index 3
+  std::vector<TMethodeDecrite> Methodes;  // from index 3: those of the interfaces it extends first
   // The entry points of a proxy: an object aggregated into it that
   // implements the interface; its interface pointer for the GUID.
   TObjetInterfacable* (*CreerConcentrateur)(TProxyGeneriqueServiceInvocable* AProxy, void** AInterface);
+  // The interface pointer of the entry points (AInterface above) for iid:
+  // the interface's own GUID or one of the interfaces it extends (not
+  // counted); false for any other.
+  bool (*InterfaceDesEntrees)(void* AInterface, const TGUID& iid, void** obj);
+  // The interfaces it extends, the nearest first (none for most).
+  std::vector<TGUID> Ascendants;
 };
 
 // The described interfaces of the process by GUID (filled by the
@@ -293,6 +299,24 @@ TMethodeDecrite Methode(const char16_t* ANom, std::initializer_list<const char16
 
 // --- The declaration macro ---
 
+// The base of every proxy's entry points for the interface I.
+template <class I>
+class TBaseConcentrateurService : public TConcentrateurServiceInvocable, public I {
+  ZV_INTERFACES(TConcentrateurServiceInvocable, I)
+  using TConcentrateurServiceInvocable::TConcentrateurServiceInvocable;
+
+ protected:
+  using TConcentrateurServiceInvocable::Appeler;
+};
+
+// An implementation of I whose every operation raises "Opération non
+// disponible : I.Methode": the base of a partial implementation (a test's
+// fake) that overrides only the operations it serves. Each declaration
+// gives its own (`I::TOperationsNonDisponibles_`).
+template <class I>
+using TOperationsNonDisponibles = typename I::TOperationsNonDisponibles_;
+[[noreturn]] void DeclencherOperationNonDisponible(const char16_t* AInterface, const char16_t* AMethode);
+
 #define ZV_SRV_TYPE_(M) BOOST_PP_TUPLE_ELEM(0, M)
 #define ZV_SRV_NOM_(M) BOOST_PP_TUPLE_ELEM(1, M)
 // Runs MACRO(i, (type, name)) over the parameters of a method tuple.
@@ -300,39 +324,96 @@ TMethodeDecrite Methode(const char16_t* ANom, std::initializer_list<const char16
 #define ZV_SRV_REP_(z, i, D) \
   BOOST_PP_TUPLE_ELEM(0, D)(i, BOOST_PP_TUPLE_ELEM(BOOST_PP_ADD(i, 2), BOOST_PP_TUPLE_ELEM(1, D)))
 #define ZV_SRV_DECL_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_TUPLE_ELEM(0, P) BOOST_PP_TUPLE_ELEM(1, P)
+#define ZV_SRV_TYPE_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_TUPLE_ELEM(0, P)
 #define ZV_SRV_ARG_(i, P) , BOOST_PP_TUPLE_ELEM(1, P)
 #define ZV_SRV_NOM_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(1, P)))
+#define ZV_SRV_TEXTE_(X) BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(X))
 
 #define ZV_SRV_VIRTUELLE_(r, d, M) \
   virtual ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_DECL_PARAM_, M)) = 0;
 #define ZV_SRV_ENTREE_(r, I, i, M)                                                                   \
   ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_DECL_PARAM_, M)) override {             \
-    return Appeler<ZV_SRV_TYPE_(M)>(3 + i ZV_SRV_POUR_PARAMS_(ZV_SRV_ARG_, M));                      \
+    return this->template Appeler<ZV_SRV_TYPE_(M)>(I::KPremiereMethodePropre + i ZV_SRV_POUR_PARAMS_(ZV_SRV_ARG_, M)); \
+  }
+#define ZV_SRV_REFUS_(r, I, M)                                                                       \
+  ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_TYPE_PARAM_, M)) override {             \
+    DeclencherOperationNonDisponible(ZV_SRV_TEXTE_(I), ZV_SRV_TEXTE_(ZV_SRV_NOM_(M)));                \
   }
 #define ZV_SRV_DESCRIPTION_(r, I, M)                                                                 \
-  detail_service::Methode<&I::ZV_SRV_NOM_(M)>(BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(ZV_SRV_NOM_(M))),   \
-                                               {ZV_SRV_POUR_PARAMS_(ZV_SRV_NOM_PARAM_, M)}, &I::ZV_SRV_NOM_(M)),
+  m.push_back(detail_service::Methode<&I::ZV_SRV_NOM_(M)>(ZV_SRV_TEXTE_(ZV_SRV_NOM_(M)),             \
+                                                          {ZV_SRV_POUR_PARAMS_(ZV_SRV_NOM_PARAM_, M)}, &I::ZV_SRV_NOM_(M)));
 
-#define ZV_INTERFACE_SERVICE(I, GUID, ...) ZV_INTERFACE_SERVICE_(I, GUID, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
-#define ZV_INTERFACE_SERVICE_(I, GUID, SEQ)                                                          \
-  struct I : virtual IInterface {                                                                    \
+// A service interface of its own (its methods from index 3).
+#define ZV_INTERFACE_SERVICE(I, GUID, ...) ZV_SRV_INTERFACE_(I, GUID, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__), IInterface, 0)
+
+// A service interface that extends the service interface P: P's methods
+// first (their indexes unchanged), its own numbered after them. Its proxies
+// and its implementations answer both GUIDs.
+#define ZV_INTERFACE_SERVICE_DERIVEE(I, P, GUID, ...) \
+  ZV_SRV_INTERFACE_(I, GUID, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__), P, 1)
+
+// What differs between an interface of its own (0) and a derived one (1).
+#define ZV_SRV_PARENT_0_(P)
+#define ZV_SRV_PARENT_1_(P) using Parent = P;
+#define ZV_SRV_NPARENT_0_(P) 0
+#define ZV_SRV_NPARENT_1_(P) P::KNombreMethodes
+#define ZV_SRV_BASE_ENTREES_0_(I, P) B
+#define ZV_SRV_BASE_ENTREES_1_(I, P) BOOST_PP_CAT(TEntrees, P)<B>
+#define ZV_SRV_BASES_REFUS_0_(I, P) public virtual I
+#define ZV_SRV_BASES_REFUS_1_(I, P) public P::TOperationsNonDisponibles_, public virtual I
+#define ZV_SRV_METHODES_0_(P) std::vector<TMethodeDecrite> m;
+#define ZV_SRV_METHODES_1_(P) std::vector<TMethodeDecrite> m = P::DescriptionService().Methodes;
+#define ZV_SRV_ASCENDANTS_0_(P) std::vector<TGUID>()
+#define ZV_SRV_ASCENDANTS_1_(P)                                 \
+  [] {                                                          \
+    std::vector<TGUID> a{P::IID};                               \
+    const std::vector<TGUID>& pa = P::DescriptionService().Ascendants; \
+    a.insert(a.end(), pa.begin(), pa.end());                    \
+    return a;                                                   \
+  }()
+#define ZV_SRV_SELON_(NOM, D) BOOST_PP_CAT(BOOST_PP_CAT(ZV_SRV_, NOM), BOOST_PP_CAT(_, BOOST_PP_CAT(D, _)))
+
+#define ZV_SRV_INTERFACE_(I, GUID, SEQ, P, D)                                                        \
+  struct I : virtual P {                                                                             \
+    ZV_SRV_SELON_(PARENT, D)(P)                                                                      \
     static constexpr TGUID IID = TGUID::Parse(GUID);                                                 \
+    /* The index of its first own method; every method, its parents' included. */                   \
+    static constexpr int KPremiereMethodePropre = 3 + ZV_SRV_SELON_(NPARENT, D)(P);                  \
+    static constexpr int KNombreMethodes = ZV_SRV_SELON_(NPARENT, D)(P) + BOOST_PP_SEQ_SIZE(SEQ);    \
     static const TDescriptionService& DescriptionService();                                          \
+    class TOperationsNonDisponibles_;                                                                \
     BOOST_PP_SEQ_FOR_EACH(ZV_SRV_VIRTUELLE_, ~, SEQ)                                                 \
   };                                                                                                 \
-  class BOOST_PP_CAT(TConcentrateur, I) final : public TConcentrateurServiceInvocable, public I {    \
-    ZV_INTERFACES(TConcentrateurServiceInvocable, I)                                                 \
-    using TConcentrateurServiceInvocable::TConcentrateurServiceInvocable;                            \
+  template <class B>                                                                                 \
+  class BOOST_PP_CAT(TEntrees, I) : public ZV_SRV_SELON_(BASE_ENTREES, D)(I, P) {                    \
+    using TBaseEntrees = ZV_SRV_SELON_(BASE_ENTREES, D)(I, P);                                       \
+                                                                                                     \
+   public:                                                                                           \
+    using TBaseEntrees::TBaseEntrees;                                                                \
     BOOST_PP_SEQ_FOR_EACH_I(ZV_SRV_ENTREE_, I, SEQ)                                                  \
+  };                                                                                                 \
+  class I::TOperationsNonDisponibles_ : ZV_SRV_SELON_(BASES_REFUS, D)(I, P) {                       \
+   public:                                                                                           \
+    BOOST_PP_SEQ_FOR_EACH(ZV_SRV_REFUS_, I, SEQ)                                                     \
   };                                                                                                 \
   inline const TDescriptionService& I::DescriptionService() {                                        \
     static const TDescriptionService d{                                                              \
-        I::IID, BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(I)), {BOOST_PP_SEQ_FOR_EACH(ZV_SRV_DESCRIPTION_, I, SEQ)}, \
+        I::IID, ZV_SRV_TEXTE_(I),                                                                    \
+        [] {                                                                                         \
+          ZV_SRV_SELON_(METHODES, D)(P)                                                              \
+          BOOST_PP_SEQ_FOR_EACH(ZV_SRV_DESCRIPTION_, I, SEQ)                                         \
+          return m;                                                                                  \
+        }(),                                                                                         \
         [](TProxyGeneriqueServiceInvocable* p, void** i) -> TObjetInterfacable* {                    \
-          auto* c = ::Creer<BOOST_PP_CAT(TConcentrateur, I)>(p); /* a method may be named Creer */   \
+          /* a method may be named Creer */                                                          \
+          auto* c = ::Creer<BOOST_PP_CAT(TEntrees, I)<TBaseConcentrateurService<I>>>(p);             \
           *i = static_cast<I*>(c);                                                                   \
           return c;                                                                                  \
-        }};                                                                                          \
+        },                                                                                           \
+        [](void* e, const TGUID& iid, void** obj) {                                                  \
+          return ::zv_detail::CorrespondA<I>(static_cast<I*>(e), iid, obj);                          \
+        },                                                                                           \
+        ZV_SRV_SELON_(ASCENDANTS, D)(P)};                                                            \
     return d;                                                                                        \
   }                                                                                                  \
   inline const bool BOOST_PP_CAT(ZvServiceRecense, I) = RecenserService(I::DescriptionService());

@@ -211,4 +211,107 @@ TEST(SerialisateursParametre, UnRawEstSaTailleEtUneTailleNegativeEstRefusee) {
   Liberer(f);
 }
 
+
+// A derived interface: ITestService's five methods first, its own after.
+ZV_INTERFACE_SERVICE_DERIVEE(ITestServiceEtendu, ITestService, "{0E3A51C4-9B62-4D07-8F1E-2A6C5D7B3E90}",
+                             (TRef<IResultat>, Tripler, (uint32_t&, AValeur)))
+
+// Serves every operation: the parent's as TTestService does.
+class TTestServiceEtendu : public TServiceInvocable, public ITestServiceEtendu {
+  ZV_INTERFACES(TServiceInvocable, ITestServiceEtendu)
+ public:
+  explicit TTestServiceEtendu(TListeProxiesServicesInvocables* AListe)
+      : TServiceInvocable(AListe), FParent(Creer<TTestService>(&FListeParent)) {}
+  ~TTestServiceEtendu() override { FListeParent.Vider(); }
+  TRef<IResultat> Deplacer(uint32_t AEleve, uint32_t AClasse) override { return Parent()->Deplacer(AEleve, AClasse); }
+  TRef<IResultat> Renommer(const Chaine& APrefixe, Chaine& ANom) override { return Parent()->Renommer(APrefixe, ANom); }
+  uint32_t Compter(const TNumeros& ANumeros, TEnsemble0a15 AFiltre) override { return Parent()->Compter(ANumeros, AFiltre); }
+  TNumeros Doubler(const TNumeros& ANumeros) override { return Parent()->Doubler(ANumeros); }
+  void Oublier() override { ++Oublis; }
+  TRef<IResultat> Tripler(uint32_t& AValeur) override {
+    AValeur *= 3;
+    return nullptr;
+  }
+  int Oublis = 0;
+
+ private:
+  ITestService* Parent() { return static_cast<ITestService*>(FParent); }
+  TListeProxiesServicesInvocables FListeParent;
+  TTestService* FParent;  // its proxy in FListeParent holds it
+
+ protected:
+  void DefinirProxies() override {
+    TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<ITestServiceEtendu>();
+    DeclarerProxy(ITestServiceEtendu::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteTous);
+  }
+};
+
+// Serves only the own operation; the parent's raise.
+class TTestServiceEtenduPartiel : public TObjetInterfacable, public TOperationsNonDisponibles<ITestServiceEtendu> {
+  ZV_INTERFACES(TObjetInterfacable, ITestServiceEtendu)
+ public:
+  TTestServiceEtenduPartiel() : TObjetInterfacable(true) {}
+  TRef<IResultat> Tripler(uint32_t& AValeur) override {
+    AValeur *= 3;
+    return nullptr;
+  }
+};
+
+TEST(ServiceDerive, ListsItsParentsMethodsFirstAndNumbersItsOwnAfterThem) {
+  static_assert(ITestServiceEtendu::KNombreMethodes == 6 && ITestServiceEtendu::KPremiereMethodePropre == 8);
+  const TDescriptionService& d = ITestServiceEtendu::DescriptionService();
+  std::vector<Chaine> noms;
+  for (const TMethodeDecrite& m : d.Methodes) noms.push_back(m.Nom);
+  EXPECT_EQ(noms, (std::vector<Chaine>{u"Deplacer", u"Renommer", u"Compter", u"Doubler", u"Oublier", u"Tripler"}));
+  ASSERT_EQ(d.Ascendants.size(), 1u);
+  EXPECT_EQ(d.Ascendants[0], ITestService::IID);
+  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<ITestServiceEtendu>();
+  EXPECT_EQ(p->NombreMethodes(), 9);
+  EXPECT_EQ(p->InfoMethode(8).Nom, u"Tripler");
+  EXPECT_EQ(p->InfoMethode(3).Nom, u"Deplacer");
+}
+
+TEST(ServiceDerive, ItsObjectAndItsRemoteProxyAnswerBothGuidsAndCallTheRightIndexes) {
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  auto* service = Creer<TTestServiceEtendu>(liste.get());
+  TRef<ITestServiceEtendu> local = liste->Service<ITestServiceEtendu>();
+  ASSERT_EQ(local.get(), static_cast<ITestServiceEtendu*>(service));
+  ITestService& parent = *local;  // through the virtual base
+  EXPECT_EQ(As<ITestService>(local).get(), &parent);
+
+  TRef<TInvocateurLocal> invocateur(Creer<TInvocateurLocal>(liste.get()));
+  TRef<TProxyGeneriqueServiceInvocable> distant = CreerProxyService<ITestServiceEtendu>();
+  distant->SetService(ITestServiceEtendu::IID);
+  distant->SetInvocateur(TRef<IInvocateurService>(invocateur.get()));
+  TRef<ITestServiceEtendu> etendu = As<ITestServiceEtendu>(distant);
+  TRef<ITestService> parentDistant = As<ITestService>(distant);
+  ASSERT_TRUE(parentDistant);
+  EXPECT_EQ(parentDistant->Doubler({4}), (TNumeros{8}));
+  EXPECT_EQ(etendu->Doubler({5}), (TNumeros{10}));
+  uint32_t v = 7;
+  EXPECT_FALSE(etendu->Tripler(v));
+  EXPECT_EQ(v, 21u);
+  etendu->Oublier();
+  EXPECT_EQ(service->Oublis, 1);
+  etendu = nullptr;
+  parentDistant = nullptr;
+  distant = nullptr;
+  local = nullptr;
+  liste->Vider();
+}
+
+TEST(ServiceDerive, AnOperationAPartialImplementationDoesNotServeRaisesNamingIt) {
+  TRef<TTestServiceEtenduPartiel> s(Creer<TTestServiceEtenduPartiel>());
+  TRef<ITestServiceEtendu> i = As<ITestServiceEtendu>(s);
+  uint32_t v = 2;
+  i->Tripler(v);
+  EXPECT_EQ(v, 6u);
+  try {
+    i->Oublier();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Opération non disponible : ITestService.Oublier");
+  }
+}
+
 }  // namespace

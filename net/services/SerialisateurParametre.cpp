@@ -511,6 +511,10 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
 
 // A whole article of the table in its net table's stored form. Written: the
 // raw part (the record's size), then the net table's name.
+void RefuserImageArticle() {
+  throw Exception(u"Article attendu : le paramètre n'a pas été lu comme un article");
+}
+
 class TSerialisateurArticle : public TSerialisateurParametreRaw {
   ZV_CLASSE_SERIALISABLE(TClasseDe<TSerialisateurArticle>)
  public:
@@ -534,6 +538,7 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
     AConteneur.Octets.assign(static_cast<size_t>(FTaille), 0);
     TRef<IErreur> e;
     net->DeserialiserArticle_(stocke.data(), AConteneur.Octets.data(), e, nullptr);
+    AConteneur.ImageArticle = true;  // its texts, if any, are the record parameter's to take
     if (e) e->DeclencherException();
   }
   Chaine Decrire() override { return u"Article(" + plat::IntToStr(FTaille) + u", " + FNomNetTable + u")"; }

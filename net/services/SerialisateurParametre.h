@@ -26,6 +26,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <boost/describe/members.hpp>
+
 #include "foundation/object/Serialisable.h"
 #include "foundation/object/TObjetInterfacable.h"
 #include "foundation/serial/Formatter.h"
@@ -48,6 +50,10 @@ struct TConteneurParametre {
   std::shared_ptr<TObject> Objet;             // object kind (freed with Liberer)
   std::vector<TConteneurParametre> Elements;  // array kinds
   uint8_t Genre = 0;                          // number and genre kind
+  // Octets hold the memory image of a record that the article serialiser
+  // read, whose texts nobody owns yet: the record parameter that takes it
+  // over clears the flag (TTypeService of a record).
+  mutable bool ImageArticle = false;
 };
 
 struct ISerialisateurParametre;
@@ -170,6 +176,34 @@ struct TTypeService {
   static void Depuis(const TConteneurParametre& AConteneur, T& AValeur) {
     AValeur = T{};
     std::memcpy(&AValeur, AConteneur.Octets.data(), std::min(sizeof(T), AConteneur.Octets.size()));
+  }
+};
+
+// Raises "Article attendu : le paramètre n'a pas été lu comme un article".
+[[noreturn]] void RefuserImageArticle();
+
+// A record of a product table that holds texts (a whole article, `var`
+// in the interface): its memory image crosses the container as the article
+// serialiser reads and writes it, and every service declares that
+// serialiser on such a parameter (`SerialisateurArticle`). Going out, the
+// image borrows the record's texts for the time of the write; coming in,
+// the record takes over the texts of the image the article serialiser made.
+// An image that no article serialiser made (raw bytes from a peer) is
+// refused: it would hold addresses of the peer.
+template <class T>
+struct TTypeService<T, std::enable_if_t<boost::describe::has_describe_members<T>::value &&
+                                        !std::is_trivially_copyable_v<T>>> {
+  static TRef<ISerialisateurParametre> Serialisateur() { return SerialisateurRaw(sizeof(T)); }
+  static void Vers(const T& AValeur, TConteneurParametre& AConteneur) {
+    AConteneur.Octets.resize(sizeof(T));
+    std::memcpy(AConteneur.Octets.data(), static_cast<const void*>(&AValeur), sizeof(T));
+    AConteneur.ImageArticle = false;
+  }
+  static void Depuis(const TConteneurParametre& AConteneur, T& AValeur) {
+    if (!AConteneur.ImageArticle || AConteneur.Octets.size() != sizeof(T)) RefuserImageArticle();
+    AConteneur.ImageArticle = false;
+    std::destroy_at(&AValeur);
+    std::memcpy(static_cast<void*>(&AValeur), AConteneur.Octets.data(), sizeof(T));
   }
 };
 

@@ -57,10 +57,10 @@ class TReglesEnregistreuses : public IReglesReseauZV {
 // call recorded ("Creer 36000", "ModifierDefaut 3 1"); creations made in
 // the table, unless the service is set to fail, when it raises.
 class TServicesProduitEssai : public TObjetInterfacable,
-                              public virtual IServicePonderation,
-                              public virtual IServiceSousFamille,
-                              public virtual IServiceStatutProfesseur,
-                              public virtual IServiceTypologieCours {
+                              public TOperationsNonDisponibles<IServicePonderation>,
+                              public TOperationsNonDisponibles<IServiceSousFamille>,
+                              public TOperationsNonDisponibles<IServiceStatutProfesseur>,
+                              public TOperationsNonDisponibles<IServiceTypologieCours> {
   ZV_INTERFACES(TObjetInterfacable, IServicePonderation, IServiceSousFamille, IServiceStatutProfesseur,
                 IServiceTypologieCours)
  public:

@@ -1,0 +1,7 @@
+// Values that several product service interfaces share.
+#pragma once
+
+#include <cstdint>
+
+// What an availability change did to one article.
+enum TypeResultatModificationDisponibilite : uint8_t { RMI_OK, RMI_Partielle, RMI_Protege, RMI_Erreur };
