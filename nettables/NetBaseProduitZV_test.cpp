@@ -2,14 +2,19 @@
 // versions, its parameter section, its formatters and its external files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "app/runtime/TraceSimple.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
+#include "model/structure/StructureTable.h"
 #include "net/services/ServiceInvocable.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
@@ -374,6 +379,68 @@ TEST_F(NetBaseProduitZV, TheExternalFilesCallTheirServiceExceptOnAStreamLoad) {
   EXPECT_FALSE(table->CheminRacinePourGenre(4, racine));
   EXPECT_TRUE(racine.empty());
   TSetupBaseXi::SetListeProxies(base.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The unique indexes of every table's SQL description, by SQL table name:
+// "IX_NAME: COLUMN, COLUMN" in their order. Each table is described once
+// every table that may be a target of its foreign keys has been.
+std::map<std::string, std::vector<std::string>> IndexUniquesDesTables(TNetBaseZV& ANetBase) {
+  std::vector<std::unique_ptr<TStructureTable>> descriptions;
+  TStructuresTable structures;
+  for (int passe = 0; passe < 2; ++passe) {
+    std::vector<std::unique_ptr<TStructureTable>> faites;
+    for (TCustomNetTable* t : ANetBase.NetTables()) {
+      TRef<IStructureNetXi> s = Supports<IStructureNetXi>(t->AsIInterface());
+      auto d = std::make_unique<TStructureTable>(FSSQL_Aucun);
+      if (!s || !s->GetInfosStructure(structures, *d)) continue;
+      if (auto* x = dynamic_cast<TNetXi*>(t); x && x->XiObj()) structures[x->XiObj()->NomClasse()] = d.get();
+      faites.push_back(std::move(d));
+    }
+    descriptions.swap(faites);
+  }
+  std::map<std::string, std::vector<std::string>> r;
+  for (const auto& d : descriptions)
+    for (const auto& ix : d->Index()) {
+      if (!ix.FUnique) continue;
+      Chaine texte = ix.FNom + u":";
+      for (size_t i = 0; i < ix.FChamps.size(); ++i) texte += (i ? u", " : u" ") + ix.FChamps[i]->Nom();
+      r[plat::ToUtf8(d->NomTable)].push_back(plat::ToUtf8(texte));
+    }
+  return r;
+}
+
+TEST_F(NetBaseProduitZV, EveryTablesUniqueIndexesHaveTheirColumnsInOrder) {
+  const std::map<std::string, std::vector<std::string>> attendus = {
+      {"ZTV_ABSENCEETUDIANT", {"IX_ZTV_ABSENCETUDIANT: IDENTETUDIANT, SEMAINEFIN, PLACEFIN"}},
+      {"ZTV_FORMATIMPRESSION", {"IX_ZTV_FORMATIMPRESSION: GENREFORMAT, NOMFORMAT"}},
+  };
+  const auto lus = IndexUniquesDesTables(*netBase);
+  for (const auto& [table, index] : lus) {
+    std::string t;
+    for (const auto& i : index) t += "\"" + i + "\", ";
+    std::printf("{\"%s\", {%s}},\n", table.c_str(), t.c_str());
+  }
+  for (const auto& [table, index] : attendus) {
+    auto it = lus.find(table);
+    ASSERT_NE(it, lus.end()) << table;
+    EXPECT_EQ(it->second, index) << table;
+  }
+}
+
+TEST_F(NetBaseProduitZV, TheExternalFilesDescribeThemselves) {
+  TRef<IStructureNetXi> s = Supports<IStructureNetXi>(netBase->NetTableDeLigne(1)->AsIInterface());
+  ASSERT_TRUE(s);
+  TStructureTable d(FSSQL_Aucun);
+  ASSERT_TRUE(s->GetInfosStructure({}, d));
+  EXPECT_EQ(d.NomTable, u"ZTV_FICHIEREXTERNE");
+  std::vector<std::string> colonnes;
+  for (int i = 0; i < d.NombreChamps(); ++i)
+    colonnes.push_back(plat::ToUtf8(d.Champ(i)->Nom() + u" " + d.Champ(i)->GetDeclaration()));
+  for (const auto& c : colonnes) std::printf("%s\n", c.c_str());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 // `EstIdent()`) is the ident column (Cardinal, not null, the primary key), a field
 // declared as a reference (`ReferenceStricte` ...) a reference column whose
 // foreign key points at the field's target table; otherwise by the field's
-// type: Cardinal, Integer, Boolean, Double, TDateTime (date), week set
+// type: Cardinal, Integer (an Int64 too, held to the Integer's bounds), Boolean, Double, TDateTime (date), week set
 // (domain), an enumeration (string, its identifier), a set of one (string,
 // its members' identifiers in value order joined by ", "), a text or a short
 // string (string of the given length). `.NonNulle()`, `.Fk(u"FK_...")`,
@@ -39,6 +39,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <cstring>
@@ -170,6 +172,9 @@ void Poser(TStructureChamp& AColonne, const V& AValeur) {
   if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, uint32_t> || std::is_same_v<V, int32_t> ||
                 std::is_same_v<V, double> || std::is_same_v<V, TypeDomaine>)
     AColonne.SetValeur(AValeur);
+  else if constexpr (std::is_same_v<V, int64_t>)
+    // An Int64 (a file's size) in an Integer column: held to its bounds.
+    AColonne.SetValeur(static_cast<int32_t>(std::clamp<int64_t>(AValeur, INT32_MIN, INT32_MAX)));
   else if constexpr (std::is_same_v<V, TDateTime>)
     AColonne.SetValeur(AValeur.Value);
   else if constexpr (std::is_enum_v<V>)
@@ -204,7 +209,7 @@ template <class V>
 consteval TypeColonneNetZV GenreDe() {
   if constexpr (std::is_same_v<V, bool>) return TypeColonneNetZV::Booleen;
   else if constexpr (std::is_same_v<V, uint32_t>) return TypeColonneNetZV::Cardinal;
-  else if constexpr (std::is_same_v<V, int32_t>) return TypeColonneNetZV::Integer;
+  else if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t>) return TypeColonneNetZV::Integer;
   else if constexpr (std::is_same_v<V, double>) return TypeColonneNetZV::Double;
   else if constexpr (std::is_same_v<V, TDateTime>) return TypeColonneNetZV::Date;
   else if constexpr (std::is_same_v<V, TypeDomaine>) return TypeColonneNetZV::Domaine;
