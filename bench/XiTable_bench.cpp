@@ -121,13 +121,17 @@ class TXiChemins : public TXiClientServeur<TypeChemin> {
 };
 
 // Paths as a base holds them: letters sent, documents in folders named
-// after people (accented), templates; the scattered number makes each one
-// distinct and their order unlike their creation's.
+// after people (first names, some accented where two paths first differ),
+// templates; the scattered number makes each one distinct and their order
+// unlike their creation's.
 TypeChemin Chemin(int32_t i) {
+  static const char16_t* const KPrenoms[] = {u"Élodie", u"Emma", u"Émile", u"Zoé", u"Chloé", u"Léa", u"Noé", u"Inès"};
   const Chaine n = plat::IntToStr(Disperse(i));
   switch (i % 3) {
     case 0: return {static_cast<uint32_t>(i + 1), 3, u"ENVOIS\\2024\\lettre" + n + u".rtf"};
-    case 1: return {static_cast<uint32_t>(i + 1), 1, u"DOCUMENTS\\Élèves\\Dossier " + n + u"\\Relevé de notes.pdf"};
+    case 1:
+      return {static_cast<uint32_t>(i + 1), 1,
+              u"DOCUMENTS\\Élèves\\" + Chaine(KPrenoms[Disperse(i) % 8]) + u" " + n + u"\\Relevé de notes.pdf"};
     default: return {static_cast<uint32_t>(i + 1), 2, u"LETTRES\\Modèles\\Convocation " + n + u".rtf"};
   }
 }

@@ -18,7 +18,8 @@
 // (domain), an enumeration (string, its identifier), a set of one (string,
 // its members' identifiers in value order joined by ", "), a text or a short
 // string (string of the given length). `.NonNulle()`, `.Fk(u"FK_...")`,
-// `.Unique(u"IX_...")` (the columns naming one index form it, in order) and
+// `.Unique(u"IX_...")` (the columns naming one index form it, in order;
+// `.Index(u"IX_...")` for an index that is not unique) and
 // `.EnCouleur()` (a Cardinal holding a colour) complete an entry. A column
 // whose value no stored field holds is `ColonneNetCalculee(u"NOM", kind)`:
 // the table sets it in its own `GetValeursStructure` after the generic one
@@ -65,9 +66,11 @@ struct TColonneNetZV {
   // A reference's foreign key and the class name of its target Xi table.
   std::u16string_view NomFK, TableFK;
   // The unique index the column belongs to (empty: none), and its place in
-  // that index (0: in the order of the columns).
+  // that index (0: in the order of the columns); with IndexSimple, the index
+  // is not unique.
   std::u16string_view IndexUnique;
   int32_t RangIndex = 0;
+  bool IndexSimple = false;
   // A Boolean's texts for true and false (empty: "oui" and "non", 3).
   std::u16string_view TexteVrai, TexteFaux;
   // Sets the column from a stored record; none: the table sets it.
@@ -87,6 +90,12 @@ struct TColonneNetZV {
     TColonneNetZV c = *this;
     c.IndexUnique = AIndex;
     c.RangIndex = ARang;
+    return c;
+  }
+  // The same for an index that is not unique.
+  constexpr TColonneNetZV Index(std::u16string_view AIndex, int32_t ARang = 0) const {
+    TColonneNetZV c = Unique(AIndex, ARang);
+    c.IndexSimple = true;
     return c;
   }
   // A Boolean written as these texts, the column being a string of

@@ -176,13 +176,14 @@ namespace {
 // Identical texts (identical bytes) collate as equal: the lookup of a key
 // present in an index ends on such a comparison without the collator. Texts
 // that first differ at ASCII characters compare on their UTF-8 bytes; the
-// others in UTF-16.
+// others go to the collator in UTF-16 at once (the ranks of ASCII, which
+// could not decide on the bytes, would not decide on the units either).
 int32_t ComparerCompacts(const void* a, const void* b, plat::CaseMode AMode) {
   const auto& x = *static_cast<const ChaineCompacte*>(a);
   const auto& y = *static_cast<const ChaineCompacte*>(b);
   if (const int r = plat::CompareLocaleAscii(x.Octets(), y.Octets(), AMode); r != 2) return r;
   const TUnitesChaineCompacte ux(x), uy(y);
-  return plat::CompareLocale(ux.Vue(), uy.Vue(), AMode);
+  return plat::CompareLocaleParLeCollateur(ux.Vue(), uy.Vue(), AMode);
 }
 }  // namespace
 
