@@ -5,15 +5,19 @@
 // index, so that the growth of each shows; the same loads announced first
 // by the count of articles, as the engine does when it reads a table; a key
 // lookup, and a walk over a key range that touches only the articles in the
-// range (100 000 articles).
+// range (100 000 articles); and a unique index on a genre and a path text,
+// as the external files have it, loaded in a scattered order and searched.
 #include <benchmark/benchmark.h>
 
 
 #include <cstdint>
+#include <vector>
 
 #include "data/xi/TXiClientServeur.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
+#include "foundation/text/ChaineCompacte.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 
@@ -100,5 +104,69 @@ void BM_ParcoursIntervalle(benchmark::State& state) {
   state.SetItemsProcessed(touches);
 }
 BENCHMARK(BM_ParcoursIntervalle)->Arg(1000)->Arg(100000);
+
+// An external file's key: its genre and its path relative to the genre's
+// folder.
+struct TypeChemin {
+  uint32_t Ident;
+  uint32_t Genre;
+  ChaineCompacte CheminRelatif;
+};
+ZV_ENREGISTREMENT(TypeChemin, (Ident), (Genre), (CheminRelatif))
+
+class TXiChemins : public TXiClientServeur<TypeChemin> {
+ public:
+  TXiChemins() { ParChemin = CreerIndex(true, {u"Genre", u"CheminRelatif"}, 2); }
+  TIndexComparaisonRTTI<TypeChemin>* ParChemin;
+};
+
+// Paths as a base holds them: letters sent, documents in folders named
+// after people (first names, some accented where two paths first differ),
+// templates; the scattered number makes each one distinct and their order
+// unlike their creation's.
+TypeChemin Chemin(int32_t i) {
+  static const char16_t* const KPrenoms[] = {u"Élodie", u"Emma", u"Émile", u"Zoé", u"Chloé", u"Léa", u"Noé", u"Inès"};
+  const Chaine n = plat::IntToStr(Disperse(i));
+  switch (i % 3) {
+    case 0: return {static_cast<uint32_t>(i + 1), 3, u"ENVOIS\\2024\\lettre" + n + u".rtf"};
+    case 1:
+      return {static_cast<uint32_t>(i + 1), 1,
+              u"DOCUMENTS\\Élèves\\" + Chaine(KPrenoms[Disperse(i) % 8]) + u" " + n + u"\\Relevé de notes.pdf"};
+    default: return {static_cast<uint32_t>(i + 1), 2, u"LETTRES\\Modèles\\Convocation " + n + u".rtf"};
+  }
+}
+
+// Loads state.range(0) paths announced first, as a read of the table does.
+void BM_ChargerIndexChemins(benchmark::State& state) {
+  const auto nombre = static_cast<int32_t>(state.range(0));
+  std::vector<TypeChemin> chemins;
+  for (int32_t i = 0; i < nombre; ++i) chemins.push_back(Chemin(i));
+  for (auto _ : state) {
+    TXiChemins t;
+    t.ReserverCreations(static_cast<uint32_t>(nombre));
+    for (const TypeChemin& c : chemins) t.CreerArticle(c);
+    t.FinCreations();
+    benchmark::DoNotOptimize(t.ParChemin->NombreArticles());
+  }
+  state.SetItemsProcessed(state.iterations() * nombre);
+}
+BENCHMARK(BM_ChargerIndexChemins)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One lookup of a path (100 000 paths).
+void BM_RechercheChemin(benchmark::State& state) {
+  TXiChemins t;
+  std::vector<TypeChemin> chemins;
+  for (int32_t i = 0; i < NOMBRE; ++i) {
+    chemins.push_back(Chemin(i));
+    t.CreerArticle(chemins.back());
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(t.ParChemin->TrouverNumero(chemins[i]));
+    if (++i == chemins.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RechercheChemin);
 
 }  // namespace

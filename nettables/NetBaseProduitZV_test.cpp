@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "app/runtime/TraceSimple.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
 #include "model/services/Service_FichierExterne.h"
+#include "model/structure/StructureTable.h"
 #include "net/services/ServiceInvocable.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/NetTableCP_FichierExterne.h"
@@ -375,6 +379,178 @@ TEST_F(NetBaseProduitZV, TheExternalFilesCallTheirServiceExceptOnAStreamLoad) {
   EXPECT_FALSE(table->CheminRacinePourGenre(4, racine));
   EXPECT_TRUE(racine.empty());
   TSetupBaseXi::SetListeProxies(base.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The indexes of every table's SQL description, by SQL table name: "IX_NAME:
+// COLUMN, COLUMN" in their order, " (not unique)" after an index that is not
+// unique. Each table is described again once every table that may be a
+// target of its foreign keys has been.
+std::map<std::string, std::vector<std::string>> IndexDesTables(TNetBaseZV& ANetBase) {
+  std::vector<std::unique_ptr<TStructureTable>> descriptions;
+  TStructuresTable structures;
+  for (int passe = 0; passe < 2; ++passe) {
+    std::vector<std::unique_ptr<TStructureTable>> faites;
+    for (TCustomNetTable* t : ANetBase.NetTables()) {
+      TRef<IStructureNetXi> s = Supports<IStructureNetXi>(t->AsIInterface());
+      auto d = std::make_unique<TStructureTable>(FSSQL_Aucun);
+      if (!s || !s->GetInfosStructure(structures, *d)) continue;
+      if (auto* x = dynamic_cast<TNetXi*>(t); x && x->XiObj()) structures[x->XiObj()->NomClasse()] = d.get();
+      faites.push_back(std::move(d));
+    }
+    descriptions.swap(faites);
+  }
+  std::map<std::string, std::vector<std::string>> r;
+  for (const auto& d : descriptions)
+    for (const auto& ix : d->Index()) {
+      Chaine texte = ix.FNom + u":";
+      for (size_t i = 0; i < ix.FChamps.size(); ++i) texte += (i ? u", " : u" ") + ix.FChamps[i]->Nom();
+      if (!ix.FUnique) texte += u" (not unique)";
+      r[plat::ToUtf8(d->NomTable)].push_back(plat::ToUtf8(texte));
+    }
+  return r;
+}
+
+// Every table's indexes, with their columns in the order the tables'
+// descriptions give them.
+TEST_F(NetBaseProduitZV, EveryTablesIndexesHaveTheirColumnsInOrder) {
+  const std::map<std::string, std::vector<std::string>> attendus = {
+      {"ZTV_ABSENCEETUDIANT", {"IX_ZTV_ABSENCETUDIANT: IDENTETUDIANT, SEMAINEFIN, PLACEFIN"}},
+      {"ZTV_FORMATIMPRESSION", {"IX_ZTV_FORMATIMPRESSION: GENREFORMAT, NOMFORMAT"}},
+      {"ZTV_APPEL", {"IX_ZTV_APPEL: SEMAINE, IDENTCOURS"}},
+      {"ZTV_APPORTCURSUS", {"IX_ZTV_APPORTCURSUS: IDENTMATIERECURSUS, IDENTTYPE"}},
+      {"ZTV_CALENDRIER", {"IX_ZTV_CALENDRIER: LIBELLE"}},
+      {"ZTV_CIVILITE", {"IX_ZTV_CIVILITE: NOM"}},
+      {"ZTV_COPIEUTILISATEUR", {"IX_ZTV_COPIEUTILISATEUR: NOM (not unique)"}},
+      {"ZTV_CopieGroupeUtilisateur", {"IX_ZTV_CopieGroupeUtilisateur: NOM (not unique)"}},
+      {"ZTV_CURSUS", {"IX_ZTV_CURSUS: LIBELLE, CODE"}},
+      {"ZTV_DEMANDERESERVATIONFAMILLE", {"IX_ZTV_DEMRESFAMILLE: IDENTDEMANDERESERVATION, IDENTSOUSFAMILLE"}},
+      {"ZTV_ETABLISSEMENT", {"IX_ZTV_NUMERORNE: NUMERORNE"}},
+      {"ZTV_ETUDIANT", {"IX_ZTV_ETUDIANT: NOM, PRENOM, NAISSANCEDATE"}},
+      {"ZTV_FAMILLE", {"IX_ZTV_FAMILLE: NOM"}},
+      {"ZTV_FICHIEREXTERNE", {"IX_ZTV_FICHIEREXTERNE: GENRE, CHEMINRELATIF"}},
+      {"ZTV_GENREETABLISSEMENT", {"IX_ZTV_LIBELLE: LIBELLE"}},
+      {"ZTV_JOURFERIE", {"IX_ZTV_JOURFERIE_DATEDEBUT: DATEDEBUT"}},
+      {"ZTV_LETTRETYPE", {"IX_ZTV_LETTRETYPE: LIBELLE, GENREDESTINATAIRE"}},
+      {"ZTV_LIBELLECLASSE", {"IX_ZTV_LIBELLECLASSE: IDENTCLASSE"}},
+      {"ZTV_LIBELLESALLE", {"IX_ZTV_LIBELLESALLE: IDENTSALLE"}},
+      {"ZTV_LIENPARENTE", {"IX_ZTV_LIENPARENTE: LIBELLE"}},
+      {"ZTV_LIENSPARTIE", {"IX_ZTV_LIENSPARTIE: IDENTRESSOURCE1, IDENTRESSOURCE2"}},
+      {"ZTV_LIEU", {"IX_ZTV_LIEU: LIBELLE"}},
+      {"ZTV_MATIERE", {"IX_ZTV_MATIERE: LIBELLE, CODEMATIERE"}},
+      {"ZTV_MODALITEADMISSION", {"IX_ZTV_MODALITEADMISSION: LIBELLE"}},
+      {"ZTV_MODULE", {"IX_ZTV_MODULE: LIBELLE, CODE"}},
+      {"ZTV_MatiereCursus", {"IX_ZTV_MatiereCursus: GENREAPPORT, IDENTELEMENT, IDENTMATIERE"}},
+      {"ZTV_PARTITION", {"IX_ZTV_PARTITION: NOM, IDENTCLASSE"}},
+      {"ZTV_PAYS", {"IX_ZTV_PAYS_NOM: NOM", "IX_ZTV_PAYS_NATIONALITE: NATIONALITE"}},
+      {"ZTV_PONDERATION", {"IX_ZTV_PONDERATION: VALEUR"}},
+      {"ZTV_PROFESSION", {"IX_ZTV_PROFESSION: LIBELLE"}},
+      {"ZTV_PROGRAMME", {"IX_ZTV_PROGRAMME: NOM, IDENTRESSOURCE"}},
+      {"ZTV_PROGRAMMECONTENU", {"IX_ZTV_PROGRAMMECONTENU: NOM, IDENTPROGRAMME"}},
+      {"ZTV_PROVINCE", {"IX_ZTV_PROVINCE: NOM"}},
+      {"ZTV_PUBLICATIONSURINTERNET", {"IX_ZTV_PUBLICATIONSURINTERNET: NOM, IDENTPERE, INDICE"}},
+      {"ZTV_PersonnalisationCursus", {"IX_ZTV_PERSONNALISATIONCURSUS: IDENTRESSOURCECURSUS, IDENTAPPORTCURSUS"}},
+      {"ZTV_QUOTITESPROFESSEUR", {"IX_ZTV_QUOTITESPROFESSEUR: IDENTPROFESSEUR"}},
+      {"ZTV_REGROUPEMENTCOURS", {"IX_ZTV_REGROUPEMENTCOURS: NOM"}},
+      {"ZTV_RELATIONCOURSCURSUS", {"IX_ZTV_RELATIONCOURSCURSUS: IDENTCOURS, IDENTCURSUS"}},
+      {"ZTV_RELATIONCURSUSMODULE", {"IX_ZTV_RELATIONCURSUSMODULE: IDENTCURSUS, IDENTMODULE"}},
+      {"ZTV_RELATIONDOCUMENTJOINT", {"IX_ZTV_RELATIONDOCUMENTJOINT: IDENTPROGRAMMECONTENU, IDENTDOCUMENTJOINT"}},
+      {"ZTV_RELATIONETUDIANTRESPONSABLE",
+       {"IX_ZTV_RELETUDIANTRESP: IDENTETUDIANT, IDENTRESPONSABLE", "IX_ZTV_RELETUDIANTNIVEAU: IDENTETUDIANT, NIVEAU"}},
+      {"ZTV_RELATIONFAMILLE", {"IX_ZTV_RELATIONFAMILLE: IDENTELEMENT, IDENTFAMILLE, GENREFAMILLE, IDENTSOUSFAMILLE"}},
+      {"ZTV_RELATIONMATIERES", {"IX_ZTV_RELATIONMATIERES: IDENTMATIERE1, IDENTMATIERE2"}},
+      {"ZTV_RELATIONPARENTECOURS", {"IX_ZTV_RELATIONPARENTECOURS: IDENTCOURSFILS"}},
+      {"ZTV_RELATIONPROFESSEURDIPLOME", {"IX_ZTV_RELATIONPROFESSEURDIPL: IDENTNUMEROPROFESSEUR, IDENTNUMERODIPLOME"}},
+      {"ZTV_RELATIONPROGRAMMERESSOURCE",
+       {"IX_ZTV_RELPRGRRESSETMATIERE: IDENTPROGRAMME, IDENTMATIERE, IDENTRPR, IDENTRESSOURCE"}},
+      {"ZTV_RELATIONRESSOURCEELEVE", {"IX_ZTV_RELATIONRESSOURCEELEVE: GENRERESSOURCE, IDENTRESSOURCE, IDENTELEVE"}},
+      {"ZTV_RELATIONRESSOURCEMATIERE", {"IX_ZTV_RELATIONRESSMATIERE: GENRERESSOURCE, IDENTRESSOURCE, IDENTMATIERE"}},
+      {"ZTV_RELATIONRESSOURCEPARTITION", {"IX_ZTV_RELATIONRESSPARTITION: IDENTRESSOURCE, IDENTPARTITION"}},
+      {"ZTV_RELATIONRESSOURCES", {"IX_ZTV_RELATIONRESSOURCES: IDENTRESSOURCE1, IDENTRESSOURCE2"}},
+      {"ZTV_RESPONSABLE", {"IX_ZTV_RESPONSABLE: NOM, PRENOMS, ADRESSE1, IDENTCIVILITE"}},
+      {"ZTV_RESSOURCE", {"IX_ZTV_RESSOURCE: GENRE, NOM, PRENOM, CODE (not unique)"}},
+      {"ZTV_RESSOURCECURSUS", {"IX_ZTV_RESSOURCECURSUS: IDENTRESSOURCE, IDENTCURSUS"}},
+      {"ZTV_SITE", {"IX_ZTV_SITE: NOM"}},
+      {"ZTV_SITUATION", {"IX_ZTV_SITUATION: LIBELLE"}},
+      {"ZTV_SMSENVOYE", {"IX_ZTV_SMSENVOYE: PNSMID"}},
+      {"ZTV_SMSTYPE", {"IX_ZTV_SMSTYPE: GENREDESTINATAIRE, LIBELLE, CATEGORIE"}},
+      {"ZTV_SOUSFAMILLE", {"IX_ZTV_SOUSFAMILLE: NOM, IDENTFAMILLE"}},
+      {"ZTV_STATUTPROFESSEUR", {"IX_ZTV_STATUTPROFESSEUR: NOM"}},
+      {"ZTV_TRAJETSITE", {"IX_ZTV_TRAJETSITE: IDENTSITEA, IDENTSITEB"}},
+      {"ZTV_TYPOLOGIECOURS", {"IX_ZTV_TYPOLOGIECOURS: NOM"}},
+  };
+  const auto lus = IndexDesTables(*netBase);
+  // The two that came out in their columns' order first.
+  for (const char* table : {"ZTV_ABSENCEETUDIANT", "ZTV_FORMATIMPRESSION"}) {
+    ASSERT_TRUE(lus.count(table)) << table;
+    EXPECT_EQ(lus.at(table), attendus.at(table)) << table;
+  }
+  for (const auto& [table, index] : attendus) {
+    auto it = lus.find(table);
+    ASSERT_NE(it, lus.end()) << table;
+    EXPECT_EQ(it->second, index) << table;
+  }
+  for (const auto& [table, index] : lus) EXPECT_TRUE(attendus.count(table)) << table << " has an index";
+}
+
+// Row 1 describes itself: its columns, its key and its index.
+TEST_F(NetBaseProduitZV, TheExternalFilesDescribeThemselves) {
+  TRef<IStructureNetXi> s = Supports<IStructureNetXi>(netBase->NetTableDeLigne(1)->AsIInterface());
+  ASSERT_TRUE(s);
+  TStructureTable d(FSSQL_Aucun);
+  ASSERT_TRUE(s->GetInfosStructure({}, d));
+  EXPECT_EQ(d.NomTable, u"ZTV_FICHIEREXTERNE");
+  std::vector<std::string> colonnes;
+  for (int i = 0; i < d.NombreChamps(); ++i)
+    colonnes.push_back(plat::ToUtf8(d.Champ(i)->Nom() + u" " + d.Champ(i)->GetDeclaration()));
+  EXPECT_EQ(colonnes, (std::vector<std::string>{"IDENT INTEGER NOT NULL", "GENRE INTEGER NOT NULL",
+                                                "CHEMINRELATIF VARCHAR (255) NOT NULL", "TAILLE INTEGER",
+                                                "CHECKSUM VARCHAR (65)"}));
+  ASSERT_NE(d.ContraintePK(), nullptr);
+  EXPECT_EQ(d.ContraintePK()->FNom, u"PK_ZTV_FICHIEREXTERNE");
+  EXPECT_TRUE(d.ContraintesFK().empty());
+  // Each column takes its field; a size beyond an Integer is held to its bounds.
+  TypeNetFichierExterne f{7, 2, u"LETTRES\\modele.rtf", int64_t{5} << 32, u"0123ABCD"};
+  s->GetValeursStructure(TDictionnaireStructureChamp(d), &f);
+  std::vector<std::string> valeurs;
+  for (int i = 0; i < d.NombreChamps(); ++i) valeurs.push_back(plat::ToUtf8(d.Champ(i)->GetValeur()));
+  EXPECT_EQ(valeurs, (std::vector<std::string>{"7", "2", "'LETTRES\\modele.rtf'", "2147483647", "'0123ABCD'"}));
+}
+
+// A stream cut inside an article written field by field stops the table
+// with the read error naming it and the article's rank, the stream's own
+// error beneath; the article before is kept.
+TEST_F(NetBaseProduitZV, AStreamCutInsideAnExternalFileNamesTheTableAndTheRank) {
+  TXiFichierExterne* fichiers = base->XiFichierExterne();
+  for (const char16_t* chemin : {u"LETTRES\\modele.rtf", u"ENVOIS\\lettre000001.rtf"})
+    fichiers->CreerCS(TypeFichierExterne{fichiers->GetIdentValide(), 2, chemin, 512, u"0123456789ABCDEF"});
+  TMemoryStream ecrit;
+  {
+    TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &ecrit, false));
+    netBase->NetTableDeLigne(1)->SerialiserTout(f.get(), nullptr);
+  }
+  const std::string octets = ecrit.Octets();
+  TPossede<TBaseXiZV> autreBase(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+  TPossede<TNetBaseZV> autre(Creer<TNetBaseZV>(0, autreBase.get(), 0));
+  TMemoryStream flux;
+  flux.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size() - 5));  // inside the last checksum
+  flux.SetPosition(0);
+  TPossede<TBinaryFormatter> f(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+  try {
+    autre->NetTableDeLigne(1)->DeserialiserTout(f.get(), nullptr);
+    FAIL();
+  } catch (const EResultat& e) {
+    std::vector<Chaine> messages{e.Message()};
+    for (const auto& d : e.Resultat()->Descendants()) messages.push_back(d->GetMessage());
+    EXPECT_EQ(messages, (std::vector<Chaine>{u"LireArticle FICHIEREXTERNE : Erreur de lecture de l'article de rang 2",
+                                             u"Erreur de lecture du flux"}));
+  }
+  EXPECT_EQ(autreBase->XiFichierExterne()->NombreArticles(), 1u);
+  autre.Remplacer();
+  autreBase.Remplacer();
 }
 
 }  // namespace

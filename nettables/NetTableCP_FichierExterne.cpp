@@ -10,6 +10,12 @@ constinit const TClasseAbstraite<> TNetFichierExterne::Classe{u"TNetFichierExter
 constinit const TClasseAbstraite<> TNetTableFichiersExternes::Classe{u"TNetTableFichiersExternes",
                                                                       &TNetFichierExterne::Classe};
 
+using TF = TypeNetFichierExterne;
+ZV_STRUCTURE_NET_ZV(TNetFichierExterne, u"ZTV_FICHIEREXTERNE", ColonneNet<&TF::Ident>(u"IDENT"),
+                    ColonneNet<&TF::Genre>(u"GENRE").NonNulle().Unique(u"IX_ZTV_FICHIEREXTERNE"),
+                    ColonneNet<&TF::CheminRelatif>(u"CHEMINRELATIF", 255).NonNulle().Unique(u"IX_ZTV_FICHIEREXTERNE"),
+                    ColonneNet<&TF::Taille>(u"TAILLE"), ColonneNet<&TF::Checksum>(u"CHECKSUM", 65))
+
 TNetFichierExterne::TNetFichierExterne(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi,
                                        TBaseXiZV* ABaseXiZV)
     : TNetXiZVType(ANetBase, std::move(ANomTable), AXi, ABaseXiZV),

@@ -37,6 +37,9 @@ class TNetFichierExterne : public TNetXiZVType<TypeFichierExterne, TypeNetFichie
  public:
   TNetFichierExterne(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXiZV* ABaseXiZV);
   TXiFichierExterne* TableFichierExterne() const { return FTableFichierExterne; }
+  // "ZTV_FICHIEREXTERNE": IDENT, GENRE, CHEMINRELATIF, TAILLE, CHECKSUM;
+  // unique on (GENRE, CHEMINRELATIF).
+  ZV_STRUCTURE_NET_DECLAREE
 
  protected:
   TXiFichierExterne* FTableFichierExterne;

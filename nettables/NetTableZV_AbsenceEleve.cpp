@@ -11,11 +11,11 @@ constinit const TClasseAbstraite<> TNetAbsenceEleve::Classe{u"TNetAbsenceEleve",
 using TA = TypeNetAbsenceEleve;
 ZV_STRUCTURE_NET_ZV(TNetAbsenceEleve, u"ZTV_ABSENCEETUDIANT", ColonneNet<&TA::Ident>(u"IDENT"),
                     ColonneNet<&TA::SemaineDebut>(u"SEMAINEDEBUT"), ColonneNet<&TA::PlaceDebut>(u"PLACEDEBUT"),
-                    ColonneNet<&TA::SemaineFin>(u"SEMAINEFIN").Unique(u"IX_ZTV_ABSENCETUDIANT"),
-                    ColonneNet<&TA::PlaceFin>(u"PLACEFIN").Unique(u"IX_ZTV_ABSENCETUDIANT"),
+                    ColonneNet<&TA::SemaineFin>(u"SEMAINEFIN").Unique(u"IX_ZTV_ABSENCETUDIANT", 2),
+                    ColonneNet<&TA::PlaceFin>(u"PLACEFIN").Unique(u"IX_ZTV_ABSENCETUDIANT", 3),
                     ColonneNet<&TA::IdentEleve>(u"IDENTETUDIANT")
                         .Fk(u"FK_ABSENCEETUDIANTETUDIANT")
-                        .Unique(u"IX_ZTV_ABSENCETUDIANT"),
+                        .Unique(u"IX_ZTV_ABSENCETUDIANT", 1),
                     ColonneNet<&TA::Reglee>(u"REGLEE"),
                     ColonneNet<&TA::IdentLettreTypeEleve>(u"IDENTLETTREETUDIANT").Fk(u"FK_ABSENCEETUDIANTLETTREETUD"),
                     ColonneNet<&TA::IdentLettreTypeResponsable>(u"IDENTLETTRERESP").Fk(u"FK_ABSENCEETUDIANTLETTRERESP"),

@@ -13,9 +13,9 @@ constinit const TClasseAbstraite<> TNetCopieUtilisateur::Classe{u"TNetCopieUtili
 
 ZV_STRUCTURE_NET_ZV(TNetCopieGroupeUtilisateur, u"ZTV_CopieGroupeUtilisateur",
                     ColonneNet<&TypeNetCopieGroupeUtilisateur::Ident>(u"IDENT"),
-                    ColonneNet<&TypeNetCopieGroupeUtilisateur::Nom>(u"NOM", 80))
+                    ColonneNet<&TypeNetCopieGroupeUtilisateur::Nom>(u"NOM", 80).Index(u"IX_ZTV_CopieGroupeUtilisateur"))
 ZV_STRUCTURE_NET_ZV(TNetCopieUtilisateur, u"ZTV_COPIEUTILISATEUR", ColonneNet<&TypeNetCopieUtilisateur::Ident>(u"IDENT"),
-                    ColonneNet<&TypeNetCopieUtilisateur::Nom>(u"NOM", 80),
+                    ColonneNet<&TypeNetCopieUtilisateur::Nom>(u"NOM", 80).Index(u"IX_ZTV_COPIEUTILISATEUR"),
                     ColonneNet<&TypeNetCopieUtilisateur::IdentCopieGroupe>(u"IDENTCOPIEGROUPEUTILISATEUR"))
 
 namespace {

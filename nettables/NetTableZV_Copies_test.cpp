@@ -174,8 +174,8 @@ TEST_F(NetTablesCopies, TheSqlDescriptionsOfCopiesFormatsHolidaysAndLabels) {
     const char16_t* index;
   };
   const TCas cas[] = {
-      {3, u"ZTV_CopieGroupeUtilisateur", {u"IDENT", u"NOM"}, nullptr},
-      {4, u"ZTV_COPIEUTILISATEUR", {u"IDENT", u"NOM", u"IDENTCOPIEGROUPEUTILISATEUR"}, nullptr},
+      {3, u"ZTV_CopieGroupeUtilisateur", {u"IDENT", u"NOM"}, u"IX_ZTV_CopieGroupeUtilisateur"},
+      {4, u"ZTV_COPIEUTILISATEUR", {u"IDENT", u"NOM", u"IDENTCOPIEGROUPEUTILISATEUR"}, u"IX_ZTV_COPIEUTILISATEUR"},
       {7, u"ZTV_JOURFERIE", {u"IDENT", u"DATEDEBUT", u"DATEFIN"}, u"IX_ZTV_JOURFERIE_DATEDEBUT"},
       {8, u"ZTV_MODALITEADMISSION", {u"IDENT", u"LIBELLE"}, u"IX_ZTV_MODALITEADMISSION"},
       {29, u"ZTV_LIBELLECLASSE", {u"IDENT", u"IDENTCLASSE", u"NOMCOMPLET"}, u"IX_ZTV_LIBELLECLASSE"},

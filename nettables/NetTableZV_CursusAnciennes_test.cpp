@@ -99,7 +99,7 @@ TEST_F(NetCursusAnciennes, OldestCurriculaGetConsecutiveFreshIdentsAndALengthBey
   trop[0] = 31;  // one more than the capacity
   const std::vector<std::string> m =
       LireArticles(cursus, 0, {Ansi("BTS", 30) + Ansi("B1", 20), Ansi("DUT", 30) + Ansi("D1", 20), trop + Ansi("", 20)});
-  EXPECT_TRUE(Contient(m, "Valeur hors bornes"));
+  EXPECT_TRUE(Contient(m, "Une chaîne courte ANSI de taille 31 ne peut être traitée en tant que TypeChaineCourte30Ansi"));
   const auto lus = Articles<TypeCursus>(base->XiCursus());
   ASSERT_EQ(lus.size(), 2u);
   EXPECT_EQ(lus[0].Libelle, u"BTS");

@@ -157,13 +157,23 @@ TEST_F(NetEleveAncien, The705And800LayoutsReadTheDiallingCodeTheConsentAndTheCiv
   }
 }
 
+// The student is dropped with the short string's own error, and the next
+// one loads.
 TEST_F(NetEleveAncien, AStoredLengthBeyondItsCapacityRefusesTheStudent) {
-  TArticleAncien a = Ancien(551, 9, 0, 0);
-  a.O8(85, 26);  // the surname's capacity is 25
-  const std::vector<std::string> erreurs = Lire(TableAncienne<TNetEleveAvant7_0_2>(b, 12).get(),
-                                                Donnee({a.Octets, Ancien(551, 10, 0, 0).Octets}, true));
-  EXPECT_FALSE(erreurs.empty());
-  EXPECT_EQ(Eleves()->IdentEnNumero(9), 0u);
+  for (const bool avec800 : {false, true}) {
+    SCOPED_TRACE(avec800 ? "8.0.0 layout" : "7.0.2 layout");
+    Eleves()->Vider();
+    auto ancien = [&](uint32_t AIdent) { return avec800 ? Ancien(577, AIdent, 4, 21) : Ancien(551, AIdent, 0, 0); };
+    TArticleAncien a = ancien(9);
+    a.O8(avec800 ? 89 : 85, 26);  // the surname's capacity is 25
+    const std::vector<std::string> erreurs =
+        avec800 ? Lire(TableAncienne<TNetEleveAvant8_0_0>(b, 12).get(), Donnee({a.Octets, ancien(10).Octets}, true))
+                : Lire(TableAncienne<TNetEleveAvant7_0_2>(b, 12).get(), Donnee({a.Octets, ancien(10).Octets}, true));
+    ASSERT_FALSE(erreurs.empty());
+    EXPECT_EQ(erreurs.back(), "Une chaîne courte ANSI de taille 26 ne peut être traitée en tant que TypeChaineCourte25Ansi");
+    EXPECT_EQ(Eleves()->IdentEnNumero(9), 0u);
+    EXPECT_NE(Eleves()->IdentEnNumero(10), 0u);
+  }
 }
 
 TEST_F(NetEleveAncien, TheLayoutBefore805IsReadFieldByFieldWithoutProvince) {

@@ -9,8 +9,10 @@ constinit const TClasseAbstraite<> TNetFormatImpression::Classe{u"TNetFormatImpr
 ZV_STRUCTURE_NET_ZV(TNetFormatImpression, u"ZTV_FORMATIMPRESSION", ColonneNet<&TypeNetFormatImpression::Ident>(u"IDENT"),
                     ColonneNet<&TypeNetFormatImpression::NomDuFormat>(u"NOMFORMAT", 50)
                         .NonNulle()
-                        .Unique(u"IX_ZTV_FORMATIMPRESSION"),
-                    ColonneNetCalculee(u"GENREFORMAT", TypeColonneNetZV::Cardinal).NonNulle().Unique(u"IX_ZTV_FORMATIMPRESSION"),
+                        .Unique(u"IX_ZTV_FORMATIMPRESSION", 2),
+                    ColonneNetCalculee(u"GENREFORMAT", TypeColonneNetZV::Cardinal)
+                        .NonNulle()
+                        .Unique(u"IX_ZTV_FORMATIMPRESSION", 1),
                     ColonneNet<&TypeNetFormatImpression::IdentFichierExterne>(u"IDENTFICHIEREXTERNE")
                         .Fk(u"FK_FORMATIMPRFICHIEREXTERNE"),
                     ColonneNet<&TypeNetFormatImpression::DateModification>(u"DATEMODIFICATION"))

@@ -188,7 +188,7 @@ class TNetXiAncienne : public TNetCourante {
     TNetAncien ancien{};
     if constexpr (KAncienFixe) {
       if (!TypeInfo<TNetAncien>()->LireDisposition(ANetArticle, &ancien))
-        ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+        ErreurDeserialisationArticle(this, TexteDispositionRefusee(TypeInfo<TNetAncien>(), ANetArticle));
     } else {
       if (FAncienHorsBornes) ErreurDeserialisationArticle(this, u"Valeur hors bornes");
       ancien = FAncien;

@@ -1,5 +1,8 @@
 #include "nettables/NetXiZV.h"
 
+#include <cstring>
+
+#include "foundation/text/Type_ChaineCourte.h"
 #include "model/base/BaseXiZV.h"
 #include "net/netbase/FormatNetFichier.h"
 
@@ -57,6 +60,26 @@ void ErreurDeserialisationArticle(TNetXi* ATable, const Chaine& ATexte) {
   TRef<IErreur> erreur;
   ATable->AjouterErreurDeserialisation(erreur, ATexte);
   throw EExceptionDeserialisationArticle(TRef<IResultat>(erreur));
+}
+
+Chaine TexteDispositionRefusee(PTypeInfo AType, const uint8_t* AOctets) {
+  for (const TControleDisposition& c : AType->Controles) {
+    if (c.Sorte != scChaineCourte) continue;
+    const uint8_t* o = AOctets + c.Offset;
+    uint16_t n = o[0];
+    if (c.Unite == 2) std::memcpy(&n, o, 2);
+    if (n <= c.Max) continue;
+    // The short string's own conversion names the length and the type.
+    try {
+      if (c.Unite == 2)
+        ChaineCourteEnChaine(o, static_cast<int>(c.Max));
+      else
+        ChaineCourteAnsiEnChaine(o, static_cast<int>(c.Max));
+    } catch (const Exception& e) {
+      return e.Message();
+    }
+  }
+  return u"Valeur hors bornes";
 }
 
 // --- Least form ---

@@ -128,6 +128,12 @@ class TNetXiZV : public TNetXiMonoFichier, public virtual IStructureNetXi {
 // Raised by a DeserialiserArticle: the article is dropped with AErreur as
 // its cause.
 [[noreturn]] void ErreurDeserialisationArticle(TNetXi* ATable, const Chaine& ATexte);
+// Why the stored bytes of a fixed layout of type AType were refused: for a
+// short string whose length exceeds its capacity, the short string's own
+// conversion error ("Une chaîne courte ANSI de taille 26 ne peut être
+// traitée en tant que TypeChaineCourte25Ansi"), the first in field order;
+// else "Valeur hors bornes" (an enumeration or a set out of its type).
+Chaine TexteDispositionRefusee(PTypeInfo AType, const uint8_t* AOctets);
 
 // True for a stored record written field by field whose enumerations are
 // one byte each in the product's files (specialised beside the record);
@@ -355,7 +361,7 @@ class TNetXiTypeSur : public TBase {
       TNetX net{};
       // The declared layout, each value checked against its type.
       if (!TypeInfo<TNetX>()->LireDisposition(ANetArticle, &net))
-        ErreurDeserialisationArticle(this, u"Valeur hors bornes");
+        ErreurDeserialisationArticle(this, TexteDispositionRefusee(TypeInfo<TNetX>(), ANetArticle));
       AErreur = nullptr;
       DeserialiserArticle(net, *static_cast<TX*>(AXiArticle), AErreur, commande);
     } else {

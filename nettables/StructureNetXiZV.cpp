@@ -66,14 +66,14 @@ bool DecrireStructureNetZV(const TStructureNetZV& AStructure, const TStructuresT
     if (TStructureChamp* identCible = ColonneIdent(*cible->second))
       AInfos.AjouterContrainteFK({Chaine(c.NomFK), champs[i], cible->second, identCible});
   }
-  // Unique indexes, in the order of their first column.
+  // Indexes, in the order of their first column.
   for (size_t i = 0; i < champs.size(); ++i) {
     const std::u16string_view nom = AStructure.Colonnes[i].IndexUnique;
     if (nom.empty()) continue;
     bool dejaFait = false;
     for (size_t j = 0; j < i && !dejaFait; ++j) dejaFait = AStructure.Colonnes[j].IndexUnique == nom;
     if (dejaFait) continue;
-    TStructureIndex index{Chaine(nom), {}, true};
+    TStructureIndex index{Chaine(nom), {}, !AStructure.Colonnes[i].IndexSimple};
     // By their given places, then in the order of the columns.
     std::vector<size_t> membres;
     for (size_t j = i; j < champs.size(); ++j)

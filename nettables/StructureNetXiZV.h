@@ -14,11 +14,12 @@
 // `EstIdent()`) is the ident column (Cardinal, not null, the primary key), a field
 // declared as a reference (`ReferenceStricte` ...) a reference column whose
 // foreign key points at the field's target table; otherwise by the field's
-// type: Cardinal, Integer, Boolean, Double, TDateTime (date), week set
+// type: Cardinal, Integer (an Int64 too, held to the Integer's bounds), Boolean, Double, TDateTime (date), week set
 // (domain), an enumeration (string, its identifier), a set of one (string,
 // its members' identifiers in value order joined by ", "), a text or a short
 // string (string of the given length). `.NonNulle()`, `.Fk(u"FK_...")`,
-// `.Unique(u"IX_...")` (the columns naming one index form it, in order) and
+// `.Unique(u"IX_...")` (the columns naming one index form it, in order;
+// `.Index(u"IX_...")` for an index that is not unique) and
 // `.EnCouleur()` (a Cardinal holding a colour) complete an entry. A column
 // whose value no stored field holds is `ColonneNetCalculee(u"NOM", kind)`:
 // the table sets it in its own `GetValeursStructure` after the generic one
@@ -39,6 +40,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <cstring>
@@ -63,9 +66,11 @@ struct TColonneNetZV {
   // A reference's foreign key and the class name of its target Xi table.
   std::u16string_view NomFK, TableFK;
   // The unique index the column belongs to (empty: none), and its place in
-  // that index (0: in the order of the columns).
+  // that index (0: in the order of the columns); with IndexSimple, the index
+  // is not unique.
   std::u16string_view IndexUnique;
   int32_t RangIndex = 0;
+  bool IndexSimple = false;
   // A Boolean's texts for true and false (empty: "oui" and "non", 3).
   std::u16string_view TexteVrai, TexteFaux;
   // Sets the column from a stored record; none: the table sets it.
@@ -85,6 +90,12 @@ struct TColonneNetZV {
     TColonneNetZV c = *this;
     c.IndexUnique = AIndex;
     c.RangIndex = ARang;
+    return c;
+  }
+  // The same for an index that is not unique.
+  constexpr TColonneNetZV Index(std::u16string_view AIndex, int32_t ARang = 0) const {
+    TColonneNetZV c = Unique(AIndex, ARang);
+    c.IndexSimple = true;
     return c;
   }
   // A Boolean written as these texts, the column being a string of
@@ -170,6 +181,9 @@ void Poser(TStructureChamp& AColonne, const V& AValeur) {
   if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, uint32_t> || std::is_same_v<V, int32_t> ||
                 std::is_same_v<V, double> || std::is_same_v<V, TypeDomaine>)
     AColonne.SetValeur(AValeur);
+  else if constexpr (std::is_same_v<V, int64_t>)
+    // An Int64 (a file's size) in an Integer column: held to its bounds.
+    AColonne.SetValeur(static_cast<int32_t>(std::clamp<int64_t>(AValeur, INT32_MIN, INT32_MAX)));
   else if constexpr (std::is_same_v<V, TDateTime>)
     AColonne.SetValeur(AValeur.Value);
   else if constexpr (std::is_enum_v<V>)
@@ -204,7 +218,7 @@ template <class V>
 consteval TypeColonneNetZV GenreDe() {
   if constexpr (std::is_same_v<V, bool>) return TypeColonneNetZV::Booleen;
   else if constexpr (std::is_same_v<V, uint32_t>) return TypeColonneNetZV::Cardinal;
-  else if constexpr (std::is_same_v<V, int32_t>) return TypeColonneNetZV::Integer;
+  else if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, int64_t>) return TypeColonneNetZV::Integer;
   else if constexpr (std::is_same_v<V, double>) return TypeColonneNetZV::Double;
   else if constexpr (std::is_same_v<V, TDateTime>) return TypeColonneNetZV::Date;
   else if constexpr (std::is_same_v<V, TypeDomaine>) return TypeColonneNetZV::Domaine;

@@ -35,6 +35,7 @@ ZV_RESSOURCE(SImpossibleSupprimer, u"Impossible de supprimer un article (%s) - E
 ZV_RESSOURCE(STailleArticleRecu, u"%s : article reçu de %d octets au lieu de %d");
 ZV_RESSOURCE(SErreurEcritureEntete, u"%s : Erreur écriture entête");
 ZV_RESSOURCE(SErreurLectureEntete, u"%s : Erreur lecture entête");
+ZV_RESSOURCE(SErreurLectureArticle, u"LireArticle %s : Erreur de lecture de l'article de rang %d");
 ZV_RESSOURCE(SCommandeNonArticle, u"%s : la commande reçue n'est pas une commande d'article");
 
 Chaine Texte(const TChaineRessource& ARessource, std::initializer_list<plat::FormatArg> AArgs) {
@@ -313,12 +314,20 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   }
   for (int32_t i = 0; i < FNbArticles; ++i) {
     TRef<IErreur> e;
-    if (travail) {
-      CopierOctetsCourts(travail->Contenu(), vierge->Contenu(), static_cast<size_t>(g.FTailleContenu));
-      LireArticle(AFormatter, travail->Contenu(), e);
-    } else {
-      TEnregistrementTemporaire enregistrement(FXi);
-      LireArticle(AFormatter, enregistrement.Contenu(), e);
+    try {
+      if (travail) {
+        CopierOctetsCourts(travail->Contenu(), vierge->Contenu(), static_cast<size_t>(g.FTailleContenu));
+        LireArticle(AFormatter, travail->Contenu(), e);
+      } else {
+        TEnregistrementTemporaire enregistrement(FXi);
+        LireArticle(AFormatter, enregistrement.Contenu(), e);
+      }
+    } catch (const EExceptionLectureFichier& x) {
+      if (x.Resultat()) throw;
+      ErreurLectureArticle(i + 1, nullptr);
+    } catch (const EStreamError& x) {
+      // The stream ended inside the article (or failed there).
+      ErreurLectureArticle(i + 1, &x);
     }
     // The text is loaded only for an error: this runs once per article.
     if (e) EncapsulerErreurFmt(TRef<IResultat>(e), AErreur, LoadResString(SErreurChargement), {NomDonnee()});
@@ -326,6 +335,12 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   // The table read, its indexes place what waits and drop the room they
   // kept for the reading.
   FXi->FinCreations();
+}
+
+void TNetXi::ErreurLectureArticle(int32_t ARang, const Exception* ACause) const {
+  TRef<IErreur> erreur = NouvelleErreurNet(Texte(SErreurLectureArticle, {NomDonnee(), ARang}));
+  if (ACause) erreur->Add(TRef<IResultat>(NouvelleErreurNet(ACause->Message())));
+  throw EExceptionLectureFichier(TRef<IResultat>(erreur));
 }
 
 void TNetXi::LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) {

@@ -124,6 +124,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, TRef<IErreur>& AErreur);
   // AContenu: a scratch record of the table, as freshly allocated.
   void LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& AErreur);
+  // The read of the article of rank ARang (from 1) failed without a text of
+  // its own (a field, the raw bytes, or the stream ended inside it): raises
+  // EExceptionLectureFichier "LireArticle <table> : Erreur de lecture de
+  // l'article de rang <rank>", the stream's error (ACause) beneath.
+  [[noreturn]] void ErreurLectureArticle(int32_t ARang, const Exception* ACause) const;
   // ATaille raw bytes of the datum being read: false on a short read (the
   // formatter's own error included).
   bool LireOctetsDonnee(IFormatter* AFormatter, void* ADestination, int ATaille);

@@ -169,6 +169,25 @@ TEST(NetXi, UnCanaryInconnuArreteLaLecture) {
   EXPECT_THROW(Lire(c.Net, o.substr(0, 8 + 4 + TAILLE + 2)), EExceptionLectureFichier);
 }
 
+// A stream that ends inside an article stops the table with an error that
+// names it and the article's rank; the articles before are kept.
+TEST(NetXi, UnFluxCoupeDansUnArticleNommeLaTableEtLeRang) {
+  Table a;
+  a.Ajouter(u"Lyon", 1);
+  a.Ajouter(u"Nice", 2);
+  const std::string o = Ecrire(a.Net);
+  for (const size_t coupe : {8 + 4 + TAILLE + 4 + 10, 8 + 4 + TAILLE + 4 + TAILLE - 1}) {
+    Table b;
+    try {
+      Lire(b.Net, o.substr(0, coupe));
+      FAIL();
+    } catch (EExceptionLectureFichier& e) {
+      EXPECT_EQ(e.Message(), u"LireArticle Villes : Erreur de lecture de l'article de rang 2");
+    }
+    EXPECT_EQ(b.Xi->NombreArticles(), 1u);
+  }
+}
+
 TEST(NetXi, LesArticlesViergesSontIgnores) {
   Table a;
   a.Ajouter(u"Lyon", 1);

@@ -12,12 +12,15 @@
 #include "foundation/object/Ressources.h"
 #include "foundation/text/ChaineCompacte.h"
 #include "platform/system/ProcessResources.h"
+#include "platform/text/Format.h"
 
 namespace {
 ZV_RESSOURCE(SErreurTri, u"Erreur de tri !");
 ZV_RESSOURCE(SErreurTriMode, u"Erreur de tri (mode indexation) !");
 ZV_RESSOURCE(SErreurTriDoublon, u"Erreur de tri (doublon) !");
 ZV_RESSOURCE(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri non unique)");
+ZV_RESSOURCE(SDoublonCreationIndex,
+             u"Erreur lors de la création de l'index : les articles %u et %u ont la même clé unique");
 
 // Above this many waiting articles, placing them is one merge instead of one
 // insertion each.
@@ -166,11 +169,46 @@ TIndexComparaison_::TIndexComparaison_(TXi* ATable, uint32_t ANumero, bool AUniq
 
 void TIndexComparaison_::AfterConstruction() {
   TIndexXi::AfterConstruction();
+  PrendreArticlesPresents();
   FXi->AjouterHook(this);
   if (FNum > 0) FXi->EnregistrerIndexComparaison(FNum, this);
 }
 
 Chaine TIndexComparaison_::ToString() const { return u"TIndexComparaison"; }
+
+void TIndexComparaison_::PrendreArticlesPresents() {
+  if (FXi->NombreArticles() == 0) return;
+  std::vector<TypeEnAttente> articles;
+  articles.reserve(FXi->NombreArticles());
+  for (const uint32_t n : FXi->NumerosArticles()) {
+    const void* c = Contenu(n);
+    if (const TypeModeIndexation mode = ModeIndexationArticle_(c); mode != modeNonIndexe)
+      articles.push_back(EnAttente(c, n, mode));
+  }
+  Trier(articles);
+  // Among equal keys the unique articles come first, by ascending number:
+  // a clash is a run of two or more of them. The one named is the clash a
+  // creation in number order would have met first (the smallest second
+  // number), with the article it would have met.
+  uint32_t premier = 0, second = 0;
+  for (size_t debut = 0, fin; debut < articles.size(); debut = fin) {
+    fin = debut + 1;
+    if (articles[debut].Mode != modeUnique) continue;
+    while (fin < articles.size() && articles[fin].Mode == modeUnique &&
+           ComparaisonArticles_(articles[debut].Contenu, articles[fin].Contenu, 0) == 0)
+      ++fin;
+    if (fin - debut > 1 && (second == 0 || articles[debut + 1].Numero < second)) {
+      premier = articles[debut].Numero;
+      second = articles[debut + 1].Numero;
+    }
+  }
+  if (second != 0)
+    throw EExceptionErreurCreationIndex(plat::Format(LoadResString(SDoublonCreationIndex), {premier, second}));
+  std::vector<uint32_t> numeros;
+  numeros.reserve(articles.size());
+  for (const TypeEnAttente& a : articles) numeros.push_back(a.Numero);
+  FArticlesTries.Assign(std::move(numeros));
+}
 
 uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumero, int32_t ANiveau,
                                            TypeModeIndexation AMode, uint64_t AImage) {

@@ -101,9 +101,13 @@ class TListeTrieeParNumeros : public TListe_Transactionnelle<uint32_t> {};
 class TIndexComparaison_ : public TIndexXi {
  public:
   // A uniform index (every article unique, or every article non-unique), or
-  // with AProcMode a non-uniform one. Once built (Creer), it adds itself as
-  // the table's last hook and, for ANumero > 0, as its comparison index
-  // ANumero; the table owns it from then on.
+  // with AProcMode a non-uniform one. Once built (Creer), it takes in every
+  // live article of the table, then adds itself as the table's last hook
+  // and, for ANumero > 0, as its comparison index ANumero; the table owns it
+  // from then on. Two unique articles of the same key among those already
+  // there raise EExceptionErreurCreationIndex naming their numbers (the
+  // clash a creation in number order would meet first), and the index is
+  // not added.
   TIndexComparaison_(TXi* ATable, uint32_t ANumero, bool AUnique, TProcModeIndex_ AProcMode = nullptr);
   void AfterConstruction() override;
 
@@ -181,6 +185,8 @@ class TIndexComparaison_ : public TIndexXi {
   void PlacerUniquesEnAttente();
   const void* Contenu(uint32_t ANumero) const { return FXi->GetContenu_(ANumero); }
   void VerifierSiOption();
+  // Places the articles already in the table (see the constructor).
+  void PrendreArticlesPresents();
 
   uint32_t FNum;
   TListeTrieeParNumeros FArticlesTries;

@@ -313,9 +313,14 @@ class TXiClientServeur : public TXiClientServeur_ {
     throw EExceptionArticleInexistant(this, ANumero);
   }
   void Get(uint32_t ANumero, T& ARecord) const { ARecord = GetArticleEx(ANumero)->FContenu; }
+  // A missing article leaves ARecord cleared (managed fields released,
+  // zero-filled), never as it was.
   bool TryGet(uint32_t ANumero, T& ARecord) const {
     auto* a = GetArticle(ANumero);
-    if (a) ARecord = a->FContenu;
+    if (a)
+      ARecord = a->FContenu;
+    else
+      ViderArticle(ARecord);
     return a != nullptr;
   }
   uint32_t CreerArticle(const T& ARecord) { return CreerArticle_Untyped(&ARecord); }
@@ -330,9 +335,11 @@ class TXiClientServeur : public TXiClientServeur_ {
   TIndexComparaisonRTTI<T>* CreerIndex(bool AUnique, const std::vector<Chaine>& AChamps, uint32_t ANumero = 0) {
     return Creer<TIndexComparaisonRTTI<T>>(this, AChamps, ANumero, AUnique);
   }
+  // Each article's mode comes from AFiltre; without a filter every article
+  // is non-unique.
   TIndexComparaisonRTTI<T>* CreerIndexNonUniforme(const std::vector<Chaine>& AChamps, uint32_t ANumero,
                                                   TProcModeIndex<T> AFiltre) {
-    return Creer<TIndexComparaisonRTTI<T>>(this, AChamps, ANumero, true, std::move(AFiltre));
+    return Creer<TIndexComparaisonRTTI<T>>(this, AChamps, ANumero, false, std::move(AFiltre));
   }
 
   uint32_t CreerCS(const T& ARecord) { return CreerCS_(&ARecord); }

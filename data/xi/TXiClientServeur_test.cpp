@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/runtime/OptionsWrappers.h"
+#include "data/testing/ArticlesTest.h"
 #include "data/testing/TablesTest.h"
 
 namespace {
@@ -216,6 +217,100 @@ TEST_F(ClientServeur, OperationsLocalesEnEchec) {
   EXPECT_THROW(b.Pays->ModifierCS(5, p), EExceptionArticleInexistant);
   EXPECT_THROW(b.Pays->Get(5, p), EExceptionArticleInexistant);
   EXPECT_FALSE(b.Pays->TryGet(5, p));
+}
+
+// A typed table of records holding a text.
+class TXiElementsCS : public TXiClientServeur<TypeElement> {};
+
+uint32_t CreerElement(TXiElementsCS& t, int32_t ACle, Chaine ANom = u"") {
+  TypeElement e{t.GetIdentValide(), ACle, 0, std::move(ANom)};
+  return t.CreerArticle(e);
+}
+
+TEST(ClientServeurTypee, TryGetVideLaCibleDUnArticleAbsent) {
+  TXiElementsCS t;
+  const uint32_t n = CreerElement(t, 5, u"cinq");
+  TypeElement e{99, 1, 2, u"x"};
+  EXPECT_FALSE(t.TryGet(n + 1, e));
+  EXPECT_EQ(e.Ident, 0u);
+  EXPECT_EQ(e.Cle, 0);
+  EXPECT_EQ(e.Groupe, 0);
+  EXPECT_EQ(e.Nom, u"");
+  EXPECT_FALSE(t.TryGet(0, e));
+  EXPECT_TRUE(t.TryGet(n, e));
+  EXPECT_EQ(e.Ident, 1u);
+  EXPECT_EQ(e.Cle, 5);
+  EXPECT_EQ(e.Nom, u"cinq");
+}
+
+// #1 K=7, #2 K=7, #3 K=3 under a non-uniform index: its filter, or none,
+// decides each article's mode.
+TEST(ClientServeurTypee, IndexNonUniformeSelonSonFiltre) {
+  struct Cas {
+    const char* Nom;
+    TProcModeIndex<TypeElement> Filtre;
+    std::vector<uint32_t> Crees;  // the numbers the creations answer
+    Numeros Liste;
+  };
+  const Cas cas[] = {
+      {"no filter: non-unique", nullptr, {1, 2, 3}, {3, 1, 2}},
+      {"K=3 left out", [](const TypeElement& e) { return e.Cle == 3 ? modeNonIndexe : modeNonUnique; }, {1, 2, 3},
+       {1, 2}},
+      {"every article unique", [](const TypeElement&) { return modeUnique; }, {1, 0, 2}, {2, 1}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TXiElementsCS t;
+    auto* i = t.CreerIndexNonUniforme({u"Cle"}, 2, c.Filtre);
+    EXPECT_EQ(i->Uniforme(), !c.Filtre);
+    std::vector<uint32_t> crees;
+    for (int32_t k : {7, 7, 3}) {
+      crees.push_back(CreerElement(t, k));
+      if (crees.back() == 0) {
+        EXPECT_EQ(t.Resultat(), RESULTAT_CREATION_REFUSEE);
+        EXPECT_EQ(t.IndexErreur(), i);
+      }
+    }
+    EXPECT_EQ(crees, c.Crees);
+    EXPECT_EQ(i->NumerosArticles(), c.Liste);
+  }
+}
+
+// An index made on a table that already holds articles takes them all in;
+// a unique one over two equal keys is refused, naming them, and the table
+// is left as it was.
+TEST(ClientServeurTypee, IndexCreeSurUneTableRemplie) {
+  TXiElementsCS t;
+  for (int32_t k : {30, 10, 20, 10}) CreerElement(t, k);
+  t.DetruireArticle(4);
+  auto* nonUnique = t.CreerIndex(false, {u"Cle"}, 2);
+  EXPECT_EQ(nonUnique->NumerosArticles(), (Numeros{2, 3, 1}));
+  auto* unique = t.CreerIndex(true, {u"!Cle"}, 3);
+  EXPECT_EQ(unique->NumerosArticles(), (Numeros{1, 3, 2}));
+  TypeElement m{0, 20, 0, u""};
+  EXPECT_EQ(unique->TrouverNumero(m), 3u);
+  // The new index follows the changes that come after.
+  EXPECT_EQ(CreerElement(t, 20), 0u);
+  EXPECT_EQ(t.IndexErreur(), unique);
+  EXPECT_EQ(CreerElement(t, 25), 4u);
+  EXPECT_EQ(unique->NumerosArticles(), (Numeros{1, 4, 3, 2}));
+  EXPECT_EQ(nonUnique->NumerosArticles(), (Numeros{2, 3, 4, 1}));
+
+
+  // Clashes at 10 (#2, #6), 20 (#3, #5) and 30 (#1, #4): the one named is
+  // the first a creation in number order meets.
+  TXiElementsCS d;
+  for (int32_t k : {30, 10, 20, 30, 20, 10}) CreerElement(d, k);
+  const size_t hooks = d.Hooks().size();
+  try {
+    d.CreerIndex(true, {u"Cle"}, 2);
+    FAIL();
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_EQ(e.Message(), u"Erreur lors de la création de l'index : les articles 1 et 4 ont la même clé unique");
+  }
+  EXPECT_EQ(d.Hooks().size(), hooks);
+  EXPECT_EQ(d.IndexComparaison(2), nullptr);
+  EXPECT_EQ(d.NombreArticles(), 6u);
 }
 
 // A persistence that records what it is handed.

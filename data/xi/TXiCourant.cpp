@@ -111,9 +111,10 @@ bool TXiCourant::NonModifie() {
   if (!OptionsLibrairies.VerifXiModifie || NumArticleCourant == 0) return true;
   const void* c = GetContenu_(NumArticleCourant);
   if (!c) return false;
-  if (!GestionContenu().FIsManaged)
-    return std::memcmp(c, FPointeurFenetre, static_cast<size_t>(TailleArticle())) == 0;
-  // Records with managed fields compare field by field.
+  // The same bytes hold the same values; other bytes may too (a compact
+  // text inline in one and in a block in the other, what lies past a short
+  // string's length, padding): the fields then compare by their values.
+  if (std::memcmp(c, FPointeurFenetre, static_cast<size_t>(TailleArticle())) == 0) return true;
   return GetInfosChamps()->CompareContenus(c, FPointeurFenetre).empty();
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/object/RTTIChamps.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/object/Possede.h"
@@ -135,25 +136,78 @@ std::vector<TInfoChamp*> TInfosChamps::GetListeChamps() const {
   return r;
 }
 
+namespace {
+// Whether two values of a type differ by what they hold, never by their
+// storage: texts by their characters (a compact text inline or in a block
+// alike), short strings by their used characters, records field by field
+// (padding aside), static and dynamic arrays element by element; other
+// values by their bytes.
+bool ValeursDifferentes(PTypeInfo ATypeInfo, int32_t ATaille, const char* x, const char* y) {
+  if (!ATypeInfo) return std::memcmp(x, y, static_cast<size_t>(ATaille)) != 0;
+  switch (ATypeInfo->Kind) {
+    case tkUString:
+      if (ATypeInfo->TexteCompact)
+        return *reinterpret_cast<const ChaineCompacte*>(x) != *reinterpret_cast<const ChaineCompacte*>(y);
+      return *reinterpret_cast<const Chaine*>(x) != *reinterpret_cast<const Chaine*>(y);
+    case tkLString:
+      return *reinterpret_cast<const std::string*>(x) != *reinterpret_cast<const std::string*>(y);
+    case tkRecord: {
+      if (const int32_t capacite = ATypeInfo->CapaciteChaineCourte(); capacite > 0) {
+        // The length, then that many characters (what follows is not the text's).
+        const size_t unite = ATypeInfo->FormeSimple == fsChaineCourte ? 2 : 1;
+        uint16_t lx = 0, ly = 0;
+        std::memcpy(&lx, x, unite);
+        std::memcpy(&ly, y, unite);
+        if (lx != ly) return true;
+        const size_t n = std::min<size_t>(lx, static_cast<size_t>(capacite)) * unite;
+        return std::memcmp(x + unite, y + unite, n) != 0;
+      }
+      if (ATypeInfo->FormeSimple != fsAucune || ATypeInfo->Champs.empty())
+        return std::memcmp(x, y, static_cast<size_t>(ATypeInfo->Taille)) != 0;
+      for (const TChampTypeInfo& f : ATypeInfo->Champs) {
+        const int32_t taille = f.Type ? f.Type->Taille : 0;
+        if (taille > 0 && ValeursDifferentes(f.Type, taille, x + f.Offset, y + f.Offset)) return true;
+      }
+      return false;
+    }
+    case tkArray: {
+      const PTypeInfo element = ATypeInfo->TypeElement;
+      if (!element || ATypeInfo->NbElements <= 0 || element->Taille <= 0)
+        return std::memcmp(x, y, static_cast<size_t>(ATypeInfo->Taille)) != 0;
+      for (int32_t i = 0; i < ATypeInfo->NbElements; ++i) {
+        const int32_t decalage = i * element->Taille;
+        if (ValeursDifferentes(element, element->Taille, x + decalage, y + decalage)) return true;
+      }
+      return false;
+    }
+    case tkDynArray: {
+      const TOperationsTableauDynamique* op = ATypeInfo->TableauDynamique;
+      const PTypeInfo element = ATypeInfo->TypeElement;
+      if (!op || !element || element->Taille <= 0)
+        return std::memcmp(x, y, static_cast<size_t>(ATaille)) != 0;
+      const size_t n = op->Longueur(x);
+      if (n != op->Longueur(y)) return true;
+      const char* ex = static_cast<const char*>(op->Elements(x));
+      const char* ey = static_cast<const char*>(op->Elements(y));
+      for (size_t i = 0; i < n; ++i) {
+        const size_t decalage = i * static_cast<size_t>(element->Taille);
+        if (ValeursDifferentes(element, element->Taille, ex + decalage, ey + decalage)) return true;
+      }
+      return false;
+    }
+    default:
+      return std::memcmp(x, y, static_cast<size_t>(ATaille)) != 0;
+  }
+}
+}  // namespace
+
 std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* AContenu1, const void* AContenu2) const {
   std::vector<TInfoChamp*> r;
   const char* a = static_cast<const char*>(AContenu1);
   const char* b = static_cast<const char*>(AContenu2);
   for (TInfoChamp* c : GetListeChamps()) {
     if (c->Size() < 0) continue;
-    const char* x = a + c->Offset();
-    const char* y = b + c->Offset();
-    bool differe;
-    // A text object's bytes hold its storage address: texts compare by value.
-    if (c->TypeKind() == tkUString && c->GetTypeInfo()->TexteCompact)
-      differe = *reinterpret_cast<const ChaineCompacte*>(x) != *reinterpret_cast<const ChaineCompacte*>(y);
-    else if (c->TypeKind() == tkUString)
-      differe = *reinterpret_cast<const Chaine*>(x) != *reinterpret_cast<const Chaine*>(y);
-    else if (c->TypeKind() == tkLString)
-      differe = *reinterpret_cast<const std::string*>(x) != *reinterpret_cast<const std::string*>(y);
-    else
-      differe = std::memcmp(x, y, static_cast<size_t>(c->Size())) != 0;
-    if (differe) r.push_back(c);
+    if (ValeursDifferentes(c->GetTypeInfo(), c->Size(), a + c->Offset(), b + c->Offset())) r.push_back(c);
   }
   return r;
 }

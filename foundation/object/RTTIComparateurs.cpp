@@ -175,14 +175,18 @@ int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
 namespace {
 // Identical texts (identical bytes) collate as equal: the lookup of a key
 // present in an index ends on such a comparison without the collator. Texts
-// that first differ at ASCII characters compare on their UTF-8 bytes; the
-// others in UTF-16.
+// that first differ at ASCII characters compare on their UTF-8 bytes by the
+// ranks of ASCII; the others go to the collator in UTF-8 as they are (the
+// ranks, which could not decide on the bytes, would not decide on the units
+// either), and in UTF-16 only where it cannot take them so.
 int32_t ComparerCompacts(const void* a, const void* b, plat::CaseMode AMode) {
   const auto& x = *static_cast<const ChaineCompacte*>(a);
   const auto& y = *static_cast<const ChaineCompacte*>(b);
-  if (const int r = plat::CompareLocaleAscii(x.Octets(), y.Octets(), AMode); r != 2) return r;
+  const std::string_view ox = x.Octets(), oy = y.Octets();
+  if (const int r = plat::CompareLocaleAscii(ox, oy, AMode); r != 2) return r;
+  if (const int r = plat::CompareLocaleUtf8ParLeCollateur(ox, oy, AMode); r != 2) return r;
   const TUnitesChaineCompacte ux(x), uy(y);
-  return plat::CompareLocale(ux.Vue(), uy.Vue(), AMode);
+  return plat::CompareLocaleParLeCollateur(ux.Vue(), uy.Vue(), AMode);
 }
 }  // namespace
 

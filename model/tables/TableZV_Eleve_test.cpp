@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/runtime/OptionsWrappers.h"
 #include "data/testing/PersistanceEspion.h"
+#include "foundation/object/Possede.h"
+#include "foundation/object/RTTIChamps.h"
 #include "foundation/object/Resultat.h"
 #include "model/testing/UtilisateurConnecteEssai.h"
 
@@ -56,6 +59,47 @@ TEST_F(Eleves, NomPrenomEtNaissanceUniques) {
   EXPECT_EQ(t->NumeroArticleDeNomPrenomEtDateNaissance(u"Martin", u"Léa", Le(2008, 3, 4)), a);
   EXPECT_EQ(t->NumeroArticleDeNomPrenomEtDateNaissance(u"Martin", u"Léa", Le(2009, 3, 4)), b);
   EXPECT_EQ(t->NumeroArticleDeNomPrenomEtDateNaissance(u"Martin", u"Léa", Le(2010, 3, 4)), 0u);
+}
+
+// Nested records compare by their fields' values: two equal long texts lie
+// in two blocks, short ones in the text's word.
+TEST(ContenusEleve, AdressesEtTelephonesComparesParLeursTextes) {
+  TPossede<TInfosChamps> infos(CreerInfosChamps(TypeInfo<TypeEleve>()));
+  auto differents = [&](const TypeEleve& a, const TypeEleve& b) {
+    std::vector<Chaine> r;
+    for (TInfoChamp* c : infos->CompareContenus(&a, &b)) r.push_back(c->NomChamp());
+    return r;
+  };
+  TypeEleve x{}, y{};
+  x.Adresse.Adresse1 = u"12 rue des Lilas, bâtiment B";
+  y.Adresse.Adresse1 = Chaine(u"12 rue des Lilas, bâtiment B");
+  x.Adresse.CodePostal = y.Adresse.CodePostal = u"75011";
+  x.Adresse.Ville = y.Adresse.Ville = 3;
+  x.Telephone.Portable.Numero = y.Telephone.Portable.Numero = u"06 12 34 56 78";
+  EXPECT_EQ(differents(x, y), std::vector<Chaine>{});
+  y.Adresse.Adresse1 = u"14 rue des Lilas, bâtiment B";
+  EXPECT_EQ(differents(x, y), (std::vector<Chaine>{u"Adresse", u"Adresse.Adresse1"}));
+  y.Adresse.Adresse1 = x.Adresse.Adresse1;
+  y.Adresse.CodePostal = u"75012";
+  EXPECT_EQ(differents(x, y), (std::vector<Chaine>{u"Adresse", u"Adresse.CodePostal"}));
+  y.Adresse.CodePostal = x.Adresse.CodePostal;
+  y.Telephone.Portable.Numero = u"06 12 34 56 79";
+  EXPECT_EQ(differents(x, y), (std::vector<Chaine>{u"Telephone", u"Telephone.Portable", u"Telephone.Portable.Numero"}));
+}
+
+TEST_F(Eleves, NonModifieSelonLesValeurs) {
+  TypeEleve e = Eleve(u"Martin", u"Léa");
+  e.Adresse.Adresse1 = u"12 rue des Lilas, bâtiment B";
+  e.Telephone.Fixe = u"01 23 45 67 89";
+  e.Telephone.Portable.Numero = u"06 12 34 56 78";
+  const uint32_t n = t->CreerCS(e);
+  TXiCourant& courant = *t;
+  OptionsLibrairies.VerifXiModifie = true;
+  ASSERT_TRUE(courant.AccederParNumero(n));
+  EXPECT_TRUE(courant.NonModifie());
+  t->ArticleCourant.Telephone.Portable.Numero = u"06 12 34 56 79";
+  EXPECT_FALSE(courant.NonModifie());
+  OptionsLibrairies.VerifXiModifie = false;
 }
 
 TEST_F(Eleves, ValeursInitiales) {

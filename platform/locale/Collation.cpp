@@ -31,7 +31,7 @@ namespace {
 struct Fonctions {
 #define ZV_ICU_FONCTIONS(X)                                                                                         \
   X(uloc_getDefault) X(uloc_getLanguage) X(ucol_open) X(ucol_setStrength) X(ucol_strcoll) X(u_strToLower)          \
-  X(ucol_getAttribute) X(ucol_getTailoredSet) X(uset_getItemCount) X(uset_getItem) X(uset_close)
+  X(ucol_getAttribute) X(ucol_getTailoredSet) X(uset_getItemCount) X(uset_getItem) X(uset_close) X(ucol_strcollUTF8)
 #define ZV_CHAMP(f) decltype(&::f) f = nullptr;
   ZV_ICU_FONCTIONS(ZV_CHAMP)
 #undef ZV_CHAMP
@@ -334,6 +334,24 @@ int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, Ca
   if (c == nullptr) return Ordinal(a, b);
   UCollationResult r = Icu().ucol_strcoll(c, a.data(), static_cast<int32_t>(a.size()), b.data(),
                                           static_cast<int32_t>(b.size()));
+  return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+int CompareLocaleUtf8ParLeCollateur(std::string_view a, std::string_view b, CaseMode mode) {
+  const UCollator* c = Collateur(mode).Collateur;
+  if (c == nullptr) return 2;
+  // A lone surrogate's three bytes (ED A0..BF) are no UTF-8: the collator
+  // would take them for U+FFFD, where the UTF-16 text holds the unit itself.
+  auto surrogat = [](std::string_view s) {
+    for (size_t i = s.find('\xED'); i != std::string_view::npos && i + 1 < s.size(); i = s.find('\xED', i + 1))
+      if (static_cast<unsigned char>(s[i + 1]) >= 0xA0) return true;
+    return false;
+  };
+  if (surrogat(a) || surrogat(b)) return 2;
+  UErrorCode err = U_ZERO_ERROR;
+  const UCollationResult r = Icu().ucol_strcollUTF8(c, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                                                    static_cast<int32_t>(b.size()), &err);
+  if (U_FAILURE(err)) return 2;
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 

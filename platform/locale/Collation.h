@@ -34,6 +34,11 @@ int CompareLocale(std::u16string_view a, std::u16string_view b, CaseMode mode);
 int CompareLocaleAscii(std::string_view a, std::string_view b, CaseMode mode);
 // The same answer, always from the collator's collation elements.
 int CompareLocaleParLeCollateur(std::u16string_view a, std::u16string_view b, CaseMode mode);
+// The collator's answer for two texts in UTF-8, as CompareLocaleParLeCollateur
+// gives it for the same texts in UTF-16, without converting them; 2 where it
+// needs the UTF-16 texts: no collator (texts then compare by code unit), or
+// a lone surrogate encoded as its code point's three bytes in either.
+int CompareLocaleUtf8ParLeCollateur(std::string_view a, std::string_view b, CaseMode mode);
 
 // An image in 64 bits of the leading characters of a key's texts, which
 // orders two keys without reading them again where the collator's ranks of

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace plat {
@@ -92,6 +93,22 @@ TEST(Collation, Utf8AsciiComparisonLeavesTheRestToTheCollator) {
   EXPECT_EQ(CompareLocaleAscii("Abcdefghijk", "abcdefghijK", CaseMode::Sensitive), 1);
   EXPECT_EQ(CompareLocaleAscii("abcdefghiJk", "abcdefghijK", CaseMode::Sensitive), 1);
   EXPECT_EQ(CompareLocaleAscii("abcdefghijK", "abcdefghiJk", CaseMode::Sensitive), -1);
+}
+
+// The collator takes well-formed UTF-8 as it is and answers as for the
+// same texts in UTF-16; the bytes of a lone surrogate are left to UTF-16.
+TEST(Collation, TheCollatorTakesUtf8AsItsUtf16) {
+  const std::vector<std::string> textes = {"Léa",     "Lea",    "Léo",   "Élodie", "Emma",    "Émile", "zoé",
+                                           "Zoe",     "",       "Mart",  "Martín", "a\xE2\x80\x8B", "ab",
+                                           "\xF0\x90\x80\x80", "\xEF\xBF\xBF", "DOCUMENTS\\Élèves\\Noé 12"};
+  for (const std::string& a : textes)
+    for (const std::string& b : textes)
+      for (const CaseMode m : {CaseMode::Sensitive, CaseMode::Insensitive})
+        EXPECT_EQ(CompareLocaleUtf8ParLeCollateur(a, b, m), CompareLocaleParLeCollateur(FromUtf8(a), FromUtf8(b), m))
+            << a << " / " << b;
+  EXPECT_EQ(CompareLocaleUtf8ParLeCollateur("a\xED\xA0\x80", "a", CaseMode::Insensitive), 2);
+  EXPECT_EQ(CompareLocaleUtf8ParLeCollateur("b", "\xED\xBF\xBFx", CaseMode::Sensitive), 2);
+  EXPECT_NE(CompareLocaleUtf8ParLeCollateur("\xED\x9F\xBF", "a", CaseMode::Sensitive), 2);  // U+D7FF
 }
 
 TEST(Collation, LowerCasesWithRootRules) {
