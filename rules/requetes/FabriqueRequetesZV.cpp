@@ -6,6 +6,7 @@
 #include "rules/requetes/Requetes_Cursus.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
+#include "rules/requetes/RequetesVisu.h"
 
 namespace {
 // The query object of an earlier slot, of its class.
@@ -60,6 +61,21 @@ TRequetesXi* TFabriqueRequetesZV::CreerRequetes(TypeRequeteZV ARequete, TBaseXiZ
     case R::RequetesAbsenceEleve: return Creer<TRequetesAbsenceEleve>(b.XiAbsenceEleve(), b.ParametresTemps());
     case R::RequetesDisponibilite:
       return Creer<TRequetesDisponibilite>(b.XiDisponibiliteRessource(), b.ParametresTemps());
+    case R::RequetesVisuRessources:
+      return Creer<TRequetesVisuRessources>(b.XiPartition(), Requete<TRequetesRessources>(b, R::RequetesRessources),
+                                            b.XiSite(), b.XiLibelleClasse(), b.XiLibelleSalle(), b.XiRessource(),
+                                            b.XiRelationRessources());
+    case R::RequetesVisuMessage:
+      return Creer<TRequetesVisuMessage>(b.XiFichierExterne(), b.XiCivilite(), b.XiResponsable(), b.XiEleve(),
+                                         b.XiRessource(), b.XiSMSEnvoye(), b.XiSMSType(), b.XiLettreEnvoyee(),
+                                         b.XiLettreType());
+    case R::RequetesVisuResponsable:
+      return Creer<TRequetesVisuResponsable>(b.XiResponsable(), b.XiRelationRessourceEleve(),
+                                             b.XiRelationEleveResponsable(), b.XiEleve(), b.XiRessource(), b.XiPays(),
+                                             b.XiLieu(), b.XiCivilite());
+    case R::RequetesVisuLibelleHeure:
+      return Creer<TRequetesVisuLibelleHeure>(b.LibelleHeure(), b.ParametresTemps(),
+                                              Requete<TRequetesParametresTemps>(b, R::RequetesParametresTemps));
     default: return nullptr;
   }
 }

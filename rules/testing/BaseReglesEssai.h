@@ -13,6 +13,7 @@
 #include "rules/requetes/Requetes_Cursus.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
+#include "rules/requetes/RequetesVisu.h"
 
 namespace TestRegles {
 
@@ -42,6 +43,10 @@ struct TBaseReglesEssai {
   ZV_PP_REQUETE_ESSAI(RequetesProvince)
   ZV_PP_REQUETE_ESSAI(RequetesAbsenceEleve)
   ZV_PP_REQUETE_ESSAI(RequetesDisponibilite)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuRessources)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuMessage)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuResponsable)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuLibelleHeure)
 #undef ZV_PP_REQUETE_ESSAI
 
   uint32_t Ressource(TypeGenreRessource AGenre, const Chaine& ANom = u"") { return E.Ressource(AGenre, ANom); }
