@@ -4,6 +4,7 @@
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 #include "rules/requetes/Requetes_Cours.h"
 #include "rules/requetes/Requetes_Cursus.h"
+#include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
 #include "rules/requetes/RequetesVisu.h"
@@ -45,6 +46,13 @@ TRequetesXi* TFabriqueRequetesZV::CreerRequetes(TypeRequeteZV ARequete, TBaseXiZ
       return Creer<TRequetesAdministre>(b.XiMatiere(), b.XiCopieUtilisateur(), b.XiDemandeReservation(), b.XiCours(),
                                         b.XiEleve(), b.XiRessource());
     case R::RequetesParametresTemps: return Creer<TRequetesParametresTemps>(b.ParametresTemps());
+    case R::RequetesDemandeReservation:
+      return Creer<TRequetesDemandeReservation>(
+          b.XiRessource(), b.XiDemandeReservation(), b.XiDemandeReservationRessource(),
+          b.XiDemandeReservationDestinataire(), b.XiCopieUtilisateur(), b.ParametresTemps(),
+          Requete<TRequetesParametresTemps>(b, R::RequetesParametresTemps),
+          Requete<TRequetesAdministreUtilisateur>(b, R::RequetesAdministreUtilisateur),
+          Requete<TRequetesCours>(b, R::RequetesCours));
     case R::RequetesSeance:
       return Creer<TRequetesSeance>(b.XiCours(), b.FactoryTypeSemaineEtPlace(), b.XiRessource(), b.XiAbsenceEleve(),
                                     b.XiRelationRessourceEleve(), b.XiRelationCours());
@@ -76,6 +84,10 @@ TRequetesXi* TFabriqueRequetesZV::CreerRequetes(TypeRequeteZV ARequete, TBaseXiZ
     case R::RequetesVisuLibelleHeure:
       return Creer<TRequetesVisuLibelleHeure>(b.LibelleHeure(), b.ParametresTemps(),
                                               Requete<TRequetesParametresTemps>(b, R::RequetesParametresTemps));
+    case R::RequetesVisuDemandeReservation:
+      return Creer<TRequetesVisuDemandeReservation>(
+          b.XiDemandeReservation(), Requete<TRequetesAdministreUtilisateur>(b, R::RequetesAdministreUtilisateur),
+          b.XiCopieUtilisateur(), b.XiCopieGroupeUtilisateur(), b.XiDemandeReservationDestinataire());
     default: return nullptr;
   }
 }

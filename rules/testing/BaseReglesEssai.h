@@ -11,6 +11,7 @@
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 #include "rules/requetes/Requetes_Cours.h"
 #include "rules/requetes/Requetes_Cursus.h"
+#include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
 #include "rules/requetes/RequetesVisu.h"
@@ -35,6 +36,7 @@ struct TBaseReglesEssai {
   ZV_PP_REQUETE_ESSAI(RequetesAdministreUtilisateur)
   ZV_PP_REQUETE_ESSAI(RequetesAdministre)
   ZV_PP_REQUETE_ESSAI(RequetesParametresTemps)
+  ZV_PP_REQUETE_ESSAI(RequetesDemandeReservation)
   ZV_PP_REQUETE_ESSAI(RequetesSeance)
   ZV_PP_REQUETE_ESSAI(RequetesCursus)
   ZV_PP_REQUETE_ESSAI(RequetesLieu)
@@ -47,6 +49,7 @@ struct TBaseReglesEssai {
   ZV_PP_REQUETE_ESSAI(RequetesVisuMessage)
   ZV_PP_REQUETE_ESSAI(RequetesVisuResponsable)
   ZV_PP_REQUETE_ESSAI(RequetesVisuLibelleHeure)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuDemandeReservation)
 #undef ZV_PP_REQUETE_ESSAI
 
   uint32_t Ressource(TypeGenreRessource AGenre, const Chaine& ANom = u"") { return E.Ressource(AGenre, ANom); }
