@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/base/MajGlobalesTablesXiZV.h"
 #include "rules/testing/BaseReglesEssai.h"
 
 namespace {
@@ -13,10 +12,7 @@ using TestRegles::NouvelArticle;
 
 // The working copy reached as BaseXiZV().
 struct TEssai {
-  TRef<IMajGlobalesTablesXi> Maj{::Creer<TMajGlobalesTablesXiZV>()};
-  TestRegles::TBaseReglesEssai E;
-  TEssai() { Maj->MettreAJourGlobales(0, &E.B); }
-  ~TEssai() { Maj->MettreAJourGlobales(0, nullptr); }
+  TestRegles::TBaseReglesGlobaleEssai E;
 
   uint32_t CopieGroupe() {
     return NouvelArticle(*E.B.XiCopieGroupeUtilisateur(), E.E.Ident, [](TypeCopieGroupeUtilisateur&) {});

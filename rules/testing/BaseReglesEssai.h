@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/base/MajGlobalesTablesXiZV.h"
 #include "model/testing/BaseProduitEssai.h"
 #include "rules/ReglesZV.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
@@ -111,6 +112,13 @@ struct TBaseReglesEssai {
     B.ParametresTemps()->SetPlacesParJour(20);
     B.ParametresTemps()->JoursOuvres().SetValeur(0b111110);
   }
+};
+
+// The same base, reached as the working copy (BaseXiZV()) for its lifetime.
+struct TBaseReglesGlobaleEssai : TBaseReglesEssai {
+  TRef<IMajGlobalesTablesXi> Maj{::Creer<TMajGlobalesTablesXiZV>()};
+  TBaseReglesGlobaleEssai() { Maj->MettreAJourGlobales(0, &B); }
+  ~TBaseReglesGlobaleEssai() { Maj->MettreAJourGlobales(0, nullptr); }
 };
 
 }  // namespace TestRegles
