@@ -133,3 +133,14 @@ uint32_t NombreJoursOuvresFeries(TXiJourFerie& ATable, const TypeDomaine& ADomai
   const uint32_t joursParSemaine = static_cast<uint32_t>(AJoursOuvres.Count());
   return std::min(n, ADomaine.CompterSemaines() * joursParSemaine);
 }
+
+bool ParcourirJoursFeries(TXiJourFerie& ATable, const std::function<bool()>& ARoutine) {
+  std::vector<uint32_t> feries;
+  for (TypeIter<TJF> it = ATable.FIndexCreation->FromStart(); it.Suivant();) feries.push_back(it.Numero());
+  ATable.SauverCourant();
+  bool arrete = false;
+  for (uint32_t n : feries)
+    if ((arrete = ATable.AccederParNumero(n) && ARoutine())) break;
+  ATable.RestaurerCourant();
+  return arrete;
+}

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/calendar/Domaine.h"
@@ -54,3 +55,6 @@ uint32_t NombreSemainesOuLeJourEstFerie(TXiJourFerie& ATable, uint8_t AJour, con
 // included; at most the weeks times the working days of a week.
 uint32_t NombreJoursOuvresFeries(TXiJourFerie& ATable, const TypeDomaine& ADomaine, TDateTime APremiereDate,
                                  TDateTime ADerniereDate, const TJoursOuvres& AJoursOuvres);
+// Positions the table on each holiday in creation order and calls ARoutine
+// until it answers true; whether it did. The cursor is restored.
+bool ParcourirJoursFeries(TXiJourFerie& ATable, const std::function<bool()>& ARoutine);

@@ -134,4 +134,18 @@ TEST(SupJourFerie, LesJoursOuvresPrisParLesFeries) {
   EXPECT_EQ(NombreJoursOuvresFeries(e.T, TypeDomaine{1, 2, 3}, lundi, J(2024, 9, 5), ouvres), 0u);
 }
 
+TEST(SupJourFerie, ParcourirLesJoursFeries) {
+  TFeriesEssai e;
+  const uint32_t tard = e.Ferie(J(2025, 5, 1), J(2025, 5, 1)), tot = e.Ferie(J(2025, 1, 1), J(2025, 1, 1));
+  e.T.AccederParNumero(tot);
+  TCardinalDynArray vus;
+  EXPECT_FALSE(ParcourirJoursFeries(e.T, [&] {
+    vus.push_back(e.T.NumeroArticleCourant());
+    return false;
+  }));
+  EXPECT_EQ(vus, (TCardinalDynArray{tard, tot}));  // creation order
+  EXPECT_TRUE(ParcourirJoursFeries(e.T, [&] { return e.T.NumeroArticleCourant() == tard; }));
+  EXPECT_EQ(e.T.NumeroArticleCourant(), tot);  // restored
+}
+
 }  // namespace
