@@ -11,7 +11,10 @@
 // of a room under 30 us; AjouterSeancesSurPeriodePourEleve over one week
 // under 100 us; DomaineRessourceTotalementIndisponible under 10 us;
 // AuMoinsUnCoursAvecAppelOblig (none set) under 2 ms; AjouterSeancesSurPeriode
-// over the year under 60 ms. CI builds it and does not run it.
+// over the year under 60 ms; ListeDemandeReservation of a user copy under
+// 2 ms; EstUnJourFerie under 1 us; ListeEtudiants of a guardian, with
+// classes, under 20 us; GetTableauSallesTrieesParSite of every room under
+// 2 ms. CI builds it and does not run it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +30,9 @@
 #include "nettables/NetBaseZV.h"
 #include "platform/init/Unites.h"
 #include "rules/ReglesZV.h"
+#include "rules/SupJourFerie.h"
+#include "rules/requetes/RequetesVisu.h"
+#include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Cours.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
@@ -134,6 +140,24 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine) {
     seances.AjouterSeancesSurPeriode(liste, DomaineComplet, 0, derniere);
     return liste.size();
   });
+
+  auto& demandes = *static_cast<TRequetesDemandeReservation*>(b.RequetesDemandeReservation());
+  auto& visuRessources = *static_cast<TRequetesVisuRessources*>(b.RequetesVisuRessources());
+  auto& visuResponsable = *static_cast<TRequetesVisuResponsable*>(b.RequetesVisuResponsable());
+  std::printf("  %u booking requests, %u holidays, %u guardians, %zu rooms\n", b.XiDemandeReservation()->NombreArticles(),
+              b.XiJourFerie()->NombreArticles(), b.XiResponsable()->NombreArticles(), salles.size());
+  Centiles("ListeDemandeReservation (user copy)", 2000, b.XiCopieUtilisateur()->NumerosArticles(), [&](uint32_t c) {
+    return demandes.ListeDemandeReservation({TypeGenreAdministre::User, c}).size();
+  });
+  std::vector<uint32_t> jours(365);
+  for (uint32_t i = 0; i < jours.size(); ++i) jours[i] = i;
+  const TDateTime premiere = b.ParametresTemps()->PremiereDate();
+  Centiles("EstUnJourFerie", 1, jours,
+           [&](uint32_t j) { return static_cast<size_t>(EstUnJourFerie(*b.XiJourFerie(), premiere + j)); });
+  Centiles("ListeEtudiants (guardian, with classes)", 20, b.XiResponsable()->NumerosArticles(),
+           [&](uint32_t r) { return visuResponsable.ListeEtudiants(r, true).size(); });
+  Parcours("GetTableauSallesTrieesParSite (every room)", 2,
+           [&] { return visuRessources.GetTableauSallesTrieesParSite(salles).size(); });
   net.Remplacer();
   return 0;
 }

@@ -4,8 +4,10 @@
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 #include "rules/requetes/Requetes_Cours.h"
 #include "rules/requetes/Requetes_Cursus.h"
+#include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
+#include "rules/requetes/RequetesVisu.h"
 
 namespace {
 // The query object of an earlier slot, of its class.
@@ -44,6 +46,13 @@ TRequetesXi* TFabriqueRequetesZV::CreerRequetes(TypeRequeteZV ARequete, TBaseXiZ
       return Creer<TRequetesAdministre>(b.XiMatiere(), b.XiCopieUtilisateur(), b.XiDemandeReservation(), b.XiCours(),
                                         b.XiEleve(), b.XiRessource());
     case R::RequetesParametresTemps: return Creer<TRequetesParametresTemps>(b.ParametresTemps());
+    case R::RequetesDemandeReservation:
+      return Creer<TRequetesDemandeReservation>(
+          b.XiRessource(), b.XiDemandeReservation(), b.XiDemandeReservationRessource(),
+          b.XiDemandeReservationDestinataire(), b.XiCopieUtilisateur(), b.ParametresTemps(),
+          Requete<TRequetesParametresTemps>(b, R::RequetesParametresTemps),
+          Requete<TRequetesAdministreUtilisateur>(b, R::RequetesAdministreUtilisateur),
+          Requete<TRequetesCours>(b, R::RequetesCours));
     case R::RequetesSeance:
       return Creer<TRequetesSeance>(b.XiCours(), b.FactoryTypeSemaineEtPlace(), b.XiRessource(), b.XiAbsenceEleve(),
                                     b.XiRelationRessourceEleve(), b.XiRelationCours());
@@ -60,6 +69,25 @@ TRequetesXi* TFabriqueRequetesZV::CreerRequetes(TypeRequeteZV ARequete, TBaseXiZ
     case R::RequetesAbsenceEleve: return Creer<TRequetesAbsenceEleve>(b.XiAbsenceEleve(), b.ParametresTemps());
     case R::RequetesDisponibilite:
       return Creer<TRequetesDisponibilite>(b.XiDisponibiliteRessource(), b.ParametresTemps());
+    case R::RequetesVisuRessources:
+      return Creer<TRequetesVisuRessources>(b.XiPartition(), Requete<TRequetesRessources>(b, R::RequetesRessources),
+                                            b.XiSite(), b.XiLibelleClasse(), b.XiLibelleSalle(), b.XiRessource(),
+                                            b.XiRelationRessources());
+    case R::RequetesVisuMessage:
+      return Creer<TRequetesVisuMessage>(b.XiFichierExterne(), b.XiCivilite(), b.XiResponsable(), b.XiEleve(),
+                                         b.XiRessource(), b.XiSMSEnvoye(), b.XiSMSType(), b.XiLettreEnvoyee(),
+                                         b.XiLettreType());
+    case R::RequetesVisuResponsable:
+      return Creer<TRequetesVisuResponsable>(b.XiResponsable(), b.XiRelationRessourceEleve(),
+                                             b.XiRelationEleveResponsable(), b.XiEleve(), b.XiRessource(), b.XiPays(),
+                                             b.XiLieu(), b.XiCivilite());
+    case R::RequetesVisuLibelleHeure:
+      return Creer<TRequetesVisuLibelleHeure>(b.LibelleHeure(), b.ParametresTemps(),
+                                              Requete<TRequetesParametresTemps>(b, R::RequetesParametresTemps));
+    case R::RequetesVisuDemandeReservation:
+      return Creer<TRequetesVisuDemandeReservation>(
+          b.XiDemandeReservation(), Requete<TRequetesAdministreUtilisateur>(b, R::RequetesAdministreUtilisateur),
+          b.XiCopieUtilisateur(), b.XiCopieGroupeUtilisateur(), b.XiDemandeReservationDestinataire());
     default: return nullptr;
   }
 }

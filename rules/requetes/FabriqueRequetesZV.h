@@ -4,9 +4,6 @@
 // gives the time-parameter queries' place-to-day routine to the base's
 // week-and-place factory.
 //
-// The booking-request and display slots stay empty until their queries
-// come.
-//
 // Thread contract: stateless; a base asks it from the thread that makes
 // the base.
 #pragma once

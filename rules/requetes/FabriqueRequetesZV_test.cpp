@@ -20,10 +20,16 @@ TEST(FabriqueRequetesZV, LesRequetesDeLaBaseDansLeurOrdre) {
   EXPECT_EQ(typeid(*e.B.Requetes(TypeRequeteZV::RequetesDisponibilite)), typeid(TRequetesDisponibilite));
   for (int i = 0; i < KNombreRequetesZV; ++i) {
     const auto slot = static_cast<TypeRequeteZV>(i);
-    // The booking-request and display queries are not made yet.
-    const bool attendue = i < static_cast<int>(KPremiereRequeteVisuZV) && slot != TypeRequeteZV::RequetesDemandeReservation;
-    EXPECT_EQ(e.B.Requetes(slot) != nullptr, attendue) << plat::ToUtf8(NomClasseRequete(slot));
+    EXPECT_NE(e.B.Requetes(slot), nullptr) << plat::ToUtf8(NomClasseRequete(slot));
   }
+  EXPECT_EQ(typeid(*e.B.Requetes(KPremiereRequeteVisuZV)), typeid(TRequetesVisuRessources));
+  EXPECT_EQ(typeid(*e.B.Requetes(TypeRequeteZV::RequetesVisuMessage)), typeid(TRequetesVisuMessage));
+  EXPECT_EQ(typeid(*e.B.Requetes(TypeRequeteZV::RequetesVisuResponsable)), typeid(TRequetesVisuResponsable));
+  EXPECT_EQ(typeid(*e.B.Requetes(TypeRequeteZV::RequetesVisuLibelleHeure)), typeid(TRequetesVisuLibelleHeure));
+  EXPECT_EQ(e.RequetesDemandeReservation().FRequetesCours, &e.RequetesCours());
+  EXPECT_EQ(e.RequetesVisuDemandeReservation().FRequetesAdministreUtilisateur, &e.RequetesAdministreUtilisateur());
+  EXPECT_EQ(e.RequetesVisuRessources().FRequetesRessources, &e.RequetesRessources());
+  EXPECT_EQ(e.RequetesVisuLibelleHeure().FRequetesParametresTemps, &e.RequetesParametresTemps());
   EXPECT_EQ(e.RequetesRessources().FRequetesSalles, &e.RequetesSalles());
   EXPECT_EQ(e.RequetesCours().FRequetesRessources, &e.RequetesRessources());
   EXPECT_EQ(e.RequetesSites().FRequetesCours, &e.RequetesCours());

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/base/MajGlobalesTablesXiZV.h"
 #include "model/testing/BaseProduitEssai.h"
 #include "rules/ReglesZV.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 #include "rules/requetes/Requetes_Cours.h"
 #include "rules/requetes/Requetes_Cursus.h"
+#include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
+#include "rules/requetes/RequetesVisu.h"
 
 namespace TestRegles {
 
@@ -34,6 +37,7 @@ struct TBaseReglesEssai {
   ZV_PP_REQUETE_ESSAI(RequetesAdministreUtilisateur)
   ZV_PP_REQUETE_ESSAI(RequetesAdministre)
   ZV_PP_REQUETE_ESSAI(RequetesParametresTemps)
+  ZV_PP_REQUETE_ESSAI(RequetesDemandeReservation)
   ZV_PP_REQUETE_ESSAI(RequetesSeance)
   ZV_PP_REQUETE_ESSAI(RequetesCursus)
   ZV_PP_REQUETE_ESSAI(RequetesLieu)
@@ -42,6 +46,11 @@ struct TBaseReglesEssai {
   ZV_PP_REQUETE_ESSAI(RequetesProvince)
   ZV_PP_REQUETE_ESSAI(RequetesAbsenceEleve)
   ZV_PP_REQUETE_ESSAI(RequetesDisponibilite)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuRessources)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuMessage)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuResponsable)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuLibelleHeure)
+  ZV_PP_REQUETE_ESSAI(RequetesVisuDemandeReservation)
 #undef ZV_PP_REQUETE_ESSAI
 
   uint32_t Ressource(TypeGenreRessource AGenre, const Chaine& ANom = u"") { return E.Ressource(AGenre, ANom); }
@@ -103,6 +112,13 @@ struct TBaseReglesEssai {
     B.ParametresTemps()->SetPlacesParJour(20);
     B.ParametresTemps()->JoursOuvres().SetValeur(0b111110);
   }
+};
+
+// The same base, reached as the working copy (BaseXiZV()) for its lifetime.
+struct TBaseReglesGlobaleEssai : TBaseReglesEssai {
+  TRef<IMajGlobalesTablesXi> Maj{::Creer<TMajGlobalesTablesXiZV>()};
+  TBaseReglesGlobaleEssai() { Maj->MettreAJourGlobales(0, &B); }
+  ~TBaseReglesGlobaleEssai() { Maj->MettreAJourGlobales(0, nullptr); }
 };
 
 }  // namespace TestRegles

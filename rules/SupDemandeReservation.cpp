@@ -1,0 +1,90 @@
+#include "rules/SupDemandeReservation.h"
+
+#include <algorithm>
+
+#include "model/base/BaseXiZV.h"
+#include "rules/requetes/Requetes_DemandeReservation.h"
+
+namespace {
+TBaseXiZV& Base() { return *BaseXiZV(); }
+
+// The administered parties of that genre that protect the resource, each
+// once, in the order of the protections' index by resource.
+TCardinalDynArray ProtectionsDeRessource(uint32_t ARessource, TypeGenreAdministre AGenre) {
+  TXiProtectionRessource* protections = Base().XiProtectionRessource();
+  TCardinalDynArray numeros;
+  for (uint32_t p : protections->NumerosArticlesDeRessourceNumero(ARessource)) {
+    const TypeAdministre& a = protections->GetArticleEx(p)->FContenu.Administre;
+    if (a.Genre == AGenre && std::find(numeros.begin(), numeros.end(), a.NumeroAdministre) == numeros.end())
+      numeros.push_back(a.NumeroAdministre);
+  }
+  return numeros;
+}
+
+TCardinalDynArray ToutesLesCopiesDeGroupe() { return Base().XiCopieGroupeUtilisateur()->NumerosArticles(); }
+
+const TypeDemandeReservation& Demande(uint32_t ANumero) {
+  return Base().XiDemandeReservation()->GetArticleEx(ANumero)->FContenu;
+}
+}  // namespace
+
+bool TDemandeReservation::DetermineListeDestinatairePourLesSalles(const TCardinalDynArray& AListeSalle,
+                                                                  TCardinalDynArray& AListeNoCopieGroupe,
+                                                                  TCardinalDynArray& AListeNoCopieUser) {
+  if (AListeSalle.empty()) AListeNoCopieGroupe = ToutesLesCopiesDeGroupe();
+  for (uint32_t salle : AListeSalle) {
+    const TypeRessource& r = Base().XiRessource()->GetArticleEx(salle)->FContenu;
+    if (r.Protection == AccesLibre) {
+      AListeNoCopieGroupe = ToutesLesCopiesDeGroupe();
+      continue;
+    }
+    const TCardinalDynArray groupes = ProtectionsDeRessource(salle, TypeGenreAdministre::Grp);
+    const TCardinalDynArray utilisateurs = ProtectionsDeRessource(salle, TypeGenreAdministre::User);
+    AListeNoCopieGroupe.insert(AListeNoCopieGroupe.end(), groupes.begin(), groupes.end());
+    AListeNoCopieUser.insert(AListeNoCopieUser.end(), utilisateurs.begin(), utilisateurs.end());
+    AListeNoCopieUser.push_back(r.Proprietaire);
+  }
+  return !AListeNoCopieGroupe.empty() || !AListeNoCopieUser.empty();
+}
+
+TCardinalDynArray TDemandeReservation::FiltreEstModifiablePar(const TCardinalDynArray& AListeDemande,
+                                                              uint32_t ANoCopieUtilisateur) {
+  auto* requetes = static_cast<TRequetesDemandeReservation*>(Base().RequetesDemandeReservation());
+  TCardinalDynArray demandes;
+  for (uint32_t d : AListeDemande)
+    if (requetes->EstModifiablePar(1, {d}, 0, ANoCopieUtilisateur)) demandes.push_back(d);
+  std::sort(demandes.begin(), demandes.end());
+  demandes.erase(std::unique(demandes.begin(), demandes.end()), demandes.end());
+  return demandes;
+}
+
+bool TDemandeReservation::IlYAAuMoinsUnEtat(const TCardinalDynArray& ADemandes,
+                                            TypeEnsembleEtatDemandeReservation AEtats) {
+  return std::any_of(ADemandes.begin(), ADemandes.end(),
+                     [&](uint32_t d) { return AEtats.Contient(Demande(d).EtatDemande); });
+}
+
+void TDemandeReservation::ExtraireNumero(uint32_t ANumeroDemande, bool AEstExtrait) {
+  TypeDemandeReservation d = Demande(ANumeroDemande);
+  d.EstExtrait = AEstExtrait;
+  Base().XiDemandeReservation()->ModifierArticle(ANumeroDemande, d);
+}
+
+void TDemandeReservation::ExtraireListeNumero(const TCardinalDynArray& AListeDemande, bool AEstExtrait) {
+  for (uint32_t d : AListeDemande) ExtraireNumero(d, AEstExtrait);
+}
+
+uint32_t TDemandeReservation::GetNumeroCours(uint32_t ANumeroDemande) { return Demande(ANumeroDemande).NumeroCours; }
+
+TypeNumeroEtGenreDemandeurs TDemandeReservation::GetlisteDemandeurDeListeDemandesReservation(
+    const TCardinalDynArray& AListeDemandes, TypeEnsemble<TypeDemandeurDemandeReservation> AGenresDemandeur) {
+  TypeNumeroEtGenreDemandeurs demandeurs;
+  for (uint32_t n : AListeDemandes) {
+    const TypeDemandeReservation& d = Demande(n);
+    if (!AGenresDemandeur.Contient(d.GenreDemandeur)) continue;
+    if (demandeurs.size() == demandeurs.capacity()) demandeurs.reserve(demandeurs.size() + 10);
+    demandeurs.push_back({d.NumeroDemandeur, d.GenreDemandeur});
+  }
+  demandeurs.shrink_to_fit();
+  return demandeurs;
+}

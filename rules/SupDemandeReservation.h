@@ -1,0 +1,53 @@
+// The rules of room booking requests that the booking-request service and
+// the network table of requests share: who must receive a request for
+// given rooms, which requests a user may change as a recipient, states,
+// this client's selection flags, requesters and the invalid slot. Class
+// methods over the working copy (BaseXiZV()).
+//
+// Thread contract: main thread, as the working copy.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/containers/TypesUtiles.h"
+#include "model/tables/TableZV_DemandeReservation.h"
+#include "model/types/Type_Administre.h"
+#include "model/types/Type_DemandeurDemandeReservation.h"
+#include "model/types/Type_EtatDemandeReservation.h"
+
+struct TypeNumeroEtGenreDemandeur {
+  uint32_t NumeroDemandeur = 0;
+  TypeDemandeurDemandeReservation GenreDemandeur = ddrProfesseur;
+  friend bool operator==(const TypeNumeroEtGenreDemandeur&, const TypeNumeroEtGenreDemandeur&) = default;
+};
+using TypeNumeroEtGenreDemandeurs = std::vector<TypeNumeroEtGenreDemandeur>;
+
+class TDemandeReservation {
+ public:
+  // The recipients of a request for those rooms, appended to the lists
+  // (not emptied; a number may come more than once). No room, or a room of
+  // free access: the group list becomes every user-group copy. A protected
+  // room: the group copies of its protections, then its user copies and
+  // its owner. True when the lists together are not empty.
+  static bool DetermineListeDestinatairePourLesSalles(const TCardinalDynArray& AListeSalle,
+                                                      TCardinalDynArray& AListeNoCopieGroupe,
+                                                      TCardinalDynArray& AListeNoCopieUser);
+  // The requests, each once and ascending, that the user copy may change
+  // as a recipient.
+  static TCardinalDynArray FiltreEstModifiablePar(const TCardinalDynArray& AListeDemande, uint32_t ANoCopieUtilisateur);
+  // One of the requests is in one of the states (a missing one raises).
+  static bool IlYAAuMoinsUnEtat(const TCardinalDynArray& ADemandes, TypeEnsembleEtatDemandeReservation AEtats);
+  // This client's selection flag, changed locally: nothing is sent.
+  static void ExtraireNumero(uint32_t ANumeroDemande, bool AEstExtrait);
+  static void ExtraireListeNumero(const TCardinalDynArray& AListeDemande, bool AEstExtrait);
+  static uint32_t GetNumeroCours(uint32_t ANumeroDemande);
+  // The requester of each request whose requester genre is in the set, in
+  // the order of the list, duplicates kept.
+  static TypeNumeroEtGenreDemandeurs GetlisteDemandeurDeListeDemandesReservation(
+      const TCardinalDynArray& AListeDemandes, TypeEnsemble<TypeDemandeurDemandeReservation> AGenresDemandeur);
+  static constexpr uint32_t GetValeurCreneauInvalide() { return KPlaceCreneauInvalide; }
+  static bool EstUnCreneauValide(const TypeDemandeReservation& ADemande) {
+    return ADemande.Place != GetValeurCreneauInvalide();
+  }
+};

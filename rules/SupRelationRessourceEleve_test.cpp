@@ -1,0 +1,146 @@
+#include "rules/SupRelationRessourceEleve.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/SupRelationMatieres.h"
+#include "rules/SupRelationRessourceMatiere.h"
+#include "rules/testing/BaseReglesEssai.h"
+
+namespace {
+
+using G = TypeGenreRessource;
+using TestRegles::NouvelArticle;
+
+struct TRelationsEssai : TestRegles::TBaseReglesGlobaleEssai {
+  uint32_t Perso(uint32_t ARessource, uint32_t AMatiere, uint32_t APerso) {
+    return NouvelArticle(*B.XiRelationRessourceMatiere(), E.Ident, [&](TypeRelationRessourceMatiere& r) {
+      r.GenreRessource = B.XiRessource()->GenreRessourceNumero(ARessource);
+      r.NumeroRessource = ARessource;
+      r.NumeroMatiere = AMatiere;
+      r.NumeroMatierePerso = APerso;
+    });
+  }
+};
+
+TEST(SupRelationRessourceEleve, LesMarchesDesElevesEtDesRessources) {
+  TRelationsEssai e;
+  const uint32_t eleve = e.Eleve(u"Martin"), autre = e.Eleve(u"Durand");
+  const uint32_t c1 = e.Ressource(G::Classe), c2 = e.Ressource(G::Classe), td = e.Ressource(G::TD),
+                 opt = e.Ressource(G::Option), salle = e.Ressource(G::Salle), prof = e.Ressource(G::Professeur);
+  const uint32_t rOpt = e.EleveDe(eleve, opt), rTd = e.EleveDe(eleve, td), rC2 = e.EleveDe(eleve, c2);
+  e.EleveDe(eleve, c1);
+  e.EleveDe(autre, c1);
+  TCardinalDynArray vus;
+  auto noter = [&](bool AArreter) {
+    return [&vus, AArreter](uint32_t ANumero) {
+      vus.push_back(ANumero);
+      return AArreter;
+    };
+  };
+  EXPECT_FALSE(ParcourirClassesEtPartiesDeLEleve(eleve, noter(false)));
+  EXPECT_EQ(vus, (TCardinalDynArray{c1, c2, td, opt}));
+  vus.clear();
+  EXPECT_TRUE(ParcourirClassesEtPartiesDeLEleve(eleve, noter(true)));
+  EXPECT_EQ(vus, (TCardinalDynArray{c1}));  // no TD visited
+  for (G genre : {G::Professeur, G::Salle}) {
+    vus.clear();
+    EXPECT_FALSE(ParcourirElevesDeLaRessource(genre, genre == G::Salle ? salle : prof, noter(true)));
+    EXPECT_TRUE(vus.empty());
+  }
+  vus.clear();
+  EXPECT_FALSE(ParcourirElevesDeLaClasse(c1, noter(false)));
+  EXPECT_EQ(vus, (TCardinalDynArray{eleve, autre}));
+  // The routine deletes each relation it is given: the walk still visits
+  // every resource once.
+  vus.clear();
+  TXiRelationRessourceEleve& relations = *e.B.XiRelationRessourceEleve();
+  EXPECT_FALSE(ParcourirRessourcesDeLEleve(eleve, [&](uint32_t ARessource) {
+    vus.push_back(ARessource);
+    relations.DetruireArticle(relations.NumeroArticleDeGenreRessourceEtEleve(
+        e.B.XiRessource()->GenreRessourceNumero(ARessource), ARessource, eleve));
+    return false;
+  }));
+  EXPECT_EQ(vus, (TCardinalDynArray{opt, td, c2, c1}));
+  EXPECT_EQ(EleveAppartientALaRessource(c1, eleve), 0u);
+  EXPECT_FALSE(EleveAUneClasse(eleve));
+  EXPECT_TRUE(EleveAUneClasse(autre));
+  (void)rOpt, (void)rTd, (void)rC2;
+}
+
+TEST(SupRelationRessourceEleve, TestsEtPositionnement) {
+  TRelationsEssai e;
+  const uint32_t eleve = e.Eleve(u"Martin");
+  const uint32_t classe = e.Ressource(G::Classe), td = e.Ressource(G::TD), opt = e.Ressource(G::Option);
+  const uint32_t rTd = e.EleveDe(eleve, td), rClasse = e.EleveDe(eleve, classe);
+  e.EleveDe(eleve, opt);
+  EXPECT_EQ(EleveAppartientALaRessource(td, eleve), rTd);
+  EXPECT_TRUE(EleveAppartientALaClasse(eleve, classe));
+  EXPECT_FALSE(EleveAppartientALaClasse(eleve, td));
+  EXPECT_TRUE(EleveAppartientALaPartie(eleve, td));
+  EXPECT_TRUE(EleveAppartientALaPartie(eleve, opt));
+  EXPECT_EQ(PremiereRessourceDeLEleve(eleve), classe);
+  EXPECT_EQ(PremiereRessourceDeLEleve(999), 0u);
+  TXiRelationRessourceEleve& relations = *e.B.XiRelationRessourceEleve();
+  ASSERT_TRUE(AccederRelationRessourceEleve(G::Classe, classe, eleve));
+  EXPECT_EQ(relations.NumeroArticleCourant(), rClasse);
+  EXPECT_FALSE(AccederRelationEleveGenreRessource(eleve, G::Classe, td));
+  EXPECT_EQ(relations.NumeroArticleCourant(), rClasse);  // left where it was
+  ASSERT_TRUE(AccederRelationDeGenreDeLEleve(G::TD, eleve));
+  EXPECT_EQ(relations.NumeroArticleCourant(), rTd);
+}
+
+TEST(SupRelationRessourceMatiere, LaMatierePersonnelle) {
+  TRelationsEssai e;
+  const uint32_t maths = e.E.Matiere(u"Maths"), mathsA = e.E.Matiere(u"Maths A"), mathsB = e.E.Matiere(u"Maths B");
+  const uint32_t sans = e.Ressource(G::Classe);
+  EXPECT_EQ(TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(sans, maths, true), maths);
+  EXPECT_EQ(TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(sans, maths, false), 0u);
+
+  const uint32_t eleve = e.Eleve(u"Martin");
+  const uint32_t td1 = e.Ressource(G::TD), td2 = e.Ressource(G::TD), prof = e.Ressource(G::Professeur);
+  e.Perso(td2, maths, mathsB);
+  e.Perso(td1, maths, mathsA);
+  e.EleveDe(eleve, td2);
+  e.EleveDe(eleve, td1);
+  const uint32_t cours = e.Cours([&](TypeCours& c) { c.NumeroMatiere = maths; });
+  e.RelationCours(cours, td2);
+  e.RelationCours(cours, td1);
+  e.RelationCours(cours, prof);
+  EXPECT_TRUE(ExisteMatierePersoPourRessource(mathsA, td1));
+  EXPECT_FALSE(ExisteMatierePersoPourRessource(mathsA, td2));
+  // Two TDs, two personal subjects: the lowest-numbered resource decides.
+  EXPECT_EQ(TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(true, eleve, cours, DomaineComplet), mathsA);
+  EXPECT_EQ(TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(false, td2, cours, DomaineComplet), mathsB);
+  EXPECT_EQ(TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(false, prof, cours, DomaineComplet), maths);
+  EXPECT_EQ(TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(true, eleve, 999, DomaineComplet), 0u);
+  EXPECT_EQ(TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(true, e.Eleve(u"Seul"), cours, DomaineComplet),
+            0u);
+}
+
+TEST(SupRelationMatieres, UneMatiereIncompatibleAvecElleMeme) {
+  TRelationsEssai e;
+  const uint32_t libre = e.E.Matiere(u"Sport"), bornee = e.E.Matiere(u"Chant", 2), autre = e.E.Matiere(u"Dessin");
+  auto paire = [&](uint32_t A, uint32_t B) {
+    return NouvelArticle(*e.B.XiRelationMatieres(), e.E.Ident, [&](TypeRelationMatieres& r) {
+      r.NumeroMatiere1 = A;
+      r.NumeroMatiere2 = B;
+    });
+  };
+  paire(libre, libre);
+  paire(bornee, bornee);
+  const uint32_t p = paire(libre, autre);
+  EXPECT_TRUE(MatieresIncompatibles(libre, libre));
+  EXPECT_FALSE(MatieresIncompatibles(bornee, bornee));
+  EXPECT_TRUE(MatieresIncompatibles(libre, autre));
+  EXPECT_FALSE(MatieresIncompatibles(autre, libre));
+  uint32_t n = 0;
+  EXPECT_TRUE(NumeroRelationMatieres(libre, autre, n));
+  EXPECT_EQ(n, p);
+  TypeMatiere m;
+  e.B.XiMatiere()->Get(bornee, m);
+  m.MaxHeuresJour = 0;
+  e.B.XiMatiere()->ModifierCS(bornee, m);
+  EXPECT_TRUE(MatieresIncompatibles(bornee, bornee));
+}
+
+}  // namespace
