@@ -6,9 +6,12 @@
 
 #include "app/crypto/ParametresCryptage.h"
 #include "foundation/object/Ressources.h"
+#include "foundation/object/TypeInfoDescribe.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/locale/Collation.h"
 #include "platform/text/Encodings.h"
+
+ZV_TYPEINFO(TypeMotDePasseCrypte);
 
 namespace {
 

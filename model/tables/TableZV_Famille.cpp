@@ -4,6 +4,7 @@
 #include "foundation/object/TypeInfoDescribe.h"
 
 ZV_TYPEINFO(TypeFamille);
+ZV_TYPEINFO(TypeGenresFamilles);
 
 void TXiFamille::Vider() {
   TXiFamille_Base::Vider();

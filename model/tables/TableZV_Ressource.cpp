@@ -5,6 +5,7 @@
 #include "foundation/object/TypeInfoDescribe.h"
 
 ZV_TYPEINFO(TypeRessource);
+ZV_TYPEINFO(TypeInfoNaissanceProfesseur);
 
 TXiRessource_Base::TXiRessource_Base(TXiCalendrier* ACalendrier, TXiCivilite* ACivilite,
                                      TXiCopieUtilisateur* ACopieUtilisateur, TXiLieu* ALieu, TXiPays* APays,
