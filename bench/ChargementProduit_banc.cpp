@@ -92,18 +92,8 @@ struct TCopieDeTravail {
 // The p50 and p99 of one lookup, in microseconds, over AFois random keys.
 template <class F>
 std::pair<double, double> Centiles(const std::vector<uint32_t>& ACles, F ARecherche) {
-  std::mt19937 alea(42);
-  std::vector<double> durees;
-  const int fois = 100000;
-  durees.reserve(fois);
   size_t total = 0;
-  for (int i = 0; i < fois; ++i) {
-    const uint32_t cle = ACles[alea() % ACles.size()];
-    const auto t = horloge::now();
-    total += ARecherche(cle);
-    durees.push_back(std::chrono::duration<double, std::micro>(horloge::now() - t).count());
-  }
-  std::sort(durees.begin(), durees.end());
+  const std::vector<double> durees = banc::DureesTriees(ACles, ARecherche, total);
   if (total == 0) std::printf("  (no result found)\n");
   return {durees[durees.size() / 2], durees[durees.size() * 99 / 100]};
 }

@@ -2,10 +2,13 @@
 // /proc/self/status and a duration in milliseconds.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace banc {
 
@@ -22,6 +25,26 @@ inline int64_t Statut(const char* ACle) {
 
 inline double Millisecondes(std::chrono::steady_clock::duration ADuree) {
   return std::chrono::duration<double, std::milli>(ADuree).count();
+}
+
+// The durations in microseconds, sorted, of AFois calls of AAppel, each on a
+// key drawn from ACles (the same draw in every run); ATotal gets the sum of
+// what the calls answered (the number of items found, say). ACles must not
+// be empty.
+template <class F>
+std::vector<double> DureesTriees(const std::vector<uint32_t>& ACles, F AAppel, size_t& ATotal, int AFois = 100000) {
+  std::mt19937 alea(42);
+  std::vector<double> durees;
+  durees.reserve(AFois);
+  ATotal = 0;
+  for (int i = 0; i < AFois; ++i) {
+    const uint32_t cle = ACles[alea() % ACles.size()];
+    const auto t = std::chrono::steady_clock::now();
+    ATotal += AAppel(cle);
+    durees.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t).count());
+  }
+  std::sort(durees.begin(), durees.end());
+  return durees;
 }
 
 }  // namespace banc

@@ -50,18 +50,9 @@ void Centiles(const char* ANom, double ACible, const std::vector<uint32_t>& ACle
     std::printf("  %-45s no article to ask\n", ANom);
     return;
   }
-  std::mt19937 alea(42);
-  std::vector<double> durees;
   const int fois = 100000;
-  durees.reserve(fois);
   size_t total = 0;
-  for (int i = 0; i < fois; ++i) {
-    const uint32_t cle = ACles[alea() % ACles.size()];
-    const auto t = horloge::now();
-    total += ARequete(cle);
-    durees.push_back(std::chrono::duration<double, std::micro>(horloge::now() - t).count());
-  }
-  std::sort(durees.begin(), durees.end());
+  const std::vector<double> durees = banc::DureesTriees(ACles, ARequete, total, fois);
   const double p99 = durees[durees.size() * 99 / 100];
   std::printf("  %-45s p50 %7.2f us, p99 %7.2f us (target %.0f us) %s, %.1f items a call\n", ANom,
               durees[durees.size() / 2], p99, ACible, p99 < ACible ? "met" : "MISSED",
