@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define ZV_EMPOISONNER(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define ZV_DEPOISONNER(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define ZV_EMPOISONNER(p, n) ((void)(p), (void)(n))
-#define ZV_DEPOISONNER(p, n) ((void)(p), (void)(n))
-#endif
-
 #include "foundation/object/Ressources.h"
 
 namespace {
@@ -28,9 +19,17 @@ ZV_RESSOURCE(SIntfCastError, u"Interface non supportée");
 // takes it back, with no lock and none of the heap's work. A block is always
 // one taken from the heap with its size rounded up, so any thread may free
 // it; beyond the limit, and when the thread ends, blocks go back to the heap.
-// Under the address sanitizer a block on a list is poisoned: a use after
-// free is still reported.
+// Under the address sanitizer there are no lists: every object is taken
+// from and given back to the heap, so that a use after free is caught by
+// the sanitizer's own quarantine and a leak is reported with the stack that
+// made the object that leaked (a reused block would show the stack of the
+// first object it held).
 namespace {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANS_LISTES = true;
+#else
+constexpr bool SANS_LISTES = false;
+#endif
 constexpr size_t PAS = 16;
 constexpr size_t NOMBRE_TAILLES = 32;  // up to 512 bytes
 constexpr uint32_t MAX_PAR_TAILLE = 128;
@@ -57,7 +56,6 @@ struct TFermetureCache {
     c.Ferme = true;
     for (size_t i = 0; i < NOMBRE_TAILLES; ++i) {
       while (TBlocLibre* b = c.Tetes[i]) {
-        ZV_DEPOISONNER(b, (i + 1) * PAS);
         c.Tetes[i] = b->Suivant;
         ::operator delete(b);
       }
@@ -71,38 +69,29 @@ void OuvrirCache() { thread_local TFermetureCache fermeture; }
 
 void* TObject::operator new(size_t ATaille, TCreationObjet) {
   const size_t rang = (ATaille + PAS - 1) / PAS - 1;
-  if (ATaille == 0 || rang >= NOMBRE_TAILLES) return ::operator new(ATaille);
+  if (SANS_LISTES || ATaille == 0 || rang >= NOMBRE_TAILLES) return ::operator new(ATaille);
   TCacheObjets& c = GCacheObjets;
   if (TBlocLibre* b = c.Tetes[rang]) {
-    // Only the object's bytes are usable: an overflow into the rest of the
-    // block is still reported under the sanitizer.
-    ZV_DEPOISONNER(b, sizeof(TBlocLibre));
     c.Tetes[rang] = b->Suivant;
     --c.Nombres[rang];
-    ZV_DEPOISONNER(b, ATaille);
     return b;
   }
-  void* bloc = ::operator new((rang + 1) * PAS);
-  ZV_EMPOISONNER(static_cast<char*>(bloc) + ATaille, (rang + 1) * PAS - ATaille);
-  return bloc;
+  return ::operator new((rang + 1) * PAS);
 }
 
 void TObject::operator delete(void* AObjet, size_t ATaille) noexcept {
   if (!AObjet) return;
   const size_t rang = (ATaille + PAS - 1) / PAS - 1;
   TCacheObjets& c = GCacheObjets;
-  if (ATaille == 0 || rang >= NOMBRE_TAILLES || c.Ferme || c.Nombres[rang] >= MAX_PAR_TAILLE) {
-    ZV_DEPOISONNER(AObjet, rang < NOMBRE_TAILLES ? (rang + 1) * PAS : ATaille);
+  if (SANS_LISTES || ATaille == 0 || rang >= NOMBRE_TAILLES || c.Ferme || c.Nombres[rang] >= MAX_PAR_TAILLE) {
     ::operator delete(AObjet);
     return;
   }
-  ZV_DEPOISONNER(AObjet, sizeof(TBlocLibre));
   if (!c.Ouvert) OuvrirCache();
   auto* b = static_cast<TBlocLibre*>(AObjet);
   b->Suivant = c.Tetes[rang];
   c.Tetes[rang] = b;
   ++c.Nombres[rang];
-  ZV_EMPOISONNER(b, (rang + 1) * PAS);
 }
 
 Chaine MessageInterfaceNonSupportee() { return LoadResString(SIntfCastError); }

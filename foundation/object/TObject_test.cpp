@@ -99,7 +99,13 @@ TEST(TObject, AFreedObjectsStorageServesTheNextOneOfItsSizeOnItsThread) {
   void* bloc = a;
   Liberer(a);
   auto* b = Creer<TObjetDeTaille<40>>(2);
+#if defined(__SANITIZE_ADDRESS__)
+  // Under the address sanitizer objects come from its heap, whose
+  // quarantine keeps a freed block from the next object.
+  EXPECT_NE(static_cast<void*>(b), bloc);
+#else
   EXPECT_EQ(static_cast<void*>(b), bloc);
+#endif
   // Another size class takes another block; a big object comes from the heap.
   auto* c = Creer<TObjetDeTaille<200>>(3);
   auto* d = Creer<TObjetDeTaille<4000>>(4);

@@ -1,5 +1,6 @@
 #include "foundation/object/TObjetInterfacable.h"
 
+#include <atomic>
 #include <iostream>
 #include <typeinfo>
 #include <vector>
@@ -63,13 +64,26 @@ int32_t TObjetInterfacable::_Release() {
   } else {
     resultat = --FCompteurReferences;
   }
-  if (resultat == 0 && FDetruireSiNonReference && FConstruit && !FLibereParConteneur) {
-    try {
-      Free();
-    } catch (...) {
-      // A release must not raise: a destructor's error is dropped.
-    }
+  if (resultat == 0) LibererSiSansReference();
+  return resultat;
+}
+
+void TObjetInterfacable::LibererSiSansReference() {
+  if (!FDetruireSiNonReference || !FConstruit || FLibereParConteneur) return;
+  try {
+    Free();
+  } catch (...) {
+    // A release must not raise: a destructor's error is dropped.
   }
+}
+
+int32_t TObjetInterfacablePartage::_AddRef() {
+  return std::atomic_ref<int32_t>(FCompteurReferences).fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+int32_t TObjetInterfacablePartage::_Release() {
+  const int32_t resultat = std::atomic_ref<int32_t>(FCompteurReferences).fetch_sub(1, std::memory_order_acq_rel) - 1;
+  if (resultat == 0) LibererSiSansReference();
   return resultat;
 }
 

@@ -15,8 +15,9 @@
 // default a line on the standard error); release builds do not check.
 //
 // Thread contract: none. Counts are plain integers; an object and everything
-// aggregated into it are used by one thread at a time. The report hook is
-// set by the main thread (tests).
+// aggregated into it are used by one thread at a time, except a
+// `TObjetInterfacablePartage`, whose count is atomic. The report hook is set
+// by the main thread (tests).
 #pragma once
 
 #include <memory>
@@ -118,8 +119,12 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   // The lookup among the interfaces this object itself implements; fills
   // *obj with a counted reference when found.
   virtual bool ChercherInterface(const TGUID& iid, void** obj);
+  // After a release that brought the object's own count to 0: frees a
+  // self-freeing object once constructed.
+  void LibererSiSansReference();
 
  private:
+  friend class TObjetInterfacablePartage;
   int32_t FCompteurReferences = 0;
   IInterface* FConteneur = nullptr;  // not counted
   bool FDetruireSiNonReference;
@@ -142,6 +147,18 @@ class TObjetInterfacable : public TObject, public IAvecConteneur {
   void SignalerDestruction();
 
   friend class TObjetInterfacableExtensible;
+};
+
+// An object that several threads reference at once, such as a process-wide
+// registered object that every base takes: its count is atomic, so that
+// references taken and dropped on different threads neither free it early
+// nor keep it for ever. It lives alone; it is never aggregated.
+class TObjetInterfacablePartage : public TObjetInterfacable {
+ public:
+  explicit TObjetInterfacablePartage(bool ADetacher = false) : TObjetInterfacable(ADetacher) {}
+  int32_t _AddRef() override;
+  int32_t _Release() override;
+  bool SetConteneur(IInterface*) override { return false; }
 };
 
 // An object list answering interface queries without counting references:

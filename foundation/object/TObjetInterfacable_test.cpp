@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "foundation/object/Possede.h"
 
 namespace {
@@ -51,6 +54,36 @@ TEST(TObjetInterfacable, SelfFreeingObjectDiesWithItsLastReference) {
     TRef<IBonjour> r(Creer<TSonde>(true, &detruit));
     EXPECT_EQ(r->Bonjour(), 42);
   }
+  EXPECT_TRUE(detruit);
+}
+
+class TSondePartagee : public TObjetInterfacablePartage, public IBonjour {
+  ZV_INTERFACES(TObjetInterfacablePartage, IBonjour)
+ public:
+  explicit TSondePartagee(bool* detruit) : TObjetInterfacablePartage(true), FDetruit(detruit) {}
+  ~TSondePartagee() override { *FDetruit = true; }
+  int Bonjour() override { return 43; }
+
+ private:
+  bool* FDetruit;
+};
+
+// References taken and dropped on several threads at once: the object
+// lives until the last one goes, and goes then, once.
+TEST(TObjetInterfacable, SharedObjectCountsReferencesOfSeveralThreads) {
+  bool detruit = false;
+  TRef<IBonjour> premiere(Creer<TSondePartagee>(&detruit));
+  std::vector<std::thread> fils;
+  for (int f = 0; f < 4; ++f)
+    fils.emplace_back([objet = premiere.get()] {
+      for (int i = 0; i < 100000; ++i) {
+        TRef<IBonjour> r(objet);
+        TRef<IBonjour> copie = r;
+      }
+    });
+  for (auto& f : fils) f.join();
+  EXPECT_FALSE(detruit);
+  premiere = nullptr;
   EXPECT_TRUE(detruit);
 }
 

@@ -5,16 +5,17 @@
 // week-and-place factory.
 //
 // Thread contract: stateless; a base asks it from the thread that makes
-// the base.
+// the base, and bases are made on several threads at once (the client's
+// load, our data server's school), so its count is atomic.
 #pragma once
 
 #include "foundation/object/TObjetInterfacable.h"
 #include "model/base/RequetesZV.h"
 
-class TFabriqueRequetesZV : public TObjetInterfacable, public virtual IFabriqueRequetesZV {
-  ZV_INTERFACES(TObjetInterfacable, IFabriqueRequetesZV)
+class TFabriqueRequetesZV : public TObjetInterfacablePartage, public virtual IFabriqueRequetesZV {
+  ZV_INTERFACES(TObjetInterfacablePartage, IFabriqueRequetesZV)
  public:
-  TFabriqueRequetesZV() : TObjetInterfacable(true) {}
+  TFabriqueRequetesZV() : TObjetInterfacablePartage(true) {}
   TRequetesXi* CreerRequetes(TypeRequeteZV ARequete, TBaseXiZV& ABase) override;
   TFonctionPlaceEnJourZV PlaceDansLaGrilleEnJourZV(TRequetesXi* ARequetesParametresTemps) override;
 };
