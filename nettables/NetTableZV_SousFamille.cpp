@@ -15,6 +15,22 @@ TNetSousFamille::TNetSousFamille(TObjetInterfacable* ANetBase, Chaine ANomTable,
       TRef<IGestionnaireArticlesInitiaux>(::Creer<TGestionnaireArticlesInitiauxSousFamille>(ABaseXiZV)));
 }
 
+namespace {
+// The sub-family of exactly that family and name, 0 when none: the search
+// stops on the first article of the index not below (family, name), whose
+// names compare without regard to case, and takes it only when its family
+// and its name are the very ones asked for.
+uint32_t SousFamilleExacte(TXiSousFamille* ATable, uint32_t AFamille, const Chaine& ANom) {
+  TypeSousFamille masque{};
+  masque.NumeroFamille = AFamille;
+  masque.Nom = ANom;
+  TypeIter<TypeSousFamille> it = ATable->FIndexParFamilleEtNom->InitSearch(masque);
+  TypeSousFamille trouvee{};
+  if (!it.SuivantArticle(trouvee) || trouvee.NumeroFamille != AFamille || !(trouvee.Nom == ANom)) return 0;
+  return it.Numero();
+}
+}  // namespace
+
 void TGestionnaireArticlesInitiauxSousFamille::GererArticlesPreExistants(bool AChercherSeulement) {
   TBaseXiZV* base = BaseXiZV();
   if (!base || !base->XiSousFamille() || !base->XiFamille() || !base->ParametresConfiguration()) return;
@@ -23,7 +39,7 @@ void TGestionnaireArticlesInitiauxSousFamille::GererArticlesPreExistants(bool AC
   if (famille == 0) return;
   TXiSousFamille* table = base->XiSousFamille();
   for (const char16_t* nom : {u"T1", u"T2", u"T3", u"A1", u"A2"}) {
-    uint32_t numero = table->NumeroArticleDeFamilleEtNom(famille, nom);
+    uint32_t numero = SousFamilleExacte(table, famille, nom);
     if (numero == 0 && !AChercherSeulement) {
       try {
         if (TRef<IServiceSousFamille> service = AccederServiceZV<IServiceSousFamille>(base))

@@ -53,6 +53,25 @@ TEST_F(NetSousFamille, TheCFASubFamiliesAreFoundOrCreatedOnlyInApprenticeshipMod
   }
 }
 
+// The reserved names are searched for exactly: a name that differs only by
+// case, and the article of another family that the search reaches after
+// the family's last one, are not taken.
+TEST_F(NetSousFamille, TheCFASubFamiliesAreTakenOnlyUnderTheirExactFamilyAndName) {
+  TypeFamille autre{71, {}, u"Autre"};
+  const uint32_t familleSuivante = Base->XiFamille()->CreerArticle(autre);
+  ASSERT_GT(familleSuivante, famille);
+  const uint32_t t1 = Ajouter(u"T1");
+  Ajouter(u"t2");
+  TypeSousFamille ailleurs{Base->XiSousFamille()->GetIdentValide(), familleSuivante, u"T3"};
+  Base->XiSousFamille()->CreerArticle(ailleurs);
+  Base->ParametresConfiguration()->SetCFAActive(true);
+  Base->XiFamille()->FNumeroFamilleCFA = famille;
+  SousFamilles()->GererArticlesInitiaux(true);
+  EXPECT_EQ(Base->XiSousFamille()->FArticlesCFA.Count(), 2);
+  EXPECT_TRUE(Base->XiSousFamille()->FArticlesCFA.Contient(t1));
+  EXPECT_TRUE(Base->XiSousFamille()->FArticlesCFA.Contient(0));
+}
+
 TEST_F(NetSousFamille, ASubFamilyIsWrittenFieldByFieldAndItsFamilyIsRequired) {
   const std::string article = U32(3) + U32(70) + Texte(u"A1");
   EXPECT_TRUE(Lire(SousFamilles(), 3, {article}).empty());

@@ -435,6 +435,14 @@ struct TypeIter {
     FArticle = ok ? static_cast<TArticleXi<T>*>(FSearch.FTableXi->GetArticle_(FSearch.FNumero)) : nullptr;
     return ok;
   }
+  // Advances as Suivant and copies the reached article's record into
+  // AContenu (left as it was when nothing is reached).
+  bool SuivantArticle(T& AContenu) {
+    bool ok = FSearch.SuivantAvecArticle(&AContenu);
+    FArticle = ok && FSearch.FNumero ? static_cast<TArticleXi<T>*>(FSearch.FTableXi->GetArticle_(FSearch.FNumero))
+                                     : nullptr;
+    return ok;
+  }
   uint32_t Numero() const { return FSearch.FNumero; }
   const T& Article() const { return FArticle->FContenu; }
 };

@@ -124,6 +124,18 @@ TEST(IndexXi, RangsEtRecherches) {
   Numeros vus;
   while (it.Suivant()) vus.push_back(it.Numero());
   EXPECT_EQ(vus, (Numeros{3, 1}));
+  // The walk that copies what it reaches: from the first key not below the
+  // mask, the stored article beside the copy; past the end, nothing.
+  TypeElement lu = Element(0);
+  it = i->InitSearch(Element(15));
+  ASSERT_TRUE(it.SuivantArticle(lu));
+  EXPECT_EQ(lu.Cle, 20);
+  ASSERT_NE(it.FArticle, nullptr);
+  EXPECT_EQ(it.FArticle->FContenu.Cle, 20);
+  it = i->InitSearch(Element(99));
+  EXPECT_FALSE(it.SuivantArticle(lu));
+  EXPECT_EQ(it.FArticle, nullptr);
+  EXPECT_EQ(lu.Cle, 20);
   EXPECT_EQ(i->TrierNumeros({1, 2, 3, 9}), (Numeros{2, 3, 1}));
   t.DetruireArticle(2);
   EXPECT_EQ(i->TrierNumeros({1, 2, 3}), (Numeros{3, 1}));
