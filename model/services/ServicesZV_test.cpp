@@ -13,6 +13,7 @@
 #include "model/services/ServiceZV_Calendrier.h"
 #include "model/services/ServiceZV_Civilite.h"
 #include "model/services/ServiceZV_Classe.h"
+#include "model/services/ServiceZV_Cours.h"
 #include "model/services/ServiceZV_CopieGroupeUtilisateur.h"
 #include "model/services/ServiceZV_CopieUtilisateur.h"
 #include "model/services/ServiceZV_DocumentJoint.h"
@@ -125,6 +126,10 @@ TEST(ServicesZV, EachOperationSitsAtItsIndexOnTheWire) {
       {IServiceProgrammeContenu::DescriptionService(), 7, {{4, u"CreerXNouveaux"}, {9, u"SupprimerTableau"}}},
       {IServiceAbsenceEleve::DescriptionService(), 16, {{3, u"AjouterPeriodeAbsence"}, {18, u"SupprimerTableau"}}},
       {IServiceMatiere::DescriptionService(), 21, {{3, u"Creer"}, {22, u"Supprimer"}, {23, u"SupprimerTableau"}}},
+      {IServiceCours::DescriptionService(), 54,
+       {{3, u"Creer"}, {13, u"ModifierProtection"}, {21, u"ModifierPlaceSurDomaine"}, {34, u"AjouterUneDisponibilite"},
+        {41, u"SupprimerTableau"}, {48, u"ModifierDomainesTableau"}, {50, u"CreerRelationCours"},
+        {56, u"ModifierAppelObligTableau"}}},
   };
   for (const Interface& c : cas) {
     SCOPED_TRACE(plat::ToUtf8(c.description.Nom));
