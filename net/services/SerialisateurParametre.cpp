@@ -289,7 +289,9 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
       champ.Serialisateur->FormateurVersConteneur(c, AFormatter);
       const size_t debut = static_cast<size_t>(champ.Offset);
       const size_t taille = std::min(c.Octets.size(), static_cast<size_t>(champ.Serialisateur->TailleMemoire()));
-      std::memcpy(AConteneur.Octets.data() + debut, c.Octets.data(), std::min(taille, AConteneur.Octets.size() - debut));
+      // a field of a kind without bytes (a text) has none to copy
+      if (taille > 0)
+        std::memcpy(AConteneur.Octets.data() + debut, c.Octets.data(), std::min(taille, AConteneur.Octets.size() - debut));
       AConteneur.Elements.push_back(std::move(c));
     }
   }
