@@ -13,6 +13,7 @@
 using TCardinalDynArray = std::vector<uint32_t>;
 using TIntegerDynArray = std::vector<int32_t>;
 using TStringDynArray = std::vector<Chaine>;
+using TBooleanDynArray = std::vector<bool>;
 using TObjectDynArray = std::vector<TObject*>;
 using TClassDynArray = std::vector<TClass>;
 

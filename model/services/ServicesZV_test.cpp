@@ -4,18 +4,26 @@
 #include <gtest/gtest.h>
 
 #include "foundation/serial/Streams.h"
+#include "model/services/ServiceCP_FichierParametreUtilisateur.h"
+#include "model/services/ServiceCP_LettreEnvoyee.h"
 #include "model/services/ServiceCP_LettreType.h"
 #include "model/services/ServiceCP_LettreTypeServeur.h"
 #include "model/services/ServiceCP_SMSEnvoye.h"
 #include "model/services/ServiceCP_SMSType.h"
 #include "model/services/ServiceZV_AbsenceEleve.h"
+#include "model/services/ServiceZV_AdministreUtilisateur.h"
 #include "model/services/ServiceZV_Appel.h"
 #include "model/services/ServiceZV_Calendrier.h"
 #include "model/services/ServiceZV_Civilite.h"
 #include "model/services/ServiceZV_Classe.h"
 #include "model/services/ServiceZV_CopieGroupeUtilisateur.h"
 #include "model/services/ServiceZV_CopieUtilisateur.h"
+#include "model/services/ServiceZV_Cours.h"
+#include "model/services/ServiceZV_Cursus.h"
+#include "model/services/ServiceZV_DemandeReservation.h"
+#include "model/services/ServiceZV_DemiPension.h"
 #include "model/services/ServiceZV_DocumentJoint.h"
+#include "model/services/ServiceZV_Eleve.h"
 #include "model/services/ServiceZV_Etablissement.h"
 #include "model/services/ServiceZV_Famille.h"
 #include "model/services/ServiceZV_FormatImpression.h"
@@ -23,14 +31,25 @@
 #include "model/services/ServiceZV_Groupe.h"
 #include "model/services/ServiceZV_IncompatibiliteMatieres.h"
 #include "model/services/ServiceZV_JourFerie.h"
+#include "model/services/ServiceZV_LettreEnvoyee.h"
 #include "model/services/ServiceZV_LettreType.h"
+#include "model/services/ServiceZV_LibelleHeure.h"
 #include "model/services/ServiceZV_LienParente.h"
 #include "model/services/ServiceZV_Lieu.h"
 #include "model/services/ServiceZV_Matiere.h"
+#include "model/services/ServiceZV_MatiereCursus.h"
 #include "model/services/ServiceZV_ModaliteAdmission.h"
+#include "model/services/ServiceZV_ModeleCours.h"
+#include "model/services/ServiceZV_Module.h"
 #include "model/services/ServiceZV_Option.h"
+#include "model/services/ServiceZV_ParametresConfiguration.h"
+#include "model/services/ServiceZV_ParametresEtablissementEntete.h"
+#include "model/services/ServiceZV_ParametresStatutProfesseur.h"
+#include "model/services/ServiceZV_ParametresTaches.h"
+#include "model/services/ServiceZV_ParametresTemps.h"
 #include "model/services/ServiceZV_Partition.h"
 #include "model/services/ServiceZV_Pays.h"
+#include "model/services/ServiceZV_PointNet.h"
 #include "model/services/ServiceZV_Ponderation.h"
 #include "model/services/ServiceZV_Professeur.h"
 #include "model/services/ServiceZV_Profession.h"
@@ -47,9 +66,11 @@
 #include "model/services/ServiceZV_SMSType.h"
 #include "model/services/ServiceZV_Salle.h"
 #include "model/services/ServiceZV_Site.h"
+#include "model/services/ServiceZV_Situation.h"
 #include "model/services/ServiceZV_SousFamille.h"
 #include "model/services/ServiceZV_StatutProfesseur.h"
 #include "model/services/ServiceZV_TD.h"
+#include "model/services/ServiceZV_Tests.h"
 #include "model/services/ServiceZV_TypologieCours.h"
 #include "model/services/Service_FichierExterne.h"
 
@@ -125,6 +146,48 @@ TEST(ServicesZV, EachOperationSitsAtItsIndexOnTheWire) {
       {IServiceProgrammeContenu::DescriptionService(), 7, {{4, u"CreerXNouveaux"}, {9, u"SupprimerTableau"}}},
       {IServiceAbsenceEleve::DescriptionService(), 16, {{3, u"AjouterPeriodeAbsence"}, {18, u"SupprimerTableau"}}},
       {IServiceMatiere::DescriptionService(), 21, {{3, u"Creer"}, {22, u"Supprimer"}, {23, u"SupprimerTableau"}}},
+      {IServiceEleve::DescriptionService(), 53,
+       {{3, u"Creer"}, {4, u"InsererDansLaRessource"}, {39, u"ModifierReceptionSMSTableau"},
+        {47, u"Supprimer"}, {55, u"ModifierDestinataireEnvoiInfo"}}},
+      {IServiceCursus::DescriptionService(), 15, {{3, u"Creer"}, {8, u"DupliquerTableau"}, {17, u"Enlever"}}},
+      {IServiceModule::DescriptionService(), 10, {{3, u"Creer"}, {4, u"CreerAvecCode"}, {12, u"SupprimerTableau"}}},
+      {IServiceMatiereCursus::DescriptionService(), 20,
+       {{3, u"CreerLibelleMatiereCursus"}, {15, u"Supprimer"}, {22, u"EnleverTableauApportsCursus"}}},
+      {IServiceDemandeReservation::DescriptionService(), 13,
+       {{3, u"Creer"}, {9, u"SupprimerLienDuCours"}, {15, u"ModifierDomaine"}}},
+      {IServiceDemiPension::DescriptionService(), 11,
+       {{3, u"ModifierActivation"}, {7, u"ModifierGenresRessources"}, {13, u"ModifierPausePlace"}}},
+      {IServiceLettreEnvoyee::DescriptionService(), 6, {{3, u"ModifierLettreType"}, {8, u"SupprimerToutes"}}},
+      {IServiceLettreEnvoyeeServeur::DescriptionService(), 1, {{3, u"RecupererStreamFichier"}}},
+      {IServiceLettreEnvoyeeZV::DescriptionService(), 8,
+       {{8, u"SupprimerToutes"}, {9, u"Creer"}, {10, u"GererSuppressionCibleOuDestinataire"}}},
+      {IServiceParametresConfiguration::DescriptionService(), 11,
+       {{3, u"ModifierLienSelonAutresClasses"}, {12, u"SupprimerLesJournauxInutiles"},
+        {13, u"ModifierIndicatifSMSDefaut"}}},
+      {IServiceParametresEtablissementEntete::DescriptionService(), 16,
+       {{3, u"ModifierAffichageDuLogo"}, {10, u"ModifierTexte"}, {17, u"ModifierBitmapLogo"},
+        {18, u"ModifierInfosLogo"}}},
+      {IServiceParametresStatutProfesseur::DescriptionService(), 7,
+       {{3, u"ModifierNbMoisParDefaut"}, {9, u"ModifierMaxHSA"}}},
+      {IServiceParametresTaches::DescriptionService(), 7,
+       {{3, u"ModifierParametresExportAutoSQL"}, {5, u"ModifierParametresExportICAL"},
+        {9, u"ModifierParametresArchivageServeur"}}},
+      {IServiceParametresTemps::DescriptionService(), 4,
+       {{3, u"ModifierPremiereDate"}, {4, u"ModifierDomaineVerrouillage"}, {6, u"CloturerLesSemainesEcoulees"}}},
+      {IServiceModeleCours::DescriptionService(), 16,
+       {{3, u"Creer"}, {13, u"AjouterAdministre"}, {16, u"ModifierPlacement"}, {18, u"SupprimerTableau"}}},
+      {IServiceLibelleHeure::DescriptionService(), 6,
+       {{3, u"ModifierHoraire"}, {6, u"ModifierTableauHoraire"}, {8, u"ModifierTableauVisibleImpression"}}},
+      {IServicePointNet::DescriptionService(), 1, {{3, u"TraiterSaisiesNet"}}},
+      {IServiceSituation::DescriptionService(), 5, {{3, u"CreerSurModele"}, {7, u"SupprimerTableau"}}},
+      {IServiceTests::DescriptionService(), 2, {{3, u"VerifierBase"}, {4, u"EcrireInfosVerificationsBase"}}},
+      {IServiceFichierParametreUtilisateur::DescriptionService(), 2,
+       {{3, u"SupprimerFichierParametreUtilisateur"}, {4, u"SupprimerFichierParametreImpression"}}},
+      {IServiceAdministreUtilisateur::DescriptionService(), 1, {{3, u"Synchroniser"}}},
+      {IServiceCours::DescriptionService(), 54,
+       {{3, u"Creer"}, {13, u"ModifierProtection"}, {21, u"ModifierPlaceSurDomaine"}, {34, u"AjouterUneDisponibilite"},
+        {41, u"SupprimerTableau"}, {48, u"ModifierDomainesTableau"}, {50, u"CreerRelationCours"},
+        {56, u"ModifierAppelObligTableau"}}},
   };
   for (const Interface& c : cas) {
     SCOPED_TRACE(plat::ToUtf8(c.description.Nom));
@@ -162,14 +225,20 @@ TEST(ServicesZV, ADerivedServiceAnswersItsGuidAndItsParentsAndReachesItsParentsO
 }
 
 // Notes the method index of each call and answers nothing.
+// Given a list, runs each call on the list's proxy of the service, over
+// the call's bytes, as the executing side does.
 class TInvocateurNoteur : public TObjetInterfacable, public virtual IInvocateurService {
   ZV_INTERFACES(TObjetInterfacable, IInvocateurService)
  public:
-  TInvocateurNoteur() : TObjetInterfacable(true) {}
+  explicit TInvocateurNoteur(TListeProxiesServicesInvocables* AListe = nullptr)
+      : TObjetInterfacable(true), FListe(AListe) {}
   void Invoquer(const TGUID& AService, int32_t AIndice, int32_t, TMemoryStream* ADonnees) override {
     Services.push_back(AService);
     Indices.push_back(AIndice);
-    ADonnees->SetSize(0);
+    if (FListe)
+      FListe->ProxyDeService(AService)->InvoquerLocalement(AIndice, nullptr, ADonnees);
+    else
+      ADonnees->SetSize(0);
   }
   uint32_t GetTypeDeClient() override { return 4; }
   int32_t GetAutorisationsDeBase() override { return 0; }
@@ -177,6 +246,9 @@ class TInvocateurNoteur : public TObjetInterfacable, public virtual IInvocateurS
   TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
   std::vector<TGUID> Services;
   std::vector<int32_t> Indices;
+
+ private:
+  TListeProxiesServicesInvocables* FListe;
 };
 
 TEST(ServicesZV, ARemoteCallCarriesTheOperationsIndexInTheWholeInterface) {
@@ -199,6 +271,100 @@ TEST(ServicesZV, ARemoteCallCarriesTheOperationsIndexInTheWholeInterface) {
   }
   EXPECT_EQ(invocateur->Indices, (std::vector<int32_t>{16, 14}));
   ressources = nullptr;
+}
+
+// Serves the hour labels' visibility arrays and the whole letter head,
+// keeping what arrives.
+class TServiceLibelleHeureEssai : public TServiceInvocable, public TOperationsNonDisponibles<IServiceLibelleHeure> {
+  ZV_INTERFACES(TServiceInvocable, IServiceLibelleHeure)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  void ModifierTableauVisibleEcran(TCardinalDynArray APlaces, TBooleanDynArray ADebut, TBooleanDynArray AFin) override {
+    Places = std::move(APlaces);
+    Debut = std::move(ADebut);
+    Fin = std::move(AFin);
+  }
+  TCardinalDynArray Places;
+  TBooleanDynArray Debut, Fin;
+
+ protected:
+  void DefinirProxies() override {
+    DeclarerProxy(IServiceLibelleHeure::IID, TRef<IProxyServiceInvocable>(CreerProxyService<IServiceLibelleHeure>().get()),
+                  KVisibiliteTous);
+  }
+};
+class TServiceEnteteEssai : public TServiceInvocable,
+                            public TOperationsNonDisponibles<IServiceParametresEtablissementEntete> {
+  ZV_INTERFACES(TServiceInvocable, IServiceParametresEtablissementEntete)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  void ModifierInfosLogo(const TypeInfosLogo& AInfosLogo) override { Recu = AInfosLogo; }
+  TypeInfosLogo Recu;
+
+ protected:
+  void DefinirProxies() override {
+    DeclarerProxy(IServiceParametresEtablissementEntete::IID,
+                  TRef<IProxyServiceInvocable>(CreerProxyService<IServiceParametresEtablissementEntete>().get()),
+                  KVisibiliteTous);
+  }
+};
+
+// A proxy of I whose calls run, over bytes, on the list's service.
+template <class I>
+TRef<TProxyGeneriqueServiceInvocable> ProxyDistant(TListeProxiesServicesInvocables* AListe) {
+  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<I>();
+  p->SetService(I::IID);
+  p->SetInvocateur(TRef<IInvocateurService>(Creer<TInvocateurNoteur>(AListe)));
+  return p;
+}
+
+TEST(ServicesZV, BooleanArraysCrossTheWireOneByteAnElementAndReadBackAsSent) {
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  auto* service = Creer<TServiceLibelleHeureEssai>(liste.get());
+  TRef<TProxyGeneriqueServiceInvocable> p = ProxyDistant<IServiceLibelleHeure>(liste.get());
+  const TInfoMethodeServiceInvocable* m = p->ChercherInfoMethode(u"ModifierTableauVisibleEcran");
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->InfoParametres.size(), 3u);
+  EXPECT_EQ(m->InfoParametres[1].Serialisateur->Decrire(), SerialisateurTableauDynamique(SerialisateurRaw(1))->Decrire());
+  As<IServiceLibelleHeure>(p)->ModifierTableauVisibleEcran({3, 4, 5}, {true, false, true}, {false, false, true});
+  EXPECT_EQ(service->Places, (TCardinalDynArray{3, 4, 5}));
+  EXPECT_EQ(service->Debut, (TBooleanDynArray{true, false, true}));
+  EXPECT_EQ(service->Fin, (TBooleanDynArray{false, false, true}));
+  As<IServiceLibelleHeure>(p)->ModifierTableauVisibleEcran({}, {}, {});
+  EXPECT_TRUE(service->Places.empty() && service->Debut.empty() && service->Fin.empty());
+  p = nullptr;
+  liste->Vider();
+}
+
+TEST(ServicesZV, ARecordOfSettingsHoldingTextsCrossesTheWireFieldByField) {
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  auto* service = Creer<TServiceEnteteEssai>(liste.get());
+  TRef<TProxyGeneriqueServiceInvocable> p = ProxyDistant<IServiceParametresEtablissementEntete>(liste.get());
+  // 7 settings of 1 or 4 bytes, five lines of texts, flags, heights,
+  // styles and colours, two fonts, the alignment: 4-byte references for
+  // the texts.
+  const TRef<ISerialisateurParametre> s =
+      p->ChercherInfoMethode(u"ModifierInfosLogo")->InfoParametres.at(0).Serialisateur;
+  EXPECT_EQ(s->TailleMemoire(), 1 + 4 + 4 + 1 + 1 + 1 + 1 + 5 * 4 + 5 * 1 + 5 * 2 + 5 * 2 + 5 * 4 + 2 * 4 + 1);
+  ASSERT_TRUE(s->GetInfoSousParametreDeNom(u"Police"));
+  EXPECT_EQ(s->GetInfoSousParametreDeNom(u"Police")->Offset, 1 + 4 + 4 + 4 + 20 + 5 + 10 + 10 + 20);
+
+  TypeInfosLogo envoye;
+  envoye.AfficherLeLogo = true;
+  envoye.TailleR = 120;
+  envoye.TailleB = 40;
+  envoye.Texte = {u"Lycée du Parc", u"", u"1 rue des Écoles", u"", u"69006 Lyon"};
+  envoye.AutorisationTexte = {true, false, true, true, false};
+  envoye.Height = {12, 9, 9, 9, 10};
+  envoye.Couleur = {0, 0xFF, 0, 0x00FF00, -1};
+  envoye.Police = {u"Arial", u"Times New Roman"};
+  envoye.AlignementTexte = at_Droit;
+  As<IServiceParametresEtablissementEntete>(p)->ModifierInfosLogo(envoye);
+  EXPECT_TRUE(service->Recu == envoye);
+  EXPECT_EQ(service->Recu.Texte[4], u"69006 Lyon");
+  EXPECT_EQ(service->Recu.Police[1], u"Times New Roman");
+  p = nullptr;
+  liste->Vider();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 // Placement state.
 ZV_ENUMERE_ZV(EtatCours, EnEchec, Impose, Pose, APoser, NonPlacable)
+using TypeEnsembleEtatCours = TypeEnsemble<TypeEtatCours>;
 ZV_ENUMERE_ZV(GenreCompactabilite, NonIdentique, NonCompactable, NonEvaluable)
 using TypeEnsembleCompactabilite = TypeEnsemble<TypeGenreCompactabilite>;
 inline void EnsembleCompactabiliteToStr(const TypeEnsembleCompactabilite& AValeur, Chaine& ATexte) {
@@ -16,6 +17,13 @@ inline void EnsembleCompactabiliteToStr(const TypeEnsembleCompactabilite& AValeu
 // Splitting mode.
 ZV_ENUMERE_ZV(GenreFractionnement, NonFractionnable, SansSuperposition, Superposable)
 ZV_ENUMERE_ZV(ParenteCours, CoursPere, CoursFils, CoursSimple)
+// How a course spreads over its weeks: on fixed weeks, on any of its
+// potential weeks, or so with its lessons cumulable in one week (the
+// ordinal of CoursMobile, plus 1 for a superposable splitting).
+ZV_ENUMERE_ZV(MobiliteCours, Determine, Mobile, Cumulable)
+// The options of a course creation.
+ZV_ENUMERE_SANS_TEXTE_ZV(OptionOrdreCours, OOC_AutoriserCoursSansRessource)
+using TypeOptionsOrdreCours = TypeEnsemble<TypeOptionOrdreCours>;
 // A course of the base, or a local one.
 ZV_ENUMERE_SANS_TEXTE_ZV(Persistance, epBase, epLocale)
 ZV_ENUMERE_ZV(ProtectionAcces, AccesLibre, AccesProtege)

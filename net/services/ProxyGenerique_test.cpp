@@ -181,7 +181,8 @@ TEST(SerialisateursParametre, UnSerialisateurEcritEntierSeRelitAvecSesReglages) 
   DeclarerClassesSerialisateursParametre();
   for (const TRef<ISerialisateurParametre>& s :
        {SerialisateurRaw(6), SerialisateurString(), SerialisateurInterface(IResultat::IID),
-        SerialisateurTableauDynamique(SerialisateurTableauDynamique(SerialisateurRaw(2)))}) {
+        SerialisateurTableauDynamique(SerialisateurTableauDynamique(SerialisateurRaw(2))),
+        SerialisateurRecordParChamps({{u"Actif", SerialisateurRaw(1)}, {u"Nom", SerialisateurString()}})}) {
     auto* flux = Creer<TMemoryStream>();
     TBinaryFormatter* f = CreerFormatterPair(flux, true);
     f->SerialiserInterface(s.get(), &TFSComplet::Classe);
@@ -192,6 +193,45 @@ TEST(SerialisateursParametre, UnSerialisateurEcritEntierSeRelitAvecSesReglages) 
     EXPECT_EQ(lu->TailleMemoire(), s->TailleMemoire());
     Liberer(f);
   }
+}
+
+// A record whose fields are of their own kinds: laid out one after the
+// other, written as its fields one after the other, each in its kind, and
+// read back field by field.
+TEST(SerialisateursParametre, UnRecordParChampsEcritSesChampsChacunDansSonGenre) {
+  const TRef<ISerialisateurParametre> raw = SerialisateurRaw(1);
+  const TRef<ISerialisateurParametre> texte = SerialisateurString();
+  const TRef<ISerialisateurParametre> s = SerialisateurRecordParChamps({{u"Actif", raw}, {u"Nom", texte}});
+  EXPECT_EQ(s->TailleMemoire(), 5);
+  ASSERT_TRUE(s->GetInfoSousParametreDeNom(u"nom"));
+  EXPECT_EQ(s->GetInfoSousParametreDeNom(u"nom")->Offset, 1);
+
+  TConteneurParametre valeur;
+  valeur.Elements.resize(2);
+  valeur.Elements[0].Octets = {1};
+  valeur.Elements[1].Texte = u"Salle réservée";
+  auto* flux = Creer<TMemoryStream>();
+  TBinaryFormatter* f = CreerFormatterPair(flux, true);
+  s->ConteneurVersFormateur(valeur, f);
+  const std::string octets = flux->Octets();
+  Liberer(f);
+  flux = Creer<TMemoryStream>();
+  f = CreerFormatterPair(flux, true);
+  raw->ConteneurVersFormateur(valeur.Elements[0], f);
+  texte->ConteneurVersFormateur(valeur.Elements[1], f);
+  EXPECT_EQ(Hex(octets), Hex(flux->Octets()));
+  Liberer(f);
+
+  auto* relu = Creer<TMemoryStream>();
+  relu->Write(octets.data(), static_cast<int64_t>(octets.size()));
+  relu->SetPosition(0);
+  f = CreerFormatterPair(relu, true);
+  TConteneurParametre lu;
+  s->FormateurVersConteneur(lu, f);
+  ASSERT_EQ(lu.Elements.size(), 2u);
+  EXPECT_EQ(lu.Elements[0].Octets, std::vector<uint8_t>{1});
+  EXPECT_EQ(lu.Elements[1].Texte, u"Salle réservée");
+  Liberer(f);
 }
 
 TEST(SerialisateursParametre, UnRawEstSaTailleEtUneTailleNegativeEstRefusee) {

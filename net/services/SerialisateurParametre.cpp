@@ -263,6 +263,12 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
     return InfoParametreDeNom(FInfoChamps, ANom);
   }
   void ConteneurVersFormateur(const TConteneurParametre& AConteneur, IFormatter* AFormatter) override {
+    if (!FInfoChamps.empty() && AConteneur.Elements.size() == FInfoChamps.size()) {
+      // held field by field
+      for (size_t i = 0; i < FInfoChamps.size(); ++i)
+        FInfoChamps[i].Serialisateur->ConteneurVersFormateur(AConteneur.Elements[i], AFormatter);
+      return;
+    }
     for (const TInfoParametreServiceInvocable& champ : FInfoChamps) {
       TConteneurParametre c;
       c.Nom = champ.Nom;
@@ -276,13 +282,17 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   }
   void FormateurVersConteneur(TConteneurParametre& AConteneur, IFormatter* AFormatter) override {
     AConteneur.Octets.assign(static_cast<size_t>(FTaille), 0);
+    AConteneur.Elements.clear();
     for (const TInfoParametreServiceInvocable& champ : FInfoChamps) {
       TConteneurParametre c;
       c.Nom = champ.Nom;
       champ.Serialisateur->FormateurVersConteneur(c, AFormatter);
       const size_t debut = static_cast<size_t>(champ.Offset);
       const size_t taille = std::min(c.Octets.size(), static_cast<size_t>(champ.Serialisateur->TailleMemoire()));
-      std::memcpy(AConteneur.Octets.data() + debut, c.Octets.data(), std::min(taille, AConteneur.Octets.size() - debut));
+      // a field of a kind without bytes (a text) has none to copy
+      if (taille > 0)
+        std::memcpy(AConteneur.Octets.data() + debut, c.Octets.data(), std::min(taille, AConteneur.Octets.size() - debut));
+      AConteneur.Elements.push_back(std::move(c));
     }
   }
   int32_t TailleMemoire() override { return FTaille; }
@@ -628,6 +638,15 @@ TRef<ISerialisateurParametre> SerialisateurRecord(int32_t ATaille, const std::ve
     champs.push_back({AChamps[i].Nom, AChamps[i].Offset, 0, SerialisateurRaw(fin - AChamps[i].Offset)});
   }
   return Creer<TSerialisateurParametreRecord>(ATaille, std::move(champs));
+}
+TRef<ISerialisateurParametre> SerialisateurRecordParChamps(const std::vector<TChampRecordSerialise>& AChamps) {
+  TListeInfoParametres champs;
+  int32_t taille = 0;
+  for (const TChampRecordSerialise& c : AChamps) {
+    champs.push_back({c.Nom, taille, 0, c.Serialisateur});
+    taille += c.Serialisateur->TailleMemoire();
+  }
+  return Creer<TSerialisateurParametreRecord>(taille, std::move(champs));
 }
 TRef<ISerialisateurParametre> SerialisateurNumeroArticle(TXiClientServeur_* ATable) {
   return Creer<TSerialisateurNumeroArticle>(ATable);

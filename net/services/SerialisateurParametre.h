@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "foundation/object/Serialisable.h"
 #include "foundation/object/TObjetInterfacable.h"
@@ -134,6 +135,15 @@ struct TChampRecord {
   int32_t Offset;
 };
 TRef<ISerialisateurParametre> SerialisateurRecord(int32_t ATaille, const std::vector<TChampRecord>& AChamps);
+// A record whose fields are each of its own kind (texts, arrays...), laid
+// out one after the other by their sizes in the argument layout. Its value
+// is held field by field (the container's Elements, one per field in
+// order); a container holding only bytes is read as the raw layout.
+struct TChampRecordSerialise {
+  Chaine Nom;
+  TRef<ISerialisateurParametre> Serialisateur;
+};
+TRef<ISerialisateurParametre> SerialisateurRecordParChamps(const std::vector<TChampRecordSerialise>& AChamps);
 // An article number that travels as the article's ident in the table (the
 // table named by its net table's name, found again on the reading side in
 // the serialisation context).
@@ -190,9 +200,19 @@ struct TTypeService {
 // the record takes over the texts of the image the article serialiser made.
 // An image that no article serialiser made (raw bytes from a peer) is
 // refused: it would hold addresses of the peer.
+// A record that travels field by field, each field in its own kind (a
+// record of settings holding texts, not an article): its fields are
+// described (BOOST_DESCRIBE_STRUCT) and it is declared so with
+// ZV_PARAMETRE_PAR_CHAMPS(T), once, where the service that takes it is.
+template <class T>
+inline constexpr bool ParametreParChamps = false;
+#define ZV_PARAMETRE_PAR_CHAMPS(T) \
+  template <>                      \
+  inline constexpr bool ParametreParChamps<T> = true;
+
 template <class T>
 struct TTypeService<T, std::enable_if_t<boost::describe::has_describe_members<T>::value &&
-                                        !std::is_trivially_copyable_v<T>>> {
+                                        !std::is_trivially_copyable_v<T> && !ParametreParChamps<T>>> {
   static TRef<ISerialisateurParametre> Serialisateur() { return SerialisateurRaw(sizeof(T)); }
   static void Vers(const T& AValeur, TConteneurParametre& AConteneur) {
     AConteneur.Octets.resize(sizeof(T));
@@ -204,6 +224,37 @@ struct TTypeService<T, std::enable_if_t<boost::describe::has_describe_members<T>
     AConteneur.ImageArticle = false;
     std::destroy_at(&AValeur);
     std::memcpy(static_cast<void*>(&AValeur), AConteneur.Octets.data(), sizeof(T));
+  }
+};
+
+template <class T>
+struct TTypeService<T, std::enable_if_t<ParametreParChamps<T>>> {
+  using Champs = boost::describe::describe_members<T, boost::describe::mod_public>;
+  template <class D>
+  using TypeChamp = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
+  static TRef<ISerialisateurParametre> Serialisateur() {
+    std::vector<TChampRecordSerialise> champs;
+    boost::mp11::mp_for_each<Champs>([&](auto D) {
+      champs.push_back({plat::FromUtf8(D.name), TTypeService<TypeChamp<decltype(D)>>::Serialisateur()});
+    });
+    return SerialisateurRecordParChamps(champs);
+  }
+  static void Vers(const T& AValeur, TConteneurParametre& AConteneur) {
+    AConteneur.Octets.clear();
+    AConteneur.Elements.clear();
+    boost::mp11::mp_for_each<Champs>([&](auto D) {
+      AConteneur.Elements.emplace_back();
+      TTypeService<TypeChamp<decltype(D)>>::Vers(AValeur.*D.pointer, AConteneur.Elements.back());
+    });
+  }
+  static void Depuis(const TConteneurParametre& AConteneur, T& AValeur) {
+    AValeur = T{};
+    size_t i = 0;
+    boost::mp11::mp_for_each<Champs>([&](auto D) {
+      if (i < AConteneur.Elements.size())
+        TTypeService<TypeChamp<decltype(D)>>::Depuis(AConteneur.Elements[i], AValeur.*D.pointer);
+      ++i;
+    });
   }
 };
 
@@ -260,6 +311,25 @@ struct TTypeService<std::array<E, N>> {
   static void Depuis(const TConteneurParametre& AConteneur, std::array<E, N>& AValeur) {
     for (size_t i = 0; i < N; ++i)
       if (i < AConteneur.Elements.size()) TTypeService<E>::Depuis(AConteneur.Elements[i], AValeur[i]);
+  }
+};
+
+// A dynamic array of Booleans: a count and one byte per element (0 or 1),
+// as any array of one-byte values.
+template <>
+struct TTypeService<std::vector<bool>> {
+  static TRef<ISerialisateurParametre> Serialisateur() {
+    return SerialisateurTableauDynamique(TTypeService<bool>::Serialisateur());
+  }
+  static void Vers(const std::vector<bool>& AValeur, TConteneurParametre& AConteneur) {
+    AConteneur.Elements.assign(AValeur.size(), {});
+    for (size_t i = 0; i < AValeur.size(); ++i) TTypeService<bool>::Vers(AValeur[i], AConteneur.Elements[i]);
+  }
+  static void Depuis(const TConteneurParametre& AConteneur, std::vector<bool>& AValeur) {
+    AValeur.assign(AConteneur.Elements.size(), false);
+    // any byte other than 0 reads as True
+    for (size_t i = 0; i < AValeur.size(); ++i)
+      AValeur[i] = !AConteneur.Elements[i].Octets.empty() && AConteneur.Elements[i].Octets[0] != 0;
   }
 };
 

@@ -31,8 +31,6 @@
 
 class TRequetesRessources;
 
-using TypeEnsembleEtatCours = TypeEnsemble<TypeEtatCours>;
-
 // The six genres of resources.
 inline constexpr TypeListeGenreRessource KTousGenresRessources{
     TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
