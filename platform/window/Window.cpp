@@ -21,7 +21,17 @@ Color SystemColour(SystemColor c) {
   return 0;
 }
 
+namespace {
+std::map<SystemMetric, int32_t>& ChangedMetrics() {
+  static std::map<SystemMetric, int32_t> changed;
+  return changed;
+}
+}  // namespace
+
+void SetSystemMetricValue(SystemMetric m, int32_t value) { ChangedMetrics()[m] = value; }
+
 int32_t SystemMetricValue(SystemMetric m) {
+  if (auto i = ChangedMetrics().find(m); i != ChangedMetrics().end()) return i->second;
   switch (m) {
     case SystemMetric::kScrollBarWidth: return 17;
     case SystemMetric::kHintPause: return 500;

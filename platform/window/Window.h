@@ -126,6 +126,9 @@ enum class SystemMetric { kScrollBarWidth, kHintPause, kHintShortPause, kHintHid
                           kTooltipAnimation };
 Color SystemColour(SystemColor c);
 int32_t SystemMetricValue(SystemMetric m);
+// Changes a system setting for the whole process (what a program switches
+// off for a while, such as the menu animation).
+void SetSystemMetricValue(SystemMetric m, int32_t value);
 Font MenuFont();
 
 // An in-process clipboard of texts.

@@ -160,6 +160,11 @@ class TWinControl : public TControl {
   // The window system of the window; nil without a window.
   plat::WindowSystem* Fenetres() const { return FFenetres; }
 
+ protected:
+  // Styles the window is created with, besides child and visible (a popup
+  // window asks for its own).
+  virtual uint32_t StyleFenetre() const { return 0; }
+
  private:
   friend class TControl;
   std::vector<TControl*> FControls;  // not owned
