@@ -22,7 +22,6 @@
 #include "ui/base/Menus.h"
 #include "ui/habillage/UtilitairesCouleur.h"
 
-using TNotifyEvent = std::function<void(TObject* ASender)>;
 using TypeFunctionQueryText = std::function<void(TObject* ASender, Chaine& AResultat)>;
 using TypeFunctionQueryColor = std::function<void(TObject* ASender, TColor& AResultat)>;
 using TypeFunctionQueryFontStyle = std::function<void(TObject* ASender, uint8_t& AResultat)>;
