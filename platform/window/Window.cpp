@@ -392,6 +392,7 @@ intptr_t WindowSystem::ClientParam(const Window* w, Point p) const {
 }
 
 WindowSystem::Window* WindowSystem::MouseTarget(Point p, uint32_t msg) {
+  cursorPos_ = p;
   const WindowId under = WindowFromPoint(p);
   if (under != hover_) {
     const WindowId old = hover_;

@@ -227,6 +227,7 @@ void TFenetreMenu::WndProc(TMessage& AMessage) {
     case plat::kWmMouseMove:
     case plat::kWmLButtonDown:
     case plat::kWmLButtonUp:
+    case plat::kWmRButtonDown:
     case plat::kWmRButtonUp: {
       const plat::Point client = plat::ParamPoint(AMessage.LParam);
       const plat::Rect ici = Fenetres()->ScreenBounds(Handle());
@@ -235,7 +236,8 @@ void TFenetreMenu::WndProc(TMessage& AMessage) {
       for (TFenetreMenu* f = this; f; f = f->SousMenu())
         if (f->Fenetres()->ScreenBounds(f->Handle()).Contains(p.X, p.Y)) sous = f;
       if (!sous) {
-        if (AMessage.Msg == plat::kWmLButtonDown) FMenu.Fermer();  // this window is freed
+        if (AMessage.Msg == plat::kWmLButtonDown || AMessage.Msg == plat::kWmRButtonDown)
+          FMenu.Fermer();  // this window is freed
         return;
       }
       const plat::Rect r = sous->Fenetres()->ScreenBounds(sous->Handle());

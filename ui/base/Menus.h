@@ -17,7 +17,8 @@
 // item under it, a release on an item opens its sub-menu to its right or
 // chooses it (its `OnClick` runs once the menus are closed); Up and Down
 // move the selection (separators skipped), Right opens, Left closes a
-// sub-menu, Enter chooses, Escape closes the deepest menu.
+// sub-menu, Enter chooses, Escape closes the deepest menu. A press of either button
+// outside every open menu window closes the menu.
 //
 // Thread contract: main thread only.
 #pragma once

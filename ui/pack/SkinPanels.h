@@ -85,6 +85,8 @@ class TbsSkinMonthCalendar : public TbsSkinPanel {
   bool BoldDays = false;
   TbsDaysOfWeek FirstDayOfWeek = bsSunday;
   TNotifyEvent OnNumberClick;
+  // A change of the date made in the calendar's own controls.
+  TNotifyEvent OnClick;
   // Shows the date again.
   virtual void UpdateCalendar() { Invalidate(); }
 
