@@ -203,9 +203,13 @@ class TControlePeint : public TBase {
  protected:
   void PaintWindow(plat::Canvas& ADC) override {
     FCanvas = &ADC;
+    // A context without its own engine draws with the toolkit's.
+    plat::FontEngine* moteur = ADC.Engine;
+    if (!moteur) ADC.Engine = &MoteurPolices();
     ADC.Save();
     Paint();
     ADC.Restore();
+    ADC.Engine = moteur;
     FCanvas = nullptr;
   }
   virtual void Paint() {}

@@ -194,7 +194,6 @@ void TFenetreMenu::Deplacer(int32_t ASens) {
 
 void TFenetreMenu::Paint() {
   plat::Canvas& c = *Canvas();
-  if (!c.Engine) c.Engine = &MoteurPolices();
   for (int32_t i = 0; i < static_cast<int32_t>(FPlaces.size()); ++i) {
     const TPlace& p = FPlaces[static_cast<size_t>(i)];
     const bool choisi = i == FSelection;

@@ -83,6 +83,9 @@ void TbsSkinEdit::SuivreCurseur() {
   while (FDecalage < caret &&
          Largeur(Font, t.substr(static_cast<size_t>(FDecalage), static_cast<size_t>(caret - FDecalage))) > largeur)
     ++FDecalage;
+  // Back to the left while what follows still fits (a shorter text, a
+  // wider edit).
+  while (FDecalage > 0 && Largeur(Font, t.substr(static_cast<size_t>(FDecalage - 1))) <= largeur) --FDecalage;
 }
 
 void TbsSkinEdit::DessinerTexte(plat::Canvas& ACanvas, plat::Rect AZone, const plat::Font& APolice) {
