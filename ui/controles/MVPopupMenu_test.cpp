@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/testing/BureauTest.h"
+
 namespace {
 
 constexpr uint32_t KBas = 0x28, KEntree = 0x0D, KEchap = 0x1B;
 
-class MenusMV : public ::testing::Test {
+class MenusMV : public TBureauTest {
  protected:
-  MenusMV() { ChoisirMoteurPolices(&plat::FixedMetricsFont::BlockGlyphs()); }
-  ~MenusMV() override {
-    ChoisirMoteurPolices(nullptr);
-    plat::SetSystemMetricValue(plat::SystemMetric::kMenuAnimation, 0);
-  }
+  ~MenusMV() override { plat::SetSystemMetricValue(plat::SystemMetric::kMenuAnimation, 0); }
   // The item drawn alone on a white picture of 100 x 21, not the first
   // of its menu; the texts written.
   plat::Bitmap Dessiner(TMVPopupMenu& m, TMenuItem& i, bool selectionne, std::vector<plat::TextRun>* textes = nullptr) {
@@ -22,8 +20,6 @@ class MenusMV : public ::testing::Test {
     if (textes) *textes = c.Texts();
     return b;
   }
-  plat::EventLoop boucle;
-  plat::HeadlessDesktop bureau{boucle};
 };
 
 TEST_F(MenusMV, ValeursALaCreation) {

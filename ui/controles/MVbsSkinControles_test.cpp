@@ -4,13 +4,12 @@
 
 #include "platform/text/FormatSettings.h"
 #include "ui/habillage/MVbsSkinData.h"
+#include "ui/testing/BureauTest.h"
 
 namespace {
 
-class Enveloppes : public ::testing::Test {
+class Enveloppes : public TBureauTest {
  protected:
-  Enveloppes() { ChoisirMoteurPolices(&plat::FixedMetricsFont::BlockGlyphs()); }
-  ~Enveloppes() override { ChoisirMoteurPolices(nullptr); }
 
   // A control as a top-level window of the desktop at (x, y).
   template <class T>
@@ -39,11 +38,6 @@ class Enveloppes : public ::testing::Test {
       if (m.Items.Items(i)->Caption == legende) return *m.Items.Items(i);
     throw std::runtime_error("no item");
   }
-  void Taper(const Chaine& t) {
-    for (char16_t c : t) bureau.Character(c);
-  }
-  plat::EventLoop boucle;
-  plat::HeadlessDesktop bureau{boucle};
 };
 
 TEST_F(Enveloppes, MenuContextuelDeLEdit) {

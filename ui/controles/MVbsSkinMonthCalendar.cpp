@@ -353,24 +353,19 @@ void TMVbsSkinMonthCalendar::DessinerJours(plat::Canvas& ACanvas) {
   ACanvas.Restore();
 }
 
-void TMVbsSkinMonthCalendar::Paint() {
-  if (Width <= 0 || Height <= 0 || !Canvas()) return;
-  TBitmap b;
-  b.SetSize(Width, Height);
-  if (const TbsObjetSkin* o = SkinObjet())
-    CreateControlSkinImage(b, *o);
-  else
-    CreateControlDefaultImage(b);
-  TCanvas c(b.Image);
-  DessinerJours(c);
+void TMVbsSkinMonthCalendar::DessinerContenu(plat::Canvas& ACanvas) {
+  DessinerJours(ACanvas);
   // The band, the combo and the spin without windows of their own are
   // drawn with the calendar.
   if (!FBande->HandleAllocated()) {
-    PeindreEnfant(c, *FBande, FBande->Left, FBande->Top);
+    PeindreEnfant(ACanvas, *FBande, FBande->Left, FBande->Top);
     for (TControl* enfant : {static_cast<TControl*>(FComboMois.get()), static_cast<TControl*>(FSpinAnnee.get())})
-      PeindreEnfant(c, *enfant, FBande->Left + enfant->Left, FBande->Top + enfant->Top);
+      PeindreEnfant(ACanvas, *enfant, FBande->Left + enfant->Left, FBande->Top + enfant->Top);
   }
-  Canvas()->Draw(0, 0, b.Image);
+}
+
+void TMVbsSkinMonthCalendar::Paint() {
+  TSkinnable::Paint();
   FComboMois->Invalidate();
   FSpinAnnee->Invalidate();
 }

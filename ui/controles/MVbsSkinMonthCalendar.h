@@ -71,7 +71,9 @@ class TMVbsSkinMonthCalendar : public TSkinnable<TbsSkinMonthCalendar, TMVBSCust
 
  protected:
   void SetControlRegion() override {}
+  // The pack's painting, then the combo and the spin repainted.
   void Paint() override;
+  void DessinerContenu(plat::Canvas& ACanvas) override;
   void Layout();
   // Rebuilds the months offered for the date's year; whether they changed.
   bool ReconstruireMois();

@@ -3,21 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/FormatSettings.h"
+#include "ui/testing/BureauTest.h"
 
 namespace {
 
 TDate D(int a, int m, int j) { return plat::EncodeDate(a, m, j); }
 
-class Calendrier : public ::testing::Test {
+class Calendrier : public TBureauTest {
  protected:
-  Calendrier() {
-    ChoisirMoteurPolices(&plat::FixedMetricsFont::BlockGlyphs());
-    ChoisirAujourdhuiCalendrier([] { return D(2026, 6, 10); });
-  }
-  ~Calendrier() override {
-    ChoisirAujourdhuiCalendrier(nullptr);
-    ChoisirMoteurPolices(nullptr);
-  }
+  Calendrier() { ChoisirAujourdhuiCalendrier([] { return D(2026, 6, 10); }); }
+  ~Calendrier() override { ChoisirAujourdhuiCalendrier(nullptr); }
   // A click at the centre of a day's cell.
   void CliquerJour(TMVbsSkinMonthCalendar& c, int32_t jour) {
     const plat::Rect r = c.RectJour(jour), b = bureau.ScreenBounds(c.Handle());
@@ -28,8 +23,6 @@ class Calendrier : public ::testing::Test {
     for (const TbsItemCombo& i : c.ComboMois().Items) m.push_back(i.Texte);
     return m;
   }
-  plat::EventLoop boucle;
-  plat::HeadlessDesktop bureau{boucle};
 };
 
 TEST_F(Calendrier, ValeursALaCreation) {

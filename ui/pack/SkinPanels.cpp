@@ -128,5 +128,7 @@ void TbsSkinMonthCalendar::Paint() {
     CreateControlSkinImage(b, *o);
   else
     CreateControlDefaultImage(b);
+  TCanvas c(b.Image);
+  DessinerContenu(c);
   Canvas()->Draw(0, 0, b.Image);
 }

@@ -94,6 +94,9 @@ class TbsSkinMonthCalendar : public TbsSkinPanel {
   // The background on a bitmap of the calendar's size.
   virtual void CreateControlDefaultImage(TBitmap& ABitmap);
   virtual void CreateControlSkinImage(TBitmap& ABitmap, const TbsObjetSkin& AObjet);
+  // What a kind of calendar draws over that background, on the bitmap.
+  virtual void DessinerContenu(plat::Canvas& ACanvas) {}
+  // The background, then the content, on a bitmap copied to the screen.
   void Paint() override;
   TDate FDate;
 };
