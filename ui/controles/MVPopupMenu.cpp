@@ -135,6 +135,10 @@ TMVPopupMenu::TMVPopupMenu() : BarColor(plat::SystemColour(plat::SystemColor::kB
   FDessin = [this](TMenuItem& i, plat::Canvas& c, const plat::Rect& r, bool s) { DessinerItem(i, c, r, s); };
 }
 
+TMVPopupMenu::~TMVPopupMenu() {
+  if (FAnimationARetablir) plat::SetSystemMetricValue(plat::SystemMetric::kMenuAnimation, 1);
+}
+
 void TMVPopupMenu::SetMenuAnimation(const TMenuAnimations& AValeur) {
   if (AValeur == TMenuAnimations{maNone}) TPopupMenu::SetMenuAnimation(AValeur);
 }

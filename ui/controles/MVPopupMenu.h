@@ -58,6 +58,8 @@ const TImageList& ImagesCoches();
 class TMVPopupMenu : public TPopupMenu {
  public:
   TMVPopupMenu();
+  // A menu freed while open gives the system's menu animation back.
+  ~TMVPopupMenu() override;
   int32_t MenuItemHeight = 21, SeparatorHeight = 21;
   TColor BarColor;
   int32_t BarWidth = 20;

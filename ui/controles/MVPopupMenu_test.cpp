@@ -139,6 +139,14 @@ TEST_F(MenusMV, PopupClavierAnimationEtFermeture) {
   EXPECT_FALSE(m->Ouvert());
   EXPECT_EQ(evenements, (std::vector<std::string>{"avant", "ferme", "deux"}));
   EXPECT_EQ(plat::SystemMetricValue(plat::SystemMetric::kMenuAnimation), 1);
+  {
+    TPossede<TMVPopupMenu> autre = CreerPossede<TMVPopupMenu>();
+    autre->Fenetres = &bureau;
+    autre->Items.Add(u"Un", [] {});
+    autre->Popup(10, 10);
+    EXPECT_EQ(plat::SystemMetricValue(plat::SystemMetric::kMenuAnimation), 0);
+  }  // freed while open
+  EXPECT_EQ(plat::SystemMetricValue(plat::SystemMetric::kMenuAnimation), 1);
 
   // The mouse: a release on an item chooses it; Escape closes.
   evenements.clear();
