@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "platform/text/Text.h"
-#include "ui/bsCalendar.h"
+#include "ui/pack/bsCalendar.h"
 #include "platform/time/DateTime.h"
 
 // A set of product days in one byte: bit d for day d (bit 0 always clear).

@@ -1,11 +1,11 @@
-// Golden pictures of the toolkit's drawing, in ui/testdata/golden/.
+// Golden pictures of the toolkit's drawing, in ui/testdata/golden/
+// (ui/testing/Goldens.h).
 //
-// The block-glyph golden must match exactly. The FreeType golden may differ
-// by at most 8 levels a channel on at most 0.2 % of its pixels, and its
-// sidecar (.txt) records the SHA-256 of the font file and FreeType's version
-// it was drawn with: a mismatch fails and says which changed. A failure
-// writes <name>.actual.png and <name>.diff.png into the working directory;
-// ZV_ECRIRE_GOLDENS=1 (scripts/goldens.sh) writes the goldens again.
+// The block-glyph goldens must match exactly. The FreeType goldens may
+// differ by at most 8 levels a channel on at most 0.2 % of their pixels,
+// and the sidecar (freetype.txt) records the SHA-256 of the font file and
+// FreeType's version they were drawn with: a mismatch fails and says which
+// changed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,57 +20,10 @@
 #include "ui/dessin/OutilsDessin.h"
 #include "ui/dessin/PanelsQrT.h"
 #include "ui/habillage/MVbsSkinData.h"
+#include "ui/testing/Goldens.h"
 #include "ui/testing/Sha256.h"
 
 namespace {
-
-const std::filesystem::path KDossier = std::filesystem::path(ZV_SOURCE_DIR) / "ui/testdata/golden";
-
-bool Ecrire() {
-  const char* e = std::getenv("ZV_ECRIRE_GOLDENS");
-  return e && std::string(e) == "1";
-}
-
-std::string Lire(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void Poser(const std::filesystem::path& p, const std::string& octets) { std::ofstream(p, std::ios::binary) << octets; }
-
-// Compares with the golden: the number of pixels that differ and the
-// largest difference of a channel; writes actual and diff pictures when
-// they differ beyond what is allowed.
-void Comparer(const std::string& nom, const plat::Bitmap& actuel, int32_t ecartMax, double partMax) {
-  const std::filesystem::path p = KDossier / (nom + ".png");
-  if (Ecrire()) Poser(p, plat::WritePng({actuel, {}}));
-  plat::Image golden;
-  std::string erreur;
-  ASSERT_TRUE(plat::ReadPng(Lire(p), golden, 1 << 22, &erreur)) << p << ": " << erreur;
-  ASSERT_EQ(golden.Pixels.Width(), actuel.Width());
-  ASSERT_EQ(golden.Pixels.Height(), actuel.Height());
-  plat::Bitmap diff(actuel.Width(), actuel.Height(), 0xFFFFFF);
-  int64_t differents = 0;
-  int32_t ecart = 0;
-  for (int32_t y = 0; y < actuel.Height(); ++y)
-    for (int32_t x = 0; x < actuel.Width(); ++x) {
-      const plat::Color a = actuel.Pixel(x, y), g = golden.Pixels.Pixel(x, y);
-      if (a == g) continue;
-      ++differents;
-      for (int s : {0, 8, 16}) ecart = std::max(ecart, std::abs(static_cast<int32_t>((a >> s) & 0xFF) - static_cast<int32_t>((g >> s) & 0xFF)));
-      diff.SetPixel(x, y, 0x0000FF);
-    }
-  const int64_t permis = static_cast<int64_t>(partMax * actuel.Width() * actuel.Height());
-  if (differents > permis || ecart > ecartMax) {
-    Poser(nom + ".actual.png", plat::WritePng({actuel, {}}));
-    Poser(nom + ".diff.png", plat::WritePng({diff, {}}));
-    ADD_FAILURE() << nom << ": " << differents << " pixels differ (at most " << permis << " allowed), by up to " << ecart
-                  << " levels (at most " << ecartMax << "); see " << std::filesystem::absolute(nom + ".actual.png")
-                  << " and " << nom << ".diff.png";
-  }
-}
 
 // Gradients, regions, hatching, a dotted frame and block-glyph texts.
 plat::Bitmap DessinBlocs() {
@@ -107,17 +60,17 @@ plat::Bitmap DessinBlocs() {
   return b->Image;
 }
 
-TEST(Goldens, BlocsExacts) { Comparer("blocs", DessinBlocs(), 0, 0.0); }
+TEST(Goldens, BlocsExacts) { ComparerGolden("blocs", DessinBlocs(), 0, 0.0); }
 
 TEST(Goldens, TexteFreeTypeArial8) {
   plat::FreeTypeFont& f = plat::FreeTypeFont::Shared();
   plat::Font arial;
   const std::string fichier = f.FontFile(arial);
   ASSERT_FALSE(fichier.empty()) << "no font file for Arial (fonts-liberation2)";
-  const std::string empreinte = "police " + Sha256Hex(Lire(fichier)) + "\nfreetype " + f.Version() + "\n";
-  const std::filesystem::path sidecar = KDossier / "freetype.txt";
-  if (Ecrire()) Poser(sidecar, empreinte);
-  const std::string attendue = Lire(sidecar);
+  const std::string empreinte = "police " + Sha256Hex(LireFichier(fichier)) + "\nfreetype " + f.Version() + "\n";
+  const std::filesystem::path sidecar = DossierGoldens() / "freetype.txt";
+  if (EcrireGoldens()) PoserFichier(sidecar, empreinte);
+  const std::string attendue = LireFichier(sidecar);
   auto ligne = [](const std::string& s, const std::string& cle) {
     const size_t p = s.find(cle + " ");
     return p == std::string::npos ? std::string() : s.substr(p, s.find('\n', p) - p);
@@ -135,7 +88,7 @@ TEST(Goldens, TexteFreeTypeArial8) {
   c.DrawText(bloc, u"Un texte coupé aux blancs dans son rectangle", plat::kDtWordBreak);
   plat::Rect prefixe{10, 72, 190, 90};
   c.DrawText(prefixe, u"&Fichier && Édition", plat::kDtLeft | plat::kDtSingleLine);
-  Comparer("freetype-arial8", b, 8, 0.002);
+  ComparerGolden("freetype-arial8", b, 8, 0.002);
 }
 
 // A rounded panel with a border, on the headless desktop: its window's
@@ -159,7 +112,7 @@ TEST(Goldens, PanneauArrondiBordeExact) {
   for (int32_t y = 0; y < 40; ++y)
     for (int32_t x = 0; x < 64; ++x)
       if (!forme.Contains(x, y)) image.SetPixel(x, y, 0x3C3C3C);
-  Comparer("panneau-arrondi", image, 0, 0.0);
+  ComparerGolden("panneau-arrondi", image, 0, 0.0);
 }
 
 TQrTPanel* PanneauDeuxBiseaux(TPossede<TQrTPanel>& p, const Chaine& ACaption) {
@@ -184,7 +137,7 @@ TEST(Goldens, QrTPanelDeuxBiseauxExact) {
   plat::Canvas c(image);
   c.Engine = &plat::FixedMetricsFont::BlockGlyphs();
   p->Perform(WM_PAINT, reinterpret_cast<intptr_t>(&c), 0);
-  Comparer("qrtpanel-biseaux", image, 0, 0.0);
+  ComparerGolden("qrtpanel-biseaux", image, 0, 0.0);
 }
 
 // The skin's button picture, drawn in "Olive", recoloured into "Iris".
@@ -194,7 +147,7 @@ TEST(Goldens, ImageDeSkinRecoloreeExacte) {
   s.SetSkinJeuxCouleurs(JeuCouleursOlive());
   s.SetSkinJeuxCouleurs(JeuCouleursMV(JCMV_IRIS));
   ASSERT_NE(s.ActivePicture(u"Bouton"), nullptr);
-  Comparer("skin-bouton-iris", s.ActivePicture(u"Bouton")->Image, 0, 0.0);
+  ComparerGolden("skin-bouton-iris", s.ActivePicture(u"Bouton")->Image, 0, 0.0);
 }
 
 TEST(Goldens, LegendeDePanneauFreeType) {
@@ -207,7 +160,7 @@ TEST(Goldens, LegendeDePanneauFreeType) {
   plat::Canvas c(image);
   c.Engine = &f;
   p->Perform(WM_PAINT, reinterpret_cast<intptr_t>(&c), 0);
-  Comparer("freetype-legende-panneau", image, 8, 0.002);
+  ComparerGolden("freetype-legende-panneau", image, 8, 0.002);
 }
 
 }  // namespace

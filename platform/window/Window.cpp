@@ -21,7 +21,17 @@ Color SystemColour(SystemColor c) {
   return 0;
 }
 
+namespace {
+std::map<SystemMetric, int32_t>& ChangedMetrics() {
+  static std::map<SystemMetric, int32_t> changed;
+  return changed;
+}
+}  // namespace
+
+void SetSystemMetricValue(SystemMetric m, int32_t value) { ChangedMetrics()[m] = value; }
+
 int32_t SystemMetricValue(SystemMetric m) {
+  if (auto i = ChangedMetrics().find(m); i != ChangedMetrics().end()) return i->second;
   switch (m) {
     case SystemMetric::kScrollBarWidth: return 17;
     case SystemMetric::kHintPause: return 500;
@@ -382,6 +392,7 @@ intptr_t WindowSystem::ClientParam(const Window* w, Point p) const {
 }
 
 WindowSystem::Window* WindowSystem::MouseTarget(Point p, uint32_t msg) {
+  cursorPos_ = p;
   const WindowId under = WindowFromPoint(p);
   if (under != hover_) {
     const WindowId old = hover_;

@@ -126,6 +126,9 @@ enum class SystemMetric { kScrollBarWidth, kHintPause, kHintShortPause, kHintHid
                           kTooltipAnimation };
 Color SystemColour(SystemColor c);
 int32_t SystemMetricValue(SystemMetric m);
+// Changes a system setting for the whole process (what a program switches
+// off for a while, such as the menu animation).
+void SetSystemMetricValue(SystemMetric m, int32_t value);
 Font MenuFont();
 
 // An in-process clipboard of texts.
@@ -195,6 +198,8 @@ class WindowSystem {
   std::shared_ptr<const IconEntry> CursorImage(int32_t handle) const;
   void SetCursor(int32_t handle) { cursor_ = handle; }
   int32_t CurrentCursor() const { return cursor_; }
+  // Where the mouse was last, on the desktop.
+  Point CursorPos() const { return cursorPos_; }
 
   Clipboard& TheClipboard() { return clipboard_; }
   EventLoop& Loop() { return loop_; }
@@ -231,6 +236,7 @@ class WindowSystem {
   bool paintPosted_ = false;
   std::map<int32_t, std::shared_ptr<const IconEntry>> cursors_;
   int32_t cursor_ = 0;
+  Point cursorPos_;
   Clipboard clipboard_;
   struct Press {
     std::chrono::milliseconds When;

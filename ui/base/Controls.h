@@ -160,6 +160,11 @@ class TWinControl : public TControl {
   // The window system of the window; nil without a window.
   plat::WindowSystem* Fenetres() const { return FFenetres; }
 
+ protected:
+  // Styles the window is created with, besides child and visible (a popup
+  // window asks for its own).
+  virtual uint32_t StyleFenetre() const { return 0; }
+
  private:
   friend class TControl;
   std::vector<TControl*> FControls;  // not owned
@@ -198,9 +203,13 @@ class TControlePeint : public TBase {
  protected:
   void PaintWindow(plat::Canvas& ADC) override {
     FCanvas = &ADC;
+    // A context without its own engine draws with the toolkit's.
+    plat::FontEngine* moteur = ADC.Engine;
+    if (!moteur) ADC.Engine = &MoteurPolices();
     ADC.Save();
     Paint();
     ADC.Restore();
+    ADC.Engine = moteur;
     FCanvas = nullptr;
   }
   virtual void Paint() {}

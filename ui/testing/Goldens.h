@@ -1,0 +1,20 @@
+// Golden pictures of the toolkit's drawing, in ui/testdata/golden/.
+//
+// `ComparerGolden` compares a picture with its golden: at most `ecartMax`
+// levels of difference a channel on at most `partMax` of the pixels (0 and
+// 0 for the exact block-glyph goldens). A failure writes <name>.actual.png
+// and <name>.diff.png into the working directory; ZV_ECRIRE_GOLDENS=1
+// (scripts/goldens.sh) writes the goldens again.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/canvas/Bitmap.h"
+
+const std::filesystem::path& DossierGoldens();
+bool EcrireGoldens();
+std::string LireFichier(const std::filesystem::path& p);
+void PoserFichier(const std::filesystem::path& p, const std::string& octets);
+void ComparerGolden(const std::string& nom, const plat::Bitmap& actuel, int32_t ecartMax, double partMax);
