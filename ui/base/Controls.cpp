@@ -140,7 +140,7 @@ void TWinControl::CreateHandle(plat::WindowSystem& AFenetres) {
   if (FFenetres) return;
   auto* parent = Parent();
   const bool enfant = parent && parent->HandleAllocated();
-  uint32_t style = enfant ? uint32_t{plat::kStyleChild} : 0u;
+  uint32_t style = enfant ? uint32_t{plat::kStyleChild} : StyleFenetre();
   if (Visible) style |= plat::kStyleVisible;
   FHandle = AFenetres.Create(enfant ? parent->Handle() : plat::kNoWindow, BoundsRect(), style,
                              [this](const plat::WindowMessage& m) { return Perform(m.Msg, m.WParam, m.LParam); });

@@ -228,6 +228,8 @@ class TWinControl : public TControl {
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
 
   void CreateHandle(plat::WindowSystem& AFenetres);
+  // The style of its window when it has no parent window (a top-level one).
+  virtual uint32_t StyleFenetre() const { return 0; }
   void DestroyHandle();
   bool HandleAllocated() const { return FFenetres != nullptr; }
   plat::WindowId Handle() const { return FHandle; }

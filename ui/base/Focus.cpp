@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ui/base/Application.h"
 #include "ui/base/Forms.h"
 
 namespace {
@@ -144,6 +145,7 @@ void TraiterSouris(TControl& AControl, TMessage& AMessage) {
       AControl.MouseUp(mbRight, Etat(0), p.X, p.Y);
       return;
     case WM_MOUSEMOVE:
+      ApplicationUi().HintMouseMessage(&AControl, AControl.ClientToScreen(p));
       AControl.MouseMove(Etat(0), p.X, p.Y);
       return;
     case CM_MOUSEENTER:
@@ -178,6 +180,8 @@ bool VersEnfant(TWinControl& AControl, TControl*& ACapture, TControl*& ASouris, 
 }  // namespace
 
 bool TraiterEntreeFenetre(TWinControl& AControl, TMessage& AMessage) {
+  if ((AMessage.Msg >= WM_KEYDOWN && AMessage.Msg <= WM_CHAR) || (AMessage.Msg > WM_MOUSEMOVE && AMessage.Msg <= WM_MOUSELAST))
+    ApplicationUi().FiltrerMessage(AMessage);
   switch (AMessage.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

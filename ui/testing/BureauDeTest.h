@@ -7,7 +7,9 @@
 #include "platform/canvas/FontEngine.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/window/Window.h"
+#include "ui/base/Application.h"
 #include "ui/base/Forms.h"
+#include "ui/base/Monitors.h"
 
 struct TBureauDeTest {
   plat::EventLoop Boucle;
@@ -21,6 +23,8 @@ struct TBureauDeTest {
     Fiche->CreateHandle(Bureau);
   }
   ~TBureauDeTest() {
+    ApplicationUi().CancelHint();
+    if (BureauToolkit() == &Bureau) ChoisirBureauToolkit(nullptr);
     Fiche.Remplacer();
     ChoisirMoteurPolices(nullptr);
   }
