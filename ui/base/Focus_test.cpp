@@ -64,6 +64,20 @@ class TZone : public TGraphicControl {
   std::string FNom;
 };
 
+// Three fields of the form, one above the other, with their captions.
+struct TTroisChamps : TBureauDeTest {
+  TPossede<TChamp> Champs[3];
+  TTroisChamps(std::initializer_list<std::pair<const char*, const char16_t*>> AChamps) {
+    int32_t i = 0;
+    for (const auto& [nom, legende] : AChamps) {
+      Champs[i] = CreerPossede<TChamp>(nom);
+      Enfant(Champs[i], {0, 30 * i, 50, 30 * i + 20});
+      Champs[i]->Caption = legende;
+      ++i;
+    }
+  }
+};
+
 TEST(Focus, TabSuitLOrdreDeTabulationEtSauteCeQuiNePeutPasPrendreLeFocus) {
   TBureauDeTest t;
   auto a = CreerPossede<TChamp>("a"), b = CreerPossede<TChamp>("b"), c = CreerPossede<TChamp>("c");
@@ -129,14 +143,8 @@ TEST(Focus, UnCaractereLaisseVaAuControleDontCestLAccelerateur) {
                        Cas{u'a', u"A&&B", false}, Cas{u'b', u"A&&&B", true}, Cas{u'x', u"x&", false},
                        Cas{u'\u00e9', u"&\u00c9t\u00e9", true}})
     EXPECT_EQ(IsAccel(c.Caractere, c.Legende), c.Attendu) << static_cast<int>(c.Caractere);
-  TBureauDeTest t;
-  auto champ = CreerPossede<TChamp>("champ"), ok = CreerPossede<TChamp>("ok"), annuler = CreerPossede<TChamp>("annuler");
-  t.Enfant(champ, {0, 0, 50, 20});
-  t.Enfant(ok, {0, 30, 50, 50});
-  t.Enfant(annuler, {0, 60, 50, 80});
-  ok->Caption = u"&Ok";
-  annuler->Caption = u"&Annuler";
-  ASSERT_TRUE(champ->SetFocus());
+  TTroisChamps t{{"champ", u""}, {"ok", u"&Ok"}, {"annuler", u"&Annuler"}};
+  ASSERT_TRUE(t.Champs[0]->SetFocus());
   GJournal.clear();
   t.Bureau.Character(u'a');
   t.Bureau.Character(u'z');
@@ -144,14 +152,7 @@ TEST(Focus, UnCaractereLaisseVaAuControleDontCestLAccelerateur) {
 }
 
 TEST(Focus, BroadcastSArreteAuPremierQuiRepond) {
-  TBureauDeTest t;
-  auto a = CreerPossede<TChamp>("a"), b = CreerPossede<TChamp>("b"), c = CreerPossede<TChamp>("c");
-  t.Enfant(a, {0, 0, 10, 10});
-  t.Enfant(b, {0, 20, 10, 30});
-  t.Enfant(c, {0, 40, 10, 50});
-  a->Caption = u"&x";
-  b->Caption = u"&y";
-  c->Caption = u"&y";
+  TTroisChamps t{{"a", u"&x"}, {"b", u"&y"}, {"c", u"&y"}};
   GJournal.clear();
   TMessage m{CM_DIALOGCHAR, u'y', 0, 0};
   EXPECT_EQ(Broadcast(*t.Fiche, m), 1);

@@ -32,6 +32,13 @@ struct TClasseHintWindow {
   THintWindow* (*Creer)();
 };
 using THintWindowClass = const TClasseHintWindow*;
+// In a hint window class: its class reference and the answer of ClassType;
+// ZV_DEFINIR_CLASSE_HINT(T) defines it in the class's .cpp.
+#define ZV_CLASSE_HINT                          \
+  static const TClasseHintWindow Classe;        \
+  THintWindowClass ClassType() const override { return &Classe; }
+#define ZV_DEFINIR_CLASSE_HINT(T) \
+  const TClasseHintWindow T::Classe{u"" #T, []() -> THintWindow* { return Creer<T>(); }}
 
 class THintWindow : public TCustomControl {
  public:

@@ -7,6 +7,11 @@
 
 namespace {
 
+void Espace(TBureauDeTest& t) {
+  t.Bureau.Key(VK_SPACE, true);
+  t.Bureau.Key(VK_SPACE, false);
+}
+
 TEST(CaseACocher, LesClicsParcourentLesEtats) {
   struct Cas {
     bool AllowGrayed;
@@ -82,16 +87,14 @@ TEST(CaseACocher, EspaceCliqueUneCaseFocaliseeMaisPasUnBoutonRadio) {
   t.Enfant(b, {0, 0, 90, 17});
   t.Enfant(r, {0, 20, 90, 37});
   ASSERT_TRUE(b->SetFocus());
-  t.Bureau.Key(VK_SPACE, true);
-  t.Bureau.Key(VK_SPACE, false);
+  Espace(t);
   EXPECT_TRUE(b->Checked());
   // A radio button that gets the focus from the check box is clicked; Space
   // does nothing more.
   ASSERT_TRUE(r->SetFocus());
   EXPECT_TRUE(r->Checked());
   r->InitialiserChecked(false);
-  t.Bureau.Key(VK_SPACE, true);
-  t.Bureau.Key(VK_SPACE, false);
+  Espace(t);
   EXPECT_FALSE(r->Checked());
 }
 

@@ -7,13 +7,11 @@
 #include "platform/window/Window.h"
 #include "ui/base/Monitors.h"
 
-#define ZV_CLASSE_HINT(T) const TClasseHintWindow T::Classe{u"" #T, []() -> THintWindow* { return Creer<T>(); }}
-ZV_CLASSE_HINT(TMVHint);
-ZV_CLASSE_HINT(TMVHintSansAnimation);
-ZV_CLASSE_HINT(TMVHintBulle);
-ZV_CLASSE_HINT(TMVHintArrondi);
-ZV_CLASSE_HINT(TMVHintArrondiBlanc);
-#undef ZV_CLASSE_HINT
+ZV_DEFINIR_CLASSE_HINT(TMVHint);
+ZV_DEFINIR_CLASSE_HINT(TMVHintSansAnimation);
+ZV_DEFINIR_CLASSE_HINT(TMVHintBulle);
+ZV_DEFINIR_CLASSE_HINT(TMVHintArrondi);
+ZV_DEFINIR_CLASSE_HINT(TMVHintArrondiBlanc);
 
 namespace {
 

@@ -51,8 +51,7 @@ enum TypePositionPointe : uint8_t { ppTopLeft, ppTopRight, ppBottomLeft, ppBotto
 
 class TMVHint : public THintWindow {
  public:
-  static const TClasseHintWindow Classe;
-  THintWindowClass ClassType() const override { return &Classe; }
+  ZV_CLASSE_HINT
   bool IsHintMsg(const TMessage& AMessage) override;
   bool ShouldHideHint() override { return EstThreadPrincipal() && THintWindow::ShouldHideHint(); }
   void ActivateHintData(plat::Rect ARect, const Chaine& AHint, TPossede<TObject> AData) override;
@@ -65,8 +64,7 @@ class TMVHint : public THintWindow {
 
 class TMVHintSansAnimation : public TMVHint {
  public:
-  static const TClasseHintWindow Classe;
-  THintWindowClass ClassType() const override { return &Classe; }
+  ZV_CLASSE_HINT
   void ActivateHint(plat::Rect ARect, const Chaine& AHint) override;
 };
 
@@ -77,8 +75,7 @@ void ChoisirAnimationInfobulles(bool AActive);
 
 class TMVHintBulle : public TMVHintSansAnimation {
  public:
-  static const TClasseHintWindow Classe;
-  THintWindowClass ClassType() const override { return &Classe; }
+  ZV_CLASSE_HINT
   plat::Rect CalcHintRect(int32_t AMaxWidth, const Chaine& AHint, TObject* AData) override;
   void ActivateHintData(plat::Rect ARect, const Chaine& AHint, TPossede<TObject> AData) override;
   // Steps 1 to 6: the rectangle against the control's client area (on the
@@ -100,8 +97,7 @@ class TMVHintBulle : public TMVHintSansAnimation {
 
 class TMVHintArrondi : public TMVHintSansAnimation {
  public:
-  static const TClasseHintWindow Classe;
-  THintWindowClass ClassType() const override { return &Classe; }
+  ZV_CLASSE_HINT
   plat::Rect CalcHintRect(int32_t AMaxWidth, const Chaine& AHint, TObject* AData) override;
   void ActivateHintData(plat::Rect ARect, const Chaine& AHint, TPossede<TObject> AData) override;
 
@@ -116,8 +112,7 @@ class TMVHintArrondi : public TMVHintSansAnimation {
 
 class TMVHintArrondiBlanc : public TMVHintArrondi {
  public:
-  static const TClasseHintWindow Classe;
-  THintWindowClass ClassType() const override { return &Classe; }
+  ZV_CLASSE_HINT
 
  protected:
   void Paint() override;
