@@ -16,10 +16,11 @@ void TCustomForm::SetActiveControl(TWinControl* AControl) {
 }
 
 void TCustomForm::FocusControlChanged(TWinControl* AControl) {
+  if (AControl == this) AControl = nullptr;  // the form itself is no active control
   if (AControl != FActiveControl) {
     if (FActiveControl) RemoveFreeNotification(FActiveControl);
     FActiveControl = AControl;
-    if (FActiveControl && FActiveControl != this) FreeNotification(FActiveControl);
+    if (FActiveControl) FreeNotification(FActiveControl);
   }
   Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<intptr_t>(AControl));
 }

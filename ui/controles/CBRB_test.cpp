@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/habillage/JeuxCouleurs.h"
+#include "ui/habillage/MVbsSkinData.h"
 #include "ui/testing/BureauDeTest.h"
 
 namespace {
@@ -184,6 +185,27 @@ TEST(CaseACocher, CouleursALaCreation) {
   EXPECT_EQ(b->CouleurCadre(), souris.CouleurMoyen1);
   EXPECT_EQ(b->CouleurFondcadre(), 0xFFFFFFu);
   EXPECT_TRUE(b->TabStop);
+}
+
+TEST(CaseACocher, LesVariantesSkinneesPrennentLeJeuDeCouleursEtLaPolice) {
+  TMVbsSkinData s;
+  s.SetSkinJeuxCouleurs(JeuCouleursMV(JCMV_IRIS));
+  s.GetFont(MF_CHECKBOX) = TFont{u"Arial", 9, plat::kItalic, 0x102030};
+  const TJeuxCouleurs& j = s.SkinJeuxCouleurs();
+  auto c = CreerPossede<TMVSkinCheckBox>();
+  auto r = CreerPossede<TMVSkinRadioButton>();
+  const plat::Color clic = r->CouleurClick();
+  c->ParentColor = false;
+  c->SetMVSkinData(&s);
+  r->SetMVSkinData(&s);
+  EXPECT_EQ(c->Color, j.CouleurLight);
+  EXPECT_EQ(c->CouleurCoche(), j.CouleurFoncee);
+  EXPECT_EQ(c->CouleurClick(), j.CouleurMoyen1);
+  EXPECT_EQ(c->Font, (TFont{u"Arial", 9, plat::kItalic, 0x102030}));
+  EXPECT_EQ(r->CouleurCoche(), j.CouleurFoncee);
+  EXPECT_EQ(r->CouleurClick(), clic) << "the radio button keeps its click colour";
+  EXPECT_EQ(r->Font, s.GetFont(MF_RADIO));
+  EXPECT_NE(r->Color, j.CouleurLight) << "ParentColor: its colour is left";
 }
 
 }  // namespace

@@ -166,6 +166,23 @@ TEST(PanelTitre, UnBoutonLibereSousSonHintNeLaissePasDeFenetre) {
   EXPECT_EQ(t.Bande->ControleSousSouris(), t.Bande->ControleBouton(btFermer));
 }
 
+TEST(PanelTitre, LIconeSePlaceAGaucheDuTitre) {
+  TBande t;
+  TPossede<TBitmap> icone = CreerPossede<TBitmap>();
+  icone->Image = plat::Bitmap(16, 16, 0x00FF00);
+  t.Bande->SetImage(icone.get());
+  ASSERT_NE(t.Bande->ControleImage(), nullptr);
+  EXPECT_EQ(t.Bande->ControleImage()->Left, 8);
+  EXPECT_EQ(t.Bande->ControleImage()->Width, 18);
+  EXPECT_EQ(t.Bande->Label().Left, 34);
+  t.Bande->SetVerticalAlignment(taVerticalCenter);
+  EXPECT_EQ(t.Bande->ControleImage()->Top, 2);
+  EXPECT_EQ(t.Bande->Label().Top, (22 - 13) / 2);
+  t.Bande->SetImage(nullptr);
+  EXPECT_EQ(t.Bande->ControleImage(), nullptr);
+  EXPECT_EQ(t.Bande->Label().Left, 8);
+}
+
 TEST(PanelTitre, ValeursALaCreation) {
   auto b = CreerPossede<TMVPanelTitre>();
   EXPECT_EQ(b->Color, JeuCouleursMV(JCMV_SOURIS).CouleurFoncee);
