@@ -53,6 +53,20 @@ TEST(FlatBoutonImage, UneBandeDe120SurVingtFaitUnBoutonDeVingtQuiMontreSesVingtP
   EXPECT_EQ(bouton->BitmapActif(), nullptr);
 }
 
+TEST(FlatBoutonImage, GlyphesDesRessources) {
+  auto bmp = CreerPossede<TMVFlatBoutonImage>(), png = CreerPossede<TMVFlatBoutonImage>();
+  bmp->AffecterGlyphDepuisRessourceBmp(u"CroixPourFermetureFenetre");
+  png->AffecterGlyphDepuisRessourcePng(u"FenetreTailleMaximiser");
+  for (auto* b : {bmp.get(), png.get()}) {
+    EXPECT_EQ(b->Width, 18);
+    EXPECT_EQ(b->Height, 18);
+    ASSERT_NE(b->BitmapActif(), nullptr);
+    // The corner of the first frame is the transparent colour, left out.
+    EXPECT_EQ(b->BitmapActif()->Image.Pixel(0, 0), 0xFF00FFu);
+    EXPECT_TRUE(b->BitmapActif()->Transparent);
+  }
+}
+
 TEST(FlatBoutonImage, LaSourisChoisitLeCadre) {
   TDeuxBoutons t;
   t.Un->GroupIndex = 0;
