@@ -37,6 +37,7 @@ class TApplicationTest : public TApplicationServiceWeb {
   int32_t codeLigneDeCommande = 0;
   bool definitionsEnregistrees = false;
   bool informationVue = false;
+  bool gestionnaireBullesVu = false;
   bool demandeVue = false;
   Chaine loginLu, motDePasseLu;
   bool leverAuLancement = false;
@@ -53,6 +54,8 @@ class TApplicationTest : public TApplicationServiceWeb {
     TApplicationServiceWeb::LancerApplication();
     GJournal += "A";
     // Everything Initialize registers exists before the launch.
+    gestionnaireBullesVu = HintManager() && HintManager()->DefautTypeHint == &TMVHintBulle::Classe &&
+                           ApplicationUi().OnShowHint && !ApplicationUi().HintWindow();
     informationVue = InformationApplicationZV() && InformationApplication() &&
                      InformationApplicationZV()->GetIDNomComposant() == u"SERVICEWEB" &&
                      plat::Application::Instance()->Title() == InformationApplicationZV()->StrVersionZV(0, true, true, AR_Defaut);
@@ -120,6 +123,9 @@ TEST_F(ChaineFixture, TheSequenceRunsInOrderAndFinalizeEmptiesTheRegistry) {
   EXPECT_TRUE(ferme);
   EXPECT_TRUE(app->definitionsEnregistrees);
   EXPECT_TRUE(app->informationVue);
+  EXPECT_TRUE(app->gestionnaireBullesVu);
+  EXPECT_EQ(app->HintManager(), nullptr);
+  EXPECT_FALSE(ApplicationUi().OnShowHint);
   EXPECT_TRUE(app->demandeVue);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IObjetApplicatif::IID));
   EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaire().Nombre(), 0);

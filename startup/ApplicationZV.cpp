@@ -20,6 +20,11 @@ ZV_RESSOURCE(SCategorieExport, u"Export");
 void TApplicationZV::Initialize() {
   TApplicationCommuneMorvane::Initialize();
   if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
+  // The hint manager: balloons unless a control or class says otherwise.
+  // It makes no window and no timer; a hint shows only over a shown control.
+  FHintManager = CreerPossede<THintManager>();
+  FHintManager->DefautTypeHint = &TMVHintBulle::Classe;
+  ApplicationUi().OnShowHint = [m = FHintManager.get()](Chaine& s, bool& ok, THintInfo& i) { m->OnShowHint(s, ok, i); };
   // The process's random generator, seeded from the clock.
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   // Registered here, as their subsystems come: the image cache
@@ -49,8 +54,11 @@ void TApplicationZV::Finalize() {
   // Removed here, in this order: IGestionCacheImages (as its subsystem
   // comes), IInformationApplication (both of its GUIDs),
   // IGestionUtilisateurConnecte (already gone) and IMonsieurFiche.
-  if (CompteurInitialisations() == 1)
+  if (CompteurInitialisations() == 1) {
+    ApplicationUi().OnShowHint = nullptr;
+    FHintManager.Remplacer();
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  }
   TApplicationCommuneMorvane::Finalize();
 }
 

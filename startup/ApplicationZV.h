@@ -6,11 +6,15 @@
 #include "startup/ApplicationCommuneMorvane.h"
 #include "app/runtime/Options.h"
 #include "app/system/InformationApplication.h"
+#include "ui/controles/Hints.h"
 
 class TApplicationZV : public TApplicationCommuneMorvane {
  public:
   TApplicationZV() : FFonctionnaliteZV(Creer<TFonctionnaliteZV>()) {}
   TFonctionnaliteZV* GetFonctionnaliteZV() const { return FFonctionnaliteZV.get(); }
+  // The hint manager, the application's hint handler (nil outside
+  // Initialize and Finalize).
+  THintManager* HintManager() const { return FHintManager.get(); }
   bool OptionsAccessibiliteCouleur() const { return FOptionsAccessibiliteCouleur; }
   void SetOptionsAccessibiliteCouleur(bool v) { FOptionsAccessibiliteCouleur = v; }
 
@@ -30,6 +34,7 @@ class TApplicationZV : public TApplicationCommuneMorvane {
  private:
   bool FOptionsAccessibiliteCouleur = false;
   TPossede<TFonctionnaliteZV> FFonctionnaliteZV;
+  TPossede<THintManager> FHintManager;
 };
 
 TApplicationZV& ApplicationZV();

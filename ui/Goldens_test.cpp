@@ -16,9 +16,14 @@
 #include "platform/canvas/FreeTypeFont.h"
 #include "platform/image/Image.h"
 #include "platform/window/Window.h"
+#include "ui/controles/BoutonSkin.h"
+#include "ui/controles/CBRB.h"
+#include "ui/controles/Hints.h"
 #include "ui/controles/PanelArrondi.h"
+#include "ui/controles/PanelTitre.h"
 #include "ui/dessin/OutilsDessin.h"
 #include "ui/dessin/PanelsQrT.h"
+#include "ui/habillage/JeuxCouleurs.h"
 #include "ui/habillage/MVbsSkinData.h"
 #include "ui/testing/Goldens.h"
 #include "ui/testing/Sha256.h"
@@ -161,6 +166,126 @@ TEST(Goldens, LegendeDePanneauFreeType) {
   c.Engine = &f;
   p->Perform(WM_PAINT, reinterpret_cast<intptr_t>(&c), 0);
   ComparerGolden("freetype-legende-panneau", image, 8, 0.002);
+}
+
+// The toolkit's controls, drawn by one engine (block glyphs or FreeType),
+// which also measures their texts.
+class TMoteurChoisi {
+ public:
+  explicit TMoteurChoisi(plat::FontEngine& AMoteur) { ChoisirMoteurPolices(&AMoteur); }
+  ~TMoteurChoisi() { ChoisirMoteurPolices(nullptr); }
+};
+
+// The control's erase and paint messages at (x, y) of the canvas.
+void PeindreA(TCanvas& ACanvas, TControl& AControle, int32_t x, int32_t y) {
+  ACanvas.Save();
+  ACanvas.OffsetViewportOrigin(x, y);
+  ACanvas.IntersectClipRect(AControle.ClientRect());
+  AControle.Perform(WM_ERASEBKGND, reinterpret_cast<intptr_t>(&ACanvas), 0);
+  AControle.Perform(WM_PAINT, reinterpret_cast<intptr_t>(&ACanvas), 0);
+  ACanvas.Restore();
+}
+
+// Push buttons, unskinned then skinned: normal, mouse in, pressed, disabled.
+plat::Bitmap DessinBoutons(TMVbsSkinData* ASkin) {
+  plat::Bitmap image(4 * 80 + 5, 31, 0xF0F0F0);
+  TCanvas c(image);
+  const char16_t* legendes[] = {u"Ok", u"Annuler", u"Aide", u"Fermer"};
+  for (int32_t i = 0; i < 4; ++i) {
+    TPossede<TMVbsSkinButton> b = CreerPossede<TMVbsSkinButton>();
+    b->SetText(legendes[i]);
+    b->SetBounds(0, 0, 75, 26);
+    if (ASkin) b->SetSkinData(ASkin);
+    if (i == 1 || i == 2) b->Perform(CM_MOUSEENTER, 0, 0);
+    if (i == 2) b->SetDown(true);
+    if (i == 3) b->SetEnabled(false);
+    PeindreA(c, *b, 5 + 80 * i, 3);
+  }
+  return image;
+}
+
+TEST(Goldens, BoutonsExacts) {
+  TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
+  Comparer("boutons", DessinBoutons(nullptr), 0, 0.0);
+  TMVbsSkinData s;
+  ASSERT_TRUE(s.ChargerSkinDepuisRessource(u"ZVSkin2010.skn"));
+  s.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  Comparer("boutons-skin", DessinBoutons(&s), 0, 0.0);
+}
+
+// A column of check boxes (unchecked, checked, grayed, disabled) and two
+// radio buttons, the second checked.
+plat::Bitmap DessinCases() {
+  plat::Bitmap image(110, 6 * 20 + 4, 0xF2F2F2);
+  TCanvas c(image);
+  TPossede<TCustomControl> parent = CreerPossede<TCustomControl>();
+  parent->Color = 0xF2F2F2;
+  const char16_t* legendes[] = {u"Aucune", u"Coch&ee", u"Grisee", u"Inactive", u"Radio un", u"Radio deux"};
+  for (int32_t i = 0; i < 6; ++i) {
+    TPossede<TMVCustomCBRB> b;
+    if (i < 4)
+      b = CreerPossede<TMVCheckBox>();
+    else
+      b = CreerPossede<TMVCustomRadioButton>();
+    b->SetParent(parent.get());
+    b->SetText(legendes[i]);
+    if (i == 1 || i == 3 || i == 5) b->InitialiserChecked(true);
+    if (i == 2) b->InitialiserEtat(cbGrayed);
+    if (i == 3) b->SetEnabled(false);
+    PeindreA(c, *b, 4, 2 + 20 * i);
+  }
+  return image;
+}
+
+TEST(Goldens, CasesACocherExactes) {
+  TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
+  Comparer("cases", DessinCases(), 0, 0.0);
+}
+
+// A balloon pointing from its top-left corner, through its shape.
+plat::Bitmap DessinBulle() {
+  TPossede<TMVHintBulle> b = CreerPossede<TMVHintBulle>();
+  b->Caption = u"Une bulle d'aide sur deux lignes de texte";
+  const plat::Rect r = b->CalcHintRect(200, b->Caption, nullptr);
+  b->SetBounds(0, 0, r.Width(), r.Height());
+  plat::Bitmap image(r.Width() + 2, r.Height() + 2, 0x3C3C3C);
+  TCanvas c(image);
+  plat::Region forme = b->Forme();
+  c.SelectClipRegion(forme);
+  PeindreA(c, *b, 0, 0);
+  return image;
+}
+
+TEST(Goldens, BulleExacte) {
+  TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
+  Comparer("bulle", DessinBulle(), 0, 0.0);
+}
+
+// A title band with close and help on its gradient.
+plat::Bitmap DessinBandeau() {
+  TPossede<TMVPanelTitre> t = CreerPossede<TMVPanelTitre>();
+  t->SetBounds(0, 0, 220, 22);
+  t->SetBoutonFermer(true);
+  t->SetBoutonAide(true);
+  t->SetTitre(u"Emploi du temps");
+  plat::Bitmap image(220, t->Height);
+  TCanvas c(image);
+  PeindreA(c, *t, 0, 0);
+  return image;
+}
+
+TEST(Goldens, BandeauTitreExact) {
+  TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
+  Comparer("bandeau-titre", DessinBandeau(), 0, 0.0);
+}
+
+TEST(Goldens, ControlesFreeType) {
+  plat::FreeTypeFont& f = plat::FreeTypeFont::Shared();
+  ASSERT_FALSE(f.FontFile(plat::Font{}).empty()) << "no font file for Arial (fonts-liberation2)";
+  TMoteurChoisi m(f);
+  Comparer("freetype-boutons", DessinBoutons(nullptr), 8, 0.002);
+  Comparer("freetype-cases", DessinCases(), 8, 0.002);
+  Comparer("freetype-bandeau-titre", DessinBandeau(), 8, 0.002);
 }
 
 }  // namespace

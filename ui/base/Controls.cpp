@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/canvas/FreeTypeFont.h"
+#include "ui/base/Focus.h"
 #include "ui/base/Screen.h"
 
 namespace {
@@ -63,9 +64,18 @@ void TControl::RemoveFreeNotification(TControl* AAutre) {
 
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == FParent) return;
-  if (FParent) std::erase(FParent->FControls, this);
+  auto* fenetre = dynamic_cast<TWinControl*>(this);
+  if (FParent) {
+    std::erase(FParent->FControls, this);
+    if (fenetre) std::erase(FParent->FTabList, fenetre);
+    if (FParent->FCaptureControl == this) FParent->FCaptureControl = nullptr;
+    if (FParent->FMouseControl == this) FParent->FMouseControl = nullptr;
+  }
   FParent = AParent;
-  if (FParent) FParent->FControls.push_back(this);
+  if (FParent) {
+    FParent->FControls.push_back(this);
+    if (fenetre) FParent->FTabList.push_back(fenetre);
+  }
 }
 
 void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
@@ -81,7 +91,7 @@ intptr_t TControl::Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam) {
   return m.Result;
 }
 
-void TControl::WndProc(TMessage&) {}
+void TControl::WndProc(TMessage& AMessage) { TraiterSouris(*this, AMessage); }
 
 void TControl::Invalidate() {
   ++FInvalidations;
@@ -116,6 +126,7 @@ HRESULT TInterfaceControle::QueryInterface(const TGUID& iid, void** obj) {
 }
 
 TWinControl::~TWinControl() {
+  if (Parent()) std::erase(Parent()->FTabList, this);
   DestroyHandle();
   for (TControl* c : FControls) c->FParent = nullptr;
 }
@@ -133,18 +144,23 @@ void TWinControl::CreateHandle(plat::WindowSystem& AFenetres) {
   if (Visible) style |= plat::kStyleVisible;
   FHandle = AFenetres.Create(enfant ? parent->Handle() : plat::kNoWindow, BoundsRect(), style,
                              [this](const plat::WindowMessage& m) { return Perform(m.Msg, m.WParam, m.LParam); });
-  if (FHandle != plat::kNoWindow) FFenetres = &AFenetres;
+  if (FHandle != plat::kNoWindow) {
+    FFenetres = &AFenetres;
+    EnregistrerFenetre(FHandle, this);
+  }
 }
 
 void TWinControl::DestroyHandle() {
   if (!FFenetres) return;
   plat::WindowSystem* f = FFenetres;
   FFenetres = nullptr;
+  EnregistrerFenetre(FHandle, nullptr);
   f->Destroy(FHandle);
   FHandle = plat::kNoWindow;
 }
 
 void TWinControl::WndProc(TMessage& AMessage) {
+  if (TraiterEntreeFenetre(*this, AMessage)) return;
   if (AMessage.Msg == WM_SETCURSOR) {
     if (FFenetres) {
       FFenetres->RegisterCursor(Cursor, Screen().CurseurDuControle(*this));

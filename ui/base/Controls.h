@@ -26,10 +26,19 @@
 // Text: the toolkit measures and draws texts with `MoteurPolices()`, the
 // FreeType engine unless a program (or a test) chose another one.
 //
+// Input (the rules of each are in Input.h beside Focus.h): mouse messages
+// reach a windowed control in its client coordinates and are passed on to
+// the graphic child under the point (or the one holding the capture); the
+// control under the mouse gets CM_MOUSEENTER and CM_MOUSELEAVE; a left press
+// and release inside a control with csClickEvents clicks it. Keys and
+// characters go to the focused control, the keys it does not want and the
+// characters it does not take to its form (CM_DIALOGKEY, CM_DIALOGCHAR).
+//
 // Thread contract: main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/object/Interface.h"
@@ -44,6 +53,41 @@ using TCursor = int32_t;
 inline constexpr TCursor crDefault = 0;
 
 enum : uint32_t { WM_PAINT = 0x000F, WM_ERASEBKGND = 0x0014, WM_SETCURSOR = 0x0020 };
+enum : uint32_t {
+  WM_SETFOCUS = 0x0007, WM_KILLFOCUS = 0x0008, WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101, WM_CHAR = 0x0102,
+  WM_TIMER = 0x0113, WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202,
+  WM_LBUTTONDBLCLK = 0x0203, WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_MOUSEWHEEL = 0x020A,
+  WM_CAPTURECHANGED = 0x0215, WM_MOUSEHOVER = 0x02A1, WM_MOUSELEAVE = 0x02A3,
+};
+// The toolkit's own control messages.
+enum : uint32_t {
+  CM_BASE = 0xB000,
+  CM_ENABLEDCHANGED,  // after Enabled changed
+  CM_MOUSEENTER,      // the mouse came over the control
+  CM_MOUSELEAVE,      // the mouse left it
+  CM_BUTTONPRESSED,   // a toggle of group WParam (LParam the sender, a TControl*) went down or changed
+  CM_DIALOGKEY,       // a key (WParam) the focused control left to its form; Result 1 when taken
+  CM_DIALOGCHAR,      // a character (WParam) the focused control left to its form; Result 1 when taken
+  CM_FOCUSCHANGED,    // the focus moved within the form to LParam (a TWinControl*)
+  CM_TEXTCHANGED,     // after the caption changed
+  CM_FONTCHANGED,     // after the font changed
+};
+
+using TNotifyEvent = std::function<void(TObject* ASender)>;
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+// Shift keys and mouse buttons held.
+using TShiftState = uint8_t;
+enum : uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssDouble = 32 };
+using TMouseEvent = std::function<void(TObject* ASender, TMouseButton, TShiftState, int32_t X, int32_t Y)>;
+using TMouseMoveEvent = std::function<void(TObject* ASender, TShiftState, int32_t X, int32_t Y)>;
+// The control's behaviour under the mouse.
+enum TControlStyleFlag : uint32_t {
+  csClickEvents = 1,   // a left press and release inside clicks it
+  csCaptureMouse = 2,  // a press captures the mouse until the release
+  csDoubleClicks = 4,  // a double click is a double click (else a second press)
+  csReplicatable = 8,
+  csPannable = 16,
+};
 
 struct TMessage {
   uint32_t Msg = 0;
@@ -114,6 +158,7 @@ class TControl : public TObject {
   virtual void SetEnabled(bool AEnabled) {
     if (AEnabled == Enabled) return;
     Enabled = AEnabled;
+    Perform(CM_ENABLEDCHANGED, 0, 0);
     Invalidate();
   }
   bool Visible = true;
@@ -125,6 +170,28 @@ class TControl : public TObject {
   intptr_t Perform(uint32_t AMsg, intptr_t AWParam, intptr_t ALParam);
   virtual void WndProc(TMessage& AMessage);
 
+  // Input (Input.h).
+  uint32_t ControlStyle = csClickEvents | csCaptureMouse | csDoubleClicks;
+  int32_t Tag = 0;
+  Chaine Hint;
+  bool ShowHint = false;
+  TNotifyEvent OnClick, OnDblClick;
+  TMouseEvent OnMouseDown, OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  // Stores the caption; CM_TEXTCHANGED follows when it changed.
+  void SetText(const Chaine& ACaption);
+  // Copies the font; CM_FONTCHANGED follows when it changed.
+  void SetFont(const TFont& AFont);
+  // Whether the control holds the mouse capture (graphic controls through
+  // their parent's window); setting it takes or releases it.
+  bool MouseCapture() const;
+  void SetMouseCapture(bool ACapture);
+  // The control's origin on the desktop (its parent chain's, with a window).
+  plat::Point ClientToScreen(plat::Point APoint) const;
+  plat::Point ScreenToClient(plat::Point APoint) const;
+  virtual void Click();
+  virtual void DblClick();
+
   // Asks for a repaint: the window's (or the parent window's) area is
   // invalidated when it exists; `Invalidations` counts the requests.
   void Invalidate();
@@ -135,9 +202,16 @@ class TControl : public TObject {
   virtual void PaintWindow(plat::Canvas&) {}
   // A control this one asked to hear of is being freed.
   virtual void Notification(TControl* AComposant, TOperation AOperation) {}
+  virtual void MouseDown(TMouseButton AButton, TShiftState AShift, int32_t X, int32_t Y);
+  virtual void MouseUp(TMouseButton AButton, TShiftState AShift, int32_t X, int32_t Y);
+  virtual void MouseMove(TShiftState AShift, int32_t X, int32_t Y);
+  virtual void MouseEnter() {}
+  virtual void MouseLeave() {}
 
  private:
   friend class TWinControl;
+  friend void TraiterSouris(TControl& AControl, TMessage& AMessage);
+  bool FClicking = false;
   TWinControl* FParent = nullptr;
   int32_t FInvalidations = 0;
   TControl* FOwner = nullptr;
@@ -154,20 +228,54 @@ class TWinControl : public TControl {
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
 
   void CreateHandle(plat::WindowSystem& AFenetres);
+  // Styles the window is created with, besides child and visible: a
+  // top-level window (a popup, a hint) asks for its own.
+  virtual uint32_t StyleFenetre() const { return 0; }
   void DestroyHandle();
   bool HandleAllocated() const { return FFenetres != nullptr; }
   plat::WindowId Handle() const { return FHandle; }
   // The window system of the window; nil without a window.
   plat::WindowSystem* Fenetres() const { return FFenetres; }
+  // The control of a window of the toolkit (nil for another window).
+  static TWinControl* FindControl(plat::WindowId AWindow);
+
+  // Focus and tab order (Focus.h).
+  bool TabStop = false;
+  int32_t TabOrder() const;
+  void SetTabOrder(int32_t AOrder);
+  // The windowed children in tab order.
+  const std::vector<TWinControl*>& TabList() const { return FTabList; }
+  bool Focused() const;
+  // Visible, enabled, with a window, up to the top of its chain.
+  virtual bool CanFocus() const;
+  // Takes the focus (its window is made when the parent has one); False
+  // when it cannot.
+  bool SetFocus();
+  // Whether the focused control keeps this key for itself (else it goes to
+  // the form as a dialog key: Tab, Enter, Escape, the arrows).
+  virtual bool WantsKey(uint32_t) const { return false; }
+  // Whether it takes characters (else they go to the form as dialog
+  // characters, after KeyPress).
+  virtual bool WantsChars() const { return false; }
+  TNotifyEvent OnEnter, OnExit;
+  std::function<void(TObject*, uint16_t&, TShiftState)> OnKeyDown, OnKeyUp;
+  std::function<void(TObject*, char16_t&)> OnKeyPress;
 
  protected:
-  // Styles the window is created with, besides child and visible (a popup
-  // window asks for its own).
-  virtual uint32_t StyleFenetre() const { return 0; }
+  virtual void KeyDown(uint16_t& AKey, TShiftState AShift);
+  virtual void KeyUp(uint16_t& AKey, TShiftState AShift);
+  virtual void KeyPress(char16_t& AKey);
+  // The focus came (AAvant: the window that had it) or went.
+  virtual void FocusGained(plat::WindowId AAvant);
+  virtual void FocusLost();
 
  private:
   friend class TControl;
+  friend bool TraiterEntreeFenetre(TWinControl& AControl, TMessage& AMessage);
   std::vector<TControl*> FControls;  // not owned
+  std::vector<TWinControl*> FTabList;  // not owned
+  TControl* FCaptureControl = nullptr;  // the graphic child holding the capture
+  TControl* FMouseControl = nullptr;    // the graphic child under the mouse
   plat::WindowSystem* FFenetres = nullptr;
   plat::WindowId FHandle = plat::kNoWindow;
 };

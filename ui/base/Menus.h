@@ -34,8 +34,6 @@
 #include "ui/base/Graphics.h"
 #include "ui/base/Popup.h"
 
-using TNotifyEvent = std::function<void(TObject* ASender)>;
-
 // A list of pictures of one size, drawn by number.
 class TImageList : public TObject {
  public:

@@ -21,8 +21,6 @@
 #include "ui/base/Panels.h"
 #include "ui/dessin/Arrondi.h"
 
-using TNotifyEvent = std::function<void(TObject* ASender)>;
-
 class TMVCustomPanelArrondi : public TArrondissable<TCustomPanel> {
  public:
   TMVCustomPanelArrondi();

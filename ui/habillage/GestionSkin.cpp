@@ -70,7 +70,13 @@ void TGestionSkin::Installer(TMVbsSkinData& ASkinData) {
   ASkinData.ChangeCouleurImagesSkinnes(&olive);
 }
 
-TGestionSkinZV::TGestionSkinZV(const Chaine& ANomFichierSkin) : TGestionSkin(ANomFichierSkin, 2, {u"PuceTitre"}) {
+// The program's bitmaps to skin: the title's bullet and the glyphs of the
+// title bands' buttons.
+TGestionSkinZV::TGestionSkinZV(const Chaine& ANomFichierSkin)
+    : TGestionSkin(ANomFichierSkin, 2,
+                   {u"PuceTitre", u"MonsieurFiche", u"AssistantSaisieAppreciation", u"CroixPourFermetureFenetre",
+                    u"OutilsPourBandeauTitre", u"PleinEcranPourBandeauTitre", u"PhotoPourBandeauTitre",
+                    u"PunaisePourBandeauTitre", u"ContactPourBandeauTitre"}) {
   SetJeuCouleurs(0, JeuCouleursMV(KJeuCouleursFenetresZV));
   SetJeuCouleurs(1, JeuCouleursMV(KJeuCouleursMessagesZV));
 }

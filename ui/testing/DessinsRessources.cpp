@@ -117,6 +117,7 @@ std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi() {
   fichiers.push_back({"jpeg/Photo.jpg", plat::WriteJpeg(photo, 85)});
   fichiers.push_back({"skin/ZVSkin2010.skn", EcrireFichierSkin(SkinZVDessinee())});
   fichiers.push_back({"bitmap/PuceTitre.bmp", PuceTitreDessinee()});
+  AjouterGlyphesTitre(fichiers);
   std::sort(fichiers.begin(), fichiers.end());
   return fichiers;
 }

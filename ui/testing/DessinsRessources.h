@@ -13,6 +13,9 @@
 // Each file's path below resources/ui and its bytes, in path order.
 std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi();
 
+// The glyph strips of the title band's buttons (DessinsGlyphesTitre.cpp).
+void AjouterGlyphesTitre(std::vector<std::pair<std::string, std::string>>& AFichiers);
+
 // The program's skin file (drawn in "Olive") and its bitmap to skin
 // "PuceTitre".
 TbsFichierSkin SkinZVDessinee();

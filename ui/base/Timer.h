@@ -1,0 +1,38 @@
+// The toolkit's timer: `OnTimer` every `Interval` milliseconds while it is
+// enabled, on the event loop of the thread (plat::EventLoop::Current()).
+//
+// It runs only while `Enabled` is True, `Interval` is not 0, `OnTimer` is
+// set and the thread has a loop: until then no timer of the loop exists.
+// Each change of the three re-arms it from the start of a period.
+//
+// Thread contract: the thread of its event loop only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/loop/EventLoop.h"
+#include "ui/base/Controls.h"
+
+class TTimer : public TObject {
+ public:
+  ~TTimer() override;
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool AEnabled);
+  uint32_t Interval() const { return FInterval; }
+  void SetInterval(uint32_t AInterval);
+  const TNotifyEvent& OnTimer() const { return FOnTimer; }
+  void SetOnTimer(TNotifyEvent AOnTimer);
+  // Whether a timer of the loop runs for it now.
+  bool Arme() const { return FId.has_value(); }
+  // One period's end: fires OnTimer.
+  void Timer();
+
+ private:
+  void Armer();
+  bool FEnabled = true;
+  uint32_t FInterval = 1000;
+  TNotifyEvent FOnTimer;
+  plat::EventLoop* FBoucle = nullptr;
+  std::optional<plat::EventLoop::TimerId> FId;
+};
