@@ -329,11 +329,13 @@ class TNetFormatterNonLu : public TNetFormatter {
 };
 
 // The formatter classes of a kind of base: one to write, those tried in
-// order to read.
-class TListeNetFormatterClass : public TObjetInterfacable {
+// order to read. Fixed once made, and shared by every base of the process,
+// on whatever thread the base is made (our data server makes its base on a
+// thread of its own): its count is atomic.
+class TListeNetFormatterClass : public TObjetInterfacablePartage {
  public:
   TListeNetFormatterClass(const TClasseNetFormatter* AEcriture, std::vector<const TClasseNetFormatter*> ALecture)
-      : TObjetInterfacable(true), FEcriture(AEcriture), FLecture(std::move(ALecture)) {}
+      : TObjetInterfacablePartage(true), FEcriture(AEcriture), FLecture(std::move(ALecture)) {}
   const TClasseNetFormatter* GetNetFormatterEcriture() const { return FEcriture; }
   // The class for the stream's signature (the Word at 0, 0 when shorter).
   const TClasseNetFormatter* FormatterLecturePour(TStream* AStream) const;
