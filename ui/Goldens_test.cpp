@@ -206,11 +206,11 @@ plat::Bitmap DessinBoutons(TMVbsSkinData* ASkin) {
 
 TEST(Goldens, BoutonsExacts) {
   TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
-  Comparer("boutons", DessinBoutons(nullptr), 0, 0.0);
+  ComparerGolden("boutons", DessinBoutons(nullptr), 0, 0.0);
   TMVbsSkinData s;
   ASSERT_TRUE(s.ChargerSkinDepuisRessource(u"ZVSkin2010.skn"));
   s.SetSkinJeuxCouleurs(JeuCouleursOlive());
-  Comparer("boutons-skin", DessinBoutons(&s), 0, 0.0);
+  ComparerGolden("boutons-skin", DessinBoutons(&s), 0, 0.0);
 }
 
 // A column of check boxes (unchecked, checked, grayed, disabled) and two
@@ -239,7 +239,7 @@ plat::Bitmap DessinCases() {
 
 TEST(Goldens, CasesACocherExactes) {
   TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
-  Comparer("cases", DessinCases(), 0, 0.0);
+  ComparerGolden("cases", DessinCases(), 0, 0.0);
 }
 
 // A balloon pointing from its top-left corner, through its shape.
@@ -258,7 +258,7 @@ plat::Bitmap DessinBulle() {
 
 TEST(Goldens, BulleExacte) {
   TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
-  Comparer("bulle", DessinBulle(), 0, 0.0);
+  ComparerGolden("bulle", DessinBulle(), 0, 0.0);
 }
 
 // A title band with close and help on its gradient.
@@ -276,16 +276,16 @@ plat::Bitmap DessinBandeau() {
 
 TEST(Goldens, BandeauTitreExact) {
   TMoteurChoisi m(plat::FixedMetricsFont::BlockGlyphs());
-  Comparer("bandeau-titre", DessinBandeau(), 0, 0.0);
+  ComparerGolden("bandeau-titre", DessinBandeau(), 0, 0.0);
 }
 
 TEST(Goldens, ControlesFreeType) {
   plat::FreeTypeFont& f = plat::FreeTypeFont::Shared();
   ASSERT_FALSE(f.FontFile(plat::Font{}).empty()) << "no font file for Arial (fonts-liberation2)";
   TMoteurChoisi m(f);
-  Comparer("freetype-boutons", DessinBoutons(nullptr), 8, 0.002);
-  Comparer("freetype-cases", DessinCases(), 8, 0.002);
-  Comparer("freetype-bandeau-titre", DessinBandeau(), 8, 0.002);
+  ComparerGolden("freetype-boutons", DessinBoutons(nullptr), 8, 0.002);
+  ComparerGolden("freetype-cases", DessinCases(), 8, 0.002);
+  ComparerGolden("freetype-bandeau-titre", DessinBandeau(), 8, 0.002);
 }
 
 }  // namespace
