@@ -18,16 +18,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/containers/TypesUtiles.h"
 #include "model/types/Type_Administre.h"
+#include "rules/RoutineParcours.h"
 
 class TBaseXiZV;
-
-// The routine of a walk: reads the current articles; true stops the walk.
-using TRoutineParcours = std::function<bool()>;
 
 // --- Navigation of families ---
 
