@@ -294,6 +294,7 @@ bool AccesCoursAutorise(const TypeAdministre& AAdministre, TBaseXiZV* ABase) {
   if (AdministreDuProfilCourant(original) || EstLeProprietaire(AAdministre, c->Proprietaire)) return true;
   TCurseurSauve curseurProtections(b.XiProtectionCours());
   TCurseurSauve curseurCours(b.XiCours());
+  TCurseurSauve curseurParentes(b.XiRelationParenteCours());
   if (c->ParenteCours == CoursFils) AccederCoursPereDuCoursCourant(&b);
   if (ProtectionCoursExiste(AAdministre, &b)) return true;
   const uint32_t groupe = GroupeDuProfilCourant(original);

@@ -148,7 +148,9 @@ TEST_F(Ressources, ParcoursAssociesImbriques) {
   EXPECT_EQ(ressources.NumeroArticleCourant(), classe);
   EXPECT_EQ(NombreNiveauxParcoursRessourcesAssociees(), 0u);
 
-  // Thirteen walks inside each other all complete.
+  // Thirteen walks inside each other all complete (from a teacher, who is
+  // his own only associated resource).
+  ASSERT_TRUE(ressources.AccederParNumero(e.Ressource(G::Professeur)));
   uint32_t profondeur = 0, plusProfond = 0;
   std::function<bool()> descendre = [&] {
     if (++profondeur < 13) ParcourirRessourcesAssocieesALaRessourceCourante(false, false, descendre, b);
@@ -158,6 +160,7 @@ TEST_F(Ressources, ParcoursAssociesImbriques) {
   };
   EXPECT_FALSE(ParcourirRessourcesAssocieesALaRessourceCourante(false, false, descendre, b));
   EXPECT_EQ(plusProfond, 13u);
+  EXPECT_EQ(profondeur, 0u);
   EXPECT_EQ(NombreNiveauxParcoursRessourcesAssociees(), 0u);
 }
 
@@ -234,6 +237,45 @@ TEST_F(Ressources, CoursSansSemaineEtCoursPlaces) {
   EXPECT_FALSE(ParcourirCoursDesRessources({professeur}, {1}, AjouterRessourceCourante(collectees, b), b));
   EXPECT_EQ(collectees.NombreElements, 1u);
   LibererTableauIndices(collectees);
+}
+
+TEST_F(Ressources, DisponibilitesEtPartiesLiees) {
+  const uint32_t professeur = e.Ressource(G::Professeur);
+  auto disponibilite = [&](const TypeDomaine& ASemaines) {
+    return NouvelArticle(*e.B.XiDisponibiliteRessource(), e.E.Ident, [&](TypeDisponibiliteRessource& d) {
+      d.Genre = GRDisponibilite;
+      d.NumeroArticle = professeur;
+      d.DomaineDisponibilite = ASemaines;
+    });
+  };
+  const uint32_t d1 = disponibilite({1, 2}), d2 = disponibilite({5});
+  ASSERT_TRUE(ressources.AccederParNumero(professeur));
+  auto entrees = [&](bool ATous) {
+    TCardinalDynArray vues;
+    ParcourirDisponibilitesDeLaRessourceCourante(
+        [&] { return vues.push_back(e.B.XiDisponibiliteRessource()->NumeroArticleCourant()), false; },
+        GRDisponibilite, {2}, ATous, b);
+    return vues;
+  };
+  EXPECT_EQ(entrees(false), (TCardinalDynArray{d1}));
+  EXPECT_EQ(entrees(true), (TCardinalDynArray{d1, d2}));
+  EXPECT_EQ(ressources.NumeroArticleCourant(), professeur);
+
+  const uint32_t classe = e.Ressource(G::Classe), autreClasse = e.Ressource(G::Classe);
+  const uint32_t td = Partie(G::TD, classe), option = Partie(G::Option, classe), ailleurs = Partie(G::TD, autreClasse);
+  Lien(td, option);
+  Lien(ailleurs, td);
+  ASSERT_TRUE(ressources.AccederParNumero(td));
+  auto parties = [&](bool AMeme, bool AAutre) {
+    return Visites([&](const TRoutineParcours& R) { return ParcourirPartiesLieesALaRessourceCourante(R, AMeme, AAutre, b); });
+  };
+  EXPECT_EQ(parties(false, false), (TCardinalDynArray{option, ailleurs}));
+  EXPECT_EQ(parties(true, false), (TCardinalDynArray{option}));
+  EXPECT_EQ(parties(false, true), (TCardinalDynArray{ailleurs}));
+  EXPECT_TRUE(parties(true, true).empty());
+  EnsembleCardinal horsMere;
+  RessourcesLieesHorsMere(td, horsMere, b);
+  EXPECT_EQ(horsMere.Count(), 2);
 }
 
 TEST_F(Ressources, NombreDeRessourcesDuGenre) {
