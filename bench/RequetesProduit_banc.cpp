@@ -179,6 +179,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     if (relations->NumeroArticleDeRessource1EtRessource2(AHaut, ABas)) return;
     TypeRelationRessources r;
     relations->InitialiserArticle(r);
+    r.Ident = relations->GetIdentValide();
     r.GenreRessource1 = b.XiRessource()->GenreRessourceNumero(AHaut);
     r.NumeroRessource1 = AHaut;
     r.GenreRessource2 = b.XiRessource()->GenreRessourceNumero(ABas);
