@@ -3,7 +3,10 @@
 // p50 and p99 of each query on random articles, and the time of the two
 // whole-table walks.
 //
-//   zv_requetes_produit_banc [--profil ecole|universite] [--graine N]
+//   zv_requetes_produit_banc [--profil ecole|universite] [--graine N] [--regles 1]
+//
+// With --regles 1 only the measurements of the course and resource rules
+// run.
 //
 // Targets: ListeRessourcesDeCoursNumero (every genre and week) p99 under
 // 5 us; NumerosCoursDeRessourceNumero of a teacher under 10 us;
@@ -14,7 +17,11 @@
 // over the year under 60 ms; ListeDemandeReservation of a user copy under
 // 2 ms; EstUnJourFerie under 1 us; ListeEtudiants of a guardian, with
 // classes, under 20 us; GetTableauSallesTrieesParSite of every room under
-// 2 ms. CI builds it and does not run it.
+// 2 ms; ListeCoursDeRessource of a teacher under 20 us;
+// ListeRessourcesAssociees of a group with its parts under 20 us;
+// VerifierModificationDomainesCoursCourant adding one week under 20 us; a
+// pass of ParcourirCoursDeLaRessourceCourante over every resource with a
+// counting routine under 150 ms. CI builds it and does not run it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,8 +36,12 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
 #include "platform/init/Unites.h"
+#include "users/droits/AutorisationEdition.h"
 #include "rules/ReglesZV.h"
+#include "rules/SupDomainesCours.h"
 #include "rules/SupJourFerie.h"
+#include "rules/SupParcours.h"
+#include "rules/SupRelationRessources.h"
 #include "rules/requetes/RequetesVisu.h"
 #include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Cours.h"
@@ -74,7 +85,7 @@ void Parcours(const char* ANom, double ACible, F AParcours) {
               durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
 }
 
-int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine) {
+int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles) {
   TEnregistrementReglesZV regles;
   TPossede<TBaseXiZV> base = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
   TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
@@ -107,48 +118,112 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine) {
   const std::vector<uint32_t> eleves = b.XiEleve()->NumerosArticles();
   const uint32_t derniere = b.ParametresTemps()->PlacesParSemaine() - 1;
 
-  Centiles("ListeRessourcesDeCoursNumero", 5, numerosCours, [&](uint32_t c) {
-    return cours.ListeRessourcesDeCoursNumero(c, DomaineComplet, KTousGenresRessources).size();
-  });
-  Centiles("NumerosCoursDeRessourceNumero (teacher)", 10, professeurs,
-           [&](uint32_t p) { return cours.NumerosCoursDeRessourceNumero(p).size(); });
-  Centiles("NumerosElevesDeCoursNumero", 30, numerosCours,
-           [&](uint32_t c) { return cours.NumerosElevesDeCoursNumero(c, DomaineComplet).size(); });
-  Centiles("ListeCoursEtDomaineDeRessourceNumero (room)", 30, salles,
-           [&](uint32_t s) { return cours.ListeCoursEtDomaineDeRessourceNumero(s).size(); });
-  TListeSeances liste;
-  Centiles("AjouterSeancesSurPeriodePourEleve (one week)", 100, eleves, [&](uint32_t e) {
-    liste.clear();
-    seances.AjouterSeancesSurPeriodePourEleve(liste, e, {10}, 0, derniere);
-    return liste.size();
-  });
-  Centiles("DomaineRessourceTotalementIndisponible", 10, professeurs,
-           [&](uint32_t p) { return disponibilite.DomaineRessourceTotalementIndisponible(p).CompterSemaines(); });
-  Parcours("AuMoinsUnCoursAvecAppelOblig (none set)", 2,
-           [&] { return static_cast<size_t>(cours.AuMoinsUnCoursAvecAppelOblig()); });
-  Parcours("AjouterSeancesSurPeriode (the year)", 60, [&] {
-    liste.clear();
-    seances.AjouterSeancesSurPeriode(liste, DomaineComplet, 0, derniere);
-    return liste.size();
-  });
+  if (!ASeulementRegles) {
+    Centiles("ListeRessourcesDeCoursNumero", 5, numerosCours, [&](uint32_t c) {
+      return cours.ListeRessourcesDeCoursNumero(c, DomaineComplet, KTousGenresRessources).size();
+    });
+    Centiles("NumerosCoursDeRessourceNumero (teacher)", 10, professeurs,
+             [&](uint32_t p) { return cours.NumerosCoursDeRessourceNumero(p).size(); });
+    Centiles("NumerosElevesDeCoursNumero", 30, numerosCours,
+             [&](uint32_t c) { return cours.NumerosElevesDeCoursNumero(c, DomaineComplet).size(); });
+    Centiles("ListeCoursEtDomaineDeRessourceNumero (room)", 30, salles,
+             [&](uint32_t s) { return cours.ListeCoursEtDomaineDeRessourceNumero(s).size(); });
+    TListeSeances liste;
+    Centiles("AjouterSeancesSurPeriodePourEleve (one week)", 100, eleves, [&](uint32_t e) {
+      liste.clear();
+      seances.AjouterSeancesSurPeriodePourEleve(liste, e, {10}, 0, derniere);
+      return liste.size();
+    });
+    Centiles("DomaineRessourceTotalementIndisponible", 10, professeurs,
+             [&](uint32_t p) { return disponibilite.DomaineRessourceTotalementIndisponible(p).CompterSemaines(); });
+    Parcours("AuMoinsUnCoursAvecAppelOblig (none set)", 2,
+             [&] { return static_cast<size_t>(cours.AuMoinsUnCoursAvecAppelOblig()); });
+    Parcours("AjouterSeancesSurPeriode (the year)", 60, [&] {
+      liste.clear();
+      seances.AjouterSeancesSurPeriode(liste, DomaineComplet, 0, derniere);
+      return liste.size();
+    });
 
-  auto& demandes = *static_cast<TRequetesDemandeReservation*>(b.RequetesDemandeReservation());
-  auto& visuRessources = *static_cast<TRequetesVisuRessources*>(b.RequetesVisuRessources());
-  auto& visuResponsable = *static_cast<TRequetesVisuResponsable*>(b.RequetesVisuResponsable());
-  std::printf("  %u booking requests, %u holidays, %u guardians, %zu rooms\n", b.XiDemandeReservation()->NombreArticles(),
-              b.XiJourFerie()->NombreArticles(), b.XiResponsable()->NombreArticles(), salles.size());
-  Centiles("ListeDemandeReservation (user copy)", 2000, b.XiCopieUtilisateur()->NumerosArticles(), [&](uint32_t c) {
-    return demandes.ListeDemandeReservation({TypeGenreAdministre::User, c}).size();
+    auto& demandes = *static_cast<TRequetesDemandeReservation*>(b.RequetesDemandeReservation());
+    auto& visuRessources = *static_cast<TRequetesVisuRessources*>(b.RequetesVisuRessources());
+    auto& visuResponsable = *static_cast<TRequetesVisuResponsable*>(b.RequetesVisuResponsable());
+    std::printf("  %u booking requests, %u holidays, %u guardians, %zu rooms\n", b.XiDemandeReservation()->NombreArticles(),
+                b.XiJourFerie()->NombreArticles(), b.XiResponsable()->NombreArticles(), salles.size());
+    Centiles("ListeDemandeReservation (user copy)", 2000, b.XiCopieUtilisateur()->NumerosArticles(), [&](uint32_t c) {
+      return demandes.ListeDemandeReservation({TypeGenreAdministre::User, c}).size();
+    });
+    std::vector<uint32_t> jours(365);
+    for (uint32_t i = 0; i < jours.size(); ++i) jours[i] = i;
+    const TDateTime premiere = b.ParametresTemps()->PremiereDate();
+    Centiles("EstUnJourFerie", 1, jours,
+             [&](uint32_t j) { return static_cast<size_t>(EstUnJourFerie(*b.XiJourFerie(), premiere + j)); });
+    Centiles("ListeEtudiants (guardian, with classes)", 20, b.XiResponsable()->NumerosArticles(),
+             [&](uint32_t r) { return visuResponsable.ListeEtudiants(r, true).size(); });
+    Parcours("GetTableauSallesTrieesParSite (every room)", 2,
+             [&] { return visuRessources.GetTableauSallesTrieesParSite(salles).size(); });
+  }
+
+  // The course rules. The generated base relates no group to classes and
+  // few classes to parts: each group is given three classes, each class two
+  // TD groups and two options.
+  std::vector<uint32_t> groupes, classes, tds, options;
+  for (uint32_t n : b.XiRessource()->NumerosArticles()) {
+    const TypeGenreRessource g = b.XiRessource()->GetArticle(n)->FContenu.Genre;
+    if (g == TypeGenreRessource::Groupe) groupes.push_back(n);
+    if (g == TypeGenreRessource::Classe) classes.push_back(n);
+    if (g == TypeGenreRessource::TD) tds.push_back(n);
+    if (g == TypeGenreRessource::Option) options.push_back(n);
+  }
+  auto relier = [&](uint32_t AHaut, uint32_t ABas) {
+    TXiRelationRessources* relations = b.XiRelationRessources();
+    if (relations->NumeroArticleDeRessource1EtRessource2(AHaut, ABas)) return;
+    TypeRelationRessources r;
+    relations->InitialiserArticle(r);
+    r.Ident = relations->GetIdentValide();
+    r.GenreRessource1 = b.XiRessource()->GenreRessourceNumero(AHaut);
+    r.NumeroRessource1 = AHaut;
+    r.GenreRessource2 = b.XiRessource()->GenreRessourceNumero(ABas);
+    r.NumeroRessource2 = ABas;
+    relations->CreerArticle(r);
+  };
+  if (!tds.empty() && !options.empty())
+    for (size_t i = 0; i < classes.size(); ++i)
+      for (size_t k = 0; k < 2; ++k) {
+        relier(classes[i], tds[(2 * i + k) % tds.size()]);
+        relier(classes[i], options[(2 * i + k) % options.size()]);
+      }
+  if (!classes.empty())
+    for (size_t i = 0; i < groupes.size(); ++i)
+      for (size_t k = 0; k < 3; ++k) relier(groupes[i], classes[(3 * i + k) % classes.size()]);
+  TypeSelectionCoursDeRessource toutes;
+  toutes.Domaine = DomaineComplet;
+  TCardinalDynArray numeros;
+  Centiles("ListeCoursDeRessource (teacher)", 20, professeurs, [&](uint32_t p) {
+    ListeCoursDeRessource(p, toutes, numeros, false, &b);
+    return numeros.size();
   });
-  std::vector<uint32_t> jours(365);
-  for (uint32_t i = 0; i < jours.size(); ++i) jours[i] = i;
-  const TDateTime premiere = b.ParametresTemps()->PremiereDate();
-  Centiles("EstUnJourFerie", 1, jours,
-           [&](uint32_t j) { return static_cast<size_t>(EstUnJourFerie(*b.XiJourFerie(), premiere + j)); });
-  Centiles("ListeEtudiants (guardian, with classes)", 20, b.XiResponsable()->NumerosArticles(),
-           [&](uint32_t r) { return visuResponsable.ListeEtudiants(r, true).size(); });
-  Parcours("GetTableauSallesTrieesParSite (every room)", 2,
-           [&] { return visuRessources.GetTableauSallesTrieesParSite(salles).size(); });
+  Centiles("ListeRessourcesAssociees (group, with parts)", 20, groupes, [&](uint32_t g) {
+    ListeRessourcesAssociees(g, true, false, numeros, &b);
+    return numeros.size();
+  });
+  SetModeModification(true);
+  MettreAJourAutorisation();
+  Centiles("VerifierModificationDomainesCoursCourant (+1 week)", 20, numerosCours, [&](uint32_t c) {
+    b.XiCours()->AccederParNumero(c);
+    TypeModificationDomainesCours m;
+    const TypeDomaine libres = DomaineComplet - b.XiCours()->ArticleCourant.DomaineCours;
+    if (!libres.EstVide()) m.DCAAjouter.Inclure(libres.ChercherLaPremiereSemaine());
+    return static_cast<size_t>(VerifierModificationDomainesCoursCourant(m, &b) == KDomainesAcceptes);
+  });
+  const std::vector<uint32_t> ressources = b.XiRessource()->NumerosArticles();
+  Parcours("ParcourirCoursDeLaRessourceCourante (every resource)", 150, [&] {
+    size_t vus = 0;
+    for (uint32_t r : ressources) {
+      b.XiRessource()->AccederParNumero(r);
+      ParcourirCoursDeLaRessourceCourante([&] { return ++vus, false; }, toutes, &b);
+    }
+    return vus;
+  });
   net.Remplacer();
   return 0;
 }
@@ -159,13 +234,15 @@ int main(int argc, char** argv) {
   plat::InitialiserUnites();
   Chaine nom = u"universite";
   uint64_t graine = 1;
+  bool seulementRegles = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--profil") == 0) nom = plat::FromUtf8(argv[i + 1]);
     if (std::strcmp(argv[i], "--graine") == 0) graine = std::stoull(argv[i + 1]);
+    if (std::strcmp(argv[i], "--regles") == 0) seulementRegles = std::strcmp(argv[i + 1], "0") != 0;
   }
   int code = 2;
   if (const std::optional<TypeProfilBase> profil = ProfilDeNom(nom))
-    code = Mesurer(*profil, graine);
+    code = Mesurer(*profil, graine, seulementRegles);
   else
     std::fprintf(stderr, "unknown profile %s\n", plat::ToUtf8(nom).c_str());
   plat::FinaliserUnites();

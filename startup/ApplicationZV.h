@@ -10,7 +10,13 @@
 
 class TApplicationZV : public TApplicationCommuneMorvane {
  public:
-  TApplicationZV() : FFonctionnaliteZV(Creer<TFonctionnaliteZV>()) {}
+  // Its feature object is the application's for the rules while it lives.
+  TApplicationZV() : FFonctionnaliteZV(Creer<TFonctionnaliteZV>()) {
+    DefinirFonctionnaliteZVApplication(FFonctionnaliteZV.get());
+  }
+  ~TApplicationZV() override {
+    if (FonctionnaliteZVApplication() == FFonctionnaliteZV.get()) DefinirFonctionnaliteZVApplication(nullptr);
+  }
   TFonctionnaliteZV* GetFonctionnaliteZV() const { return FFonctionnaliteZV.get(); }
   // The hint manager, the application's hint handler (nil outside
   // Initialize and Finalize).

@@ -32,6 +32,7 @@
 #include "net/transport/DescriptionsHost.h"
 #include "platform/time/DateTime.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
+#include "users/droits/AutorisationEdition.h"
 
 // A received stream's bytes, seen where they lie (never a copy): from a
 // vector, a memory stream's bytes, or a list written in place, whose bytes
@@ -221,7 +222,12 @@ class TProduitNetClientServiceWeb : public IProduitNetClient {
   void TraiterOrdreModificationRecu(const uint8_t* AParametre, uint32_t ATaille) override {
     if (ProcTraiterOrdreModificationRecu) ProcTraiterOrdreModificationRecu(AParametre, ATaille);
   }
-  void MettreAJourAutorisation(bool AModeModification) override { FModeModification = AModeModification; }
+  // Also the rights' editing authorisation, which the business rules read.
+  void MettreAJourAutorisation(bool AModeModification) override {
+    FModeModification = AModeModification;
+    SetModeModification(AModeModification);
+    ::MettreAJourAutorisation();
+  }
   bool ModeModification() override { return FModeModification; }
   // The server profile the rules' queries take as current.
   void SetIdentProfilServeurCourant(uint32_t AIdent) override {

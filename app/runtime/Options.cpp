@@ -438,6 +438,15 @@ Chaine CodePaysDistribution() {
   return CCodes[PaysDeDistribution()];
 }
 
+namespace {
+TFonctionnaliteZV* GFonctionnaliteZVApplication = nullptr;
+}  // namespace
+
+TFonctionnaliteZV* FonctionnaliteZVApplication() { return GFonctionnaliteZVApplication; }
+void DefinirFonctionnaliteZVApplication(TFonctionnaliteZV* AFonctionnalite) {
+  GFonctionnaliteZVApplication = AFonctionnalite;
+}
+
 bool TFonctionnaliteZV::GetGestionDemandeReservation() const {
   return OptionsDebug.AvecDemandeReservation || FGestionDemandeReservation;
 }

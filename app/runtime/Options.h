@@ -184,3 +184,8 @@ class TFonctionnaliteZV : public TObject {
   bool FGestionDemandeReservation = false;
   bool FObligationSuiviPublicationHTML = true;
 };
+
+// The feature object of the running application, which the application
+// declares while it lives; nil in programs and tests that have none.
+TFonctionnaliteZV* FonctionnaliteZVApplication();
+void DefinirFonctionnaliteZVApplication(TFonctionnaliteZV* AFonctionnalite);

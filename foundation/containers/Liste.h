@@ -69,6 +69,9 @@ class TConteneurType : public TBrut {
   // Raises ERangeError outside the elements.
   const T& GetItem(int32_t AIndice) const { return *static_cast<const T*>(TConteneurBrut::GetItem(AIndice)); }
   const T& operator[](int32_t AIndice) const { return GetItem(AIndice); }
+  // Overwrites the element at the index (copy on write); raises ERangeError
+  // outside.
+  void SetItem(int32_t AIndice, const T& AValeur) { TConteneurBrut::SetItem(AIndice, &AValeur); }
   // Removes and answers the element at the index; raises ERangeError outside.
   T ExtraireA(int32_t AIndice) {
     T v{};

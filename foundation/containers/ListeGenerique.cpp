@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "foundation/object/Ressources.h"
 
@@ -138,6 +139,22 @@ const void* TConteneurBrut::GetItem(int32_t AIndice) const {
   NormaliserIndice(AIndice, false);
   if (AIndice < 0 || AIndice >= FCount) ErreurEtendue();
   return Element(AIndice);
+}
+
+void TConteneurBrut::SetItem(int32_t AIndice, const void* AValeur) {
+  NormaliserIndice(AIndice, false);
+  if (AIndice < 0 || AIndice >= FCount) ErreurEtendue();
+  if (IndiceDans(AValeur) >= 0) {
+    // A value of this storage: copied out before the storage is made private.
+    std::vector<unsigned char> copie(FItems->FType->Taille);
+    FItems->FType->CopierVers(copie.data(), AValeur, 1);
+    RendreUnique();
+    FItems->FType->Affecter(ElementModifiable(AIndice), copie.data());
+    FItems->FType->Detruire(copie.data(), 1);
+    return;
+  }
+  RendreUnique();
+  FItems->FType->Affecter(ElementModifiable(AIndice), AValeur);
 }
 
 void TConteneurBrut::Redimensionner(int32_t ALongueur, const TDescripteurElement& D) {

@@ -88,6 +88,9 @@ class TConteneurBrut {
 
   // The element at the normalised index; raises ERangeError outside.
   const void* GetItem(int32_t AIndice) const;
+  // Overwrites the element at the normalised index, the storage made
+  // private first; raises ERangeError outside.
+  void SetItem(int32_t AIndice, const void* AValeur);
   // A negative index counts from the end; with AZeroPourFin, 0 means the end.
   void NormaliserIndice(int32_t& AIndice, bool AZeroPourFin) const;
   // Makes the storage private when it is shared.

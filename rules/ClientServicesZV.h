@@ -1,0 +1,38 @@
+// How the business rules call a product service: the service is found in
+// the proxy list of the base the rule acts on (the working copy when none
+// is given), never in a process-wide base, since our data server runs some
+// rules inside its services on its own copy.
+//
+// A call succeeds when the operation answers no result or a result that is
+// not an error; a base without list, a service the list does not hold and
+// every exception raised on the way count as failures. The result itself
+// is not handed on: a caller that needs its message calls the service.
+//
+// Thread contract: main thread, as the bases.
+#pragma once
+
+#include <utility>
+
+#include "foundation/object/IResultat.h"
+#include "model/base/BaseXiZV.h"
+#include "net/services/ServiceInvocable.h"
+#include "rules/BaseRegles.h"
+
+// The service I of the base's list; nil without a list. A list without the
+// service raises "Service non recensé {GUID}".
+template <class I>
+TRef<I> AccederServiceZV(TBaseXiZV& ABase) {
+  TListeProxiesServicesInvocables* liste = ABase.ListeProxies();
+  return liste ? liste->Service<I>() : TRef<I>();
+}
+
+// AAppel(service) answers the operation's result; true on success.
+template <class I, class F>
+bool AppelerServiceZV(TBaseXiZV& ABase, F&& AAppel) {
+  try {
+    TRef<I> service = AccederServiceZV<I>(ABase);
+    return service && !EstUneErreur(std::forward<F>(AAppel)(*service));
+  } catch (...) {
+    return false;
+  }
+}
