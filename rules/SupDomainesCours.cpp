@@ -1,5 +1,7 @@
 #include "rules/SupDomainesCours.h"
 
+#include <cstring>
+
 #include "rules/BaseRegles.h"
 #include "rules/SupParenteCours.h"
 #include "users/droits/AutorisationEdition.h"
@@ -180,4 +182,23 @@ void AjusterDomainesFilsCoursMobile(uint32_t ANumeroCours, TBaseXiZV* ABase) {
     f.DomainePotentiel = potentiel;
     cours->ModifierCS(fils, f);
   }
+}
+
+void DomaineCommunCoursEtFils(int32_t AGenre, TypeDomaine& ADomaine, TBaseXiZV* ABase) {
+  if (AGenre != 1 && AGenre != 2) return;
+  TXiCours& cours = *BaseDesRegles(ABase).XiCours();
+  auto choisi = [&]() -> const TypeDomaine& {
+    return AGenre == 1 ? cours.ArticleCourant.DomaineCours : cours.ArticleCourant.DomainePotentiel;
+  };
+  ADomaine = choisi();
+  ParcourirCoursFilsDuCoursCourant(
+      [&] {
+        ADomaine = ADomaine * choisi() * MasqueSemainesAnnee;
+        return ADomaine.EstVide();
+      },
+      false, ABase);
+}
+
+void InitialiserInfosDomainesCours(TypeInfosDomainesCours& AInfos) {
+  std::memset(static_cast<void*>(&AInfos), 0, sizeof AInfos);
 }

@@ -78,3 +78,22 @@ bool ControlerParametresModificationDomaines(const TypeModificationDomainesCours
 // plus its own course weeks; a child that changes is written through the
 // table's persistence. The course cursor is restored.
 void AjusterDomainesFilsCoursMobile(uint32_t ANumeroCours, TBaseXiZV* ABase = nullptr);
+
+// --- The weeks a course shares with its children ---
+
+// The record the computation of a course's weeks fills: seven values, then
+// seven week sets, and nothing else.
+struct TypeInfosDomainesCours {
+  uint32_t Valeurs[7];
+  TypeDomaine Domaines[7];
+};
+
+// AGenre 1: the course weeks (`DomaineCours`), 2: the potential weeks
+// (`DomainePotentiel`) of the current course, as stored, then intersected,
+// under the year's mask, with the same set of each of its children in turn;
+// the walk stops at the first empty intersection, and the course table goes
+// back to the course. Any other AGenre leaves ADomaine as it was and reads
+// nothing.
+void DomaineCommunCoursEtFils(int32_t AGenre, TypeDomaine& ADomaine, TBaseXiZV* ABase = nullptr);
+// Every value 0 and every week set empty, filler bytes included.
+void InitialiserInfosDomainesCours(TypeInfosDomainesCours& AInfos);

@@ -193,4 +193,69 @@ TEST_F(DomainesCours, BornesDUneFamilleEtAjustementDesFilsMobiles) {
   EXPECT_EQ(cours.GetArticle(place)->FContenu.DomainePotentiel, Semaines(1, 12));
 }
 
+// --- The weeks a course shares with its children ---
+
+struct DomainesCommuns : ::testing::Test {
+  TestRegles::TBaseReglesEssai e;
+  TBaseXiZV* b = &e.B;
+  TXiCours& cours = *e.B.XiCours();
+
+  uint32_t CoursDe(TypeParenteCours AParente, const TypeDomaine& ASemaines, const TypeDomaine& APotentiel = {}) {
+    return e.Cours([&](TypeCours& c) {
+      c.ParenteCours = AParente;
+      c.DomaineCours = ASemaines;
+      c.DomainePotentiel = APotentiel;
+    });
+  }
+};
+
+TEST_F(DomainesCommuns, TheWeeksSharedWithEveryChildAndTheCourseTableComesBack) {
+  const uint32_t pere = CoursDe(CoursPere, TypeDomaine::Intervalle(1, 10));
+  e.Parente(pere, CoursDe(CoursFils, TypeDomaine::Intervalle(3, 12)));
+  e.Parente(pere, CoursDe(CoursFils, TypeDomaine::Intervalle(5, 20)));
+  ASSERT_TRUE(cours.AccederParNumero(pere));
+  TypeDomaine d{};
+  DomaineCommunCoursEtFils(1, d, b);
+  EXPECT_EQ(d, TypeDomaine::Intervalle(5, 10));
+  EXPECT_EQ(cours.NumeroArticleCourant(), pere);
+}
+
+TEST_F(DomainesCommuns, AChildSharingNoWeekGivesTheEmptySet) {
+  const uint32_t pere = CoursDe(CoursPere, TypeDomaine::Intervalle(1, 10));
+  e.Parente(pere, CoursDe(CoursFils, TypeDomaine::Intervalle(20, 30)));
+  e.Parente(pere, CoursDe(CoursFils, TypeDomaine::Intervalle(1, 10)));
+  ASSERT_TRUE(cours.AccederParNumero(pere));
+  TypeDomaine d = TypeDomaine::Intervalle(1, 52);
+  DomaineCommunCoursEtFils(1, d, b);
+  EXPECT_TRUE(d.EstVide());
+  EXPECT_EQ(cours.NumeroArticleCourant(), pere);
+}
+
+// Without children the set comes as stored, bits outside the year's weeks
+// and the filler included; a genre other than 1 and 2 leaves the set as it
+// was.
+TEST_F(DomainesCommuns, WithoutChildrenTheStoredSetAndOtherGenresChangeNothing) {
+  const TypeDomaine stocke = TypeDomaine::DepuisBits(0xAB00000000000F01ull);
+  const uint32_t simple = CoursDe(CoursSimple, {}, stocke);
+  ASSERT_TRUE(cours.AccederParNumero(simple));
+  TypeDomaine d{};
+  DomaineCommunCoursEtFils(2, d, b);
+  EXPECT_EQ(d.FBits, stocke.FBits);
+  for (int32_t genre : {0, 3, -1}) {
+    TypeDomaine inchange = TypeDomaine::DepuisBits(0x1234);
+    DomaineCommunCoursEtFils(genre, inchange, b);
+    EXPECT_EQ(inchange.FBits, 0x1234u) << genre;
+  }
+}
+
+TEST(InfosDomainesCours, InitialisedToZerosAndEmptySetsFillerBytesIncluded) {
+  static_assert(sizeof(TypeInfosDomainesCours) == 7 * 4 + 4 + 7 * 8);
+  TypeInfosDomainesCours infos;
+  std::memset(static_cast<void*>(&infos), 0xFF, sizeof infos);
+  InitialiserInfosDomainesCours(infos);
+  const auto* octets = reinterpret_cast<const unsigned char*>(&infos);
+  for (size_t i = 0; i < sizeof infos; ++i) EXPECT_EQ(octets[i], 0) << i;
+  for (const TypeDomaine& d : infos.Domaines) EXPECT_EQ(d.FEmpty(), 0);
+}
+
 }  // namespace

@@ -1,65 +1,52 @@
 #include "rules/SupTypologieCours.h"
 
-#include <utility>
-
-#include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_TypologieCours.h"
+#include "rules/ClientServicesZV.h"
 
-namespace {
-// Runs AAppel on the base's typology service: true when it answers no
-// result or a result that is not an error; false when the base has no
-// proxy list, the service is not listed or anything raises.
-template <class F>
-bool AppelerService(TBaseXiZV& ABase, F&& AAppel) {
-  try {
-    TListeProxiesServicesInvocables* liste = ABase.ListeProxies();
-    if (!liste) return false;
-    TRef<IServiceTypologieCours> service = AccederServiceTypologieCours(liste);
-    return service && !EstUneErreur(std::forward<F>(AAppel)(*service));
-  } catch (...) {
-    return false;
-  }
-}
-}  // namespace
-
-bool CreerTypologieCours(TBaseXiZV& ABase, const Chaine& ANom) {
+bool CreerTypologieCours(const Chaine& ANom, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
   uint32_t numero = 0;
-  if (!AppelerService(ABase, [&](IServiceTypologieCours& s) { return s.Creer(ANom, numero); })) return false;
+  if (!AppelerServiceZV<IServiceTypologieCours>(b, [&](IServiceTypologieCours& s) { return s.Creer(ANom, numero); }))
+    return false;
   try {
-    return ABase.XiTypologieCours()->AccederParNumero(numero);
+    return b.XiTypologieCours()->AccederParNumero(numero);
   } catch (...) {
     return false;
   }
 }
 
-bool ServiceTypologieCoursModifierDuree(TBaseXiZV& ABase, uint32_t ANumero, int32_t ADuree) {
-  return AppelerService(ABase, [&](IServiceTypologieCours& s) { return s.ModifierDuree(ANumero, ADuree); });
+bool ServiceTypologieCoursModifierDuree(uint32_t ANumero, int32_t ADuree, TBaseXiZV* ABase) {
+  return AppelerServiceZV<IServiceTypologieCours>(
+      BaseDesRegles(ABase), [&](IServiceTypologieCours& s) { return s.ModifierDuree(ANumero, ADuree); });
 }
 
-bool ServiceTypologieCoursModifierCouleur(TBaseXiZV& ABase, uint32_t ANumero, TColor ACouleur) {
-  return AppelerService(ABase, [&](IServiceTypologieCours& s) { return s.ModifierCouleur(ANumero, ACouleur); });
+bool ServiceTypologieCoursModifierCouleur(uint32_t ANumero, TColor ACouleur, TBaseXiZV* ABase) {
+  return AppelerServiceZV<IServiceTypologieCours>(
+      BaseDesRegles(ABase), [&](IServiceTypologieCours& s) { return s.ModifierCouleur(ANumero, ACouleur); });
 }
 
-bool ServiceTypologieCoursModifierAppelObligatoire(TBaseXiZV& ABase, uint32_t ANumero,
-                                                   TypeAppelObligTypologieCours AAppelObligatoire) {
-  return AppelerService(ABase, [&](IServiceTypologieCours& s) {
+bool ServiceTypologieCoursModifierAppelObligatoire(uint32_t ANumero, TypeAppelObligTypologieCours AAppelObligatoire,
+                                                   TBaseXiZV* ABase) {
+  return AppelerServiceZV<IServiceTypologieCours>(BaseDesRegles(ABase), [&](IServiceTypologieCours& s) {
     return s.ModifierAppelObligatoire(ANumero, AAppelObligatoire);
   });
 }
 
-bool ModifierCouleurTypologieCoursCourante(TBaseXiZV& ABase, TColor ACouleur) {
-  return ServiceTypologieCoursModifierCouleur(ABase, ABase.XiTypologieCours()->NumeroArticleCourant(), ACouleur);
+bool ModifierCouleurTypologieCoursCourante(TColor ACouleur, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  return ServiceTypologieCoursModifierCouleur(b.XiTypologieCours()->NumeroArticleCourant(), ACouleur, &b);
 }
 
-bool ModifierAppelObligatoireTypologieCoursCourante(TBaseXiZV& ABase, TypeAppelObligTypologieCours AAppelObligatoire) {
-  return ServiceTypologieCoursModifierAppelObligatoire(ABase, ABase.XiTypologieCours()->NumeroArticleCourant(),
-                                                       AAppelObligatoire);
+bool ModifierAppelObligatoireTypologieCoursCourante(TypeAppelObligTypologieCours AAppelObligatoire, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  return ServiceTypologieCoursModifierAppelObligatoire(b.XiTypologieCours()->NumeroArticleCourant(),
+                                                       AAppelObligatoire, &b);
 }
 
-bool ServiceTypologieCoursSupprimerTableau(TBaseXiZV& ABase, const TArrayOfNumero& ANumeros) {
+bool ServiceTypologieCoursSupprimerTableau(const TArrayOfNumero& ANumeros, TBaseXiZV* ABase) {
   const TCardinalDynArray numeros = ANumeros.GetItems();
   if (numeros.empty()) return true;
-  return AppelerService(ABase, [&](IServiceTypologieCours& s) {
+  return AppelerServiceZV<IServiceTypologieCours>(BaseDesRegles(ABase), [&](IServiceTypologieCours& s) {
     return s.SupprimerTableau(numeros, OOT_ContinuerSiErreur);
   });
 }

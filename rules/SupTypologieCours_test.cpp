@@ -108,9 +108,9 @@ struct SupTypologieCours : ::testing::Test {
 };
 
 TEST_F(SupTypologieCours, AnArrayIsSentWholeInItsOrderAndAnEmptyOneInvokesNothing) {
-  EXPECT_TRUE(ServiceTypologieCoursSupprimerTableau(B, *Numeros({})));
+  EXPECT_TRUE(ServiceTypologieCoursSupprimerTableau(*Numeros({}), &B));
   EXPECT_TRUE(Service->Appels.empty());
-  EXPECT_TRUE(ServiceTypologieCoursSupprimerTableau(B, *Numeros({4, 2, 9})));
+  EXPECT_TRUE(ServiceTypologieCoursSupprimerTableau(*Numeros({4, 2, 9}), &B));
   EXPECT_EQ(Service->Appels, (std::vector<std::string>{"SupprimerTableau 4 2 9 option " +
                                                        std::to_string(static_cast<int>(OOT_ContinuerSiErreur))}));
 }
@@ -119,10 +119,10 @@ TEST_F(SupTypologieCours, ACreationPositionsTheTableOnTheNewTypologyOrLeavesItWh
   const uint32_t avant = Typologie(u"Cours");
   ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(avant));
   Service->Reponse = TReponse::Erreur;
-  EXPECT_FALSE(CreerTypologieCours(B, u"TP"));
+  EXPECT_FALSE(CreerTypologieCours(u"TP", &B));
   EXPECT_EQ(B.XiTypologieCours()->NumeroArticleCourant(), avant);
   Service->Reponse = TReponse::Rien;
-  EXPECT_TRUE(CreerTypologieCours(B, u"TP"));
+  EXPECT_TRUE(CreerTypologieCours(u"TP", &B));
   const uint32_t courant = B.XiTypologieCours()->NumeroArticleCourant();
   EXPECT_NE(courant, avant);
   TypeTypologieCours t{};
@@ -147,13 +147,13 @@ TEST_F(SupTypologieCours, EveryCallAnswersItsResultAndKeepsExceptionsIn) {
   for (const auto& c : cas) {
     Service->Reponse = c.Reponse;
     const int k = static_cast<int>(c.Reponse);
-    EXPECT_EQ(ServiceTypologieCoursModifierDuree(B, t, 3), c.Attendu) << k;
-    EXPECT_EQ(ServiceTypologieCoursModifierCouleur(B, t, 0x00FF00), c.Attendu) << k;
-    EXPECT_EQ(ModifierCouleurTypologieCoursCourante(B, 0x0000FF), c.Attendu) << k;
-    EXPECT_EQ(ServiceTypologieCoursModifierAppelObligatoire(B, t, aotcOui), c.Attendu) << k;
-    EXPECT_EQ(ModifierAppelObligatoireTypologieCoursCourante(B, aotcNon), c.Attendu) << k;
-    EXPECT_EQ(ServiceTypologieCoursSupprimerTableau(B, *Numeros({t})), c.Attendu) << k;
-    EXPECT_EQ(CreerTypologieCours(B, u"Option " + plat::FromUtf8(std::to_string(k))), c.Attendu) << k;
+    EXPECT_EQ(ServiceTypologieCoursModifierDuree(t, 3, &B), c.Attendu) << k;
+    EXPECT_EQ(ServiceTypologieCoursModifierCouleur(t, 0x00FF00, &B), c.Attendu) << k;
+    EXPECT_EQ(ModifierCouleurTypologieCoursCourante(0x0000FF, &B), c.Attendu) << k;
+    EXPECT_EQ(ServiceTypologieCoursModifierAppelObligatoire(t, aotcOui, &B), c.Attendu) << k;
+    EXPECT_EQ(ModifierAppelObligatoireTypologieCoursCourante(aotcNon, &B), c.Attendu) << k;
+    EXPECT_EQ(ServiceTypologieCoursSupprimerTableau(*Numeros({t}), &B), c.Attendu) << k;
+    EXPECT_EQ(CreerTypologieCours(u"Option " + plat::FromUtf8(std::to_string(k)), &B), c.Attendu) << k;
     ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(t));
   }
 }
@@ -161,9 +161,9 @@ TEST_F(SupTypologieCours, EveryCallAnswersItsResultAndKeepsExceptionsIn) {
 TEST_F(SupTypologieCours, TheCurrentVariantsSendTheNumberTheTableStandsOnWhenCalled) {
   const uint32_t a = Typologie(u"A"), b = Typologie(u"B");
   ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(b));
-  EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(B, 255));
+  EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(255, &B));
   ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(a));
-  EXPECT_TRUE(ModifierAppelObligatoireTypologieCoursCourante(B, aotcNonRenseignee));
+  EXPECT_TRUE(ModifierAppelObligatoireTypologieCoursCourante(aotcNonRenseignee, &B));
   EXPECT_EQ(Service->Appels, (std::vector<std::string>{"ModifierCouleur " + std::to_string(b) + " 255",
                                                        "ModifierAppelObligatoire " + std::to_string(a) + " 0"}));
 }
@@ -173,10 +173,10 @@ TEST_F(SupTypologieCours, TheCurrentVariantsSendTheNumberTheTableStandsOnWhenCal
 TEST_F(SupTypologieCours, WithoutTheServiceEveryCallFails) {
   TPossede<TListeProxiesServicesInvocables> vide{Creer<TListeProxiesServicesInvocables>()};
   TSetupBaseXi::SetListeProxies(&B, vide.get());
-  EXPECT_FALSE(ServiceTypologieCoursModifierDuree(B, 1, 2));
-  EXPECT_FALSE(CreerTypologieCours(B, u"TP"));
+  EXPECT_FALSE(ServiceTypologieCoursModifierDuree(1, 2, &B));
+  EXPECT_FALSE(CreerTypologieCours(u"TP", &B));
   TSetupBaseXi::SetListeProxies(&B, nullptr);
-  EXPECT_FALSE(ServiceTypologieCoursModifierCouleur(B, 1, 2));
+  EXPECT_FALSE(ServiceTypologieCoursModifierCouleur(1, 2, &B));
   EXPECT_TRUE(Service->Appels.empty());
 }
 
