@@ -11,8 +11,11 @@
 #include <cstdint>
 
 #include "foundation/calendar/Domaine.h"
+#include "foundation/containers/AssociationCardinalDomaine.h"
 #include "foundation/containers/TableInd.h"
+#include "foundation/containers/TypesUtiles.h"
 #include "foundation/object/TObjetInterfacable.h"
+#include "model/types/Type_GenreDisponibilite.h"
 #include "model/types/TypesCours.h"
 #include "platform/text/Text.h"
 
@@ -96,3 +99,86 @@ void LibererListesDeTravail(TypeModificationDomaineRessource*& ATravail, TypeLis
 // before the first CR or LF; 3 the first line.
 void MemoCoursCourant(int32_t AMode, Chaine& ATexte, TBaseXiZV* ABase = nullptr);
 void MemoDuCours(uint32_t ANumeroCours, int32_t AMode, Chaine& ATexte, TBaseXiZV* ABase = nullptr);
+
+// The client side of the changes of courses: each function finds the course
+// service in the proxy list of the base it acts on (the working copy when
+// none is given), calls one operation and lets no exception out. A failure
+// answers false, or the number or array given below.
+
+// The resources are sent in the order of their numbers, each with the
+// weeks it attends. On success the course table is on the new course.
+bool CreerCoursMobile(uint32_t ANumeroMatiere, uint32_t ADuree, TAssociationCardinalDomaine& ARessources,
+                      bool AEstVariable, const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaines,
+                      bool AEstCumulable, TBaseXiZV* ABase = nullptr);
+// A fixed course whose course and potential weeks are both ADomaine.
+bool CreerCoursSurDomaine(uint32_t ANumeroMatiere, uint32_t ADuree, TAssociationCardinalDomaine& ARessources,
+                          bool AEstVariable, const TypeDomaine& ADomaine, TBaseXiZV* ABase = nullptr);
+
+// The course that now carries the change (the service splits a course
+// changed on part of its weeks); the given course on failure or when the
+// service answers no course.
+uint32_t ModifierTypologieCours(uint32_t ANumeroCours, uint32_t ANumeroTypologie, const TypeDomaine& ADomaine,
+                                TBaseXiZV* ABase = nullptr);
+uint32_t ModifierMemoCours(uint32_t ANumeroCours, const Chaine& AMemo, const TypeDomaine& ADomaine,
+                           TBaseXiZV* ABase = nullptr);
+uint32_t ModifierDureeCours(uint32_t ANumeroCours, uint32_t ADuree, bool AParLeHaut, bool AAutoriseSurIndisp,
+                            const TypeDomaine& ADomaine, TBaseXiZV* ABase = nullptr);
+// While compaction is suspended the service is not called.
+uint32_t CompacterCours(uint32_t ANumeroCours, TBaseXiZV* ABase = nullptr);
+// ADest: the compacted courses; a copy of ACours while compaction is
+// suspended or on failure (no call for an empty array).
+void CompacterTableauCours(const TCardinalDynArray& ACours, TCardinalDynArray& ADest, TBaseXiZV* ABase = nullptr);
+
+// The course that now carries the change; 0 on failure.
+uint32_t ModifierMatiereCours(uint32_t ANumeroCours, uint32_t ANumeroMatiere, const TypeDomaine& ADomaine,
+                              TBaseXiZV* ABase = nullptr);
+uint32_t ModifierPlaceCoursSurDomaine(uint32_t ANumeroCours, uint32_t APlace, TypeEtatCours AEtat,
+                                      const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge,
+                                      bool APlacementSurJourFerie, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                      const TypeDomaine& ADomaineTraitement, TBaseXiZV* ABase = nullptr);
+
+bool AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine,
+                               TypeGenreDisponibilite AGenre, TBaseXiZV* ABase = nullptr);
+bool EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine,
+                               TypeGenreDisponibilite AGenre, TBaseXiZV* ABase = nullptr);
+bool SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre,
+                                         TBaseXiZV* ABase = nullptr);
+
+// Deletions go on past the courses that cannot be deleted.
+bool SupprimerCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, TypeEnsembleEtatCours AEtats,
+                    TBaseXiZV* ABase = nullptr);
+// ANombreNonSupprimes: the courses the service reports failed (0 when
+// none); an empty array succeeds without a call.
+bool SupprimerCoursDuTableau(const TCardinalDynArray& ACours, const TypeDomaine& ADomaine, TypeEnsembleEtatCours AEtats,
+                             uint32_t& ANombreNonSupprimes, TBaseXiZV* ABase = nullptr);
+
+bool FractionnerCours(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission, uint32_t ANbSemaines,
+                      uint32_t& ADansFraction, uint32_t& AHorsFraction, TBaseXiZV* ABase = nullptr);
+bool ModifierProprietesPlacementCours(uint32_t ANumeroCours, bool AFractionnable, TypeMobiliteCours AMobilite,
+                                      TBaseXiZV* ABase = nullptr);
+
+// ADest (emptied first): the changed courses. No call for an empty array,
+// nor when the four week sets are empty and ANouvNbSeances is 0 or less;
+// true then, and when the service succeeds.
+bool ModifierDomainesTableauCours(const TCardinalDynArray& ACours, const TypeDomaine& ADPAAjouter,
+                                  const TypeDomaine& ADPAEnlever, const TypeDomaine& ADCAAjouter,
+                                  const TypeDomaine& ADCAEnlever, bool ARemplacementPeriode, int32_t ANouvNbSeances,
+                                  bool AOnForce, TypeEnsembleEtatCours AEtatsOuLeVerrouillageEstActifEnMono,
+                                  bool APlacementSurJourFerie, uint32_t APlaceFutur, bool AOnForcePlacementCours,
+                                  bool ADeplacementDomaineAEnleverVersDomaineAJouter,
+                                  const TypeDomaine& APeriodeAffichage, TCardinalDynArray& ADest,
+                                  TBaseXiZV* ABase = nullptr);
+
+// A failure is ignored.
+void MAJRelationsCoursPourPere(uint32_t ANumeroCours, TBaseXiZV* ABase = nullptr);
+
+// A protected resource is refused. On success the course-relation table is
+// on the new relation.
+bool CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                        TBaseXiZV* ABase = nullptr);
+bool ModifierDomaineRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine,
+                                  TBaseXiZV* ABase = nullptr);
+bool SupprimerRelationCoursNumero(uint32_t ANumeroRelationCours, bool AAussiLesFils, TBaseXiZV* ABase = nullptr);
+bool SupprimerRelationCoursCoursEtRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                            TBaseXiZV* ABase = nullptr);
+bool ModifierAppelObligCours(uint32_t ANumeroCours, bool AAppelOblig, TBaseXiZV* ABase = nullptr);

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/runtime/ResultatTableau.h"
 #include "app/translation/Traduction.h"
+#include "foundation/object/Resultat.h"
+#include "model/services/ServiceZV_Cours.h"
+#include "nettables/testing/TablesReseauEssaiZV.h"
 #include "rules/testing/BaseReglesEssai.h"
 
 namespace {
@@ -101,6 +108,178 @@ TEST(OperationUtilisateur, TexteDuMemo) {
   Chaine texte;
   MemoCoursCourant(1, texte, &e.B);
   EXPECT_EQ(texte, u"ab cd");
+}
+
+
+// The course service of the tests: records each call with what it
+// received; its destination arrays are set by the test.
+class TServiceCoursEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceCours> {
+  ZV_INTERFACES(TObjetInterfacable, IServiceCours)
+ public:
+  TServiceCoursEssai() : TObjetInterfacable(true) {}
+  TRef<IResultat> Creer(uint32_t, uint32_t, const TCardinalDynArray& AListeRessource,
+                        const TDomaineDynArray& AListeDomaine, bool, const TypeDomaine& ADomaineCours,
+                        const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile, bool,
+                        TypeOptionsOrdreCours, uint32_t& ANumeroCree) override {
+    Appels.push_back("Creer");
+    Ressources = AListeRessource;
+    Domaines = AListeDomaine;
+    DomaineCours = ADomaineCours;
+    DomainePotentiel = ADomainePotentiel;
+    NombreSemaines = ANombreSemaine;
+    Mobile = AEstMobile;
+    ANumeroCree = NumeroCree;
+    return nullptr;
+  }
+  TRef<IResultat> ModifierTypologieTableau(const TCardinalDynArray& ATableau, uint32_t, const TypeDomaine&,
+                                           TCardinalDynArray& ADest, TypeOptionOperationTableau AOption) override {
+    return Tableau("ModifierTypologieTableau", ATableau, ADest, AOption);
+  }
+  TRef<IResultat> CompacterTableau(const TCardinalDynArray& ATableau, TCardinalDynArray& ADest,
+                                   TypeOptionOperationTableau AOption) override {
+    return Tableau("CompacterTableau", ATableau, ADest, AOption);
+  }
+  TRef<IResultat> ModifierDomainesTableau(const TCardinalDynArray& ATableau, const TypeDomaine&, const TypeDomaine&,
+                                          const TypeDomaine&, const TypeDomaine&, bool, int32_t, bool,
+                                          TypeEnsembleEtatCours, bool, uint32_t, bool, bool, const TypeDomaine&,
+                                          TCardinalDynArray& ADest, TypeOptionOperationTableau AOption) override {
+    return Tableau("ModifierDomainesTableau", ATableau, ADest, AOption);
+  }
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, const TypeDomaine&, bool AForcerLesDroits,
+                                   TypeEnsembleEtatCours, TypeOptionOperationTableau AOption) override {
+    Appels.push_back("SupprimerTableau");
+    Recu = ATableau;
+    Option = AOption;
+    EXPECT_FALSE(AForcerLesDroits);
+    auto* r = ::Creer<TResultatOperationTableau>();
+    for (uint32_t n : ATableau) n % 2 ? r->DeclarerEchec(n) : r->DeclarerSucces(n);
+    return TRef<IResultat>(r);
+  }
+  TRef<IResultat> ModifierMatiere(uint32_t, uint32_t, const TypeDomaine&, uint32_t& ADest) override {
+    Appels.push_back("ModifierMatiere");
+    ADest = 0;
+    return TRef<IResultat>(::Creer<TErreur>(u"refusé"));
+  }
+
+  std::vector<std::string> Appels;
+  TCardinalDynArray Recu, Destination, Ressources;
+  TDomaineDynArray Domaines;
+  TypeDomaine DomaineCours, DomainePotentiel;
+  int32_t NombreSemaines = -1;
+  bool Mobile = false;
+  uint32_t NumeroCree = 0;
+  TypeOptionOperationTableau Option = OOT_AnnulerSiErreur;
+
+ private:
+  TRef<IResultat> Tableau(const char* AOperation, const TCardinalDynArray& ATableau, TCardinalDynArray& ADest,
+                          TypeOptionOperationTableau AOption) {
+    Appels.push_back(AOperation);
+    Recu = ATableau;
+    Option = AOption;
+    ADest = Destination;
+    return nullptr;
+  }
+};
+
+// A base whose proxy list holds the fake course service.
+struct ClientCours : ::testing::Test {
+  ClientCours() {
+    Liste.Remplacer(::Creer<TListeProxiesServicesInvocables>());
+    TRef<IProxyServiceInvocable> proxy(::Creer<essai_reseau_zv::TProxyLocalEssai>());
+    proxy->SetServiceImpl(TRef<IInterface>(Service->AsIInterface()));
+    Liste->DefinirProxy(IServiceCours::IID, proxy);
+    TSetupBaseXi::SetListeProxies(b, Liste.get());
+  }
+  ~ClientCours() override { TSetupBaseXi::SetListeProxies(b, nullptr); }
+  TestRegles::TBaseReglesEssai e;
+  TBaseXiZV* b = &e.B;
+  TRef<TServiceCoursEssai> Service{::Creer<TServiceCoursEssai>()};
+  TPossede<TListeProxiesServicesInvocables> Liste;
+};
+
+TEST_F(ClientCours, LaCompactionSuspendueNAppellePasLeService) {
+  Service->Destination = {9};
+  SuspendreCompactage();
+  SuspendreCompactage();
+  EXPECT_EQ(CompacterCours(4, b), 4u);
+  ReprendreCompactage();
+  EXPECT_EQ(CompacterCours(4, b), 4u);
+  TCardinalDynArray dest{77};
+  CompacterTableauCours({4, 5}, dest, b);
+  EXPECT_EQ(dest, (TCardinalDynArray{4, 5}));
+  EXPECT_TRUE(Service->Appels.empty());
+  ReprendreCompactage();
+  EXPECT_EQ(CompacterCours(4, b), 9u);
+  EXPECT_EQ(Service->Recu, (TCardinalDynArray{4}));
+  EXPECT_EQ(Service->Option, OOT_ContinuerSiErreurRetourSucces);
+  CompacterTableauCours({4, 5}, dest, b);
+  EXPECT_EQ(dest, (TCardinalDynArray{9}));
+  EXPECT_EQ(Service->Appels, (std::vector<std::string>{"CompacterTableau", "CompacterTableau"}));
+}
+
+TEST_F(ClientCours, UneDestinationVideRendLeCoursDonne) {
+  EXPECT_EQ(ModifierTypologieCours(6, 2, DomaineComplet, b), 6u);
+  EXPECT_EQ(Service->Option, OOT_AnnulerSiErreur);
+  Service->Destination = {11, 12};
+  EXPECT_EQ(ModifierTypologieCours(6, 2, DomaineComplet, b), 11u);
+  EXPECT_EQ(ModifierMatiereCours(6, 3, DomaineComplet, b), 0u);  // answered with an error
+  EXPECT_EQ(ModifierMemoCours(6, u"memo", DomaineComplet, b), 6u);  // not offered by the fake: it raises
+}
+
+TEST_F(ClientCours, DomainesDuTableauSansRienADemander) {
+  TCardinalDynArray dest{77};
+  const auto modifier = [&](int32_t ANouvNbSeances, const TCardinalDynArray& ACours) {
+    return ModifierDomainesTableauCours(ACours, DomaineVide, DomaineVide, DomaineVide, DomaineVide, false,
+                                        ANouvNbSeances, false, {}, false, 0, false, false, DomaineComplet, dest, b);
+  };
+  EXPECT_TRUE(modifier(0, {3}));
+  EXPECT_TRUE(dest.empty());
+  dest = {77};
+  EXPECT_TRUE(modifier(3, {}));
+  EXPECT_TRUE(dest.empty());
+  EXPECT_TRUE(Service->Appels.empty());
+  Service->Destination = {3, 8};
+  EXPECT_TRUE(modifier(3, {3}));
+  EXPECT_EQ(dest, (TCardinalDynArray{3, 8}));
+  EXPECT_EQ(Service->Appels, (std::vector<std::string>{"ModifierDomainesTableau"}));
+  EXPECT_EQ(Service->Option, OOT_ContinuerSiErreurRetourSucces);
+}
+
+TEST_F(ClientCours, SuppressionDUnTableau) {
+  uint32_t nonSupprimes = 5;
+  EXPECT_TRUE(SupprimerCoursDuTableau({}, DomaineComplet, {}, nonSupprimes, b));
+  EXPECT_EQ(nonSupprimes, 0u);
+  EXPECT_TRUE(Service->Appels.empty());
+  EXPECT_FALSE(SupprimerCoursDuTableau({2, 3, 4, 5}, DomaineComplet, {}, nonSupprimes, b));  // two refused
+  EXPECT_EQ(nonSupprimes, 2u);
+  EXPECT_EQ(Service->Option, OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_TRUE(SupprimerCours(4, DomaineComplet, {}, b));
+  EXPECT_EQ(Service->Recu, (TCardinalDynArray{4}));
+}
+
+TEST_F(ClientCours, CreerCoursMobileEnvoieLesRessourcesDansLOrdreDeLeursNumeros) {
+  const uint32_t cours = e.Cours();
+  Service->NumeroCree = cours;
+  TAssociationCardinalDomaine ressources;
+  const TypeDomaine de1a4{1, 2, 3, 4}, de1a8{1, 2, 3, 4, 5, 6, 7, 8};
+  ressources.AjouterDomaine(5, de1a4);
+  ressources.AjouterDomaine(2, de1a8);
+  EXPECT_TRUE(CreerCoursMobile(1, 2, ressources, false, DomaineComplet, 3, false, b));
+  EXPECT_EQ(Service->Ressources, (TCardinalDynArray{2, 5}));
+  EXPECT_EQ(Service->Domaines, (TDomaineDynArray{de1a8, de1a4}));
+  EXPECT_TRUE(Service->DomaineCours.EstVide());
+  EXPECT_EQ(Service->NombreSemaines, 3);
+  EXPECT_TRUE(Service->Mobile);
+  EXPECT_EQ(e.B.XiCours()->NumeroArticleCourant(), cours);
+
+  EXPECT_TRUE(CreerCoursSurDomaine(1, 2, ressources, false, de1a4, b));
+  EXPECT_EQ(Service->DomaineCours, de1a4);
+  EXPECT_EQ(Service->DomainePotentiel, de1a4);
+  EXPECT_EQ(Service->NombreSemaines, 4);
+  EXPECT_FALSE(Service->Mobile);
+  Service->NumeroCree = 0;  // no such course: the table cannot be positioned
+  EXPECT_FALSE(CreerCoursSurDomaine(1, 2, ressources, false, de1a4, b));
+  EXPECT_FALSE(CreerRelationCours(cours, 2, de1a4, b));  // not offered by the fake
 }
 
 }  // namespace
