@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TFont KPoliceDefaut{u"Arial", 8, 0, 0x000000};
+const TFont KPoliceDefaut{u"Arial", 8, 0, 0x000000};
 
 // The font's values copied where they differ.
 void PrendrePolice(TControl& AControl, const TFont& APolice) {

@@ -79,7 +79,7 @@ class TMVbsSkinMonthCalendar : public TSkinnable<TbsSkinMonthCalendar, TMVBSCust
   bool ReconstruireMois();
   void DessinerJours(plat::Canvas& ACanvas);
   // The pack's click.
-  void Click();
+  void Click() override;
 
  private:
   struct TGrille {

@@ -62,8 +62,9 @@ class TbsSkinEdit : public TbsSkinCustomControl {
   // Builds the context menu before it opens; the pack has none.
   virtual void CreatePopupMenu() {}
   // A character typed, before the engine; 0 drops it.
-  virtual void KeyPress(char16_t& AKey) {}
+  void KeyPress(char16_t& AKey) override {}
   // A key pressed, before the engine; true when handled.
+  using TbsSkinCustomControl::KeyDown;
   virtual bool KeyDown(uint32_t AKey) { return false; }
   // The candidate check of every change of the text.
   virtual bool ControleTexte(const Chaine& ACandidat) { return true; }
@@ -133,6 +134,7 @@ class TbsSkinSpinEdit : public TbsSkinNumericEdit {
   double Increment = 1;
 
  protected:
+  using TbsSkinNumericEdit::KeyDown;
   bool KeyDown(uint32_t AKey) override;
 };
 
