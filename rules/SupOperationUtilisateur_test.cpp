@@ -9,8 +9,8 @@
 #include "app/translation/Traduction.h"
 #include "foundation/object/Resultat.h"
 #include "model/services/ServiceZV_Cours.h"
-#include "nettables/testing/TablesReseauEssaiZV.h"
 #include "rules/testing/BaseReglesEssai.h"
+#include "rules/testing/ServicesBaseEssai.h"
 
 namespace {
 
@@ -183,18 +183,11 @@ class TServiceCoursEssai : public TObjetInterfacable, public TOperationsNonDispo
 
 // A base whose proxy list holds the fake course service.
 struct ClientCours : ::testing::Test {
-  ClientCours() {
-    Liste.Remplacer(::Creer<TListeProxiesServicesInvocables>());
-    TRef<IProxyServiceInvocable> proxy(::Creer<essai_reseau_zv::TProxyLocalEssai>());
-    proxy->SetServiceImpl(TRef<IInterface>(Service->AsIInterface()));
-    Liste->DefinirProxy(IServiceCours::IID, proxy);
-    TSetupBaseXi::SetListeProxies(b, Liste.get());
-  }
-  ~ClientCours() override { TSetupBaseXi::SetListeProxies(b, nullptr); }
+  ClientCours() { Services.Declarer(IServiceCours::IID, Service->AsIInterface()); }
   TestRegles::TBaseReglesEssai e;
   TBaseXiZV* b = &e.B;
   TRef<TServiceCoursEssai> Service{::Creer<TServiceCoursEssai>()};
-  TPossede<TListeProxiesServicesInvocables> Liste;
+  TestRegles::TListeServicesEssai Services{e.B};
 };
 
 TEST_F(ClientCours, LaCompactionSuspendueNAppellePasLeService) {

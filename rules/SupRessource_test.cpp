@@ -14,16 +14,12 @@
 #include "model/services/ServiceZV_Classe.h"
 #include "model/services/ServiceZV_Professeur.h"
 #include "rules/testing/BaseReglesEssai.h"
+#include "rules/testing/ServicesBaseEssai.h"
 #include "users/droits/DroitsFonctionnels.h"
 
 namespace {
 
 using G = TypeGenreRessource;
-
-class TProxyLocalEssai : public TProxyServiceInvocable {
- public:
-  void InvoquerLocalement(int32_t, const TRef<IInterface>&, TMemoryStream*) override {}
-};
 
 TRef<IResultat> Erreur(const Chaine& AMessage) { return TRef<IResultat>(Creer<TErreur>(AMessage)); }
 
@@ -84,23 +80,14 @@ class TServiceProfesseurEssai : public TObjetInterfacable, public TOperationsNon
 // A base with its own service list holding the two fakes.
 struct TBaseAvecServices {
   explicit TBaseAvecServices(TBaseXiZV& ABase)
-      : B(ABase), Classes(Creer<TServiceClasseEssai>(&ABase)), Professeurs(Creer<TServiceProfesseurEssai>()) {
-    Liste.Remplacer(Creer<TListeProxiesServicesInvocables>());
-    Declarer(IServiceClasse::IID, Classes->AsIInterface());
-    Declarer(IServiceRessource::IID, Classes->AsIInterface());
-    Declarer(IServiceProfesseur::IID, Professeurs->AsIInterface());
-    TSetupBaseXi::SetListeProxies(&B, Liste.get());
+      : Classes(Creer<TServiceClasseEssai>(&ABase)), Professeurs(Creer<TServiceProfesseurEssai>()), Liste(ABase) {
+    Liste.Declarer(IServiceClasse::IID, Classes->AsIInterface());
+    Liste.Declarer(IServiceRessource::IID, Classes->AsIInterface());
+    Liste.Declarer(IServiceProfesseur::IID, Professeurs->AsIInterface());
   }
-  ~TBaseAvecServices() { TSetupBaseXi::SetListeProxies(&B, nullptr); }
-  void Declarer(const TGUID& AGuid, IInterface* AService) {
-    TRef<IProxyServiceInvocable> proxy(Creer<TProxyLocalEssai>());
-    proxy->SetServiceImpl(TRef<IInterface>(AService));
-    Liste->DefinirProxy(AGuid, proxy);
-  }
-  TBaseXiZV& B;
   TRef<TServiceClasseEssai> Classes;
   TRef<TServiceProfesseurEssai> Professeurs;
-  TPossede<TListeProxiesServicesInvocables> Liste;
+  TestRegles::TListeServicesEssai Liste;
 };
 
 struct ClientRessources : ::testing::Test {

@@ -9,6 +9,7 @@
 #include "model/services/ServiceZV_TypologieCours.h"
 #include "net/services/ServiceInvocable.h"
 #include "rules/testing/BaseReglesEssai.h"
+#include "rules/testing/ServicesBaseEssai.h"
 
 namespace {
 
@@ -76,24 +77,13 @@ class TServiceTypologieEnregistreur : public TObjetInterfacable,
   TBaseXiZV& FBase;
 };
 
-class TProxyLocal : public TProxyServiceInvocable {
- public:
-  void InvoquerLocalement(int32_t, const TRef<IInterface>&, TMemoryStream*) override {}
-};
-
 struct SupTypologieCours : ::testing::Test {
   TestRegles::TBaseReglesEssai E;
   TBaseXiZV& B = E.B;
-  TPossede<TListeProxiesServicesInvocables> Proxies{Creer<TListeProxiesServicesInvocables>()};
   TRef<TServiceTypologieEnregistreur> Service{Creer<TServiceTypologieEnregistreur>(B)};
+  TestRegles::TListeServicesEssai Services{B};
 
-  SupTypologieCours() {
-    TRef<IProxyServiceInvocable> proxy(Creer<TProxyLocal>());
-    proxy->SetServiceImpl(TRef<IInterface>(Service->AsIInterface()));
-    Proxies->DefinirProxy(IServiceTypologieCours::IID, proxy);
-    TSetupBaseXi::SetListeProxies(&B, Proxies.get());
-  }
-  ~SupTypologieCours() override { TSetupBaseXi::SetListeProxies(&B, nullptr); }
+  SupTypologieCours() { Services.Declarer(IServiceTypologieCours::IID, Service->AsIInterface()); }
 
   uint32_t Typologie(const Chaine& ANom) {
     return TestZV::NouvelArticle(*B.XiTypologieCours(), Service->Ident, [&](TypeTypologieCours& t) { t.Nom = ANom; });

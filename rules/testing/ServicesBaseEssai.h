@@ -1,0 +1,32 @@
+// For tests of the client functions: a proxy list set on a product base,
+// each fake service registered under its interface through a local proxy.
+// The base lets go of the list when the helper goes.
+#pragma once
+
+#include "foundation/object/Possede.h"
+#include "model/base/BaseXiZV.h"
+#include "net/services/ServiceInvocable.h"
+#include "nettables/testing/TablesReseauEssaiZV.h"
+
+namespace TestRegles {
+
+class TListeServicesEssai {
+ public:
+  explicit TListeServicesEssai(TBaseXiZV& ABase) : FBase(ABase) { TSetupBaseXi::SetListeProxies(&FBase, FListe.get()); }
+  ~TListeServicesEssai() { TSetupBaseXi::SetListeProxies(&FBase, nullptr); }
+  TListeServicesEssai(const TListeServicesEssai&) = delete;
+  TListeServicesEssai& operator=(const TListeServicesEssai&) = delete;
+
+  // AService (kept alive by the caller) answers the interface AGuid.
+  void Declarer(const TGUID& AGuid, IInterface* AService) {
+    TRef<IProxyServiceInvocable> proxy(::Creer<essai_reseau_zv::TProxyLocalEssai>());
+    proxy->SetServiceImpl(TRef<IInterface>(AService));
+    FListe->DefinirProxy(AGuid, proxy);
+  }
+
+ private:
+  TBaseXiZV& FBase;
+  TPossede<TListeProxiesServicesInvocables> FListe{::Creer<TListeProxiesServicesInvocables>()};
+};
+
+}  // namespace TestRegles
