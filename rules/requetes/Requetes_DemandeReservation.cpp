@@ -137,10 +137,11 @@ TCardinalDynArray TRequetesDemandeReservation::ListeDemandeReservation(const Typ
                  if (uint8_t* m = marque(d.NumeroDemandeReservation)) *m = KAdressee;
                });
   TPresencesDansTableUtilisateur presences(*FRequetesAdministreUtilisateur);
-  ParcourirIndexEntier(FXiDemandeReservationDestinataire->FIndexParNumeroDemande, [&](uint32_t, const TDestinataire& d) {
-    uint8_t* m = marque(d.NumeroDemandeReservation);
-    if (m && *m == KNonMarquee && presences.Existe(d.Destinataire)) *m = KUnDestinataireReste;
-  });
+  ParcourirIndexEntier(FXiDemandeReservationDestinataire->FIndexParNumeroDemande,
+                       [&](uint32_t, const TDestinataire& d) {
+                         uint8_t* m = marque(d.NumeroDemandeReservation);
+                         if (m && *m == KNonMarquee && presences.Existe(d.Destinataire)) *m = KUnDestinataireReste;
+                       });
   TCardinalDynArray demandes;
   for (uint32_t n = 1; n < marques.size(); ++n)
     if (marques[n] != KUnDestinataireReste && FXiDemandeReservation->Existe(n)) demandes.push_back(n);
