@@ -85,7 +85,8 @@ void InitialiserIterateurArticle(TypeIterateurArticle<T>& AIterateur, TIndexComp
 template <class T>
 bool AvancerIterateurArticle(TypeIterateurArticle<T>& AIterateur) {
   if (IterateurSuivantAvecArticle(AIterateur.FIterateur, AIterateur.FArticle) &&
-      AIterateur.FIndex->ComparaisonArticles_(&AIterateur.FArticle->FContenu, &AIterateur.FCle, AIterateur.FNiveau) == 0)
+      AIterateur.FIndex->ComparaisonArticles_(&AIterateur.FArticle->FContenu, &AIterateur.FCle,
+                                              AIterateur.FNiveau) == 0)
     return true;
   AIterateur.FArticle = nullptr;
   return false;
