@@ -3,10 +3,11 @@
 // p50 and p99 of each query on random articles, and the time of the two
 // whole-table walks.
 //
-//   zv_requetes_produit_banc [--profil ecole|universite] [--graine N] [--regles 1]
+//   zv_requetes_produit_banc [--profil ecole|universite] [--graine N] [--regles 1] [--affichage 1]
 //
 // With --regles 1 only the measurements of the course and resource rules
-// run.
+// run; with --affichage 1 only those of the booking-request and display
+// queries.
 //
 // Targets: ListeRessourcesDeCoursNumero (every genre and week) p99 under
 // 5 us; NumerosCoursDeRessourceNumero of a teacher under 10 us;
@@ -85,7 +86,7 @@ void Parcours(const char* ANom, double ACible, F AParcours) {
               durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
 }
 
-int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles) {
+int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles, bool ASeulementAffichage) {
   TEnregistrementReglesZV regles;
   TPossede<TBaseXiZV> base = CreerPossede<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
   TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
@@ -118,7 +119,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
   const std::vector<uint32_t> eleves = b.XiEleve()->NumerosArticles();
   const uint32_t derniere = b.ParametresTemps()->PlacesParSemaine() - 1;
 
-  if (!ASeulementRegles) {
+  if (!ASeulementRegles && !ASeulementAffichage) {
     Centiles("ListeRessourcesDeCoursNumero", 5, numerosCours, [&](uint32_t c) {
       return cours.ListeRessourcesDeCoursNumero(c, DomaineComplet, KTousGenresRessources).size();
     });
@@ -143,7 +144,8 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
       seances.AjouterSeancesSurPeriode(liste, DomaineComplet, 0, derniere);
       return liste.size();
     });
-
+  }
+  if (!ASeulementRegles) {
     auto& demandes = *static_cast<TRequetesDemandeReservation*>(b.RequetesDemandeReservation());
     auto& visuRessources = *static_cast<TRequetesVisuRessources*>(b.RequetesVisuRessources());
     auto& visuResponsable = *static_cast<TRequetesVisuResponsable*>(b.RequetesVisuResponsable());
@@ -161,6 +163,10 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
              [&](uint32_t r) { return visuResponsable.ListeEtudiants(r, true).size(); });
     Parcours("GetTableauSallesTrieesParSite (every room)", 2,
              [&] { return visuRessources.GetTableauSallesTrieesParSite(salles).size(); });
+  }
+  if (ASeulementAffichage) {
+    net.Remplacer();
+    return 0;
   }
 
   // The course rules. The generated base relates no group to classes and
@@ -235,14 +241,16 @@ int main(int argc, char** argv) {
   Chaine nom = u"universite";
   uint64_t graine = 1;
   bool seulementRegles = false;
+  bool seulementAffichage = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--profil") == 0) nom = plat::FromUtf8(argv[i + 1]);
     if (std::strcmp(argv[i], "--graine") == 0) graine = std::stoull(argv[i + 1]);
     if (std::strcmp(argv[i], "--regles") == 0) seulementRegles = std::strcmp(argv[i + 1], "0") != 0;
+    if (std::strcmp(argv[i], "--affichage") == 0) seulementAffichage = std::strcmp(argv[i + 1], "0") != 0;
   }
   int code = 2;
   if (const std::optional<TypeProfilBase> profil = ProfilDeNom(nom))
-    code = Mesurer(*profil, graine, seulementRegles);
+    code = Mesurer(*profil, graine, seulementRegles, seulementAffichage);
   else
     std::fprintf(stderr, "unknown profile %s\n", plat::ToUtf8(nom).c_str());
   plat::FinaliserUnites();

@@ -1,13 +1,21 @@
 #include "rules/ReglesZV.h"
 
 #include "foundation/object/DictionnaireExtensions.h"
+#include "model/base/BaseXiZV.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
+#include "rules/requetes/RequetesVisu.h"
 
 namespace {
 int GNombreEnregistrements = 0;
 TReglesReseauZV GReglesReseau;
 IReglesReseauZV* GReglesPrecedentes = nullptr;
 }  // namespace
+
+Chaine TReglesReseauZV::StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) {
+  auto* base = dynamic_cast<TBaseXiZV*>(ABase);
+  auto* visu = base ? static_cast<TRequetesVisuRessources*>(base->RequetesVisuRessources()) : nullptr;
+  return visu ? visu->StrNomRessource(ANumeroRessource) : IReglesReseauZV::StrNomRessource(ABase, ANumeroRessource);
+}
 
 void EnregistrerReglesZV() {
   if (GNombreEnregistrements++ > 0) return;

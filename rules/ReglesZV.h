@@ -16,7 +16,12 @@
 // The rules the network tables reach. Each rule of the product overrides
 // the call it answers; until then a call does what the network tables'
 // default does.
-class TReglesReseauZV : public IReglesReseauZV {};
+class TReglesReseauZV : public IReglesReseauZV {
+ public:
+  // The resource's name as the display queries give it (the base's
+  // `RequetesVisuRessources`); the default's answer for another base.
+  Chaine StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) override;
+};
 
 // Registers the rules (the first call only) / removes them (the last).
 void EnregistrerReglesZV();

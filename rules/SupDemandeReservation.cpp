@@ -3,23 +3,11 @@
 #include <algorithm>
 
 #include "model/base/BaseXiZV.h"
+#include "rules/SupParenteCours.h"
 #include "rules/requetes/Requetes_DemandeReservation.h"
 
 namespace {
 TBaseXiZV& Base() { return *BaseXiZV(); }
-
-// The administered parties of that genre that protect the resource, each
-// once, in the order of the protections' index by resource.
-TCardinalDynArray ProtectionsDeRessource(uint32_t ARessource, TypeGenreAdministre AGenre) {
-  TXiProtectionRessource* protections = Base().XiProtectionRessource();
-  TCardinalDynArray numeros;
-  for (uint32_t p : protections->NumerosArticlesDeRessourceNumero(ARessource)) {
-    const TypeAdministre& a = protections->GetArticleEx(p)->FContenu.Administre;
-    if (a.Genre == AGenre && std::find(numeros.begin(), numeros.end(), a.NumeroAdministre) == numeros.end())
-      numeros.push_back(a.NumeroAdministre);
-  }
-  return numeros;
-}
 
 TCardinalDynArray ToutesLesCopiesDeGroupe() { return Base().XiCopieGroupeUtilisateur()->NumerosArticles(); }
 
@@ -38,8 +26,8 @@ bool TDemandeReservation::DetermineListeDestinatairePourLesSalles(const TCardina
       AListeNoCopieGroupe = ToutesLesCopiesDeGroupe();
       continue;
     }
-    const TCardinalDynArray groupes = ProtectionsDeRessource(salle, TypeGenreAdministre::Grp);
-    const TCardinalDynArray utilisateurs = ProtectionsDeRessource(salle, TypeGenreAdministre::User);
+    const TCardinalDynArray groupes = NumerosProtectionsDeRessource(salle, TypeGenreAdministre::Grp, &Base());
+    const TCardinalDynArray utilisateurs = NumerosProtectionsDeRessource(salle, TypeGenreAdministre::User, &Base());
     AListeNoCopieGroupe.insert(AListeNoCopieGroupe.end(), groupes.begin(), groupes.end());
     AListeNoCopieUser.insert(AListeNoCopieUser.end(), utilisateurs.begin(), utilisateurs.end());
     AListeNoCopieUser.push_back(r.Proprietaire);

@@ -2,7 +2,8 @@
 // the network table of requests share: who must receive a request for
 // given rooms, which requests a user may change as a recipient, states,
 // this client's selection flags, requesters and the invalid slot. Class
-// methods over the working copy (BaseXiZV()).
+// methods over the working copy (BaseXiZV()). And the search over a key of
+// an index by which the protections of a room are read.
 //
 // Thread contract: main thread, as the working copy.
 #pragma once
@@ -10,11 +11,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/xi/IndexXi.h"
 #include "foundation/containers/TypesUtiles.h"
 #include "model/tables/TableZV_DemandeReservation.h"
 #include "model/types/Type_Administre.h"
 #include "model/types/Type_DemandeurDemandeReservation.h"
 #include "model/types/Type_EtatDemandeReservation.h"
+#include "rules/SupParcours.h"
 
 struct TypeNumeroEtGenreDemandeur {
   uint32_t NumeroDemandeur = 0;
@@ -51,3 +54,47 @@ class TDemandeReservation {
     return ADemande.Place != GetValeurCreneauInvalide();
   }
 };
+
+// A search over the articles of an index whose first key fields equal a
+// key's: the index's walk from the first of them, the key, how many of its
+// fields count, and the article reached (nil before the first step and at
+// the end). The table's cursor is never moved.
+template <class T>
+struct TypeIterateurArticle {
+  TypeIter<T> FIterateur;
+  const TIndexXi* FIndex = nullptr;
+  T FCle{};
+  int32_t FNiveau = 0;
+  const TArticleXi<T>* FArticle = nullptr;
+};
+
+// Positions the search on the first article whose first ANiveau key fields
+// (every one for 0) equal ACle's; no article is reached yet.
+template <class T, class B>
+void InitialiserIterateurArticle(TypeIterateurArticle<T>& AIterateur, TIndexComparaison<T, B>* AIndex, const T& ACle,
+                                 int32_t ANiveau) {
+  AIterateur.FIterateur = AIndex->InitSearch(ACle, ANiveau);
+  AIterateur.FIndex = AIndex;
+  AIterateur.FCle = ACle;
+  AIterateur.FNiveau = ANiveau;
+  AIterateur.FArticle = nullptr;
+}
+
+// The next article of the search (the first on the first call): true with
+// FArticle on it, false with FArticle nil once the key no longer matches.
+template <class T>
+bool AvancerIterateurArticle(TypeIterateurArticle<T>& AIterateur) {
+  if (IterateurSuivantAvecArticle(AIterateur.FIterateur, AIterateur.FArticle) &&
+      AIterateur.FIndex->ComparaisonArticles_(&AIterateur.FArticle->FContenu, &AIterateur.FCle,
+                                              AIterateur.FNiveau) == 0)
+    return true;
+  AIterateur.FArticle = nullptr;
+  return false;
+}
+
+// The numbers of every article whose first ANiveau key fields (every one
+// for 0) equal ACle's, in index order.
+template <class T, class B>
+TCardinalDynArray NumerosArticlesDeCle(TIndexComparaison<T, B>* AIndex, const T& ACle, int32_t ANiveau) {
+  return AIndex->TrouverNumeros(ACle, ANiveau);
+}

@@ -117,4 +117,40 @@ TEST(TDemandeReservation, LeCreneauInvalide) {
   EXPECT_TRUE(TDemandeReservation::EstUnCreneauValide(d));
 }
 
+// The search over a key, on the protections of rooms by room and person.
+TEST(TDemandeReservation, LaRechercheSurUneCle) {
+  TEssai e;
+  const uint32_t g1 = e.CopieGroupe(), g2 = e.CopieGroupe();
+  const uint32_t sansProtection = e.Salle(AccesProtege), salle = e.Salle(AccesProtege);
+  e.Protection(salle, {GA::Grp, g2});
+  e.Protection(salle, {GA::Grp, g1});
+  const uint32_t derniere = e.Salle(AccesProtege);
+  e.Protection(derniere, {GA::Grp, g1});
+  TXiProtectionRessource& protections = *e.E.B.XiProtectionRessource();
+  auto parcourir = [&](uint32_t ASalle, int32_t ANiveau, const TypeAdministre& AAdministre = {}) {
+    TypeProtectionRessource cle{};
+    cle.GenreRessource = G::Salle;
+    cle.NumeroRessource = ASalle;
+    cle.Administre = AAdministre;
+    TypeIterateurArticle<TypeProtectionRessource> it;
+    InitialiserIterateurArticle(it, protections.FIndexParObjetEtAdministre, cle, ANiveau);
+    EXPECT_EQ(it.FArticle, nullptr);
+    TCardinalDynArray administres;
+    while (AvancerIterateurArticle(it)) {
+      EXPECT_EQ(it.FArticle->FContenu.NumeroRessource, ASalle);
+      administres.push_back(it.FArticle->FContenu.Administre.NumeroAdministre);
+    }
+    EXPECT_EQ(it.FArticle, nullptr);
+    EXPECT_FALSE(AvancerIterateurArticle(it));
+    EXPECT_EQ(NumerosArticlesDeCle(protections.FIndexParObjetEtAdministre, cle, ANiveau).size(), administres.size());
+    return administres;
+  };
+  EXPECT_EQ(parcourir(salle, 2), (TCardinalDynArray{g1, g2}));
+  EXPECT_EQ(parcourir(salle, 0, {GA::Grp, g2}), (TCardinalDynArray{g2}));
+  // The search starts on the next room's protections, which do not match.
+  EXPECT_TRUE(parcourir(sansProtection, 2).empty());
+  EXPECT_TRUE(parcourir(derniere + 1, 2).empty());
+  EXPECT_EQ(parcourir(derniere, 2), (TCardinalDynArray{g1}));
+}
+
 }  // namespace

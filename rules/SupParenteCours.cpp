@@ -1,6 +1,7 @@
 #include "rules/SupParenteCours.h"
 
 #include "rules/BaseRegles.h"
+#include "rules/SupDemandeReservation.h"
 #include "rules/requetes/ParcoursIndex.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
@@ -347,4 +348,23 @@ bool RessourceProtegeePourUtilisateurConnecte(uint32_t ANumeroRessource, TBaseXi
   TBaseXiZV& b = BaseDesRegles(ABase);
   TCurseurSauve curseur(b.XiRessource());
   return b.XiRessource()->AccederParNumero(ANumeroRessource) && RessourceCouranteProtegeePourUtilisateurConnecte(&b);
+}
+
+TCardinalDynArray NumerosProtectionsDeRessource(uint32_t ANumeroRessource, TypeGenreAdministre AGenreAdministre,
+                                                TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  TCardinalDynArray numeros;
+  if (!b.XiRessource()->Existe(ANumeroRessource)) return numeros;
+  TXiProtectionRessource* protections = b.XiProtectionRessource();
+  TypeProtectionRessource cle{};
+  cle.GenreRessource = b.XiRessource()->GenreRessourceNumero(ANumeroRessource);
+  cle.NumeroRessource = ANumeroRessource;
+  TypeIterateurArticle<TypeProtectionRessource> it;
+  InitialiserIterateurArticle(it, protections->FIndexParObjetEtAdministre, cle, 2);
+  while (AvancerIterateurArticle(it)) {
+    const TypeAdministre& a = it.FArticle->FContenu.Administre;
+    if (a.Genre == AGenreAdministre && (numeros.empty() || numeros.back() != a.NumeroAdministre))
+      numeros.push_back(a.NumeroAdministre);
+  }
+  return numeros;
 }

@@ -119,3 +119,8 @@ bool RessourceAccessiblePourLAdministre(const TypeAdministre& AAdministre, TBase
 bool RessourceCouranteProtegeePourUtilisateurConnecte(TBaseXiZV* ABase = nullptr);
 // False for a missing resource; the resource cursor restored.
 bool RessourceProtegeePourUtilisateurConnecte(uint32_t ANumeroRessource, TBaseXiZV* ABase = nullptr);
+// The group copies (`Grp`) or user copies (`User`) that a protection of the
+// resource names, each once, in the order of the protections' index by
+// resource and person (ascending numbers); empty for a missing resource.
+TCardinalDynArray NumerosProtectionsDeRessource(uint32_t ANumeroRessource, TypeGenreAdministre AGenreAdministre,
+                                                TBaseXiZV* ABase = nullptr);

@@ -185,4 +185,35 @@ TEST_F(Protections, UneSalleProtegeeEstAccessibleASonProprietaire) {
   EXPECT_FALSE(RessourceCouranteProtegeePourUtilisateurConnecte(b));
 }
 
+TEST_F(Protections, LesCopiesQueNommentLesProtectionsDUneSalle) {
+  using GA = TypeGenreAdministre;
+  auto copieGroupe = [&] {
+    return NouvelArticle(*e.B.XiCopieGroupeUtilisateur(), e.E.Ident, [](TypeCopieGroupeUtilisateur&) {});
+  };
+  const uint32_t g1 = copieGroupe(), g2 = copieGroupe();
+  const uint32_t c1 = e.E.Copie, c3 = e.B.XiCopieUtilisateur()->CreerCS({++e.E.Ident, 6, u"Autre", 0});
+  const uint32_t salle = e.Ressource(TypeGenreRessource::Salle), voisine = e.Ressource(TypeGenreRessource::Salle);
+  auto proteger = [&](uint32_t ASalle, const TypeAdministre& AAdministre) {
+    NouvelArticle(*e.B.XiProtectionRessource(), e.E.Ident, [&](TypeProtectionRessource& p) {
+      p.GenreRessource = TypeGenreRessource::Salle;
+      p.NumeroRessource = ASalle;
+      p.Administre = AAdministre;
+    });
+  };
+  // Created out of order, and beside the protections of another room.
+  proteger(voisine, {GA::User, c1});
+  proteger(salle, {GA::User, c3});
+  proteger(salle, {GA::Grp, g2});
+  proteger(salle, {GA::User, c1});
+  proteger(voisine, {GA::Grp, g1});
+  proteger(salle, {GA::Grp, g1});
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(voisine));
+  EXPECT_EQ(NumerosProtectionsDeRessource(salle, GA::Grp, b), (TCardinalDynArray{g1, g2}));
+  EXPECT_EQ(NumerosProtectionsDeRessource(salle, GA::User, b), (TCardinalDynArray{c1, c3}));
+  EXPECT_EQ(NumerosProtectionsDeRessource(voisine, GA::Grp, b), (TCardinalDynArray{g1}));
+  EXPECT_TRUE(NumerosProtectionsDeRessource(e.Ressource(TypeGenreRessource::Salle), GA::User, b).empty());
+  EXPECT_TRUE(NumerosProtectionsDeRessource(999, GA::User, b).empty());
+  EXPECT_EQ(e.B.XiRessource()->NumeroArticleCourant(), voisine);
+}
+
 }  // namespace

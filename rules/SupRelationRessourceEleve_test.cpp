@@ -89,6 +89,35 @@ TEST(SupRelationRessourceEleve, TestsEtPositionnement) {
   EXPECT_EQ(relations.NumeroArticleCourant(), rTd);
 }
 
+// The parts of the student whose mother is the class: the array emptied
+// first, other classes' parts and the parts of other students left out.
+TEST(SupRelationRessourceEleve, LesTDsEtOptionsDeLEleveDansLaClasse) {
+  TRelationsEssai e;
+  const uint32_t eleve = e.Eleve(u"Martin"), autre = e.Eleve(u"Durand");
+  const uint32_t classe = e.Ressource(G::Classe), voisine = e.Ressource(G::Classe);
+  const uint32_t td1 = e.Partie(G::TD, classe), td2 = e.Partie(G::TD, classe), tdVoisin = e.Partie(G::TD, voisine),
+                 tdAutre = e.Partie(G::TD, classe), opt = e.Partie(G::Option, classe),
+                 optVoisine = e.Partie(G::Option, voisine), sansClasse = e.Ressource(G::TD);
+  for (uint32_t r : {classe, td2, tdVoisin, td1, opt, optVoisine, sansClasse}) e.EleveDe(eleve, r);
+  e.EleveDe(autre, tdAutre);
+  struct Cas {
+    const char* Nom;
+    uint32_t (*Liste)(uint32_t, uint32_t, TCardinalDynArray&);
+    uint32_t Classe, Eleve;
+    TCardinalDynArray Attendu;
+  } cas[] = {{"TDs", ListeTDsDeLEleveDansLaClasse, classe, eleve, {td1, td2}},
+             {"options", ListeOptionsDeLEleveDansLaClasse, classe, eleve, {opt}},
+             {"TDs, autre classe", ListeTDsDeLEleveDansLaClasse, voisine, eleve, {tdVoisin}},
+             {"options, autre élève", ListeOptionsDeLEleveDansLaClasse, classe, autre, {}},
+             {"TDs, autre élève", ListeTDsDeLEleveDansLaClasse, classe, autre, {tdAutre}},
+             {"TDs d'une partie", ListeTDsDeLEleveDansLaClasse, td1, eleve, {}}};
+  for (const Cas& c : cas) {
+    TCardinalDynArray numeros{777};
+    EXPECT_EQ(c.Liste(c.Classe, c.Eleve, numeros), c.Attendu.size()) << c.Nom;
+    EXPECT_EQ(numeros, c.Attendu) << c.Nom;
+  }
+}
+
 TEST(SupRelationRessourceMatiere, LaMatierePersonnelle) {
   TRelationsEssai e;
   const uint32_t maths = e.E.Matiere(u"Maths"), mathsA = e.E.Matiere(u"Maths A"), mathsB = e.E.Matiere(u"Maths B");
@@ -115,6 +144,35 @@ TEST(SupRelationRessourceMatiere, LaMatierePersonnelle) {
   EXPECT_EQ(TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(true, eleve, 999, DomaineComplet), 0u);
   EXPECT_EQ(TRelationRessourceMatiere::NumeroMatiereOuMatierePerso(true, e.Eleve(u"Seul"), cours, DomaineComplet),
             0u);
+}
+
+TEST(SupRelationRessourceMatiere, PositionnementEtMatieresRemplacees) {
+  TRelationsEssai e;
+  const uint32_t maths = e.E.Matiere(u"Maths"), mathsA = e.E.Matiere(u"Maths A"), sport = e.E.Matiere(u"Sport"),
+                 dessin = e.E.Matiere(u"Dessin");
+  const uint32_t classe = e.Ressource(G::Classe), autre = e.Ressource(G::Classe);
+  const uint32_t vers = e.Perso(classe, maths, mathsA);
+  e.Perso(classe, sport, sport);  // its own subject: not replaced
+  e.Perso(classe, dessin, 0);
+  e.Perso(autre, dessin, mathsA);
+  TXiRelationRessourceMatiere& relations = *e.B.XiRelationRessourceMatiere();
+  ASSERT_TRUE(AccederRelationRessourceMatierePerso(mathsA, G::Classe, classe));
+  EXPECT_EQ(relations.NumeroArticleCourant(), vers);
+  EXPECT_FALSE(AccederRelationRessourceMatierePerso(mathsA, G::TD, classe));
+  EXPECT_FALSE(AccederRelationRessourceMatierePerso(maths, G::Classe, classe));
+  EXPECT_EQ(relations.NumeroArticleCourant(), vers);  // left where it was
+
+  // Over every subject, the resource table on the class.
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(classe));
+  TypeTableauIndices liste;
+  InitialiserTableauIndices(liste);
+  const TRoutineParcours ajouter = AjouterMatierePersonnaliseeCourante(liste);
+  for (uint32_t m : {maths, mathsA, sport, dessin}) {
+    ASSERT_TRUE(e.B.XiMatiere()->AccederParNumero(m));
+    EXPECT_FALSE(ajouter());
+  }
+  EXPECT_EQ(TCardinalDynArray(liste.Table, liste.Table + liste.NombreElements), (TCardinalDynArray{maths}));
+  LibererTableauIndices(liste);
 }
 
 TEST(SupRelationMatieres, UneMatiereIncompatibleAvecElleMeme) {

@@ -11,6 +11,16 @@ bool EstUnePromotion(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::TD ||
          AGenre == TypeGenreRessource::Option;
 }
+
+// The first relation of that personal subject, genre and resource; 0 when
+// none.
+uint32_t RelationDeMatierePerso(uint32_t ANumeroMatierePerso, TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+  TypeRelationRessourceMatiere m{};
+  m.NumeroMatierePerso = ANumeroMatierePerso;
+  m.GenreRessource = AGenre;
+  m.NumeroRessource = ANumeroRessource;
+  return BaseXiZV()->XiRelationRessourceMatiere()->FIndexParMatierePersoGenreEtRessource->TrouverNumero(m, 3);
+}
 }  // namespace
 
 uint32_t NumeroRelationRessourceMatiere(TypeGenreRessource AGenre, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
@@ -21,13 +31,29 @@ uint32_t NumeroRelationRessourceMatiere(TypeGenreRessource AGenre, uint32_t ANum
   return n;
 }
 
+bool AccederRelationRessourceMatierePerso(uint32_t ANumeroMatierePerso, TypeGenreRessource AGenre,
+                                          uint32_t ANumeroRessource) {
+  const uint32_t n = RelationDeMatierePerso(ANumeroMatierePerso, AGenre, ANumeroRessource);
+  return n != 0 && BaseXiZV()->XiRelationRessourceMatiere()->AccederParNumero(n);
+}
+
 bool ExisteMatierePersoPourRessource(uint32_t ANumeroMatierePerso, uint32_t ANumeroRessource) {
-  TBaseXiZV* b = BaseXiZV();
-  TypeRelationRessourceMatiere m{};
-  m.NumeroMatierePerso = ANumeroMatierePerso;
-  m.GenreRessource = b->XiRessource()->GenreRessourceNumero(ANumeroRessource);
-  m.NumeroRessource = ANumeroRessource;
-  return b->XiRelationRessourceMatiere()->FIndexParMatierePersoGenreEtRessource->TrouverNumero(m, 3) != 0;
+  return RelationDeMatierePerso(ANumeroMatierePerso, BaseXiZV()->XiRessource()->GenreRessourceNumero(ANumeroRessource),
+                                ANumeroRessource) != 0;
+}
+
+TRoutineParcours AjouterMatierePersonnaliseeCourante(TypeTableauIndices& AListe) {
+  return [&AListe] {
+    TBaseXiZV* b = BaseXiZV();
+    const uint32_t ressource = b->XiRessource()->NumeroArticleCourant();
+    const uint32_t matiere = b->XiMatiere()->NumeroArticleCourant();
+    if (ressource == 0 || matiere == 0) return false;
+    TypeRelationRessourceMatiere r{};
+    if (NumeroRelationRessourceMatiere(b->XiRessource()->ArticleCourant.Genre, ressource, matiere, r) != 0 &&
+        r.NumeroMatierePerso != 0 && r.NumeroMatierePerso != matiere)
+      AjouterUnIndiceTableauIndices(matiere, AListe);
+    return false;
+  };
 }
 
 uint32_t TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(uint32_t ANumeroRessource,

@@ -8,13 +8,26 @@
 #include <cstdint>
 
 #include "foundation/calendar/Domaine.h"
+#include "foundation/containers/TableInd.h"
 #include "model/tables/TableZV_RelationRessourceMatiere.h"
+#include "rules/RoutineParcours.h"
 
 // The relation of that resource and subject, with its record; 0 when none.
 uint32_t NumeroRelationRessourceMatiere(TypeGenreRessource AGenre, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
                                         TypeRelationRessourceMatiere& ARelation);
-// Some relation of the resource has that personal subject.
+// Moves the relation table's cursor onto the first relation of that
+// personal subject, genre and resource (index by personal subject, genre
+// and resource) and answers true; without one the cursor stays where it
+// was and the answer is false.
+bool AccederRelationRessourceMatierePerso(uint32_t ANumeroMatierePerso, TypeGenreRessource AGenre,
+                                          uint32_t ANumeroRessource);
+// Some relation of the resource has that personal subject (the cursor is
+// not moved).
 bool ExisteMatierePersoPourRessource(uint32_t ANumeroMatierePerso, uint32_t ANumeroRessource);
+// A walk routine over subjects: adds the current subject (of the subject
+// table) to AListe when the current resource (of the resource table)
+// replaces it by another personal subject; answers false.
+TRoutineParcours AjouterMatierePersonnaliseeCourante(TypeTableauIndices& AListe);
 
 class TRelationRessourceMatiere {
  public:

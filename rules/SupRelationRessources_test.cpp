@@ -22,20 +22,7 @@ struct Ressources : ::testing::Test {
       l.Obligatoire = true;
     });
   }
-  // A part of the class through a partition of its own.
-  uint32_t Partie(G AGenre, uint32_t AClasse) {
-    const uint32_t partie = e.Ressource(AGenre);
-    const uint32_t partition = NouvelArticle(*e.B.XiPartition(), e.E.Ident, [&](TypePartition& p) {
-      p.NumeroClasse = AClasse;
-      p.Nom = u"P" + std::u16string(1, static_cast<char16_t>(u'0' + (partie % 10)));
-    });
-    NouvelArticle(*e.B.XiRelationRessourcePartition(), e.E.Ident, [&](TypeRelationRessourcePartition& r) {
-      r.NumeroRessource = partie;
-      r.NumeroPartition = partition;
-    });
-    e.RelationRessources(AClasse, partie);
-    return partie;
-  }
+  uint32_t Partie(G AGenre, uint32_t AClasse) { return e.Partie(AGenre, AClasse); }
   uint32_t GroupeDeSalles(const std::vector<uint32_t>& ASalles) {
     const uint32_t groupe = e.Ressource(G::Salle, [&](TypeRessource& r) { r.NombreSalles = 2; });
     e.RelationRessources(groupe, groupe);

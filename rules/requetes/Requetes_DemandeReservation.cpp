@@ -23,6 +23,27 @@ void TrierSansDoublons(TCardinalDynArray& ANumeros) {
 }
 
 bool Rencontre(const TypeDomaine& A, const TypeDomaine& B) { return !(A * B).EstVide(); }
+
+// Whether the users and groups of the copies are still in the user base,
+// each copy asked once (a missing copy raises, as the query does).
+class TPresencesDansTableUtilisateur {
+ public:
+  explicit TPresencesDansTableUtilisateur(const TRequetesAdministreUtilisateur& ARequetes) : FRequetes(ARequetes) {}
+  bool Existe(const TypeAdministre& AAdministre) {
+    std::vector<uint8_t>& connues = AAdministre.Genre == TypeGenreAdministre::Grp ? FGroupes : FUtilisateurs;
+    const uint32_t n = AAdministre.NumeroAdministre;
+    if (n < connues.size() && connues[n] != KInconnue) return connues[n] == KPresente;
+    const bool existe = FRequetes.AdministreExisteDansTableUtilisateur(AAdministre);
+    if (n >= connues.size()) connues.resize(std::max<size_t>(n + 1, 2 * connues.size()), KInconnue);
+    connues[n] = existe ? KPresente : KAbsente;
+    return existe;
+  }
+
+ private:
+  enum : uint8_t { KInconnue, KPresente, KAbsente };
+  const TRequetesAdministreUtilisateur& FRequetes;
+  std::vector<uint8_t> FGroupes, FUtilisateurs;
+};
 }  // namespace
 
 TDateTime TRequetesDemandeReservation::DateDemande(const TDemande& ADemande) const {
@@ -100,23 +121,30 @@ bool TRequetesDemandeReservation::IlExisteAuMoinsUneRelationRessource(
 }
 
 TCardinalDynArray TRequetesDemandeReservation::ListeDemandeReservation(const TypeAdministre& AAdministre) const {
+  // Two walks of the recipient lines instead of two searches a request:
+  // the lines of AAdministre mark the requests addressed to him; then the
+  // lines by request mark, request after request, those one of whose
+  // recipients is still in the user base, each request's walk stopping at
+  // the first such recipient, as a request judged alone would. A person's
+  // presence in the user base is asked once a call.
+  enum : uint8_t { KNonMarquee, KAdressee, KUnDestinataireReste };
+  std::vector<uint8_t> marques(FXiDemandeReservation->NumeroMaximal() + 1, KNonMarquee);
+  auto marque = [&](uint32_t ADemande) -> uint8_t* {
+    return ADemande < marques.size() ? &marques[ADemande] : nullptr;
+  };
+  ParcourirCle(FXiDemandeReservationDestinataire->FIndexParDestinataireEtNumeroDemande, &TDestinataire::Destinataire,
+               AAdministre, [&](uint32_t, const TDestinataire& d) {
+                 if (uint8_t* m = marque(d.NumeroDemandeReservation)) *m = KAdressee;
+               });
+  TPresencesDansTableUtilisateur presences(*FRequetesAdministreUtilisateur);
+  ParcourirIndexEntier(FXiDemandeReservationDestinataire->FIndexParNumeroDemande,
+                       [&](uint32_t, const TDestinataire& d) {
+                         uint8_t* m = marque(d.NumeroDemandeReservation);
+                         if (m && *m == KNonMarquee && presences.Existe(d.Destinataire)) *m = KUnDestinataireReste;
+                       });
   TCardinalDynArray demandes;
-  ParcourirIndexEntier(FXiDemandeReservation->FIndexParIdent, [&](uint32_t ANumero, const TDemande&) {
-    if (FXiDemandeReservationDestinataire->NumeroArticleDeDestinataireEtNumeroDemande(AAdministre, ANumero) != 0) {
-      demandes.push_back(ANumero);
-      return;
-    }
-    // Judged on its own recipients: listed when none of them is left in
-    // the user base (none at all included).
-    bool unExiste = false;
-    ParcourirCle(FXiDemandeReservationDestinataire->FIndexParNumeroDemande, &TDestinataire::NumeroDemandeReservation,
-                 ANumero, [&](uint32_t, const TDestinataire& d) {
-                   unExiste = FRequetesAdministreUtilisateur->AdministreExisteDansTableUtilisateur(d.Destinataire);
-                   return !unExiste;
-                 });
-    if (!unExiste) demandes.push_back(ANumero);
-  });
-  std::sort(demandes.begin(), demandes.end());
+  for (uint32_t n = 1; n < marques.size(); ++n)
+    if (marques[n] != KUnDestinataireReste && FXiDemandeReservation->Existe(n)) demandes.push_back(n);
   return demandes;
 }
 

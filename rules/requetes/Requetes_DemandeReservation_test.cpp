@@ -66,6 +66,35 @@ TEST(RequetesDemandeReservation, LesDemandesQuUnePersonneVoit) {
             (TCardinalDynArray{aExistant, sansDestinataire, aSupprime}));
 }
 
+// Each request judged on its own recipient lines, whatever the requests
+// and lines around it: lines of several requests mixed in creation order,
+// copies shared by several requests, a deleted request.
+TEST(RequetesDemandeReservation, LesDemandesQuUnePersonneVoitParmiDAutres) {
+  TestUtilisateurs::TUtilisateursEnregistres u;
+  TDemandesEssai e;
+  const uint32_t present = u.AjouterUtilisateur(u"Durand");
+  const uint32_t groupePresent = u.AjouterGroupe(u"Profs", GA_Modif);
+  const uint32_t moi = e.Copie(present, u"Moi"), parti = e.Copie(999, u"Parti"), reste = e.Copie(present, u"Reste");
+  const uint32_t groupe = e.CopieGroupe(groupePresent, u"Profs"), groupeParti = e.CopieGroupe(999, u"Ancien");
+  const uint32_t supprimee = e.Demande();
+  const uint32_t aMoiEtParti = e.Demande(), partiPuisReste = e.Demande(), auGroupe = e.Demande(),
+                 tousPartis = e.Demande(), sansDestinataire = e.Demande();
+  e.Destinataire(partiPuisReste, {GA::User, parti});
+  e.Destinataire(tousPartis, {GA::Grp, groupeParti});
+  e.Destinataire(aMoiEtParti, {GA::User, parti});
+  e.Destinataire(auGroupe, {GA::Grp, groupe});
+  e.Destinataire(partiPuisReste, {GA::User, reste});
+  e.Destinataire(tousPartis, {GA::User, parti});
+  e.Destinataire(aMoiEtParti, {GA::User, moi});
+  e.B.XiDemandeReservation()->DetruireCS(supprimee);
+  TRequetesDemandeReservation& q = e.RequetesDemandeReservation();
+  EXPECT_EQ(q.ListeDemandeReservation({GA::User, moi}), (TCardinalDynArray{aMoiEtParti, tousPartis, sansDestinataire}));
+  EXPECT_EQ(q.ListeDemandeReservation({GA::User, reste}),
+            (TCardinalDynArray{partiPuisReste, tousPartis, sansDestinataire}));
+  EXPECT_EQ(q.ListeDemandeReservation({GA::Grp, groupe}), (TCardinalDynArray{auGroupe, tousPartis, sansDestinataire}));
+  EXPECT_EQ(q.ListeDemandeReservation({GA::Grp, groupeParti}), (TCardinalDynArray{tousPartis, sansDestinataire}));
+}
+
 TEST(RequetesDemandeReservation, QuiPeutModifier) {
   TestUtilisateurs::TUtilisateursEnregistres u;
   TDemandesEssai e;

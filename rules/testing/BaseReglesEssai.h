@@ -93,6 +93,21 @@ struct TBaseReglesEssai {
       r.NumeroRessource2 = ARessource2;
     });
   }
+  // A part (TD group or option) of the class through a partition of its
+  // own, related to the class.
+  uint32_t Partie(TypeGenreRessource AGenre, uint32_t AClasse) {
+    const uint32_t partie = E.Ressource(AGenre);
+    const uint32_t partition = NouvelArticle(*B.XiPartition(), E.Ident, [&](TypePartition& p) {
+      p.NumeroClasse = AClasse;
+      p.Nom = u"P" + std::u16string(1, static_cast<char16_t>(u'0' + (partie % 10)));
+    });
+    NouvelArticle(*B.XiRelationRessourcePartition(), E.Ident, [&](TypeRelationRessourcePartition& r) {
+      r.NumeroRessource = partie;
+      r.NumeroPartition = partition;
+    });
+    RelationRessources(AClasse, partie);
+    return partie;
+  }
   uint32_t Parente(uint32_t APere, uint32_t AFils) {
     return NouvelArticle(*B.XiRelationParenteCours(), E.Ident, [&](TypeRelationParenteCours& r) {
       r.NumeroCoursPere = APere;
