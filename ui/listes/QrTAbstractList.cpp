@@ -18,8 +18,6 @@
 namespace {
 
 enum : uint16_t { KToucheFin = 0x23, KToucheDebut = 0x24, KTouchePageHaut = 0x21, KTouchePageBas = 0x22, KToucheSuppr = 0x2E };
-// The horizontal-split cursor of the toolkit's table.
-constexpr TCursor crHSplit = -14;
 constexpr int32_t KMaxExtents = 134217725;
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
@@ -1033,7 +1031,12 @@ void TQrTCustomAbstractList::Paint() {
   Canvas()->Save();
   const auto bloc = [&](int32_t ACol, int32_t ARow, int32_t AL, int32_t AR, int32_t AT, int32_t AB, TColor AFond,
                         TListQrTDrawState AEtat, int32_t ADerniere, int32_t AClipL, int32_t AClipR) {
-    if (AR <= AL || AB <= AT) return;
+    if (AR <= AL || AB <= AT || ACol > ADerniere || ACol >= FColCount) return;
+    // A block outside what is painted is left, walk and all.
+    if (const auto& clip = Canvas()->ClipRegion()) {
+      const plat::Point o = Canvas()->ViewportOrigin();
+      if (clip->Intersection(plat::Region::Rectangle(plat::Rect{AClipL, AT, AClipR, AB}.Offset(o.X, o.Y))).Empty()) return;
+    }
     Canvas()->Save();
     Canvas()->IntersectClipRect({AClipL, AT, AClipR, AB});
     DessinerBloc(I, ACol, ARow, AL, AR, AT, AB, AFond, AEtat, ADerniere);

@@ -165,6 +165,9 @@ using TCountEvent = std::function<void(TObject* Sender)>;
 using TTopLeftEvent = std::function<void(TObject* Sender, const TListCoord& OldTopLeft, const TListCoord& NewTopLeft)>;
 using TContextPopupEvent = std::function<void(TObject* Sender, plat::Point MousePos, bool& Handled)>;
 
+// The horizontal-split cursor (the system's), over a column's title edge.
+inline constexpr TCursor crHSplit = -14;
+
 // Window messages of the list beyond the toolkit's.
 enum : uint32_t { WM_HSCROLL = 0x0114, WM_VSCROLL = 0x0115, WM_CONTEXTMENU = 0x007B, WM_NCHITTEST = 0x0084 };
 // What the list asks of the dialog manager (`GetDlgCode`).
