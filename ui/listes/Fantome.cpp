@@ -199,6 +199,8 @@ void TFantome::PeintureSkinnee(plat::Canvas& c) {
     }
     plat::Rect r{m.Left - 3, m.Top - 2, m.Right + 3, m.Bottom + 2};
     r = r.Offset(FInverserBulle ? 11 : 16, 1);
+    // Vertically centred: the lines take the measured height.
+    r.Top += (r.Height() - m.Height()) / 2;
     c.Brush = plat::kBrushClear;
     c.DrawText(r, Caption, plat::kDtWordBreak | plat::kDtNoPrefix);
   } else {
@@ -210,6 +212,7 @@ void TFantome::PeintureSkinnee(plat::Canvas& c) {
     SetForme(CalculerRegion());
   }
   c.BrushColor = clBlack;
+  c.Brush = plat::kBrushSolid;
   c.FrameRegion(CalculerRegion(), 1, 1);
 }
 

@@ -177,6 +177,8 @@ class TQrTCustomAbstractList : public TCustomControl {
  public:
   TQrTCustomAbstractList();
   ~TQrTCustomAbstractList() override;
+  // The canvas of the paint in progress (what the owner draws cells on).
+  using TCustomControl::Canvas;
 
   // Geometry.
   void CalcFixedInfo(TListQrTDrawInfo& DrawInfo) const;
