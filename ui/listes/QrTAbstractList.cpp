@@ -58,6 +58,12 @@ void TQrTCustomAbstractList::Initialiser() {
   FChaineParseur.clear();
 }
 
+TControl* TQrTCustomAbstractList::OwnerForm() const {
+  for (TControl* o = Owner(); o; o = o->Owner())
+    if (dynamic_cast<TCustomForm*>(o) || dynamic_cast<TMVCustomFrame*>(o)) return o;
+  return nullptr;
+}
+
 TControl* TQrTCustomAbstractList::GetOwnerForm(TObject* ASender) {
   auto* l = dynamic_cast<TQrTCustomAbstractList*>(ASender);
   return l ? l->OwnerForm() : nullptr;
@@ -1670,7 +1676,9 @@ void TQrTCustomAbstractList::WndProc(TMessage& AMessage) {
       if (FEnEdition) return;
       ModifyScrollBar(AMessage.Msg == WM_HSCROLL ? plat::kScrollHorz : plat::kScrollVert,
                       static_cast<uint16_t>(AMessage.WParam & 0xFFFF), static_cast<int32_t>((AMessage.WParam >> 16) & 0xFFFF));
-      if ((AMessage.WParam & 0xFFFF) != plat::kSbEndScroll) DetruireFantome();
+      // Any ghost goes, and what the scroll uncovered is painted now.
+      DetruireFantome();
+      if (HandleAllocated()) Fenetres()->Update(Handle());
       return;
     case WM_MOUSEWHEEL: {
       const auto delta = static_cast<int16_t>((AMessage.WParam >> 16) & 0xFFFF);

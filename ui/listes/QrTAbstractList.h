@@ -270,7 +270,9 @@ class TQrTCustomAbstractList : public TCustomControl {
   void SetCouleurFontCreation(TColor A) { SiSkinne(FCouleurFontCreation, A); }
   Chaine LibelleCreationCourt, LibelleCreationLong;
   TObject* InfosAffichage = nullptr;  // the owner's; never read here
-  TControl* OwnerForm() const { return FOwnerForm; }
+  // The first owner up the ownership chain that is a form or a frame of
+  // the toolkit; nil when none.
+  TControl* OwnerForm() const;
   TPopupMenu* PopupMenu = nullptr;  // not owned
 
   // Current cell, top-left, range.
@@ -479,7 +481,6 @@ class TQrTCustomAbstractList : public TCustomControl {
   double FDerniereModifChaineParseur = 0;
   TColor FCouleurSelection = clHighlight, FCouleurHorsListe = clWindow, FCouleurTrait = clSilver,
          FCouleurTraitFixe = clBlack, FCouleurFontFixe = clBlack, FCouleurFontCreation = clBlack;
-  TControl* FOwnerForm = nullptr;
   TListState FListState = gsNormal;
   bool FLigneTracee = false;  // a sizing or move line is drawn
   bool FDansPeinture = false;

@@ -521,6 +521,20 @@ TEST_F(Liste, DuringAnEditAClickOnlyFocuses) {
   l.FEnEdition = false;
 }
 
+TEST_F(Liste, TheOwnerFormIsTheFirstFormUpTheOwners) {
+  EXPECT_EQ(l.OwnerForm(), nullptr);
+  TPossede<TForm> fiche = CreerPossede<TForm>();
+  TPossede<TPanel> panneau = CreerPossede<TPanel>();
+  TPanel* p = panneau.get();
+  fiche->InsertComponent(std::move(panneau));
+  TPossede<TQrTStringList> x = CreerPossede<TQrTStringList>();
+  TQrTStringList* liste = x.get();
+  p->InsertComponent(std::move(x));
+  EXPECT_EQ(liste->OwnerForm(), fiche.get());
+  EXPECT_EQ(TQrTCustomAbstractList::GetOwnerForm(liste), fiche.get());
+  EXPECT_EQ(TQrTCustomAbstractList::GetOwnerForm(p), nullptr);
+}
+
 TEST_F(Liste, DialogCodesFollowTheOptions) {
   EXPECT_EQ(l.GetDlgCode(), DLGC_WANTARROWS);
   l.SetOptions(l.Options() | goTabs | goEditing);
