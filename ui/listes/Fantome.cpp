@@ -132,18 +132,14 @@ void PlacerFantome(plat::Point APoint, bool AAjuster) {
   auto* bureau = dynamic_cast<plat::HeadlessDesktop*>(f->FenetresFantome);
   const plat::Rect d = bureau ? bureau->DesktopBounds() : plat::Rect{0, 0, 1920, 1080};
   const int32_t w = mesure.Canvas.TextWidth(f->Caption) + 10;
-  if (APoint.X < d.Left)
-    gauche = d.Left + 3;
-  else if (APoint.X > d.Width() - w - 3)
-    gauche = d.Width() - w - 3;
-  else
-    gauche = APoint.X + 3;
-  if (APoint.Y < d.Top)
-    haut = d.Top + 3;
-  else if (APoint.Y > d.Height() - h - 3)
-    haut = d.Height() - h - 3;
-  else
-    haut = APoint.Y + 3;
+  // 3 inside the desktop at its start, its extent less the ghost at its end, else 3 past the point.
+  const auto borne = [](int32_t APoint, int32_t ADebut, int32_t AEtendue, int32_t ATaille) {
+    if (APoint < ADebut) return ADebut + 3;
+    if (APoint > AEtendue - ATaille - 3) return AEtendue - ATaille - 3;
+    return APoint + 3;
+  };
+  gauche = borne(APoint.X, d.Left, d.Width(), w);
+  haut = borne(APoint.Y, d.Top, d.Height(), h);
   if (AAjuster) {
     gauche = std::clamp(gauche, d.Left + 3, std::max(d.Left + 3, d.Right - 3 - w));
     haut = std::clamp(haut, d.Top + 3, std::max(d.Top + 3, d.Bottom - 3 - h));

@@ -852,39 +852,25 @@ void TQrTCustomAbstractList::DessinerLignes(const TListQrTDrawInfo& I, TColor AT
   if ((I.EffectiveHorzLineWidth == 0 && I.EffectiveVertLineWidth == 0) || ARight <= ALeft || ABottom <= ATop) return;
   c.PenWidth = std::max(1, I.EffectiveHorzLineWidth);
   c.Pen = plat::kPenSolid;
-  const auto verticales = [&]() {
-    if (I.EffectiveHorzLineWidth == 0) return;
-    c.PenColor = AVert ? ATrait : AFond;
-    int32_t x = ALeft;
-    for (int32_t i = ACol; i < FColCount && x < ARight; ++i) {
-      x += ColWidths(i);
-      const int32_t l = x + I.EffectiveHorzLineWidth / 2;
-      if (l >= ARight) break;
-      c.MoveTo(l, ATop);
-      c.LineTo(l, ABottom);
-      x += I.EffectiveHorzLineWidth;
+  // The line after each column (or row) of the area, in the colour of its option.
+  const auto lignes = [&](bool AColonnes) {
+    const int32_t largeur = AColonnes ? I.EffectiveHorzLineWidth : I.EffectiveVertLineWidth;
+    if (largeur == 0) return;
+    c.PenColor = (AColonnes ? AVert : AHorz) ? ATrait : AFond;
+    const int32_t fin = AColonnes ? ARight : ABottom, nombre = AColonnes ? FColCount : FRowCount;
+    int32_t p = AColonnes ? ALeft : ATop;
+    for (int32_t i = AColonnes ? ACol : ARow; i < nombre && p < fin; ++i) {
+      p += AColonnes ? ColWidths(i) : RowHeights(i);
+      const int32_t l = p + largeur / 2;
+      if (l >= fin) break;
+      c.MoveTo(AColonnes ? l : ALeft, AColonnes ? ATop : l);
+      c.LineTo(AColonnes ? l : ARight, AColonnes ? ABottom : l);
+      p += largeur;
     }
   };
-  const auto horizontales = [&]() {
-    if (I.EffectiveVertLineWidth == 0) return;
-    c.PenColor = AHorz ? ATrait : AFond;
-    int32_t y = ATop;
-    for (int32_t i = ARow; i < FRowCount && y < ABottom; ++i) {
-      y += RowHeights(i);
-      const int32_t l = y + I.EffectiveVertLineWidth / 2;
-      if (l >= ABottom) break;
-      c.MoveTo(ALeft, l);
-      c.LineTo(ARight, l);
-      y += I.EffectiveVertLineWidth;
-    }
-  };
-  if (AVert) {
-    horizontales();
-    verticales();
-  } else {
-    verticales();
-    horizontales();
-  }
+  // With the vertical option the vertical lines go over the horizontal ones.
+  lignes(!AVert);
+  lignes(AVert);
   c.PenWidth = 1;
 }
 
@@ -1417,29 +1403,31 @@ bool TQrTCustomAbstractList::ZoneRedimensionnement(int32_t X, int32_t Y, int32_t
   return false;
 }
 
-void TQrTCustomAbstractList::TracerLigneTaille() {
+plat::Canvas* TQrTCustomAbstractList::CanvasXor(int32_t ALargeur) {
   plat::Canvas* c = CanvasHorsPeinture();
+  if (!c) return nullptr;
+  c->Pen = plat::kPenDot;
+  c->Mode = plat::kModeXor;
+  c->PenWidth = ALargeur;
+  c->PenColor = clWhite;
+  return c;
+}
+
+void TQrTCustomAbstractList::TracerLigneTaille() {
+  plat::Canvas* c = CanvasXor(1);
   if (!c) return;
   TListQrTDrawInfo I;
   CalcDrawInfo(I);
-  c->Pen = plat::kPenDot;
-  c->Mode = plat::kModeXor;
-  c->PenWidth = 1;
-  c->PenColor = clWhite;
   c->MoveTo(FSizingPos, 0);
   c->LineTo(FSizingPos, I.ListBoundaryY);
   FLigneTracee = !FLigneTracee;
 }
 
 void TQrTCustomAbstractList::TracerLigneDeplacement() {
-  plat::Canvas* c = CanvasHorsPeinture();
+  plat::Canvas* c = CanvasXor(5);
   if (!c) return;
   TListQrTDrawInfo I;
   CalcDrawInfo(I);
-  c->Pen = plat::kPenDot;
-  c->Mode = plat::kModeXor;
-  c->PenWidth = 5;
-  c->PenColor = clWhite;
   if (FListState == gsRowMoving) {
     const plat::Rect r = CellRect(0, FMovePos);
     const int32_t y = FMovePos > FMoveIndex ? r.Bottom : r.Top;

@@ -443,6 +443,8 @@ class TQrTCustomAbstractList : public TCustomControl {
   void TracerLigneTaille();
   void TracerLigneDeplacement();
   plat::Canvas* CanvasHorsPeinture();
+  // A device context that draws dotted XOR lines of that width.
+  plat::Canvas* CanvasXor(int32_t ALargeur);
   void TerminerDeplacement();
   // Keys after the candidate cell is known (steps 4 to 8 of key down).
   void AppliquerNavigation(TListCoord ANouvelle, TListCoord ANouveauTopLeft, bool ADeplacement, bool AAncre,
