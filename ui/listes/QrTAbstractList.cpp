@@ -36,7 +36,8 @@ plat::Rect Normaliser(const TListCoord& A, const TListCoord& B) {
 TQrTCustomAbstractList::TQrTCustomAbstractList() {
   Color = clWindow;
   TabStop = true;
-  ControlStyle = csCaptureMouse | csDoubleClicks | csClickEvents;
+  // The list fires its own clicks (on the press, once the row is chosen).
+  ControlStyle = csCaptureMouse | csDoubleClicks;
   Width = FColCount * FDefaultColWidth;
   Height = FRowCount * FDefaultRowHeight;
   TimerSuppression = CreerPossede<TListTimer>();

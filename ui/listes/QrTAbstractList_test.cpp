@@ -223,6 +223,46 @@ TEST_F(Liste, TrackingWaitsForTheReleaseWithoutThumbTracking) {
   EXPECT_GT(l.TopRow(), 1);
 }
 
+TEST_F(Liste, ScrollBarActionsMoveTheTopRow) {
+  l.SetRowCount(40);
+  Placer();
+  TListQrTDrawInfo i;
+  l.CalcDrawInfo(i);
+  const int32_t page = i.LastFullVisibleRow - l.TopRow();
+  struct Cas {
+    uint16_t Code;
+    int32_t Pos;
+    int32_t Attendu;  // -1: the largest top row
+  };
+  const std::vector<Cas> cas = {{plat::kSbLineDown, 0, 2},         {plat::kSbPageDown, 0, 2 + page},
+                                {plat::kSbLineUp, 0, 1 + page},    {plat::kSbTop, 0, 1},
+                                {plat::kSbBottom, 0, -1},          {plat::kSbThumbPosition, 0, 1},
+                                {plat::kSbThumbTrack, 32767, -1},  {plat::kSbPageUp, 0, -2}};
+  int32_t plusGrand = 0;
+  for (const Cas& c : cas) {
+    l.ModifyScrollBar(plat::kScrollVert, c.Code, c.Pos);
+    if (c.Code == plat::kSbBottom) plusGrand = l.TopRow();
+    const int32_t attendu = c.Attendu == -1 ? plusGrand : c.Attendu;
+    if (c.Attendu == -2)
+      EXPECT_LT(l.TopRow(), plusGrand) << c.Code;
+    else
+      EXPECT_EQ(l.TopRow(), attendu) << c.Code;
+  }
+  // The largest top row shows the last row, at the end of the bar.
+  l.ModifyScrollBar(plat::kScrollVert, plat::kSbBottom, 0);
+  l.CalcDrawInfo(i);
+  EXPECT_EQ(i.LastFullVisibleRow, 39);
+  EXPECT_EQ(b.Bureau.GetScrollInfo(l.Handle(), plat::kScrollVert).Pos, 32767);
+}
+
+TEST_F(Liste, ClicksFireOneClick) {
+  Placer();
+  int clics = 0;
+  l.OnClick = [&](TObject*) { ++clics; };
+  Clic(2, 2);
+  EXPECT_EQ(clics, 1);
+}
+
 TEST_F(Liste, TheWheelAtEitherEndDoesNothingAndIsHandled) {
   l.SetRowCount(3);
   Placer();

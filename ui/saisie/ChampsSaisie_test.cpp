@@ -184,6 +184,27 @@ TEST_F(Saisies, OverACellOfAListWithItsHeightAndAPassword) {
   EXPECT_EQ(liste->ControlCount(), 0);
 }
 
+// A list in an in-cell edit.
+class TListeEnEdition : public TQrTStringList {
+ public:
+  using TQrTCustomAbstractList::FEnEdition;
+};
+
+TEST_F(Saisies, ASelectionRequestDuringAnEditValidatesTheEntryAndIsRefused) {
+  TPossede<TListeEnEdition> liste = CreerPossede<TListeEnEdition>();
+  b.Enfant(liste, {10, 10, 310, 210});
+  liste->FEnEdition = true;
+  bool accepte = true;
+  Ensuite([&] {
+    Taper(u"v");
+    accepte = liste->RequeteSelection({1, 2});
+  });
+  EXPECT_TRUE(SaisirTexteDansCellule(liste.get(), pftString, 2, texte, finale, nullptr, false, false, 10, 1));
+  EXPECT_FALSE(accepte);
+  EXPECT_EQ(Texte(texte), "v");
+  liste->FEnEdition = false;
+}
+
 TEST_F(Saisies, AClickOnTheListMakesAnOpenEntryLeave) {
   TPossede<TQrTStringList> liste = CreerPossede<TQrTStringList>();
   b.Enfant(liste, {10, 10, 310, 210});
