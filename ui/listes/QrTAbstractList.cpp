@@ -83,7 +83,7 @@ void TQrTCustomAbstractList::CalcFixedInfo(TListQrTDrawInfo& I) const {
   I.CoinFixeDroitX = Width;
   if (EstMVSkinListe) I.CoinFixeDroitX += I.EffectiveHorzLineWidth;
   if (FBorderStyle == bsSingle) I.CoinFixeDroitX -= 4;
-  if (HandleAllocated() && Fenetres()->ScrollBarShown(Handle(), plat::kScrollVert))
+  if (HandleAllocated() && !FClientSansBarres && Fenetres()->ScrollBarShown(Handle(), plat::kScrollVert))
     I.CoinFixeDroitX -= plat::SystemMetricValue(plat::SystemMetric::kScrollBarWidth);
   for (int32_t i = FColCount - FRightFixedCols; i < FColCount; ++i) {
     const int32_t w = ColWidths(i) + I.EffectiveHorzLineWidth;
@@ -94,7 +94,7 @@ void TQrTCustomAbstractList::CalcFixedInfo(TListQrTDrawInfo& I) const {
 
 void TQrTCustomAbstractList::CalcDrawInfo(TListQrTDrawInfo& I) const {
   CalcFixedInfo(I);
-  if (HandleAllocated()) {
+  if (HandleAllocated() && !FClientSansBarres) {
     const plat::Rect c = Fenetres()->ClientRect(Handle());
     I.ListWidth = c.Width();
     I.ListHeight = c.Height();
@@ -597,35 +597,38 @@ void TQrTCustomAbstractList::UpdateScrollRange() {
   if (!HandleAllocated() || FScrollBars == ssNone) return;
   plat::WindowSystem& f = *Fenetres();
   const TListCoord ancien = FTopLeft;
-  const TScrollStyle barres = FScrollBars;
-  FScrollBars = ssNone;
-  // The client as if no bar were shown: the bars' ranges are emptied first.
+  const bool avecH = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
+  const bool avecV = FScrollBars == ssVertical || FScrollBars == ssBoth;
+  int32_t maxH = 0, maxV = 0;
   const auto horizontal = [&]() {
     TListQrTDrawInfo I;
     CalcDrawInfo(I);
-    if (!(barres == ssHorizontal || barres == ssBoth)) return;
     if (FColCount == 1) {
-      f.SetScrollRange(Handle(), plat::kScrollHorz, 0, std::max(0, ColWidths(0) - I.ListWidth));
+      maxH = std::max(0, ColWidths(0) - I.ListWidth);
       return;
     }
     const TListCoord max = CalcMaxTopLeft({FColCount - FRightFixedCols - 1, FRowCount - 1}, I);
-    f.SetScrollRange(Handle(), plat::kScrollHorz, 0, max.X > FFixedCols ? 32767 : 0);
+    maxH = max.X > FFixedCols ? 32767 : 0;
     if (FTopLeft.X > max.X && max.X >= FFixedCols) FTopLeft.X = max.X;
   };
-  const int32_t largeurAvant = f.ClientRect(Handle()).Width();
-  f.SetScrollRange(Handle(), plat::kScrollHorz, 0, 0);
-  f.SetScrollRange(Handle(), plat::kScrollVert, 0, 0);
-  horizontal();
-  if (barres == ssVertical || barres == ssBoth) {
+  // The client as if no bar were shown.
+  FClientSansBarres = true;
+  if (avecH) horizontal();
+  if (avecV) {
     TListQrTDrawInfo I;
     CalcDrawInfo(I);
     const TListCoord max = CalcMaxTopLeft({FColCount - FRightFixedCols - 1, FRowCount - 1}, I);
     const int32_t maxY = std::max(max.Y, FFixedRows);
-    f.SetScrollRange(Handle(), plat::kScrollVert, 0, maxY > FFixedRows ? 32767 : 0);
+    maxV = maxY > FFixedRows ? 32767 : 0;
     if (FTopLeft.Y > maxY) FTopLeft.Y = maxY;
+    f.SetScrollRange(Handle(), plat::kScrollVert, 0, maxV);
   }
-  if (f.ClientRect(Handle()).Width() != largeurAvant || f.ScrollBarShown(Handle(), plat::kScrollVert)) horizontal();
-  FScrollBars = barres;
+  FClientSansBarres = false;
+  if (avecH) {
+    // The vertical bar takes its width from the client: the horizontal step again.
+    if (f.ScrollBarShown(Handle(), plat::kScrollVert)) horizontal();
+    f.SetScrollRange(Handle(), plat::kScrollHorz, 0, maxH);
+  }
   UpdateScrollPos();
   if (!(FTopLeft == ancien)) {
     TListQrTDrawInfo I;
@@ -1371,10 +1374,9 @@ void TQrTCustomAbstractList::KeyPress(char16_t& AKey) {
 
 plat::Canvas* TQrTCustomAbstractList::CanvasHorsPeinture() {
   if (!HandleAllocated()) return nullptr;
-  static thread_local std::unique_ptr<plat::Canvas> dc;
-  dc = Fenetres()->GetDC(Handle());
-  if (dc) dc->Engine = &MoteurPolices();
-  return dc.get();
+  FContexte = Fenetres()->GetDC(Handle());
+  if (FContexte) FContexte->Engine = &MoteurPolices();
+  return FContexte.get();
 }
 
 bool TQrTCustomAbstractList::ZoneRedimensionnement(int32_t X, int32_t Y, int32_t& ACol, int32_t& ALigne) const {

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -486,6 +487,10 @@ class TQrTCustomAbstractList : public TCustomControl {
   TListState FListState = gsNormal;
   bool FLigneTracee = false;  // a sizing or move line is drawn
   bool FDansPeinture = false;
+  // While the scroll ranges are computed: the client as if no bar were shown.
+  bool FClientSansBarres = false;
+  // The device context of the lines drawn outside a paint.
+  std::unique_ptr<plat::Canvas> FContexte;
 };
 
 // The owner-drawn layer: the cell events.
