@@ -397,6 +397,17 @@ int32_t WindowSystem::ThumbPos(const Window* w, ScrollBarKind bar, int32_t pos) 
 
 void WindowSystem::PaintBars(Window* w) {
   w->BarsDirty = false;
+  const Rect h = BarRect(w, kScrollHorz), v = BarRect(w, kScrollVert);
+  if (!h.IsEmpty() && !v.IsEmpty()) {
+    // The corner between both bars.
+    Window* top = TopLevelOf(w);
+    const Point o = ClientOrigin(w), base = ClientOrigin(top);
+    Canvas dc(top->Surface);
+    dc.SetViewportOrigin(o.X - base.X, o.Y - base.Y);
+    dc.SelectClipRegion(Visible(w, true));
+    dc.BrushColor = 0xF0F0F0;
+    dc.FillRect({v.Left, h.Top, v.Right, h.Bottom});
+  }
   for (ScrollBarKind bar : {kScrollHorz, kScrollVert}) {
     const Rect r = BarRect(w, bar);
     if (r.IsEmpty()) continue;
