@@ -1692,6 +1692,14 @@ void TQrTCustomAbstractList::WndProc(TMessage& AMessage) {
     case WM_CONTEXTMENU:
       MenuContextuel(AMessage);
       return;
+    case WM_RBUTTONUP: {
+      // The release of the right button asks for the context menu, at the
+      // mouse on the desktop, as the system's default handling does.
+      TCustomControl::WndProc(AMessage);
+      const plat::Point p = ClientToScreen(plat::ParamPoint(AMessage.LParam));
+      (void)Perform(WM_CONTEXTMENU, static_cast<intptr_t>(Handle()), plat::PointParam(p.X, p.Y));
+      return;
+    }
     case WM_LBUTTONDBLCLK:
       TCustomControl::WndProc(AMessage);
       if (OnDblClick) OnDblClick(this);

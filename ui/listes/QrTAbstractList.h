@@ -354,6 +354,9 @@ class TQrTCustomAbstractList : public TCustomControl {
   virtual void TopLeftChanged() {}
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();
+  // Runs the edit procedure of a named column on a cell.
+  virtual void AppliquerProcedureEdition(TObject* AColonne, int32_t ACol, int32_t ARow, bool& AContinuerEdition,
+                                         TypeToucheDeValidation& AToucheFinale) = 0;
 
   // Events.
   TRequeteEvent SurRequeteSelection, SurRequeteSuppression, SurRequeteDeplacement, SurRequeteModification,

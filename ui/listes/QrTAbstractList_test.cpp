@@ -550,6 +550,15 @@ TEST_F(Liste, TheMenuShowsOnASelectedRowOnly) {
   EXPECT_EQ(demander(2, 2), 1);
   EXPECT_NE(menu->FenetreOuverte(), nullptr);
   EXPECT_EQ(menu->PopupComponent, &l);
+  menu->Fermer();
+  // A right click asks for it at the mouse.
+  l.DeselectionnerLignes();
+  l.AjouterSelection(3);
+  Clic(2, 2, 0, true);
+  EXPECT_EQ(menu->FenetreOuverte(), nullptr);
+  Clic(2, 3, 0, true);
+  EXPECT_NE(menu->FenetreOuverte(), nullptr);
+  menu->Fermer();
 }
 
 TEST_F(Liste, DuringAnEditAClickOnlyFocuses) {

@@ -16,6 +16,10 @@ class TQrTStringList : public TQrTDrawAbstractList {
   // SurTerminerCreation's answer; True when unassigned.
   bool TerminerCreation() override;
   void RowMoved(int32_t FromIndex, int32_t ToIndex) override;
+  // No named column yet: the edit does not go on.
+  void AppliquerProcedureEdition(TObject*, int32_t, int32_t, bool& AContinuerEdition, TypeToucheDeValidation&) override {
+    AContinuerEdition = false;
+  }
   // No named column yet: -1.
   int32_t AjouterColonne(TObject*) override { return -1; }
 };
