@@ -32,6 +32,7 @@ TFantome* Creer(TQrTCustomAbstractList* AListe) {
   Fantome = FantomeDuProcessus().get();
   Fantome->FSurMVSkinListe = AListe->EstMVSkinListe;
   Fantome->FenetresFantome = AListe->Fenetres() ? AListe->Fenetres() : BureauToolkit();
+  Fantome->ListeFantome = AListe;
   Fantome->SetText(u"Sélection");
   Fantome->PourListe = true;
   Fantome->PourHint = false;

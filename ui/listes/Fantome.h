@@ -34,8 +34,10 @@ class TFantome : public TPopupDe<TControlePeint<TForm>> {
   bool FInverserBulle = false;
   bool FNeedCalcRgn = true;
   bool FBottomFixe = false;
-  // The window system the ghost is shown on (its list's).
+  // The window system the ghost is shown on (its list's), and the list it
+  // was made for (a list freed takes its ghost with it).
   plat::WindowSystem* FenetresFantome = nullptr;
+  const TQrTCustomAbstractList* ListeFantome = nullptr;
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
   // The region of a skinned ghost, in its own coordinates.
   plat::Region CalculerRegion() const;

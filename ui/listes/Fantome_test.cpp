@@ -93,4 +93,11 @@ TEST_F(Fantomes, DestroyingWithoutAGhostDoesNothingAndCreatingReplacesTheOldOne)
   EXPECT_EQ(b.Bureau.TopLevels().size(), fenetres - 1);
 }
 
+TEST_F(Fantomes, AFreedListTakesItsGhostWithIt) {
+  CreerFantomeListe(liste.get());
+  Fantome->Montrer();
+  liste.Remplacer();
+  EXPECT_EQ(Fantome, nullptr);
+}
+
 }  // namespace

@@ -49,6 +49,7 @@ TQrTCustomAbstractList::TQrTCustomAbstractList() {
 
 TQrTCustomAbstractList::~TQrTCustomAbstractList() {
   TimerSuppression->SetEnabled(false);
+  if (Fantome && Fantome->ListeFantome == this) DetruireFantome();
   LibererCurseursToolkit();
 }
 
