@@ -1012,6 +1012,15 @@ void TQrTCustomAbstractList::Paint() {
   const bool fv = FOptions & goFixedVertLine, fh = FOptions & goFixedHorzLine, v = FOptions & goVertLine,
              h = FOptions & goHorzLine;
   const int32_t droite = FColCount - FRightFixedCols;
+  // The right fixed columns stand at CoinFixeDroitX whether or not the
+  // scrolling columns reach it: their areas go to the client's edge, and
+  // what the scrolling columns leave before them is outside the list.
+  const int32_t finDroite = FRightFixedCols > 0 ? I.ListWidth : I.ListBoundaryX;
+  int32_t finDefilantes = I.ListBoundaryX;
+  if (FRightFixedCols > 0 && I.ListBoundaryX < I.ListWidth) {
+    finDefilantes = I.FixedBoundaryX;
+    for (int32_t i = FTopLeft.X; i < droite; ++i) finDefilantes += ColWidths(i) + I.EffectiveHorzLineWidth;
+  }
   // Grid lines, area by area.
   DessinerLignes(I, CouleurTraitFixe(), FFixedColor, fv, fh, 0, 0, 0, 0, I.FixedBoundaryX, I.FixedBoundaryY);
   DessinerLignes(I, CouleurTraitFixe(), FFixedColor, fv, fh, FTopLeft.X, 0, I.FixedBoundaryX - FColOffset, 0,
@@ -1020,10 +1029,10 @@ void TQrTCustomAbstractList::Paint() {
                  I.ListBoundaryY);
   DessinerLignes(I, trait, Color, v, h, FTopLeft.X, FTopLeft.Y, I.FixedBoundaryX - FColOffset, I.FixedBoundaryY,
                  I.CoinFixeDroitX, I.ListBoundaryY);
-  DessinerLignes(I, CouleurTraitFixe(), FFixedColor, fv, fh, droite, 0, I.CoinFixeDroitX, 0, I.ListBoundaryX,
+  DessinerLignes(I, CouleurTraitFixe(), FFixedColor, fv, fh, droite, 0, I.CoinFixeDroitX, 0, finDroite,
                  I.FixedBoundaryY);
   DessinerLignes(I, CouleurTraitFixe(), FFixedColor, fv, fh, droite, FTopLeft.Y, I.CoinFixeDroitX, I.FixedBoundaryY,
-                 I.ListBoundaryX, I.ListBoundaryY);
+                 finDroite, I.ListBoundaryY);
   // Cells, block by block.
   Canvas()->Save();
   const auto bloc = [&](int32_t ACol, int32_t ARow, int32_t AL, int32_t AR, int32_t AT, int32_t AB, TColor AFond,
@@ -1046,10 +1055,10 @@ void TQrTCustomAbstractList::Paint() {
        I.FixedBoundaryX);
   bloc(FTopLeft.X, FTopLeft.Y, I.FixedBoundaryX - FColOffset, I.CoinFixeDroitX, I.FixedBoundaryY, I.ListBoundaryY,
        Color, 0, droite - 1, I.FixedBoundaryX, I.CoinFixeDroitX);
-  bloc(droite, 0, I.CoinFixeDroitX, I.ListBoundaryX, 0, I.FixedBoundaryY, FFixedColor, gdFixed, FColCount - 1,
-       I.CoinFixeDroitX, I.ListBoundaryX);
-  bloc(droite, FTopLeft.Y, I.CoinFixeDroitX, I.ListBoundaryX, I.FixedBoundaryY, I.ListBoundaryY, FFixedColor, gdFixed,
-       FColCount - 1, I.CoinFixeDroitX, I.ListBoundaryX);
+  bloc(droite, 0, I.CoinFixeDroitX, finDroite, 0, I.FixedBoundaryY, FFixedColor, gdFixed, FColCount - 1,
+       I.CoinFixeDroitX, finDroite);
+  bloc(droite, FTopLeft.Y, I.CoinFixeDroitX, finDroite, I.FixedBoundaryY, I.ListBoundaryY, FFixedColor, gdFixed,
+       FColCount - 1, I.CoinFixeDroitX, finDroite);
   Canvas()->Restore();
   // The creation marks, in the first and last scrollable column of the creation row.
   if ((FQrTOptions & AvecCreation) && FFixedRows > 0 && FCreateBitmap != cbNone && DefaulTQrTDrawing) {
@@ -1073,7 +1082,7 @@ void TQrTCustomAbstractList::Paint() {
   plat::Canvas& c = *Canvas();
   c.Brush = plat::kBrushSolid;
   c.BrushColor = CouleurHorsListe();
-  if (I.ListBoundaryX < I.CoinFixeDroitX) c.FillRect({I.ListBoundaryX, 0, I.CoinFixeDroitX, I.ListBoundaryY});
+  if (finDefilantes < I.CoinFixeDroitX) c.FillRect({finDefilantes, 0, I.CoinFixeDroitX, I.ListBoundaryY});
   if (I.ListBoundaryY < I.ListHeight) c.FillRect({0, I.ListBoundaryY, I.ListWidth, I.ListHeight});
   if (EstMVSkinListe && (FQrTOptions & AvecCreation) && !(FListModeState & AvecCreation) && FFixedRows > 0)
     DessinerLibelleCreation(I);

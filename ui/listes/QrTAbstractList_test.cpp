@@ -430,6 +430,21 @@ TEST_F(Liste, ColoursOfLinesSelectionAndTheCreationRow) {
   EXPECT_EQ(pixel(160, 12), clHighlight);
 }
 
+TEST_F(Liste, ARightFixedColumnShowsWhereItIsHitAlsoInAShortList) {
+  l.SetColCount(3);
+  l.SetRightFixedCols(1);
+  l.SetRowCount(3);
+  l.EstMVSkinListe = true;
+  l.SetCouleurHorsListe(0x123456);
+  Placer();
+  TListQrTDrawInfo i;
+  l.CalcDrawInfo(i);
+  const auto pixel = [&](int32_t x, int32_t y) { return b.Bureau.Surface(l.Handle()).Pixel(10 + x, 10 + y); };
+  EXPECT_EQ(l.MouseCoord(i.CoinFixeDroitX + 10, 40), (TListCoord{2, 1}));
+  EXPECT_EQ(pixel(i.CoinFixeDroitX + 10, 40), clBtnFace);
+  EXPECT_EQ(pixel(65 + 65 + 10, 40), 0x123456u);
+}
+
 TEST_F(Liste, TheShortLabelShowsWhenTheLongOneDoesNotFit) {
   l.EstMVSkinListe = true;
   l.SetQrTOptions(AvecCreation);
