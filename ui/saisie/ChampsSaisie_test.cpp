@@ -117,6 +117,25 @@ TEST_F(Saisies, ANumberTypedWithAFullStopComesBackWithTheSystemSeparator) {
   EXPECT_EQ(Texte(texte), "-3  ");
 }
 
+TEST_F(Saisies, TheSpinButtonsStandRightOfTheFieldAndStepItsNumber) {
+  plat::Rect boutons;
+  Ensuite([&] {
+    TControl* spin = nullptr;
+    for (int32_t i = 0; i < b.Fiche->ControlCount(); ++i)
+      if (dynamic_cast<TOvcSpinner*>(b.Fiche->Controls(i))) spin = b.Fiche->Controls(i);
+    ASSERT_NE(spin, nullptr);
+    boutons = spin->BoundsRect();
+    b.Bureau.Click(b.Ecran(boutons.Left + 2, boutons.Top + 2));
+    b.Bureau.Click(b.Ecran(boutons.Left + 2, boutons.Top + 2));
+    Touche(VK_RETURN);
+  });
+  texte = u"5";
+  EXPECT_TRUE(SaisirNombreDansRect(b.Fiche.get(), pftLongInt, rect, false, texte, finale, nullptr, false, false, true, u""));
+  EXPECT_EQ(Texte(texte), "7");
+  // Height 20: the field is 100 - 1 - 9 wide and 19 high; the buttons 8 x 21, one pixel higher.
+  EXPECT_EQ(boutons, (plat::Rect{20 + 90, 19, 20 + 90 + 8, 19 + 21}));
+}
+
 TEST_F(Saisies, EndingFromOutsideWithCancelLeavesTheTextAlone) {
   texte = u"avant";
   bool fini = false;
