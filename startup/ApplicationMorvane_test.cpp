@@ -55,6 +55,8 @@ class TApplicationTest : public TApplicationServiceWeb {
     GJournal += "A";
     // Everything Initialize registers exists before the launch.
     gestionnaireBullesVu = HintManager() && HintManager()->DefautTypeHint == &TMVHintBulle::Classe &&
+                           HintManager()->AssociationClasseHint.size() == 1 &&
+                           HintManager()->AssociationClasseHint.begin()->second == &TMVHintArrondiBlanc::Classe &&
                            ApplicationUi().OnShowHint && !ApplicationUi().HintWindow();
     informationVue = InformationApplicationZV() && InformationApplication() &&
                      InformationApplicationZV()->GetIDNomComposant() == u"SERVICEWEB" &&

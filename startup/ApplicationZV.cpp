@@ -7,6 +7,7 @@
 #include "app/system/Registre.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Ressources.h"
+#include "ui/listes/QrTStringList.h"
 
 namespace {
 ZV_RESSOURCE(SCategorieApplication, u"Application");
@@ -24,6 +25,8 @@ void TApplicationZV::Initialize() {
   // It makes no window and no timer; a hint shows only over a shown control.
   FHintManager = CreerPossede<THintManager>();
   FHintManager->DefautTypeHint = &TMVHintBulle::Classe;
+  // The lists show their hints in white rounded boxes.
+  FHintManager->AjouterAssociationClasseHint<TQrTStringList>(&TMVHintArrondiBlanc::Classe);
   ApplicationUi().OnShowHint = [m = FHintManager.get()](Chaine& s, bool& ok, THintInfo& i) { m->OnShowHint(s, ok, i); };
   // The process's random generator, seeded from the clock.
   std::srand(static_cast<unsigned>(std::time(nullptr)));

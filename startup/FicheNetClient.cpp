@@ -17,6 +17,7 @@
 #include "platform/text/Format.h"
 #include "platform/time/DateTimeText.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/saisie/ChampsSaisie.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 #include "users/tables/TablesUtilisateurs.h"
@@ -142,7 +143,7 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
                                    static_cast<uint16_t>(AVersion.NoSousRelease),
                                    static_cast<TypeEnsMajOptionRecherche>(1u << MajOR_VersionExacte));
   };
-  TerminerSaisieEnCours = [](bool) { return false; };
+  TerminerSaisieEnCours = [](bool AAnnuler) { return ::TerminerSaisieEnCours(AAnnuler); };
   FermerFenetresSecondaires = [](bool) { return false; };
   SurEchec = &SignalerEchecServiceWeb;
 

@@ -295,6 +295,10 @@ struct EventLoop::Impl {
   void HandleMessage();
   bool RunUntil(const std::function<bool()>& predicate, std::optional<std::chrono::milliseconds> timeout);
   void ProcessPending();
+  bool RunModal(const std::function<bool()>& predicate);
+  // Calls the idle handler unless it is already running (it is never
+  // re-entered); leaves `done` as it is when it does not call it.
+  void Idle(bool& done);
 
   // Dispatches one waiting item; false when nothing was waiting.
   bool DispatchOne();
@@ -314,11 +318,13 @@ struct EventLoop::Impl {
 
   // Posted items.
   bool PostedWaiting();
-  std::function<void()> TakePosted();
+  // The next posted item that may run, and whether it is nestable; an empty
+  // function when none.
+  Inbox::Item TakePosted();
   // Moves the not-nestable items at the front of `queue` (`local`, or
   // `posted` under the lock) to `deferred`.
   void DeferNotNestable(std::deque<Inbox::Item>& queue);
-  static std::function<void()> TakeFront(std::deque<Inbox::Item>& queue);
+  static Inbox::Item TakeFront(std::deque<Inbox::Item>& queue);
 
   // Timers.
   void Schedule(TimerId id, Timer& t, Clock::time_point due);
@@ -346,6 +352,30 @@ struct EventLoop::Impl {
   void DrainSignals();
 
   // Counts a nested pump for as long as it runs.
+  // Counts one more of `counter` for as long as it lives.
+  class CountScope {
+   public:
+    explicit CountScope(int& counter) : counter_(counter) { ++counter_; }
+    ~CountScope() { --counter_; }
+    CountScope(const CountScope&) = delete;
+    CountScope& operator=(const CountScope&) = delete;
+
+   private:
+    int& counter_;
+  };
+
+  // Runs a dispatched callback, counting it in `notNestableRunning` when it
+  // may not run nested.
+  template <class F>
+  void RunCallback(bool nestable, F&& f) {
+    if (nestable) {
+      Guarded(onException, f);
+      return;
+    }
+    CountScope running(notNestableRunning);
+    Guarded(onException, f);
+  }
+
   class NestingScope {
    public:
     explicit NestingScope(Impl& loop) : loop_(loop) {
@@ -388,6 +418,9 @@ struct EventLoop::Impl {
   std::shared_ptr<std::function<void(bool&)>> idle;
   std::shared_ptr<std::function<void(std::exception_ptr)>> onException;
   int nesting = 0;
+  int modal = 0;               // `RunModal` calls on the stack
+  int notNestableRunning = 0;  // not-nestable callbacks on the stack
+  bool idleRunning = false;
   // The deadline of the innermost `RunUntil` running, which bounds every
   // pump nested in it; empty when none has one.
   std::optional<Clock::time_point> enclosingDeadline;
@@ -450,8 +483,8 @@ void EventLoop::Impl::DeferNotNestable(std::deque<Inbox::Item>& queue) {
   }
 }
 
-std::function<void()> EventLoop::Impl::TakeFront(std::deque<Inbox::Item>& queue) {
-  std::function<void()> item = std::move(queue.front().fn);
+EventLoop::Inbox::Item EventLoop::Impl::TakeFront(std::deque<Inbox::Item>& queue) {
+  Inbox::Item item = std::move(queue.front());
   queue.pop_front();
   return item;
 }
@@ -466,18 +499,18 @@ bool EventLoop::Impl::PostedWaiting() {
   return !inbox->posted.empty();
 }
 
-std::function<void()> EventLoop::Impl::TakePosted() {
+EventLoop::Inbox::Item EventLoop::Impl::TakePosted() {
   if (nesting == 0 && !deferred.empty()) {
-    std::function<void()> item = std::move(deferred.front());
+    Inbox::Item item{std::move(deferred.front()), false};
     deferred.pop_front();
     return item;
   }
   if (nesting > 0) DeferNotNestable(inbox->local);
   if (!inbox->local.empty()) return TakeFront(inbox->local);
-  if (!inbox->shared.load(std::memory_order_acquire)) return {};
+  if (!inbox->shared.load(std::memory_order_acquire)) return {{}, true};
   std::lock_guard lock(inbox->mutex);
   if (nesting > 0) DeferNotNestable(inbox->posted);
-  if (inbox->posted.empty()) return {};
+  if (inbox->posted.empty()) return {{}, true};
   return TakeFront(inbox->posted);
 }
 
@@ -712,8 +745,9 @@ void EventLoop::Impl::PollDescriptors(int timeoutMs) {
 void EventLoop::Impl::DispatchDescriptor() {
   Ready r = ready.front();
   ready.pop_front();
-  auto fn = watches.at(static_cast<std::uint64_t>(r.id)).fn;  // survives an Unwatch from inside
-  Guarded(onException, [&] { (*fn)(r.events); });
+  const WatchEntry& w = watches.at(static_cast<std::uint64_t>(r.id));
+  auto fn = w.fn;  // survives an Unwatch from inside
+  RunCallback(w.nestable, [&] { (*fn)(r.events); });
 }
 
 // --- Signals ---------------------------------------------------------------
@@ -762,10 +796,10 @@ bool EventLoop::Impl::DispatchOne() {
     int source = (turn + k) % kSources;
     switch (static_cast<Source>(source)) {
       case Source::Posted: {
-        std::function<void()> item = TakePosted();
-        if (!item) break;
+        Inbox::Item item = TakePosted();
+        if (!item.fn) break;
         Took(source);
-        Guarded(onException, item);
+        RunCallback(item.nestable, item.fn);
         return true;
       }
       case Source::Timer:
@@ -812,10 +846,22 @@ void EventLoop::Impl::Wait(std::optional<Clock::time_point> deadline) {
   }
 }
 
+void EventLoop::Impl::Idle(bool& done) {
+  if (idleRunning) return;
+  auto handler = idle;  // survives the handler replacing itself
+  if (!handler) return;
+  struct Running {
+    bool& flag;
+    ~Running() { flag = false; }
+  } running{idleRunning};
+  idleRunning = true;
+  Guarded(onException, [&] { (*handler)(done); });
+}
+
 void EventLoop::Impl::HandleMessage() {
   if (DispatchOne()) return;
   bool done = true;
-  if (auto handler = idle) Guarded(onException, [&] { (*handler)(done); });
+  Idle(done);
   if (done) Wait(std::nullopt);
 }
 
@@ -846,6 +892,22 @@ bool EventLoop::Impl::RunUntil(const std::function<bool()>& predicate,
 void EventLoop::Impl::ProcessPending() {
   NestingScope scope(*this);
   while (!Terminated() && DispatchOne()) {
+  }
+}
+
+bool EventLoop::Impl::RunModal(const std::function<bool()>& predicate) {
+  if (!predicate) throw std::invalid_argument("EventLoop::RunModal: empty predicate");
+  CountScope counted(modal);
+  // Inside a nested pump or a not-nestable callback, the nested rules hold.
+  if (nesting > 0 || notNestableRunning > 0) return RunUntil(predicate, std::nullopt);
+  for (;;) {
+    if (predicate()) return true;
+    if (Terminated()) return false;
+    if (DispatchOne()) continue;
+    bool done = true;
+    Idle(done);
+    // The idle handler may have given the answer: checked before sleeping.
+    if (done && !predicate()) Wait(std::nullopt);
   }
 }
 
@@ -968,6 +1030,13 @@ void EventLoop::ProcessPending() {
 }
 
 int EventLoop::NestingDepth() const { return impl_->nesting; }
+
+bool EventLoop::RunModal(std::function<bool()> predicate) {
+  assert(IsOwnerThread());
+  return impl_->RunModal(predicate);
+}
+
+int EventLoop::ModalDepth() const { return impl_->modal; }
 
 void EventLoop::QuitOnSignals(std::initializer_list<int> signals) {
   assert(IsOwnerThread());

@@ -59,6 +59,24 @@
 // comes before its own, so that every wait ends by its own deadline whatever
 // runs inside it.
 //
+// Modal pumps. A dialog waits for its answer with `RunModal`. Entered at the
+// outer level (no `RunUntil` or `ProcessPending` on the stack and no
+// not-nestable callback running), it pumps as `Run` does: not-nestable items
+// and watches run too, the idle handler is called when nothing waits, and
+// `NestingDepth()` stays 0, so that the work the outer level defers (the web
+// service's requests among them) goes on while the dialog is open. Entered
+// inside a nested pump (an order waits for its reply) or inside a
+// not-nestable callback (a request being served), it is a nested pump like
+// `RunUntil` without a time-out: it counts in `NestingDepth()`, not-nestable
+// sources wait, the idle handler does not run, and the enclosing
+// `RunUntil`'s deadline ends it. Either way `ModalDepth()` counts it, windows
+// are painted as in any pump (painting is posted work), and a posted quit
+// ends it (false; the quit stays pending).
+//
+// The idle handler is never re-entered: a pump turned from inside it (a
+// dialog opened from the idle handler, or `HandleMessage` called there) does
+// not call it again. Nestable callbacks may re-enter, as in any nested pump.
+//
 // WARNING: whatever an item held before it pumps (iterators, references into
 // containers, "I am the only one running" assumptions) may be invalidated by
 // the items that run inside the nested pump.
@@ -217,8 +235,9 @@ class EventLoop {
   // alone is not "something waiting".
   bool HasPending();
 
-  // Called by `HandleMessage` when nothing is waiting, with `done` preset to
-  // true. Leaving `done` true lets the loop sleep until something arrives;
+  // Called by `HandleMessage` (and by a modal pump at the outer level) when
+  // nothing is waiting, never while it is itself running, with `done` preset
+  // to true. Leaving `done` true lets the loop sleep until something arrives;
   // setting it to false makes `HandleMessage` return at once, so that the
   // handler is called again on the next turn (background work in slices).
   void SetIdleHandler(std::function<void(bool& done)> idle);
@@ -253,8 +272,19 @@ class EventLoop {
   // handler. Counts in `NestingDepth()` while it runs.
   void ProcessPending();
   // Number of `RunUntil` / `ProcessPending` calls active on the owner
-  // thread's stack.
+  // thread's stack, and of `RunModal` calls entered nested (see "Modal
+  // pumps").
   int NestingDepth() const;
+
+  // Modal pump (see "Modal pumps"): dispatches until `predicate()` holds
+  // (returns true) or a quit is posted (returns false; the quit stays
+  // pending); nested, also returns false once the enclosing `RunUntil`'s
+  // deadline has passed. The predicate is checked on entry, after every
+  // dispatch and after every call of the idle handler. An empty predicate
+  // is refused (std::invalid_argument).
+  bool RunModal(std::function<bool()> predicate);
+  // Number of `RunModal` calls active on the owner thread's stack.
+  int ModalDepth() const;
 
   // Turns each of `signals` (typically SIGTERM and SIGINT) into PostQuit(0).
   // The signals are blocked in the owner thread and read through a signalfd;

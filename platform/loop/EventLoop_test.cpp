@@ -8,10 +8,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -993,6 +995,229 @@ TEST(EventLoop, EmptyCallbacksAreRefused) {
   EXPECT_THROW(loop.AddTimer(1ms, {}, false), std::invalid_argument);
   EXPECT_THROW(loop.Watch(0, EventLoop::Readable, {}), std::invalid_argument);
   EXPECT_THROW(loop.RunUntil({}, 1ms), std::invalid_argument);
+  EXPECT_THROW(loop.RunModal({}), std::invalid_argument);
+  EXPECT_EQ(loop.ModalDepth(), 0);
+}
+
+// A dialog opened from an ordinary item at the outer level: the loop goes on
+// as in `Run`. A not-nestable item and a not-nestable watch run inside it at
+// depth 0, the idle handler runs, and the dialog ends when its answer comes.
+TEST(EventLoop, ModalPumpAtTheOuterLevelServesWhatTheOuterLevelDoes) {
+  EventLoop loop;
+  ArmGuard(loop);
+  Connection conn(Connection::Local);
+  std::vector<std::string> events;
+  auto note = [&](const std::string& what) {
+    events.push_back(what + "@" + std::to_string(loop.NestingDepth()) + "/" + std::to_string(loop.ModalDepth()));
+  };
+  bool answered = false;
+  int idles = 0;
+  EventLoop::WatchId id{};
+  id = loop.Watch(conn.mine(), EventLoop::Readable, [&](unsigned) {
+    char c = 0;
+    EXPECT_EQ(read(conn.mine(), &c, 1), 1);
+    loop.Unwatch(id);
+    note("watch");
+  }, EventLoop::NotNestable);
+  loop.SetIdleHandler([&](bool&) {
+    ++idles;
+    if (idles == 1) {
+      note("idle");
+      answered = true;  // the dialog's answer
+    }
+  });
+  std::optional<bool> result;
+  loop.Post([&] {
+    loop.Post([&] { note("not-nestable"); }, EventLoop::NotNestable);
+    conn.PeerSends('x');
+    result = loop.RunModal([&] {
+      // The idle handler runs only once nothing else waits.
+      return answered;
+    });
+    note("closed");
+    loop.PostQuit(4);
+  });
+  EXPECT_EQ(loop.Run(), 4);
+  EXPECT_EQ(result, true);
+  ASSERT_EQ(events.size(), 4u);
+  // The item and the watch run in either order; both before the idle handler.
+  EXPECT_TRUE((events[0] == "not-nestable@0/1" && events[1] == "watch@0/1") ||
+              (events[0] == "watch@0/1" && events[1] == "not-nestable@0/1"))
+      << events[0] << " " << events[1];
+  EXPECT_EQ(events[2], "idle@0/1");
+  EXPECT_EQ(events[3], "closed@0/0");
+}
+
+// A dialog opened from the idle handler does not call it again; the loop
+// still serves its not-nestable items. Once the dialog is closed and the
+// handler has returned, the handler runs again as before.
+TEST(EventLoop, ModalPumpOpenedFromTheIdleHandlerDoesNotReenterIt) {
+  EventLoop loop;
+  ArmGuard(loop);
+  int idles = 0;
+  int deepest = 0;
+  int inside = 0;
+  std::string ran;
+  std::optional<bool> result;
+  loop.SetIdleHandler([&](bool& done) {
+    ++inside;
+    deepest = std::max(deepest, inside);
+    ++idles;
+    if (idles == 1) {
+      bool answered = false;
+      loop.Post([&] { ran += 'N'; }, EventLoop::NotNestable);
+      loop.AddTimer(5ms, [&] {
+        ran += 't';
+        answered = true;
+      }, false);
+      result = loop.RunModal([&] { return answered; });
+      ran += '|';
+      done = false;  // called again on the next turn
+    } else {
+      loop.PostQuit(5);
+    }
+    --inside;
+  });
+  EXPECT_EQ(loop.Run(), 5);
+  EXPECT_EQ(result, true);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(idles, 2);
+  EXPECT_EQ(ran, "Nt|");
+}
+
+// A dialog over a dialog at the outer level: nestable callbacks re-enter,
+// both count in `ModalDepth()`, `NestingDepth()` stays 0, and the inner one
+// may call the idle handler (it is not running).
+TEST(EventLoop, ModalPumpsMayNestAtTheOuterLevel) {
+  EventLoop loop;
+  ArmGuard(loop);
+  bool innerAnswered = false;
+  bool outerAnswered = false;
+  std::vector<int> idleModalDepths;
+  loop.SetIdleHandler([&](bool&) {
+    idleModalDepths.push_back(loop.ModalDepth());
+    if (loop.ModalDepth() == 2) innerAnswered = true;
+    if (loop.ModalDepth() == 1 && innerAnswered) outerAnswered = true;
+  });
+  std::vector<int> depths;
+  loop.Post([&] {
+    loop.Post([&] {
+      depths.push_back(loop.NestingDepth());
+      EXPECT_TRUE(loop.RunModal([&] { return innerAnswered; }));
+    });
+    EXPECT_TRUE(loop.RunModal([&] { return outerAnswered; }));
+    depths.push_back(loop.ModalDepth());
+    loop.PostQuit(6);
+  });
+  EXPECT_EQ(loop.Run(), 6);
+  EXPECT_EQ(depths, (std::vector<int>{0, 0}));
+  EXPECT_EQ(idleModalDepths, (std::vector<int>{2, 1}));
+}
+
+// Inside a nested pump (a synchronous order waiting for its reply) or inside
+// a not-nestable callback (a request being served), a dialog follows the
+// nested rules: not-nestable items wait, the idle handler does not run, and
+// the enclosing wait's deadline ends it (false).
+TEST(EventLoop, ModalPumpInsideANestedPumpFollowsTheNestedRules) {
+  EventLoop loop;
+  ArmGuard(loop);
+  std::string ran;
+  bool idled = false;
+  loop.SetIdleHandler([&](bool&) { idled = true; });
+  std::optional<bool> modal;
+  std::optional<bool> enclosing;
+  int depthInside = -1;
+  loop.Post([&] {
+    loop.Post([&] {
+      loop.Post([&] { ran += 'N'; }, EventLoop::NotNestable);
+      loop.Post([&] {
+        ran += 'n';
+        depthInside = loop.NestingDepth();
+      });
+      modal = loop.RunModal([] { return false; });
+      ran += 'm';
+    });
+    enclosing = loop.RunUntil([] { return false; }, 100ms);
+    ran += '|';
+    loop.PostQuit(7);
+  });
+  EXPECT_EQ(loop.Run(), 7);
+  EXPECT_EQ(modal, false);
+  EXPECT_EQ(enclosing, false);
+  EXPECT_FALSE(idled);
+  EXPECT_EQ(depthInside, 2);
+  // 'N' waited for the outer level, which comes back only after the quit
+  // was posted: it never ran.
+  EXPECT_EQ(ran, "nm|");
+}
+
+TEST(EventLoop, ModalPumpInsideANotNestableCallbackIsNested) {
+  EventLoop loop;
+  ArmGuard(loop);
+  std::string ran;
+  bool answered = false;
+  int depthInside = -1;
+  int modalInside = -1;
+  loop.Post([&] {
+    loop.Post([&] { ran += 'N'; }, EventLoop::NotNestable);
+    loop.Post([&] {
+      ran += 'n';
+      depthInside = loop.NestingDepth();
+      modalInside = loop.ModalDepth();
+      answered = true;
+    });
+    EXPECT_TRUE(loop.RunModal([&] { return answered; }));
+    ran += '|';
+    loop.Post([&] { loop.PostQuit(8); });
+  }, EventLoop::NotNestable);
+  EXPECT_EQ(loop.Run(), 8);
+  EXPECT_EQ(depthInside, 1);
+  EXPECT_EQ(modalInside, 1);
+  EXPECT_EQ(ran, "n|N");
+}
+
+// A posted quit ends a dialog, at the outer level or nested: it answers
+// false and the quit stays pending, so that `Run` ends too.
+TEST(EventLoop, QuitEndsAModalPump) {
+  for (bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "nested" : "outer level");
+    EventLoop loop;
+    ArmGuard(loop);
+    std::optional<bool> result;
+    bool afterQuit = false;
+    auto open = [&] {
+      loop.Post([&] {
+        loop.PostQuit(9);
+        loop.Post([&] { afterQuit = true; });
+      });
+      result = loop.RunModal([] { return false; });
+      EXPECT_TRUE(loop.Terminated());
+    };
+    loop.Post([&] {
+      if (nested) {
+        loop.RunUntil([&] { return result.has_value(); }, std::nullopt);
+      }
+    });
+    loop.Post(open);
+    EXPECT_EQ(loop.Run(), 9);
+    EXPECT_EQ(result, false);
+    EXPECT_FALSE(afterQuit);
+    EXPECT_EQ(loop.ModalDepth(), 0);
+  }
+}
+
+// Exceptions thrown inside a dialog's pump leave it as they leave any pump,
+// and the counts are restored.
+TEST(EventLoop, ExceptionsLeaveAModalPumpAndRestoreTheCounts) {
+  EventLoop loop;
+  loop.Post([] { throw std::runtime_error("boom"); }, EventLoop::NotNestable);
+  EXPECT_THROW(loop.RunModal([] { return false; }), std::runtime_error);
+  EXPECT_EQ(loop.ModalDepth(), 0);
+  EXPECT_EQ(loop.NestingDepth(), 0);
+  // The not-nestable count is back to 0: the next dialog is at the outer level.
+  bool idled = false;
+  loop.SetIdleHandler([&](bool&) { idled = true; });
+  EXPECT_TRUE(loop.RunModal([&] { return idled; }));
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ struct WindowSystem::Window {
   std::optional<Region> Shape;
   std::optional<Region> Invalid;  // client coordinates
   Bitmap Surface;                 // top-level windows only
+  ScrollInfo Bars[2];
+  bool BarsDirty = false;  // the bars are to be drawn again
 };
 
 WindowSystem::WindowSystem(EventLoop& loop) : loop_(loop) {}
@@ -83,7 +85,7 @@ WindowId WindowSystem::Create(WindowId parent, const Rect& bounds, uint32_t styl
   if ((style & kStyleChild) && !p) return kNoWindow;
   const WindowId id{++next_};
   auto w = std::make_unique<Window>();
-  *w = {id, (style & kStyleChild) ? parent : kNoWindow, bounds, style, std::move(proc), {}, {}, {}, {}};
+  *w = {id, (style & kStyleChild) ? parent : kNoWindow, bounds, style, std::move(proc), {}, {}, {}, {}, {}, false};
   if (!(style & kStyleChild)) w->Surface = Bitmap(bounds.Width(), bounds.Height(), 0xFFFFFF);
   windows_.emplace(id, std::move(w));
   if (style & kStyleChild)
@@ -110,6 +112,7 @@ void WindowSystem::Destroy(WindowId id) {
   if (active_ == id) active_ = kNoWindow;
   if (capture_ == id) capture_ = kNoWindow;
   if (hover_ == id) hover_ = kNoWindow;
+  if (thumbDrag_ && thumbDrag_->Window == id) thumbDrag_.reset();
   if (Window* p = Find(w->ParentId))
     std::erase(p->Children, id);
   else
@@ -211,7 +214,8 @@ WindowId WindowSystem::Hit(const std::vector<WindowId>& siblings, Point p) const
     const int32_t x = p.X - o.X, y = p.Y - o.Y;
     if (x < 0 || y < 0 || x >= w->Bounds.Width() || y >= w->Bounds.Height()) continue;
     if (w->Shape && !w->Shape->Contains(x, y)) continue;
-    const WindowId child = Hit(w->Children, p);
+    const bool onBar = BarRect(w, kScrollHorz).Contains(x, y) || BarRect(w, kScrollVert).Contains(x, y);
+    const WindowId child = onBar ? kNoWindow : Hit(w->Children, p);
     return child != kNoWindow ? child : w->Id;
   }
   return kNoWindow;
@@ -237,13 +241,13 @@ WindowSystem::Window* WindowSystem::TopLevelOf(Window* w) const {
   return w;
 }
 
-Region WindowSystem::Visible(const Window* w) const {
+Region WindowSystem::Visible(const Window* w, bool whole) const {
   // The window's rectangle and shape within each ancestor's, on the
   // top-level surface (whose origin is the top-level window's corner).
   const Point base = ClientOrigin(TopLevelOf(const_cast<Window*>(w)));
   std::optional<Region> r;
   for (const Window* x = w; x; x = Find(x->ParentId)) {
-    Region area = Region::Rectangle(0, 0, x->Bounds.Width(), x->Bounds.Height());
+    Region area = Region::Rectangle(whole && x == w ? Rect{0, 0, x->Bounds.Width(), x->Bounds.Height()} : ClientArea(x));
     if (x->Shape) area = area.Intersection(*x->Shape);
     const Point o = ClientOrigin(x);
     area.Offset(o.X - base.X, o.Y - base.Y);
@@ -255,13 +259,13 @@ Region WindowSystem::Visible(const Window* w) const {
 void WindowSystem::Invalidate(WindowId id, std::optional<Rect> rect) {
   Window* w = Find(id);
   if (!w) return;
-  const Region area = Region::Rectangle(rect ? *rect : Rect{0, 0, w->Bounds.Width(), w->Bounds.Height()});
+  const Region area = Region::Rectangle(rect ? *rect : ClientArea(w));
   w->Invalid = w->Invalid ? w->Invalid->Union(area) : area;
   SchedulePaint();
 }
 
 bool WindowSystem::PaintPending() const {
-  return std::any_of(windows_.begin(), windows_.end(), [](const auto& e) { return e.second->Invalid.has_value(); });
+  return std::any_of(windows_.begin(), windows_.end(), [](const auto& e) { return e.second->Invalid.has_value() || e.second->BarsDirty; });
 }
 
 void WindowSystem::SchedulePaint() {
@@ -297,6 +301,7 @@ void WindowSystem::PaintTree(Window* w) {
     if (!Find(id)) return;
     Send(id, kWmPaint, reinterpret_cast<intptr_t>(&dc));
     if (!Find(id)) return;
+    PaintBars(w);
     // The children lie over what was painted: they are painted again there.
     for (WindowId c : w->Children)
       if (Window* k = Find(c)) {
@@ -306,9 +311,209 @@ void WindowSystem::PaintTree(Window* w) {
         part = part.Intersection(Region::Rectangle(0, 0, k->Bounds.Width(), k->Bounds.Height()));
         if (!part.Empty()) k->Invalid = k->Invalid ? k->Invalid->Union(part) : part;
       }
+  } else if (w->BarsDirty) {
+    PaintBars(w);
   }
   for (WindowId c : std::vector<WindowId>(w->Children))
     if (Window* k = Find(c)) PaintTree(k);
+}
+
+// Scroll bars.
+
+Rect WindowSystem::ClientArea(const Window* w) const {
+  const int32_t t = SystemMetricValue(SystemMetric::kScrollBarWidth);
+  Rect r{0, 0, w->Bounds.Width(), w->Bounds.Height()};
+  if ((w->Style & kStyleVScroll) && w->Bars[kScrollVert].Max > w->Bars[kScrollVert].Min) r.Right = std::max(0, r.Right - t);
+  if ((w->Style & kStyleHScroll) && w->Bars[kScrollHorz].Max > w->Bars[kScrollHorz].Min) r.Bottom = std::max(0, r.Bottom - t);
+  return r;
+}
+
+Rect WindowSystem::BarRect(const Window* w, ScrollBarKind bar) const {
+  const uint32_t style = bar == kScrollHorz ? kStyleHScroll : kStyleVScroll;
+  if (!(w->Style & style) || w->Bars[bar].Max <= w->Bars[bar].Min) return {};
+  const Rect c = ClientArea(w);
+  const int32_t t = SystemMetricValue(SystemMetric::kScrollBarWidth);
+  return bar == kScrollHorz ? Rect{0, c.Bottom, c.Right, c.Bottom + t} : Rect{c.Right, 0, c.Right + t, c.Bottom};
+}
+
+Rect WindowSystem::ClientRect(WindowId id) const {
+  const Window* w = Find(id);
+  return w ? ClientArea(w) : Rect{};
+}
+
+bool WindowSystem::ScrollBarShown(WindowId id, ScrollBarKind bar) const {
+  const Window* w = Find(id);
+  return w && !BarRect(w, bar).IsEmpty();
+}
+
+Rect WindowSystem::ScrollBarRect(WindowId id, ScrollBarKind bar) const {
+  const Window* w = Find(id);
+  return w ? BarRect(w, bar) : Rect{};
+}
+
+void WindowSystem::SetScrollRange(WindowId id, ScrollBarKind bar, int32_t min, int32_t max) {
+  Window* w = Find(id);
+  if (!w) return;
+  const Rect before = ClientArea(w);
+  ScrollInfo& b = w->Bars[bar];
+  b.Min = min;
+  b.Max = std::max(min, max);
+  b.Pos = std::clamp(b.Pos, b.Min, b.Max);
+  if (ClientArea(w) != before) {
+    w->Invalid.reset();
+    Invalidate(id);
+  }
+  w->BarsDirty = true;
+  SchedulePaint();
+}
+
+void WindowSystem::SetScrollPos(WindowId id, ScrollBarKind bar, int32_t pos) {
+  Window* w = Find(id);
+  if (!w) return;
+  ScrollInfo& b = w->Bars[bar];
+  b.Pos = std::clamp(pos, b.Min, b.Max);
+  w->BarsDirty = true;
+  SchedulePaint();
+}
+
+ScrollInfo WindowSystem::GetScrollInfo(WindowId id, ScrollBarKind bar) const {
+  const Window* w = Find(id);
+  if (!w) return {};
+  ScrollInfo i = w->Bars[bar];
+  i.Tracking = thumbDrag_ && thumbDrag_->Window == id && thumbDrag_->Bar == bar;
+  return i;
+}
+
+// The thumb's start along the bar (from the bar's start), for a position.
+int32_t WindowSystem::ThumbPos(const Window* w, ScrollBarKind bar, int32_t pos) const {
+  const Rect r = BarRect(w, bar);
+  const int32_t t = SystemMetricValue(SystemMetric::kScrollBarWidth);
+  const int32_t length = bar == kScrollHorz ? r.Width() : r.Height();
+  const int32_t travel = std::max(0, length - 3 * t);
+  const ScrollInfo& b = w->Bars[bar];
+  const int64_t span = b.Max - b.Min;
+  return t + (span > 0 ? static_cast<int32_t>(static_cast<int64_t>(pos - b.Min) * travel / span) : 0);
+}
+
+void WindowSystem::PaintBars(Window* w) {
+  w->BarsDirty = false;
+  const Rect h = BarRect(w, kScrollHorz), v = BarRect(w, kScrollVert);
+  if (!h.IsEmpty() && !v.IsEmpty()) {
+    // The corner between both bars.
+    Window* top = TopLevelOf(w);
+    const Point o = ClientOrigin(w), base = ClientOrigin(top);
+    Canvas dc(top->Surface);
+    dc.SetViewportOrigin(o.X - base.X, o.Y - base.Y);
+    dc.SelectClipRegion(Visible(w, true));
+    dc.BrushColor = 0xF0F0F0;
+    dc.FillRect({v.Left, h.Top, v.Right, h.Bottom});
+  }
+  for (ScrollBarKind bar : {kScrollHorz, kScrollVert}) {
+    const Rect r = BarRect(w, bar);
+    if (r.IsEmpty()) continue;
+    Window* top = TopLevelOf(w);
+    const Point o = ClientOrigin(w), base = ClientOrigin(top);
+    Canvas dc(top->Surface);
+    dc.SetViewportOrigin(o.X - base.X, o.Y - base.Y);
+    Region clip = Visible(w, true);
+    Region area = Region::Rectangle(r);
+    area.Offset(o.X - base.X, o.Y - base.Y);
+    dc.SelectClipRegion(clip.Intersection(area));
+    const int32_t t = SystemMetricValue(SystemMetric::kScrollBarWidth);
+    const ScrollInfo& b = w->Bars[bar];
+    const int32_t thumb = ThumbPos(w, bar, thumbDrag_ && thumbDrag_->Window == w->Id && thumbDrag_->Bar == bar ? b.TrackPos : b.Pos);
+    dc.BrushColor = 0xF0F0F0;
+    dc.FillRect(r);
+    const auto part = [&](int32_t from) {
+      return bar == kScrollHorz ? Rect{r.Left + from, r.Top, r.Left + from + t, r.Bottom}
+                                : Rect{r.Left, r.Top + from, r.Right, r.Top + from + t};
+    };
+    const int32_t length = bar == kScrollHorz ? r.Width() : r.Height();
+    dc.BrushColor = 0xCDCDCD;
+    for (const Rect& k : {part(0), part(length - t), part(thumb)}) {
+      dc.FillRect(k);
+      dc.BrushColor = 0xA0A0A0;
+      dc.FrameRect(k);
+      dc.BrushColor = 0xCDCDCD;
+    }
+    // The arrows: a small triangle in each button.
+    dc.PenColor = 0x606060;
+    for (int32_t i = 0; i < 4; ++i) {
+      const int32_t c = t / 2;
+      if (bar == kScrollHorz) {
+        dc.MoveTo(r.Left + c - 2 + i, r.Top + c - i);
+        dc.LineTo(r.Left + c - 2 + i, r.Top + c + i + 1);
+        dc.MoveTo(r.Left + length - t + c + 1 - i, r.Top + c - i);
+        dc.LineTo(r.Left + length - t + c + 1 - i, r.Top + c + i + 1);
+      } else {
+        dc.MoveTo(r.Left + c - i, r.Top + c - 2 + i);
+        dc.LineTo(r.Left + c + i + 1, r.Top + c - 2 + i);
+        dc.MoveTo(r.Left + c - i, r.Top + length - t + c + 1 - i);
+        dc.LineTo(r.Left + c + i + 1, r.Top + length - t + c + 1 - i);
+      }
+    }
+  }
+}
+
+bool WindowSystem::BarPress(Window* w, Point p) {
+  for (ScrollBarKind bar : {kScrollHorz, kScrollVert}) {
+    const Rect r = BarRect(w, bar);
+    if (!r.Contains(p.X, p.Y)) continue;
+    const uint32_t msg = bar == kScrollHorz ? kWmHScroll : kWmVScroll;
+    const int32_t t = SystemMetricValue(SystemMetric::kScrollBarWidth);
+    const int32_t along = bar == kScrollHorz ? p.X - r.Left : p.Y - r.Top;
+    const int32_t length = bar == kScrollHorz ? r.Width() : r.Height();
+    const int32_t thumb = ThumbPos(w, bar, w->Bars[bar].Pos);
+    const WindowId id = w->Id;
+    ScrollCode code;
+    if (along < t)
+      code = kSbLineUp;
+    else if (along >= length - t)
+      code = kSbLineDown;
+    else if (along < thumb)
+      code = kSbPageUp;
+    else if (along >= thumb + t)
+      code = kSbPageDown;
+    else {
+      w->Bars[bar].TrackPos = w->Bars[bar].Pos;
+      thumbDrag_ = ThumbDrag{id, bar, along - thumb};
+      return true;
+    }
+    Send(id, msg, ScrollParam(code));
+    Send(id, msg, ScrollParam(kSbEndScroll));
+    return true;
+  }
+  return false;
+}
+
+void WindowSystem::ScrollWindow(WindowId id, int32_t dx, int32_t dy, const Rect& area) {
+  Window* w = Find(id);
+  if (!w || (dx == 0 && dy == 0)) return;
+  const Rect a = area.Intersect(ClientArea(w));
+  if (a.IsEmpty()) return;
+  Window* top = TopLevelOf(w);
+  const Point o = ClientOrigin(w), base = ClientOrigin(top);
+  const int32_t ox = o.X - base.X, oy = o.Y - base.Y;
+  Bitmap& s = top->Surface;
+  // Copy in the order that reads each pixel before it is overwritten.
+  const Rect dest = a.Offset(dx, dy).Intersect(a);
+  const Bitmap before = s;
+  for (int32_t y = dest.Top; y < dest.Bottom; ++y)
+    for (int32_t x = dest.Left; x < dest.Right; ++x) s.SetPixel(x + ox, y + oy, before.Pixel(x - dx + ox, y - dy + oy));
+  // The invalid part of the area moves with it; the uncovered strip is invalid.
+  Region inside = Region::Rectangle(a);
+  if (w->Invalid) {
+    Region moved = w->Invalid->Intersection(inside);
+    const Region rest = w->Invalid->Difference(inside);
+    moved.Offset(dx, dy);
+    w->Invalid = rest.Union(moved.Intersection(inside));
+    if (w->Invalid->Empty()) w->Invalid.reset();
+  }
+  const Region uncovered = inside.Difference(Region::Rectangle(dest));
+  if (!uncovered.Empty()) {
+    w->Invalid = w->Invalid ? w->Invalid->Union(uncovered) : uncovered;
+    SchedulePaint();
+  }
 }
 
 void WindowSystem::Update(WindowId id) {
@@ -409,17 +614,52 @@ WindowSystem::Window* WindowSystem::MouseTarget(Point p, uint32_t msg) {
 }
 
 void WindowSystem::MouseMove(Point p) {
+  if (thumbDrag_) {
+    cursorPos_ = p;
+    Window* w = Find(thumbDrag_->Window);
+    const ScrollBarKind bar = thumbDrag_->Bar;
+    const Rect r = BarRect(w, bar);
+    const Point o = ClientOrigin(w);
+    const int32_t t = SystemMetricValue(SystemMetric::kScrollBarWidth);
+    const int32_t along = (bar == kScrollHorz ? p.X - o.X - r.Left : p.Y - o.Y - r.Top) - thumbDrag_->Offset;
+    const int32_t travel = std::max(1, (bar == kScrollHorz ? r.Width() : r.Height()) - 3 * t);
+    ScrollInfo& b = w->Bars[bar];
+    const int32_t pos = b.Min + static_cast<int32_t>(static_cast<int64_t>(std::clamp(along - t, 0, travel)) * (b.Max - b.Min) / travel);
+    if (pos != b.TrackPos) {
+      b.TrackPos = pos;
+      w->BarsDirty = true;
+      SchedulePaint();
+      Send(w->Id, bar == kScrollHorz ? kWmHScroll : kWmVScroll, ScrollParam(kSbThumbTrack, pos));
+    }
+    return;
+  }
   if (Window* w = MouseTarget(p, kWmMouseMove)) Send(w->Id, kWmMouseMove, 0, ClientParam(w, p));
 }
 
 void WindowSystem::MouseButton(Point p, bool right, bool down) {
   uint32_t msg = right ? (down ? kWmRButtonDown : kWmRButtonUp) : (down ? kWmLButtonDown : kWmLButtonUp);
+  if (thumbDrag_ && !right && !down) {
+    const ThumbDrag d = *thumbDrag_;
+    thumbDrag_.reset();
+    if (Window* w = Find(d.Window)) {
+      const uint32_t m = d.Bar == kScrollHorz ? kWmHScroll : kWmVScroll;
+      w->BarsDirty = true;
+      SchedulePaint();
+      Send(d.Window, m, ScrollParam(kSbThumbPosition, w->Bars[d.Bar].TrackPos));
+      Send(d.Window, m, ScrollParam(kSbEndScroll));
+    }
+    return;
+  }
   Window* w = MouseTarget(p, msg);
   if (!w) return;
   const WindowId id = w->Id;
   if (down) {
     Activate(TopLevelOf(w));
     if (!Find(id)) return;
+    if (!right && capture_ == kNoWindow) {
+      const Point o = ClientOrigin(w);
+      if (BarPress(w, {p.X - o.X, p.Y - o.Y})) return;
+    }
     if (!right) {
       const bool second = lastLeftPress_ && lastLeftPress_->Window == id &&
                           inputTime_ - lastLeftPress_->When <= std::chrono::milliseconds(SystemMetricValue(SystemMetric::kDoubleClickTime)) &&

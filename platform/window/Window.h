@@ -43,6 +43,28 @@
 // after it. Outside a paint, `GetDC` gives such a canvas over the whole
 // window (a device context), valid until the window is moved or destroyed.
 //
+// Scroll bars. A window created with `kStyleHScroll` or `kStyleVScroll`
+// has that scroll bar of its own, drawn by the window system along its
+// bottom (horizontal) or right (vertical) edge, `SystemMetric::
+// kScrollBarWidth` thick, shown while its range is not empty (Max > Min).
+// A shown bar is outside the client area (`ClientRect`): paints, clips and
+// children stay out of it. The bar is two arrow buttons of its thickness at
+// its ends and a square thumb between them at the place of its position.
+// A left press on an arrow sends WM_HSCROLL or WM_VSCROLL with
+// kSbLineUp/kSbLineDown, on the track before or after the thumb
+// kSbPageUp/kSbPageDown, each followed by kSbEndScroll; a press on the
+// thumb starts tracking: each move sends kSbThumbTrack with the position
+// under the mouse, the release kSbThumbPosition with it, then
+// kSbEndScroll. The message's WParam is the code in its low 16 bits and,
+// for the thumb codes, the position in the high 16 bits. The window system
+// never moves the position itself: the window sets it (`SetScrollPos`).
+// A press on a bar is not a mouse message of the window.
+//
+// `ScrollWindow` moves the pixels of an area of the client (client
+// coordinates) by (dx, dy) in the window's picture, as a window scroll
+// does: what leaves the area is lost, the uncovered strip is invalidated,
+// and the part of the invalid area inside the area moves with it.
+//
 // Timers run on the event loop: `SetTimer` posts WM_TIMER (WParam the
 // timer's number) every period until `KillTimer` or the window's end.
 //
@@ -77,6 +99,8 @@ enum WindowStyle : uint32_t {
   kStyleNoActivate = 16,
   kStyleBorder = 32,
   kStyleVisible = 64,
+  kStyleHScroll = 128,
+  kStyleVScroll = 256,
 };
 
 enum WindowMessageId : uint32_t {
@@ -92,6 +116,8 @@ enum WindowMessageId : uint32_t {
   kWmKeyUp = 0x0101,
   kWmChar = 0x0102,
   kWmTimer = 0x0113,
+  kWmHScroll = 0x0114,
+  kWmVScroll = 0x0115,
   kWmMouseMove = 0x0200,
   kWmLButtonDown = 0x0201,
   kWmLButtonUp = 0x0202,
@@ -105,6 +131,27 @@ enum WindowMessageId : uint32_t {
 };
 
 inline constexpr intptr_t kHitClient = 1;
+
+enum ScrollBarKind : uint8_t { kScrollHorz, kScrollVert };
+enum ScrollCode : uint16_t {
+  kSbLineUp = 0,
+  kSbLineDown = 1,
+  kSbPageUp = 2,
+  kSbPageDown = 3,
+  kSbThumbPosition = 4,
+  kSbThumbTrack = 5,
+  kSbTop = 6,
+  kSbBottom = 7,
+  kSbEndScroll = 8,
+};
+struct ScrollInfo {
+  int32_t Min = 0, Max = 0, Pos = 0;
+  bool Tracking = false;
+  int32_t TrackPos = 0;
+};
+inline intptr_t ScrollParam(ScrollCode code, int32_t pos = 0) {
+  return static_cast<intptr_t>(code | static_cast<uint32_t>(static_cast<uint16_t>(pos)) << 16);
+}
 
 struct WindowMessage {
   WindowId Window = kNoWindow;
@@ -175,6 +222,17 @@ class WindowSystem {
   intptr_t Send(WindowId w, uint32_t msg, intptr_t wparam = 0, intptr_t lparam = 0);
   void Post(WindowId w, uint32_t msg, intptr_t wparam = 0, intptr_t lparam = 0);
 
+  // The client area: the window less its shown scroll bars.
+  Rect ClientRect(WindowId w) const;
+  void SetScrollRange(WindowId w, ScrollBarKind bar, int32_t min, int32_t max);
+  void SetScrollPos(WindowId w, ScrollBarKind bar, int32_t pos);
+  ScrollInfo GetScrollInfo(WindowId w, ScrollBarKind bar) const;
+  // Whether the bar is shown: the window has it and its range is not empty.
+  bool ScrollBarShown(WindowId w, ScrollBarKind bar) const;
+  // The bar's rectangle in the window's client coordinates (empty when not shown).
+  Rect ScrollBarRect(WindowId w, ScrollBarKind bar) const;
+  void ScrollWindow(WindowId w, int32_t dx, int32_t dy, const Rect& area);
+
   void Invalidate(WindowId w, std::optional<Rect> r = std::nullopt);
   void Update(WindowId w);
   bool PaintPending() const;
@@ -218,12 +276,19 @@ class WindowSystem {
   Window* Find(WindowId w) const;
   Window* TopLevelOf(Window* w) const;
   Point ClientOrigin(const Window* w) const;  // its client corner on the desktop
-  Region Visible(const Window* w) const;      // on its top-level's surface
+  // On its top-level's surface: its client area, or (whole) the window with its bars.
+  Region Visible(const Window* w, bool whole = false) const;
   WindowId Hit(const std::vector<WindowId>& siblings, Point p) const;
   void Activate(Window* top);
   void SchedulePaint();
   void PaintAll();
   void PaintTree(Window* w);
+  Rect ClientArea(const Window* w) const;
+  Rect BarRect(const Window* w, ScrollBarKind bar) const;
+  void PaintBars(Window* w);
+  // A left press on a scroll bar of w at client point p; False when p is on none.
+  bool BarPress(Window* w, Point p);
+  int32_t ThumbPos(const Window* w, ScrollBarKind bar, int32_t along) const;
   // The window a mouse event at p goes to, its hover and cursor messages sent.
   Window* MouseTarget(Point p, uint32_t msg);
   intptr_t ClientParam(const Window* w, Point p) const;
@@ -244,6 +309,12 @@ class WindowSystem {
     WindowId Window;
   };
   std::optional<Press> lastLeftPress_;
+  struct ThumbDrag {
+    WindowId Window;
+    ScrollBarKind Bar;
+    int32_t Offset;  // from the thumb's start to the press, along the bar
+  };
+  std::optional<ThumbDrag> thumbDrag_;
   std::chrono::milliseconds inputTime_{0};
   std::map<std::pair<WindowId, uintptr_t>, EventLoop::TimerId> timers_;
 };

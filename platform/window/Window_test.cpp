@@ -163,3 +163,82 @@ TEST(Window, TopmostWindowsStayAboveAndNoActivateOnesDoNotActivate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A top-level window with scroll bars that notes its scroll messages as
+// "code:position" and the rectangles it is asked to paint.
+struct FenetreDefilee {
+  plat::EventLoop loop;
+  plat::HeadlessDesktop desktop{loop};
+  std::vector<std::string> defilements;
+  std::vector<plat::Rect> peints;
+  WindowId w = desktop.Create(plat::kNoWindow, {0, 0, 200, 100},
+                              plat::kStyleVisible | plat::kStyleHScroll | plat::kStyleVScroll,
+                              [this](const plat::WindowMessage& m) -> intptr_t {
+                                if (m.Msg == plat::kWmHScroll || m.Msg == plat::kWmVScroll)
+                                  defilements.push_back(std::string(m.Msg == plat::kWmHScroll ? "h" : "v") +
+                                                        std::to_string(m.WParam & 0xFFFF) + ":" +
+                                                        std::to_string((m.WParam >> 16) & 0xFFFF));
+                                if (m.Msg == plat::kWmPaint) {
+                                  auto* dc = reinterpret_cast<plat::Canvas*>(m.WParam);
+                                  peints.push_back(dc->ClipRegion()->Bounds());
+                                }
+                                return m.Msg == plat::kWmNcHitTest ? plat::kHitClient : 0;
+                              });
+};
+
+TEST(WindowScrollBars, ABarIsShownWhileItsRangeIsNotEmptyAndTakesItsPlaceOutOfTheClient) {
+  FenetreDefilee f;
+  EXPECT_EQ(f.desktop.ClientRect(f.w), (plat::Rect{0, 0, 200, 100}));
+  f.desktop.SetScrollRange(f.w, plat::kScrollVert, 0, 32767);
+  EXPECT_TRUE(f.desktop.ScrollBarShown(f.w, plat::kScrollVert));
+  EXPECT_FALSE(f.desktop.ScrollBarShown(f.w, plat::kScrollHorz));
+  EXPECT_EQ(f.desktop.ClientRect(f.w), (plat::Rect{0, 0, 183, 100}));
+  EXPECT_EQ(f.desktop.ScrollBarRect(f.w, plat::kScrollVert), (plat::Rect{183, 0, 200, 100}));
+  f.desktop.SetScrollPos(f.w, plat::kScrollVert, 40000);
+  EXPECT_EQ(f.desktop.GetScrollInfo(f.w, plat::kScrollVert).Pos, 32767);
+  f.loop.ProcessPending();
+  // Painting stays in the client; the bar is drawn by the window system.
+  ASSERT_FALSE(f.peints.empty());
+  EXPECT_EQ(f.peints.back(), (plat::Rect{0, 0, 183, 100}));
+  EXPECT_EQ(f.desktop.Surface(f.w).Pixel(190, 50), 0xF0F0F0u);
+  f.desktop.SetScrollRange(f.w, plat::kScrollVert, 0, 0);
+  EXPECT_EQ(f.desktop.ClientRect(f.w), (plat::Rect{0, 0, 200, 100}));
+}
+
+TEST(WindowScrollBars, ArrowsTrackAndThumbSendTheirCodes) {
+  FenetreDefilee f;
+  f.desktop.SetScrollRange(f.w, plat::kScrollVert, 0, 100);
+  // Arrows at both ends, then the track below the thumb (at position 0).
+  f.desktop.Click({190, 5});
+  f.desktop.Click({190, 95});
+  f.desktop.Click({190, 60});
+  EXPECT_EQ(f.defilements, (std::vector<std::string>{"v0:0", "v8:0", "v1:0", "v8:0", "v3:0", "v8:0"}));
+  f.defilements.clear();
+  // The thumb: a press, moves that track, the release that gives the position.
+  f.desktop.MouseButton({190, 25}, false, true);
+  EXPECT_TRUE(f.desktop.GetScrollInfo(f.w, plat::kScrollVert).Tracking);
+  f.desktop.MouseMove({190, 45});
+  f.desktop.MouseMove({190, 200});
+  f.desktop.MouseButton({190, 200}, false, false);
+  EXPECT_EQ(f.defilements, (std::vector<std::string>{"v5:40", "v5:100", "v4:100", "v8:0"}));
+  EXPECT_FALSE(f.desktop.GetScrollInfo(f.w, plat::kScrollVert).Tracking);
+  // The position is the window's to set.
+  EXPECT_EQ(f.desktop.GetScrollInfo(f.w, plat::kScrollVert).Pos, 0);
+}
+
+TEST(WindowScrollBars, AScrollMovesThePixelsAndInvalidatesOnlyTheUncoveredStrip) {
+  FenetreDefilee f;
+  f.loop.ProcessPending();
+  f.peints.clear();
+  plat::Canvas dc(const_cast<plat::Bitmap&>(f.desktop.Surface(f.w)));
+  dc.SetPixel(10, 50, 0x0000FF);
+  f.desktop.ScrollWindow(f.w, 0, -24, {0, 20, 150, 100});
+  EXPECT_EQ(f.desktop.Surface(f.w).Pixel(10, 26), 0x0000FFu);
+  EXPECT_NE(f.desktop.Surface(f.w).Pixel(10, 50), 0x0000FFu);
+  f.loop.ProcessPending();
+  EXPECT_EQ(f.peints, (std::vector<plat::Rect>{{0, 76, 150, 100}}));
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 #include "foundation/object/Possede.h"
@@ -45,6 +46,10 @@ class TApplicationUi {
   bool ShowHint = true;
   THintWindowClass HintWindowClass = &THintWindow::Classe;
   TShowHintEvent OnShowHint;
+  // The application's handler of the exceptions that leave the handling of
+  // a message in a pump the toolkit runs (a pop-up entry's loop); none: they
+  // propagate.
+  std::function<void(std::exception_ptr)> OnException;
 
   void HintMouseMessage(TControl* AControl, plat::Point AEcran);
   // Shows the hint of the control under the mouse now (the show timer's end).

@@ -28,6 +28,18 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clBtnFace = 0xF0F0F0;
 inline constexpr TColor clBtnHighlight = 0xFFFFFF;
 inline constexpr TColor clBtnShadow = 0xA0A0A0;
+// Colours as the window system resolves them (red in the low byte).
+inline constexpr TColor clHighlight = 0xD77800;
+inline constexpr TColor clHighlightText = 0xFFFFFF;
+inline constexpr TColor clWindow = 0xFFFFFF;
+inline constexpr TColor clWindowText = 0x000000;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clYellow = 0x00FFFF;
 
 class TQrTCustomPanel : public TCustomControl {
  public:

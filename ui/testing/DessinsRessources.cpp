@@ -117,6 +117,18 @@ std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi() {
   fichiers.push_back({"jpeg/Photo.jpg", plat::WriteJpeg(photo, 85)});
   fichiers.push_back({"skin/ZVSkin2010.skn", EcrireFichierSkin(SkinZVDessinee())});
   fichiers.push_back({"bitmap/PuceTitre.bmp", PuceTitreDessinee()});
+  // The grid list's creation marks on the transparent silver: arrows
+  // pointing into the creation row from either end, and a plus.
+  const auto marque = [&](const char* nom, const plat::Region& forme) {
+    plat::Bitmap m(12, 12, 0xC0C0C0);
+    plat::Canvas cm(m);
+    cm.BrushColor = Rvb(20, 110, 40);
+    cm.FillRegion(forme);
+    fichiers.push_back({std::string("bitmap/") + nom + ".bmp", m.ToBmp()});
+  };
+  marque("CREATIONGAUCHE", plat::Region::Polygon({{2, 1}, {10, 6}, {2, 11}}));
+  marque("CREATIONDROITE", plat::Region::Polygon({{10, 1}, {2, 6}, {10, 11}}));
+  marque("CREATIONPLUS", plat::Region::Rectangle(5, 1, 7, 11).Union(plat::Region::Rectangle(1, 5, 11, 7)));
   AjouterGlyphesTitre(fichiers);
   std::sort(fichiers.begin(), fichiers.end());
   return fichiers;
