@@ -1,6 +1,8 @@
 #include "rules/ReglesZV.h"
 
 #include "foundation/object/DictionnaireExtensions.h"
+#include "model/base/BaseXiZV.h"
+#include "rules/SupCumulFamille.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
 
 namespace {
@@ -23,3 +25,7 @@ void SupprimerReglesZV() {
 }
 
 bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }
+
+void TReglesReseauZV::DeterminerFamillesCFA() {
+  if (BaseXiZV()) ::DeterminerFamillesCFA(BaseXiZV());
+}

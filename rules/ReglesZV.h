@@ -16,7 +16,12 @@
 // The rules the network tables reach. Each rule of the product overrides
 // the call it answers; until then a call does what the network tables'
 // default does.
-class TReglesReseauZV : public IReglesReseauZV {};
+class TReglesReseauZV : public IReglesReseauZV {
+ public:
+  // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
+  // over the working copy.
+  void DeterminerFamillesCFA() override;
+};
 
 // Registers the rules (the first call only) / removes them (the last).
 void EnregistrerReglesZV();
