@@ -6,7 +6,10 @@
 
 #include "foundation/object/DictionnaireExtensions.h"
 #include "rules/MoteurPlacementZV.h"
+#include "model/services/ServiceZV_Ressource.h"
+#include "model/tables/TableZV_Site.h"
 #include "rules/testing/BaseReglesEssai.h"
+#include "rules/testing/ServicesBaseEssai.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
@@ -294,6 +297,74 @@ TEST(MoteurPlacement, DiagnosticsDansLOrdre) {
   Chaine t;
   DiagnosticToStr(DSitesDureeTrajet, t);
   EXPECT_EQ(t, u"DSitesDureeTrajet");
+}
+
+}  // namespace
+
+namespace {
+
+// The resource service of the tests: records the modified weeks reported.
+class TServiceRessourceEssai : public TObjetInterfacable, public TOperationsNonDisponibles<IServiceRessource> {
+  ZV_INTERFACES(TObjetInterfacable, IServiceRessource)
+ public:
+  TServiceRessourceEssai() : TObjetInterfacable(true) {}
+  TRef<IResultat> MettreAJourDomaineModifie(uint32_t ANumeroRessource, bool AAjout, const TypeDomaine& ADomaine) override {
+    EXPECT_TRUE(AAjout);
+    Signales.emplace_back(ANumeroRessource, ADomaine);
+    return {};
+  }
+  std::vector<std::pair<uint32_t, TypeDomaine>> Signales;
+};
+
+TEST_F(ReglesCours, SemainesSignaleesAuxRessources) {
+  TRef<TServiceRessourceEssai> service(Creer<TServiceRessourceEssai>());
+  TestRegles::TListeServicesEssai liste(e.B);
+  liste.Declarer(IServiceRessource::IID, service->AsIInterface());
+  const uint32_t prof = e.Ressource(G::Professeur);
+  const uint32_t place = e.CoursPlace(0, 1, Semaines(1, 10));
+  e.RelationCours(place, prof, Semaines(2, 6));
+  const uint32_t nonPlace = e.Cours();
+  e.RelationCours(nonPlace, prof, Semaines(7, 8));
+  // Without change tracking of the published pages nothing is reported.
+  SignalerDomainesModifiesDesCours({place}, b);
+  EXPECT_TRUE(service->Signales.empty());
+  e.B.ParametresConfiguration()->SetSuiviModificationPageHTML(true);
+  SignalerDomainesModifiesDesCours({place, nonPlace}, b);  // the unplaced one only when forced
+  ASSERT_EQ(service->Signales.size(), 1u);
+  EXPECT_EQ(service->Signales[0], std::make_pair(prof, Semaines(2, 6)));
+  AppliquerDomaineAuxRelationsDuCours(nonPlace, {0, Semaines(8, 9)}, true, b);
+  ASSERT_EQ(service->Signales.size(), 2u);
+  EXPECT_EQ(service->Signales[1], std::make_pair(prof, TypeDomaine{8}));
+}
+
+TEST_F(ReglesCours, SitesDuCoursCourant) {
+  auto site = [&](const Chaine& ANom) {
+    return TestRegles::NouvelArticle(*e.B.XiSite(), e.E.Ident, [&](TypeSite& s) { s.Nom = ANom; });
+  };
+  const uint32_t a = site(u"A"), s2 = site(u"B");
+  auto salle = [&](uint32_t ASite) { return e.Ressource(G::Salle, [&](TypeRessource& r) { r.NumeroSite = ASite; }); };
+  const uint32_t c = e.CoursPlace(0, 1, Semaines(1, 10));
+  e.RelationCours(c, salle(s2), Semaines(1, 2));
+  e.RelationCours(c, salle(a), Semaines(3, 4));
+  Courant(c);
+  TypeTableauIndices sites;
+  InitialiserTableauIndices(sites);
+  ListeSitesDuCoursCourant(sites, DomaineComplet, false, b);
+  EXPECT_EQ(sites.NombreElements, 2u);
+  ViderTableauIndices(sites);
+  ListeSitesDuCoursCourant(sites, Semaines(1, 2), false, b);
+  ASSERT_EQ(sites.NombreElements, 1u);
+  EXPECT_EQ(IndiceTableauIndices(sites, 1), s2);
+  ViderTableauIndices(sites);
+  const uint32_t propre = e.CoursPlace(0, 1, Semaines(1, 10), [&](TypeCours& x) { x.NumeroSite = a; });
+  Courant(propre);
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(salle(a)));
+  ListeSitesDuCoursCourant(sites, DomaineComplet, true, b);
+  EXPECT_EQ(sites.NombreElements, 0u);  // the same site as the current room
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(salle(s2)));
+  ListeSitesDuCoursCourant(sites, DomaineComplet, true, b);
+  EXPECT_EQ(sites.NombreElements, 1u);
+  LibererTableauIndices(sites);
 }
 
 }  // namespace

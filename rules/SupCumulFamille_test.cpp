@@ -137,3 +137,21 @@ TEST_F(TotauxFamilles, RemiseAZeroDUneSeuleRessource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FamillesCFA, DetermineesALaFinDUnChargement) {
+  TestRegles::TBaseReglesGlobaleEssai e;
+  e.B.ParametresConfiguration()->SetCFAActive(true);
+  const uint32_t cfa = NouvelArticle(*e.B.XiFamille(), e.E.Ident, [](TypeFamille& f) {
+    f.Nom = u"CFA";
+    f.Genres = {GF_Matieres};
+  });
+  LibererCumulsFamilles();
+  ReglesReseauZV().DeterminerFamillesCFA();
+  EXPECT_EQ(FamillesSuiviesCFA(), TCardinalDynArray{cfa});
+  EXPECT_TRUE(CumulsFamilles());
+  LibererCumulsFamilles();
+}
+
+}  // namespace
