@@ -132,19 +132,8 @@ bool TUsedSiteAvecUtilisateurs::GetNextUsedSiteAvecUtilisateur(int32_t& AIndex,
   return true;
 }
 
-TListeUsedSite::TListeUsedSite(bool ATientObjets, const TListeUsedSite* ACopie) : FTientObjets(ATientObjets) {
+TListeUsedSite::TListeUsedSite(const TListeUsedSite* ACopie) {
   if (ACopie) FElements = ACopie->FElements;
-}
-
-TListeUsedSite::~TListeUsedSite() {
-  if (FTientObjets)
-    for (TUsedSite* u : FElements) delete u;
-}
-
-void TListeUsedSite::SetUsedSite(int32_t AIndex, TUsedSite* AUsedSite) {
-  TUsedSite*& place = FElements.at(static_cast<size_t>(AIndex));
-  if (FTientObjets && place != AUsedSite) delete place;
-  place = AUsedSite;
 }
 
 bool TListeUsedSite::GetNextUsedSite(int32_t& AIndex, TUsedSite*& AUsedSite) const {
@@ -167,11 +156,6 @@ TUsedSites::TUsedSites(const TSites& ASites, bool ATientObjets, uint32_t ANumero
       FDomaineTraitement(ADomaineTraitement),
       FTientObjets(ATientObjets) {}
 
-TUsedSites::~TUsedSites() {
-  if (FTientObjets)
-    for (auto& [site, u] : FAssoc) delete u;
-}
-
 std::unique_ptr<TUsedSites> TUsedSites::CreerVide(bool ATientObjets, const TypeDomaine& ADomaineTraitement) const {
   return std::make_unique<TUsedSites>(FTSites, ATientObjets, FNumeroSiteANormaliser, ADomaineTraitement);
 }
@@ -187,7 +171,7 @@ void TUsedSites::Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine, uint32_t
   if (it != FAssoc.end())
     it->second->Add(semaines, ANumeroRessource, ANumeroRelationCours);
   else
-    Stocker(ANumeroSite, new TUsedSite(ANumeroSite, semaines));
+    Stocker(std::make_unique<TUsedSite>(ANumeroSite, semaines));
 }
 
 bool TUsedSites::AddSiteDeSalle(uint32_t ANumeroRessourceSalle, const TypeDomaine& ADomaine) {
@@ -255,10 +239,7 @@ TypeDomaine TUsedSites::ReduitUsedSites(const TypeDomaine& ADomaineDeTraitement)
     u->FDomaine *= ADomaineDeTraitement;
     if (u->FDomaine.EstVide()) vides.push_back(site);
   }
-  for (uint32_t site : vides) {
-    if (FTientObjets) delete FAssoc[site];
-    FAssoc.erase(site);
-  }
+  for (uint32_t site : vides) Oublier(site);
   FDomaineTraitement = GetDomaineDesUsedSites();
   return FDomaineTraitement;
 }
@@ -305,7 +286,7 @@ bool TUsedSites::MemesNumerosDeSite(const TUsedSites& AAutres) const {
 }
 
 std::unique_ptr<TListeUsedSite> TUsedSites::ListeDesUsedSite() const {
-  auto liste = std::make_unique<TListeUsedSite>(false);
+  auto liste = std::make_unique<TListeUsedSite>();
   for (const auto& [site, u] : FAssoc) liste->Ajouter(u);
   return liste;
 }
@@ -356,7 +337,7 @@ void TUsedSitesAvecUtilisateurs::Add(uint32_t ANumeroSite, const TypeDomaine& AD
   if (it != FAssoc.end())
     it->second->Add(semaines, ANumeroRessource, ANumeroRelationCours);
   else
-    Stocker(ANumeroSite, new TUsedSiteAvecUtilisateurs(ANumeroSite, semaines, ANumeroRessource, ANumeroRelationCours));
+    Stocker(std::make_unique<TUsedSiteAvecUtilisateurs>(ANumeroSite, semaines, ANumeroRessource, ANumeroRelationCours));
 }
 
 // --- TSites ---

@@ -109,23 +109,22 @@ class TUsedSiteAvecUtilisateurs : public TUsedSite {
   std::vector<std::unique_ptr<TUsedSiteAvecUtilisateur>> FListe;
 };
 
-// A list of used sites, owning them or not.
+// A list of used sites that belong to their sets (it must not outlive
+// them).
 class TListeUsedSite {
  public:
-  explicit TListeUsedSite(bool ATientObjets, const TListeUsedSite* ACopie = nullptr);
-  ~TListeUsedSite();
+  explicit TListeUsedSite(const TListeUsedSite* ACopie = nullptr);
   TListeUsedSite(const TListeUsedSite&) = delete;
   TListeUsedSite& operator=(const TListeUsedSite&) = delete;
   int32_t Count() const { return static_cast<int32_t>(FElements.size()); }
   void Ajouter(TUsedSite* AUsedSite) { FElements.push_back(AUsedSite); }
   TUsedSite* GetUsedSite(int32_t AIndex) const { return FElements.at(static_cast<size_t>(AIndex)); }
-  void SetUsedSite(int32_t AIndex, TUsedSite* AUsedSite);
+  void SetUsedSite(int32_t AIndex, TUsedSite* AUsedSite) { FElements.at(static_cast<size_t>(AIndex)) = AUsedSite; }
   // From AIndex + 1 (AIndex >= -1), the next entry that is not nil; -1,
   // nil and false at the end.
   bool GetNextUsedSite(int32_t& AIndex, TUsedSite*& AUsedSite) const;
 
  private:
-  bool FTientObjets;
   std::vector<TUsedSite*> FElements;
 };
 
@@ -134,11 +133,14 @@ class TSites;
 // The sites a course or a selection uses, each with its weeks, in
 // ascending site number. A site equal to the number to normalise (0, no
 // site) counts as the main site; only the weeks of the treatment count.
+// The used sites a set makes are its own, whatever ATientObjets says (kept
+// for its callers); a set of sites in collision only shows those of the set
+// it was taken from.
 class TUsedSites {
  public:
   TUsedSites(const TSites& ASites, bool ATientObjets, uint32_t ANumeroSiteANormaliser,
              const TypeDomaine& ADomaineTraitement);
-  virtual ~TUsedSites();
+  virtual ~TUsedSites() = default;
   TUsedSites(const TUsedSites&) = delete;
   TUsedSites& operator=(const TUsedSites&) = delete;
 
@@ -189,8 +191,19 @@ class TUsedSites {
   std::map<uint32_t, TUsedSite*> FAssoc;
 
  protected:
-  void Stocker(uint32_t ANumeroSite, TUsedSite* AUsedSite) { FAssoc[ANumeroSite] = AUsedSite; }
+  void Stocker(std::unique_ptr<TUsedSite> AUsedSite) {
+    const uint32_t site = AUsedSite->FNumeroSite;
+    FAssoc[site] = AUsedSite.get();
+    FPropres[site] = std::move(AUsedSite);
+  }
+  void Oublier(uint32_t ANumeroSite) {
+    FAssoc.erase(ANumeroSite);
+    FPropres.erase(ANumeroSite);
+  }
   bool FTientObjets;
+
+ private:
+  std::map<uint32_t, std::unique_ptr<TUsedSite>> FPropres;
 };
 
 // The same, each site remembering the relations and resources that used it.
