@@ -20,9 +20,7 @@ class TServiceFamilleEssai : public TObjetInterfacable, public TOperationsNonDis
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
     Appels.push_back(u"SupprimerTableau");
     EXPECT_EQ(AOption, OOT_ContinuerSiErreur);
-    auto* r = ::Creer<TResultatOperationTableau>();
-    for (uint32_t n : ATableau) n % 2 ? r->DeclarerEchec(n) : r->DeclarerSucces(n);
-    return TRef<IResultat>(r);
+    return TestRegles::ResultatImpairsEnEchec(ATableau);
   }
   TRef<IResultat> SupprimerTableauRelationsFamille(const TCardinalDynArray&, TypeOptionOperationTableau) override {
     Appels.push_back(u"SupprimerTableauRelationsFamille");

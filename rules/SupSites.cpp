@@ -1,6 +1,7 @@
 #include "rules/SupSites.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
 
@@ -160,6 +161,11 @@ std::unique_ptr<TUsedSites> TUsedSites::CreerVide(bool ATientObjets, const TypeD
   return std::make_unique<TUsedSites>(FTSites, ATientObjets, FNumeroSiteANormaliser, ADomaineTraitement);
 }
 
+std::unique_ptr<TUsedSite> TUsedSites::CreerUsedSite(uint32_t ANumeroSite, const TypeDomaine& ADomaine, uint32_t,
+                                                   uint32_t) const {
+  return std::make_unique<TUsedSite>(ANumeroSite, ADomaine);
+}
+
 void TUsedSites::AjouterUsedSite(const TUsedSite& AUsedSite) { Add(AUsedSite.FNumeroSite, AUsedSite.FDomaine, 0, 0); }
 
 void TUsedSites::Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine, uint32_t ANumeroRelationCours,
@@ -171,7 +177,7 @@ void TUsedSites::Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine, uint32_t
   if (it != FAssoc.end())
     it->second->Add(semaines, ANumeroRessource, ANumeroRelationCours);
   else
-    Stocker(std::make_unique<TUsedSite>(ANumeroSite, semaines));
+    Stocker(CreerUsedSite(ANumeroSite, semaines, ANumeroRelationCours, ANumeroRessource));
 }
 
 bool TUsedSites::AddSiteDeSalle(uint32_t ANumeroRessourceSalle, const TypeDomaine& ADomaine) {
@@ -328,16 +334,10 @@ void TUsedSitesAvecUtilisateurs::AjouterUsedSite(const TUsedSite& AUsedSite) {
   while (AUsedSite.GetNextUsedSiteAvecUtilisateur(index, utilisateur));
 }
 
-void TUsedSitesAvecUtilisateurs::Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine, uint32_t ANumeroRelationCours,
-                                     uint32_t ANumeroRessource) {
-  if (ANumeroSite == FNumeroSiteANormaliser) ANumeroSite = FNumeroSiteParDefaut;
-  const TypeDomaine semaines = ADomaine * FDomaineTraitement;
-  if (semaines.EstVide()) return;
-  auto it = FAssoc.find(ANumeroSite);
-  if (it != FAssoc.end())
-    it->second->Add(semaines, ANumeroRessource, ANumeroRelationCours);
-  else
-    Stocker(std::make_unique<TUsedSiteAvecUtilisateurs>(ANumeroSite, semaines, ANumeroRessource, ANumeroRelationCours));
+std::unique_ptr<TUsedSite> TUsedSitesAvecUtilisateurs::CreerUsedSite(uint32_t ANumeroSite, const TypeDomaine& ADomaine,
+                                                                 uint32_t ANumeroRelationCours,
+                                                                 uint32_t ANumeroRessource) const {
+  return std::make_unique<TUsedSiteAvecUtilisateurs>(ANumeroSite, ADomaine, ANumeroRessource, ANumeroRelationCours);
 }
 
 // --- TSites ---
@@ -483,65 +483,47 @@ int32_t TSites::DureeTrajetEnSemaineSurChoix(int32_t ARow) {
 
 TypeGenreActivation TSites::GetGenreActivation() const { return FBase.ParametresSite()->GenreActivation(); }
 
-bool TSites::SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService) const {
+template <class E, class A>
+bool TSites::Parametre(bool ADepuisService, E&& AEcrire, A&& AAppeler) const {
   if (ADepuisService) {
-    FBase.ParametresSite()->SetGenreActivation(AGenreActivation);
+    AEcrire(*FBase.ParametresSite());
     return true;
   }
   return AppelerServiceZV<IServiceSite>(FBase, [&](IServiceSite& s) {
-    s.ModifierActivation(AGenreActivation);
+    AAppeler(s);
     return Aucun();
   });
+}
+
+bool TSites::SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService) const {
+  return Parametre(
+      ADepuisService, [&](TParametresSite& p) { p.SetGenreActivation(AGenreActivation); },
+      [&](IServiceSite& s) { s.ModifierActivation(AGenreActivation); });
 }
 
 bool TSites::GetActivationPause(uint32_t ANumeroPause) const {
   const TParametresSite& p = *FBase.ParametresSite();
-  switch (ANumeroPause) {
-    case 1:
-      return p.Pause1Activation();
-    case 2:
-      return p.Pause2Activation();
-    case 3:
-      return p.Pause3Activation();
-    default:
-      return false;
-  }
+  const std::array<bool, 3> activations{p.Pause1Activation(), p.Pause2Activation(), p.Pause3Activation()};
+  return ANumeroPause >= 1 && ANumeroPause <= 3 && activations[ANumeroPause - 1];
 }
 
 bool TSites::SetActivationPause(uint32_t ANumeroPause, bool AActivation, bool ADepuisService) const {
-  if (ADepuisService) {
-    FBase.ParametresSite()->SetPauseActivation(ANumeroPause, AActivation);
-    return true;
-  }
-  return AppelerServiceZV<IServiceSite>(FBase, [&](IServiceSite& s) {
-    s.ModifierActivationPause(ANumeroPause, AActivation);
-    return Aucun();
-  });
+  return Parametre(
+      ADepuisService, [&](TParametresSite& p) { p.SetPauseActivation(ANumeroPause, AActivation); },
+      [&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AActivation); });
 }
 
 uint32_t TSites::GetPlacePause(uint32_t ANumeroPause) const {
   const TParametresSite& p = *FBase.ParametresSite();
-  switch (ANumeroPause) {
-    case 1:
-      return p.Pause1Position();
-    case 2:
-      return p.Pause2Position();
-    case 3:
-      return p.Pause3Position();
-    default:
-      return FBase.ParametresTemps()->PlacesParJour() - 1;
-  }
+  const std::array<uint32_t, 3> positions{p.Pause1Position(), p.Pause2Position(), p.Pause3Position()};
+  return ANumeroPause >= 1 && ANumeroPause <= 3 ? positions[ANumeroPause - 1]
+                                                 : FBase.ParametresTemps()->PlacesParJour() - 1;
 }
 
 bool TSites::SetPlacePause(uint32_t ANumeroPause, uint32_t APosition, bool ADepuisService) const {
-  if (ADepuisService) {
-    FBase.ParametresSite()->SetPausePosition(ANumeroPause, APosition);
-    return true;
-  }
-  return AppelerServiceZV<IServiceSite>(FBase, [&](IServiceSite& s) {
-    s.ModifierPositionPause(ANumeroPause, APosition);
-    return Aucun();
-  });
+  return Parametre(
+      ADepuisService, [&](TParametresSite& p) { p.SetPausePosition(ANumeroPause, APosition); },
+      [&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APosition); });
 }
 
 uint32_t TSites::GetMaxChangements(TypeGenreRessource AGenreRessource) const {
@@ -560,22 +542,13 @@ uint32_t TSites::GetMaxChangements(TypeGenreRessource AGenreRessource) const {
 }
 
 bool TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService) const {
-  TParametresSite& p = *FBase.ParametresSite();
-  if (ADepuisService) {
-    if (AGenreRessource == G::Professeur)
-      p.SetMaxChangementsProf(AValeur);
-    else if (AGenreRessource != G::Salle)
-      p.SetMaxChangementsEleves(AValeur);
-    return true;
-  }
-  if (AGenreRessource == G::Salle) return false;
-  return AppelerServiceZV<IServiceSite>(FBase, [&](IServiceSite& s) {
-    if (AGenreRessource == G::Professeur)
-      s.ModifierMaxChangementsProf(AValeur);
-    else
-      s.ModifierMaxChangementsEleves(AValeur);
-    return Aucun();
-  });
+  // A room's maximum is the day's places: nothing to write, nothing to ask.
+  if (AGenreRessource == G::Salle) return ADepuisService;
+  const bool prof = AGenreRessource == G::Professeur;
+  return Parametre(
+      ADepuisService,
+      [&](TParametresSite& p) { prof ? p.SetMaxChangementsProf(AValeur) : p.SetMaxChangementsEleves(AValeur); },
+      [&](IServiceSite& s) { prof ? s.ModifierMaxChangementsProf(AValeur) : s.ModifierMaxChangementsEleves(AValeur); });
 }
 
 // Sites of a course.

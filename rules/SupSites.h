@@ -191,6 +191,9 @@ class TUsedSites {
   std::map<uint32_t, TUsedSite*> FAssoc;
 
  protected:
+  // The used site a set of this class makes for a first use.
+  virtual std::unique_ptr<TUsedSite> CreerUsedSite(uint32_t ANumeroSite, const TypeDomaine& ADomaine,
+                                                   uint32_t ANumeroRelationCours, uint32_t ANumeroRessource) const;
   void Stocker(std::unique_ptr<TUsedSite> AUsedSite) {
     const uint32_t site = AUsedSite->FNumeroSite;
     FAssoc[site] = AUsedSite.get();
@@ -212,8 +215,10 @@ class TUsedSitesAvecUtilisateurs : public TUsedSites {
   using TUsedSites::TUsedSites;
   std::unique_ptr<TUsedSites> CreerVide(bool ATientObjets, const TypeDomaine& ADomaineTraitement) const override;
   void AjouterUsedSite(const TUsedSite& AUsedSite) override;
-  void Add(uint32_t ANumeroSite, const TypeDomaine& ADomaine, uint32_t ANumeroRelationCours,
-           uint32_t ANumeroRessource) override;
+
+ protected:
+  std::unique_ptr<TUsedSite> CreerUsedSite(uint32_t ANumeroSite, const TypeDomaine& ADomaine,
+                                           uint32_t ANumeroRelationCours, uint32_t ANumeroRessource) const override;
 };
 
 // --- The site rules of one base ---
@@ -322,6 +327,9 @@ class TSites {
 
  private:
   Chaine Texte(int32_t ADuree) const { return StrDureeTrajet(ADuree, &FBase); }
+  // With ADepuisService AEcrire(block), else AAppeler(site service).
+  template <class E, class A>
+  bool Parametre(bool ADepuisService, E&& AEcrire, A&& AAppeler) const;
   // The rooms of the current course (a group once) within the weeks, each
   // room but ASauf added to ASites with its relation's weeks.
   void AjouterSitesDesSallesDuCoursCourant(TUsedSites& ASites, const TypeDomaine& ADomaine, uint32_t ASauf) const;

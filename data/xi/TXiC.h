@@ -48,21 +48,10 @@ class TXiC : public TXiCourant {
   TArticleXi<T>* GetArticle(uint32_t ANumero) const { return static_cast<TArticleXi<T>*>(GetArticle_(ANumero)); }
   // Raises EExceptionArticleInexistant for a missing number.
   void Get(uint32_t ANumero, T& ARecord) const {
-    if (auto* a = GetArticle(ANumero)) {
-      ARecord = a->FContenu;
-      return;
-    }
-    throw EExceptionArticleInexistant(this, ANumero);
+    if (!GetContenuArticle_(ANumero, &ARecord)) throw EExceptionArticleInexistant(this, ANumero);
   }
   // False, the record cleared, for a missing number.
-  bool TryGet(uint32_t ANumero, T& ARecord) const {
-    auto* a = GetArticle(ANumero);
-    if (a)
-      ARecord = a->FContenu;
-    else
-      ViderArticle(ARecord);
-    return a != nullptr;
-  }
+  bool TryGet(uint32_t ANumero, T& ARecord) const { return GetContenuArticle_(ANumero, &ARecord); }
 
   // Ordered by a routine; ANumero > 0 makes it the table's comparison
   // index of that number. The table owns it.
