@@ -60,6 +60,10 @@ TEST_F(FamillesEtSousFamilles, FamillesParGenreEtParNom) {
   TCardinalDynArray numeros{99};
   EXPECT_EQ(ListeFamillesDuGenre(GF_Matieres, numeros, b), 2u);
   EXPECT_EQ(numeros, (TCardinalDynArray{matieresEtSalles, cfa}));  // creation order
+  ListeFamillesDuGenre(GF_Salles, numeros, b);
+  EXPECT_EQ(numeros, TCardinalDynArray{matieresEtSalles});
+  ListeFamillesDuGenre(GF_Eleves, numeros, b);
+  EXPECT_EQ(numeros, TCardinalDynArray{eleves});  // not the family of subjects and rooms
   EXPECT_EQ(NumeroFamilleDeNomEtGenre(u"cfa", GF_Matieres, b), cfa);
   EXPECT_EQ(NumeroFamilleDeNomEtGenre(u"cfa", GF_Salles, b), 0u);
   EXPECT_EQ(NumeroFamilleDeNomEtGenre(u"inconnue", GF_Matieres, b), 0u);
