@@ -23,6 +23,9 @@
 // VerifierModificationDomainesCoursCourant adding one week under 20 us; a
 // pass of ParcourirCoursDeLaRessourceCourante over every resource with a
 // counting routine under 150 ms. CI builds it and does not run it.
+// Course rules: CompterCoursSaufPere p99 under 20 us; ComparerCours (mask
+// 0x7FFF) p99 under 5 us; GetDureeTrajetEntreSites p99 under 0.5 us; the
+// courses of every teacher between two dates (one month) under 60 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,10 +42,13 @@
 #include "platform/init/Unites.h"
 #include "users/droits/AutorisationEdition.h"
 #include "rules/ReglesZV.h"
+#include "rules/SupCours.h"
+#include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
 #include "rules/SupJourFerie.h"
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
+#include "rules/SupSites.h"
 #include "rules/requetes/RequetesVisu.h"
 #include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Cours.h"
@@ -228,6 +234,36 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
       b.XiRessource()->AccederParNumero(r);
       ParcourirCoursDeLaRessourceCourante([&] { return ++vus, false; }, toutes, &b);
     }
+    return vus;
+  });
+
+  // Course rules.
+  TypeNombresCoursSaufPere nombres;
+  Centiles("CompterCoursSaufPere", 20, numerosCours, [&](uint32_t) {
+    CompterCoursSaufPere(nombres, &b);
+    return static_cast<size_t>(nombres.Tous);
+  });
+  Centiles("ComparerCours (mask 0x7FFF)", 5, numerosCours, [&](uint32_t c) {
+    const uint32_t autre = numerosCours[c % numerosCours.size()];
+    return static_cast<size_t>(ComparerCours(c, autre, 0x7FFF, &b).EstVide());
+  });
+  const std::vector<uint32_t> sites = b.XiSite()->NumerosArticles();
+  const TSites reglesSites = Sites(&b);
+  Centiles("GetDureeTrajetEntreSites", 0.5, sites, [&](uint32_t s) {
+    return static_cast<size_t>(reglesSites.GetDureeTrajetEntreSites(s, sites[(s * 7) % sites.size()]).Duree);
+  });
+  const TDateTime debut = b.ParametresTemps()->PremiereDate() + 28, fin = debut + 30;
+  Parcours("courses of every teacher between two dates (one month)", 60, [&] {
+    size_t vus = 0;
+    TypeTableauIndices entre;
+    InitialiserTableauIndices(entre);
+    for (uint32_t p : professeurs) {
+      b.XiRessource()->AccederParNumero(p);
+      ViderTableauIndices(entre);
+      ParcourirCoursDeLaRessourceCourante(AjouterCoursCourantSiEntreDates(entre, debut, fin, &b), toutes, &b);
+      vus += entre.NombreElements;
+    }
+    LibererTableauIndices(entre);
     return vus;
   });
   net.Remplacer();

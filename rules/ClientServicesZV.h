@@ -13,6 +13,8 @@
 
 #include <utility>
 
+#include "app/runtime/ResultatTableau.h"
+#include "foundation/containers/TypesUtiles.h"
 #include "foundation/object/IResultat.h"
 #include "model/base/BaseXiZV.h"
 #include "net/services/ServiceInvocable.h"
@@ -35,4 +37,21 @@ bool AppelerServiceZV(TBaseXiZV& ABase, F&& AAppel) {
   } catch (...) {
     return false;
   }
+}
+
+// An operation over an array of articles, AAppel(service) answering its
+// result: true without a call for an empty array; on failure, the numbers
+// an array result reports as failed go into AEchecs when it is given.
+template <class I, class F>
+bool AppelerServiceTableauZV(TBaseXiZV& ABase, const TCardinalDynArray& ANumeros, TCardinalDynArray* AEchecs,
+                             F&& AAppel) {
+  if (ANumeros.empty()) return true;
+  TRef<IResultat> resultat;
+  const bool succes = AppelerServiceZV<I>(ABase, [&](I& s) { return resultat = std::forward<F>(AAppel)(s); });
+  if (!succes && AEchecs)
+    if (const auto* tableau = dynamic_cast<const TResultatOperationTableau*>(resultat.get())) {
+      const auto echecs = tableau->Echecs().Elements();
+      AEchecs->assign(echecs.begin(), echecs.end());
+    }
+  return succes;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/object/DictionnaireExtensions.h"
 #include "model/base/BaseXiZV.h"
+#include "rules/SupCumulFamille.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
 #include "rules/requetes/RequetesVisu.h"
 
@@ -31,3 +32,7 @@ void SupprimerReglesZV() {
 }
 
 bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }
+
+void TReglesReseauZV::DeterminerFamillesCFA() {
+  if (BaseXiZV()) ::DeterminerFamillesCFA(BaseXiZV());
+}

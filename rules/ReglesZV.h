@@ -21,6 +21,9 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The resource's name as the display queries give it (the base's
   // `RequetesVisuRessources`); the default's answer for another base.
   Chaine StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) override;
+  // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
+  // over the working copy.
+  void DeterminerFamillesCFA() override;
 };
 
 // Registers the rules (the first call only) / removes them (the last).

@@ -131,17 +131,9 @@ bool MettreAJourDomaineModifieRessource(uint32_t ANumeroRessource, bool AAjout, 
 }
 
 bool SupprimerTableauRessources(const TCardinalDynArray& ARessources, TCardinalDynArray* AEchecs, TBaseXiZV* ABase) {
-  if (ARessources.empty()) return true;
-  TRef<IResultat> resultat;
-  const bool succes = AppelerServiceZV<IServiceRessource>(BaseDesRegles(ABase), [&](IServiceRessource& s) {
-    return resultat = s.SupprimerTableau(ARessources, OOT_ContinuerSiErreur);
+  return AppelerServiceTableauZV<IServiceRessource>(BaseDesRegles(ABase), ARessources, AEchecs, [&](IServiceRessource& s) {
+    return s.SupprimerTableau(ARessources, OOT_ContinuerSiErreur);
   });
-  if (!succes && AEchecs)
-    if (const auto* tableau = dynamic_cast<const TResultatOperationTableau*>(resultat.get())) {
-      const auto echecs = tableau->Echecs().Elements();
-      AEchecs->assign(echecs.begin(), echecs.end());
-    }
-  return succes;
 }
 
 namespace {

@@ -51,9 +51,7 @@ class TServiceClasseEssai : public TObjetInterfacable, public TOperationsNonDisp
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
     Appels.push_back(u"SupprimerTableau");
     EXPECT_EQ(AOption, OOT_ContinuerSiErreur);
-    auto* r = ::Creer<TResultatOperationTableau>();
-    for (uint32_t n : ATableau) n % 2 ? r->DeclarerEchec(n) : r->DeclarerSucces(n);
-    return TRef<IResultat>(r);
+    return TestRegles::ResultatImpairsEnEchec(ATableau);
   }
   TRef<IResultat> ModifierNom(uint32_t, const Chaine& ANom) override {
     Appels.push_back(u"ModifierNom " + ANom);

@@ -3,6 +3,7 @@
 // The base lets go of the list when the helper goes.
 #pragma once
 
+#include "app/runtime/ResultatTableau.h"
 #include "foundation/object/Possede.h"
 #include "model/base/BaseXiZV.h"
 #include "net/services/ServiceInvocable.h"
@@ -28,5 +29,13 @@ class TListeServicesEssai {
   TBaseXiZV& FBase;
   TPossede<TListeProxiesServicesInvocables> FListe{::Creer<TListeProxiesServicesInvocables>()};
 };
+
+// The answer of a fake array deletion: the odd numbers failed, the others
+// done.
+inline TRef<IResultat> ResultatImpairsEnEchec(const TCardinalDynArray& ATableau) {
+  auto* r = ::Creer<TResultatOperationTableau>();
+  for (uint32_t n : ATableau) n % 2 ? r->DeclarerEchec(n) : r->DeclarerSucces(n);
+  return TRef<IResultat>(r);
+}
 
 }  // namespace TestRegles
