@@ -72,7 +72,7 @@ void Centiles(const char* ANom, double ACible, const std::vector<uint32_t>& ACle
   size_t total = 0;
   const std::vector<double> durees = banc::DureesTriees(ACles, ARequete, total, fois);
   const double p99 = durees[durees.size() * 99 / 100];
-  std::printf("  %-45s p50 %7.2f us, p99 %7.2f us (target %.0f us) %s, %.1f items a call\n", ANom,
+  std::printf("  %-45s p50 %7.2f us, p99 %7.2f us (target %g us) %s, %.1f items a call\n", ANom,
               durees[durees.size() / 2], p99, ACible, p99 < ACible ? "met" : "MISSED",
               static_cast<double>(total) / fois);
 }
@@ -88,7 +88,7 @@ void Parcours(const char* ANom, double ACible, F AParcours) {
     durees.push_back(Millisecondes(horloge::now() - t));
   }
   std::sort(durees.begin(), durees.end());
-  std::printf("  %-45s best %7.2f ms, median %7.2f ms (target %.0f ms) %s, %zu items\n", ANom, durees.front(),
+  std::printf("  %-45s best %7.2f ms, median %7.2f ms (target %g ms) %s, %zu items\n", ANom, durees.front(),
               durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
 }
 
