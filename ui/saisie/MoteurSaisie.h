@@ -34,18 +34,8 @@
 
 #include "platform/text/Text.h"
 #include "platform/window/Window.h"
+#include "ui/base/Touches.h"
 
-// The keys the engine handles (the window system's key codes).
-enum : uint32_t {
-  VK_BACK = 0x08,
-  VK_SHIFT = 0x10,
-  VK_CONTROL = 0x11,
-  VK_END = 0x23,
-  VK_HOME = 0x24,
-  VK_LEFT = 0x25,
-  VK_RIGHT = 0x27,
-  VK_DELETE = 0x2E,
-};
 
 class TMasqueSaisie {
  public:
