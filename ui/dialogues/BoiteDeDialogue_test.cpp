@@ -7,32 +7,13 @@
 
 #include "ui/base/Focus.h"
 #include "ui/base/Monitors.h"
-#include "ui/testing/BureauDeTest.h"
+#include "ui/testing/BureauDialogue.h"
 
 namespace {
 
-// The headless desktop is the toolkit's for the test.
-struct TBureauDialogue : TBureauDeTest {
-  TBureauDialogue() { ChoisirBureauToolkit(&Bureau); }
-  // Shows the dialog modally; `AAction` runs once it is on screen.
-  void Afficher(TMVCustomBoiteDeDialogue& ADialogue, std::function<void()> AAction) {
-    Boucle.Post(std::move(AAction));
-    // Only a guard against a hung test: a dialog that works closes before.
-    bool garde = false;
-    const auto id = Boucle.AddTimer(std::chrono::seconds(30), [&] {
-      garde = true;
-      ADialogue.Close();
-    }, false);
-    EXPECT_TRUE(ADialogue.Afficher(true));
-    Boucle.CancelTimer(id);
-    EXPECT_FALSE(garde) << "the dialog did not close";
-  }
-  void Cliquer(TControl& AControle) { Bureau.Click(AControle.ClientToScreen({AControle.Width / 2, AControle.Height / 2})); }
-  void Touche(uint32_t ACode) {
-    Bureau.Key(ACode, true);
-    Bureau.Key(ACode, false);
-  }
-};
+void Afficher(TBureauDialogue& ABureau, TMVCustomBoiteDeDialogue& ADialogue, std::function<void()> AAction) {
+  ABureau.Pendant(ADialogue, std::move(AAction), [&] { EXPECT_TRUE(ADialogue.Afficher(true)); });
+}
 
 TPossede<TMVSkinBoiteDeDialogue> Boite(TMVBDBoutons ABoutons, TMVbsSkinData* ASkin = nullptr) {
   return CreerPossede<TMVSkinBoiteDeDialogue>(ABoutons, u"Titre", nullptr, ASkin);
@@ -162,7 +143,7 @@ TEST(BoiteDeDialogue, FermetureParBoutonEchapOuCroix) {
     auto d = Boite(c.Boutons);
     int fermetures = 0;
     d->OnBoutonFermerTitreClick = [&](TObject*) { ++fermetures; };
-    b.Afficher(*d, [&] { c.Action(b, *d); });
+    Afficher(b, *d, [&] { c.Action(b, *d); });
     EXPECT_EQ(d->DernierBoutonClique(), c.Attendu);
     EXPECT_EQ(BoutonEnModalResult(d->DernierBoutonClique()), c.Resultat);
     EXPECT_EQ(fermetures, c.Nom == std::string("Croix") ? 1 : 0);
@@ -173,7 +154,7 @@ TEST(BoiteDeDialogue, FermetureParBoutonEchapOuCroix) {
 TEST(BoiteDeDialogue, UneFermetureSansBoutonRepond0) {
   TBureauDialogue b;
   auto d = Boite({MVBYes, MVBNo});
-  b.Afficher(*d, [&] { d->Close(); });
+  Afficher(b, *d, [&] { d->Close(); });
   EXPECT_EQ(d->DernierBoutonClique(), MVBAucun);
   EXPECT_EQ(BoutonEnModalResult(d->DernierBoutonClique()), 0);
 }
@@ -182,7 +163,7 @@ TEST(BoiteDeDialogue, UnAppuiSurLeFondDeplaceLaFenetre) {
   TBureauDialogue b;
   auto d = Boite({MVBOK});
   plat::Rect avant, apres;
-  b.Afficher(*d, [&] {
+  Afficher(b, *d, [&] {
     avant = b.Bureau.ScreenBounds(d->Handle());
     const plat::Point p{avant.Left + 3, avant.Top + avant.Height() / 2};
     b.Bureau.MouseButton(p, false, true);
