@@ -144,7 +144,7 @@ void TMVCustomInformation::AppliquerStyle() {
 }
 
 void TMVCustomInformation::ChargerImageTitre() {
-  TPossede<TGraphic> g = ChargerGraphiqueDepuisRessource(&TPngImage::Classe, u"MessageInformationIcone");
+  TPossede<TGraphic> g = ChargerGraphiqueDepuisRessource(&TMVPngImage::Classe, u"MessageInformationIcone");
   if (FTitre) FTitre->SetImage(g.get());
 }
 
@@ -155,7 +155,7 @@ void TMVcustomConfirmation::AppliquerStyle() {
 }
 
 void TMVcustomConfirmation::ChargerImageTitre() {
-  TPossede<TGraphic> g = ChargerGraphiqueDepuisRessource(&TPngImage::Classe, u"MessageConfirmationIcone");
+  TPossede<TGraphic> g = ChargerGraphiqueDepuisRessource(&TMVPngImage::Classe, u"MessageConfirmationIcone");
   if (FTitre) FTitre->SetImage(g.get());
 }
 
