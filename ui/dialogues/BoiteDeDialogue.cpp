@@ -385,6 +385,8 @@ void TMVCustomBoiteDeDialogue::Resize() {
   if (FPanelBoutons && !FBoutonsVisibles.Vide()) {
     const int32_t haut = Height - 8 - FPanelBoutons->Height - 4;
     FPanelBoutons->SetBounds(FLargeurBord, FLargeurBord + haut, LargeurClienteForme(), FPanelBoutons->Height);
+    // The buttons are anchored to the row's right edge.
+    PlacerBoutons();
   }
   AlignerControles(*this, AdjustClientRect().Offset(FLargeurBord, FLargeurBord));
   if (FPanelAffichage) {
