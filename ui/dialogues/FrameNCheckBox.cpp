@@ -302,3 +302,15 @@ void TFrameNCheckBox::FScrollBarChange(TObject*) {
   FPanelMessages->SetBounds(FPanelMessages->Left, -FScrollBar->Position, FPanelMessages->Width,
                             FPanelMessages->Height);
 }
+
+void TFrameNCheckBox::WndProc(TMessage& AMessage) {
+  if (AMessage.Msg == WM_ERASEBKGND && FPanelMessages) {
+    if (auto* hote = dynamic_cast<TCustomPanel*>(Parent())) Color = hote->CouleurEffective();
+    FPanelMessages->Color = Color;
+    FPanelCheckBox->Color = Color;
+    FCheckBoxBas->Color = Color;
+    for (auto& [nom, c] : FListeBoutonChoix)
+      if (dynamic_cast<TMVCustomCBRB*>(c.get())) c->Color = Color;
+  }
+  TMVFrame::WndProc(AMessage);
+}

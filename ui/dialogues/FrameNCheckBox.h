@@ -23,6 +23,9 @@
 // product's other programs draw it), `FHauteurMax` high, its maximum the
 // content height − `FHauteurMax`, and moving it scrolls the content.
 //
+// Colours: the frame and what it holds take the colour of the panel that
+// hosts it.
+//
 // Choices by name, compared without regard to case; an empty name is the
 // text. Removing a name no choice bears does nothing; the other choices
 // keep their places.
@@ -95,6 +98,9 @@ class TFrameNCheckBox : public TMVFrame {
   // Moves the scroll bar (what the user's drag does) and scrolls.
   void DeplacerBarre(int32_t APosition);
   void FScrollBarChange(TObject* ASender);
+  // Before it erases: the frame, its panels and its check boxes take the
+  // colour of the panel that hosts it (a message's white body).
+  void WndProc(TMessage& AMessage) override;
 
  private:
   friend void DecrireFrameNCheckBox(TMVCustomFrame& AFrame);
