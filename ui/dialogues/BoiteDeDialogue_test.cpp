@@ -7,6 +7,7 @@
 
 #include "ui/base/Focus.h"
 #include "ui/base/Monitors.h"
+#include "ui/habillage/JeuxCouleurs.h"
 #include "ui/testing/BureauDialogue.h"
 
 namespace {
@@ -211,6 +212,25 @@ TEST(BoiteDeDialogue, LesReglagesDeConstruction) {
   EXPECT_EQ(l[0], o->Bouton(MVBYes));
   EXPECT_EQ(l[1], o->Bouton(MVBNo));
   EXPECT_EQ(l[2], o->Bouton(MVBCancel));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoiteDeDialogue, LeTitreDuDialogueHabilleSuitLActivation) {
+  TBureauDialogue b;
+  TMVbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleursMV(JCMV_IRIS));
+  auto d = Boite({MVBOK}, &skin);
+  auto* t = dynamic_cast<TMVSkinPanelTitreDlg*>(d->Titre());
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(d->Color, JeuCouleursMV(JCMV_IRIS).CouleurLight);
+  EXPECT_EQ(d->GetCouleurBordure()->CouleurActive(), JeuCouleursMV(JCMV_IRIS).CouleurFoncee);
+  d->Perform(plat::kWmNcActivate, 0, 0);
+  EXPECT_FALSE(t->Active());
+  d->Perform(plat::kWmNcActivate, 1, 0);
+  EXPECT_TRUE(t->Active());
 }
 
 }  // namespace

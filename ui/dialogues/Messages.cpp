@@ -89,6 +89,16 @@ void TMVCustomMessage::AppliquerStyle() {
   FEmpilable = false;
 }
 
+void TMVCustomMessage::Teinter(plat::Color ACouleurTitre, bool AEmpilable) {
+  if (FTitre) FTitre->Color = ACouleurTitre;
+  FEmpilable = AEmpilable;
+}
+
+void TMVCustomMessage::PoserIcone(std::u16string_view ANom) {
+  TPossede<TGraphic> g = ChargerGraphiqueDepuisRessource(&TMVPngImage::Classe, ANom);
+  if (FTitre) FTitre->SetImage(g.get());
+}
+
 void TMVCustomMessage::FormShow(TObject*) { InitialiserFocus(); }
 
 void TMVCustomMessage::InitialiserFocus() {
@@ -139,30 +149,21 @@ void TMVMessagesInformations::InitialiserFocus() { SetBoutonFocused(MVBFermer); 
 
 void TMVCustomInformation::AppliquerStyle() {
   TMVMessagesInformations::AppliquerStyle();
-  if (FTitre) FTitre->Color = Rvb(153, 204, 153);
-  FEmpilable = true;
+  Teinter(Rvb(153, 204, 153), true);
 }
 
-void TMVCustomInformation::ChargerImageTitre() {
-  TPossede<TGraphic> g = ChargerGraphiqueDepuisRessource(&TMVPngImage::Classe, u"MessageInformationIcone");
-  if (FTitre) FTitre->SetImage(g.get());
-}
+void TMVCustomInformation::ChargerImageTitre() { PoserIcone(u"MessageInformationIcone"); }
 
 void TMVcustomConfirmation::AppliquerStyle() {
   TMVCustomMessage::AppliquerStyle();
-  if (FTitre) FTitre->Color = Rvb(204, 153, 153);
-  FEmpilable = false;
+  Teinter(Rvb(204, 153, 153), false);
 }
 
-void TMVcustomConfirmation::ChargerImageTitre() {
-  TPossede<TGraphic> g = ChargerGraphiqueDepuisRessource(&TMVPngImage::Classe, u"MessageConfirmationIcone");
-  if (FTitre) FTitre->SetImage(g.get());
-}
+void TMVcustomConfirmation::ChargerImageTitre() { PoserIcone(u"MessageConfirmationIcone"); }
 
 void TMVCustomMrFiche::AppliquerStyle() {
   TMVMessagesInformations::AppliquerStyle();
-  if (FTitre) FTitre->Color = Rvb(252, 228, 119);
-  FEmpilable = false;
+  Teinter(Rvb(252, 228, 119), false);
 }
 
 void TMVCustomMrFiche::ChargerImageTitre() {

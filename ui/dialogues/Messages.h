@@ -74,6 +74,10 @@ class TMVCustomMessage : public TMVCustomBoiteDeDialogue {
   void Construire() override { CreerMessage(FArguments); }
   // The colours of the common look from a skin, or from "Souris" without.
   void AppliquerCouleurs(TMVbsSkinData* ASkinData);
+  // A kind's look over the common one: its title colour, whether it waits.
+  void Teinter(plat::Color ACouleurTitre, bool AEmpilable);
+  // The PNG picture of that name as the title band's icon.
+  void PoserIcone(std::u16string_view ANom);
 
   bool FEmpilable = false;
   TCloseAction FCloseAction = caNone;

@@ -174,6 +174,15 @@ class TMVCustomDelai : public TCompagnonInterface<IMessageAvecDelai> {
   TPossede<TTimer> FTimer;
 };
 
+// Answers for interface I with the companion that carries it (false when
+// asked for another one, or without the companion).
+template <class I>
+bool RepondrePar(I* ACompagnon, const TGUID& iid, void** obj) {
+  if (iid != I::IID || !ACompagnon) return false;
+  *obj = ACompagnon;
+  return true;
+}
+
 // A dialog carrying a choice companion; `ConstruireNCheckBox` is the class's
 // construction step.
 template <class TBase>
@@ -182,11 +191,7 @@ class TAvecNCheckBox : public TBase {
   using TBase::TBase;
   TMVCustomNCheckBox* MVMessage() const { return FNCheckBox.get(); }
   HRESULT QueryInterface(const TGUID& iid, void** obj) override {
-    if (iid == IMessageNCheckBox::IID && FNCheckBox) {
-      *obj = static_cast<IMessageNCheckBox*>(FNCheckBox.get());
-      return S_OK;
-    }
-    return TBase::QueryInterface(iid, obj);
+    return RepondrePar<IMessageNCheckBox>(FNCheckBox.get(), iid, obj) ? S_OK : TBase::QueryInterface(iid, obj);
   }
 
  protected:
@@ -211,11 +216,7 @@ class TAvecDelai : public TBase {
   using TBase::TBase;
   TMVCustomDelai* Delai() const { return FDelai.get(); }
   HRESULT QueryInterface(const TGUID& iid, void** obj) override {
-    if (iid == IMessageAvecDelai::IID && FDelai) {
-      *obj = static_cast<IMessageAvecDelai*>(FDelai.get());
-      return S_OK;
-    }
-    return TBase::QueryInterface(iid, obj);
+    return RepondrePar<IMessageAvecDelai>(FDelai.get(), iid, obj) ? S_OK : TBase::QueryInterface(iid, obj);
   }
 
  protected:
