@@ -127,6 +127,12 @@ bool TMVCustomMessage::Afficher(bool ATraiter) {
   return false;
 }
 
+void TMVCustomMessage::BeforeDestruction() {
+  // A waiting message freed by someone else leaves the queue.
+  std::erase(FileDAttente(), this);
+  TMVCustomBoiteDeDialogue::BeforeDestruction();
+}
+
 int32_t TMVCustomMessage::NombreAffiches() { return GAffiches; }
 
 size_t TMVCustomMessage::NombreEnAttente() { return FileDAttente().size(); }

@@ -53,6 +53,7 @@ class TMVCustomMessage : public TMVCustomBoiteDeDialogue {
   virtual void FormShow(TObject* ASender);
   virtual void InitialiserFocus();
   bool Afficher(bool ATraiter) override;
+  void BeforeDestruction() override;
 
   bool Empilable() const { return FEmpilable && !FControleEmprunte; }
   TCloseAction CloseAction() const { return FCloseAction; }

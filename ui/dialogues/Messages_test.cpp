@@ -187,4 +187,13 @@ TEST(Messages, AfficherLesMessagesMontreLePlusAncien) {
   EXPECT_EQ(b.Ordre, (std::vector<std::string>{"a@1", "c@1"}));
 }
 
+TEST(Messages, UnMessageEnAttenteLibereQuitteLaFile) {
+  TBureauMessages b;
+  auto* a = Creer<TMVInformation>();
+  EXPECT_FALSE(a->Afficher(false));
+  EXPECT_EQ(TMVCustomMessage::NombreEnAttente(), 1u);
+  a->Free();
+  EXPECT_EQ(TMVCustomMessage::NombreEnAttente(), 0u);
+}
+
 }  // namespace
