@@ -187,6 +187,10 @@ int32_t TApplicationServiceWeb::TraiterLigneDeCommande() {
 void TApplicationServiceWeb::Initialize() {
   TApplicationZVBase::Initialize();
   if (CompteurInitialisations() != 1) return;  // a nested Initialize only counts
+  // The message boxes: the toolkit's dialogs only in window mode (a window
+  // host in use, never as a service), the journal otherwise (the demo, the
+  // systemd unit); a procedure a test or a tool put there first is kept.
+  InstallerProceduresMessages(ModeFenetre() && !EstLanceCommeServiceNT());
   // The skin manager first, with its two colour sets; it reads nothing
   // until a window first asks for a skin.
   EnregistrerGestionSkinZV();

@@ -210,6 +210,19 @@ class ApplicationServiceWebEssai : public ::testing::Test {
   TSortieTerminal FAncienneSortie;
 };
 
+// No window host: the message boxes keep to the journal; the test's own
+// procedure, put there before, is kept and keeps its answers.
+TEST_F(ApplicationServiceWebEssai, WithoutAWindowHostInitializeInstallsTheJournalProcedures) {
+  ASSERT_TRUE(ProcAfficherMessageSkinne);
+  EXPECT_EQ(ProcAfficherMessageSkinne.target<decltype(&AfficherMessageSkinneJournal)>(), nullptr);
+  EXPECT_EQ(ProcAfficherMessageSkinne.target<decltype(&AfficherMessageSkinneParDefaut)>(), nullptr);
+  ASSERT_TRUE(ProcAfficherMessageSkinneAvecDelai);
+  EXPECT_NE(ProcAfficherMessageSkinneAvecDelai.target<decltype(&AfficherMessageSkinneAvecDelaiJournal)>(), nullptr);
+  EXPECT_EQ(AfficherMessageSkinne(true, u"Bonjour", u"", 1, 3), 6);
+  EXPECT_EQ(FMessages.back(), "Bonjour");
+  ProcAfficherMessageSkinneAvecDelai = nullptr;
+}
+
 TEST_F(ApplicationServiceWebEssai, TheUserDatabaseIsRegisteredAtStartAndFreedAtTheEnd) {
   auto* gestion = dynamic_cast<TGestionBaseUtilisateurs*>(GetGestionBaseUtilisateurs().get());
   ASSERT_NE(gestion, nullptr);

@@ -26,7 +26,6 @@
 #include "ui/habillage/JeuxCouleurs.h"
 #include "ui/habillage/MVbsSkinData.h"
 #include "ui/testing/Goldens.h"
-#include "ui/testing/Sha256.h"
 
 namespace {
 
@@ -68,21 +67,8 @@ plat::Bitmap DessinBlocs() {
 TEST(Goldens, BlocsExacts) { ComparerGolden("blocs", DessinBlocs(), 0, 0.0); }
 
 TEST(Goldens, TexteFreeTypeArial8) {
+  VerifierEmpreinteFreeType();
   plat::FreeTypeFont& f = plat::FreeTypeFont::Shared();
-  plat::Font arial;
-  const std::string fichier = f.FontFile(arial);
-  ASSERT_FALSE(fichier.empty()) << "no font file for Arial (fonts-liberation2)";
-  const std::string empreinte = "police " + Sha256Hex(LireFichier(fichier)) + "\nfreetype " + f.Version() + "\n";
-  const std::filesystem::path sidecar = DossierGoldens() / "freetype.txt";
-  if (EcrireGoldens()) PoserFichier(sidecar, empreinte);
-  const std::string attendue = LireFichier(sidecar);
-  auto ligne = [](const std::string& s, const std::string& cle) {
-    const size_t p = s.find(cle + " ");
-    return p == std::string::npos ? std::string() : s.substr(p, s.find('\n', p) - p);
-  };
-  EXPECT_EQ(ligne(empreinte, "police"), ligne(attendue, "police")) << "the font file " << fichier << " changed";
-  EXPECT_EQ(ligne(empreinte, "freetype"), ligne(attendue, "freetype")) << "FreeType's version changed";
-
   plat::Bitmap b(200, 90, 0xFFFFFF);
   plat::Canvas c(b);
   c.Engine = &f;

@@ -2,6 +2,7 @@
 
 #include "app/runtime/JournalEvenements.h"
 #include "foundation/object/DictionnaireExtensions.h"
+#include "ui/base/Monitors.h"
 
 TypeAfficherMessageSkinne ProcAfficherMessageSkinne;
 TypeAfficherMessageSkinneAvecDelai ProcAfficherMessageSkinneAvecDelai;
@@ -30,24 +31,34 @@ TModalResult ReponseParDefaut(uint8_t AGenre) { return AGenre == 3 || AGenre == 
 TModalResult AfficherMessageSkinne(bool AAfficher, const Chaine& AMessage, const Chaine& ATitre, uint8_t AGenre,
                                    uint8_t ABoutons, TControl* AControle, int32_t AParam1, int32_t AParam2,
                                    int32_t AParam3, bool ATraiter) {
-  if (!ProcAfficherMessageSkinne) ProcAfficherMessageSkinne = AfficherMessageSkinneParDefaut;
+  if (!ProcAfficherMessageSkinne) InstallerProceduresMessages(ModeFenetre());
   return ProcAfficherMessageSkinne(AAfficher, AMessage, ATitre, AGenre, ABoutons, AControle, AParam1, AParam2,
                                    AParam3, ATraiter);
 }
 
 void AfficherMessageSkinneAvecDelai(const Chaine& AMessage, const Chaine& ATitre, uint32_t ADelai, uint8_t AGenre,
                                     uint8_t ABoutons, int32_t AParam, bool ATraiter) {
-  if (!ProcAfficherMessageSkinneAvecDelai) ProcAfficherMessageSkinneAvecDelai = AfficherMessageSkinneAvecDelaiParDefaut;
+  if (!ProcAfficherMessageSkinneAvecDelai) InstallerProceduresMessages(ModeFenetre());
   ProcAfficherMessageSkinneAvecDelai(AMessage, ATitre, ADelai, AGenre, ABoutons, AParam, ATraiter);
 }
 
-TModalResult AfficherMessageSkinneParDefaut(bool AAfficher, const Chaine& AMessage, const Chaine& ATitre,
-                                            uint8_t AGenre, uint8_t, TControl*, int32_t, int32_t, int32_t, bool) {
+bool ModeFenetre() { return BureauToolkit() != nullptr; }
+
+void InstallerProceduresMessages(bool AModeFenetre) {
+  if (!ProcAfficherMessageSkinne)
+    ProcAfficherMessageSkinne = AModeFenetre ? AfficherMessageSkinneParDefaut : AfficherMessageSkinneJournal;
+  if (!ProcAfficherMessageSkinneAvecDelai)
+    ProcAfficherMessageSkinneAvecDelai =
+        AModeFenetre ? AfficherMessageSkinneAvecDelaiParDefaut : AfficherMessageSkinneAvecDelaiJournal;
+}
+
+TModalResult AfficherMessageSkinneJournal(bool AAfficher, const Chaine& AMessage, const Chaine& ATitre,
+                                          uint8_t AGenre, uint8_t, TControl*, int32_t, int32_t, int32_t, bool) {
   if (AAfficher) Journaliser(AMessage, ATitre, AGenre);
   return ReponseParDefaut(AGenre);
 }
 
-void AfficherMessageSkinneAvecDelaiParDefaut(const Chaine& AMessage, const Chaine& ATitre, uint32_t, uint8_t AGenre,
-                                             uint8_t, int32_t, bool) {
+void AfficherMessageSkinneAvecDelaiJournal(const Chaine& AMessage, const Chaine& ATitre, uint32_t, uint8_t AGenre,
+                                           uint8_t, int32_t, bool) {
   Journaliser(AMessage, ATitre, AGenre);
 }

@@ -3,15 +3,18 @@
 // Code all over the program shows a message with one call:
 // `AfficherMessageSkinne` answers with a modal result,
 // `AfficherMessageSkinneAvecDelai` shows a message that closes by itself.
-// Each goes through a procedure variable that holds the implementation; the
-// built-in one is installed the first time the variable is found empty, so
-// a program without a screen (a test, a service) puts its own procedure
-// there before the first call.
+// Each goes through a procedure variable that holds the implementation. A
+// variable found empty at a call receives the toolkit's dialogs
+// (`AfficherMessageSkinneParDefaut`, ui/dialogues) when a window host is in
+// use (`BureauToolkit()`), the journal procedures otherwise, so that a test
+// or a tool that never set it cannot wait for an answer nobody gives. A
+// procedure put there before is kept. The program sets them at start-up
+// (`InstallerProceduresMessages`).
 //
-// The built-in implementations, until the toolkit's dialogs exist, write
-// the message to the event journal and answer as a dialog that is not shown
-// would: 6 (yes) for the kinds 0 (information), 1 (confirmation) and any
-// other, 1 (OK) for the kinds 3 (information) and 4 (mascot).
+// The journal procedures write the message to the event journal and answer
+// as a dialog that is not shown would: 6 (yes) for the kinds 0
+// (information), 1 (confirmation) and any other, 1 (OK) for the kinds 3
+// (information) and 4 (mascot).
 //
 // Thread contract: main thread only.
 #pragma once
@@ -63,7 +66,20 @@ void AfficherMessageSkinneAvecDelai(const Chaine& AMessage, const Chaine& ATitre
 // The answer of a message of that kind that is not shown.
 TModalResult ReponseParDefaut(uint8_t AGenre);
 
-// The built-in implementations.
+// The journal procedures.
+TModalResult AfficherMessageSkinneJournal(bool AAfficher, const Chaine& AMessage, const Chaine& ATitre,
+                                          uint8_t AGenre, uint8_t ABoutons, TControl* AControle, int32_t AParam1,
+                                          int32_t AParam2, int32_t AParam3, bool ATraiter);
+void AfficherMessageSkinneAvecDelaiJournal(const Chaine& AMessage, const Chaine& ATitre, uint32_t ADelai,
+                                           uint8_t AGenre, uint8_t ABoutons, int32_t AParam, bool ATraiter);
+
+// Whether a window host is in use (the toolkit's desktop is set).
+bool ModeFenetre();
+// Fills the empty procedure variables: the toolkit's dialogs in window mode,
+// the journal procedures otherwise.
+void InstallerProceduresMessages(bool AModeFenetre);
+
+// The toolkit's dialogs (ui/dialogues/MessagesParDefaut.cpp).
 TModalResult AfficherMessageSkinneParDefaut(bool AAfficher, const Chaine& AMessage, const Chaine& ATitre,
                                             uint8_t AGenre, uint8_t ABoutons, TControl* AControle, int32_t AParam1,
                                             int32_t AParam2, int32_t AParam3, bool ATraiter);

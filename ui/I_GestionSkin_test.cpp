@@ -76,8 +76,22 @@ TEST_F(MessagesTest, AProcedureSetBeforeTheFirstCallIsUsedWithEveryArgument) {
 TEST_F(MessagesTest, WithoutAProcedureAConfirmationAnswersYesAndIsJournalised) {
   EXPECT_EQ(AfficherMessageSkinne(true, u"Voulez-vous continuer ?", u"Confirmation", 1, 3), 6);
   EXPECT_TRUE(Journalise(u"Voulez-vous continuer ?"));
+  // Without a window host an empty variable receives the journal procedure.
   ASSERT_TRUE(ProcAfficherMessageSkinne);
-  EXPECT_NE(ProcAfficherMessageSkinne.target<decltype(&AfficherMessageSkinneParDefaut)>(), nullptr);
+  EXPECT_NE(ProcAfficherMessageSkinne.target<decltype(&AfficherMessageSkinneJournal)>(), nullptr);
+  EXPECT_NE(ProcAfficherMessageSkinneAvecDelai.target<decltype(&AfficherMessageSkinneAvecDelaiJournal)>(), nullptr);
+}
+
+TEST_F(MessagesTest, InstallingKeepsAProcedureAlreadyThere) {
+  int appels = 0;
+  ProcAfficherMessageSkinne = [&](bool, const Chaine&, const Chaine&, uint8_t, uint8_t, TControl*, int32_t, int32_t,
+                                  int32_t, bool) { return ++appels; };
+  InstallerProceduresMessages(true);
+  EXPECT_EQ(AfficherMessageSkinne(true, u"x"), 1);
+  EXPECT_NE(ProcAfficherMessageSkinneAvecDelai.target<decltype(&AfficherMessageSkinneAvecDelaiParDefaut)>(), nullptr);
+  ProcAfficherMessageSkinneAvecDelai = nullptr;
+  InstallerProceduresMessages(false);
+  EXPECT_NE(ProcAfficherMessageSkinneAvecDelai.target<decltype(&AfficherMessageSkinneAvecDelaiJournal)>(), nullptr);
 }
 
 TEST_F(MessagesTest, MessagesNotShownAnswerTheirKindsDefault) {

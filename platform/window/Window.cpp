@@ -113,6 +113,7 @@ void WindowSystem::Destroy(WindowId id) {
   if (capture_ == id) capture_ = kNoWindow;
   if (hover_ == id) hover_ = kNoWindow;
   if (thumbDrag_ && thumbDrag_->Window == id) thumbDrag_.reset();
+  if (moving_ == id) moving_ = kNoWindow;
   if (Window* p = Find(w->ParentId))
     std::erase(p->Children, id);
   else
@@ -613,6 +614,13 @@ WindowSystem::Window* WindowSystem::MouseTarget(Point p, uint32_t msg) {
   return Find(target);
 }
 
+void WindowSystem::BeginMove(WindowId id) {
+  Window* w = Find(id);
+  if (!w) return;
+  moving_ = TopLevelOf(w)->Id;
+  moveFrom_ = cursorPos_;
+}
+
 void WindowSystem::MouseMove(Point p) {
   if (thumbDrag_) {
     cursorPos_ = p;
@@ -633,10 +641,26 @@ void WindowSystem::MouseMove(Point p) {
     }
     return;
   }
+  if (moving_ != kNoWindow) {
+    Rect b = Bounds(moving_);
+    b.Left += p.X - moveFrom_.X;
+    b.Right += p.X - moveFrom_.X;
+    b.Top += p.Y - moveFrom_.Y;
+    b.Bottom += p.Y - moveFrom_.Y;
+    moveFrom_ = p;
+    cursorPos_ = p;
+    SetBounds(moving_, b);
+    return;
+  }
   if (Window* w = MouseTarget(p, kWmMouseMove)) Send(w->Id, kWmMouseMove, 0, ClientParam(w, p));
 }
 
 void WindowSystem::MouseButton(Point p, bool right, bool down) {
+  if (moving_ != kNoWindow && !right && !down) {
+    moving_ = kNoWindow;
+    cursorPos_ = p;
+    return;
+  }
   uint32_t msg = right ? (down ? kWmRButtonDown : kWmRButtonUp) : (down ? kWmLButtonDown : kWmLButtonUp);
   if (thumbDrag_ && !right && !down) {
     const ThumbDrag d = *thumbDrag_;

@@ -65,6 +65,12 @@
 // does: what leaves the area is lost, the uncovered strip is invalidated,
 // and the part of the invalid area inside the area moves with it.
 //
+// The system commands (kWmSysCommand) are the window's to handle; the
+// window model offers what they ask for: `BeginMove` (the move command,
+// kScMove) makes the top-level window of a window follow the mouse from
+// where it is, by as much as the mouse moves, until the left button is
+// released; meanwhile the mouse moves and that release reach no window.
+//
 // Timers run on the event loop: `SetTimer` posts WM_TIMER (WParam the
 // timer's number) every period until `KillTimer` or the window's end.
 //
@@ -115,6 +121,7 @@ enum WindowMessageId : uint32_t {
   kWmKeyDown = 0x0100,
   kWmKeyUp = 0x0101,
   kWmChar = 0x0102,
+  kWmSysCommand = 0x0112,
   kWmTimer = 0x0113,
   kWmHScroll = 0x0114,
   kWmVScroll = 0x0115,
@@ -131,6 +138,8 @@ enum WindowMessageId : uint32_t {
 };
 
 inline constexpr intptr_t kHitClient = 1;
+// System commands (WParam of kWmSysCommand).
+inline constexpr intptr_t kScMove = 0xF010, kScClose = 0xF060;
 
 enum ScrollBarKind : uint8_t { kScrollHorz, kScrollVert };
 enum ScrollCode : uint16_t {
@@ -247,6 +256,9 @@ class WindowSystem {
   void SetCapture(WindowId w);
   void ReleaseCapture();
   WindowId Capture() const { return capture_; }
+  // The move command (see above); the window being moved, kNoWindow when none.
+  void BeginMove(WindowId w);
+  WindowId Moving() const { return moving_; }
 
   void SetTimer(WindowId w, uintptr_t id, std::chrono::milliseconds period);
   void KillTimer(WindowId w, uintptr_t id);
@@ -298,6 +310,8 @@ class WindowSystem {
   std::vector<WindowId> topLevels_;
   uint32_t next_ = 0;
   WindowId focus_ = kNoWindow, active_ = kNoWindow, capture_ = kNoWindow, hover_ = kNoWindow;
+  WindowId moving_ = kNoWindow;
+  Point moveFrom_;
   bool paintPosted_ = false;
   std::map<int32_t, std::shared_ptr<const IconEntry>> cursors_;
   int32_t cursor_ = 0;

@@ -214,6 +214,11 @@ bool TraiterEntreeFenetre(TWinControl& AControl, TMessage& AMessage) {
     case WM_KEYDOWN: {
       if (const uint8_t b = BitTouche(static_cast<uintptr_t>(AMessage.WParam))) Noter(b, true);
       auto touche = static_cast<uint16_t>(AMessage.WParam);
+      // Key preview: the form hears the key first and may keep it.
+      if (TCustomForm* f = GetParentForm(AControl); f && f != &AControl && f->KeyPreview) {
+        static_cast<TWinControl*>(f)->KeyDown(touche, GEtat);
+        if (touche == 0) return true;
+      }
       const bool dialogue = touche == VK_TAB || touche == VK_RETURN || touche == VK_ESCAPE ||
                             (touche >= VK_LEFT && touche <= VK_DOWN);
       if (dialogue && !AControl.WantsKey(touche))

@@ -45,12 +45,8 @@
 #include <cstdint>
 
 #include "ui/base/Controls.h"
+#include "ui/base/Touches.h"
 
-// Key codes.
-enum : uint16_t {
-  VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18, VK_ESCAPE = 27,
-  VK_SPACE = 32, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-};
 
 // The shift keys and mouse buttons held, as the toolkit saw them go down.
 TShiftState EtatTouches();

@@ -1,9 +1,95 @@
 #include "ui/base/Forms.h"
 
 #include "ui/base/Focus.h"
+#include "ui/base/Monitors.h"
 
 TCustomForm::~TCustomForm() {
+  *FVivant = false;
   if (FActiveControl) RemoveFreeNotification(FActiveControl);
+}
+
+uint32_t TCustomForm::StyleFenetre() const { return Parent() ? 0u : uint32_t{plat::kStylePopup}; }
+
+void CreerFenetres(TWinControl& AControl, plat::WindowSystem& AFenetres) {
+  if (!AControl.HandleAllocated()) {
+    AControl.CreateHandle(AFenetres);
+  } else {
+    AFenetres.Show(AControl.Handle(), AControl.Visible);
+  }
+  for (int32_t i = 0; i < AControl.ControlCount(); ++i)
+    if (auto* enfant = dynamic_cast<TWinControl*>(AControl.Controls(i))) CreerFenetres(*enfant, AFenetres);
+}
+
+TModalResult TCustomForm::ShowModal() {
+  plat::WindowSystem* fenetres = FenetresDuControle(this);
+  plat::EventLoop* boucle = plat::EventLoop::Current();
+  ModalResult = mrNone;
+  if (!fenetres || !boucle) return mrNone;
+  Visible = true;
+  CreerFenetres(*this, *fenetres);
+  fenetres->Show(Handle(), true);
+  fenetres->BringToTop(Handle());
+  FEnModal = true;
+  const std::shared_ptr<bool> vivant = FVivant;
+  struct TFinModal {
+    bool& FEnModal;
+    const std::shared_ptr<bool>& FVivant;
+    ~TFinModal() {
+      if (*FVivant) FEnModal = false;
+    }
+  } fin{FEnModal, vivant};
+  DoShow();
+  TWinControl* premier = ActiveControl();
+  if (!premier) premier = FindNextControl(*this, nullptr, true, true);
+  if (premier) {
+    SetActiveControl(premier);
+  } else {
+    fenetres->SetFocus(Handle());
+  }
+  TCloseAction action = caHide;
+  for (;;) {
+    if (!boucle->RunModal([&] { return !*vivant || ModalResult != mrNone; })) {
+      // A quit or an enclosing deadline: closed as without a button.
+      if (!*vivant) return mrNone;
+      ModalResult = mrNone;
+      action = caHide;
+      (void)TerminerFermeture(action);
+      break;
+    }
+    if (!*vivant) return mrNone;
+    action = caHide;
+    if (TerminerFermeture(action)) break;
+    ModalResult = mrNone;
+  }
+  const TModalResult resultat = ModalResult;
+  if (action == caFree) Release();
+  return resultat;
+}
+
+bool TCustomForm::TerminerFermeture(TCloseAction& AAction) {
+  if (OnClose) OnClose(this, AAction);
+  if (AAction == caNone) return false;
+  Visible = false;
+  if (HandleAllocated()) Fenetres()->Show(Handle(), false);
+  DoHide();
+  return true;
+}
+
+void TCustomForm::Close() {
+  if (FEnModal) {
+    if (ModalResult == mrNone) ModalResult = mrCancel;
+    return;
+  }
+  TCloseAction action = caHide;
+  if (TerminerFermeture(action) && action == caFree) Release();
+}
+
+void TCustomForm::Release() {
+  plat::EventLoop* boucle = plat::EventLoop::Current();
+  if (!boucle) return;
+  boucle->Post([this, vivant = FVivant] {
+    if (*vivant) Free();
+  });
 }
 
 void TCustomForm::SetActiveControl(TWinControl* AControl) {
@@ -31,6 +117,18 @@ void TCustomForm::Notification(TControl* AComposant, TOperation AOperation) {
 }
 
 void TCustomForm::WndProc(TMessage& AMessage) {
+  if (AMessage.Msg == plat::kWmSysCommand) {
+    switch (AMessage.WParam & 0xFFF0) {
+      case plat::kScClose:
+        Close();
+        return;
+      case plat::kScMove:
+        if (HandleAllocated()) Fenetres()->BeginMove(Handle());
+        return;
+      default:
+        return;
+    }
+  }
   if (AMessage.Msg == CM_DIALOGKEY && !(EtatTouches() & (ssAlt | ssCtrl))) {
     switch (AMessage.WParam) {
       case VK_TAB:

@@ -1,7 +1,19 @@
 #include "ui/base/Timer.h"
 
+namespace {
+plat::TimerSource* GSource = nullptr;
+}  // namespace
+
+void ChoisirSourceMinuteries(plat::TimerSource* ASource) { GSource = ASource; }
+plat::TimerSource* SourceMinuteries() { return GSource; }
+
 TTimer::~TTimer() {
-  if (FId) FBoucle->CancelTimer(*FId);
+  if (!FId) return;
+  if (FSource) {
+    FSource->CancelTimer(*FId);
+  } else {
+    FBoucle->CancelTimer(*FId);
+  }
 }
 
 void TTimer::SetEnabled(bool AEnabled) {
@@ -26,8 +38,19 @@ void TTimer::Timer() {
 }
 
 void TTimer::Armer() {
-  if (FId) FBoucle->CancelTimer(*std::exchange(FId, std::nullopt));
+  if (FId) {
+    if (FSource) {
+      FSource->CancelTimer(*std::exchange(FId, std::nullopt));
+    } else {
+      FBoucle->CancelTimer(*std::exchange(FId, std::nullopt));
+    }
+  }
   if (!FEnabled || FInterval == 0 || !FOnTimer) return;
+  FSource = GSource;
+  if (FSource) {
+    FId = FSource->AddTimer(std::chrono::milliseconds(FInterval), [this] { Timer(); }, true);
+    return;
+  }
   FBoucle = plat::EventLoop::Current();
   if (FBoucle) FId = FBoucle->AddTimer(std::chrono::milliseconds(FInterval), [this] { Timer(); }, true);
 }

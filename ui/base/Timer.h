@@ -5,6 +5,10 @@
 // set and the thread has a loop: until then no timer of the loop exists.
 // Each change of the three re-arms it from the start of a period.
 //
+// Timers are armed on the thread's event loop, or on the timer source a
+// test chose (`ChoisirSourceMinuteries`, a clock it advances by hand); a
+// timer armed on a source stays on it until it is re-armed.
+//
 // Thread contract: the thread of its event loop only.
 #pragma once
 
@@ -12,7 +16,12 @@
 #include <optional>
 
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/TimerSource.h"
 #include "ui/base/Controls.h"
+
+// The source the toolkit's timers are armed on from now; nil: the loop's.
+void ChoisirSourceMinuteries(plat::TimerSource* ASource);
+plat::TimerSource* SourceMinuteries();
 
 class TTimer : public TObject {
  public:
@@ -34,5 +43,6 @@ class TTimer : public TObject {
   uint32_t FInterval = 1000;
   TNotifyEvent FOnTimer;
   plat::EventLoop* FBoucle = nullptr;
+  plat::TimerSource* FSource = nullptr;  // when armed on a chosen source
   std::optional<plat::EventLoop::TimerId> FId;
 };

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/system/FluxTexte.h"  // EResNotFound, the error of a missing resource
 #include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
 #include "platform/exception/Exception.h"
@@ -36,11 +37,6 @@ using TMVCustomFrameClass = const TClasseFrame*;
 
 ZV_RESSOURCE(SRessourceNonTrouvee, u"Ressource %s non trouvée");
 
-// The class library's error for a missing resource.
-class EResNotFound : public Exception {
- public:
-  using Exception::Exception;
-};
 
 using TDescriptionFrame = std::function<void(TMVCustomFrame& AFrame)>;
 void EnregistrerDescriptionFrame(std::u16string_view ANomClasse, TDescriptionFrame ADescription);

@@ -35,14 +35,8 @@
 #include "platform/text/Text.h"
 #include "platform/window/Window.h"
 #include "ui/base/Focus.h"
+#include "ui/base/Touches.h"
 
-// The keys the engine handles (the window system's key codes): the
-// toolkit's, and these.
-enum : uint16_t {
-  VK_END = 0x23,
-  VK_HOME = 0x24,
-  VK_DELETE = 0x2E,
-};
 
 class TMasqueSaisie {
  public:

@@ -89,6 +89,24 @@ std::string Verrou(plat::Color couleur, bool daltonien, bool vert) {
   return plat::WritePng(d.Image);
 }
 
+// The icons of the message boxes, 18 x 18: a round badge with a sign, an
+// "i" for an information, a "?" for a confirmation.
+std::string IconeMessage(plat::Color fond, bool question) {
+  Dessin d(18, 18);
+  d.Contour(plat::Region::Ellipse(0, 0, 18, 18), fond, Rvb(60, 60, 60));
+  if (question) {
+    d.Remplir(plat::Region::Rectangle(6, 3, 12, 5)
+                  .Union(plat::Region::Rectangle(11, 4, 13, 9))
+                  .Union(plat::Region::Rectangle(8, 8, 12, 10))
+                  .Union(plat::Region::Rectangle(8, 9, 10, 12))
+                  .Union(plat::Region::Rectangle(8, 13, 10, 15)),
+              0xFFFFFF);
+  } else {
+    d.Remplir(plat::Region::Rectangle(8, 3, 10, 5).Union(plat::Region::Rectangle(8, 7, 10, 15)), 0xFFFFFF);
+  }
+  return plat::WritePng(d.Image);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi() {
@@ -98,6 +116,8 @@ std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi() {
   fichiers.push_back({"png/DaltonienVerrouRouge.png", Verrou(Rvb(210, 30, 30), true, false)});
   fichiers.push_back({"png/VerrouVert.png", Verrou(Rvb(30, 170, 60), false, true)});
   fichiers.push_back({"png/DaltonienVerrouVert.png", Verrou(Rvb(30, 170, 60), true, true)});
+  fichiers.push_back({"png/MessageInformationIcone.png", IconeMessage(Rvb(40, 150, 60), false)});
+  fichiers.push_back({"png/MessageConfirmationIcone.png", IconeMessage(Rvb(200, 60, 60), true)});
   // A bitmap glyph on the transparent magenta: a blue square and a tick.
   plat::Bitmap coche(16, 16, 0xFF00FF);
   plat::Canvas c(coche);

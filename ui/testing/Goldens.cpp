@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/image/Image.h"
+#include "ui/testing/Sha256.h"
 
 const std::filesystem::path& DossierGoldens() {
   static const std::filesystem::path d = std::filesystem::path(ZV_SOURCE_DIR) / "ui/testdata/golden";
@@ -59,3 +60,19 @@ void ComparerGolden(const std::string& nom, const plat::Bitmap& actuel, int32_t 
   }
 }
 
+
+void VerifierEmpreinteFreeType() {
+  plat::FreeTypeFont& f = plat::FreeTypeFont::Shared();
+  const std::string fichier = f.FontFile(plat::Font{});
+  ASSERT_FALSE(fichier.empty()) << "no font file for Arial (fonts-liberation2)";
+  const std::string empreinte = "police " + Sha256Hex(LireFichier(fichier)) + "\nfreetype " + f.Version() + "\n";
+  const std::filesystem::path sidecar = DossierGoldens() / "freetype.txt";
+  if (EcrireGoldens()) PoserFichier(sidecar, empreinte);
+  const std::string attendue = LireFichier(sidecar);
+  auto ligne = [](const std::string& s, const std::string& cle) {
+    const size_t p = s.find(cle + " ");
+    return p == std::string::npos ? std::string() : s.substr(p, s.find('\n', p) - p);
+  };
+  EXPECT_EQ(ligne(empreinte, "police"), ligne(attendue, "police")) << "the font file " << fichier << " changed";
+  EXPECT_EQ(ligne(empreinte, "freetype"), ligne(attendue, "freetype")) << "FreeType's version changed";
+}

@@ -12,9 +12,14 @@
 #include <string>
 
 #include "platform/canvas/Bitmap.h"
+#include "platform/canvas/FreeTypeFont.h"
 
 const std::filesystem::path& DossierGoldens();
 bool EcrireGoldens();
 std::string LireFichier(const std::filesystem::path& p);
 void PoserFichier(const std::filesystem::path& p, const std::string& octets);
 void ComparerGolden(const std::string& nom, const plat::Bitmap& actuel, int32_t ecartMax, double partMax);
+// The FreeType goldens' sidecar (freetype.txt): the SHA-256 of the font
+// file of "Arial" and FreeType's version they were drawn with; fails,
+// saying which changed, when they differ (written with the goldens).
+void VerifierEmpreinteFreeType();

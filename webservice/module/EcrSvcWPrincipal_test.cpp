@@ -22,6 +22,8 @@
 #include "app/system/testing/DossierDEssai.h"
 #include "platform/crypto/Crypto.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/base/Monitors.h"
+#include "ui/dialogues/BoiteDeDialogue.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/testing/BaseUtilisateursTest.h"
 #include "webservice/services/SupSvcWAdmin.h"
@@ -781,6 +783,41 @@ TEST_F(FicheSvcW, RequetesDiffereesServiesSansPassageDeRepos) {
   for (int i = 0; i < 3; ++i) fds.push_back(Connecter());
   for (const int fd : fds) Envoyer(fd, PostVersion(*FAutorisation));
   for (const int fd : fds) EXPECT_TRUE(Reponse(fd).starts_with("HTTP/1.1 200 OK\r\n"));
+}
+
+// A dialog waits for its answer on the program's loop: meanwhile a request
+// over loopback goes through the deferred step and is answered.
+TEST_F(FicheSvcW, UneRequeteEstServiePendantQuUneBoiteDeDialogueEstOuverte) {
+  ASSERT_TRUE(Fiche().Parametres().DiffererTraitementSoap);
+  Demarrer();
+  plat::HeadlessDesktop bureau(FLoop);
+  ChoisirMoteurPolices(&plat::FixedMetricsFont::BlockGlyphs());
+  ChoisirBureauToolkit(&bureau);
+  TPossede<TMVSkinBoiteDeDialogue> d =
+      CreerPossede<TMVSkinBoiteDeDialogue>(TMVBDBoutons{MVBOK}, u"Attente", nullptr, nullptr);
+  const int fd = Connecter();
+  std::string recu;
+  int profondeur = -1;
+  // The client reads the answer as it comes; once whole, the dialog closes.
+  const plat::EventLoop::WatchId lecture = FLoop.Watch(fd, plat::EventLoop::Readable, [&](unsigned) {
+    recu += Recu(fd);
+    profondeur = FLoop.NestingDepth();
+    const size_t fin = recu.find("\r\n\r\n");
+    const size_t cl = recu.find("Content-Length: ");
+    if (fin != std::string::npos && cl < fin && recu.size() >= fin + 4 + std::stoul(recu.substr(cl + 16))) d->Close();
+  });
+  FLoop.Post([&] { Envoyer(fd, PostVersion(*FAutorisation)); });
+  // Only a guard against a hung test.
+  const auto garde = FLoop.AddTimer(10s, [&] { d->Close(); }, false);
+  EXPECT_TRUE(d->Afficher(true));
+  FLoop.CancelTimer(garde);
+  FLoop.Unwatch(lecture);
+  ChoisirBureauToolkit(nullptr);
+  ChoisirMoteurPolices(nullptr);
+  EXPECT_TRUE(recu.starts_with("HTTP/1.1 200 OK\r\n")) << recu;
+  EXPECT_NE(recu.find("Version"), std::string::npos);
+  EXPECT_EQ(profondeur, 0);
+  EXPECT_EQ(d->DernierBoutonClique(), MVBAucun);
 }
 
 TEST_F(FicheSvcW, UnePompeImbriqueeNeLancePasUneSecondeInvocation) {
