@@ -9,6 +9,7 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
 #include "platform/text/Text.h"
+#include "services/ProxiesServicesLocauxZV.h"
 
 namespace {
 // The name of a product base generated in memory.
@@ -86,6 +87,7 @@ TServeurDemonstration::~TServeurDemonstration() {
   if (FGeneration.joinable()) FGeneration.join();
   FControleur.reset();
   FServeur.reset();
+  FProxies.PublierProxiesProduit(nullptr);  // before the list goes with its base
   FBase.Remplacer();  // after the servers that read it
   FNetBaseProduit.Remplacer();  // before the product base it persists
   FBaseXiProduit.Remplacer();
@@ -201,6 +203,7 @@ void TServeurDemonstration::AdopterBase(TypeBasePreparee& ABase) {
   } else {
     Journaliser(u"Base impossible à générer : " + ABase.Erreur);
   }
+  EquiperBaseProduit();
   // The stream is made on the loop: writing it reads the process's user
   // base (the copies of users), which belongs to the loop's thread.
   if (FServeur) FServeur->DonnerBase(FNetBaseProduit.get());
@@ -262,6 +265,7 @@ bool TServeurDemonstration::Demarrer() {
   c.Base = BaseServie();
   c.Journal = [this](const Chaine& t) { Journaliser(t); };
   FServeur = std::make_unique<TServeurDonnees>(FBoucle, c);
+  EquiperBaseProduit();
   if (FBase)
     FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
   // Before any client is heard (the loop has not turned yet).
@@ -295,6 +299,15 @@ bool TServeurDemonstration::Demarrer() {
   }
   Journaliser(plat::Format(u"Contrôleur à l'écoute sur le port UDP %d", {static_cast<int>(PortUdp())}));
   return true;
+}
+
+void TServeurDemonstration::EquiperBaseProduit() {
+  if (!FNetBaseProduit || FNetBaseProduit->ProxiesServicesLocaux()) return;
+  // The served base's own services, over its working copy: its working
+  // copy's list is this local list (it has no remote one).
+  auto* liste = Creer<TProxiesServicesLocauxZV>(FBaseXiProduit.get(), FNetBaseProduit.get());
+  FNetBaseProduit->SetProxiesServicesLocaux(liste);
+  FProxies.PublierProxiesProduit(liste);
 }
 
 void TServeurDemonstration::Arreter() {

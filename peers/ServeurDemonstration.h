@@ -127,6 +127,9 @@ class TServeurDemonstration {
   void LancerGeneration(const TypeProfilBase& AProfil);
   void DemarrerGeneration(const TypeProfilBase& AProfil);
   void AdopterBase(TypeBasePreparee& ABase);
+  // The product base served gets its local service list, published to
+  // the clients as the product list.
+  void EquiperBaseProduit();
 
   plat::EventLoop& FBoucle;
   TypeOptionsServeur FOptions;

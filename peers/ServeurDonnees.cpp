@@ -11,6 +11,7 @@
 #include "net/addresses/IPAddress.h"
 #include "net/client/MvClientServeur.h"
 #include "net/commandes/CommandeModification.h"
+#include "net/netbase/NetBaseTrans.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/Interlocuteur.h"
 #include "net/orders/ObjetReseau.h"
@@ -33,19 +34,15 @@ constexpr uint32_t TailleBlocDemande = 65536;
 // A client connecting loads its proxies: from the management list, then
 // from a base's list. Those calls are the way to the product's services,
 // not calls of them.
-bool EstChargementProxies(const TGUID& ACible) {
-  if (ACible == KIdentifiantGestionProxies) return true;
-  IInterface* objet = TGestionnaireIdentificationReseau::AccederObjetReseau(ACible);
-  return objet && dynamic_cast<TListeProxiesServicesInvocables*>(objet);
+// The management list's services, then each list's own proxies.
+bool EstChargementProxies(const TOrdreInvocationService& AInvocation) {
+  return AInvocation.IdentifiantCible() == KIdentifiantGestionProxies ||
+         AInvocation.Service() == IServiceGestionProxies::IID;
 }
 
-// A call that needs the base served: not the loading of proxies (the
-// management list's services, then each list's own proxies), which a
+// A call that needs the base served: not the loading of proxies, which a
 // client does while it connects.
-bool AppelSurLaBase(const TOrdreInvocationService& AInvocation) {
-  return AInvocation.IdentifiantCible() != KIdentifiantGestionProxies &&
-         AInvocation.Service() != IServiceGestionProxies::IID;
-}
+bool AppelSurLaBase(const TOrdreInvocationService& AInvocation) { return !EstChargementProxies(AInvocation); }
 
 std::vector<uint8_t> Aleatoire(size_t ATaille) {
   std::vector<uint8_t> r(ATaille);
@@ -95,6 +92,7 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
       FLien(ABoucle),
       FInterlocuteur(Creer<TInterlocuteurLocal>()) {
   Verifier(FConfiguration.Utilisateurs);
+  BrancherBase(FConfiguration.Base);
   FLien.GenreApplication = GP_Serveur;
   FLien.NomApplication = "ZVSERVEUR";
   FLien.AdresseLocal = FConfiguration.AdresseLocal;
@@ -152,6 +150,7 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
 
 TServeurDonnees::~TServeurDonnees() {
   *FVivant = false;
+  BrancherBase(nullptr);
   FLien.Desactiver(MDA_Aucun, true);
   FInterlocuteur.Remplacer();  // once the link is down, before the other members
 }
@@ -481,11 +480,13 @@ std::shared_ptr<const TFluxComprimeParMorceaux> TServeurDonnees::FluxBaseComprim
 void TServeurDonnees::AttendreBase(const Chaine& ANomBase, const TypeVersion& AVersion) {
   FBaseAttendue = TypeBaseAttendue{ANomBase, AVersion};
   FConfiguration.Base = nullptr;
+  BrancherBase(nullptr);
 }
 
 void TServeurDonnees::DonnerBase(TNetBase* ABase) {
   FBaseAttendue.reset();
   FConfiguration.Base = ABase;
+  BrancherBase(ABase);
   ++FChangementsBase;
   // Made now, so that the first client asking is answered at once.
   PreparerFluxBase();
@@ -786,41 +787,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       // a login.
       if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
         throw Exception(u"Invocation réservée aux utilisateurs connectés");
-      // Loading the proxies reads the user lists, never the base: the base
-      // stream kept stays good (every client loads them while connecting,
-      // just before it asks for the base).
-      if (!EstChargementProxies(invocation->IdentifiantCible())) {
-        ++FInvocationsServices;
-        ++FChangementsBase;
-      }
-      TRef<ITransactionBase> transaction;
-      if (FConfiguration.Base && FConfiguration.Base->BaseXi())
-        transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);
-      FUtilisateurCourant = IdentUtilisateur(S);
-      FEnInvocation = true;
-      FModifications.clear();
-      try {
-        TRef<IResultat> r;
-        AOrdre->TraiterLocalement(r);
-        if (transaction) transaction->Commit();
-      } catch (...) {
-        // The invocation state is reset and the changes pushed; the error goes on.
-        FEnInvocation = false;
-        FUtilisateurCourant = 0;
-        // Rolled back, nothing changed; without a transaction, what was
-        // done stays done and the clients must follow it.
-        if (transaction) {
-          transaction->Rollback();
-          FModifications.clear();
-        }
-        Pousser(std::move(FModifications));
-        FModifications.clear();
-        throw;
-      }
-      FEnInvocation = false;
-      FUtilisateurCourant = 0;
-      Pousser(std::move(FModifications));
-      FModifications.clear();
+      ExecuterInvocation(S, *invocation);
     } else {
       throw Exception(plat::Format(u"Ordre non pris en charge par le serveur : %s", {ANom}));
     }
@@ -831,6 +798,69 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
     reponse = EcrirePair([&](TBinaryFormatter* f) { EcrireReponseOrdre(f, AOrdre, &x); });
   }
   return reponse;
+}
+
+void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationService& AInvocation) {
+  // Loading the proxies reads the user lists, never the base: the base
+  // stream kept stays good (every client loads them while connecting, just
+  // before it asks for the base).
+  if (EstChargementProxies(AInvocation)) {
+    TRef<IResultat> r;
+    AInvocation.TraiterLocalement(r);
+    return;
+  }
+  ++FInvocationsServices;
+  ++FChangementsBase;
+  // One net transaction of the served base around the call: what the call
+  // changed is kept, and its commands reach the clients, only when it
+  // commits; a raised result or error undoes it all.
+  TRef<ITransactionBase> transaction;
+  if (FConfiguration.Base && FConfiguration.Base->BaseXi())
+    transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);
+  FUtilisateurCourant = IdentUtilisateur(S);
+  FEnInvocation = true;
+  FModifications.clear();
+  try {
+    TRef<IResultat> r;
+    AInvocation.TraiterLocalement(r);
+    if (transaction) transaction->Commit();
+  } catch (...) {
+    // The invocation state is reset and the changes pushed; the error goes on.
+    FEnInvocation = false;
+    FUtilisateurCourant = 0;
+    // Rolled back, nothing changed; without a transaction, what was done
+    // stays done and the clients must follow it.
+    if (transaction) {
+      transaction->Rollback();
+      FModifications.clear();
+    }
+    Pousser(std::move(FModifications));
+    FModifications.clear();
+    throw;
+  }
+  FEnInvocation = false;
+  FUtilisateurCourant = 0;
+  Pousser(std::move(FModifications));
+  FModifications.clear();
+}
+
+void TServeurDonnees::DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes) {
+  ++FChangementsBase;
+  FCommandesDiffusees += static_cast<uint32_t>(ACommandes.size());
+  std::vector<std::vector<uint8_t>> octets;
+  octets.reserve(ACommandes.size());
+  for (TOrdreReseau* c : ACommandes)
+    octets.push_back(EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(c, &TFSModeRequete::Classe); }));
+  Pousser(std::move(octets));
+}
+
+void TServeurDonnees::BrancherBase(TNetBase* ABase) {
+  auto* trans = dynamic_cast<TNetBaseTrans*>(ABase);
+  if (trans == FBaseBranchee) return;
+  if (FBaseBranchee) FBaseBranchee->SetDiffusionCommandes(nullptr);
+  FBaseBranchee = trans;
+  if (trans)
+    trans->SetDiffusionCommandes([this](const std::vector<TOrdreReseau*>& ACommandes) { DiffuserCommandes(ACommandes); });
 }
 
 void TServeurDonnees::NoterModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero) {

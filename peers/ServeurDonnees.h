@@ -74,6 +74,8 @@
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
 class TInterlocuteur;
+class TNetBaseTrans;
+class TOrdreInvocationService;
 class TOrdreReseau;
 
 struct TypeConfigurationServeur {
@@ -143,6 +145,8 @@ class TServeurDonnees {
   // The invocations of services received (the loading of proxies, from the
   // management list and the bases' lists, aside).
   uint32_t InvocationsServices() const { return FInvocationsServices; }
+  // The modification commands of the served base pushed to the clients.
+  uint32_t CommandesDiffusees() const { return FCommandesDiffusees; }
   // The server's description, as sent over TCP and UDP.
   TypeEnvoiHostServeur HostServeur() const;
 
@@ -220,6 +224,12 @@ class TServeurDonnees {
   };
   // The answer bytes of an order read from a client.
   std::vector<uint8_t> Executer(TSessionServeur& S, const Chaine& ANom, TOrdreReseau* AOrdre, bool& AExceptionEnvoyee);
+  // A service call of a logged session (or the loading of proxies).
+  void ExecuterInvocation(TSessionServeur& S, TOrdreInvocationService& AInvocation);
+  // The commands the served base committed, to every logged client.
+  void DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes);
+  // The served base's commands come here (nil: none).
+  void BrancherBase(TNetBase* ABase);
   void Pousser(std::vector<std::vector<uint8_t>> ACommandes);
   void TerminerReception(TSessionServeur& S);
   void DemanderBlocSuivant(TSessionServeur& S);
@@ -241,7 +251,9 @@ class TServeurDonnees {
   uint32_t FUtilisateurCourant = 0;
   bool FEnInvocation = false;
   uint32_t FInvocationsServices = 0;
+  uint32_t FCommandesDiffusees = 0;
   std::vector<std::vector<uint8_t>> FModifications;  // of the invocation running
+  TNetBaseTrans* FBaseBranchee = nullptr;             // whose commands are diffused
   int32_t FDetenteurModeExclusif = 0;
   // The changes of the served base, and the count the kept stream was made
   // at (none kept: the largest count).
