@@ -266,6 +266,8 @@ bool TServeurDemonstration::Demarrer() {
   c.Journal = [this](const Chaine& t) { Journaliser(t); };
   FServeur = std::make_unique<TServeurDonnees>(FBoucle, c);
   EquiperBaseProduit();
+  FBaseEnFichiers = FNetBaseProduit && (!FOptions.BaseProduit.empty() || !FOptions.Dossier.empty());
+  FServeur->SurBaseModifiee = [this] { PrevoirEcriture(); };
   if (FBase)
     FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
   // Before any client is heard (the loop has not turned yet).
@@ -310,7 +312,44 @@ void TServeurDemonstration::EquiperBaseProduit() {
   FProxies.PublierProxiesProduit(liste);
 }
 
+void TServeurDemonstration::PrevoirEcriture() {
+  if (!FBaseEnFichiers) return;
+  FEcritureDue = true;
+  if (FEcriturePrevue) return;
+  FEcriturePrevue = true;
+  FBoucle.AddTimer(
+      KDelaiEcriture,
+      [this, vivant = std::weak_ptr<bool>(FVivant)] {
+        if (vivant.expired()) return;
+        FEcriturePrevue = false;
+        EcrireSiModifiee();
+      },
+      false);
+}
+
+void TServeurDemonstration::EcrireSiModifiee() {
+  if (!FEcritureDue || !FNetBaseProduit) return;
+  FEcritureDue = false;
+  // The net base's own writing: each file is first written whole beside
+  // itself, so that a write cut short leaves the old base or the new one.
+  TRef<IErreur> e;
+  try {
+    FNetBaseProduit->EcrireBase(nullptr, e);
+    FNetBaseProduit->FermerFichiers();
+  } catch (const std::exception& x) {
+    Journaliser(u"Base impossible à écrire : " + FNetBaseProduit->NomBase() + u" : " + plat::FromUtf8(x.what()));
+    return;
+  }
+  if (e) {
+    Journaliser(u"Base écrite avec des erreurs : " + e->GetMessage());
+    return;
+  }
+  ++FEcrituresBase;
+  Journaliser(u"Base écrite : " + FNetBaseProduit->NomBase());
+}
+
 void TServeurDemonstration::Arreter() {
+  EcrireSiModifiee();
   if (FControleur && FControleur->Actif()) FControleur->Desactiver(MDA_ArretFonctionServeur, false);
   if (FServeur) FServeur->Arreter();
 }

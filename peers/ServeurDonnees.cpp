@@ -5,16 +5,19 @@
 #include <algorithm>
 
 #include "app/runtime/OptionsWrappers.h"
+#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/addresses/IPAddress.h"
 #include "net/client/MvClientServeur.h"
 #include "net/commandes/CommandeModification.h"
+#include "net/netbase/InstanciateurBase.h"
 #include "net/netbase/NetBaseTrans.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/Interlocuteur.h"
 #include "net/orders/ObjetReseau.h"
+#include "app/runtime/ResultatTableau.h"
 #include "net/services/OrdreInvocationService.h"
 #include "net/services/ProxiesBaseCliente.h"
 #include "net/services/ServiceInvocable.h"
@@ -84,6 +87,18 @@ TGestionBaseUtilisateurs* Verifier(TGestionBaseUtilisateurs* AUtilisateurs) {
   return AUtilisateurs;
 }
 
+// The connected-users extension of the process: a user is connected while
+// one of the server's sessions is logged in as that user.
+class TUtilisateursConnusServeur : public TObjetInterfacable, public virtual IExtensionUtilisateursConnus {
+  ZV_INTERFACES(TObjetInterfacable, IExtensionUtilisateursConnus)
+ public:
+  explicit TUtilisateursConnusServeur(const TServeurDonnees* AServeur) : TObjetInterfacable(true), Serveur(AServeur) {}
+  bool UtilisateurConnu(uint32_t ANumeroUtilisateur) override {
+    return Serveur && Serveur->UtilisateurConnecte(ANumeroUtilisateur);
+  }
+  const TServeurDonnees* Serveur;  // nil once the server is gone
+};
+
 }  // namespace
 
 TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServeur AConfiguration)
@@ -93,6 +108,9 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
       FInterlocuteur(Creer<TInterlocuteurLocal>()) {
   Verifier(FConfiguration.Utilisateurs);
   BrancherBase(FConfiguration.Base);
+  auto* connus = Creer<TUtilisateursConnusServeur>(this);
+  FUtilisateursConnus = TRef<IInterface>(static_cast<IExtensionUtilisateursConnus*>(connus));
+  EnregistrerExtension<IExtensionUtilisateursConnus>(connus);
   FLien.GenreApplication = GP_Serveur;
   FLien.NomApplication = "ZVSERVEUR";
   FLien.AdresseLocal = FConfiguration.AdresseLocal;
@@ -151,6 +169,11 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
 TServeurDonnees::~TServeurDonnees() {
   *FVivant = false;
   BrancherBase(nullptr);
+  if (auto* connus = dynamic_cast<TUtilisateursConnusServeur*>(FUtilisateursConnus.get())) {
+    connus->Serveur = nullptr;
+    if (TSingletonDictionnaireExtensions::GetExtension(IExtensionUtilisateursConnus::IID).get() == FUtilisateursConnus.get())
+      TSingletonDictionnaireExtensions::SupprimerExtension(IExtensionUtilisateursConnus::IID);
+  }
   FLien.Desactiver(MDA_Aucun, true);
   FInterlocuteur.Remplacer();  // once the link is down, before the other members
 }
@@ -204,6 +227,13 @@ TypeEnvoiHostServeur TServeurDonnees::HostServeur() const {
                                         : FConfiguration.Version;
   h.IdentProfilServeur = FConfiguration.IdentProfilServeur;
   return h;
+}
+
+bool TServeurDonnees::UtilisateurConnecte(uint32_t ANumeroUtilisateur) const {
+  if (!ANumeroUtilisateur) return false;
+  for (const auto& [ident, s] : FSessions)
+    if (s.Logue && s.NumeroUtilisateur == ANumeroUtilisateur) return true;
+  return false;
 }
 
 const TSessionServeur* TServeurDonnees::Session(int32_t AIdent) const {
@@ -728,6 +758,7 @@ void TServeurDonnees::ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const ui
   flux->Write(ABuffer, ATaille);
   flux->SetPosition(0);
   TPossede<TBinaryFormatter> lecteur(CreerFormatterPair(flux, true));
+  lecteur->SetContexte(FInterlocuteur->ContexteSerialisation());
   TObject* lu = nullptr;
   std::vector<uint8_t> reponse;
   Chaine nom = ANom;
@@ -810,6 +841,7 @@ void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationSer
     return;
   }
   ++FInvocationsServices;
+  VerifierDroitsInvocation(S, AInvocation);
   ++FChangementsBase;
   // One net transaction of the served base around the call: what the call
   // changed is kept, and its commands reach the clients, only when it
@@ -844,6 +876,31 @@ void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationSer
   FModifications.clear();
 }
 
+int32_t TServeurDonnees::AutorisationsMethode(const TOrdreInvocationService& AInvocation) {
+  auto* liste = dynamic_cast<TListeProxiesServicesInvocables*>(
+      TGestionnaireIdentificationReseau::AccederObjetReseau(AInvocation.IdentifiantCible()));
+  if (!liste || !liste->ProxyRecense(AInvocation.Service())) return 0;
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(liste->ProxyDeService(AInvocation.Service()).get());
+  const int32_t indice = AInvocation.IndiceMethode();
+  if (!proxy || indice < 0 || indice >= proxy->NombreMethodes()) return 0;
+  return proxy->InfoMethode(indice).AutorisationsSpeciales;
+}
+
+void TServeurDonnees::VerifierDroitsInvocation(const TSessionServeur& S, const TOrdreInvocationService& AInvocation) {
+  // What the method allows is the server's own declaration, never what the
+  // client's order says. Many operations test no right of their own: a
+  // session in consultation is refused every method not allowed in
+  // consultation (4), and while another session holds the exclusive mode
+  // every method not allowed in it (8).
+  const int32_t autorisations = AutorisationsMethode(AInvocation);
+  const bool consultation = S.Statut == AutoriseConsult && !TServiceInvocable::AutoriseeEnConsultTemporaire(autorisations);
+  const bool exclusif = FDetenteurModeExclusif != 0 && FDetenteurModeExclusif != S.Ident &&
+                        !TServiceInvocable::AutoriseeEnModeExclusif(autorisations);
+  if (!consultation && !exclusif) return;
+  TRef<IResultat> r(static_cast<IResultat*>(Creer<TResultatBaseDroitsInsuffisants>()));
+  r->DeclencherException();
+}
+
 void TServeurDonnees::DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes) {
   ++FChangementsBase;
   FCommandesDiffusees += static_cast<uint32_t>(ACommandes.size());
@@ -852,9 +909,16 @@ void TServeurDonnees::DiffuserCommandes(const std::vector<TOrdreReseau*>& AComma
   for (TOrdreReseau* c : ACommandes)
     octets.push_back(EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(c, &TFSModeRequete::Classe); }));
   Pousser(std::move(octets));
+  if (SurBaseModifiee) SurBaseModifiee();
 }
 
 void TServeurDonnees::BrancherBase(TNetBase* ABase) {
+  // What the clients send is read in the served base's context, so that a
+  // datum named in an order is the base's own.
+  if (FInterlocuteur)
+    FInterlocuteur->SetContexteSerialisation(
+        ABase ? TRef<IInterface>(static_cast<IContexteSerialisation*>(Creer<TContexteSerialisationNetBase>(ABase)))
+              : TRef<IInterface>());
   auto* trans = dynamic_cast<TNetBaseTrans*>(ABase);
   if (trans == FBaseBranchee) return;
   if (FBaseBranchee) FBaseBranchee->SetDiffusionCommandes(nullptr);

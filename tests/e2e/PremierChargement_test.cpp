@@ -514,6 +514,8 @@ class PremierChargement : public ::testing::Test {
   bool parLeControleur = false;
   // The generated university rather than the small fixture.
   bool universite = false;
+  // The base file served.
+  Chaine nomBase;
 
   void SetUp() override {
     DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
@@ -523,6 +525,7 @@ class PremierChargement : public ::testing::Test {
     DeclarerOrdresBaseUtilisateurs();
     const std::filesystem::path bases(plat::ToUtf8(dossier.Chemin("bases")));
     const Chaine nom = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
+    nomBase = nom;
     TypeOptionsServeur o;
     o.PortTcp = u"0";
     if (parLeControleur)
@@ -807,8 +810,14 @@ TEST_F(ServicesParLeServeur, ACreationThroughTheWorkingCopyRunsOnTheServerAndCom
   TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
   TXiTypologieCours* source = Source()->BaseXiZV()->XiTypologieCours();
   const uint32_t avant = serveur->Serveur()->InvocationsServices();
+  // The server runs in this process: the web service's current base is its
+  // own before and after the call, and the server's user on whose behalf
+  // it ran is reset.
+  EXPECT_EQ(NetBaseCourante(), Base());
   uint32_t cree = 0;
   const TRef<IResultat> r = Typologies()->Creer(u"TP", cree);
+  EXPECT_EQ(NetBaseCourante(), Base());
+  EXPECT_EQ(serveur->Serveur()->UtilisateurCourant(), 0u);
   EXPECT_EQ(r, nullptr);
   EXPECT_EQ(serveur->Serveur()->InvocationsServices(), avant + 1);
   EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 1u);
@@ -869,6 +878,60 @@ TEST_F(ServicesParLeServeur, AnArrayDeletionDeletesTheUnusedTypologyAndReportsTh
   EXPECT_EQ(NumeroDeNom(serveurXi->XiTypologieCours(), u"TP"), 0u);
   EXPECT_EQ(NumeroDeNom(client, u"TD"), td);
   ComparerAuServeur();
+}
+
+// A session in consultation is refused what the method does not allow in
+// consultation: nothing changes, nothing is pushed.
+TEST_F(ServicesParLeServeur, AConsultationSessionIsRefusedACreationAndNothingIsPushed) {
+  TXiGroupeUtilisateurs* groupes = serveur->Utilisateurs().BaseXi()->FXiGroupeUtilisateurs;
+  for (uint32_t n : groupes->NumerosArticles()) {
+    TypeGroupeUtilisateurs g;
+    groupes->Get(n, g);
+    g.Autorisations = GA_Consult;
+    groupes->ModifierArticle(n, g);
+  }
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  std::optional<Chaine> message;
+  uint32_t cree = 0;
+  try {
+    Typologies()->Creer(u"TP", cree);
+  } catch (const EResultat& x) {
+    message = x.Message();
+    EXPECT_NE(dynamic_cast<TResultatBaseDroitsInsuffisants*>(x.Resultat().get()), nullptr);
+  }
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find(u"Droits insuffisants"), Chaine::npos) << plat::ToUtf8(*message);
+  EXPECT_EQ(cree, 0u);
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
+  EXPECT_EQ(Source()->BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(u"TP"), 0u);
+  ComparerAuServeur();
+}
+
+// The base served from its file is written back once changed: a server
+// started again on the file serves the change.
+TEST_F(ServicesParLeServeur, ACommittedChangeIsWrittenBackAndServedAfterARestart) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  uint32_t cree = 0;
+  ASSERT_EQ(Typologies()->Creer(u"TP", cree), nullptr);
+  EXPECT_EQ(serveur->EcrituresBase(), 0u);
+  serveur->Arreter();
+  EXPECT_EQ(serveur->EcrituresBase(), 1u) << Journal();
+  // Nothing changed since: stopping again writes nothing.
+  serveur->Arreter();
+  EXPECT_EQ(serveur->EcrituresBase(), 1u);
+  const uint32_t typologies = Source()->BaseXiZV()->XiTypologieCours()->NombreArticles();
+  // One server per process: the first one goes, then another starts.
+  serveur.reset();
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  o.BaseProduit = nomBase;
+  serveur = std::make_unique<TServeurDemonstration>(boucle, o);
+  ASSERT_TRUE(serveur->Demarrer());
+  EXPECT_NE(Source()->BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(u"TP"), 0u);
+  EXPECT_EQ(Source()->BaseXiZV()->XiTypologieCours()->NombreArticles(), typologies);
 }
 
 // The course typology client call over our own data server.
