@@ -25,9 +25,10 @@ void TInstanciateurBaseServiceWeb::PublierSiBasePrincipale(TNetBase* ANetBase) {
   auto* base = dynamic_cast<TBaseXiZV*>(ANetBase->BaseXi());
   if (!net || !base) return;
   // The data server's interlocutor: in this program the controller's is
-  // the primary one and the data server's the secondary, active once
-  // connected (the user base reaches its proxies the same way).
-  if (auto* serveur = dynamic_cast<TInterlocuteurReseau*>(TGestionnaireInterlocuteurs::InterlocuteurServeurActif())) {
+  // the primary one and the data server's the secondary.
+  TInterlocuteurReseau* serveur = TGestionnaireInterlocuteurs::InterlocuteurServeurSecondaire();
+  if (!serveur) serveur = TGestionnaireInterlocuteurs::InterlocuteurServeurPrincipal();
+  if (serveur) {
     // What it answers (the proxies' tables, the numbers of the calls) is
     // read in the published base's context, as what the primary pushes.
     if (serveur != GetInterlocuteurServeur())

@@ -596,13 +596,24 @@ class PremierChargement : public ::testing::Test {
     if (AEvenement == evt_FinLectureBase) ++finsLecture;
   }
   static TSupNetBaseServiceWeb* Base() { return dynamic_cast<TSupNetBaseServiceWeb*>(NetBaseCourante()); }
+  // Drives the state machine every 10 ms within one pump (never from inside
+  // its own turn), so that a synchronous call made while loading (the
+  // service proxies loaded once the base is published) is not cut by a
+  // short deadline of the pump it is nested in.
   bool TournerJusqua(const std::function<bool()>& AFin) {
-    for (int i = 0; i < 2000; ++i) {
+    bool enCours = false;
+    const auto tour = [&] {
+      if (enCours) return;
+      enCours = true;
       machine->FaireSelonEtat();
-      if (AFin()) return true;
-      boucle.RunUntil([&] { return AFin(); }, std::chrono::milliseconds(10));
-    }
-    return AFin();
+      enCours = false;
+    };
+    tour();
+    if (AFin()) return true;
+    const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);
+    const bool fini = boucle.RunUntil([&] { return AFin(); }, std::chrono::seconds(60));
+    boucle.CancelTimer(pas);
+    return fini;
   }
   // Loads the base on the road and compares it with the server's, block by
   // block and table by table.
