@@ -1,7 +1,9 @@
 #include "services/ProxiesServicesLocauxZV.h"
 
 #include "model/base/BaseXiZV.h"
+#include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_TypologieCours.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
 
 namespace {
 
@@ -10,6 +12,14 @@ namespace {
 template <class S>
 void CreerServiceZV(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV, TNetBase* ANetBase) {
   Creer<S>(AListe, ABaseXiZV, ANetBase);
+}
+
+// Over the working copy, its net base, the user base's user table (nil
+// without a user base) and the external files.
+void CreerServiceFichierParametreUtilisateur(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV,
+                                             TNetBase* ANetBase) {
+  Creer<TServiceFichierParametreUtilisateur>(AListe, ABaseXiZV, ANetBase, GetXiUtilisateur(),
+                                             ABaseXiZV->XiFichierExterne());
 }
 
 // The services not built in this program yet create nothing; the rows keep
@@ -82,7 +92,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {61, u"TServiceFormatImpression", KNonConstruit},
     // Over the working copy, its net base, the user table of the user base
     // (nil without one) and the external files.
-    {62, u"TServiceFichierParametreUtilisateur", KNonConstruit},
+    {62, u"TServiceFichierParametreUtilisateur", &CreerServiceFichierParametreUtilisateur},
     {63, u"TServiceAdministreUtilisateur", KNonConstruit},
     {64, u"TServicePointNet", KNonConstruit},
 };

@@ -26,6 +26,7 @@
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "peers/ServeurDemonstration.h"
+#include "peers/testing/ClientEssai.h"
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/ProxiesServicesLocauxZV.h"
@@ -818,6 +819,12 @@ TEST_F(ServicesParLeServeur, TheWorkingCopysListIsTheRemoteOneAndASimulationSwit
 TEST_F(ServicesParLeServeur, ACreationThroughTheWorkingCopyRunsOnTheServerAndComesBackBeforeTheReply) {
   ChargerEtComparer();
   if (HasFatalFailure()) return;
+  // A second client logged on the same server.
+  TestPairs::TClientEssai autre(boucle, serveur->PortTcp());
+  ASSERT_TRUE(autre.Connecter());
+  ASSERT_TRUE(autre.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
+  ASSERT_EQ(autre.ResultatLogin, 0);
+  autre.Recus.clear();
   TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
   TXiTypologieCours* source = Source()->BaseXiZV()->XiTypologieCours();
   const uint32_t avant = serveur->Serveur()->InvocationsServices();
@@ -840,6 +847,10 @@ TEST_F(ServicesParLeServeur, ACreationThroughTheWorkingCopyRunsOnTheServerAndCom
   EXPECT_EQ(t.Nom, u"TP");
   EXPECT_NE(NumeroDeNom(source, u"TP"), 0u);
   ComparerAuServeur();
+  // The other client receives the same order, in its bracket.
+  ASSERT_TRUE(autre.Attendre([&] { return autre.Recus.size() >= 3; }));
+  EXPECT_EQ(autre.Recus,
+            std::vector<std::string>({"CM_DEBUT_REQUETE", "TCommandeModificationArticle", "CM_FIN_REQUETE"}));
 }
 
 TEST_F(ServicesParLeServeur, ARefusedModificationComesBackAsItsResultAndChangesNothing) {
