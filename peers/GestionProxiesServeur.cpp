@@ -28,13 +28,12 @@ class TServiceTableauProxies : public TServiceInvocable, public IServiceGestionP
 class TServiceProxiesBaseServeur : public TServiceInvocable, public IServiceProxiesBase {
   ZV_INTERFACES(TServiceInvocable, IServiceProxiesBase)
  public:
-  TServiceProxiesBaseServeur(TListeProxiesServicesInvocables* AGestion, TListeProxiesServicesInvocables* AProduit,
-                             TListeProxiesServicesInvocables* AUtilisateurs)
-      : TServiceInvocable(AGestion), FProduit(AProduit), FUtilisateurs(AUtilisateurs) {}
+  explicit TServiceProxiesBaseServeur(const TGestionProxiesServeur* AGestion)
+      : TServiceInvocable(AGestion->Gestion()), FGestion(AGestion) {}
 
   TGUID IdentifiantProxiesBase(uint32_t ATypeBase) override {
-    if (ATypeBase == KTypeBaseProduit) return FProduit->GetIdentifiantReseau();
-    if (ATypeBase == KTypeBaseUtilisateurs) return FUtilisateurs->GetIdentifiantReseau();
+    if (ATypeBase == KTypeBaseProduit) return FGestion->ProxiesProduitServis()->GetIdentifiantReseau();
+    if (ATypeBase == KTypeBaseUtilisateurs) return FGestion->ProxiesUtilisateurs()->GetIdentifiantReseau();
     return TGUID{};
   }
 
@@ -45,8 +44,7 @@ class TServiceProxiesBaseServeur : public TServiceInvocable, public IServiceProx
   }
 
  private:
-  TListeProxiesServicesInvocables* FProduit;
-  TListeProxiesServicesInvocables* FUtilisateurs;
+  const TGestionProxiesServeur* FGestion;
 };
 
 }  // namespace
@@ -63,9 +61,14 @@ TGestionProxiesServeur::TGestionProxiesServeur()
   if (!TGestionnaireIdentificationReseau::DeclarerObjetReseau(gestion, KIdentifiantGestionProxies))
     throw Exception(u"La gestion des proxies d'un serveur existe déjà dans ce processus");
   // Each held by its list's proxies (a service frees itself with them).
-  Creer<TServiceProxiesBaseServeur>(FGestion.get(), FProduit.get(), FUtilisateurs.get());
+  Creer<TServiceProxiesBaseServeur>(this);
   for (TListeProxiesServicesInvocables* l : {FGestion.get(), FProduit.get(), FUtilisateurs.get()})
     Creer<TServiceTableauProxies>(l);
+}
+
+void TGestionProxiesServeur::PublierProxiesProduit(TListeProxiesServicesInvocables* AListe) {
+  if (AListe && AListe != FProduitServi) Creer<TServiceTableauProxies>(AListe);
+  FProduitServi = AListe;
 }
 
 TGestionProxiesServeur::~TGestionProxiesServeur() {

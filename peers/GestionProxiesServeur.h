@@ -10,6 +10,10 @@
 // `TGestionProxiesServeur` owns the management list and the server's two
 // lists (product, user base), each a network object known by its own
 // identifier; the services of the server declare their proxies in them.
+// Once the product base served has its local service list
+// (services/ProxiesServicesLocauxZV.h), that list is published in place of
+// the server's own product list: a client of kind 4 receives its proxies of
+// visibility 4 (every product service) and of visibility -1.
 // Calls to the management list are allowed before the login (a client
 // loads its proxies while it connects); any other call needs one.
 //
@@ -31,10 +35,20 @@ class TGestionProxiesServeur {
 
   TListeProxiesServicesInvocables* Gestion() const { return FGestion.get(); }
   TListeProxiesServicesInvocables* ProxiesProduit() const { return FProduit.get(); }
+  // The product list a client of base type 1 is given: the list of the
+  // product base served once published, else the server's own product list.
+  TListeProxiesServicesInvocables* ProxiesProduitServis() const {
+    return FProduitServi ? FProduitServi : FProduit.get();
+  }
+  // The served base's local list (not owned) becomes the product list, and
+  // answers its own proxies to the clients; nil takes it back before the
+  // list goes.
+  void PublierProxiesProduit(TListeProxiesServicesInvocables* AListe);
   TListeProxiesServicesInvocables* ProxiesUtilisateurs() const { return FUtilisateurs.get(); }
 
  private:
   TPossede<TListeProxiesServicesInvocables> FGestion;
   TPossede<TListeProxiesServicesInvocables> FProduit;
   TPossede<TListeProxiesServicesInvocables> FUtilisateurs;
+  TListeProxiesServicesInvocables* FProduitServi = nullptr;  // not owned
 };

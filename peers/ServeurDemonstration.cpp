@@ -9,6 +9,7 @@
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
 #include "platform/text/Text.h"
+#include "services/ProxiesServicesLocauxZV.h"
 
 namespace {
 // The name of a product base generated in memory.
@@ -86,6 +87,7 @@ TServeurDemonstration::~TServeurDemonstration() {
   if (FGeneration.joinable()) FGeneration.join();
   FControleur.reset();
   FServeur.reset();
+  FProxies.PublierProxiesProduit(nullptr);  // before the list goes with its base
   FBase.Remplacer();  // after the servers that read it
   FNetBaseProduit.Remplacer();  // before the product base it persists
   FBaseXiProduit.Remplacer();
@@ -201,6 +203,7 @@ void TServeurDemonstration::AdopterBase(TypeBasePreparee& ABase) {
   } else {
     Journaliser(u"Base impossible à générer : " + ABase.Erreur);
   }
+  EquiperBaseProduit();
   // The stream is made on the loop: writing it reads the process's user
   // base (the copies of users), which belongs to the loop's thread.
   if (FServeur) FServeur->DonnerBase(FNetBaseProduit.get());
@@ -262,6 +265,9 @@ bool TServeurDemonstration::Demarrer() {
   c.Base = BaseServie();
   c.Journal = [this](const Chaine& t) { Journaliser(t); };
   FServeur = std::make_unique<TServeurDonnees>(FBoucle, c);
+  EquiperBaseProduit();
+  FBaseEnFichiers = FNetBaseProduit && (!FOptions.BaseProduit.empty() || !FOptions.Dossier.empty());
+  FServeur->SurBaseModifiee = [this] { PrevoirEcriture(); };
   if (FBase)
     FBase->SurModification = [this](TNetXi* t, T_NetCommande k, uint32_t n) { FServeur->NoterModification(t, k, n); };
   // Before any client is heard (the loop has not turned yet).
@@ -297,7 +303,53 @@ bool TServeurDemonstration::Demarrer() {
   return true;
 }
 
+void TServeurDemonstration::EquiperBaseProduit() {
+  if (!FNetBaseProduit || FNetBaseProduit->ProxiesServicesLocaux()) return;
+  // The served base's own services, over its working copy: its working
+  // copy's list is this local list (it has no remote one).
+  auto* liste = Creer<TProxiesServicesLocauxZV>(FBaseXiProduit.get(), FNetBaseProduit.get());
+  FNetBaseProduit->SetProxiesServicesLocaux(liste);
+  FProxies.PublierProxiesProduit(liste);
+}
+
+void TServeurDemonstration::PrevoirEcriture() {
+  if (!FBaseEnFichiers) return;
+  FEcritureDue = true;
+  if (FEcriturePrevue) return;
+  FEcriturePrevue = true;
+  FBoucle.AddTimer(
+      KDelaiEcriture,
+      [this, vivant = std::weak_ptr<bool>(FVivant)] {
+        if (vivant.expired()) return;
+        FEcriturePrevue = false;
+        EcrireSiModifiee();
+      },
+      false);
+}
+
+void TServeurDemonstration::EcrireSiModifiee() {
+  if (!FEcritureDue || !FNetBaseProduit) return;
+  FEcritureDue = false;
+  // The net base's own writing: each file is first written whole beside
+  // itself, so that a write cut short leaves the old base or the new one.
+  TRef<IErreur> e;
+  try {
+    FNetBaseProduit->EcrireBase(nullptr, e);
+    FNetBaseProduit->FermerFichiers();
+  } catch (const std::exception& x) {
+    Journaliser(u"Base impossible à écrire : " + FNetBaseProduit->NomBase() + u" : " + plat::FromUtf8(x.what()));
+    return;
+  }
+  if (e) {
+    Journaliser(u"Base écrite avec des erreurs : " + e->GetMessage());
+    return;
+  }
+  ++FEcrituresBase;
+  Journaliser(u"Base écrite : " + FNetBaseProduit->NomBase());
+}
+
 void TServeurDemonstration::Arreter() {
+  EcrireSiModifiee();
   if (FControleur && FControleur->Actif()) FControleur->Desactiver(MDA_ArretFonctionServeur, false);
   if (FServeur) FServeur->Arreter();
 }

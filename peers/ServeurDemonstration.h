@@ -37,6 +37,7 @@
 // the loop takes it.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,7 +93,14 @@ class TServeurDemonstration {
   // leaves the generation to its thread: the base is served once made
   // (a journal line then, or when it cannot be made).
   bool Demarrer();
+  // Stops listening; a product base kept in files is written back first
+  // when it changed since it was last written.
   void Arreter();
+  // How long a committed change waits at most before the base kept in
+  // files is written back.
+  static constexpr std::chrono::milliseconds KDelaiEcriture{3000};
+  // The writes of the base back to its files.
+  uint32_t EcrituresBase() const { return FEcrituresBase; }
   uint16_t PortTcp() const { return FServeur ? FServeur->Port() : 0; }
   uint16_t PortUdp() const;
 
@@ -127,6 +135,14 @@ class TServeurDemonstration {
   void LancerGeneration(const TypeProfilBase& AProfil);
   void DemarrerGeneration(const TypeProfilBase& AProfil);
   void AdopterBase(TypeBasePreparee& ABase);
+  // The product base served gets its local service list, published to
+  // the clients as the product list.
+  void EquiperBaseProduit();
+  // A product base kept in files (--base, --dossier) is written back after
+  // committed changes, at most every `KDelaiEcriture`, and when the server
+  // stops; a base in memory keeps its changes in memory only.
+  void PrevoirEcriture();
+  void EcrireSiModifiee();
 
   plat::EventLoop& FBoucle;
   TypeOptionsServeur FOptions;
@@ -141,6 +157,8 @@ class TServeurDemonstration {
   std::unique_ptr<TServeurDonnees> FServeur;
   std::unique_ptr<TCommunicationUdpServeur> FControleur;
   std::thread FGeneration;
+  bool FBaseEnFichiers = false, FEcritureDue = false, FEcriturePrevue = false;
+  uint32_t FEcrituresBase = 0;
   // Expires with the server: the generation's result posted then is dropped.
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

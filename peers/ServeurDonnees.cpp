@@ -5,15 +5,19 @@
 #include <algorithm>
 
 #include "app/runtime/OptionsWrappers.h"
+#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/addresses/IPAddress.h"
 #include "net/client/MvClientServeur.h"
 #include "net/commandes/CommandeModification.h"
+#include "net/netbase/InstanciateurBase.h"
+#include "net/netbase/NetBaseTrans.h"
 #include "net/orders/ClassesRecevables.h"
 #include "net/orders/Interlocuteur.h"
 #include "net/orders/ObjetReseau.h"
+#include "app/runtime/ResultatTableau.h"
 #include "net/services/OrdreInvocationService.h"
 #include "net/services/ProxiesBaseCliente.h"
 #include "net/services/ServiceInvocable.h"
@@ -33,19 +37,15 @@ constexpr uint32_t TailleBlocDemande = 65536;
 // A client connecting loads its proxies: from the management list, then
 // from a base's list. Those calls are the way to the product's services,
 // not calls of them.
-bool EstChargementProxies(const TGUID& ACible) {
-  if (ACible == KIdentifiantGestionProxies) return true;
-  IInterface* objet = TGestionnaireIdentificationReseau::AccederObjetReseau(ACible);
-  return objet && dynamic_cast<TListeProxiesServicesInvocables*>(objet);
+// The management list's services, then each list's own proxies.
+bool EstChargementProxies(const TOrdreInvocationService& AInvocation) {
+  return AInvocation.IdentifiantCible() == KIdentifiantGestionProxies ||
+         AInvocation.Service() == IServiceGestionProxies::IID;
 }
 
-// A call that needs the base served: not the loading of proxies (the
-// management list's services, then each list's own proxies), which a
+// A call that needs the base served: not the loading of proxies, which a
 // client does while it connects.
-bool AppelSurLaBase(const TOrdreInvocationService& AInvocation) {
-  return AInvocation.IdentifiantCible() != KIdentifiantGestionProxies &&
-         AInvocation.Service() != IServiceGestionProxies::IID;
-}
+bool AppelSurLaBase(const TOrdreInvocationService& AInvocation) { return !EstChargementProxies(AInvocation); }
 
 std::vector<uint8_t> Aleatoire(size_t ATaille) {
   std::vector<uint8_t> r(ATaille);
@@ -87,6 +87,18 @@ TGestionBaseUtilisateurs* Verifier(TGestionBaseUtilisateurs* AUtilisateurs) {
   return AUtilisateurs;
 }
 
+// The connected-users extension of the process: a user is connected while
+// one of the server's sessions is logged in as that user.
+class TUtilisateursConnusServeur : public TObjetInterfacable, public virtual IExtensionUtilisateursConnus {
+  ZV_INTERFACES(TObjetInterfacable, IExtensionUtilisateursConnus)
+ public:
+  explicit TUtilisateursConnusServeur(const TServeurDonnees* AServeur) : TObjetInterfacable(true), Serveur(AServeur) {}
+  bool UtilisateurConnu(uint32_t ANumeroUtilisateur) override {
+    return Serveur && Serveur->UtilisateurConnecte(ANumeroUtilisateur);
+  }
+  const TServeurDonnees* Serveur;  // nil once the server is gone
+};
+
 }  // namespace
 
 TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServeur AConfiguration)
@@ -95,6 +107,10 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
       FLien(ABoucle),
       FInterlocuteur(Creer<TInterlocuteurLocal>()) {
   Verifier(FConfiguration.Utilisateurs);
+  BrancherBase(FConfiguration.Base);
+  auto* connus = Creer<TUtilisateursConnusServeur>(this);
+  FUtilisateursConnus = TRef<IInterface>(static_cast<IExtensionUtilisateursConnus*>(connus));
+  EnregistrerExtension<IExtensionUtilisateursConnus>(connus);
   FLien.GenreApplication = GP_Serveur;
   FLien.NomApplication = "ZVSERVEUR";
   FLien.AdresseLocal = FConfiguration.AdresseLocal;
@@ -152,6 +168,12 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
 
 TServeurDonnees::~TServeurDonnees() {
   *FVivant = false;
+  BrancherBase(nullptr);
+  if (auto* connus = dynamic_cast<TUtilisateursConnusServeur*>(FUtilisateursConnus.get())) {
+    connus->Serveur = nullptr;
+    if (TSingletonDictionnaireExtensions::GetExtension(IExtensionUtilisateursConnus::IID).get() == FUtilisateursConnus.get())
+      TSingletonDictionnaireExtensions::SupprimerExtension(IExtensionUtilisateursConnus::IID);
+  }
   FLien.Desactiver(MDA_Aucun, true);
   FInterlocuteur.Remplacer();  // once the link is down, before the other members
 }
@@ -205,6 +227,13 @@ TypeEnvoiHostServeur TServeurDonnees::HostServeur() const {
                                         : FConfiguration.Version;
   h.IdentProfilServeur = FConfiguration.IdentProfilServeur;
   return h;
+}
+
+bool TServeurDonnees::UtilisateurConnecte(uint32_t ANumeroUtilisateur) const {
+  if (!ANumeroUtilisateur) return false;
+  for (const auto& [ident, s] : FSessions)
+    if (s.Logue && s.NumeroUtilisateur == ANumeroUtilisateur) return true;
+  return false;
 }
 
 const TSessionServeur* TServeurDonnees::Session(int32_t AIdent) const {
@@ -481,11 +510,13 @@ std::shared_ptr<const TFluxComprimeParMorceaux> TServeurDonnees::FluxBaseComprim
 void TServeurDonnees::AttendreBase(const Chaine& ANomBase, const TypeVersion& AVersion) {
   FBaseAttendue = TypeBaseAttendue{ANomBase, AVersion};
   FConfiguration.Base = nullptr;
+  BrancherBase(nullptr);
 }
 
 void TServeurDonnees::DonnerBase(TNetBase* ABase) {
   FBaseAttendue.reset();
   FConfiguration.Base = ABase;
+  BrancherBase(ABase);
   ++FChangementsBase;
   // Made now, so that the first client asking is answered at once.
   PreparerFluxBase();
@@ -727,6 +758,7 @@ void TServeurDonnees::ExecuterOrdre(int32_t AIdent, const Chaine& ANom, const ui
   flux->Write(ABuffer, ATaille);
   flux->SetPosition(0);
   TPossede<TBinaryFormatter> lecteur(CreerFormatterPair(flux, true));
+  lecteur->SetContexte(FInterlocuteur->ContexteSerialisation());
   TObject* lu = nullptr;
   std::vector<uint8_t> reponse;
   Chaine nom = ANom;
@@ -786,41 +818,7 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
       // a login.
       if (!S.Logue && invocation->IdentifiantCible() != KIdentifiantGestionProxies)
         throw Exception(u"Invocation réservée aux utilisateurs connectés");
-      // Loading the proxies reads the user lists, never the base: the base
-      // stream kept stays good (every client loads them while connecting,
-      // just before it asks for the base).
-      if (!EstChargementProxies(invocation->IdentifiantCible())) {
-        ++FInvocationsServices;
-        ++FChangementsBase;
-      }
-      TRef<ITransactionBase> transaction;
-      if (FConfiguration.Base && FConfiguration.Base->BaseXi())
-        transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);
-      FUtilisateurCourant = IdentUtilisateur(S);
-      FEnInvocation = true;
-      FModifications.clear();
-      try {
-        TRef<IResultat> r;
-        AOrdre->TraiterLocalement(r);
-        if (transaction) transaction->Commit();
-      } catch (...) {
-        // The invocation state is reset and the changes pushed; the error goes on.
-        FEnInvocation = false;
-        FUtilisateurCourant = 0;
-        // Rolled back, nothing changed; without a transaction, what was
-        // done stays done and the clients must follow it.
-        if (transaction) {
-          transaction->Rollback();
-          FModifications.clear();
-        }
-        Pousser(std::move(FModifications));
-        FModifications.clear();
-        throw;
-      }
-      FEnInvocation = false;
-      FUtilisateurCourant = 0;
-      Pousser(std::move(FModifications));
-      FModifications.clear();
+      ExecuterInvocation(S, *invocation);
     } else {
       throw Exception(plat::Format(u"Ordre non pris en charge par le serveur : %s", {ANom}));
     }
@@ -831,6 +829,102 @@ std::vector<uint8_t> TServeurDonnees::Executer(TSessionServeur& S, const Chaine&
     reponse = EcrirePair([&](TBinaryFormatter* f) { EcrireReponseOrdre(f, AOrdre, &x); });
   }
   return reponse;
+}
+
+void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationService& AInvocation) {
+  // Loading the proxies reads the user lists, never the base: the base
+  // stream kept stays good (every client loads them while connecting, just
+  // before it asks for the base).
+  if (EstChargementProxies(AInvocation)) {
+    TRef<IResultat> r;
+    AInvocation.TraiterLocalement(r);
+    return;
+  }
+  ++FInvocationsServices;
+  VerifierDroitsInvocation(S, AInvocation);
+  ++FChangementsBase;
+  // One net transaction of the served base around the call: what the call
+  // changed is kept, and its commands reach the clients, only when it
+  // commits; a raised result or error undoes it all.
+  TRef<ITransactionBase> transaction;
+  if (FConfiguration.Base && FConfiguration.Base->BaseXi())
+    transaction = FConfiguration.Base->BaseXi()->CreerTransaction(false);
+  FUtilisateurCourant = IdentUtilisateur(S);
+  FEnInvocation = true;
+  FModifications.clear();
+  try {
+    TRef<IResultat> r;
+    AInvocation.TraiterLocalement(r);
+    if (transaction) transaction->Commit();
+  } catch (...) {
+    // The invocation state is reset and the changes pushed; the error goes on.
+    FEnInvocation = false;
+    FUtilisateurCourant = 0;
+    // Rolled back, nothing changed; without a transaction, what was done
+    // stays done and the clients must follow it.
+    if (transaction) {
+      transaction->Rollback();
+      FModifications.clear();
+    }
+    Pousser(std::move(FModifications));
+    FModifications.clear();
+    throw;
+  }
+  FEnInvocation = false;
+  FUtilisateurCourant = 0;
+  Pousser(std::move(FModifications));
+  FModifications.clear();
+}
+
+int32_t TServeurDonnees::AutorisationsMethode(const TOrdreInvocationService& AInvocation) {
+  auto* liste = dynamic_cast<TListeProxiesServicesInvocables*>(
+      TGestionnaireIdentificationReseau::AccederObjetReseau(AInvocation.IdentifiantCible()));
+  if (!liste || !liste->ProxyRecense(AInvocation.Service())) return 0;
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(liste->ProxyDeService(AInvocation.Service()).get());
+  const int32_t indice = AInvocation.IndiceMethode();
+  if (!proxy || indice < 0 || indice >= proxy->NombreMethodes()) return 0;
+  return proxy->InfoMethode(indice).AutorisationsSpeciales;
+}
+
+void TServeurDonnees::VerifierDroitsInvocation(const TSessionServeur& S, const TOrdreInvocationService& AInvocation) {
+  // What the method allows is the server's own declaration, never what the
+  // client's order says. Many operations test no right of their own: a
+  // session in consultation is refused every method not allowed in
+  // consultation (4), and while another session holds the exclusive mode
+  // every method not allowed in it (8).
+  const int32_t autorisations = AutorisationsMethode(AInvocation);
+  const bool consultation = S.Statut == AutoriseConsult && !TServiceInvocable::AutoriseeEnConsultTemporaire(autorisations);
+  const bool exclusif = FDetenteurModeExclusif != 0 && FDetenteurModeExclusif != S.Ident &&
+                        !TServiceInvocable::AutoriseeEnModeExclusif(autorisations);
+  if (!consultation && !exclusif) return;
+  TRef<IResultat> r(static_cast<IResultat*>(Creer<TResultatBaseDroitsInsuffisants>()));
+  r->DeclencherException();
+}
+
+void TServeurDonnees::DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes) {
+  ++FChangementsBase;
+  FCommandesDiffusees += static_cast<uint32_t>(ACommandes.size());
+  std::vector<std::vector<uint8_t>> octets;
+  octets.reserve(ACommandes.size());
+  for (TOrdreReseau* c : ACommandes)
+    octets.push_back(EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(c, &TFSModeRequete::Classe); }));
+  Pousser(std::move(octets));
+  if (SurBaseModifiee) SurBaseModifiee();
+}
+
+void TServeurDonnees::BrancherBase(TNetBase* ABase) {
+  // What the clients send is read in the served base's context, so that a
+  // datum named in an order is the base's own.
+  if (FInterlocuteur)
+    FInterlocuteur->SetContexteSerialisation(
+        ABase ? TRef<IInterface>(static_cast<IContexteSerialisation*>(Creer<TContexteSerialisationNetBase>(ABase)))
+              : TRef<IInterface>());
+  auto* trans = dynamic_cast<TNetBaseTrans*>(ABase);
+  if (trans == FBaseBranchee) return;
+  if (FBaseBranchee) FBaseBranchee->SetDiffusionCommandes(nullptr);
+  FBaseBranchee = trans;
+  if (trans)
+    trans->SetDiffusionCommandes([this](const std::vector<TOrdreReseau*>& ACommandes) { DiffuserCommandes(ACommandes); });
 }
 
 void TServeurDonnees::NoterModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero) {

@@ -32,13 +32,26 @@
 //   (logged in only, but for the proxy management of
 //   peers/GestionProxiesServeur.h) are executed; any other order is answered with the
 //   exception order. Answers go back in arrival order.
-// - an invocation runs in a transaction of the served base when it has
-//   one, with the session's user as `UtilisateurCourant`; the changes it
-//   made reach every logged client as one "TCommandeModificationArticle"
-//   per change (special authorisation 1), between "CM_DEBUT_REQUETE" and
-//   "CM_FIN_REQUETE", before the caller's answer; a failed invocation is
-//   rolled back, or, on a base without transactions, what it changed is
-//   pushed all the same so that the clients stay in step;
+// - an invocation runs, one at a time, in one net transaction of the served
+//   base when it has one, with the session's user as `UtilisateurCourant`;
+//   out parameters, results and raised results go back in the answer, any
+//   other exception as an error with its message, rolled back. The product
+//   base served emits a modification command for each change of its tables
+//   into that transaction (net/netbase/NetBaseTrans.h), kept only when it
+//   commits: at the outermost commit they reach every logged client, in
+//   commit order, as "TCommandeModificationArticle" orders (special
+//   authorisation 1) between "CM_DEBUT_REQUETE" and "CM_FIN_REQUETE", before
+//   the caller's answer; a rollback sends nothing. On a base without
+//   transactions (the small base of rooms), the changes told
+//   (`NoterModification`) are pushed all the same so that the clients stay
+//   in step;
+// - what a call may do is the server's own declaration of its method: a
+//   session in consultation is refused every method not allowed in
+//   consultation (special authorisation 4), and, while another session
+//   holds the exclusive mode, every method not allowed in it (8), with
+//   `TResultatBaseDroitsInsuffisants` and nothing changed;
+// - an article or parameter command sent by a client is refused ("Ordre non
+//   pris en charge par le serveur : %s"): it would skip every check;
 // - streams: the base (the base's name, then one sized block per net file,
 //   through zlib) and the user's information (one sized block, possibly
 //   empty) to a logged client, in blocks of exactly min(asked, remaining)
@@ -74,6 +87,8 @@
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 
 class TInterlocuteur;
+class TNetBaseTrans;
+class TOrdreInvocationService;
 class TOrdreReseau;
 
 struct TypeConfigurationServeur {
@@ -143,15 +158,23 @@ class TServeurDonnees {
   // The invocations of services received (the loading of proxies, from the
   // management list and the bases' lists, aside).
   uint32_t InvocationsServices() const { return FInvocationsServices; }
+  // The modification commands of the served base pushed to the clients.
+  uint32_t CommandesDiffusees() const { return FCommandesDiffusees; }
   // The server's description, as sent over TCP and UDP.
   TypeEnvoiHostServeur HostServeur() const;
 
   const TSessionServeur* Session(int32_t AIdent) const;
+  // Whether a logged session is that user's (a number of the user table).
+  // The process's connected-users extension ({4BB83311-...},
+  // `IExtensionUtilisateursConnus`) answers from it while the server lives.
+  bool UtilisateurConnecte(uint32_t ANumeroUtilisateur) const;
   size_t NombreSessions() const { return FSessions.size(); }
   // The ident of the user on whose behalf an invocation runs, 0 outside.
   uint32_t UtilisateurCourant() const { return FUtilisateurCourant; }
   // The per-user information saved by clients, by user ident.
   const std::map<uint32_t, std::vector<uint8_t>>& InfosUtilisateurs() const { return FInfosUtilisateurs; }
+  // Told after the served base committed changes (they were pushed).
+  std::function<void()> SurBaseModifiee;
   // A base saved by a client (inflated), with the client's ident.
   std::function<void(int32_t, const std::vector<uint8_t>&)> SurBaseSauvee;
 
@@ -220,6 +243,18 @@ class TServeurDonnees {
   };
   // The answer bytes of an order read from a client.
   std::vector<uint8_t> Executer(TSessionServeur& S, const Chaine& ANom, TOrdreReseau* AOrdre, bool& AExceptionEnvoyee);
+  // A service call of a logged session (or the loading of proxies).
+  void ExecuterInvocation(TSessionServeur& S, TOrdreInvocationService& AInvocation);
+  // The special authorisations the server declares for the method called
+  // (0 for an unknown one).
+  static int32_t AutorisationsMethode(const TOrdreInvocationService& AInvocation);
+  // Raises the insufficient-rights result for a call the session may not
+  // make now.
+  void VerifierDroitsInvocation(const TSessionServeur& S, const TOrdreInvocationService& AInvocation);
+  // The commands the served base committed, to every logged client.
+  void DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes);
+  // The served base's commands come here (nil: none).
+  void BrancherBase(TNetBase* ABase);
   void Pousser(std::vector<std::vector<uint8_t>> ACommandes);
   void TerminerReception(TSessionServeur& S);
   void DemanderBlocSuivant(TSessionServeur& S);
@@ -241,7 +276,10 @@ class TServeurDonnees {
   uint32_t FUtilisateurCourant = 0;
   bool FEnInvocation = false;
   uint32_t FInvocationsServices = 0;
+  uint32_t FCommandesDiffusees = 0;
   std::vector<std::vector<uint8_t>> FModifications;  // of the invocation running
+  TNetBaseTrans* FBaseBranchee = nullptr;             // whose commands are diffused
+  TRef<IInterface> FUtilisateursConnus;               // the extension registered
   int32_t FDetenteurModeExclusif = 0;
   // The changes of the served base, and the count the kept stream was made
   // at (none kept: the largest count).

@@ -17,6 +17,7 @@
 #include "platform/net/Socket.h"
 #include "users/gestion/InstanciateurBaseUTI.h"
 #include "users/gestion/LiensBaseUtilisateursClient.h"
+#include "net/orders/ComportementCS.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
@@ -460,6 +461,40 @@ TEST_F(ServeurDonnees, AChangeMadeOnTheServerIsPushedInItsOwnBracket) {
   base->Salles->ModifierCS(2, s);
   ASSERT_TRUE(c.Attendre([&] { return c.Recus.size() == 3; }));
   EXPECT_EQ(c.Recus[1], "TCommandeModificationArticle");
+}
+
+// The process's connected-users extension answers from the sessions.
+TEST_F(ServeurDonnees, TheConnectedUsersExtensionAnswersFromTheSessions) {
+  TRef<IExtensionUtilisateursConnus> connus = GetExtensionUtilisateursConnus();
+  ASSERT_NE(connus, nullptr);
+  EXPECT_FALSE(connus->UtilisateurConnu(demo.Utilisateur));
+  TClientEssai& c = ClientLogue();
+  EXPECT_TRUE(connus->UtilisateurConnu(demo.Utilisateur));
+  EXPECT_FALSE(connus->UtilisateurConnu(demo.Utilisateur + 1));
+  EXPECT_FALSE(connus->UtilisateurConnu(0));
+  c.Lien->Desactiver(MDA_Aucun, true);
+  ASSERT_TRUE(c.Attendre([&] { return serveur->NombreSessions() == 0; }));
+  EXPECT_FALSE(connus->UtilisateurConnu(demo.Utilisateur));
+  serveur.reset();
+  EXPECT_EQ(GetExtensionUtilisateursConnus(), nullptr);
+  EXPECT_FALSE(connus->UtilisateurConnu(demo.Utilisateur));
+}
+
+// An article command sent by a client would skip every check of the
+// services: it is refused, and the base is left as it was.
+TEST_F(ServeurDonnees, ARawArticleCommandFromAClientIsRefusedAndChangesNothing) {
+  TClientEssai& c = ClientLogue();
+  TPossede<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(base->NetSalles, 2, S));
+  commande->SetInterlocuteur(c.Interlocuteur);
+  TRef<IResultat> r;
+  commande->Executer(&TComportementSynchrone::Classe, 0, r);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NE(r->GetMessage().find(u"Ordre non pris en charge par le serveur : TCommandeModificationArticle"),
+            Chaine::npos)
+      << plat::ToUtf8(r->GetMessage());
+  TypeSalleDemonstration s{};
+  EXPECT_TRUE(base->Salles->TryGet(2, s));
+  EXPECT_EQ(base->Salles->NombreArticles(), 5u);
 }
 
 TEST_F(ServeurDonnees, ExclusiveModeLongProcessingAndRequestsAreAnswered) {

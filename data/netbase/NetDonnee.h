@@ -172,6 +172,17 @@ struct TypeInfosArticle {
 
 enum T_NetCommande : uint8_t { C = 0, M = 1, S = 2 };
 
+// The side of a net base that turns the changes made on its own tables into
+// modification commands: the base our data server serves answers it, so
+// that each change joins the current net transaction and reaches the
+// clients once committed. A working copy does not emit: its tables' changes
+// produce no command (the server is changed through its services).
+struct IEmissionCommandesNetBase : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{6C1E0B7A-93D4-4F2E-A815-2B7D4C9E3F60}");
+  // Article ANumero of the table, created, modified or about to be deleted.
+  virtual void EmettreModificationArticle(TCustomNetDonnee* ATable, T_NetCommande ACommande, uint32_t ANumero) = 0;
+};
+
 // The fixed-size form of a received article command.
 struct T_Commande {
   T_NetCommande PourQuoi = C;

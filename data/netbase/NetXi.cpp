@@ -566,6 +566,11 @@ void TNetXiTrans::FaireAvantNetModificationArticle(T_NetCommande ACommande, uint
   TNetXi::FaireAvantNetModificationArticle(ACommande, ANumero, AContenu);
 }
 
+void TNetXiTrans::NetModifier(T_NetCommande ACommande, uint32_t ANumero) {
+  if (auto* emission = dynamic_cast<IEmissionCommandesNetBase*>(NetBase()))
+    emission->EmettreModificationArticle(this, ACommande, ANumero);
+}
+
 void TNetXiTrans::FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) {
   static constexpr TypeOperation OPERATIONS[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
   TNetXi::FaireApresNetModificationArticle(ACommande, ANumero);

@@ -198,9 +198,11 @@ class TNetXiTrans : public TNetXi {
                               TRef<IErreur>& AErreur);
   void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) override;
   void FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) override;
-  // Local changes emit no command: the server is changed through service
-  // invocations and the working copy follows its commands.
-  void NetModifier(T_NetCommande, uint32_t) override {}
+  // Local changes of a working copy emit no command: the server is changed
+  // through service invocations and the working copy follows its commands.
+  // On a base that emits commands (IEmissionCommandesNetBase, the base our
+  // data server serves), the change is handed to it.
+  void NetModifier(T_NetCommande ACommande, uint32_t ANumero) override;
 
  private:
   void Notifier(TypeOperation AOperation, void* AContenu, uint32_t ANumero);

@@ -3,6 +3,7 @@
 #include "app/runtime/JournalEvenements.h"
 #include "app/system/Disques.h"
 #include "data/netbase/NetXi.h"
+#include "net/commandes/CommandeModification.h"
 #include "net/orders/NetNotifiantReseau.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/services/ServiceInvocable.h"
@@ -209,7 +210,20 @@ void TNetBaseTrans::CommitCommandes(TCommandesBase ACommandes, bool ATentativeRe
   ViderDansLOrdre(ACommandes);
 }
 
+void TNetBaseTrans::EmettreModificationArticle(TCustomNetDonnee* ATable, T_NetCommande ACommande, uint32_t ANumero) {
+  auto* table = dynamic_cast<TNetXi*>(ATable);
+  if (!FDiffusionCommandes || !table || !NetModifierAutorise()) return;
+  GestionCommande(Creer<TCommandeModificationArticle>(table, ANumero, ACommande), false);
+}
+
 void TNetBaseTrans::EcrireEtPropager(TCommandesBase& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture) {
+  if (FDiffusionCommandes) {
+    std::vector<TOrdreReseau*> ordres;
+    for (const TPossede<TObject>& c : ACommandes)
+      if (auto* o = dynamic_cast<TOrdreReseau*>(c.get())) ordres.push_back(o);
+    FDiffusionCommandes(ordres);
+    return;
+  }
   const bool sauver = GetSauverModifications();
   const bool forcee = AForcerEcriture && !sauver;
   if (sauver || forcee) {

@@ -42,6 +42,7 @@
 class TNetBaseTrans;
 class TNetNotifiantReseau;
 class TListeProxiesServicesInvocables;
+class TOrdreReseau;
 class TXi;
 
 // What the base asks its instanciator: at opening (not from the stream),
@@ -96,8 +97,8 @@ class TNetTransaction : public TObjetInterfacable, public virtual ITransactionBa
   bool FTerminee = false;
 };
 
-class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
-  ZV_INTERFACES(TNetBase, IBaseTrans)
+class TNetBaseTrans : public TNetBase, public virtual IBaseTrans, public virtual IEmissionCommandesNetBase {
+  ZV_INTERFACES(TNetBase, IBaseTrans, IEmissionCommandesNetBase)
  public:
   // The formatter classes are the customiser's when it gives some, else
   // AListe's. The Xi base (not owned) receives this base as its
@@ -136,6 +137,18 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   void SetNotifiantReseau(TNetNotifiantReseau* ANotifiant) { FNotifiantReseau = ANotifiant; }
   // Every open transaction is rolled back, innermost first.
   void TerminerTraitementServeur() override;
+
+  // --- Commands of a served base ---
+  // Given a diffusion, the base emits one modification command per change of
+  // its tables, outside simulations: into the current transaction, which
+  // keeps only what commits (a rollback drops them), or committed at once
+  // outside any. The commands of an outermost commit go to the diffusion, in
+  // commit order, in place of the command file and the notifier; they are
+  // freed once it returns. Without one (a working copy) nothing is emitted.
+  using TDiffusionCommandes = std::function<void(const std::vector<TOrdreReseau*>&)>;
+  void SetDiffusionCommandes(TDiffusionCommandes ADiffusion) { FDiffusionCommandes = std::move(ADiffusion); }
+  bool EmetCommandes() const { return static_cast<bool>(FDiffusionCommandes); }
+  void EmettreModificationArticle(TCustomNetDonnee* ATable, T_NetCommande ACommande, uint32_t ANumero) override;
 
   // --- Service proxies ---
   // Owned; a setter frees the list it replaces (nothing for the same list).
@@ -184,6 +197,7 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   TRef<IPersonnalisationNetBase> FPersonnalisation;
   TNetFichier* FNetFichierCommandes = nullptr;   // not owned
   TNetNotifiantReseau* FNotifiantReseau = nullptr;  // not owned
+  TDiffusionCommandes FDiffusionCommandes;
   TRef<ITransactionBase> FTransactionCourante;
   TPossede<TListeProxiesServicesInvocables> FProxiesServicesLocaux;
   TPossede<TListeProxiesServicesInvocables> FProxiesServicesDistants;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/netbase/NetXi.h"
+#include "net/commandes/CommandeModification.h"
 #include "foundation/object/Enregistrement.h"
 #include "foundation/object/TypeInfoDescribe.h"
 #include "net/orders/NetNotifiantReseau.h"
@@ -345,4 +346,57 @@ TEST_F(NetBaseTrans, ARefusedSecondPersistenceOfABlockLeavesTheFirstReceivingIts
   EXPECT_EQ(base->Parametres->Valeur, 1);
 }
 
+}  // namespace
+
+namespace {
+// A served base (given a diffusion) emits one command per change of its
+// tables into the current transaction: only what the outermost transaction
+// commits reaches the diffusion, in order; nothing in a simulation, nothing
+// without a diffusion (a working copy).
+TEST_F(NetBaseTrans, AServedBaseEmitsItsTablesChangesAndOnlyWhatCommitsIsDiffused) {
+  std::vector<std::pair<int, uint32_t>> diffusees;  // kind, ident
+  int lots = 0;
+  base->SetDiffusionCommandes([&](const std::vector<TOrdreReseau*>& ACommandes) {
+    ++lots;
+    for (TOrdreReseau* o : ACommandes) {
+      auto* m = dynamic_cast<TCommandeModificationArticle*>(o);
+      ASSERT_NE(m, nullptr);
+      diffusees.emplace_back(m->GetCommande(), m->GetIdent());
+    }
+  });
+  TRef<ITransactionBase> t = base->CreerTransaction(false);
+  const uint32_t a = base->NouveauCompte(10);
+  const uint32_t ident = base->Comptes->NumeroEnIdent(a);
+  TRef<ITransactionBase> sous = t->CreerSousTransaction();
+  base->NouveauCompte(20);
+  sous->Rollback();
+  EssaiNetBaseTrans::TypeCompte c{};
+  base->Comptes->Get(a, c);
+  c.Solde = 11;
+  base->Comptes->ModifierCS(a, c);
+  EXPECT_TRUE(diffusees.empty());
+  t->Commit();
+  EXPECT_EQ(lots, 1);
+  EXPECT_EQ(diffusees, (std::vector<std::pair<int, uint32_t>>{{C, ident}, {M, ident}}));
+  // A rollback sends nothing.
+  t = base->CreerTransaction(false);
+  base->NouveauCompte(30);
+  t->Rollback();
+  EXPECT_EQ(lots, 1);
+  // Outside any transaction: at once, alone.
+  base->NouveauCompte(40);
+  EXPECT_EQ(lots, 2);
+  // A simulation emits nothing.
+  t = base->CreerTransaction(true);
+  base->NouveauCompte(50);
+  t->Commit();
+  EXPECT_EQ(lots, 2);
+  // Without a diffusion nothing is emitted.
+  base->SetDiffusionCommandes(nullptr);
+  t = base->CreerTransaction(false);
+  base->NouveauCompte(60);
+  EXPECT_EQ(dynamic_cast<TNetTransaction*>(t.get())->NombreCommandes(), 0u);
+  t->Commit();
+  EXPECT_EQ(notifiant.EnAttente(), 0u);
+}
 }  // namespace

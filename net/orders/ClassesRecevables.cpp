@@ -2,6 +2,7 @@
 
 #include "app/runtime/ResultatParCode.h"
 #include "app/runtime/ResultatTableau.h"
+#include "data/netbase/ResultatsBase.h"
 #include "foundation/containers/CustomArray.h"
 #include "foundation/containers/TableauIndices.h"
 #include "foundation/object/Resultat.h"
@@ -49,6 +50,15 @@ void DeclarerClassesRecevablesDeBase() {
            &TResultatBaseCreationTableauPartielle::Classe,
            &TTableauIndices::Classe,
            &TArrayOfNumero::Classe,
+           // The data engine's results of table operations, which the
+           // product services raise or return.
+           &TResultatBaseOperationTable::Classe,
+           &TResultatBaseInfosIndex::Classe,
+           &TResultatBaseArticleInexistant::Classe,
+           &TResultatBaseCreationImpossible::Classe,
+           &TResultatBaseModificationImpossible::Classe,
+           &TResultatBaseSuppressionImpossible::Classe,
+           &TResultatBaseArticleParDefaut::Classe,
        })
     DeclarerClasseRecevable(c);
 #define ZV_ADMETTRE_ERESULTAT(Nom, Base) DeclarerClasseRecevable(&Nom::Classe);

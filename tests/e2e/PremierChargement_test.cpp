@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <tuple>
 
 #include "app/system/LigneDeCommande.h"
@@ -25,6 +26,10 @@
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "peers/ServeurDemonstration.h"
+#include "peers/testing/ClientEssai.h"
+#include "rules/SupTypologieCours.h"
+#include "services/ImplServiceZV_TypologieCours.h"
+#include "services/ProxiesServicesLocauxZV.h"
 #include "screens/EcrClientNouveau.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/FicheNetClient.h"
@@ -510,6 +515,8 @@ class PremierChargement : public ::testing::Test {
   bool parLeControleur = false;
   // The generated university rather than the small fixture.
   bool universite = false;
+  // The base file served.
+  Chaine nomBase;
 
   void SetUp() override {
     DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
@@ -519,6 +526,7 @@ class PremierChargement : public ::testing::Test {
     DeclarerOrdresBaseUtilisateurs();
     const std::filesystem::path bases(plat::ToUtf8(dossier.Chemin("bases")));
     const Chaine nom = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
+    nomBase = nom;
     TypeOptionsServeur o;
     o.PortTcp = u"0";
     if (parLeControleur)
@@ -589,17 +597,29 @@ class PremierChargement : public ::testing::Test {
     if (AEvenement == evt_FinLectureBase) ++finsLecture;
   }
   static TSupNetBaseServiceWeb* Base() { return dynamic_cast<TSupNetBaseServiceWeb*>(NetBaseCourante()); }
+  // Drives the state machine every 10 ms within one pump (never from inside
+  // its own turn), so that a synchronous call made while loading (the
+  // service proxies loaded once the base is published) is not cut by a
+  // short deadline of the pump it is nested in.
   bool TournerJusqua(const std::function<bool()>& AFin) {
-    for (int i = 0; i < 2000; ++i) {
+    bool enCours = false;
+    const auto tour = [&] {
+      if (enCours) return;
+      enCours = true;
       machine->FaireSelonEtat();
-      if (AFin()) return true;
-      boucle.RunUntil([&] { return AFin(); }, std::chrono::milliseconds(10));
-    }
-    return AFin();
+      enCours = false;
+    };
+    tour();
+    if (AFin()) return true;
+    const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);
+    const bool fini = boucle.RunUntil([&] { return AFin(); }, std::chrono::seconds(60));
+    boucle.CancelTimer(pas);
+    return fini;
   }
   // Loads the base on the road and compares it with the server's, block by
   // block and table by table.
   void ChargerEtComparer();
+  void ComparerAuServeur();
   // The same, then what the fixture holds.
   void Verifier();
   std::string Journal() const {
@@ -619,6 +639,11 @@ void PremierChargement::ChargerEtComparer() {
   EXPECT_TRUE(copie->EstChargee());
   EXPECT_EQ(finsLecture, 1);
   EXPECT_EQ(serveur->Serveur()->InvocationsServices(), 0u);
+  ComparerAuServeur();
+}
+
+void PremierChargement::ComparerAuServeur() {
+  TSupNetBaseServiceWeb* copie = Base();
   auto* source = dynamic_cast<TNetBaseZV*>(serveur->BaseServie());
   ASSERT_NE(source, nullptr);
   // Block by block.
@@ -742,6 +767,206 @@ TEST_F(PremierChargementParLeControleur, TheWebServiceLoadsTheServersProductBase
   EXPECT_EQ(p.Nom, u"Lycee");
   EXPECT_EQ(p.BaseAssociee, u"Lycee.ztv");
   EXPECT_EQ(p.PortTcpEcoute, plat::FromUtf8(std::to_string(serveur->PortTcp())));
+}
+
+
+// The product services through the web service's working copy: every call
+// is executed by our data server on its own base, whose committed changes
+// come back as modification orders before the reply.
+class ServicesParLeServeur : public PremierChargement {
+ protected:
+  TNetBaseZV* Source() const { return dynamic_cast<TNetBaseZV*>(serveur->BaseServie()); }
+  TRef<IServiceTypologieCours> Typologies() const {
+    return As<IServiceTypologieCours>(Base()->BaseXiZV()->ListeProxies()->GetService(IServiceTypologieCours::IID));
+  }
+  static uint32_t NumeroDeNom(TXiTypologieCours* ATable, const Chaine& ANom) {
+    return ATable->NumeroArticleDeNom(ANom);
+  }
+};
+
+TEST_F(ServicesParLeServeur, TheWorkingCopysListIsTheRemoteOneAndASimulationSwitchesToTheLocalOne) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TSupNetBaseServiceWeb* copie = Base();
+  TListeProxiesServicesInvocables* distants = copie->ProxiesServicesDistants();
+  TListeProxiesServicesInvocables* locaux = copie->ProxiesServicesLocaux();
+  ASSERT_NE(distants, nullptr);
+  ASSERT_NE(dynamic_cast<TProxiesServicesLocauxZV*>(locaux), nullptr);
+  EXPECT_EQ(copie->BaseXiZV()->ListeProxies(), distants);
+  // On the working copy's list the remote proxy, on the local list the
+  // service object itself.
+  TRef<IInterface> distant = distants->GetService(IServiceTypologieCours::IID);
+  EXPECT_NE(As<IProxyServiceInvocable>(distant), nullptr);
+  EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(distant.get()), nullptr);
+  TRef<IInterface> local = locaux->GetService(IServiceTypologieCours::IID);
+  EXPECT_NE(dynamic_cast<TServiceTypologieCours*>(local.get()), nullptr);
+  // Simulations, nested: the local list until the outermost ends.
+  TRef<ITransactionBase> externe = copie->CreerTransaction(true);
+  EXPECT_EQ(copie->BaseXiZV()->ListeProxies(), locaux);
+  TRef<ITransactionBase> interne = copie->CreerTransaction(true);
+  interne->Commit();
+  EXPECT_EQ(copie->BaseXiZV()->ListeProxies(), locaux);
+  externe->Rollback();
+  EXPECT_EQ(copie->BaseXiZV()->ListeProxies(), distants);
+  // The server's base carries its own local list and no remote one.
+  EXPECT_EQ(Source()->ProxiesServicesDistants(), nullptr);
+  EXPECT_EQ(Source()->BaseXiZV()->ListeProxies(), Source()->ProxiesServicesLocaux());
+  EXPECT_NE(dynamic_cast<TServiceTypologieCours*>(
+                Source()->ProxiesServicesLocaux()->GetService(IServiceTypologieCours::IID).get()),
+            nullptr);
+}
+
+TEST_F(ServicesParLeServeur, ACreationThroughTheWorkingCopyRunsOnTheServerAndComesBackBeforeTheReply) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  // A second client logged on the same server.
+  TestPairs::TClientEssai autre(boucle, serveur->PortTcp());
+  ASSERT_TRUE(autre.Connecter());
+  ASSERT_TRUE(autre.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
+  ASSERT_EQ(autre.ResultatLogin, 0);
+  autre.Recus.clear();
+  TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
+  TXiTypologieCours* source = Source()->BaseXiZV()->XiTypologieCours();
+  const uint32_t avant = serveur->Serveur()->InvocationsServices();
+  // The server runs in this process: the web service's current base is its
+  // own before and after the call, and the server's user on whose behalf
+  // it ran is reset.
+  EXPECT_EQ(NetBaseCourante(), Base());
+  uint32_t cree = 0;
+  const TRef<IResultat> r = Typologies()->Creer(u"TP", cree);
+  EXPECT_EQ(NetBaseCourante(), Base());
+  EXPECT_EQ(serveur->Serveur()->UtilisateurCourant(), 0u);
+  EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(serveur->Serveur()->InvocationsServices(), avant + 1);
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 1u);
+  // The web service's number of the new typology, held when the call returns.
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(cree, NumeroDeNom(client, u"TP"));
+  TypeTypologieCours t{};
+  ASSERT_TRUE(client->TryGet(cree, t));
+  EXPECT_EQ(t.Nom, u"TP");
+  EXPECT_NE(NumeroDeNom(source, u"TP"), 0u);
+  ComparerAuServeur();
+  // The other client receives the same order, in its bracket.
+  ASSERT_TRUE(autre.Attendre([&] { return autre.Recus.size() >= 3; }));
+  EXPECT_EQ(autre.Recus,
+            std::vector<std::string>({"CM_DEBUT_REQUETE", "TCommandeModificationArticle", "CM_FIN_REQUETE"}));
+}
+
+TEST_F(ServicesParLeServeur, ARefusedModificationComesBackAsItsResultAndChangesNothing) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
+  const uint32_t aucun = client->FNumeroTypologieAucun;
+  std::optional<Chaine> message;
+  try {
+    Typologies()->ModifierNom(aucun, u"Autre");
+  } catch (const EResultat& x) {
+    message = x.Message();
+    EXPECT_NE(dynamic_cast<TResultatBaseArticleParDefaut*>(x.Resultat().get()), nullptr);
+  }
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, u"Le traitement n'est pas autorisé sur un article par défaut");
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
+  EXPECT_EQ(NumeroDeNom(client, u"Aucun"), aucun);
+  EXPECT_EQ(NumeroDeNom(Source()->BaseXiZV()->XiTypologieCours(), u"Autre"), 0u);
+  ComparerAuServeur();
+}
+
+TEST_F(ServicesParLeServeur, AnArrayDeletionDeletesTheUnusedTypologyAndReportsTheUsedOneUnderTheClientsNumber) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
+  uint32_t libre = 0;
+  ASSERT_EQ(Typologies()->Creer(u"TP", libre), nullptr);
+  // "TD" is given to a course on the server's side.
+  TBaseXiZV* serveurXi = Source()->BaseXiZV();
+  const uint32_t tdServeur = NumeroDeNom(serveurXi->XiTypologieCours(), u"TD");
+  const uint32_t coursServeur = serveurXi->XiCours()->NumerosArticles().at(0);
+  TypeCours c;
+  serveurXi->XiCours()->Get(coursServeur, c);
+  c.NumeroTypologie = tdServeur;
+  serveurXi->XiCours()->ModifierCS(coursServeur, c);
+  const uint32_t td = NumeroDeNom(client, u"TD");
+  ASSERT_TRUE(TournerJusqua([&] {
+    const uint32_t n = Base()->BaseXiZV()->XiCours()->IdentEnNumero(c.Ident);
+    return n && Base()->BaseXiZV()->XiCours()->GetArticle(n)->FContenu.NumeroTypologie == td;
+  }));
+  const TRef<IResultat> r = Typologies()->SupprimerTableau(TCardinalDynArray{td, libre}, OOT_ContinuerSiErreur);
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->Annulations().GetItems(), std::vector<uint32_t>{td});
+  EXPECT_EQ(NumeroDeNom(client, u"TP"), 0u);
+  EXPECT_EQ(NumeroDeNom(serveurXi->XiTypologieCours(), u"TP"), 0u);
+  EXPECT_EQ(NumeroDeNom(client, u"TD"), td);
+  ComparerAuServeur();
+}
+
+// A session in consultation is refused what the method does not allow in
+// consultation: nothing changes, nothing is pushed.
+TEST_F(ServicesParLeServeur, AConsultationSessionIsRefusedACreationAndNothingIsPushed) {
+  TXiGroupeUtilisateurs* groupes = serveur->Utilisateurs().BaseXi()->FXiGroupeUtilisateurs;
+  for (uint32_t n : groupes->NumerosArticles()) {
+    TypeGroupeUtilisateurs g;
+    groupes->Get(n, g);
+    g.Autorisations = GA_Consult;
+    groupes->ModifierArticle(n, g);
+  }
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  std::optional<Chaine> message;
+  uint32_t cree = 0;
+  try {
+    Typologies()->Creer(u"TP", cree);
+  } catch (const EResultat& x) {
+    message = x.Message();
+    EXPECT_NE(dynamic_cast<TResultatBaseDroitsInsuffisants*>(x.Resultat().get()), nullptr);
+  }
+  ASSERT_TRUE(message.has_value());
+  EXPECT_NE(message->find(u"Droits insuffisants"), Chaine::npos) << plat::ToUtf8(*message);
+  EXPECT_EQ(cree, 0u);
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
+  EXPECT_EQ(Source()->BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(u"TP"), 0u);
+  ComparerAuServeur();
+}
+
+// The base served from its file is written back once changed: a server
+// started again on the file serves the change.
+TEST_F(ServicesParLeServeur, ACommittedChangeIsWrittenBackAndServedAfterARestart) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  uint32_t cree = 0;
+  ASSERT_EQ(Typologies()->Creer(u"TP", cree), nullptr);
+  EXPECT_EQ(serveur->EcrituresBase(), 0u);
+  serveur->Arreter();
+  EXPECT_EQ(serveur->EcrituresBase(), 1u) << Journal();
+  // Nothing changed since: stopping again writes nothing.
+  serveur->Arreter();
+  EXPECT_EQ(serveur->EcrituresBase(), 1u);
+  const uint32_t typologies = Source()->BaseXiZV()->XiTypologieCours()->NombreArticles();
+  // One server per process: the first one goes, then another starts.
+  serveur.reset();
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  o.BaseProduit = nomBase;
+  serveur = std::make_unique<TServeurDemonstration>(boucle, o);
+  ASSERT_TRUE(serveur->Demarrer());
+  EXPECT_NE(Source()->BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(u"TP"), 0u);
+  EXPECT_EQ(Source()->BaseXiZV()->XiTypologieCours()->NombreArticles(), typologies);
+}
+
+// The course typology client call over our own data server.
+TEST_F(ServicesParLeServeur, CreatingATypologyThroughTheClientCallLeavesItCurrentAndOnTheServer) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
+  ASSERT_TRUE(CreerTypologieCours(u"TP", Base()->BaseXiZV()));
+  const uint32_t n = NumeroDeNom(client, u"TP");
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(client->NumeroArticleCourant(), n);
+  EXPECT_NE(NumeroDeNom(Source()->BaseXiZV()->XiTypologieCours(), u"TP"), 0u);
+  ComparerAuServeur();
 }
 
 // Under the sanitizers the university takes minutes to generate, write, read

@@ -1,0 +1,44 @@
+#include "services/ProxiesServicesLocauxZV.h"
+
+#include <gtest/gtest.h>
+
+#include "services/ImplServiceCP_FichierParametreUtilisateur.h"
+#include "services/ImplServiceZV_TypologieCours.h"
+#include "services/testing/ServicesEssai.h"
+
+namespace {
+
+TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
+  const auto lignes = LignesServicesLocauxZV();
+  ASSERT_EQ(lignes.size(), 64u);
+  for (size_t i = 0; i < lignes.size(); ++i) EXPECT_EQ(lignes[i].Rang, i + 1);
+  EXPECT_EQ(Chaine(lignes[0].Classe), u"TServiceDemiPension");
+  EXPECT_EQ(Chaine(lignes[45].Classe), u"TServiceTypologieCours");
+  EXPECT_EQ(Chaine(lignes[59].Classe), u"TServiceAbsenceEleve");
+  EXPECT_EQ(Chaine(lignes[61].Classe), u"TServiceFichierParametreUtilisateur");
+  EXPECT_EQ(Chaine(lignes[63].Classe), u"TServicePointNet");
+  EXPECT_NE(lignes[45].Creation, nullptr);
+  EXPECT_NE(lignes[61].Creation, nullptr);
+}
+
+// Each service built registers its own proxy bound to itself; a second
+// registration under one GUID replaces the first.
+TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
+  EssaiServicesZV::TServicesEssai s;
+  TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
+  EXPECT_EQ(liste->NombreProxies(), 2);
+  auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
+  ASSERT_NE(typologies, nullptr);
+  EXPECT_EQ(typologies->BaseXiZV(), s.Base());
+  EXPECT_EQ(typologies->ListeProxies(), liste.get());
+  EXPECT_EQ(liste->ProxyDeService(IServiceTypologieCours::IID)->GetVisibilite(), KVisibiliteServicesZV);
+  EXPECT_NE(dynamic_cast<TServiceFichierParametreUtilisateur*>(
+                liste->GetService(IServiceFichierParametreUtilisateur::IID).get()),
+            nullptr);
+  auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
+  EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
+  EXPECT_EQ(liste->NombreProxies(), 2);
+  liste->Vider();
+}
+
+}  // namespace
