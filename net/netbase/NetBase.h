@@ -151,8 +151,8 @@ class TNetFichier : public TObject {
   std::string ContenuOuvert() { return ContenuPhysique(); }
 
  private:
-  // The content of the file in the base file format.
-  std::string Construire();
+  // Writes the file's content in the base file format into AContenu.
+  void Construire(TStream* AContenu);
   void LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur,
                    bool ADepuisFlux);
   std::string ContenuPhysique();
