@@ -16,6 +16,7 @@
 #include "net/orders/ComportementCS.h"
 #include "net/orders/OrdreReseau.h"
 #include "platform/system/ProcessResources.h"
+#include "platform/system/ReadBuffer.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -300,9 +301,13 @@ void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLu
     TRef<IErreur> e;
     f->LireEnteteFichier(e);
     EncapsulerErreur(e, AErreur, u"Erreur de lecture donnees");
+    // A stream read in one pass from a buffer given back as it is read: what
+    // lies before each datum's end is read no more.
+    auto* enMemoire = ADepuisFlux ? dynamic_cast<TMemoryStream*>(AContenu) : nullptr;
     while (f->ExisteNetDonneeSuivante()) {
       TRef<IErreur> d;
       ADonneesLues.push_back(f->LireNetDonnee(d));
+      if (enMemoire) plat::ReadBuffer::ReleaseReadUpTo(enMemoire->Courant());
       if (ObservateurLecture()) ObservateurLecture()(FNetBase, ADonneesLues.back());
       EncapsulerErreurFmt(d, AErreur, u"Erreur de lecture donnees %s", {FNomFichier});
     }
