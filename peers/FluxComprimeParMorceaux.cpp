@@ -6,9 +6,10 @@
 #include <cstring>
 #include <deque>
 #include <future>
+#include <map>
 #include <stdexcept>
 
-#include "foundation/serial/Streams.h"
+#include "foundation/serial/FluxAReserves.h"
 
 namespace {
 
@@ -49,9 +50,11 @@ TypeMorceau Comprimer(const std::vector<uint8_t>& AClair, int ANiveau, bool ADer
 }
 
 // The stream the writer writes into: the bytes gather into a piece, handed
-// to a worker once full; at most `Ouvriers` pieces are compressed at once,
-// taken back in their order.
-class TFluxVersMorceaux : public TStream {
+// to a worker once full; at most `Ouvriers` pieces are compressed at once.
+// A piece holding reserved bytes not filled yet waits, uncompressed, until
+// they are (the pieces after it go on); the pieces are taken back in their
+// order at the end.
+class TFluxVersMorceaux : public TFluxAReserves {
  public:
   explicit TFluxVersMorceaux(const TypeOptionsCompressionFlux& AOptions) : FOptions(AOptions) {
     FOptions.TailleMorceau = std::max<size_t>(FOptions.TailleMorceau, 1);
@@ -59,7 +62,7 @@ class TFluxVersMorceaux : public TStream {
     FPiece.reserve(FOptions.TailleMorceau);
   }
   ~TFluxVersMorceaux() override {
-    for (auto& f : FEnCours)
+    for (auto& f : FPieces)
       if (f.valid()) f.wait();
   }
 
@@ -73,7 +76,7 @@ class TFluxVersMorceaux : public TStream {
       FPiece.insert(FPiece.end(), p, p + n);
       p += n;
       reste -= static_cast<int64_t>(n);
-      if (FPiece.size() == FOptions.TailleMorceau) Lancer(false);
+      if (FPiece.size() == FOptions.TailleMorceau) Fermer(false);
     }
     FPosition += static_cast<uint64_t>(ACount);
     return ACount;
@@ -89,39 +92,118 @@ class TFluxVersMorceaux : public TStream {
     if (ANewSize != static_cast<int64_t>(FPosition)) ErreurEcritureFlux();
   }
 
+  int64_t Reserver(int64_t ATaille) override {
+    const auto position = static_cast<int64_t>(FPosition);
+    if (ATaille <= 0) return position;
+    // Known before the bytes are written: the piece they end up in waits.
+    FReserves[static_cast<uint64_t>(position)] = static_cast<uint64_t>(ATaille);
+    const std::vector<uint8_t> zeros(static_cast<size_t>(ATaille));
+    Write(zeros.data(), ATaille);
+    return position;
+  }
+  void Combler(int64_t APosition, const void* AOctets, int64_t ATaille) override {
+    const auto r = FReserves.find(static_cast<uint64_t>(APosition));
+    if (APosition < 0 || ATaille <= 0 || r == FReserves.end() || r->second != static_cast<uint64_t>(ATaille))
+      ErreurEcritureFlux();
+    FReserves.erase(r);
+    const auto debut = static_cast<uint64_t>(APosition), fin = debut + static_cast<uint64_t>(ATaille);
+    const auto* o = static_cast<const uint8_t*>(AOctets);
+    for (uint64_t p = debut; p < fin; ++p) {
+      if (p >= FDebutPiece) {
+        FPiece[static_cast<size_t>(p - FDebutPiece)] = o[p - debut];
+        continue;
+      }
+      const size_t i = static_cast<size_t>(p / FOptions.TailleMorceau);
+      FEnAttente.at(i).Clair[static_cast<size_t>(p % FOptions.TailleMorceau)] = o[p - debut];
+    }
+    // The waiting pieces with nothing reserved left go to the workers.
+    for (auto it = FEnAttente.begin(); it != FEnAttente.end();) {
+      if (Reserve(it->first)) {
+        ++it;
+        continue;
+      }
+      const size_t i = it->first;
+      std::vector<uint8_t> clair = std::move(it->second.Clair);
+      const bool dernier = it->second.Dernier;
+      it = FEnAttente.erase(it);
+      Lancer(i, std::move(clair), dernier);
+    }
+  }
+
   // The last piece (possibly empty), then every piece in its order.
   std::vector<TypeMorceau> Terminer() {
-    Lancer(true);
-    while (!FEnCours.empty()) Reprendre();
-    return std::move(FFaits);
+    if (!FReserves.empty()) ErreurEcritureFlux();  // a count never filled
+    Fermer(true);
+    std::vector<TypeMorceau> faits;
+    faits.reserve(FPieces.size());
+    for (auto& f : FPieces) faits.push_back(f.get());
+    return faits;
   }
 
  private:
-  void Lancer(bool ADernier) {
+  struct TypeAttente {
+    std::vector<uint8_t> Clair;
+    bool Dernier = false;
+  };
+
+  // Whether piece AIndice holds reserved bytes not filled yet.
+  bool Reserve(size_t AIndice) const {
+    const uint64_t debut = uint64_t{AIndice} * FOptions.TailleMorceau, fin = debut + FOptions.TailleMorceau;
+    // The reservations starting before the piece's end, the last first.
+    auto r = FReserves.lower_bound(fin);
+    while (r != FReserves.begin()) {
+      --r;
+      if (r->first + r->second > debut) return true;
+      if (r->first < debut) break;
+    }
+    return false;
+  }
+
+  // The current piece is full, or the stream ends: it goes to a worker, or
+  // waits while it holds reserved bytes.
+  void Fermer(bool ADernier) {
     std::vector<uint8_t> piece;
     piece.swap(FPiece);
     if (!ADernier) FPiece.reserve(FOptions.TailleMorceau);
+    const size_t i = FPieces.size();
+    FPieces.emplace_back();
+    FDebutPiece += piece.size();
+    if (Reserve(i))
+      FEnAttente[i] = {std::move(piece), ADernier};
+    else
+      Lancer(i, std::move(piece), ADernier);
+  }
+
+  void Lancer(size_t AIndice, std::vector<uint8_t> APiece, bool ADernier) {
     const int niveau = FOptions.Niveau;
     if (FOptions.Ouvriers == 0) {
-      FFaits.push_back(Comprimer(piece, niveau, ADernier));
+      std::promise<TypeMorceau> fait;
+      fait.set_value(Comprimer(APiece, niveau, ADernier));
+      FPieces[AIndice] = fait.get_future();
       return;
     }
-    while (FEnCours.size() >= FOptions.Ouvriers) Reprendre();
-    FEnCours.push_back(std::async(std::launch::async, [piece = std::move(piece), niveau, ADernier] {
-      return Comprimer(piece, niveau, ADernier);
-    }));
-  }
-  void Reprendre() {
-    std::future<TypeMorceau> f = std::move(FEnCours.front());
-    FEnCours.pop_front();
-    FFaits.push_back(f.get());
+    // No more than `Ouvriers` at once: the oldest one is waited for.
+    while (FLances.size() >= FOptions.Ouvriers) {
+      FPieces[FLances.front()].wait();
+      FLances.pop_front();
+    }
+    // The uncompressed bytes are freed by the worker once compressed, not
+    // kept with the task until its result is taken.
+    FPieces[AIndice] = std::async(std::launch::async, [piece = std::move(APiece), niveau, ADernier]() mutable {
+      const std::vector<uint8_t> clair = std::move(piece);
+      return Comprimer(clair, niveau, ADernier);
+    });
+    FLances.push_back(AIndice);
   }
 
   TypeOptionsCompressionFlux FOptions;
   std::vector<uint8_t> FPiece;
   uint64_t FPosition = 0;
-  std::deque<std::future<TypeMorceau>> FEnCours;
-  std::vector<TypeMorceau> FFaits;
+  uint64_t FDebutPiece = 0;                        // where the current piece starts in the stream
+  std::vector<std::future<TypeMorceau>> FPieces;   // every piece closed, in order
+  std::deque<size_t> FLances;                      // the pieces being compressed, oldest first
+  std::map<size_t, TypeAttente> FEnAttente;        // the pieces waiting for their reserved bytes
+  std::map<uint64_t, uint64_t> FReserves;          // reserved bytes not filled yet: position, length
 };
 
 }  // namespace

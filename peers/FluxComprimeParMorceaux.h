@@ -5,7 +5,9 @@
 // goes on, and the checksum of the whole made from the pieces' checksums.
 // Any inflater reads it as one stream and gives back exactly the bytes
 // written; a piece needs only the bytes written since the piece before,
-// so no whole uncompressed copy is ever held.
+// so no whole uncompressed copy is ever held (a writer that would patch a
+// count after what it counts reserves it instead: only the piece holding
+// the count waits).
 //
 // Thread contract: `Construire` runs its writer on the calling thread; the
 // workers see only their own piece's bytes. A built stream is immutable and
@@ -28,8 +30,11 @@ struct TypeOptionsCompressionFlux {
 class TFluxComprimeParMorceaux {
  public:
   // The stream of the bytes AEcrire writes into the stream it is given (a
-  // stream that only takes writes: no read, no seek but to its end). What
-  // AEcrire raises goes on once the workers stopped.
+  // stream that only takes writes: no read, no seek but to its end; bytes
+  // reserved as they are written, `TFluxAReserves`, are filled in place
+  // later, their piece waiting uncompressed until then). What AEcrire
+  // raises goes on once the workers stopped; a reservation left unfilled
+  // raises EWriteError.
   static std::shared_ptr<const TFluxComprimeParMorceaux> Construire(const std::function<void(TStream&)>& AEcrire,
                                                                     const TypeOptionsCompressionFlux& AOptions = {});
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "foundation/serial/Streams.h"
+#include "foundation/serial/FluxAReserves.h"
 
 namespace {
 
@@ -97,6 +98,96 @@ TEST(FluxComprimeParMorceaux, TheStreamTakesNoSeekBackAndTheWritersErrorGoesOn) 
                EWriteError);
   EXPECT_THROW(TFluxComprimeParMorceaux::Construire([](TStream&) { throw std::runtime_error("non"); }),
                std::runtime_error);
+}
+
+// A writer that reserves counts as it goes and fills each one later, and the
+// same final bytes written straight: the very same compressed stream, since
+// a piece is compressed only once its reserved bytes are filled.
+TEST(FluxComprimeParMorceaux, ReservedBytesFilledLaterGiveTheStreamOfTheFinalBytes) {
+  struct TReserve {
+    size_t Position, Taille, ComblerApres;  // filled once ComblerApres bytes are written
+  };
+  struct TCas {
+    const char* Nom;
+    size_t Taille, Morceau;
+    unsigned Ouvriers;
+    std::vector<TReserve> Reserves;
+  };
+  const TCas cas[] = {
+      {"in the current piece", 5000, 1000, 3, {{10, 4, 20}}},
+      {"at the start, filled at the end", 5000, 1000, 3, {{0, 4, 5000}}},
+      {"across two pieces", 5000, 1000, 2, {{998, 4, 4000}}},
+      {"over several pieces", 5000, 1000, 3, {{1500, 2600, 4500}}},
+      {"nested, the inner one first", 20000, 700, 3, {{0, 4, 20000}, {300, 4, 9000}, {9100, 4, 19000}}},
+      {"on the writer's thread", 20000, 700, 0, {{0, 4, 20000}, {699, 2, 701}, {5000, 4, 15000}}},
+      {"filled before the next byte", 3000, 1000, 3, {{2996, 4, 3000}}},
+  };
+  for (const TCas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    std::vector<uint8_t> attendu = Octets(k.Taille);
+    TypeOptionsCompressionFlux o;
+    o.TailleMorceau = k.Morceau;
+    o.Ouvriers = k.Ouvriers;
+    const auto flux = TFluxComprimeParMorceaux::Construire(
+        [&](TStream& AFlux) {
+          auto& r = dynamic_cast<TFluxAReserves&>(AFlux);
+          std::vector<bool> comble(k.Reserves.size());
+          for (size_t ecrit = 0; ecrit <= k.Taille;) {
+            for (size_t i = 0; i < k.Reserves.size(); ++i)
+              if (!comble[i] && k.Reserves[i].ComblerApres == ecrit) {
+                comble[i] = true;
+                r.Combler(static_cast<int64_t>(k.Reserves[i].Position), attendu.data() + k.Reserves[i].Position,
+                          static_cast<int64_t>(k.Reserves[i].Taille));
+              }
+            if (ecrit == k.Taille) break;
+            const auto reserve = std::find_if(k.Reserves.begin(), k.Reserves.end(),
+                                              [&](const TReserve& ARes) { return ARes.Position == ecrit; });
+            if (reserve != k.Reserves.end()) {
+              EXPECT_EQ(r.Reserver(static_cast<int64_t>(reserve->Taille)), static_cast<int64_t>(ecrit));
+              ecrit += reserve->Taille;
+            } else {
+              r.WriteBuffer(attendu.data() + ecrit, 1);
+              ++ecrit;
+            }
+          }
+        },
+        o);
+    const auto droit = TFluxComprimeParMorceaux::Construire(
+        [&](TStream& AFlux) { AFlux.WriteBuffer(attendu.data(), static_cast<int64_t>(attendu.size())); }, o);
+    EXPECT_EQ(flux->Octets(), droit->Octets());
+    EXPECT_EQ(Inflater(flux->Octets(), attendu.size()), attendu);
+  }
+}
+
+TEST(FluxComprimeParMorceaux, OnlyAReservationIsFilledOnceAndNoneIsLeftOpen) {
+  const auto essayer = [](auto AEcrire) {
+    TypeOptionsCompressionFlux o;
+    o.TailleMorceau = 16;
+    TFluxComprimeParMorceaux::Construire([&](TStream& AFlux) { AEcrire(dynamic_cast<TFluxAReserves&>(AFlux)); }, o);
+  };
+  const char quatre[4] = {1, 2, 3, 4};
+  EXPECT_NO_THROW(essayer([&](TFluxAReserves& r) {
+    r.WriteBuffer("abc", 3);
+    r.Combler(r.Reserver(4), quatre, 4);
+  }));
+  // Not a reservation, another length, a second time, or never filled.
+  EXPECT_THROW(essayer([&](TFluxAReserves& r) {
+                 r.WriteBuffer("abcdef", 6);
+                 r.Combler(1, quatre, 4);
+               }),
+               EWriteError);
+  EXPECT_THROW(essayer([&](TFluxAReserves& r) { r.Combler(r.Reserver(4), quatre, 2); }), EWriteError);
+  EXPECT_THROW(essayer([&](TFluxAReserves& r) {
+                 const int64_t p = r.Reserver(4);
+                 r.Combler(p, quatre, 4);
+                 r.Combler(p, quatre, 4);
+               }),
+               EWriteError);
+  EXPECT_THROW(essayer([&](TFluxAReserves& r) {
+                 r.Reserver(4);
+                 r.WriteBuffer("abcdefghijklmnopqrstuvwxyz", 26);
+               }),
+               EWriteError);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "net/transport/NumerosOrdres.h"
 #include "net/transport/TracesReseau.h"
 #include "net/transport/Trame.h"
+#include "platform/system/ReadBuffer.h"
 #include "platform/time/DateTime.h"
 #include "ui/I_GestionSkin.h"
 
@@ -471,12 +472,15 @@ void TMvClientServeur::TerminerReception(const TypeInfosEchange& AInfos) {
   TracerFlux(u"Fin transfert", {});
   const uint8_t genre = FReception.Genre;
   FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_BIEN_RECU, &genre, 1);
-  std::vector<uint8_t> flux;
+  // The whole stream is inflated, and so checked, before anything reads it;
+  // its pages are given back as the reading goes past them.
+  plat::ReadBuffer flux;
   const bool lisible = DecompresserBorne(FReception.Octets.data(), FReception.Octets.size(), TailleMaxFlux, flux);
   FermerReception();
   if (lisible) {
     // The inflated bytes are read where they lie.
-    TMemoryStream lu(flux.data(), static_cast<int64_t>(flux.size()));
+    TMemoryStream lu(flux.Data(), static_cast<int64_t>(flux.Size()));
+    const plat::ReadBuffer::TReading lecture(flux);
     TraiterLectureStream(lu, genre);
   }
   // The updates held while the users' information came are played now.

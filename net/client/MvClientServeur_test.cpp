@@ -308,43 +308,59 @@ std::vector<uint8_t> FluxCompresse(size_t ATaille, std::vector<uint8_t>& AClair)
   return {};
 }
 
+// The test server's side of a stream sent to the client: the stream
+// announced, each block asked served from its bytes, what the client asked
+// and acknowledged kept.
+struct TServiceFlux {
+  std::vector<uint8_t> Octets;
+  std::vector<uint8_t> Demandes;
+  std::vector<std::pair<uint32_t, uint32_t>> Blocs;
+  std::vector<std::string> Accuses;
+
+  void Servir(TServeurTcpEssai& AServeur) {
+    const auto auClient = [&AServeur](uint32_t AOrdre, const std::vector<uint8_t>& AOctets) {
+      AServeur.EnvoyerOrdre({1, GE_Unique}, AOrdre, AOctets.data(), AOctets.size());
+    };
+    AServeur.DefinirOrdreReseau(CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM", 1, 1,
+                                [this, auClient](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
+                                                 const uint8_t* p, uint32_t) {
+                                  Demandes.push_back(p[0]);
+                                  auClient(CM_STREAM_PRET,
+                                           EcrireEnregistrement(TypeInfosStream{
+                                               .StreamDemande = p[0], .TailleStream = static_cast<int32_t>(Octets.size())}));
+                                  return true;
+                                });
+    AServeur.DefinirOrdreReseau(CM_DEMANDER_STREAM_SUIVANT, u"CM_DEMANDER_STREAM_SUIVANT", 12, 12,
+                                [this, auClient](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
+                                                 const uint8_t* p, uint32_t n) {
+                                  TypeDemandeStreamSuivant d;
+                                  EXPECT_TRUE(LireEnregistrement(p, n, d));
+                                  Blocs.emplace_back(d.PositionStream, d.Longueur);
+                                  const auto taille = static_cast<uint32_t>(Octets.size());
+                                  const uint32_t l = std::min<uint32_t>(d.Longueur, taille - d.PositionStream);
+                                  std::vector<uint8_t> envoi =
+                                      EcrireEnregistrement(TypeEnteteEnvoiStream{d.StreamDemande, l});
+                                  envoi.insert(envoi.end(), Octets.begin() + d.PositionStream,
+                                               Octets.begin() + d.PositionStream + l);
+                                  envoi.push_back(0);
+                                  auClient(CM_ENVOYER_STREAM, envoi);
+                                  return true;
+                                });
+    AServeur.DefinirOrdreReseau(CM_STREAM_BIEN_RECU, u"CM_STREAM_BIEN_RECU", 1, 1,
+                                [this](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                       uint32_t n) {
+                                  Accuses.emplace_back(reinterpret_cast<const char*>(p), n);
+                                  return true;
+                                });
+  }
+};
+
 TEST_F(ComposantClientServeur, AStreamIsAskedBlockByBlockAcknowledgedOnceAndInflated) {
   std::vector<uint8_t> clair;
-  const std::vector<uint8_t> compresse = FluxCompresse(150000, clair);
-  ASSERT_EQ(compresse.size(), 150000u);
-  std::vector<uint8_t> demandes;
-  std::vector<std::pair<uint32_t, uint32_t>> blocs;
-  std::vector<std::string> accuses;
-  const auto auClient = [this](uint32_t AOrdre, const std::vector<uint8_t>& AOctets) {
-    serveur.EnvoyerOrdre({1, GE_Unique}, AOrdre, AOctets.data(), AOctets.size());
-  };
-  serveur.DefinirOrdreReseau(CM_DEMANDER_STREAM, u"CM_DEMANDER_STREAM", 1, 1,
-                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
-                                 uint32_t) {
-                               demandes.push_back(p[0]);
-                               auClient(CM_STREAM_PRET, EcrireEnregistrement(TypeInfosStream{.StreamDemande = p[0], .TailleStream = 150000}));
-                               return true;
-                             });
-  serveur.DefinirOrdreReseau(CM_DEMANDER_STREAM_SUIVANT, u"CM_DEMANDER_STREAM_SUIVANT", 12, 12,
-                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
-                                 uint32_t n) {
-                               TypeDemandeStreamSuivant d;
-                               EXPECT_TRUE(LireEnregistrement(p, n, d));
-                               blocs.emplace_back(d.PositionStream, d.Longueur);
-                               const uint32_t l = std::min<uint32_t>(d.Longueur, 150000 - d.PositionStream);
-                               std::vector<uint8_t> envoi = EcrireEnregistrement(TypeEnteteEnvoiStream{d.StreamDemande, l});
-                               envoi.insert(envoi.end(), compresse.begin() + d.PositionStream,
-                                            compresse.begin() + d.PositionStream + l);
-                               envoi.push_back(0);
-                               auClient(CM_ENVOYER_STREAM, envoi);
-                               return true;
-                             });
-  serveur.DefinirOrdreReseau(CM_STREAM_BIEN_RECU, u"CM_STREAM_BIEN_RECU", 1, 1,
-                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
-                                 uint32_t n) {
-                               accuses.emplace_back(reinterpret_cast<const char*>(p), n);
-                               return true;
-                             });
+  TServiceFlux service;
+  service.Octets = FluxCompresse(150000, clair);
+  ASSERT_EQ(service.Octets.size(), 150000u);
+  service.Servir(serveur);
   std::vector<uint32_t> progression;
   composant.SurProgressionStream = [&](TMvClientServeur&, uint8_t, uint32_t taille, uint32_t recus) {
     EXPECT_EQ(taille, 150000u);
@@ -359,13 +375,40 @@ TEST_F(ComposantClientServeur, AStreamIsAskedBlockByBlockAcknowledgedOnceAndInfl
   };
   composant.DemanderStream(composant.SocketTcp()->DuClient(), StreamBase);
   ASSERT_TRUE(Attendre([&] { return !lu.empty(); }));
-  EXPECT_EQ(demandes, std::vector<uint8_t>{StreamBase});
-  EXPECT_EQ(blocs, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 65536}, {65536, 65536}, {131072, 65536}}));
+  EXPECT_EQ(service.Demandes, std::vector<uint8_t>{StreamBase});
+  EXPECT_EQ(service.Blocs, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 65536}, {65536, 65536}, {131072, 65536}}));
   EXPECT_EQ(progression, (std::vector<uint32_t>{0, 65536, 131072, 150000}));
-  ASSERT_TRUE(Attendre([&] { return !accuses.empty(); }));
-  EXPECT_EQ(accuses, std::vector<std::string>{std::string(1, '\0')});
+  ASSERT_TRUE(Attendre([&] { return !service.Accuses.empty(); }));
+  EXPECT_EQ(service.Accuses, std::vector<std::string>{std::string(1, '\0')});
   EXPECT_EQ(lu, clair);
   EXPECT_FALSE(composant.ReceptionStreamEnCours());
+}
+
+// A stream that comes whole but does not inflate (cut by its sender, or
+// damaged) is acknowledged, and nothing of it is read.
+TEST_F(ComposantClientServeur, AStreamThatComesWholeButDoesNotInflateIsAcknowledgedAndNotRead) {
+  std::vector<uint8_t> clair;
+  const std::vector<uint8_t> compresse = FluxCompresse(150000, clair);
+  std::vector<uint8_t> abime = compresse;
+  abime[abime.size() - 1] ^= 0xFF;  // the checksum
+  const std::pair<const char*, std::vector<uint8_t>> cas[] = {
+      {"cut", std::vector<uint8_t>(compresse.begin(), compresse.end() - 1000)},
+      {"damaged", abime},
+  };
+  for (const auto& [nom, octets] : cas) {
+    SCOPED_TRACE(nom);
+    TServiceFlux service;
+    service.Octets = octets;
+    service.Servir(serveur);
+    bool lu = false;
+    composant.SurLireStream = [&](TMvClientServeur&, TStream*, uint8_t, uint8_t, uint32_t) { return lu = true; };
+    composant.DemanderStream(composant.SocketTcp()->DuClient(), StreamBase);
+    ASSERT_TRUE(Attendre([&] { return !service.Accuses.empty(); }));
+    Synchroniser();
+    EXPECT_EQ(service.Blocs.size(), 3u);
+    EXPECT_FALSE(lu);
+    EXPECT_FALSE(composant.ReceptionStreamEnCours());
+  }
 }
 
 TEST_F(ComposantClientServeur, ABlockThatDoesNotFitItsFrameOrTheStreamEndsTheTransfer) {

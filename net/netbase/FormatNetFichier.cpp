@@ -6,6 +6,7 @@
 #include "app/system/Fichiers.h"
 #include "data/netbase/FichierReseau.h"
 #include "data/netbase/ContexteSerialisation.h"
+#include "foundation/serial/FluxAReserves.h"
 #include "foundation/serial/FormatSerialisation.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/netbase/NetBase.h"
@@ -146,6 +147,8 @@ TNetDatabaseFormatter::TNetDatabaseFormatter(const TClasseNetFormatter* AClasse,
     : TNetFormatter(AClasse, AStream, ANetFichier) {}
 
 int64_t TNetDatabaseFormatter::ReserverTaille() {
+  // A stream that hands its bytes on keeps the count's place itself.
+  if (auto* r = dynamic_cast<TFluxAReserves*>(GetStream())) return r->Reserver(4);
   const int64_t position = GetStream()->GetPosition();
   if (Write(int32_t{0}) < 0) throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
   return position;
@@ -155,6 +158,16 @@ void TNetDatabaseFormatter::PatcherTaille(int64_t APosition) {
   TStream* s = GetStream();
   const int64_t fin = s->GetPosition();
   const int64_t taille = fin - APosition - 4;
+  if (auto* r = dynamic_cast<TFluxAReserves*>(s); r && taille <= KTailleMaximaleFormat) {
+    char octets[4];
+    EcrireLE(octets, static_cast<uint32_t>(taille), 4);
+    try {
+      r->Combler(APosition, octets, 4);
+    } catch (const EStreamError&) {
+      throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
+    }
+    return;
+  }
   if (taille > KTailleMaximaleFormat || s->Seek(APosition, TSeekOrigin::soBeginning) != APosition)
     throw EExceptionEcritureFichier(NouvelleErreur(u"Erreur d'écriture dans le flux"));
   Write(static_cast<int32_t>(taille));

@@ -10,11 +10,13 @@
 #include "app/runtime/JournalEvenements.h"
 #include "app/system/Fichiers.h"
 #include "data/netbase/NetXi.h"
+#include "foundation/serial/FluxAReserves.h"
 #include "foundation/text/Arithmetique.h"
 #include "net/netbase/ObservationLecture.h"
 #include "net/orders/ComportementCS.h"
 #include "net/orders/OrdreReseau.h"
 #include "platform/system/ProcessResources.h"
+#include "platform/system/ReadBuffer.h"
 #include "platform/text/Format.h"
 
 namespace {
@@ -299,9 +301,13 @@ void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLu
     TRef<IErreur> e;
     f->LireEnteteFichier(e);
     EncapsulerErreur(e, AErreur, u"Erreur de lecture donnees");
+    // A stream read in one pass from a buffer given back as it is read: what
+    // lies before each datum's end is read no more.
+    auto* enMemoire = ADepuisFlux ? dynamic_cast<TMemoryStream*>(AContenu) : nullptr;
     while (f->ExisteNetDonneeSuivante()) {
       TRef<IErreur> d;
       ADonneesLues.push_back(f->LireNetDonnee(d));
+      if (enMemoire) plat::ReadBuffer::ReleaseReadUpTo(enMemoire->Courant());
       if (ObservateurLecture()) ObservateurLecture()(FNetBase, ADonneesLues.back());
       EncapsulerErreurFmt(d, AErreur, u"Erreur de lecture donnees %s", {FNomFichier});
     }
@@ -327,12 +333,11 @@ void TNetFichier::LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLu
   Liberer(f);
 }
 
-std::string TNetFichier::Construire() {
+void TNetFichier::Construire(TStream* AContenu) {
   const TClasseNetFormatter* classe = FNetBase->ListeNetFormatterClass()->GetNetFormatterEcriture();
   if (!classe)
     throw EExceptionEcritureFichier(NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée"));
-  TMemoryStream contenu;
-  TNetDatabaseFormatter* f = classe->Creer(&contenu, this);
+  TNetDatabaseFormatter* f = classe->Creer(AContenu, this);
   TRef<IErreur> erreur;
   try {
     TRef<IErreur> e;
@@ -349,20 +354,34 @@ std::string TNetFichier::Construire() {
   }
   Liberer(f);
   if (erreur) throw EExceptionEcritureFichier(TRef<IResultat>(erreur.get()));
-  return contenu.Octets();
 }
 
 void TNetFichier::Ecrire(IBinaryFormatter* AFlux, TRef<IErreur>& AErreur) {
   try {
-    const std::string octets = Construire();
     if (AFlux) {
+      // A stream that hands its bytes on as they come takes the file's
+      // block as it is written, its count filled in at the end: the block
+      // is never held whole. Any other stream gets the block built first.
+      if (auto* direct = dynamic_cast<TFluxAReserves*>(AFlux->GetStream())) {
+        const int64_t compte = direct->Reserver(4);
+        Construire(direct);
+        const int64_t taille = direct->GetPosition() - compte - 4;
+        if (taille > KTailleMaximaleFormat - 4) ErreurTailleHorsFormat(taille);
+        const auto n = static_cast<uint32_t>(taille);
+        const uint8_t octets[4] = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+                                   static_cast<uint8_t>(n >> 24)};
+        direct->Combler(compte, octets, 4);
+        return;
+      }
       TMemoryStream bloc;
-      bloc.WriteBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+      Construire(&bloc);
       AFlux->Write(&bloc);
       return;
     }
     if (!FFichier) throw EExceptionEcritureFichier(NouvelleErreur(u"Fichier ouvert invalide"));
-    RemplacerContenuPhysique(octets);
+    TMemoryStream contenu;
+    Construire(&contenu);
+    RemplacerContenuPhysique(contenu.Octets());
   } catch (const EExceptionNet& e) {
     EncapsulerErreurFmt(ErreurDe(e), AErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
     throw EExceptionEcritureFichier(TRef<IResultat>(AErreur.get()));

@@ -12,6 +12,8 @@
 // Safety of what is read: a damaged or truncated file or stream ends the
 // read with `EExceptionAbandonLecture` ("Erreur lecture base"), and the base
 // is then emptied and not marked loaded: no half-read base is published.
+// A stream block read where it lies in a buffer given back as it is read
+// (`plat::ReadBuffer`) gives back what lies before each datum once read.
 //
 // Safety of what is written: a file is written whole in memory; the new
 // content is first written completely to a copy beside the file
@@ -123,7 +125,9 @@ class TNetFichier : public TObject {
   // Each datum read has its name added to ADonneesLues.
   void Lire(IBinaryFormatter* AFlux, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur);
   // Writes the file whole to its physical file (AFlux nil) or as one stream
-  // block into AFlux.
+  // block into AFlux: built whole first, unless AFlux writes to a stream that
+  // hands its bytes on as they come (`TFluxAReserves`), which then takes the
+  // block as it is made, its counts filled in once known.
   void Ecrire(IBinaryFormatter* AFlux, TRef<IErreur>& AErreur);
   // Appends the commands to the open file.
   void EcrireCommandes(const std::vector<TOrdreReseau*>& ACommandes);
@@ -151,8 +155,8 @@ class TNetFichier : public TObject {
   std::string ContenuOuvert() { return ContenuPhysique(); }
 
  private:
-  // The content of the file in the base file format.
-  std::string Construire();
+  // Writes the file's content in the base file format into AContenu.
+  void Construire(TStream* AContenu);
   void LireContenu(TStream* AContenu, std::vector<Chaine>& ADonneesLues, TRef<IErreur>& AErreur,
                    bool ADepuisFlux);
   std::string ContenuPhysique();

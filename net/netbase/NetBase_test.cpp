@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "foundation/object/TypeInfoDescribe.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/OrdreReseau.h"
+#include "platform/system/ReadBuffer.h"
 
 namespace EssaiNetBase {
 struct TypeVille {
@@ -272,6 +274,49 @@ TEST_F(NetBase, AStreamOfOneBlockLoadsMarksTheBaseLoadedAndFiresTheEndOfReading)
   EXPECT_EQ(base->ProduitLu(), PMV_ZV);
   ASSERT_FALSE(evenements.empty());
   EXPECT_EQ(evenements.back(), evt_FinLectureBase);
+  Liberer(base);
+  Liberer(source);
+}
+
+// A stream read from a buffer given back as it is read: the same base as
+// from a plain stream, and the whole pages before the end of each datum read
+// are given back (they read as zeros).
+TEST_F(NetBase, AStreamReadFromAReadBufferGivesBackWhatLiesBeforeEachDatumRead) {
+  auto* source = NouvelleBase(true, 8, u".ztw");
+  for (int i = 0; i < 2000; ++i) {
+    TypeVille v{0, plat::FromUtf8("Ville " + std::to_string(i)), static_cast<uint32_t>(i)};
+    source->Villes->CreerCS(v);
+  }
+  TypeVille ailleurs{0, u"Ailleurs", 1};
+  source->Autres->CreerCS(ailleurs);
+  const std::string flux = Flux(source);
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  ASSERT_GT(flux.size(), 8 * page);
+  plat::ReadBuffer tampon;
+  ASSERT_TRUE(tampon.Resize(flux.size()));
+  std::memcpy(tampon.Data(), flux.data(), flux.size());
+  auto* base = NouvelleBase(true, 8, u".ztw");
+  {
+    TMemoryStream lu(tampon.Data(), static_cast<int64_t>(tampon.Size()));
+    auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &lu, false);
+    const plat::ReadBuffer::TReading lecture(tampon);
+    TRef<IErreur> e;
+    base->LireBaseDepuisStream(f, e);
+    Liberer(f);
+    EXPECT_FALSE(e);
+  }
+  ASSERT_TRUE(base->EstChargee());
+  auto* attendue = NouvelleBase(true, 8, u".ztw");
+  EXPECT_EQ(Lire(attendue, flux), "");
+  EXPECT_EQ(base->Villes->NombreArticles(), 2000u);
+  EXPECT_EQ(Flux(base), Flux(attendue));
+  EXPECT_EQ(Flux(base), flux);
+  // The buffer's first pages held the first file's table, read before the
+  // second file: given back.
+  ASSERT_FALSE(std::all_of(flux.begin(), flux.begin() + static_cast<std::ptrdiff_t>(4 * page),
+                           [](char o) { return o == 0; }));
+  EXPECT_TRUE(std::all_of(tampon.Data(), tampon.Data() + 4 * page, [](uint8_t o) { return o == 0; }));
+  Liberer(attendue);
   Liberer(base);
   Liberer(source);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/system/ReadBuffer.h"
+
 namespace {
 
 void EcrireU32(uint8_t* p, uint32_t v) {
@@ -15,20 +17,33 @@ uint32_t LireU32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
+// The bytes an inflate writes into: a vector, or a buffer given back as it
+// is read.
+size_t Taille(const std::vector<uint8_t>& AOut) { return AOut.size(); }
+uint8_t* Octets(std::vector<uint8_t>& AOut) { return AOut.data(); }
+bool Redimensionner(std::vector<uint8_t>& AOut, size_t ATaille) {
+  AOut.resize(ATaille);
+  return true;
+}
+size_t Taille(const plat::ReadBuffer& AOut) { return AOut.Size(); }
+uint8_t* Octets(plat::ReadBuffer& AOut) { return AOut.Data(); }
+bool Redimensionner(plat::ReadBuffer& AOut, size_t ATaille) { return AOut.Resize(ATaille); }
+
 // Inflates a zlib stream, never producing more than ALimite bytes (false
 // when the stream holds more, is cut or is corrupt). The output grows as
 // data really comes out.
-bool Inflate(z_stream& z, std::vector<uint8_t>& AOut, size_t ALimite, bool& AFin) {
+template <class TSortie>
+bool Inflate(z_stream& z, TSortie& AOut, size_t ALimite, bool& AFin) {
   constexpr size_t kPas = 64 * 1024;
   AFin = false;
-  while (AOut.size() < ALimite) {
-    const size_t avant = AOut.size();
+  while (Taille(AOut) < ALimite) {
+    const size_t avant = Taille(AOut);
     const size_t n = std::min(kPas, ALimite - avant);
-    AOut.resize(avant + n);
-    z.next_out = AOut.data() + avant;
+    if (!Redimensionner(AOut, avant + n)) return false;
+    z.next_out = Octets(AOut) + avant;
     z.avail_out = static_cast<uInt>(n);
     const int rc = inflate(&z, Z_NO_FLUSH);
-    AOut.resize(avant + n - z.avail_out);
+    Redimensionner(AOut, avant + n - z.avail_out);
     if (rc == Z_STREAM_END) {
       AFin = true;
       return true;
@@ -37,6 +52,19 @@ bool Inflate(z_stream& z, std::vector<uint8_t>& AOut, size_t ALimite, bool& AFin
     if (z.avail_in == 0 && z.avail_out != 0) return false;  // cut short
   }
   return true;
+}
+
+template <class TSortie>
+bool DecompresserBorneDans(const uint8_t* AOctets, size_t ATaille, size_t ALimite, TSortie& ASortie) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(AOctets);
+  z.avail_in = static_cast<uInt>(ATaille);
+  bool fin = false;
+  // One byte past the limit tells a stream that holds more.
+  const bool ok = Inflate(z, ASortie, ALimite + 1, fin) && fin && Taille(ASortie) <= ALimite;
+  inflateEnd(&z);
+  return ok;
 }
 
 // Decompresses the order block of a body and fills the frame from it.
@@ -90,15 +118,11 @@ TypeLectureTrame Ecartee(TypeTrameRecue& ATrame) {
 }  // namespace
 
 bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, std::vector<uint8_t>& ASortie) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return false;
-  z.next_in = const_cast<Bytef*>(AOctets);
-  z.avail_in = static_cast<uInt>(ATaille);
-  bool fin = false;
-  // One byte past the limit tells a stream that holds more.
-  const bool ok = Inflate(z, ASortie, ALimite + 1, fin) && fin && ASortie.size() <= ALimite;
-  inflateEnd(&z);
-  return ok;
+  return DecompresserBorneDans(AOctets, ATaille, ALimite, ASortie);
+}
+
+bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, plat::ReadBuffer& ASortie) {
+  return DecompresserBorneDans(AOctets, ATaille, ALimite, ASortie);
 }
 
 std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre,

@@ -25,6 +25,10 @@
 #include "net/transport/InfosEchange.h"
 #include "platform/text/Text.h"
 
+namespace plat {
+class ReadBuffer;
+}
+
 inline constexpr uint32_t TailleMaxTrame = 209715200;  // 200 MiB
 inline constexpr size_t TailleEnteteOrdre = 15;
 inline constexpr size_t TailleEnteteTrame = 6;
@@ -41,6 +45,8 @@ bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const vo
 // Inflates a whole zlib stream of at most ALimite bytes into ASortie;
 // false when it holds more, is cut or is damaged.
 bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, std::vector<uint8_t>& ASortie);
+// The same into a buffer given back to the system as it is read.
+bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, plat::ReadBuffer& ASortie);
 // The encrypted frame carrying a plain frame.
 std::vector<uint8_t> CrypterTrame(const std::vector<uint8_t>& ATrameClaire, TClassCryptageClientServeur& ACrypteur,
                                   const Chaine& AClef);

@@ -8,6 +8,7 @@
 
 #include "net/transport/NumerosOrdres.h"
 #include "net/transport/RegistreOrdres.h"
+#include "platform/system/ReadBuffer.h"
 
 namespace {
 
@@ -265,29 +266,39 @@ TEST(TTraceProtocole, KeepsTheLast2000Entries) {
 
 namespace {
 
-TEST(Trame, BoundedInflateTakesAWholeStreamUpToItsLimit) {
-  const std::string clair(1000, 'z');
+TEST(Trame, BoundedInflateTakesAWholeStreamUpToItsLimitIntoAVectorOrAReadBuffer) {
+  // Several steps of the inflate, and bytes that tell one place from another.
+  std::string clair(300000, '\0');
+  for (size_t i = 0; i < clair.size(); ++i) clair[i] = static_cast<char>('a' + (i * 7 + i / 1000) % 26);
   std::vector<uint8_t> c(compressBound(clair.size()));
   uLongf n = c.size();
   ASSERT_EQ(compress(c.data(), &n, reinterpret_cast<const Bytef*>(clair.data()), clair.size()), Z_OK);
+  std::vector<uint8_t> abime(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n));
+  abime[n - 2] ^= 0xFF;  // the checksum
   struct Cas {
     const char* Nom;
+    const uint8_t* Octets;
     size_t Taille;
     size_t Limite;
     bool Ok;
   };
   const Cas cas[] = {
-      {"whole, at its limit", n, 1000, true},
-      {"one byte over the limit", n, 999, false},
-      {"cut", n - 3, 1000, false},
-      {"empty", 0, 1000, false},
+      {"whole, at its limit", c.data(), n, clair.size(), true},
+      {"one byte over the limit", c.data(), n, clair.size() - 1, false},
+      {"cut", c.data(), n - 3, clair.size(), false},
+      {"cut in the middle", c.data(), n / 2, clair.size(), false},
+      {"damaged", abime.data(), n, clair.size(), false},
+      {"empty", c.data(), 0, clair.size(), false},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.Nom);
     std::vector<uint8_t> sortie;
-    EXPECT_EQ(DecompresserBorne(c.data(), k.Taille, k.Limite, sortie), k.Ok);
+    EXPECT_EQ(DecompresserBorne(k.Octets, k.Taille, k.Limite, sortie), k.Ok);
+    plat::ReadBuffer tampon;
+    EXPECT_EQ(DecompresserBorne(k.Octets, k.Taille, k.Limite, tampon), k.Ok);
     if (k.Ok) {
       EXPECT_EQ(std::string(sortie.begin(), sortie.end()), clair);
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(tampon.Data()), tampon.Size()), clair);
     }
   }
 }
