@@ -41,6 +41,7 @@
 
 #include "foundation/containers/EnsembleCardinal.h"
 #include "foundation/object/Possede.h"
+#include "foundation/text/ListeChainee.h"
 #include "platform/exception/Exception.h"
 #include "ui/base/Menus.h"
 #include "ui/base/Panels.h"
@@ -419,6 +420,17 @@ class TQrTCustomAbstractList : public TCustomControl {
   plat::Point FCellEnEdition{-1, -1};
   TListQrTModeState FListModeState = 0;
   TPossede<TListTimer> TimerSuppression;
+  // The marks of the creation row for the current CreateBitmap; nil for
+  // cbNone and cbCustom.
+  TImageList* MarquesCreation();
+  // Named columns. Per column number n (index n; index 0 unused): its
+  // element in the order list and in the displayed list. The creation
+  // order holds column numbers at positions 1 .. FTotalColCount (index 0
+  // unused).
+  std::vector<TPT_Element> FTableOrdreColonnes{nullptr}, FTableColonnes{nullptr};
+  TPT_Liste FListeOrdreColonnes = nullptr, FListeColonnesAffichees = nullptr;
+  TIntArray FTableOrdreCreationColonnes{0};
+  int32_t FTotalColCount = 0;
 
  private:
   template <class T>
@@ -441,7 +453,6 @@ class TQrTCustomAbstractList : public TCustomControl {
   void DessinerBloc(const TListQrTDrawInfo& AInfo, int32_t ACol, int32_t ARow, int32_t ALeft, int32_t ARight,
                     int32_t ATop, int32_t ABottom, TColor AFond, TListQrTDrawState AEtat, int32_t ADerniereCol);
   void DessinerLibelleCreation(const TListQrTDrawInfo& AInfo);
-  TImageList* MarquesCreation();
   // Column sizing and moving.
   bool ZoneRedimensionnement(int32_t X, int32_t Y, int32_t& ACol, int32_t& ALigne) const;
   void TracerLigneTaille();

@@ -1,0 +1,372 @@
+#include "ui/listes/QrTStringList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/runtime/ArticleInexistant.h"
+#include "foundation/containers/Association.h"
+#include "ui/I_GestionSkin.h"
+#include "ui/testing/BureauDeTest.h"
+
+namespace {
+
+std::string Texte(const Chaine& c) { return plat::ToUtf8(c); }
+
+// A list of 400 x 200 at (10, 10) of a form, no fixed column, with named
+// columns of 60 pixels ("A", "B", ...) and a recorder of the messages.
+class Colonnes : public ::testing::Test {
+ protected:
+  TBureauDeTest b{600, 400};
+  TPossede<TQrTStringList> possede = CreerPossede<TQrTStringList>();
+  TQrTStringList& l = *possede;
+  std::vector<std::string> messages;
+  TypeAfficherMessageSkinne sauve = ProcAfficherMessageSkinne;
+
+  Colonnes() {
+    ProcAfficherMessageSkinne = [this](bool, const Chaine& m, const Chaine&, uint8_t AGenre, uint8_t ABoutons,
+                                       TControl*, int32_t, int32_t, int32_t, bool) {
+      messages.push_back(Texte(m) + "|" + std::to_string(AGenre) + "|" + std::to_string(ABoutons));
+      return mrOk;
+    };
+    l.SetFixedCols(0);
+  }
+  ~Colonnes() override { ProcAfficherMessageSkinne = sauve; }
+
+  void Placer() {
+    b.Enfant(possede, {10, 10, 410, 210});
+    l.UpdateScrollRange();
+    b.Boucle.ProcessPending();
+  }
+  int32_t Ajouter(const Chaine& ANom, int32_t ALargeur = 60, const Chaine& AHint = {}) {
+    return l.AjouterColonne(l.CreerColonne(ANom, ALargeur, {}, AHint));
+  }
+  void Abc() {
+    for (const char16_t* n : {u"A", u"B", u"C"}) Ajouter(n);
+  }
+  plat::Point Ecran(plat::Point p) const { return b.Ecran(10 + p.X, 10 + p.Y); }
+  std::vector<std::string> Affichees() const {
+    std::vector<std::string> v;
+    for (int32_t p = 1; p <= l.ColCount(); ++p) v.push_back(Texte(l.NomColonneAffichee(p)));
+    return v;
+  }
+  std::vector<int32_t> Ordre() const {
+    std::vector<int32_t> v;
+    for (int32_t p = 1; p <= l.TotalColCount(); ++p) v.push_back(l.NumeroColonneDansOrdre(p));
+    return v;
+  }
+  std::vector<int32_t> OrdreCreation() const {
+    std::vector<int32_t> v;
+    for (int32_t p = 1; p <= l.TotalColCount(); ++p) v.push_back(l.ColonneDansOrdreCreation(p));
+    return v;
+  }
+};
+
+TEST_F(Colonnes, AddedColumnsAreNumberedInOrderAndARemovalRenumbersTheRest) {
+  l.SetRightFixedCols(0);
+  Abc();
+  EXPECT_EQ(l.TotalColCount(), 3);
+  EXPECT_EQ(l.ColCount(), 3);
+  EXPECT_EQ(OrdreCreation(), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(l.NumeroColonneParNom(u"C"), 3);
+  EXPECT_EQ(l.Colonne(2)->QrtStringList, &l);
+  EXPECT_EQ(l.ColWidths(2), 60);
+
+  l.DefinirOrdreCreation(3, 1);
+  l.DefinirOrdreCreation(1, 3);
+  EXPECT_EQ(OrdreCreation(), (std::vector<int32_t>{3, 2, 1}));
+  EXPECT_FALSE(l.SupprimerColonne(0));
+  EXPECT_FALSE(l.SupprimerColonne(4));
+  ASSERT_TRUE(l.SupprimerColonne(2));
+  EXPECT_EQ(l.TotalColCount(), 2);
+  EXPECT_EQ(l.ColCount(), 2);
+  EXPECT_EQ(Texte(l.NomColonne(2)), "C");
+  EXPECT_EQ(l.Colonne(2)->Numero, 2);
+  EXPECT_EQ(Affichees(), (std::vector<std::string>{"A", "C"}));
+  // Each entry still names its column: "C" moved from 3 to 2.
+  EXPECT_EQ(OrdreCreation(), (std::vector<int32_t>{2, 1}));
+  EXPECT_EQ(l.NumeroColonneParNom(u"B"), -1);
+
+  l.SupprimerColonnes();
+  EXPECT_EQ(l.TotalColCount(), 0);
+  EXPECT_EQ(l.ColCount(), 2);  // the grid keeps its count
+  EXPECT_EQ(l.Colonne(1), nullptr);
+}
+
+TEST_F(Colonnes, AnEmptyOrARepeatedNameIsReportedAndTheColumnStillMade) {
+  Ajouter(u"A");
+  Ajouter(u"");
+  Ajouter(u"A");
+  EXPECT_EQ(messages, (std::vector<std::string>{"ATTENTION : impossible de gérer une colonne nommée '' |3|8",
+                                                "ATTENTION : la colonne nommée 'A' existe déjà |3|8"}));
+  EXPECT_EQ(l.TotalColCount(), 3);
+  EXPECT_EQ(l.ColCount(), 3);
+}
+
+TEST_F(Colonnes, AddingAColumnResetsTheRightFixedColumns) {
+  Abc();
+  l.SetRightFixedCols(1);
+  Ajouter(u"D");
+  EXPECT_EQ(l.RightFixedCols(), 0);
+}
+
+TEST_F(Colonnes, AHiddenColumnHasNoGridColumnAndComesBackAtItsPlace) {
+  Abc();
+  l.AfficherColonne(2, false);
+  EXPECT_EQ(l.ColCount(), 2);
+  EXPECT_EQ(Affichees(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_FALSE(l.ColonneAffichee(2));
+  EXPECT_FALSE(l.ColonneAfficheeParNom(u"B"));
+  EXPECT_TRUE(l.ColonneAfficheeParNom(u"C"));
+  EXPECT_FALSE(l.ColonneAfficheeParNom(u"Z"));
+  EXPECT_FALSE(l.ColonneAffichee(9));
+  EXPECT_EQ(l.NumeroColonneAffichee(2), 3);
+  EXPECT_EQ(l.NumeroColonneAffichee(3), -1);
+  EXPECT_EQ(Ordre(), (std::vector<int32_t>{1, 2, 3}));
+  l.AfficherColonne(2, true);
+  EXPECT_EQ(Affichees(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+struct CasOrdre {
+  const char* Nom;
+  std::vector<int32_t> Cache;  // columns taken out of the displayed list first
+  int32_t Colonne, Position;
+  std::vector<int32_t> Ordre;
+  std::vector<std::string> Affichees;
+};
+
+TEST_F(Colonnes, MovingAColumnInTheOrderMovesItAmongTheDisplayedOnes) {
+  const std::vector<CasOrdre> cas = {
+      {"first to last", {}, 1, 4, {2, 3, 4, 1}, {"B", "C", "D", "A"}},
+      {"last to first", {}, 4, 1, {4, 1, 2, 3}, {"D", "A", "B", "C"}},
+      {"over a hidden one only", {2}, 1, 2, {2, 1, 3, 4}, {"A", "C", "D"}},
+      {"past a hidden one", {2}, 1, 3, {2, 3, 1, 4}, {"C", "A", "D"}},
+      {"a hidden one", {2}, 2, 4, {1, 3, 4, 2}, {"A", "C", "D"}},
+      {"position 0", {}, 2, 0, {1, 2, 3, 4}, {"A", "B", "C", "D"}},
+  };
+  for (const CasOrdre& c : cas) {
+    l.SupprimerColonnes();
+    for (const char16_t* n : {u"A", u"B", u"C", u"D"}) Ajouter(n);
+    for (int32_t h : c.Cache) l.AfficherColonne(h, false);
+    l.DeplacerColonneDansOrdre(c.Colonne, c.Position);
+    EXPECT_EQ(Ordre(), c.Ordre) << c.Nom;
+    EXPECT_EQ(Affichees(), c.Affichees) << c.Nom;
+    EXPECT_EQ(l.PositionDansOrdre(c.Colonne), c.Position ? c.Position : c.Colonne) << c.Nom;
+  }
+}
+
+TEST_F(Colonnes, TheThirdColumnDraggedFirstIsFirstInTheOrderToo) {
+  Abc();
+  l.SetOptions(l.Options() | goColMoving);
+  Placer();
+  std::vector<std::pair<int32_t, int32_t>> deplacees;
+  l.OnColumnMoved = [&](TObject*, int32_t de, int32_t a) { deplacees.push_back({de, a}); };
+  b.Bureau.MouseButton(Ecran({150, 10}), false, true);
+  b.Bureau.MouseMove(Ecran({20, 10}));
+  b.Bureau.MouseButton(Ecran({20, 10}), false, false);
+  EXPECT_EQ(deplacees, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+  EXPECT_EQ(Affichees(), (std::vector<std::string>{"C", "A", "B"}));
+  EXPECT_EQ(Ordre(), (std::vector<int32_t>{3, 1, 2}));
+  // Back to the middle: after the displayed column now before it.
+  l.ColumnMoved(0, 1);
+  EXPECT_EQ(Affichees(), (std::vector<std::string>{"A", "C", "B"}));
+  EXPECT_EQ(Ordre(), (std::vector<int32_t>{1, 3, 2}));
+}
+
+TEST_F(Colonnes, AColumnResizedByTheMouseTakesItsWidth) {
+  l.AjouterColonne(l.CreerColonneMM(u"A", 60, 25, {}, {}));
+  Ajouter(u"B");
+  l.SetOptions(l.Options() | goColSizing);
+  Placer();
+  std::vector<int32_t> changees;
+  l.SurTailleColonneChangee = [&](TObject*, int32_t n) { changees.push_back(n); };
+  b.Bureau.MouseButton(Ecran({61, 10}), false, true);
+  ASSERT_EQ(l.ListState(), gsColSizing);
+  b.Bureau.MouseMove(Ecran({81, 10}));
+  b.Bureau.MouseButton(Ecran({81, 10}), false, false);
+  EXPECT_EQ(l.ColWidths(0), 80);
+  EXPECT_EQ(l.Colonne(1)->Largeur, 80);
+  EXPECT_EQ(l.Colonne(1)->LargeurMM, 0);
+  EXPECT_EQ(changees, (std::vector<int32_t>{1}));
+  EXPECT_EQ(l.LargeurColonne(1), 80);
+  EXPECT_EQ(l.LargeurColonneParNom(u"B"), 60);
+}
+
+TEST_F(Colonnes, WidthsAreSetByNumberOrByName) {
+  Abc();
+  std::vector<int32_t> changees;
+  l.SurTailleColonneChangee = [&](TObject*, int32_t n) { changees.push_back(n); };
+  l.DefinirLargeurColonne(2, 90);
+  l.DefinirLargeurColonneParNom(u"C", 2);
+  l.DefinirLargeurColonneParNom(u"Z", 70);
+  EXPECT_EQ(l.ColWidths(1), 90);
+  EXPECT_EQ(l.LargeurColonne(3), 2);
+  EXPECT_EQ(l.ColWidths(2), l.DefaultMinColWidth());  // raised on the grid only
+  EXPECT_EQ(l.LargeurColonneParNom(u"Z"), 60);        // the grid's column 0
+  EXPECT_TRUE(changees.empty());
+}
+
+TEST_F(Colonnes, NamesAndPositionsFollowTheBorder) {
+  Abc();
+  // Columns of 60 and lines of 1: edges at 61, 122, 183.
+  struct Cas {
+    TBorderStyle Bord;
+    int32_t Position;
+    const char* Nom;
+  };
+  const std::vector<Cas> cas = {{bsNone, -1, ""},   {bsNone, 0, "A"},     {bsNone, 61, "A"},  {bsNone, 62, "B"},
+                                {bsNone, 500, "C"}, {bsSingle, 1, "A"},   {bsSingle, 63, "A"}, {bsSingle, 64, "B"},
+                                {bsSingle, 185, "C"}};
+  for (const Cas& c : cas) {
+    l.SetBorderStyle(c.Bord);
+    EXPECT_EQ(Texte(l.NomColonneALaPosition(c.Position)), c.Nom) << c.Bord << " " << c.Position;
+  }
+  l.SetBorderStyle(bsNone);
+  EXPECT_EQ(l.PositionColParNom(u"A"), 1);
+  EXPECT_EQ(l.PositionColParNom(u"C"), 123);
+  EXPECT_EQ(l.PositionColParNom(u"Z"), 184);
+  l.SetBorderStyle(bsSingle);
+  EXPECT_EQ(l.PositionColParNom(u"B"), 64);
+  l.SupprimerColonnes();
+  l.ActualiserColonnes();
+  EXPECT_EQ(Texte(l.NomColonneALaPosition(10)), "");
+}
+
+TEST_F(Colonnes, AHintOfBlanksIsNoHint) {
+  Ajouter(u"A", 60, u"   ");
+  Ajouter(u"B", 60, u" Nom ");
+  EXPECT_FALSE(l.LaColonneAUnHint(1));
+  EXPECT_TRUE(l.LaColonneAUnHint(2));
+  EXPECT_FALSE(l.LaColonneAUnHint(3));
+  l.DefinirHintColonne(1, u"  Prénom ");
+  EXPECT_EQ(Texte(l.Colonne(1)->HintCelluleTitre()), "Prénom");
+  EXPECT_TRUE(l.LaColonneAUnHint(1));
+}
+
+TEST_F(Colonnes, AGroupedTitleSpansItsGroupAndAnUngroupedOneEveryTitleRow) {
+  for (const char16_t* n : {u"A", u"B", u"C", u"D"}) Ajouter(n);
+  l.SetRowCount(5);
+  l.SetFixedRows(3);
+  l.SetQrTOptions(AvecCreation);  // row 2 is the creation row: two title rows
+  EXPECT_FALSE(l.AvecSurColonne());
+  plat::Rect r{61, 0, 121, 24};
+  EXPECT_EQ(l.CalcRectPeintureTitre(l.Colonne(2), 2, r, 0), 0u);
+  EXPECT_EQ(r, (plat::Rect{61, 0, 121, 24}));
+  l.SetAvecSurColonne(true);
+  l.AjouterColonneDansGroupeColonnes(l.Colonne(1), 1, 0);
+  l.AjouterColonneDansGroupeColonnes(l.Colonne(2), 1, 0);
+  l.AjouterColonneDansGroupeColonnes(l.Colonne(3), 2, 0);
+  EXPECT_EQ(l.DefinitionGroupeColonnes()->GetValeur(u"0##B"), 1u);
+  r = {61, 0, 121, 24};
+  EXPECT_EQ(l.CalcRectPeintureTitre(l.Colonne(2), 2, r, 0), 1u);
+  EXPECT_EQ(r, (plat::Rect{0, 0, 121, 24}));
+  r = {0, 0, 60, 24};
+  EXPECT_EQ(l.CalcRectPeintureTitre(l.Colonne(1), 1, r, 0), 1u);
+  EXPECT_EQ(r, (plat::Rect{0, 0, 121, 24}));
+  // Grouped on row 0, nothing on row 1: left as it is.
+  r = {0, 25, 60, 49};
+  EXPECT_EQ(l.CalcRectPeintureTitre(l.Colonne(1), 1, r, 1), 0u);
+  EXPECT_EQ(r, (plat::Rect{0, 25, 60, 49}));
+  // Never grouped: over both title rows.
+  r = {183, 25, 243, 49};
+  EXPECT_EQ(l.CalcRectPeintureTitre(l.Colonne(4), 4, r, 1), 0u);
+  EXPECT_EQ(r, (plat::Rect{183, 0, 243, 49}));
+  l.SetAvecSurColonne(false);
+  EXPECT_EQ(l.DefinitionGroupeColonnes(), nullptr);
+}
+
+TEST_F(Colonnes, TheTotalWidthCountsBorderAndVerticalBar) {
+  Abc();
+  l.SetBorderStyle(bsNone);
+  l.SetRowCount(3);
+  Placer();
+  EXPECT_EQ(l.LargeurTotale(), 1 + 3 * 61);
+  l.SetBorderStyle(bsSingle);
+  l.SetRowCount(30);
+  EXPECT_EQ(l.LargeurTotale(), 1 + 3 * 61 + 4 + plat::SystemMetricValue(plat::SystemMetric::kScrollBarWidth));
+  l.SetScrollBars(ssHorizontal);
+  EXPECT_EQ(l.LargeurTotale(), 1 + 3 * 61 + 4);
+}
+
+// Cell drawing.
+
+TEST_F(Colonnes, EachCellIsDrawnByItsColumnAndTheCreationRowInsideItsMarks) {
+  std::vector<std::string> appels;
+  const auto noter = [&](const char* AQuoi) {
+    return [&appels, AQuoi](TQrTStringList*, int32_t ACol, int32_t ARow, plat::Rect& ARect, TListQrTDrawState) {
+      appels.push_back(std::string(AQuoi) + " " + std::to_string(ACol) + "," + std::to_string(ARow) + " " +
+                       std::to_string(ARect.Left) + "-" + std::to_string(ARect.Right));
+    };
+  };
+  for (const char16_t* n : {u"A", u"B"})
+    l.DefinirColonne(n, 60, TQrTDrawCellProcObj(noter("titre")), TQrTDrawCellProcObj(noter("creation")),
+                     TQrTDrawCellProcObj(noter("cellule")), TQrTEditCellProcObj(), {});
+  l.SetRowCount(3);
+  l.SetFixedRows(2);
+  l.SetQrTOptions(AvecCreation);
+  l.SetBorderStyle(bsNone);
+  Placer();
+  appels.clear();
+  l.Invalidate();
+  b.Boucle.ProcessPending();
+  // Marks of 12 pixels (the indicator pictures), 2 more of margin.
+  EXPECT_EQ(appels, (std::vector<std::string>{"titre 0,0 0-60", "titre 1,0 61-121", "creation 0,1 14-60",
+                                              "creation 1,1 61-107", "cellule 0,2 0-60", "cellule 1,2 61-121"}));
+}
+
+TEST_F(Colonnes, AVanishedArticleBlanksItsCellAndOtherFaultsPropagate) {
+  bool autre = false;
+  l.DefinirColonne(u"A", 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
+                   TQrTDrawCellProcObj([&](TQrTStringList* L, int32_t, int32_t ARow, plat::Rect& ARect,
+                                           TListQrTDrawState) {
+                     if (autre) throw Exception(u"Boum");
+                     L->Canvas()->BrushColor = 0x0000FF;
+                     if (ARow == 2) throw EExceptionArticleInexistant(nullptr, {}, 7);
+                     L->Canvas()->BrushColor = 0x00FF00;
+                     L->Canvas()->FillRect(ARect);
+                   }),
+                   TQrTEditCellProcObj(), {});
+  l.SetRowCount(4);
+  l.SetBorderStyle(bsNone);
+  l.DefaulTQrTDrawing = false;
+  Placer();
+  const plat::Bitmap& s = b.Bureau.Surface(l.Handle());
+  EXPECT_EQ(s.Pixel(30, 37), 0x00FF00u);
+  EXPECT_EQ(s.Pixel(30, 62), 0x0000FFu);
+  EXPECT_EQ(s.Pixel(30, 87), 0x00FF00u);
+  autre = true;
+  l.Invalidate();
+  EXPECT_THROW(b.Boucle.ProcessPending(), Exception);
+}
+
+TEST_F(Colonnes, TheCallbacksCallThePlainFormElseTheMethodForm) {
+  static std::vector<std::string> appels;
+  appels.clear();
+  TPossede<TInfoColonneCallbacks> c = CreerPossede<TInfoColonneCallbacks>(u"A", 60, u"");
+  EXPECT_TRUE(c->Editable);
+  EXPECT_TRUE(c->Autorisee);
+  EXPECT_FALSE(c->EditableAvecProcedureEdition());
+  c->SetDrawCellEdition(TQrTEditCellProcObj([](TQrTStringList*, int32_t, int32_t, TypeToucheDeValidation&, bool& AC) {
+    appels.push_back("objet");
+    AC = true;
+  }));
+  EXPECT_TRUE(c->EditableAvecProcedureEdition());
+  c->Editable = false;
+  EXPECT_FALSE(c->EditableAvecProcedureEdition());
+  TypeToucheDeValidation t{};
+  bool continuer = false;
+  c->AppliquerProcedureEdition(1, 1, t, continuer);
+  c->SetDrawCellEdition(+[](TQrTStringList*, int32_t, int32_t, TypeToucheDeValidation&, bool&) {
+    appels.push_back("simple");
+  });
+  EXPECT_FALSE(c->ProcedureEdition.Obj);
+  c->AppliquerProcedureEdition(1, 1, t, continuer);
+  EXPECT_EQ(appels, (std::vector<std::string>{"objet", "simple"}));
+  EXPECT_TRUE(continuer);
+  TPossede<TInfoColonne> nue = CreerPossede<TInfoColonne>(u"B", 10, 4, u"h");
+  EXPECT_EQ(nue->LargeurMM, 4);
+  EXPECT_TRUE(nue->EditableAvecProcedureEdition());
+}
+
+}  // namespace
