@@ -6,6 +6,7 @@
 #include "platform/locale/CharClass.h"
 #include "platform/text/Format.h"
 #include "platform/time/DateTime.h"
+#include "ui/base/Application.h"
 #include "ui/base/Focus.h"
 #include "ui/base/Forms.h"
 #include "ui/base/Graphics.h"
@@ -1533,10 +1534,10 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
       if ((AShift & ssDouble) && !(AShift & (ssShift | ssCtrl | ssAlt)) && dataRow && EditionPossible() &&
           (FQrTOptions & AvecModification) && Editable) {
         if (!LaLigneEstSelectionnee(static_cast<uint32_t>(cell.Y - FFixedRows + 1))) SelectionnerUneLigne(cell.X, cell.Y);
-        FListModeState = AvecModification;
+        DebuterModification(cell);
       } else if (fixe) {
         if ((FQrTOptions & AvecCreation) && Editable && cell.Y == FFixedRows - 1) {
-          FListModeState = AvecCreation;
+          DebuterCreation(cell);
         } else if ((FOptions & goRowMoving) && dataRow && cell.X < FFixedCols) {
           FListState = gsRowMoving;
           FMoveIndex = FMovePos = cell.Y;
@@ -1718,4 +1719,108 @@ void TQrTCustomAbstractList::WndProc(TMessage& AMessage) {
       break;
   }
   TCustomControl::WndProc(AMessage);
+}
+
+// --- In-cell editing ---
+
+TListCoord TQrTCustomAbstractList::OffsetCreation(TypeToucheDeValidation T) {
+  return T == TypeToucheDeValidation::tvRetour ? TListCoord{1, 0} : TListCoord{0, 0};
+}
+
+TListCoord TQrTCustomAbstractList::OffsetModification(TypeToucheDeValidation T) {
+  using enum TypeToucheDeValidation;
+  switch (T) {
+    case tvRetour:
+    case tvFlecheBas:
+    case tvPageBas: return {0, 1};
+    case tvFlecheHaut:
+    case tvPageHaut: return {0, -1};
+    case tvTabulationAvant:
+    case tvFin:
+    case tvFlecheDroite: return {1, 0};
+    case tvTabulationArriere:
+    case tvDebut:
+    case tvFlecheGauche: return {-1, 0};
+    default: return {0, 0};
+  }
+}
+
+TListCoord TQrTCustomAbstractList::ContinuationParDefaut(TypeToucheDeValidation T) const {
+  if (FListModeState == AvecCreation) return OffsetCreation(T);
+  if (FListModeState == AvecModification) return OffsetModification(T);
+  return {0, 0};
+}
+
+void TQrTCustomAbstractList::DesactiverHintStandard() {
+  if (FHintDesactive) return;
+  FHintDesactive = true;
+  FSauveShowHint = ShowHint;
+  ShowHint = false;
+  Hint.clear();
+  ApplicationUi().CancelHint();
+}
+
+void TQrTCustomAbstractList::ReactiverHintStandard() {
+  if (!FHintDesactive) return;
+  FHintDesactive = false;
+  ShowHint = FSauveShowHint;
+}
+
+void TQrTCustomAbstractList::CommencerGeste(TListQrTModeState AMode) {
+  FListModeState = AMode;
+  FOptions = static_cast<TListOptions>((FOptions & ~goRangeSelect) | goEditing);
+}
+
+void TQrTCustomAbstractList::FinirGeste() {
+  FListModeState = 0;
+  FOptions = static_cast<TListOptions>((FOptions & ~goEditing) | goRangeSelect);
+}
+
+void TQrTCustomAbstractList::EffacerCellule(int32_t ACol, int32_t ARow) {
+  if (!HandleAllocated()) return;
+  Fenetres()->Update(Handle());
+  if (plat::Canvas* c = CanvasHorsPeinture()) {
+    const TColor sauve = c->BrushColor;
+    c->Brush = plat::kBrushSolid;
+    c->BrushColor = 0xFFFFFF;
+    c->FillRect(CellRect(ACol, ARow));
+    c->BrushColor = sauve;
+  }
+}
+
+void TQrTCustomAbstractList::SelectionnerSeule(int32_t ARow) {
+  RemplacerSelection({static_cast<uint32_t>(ARow - FFixedRows + 1)});
+}
+
+void TQrTCustomAbstractList::DebuterCreation(const TListCoord& ACell) {
+  if (!RequeteCreation(ACell)) {
+    Click();
+    return;
+  }
+  GesteCreation(ACell);
+}
+
+void TQrTCustomAbstractList::GesteCreation(const TListCoord& ACell) {
+  RemplacerSelection({});
+  CommencerGeste(AvecCreation);
+  MoveCurrent(ACell.X, ACell.Y, true, false);
+  Click();
+}
+
+void TQrTCustomAbstractList::DebuterModification(const TListCoord& ACell) {
+  if (!RequeteModification(ACell)) {
+    DblClick();
+    return;
+  }
+  Modification();
+  GesteModification(ACell);
+  FListModeState = 0;
+  DblClick();
+}
+
+void TQrTCustomAbstractList::GesteModification(const TListCoord& ACell) {
+  CommencerGeste(AvecModification);
+  SelectionnerSeule(ACell.Y);
+  MoveCurrent(ACell.X, ACell.Y, true, false);
+  AfficherLigneSelectionnee();
 }

@@ -293,6 +293,23 @@ class TQrTCustomAbstractList : public TCustomControl {
   TListQrTModeState ModeState() const { return FListModeState; }
   plat::Point CellEnEdition() const { return FCellEnEdition; }
   bool EnEdition() const { return FEnEdition; }
+  // The cell being modified (never one of a creation).
+  bool IsCellEnEdition(int32_t ACellX, int32_t ACellY) const {
+    return FCellEnEdition.X == ACellX && FCellEnEdition.Y == ACellY && ACellX >= 0;
+  }
+  // From the start of an edit gesture until its first edit procedure
+  // returns, and again around each following one.
+  bool EnEditionDirecte = false;
+  // The default continuation of an entry ended by that key, and its two
+  // halves: (columns, rows) to the next cell.
+  TListCoord ContinuationParDefaut(TypeToucheDeValidation AToucheFinale) const;
+  static TListCoord OffsetCreation(TypeToucheDeValidation AToucheFinale);
+  static TListCoord OffsetModification(TypeToucheDeValidation AToucheFinale);
+  // The standard hints off around a ghost or an edit (ShowHint saved and
+  // cleared, the hint text emptied, a shown hint cancelled), and back on
+  // when they were switched off.
+  void DesactiverHintStandard();
+  void ReactiverHintStandard();
   int32_t ColOffset() const { return FColOffset; }
   const Chaine& ChaineParseur() const { return FChaineParseur; }
   // The clock of the type-ahead (days); the system's unless a test sets one.
@@ -423,6 +440,23 @@ class TQrTCustomAbstractList : public TCustomControl {
   // The marks of the creation row for the current CreateBitmap; nil for
   // cbNone and cbCustom.
   TImageList* MarquesCreation();
+  // The edit gestures: a press on the creation row, a double click on a
+  // data row. They ask their request first; the overridable halves do
+  // the gesture (here the owner takes over: the list has no column of its
+  // own to edit).
+  void DebuterCreation(const TListCoord& ACell);
+  void DebuterModification(const TListCoord& ACell);
+  virtual void GesteCreation(const TListCoord& ACell);
+  virtual void GesteModification(const TListCoord& ACell);
+  // The mode of an edit gesture with goRangeSelect off and goEditing on;
+  // and back (mode cleared, goEditing off, goRangeSelect on).
+  void CommencerGeste(TListQrTModeState AMode);
+  void FinirGeste();
+  // Brings the window up to date and fills the cell in white.
+  void EffacerCellule(int32_t ACol, int32_t ARow);
+  // Selects that data row alone, without request, with the events.
+  void SelectionnerSeule(int32_t ARow);
+  bool FHintDesactive = false, FSauveShowHint = false;
   // Named columns. Per column number n (index n; index 0 unused): its
   // element in the order list and in the displayed list. The creation
   // order holds column numbers at positions 1 .. FTotalColCount (index 0

@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "ui/I_GestionSkin.h"
 #include "ui/base/Graphics.h"
+#include "ui/saisie/ChampsSaisie.h"
 
 // --- Columns ---
 
@@ -416,7 +417,10 @@ uint32_t TQrTStringList::CalcRectPeintureTitre(const TInfoColonne* AColonne, int
 
 void TQrTStringList::ContinuerEdition(const TListCoord& Cellule, TypeToucheDeValidation ToucheFinale,
                                       TListCoord& OffsetSuivant) {
-  if (SurContinuerEdition) SurContinuerEdition(this, Cellule, ToucheFinale, OffsetSuivant);
+  if (SurContinuerEdition)
+    SurContinuerEdition(this, Cellule, ToucheFinale, OffsetSuivant);
+  else
+    OffsetSuivant = ContinuationParDefaut(ToucheFinale);
 }
 
 void TQrTStringList::TerminerEdition() {
@@ -495,4 +499,140 @@ void TQrTStringList::AppliquerProcedureEdition(TObject* AColonne, int32_t ACol, 
     c->AppliquerProcedureEdition(ACol, ARow, AToucheFinale, AContinuerEdition);
   else
     AContinuerEdition = false;
+}
+
+// --- Edit gestures ---
+
+bool TQrTStringList::EditableEnPosition(int32_t Position) const {
+  const TInfoColonne* c = ColonneAfficheeEnPosition(Position);
+  return c && c->EditableAvecProcedureEdition();
+}
+
+void TQrTStringList::Editer(TInfoColonne* AColonne, int32_t ACol, int32_t ARow, bool AModification, bool& AContinuer,
+                            TypeToucheDeValidation& ATouche) {
+  if (EffacerSurEdition) EffacerCellule(ACol, ARow);
+  if (AModification) {
+    DesactiverHintStandard();
+    FCellEnEdition = {ACol, ARow};
+  }
+  EnEditionDirecte = true;
+  FEnEdition = true;
+  const auto apres = [&] {
+    FEnEdition = false;
+    if (AModification) {
+      FCellEnEdition = {-1, -1};
+      ReactiverHintStandard();
+    }
+    EnEditionDirecte = false;
+  };
+  try {
+    AppliquerProcedureEdition(AColonne, ACol, ARow, AContinuer, ATouche);
+  } catch (...) {
+    // The gesture ends with the procedure: the list does not stay in it.
+    apres();
+    FinirGeste();
+    throw;
+  }
+  apres();
+}
+
+void TQrTStringList::GesteCreation(const TListCoord& ACell) {
+  if (FTotalColCount == 0) {
+    TQrTDrawAbstractList::GesteCreation(ACell);
+    return;
+  }
+  const auto dansLaGrille = [this](TListCoord c) {
+    return TListCoord{std::clamp(c.X, 0, std::max(0, ColCount() - 1)), std::clamp(c.Y, 0, std::max(0, RowCount() - 1))};
+  };
+  const TListCoord sauve = dansLaGrille({Col(), Row()});
+  const int32_t ligne = FixedRows() - 1;
+  CommencerGeste(AvecCreation);
+  EnEditionDirecte = true;
+  bool continuer = true;
+  while (continuer) {
+    RemplacerSelection({});
+    int32_t k = 1;
+    bool edite = false;
+    int32_t col = ACell.X;
+    while (continuer) {
+      TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+      if (k < 1 || k > FTotalColCount) break;
+      const int32_t n = FTableOrdreCreationColonnes[static_cast<size_t>(k)];
+      TInfoColonne* c = Colonne(n);
+      if (!c) break;
+      if (ColonneAffichee(n) && c->EditableAvecProcedureEdition()) {
+        edite = true;
+        col = PositionElementListeChainee(FTableColonnes[static_cast<size_t>(n)], FListeColonnesAffichees) - 1;
+        MoveCurrent(col, ligne, true, true);
+        Editer(c, col, ligne, false, continuer, touche);
+      }
+      if (continuer) {
+        TListCoord offset;
+        ContinuerEdition({col, ligne}, touche, offset);
+        k += offset.X;
+      }
+    }
+    if (!edite) continuer = false;
+    if (continuer) continuer = TerminerCreation();
+    const TListCoord retour = dansLaGrille(sauve);
+    MoveCurrent(retour.X, retour.Y, true, true);
+  }
+  EnEditionDirecte = false;
+  TerminerEdition();
+  FinirGeste();
+  InvalidateRow(ligne);
+}
+
+void TQrTStringList::GesteModification(const TListCoord& ACell) {
+  if (FTotalColCount == 0) {
+    TQrTDrawAbstractList::GesteModification(ACell);
+    return;
+  }
+  CommencerGeste(AvecModification);
+  const int32_t nombre = ColCount();
+  int32_t p = ACell.X + 1;
+  bool trouve = false;
+  if (EditerAuPlusProche) {
+    while (p <= nombre && !EditableEnPosition(p)) ++p;
+    trouve = p <= nombre;
+    if (!trouve) {
+      p = ACell.X + 1;
+      while (p >= 1 && !EditableEnPosition(p)) --p;
+      trouve = p >= 1;
+    }
+  } else {
+    trouve = EditableEnPosition(p);
+  }
+  int32_t col = p - 1, ligne = ACell.Y;
+  bool continuer = true;
+  while (trouve) {
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+    MoveCurrent(col, ligne, true, true);
+    Editer(ColonneAfficheeEnPosition(col + 1), col, ligne, true, continuer, touche);
+    trouve = false;
+    if (continuer) {
+      TListCoord offset;
+      ContinuerEdition({col, ligne}, touche, offset);
+      int32_t c = col + offset.X;
+      const int32_t l = ligne + offset.Y;
+      if (c >= 0 && c < ColCount() && l >= FixedRows() && l < RowCount()) {
+        if (offset.X == 1 || offset.X == -1) {
+          while (c >= 0 && c < ColCount() && !EditableEnPosition(c + 1)) c += offset.X;
+          trouve = c >= 0 && c < ColCount();
+        } else {
+          trouve = offset.X == 0 || EditableEnPosition(c + 1);
+        }
+      }
+      if (trouve) {
+        col = c;
+        ligne = l;
+        SelectionnerSeule(ligne);
+        MoveCurrent(col, ligne, true, true);
+        AfficherLigneSelectionnee();
+      }
+    }
+    if (!trouve) TerminerEdition();
+  }
+  EnEditionDirecte = false;
+  FinirGeste();
 }

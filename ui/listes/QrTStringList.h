@@ -206,11 +206,21 @@ class TQrTStringList : public TQrTDrawAbstractList {
   void ColumnMoved(int32_t FromIndex, int32_t ToIndex) override;
   void ColWidthsChanged() override;
   void DrawCell(int32_t ACol, int32_t ARow, TListQrTDrawState State, plat::Rect& ARect) override;
+  // The displayed column at that position can be edited.
+  bool EditableEnPosition(int32_t Position) const;
   // Runs the column's own edit procedure.
   void AppliquerProcedureEdition(TObject* AColonne, int32_t ACol, int32_t ARow, bool& AContinuerEdition,
                                  TypeToucheDeValidation& AToucheFinale) override;
 
+ protected:
+  void GesteCreation(const TListCoord& ACell) override;
+  void GesteModification(const TListCoord& ACell) override;
+
  private:
+  // Runs one edit procedure with the list's state around it; a raising
+  // procedure leaves the gesture ended and propagates.
+  void Editer(TInfoColonne* AColonne, int32_t ACol, int32_t ARow, bool AModification, bool& AContinuer,
+              TypeToucheDeValidation& ATouche);
   static TInfoColonne* ColonneDe(const T_Element* AElement);
   uint32_t GroupeDe(const TInfoColonne* AColonne, int32_t ARow) const;
   TInfoColonneCallbacks* NouvelleColonne(const Chaine& ANom, int32_t ALargeur, int32_t ALargeurMM,

@@ -8,6 +8,7 @@
 #include "app/runtime/ArticleInexistant.h"
 #include "foundation/containers/Association.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/saisie/ChampsSaisie.h"
 #include "ui/testing/BureauDeTest.h"
 
 namespace {
@@ -367,6 +368,273 @@ TEST_F(Colonnes, TheCallbacksCallThePlainFormElseTheMethodForm) {
   TPossede<TInfoColonne> nue = CreerPossede<TInfoColonne>(u"B", 10, 4, u"h");
   EXPECT_EQ(nue->LargeurMM, 4);
   EXPECT_TRUE(nue->EditableAvecProcedureEdition());
+}
+
+}  // namespace
+
+namespace {
+
+// The list with its edit gestures reachable from the test.
+class TListeGestes : public TQrTStringList {
+ public:
+  using TQrTCustomAbstractList::DebuterCreation;
+  using TQrTCustomAbstractList::DebuterModification;
+};
+
+using enum TypeToucheDeValidation;
+
+// What an edit procedure answers: the key that ended the entry and whether
+// the gesture goes on.
+struct Reponse {
+  TypeToucheDeValidation Touche;
+  bool Continuer;
+};
+
+// A list of three data rows under a title row and a creation row, with
+// named columns of 60 pixels whose edit procedures note the cell and answer
+// from a script (the last answer stops the gesture when the script runs
+// out).
+class Edition : public ::testing::Test {
+ protected:
+  TBureauDeTest b{600, 400};
+  TPossede<TListeGestes> possede = CreerPossede<TListeGestes>();
+  TListeGestes& l = *possede;
+  std::vector<std::string> journal;
+  std::vector<Reponse> script;
+
+  Edition() {
+    l.SetFixedCols(0);
+    l.SetRowCount(5);
+    l.SetFixedRows(2);
+    l.SetQrTOptions(AvecCreation | AvecModification);
+    l.SurTerminerEdition = [this](TQrTStringList*) { journal.push_back("fin edition"); };
+  }
+  void Placer() {
+    b.Enfant(possede, {10, 10, 410, 210});
+    l.UpdateScrollRange();
+    b.Boucle.ProcessPending();
+  }
+  TQrTEditCellProcObj Procedure(const std::string& ANom) {
+    return [this, ANom](TQrTStringList* L, int32_t ACol, int32_t ARow, TypeToucheDeValidation& T, bool& C) {
+      EXPECT_EQ(T, tvRetour);
+      EXPECT_TRUE(C);
+      EXPECT_TRUE(L->EnEdition());
+      journal.push_back(ANom + " " + std::to_string(ACol) + "," + std::to_string(ARow) +
+                        (L->IsCellEnEdition(ACol, ARow) ? " en edition" : ""));
+      if (script.empty()) {
+        C = false;
+        return;
+      }
+      T = script.front().Touche;
+      C = script.front().Continuer;
+      script.erase(script.begin());
+    };
+  }
+  TInfoColonneCallbacks* Ajouter(const std::string& ANom, bool AEditable = true) {
+    const int32_t n = static_cast<int32_t>(
+        l.DefinirColonne(plat::FromUtf8(ANom), 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
+                         TQrTDrawCellProcObj(), Procedure(ANom), {}));
+    auto* c = static_cast<TInfoColonneCallbacks*>(l.Colonne(n));
+    c->Editable = AEditable;
+    return c;
+  }
+  plat::Point Ecran(int32_t ACol, int32_t ARow) const {
+    const plat::Rect r = l.CellRect(ACol, ARow);
+    return b.Ecran(10 + r.Left + r.Width() / 2, 10 + r.Top + r.Height() / 2);
+  }
+  void Creer() {
+    (void)l.SetFocus();
+    b.Bureau.Click(Ecran(0, 1));
+  }
+  void Modifier(int32_t ACol, int32_t ARow) {
+    (void)l.SetFocus();
+    b.Bureau.DoubleClick(Ecran(ACol, ARow));
+  }
+};
+
+TEST_F(Edition, OnlyReadOnlyColumnsEndTheCreationAtOnce) {
+  Ajouter("A", false);
+  Ajouter("B", false);
+  l.SurTerminerCreation = [this](TQrTStringList*) {
+    journal.push_back("fin creation");
+    return true;
+  };
+  Placer();
+  Creer();
+  EXPECT_EQ(journal, (std::vector<std::string>{"fin edition"}));
+  EXPECT_EQ(l.ModeState(), 0);
+  EXPECT_FALSE(l.Options() & goEditing);
+  EXPECT_TRUE(l.Options() & goRangeSelect);
+}
+
+TEST_F(Edition, ACreationStartsANewLineAfterEachUntilAProcedureStops) {
+  Ajouter("A");
+  Ajouter("B");
+  Placer();
+  script = {{tvRetour, true}, {tvRetour, true}, {tvRetour, true}};
+  Creer();
+  // Not in modification: no cell is "en edition".
+  EXPECT_EQ(journal, (std::vector<std::string>{"A 0,1", "B 1,1", "A 0,1", "B 1,1", "fin edition"}));
+  EXPECT_FALSE(l.EnEdition());
+  EXPECT_FALSE(l.EnEditionDirecte);
+  EXPECT_EQ(l.ModeState(), 0);
+}
+
+TEST_F(Edition, DuringACreationTabReEditsAndEnterGoesOnInTheCreationOrder) {
+  Ajouter("A");
+  Ajouter("B");
+  Ajouter("C");
+  l.DefinirOrdreCreation(3, 2);
+  l.DefinirOrdreCreation(2, 3);
+  l.SurTerminerCreation = [this](TQrTStringList*) {
+    journal.push_back("fin creation");
+    return false;
+  };
+  Placer();
+  script = {{tvTabulationAvant, true}, {tvRetour, true}, {tvRetour, true}, {tvRetour, true}};
+  Creer();
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"A 0,1", "A 0,1", "C 2,1", "B 1,1", "fin creation", "fin edition"}));
+}
+
+TEST_F(Edition, ACreationAfterARemovalEditsEveryRemainingColumnInOrder) {
+  Ajouter("A");
+  Ajouter("B");
+  Ajouter("C");
+  ASSERT_TRUE(l.SupprimerColonne(2));
+  l.SurTerminerCreation = [](TQrTStringList*) { return false; };
+  Placer();
+  script = {{tvRetour, true}, {tvRetour, true}};
+  Creer();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A 0,1", "C 1,1", "fin edition"}));
+}
+
+TEST_F(Edition, ACreationSkipsAHiddenColumn) {
+  Ajouter("A");
+  Ajouter("B");
+  Ajouter("C");
+  l.AfficherColonne(2, false);
+  l.SurTerminerCreation = [](TQrTStringList*) { return false; };
+  Placer();
+  script = {{tvRetour, true}, {tvRetour, true}};
+  Creer();
+  EXPECT_EQ(journal, (std::vector<std::string>{"A 0,1", "C 1,1", "fin edition"}));
+}
+
+TEST_F(Edition, ARefusedCreationOnlyClicks) {
+  Ajouter("A");
+  l.SurRequeteCreation = [](TObject*, const TListCoord&) { return false; };
+  l.OnClick = [this](TObject*) { journal.push_back("clic"); };
+  Placer();
+  Creer();
+  EXPECT_EQ(journal, (std::vector<std::string>{"clic"}));
+}
+
+TEST_F(Edition, WithoutNamedColumnsTheOwnerTakesTheCreationOver) {
+  l.SetColCount(3);
+  l.OnClick = [this](TObject*) { journal.push_back("clic"); };
+  Placer();
+  Creer();
+  EXPECT_EQ(journal, (std::vector<std::string>{"clic"}));
+  EXPECT_EQ(l.ModeState(), AvecCreation);
+  EXPECT_TRUE(l.Options() & goEditing);
+  EXPECT_EQ(l.Row(), 1);
+}
+
+TEST_F(Edition, DuringAModificationEnterGoesDownAndEndsOnTheLastRow) {
+  Ajouter("A");
+  Ajouter("B");
+  Placer();
+  script = {{tvRetour, true}, {tvRetour, true}, {tvRetour, true}};
+  l.SurModification = [this](TObject*) { journal.push_back("modification"); };
+  Modifier(1, 2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"modification", "B 1,2 en edition", "B 1,3 en edition",
+                                               "B 1,4 en edition", "fin edition"}));
+  EXPECT_EQ(l.CellEnEdition(), (plat::Point{-1, -1}));
+  EXPECT_EQ(l.ModeState(), 0);
+  EXPECT_EQ(l.LignesSelectionnees().Count(), 1);
+  EXPECT_TRUE(l.LaLigneEstSelectionnee(3));
+}
+
+TEST_F(Edition, TabStepsToTheNextEditableDisplayedColumn) {
+  Ajouter("A");
+  Ajouter("B", false);
+  Ajouter("C");
+  Placer();
+  script = {{tvTabulationAvant, true}, {tvTabulationAvant, true}};
+  Modifier(0, 2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A 0,2 en edition", "C 2,2 en edition", "fin edition"}));
+}
+
+TEST_F(Edition, ADoubleClickOnAReadOnlyColumnEditsTheNearestOnlyWhenAsked) {
+  struct Cas {
+    bool AuPlusProche;
+    std::vector<bool> Editables;
+    int32_t Colonne;
+    std::vector<std::string> Journal;
+  };
+  const std::vector<Cas> cas = {
+      {false, {true, false, true}, 1, {"modification", "double clic"}},
+      {true, {true, false, true}, 1, {"modification", "C 2,2 en edition", "double clic"}},
+      {true, {true, false, false}, 2, {"modification", "A 0,2 en edition", "double clic"}},
+  };
+  for (const Cas& c : cas) {
+    l.SupprimerColonnes();
+    for (size_t i = 0; i < c.Editables.size(); ++i) Ajouter(std::string(1, static_cast<char>('A' + i)), c.Editables[i]);
+    l.EditerAuPlusProche = c.AuPlusProche;
+    l.SurModification = [this](TObject*) { journal.push_back("modification"); };
+    l.SurTerminerEdition = nullptr;
+    l.OnDblClick = nullptr;
+    journal.clear();
+    l.DebuterModification({c.Colonne, 2});
+    // The standard double-click handling of the list: the control's own.
+    journal.push_back("double clic");
+    EXPECT_EQ(journal, c.Journal) << c.AuPlusProche << " " << c.Colonne;
+    EXPECT_EQ(l.ModeState(), 0);
+  }
+}
+
+TEST_F(Edition, ARaisingProcedureLeavesTheListOutOfItsGesture) {
+  l.DefinirColonne(u"A", 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
+                   TQrTEditCellProcObj([](TQrTStringList* L, int32_t, int32_t, TypeToucheDeValidation&, bool&) {
+                     if (L->ModeState() == AvecModification) {
+                       EXPECT_FALSE(L->ShowHint);
+                     }
+                     throw Exception(u"Boum");
+                   }),
+                   {});
+  l.ShowHint = true;
+  Placer();
+  for (bool creation : {false, true}) {
+    if (creation)
+      EXPECT_THROW(l.DebuterCreation({0, 1}), Exception);
+    else
+      EXPECT_THROW(l.DebuterModification({0, 2}), Exception);
+    EXPECT_FALSE(l.EnEdition());
+    EXPECT_FALSE(l.EnEditionDirecte);
+    EXPECT_EQ(l.CellEnEdition(), (plat::Point{-1, -1}));
+    EXPECT_TRUE(l.ShowHint);
+    EXPECT_EQ(l.ModeState(), 0);
+    EXPECT_FALSE(l.Options() & goEditing);
+    EXPECT_TRUE(l.Options() & goRangeSelect);
+  }
+}
+
+TEST(ContinuationParDefaut, FollowsTheKeyAndTheGesture) {
+  struct Cas {
+    TypeToucheDeValidation Touche;
+    TListCoord Creation, Modification;
+  };
+  const std::vector<Cas> cas = {
+      {tvAucune, {0, 0}, {0, 0}},           {tvRetour, {1, 0}, {0, 1}},        {tvTabulationAvant, {0, 0}, {1, 0}},
+      {tvTabulationArriere, {0, 0}, {-1, 0}}, {tvFlecheHaut, {0, 0}, {0, -1}},   {tvFlecheBas, {0, 0}, {0, 1}},
+      {tvDebut, {0, 0}, {-1, 0}},           {tvFin, {0, 0}, {1, 0}},           {tvPageHaut, {0, 0}, {0, -1}},
+      {tvPageBas, {0, 0}, {0, 1}},          {tvFlecheGauche, {0, 0}, {-1, 0}}, {tvFlecheDroite, {0, 0}, {1, 0}},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(TQrTStringList::OffsetCreation(c.Touche), c.Creation) << static_cast<int>(c.Touche);
+    EXPECT_EQ(TQrTStringList::OffsetModification(c.Touche), c.Modification) << static_cast<int>(c.Touche);
+  }
 }
 
 }  // namespace
