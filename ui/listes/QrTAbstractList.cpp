@@ -1554,10 +1554,7 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
         FOptions = static_cast<TListOptions>((FOptions & ~goEditing) | goRangeSelect);
         const bool selectionnee = LaLigneEstSelectionnee(static_cast<uint32_t>(cell.Y - FFixedRows + 1));
         if ((AShift & ssCtrl) && (AShift & ssAlt) && (FQrTOptions & AvecDeplacement)) {
-          FListModeState = AvecDeplacement;
-          TimerSuppression->PointInitial = ClientToScreen({X, Y});
-          TimerSuppression->CelluleInitiale = cell;
-          TimerSuppression->SetInterval(10);
+          PreparerGeste(AvecDeplacement, X, Y, cell, 10);
         } else if ((AShift & ssShift) && (FQrTOptions & AvecMultiSelec)) {
           SelectionnerPlage(cell.X, cell.Y);
         } else if (((AShift & ssCtrl) || (FQrTOptions & AvecToggle)) &&
@@ -1565,12 +1562,8 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
           BasculerLigne(cell.X, cell.Y);
         } else {
           SelectionnerUneLigne(cell.X, cell.Y);
-          if (!EnConception() && Editable && (FQrTOptions & AvecSuppression)) {
-            FListModeState = AvecSuppression;
-            TimerSuppression->PointInitial = ClientToScreen({X, Y});
-            TimerSuppression->CelluleInitiale = cell;
-            TimerSuppression->SetInterval(400);
-          }
+          if (!EnConception() && Editable && (FQrTOptions & AvecSuppression))
+            PreparerGeste(AvecSuppression, X, Y, cell, 400);
         }
         if (!(AShift & ssDouble)) Click();
       }
@@ -1585,6 +1578,37 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
 }
 
 void TQrTCustomAbstractList::MouseMove(TShiftState AShift, int32_t X, int32_t Y) {
+  // A pending gesture shows its ghost once the mouse leaves the press.
+  if (TimerSuppression->Enabled() && (FListModeState == AvecSuppression || FListModeState == AvecDeplacement)) {
+    const plat::Point ecran = ClientToScreen({X, Y});
+    const plat::Point depart = TimerSuppression->PointInitial;
+    if (std::abs(ecran.X - depart.X) > 5 || std::abs(ecran.Y - depart.Y) > 5) AfficherFantome(TimerSuppression.get());
+  }
+  if (FDragging) {
+    if (!Fantome) return;
+    if (ShowQrtLigne && SurAccederInfoFantome) {
+      const TListCoord cell = MouseCoord(X, Y);
+      if (!(cell == FDerniereCelluleFantome)) {
+        FDerniereCelluleFantome = cell;
+        Fantome->Cacher();
+        Chaine texte = SurAccederInfoFantome(this, cell.X, cell.Y);
+        Fantome->SetText(texte.empty() ? Chaine(12, u' ') : texte);
+        Fantome->Montrer();
+      }
+      ColorerFantome(ClientToScreen({X, Y}), {X, Y}, Width, Height);
+    } else if (!Fantome->Caption.empty()) {
+      TColor fond = 0, forme = 0;
+      if (SurAccederCouleursFantome)
+        SurAccederCouleursFantome(this, fond, forme);
+      else
+        AccederCouleursFantomeParDefaut(fond, forme);
+      Fantome->Color = fond;
+      Fantome->Font.FontColor = forme;
+      Fantome->Invalidate();
+      PlacerFantome(ClientToScreen({X, Y}), false);
+    }
+    return;
+  }
   if (FListState == gsColSizing) {
     if (FLigneTracee) TracerLigneTaille();
     FSizingPos = X + FSizingOfs;
@@ -1609,6 +1633,24 @@ void TQrTCustomAbstractList::MouseMove(TShiftState AShift, int32_t X, int32_t Y)
 }
 
 void TQrTCustomAbstractList::MouseUp(TMouseButton AButton, TShiftState AShift, int32_t X, int32_t Y) {
+  // A gesture whose ghost never appeared ends silently.
+  TimerSuppression->SetEnabled(false);
+  if (AButton == mbRight && FDraggingPourQrTHint) {
+    SetMouseCapture(false);
+    EnleverFantome();
+    FDraggingPourQrTHint = false;
+    return;
+  }
+  if (FDragging) {
+    FDragging = false;
+    EnleverFantome();
+    if (FListModeState == AvecDeplacement) {
+      Deplacement(AButton, AShift, X, Y);
+    } else if (FListModeState == AvecSuppression) {
+      if (SuppressionSimple || !plat::Rect{0, 0, Width, Height}.Contains(X, Y)) Suppression();
+    }
+    FListModeState = 0;
+  }
   if (FListState == gsColSizing) {
     if (FLigneTracee) TracerLigneTaille();
     TListQrTDrawInfo I;
@@ -1632,7 +1674,9 @@ void TQrTCustomAbstractList::MouseEnter() {
 }
 
 void TQrTCustomAbstractList::MouseLeave() {
-  DetruireFantome();
+  // A row ghost dragged out of the list stays: outside is where it deletes.
+  if (Fantome && !FDragging) EnleverFantome();
+  FDraggingPourQrTHint = false;
   if (OnMouseLeave) OnMouseLeave(this);
 }
 
@@ -1644,8 +1688,8 @@ void TQrTCustomAbstractList::FocusGained(plat::WindowId AAvant) {
 void TQrTCustomAbstractList::FocusLost() {
   TCustomControl::FocusLost();
   InvalidateListRect(Selection());
-  if (Fantome && !Fantome->Focused()) {
-    DetruireFantome();
+  if (Fantome && Fantome->Montre() && !Fantome->Focused()) {
+    EnleverFantome();
     if (MouseCapture()) SetMouseCapture(false);
   }
 }
@@ -1823,4 +1867,64 @@ void TQrTCustomAbstractList::GesteModification(const TListCoord& ACell) {
   SelectionnerSeule(ACell.Y);
   MoveCurrent(ACell.X, ACell.Y, true, false);
   AfficherLigneSelectionnee();
+}
+
+// --- Drag gestures ---
+
+void TQrTCustomAbstractList::EnleverFantome() {
+  DetruireFantome();
+  ReactiverHintStandard();
+}
+
+void TQrTCustomAbstractList::PreparerGeste(TListQrTModeState AMode, int32_t X, int32_t Y, const TListCoord& ACell,
+                                           uint32_t ADelai) {
+  FListModeState = AMode;
+  TimerSuppression->SetEnabled(false);
+  TimerSuppression->PointInitial = ClientToScreen({X, Y});
+  TimerSuppression->CelluleInitiale = ACell;
+  FDerniereCelluleFantome = ACell;
+  TimerSuppression->SetOnTimer([this](TObject* ASender) { AfficherFantome(ASender); });
+  TimerSuppression->SetInterval(ADelai);
+  TimerSuppression->SetEnabled(true);
+}
+
+void TQrTCustomAbstractList::AccederCouleursFantomeParDefaut(TColor& CouleurFond, TColor& CouleurForme) const {
+  CouleurForme = clWhite;
+  plat::Point souris = TimerSuppression->PointInitial;
+  if (HandleAllocated()) souris = Fenetres()->CursorPos();
+  const plat::Point p = ScreenToClient(souris);
+  if (ClientRect().Contains(p.X, p.Y))
+    CouleurFond = 0x800000;
+  else
+    CouleurFond = FListModeState == AvecDeplacement ? TColor(0x8000) : TColor(255);
+}
+
+void TQrTCustomAbstractList::AfficherFantome(TObject*) {
+  TimerSuppression->SetEnabled(false);
+  const TListCoord cell = TimerSuppression->CelluleInitiale;
+  const bool accepte = (FListModeState == AvecSuppression && RequeteSuppression(cell)) ||
+                       (FListModeState == AvecDeplacement && RequeteDeplacement(cell));
+  if (accepte) {
+    DesactiverHintStandard();
+    FDragging = true;
+    CreerFantomeListe(this);
+    Chaine texte = SurAccederInfoFantome ? SurAccederInfoFantome(this, cell.X, cell.Y) : Chaine();
+    Fantome->SetText(texte.empty() ? Chaine(12, u' ') : texte);
+    const plat::Point p = TimerSuppression->PointInitial;
+    if (ShowQrtLigne && SurAccederInfoFantome) {
+      ColorerFantome(p, ScreenToClient(p), Width, Height);
+    } else {
+      TColor fond = 0, forme = 0;
+      if (SurAccederCouleursFantome)
+        SurAccederCouleursFantome(this, fond, forme);
+      else
+        AccederCouleursFantomeParDefaut(fond, forme);
+      Fantome->Color = fond;
+      Fantome->Font.FontColor = forme;
+      PlacerFantome(p, false);
+    }
+    Fantome->Montrer();
+  }
+  // The timer's work is done: it stays disarmed until the next press.
+  TimerSuppression->SetOnTimer(nullptr);
 }

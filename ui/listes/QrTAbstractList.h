@@ -310,6 +310,13 @@ class TQrTCustomAbstractList : public TCustomControl {
   // when they were switched off.
   void DesactiverHintStandard();
   void ReactiverHintStandard();
+  // The drag gestures: the timer's handler that shows the row ghost of the
+  // pending gesture, and the ghost's colours when its owner gives none.
+  void AfficherFantome(TObject* Sender);
+  void AccederCouleursFantomeParDefaut(TColor& CouleurFond, TColor& CouleurForme) const;
+  // A row ghost follows the mouse; a title bubble follows the mouse.
+  bool Dragging() const { return FDragging; }
+  bool DraggingPourQrTHint() const { return FDraggingPourQrTHint; }
   int32_t ColOffset() const { return FColOffset; }
   const Chaine& ChaineParseur() const { return FChaineParseur; }
   // The clock of the type-ahead (days); the system's unless a test sets one.
@@ -457,6 +464,13 @@ class TQrTCustomAbstractList : public TCustomControl {
   // Selects that data row alone, without request, with the events.
   void SelectionnerSeule(int32_t ARow);
   bool FHintDesactive = false, FSauveShowHint = false;
+  bool FDragging = false, FDraggingPourQrTHint = false;
+  // The cell whose text the row ghost shows.
+  TListCoord FDerniereCelluleFantome;
+  // Arms the pending gesture's timer for a press at (X, Y) on that cell.
+  void PreparerGeste(TListQrTModeState AMode, int32_t X, int32_t Y, const TListCoord& ACell, uint32_t ADelai);
+  // Destroys the ghost and switches the standard hints back on.
+  void EnleverFantome();
   // Named columns. Per column number n (index n; index 0 unused): its
   // element in the order list and in the displayed list. The creation
   // order holds column numbers at positions 1 .. FTotalColCount (index 0

@@ -8,6 +8,7 @@
 #include "foundation/text/MethodesChaine.h"
 #include "platform/text/Format.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/listes/Fantome.h"
 #include "ui/base/Graphics.h"
 #include "ui/saisie/ChampsSaisie.h"
 
@@ -635,4 +636,81 @@ void TQrTStringList::GesteModification(const TListCoord& ACell) {
   }
   EnEditionDirecte = false;
   FinirGeste();
+}
+
+// --- Title bubbles ---
+
+Chaine TQrTStringList::TexteHintTitre(const TListCoord& ACell) const {
+  if (ACell.X < 0 || ACell.Y < 0 || ACell.X >= ColCount()) return {};
+  const int32_t lignesTitre = (QrTOptions() & AvecCreation) ? FixedRows() - 1 : FixedRows();
+  if (ACell.Y != 0 && ACell.Y >= lignesTitre) return {};
+  if (OnQrTHint) {
+    Chaine texte = OnQrTHint(const_cast<TQrTStringList*>(this), ACell.X, ACell.Y);
+    if (!texte.empty()) return texte;
+  }
+  if (!LaColonneAUnHint(ACell.X + 1)) return {};
+  return ColonneAfficheeEnPosition(ACell.X + 1)->HintCelluleTitre();
+}
+
+void TQrTStringList::PlacerBulle(const TListCoord& ACell) {
+  if (!Fantome) return;
+  plat::Point p;
+  if (EstMVSkinListe) {
+    const plat::Rect r = CellRect(ACell.X, ACell.Y);
+    p = {r.Left + r.Width() / 2, r.Top - Fantome->Height};
+  } else {
+    const bool dessous = Height >= (FixedRows() + 1) * DefaultRowHeight();
+    const plat::Rect r = CellRect(ACell.X, dessous ? ACell.Y + 1 : ACell.Y);
+    p = {r.Left, r.Top};
+  }
+  PlacerFantome(ClientToScreen(p), true);
+}
+
+void TQrTStringList::AfficherBulle(int32_t X, int32_t Y) {
+  const TListCoord cell = MouseCoord(X, Y);
+  const Chaine texte = TexteHintTitre(cell);
+  if (texte.empty()) return;
+  DesactiverHintStandard();
+  CreerFantomeBulle(this, true);
+  Fantome->SetText(texte);
+  PlacerBulle(cell);
+  SetMouseCapture(true);
+  Fantome->Montrer();
+  FDraggingPourQrTHint = true;
+}
+
+void TQrTStringList::MouseDown(TMouseButton AButton, TShiftState AShift, int32_t X, int32_t Y) {
+  TQrTDrawAbstractList::MouseDown(AButton, AShift, X, Y);
+  if (AButton == mbRight && ShowQrTHint && !EnEdition()) AfficherBulle(X, Y);
+}
+
+void TQrTStringList::MouseMove(TShiftState AShift, int32_t X, int32_t Y) {
+  if (ShowQrTHint && !FDragging && FListModeState == 0 && ListState() == gsNormal) {
+    const Chaine texte = TexteHintTitre(MouseCoord(X, Y));
+    if (!texte.empty()) {
+      if (Cursor != HintCursor) {
+        NormalCursor = Cursor;
+        Cursor = HintCursor;
+      }
+      if (FDraggingPourQrTHint && Fantome && Fantome->Caption != texte) {
+        Fantome->SetText(texte);
+        PlacerBulle(MouseCoord(X, Y));
+        SetMouseCapture(true);
+        Fantome->Montrer();
+        Fantome->Invalidate();
+      }
+    } else {
+      if (FDraggingPourQrTHint && Fantome) {
+        Fantome->Cacher();
+        Fantome->SetText({});
+        SetMouseCapture(false);
+        if (!ClientRect().Contains(X, Y)) {
+          EnleverFantome();
+          FDraggingPourQrTHint = false;
+        }
+      }
+      Cursor = NormalCursor;
+    }
+  }
+  TQrTDrawAbstractList::MouseMove(AShift, X, Y);
 }

@@ -213,10 +213,18 @@ class TQrTStringList : public TQrTDrawAbstractList {
                                  TypeToucheDeValidation& AToucheFinale) override;
 
  protected:
+  void MouseDown(TMouseButton AButton, TShiftState AShift, int32_t X, int32_t Y) override;
+  void MouseMove(TShiftState AShift, int32_t X, int32_t Y) override;
   void GesteCreation(const TListCoord& ACell) override;
   void GesteModification(const TListCoord& ACell) override;
 
  private:
+  // The hint of a title cell (OnQrTHint first, else its column's); empty
+  // off the title rows and on the creation row.
+  Chaine TexteHintTitre(const TListCoord& ACell) const;
+  // Places the bubble for that title cell.
+  void PlacerBulle(const TListCoord& ACell);
+  void AfficherBulle(int32_t X, int32_t Y);
   // Runs one edit procedure with the list's state around it; a raising
   // procedure leaves the gesture ended and propagates.
   void Editer(TInfoColonne* AColonne, int32_t ACol, int32_t ARow, bool AModification, bool& AContinuer,

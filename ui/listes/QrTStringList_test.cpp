@@ -7,7 +7,9 @@
 
 #include "app/runtime/ArticleInexistant.h"
 #include "foundation/containers/Association.h"
+#include "platform/text/Format.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/listes/Fantome.h"
 #include "ui/saisie/ChampsSaisie.h"
 #include "ui/testing/BureauDeTest.h"
 
@@ -635,6 +637,190 @@ TEST(ContinuationParDefaut, FollowsTheKeyAndTheGesture) {
     EXPECT_EQ(TQrTStringList::OffsetCreation(c.Touche), c.Creation) << static_cast<int>(c.Touche);
     EXPECT_EQ(TQrTStringList::OffsetModification(c.Touche), c.Modification) << static_cast<int>(c.Touche);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class TListeFantome : public TQrTStringList {
+ public:
+  using TQrTCustomAbstractList::TimerSuppression;
+};
+
+// A list of 400 x 200 at (10, 10) with three named columns and five data
+// rows that deletes and moves by dragging; the pending gesture's timer is
+// fired by the test itself.
+class Gestes : public ::testing::Test {
+ protected:
+  TBureauDeTest b{600, 400};
+  TPossede<TListeFantome> possede = CreerPossede<TListeFantome>();
+  TListeFantome& l = *possede;
+  int suppressions = 0;
+  std::vector<std::string> deplacements;
+
+  Gestes() {
+    l.SetFixedCols(0);
+    l.SetRowCount(6);
+    for (const char16_t* n : {u"A", u"B", u"C"}) l.AjouterColonne(l.CreerColonne(n, 60, {}, u"Titre"));
+    l.SetQrTOptions(AvecSuppression | AvecDeplacement);
+    l.SurSuppression = [this](TObject*) { ++suppressions; };
+    l.SurDeplacement = [this](TObject*, TMouseButton B, TShiftState, int32_t X, int32_t Y) {
+      deplacements.push_back(std::to_string(B) + " " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    b.Enfant(possede, {10, 10, 410, 210});
+    l.UpdateScrollRange();
+    b.Boucle.ProcessPending();
+    (void)l.SetFocus();
+  }
+  ~Gestes() override { DetruireFantome(); }
+  // A point of the list on the desktop.
+  plat::Point Ecran(int32_t X, int32_t Y) const { return b.Ecran(10 + X, 10 + Y); }
+  void Presser(int32_t X, int32_t Y, bool ADroit = false) { b.Bureau.MouseButton(Ecran(X, Y), ADroit, true); }
+  void Lacher(int32_t X, int32_t Y, bool ADroit = false) { b.Bureau.MouseButton(Ecran(X, Y), ADroit, false); }
+  void Aller(int32_t X, int32_t Y) { b.Bureau.MouseMove(Ecran(X, Y)); }
+};
+
+TEST_F(Gestes, AQuickPressOnlySelects) {
+  Presser(30, 62);
+  EXPECT_TRUE(l.TimerSuppression->Enabled());
+  EXPECT_EQ(l.TimerSuppression->Interval(), 400u);
+  Lacher(30, 62);
+  EXPECT_FALSE(l.TimerSuppression->Enabled());
+  EXPECT_EQ(Fantome, nullptr);
+  EXPECT_EQ(suppressions, 0);
+  EXPECT_TRUE(l.LaLigneEstSelectionnee(2));
+}
+
+TEST_F(Gestes, ADragShowsTheGhostAndDeletesOnlyOutsideTheList) {
+  struct Cas {
+    const char* Nom;
+    bool Simple;
+    plat::Point Lacher;
+    int Suppressions;
+  };
+  const std::vector<Cas> cas = {{"inside", false, {40, 62}, 0},
+                                {"outside", false, {40, 250}, 1},
+                                {"inside, simple", true, {40, 62}, 1}};
+  for (const Cas& c : cas) {
+    suppressions = 0;
+    l.SuppressionSimple = c.Simple;
+    l.Hint = u"Aide";
+    l.ShowHint = true;
+    Presser(30, 62);
+    Aller(36, 62);
+    ASSERT_NE(Fantome, nullptr) << c.Nom;
+    EXPECT_TRUE(l.Dragging());
+    EXPECT_EQ(Texte(Fantome->Caption), "            ");
+    EXPECT_EQ(Fantome->Color, TColor(0x800000));
+    EXPECT_EQ(Fantome->Font.FontColor, clWhite);
+    EXPECT_FALSE(l.ShowHint);
+    Aller(c.Lacher.X, c.Lacher.Y);
+    if (c.Lacher.Y > 200) {
+      EXPECT_EQ(Fantome->Color, TColor(255));
+    }
+    Lacher(c.Lacher.X, c.Lacher.Y);
+    EXPECT_EQ(Fantome, nullptr) << c.Nom;
+    EXPECT_FALSE(l.Dragging());
+    EXPECT_EQ(suppressions, c.Suppressions) << c.Nom;
+    // The standard hints come back, their text does not.
+    EXPECT_TRUE(l.ShowHint);
+    EXPECT_EQ(Texte(l.Hint), "");
+  }
+}
+
+TEST_F(Gestes, ARefusedDeletionShowsNoGhost) {
+  l.SurRequeteSuppression = [](TObject*, const TListCoord&) { return false; };
+  Presser(30, 62);
+  l.TimerSuppression->Timer();
+  EXPECT_EQ(Fantome, nullptr);
+  Aller(40, 250);
+  Lacher(40, 250);
+  EXPECT_EQ(suppressions, 0);
+}
+
+TEST_F(Gestes, TheGhostShowsTheOwnersTextFromTheTimer) {
+  l.SurAccederInfoFantome = [](TObject*, int32_t ACol, int32_t ARow) {
+    return plat::Format(u"Ligne %d/%d", {ARow, ACol});
+  };
+  l.SurAccederCouleursFantome = [](TObject*, TColor& F, TColor& T) {
+    F = 0x123456;
+    T = 0x654321;
+  };
+  Presser(70, 87);
+  l.TimerSuppression->Timer();
+  ASSERT_NE(Fantome, nullptr);
+  EXPECT_EQ(Texte(Fantome->Caption), "Ligne 3/1");
+  EXPECT_EQ(Fantome->Color, TColor(0x123456));
+  EXPECT_EQ(Fantome->Font.FontColor, TColor(0x654321));
+  EXPECT_FALSE(l.TimerSuppression->Enabled());
+  Lacher(70, 87);
+}
+
+TEST_F(Gestes, CtrlAltDragsAMoveThatTheReleaseReports) {
+  b.Bureau.Key(VK_CONTROL, true);
+  b.Bureau.Key(VK_MENU, true);
+  Presser(30, 62);
+  b.Bureau.Key(VK_MENU, false);
+  b.Bureau.Key(VK_CONTROL, false);
+  EXPECT_EQ(l.ModeState(), AvecDeplacement);
+  EXPECT_EQ(l.TimerSuppression->Interval(), 10u);
+  l.TimerSuppression->Timer();
+  ASSERT_NE(Fantome, nullptr);
+  Aller(30, 260);
+  EXPECT_EQ(Fantome->Color, TColor(0x8000));
+  Lacher(30, 260);
+  EXPECT_EQ(Fantome, nullptr);
+  EXPECT_EQ(deplacements, (std::vector<std::string>{std::to_string(mbLeft) + " 30,260"}));
+  EXPECT_EQ(suppressions, 0);
+}
+
+TEST_F(Gestes, LeavingTheListTakesTheGhostAway) {
+  l.ShowQrTHint = true;
+  l.ShowHint = true;
+  Presser(30, 12, true);
+  ASSERT_NE(Fantome, nullptr);
+  EXPECT_FALSE(l.ShowHint);
+  // Off the titles the bubble hides and waits.
+  Aller(30, 62);
+  ASSERT_NE(Fantome, nullptr);
+  EXPECT_FALSE(Fantome->Montre());
+  EXPECT_EQ(Texte(Fantome->Caption), "");
+  l.Perform(CM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(Fantome, nullptr);
+  EXPECT_FALSE(l.DraggingPourQrTHint());
+  EXPECT_TRUE(l.ShowHint);
+  Lacher(30, 62, true);
+}
+
+TEST_F(Gestes, ARightPressOnATitleShowsItsBubbleButNotOnTheCreationRow) {
+  l.SetFixedRows(2);
+  l.SetQrTOptions(AvecCreation);
+  l.ShowQrTHint = true;
+  // The creation row (row 1): nothing.
+  Presser(30, 37, true);
+  EXPECT_EQ(Fantome, nullptr);
+  EXPECT_FALSE(l.DraggingPourQrTHint());
+  Lacher(30, 37, true);
+  // The title row.
+  Presser(30, 12, true);
+  ASSERT_NE(Fantome, nullptr);
+  EXPECT_TRUE(l.DraggingPourQrTHint());
+  EXPECT_EQ(Texte(Fantome->Caption), "Titre");
+  Lacher(30, 12, true);
+  EXPECT_EQ(Fantome, nullptr);
+  EXPECT_FALSE(l.DraggingPourQrTHint());
+}
+
+TEST_F(Gestes, TheHintCursorShowsOverATitleWithAHint) {
+  l.ShowQrTHint = true;
+  l.DefinirHintColonne(2, u"  ");
+  Aller(30, 12);
+  EXPECT_EQ(l.Cursor, l.HintCursor);
+  Aller(90, 12);
+  EXPECT_EQ(l.Cursor, crDefault);
+  Aller(30, 62);
+  EXPECT_EQ(l.Cursor, crDefault);
 }
 
 }  // namespace
