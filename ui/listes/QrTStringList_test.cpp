@@ -10,6 +10,7 @@
 #include "platform/text/Format.h"
 #include "ui/I_GestionSkin.h"
 #include "ui/listes/Fantome.h"
+#include "ui/listes/QrTSortedStringList.h"
 #include "ui/saisie/ChampsSaisie.h"
 #include "ui/testing/BureauDeTest.h"
 
@@ -821,6 +822,161 @@ TEST_F(Gestes, TheHintCursorShowsOverATitleWithAHint) {
   EXPECT_EQ(l.Cursor, crDefault);
   Aller(30, 62);
   EXPECT_EQ(l.Cursor, crDefault);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> Tris(TypeTrisChanges ATris) {
+  std::vector<int> v;
+  for (TypeTris t : {1, 2})
+    if (ATris & EnsembleTris(t)) v.push_back(t);
+  return v;
+}
+
+// A sortable list of 400 x 200 at (10, 10) with five columns of 60 pixels
+// and no fixed column; the sort bar is 20 pixels high, so column n's
+// cursor stands at 3 + (n - 1) * 61 + 24.
+class Tri : public ::testing::Test {
+ protected:
+  TBureauDeTest b{600, 400};
+  TPossede<TQrTSortedStringList> possede = CreerPossede<TQrTSortedStringList>();
+  TQrTSortedStringList& s = *possede;
+  TQrTStringList& l = s.Liste();
+  std::vector<std::string> journal;
+
+  Tri() {
+    l.SetFixedCols(0);
+    for (const char16_t* n : {u"A", u"B", u"C", u"D", u"E"})
+      s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
+                       TQrTEditCellProcObj(), {});
+    s.SurTrierColonnes = [this](TObject* S, TypeTrisChanges T) {
+      EXPECT_EQ(S, &s);
+      journal.push_back("trier " + Liste(T));
+    };
+    s.SurInverserTri = [this](TObject*, TypeTrisChanges T) { journal.push_back("inverser " + Liste(T)); };
+    b.Enfant(possede, {10, 10, 410, 210});
+    s.Disposer();
+    b.Boucle.ProcessPending();
+  }
+  static std::string Liste(TypeTrisChanges T) {
+    std::string r;
+    for (int t : Tris(T)) r += std::to_string(t);
+    return r;
+  }
+  // Drags the cursor's picture to the bar's x.
+  void Tirer(TypeTris ATri, int32_t AX, bool ALacher = true) {
+    // Far enough from the last press not to make a double click.
+    b.Bureau.AdvanceInputTime(std::chrono::milliseconds(1000));
+    TCurseurTri& c = s.CurseurTri(ATri);
+    const plat::Point depart = c.FImage->ClientToScreen({c.LargeurImage / 2, c.HauteurImage / 2});
+    b.Bureau.MouseButton(depart, false, true);
+    const plat::Point arrivee{s.PanelTri().ClientToScreen({AX, 0}).X, depart.Y};
+    b.Bureau.MouseMove(arrivee);
+    if (ALacher) b.Bureau.MouseButton(arrivee, false, false);
+  }
+  static int32_t X(int32_t AColonne) { return 3 + (AColonne - 1) * 61 + 30; }
+};
+
+TEST_F(Tri, WithoutSortsNoCursorShowsAndNothingFires) {
+  EXPECT_EQ(s.NombreTris(), 0);
+  EXPECT_FALSE(s.PanelTri().Visible);
+  EXPECT_FALSE(s.CurseurTri(1).Visible);
+  EXPECT_EQ(l.Top, 0);
+  s.CurseurTri(1).SetNumeroColonne(2);
+  s.CurseurTri(2).SetNomColonne(u"C");
+  EXPECT_TRUE(journal.empty());
+  s.SetNombreTris(5);
+  EXPECT_EQ(s.NombreTris(), 2);
+  EXPECT_EQ(s.PanelTri().Height, 20);
+  EXPECT_EQ(l.Top, 20);
+  EXPECT_EQ(l.Height, 180);
+}
+
+TEST_F(Tri, ACursorDroppedOnItsOwnColumnInvertsTheSort) {
+  s.SetNombreTris(1);
+  s.CurseurTri(1).SetNumeroColonne(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"trier 1"}));
+  EXPECT_EQ(s.CurseurTri(1).Left, 3 + 61 + 24);
+  journal.clear();
+  Tirer(1, X(2) + 10);
+  EXPECT_EQ(journal, (std::vector<std::string>{"inverser 1"}));
+  EXPECT_EQ(s.CurseurTri(1).NumeroColonne(), 2);
+  journal.clear();
+  ActiverTraceEntreesSorties(true);
+  Tirer(1, X(4));
+  EXPECT_EQ(TracesEntreesSorties().size(), 6u);
+  ActiverTraceEntreesSorties(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"trier 1"}));
+  EXPECT_EQ(Texte(s.CurseurTri(1).NomColonne()), "D");
+}
+
+TEST_F(Tri, TheSecondCursorDroppedOnTheFirstSwapsThem) {
+  s.SetNombreTris(2);
+  s.CurseurTri(1).SetNumeroColonne(1);
+  s.CurseurTri(2).SetNumeroColonne(3);
+  journal.clear();
+  Tirer(2, X(1));
+  EXPECT_EQ(journal, (std::vector<std::string>{"trier 12"}));
+  EXPECT_EQ(s.CurseurTri(1).NumeroColonne(), 3);
+  EXPECT_EQ(s.CurseurTri(2).NumeroColonne(), 1);
+}
+
+TEST_F(Tri, ADoubleClickSortsOnThatCursorAlone) {
+  s.SetNombreTris(2);
+  s.CurseurTri(1).SetNumeroColonne(1);
+  s.CurseurTri(2).SetNumeroColonne(3);
+  journal.clear();
+  TCurseurTri& c = s.CurseurTri(2);
+  b.Bureau.DoubleClick(c.FImage->ClientToScreen({c.LargeurImage / 2, c.HauteurImage / 2}));
+  // The first click drops the cursor back where it stands.
+  EXPECT_EQ(journal, (std::vector<std::string>{"inverser 2", "trier 2"}));
+}
+
+TEST_F(Tri, AHiddenColumnSendsItsCursorToTheNearestDisplayedOne) {
+  s.SetNombreTris(1);
+  TCurseurTri& c = s.CurseurTri(1);
+  c.SetNumeroColonne(3);
+  l.AfficherColonne(3, false);
+  s.Disposer();
+  EXPECT_EQ(c.NumeroColonne(), 2);
+  c.SetNumeroColonne(1);
+  l.AfficherColonne(1, false);
+  s.Disposer();
+  EXPECT_EQ(c.NumeroColonne(), 2);
+}
+
+TEST_F(Tri, WithNoColumnLeftTheCursorTakesNoneAndNothingFires) {
+  for (int32_t n : {3, 4, 5}) l.AfficherColonne(n, false);
+  s.SetNombreTris(2);
+  s.CurseurTri(1).SetNumeroColonne(1);
+  s.CurseurTri(2).SetNumeroColonne(2);
+  journal.clear();
+  l.AfficherColonne(2, false);
+  s.Disposer();
+  EXPECT_EQ(s.CurseurTri(2).NumeroColonne(), 0);
+  EXPECT_EQ(s.CurseurTri(1).NumeroColonne(), 1);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Tri, DraggingAgainstTheLeftEndScrollsOneColumnPerMove) {
+  for (const char16_t* n : {u"F", u"G", u"H", u"I"})
+    s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
+                     TQrTEditCellProcObj(), {});
+  s.SetNombreTris(1);
+  l.UpdateScrollRange();
+  l.SetLeftCol(3);
+  s.CurseurTri(1).SetNumeroColonne(5);
+  TCurseurTri& c = s.CurseurTri(1);
+  const plat::Point depart = c.FImage->ClientToScreen({c.LargeurImage / 2, c.HauteurImage / 2});
+  b.Bureau.MouseButton(depart, false, true);
+  const int32_t gauche = s.PanelTri().ClientToScreen({0, 0}).X;
+  b.Bureau.MouseMove({gauche + 2, depart.Y});
+  EXPECT_EQ(l.LeftCol(), 2);
+  b.Bureau.MouseMove({gauche + 1, depart.Y});
+  EXPECT_EQ(l.LeftCol(), 1);
+  b.Bureau.MouseButton({gauche + 1, depart.Y}, false, false);
 }
 
 }  // namespace
