@@ -1597,13 +1597,7 @@ void TQrTCustomAbstractList::MouseMove(TShiftState AShift, int32_t X, int32_t Y)
       }
       ColorerFantome(ClientToScreen({X, Y}), {X, Y}, Width, Height);
     } else if (!Fantome->Caption.empty()) {
-      TColor fond = 0, forme = 0;
-      if (SurAccederCouleursFantome)
-        SurAccederCouleursFantome(this, fond, forme);
-      else
-        AccederCouleursFantomeParDefaut(fond, forme);
-      Fantome->Color = fond;
-      Fantome->Font.FontColor = forme;
+      CouleursFantome();
       Fantome->Invalidate();
       PlacerFantome(ClientToScreen({X, Y}), false);
     }
@@ -1899,6 +1893,16 @@ void TQrTCustomAbstractList::AccederCouleursFantomeParDefaut(TColor& CouleurFond
     CouleurFond = FListModeState == AvecDeplacement ? TColor(0x8000) : TColor(255);
 }
 
+void TQrTCustomAbstractList::CouleursFantome() {
+  TColor fond = 0, forme = 0;
+  if (SurAccederCouleursFantome)
+    SurAccederCouleursFantome(this, fond, forme);
+  else
+    AccederCouleursFantomeParDefaut(fond, forme);
+  Fantome->Color = fond;
+  Fantome->Font.FontColor = forme;
+}
+
 void TQrTCustomAbstractList::AfficherFantome(TObject*) {
   TimerSuppression->SetEnabled(false);
   const TListCoord cell = TimerSuppression->CelluleInitiale;
@@ -1914,13 +1918,7 @@ void TQrTCustomAbstractList::AfficherFantome(TObject*) {
     if (ShowQrtLigne && SurAccederInfoFantome) {
       ColorerFantome(p, ScreenToClient(p), Width, Height);
     } else {
-      TColor fond = 0, forme = 0;
-      if (SurAccederCouleursFantome)
-        SurAccederCouleursFantome(this, fond, forme);
-      else
-        AccederCouleursFantomeParDefaut(fond, forme);
-      Fantome->Color = fond;
-      Fantome->Font.FontColor = forme;
+      CouleursFantome();
       PlacerFantome(p, false);
     }
     Fantome->Montrer();

@@ -471,6 +471,8 @@ class TQrTCustomAbstractList : public TCustomControl {
   void PreparerGeste(TListQrTModeState AMode, int32_t X, int32_t Y, const TListCoord& ACell, uint32_t ADelai);
   // Destroys the ghost and switches the standard hints back on.
   void EnleverFantome();
+  // Gives the ghost its colours: the owner's, else the defaults.
+  void CouleursFantome();
   // Named columns. Per column number n (index n; index 0 unused): its
   // element in the order list and in the displayed list. The creation
   // order holds column numbers at positions 1 .. FTotalColCount (index 0

@@ -33,16 +33,14 @@ TQrTStringList::~TQrTStringList() {
   SupprimerColonnes();
   DetruireListeChainee(FListeOrdreColonnes);
   DetruireListeChainee(FListeColonnesAffichees);
-  LibererEtVider(FDefinitionGroupeColonnes);
 }
 
 void TQrTStringList::SetAvecSurColonne(bool AValue) {
   if (AValue == AvecSurColonne()) return;
-  if (AValue) {
-    FDefinitionGroupeColonnes = Creer<TAssociationStringCardinal>(0u, false);
-  } else {
-    LibererEtVider(FDefinitionGroupeColonnes);
-  }
+  if (AValue)
+    FDefinitionGroupeColonnes = CreerPossede<TAssociationStringCardinal>(0u, false);
+  else
+    FDefinitionGroupeColonnes.Remplacer();
 }
 
 TInfoColonne* TQrTStringList::ColonneDe(const T_Element* AElement) {
@@ -94,6 +92,7 @@ int32_t TQrTStringList::AjouterColonne(TObject* AObjet) {
   if (!c) return -1;
   c->Numero = ++FTotalColCount;
   c->QrtStringList = this;
+  FColonnes.emplace_back(c);
   const auto ajouter = [c](TPT_Liste& AListe) {
     TPT_Element e = CreerElementListeChainee();
     e->InfoElement = c;
@@ -149,10 +148,10 @@ bool TQrTStringList::SupprimerColonne(int32_t N) {
   if (N <= 0 || N > FTotalColCount) return false;
   AvecListeMasquee([&] {
     for (int32_t k = N + 1; k <= FTotalColCount; ++k) --Colonne(k)->Numero;
-    Liberer(Colonne(N));
     DetruireElementListeChainee(FTableColonnes[static_cast<size_t>(N)], FListeColonnesAffichees);
     DetruireElementListeChainee(FTableOrdreColonnes[static_cast<size_t>(N)], FListeOrdreColonnes);
     FTableColonnes.erase(FTableColonnes.begin() + N);
+    FColonnes.erase(FColonnes.begin() + N);
     FTableOrdreColonnes.erase(FTableOrdreColonnes.begin() + N);
     // The creation order loses the column and keeps pointing at the others:
     // their numbers above the removed one are lowered with them.
@@ -168,7 +167,8 @@ bool TQrTStringList::SupprimerColonne(int32_t N) {
 }
 
 void TQrTStringList::SupprimerColonnes() {
-  for (int32_t k = 1; k <= FTotalColCount; ++k) Liberer(Colonne(k));
+  ViderDansLOrdre(FColonnes);
+  FColonnes.resize(1);
   DetruireListeChainee(FListeOrdreColonnes);
   DetruireListeChainee(FListeColonnesAffichees);
   FListeOrdreColonnes = CreerListeChainee();
@@ -219,7 +219,7 @@ int32_t TQrTStringList::ColonneDansOrdreCreation(int32_t Position) const {
 
 TInfoColonne* TQrTStringList::Colonne(int32_t N) const {
   if (N <= 0 || N > FTotalColCount) return nullptr;
-  return ColonneDe(FTableColonnes[static_cast<size_t>(N)]);
+  return FColonnes[static_cast<size_t>(N)].get();
 }
 
 TInfoColonne* TQrTStringList::ColonneAfficheeEnPosition(int32_t Position) const {

@@ -16,11 +16,11 @@
 
 #include <functional>
 
+#include "foundation/containers/Association.h"
 #include "ui/listes/QrTAbstractList.h"
 
 struct T_Element;
 struct T_Liste;
-class TAssociationStringCardinal;
 
 // The procedures of a column, in their plain form (a function) and their
 // method form (a bound callable).
@@ -133,9 +133,9 @@ class TQrTStringList : public TQrTDrawAbstractList {
   TCursor NormalCursor;    // the list's cursor at creation
 
   // Column groups: True creates the group table, False frees it.
-  bool AvecSurColonne() const { return FDefinitionGroupeColonnes != nullptr; }
+  bool AvecSurColonne() const { return static_cast<bool>(FDefinitionGroupeColonnes); }
   void SetAvecSurColonne(bool AValue);
-  TAssociationStringCardinal* DefinitionGroupeColonnes() const { return FDefinitionGroupeColonnes; }
+  TAssociationStringCardinal* DefinitionGroupeColonnes() const { return FDefinitionGroupeColonnes.get(); }
   int32_t TotalColCount() const { return FTotalColCount; }
 
   // Columns.
@@ -236,5 +236,7 @@ class TQrTStringList : public TQrTDrawAbstractList {
   void AvecListeMasquee(const std::function<void()>& AChangement);
 
   bool FOnActualise = false;
-  TAssociationStringCardinal* FDefinitionGroupeColonnes = nullptr;  // owned
+  TPossede<TAssociationStringCardinal> FDefinitionGroupeColonnes;
+  // The column objects by number (index 0 unused).
+  std::vector<TPossede<TInfoColonne>> FColonnes = std::vector<TPossede<TInfoColonne>>(1);
 };
