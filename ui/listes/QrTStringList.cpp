@@ -167,6 +167,11 @@ bool TQrTStringList::SupprimerColonne(int32_t N) {
 }
 
 void TQrTStringList::SupprimerColonnes() {
+  // A hidden column's element is out of its list: each is freed by itself.
+  for (int32_t k = 1; k <= FTotalColCount; ++k) {
+    DetruireElementListeChainee(FTableColonnes[static_cast<size_t>(k)], FListeColonnesAffichees);
+    DetruireElementListeChainee(FTableOrdreColonnes[static_cast<size_t>(k)], FListeOrdreColonnes);
+  }
   ViderDansLOrdre(FColonnes);
   FColonnes.resize(1);
   DetruireListeChainee(FListeOrdreColonnes);
