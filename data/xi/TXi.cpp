@@ -14,7 +14,6 @@
 #include "platform/text/Numbers.h"
 
 namespace {
-ZV_RESSOURCE(SArticleInexistant, u"Article inexistant");
 
 TypeGestionContenuArticle Gestion(TXi::TClasseArticle AClasse) {
   TypeGestionContenuArticle g;
@@ -83,11 +82,6 @@ void TypeTransactionXi::Rollback() {
   if (FXi) FXi->Rollback();
   FXi = nullptr;
 }
-
-EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumeroArticle)
-    : Exception(ATable ? ATable->NomClasse() + u" " + LoadResString(SArticleInexistant) : LoadResString(SArticleInexistant)),
-      FTable(ATable),
-      FNumeroArticle(ANumeroArticle) {}
 
 // --- The table ---
 

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/runtime/ArticleInexistant.h"
 #include "data/xi/AllocateurObjets.h"
 #include "data/xi/CollectionTransactionnelle.h"
 #include "data/xi/DescriptionArticle.h"
@@ -145,14 +146,6 @@ struct TypeTransactionXi {
   void Rollback();
 };
 
-// Raised for a number that has no article: "Article inexistant", preceded by
-// the table's class name and a blank when the table is known.
-class EExceptionArticleInexistant : public Exception {
- public:
-  EExceptionArticleInexistant(const TXi* ATable, uint32_t ANumeroArticle);
-  const TXi* FTable;
-  uint32_t FNumeroArticle;
-};
 
 class TXi : public TObject {
  public:

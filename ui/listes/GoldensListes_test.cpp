@@ -6,6 +6,7 @@
 #include "platform/canvas/FreeTypeFont.h"
 #include "platform/text/Format.h"
 #include "ui/listes/Fantome.h"
+#include "ui/listes/QrTSortedStringList.h"
 #include "ui/listes/QrTStringList.h"
 #include "ui/testing/BureauDeTest.h"
 #include "ui/testing/Goldens.h"
@@ -58,6 +59,72 @@ class DessinsListes {
     return Recadrer(b.Bureau.Surface(b.Fiche->Handle()), {10, 10, 310, 160});
   }
 
+  // A sorted list of four columns with two title rows ("Identité" over
+  // the first two, "Âge" over both rows, "Lieu" under nothing) under the
+  // sort bar, cursor 1 on "Nom" and cursor 2 on "Âge".
+  plat::Bitmap ListeTriee() {
+    TBureauDeTest b(400, 300);
+    ChoisirMoteurPolices(&FMoteur);
+    TPossede<TQrTSortedStringList> s = CreerPossede<TQrTSortedStringList>();
+    TQrTStringList& l = s->Liste();
+    l.SetFixedCols(0);
+    l.SetRowCount(5);
+    l.SetFixedRows(2);
+    l.SetBorderStyle(bsNone);
+    const auto titre = [&l](TQrTStringList*, int32_t ACol, int32_t ARow, plat::Rect& ARect, TListQrTDrawState) {
+      TInfoColonne* c = l.ColonneAfficheeEnPosition(ACol + 1);
+      plat::Rect r = ARect;
+      const uint32_t groupe = l.CalcRectPeintureTitre(c, ACol + 1, r, ARow);
+      // A group's title, a title over both rows, or the column's own.
+      Chaine texte = groupe == 1 ? Chaine(u"Identité") : groupe == 2 ? Chaine(u"Lieu") : c->Nom;
+      if (groupe == 0 && r == ARect && ARow == 0) texte.clear();
+      plat::Canvas& cv = *l.Canvas();
+      cv.Brush = plat::kBrushClear;
+      cv.TextOut(r.Left + (r.Width() - cv.TextWidth(texte)) / 2, r.Top + (r.Height() - cv.TextHeight(texte)) / 2, texte);
+    };
+    const auto cellule = [](TQrTStringList* L, int32_t ACol, int32_t ARow, plat::Rect& ARect, TListQrTDrawState) {
+      plat::Canvas& cv = *L->Canvas();
+      cv.Brush = plat::kBrushClear;
+      cv.TextOut(ARect.Left + 2, ARect.Top + 4, plat::Format(u"%d.%d", {ARow - 1, ACol}));
+    };
+    for (const char16_t* n : {u"Nom", u"Prénom", u"Âge", u"Ville"})
+      s->DefinirColonne(n, 60, TQrTDrawCellProcObj(titre), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(cellule),
+                        TQrTEditCellProcObj(), {});
+    l.AjouterColonneDansGroupeColonnes(l.Colonne(1), 1, 0);
+    l.AjouterColonneDansGroupeColonnes(l.Colonne(2), 1, 0);
+    l.AjouterColonneDansGroupeColonnes(l.Colonne(4), 2, 1);
+    b.Enfant(s, {10, 10, 290, 170});
+    s->SetNombreTris(2);
+    s->CurseurTri(1).SetLibelle(u"1");
+    s->CurseurTri(2).SetLibelle(u"2");
+    s->CurseurTri(1).SetNumeroColonne(1);
+    s->CurseurTri(2).SetNumeroColonne(3);
+    l.UpdateScrollRange();
+    s->Invalidate();
+    b.Boucle.ProcessPending();
+    return Recadrer(b.Bureau.Surface(b.Fiche->Handle()), {10, 10, 290, 170});
+  }
+
+  // A skinned row ghost being dragged out of its list.
+  plat::Bitmap FantomeLigne() {
+    TBureauDeTest b(400, 300);
+    ChoisirMoteurPolices(&FMoteur);
+    TPossede<TQrTStringList> l = CreerPossede<TQrTStringList>();
+    l->EstMVSkinListe = true;
+    b.Enfant(l, {10, 10, 310, 160});
+    CreerFantomeListe(l.get());
+    Fantome->SetText(u"Durand Marie");
+    Fantome->Color = 255;
+    Fantome->Font.FontColor = clWhite;
+    PlacerFantome({200, 200}, false);
+    Fantome->Montrer();
+    b.Boucle.ProcessPending();
+    const plat::Rect r = b.Bureau.ScreenBounds(Fantome->Handle());
+    plat::Bitmap image = Recadrer(b.Bureau.Screenshot(0x3C3C3C), r);
+    DetruireFantome();
+    return image;
+  }
+
   // A skinned bubble with its tail on the left.
   plat::Bitmap Bulle() {
     TBureauDeTest b(400, 300);
@@ -88,6 +155,22 @@ TEST(Goldens, ListeExact) {
 TEST(Goldens, BulleFantomeExact) {
   DessinsListes d(plat::FixedMetricsFont::BlockGlyphs());
   ComparerGolden("bulle-fantome", d.Bulle(), 0, 0.0);
+}
+
+TEST(Goldens, ListeTrieeExact) {
+  DessinsListes d(plat::FixedMetricsFont::BlockGlyphs());
+  ComparerGolden("liste-triee", d.ListeTriee(), 0, 0.0);
+}
+
+TEST(Goldens, FantomeLigneExact) {
+  DessinsListes d(plat::FixedMetricsFont::BlockGlyphs());
+  ComparerGolden("fantome-ligne", d.FantomeLigne(), 0, 0.0);
+}
+
+TEST(Goldens, ListeTrieeFreeType) {
+  ASSERT_FALSE(plat::FreeTypeFont::Shared().FontFile(plat::Font{}).empty()) << "no font file for Arial (fonts-liberation2)";
+  DessinsListes d(plat::FreeTypeFont::Shared());
+  ComparerGolden("freetype-liste-triee", d.ListeTriee(), 8, 0.002);
 }
 
 TEST(Goldens, ListeFreeType) {

@@ -6,6 +6,7 @@
 #include "platform/locale/CharClass.h"
 #include "platform/text/Format.h"
 #include "platform/time/DateTime.h"
+#include "ui/base/Application.h"
 #include "ui/base/Focus.h"
 #include "ui/base/Forms.h"
 #include "ui/base/Graphics.h"
@@ -1533,10 +1534,10 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
       if ((AShift & ssDouble) && !(AShift & (ssShift | ssCtrl | ssAlt)) && dataRow && EditionPossible() &&
           (FQrTOptions & AvecModification) && Editable) {
         if (!LaLigneEstSelectionnee(static_cast<uint32_t>(cell.Y - FFixedRows + 1))) SelectionnerUneLigne(cell.X, cell.Y);
-        FListModeState = AvecModification;
+        DebuterModification(cell);
       } else if (fixe) {
         if ((FQrTOptions & AvecCreation) && Editable && cell.Y == FFixedRows - 1) {
-          FListModeState = AvecCreation;
+          DebuterCreation(cell);
         } else if ((FOptions & goRowMoving) && dataRow && cell.X < FFixedCols) {
           FListState = gsRowMoving;
           FMoveIndex = FMovePos = cell.Y;
@@ -1553,10 +1554,7 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
         FOptions = static_cast<TListOptions>((FOptions & ~goEditing) | goRangeSelect);
         const bool selectionnee = LaLigneEstSelectionnee(static_cast<uint32_t>(cell.Y - FFixedRows + 1));
         if ((AShift & ssCtrl) && (AShift & ssAlt) && (FQrTOptions & AvecDeplacement)) {
-          FListModeState = AvecDeplacement;
-          TimerSuppression->PointInitial = ClientToScreen({X, Y});
-          TimerSuppression->CelluleInitiale = cell;
-          TimerSuppression->SetInterval(10);
+          PreparerGeste(AvecDeplacement, X, Y, cell, 10);
         } else if ((AShift & ssShift) && (FQrTOptions & AvecMultiSelec)) {
           SelectionnerPlage(cell.X, cell.Y);
         } else if (((AShift & ssCtrl) || (FQrTOptions & AvecToggle)) &&
@@ -1564,12 +1562,8 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
           BasculerLigne(cell.X, cell.Y);
         } else {
           SelectionnerUneLigne(cell.X, cell.Y);
-          if (!EnConception() && Editable && (FQrTOptions & AvecSuppression)) {
-            FListModeState = AvecSuppression;
-            TimerSuppression->PointInitial = ClientToScreen({X, Y});
-            TimerSuppression->CelluleInitiale = cell;
-            TimerSuppression->SetInterval(400);
-          }
+          if (!EnConception() && Editable && (FQrTOptions & AvecSuppression))
+            PreparerGeste(AvecSuppression, X, Y, cell, 400);
         }
         if (!(AShift & ssDouble)) Click();
       }
@@ -1584,6 +1578,31 @@ void TQrTCustomAbstractList::MouseDown(TMouseButton AButton, TShiftState AShift,
 }
 
 void TQrTCustomAbstractList::MouseMove(TShiftState AShift, int32_t X, int32_t Y) {
+  // A pending gesture shows its ghost once the mouse leaves the press.
+  if (TimerSuppression->Enabled() && (FListModeState == AvecSuppression || FListModeState == AvecDeplacement)) {
+    const plat::Point ecran = ClientToScreen({X, Y});
+    const plat::Point depart = TimerSuppression->PointInitial;
+    if (std::abs(ecran.X - depart.X) > 5 || std::abs(ecran.Y - depart.Y) > 5) AfficherFantome(TimerSuppression.get());
+  }
+  if (FDragging) {
+    if (!Fantome) return;
+    if (ShowQrtLigne && SurAccederInfoFantome) {
+      const TListCoord cell = MouseCoord(X, Y);
+      if (!(cell == FDerniereCelluleFantome)) {
+        FDerniereCelluleFantome = cell;
+        Fantome->Cacher();
+        Chaine texte = SurAccederInfoFantome(this, cell.X, cell.Y);
+        Fantome->SetText(texte.empty() ? Chaine(12, u' ') : texte);
+        Fantome->Montrer();
+      }
+      ColorerFantome(ClientToScreen({X, Y}), {X, Y}, Width, Height);
+    } else if (!Fantome->Caption.empty()) {
+      CouleursFantome();
+      Fantome->Invalidate();
+      PlacerFantome(ClientToScreen({X, Y}), false);
+    }
+    return;
+  }
   if (FListState == gsColSizing) {
     if (FLigneTracee) TracerLigneTaille();
     FSizingPos = X + FSizingOfs;
@@ -1608,6 +1627,24 @@ void TQrTCustomAbstractList::MouseMove(TShiftState AShift, int32_t X, int32_t Y)
 }
 
 void TQrTCustomAbstractList::MouseUp(TMouseButton AButton, TShiftState AShift, int32_t X, int32_t Y) {
+  // A gesture whose ghost never appeared ends silently.
+  TimerSuppression->SetEnabled(false);
+  if (AButton == mbRight && FDraggingPourQrTHint) {
+    SetMouseCapture(false);
+    EnleverFantome();
+    FDraggingPourQrTHint = false;
+    return;
+  }
+  if (FDragging) {
+    FDragging = false;
+    EnleverFantome();
+    if (FListModeState == AvecDeplacement) {
+      Deplacement(AButton, AShift, X, Y);
+    } else if (FListModeState == AvecSuppression) {
+      if (SuppressionSimple || !plat::Rect{0, 0, Width, Height}.Contains(X, Y)) Suppression();
+    }
+    FListModeState = 0;
+  }
   if (FListState == gsColSizing) {
     if (FLigneTracee) TracerLigneTaille();
     TListQrTDrawInfo I;
@@ -1631,7 +1668,9 @@ void TQrTCustomAbstractList::MouseEnter() {
 }
 
 void TQrTCustomAbstractList::MouseLeave() {
-  DetruireFantome();
+  // A row ghost dragged out of the list stays: outside is where it deletes.
+  if (Fantome && !FDragging) EnleverFantome();
+  FDraggingPourQrTHint = false;
   if (OnMouseLeave) OnMouseLeave(this);
 }
 
@@ -1643,8 +1682,8 @@ void TQrTCustomAbstractList::FocusGained(plat::WindowId AAvant) {
 void TQrTCustomAbstractList::FocusLost() {
   TCustomControl::FocusLost();
   InvalidateListRect(Selection());
-  if (Fantome && !Fantome->Focused()) {
-    DetruireFantome();
+  if (Fantome && Fantome->Montre() && !Fantome->Focused()) {
+    EnleverFantome();
     if (MouseCapture()) SetMouseCapture(false);
   }
 }
@@ -1718,4 +1757,172 @@ void TQrTCustomAbstractList::WndProc(TMessage& AMessage) {
       break;
   }
   TCustomControl::WndProc(AMessage);
+}
+
+// --- In-cell editing ---
+
+TListCoord TQrTCustomAbstractList::OffsetCreation(TypeToucheDeValidation T) {
+  return T == TypeToucheDeValidation::tvRetour ? TListCoord{1, 0} : TListCoord{0, 0};
+}
+
+TListCoord TQrTCustomAbstractList::OffsetModification(TypeToucheDeValidation T) {
+  using enum TypeToucheDeValidation;
+  switch (T) {
+    case tvRetour:
+    case tvFlecheBas:
+    case tvPageBas: return {0, 1};
+    case tvFlecheHaut:
+    case tvPageHaut: return {0, -1};
+    case tvTabulationAvant:
+    case tvFin:
+    case tvFlecheDroite: return {1, 0};
+    case tvTabulationArriere:
+    case tvDebut:
+    case tvFlecheGauche: return {-1, 0};
+    default: return {0, 0};
+  }
+}
+
+TListCoord TQrTCustomAbstractList::ContinuationParDefaut(TypeToucheDeValidation T) const {
+  if (FListModeState == AvecCreation) return OffsetCreation(T);
+  if (FListModeState == AvecModification) return OffsetModification(T);
+  return {0, 0};
+}
+
+void TQrTCustomAbstractList::DesactiverHintStandard() {
+  if (FHintDesactive) return;
+  FHintDesactive = true;
+  FSauveShowHint = ShowHint;
+  ShowHint = false;
+  Hint.clear();
+  ApplicationUi().CancelHint();
+}
+
+void TQrTCustomAbstractList::ReactiverHintStandard() {
+  if (!FHintDesactive) return;
+  FHintDesactive = false;
+  ShowHint = FSauveShowHint;
+}
+
+void TQrTCustomAbstractList::CommencerGeste(TListQrTModeState AMode) {
+  FListModeState = AMode;
+  FOptions = static_cast<TListOptions>((FOptions & ~goRangeSelect) | goEditing);
+}
+
+void TQrTCustomAbstractList::FinirGeste() {
+  FListModeState = 0;
+  FOptions = static_cast<TListOptions>((FOptions & ~goEditing) | goRangeSelect);
+}
+
+void TQrTCustomAbstractList::EffacerCellule(int32_t ACol, int32_t ARow) {
+  if (!HandleAllocated()) return;
+  Fenetres()->Update(Handle());
+  if (plat::Canvas* c = CanvasHorsPeinture()) {
+    const TColor sauve = c->BrushColor;
+    c->Brush = plat::kBrushSolid;
+    c->BrushColor = 0xFFFFFF;
+    c->FillRect(CellRect(ACol, ARow));
+    c->BrushColor = sauve;
+  }
+}
+
+void TQrTCustomAbstractList::SelectionnerSeule(int32_t ARow) {
+  RemplacerSelection({static_cast<uint32_t>(ARow - FFixedRows + 1)});
+}
+
+void TQrTCustomAbstractList::DebuterCreation(const TListCoord& ACell) {
+  if (!RequeteCreation(ACell)) {
+    Click();
+    return;
+  }
+  GesteCreation(ACell);
+}
+
+void TQrTCustomAbstractList::GesteCreation(const TListCoord& ACell) {
+  RemplacerSelection({});
+  CommencerGeste(AvecCreation);
+  MoveCurrent(ACell.X, ACell.Y, true, false);
+  Click();
+}
+
+void TQrTCustomAbstractList::DebuterModification(const TListCoord& ACell) {
+  if (!RequeteModification(ACell)) {
+    DblClick();
+    return;
+  }
+  Modification();
+  GesteModification(ACell);
+  FListModeState = 0;
+  DblClick();
+}
+
+void TQrTCustomAbstractList::GesteModification(const TListCoord& ACell) {
+  CommencerGeste(AvecModification);
+  SelectionnerSeule(ACell.Y);
+  MoveCurrent(ACell.X, ACell.Y, true, false);
+  AfficherLigneSelectionnee();
+}
+
+// --- Drag gestures ---
+
+void TQrTCustomAbstractList::EnleverFantome() {
+  DetruireFantome();
+  ReactiverHintStandard();
+}
+
+void TQrTCustomAbstractList::PreparerGeste(TListQrTModeState AMode, int32_t X, int32_t Y, const TListCoord& ACell,
+                                           uint32_t ADelai) {
+  FListModeState = AMode;
+  TimerSuppression->SetEnabled(false);
+  TimerSuppression->PointInitial = ClientToScreen({X, Y});
+  TimerSuppression->CelluleInitiale = ACell;
+  FDerniereCelluleFantome = ACell;
+  TimerSuppression->SetOnTimer([this](TObject* ASender) { AfficherFantome(ASender); });
+  TimerSuppression->SetInterval(ADelai);
+  TimerSuppression->SetEnabled(true);
+}
+
+void TQrTCustomAbstractList::AccederCouleursFantomeParDefaut(TColor& CouleurFond, TColor& CouleurForme) const {
+  CouleurForme = clWhite;
+  plat::Point souris = TimerSuppression->PointInitial;
+  if (HandleAllocated()) souris = Fenetres()->CursorPos();
+  const plat::Point p = ScreenToClient(souris);
+  if (ClientRect().Contains(p.X, p.Y))
+    CouleurFond = 0x800000;
+  else
+    CouleurFond = FListModeState == AvecDeplacement ? TColor(0x8000) : TColor(255);
+}
+
+void TQrTCustomAbstractList::CouleursFantome() {
+  TColor fond = 0, forme = 0;
+  if (SurAccederCouleursFantome)
+    SurAccederCouleursFantome(this, fond, forme);
+  else
+    AccederCouleursFantomeParDefaut(fond, forme);
+  Fantome->Color = fond;
+  Fantome->Font.FontColor = forme;
+}
+
+void TQrTCustomAbstractList::AfficherFantome(TObject*) {
+  TimerSuppression->SetEnabled(false);
+  const TListCoord cell = TimerSuppression->CelluleInitiale;
+  const bool accepte = (FListModeState == AvecSuppression && RequeteSuppression(cell)) ||
+                       (FListModeState == AvecDeplacement && RequeteDeplacement(cell));
+  if (accepte) {
+    DesactiverHintStandard();
+    FDragging = true;
+    CreerFantomeListe(this);
+    Chaine texte = SurAccederInfoFantome ? SurAccederInfoFantome(this, cell.X, cell.Y) : Chaine();
+    Fantome->SetText(texte.empty() ? Chaine(12, u' ') : texte);
+    const plat::Point p = TimerSuppression->PointInitial;
+    if (ShowQrtLigne && SurAccederInfoFantome) {
+      ColorerFantome(p, ScreenToClient(p), Width, Height);
+    } else {
+      CouleursFantome();
+      PlacerFantome(p, false);
+    }
+    Fantome->Montrer();
+  }
+  // The timer's work is done: it stays disarmed until the next press.
+  TimerSuppression->SetOnTimer(nullptr);
 }

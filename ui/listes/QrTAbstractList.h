@@ -41,6 +41,7 @@
 
 #include "foundation/containers/EnsembleCardinal.h"
 #include "foundation/object/Possede.h"
+#include "foundation/text/ListeChainee.h"
 #include "platform/exception/Exception.h"
 #include "ui/base/Menus.h"
 #include "ui/base/Panels.h"
@@ -292,6 +293,30 @@ class TQrTCustomAbstractList : public TCustomControl {
   TListQrTModeState ModeState() const { return FListModeState; }
   plat::Point CellEnEdition() const { return FCellEnEdition; }
   bool EnEdition() const { return FEnEdition; }
+  // The cell being modified (never one of a creation).
+  bool IsCellEnEdition(int32_t ACellX, int32_t ACellY) const {
+    return FCellEnEdition.X == ACellX && FCellEnEdition.Y == ACellY && ACellX >= 0;
+  }
+  // From the start of an edit gesture until its first edit procedure
+  // returns, and again around each following one.
+  bool EnEditionDirecte = false;
+  // The default continuation of an entry ended by that key, and its two
+  // halves: (columns, rows) to the next cell.
+  TListCoord ContinuationParDefaut(TypeToucheDeValidation AToucheFinale) const;
+  static TListCoord OffsetCreation(TypeToucheDeValidation AToucheFinale);
+  static TListCoord OffsetModification(TypeToucheDeValidation AToucheFinale);
+  // The standard hints off around a ghost or an edit (ShowHint saved and
+  // cleared, the hint text emptied, a shown hint cancelled), and back on
+  // when they were switched off.
+  void DesactiverHintStandard();
+  void ReactiverHintStandard();
+  // The drag gestures: the timer's handler that shows the row ghost of the
+  // pending gesture, and the ghost's colours when its owner gives none.
+  void AfficherFantome(TObject* Sender);
+  void AccederCouleursFantomeParDefaut(TColor& CouleurFond, TColor& CouleurForme) const;
+  // A row ghost follows the mouse; a title bubble follows the mouse.
+  bool Dragging() const { return FDragging; }
+  bool DraggingPourQrTHint() const { return FDraggingPourQrTHint; }
   int32_t ColOffset() const { return FColOffset; }
   const Chaine& ChaineParseur() const { return FChaineParseur; }
   // The clock of the type-ahead (days); the system's unless a test sets one.
@@ -419,6 +444,43 @@ class TQrTCustomAbstractList : public TCustomControl {
   plat::Point FCellEnEdition{-1, -1};
   TListQrTModeState FListModeState = 0;
   TPossede<TListTimer> TimerSuppression;
+  // The marks of the creation row for the current CreateBitmap; nil for
+  // cbNone and cbCustom.
+  TImageList* MarquesCreation();
+  // The edit gestures: a press on the creation row, a double click on a
+  // data row. They ask their request first; the overridable halves do
+  // the gesture (here the owner takes over: the list has no column of its
+  // own to edit).
+  void DebuterCreation(const TListCoord& ACell);
+  void DebuterModification(const TListCoord& ACell);
+  virtual void GesteCreation(const TListCoord& ACell);
+  virtual void GesteModification(const TListCoord& ACell);
+  // The mode of an edit gesture with goRangeSelect off and goEditing on;
+  // and back (mode cleared, goEditing off, goRangeSelect on).
+  void CommencerGeste(TListQrTModeState AMode);
+  void FinirGeste();
+  // Brings the window up to date and fills the cell in white.
+  void EffacerCellule(int32_t ACol, int32_t ARow);
+  // Selects that data row alone, without request, with the events.
+  void SelectionnerSeule(int32_t ARow);
+  bool FHintDesactive = false, FSauveShowHint = false;
+  bool FDragging = false, FDraggingPourQrTHint = false;
+  // The cell whose text the row ghost shows.
+  TListCoord FDerniereCelluleFantome;
+  // Arms the pending gesture's timer for a press at (X, Y) on that cell.
+  void PreparerGeste(TListQrTModeState AMode, int32_t X, int32_t Y, const TListCoord& ACell, uint32_t ADelai);
+  // Destroys the ghost and switches the standard hints back on.
+  void EnleverFantome();
+  // Gives the ghost its colours: the owner's, else the defaults.
+  void CouleursFantome();
+  // Named columns. Per column number n (index n; index 0 unused): its
+  // element in the order list and in the displayed list. The creation
+  // order holds column numbers at positions 1 .. FTotalColCount (index 0
+  // unused).
+  std::vector<TPT_Element> FTableOrdreColonnes{nullptr}, FTableColonnes{nullptr};
+  TPT_Liste FListeOrdreColonnes = nullptr, FListeColonnesAffichees = nullptr;
+  TIntArray FTableOrdreCreationColonnes{0};
+  int32_t FTotalColCount = 0;
 
  private:
   template <class T>
@@ -441,7 +503,6 @@ class TQrTCustomAbstractList : public TCustomControl {
   void DessinerBloc(const TListQrTDrawInfo& AInfo, int32_t ACol, int32_t ARow, int32_t ALeft, int32_t ARight,
                     int32_t ATop, int32_t ABottom, TColor AFond, TListQrTDrawState AEtat, int32_t ADerniereCol);
   void DessinerLibelleCreation(const TListQrTDrawInfo& AInfo);
-  TImageList* MarquesCreation();
   // Column sizing and moving.
   bool ZoneRedimensionnement(int32_t X, int32_t Y, int32_t& ACol, int32_t& ALigne) const;
   void TracerLigneTaille();

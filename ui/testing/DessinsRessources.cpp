@@ -149,6 +149,18 @@ std::vector<std::pair<std::string, std::string>> DessinsRessourcesUi() {
   marque("CREATIONGAUCHE", plat::Region::Polygon({{2, 1}, {10, 6}, {2, 11}}));
   marque("CREATIONDROITE", plat::Region::Polygon({{10, 1}, {2, 6}, {10, 11}}));
   marque("CREATIONPLUS", plat::Region::Rectangle(5, 1, 7, 11).Union(plat::Region::Rectangle(1, 5, 11, 7)));
+  // The sorted list's cursors on the transparent silver: an arrow pointing
+  // down at the column sorted on, dark for the first sort, light for the
+  // second.
+  const auto curseurTri = [&](const char* nom, plat::Color couleur) {
+    plat::Bitmap m(12, 12, 0xC0C0C0);
+    plat::Canvas cm(m);
+    cm.BrushColor = couleur;
+    cm.FillRegion(plat::Region::Polygon({{1, 3}, {11, 3}, {6, 9}}));
+    fichiers.push_back({std::string("bitmap/") + nom + ".bmp", m.ToBmp()});
+  };
+  curseurTri("CURSEURTRI1", Rvb(30, 50, 150));
+  curseurTri("CURSEURTRI2", Rvb(110, 150, 220));
   AjouterGlyphesTitre(fichiers);
   std::sort(fichiers.begin(), fichiers.end());
   return fichiers;
