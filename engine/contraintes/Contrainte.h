@@ -107,7 +107,7 @@ class TContrainteCousins : public TContrainteRessource {
 // A generator: every constraint of its kind that applies to the context,
 // owned by the caller. Generators hold no state: a table of these
 // functions, walked in the order given, stands for the kinds.
-using TMetaContrainte = TypeListeContraintes (*)(TContexteEval* AContexte);
+using TMetaContrainte = std::function<TypeListeContraintes(TContexteEval* AContexte)>;
 using TMetaContrainteClassDynArray = std::vector<TMetaContrainte>;
 
 // Appends a constraint, growing the list by 10 when full; the generator
