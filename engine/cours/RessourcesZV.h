@@ -2,6 +2,7 @@
 // holds a copy of its resource or course record, made once per calculation.
 #pragma once
 
+#include "engine/contraintes/Contrainte.h"
 #include "engine/cousinage/Cousinage.h"
 #include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Ressource.h"
@@ -46,3 +47,8 @@ class TCousinageZV : public TCousinage {
   TypeCours ContenuCours{};
   bool CousinProtege = false;
 };
+
+// The evaluated resource of a constraint of the product's kinds.
+inline TRessourceEvalueeZV* RessourceEvalueeDeContrainte(const TContrainteRessource* AContrainte) {
+  return static_cast<TRessourceEvalueeZV*>(AContrainte->Ressource());
+}

@@ -54,6 +54,9 @@ TEST(Cousinages, CouvertureEtCategorie) {
   EXPECT_FALSE(evaluee(*td)->CouvertePar(nullptr));
   EXPECT_EQ(evaluee(*td)->RelationsAssociees, (TCardinalDynArray{4, 9}));
   EXPECT_EQ(evaluee(*td)->DomainePresence, TypeDomaine{1});
+  TPossede<TRessourceEvalueeZV> e = evaluee(*td);
+  TContrainteRessource contrainte(nullptr, e.get());
+  EXPECT_EQ(RessourceEvalueeDeContrainte(&contrainte)->Numero, td->Numero);
 
   EXPECT_EQ(evaluee(*ressource(TypeGenreRessource::Salle, 1))->GetCategorie(), TypeCategorieCousinage::cParSuperposition);
   EXPECT_EQ(evaluee(*ressource(TypeGenreRessource::Salle, 2))->GetCategorie(), TypeCategorieCousinage::cParOccurrences);
