@@ -2,6 +2,7 @@
 
 #include "model/base/BaseXiZV.h"
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
+#include "services/ImplServiceZV_AbsenceEleve.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
@@ -88,7 +89,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {57, u"TServiceResponsable", KNonConstruit},
     {58, u"TServiceLienParente", KNonConstruit},
     {59, u"TServiceRelationEleveResponsable", KNonConstruit},
-    {60, u"TServiceAbsenceEleve", KNonConstruit},
+    {60, u"TServiceAbsenceEleve", &CreerServiceZV<TServiceAbsenceEleve>},
     {61, u"TServiceFormatImpression", KNonConstruit},
     // Over the working copy, its net base, the user table of the user base
     // (nil without one) and the external files.

@@ -18,6 +18,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_EQ(Chaine(lignes[61].Classe), u"TServiceFichierParametreUtilisateur");
   EXPECT_EQ(Chaine(lignes[63].Classe), u"TServicePointNet");
   EXPECT_NE(lignes[45].Creation, nullptr);
+  EXPECT_NE(lignes[59].Creation, nullptr);
   EXPECT_NE(lignes[61].Creation, nullptr);
 }
 
@@ -26,7 +27,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 2);
+  EXPECT_EQ(liste->NombreProxies(), 3);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -37,7 +38,7 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
             nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 2);
+  EXPECT_EQ(liste->NombreProxies(), 3);
   liste->Vider();
 }
 
