@@ -41,7 +41,9 @@ class TFantome : public TPopupDe<TControlePeint<TForm>> {
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
   // The region of a skinned ghost, in its own coordinates.
   plat::Region CalculerRegion() const;
-  // Shows it where it is placed.
+  // Shows it where it is placed; the popup's own `Montrer` at a point
+  // stays callable.
+  using TPopupDe<TControlePeint<TForm>>::Montrer;
   void Montrer();
 
  protected:
