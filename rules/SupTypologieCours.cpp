@@ -45,8 +45,8 @@ bool ModifierAppelObligatoireTypologieCoursCourante(TypeAppelObligTypologieCours
 
 bool ServiceTypologieCoursSupprimerTableau(const TArrayOfNumero& ANumeros, TBaseXiZV* ABase) {
   const TCardinalDynArray numeros = ANumeros.GetItems();
-  if (numeros.empty()) return true;
-  return AppelerServiceZV<IServiceTypologieCours>(BaseDesRegles(ABase), [&](IServiceTypologieCours& s) {
-    return s.SupprimerTableau(numeros, OOT_ContinuerSiErreur);
-  });
+  return AppelerServiceTableauZV<IServiceTypologieCours>(BaseDesRegles(ABase), numeros, nullptr,
+                                                         [&](IServiceTypologieCours& s) {
+                                                           return s.SupprimerTableau(numeros, OOT_ContinuerSiErreur);
+                                                         });
 }
