@@ -852,28 +852,29 @@ void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationSer
   FUtilisateurCourant = IdentUtilisateur(S);
   FEnInvocation = true;
   FModifications.clear();
+  // The invocation state is reset and the changes told meanwhile pushed,
+  // whether the call ended or raised.
+  const auto terminer = [this] {
+    FEnInvocation = false;
+    FUtilisateurCourant = 0;
+    Pousser(std::move(FModifications));
+    FModifications.clear();
+  };
   try {
     TRef<IResultat> r;
     AInvocation.TraiterLocalement(r);
     if (transaction) transaction->Commit();
   } catch (...) {
-    // The invocation state is reset and the changes pushed; the error goes on.
-    FEnInvocation = false;
-    FUtilisateurCourant = 0;
     // Rolled back, nothing changed; without a transaction, what was done
-    // stays done and the clients must follow it.
+    // stays done and the clients must follow it. The error goes on.
     if (transaction) {
       transaction->Rollback();
       FModifications.clear();
     }
-    Pousser(std::move(FModifications));
-    FModifications.clear();
+    terminer();
     throw;
   }
-  FEnInvocation = false;
-  FUtilisateurCourant = 0;
-  Pousser(std::move(FModifications));
-  FModifications.clear();
+  terminer();
 }
 
 int32_t TServeurDonnees::AutorisationsMethode(const TOrdreInvocationService& AInvocation) {
