@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -848,9 +849,7 @@ class Tri : public ::testing::Test {
 
   Tri() {
     l.SetFixedCols(0);
-    for (const char16_t* n : {u"A", u"B", u"C", u"D", u"E"})
-      s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
-                       TQrTEditCellProcObj(), {});
+    Definir({u"A", u"B", u"C", u"D", u"E"});
     s.SurTrierColonnes = [this](TObject* S, TypeTrisChanges T) {
       EXPECT_EQ(S, &s);
       journal.push_back("trier " + Liste(T));
@@ -859,6 +858,12 @@ class Tri : public ::testing::Test {
     b.Enfant(possede, {10, 10, 410, 210});
     s.Disposer();
     b.Boucle.ProcessPending();
+  }
+  // Columns of 60 pixels with no procedure.
+  void Definir(std::initializer_list<const char16_t*> ANoms) {
+    for (const char16_t* n : ANoms)
+      s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
+                       TQrTEditCellProcObj(), {});
   }
   static std::string Liste(TypeTrisChanges T) {
     std::string r;
@@ -961,9 +966,7 @@ TEST_F(Tri, WithNoColumnLeftTheCursorTakesNoneAndNothingFires) {
 }
 
 TEST_F(Tri, DraggingAgainstTheLeftEndScrollsOneColumnPerMove) {
-  for (const char16_t* n : {u"F", u"G", u"H", u"I"})
-    s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
-                     TQrTEditCellProcObj(), {});
+  Definir({u"F", u"G", u"H", u"I"});
   s.SetNombreTris(1);
   l.UpdateScrollRange();
   l.SetLeftCol(3);
@@ -1088,9 +1091,7 @@ TEST_F(Tri, TheInnerListsEventsFireAsTheWrappersWithItsAnswers) {
 }
 
 TEST_F(Tri, ColumnAndScrollingChangesMoveTheCursorsBeforeTheWrapperHearsOfThem) {
-  for (const char16_t* n : {u"F", u"G", u"H", u"I"})
-    s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
-                     TQrTEditCellProcObj(), {});
+  Definir({u"F", u"G", u"H", u"I"});
   s.SetNombreTris(1);
   l.UpdateScrollRange();
   TCurseurTri& c = s.CurseurTri(1);
