@@ -189,7 +189,8 @@ class TQrTSortedStringList : public TCustomControl {
   // entry are the inner list's defaults. The standard events (OnClick,
   // OnDblClick, OnMouseDown, OnMouseMove, OnMouseUp, OnEnter, OnExit,
   // OnKeyDown, OnKeyPress, OnKeyUp) are the wrapper's own, fired for the
-  // inner list too.
+  // inner list too. Assign them here: the inner list's own event fields
+  // hold the handlers that fire these.
   TMovedEvent OnColumnMoved, OnRowMoved;
   TSelectEvent OnColWidthsChanged, OnRowHeightsChanged;
   TSizeEvent SurTailleColonneChangee;
