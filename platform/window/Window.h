@@ -268,6 +268,10 @@ class WindowSystem {
   std::shared_ptr<const IconEntry> CursorImage(int32_t handle) const;
   void SetCursor(int32_t handle) { cursor_ = handle; }
   int32_t CurrentCursor() const { return cursor_; }
+  // The pointer's display count: each hide lowers it, each show raises it,
+  // and the pointer shows while it is not negative. Returns the new count.
+  int32_t ShowCursor(bool show) { return cursorCount_ += show ? 1 : -1; }
+  bool CursorShown() const { return cursorCount_ >= 0; }
   // Where the mouse was last, on the desktop.
   Point CursorPos() const { return cursorPos_; }
 
@@ -315,6 +319,7 @@ class WindowSystem {
   bool paintPosted_ = false;
   std::map<int32_t, std::shared_ptr<const IconEntry>> cursors_;
   int32_t cursor_ = 0;
+  int32_t cursorCount_ = 0;
   Point cursorPos_;
   Clipboard clipboard_;
   struct Press {

@@ -242,3 +242,19 @@ TEST(WindowScrollBars, AScrollMovesThePixelsAndInvalidatesOnlyTheUncoveredStrip)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Window, ThePointerShowsWhileItsDisplayCountIsNotNegative) {
+  Bureau b;
+  EXPECT_TRUE(b.desktop.CursorShown());
+  EXPECT_EQ(b.desktop.ShowCursor(false), -1);
+  EXPECT_EQ(b.desktop.ShowCursor(false), -2);
+  EXPECT_FALSE(b.desktop.CursorShown());
+  EXPECT_EQ(b.desktop.ShowCursor(true), -1);
+  EXPECT_FALSE(b.desktop.CursorShown());
+  EXPECT_EQ(b.desktop.ShowCursor(true), 0);
+  EXPECT_TRUE(b.desktop.CursorShown());
+}
+
+}  // namespace

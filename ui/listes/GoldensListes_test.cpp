@@ -3,6 +3,8 @@
 // tolerance with real glyphs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/canvas/FreeTypeFont.h"
 #include "platform/text/Format.h"
 #include "ui/listes/Fantome.h"
@@ -61,12 +63,14 @@ class DessinsListes {
 
   // A sorted list of four columns with two title rows ("Identité" over
   // the first two, "Âge" over both rows, "Lieu" under nothing) under the
-  // sort bar, cursor 1 on "Nom" and cursor 2 on "Âge".
-  plat::Bitmap ListeTriee() {
+  // sort bar, cursor 1 on "Nom" and cursor 2 on "Âge"; AApparence gives
+  // the wrapper its look first.
+  plat::Bitmap ListeTriee(const std::function<void(TQrTSortedStringList&)>& AApparence = {}) {
     TBureauDeTest b(400, 300);
     ChoisirMoteurPolices(&FMoteur);
     TPossede<TQrTSortedStringList> s = CreerPossede<TQrTSortedStringList>();
     TQrTStringList& l = s->Liste();
+    if (AApparence) AApparence(*s);
     l.SetFixedCols(0);
     l.SetRowCount(5);
     l.SetFixedRows(2);
@@ -160,6 +164,19 @@ TEST(Goldens, BulleFantomeExact) {
 TEST(Goldens, ListeTrieeExact) {
   DessinsListes d(plat::FixedMetricsFont::BlockGlyphs());
   ComparerGolden("liste-triee", d.ListeTriee(), 0, 0.0);
+}
+
+// The inner list in the wrapper's colour (below the rows) and font colour,
+// its titles flat.
+TEST(Goldens, ListeTrieeApparenceExact) {
+  DessinsListes d(plat::FixedMetricsFont::BlockGlyphs());
+  ComparerGolden("liste-triee-apparence", d.ListeTriee([](TQrTSortedStringList& s) {
+    s.SetColor(0xE0F0FF);
+    TFont f = s.Font;
+    f.FontColor = 0x0000C0;
+    s.SetFont(f);
+    s.SetCtl3D(false);
+  }), 0, 0.0);
 }
 
 TEST(Goldens, FantomeLigneExact) {

@@ -1,6 +1,7 @@
 #include "ui/listes/QrTSortedStringList.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "ui/base/Ressources.h"
 #include "ui/saisie/ChampsSaisie.h"
@@ -32,6 +33,37 @@ void CreerFenetre(TWinControl& AControle) {
   if (!AControle.HandleAllocated() && AControle.Parent() && AControle.Parent()->HandleAllocated())
     AControle.CreateHandle(*AControle.Parent()->Fenetres());
 }
+
+// What an event without an answer answers when the owner left it unassigned.
+struct TSansReponse {};
+
+// The handler that fires the wrapper's event in place of the inner list's:
+// with the wrapper as Sender (an event whose Sender is the inner list keeps
+// it), else the answer given for an unassigned event (a value, or a
+// callable of the event's arguments); ADisposer lays the wrapper out first.
+template <class TSignature>
+struct TRelais;
+template <class R, class S, class... A>
+struct TRelais<std::function<R(S, A...)>> {
+  template <class TMembre, class TReponse>
+  static std::function<R(S, A...)> Creer(TQrTSortedStringList* AEnveloppe, TMembre AExterne, TReponse AReponse,
+                                          bool ADisposer) {
+    return [AEnveloppe, AExterne, AReponse = std::move(AReponse), ADisposer](S ASender, A... AArgs) -> R {
+      if (ADisposer) AEnveloppe->Disposer();
+      const auto& evenement = AEnveloppe->*AExterne;
+      if (evenement) {
+        if constexpr (std::is_same_v<S, TObject*>)
+          return evenement(AEnveloppe, std::forward<A>(AArgs)...);
+        else
+          return evenement(ASender, std::forward<A>(AArgs)...);
+      }
+      if constexpr (std::is_invocable_v<const TReponse&, A&...>)
+        return AReponse(AArgs...);
+      else if constexpr (!std::is_void_v<R>)
+        return AReponse;
+    };
+  }
+};
 
 }  // namespace
 
@@ -73,6 +105,16 @@ TCurseurTri::TCurseurTri(const Chaine& ARessource, TQrTSortedStringList* AListe,
   FLabel->SetParent(this);
   FLabel->SetBounds(LargeurImage, 0, 0, 0);
   SetBounds(0, 1, LargeurImage, std::max(HauteurImage, 18));
+}
+
+TCurseurTri::~TCurseurTri() { MontrerPointeur(true); }
+
+void TCurseurTri::MontrerPointeur(bool AMontrer) {
+  if (AMontrer != FPointeurCache) return;
+  plat::WindowSystem* fenetres = FQrTSortedStringList->Fenetres();
+  if (!fenetres) return;
+  (void)fenetres->ShowCursor(AMontrer);
+  FPointeurCache = !AMontrer;
 }
 
 void TCurseurTri::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
@@ -159,6 +201,7 @@ void TCurseurTri::Presser(TMouseButton AButton, int32_t X) {
     return;
   }
   X0 = LargeurImage / 2 - X;
+  MontrerPointeur(false);
   FDragging = true;
 }
 
@@ -171,6 +214,7 @@ void TCurseurTri::Bouger(int32_t X) {
 
 void TCurseurTri::Lacher(int32_t X) {
   if (!FDragging) return;
+  MontrerPointeur(true);
   FDragging = false;
   TQrTStringList& l = FQrTSortedStringList->Liste();
   int32_t x = Borner(X + Left, false);
@@ -191,6 +235,8 @@ void TCurseurTri::DoubleCliquer() {
 // --- The wrapper ---
 
 TQrTSortedStringList::TQrTSortedStringList() {
+  // The wrapper keeps a colour of its own, the window colour lists have.
+  Color = clWindow;
   FPanelTri = CreerPossede<TQrTPanel>();
   FPanelTri->SetBevelOuter(bvLowered);
   FPanelTri->SetParent(this);
@@ -200,14 +246,116 @@ TQrTSortedStringList::TQrTSortedStringList() {
   FTri[0] = CreerPossede<TCurseurTri>(u"CURSEURTRI1", this, 1);
   FTri[1] = CreerPossede<TCurseurTri>(u"CURSEURTRI2", this, 2);
   for (auto& c : FTri) c->SetParent(FPanelTri.get());
-  // The inner list's changes of columns and scrolling move the cursors.
-  TQrTStringList& l = *FQrTStringList;
-  l.OnColumnMoved = [this](TObject*, int32_t, int32_t) { Disposer(); };
-  l.OnColWidthsChanged = [this](TObject*) { Disposer(); };
-  l.SurTailleColonneChangee = [this](TObject*, int32_t) { Disposer(); };
-  l.OnTopLeftChanged = [this](TObject*) { Disposer(); };
+  TransmettreApparence();
+  RelayerEvenements();
   SetNombreTris(0);
+  const TQrTStringList& l = *FQrTStringList;
   SetBounds(0, 0, l.ColCount() * l.DefaultColWidth(), l.RowCount() * l.DefaultRowHeight());
+}
+
+template <class TEvenement, class TClasseListe, class TClasseEnveloppe, class TReponse>
+void TQrTSortedStringList::Relayer(TEvenement TClasseListe::*AInterne, TEvenement TClasseEnveloppe::*AExterne,
+                                   TReponse AReponse, bool ADisposer) {
+  FQrTStringList.get()->*AInterne = TRelais<TEvenement>::Creer(this, AExterne, std::move(AReponse), ADisposer);
+}
+
+void TQrTSortedStringList::RelayerEvenements() {
+  using L = TQrTStringList;
+  using E = TQrTSortedStringList;
+  constexpr TSansReponse rien;
+  const TQrTStringList* l = FQrTStringList.get();
+  // The columns or the scrolling changed: the cursors move first.
+  Relayer(&L::OnColumnMoved, &E::OnColumnMoved, rien, true);
+  Relayer(&L::OnColWidthsChanged, &E::OnColWidthsChanged, rien, true);
+  Relayer(&L::SurTailleColonneChangee, &E::SurTailleColonneChangee, rien, true);
+  Relayer(&L::OnTopLeftChanged, &E::OnTopLeftChanged, rien, true);
+  Relayer(&L::OnRowMoved, &E::OnRowMoved, rien);
+  Relayer(&L::OnRowHeightsChanged, &E::OnRowHeightsChanged, rien);
+  Relayer(&L::OnDrawCell, &E::OnDrawCell, rien);
+  Relayer(&L::OnQrTHint, &E::OnQrTHint, Chaine());
+  Relayer(&L::OnMouseEnter, &E::OnMouseEnter, rien);
+  Relayer(&L::OnMouseLeave, &E::OnMouseLeave, rien);
+  Relayer(&L::OnPreTopLeftChanged, &E::OnPreTopLeftChanged, rien);
+  Relayer(&L::OnRowCountChanged, &E::OnRowCountChanged, rien);
+  Relayer(&L::OnSelectCell, &E::OnSelectCell, rien);
+  Relayer(&L::SurAccederAuPremier, &E::SurAccederAuPremier, false);
+  Relayer(&L::SurAvancer, &E::SurAvancer, false);
+  Relayer(&L::SurAccederCouleursFantome, &E::SurAccederCouleursFantome,
+          [l](TColor& AFond, TColor& AForme) { l->AccederCouleursFantomeParDefaut(AFond, AForme); });
+  Relayer(&L::SurAccederInfoFantome, &E::SurAccederInfoFantome, Chaine());
+  Relayer(&L::SurAfficherInfos, &E::SurAfficherInfos, rien);
+  Relayer(&L::SurSauverPointeurs, &E::SurSauverPointeurs, rien);
+  Relayer(&L::SurRestaurerPointeurs, &E::SurRestaurerPointeurs, rien);
+  Relayer(&L::SurSelection, &E::SurSelection, rien);
+  Relayer(&L::SurSuppression, &E::SurSuppression, rien);
+  Relayer(&L::SurCreation, &E::SurCreation, false);
+  Relayer(&L::SurDeplacement, &E::SurDeplacement, rien);
+  Relayer(&L::SurModification, &E::SurModification, rien);
+  Relayer(&L::SurParseur, &E::SurParseur, int32_t{-1});
+  Relayer(&L::SurContinuerEdition, &E::SurContinuerEdition,
+          [l](const TListCoord&, TypeToucheDeValidation ATouche, TListCoord& AOffset) {
+            AOffset = l->ContinuationParDefaut(ATouche);
+          });
+  Relayer(&L::SurTerminerEdition, &E::SurTerminerEdition, rien);
+  Relayer(&L::SurTerminerCreation, &E::SurTerminerCreation, true);
+  Relayer(&L::SurRequeteCreation, &E::SurRequeteCreation, true);
+  Relayer(&L::SurRequeteDeplacement, &E::SurRequeteDeplacement, true);
+  Relayer(&L::SurRequeteModification, &E::SurRequeteModification, true);
+  Relayer(&L::SurRequeteSelection, &E::SurRequeteSelection, true);
+  Relayer(&L::SurRequeteSuppression, &E::SurRequeteSuppression, true);
+  // The standard events are the wrapper's own.
+  Relayer(&L::OnClick, &E::OnClick, rien);
+  Relayer(&L::OnDblClick, &E::OnDblClick, rien);
+  Relayer(&L::OnMouseDown, &E::OnMouseDown, rien);
+  Relayer(&L::OnMouseMove, &E::OnMouseMove, rien);
+  Relayer(&L::OnMouseUp, &E::OnMouseUp, rien);
+  Relayer(&L::OnEnter, &E::OnEnter, rien);
+  Relayer(&L::OnExit, &E::OnExit, rien);
+  Relayer(&L::OnKeyDown, &E::OnKeyDown, rien);
+  Relayer(&L::OnKeyPress, &E::OnKeyPress, rien);
+  Relayer(&L::OnKeyUp, &E::OnKeyUp, rien);
+}
+
+void TQrTSortedStringList::TransmettreApparence() {
+  TQrTStringList& l = *FQrTStringList;
+  l.Color = Color;
+  l.Ctl3D = FCtl3D;
+  l.ShowHint = ShowHint;
+  l.SetFont(Font);
+  l.Invalidate();
+}
+
+void TQrTSortedStringList::SetColor(TColor AColor) {
+  Color = AColor;
+  TransmettreApparence();
+  TCustomControl::Invalidate();
+}
+
+void TQrTSortedStringList::SetCtl3D(bool ACtl3D) {
+  FCtl3D = ACtl3D;
+  TransmettreApparence();
+}
+
+void TQrTSortedStringList::SetShowHint(bool AShowHint) {
+  ShowHint = AShowHint;
+  TransmettreApparence();
+}
+
+void TQrTSortedStringList::SetEnabled(bool AEnabled) {
+  TCustomControl::SetEnabled(AEnabled);
+  FQrTStringList->SetEnabled(AEnabled);
+}
+
+void TQrTSortedStringList::WndProc(TMessage& AMessage) {
+  TCustomControl::WndProc(AMessage);
+  if (AMessage.Msg == CM_FONTCHANGED && FQrTStringList) TransmettreApparence();
+}
+
+void TQrTSortedStringList::Invalidate() {
+  TCustomControl::Invalidate();
+  FPanelTri->Invalidate();
+  for (auto& c : FTri) c->Invalidate();
+  FQrTStringList->Invalidate();
 }
 
 TQrTSortedStringList::~TQrTSortedStringList() {
@@ -300,7 +448,6 @@ void TQrTSortedStringList::ResoudreChangement(TCurseurTri& ACurseur, bool AInver
     SurTrierColonnes(this, FTrisChanges);
   }
   FInversion = false;
-  FPanelTri->InvalidateChilds();
   Invalidate();
   FQrTStringList->AfficherLigneSelectionnee();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -848,9 +849,7 @@ class Tri : public ::testing::Test {
 
   Tri() {
     l.SetFixedCols(0);
-    for (const char16_t* n : {u"A", u"B", u"C", u"D", u"E"})
-      s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
-                       TQrTEditCellProcObj(), {});
+    Definir({u"A", u"B", u"C", u"D", u"E"});
     s.SurTrierColonnes = [this](TObject* S, TypeTrisChanges T) {
       EXPECT_EQ(S, &s);
       journal.push_back("trier " + Liste(T));
@@ -859,6 +858,12 @@ class Tri : public ::testing::Test {
     b.Enfant(possede, {10, 10, 410, 210});
     s.Disposer();
     b.Boucle.ProcessPending();
+  }
+  // Columns of 60 pixels with no procedure.
+  void Definir(std::initializer_list<const char16_t*> ANoms) {
+    for (const char16_t* n : ANoms)
+      s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
+                       TQrTEditCellProcObj(), {});
   }
   static std::string Liste(TypeTrisChanges T) {
     std::string r;
@@ -961,9 +966,7 @@ TEST_F(Tri, WithNoColumnLeftTheCursorTakesNoneAndNothingFires) {
 }
 
 TEST_F(Tri, DraggingAgainstTheLeftEndScrollsOneColumnPerMove) {
-  for (const char16_t* n : {u"F", u"G", u"H", u"I"})
-    s.DefinirColonne(n, 60, TQrTDrawCellProcObj(), TQrTDrawCellProcObj(), TQrTDrawCellProcObj(),
-                     TQrTEditCellProcObj(), {});
+  Definir({u"F", u"G", u"H", u"I"});
   s.SetNombreTris(1);
   l.UpdateScrollRange();
   l.SetLeftCol(3);
@@ -977,6 +980,196 @@ TEST_F(Tri, DraggingAgainstTheLeftEndScrollsOneColumnPerMove) {
   b.Bureau.MouseMove({gauche + 1, depart.Y});
   EXPECT_EQ(l.LeftCol(), 1);
   b.Bureau.MouseButton({gauche + 1, depart.Y}, false, false);
+}
+
+TEST_F(Tri, TheInnerListsPropertiesAndMethodsAreTheWrappers) {
+  s.SetFixedRows(2);
+  s.SetDefaultRowHeight(20);
+  s.SetQrTOptions(AvecCreation);
+  s.Editable() = false;
+  s.ShowQrtLigne() = true;
+  s.HintCursor() = 5;
+  EXPECT_EQ(l.FixedRows(), 2);
+  EXPECT_EQ(l.DefaultRowHeight(), 20);
+  EXPECT_EQ(l.QrTOptions(), AvecCreation);
+  EXPECT_FALSE(l.Editable);
+  EXPECT_TRUE(l.ShowQrtLigne);
+  EXPECT_EQ(l.HintCursor, 5);
+  const TQrTSortedStringList& lu = s;
+  EXPECT_EQ(lu.ColCount(), 5);
+  EXPECT_EQ(lu.TotalColCount(), 5);
+  EXPECT_EQ(lu.FixedRows(), 2);
+  EXPECT_EQ(Texte(lu.NomColonneAffichee(2)), "B");
+  EXPECT_EQ(lu.NumeroColonneParNom(u"C"), 3);
+  EXPECT_EQ(lu.PositionColParNom(u"B"), l.PositionColParNom(u"B"));
+  EXPECT_EQ(Texte(lu.NomColonneALaPosition(lu.PositionColParNom(u"D") + 5)), "D");
+  EXPECT_EQ(lu.CellRect(1, 2), l.CellRect(1, 2));
+  EXPECT_TRUE(s.AjouterSelection(2));
+  EXPECT_EQ(lu.NombreLignesSelectionnees(), 1);
+  s.DeselectionnerLignes();
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 0);
+  s.AfficherColonne(2, false);
+  EXPECT_EQ(l.ColCount(), 4);
+  EXPECT_FALSE(lu.ColonneAffichee(2));
+  s.DefinirLargeurColonneParNom(u"A", 70);
+  EXPECT_EQ(lu.LargeurColonne(1), 70);
+  s.SetEnabled(false);
+  EXPECT_FALSE(l.Enabled);
+}
+
+TEST_F(Tri, UnassignedEventsGiveTheirDefaultAnswers) {
+  const TListCoord cellule{0, 1};
+  for (TRequeteEvent TQrTCustomAbstractList::*requete :
+       {&TQrTCustomAbstractList::SurRequeteCreation, &TQrTCustomAbstractList::SurRequeteDeplacement,
+        &TQrTCustomAbstractList::SurRequeteModification, &TQrTCustomAbstractList::SurRequeteSelection,
+        &TQrTCustomAbstractList::SurRequeteSuppression})
+    EXPECT_TRUE((l.*requete)(&l, cellule));
+  EXPECT_FALSE(l.SurAccederAuPremier(&l, cellule));
+  EXPECT_FALSE(l.SurAvancer(&l, cellule));
+  EXPECT_FALSE(l.SurCreation(&l));
+  EXPECT_EQ(l.SurParseur(&l, u"ab"), -1);
+  EXPECT_TRUE(l.SurTerminerCreation(&l));
+  EXPECT_EQ(l.OnQrTHint(&l, 0, 0), Chaine());
+  EXPECT_EQ(l.SurAccederInfoFantome(&l, 0, 1), Chaine());
+  TColor fond = 1, forme = 1, fondDefaut = 2, formeDefaut = 2;
+  l.SurAccederCouleursFantome(&l, fond, forme);
+  l.AccederCouleursFantomeParDefaut(fondDefaut, formeDefaut);
+  EXPECT_EQ(fond, fondDefaut);
+  EXPECT_EQ(forme, formeDefaut);
+  for (TypeToucheDeValidation t : {TypeToucheDeValidation::tvRetour, TypeToucheDeValidation::tvTabulationAvant}) {
+    TListCoord suivant{9, 9};
+    l.SurContinuerEdition(&l, cellule, t, suivant);
+    EXPECT_EQ(suivant, l.ContinuationParDefaut(t));
+  }
+}
+
+TEST_F(Tri, TheInnerListsEventsFireAsTheWrappersWithItsAnswers) {
+  std::vector<std::string> vus;
+  const auto noter = [&](const char* ANom, TObject* ASender) {
+    vus.push_back(std::string(ANom) + (ASender == &s ? "" : ASender == &l ? "(liste)" : "(?)"));
+  };
+  s.SurRequeteSelection = [&](TObject* S, const TListCoord& C) {
+    noter("requete", S);
+    return C.Y != 3;
+  };
+  s.SurSelection = [&](TObject* S) { noter("selection", S); };
+  s.SurAfficherInfos = [&](TObject* S) { noter("infos", S); };
+  s.OnClick = [&](TObject* S) { noter("click", S); };
+  s.OnMouseDown = [&](TObject* S, TMouseButton, TShiftState, int32_t, int32_t) { noter("down", S); };
+  s.OnMouseUp = [&](TObject* S, TMouseButton, TShiftState, int32_t, int32_t) { noter("up", S); };
+  s.SurParseur = [&](TObject* S, const Chaine& C) {
+    noter(("parseur " + Texte(C)).c_str(), S);
+    return 1;
+  };
+  s.SurTerminerEdition = [&](TQrTStringList* S) { noter("terminer", S); };
+  s.SurTerminerCreation = [&](TQrTStringList* S) {
+    noter("terminer creation", S);
+    return false;
+  };
+  const plat::Rect r = l.CellRect(1, 2);
+  const plat::Point ligne2 = l.ClientToScreen({r.Left + 5, r.Top + 5});
+  b.Bureau.AdvanceInputTime(std::chrono::milliseconds(1000));
+  b.Bureau.Click(ligne2);
+  EXPECT_EQ(l.NombreLignesSelectionnees(), 1);
+  // The list chooses the row on the press, then hands the press on.
+  EXPECT_EQ(vus, (std::vector<std::string>{"requete", "selection", "infos", "click", "down", "up"}));
+  vus.clear();
+  b.Bureau.AdvanceInputTime(std::chrono::milliseconds(1000));
+  b.Bureau.Click({ligne2.X, ligne2.Y + l.DefaultRowHeight() + 1});
+  // A refused row only clicks.
+  EXPECT_EQ(vus, (std::vector<std::string>{"requete", "click", "down", "up"}));
+  EXPECT_TRUE(l.LaLigneEstSelectionnee(2));
+  vus.clear();
+  (void)l.SetFocus();
+  b.Bureau.Character(u'x');
+  l.TerminerEdition();
+  EXPECT_FALSE(l.TerminerCreation());
+  // The search's answer is data row 1; the editing events get the inner list.
+  EXPECT_EQ(vus, (std::vector<std::string>{"parseur x", "requete", "selection", "infos", "terminer(liste)",
+                                           "terminer creation(liste)"}));
+  EXPECT_TRUE(l.LaLigneEstSelectionnee(1));
+}
+
+TEST_F(Tri, ColumnAndScrollingChangesMoveTheCursorsBeforeTheWrapperHearsOfThem) {
+  Definir({u"F", u"G", u"H", u"I"});
+  s.SetNombreTris(1);
+  l.UpdateScrollRange();
+  TCurseurTri& c = s.CurseurTri(1);
+  c.SetNumeroColonne(2);
+  std::vector<std::string> vus;
+  const auto noter = [&](const std::string& ANom, TObject* ASender) {
+    EXPECT_EQ(ASender, &s) << ANom;
+    vus.push_back(ANom + " " + std::to_string(c.Left));
+  };
+  s.SurTailleColonneChangee = [&](TObject* S, int32_t N) { noter("taille " + std::to_string(N), S); };
+  s.OnColWidthsChanged = [&](TObject* S) { noter("largeurs", S); };
+  s.OnColumnMoved = [&](TObject* S, int32_t De, int32_t A) {
+    noter("deplacee " + std::to_string(De) + ">" + std::to_string(A), S);
+  };
+  s.OnTopLeftChanged = [&](TObject* S) { noter("defilee", S); };
+  // Column A is widened by 20 pixels, so B's cursor moves by 20.
+  l.SetOptions(l.Options() | goColSizing);
+  const plat::Point bord = l.ClientToScreen({l.CellRect(0, 0).Right, 10});
+  b.Bureau.MouseButton(bord, false, true);
+  b.Bureau.MouseMove({bord.X + 20, bord.Y});
+  b.Bureau.MouseButton({bord.X + 20, bord.Y}, false, false);
+  EXPECT_EQ(vus, (std::vector<std::string>{"taille 1 108", "largeurs 108"}));
+  vus.clear();
+  // B goes first.
+  l.ColumnMoved(1, 0);
+  EXPECT_EQ(vus, (std::vector<std::string>{"deplacee 1>0 27"}));
+  vus.clear();
+  // The first grid column (80 pixels and its line) scrolls away, then the
+  // second (60 and its line).
+  s.SetLeftCol(1);
+  EXPECT_EQ(vus, (std::vector<std::string>{"defilee -54"}));
+  vus.clear();
+  s.SetLeftCol(2);
+  EXPECT_EQ(vus, (std::vector<std::string>{"defilee -115"}));
+}
+
+TEST_F(Tri, TheInnerListTakesTheWrappersLook) {
+  EXPECT_EQ(s.Color, clWindow);
+  EXPECT_EQ(l.Color, clWindow);
+  s.SetColor(0xE0F0FF);
+  EXPECT_EQ(l.Color, 0xE0F0FFu);
+  TFont f = s.Font;
+  f.Size = 14;
+  s.SetFont(f);
+  EXPECT_EQ(l.Font, f);
+  s.SetCtl3D(false);
+  EXPECT_FALSE(l.Ctl3D);
+  s.SetShowHint(true);
+  EXPECT_TRUE(l.ShowHint);
+  EXPECT_FALSE(s.PanelTri().Color == 0xE0F0FFu);
+}
+
+TEST_F(Tri, InvalidatingTheWrapperRepaintsItsParts) {
+  s.SetNombreTris(2);
+  const auto compter = [&] {
+    return std::vector<int32_t>{s.Invalidations(), s.PanelTri().Invalidations(), s.CurseurTri(1).Invalidations(),
+                                s.CurseurTri(2).Invalidations(), l.Invalidations()};
+  };
+  std::vector<int32_t> attendu = compter();
+  for (int32_t& n : attendu) ++n;
+  s.Invalidate();
+  EXPECT_EQ(compter(), attendu);
+}
+
+TEST_F(Tri, ThePointerIsHiddenWhileACursorIsDragged) {
+  s.SetNombreTris(1);
+  s.CurseurTri(1).SetNumeroColonne(2);
+  EXPECT_TRUE(b.Bureau.CursorShown());
+  Tirer(1, X(4), false);
+  EXPECT_TRUE(s.CurseurTri(1).EnDeplacement());
+  EXPECT_FALSE(b.Bureau.CursorShown());
+  b.Bureau.MouseButton(s.PanelTri().ClientToScreen({X(4), 10}), false, false);
+  EXPECT_TRUE(b.Bureau.CursorShown());
+  EXPECT_EQ(s.CurseurTri(1).NumeroColonne(), 4);
+  Tirer(1, X(3), false);
+  EXPECT_FALSE(b.Bureau.CursorShown());
+  possede.Remplacer();
+  EXPECT_TRUE(b.Bureau.CursorShown());
 }
 
 }  // namespace
