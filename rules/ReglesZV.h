@@ -24,6 +24,29 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
   // over the working copy.
   void DeterminerFamillesCFA() override;
+
+  // Visibility per user group (rules/SupVisibilite.h): the net tables'
+  // hooks keep the visibility tables and flags in step.
+  void RafraichirVisibilites() override;
+  void MettreAJourVisibiliteCoursCourant() override;
+  void MettreAJourVisibiliteRelationRessources(uint32_t ANumeroRelation, bool AFiltrer) override;
+  bool FiltrageDonneesActif() override;
+  bool InitialiserVisibiliteRessource(uint32_t ANumeroRessource) override;
+  bool SupprimerVisibiliteRessource(uint32_t ANumeroRessource) override;
+  bool CreerVisibiliteCursus(uint32_t ANumeroCursus) override;
+  bool SupprimerVisibiliteCursus(uint32_t ANumeroCursus) override;
+  bool CreerVisibiliteModule(uint32_t ANumeroModule) override;
+  bool SupprimerVisibiliteModule(uint32_t ANumeroModule) override;
+  void CalculerVisibiliteModeleCours(uint32_t ANumeroModele) override;
+  bool SupprimerVisibiliteModeleCours(uint32_t ANumeroModele) override;
+  void AjouterVisibiliteMatiere(uint32_t ANumeroMatiere) override;
+  void SupprimerVisibiliteMatiere(uint32_t ANumeroMatiere) override;
+  // The course positioned, its flag recomputed, the cursor restored.
+  void CalculerVisibiliteCours(uint32_t ANumeroCours) override;
+
+  // The extraction (rules/SupExtra.h).
+  void ModifierExtractionCoursFils(uint32_t ANumeroCours) override;
+  void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) override;
 };
 
 // Registers the rules (the first call only) / removes them (the last).
