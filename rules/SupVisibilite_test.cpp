@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/serial/Streams.h"
+#include "net/netbase/ListeNetBases.h"
+#include "net/netbase/NetBaseTrans.h"
 #include "rules/ReglesZV.h"
 #include "rules/testing/BaseReglesEssai.h"
 #include "users/testing/BaseUtilisateursTest.h"
@@ -104,6 +106,57 @@ TEST_F(Visibilite, LaVisibiliteParDefautVientDuProprietaire) {
   }
   EXPECT_FALSE(EstMatiereVisible(999));
   EXPECT_FALSE(InitialiserVisibiliteMatiere(999));
+}
+
+// The process's main net base, empty, for the scope.
+class TBaseXiVide : public TBaseXi {
+ public:
+  explicit TBaseXiVide(uint32_t ARang) : TBaseXi(ARang) {}
+  void InstancierTables() override {}
+};
+class TInstanciateurVide : public TCustomInstanciateurBase {
+ public:
+  void InstancierBase(int32_t ARangBase, TBaseXi*& ABaseXi, TNetBase*& ANetBase) override {
+    ABaseXi = Creer<TBaseXiVide>(static_cast<uint32_t>(ARangBase));
+    ANetBase = Creer<TNetBaseMonoFichier>(static_cast<uint32_t>(ARangBase), ABaseXi, 0,
+                                          TRef<TListeNetFormatterClass>(), TRef<IPersonnalisationNetBase>(this));
+  }
+  TInterlocuteur* GetInterlocuteurServeur() override { return nullptr; }
+};
+struct TNetBasePrincipaleEssai {
+  TNetBasePrincipaleEssai() : Precedent(ListeNetBases().InstanciateurBase()), Maj(ListeNetBases().MajGlobalesTablesXi()) {
+    ListeNetBases().SetMajGlobalesTablesXi(nullptr);
+    ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurVide>()));
+    Net = ListeNetBases().GetNetBase(0);
+  }
+  ~TNetBasePrincipaleEssai() {
+    ListeNetBases().FreeNetBase(0);
+    ListeNetBases().SetInstanciateurBase(Precedent);
+    ListeNetBases().SetMajGlobalesTablesXi(Maj);
+  }
+  TRef<IInstanciateurBase> Precedent;
+  TRef<IMajGlobalesTablesXi> Maj;
+  TNetBase* Net;
+};
+
+TEST_F(Visibilite, RienNEstCreePendantLeChargementDeLaBase) {
+  InitialiserPreferencesVisibilite();
+  const uint32_t m = MatiereDe(0);
+  {
+    TNetBasePrincipaleEssai net;
+    net.Net->ActiverEtatBase(ebEnChargement);
+    EXPECT_TRUE(InitialiserVisibiliteMatiere(m));
+    EXPECT_EQ(TableVisibiliteMatiere()->NombreArticles(), 0u);
+    // Preferences are deleted only once the base is loaded.
+    EXPECT_FALSE(SupprimerPreferenceVisibilite(GA::Grp, groupeB));
+    net.Net->DesactiverEtatBase(ebEnChargement);
+    net.Net->ActiverEtatBase(ebBaseChargee);
+    EXPECT_TRUE(InitialiserVisibiliteMatiere(m));
+    EXPECT_EQ(TableVisibiliteMatiere()->NombreArticles(), 1u);
+    TablePreferencesVisibilite()->SurSuppressionGroupeUtilisateurs(groupeB);
+    EXPECT_FALSE(AccederPreferenceVisibilite(GA::Grp, groupeB));
+  }
+  EXPECT_TRUE(AccederPreferenceVisibilite(GA::Grp, groupeA));
 }
 
 TEST_F(Visibilite, SansFiltrageToutPasseLeFiltre) {
