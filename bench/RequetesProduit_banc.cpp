@@ -49,6 +49,8 @@
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupSites.h"
+#include "rules/SupVisibilite.h"
+#include "model/base/MajGlobalesTablesXiZV.h"
 #include "rules/requetes/RequetesVisu.h"
 #include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Cours.h"
@@ -266,6 +268,25 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     LibererTableauIndices(entre);
     return vus;
   });
+
+  // Visibility per user group, over the working copy.
+  TRef<IMajGlobalesTablesXi> globales{::Creer<TMajGlobalesTablesXiZV>()};
+  globales->MettreAJourGlobales(0, &b);
+  Parcours("the six fills of the visibility tables", 60, [&] {
+    CreerTablesVisibilite();
+    InitialiserVisibilites();
+    return static_cast<size_t>(TableVisibiliteRessource()->NombreArticles() + TableVisibiliteEleve()->NombreArticles());
+  });
+  Parcours("MettreAJourVisibiliteCoursCourant (every course)", 200, [&] {
+    for (uint32_t c : numerosCours) {
+      b.XiCours()->AccederParNumero(c);
+      MettreAJourVisibiliteCoursCourant();
+    }
+    return numerosCours.size();
+  });
+  Centiles("EstRessourceVisible", 0.5, ressources, [&](uint32_t r) { return static_cast<size_t>(EstRessourceVisible(r)); });
+  LibererTablesVisibilite();
+  globales->MettreAJourGlobales(0, nullptr);
   net.Remplacer();
   return 0;
 }

@@ -138,13 +138,28 @@ struct TVisibilites {
     return table;
   }
 
-  // Unique on the ident field (the resources: on the genre, then it).
-  static TPossede<TTable> CreerTableIndexee(const Chaine& AChampIdent) {
+  // Unique on the ident (the resources: on the genre, then the ident;
+  // level 1 compares the genre only). Its comparison is the index's own
+  // (no routine called through a function object): it runs at every
+  // visibility question.
+  class TIndexUnique : public TIndexComparaison<T> {
+   public:
+    using TIndexComparaison<T>::TIndexComparaison;
+    int32_t ComparaisonArticles_(const void* AA, const void* AB, int32_t ANiveau) const override {
+      const T& A = *static_cast<const T*>(AA);
+      const T& B = *static_cast<const T*>(AB);
+      if constexpr (Tr::AvecGenre) {
+        if (A.GenreRessource != B.GenreRessource) return A.GenreRessource < B.GenreRessource ? -1 : 1;
+        if (ANiveau == 1) return 0;
+      }
+      const uint32_t a = A.*Tr::Ident, b = B.*Tr::Ident;
+      return a < b ? -1 : a > b ? 1 : 0;
+    }
+  };
+
+  static TPossede<TTable> CreerTableIndexee() {
     TPossede<TTable> t = CreerPossede<TTable>();
-    if constexpr (Tr::AvecGenre)
-      t->FIndexUnique = t->CreerIndex(true, {u"GenreRessource", AChampIdent}, 1);
-    else
-      t->FIndexUnique = t->CreerIndex(true, {AChampIdent}, 1);
+    t->FIndexUnique = ::Creer<TIndexUnique>(t.get(), 1u, true);
     return t;
   }
 
@@ -154,7 +169,7 @@ struct TVisibilites {
     const auto* a = ANumero ? objets->GetArticle(ANumero) : nullptr;
     if (!a) return false;
     AMasque = T{};
-    AMasque.*Tr::Ident = objets->NumeroEnIdent(ANumero);
+    AMasque.*Tr::Ident = a->FContenu.Ident;
     if constexpr (Tr::AvecGenre) AMasque.GenreRessource = a->FContenu.Genre;
     return true;
   }
@@ -361,7 +376,7 @@ void InitialiserPreferencesVisibilite() {
 
 #define ZV_PP_VISIBILITE_DEFINITIONS(X, INDEX)                                                        \
   TPossede<TXiVisibilite##X> TXiVisibilite##X::CreerTableIndexee() {                                  \
-    return TVisibilites<Traits##X>::CreerTableIndexee(u"Ident" #X);                                   \
+    return TVisibilites<Traits##X>::CreerTableIndexee();                                               \
   }                                                                                                   \
   TXiVisibilite##X* TableVisibilite##X() { return TVisibilites<Traits##X>::Table().get(); }           \
   void CreerTableVisibilite##X() {                                                                    \

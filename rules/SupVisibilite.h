@@ -106,11 +106,12 @@ struct TypeVisibiliteRessource {
 };
 ZV_ENREGISTREMENT(TypeVisibiliteRessource, (IdentRessource), (GenreRessource), (EstVisible))
 
-// A visibility table with its unique index (the object's key).
+// A visibility table with its unique index (the object's key), ordered by
+// a routine: it is searched at every visibility question.
 template <class T>
 class TXiVisibilite : public TXiC<T> {
  public:
-  TIndexComparaisonRTTI<T>* FIndexUnique = nullptr;
+  TIndexComparaison<T>* FIndexUnique = nullptr;
 };
 
 // Each kind: its name and the fields of its unique index.
@@ -136,7 +137,7 @@ class TXiVisibilite : public TXiC<T> {
   class TXiVisibilite##X : public TXiVisibilite<TypeVisibilite##X> {               \
    public:                                                                         \
     static TPossede<TXiVisibilite##X> CreerTableIndexee();                         \
-    TIndexComparaisonRTTI<TypeVisibilite##X>*& INDEX = FIndexUnique;               \
+    TIndexComparaison<TypeVisibilite##X>*& INDEX = FIndexUnique;                   \
   };                                                                               \
   TXiVisibilite##X* TableVisibilite##X();                                          \
   void CreerTableVisibilite##X();                                                  \
