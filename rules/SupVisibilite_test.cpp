@@ -335,3 +335,54 @@ TEST_F(Visibilite, LesReglesReseauTiennentLesTablesAJour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Visibilite, UnPereEtSesFilsPortentUnSeulDrapeau) {
+  auto coursDe = [&](TypeParenteCours AParente) {
+    return e.Cours([&](TypeCours& c) {
+      c.ParenteCours = AParente;
+      c.EstVisualisable = false;
+    });
+  };
+  const uint32_t pere = coursDe(CoursPere), f1 = coursDe(CoursFils), f2 = coursDe(CoursFils), seul = coursDe(CoursSimple);
+  e.Parente(pere, f1);
+  e.Parente(pere, f2);
+  ASSERT_TRUE(e.B.XiCours()->AccederParNumero(f1));
+  MettreAJourVisibiliteCoursCourant();
+  for (uint32_t c : {pere, f1, f2}) EXPECT_TRUE(e.B.XiCours()->GetArticle(c)->FContenu.EstVisualisable) << c;
+  EXPECT_FALSE(e.B.XiCours()->GetArticle(seul)->FContenu.EstVisualisable);
+  EXPECT_EQ(e.B.XiCours()->NumeroArticleCourant(), f1);
+  // Through the rules, by number: the cursor stays where it was.
+  ReglesReseauZV().CalculerVisibiliteCours(seul);
+  EXPECT_TRUE(e.B.XiCours()->GetArticle(seul)->FContenu.EstVisualisable);
+  EXPECT_EQ(e.B.XiCours()->NumeroArticleCourant(), f1);
+}
+
+TEST_F(Visibilite, RafraichirRecalculeChaqueRelation) {
+  const uint32_t salle = e.Ressource(G::Salle), prof = e.Ressource(G::Professeur);
+  const uint32_t r = e.RelationRessources(salle, prof), soi = e.RelationRessources(prof, prof);
+  for (uint32_t n : {r, soi}) {
+    TypeRelationRessources rel = e.B.XiRelationRessources()->GetArticle(n)->FContenu;
+    rel.EstVisualisable = n == r;
+    e.B.XiRelationRessources()->ModifierArticle(n, rel);
+  }
+  ReglesReseauZV().RafraichirVisibilites();
+  EXPECT_FALSE(e.B.XiRelationRessources()->GetArticle(r)->FContenu.EstVisualisable);
+  EXPECT_TRUE(e.B.XiRelationRessources()->GetArticle(soi)->FContenu.EstVisualisable);
+}
+
+TEST_F(Visibilite, LesSectionsDuParametrageDansLeurOrdre) {
+  std::vector<Chaine> noms;
+  std::vector<uint32_t> depuis;
+  for (const TSectionParametresUtilisateur& s : SectionsVisibilite()) {
+    noms.push_back(s.Nom);
+    depuis.push_back(s.DepuisVersion.NoRelease);
+  }
+  EXPECT_EQ(noms, (std::vector<Chaine>{u"VisibiliteMatiere", u"VisibiliteRessource", u"VisibiliteEleve",
+                                       u"VisibiliteModule", u"VisibiliteCursus", u"VisibiliteModeleCours",
+                                       u"PreferencesVisibilite"}));
+  EXPECT_EQ(depuis, (std::vector<uint32_t>{0, 0, 0, 4, 4, 5, 0}));
+}
+
+}  // namespace
