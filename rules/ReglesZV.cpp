@@ -6,6 +6,7 @@
 #include "rules/SupCumulFamille.h"
 #include "rules/SupExtra.h"
 #include "rules/SupVisibilite.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
 #include "rules/requetes/RequetesVisu.h"
 
@@ -13,6 +14,7 @@ namespace {
 int GNombreEnregistrements = 0;
 TReglesReseauZV GReglesReseau;
 IReglesReseauZV* GReglesPrecedentes = nullptr;
+TFabriqueParametresUtilisateur GFabriquePrecedente;
 }  // namespace
 
 Chaine TReglesReseauZV::StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) {
@@ -25,12 +27,15 @@ void EnregistrerReglesZV() {
   if (GNombreEnregistrements++ > 0) return;
   EnregistrerExtension<IFabriqueRequetesZV>(Creer<TFabriqueRequetesZV>());
   GReglesPrecedentes = DefinirReglesReseauZV(&GReglesReseau);
+  GFabriquePrecedente = DefinirFabriqueParametresUtilisateur(CreerParametresUtilisateur);
 }
 
 void SupprimerReglesZV() {
   if (GNombreEnregistrements == 0 || --GNombreEnregistrements > 0) return;
   DefinirReglesReseauZV(GReglesPrecedentes);
   GReglesPrecedentes = nullptr;
+  DefinirFabriqueParametresUtilisateur(std::move(GFabriquePrecedente));
+  GFabriquePrecedente = nullptr;
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueRequetesZV::IID);
 }
 
@@ -71,3 +76,13 @@ void TReglesReseauZV::ModifierExtractionCoursFils(uint32_t ANumeroCours) {
   if (BaseXiZV()) ::ModifierExtractionCoursFils(ANumeroCours);
 }
 void TReglesReseauZV::AjouterCoursModifieParOrdre(uint32_t ANumeroCours) { ::AjouterCoursModifieParOrdre(ANumeroCours); }
+bool TReglesReseauZV::NumeroCalendrierCourant(uint32_t& ANumero) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  if (!p) return false;
+  ANumero = p->NumeroCalendrierCourant();
+  return true;
+}
+
+void TReglesReseauZV::SetNumeroCalendrierCourant(uint32_t ANumero) {
+  if (TParametresUtilisateur* p = ParametresUtilisateur()) p->SetNumeroCalendrierCourant(ANumero);
+}

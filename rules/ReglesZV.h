@@ -1,7 +1,8 @@
 // The registration of the product's rules in the process: the query
 // factory of the product base (`IFabriqueRequetesZV`, in the extension
-// registry) and the rules the network tables call (`IReglesReseauZV`,
-// through `DefinirReglesReseauZV`).
+// registry), the rules the network tables call (`IReglesReseauZV`,
+// through `DefinirReglesReseauZV`) and the factory of the per-user
+// preferences the users layer makes (`DefinirFabriqueParametresUtilisateur`).
 //
 // The composition root and our data server each register them; the
 // registration is counted, so that a process running both (the web service
@@ -47,6 +48,10 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The extraction (rules/SupExtra.h).
   void ModifierExtractionCoursFils(uint32_t ANumeroCours) override;
   void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) override;
+  // The current calendar of the connected user's preferences
+  // (rules/parametres/ParametresUtilisateur.h); false without them.
+  bool NumeroCalendrierCourant(uint32_t& ANumero) override;
+  void SetNumeroCalendrierCourant(uint32_t ANumero) override;
 };
 
 // Registers the rules (the first call only) / removes them (the last).

@@ -4,6 +4,7 @@
 #include "rules/SupParenteCours.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupVisibilite.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/RequetesVisu.h"
 
 namespace {
@@ -13,7 +14,22 @@ using G = TypeGenreRessource;
 EnsembleCardinal GCoursModifies;
 
 // What the extraction reads of the user's settings, in this one place.
-bool AfficherPartitionDansListe() { return false; }
+bool AfficherPartitionDansListe() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return p && p->AfficherPartitionDansListe();
+}
+
+// The number added to (or removed from) one of the user's sets of
+// extracted articles; nothing without settings.
+void SetExtrait(EnsembleCardinal& (TParametresUtilisateur::*AEnsemble)(), uint32_t ANumero, bool AExtrait) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  if (!p) return;
+  EnsembleCardinal& e = (p->*AEnsemble)();
+  if (AExtrait)
+    e.Ajouter(ANumero);
+  else
+    e.Enlever(ANumero);
+}
 
 void SetExtraitCoursCourant(TXiCours* ACours, bool AExtrait) {
   ACours->ArticleCourant.EstExtrait = AExtrait;
@@ -93,6 +109,16 @@ void ModifierExtractionPartitions(const TCardinalDynArray& APartitions, bool AEx
     if (AExtrait) partition.EstDeployee = true;
     partitions->ModifierArticle(p, partition);
   }
+}
+
+void SetMatiereExtraite(uint32_t ANumero, bool AExtrait) {
+  SetExtrait(&TParametresUtilisateur::MatieresExtraites, ANumero, AExtrait);
+}
+void SetCursusExtrait(uint32_t ANumero, bool AExtrait) {
+  SetExtrait(&TParametresUtilisateur::CursusExtraits, ANumero, AExtrait);
+}
+void SetModuleExtrait(uint32_t ANumero, bool AExtrait) {
+  SetExtrait(&TParametresUtilisateur::ModulesExtraits, ANumero, AExtrait);
 }
 
 void ModifierExtractionCoursFils(uint32_t ANumeroCours, TBaseXiZV* ABase) {

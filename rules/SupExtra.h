@@ -30,6 +30,12 @@ void ModifierExtractionRessourceCourante(bool AExtrait, TBaseXiZV* ABase = nullp
 // Each partition's EstExtrait (and EstDeployee, when extracting).
 void ModifierExtractionPartitions(const TCardinalDynArray& APartitions, bool AExtrait, TBaseXiZV* ABase = nullptr);
 
+// The subject, curriculum or module added to (or removed from) the user's
+// set of extracted ones (rules/parametres/ParametresUtilisateur.h).
+void SetMatiereExtraite(uint32_t ANumero, bool AExtrait);
+void SetCursusExtrait(uint32_t ANumero, bool AExtrait);
+void SetModuleExtrait(uint32_t ANumero, bool AExtrait);
+
 // A child course: extracted exactly when its parent exists and is both
 // visible and extracted.
 void ModifierExtractionCoursFils(uint32_t ANumeroCours, TBaseXiZV* ABase = nullptr);

@@ -4,6 +4,7 @@
 
 #include "rules/ReglesZV.h"
 #include "rules/SupPartition.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/testing/BaseReglesEssai.h"
 
 namespace {
@@ -162,6 +163,24 @@ TEST_F(Partitions, LesCouleursAlternentSurLesPartitionsNommeesAvecRessources) {
   EnsembleCardinal nommees;
   EXPECT_FALSE(ParcourirPartitionsNommeesDeLaClasse(classe, [&] { return AjouterPartitionCourante(nommees); }));
   EXPECT_EQ(nommees.Count(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Extraction, LesMatieresCursusEtModulesExtraitsVontAuxParametres) {
+  SetMatiereExtraite(3, true);  // without settings: nothing
+  TParametresUtilisateur p{&e.B, e.B.ParametresTemps()};
+  SetMatiereExtraite(3, true);
+  SetMatiereExtraite(5, true);
+  SetCursusExtrait(7, true);
+  SetModuleExtrait(9, true);
+  SetMatiereExtraite(3, false);
+  EXPECT_EQ(p.MatieresExtraites().Count(), 1);
+  EXPECT_TRUE(p.MatieresExtraites().Contient(5));
+  EXPECT_TRUE(p.CursusExtraits().Contient(7));
+  EXPECT_TRUE(p.ModulesExtraits().Contient(9));
 }
 
 }  // namespace

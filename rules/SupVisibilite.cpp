@@ -11,6 +11,7 @@
 #include "rules/SupParcours.h"
 #include "rules/SupParenteCours.h"
 #include "rules/SupRelationRessources.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
@@ -472,9 +473,16 @@ std::vector<TSectionParametresUtilisateur> SectionsVisibilite() {
 
 namespace {
 
-// What the rules read of the user's settings, in this one place.
-bool FiltrageDuParametrage() { return false; }
-TypeDomaine DomaineAffichageDuParametrage() { return DomaineComplet; }
+// What the rules read of the user's settings, in this one place: no
+// filtering and every week without settings.
+bool FiltrageDuParametrage() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return p && p->FiltrageDonneesActif();
+}
+TypeDomaine DomaineAffichageDuParametrage() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return p ? p->DomaineAffichage() : DomaineComplet;
+}
 
 bool EstPartie(G AGenre) { return AGenre == G::TD || AGenre == G::Option; }
 

@@ -6,6 +6,7 @@
 #include "net/netbase/ListeNetBases.h"
 #include "net/netbase/NetBaseTrans.h"
 #include "rules/ReglesZV.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/testing/BaseReglesEssai.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
@@ -383,6 +384,70 @@ TEST_F(Visibilite, LesSectionsDuParametrageDansLeurOrdre) {
                                        u"VisibiliteModule", u"VisibiliteCursus", u"VisibiliteModeleCours",
                                        u"PreferencesVisibilite"}));
   EXPECT_EQ(depuis, (std::vector<uint32_t>{0, 0, 0, 4, 4, 5, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The same, with the user's settings filtering the data.
+struct VisibiliteFiltree : Visibilite {
+  TParametresUtilisateur P{&e.B, e.B.ParametresTemps()};
+  VisibiliteFiltree() {
+    P.SetFiltrageDonneesActif(true);
+    InitialiserPreferencesVisibilite();
+  }
+  uint32_t CoursDe(TypeParenteCours AParente, uint32_t AMatiere) {
+    return e.Cours([&](TypeCours& c) {
+      c.ParenteCours = AParente;
+      c.NumeroMatiere = AMatiere;
+    });
+  }
+  bool Visualisable(uint32_t ACours) { return e.B.XiCours()->GetArticle(ACours)->FContenu.EstVisualisable; }
+};
+
+TEST_F(VisibiliteFiltree, LeFiltreSuitLesTables) {
+  const uint32_t cachee = MatiereDe(CopieDe(autre)), visible = MatiereDe(CopieDe(moi));
+  InitialiserVisibilitesMatiere();
+  EXPECT_TRUE(FiltrageDonneesActif());
+  EXPECT_TRUE(ReglesReseauZV().FiltrageDonneesActif());
+  EXPECT_FALSE(MatiereVisibleSelonFiltrage(cachee));
+  EXPECT_TRUE(MatiereVisibleSelonFiltrage(visible));
+  EXPECT_FALSE(MatiereVisibleSelonFiltrage(999));
+  // A visible TD of a hidden class does not pass.
+  const uint32_t classe = e.Ressource(G::Classe), td = e.Partie(G::TD, classe);
+  CreerVisibiliteRessource(classe, false);
+  CreerVisibiliteRessource(td, true);
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(td));
+  EXPECT_FALSE(RessourceCouranteVisibleSelonFiltrage());
+  EXPECT_EQ(e.B.XiRessource()->NumeroArticleCourant(), td);
+}
+
+TEST_F(VisibiliteFiltree, UnPereEstVisibleQuandUnDeSesFilsLEst) {
+  const uint32_t cachee = MatiereDe(CopieDe(autre)), visible = MatiereDe(CopieDe(moi));
+  InitialiserVisibilitesMatiere();
+  // The parent's own subject is not looked at.
+  const uint32_t pere = CoursDe(CoursPere, visible), f1 = CoursDe(CoursFils, cachee), f2 = CoursDe(CoursFils, cachee);
+  e.Parente(pere, f1);
+  e.Parente(pere, f2);
+  ASSERT_TRUE(e.B.XiCours()->AccederParNumero(pere));
+  MettreAJourVisibiliteCoursCourant();
+  for (uint32_t c : {pere, f1, f2}) EXPECT_FALSE(Visualisable(c)) << c;
+  // A visible resource of one child makes the whole family visible.
+  const uint32_t salle = e.Ressource(G::Salle);
+  CreerVisibiliteRessource(salle, true);
+  e.RelationCours(f2, salle);
+  ASSERT_TRUE(e.B.XiCours()->AccederParNumero(f1));
+  MettreAJourVisibiliteCoursCourant();
+  for (uint32_t c : {pere, f1, f2}) EXPECT_TRUE(Visualisable(c)) << c;
+  // Filtered relations: a class and its TD both visible.
+  const uint32_t classe = e.Ressource(G::Classe), td = e.Partie(G::TD, classe);
+  CreerVisibiliteRessource(classe, true);
+  CreerVisibiliteRessource(td, true);
+  ReglesReseauZV().RafraichirVisibilites();
+  EXPECT_TRUE(e.B.XiRelationRessources()
+                  ->GetArticle(e.B.XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(classe, td))
+                  ->FContenu.EstVisualisable);
 }
 
 }  // namespace
