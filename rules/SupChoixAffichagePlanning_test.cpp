@@ -85,29 +85,27 @@ TEST_F(ChoixAffichage, LesBlocsBruts) {
 
 TEST_F(ChoixAffichage, UnBlocEcritSeRelit) {
   TMemoryStream flux;
-  auto* f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-  EXPECT_TRUE(T().Ecrire(f));
-  Liberer(f);
+  TPossede<TBinaryFormatter> f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  EXPECT_TRUE(T().Ecrire(f.get()));
+  f.Remplacer();
   const std::string o = flux.Octets();
   ASSERT_EQ(o.size(), 8u + 42u * 13u);
   // 42 rows of 8; the first: ProfesseurEx, AffMatiere, visible, rank 1.
   EXPECT_EQ(o.substr(0, 21), std::string("\x2a\0\0\0\x08\0\0\0\0\0\0\0\0\0\0\0\x01\x01\0\0\0", 21));
   CreerTableInfosAfficheesPlanning();
   flux.SetPosition(0);
-  f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
-  EXPECT_TRUE(T().Lire(f, Version(6)));
-  Liberer(f);
+  f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false);
+  EXPECT_TRUE(T().Lire(f.get(), Version(6)));
   EXPECT_EQ(T().NombreArticles(), 42u);
   EXPECT_EQ(T().ListeGenreAfficher(ClasseEx),
             (L{AffClasse, AffMatiere, AffProf, AffSalle, AffPond, AffMemo, AffTypo}));
   // The formatter form refuses an empty block.
   TMemoryStream vide;
-  f = Creer<TBinaryFormatter>(TEncoding::Utf8, true, &vide, false);
+  f = CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &vide, false);
   f->Write(uint32_t{0});
   f->Write(uint32_t{8});
   vide.SetPosition(0);
-  EXPECT_FALSE(T().Lire(f, Version(6)));
-  Liberer(f);
+  EXPECT_FALSE(T().Lire(f.get(), Version(6)));
 }
 
 }  // namespace

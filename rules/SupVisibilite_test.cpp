@@ -59,13 +59,9 @@ std::vector<uint8_t> Octets(TMemoryStream& AFlux) {
 }
 
 // A formatter over the stream for the scope.
-struct TFormatterEssai {
-  explicit TFormatterEssai(TMemoryStream& AFlux) : F(Creer<TBinaryFormatter>(TEncoding::Utf8, true, &AFlux, false)) {}
-  ~TFormatterEssai() { Liberer(F); }
-  TFormatterEssai(const TFormatterEssai&) = delete;
-  TFormatterEssai& operator=(const TFormatterEssai&) = delete;
-  TBinaryFormatter* F;
-};
+TPossede<TBinaryFormatter> FormatterSur(TMemoryStream& AFlux) {
+  return CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &AFlux, false);
+}
 
 TEST_F(Visibilite, LesPreferencesParDefautSuiventLeGroupeDeLUtilisateurConnecte) {
   ASSERT_EQ(moi, 5u);
@@ -181,8 +177,8 @@ TEST_F(Visibilite, UnBlocDUneAutreTailleNEstPasLuEtLeSuivantSeLitBien) {
   const uint32_t m1 = MatiereDe(0), m2 = MatiereDe(0);
   TMemoryStream flux;
   {
-    TFormatterEssai formatter(flux);
-    TBinaryFormatter* f = formatter.F;
+    TPossede<TBinaryFormatter> formatter = FormatterSur(flux);
+    TBinaryFormatter* f = formatter.get();
     // Subjects with records of 12 bytes: refused.
     f->Write(uint32_t{1});
     f->Write(uint32_t{12});
@@ -196,8 +192,8 @@ TEST_F(Visibilite, UnBlocDUneAutreTailleNEstPasLuEtLeSuivantSeLitBien) {
     f->Write(true);
   }
   flux.SetPosition(0);
-  TFormatterEssai formatter(flux);
-  TBinaryFormatter* f = formatter.F;
+  TPossede<TBinaryFormatter> formatter = FormatterSur(flux);
+  TBinaryFormatter* f = formatter.get();
   EXPECT_FALSE(LireVisibilitesMatiere(f));
   EXPECT_EQ(TableVisibiliteMatiere()->NombreArticles(), 0u);
   EXPECT_TRUE(LireVisibilitesMatiere(f));
@@ -215,8 +211,8 @@ TEST_F(Visibilite, LesBlocsSEcriventDansLOrdreDeLIndexEtSeRelisent) {
   ASSERT_TRUE(CreerPreferenceVisibilite(GA::Grp, groupeB, false));
   TMemoryStream flux;
   {
-    TFormatterEssai formatter(flux);
-    TBinaryFormatter* f = formatter.F;
+    TPossede<TBinaryFormatter> formatter = FormatterSur(flux);
+    TBinaryFormatter* f = formatter.get();
     EcrireVisibilitesRessource(f);
     EcrirePreferencesVisibilite(f);
   }
@@ -237,8 +233,8 @@ TEST_F(Visibilite, LesBlocsSEcriventDansLOrdreDeLIndexEtSeRelisent) {
 
   CreerTablesVisibilite();
   flux.SetPosition(0);
-  TFormatterEssai formatter(flux);
-  TBinaryFormatter* f = formatter.F;
+  TPossede<TBinaryFormatter> formatter = FormatterSur(flux);
+  TBinaryFormatter* f = formatter.get();
   EXPECT_TRUE(LireVisibilitesRessource(f));
   EXPECT_TRUE(LirePreferencesVisibilite(f));
   EXPECT_TRUE(EstRessourceVisible(salle));
