@@ -26,6 +26,9 @@
 // Course rules: CompterCoursSaufPere p99 under 20 us; ComparerCours (mask
 // 0x7FFF) p99 under 5 us; GetDureeTrajetEntreSites p99 under 0.5 us; the
 // courses of every teacher between two dates (one month) under 60 ms.
+// Visibility per user group: the six fills of the visibility tables
+// together under 60 ms; MettreAJourVisibiliteCoursCourant over every course,
+// filtering on, under 200 ms; EstRessourceVisible p99 under 0.5 us.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,6 +52,9 @@
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupSites.h"
+#include "rules/SupVisibilite.h"
+#include "rules/parametres/ParametresUtilisateur.h"
+#include "model/base/MajGlobalesTablesXiZV.h"
 #include "rules/requetes/RequetesVisu.h"
 #include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Cours.h"
@@ -266,6 +272,28 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     LibererTableauIndices(entre);
     return vus;
   });
+
+  // Visibility per user group, over the working copy.
+  TRef<IMajGlobalesTablesXi> globales{::Creer<TMajGlobalesTablesXiZV>()};
+  globales->MettreAJourGlobales(0, &b);
+  Parcours("the six fills of the visibility tables", 60, [&] {
+    CreerTablesVisibilite();
+    InitialiserVisibilites();
+    return static_cast<size_t>(TableVisibiliteRessource()->NombreArticles() + TableVisibiliteEleve()->NombreArticles());
+  });
+  // The user's settings, filtering on.
+  TParametresUtilisateur parametres(&b, b.ParametresTemps());
+  parametres.SetFiltrageDonneesActif(true);
+  Parcours("MettreAJourVisibiliteCoursCourant (every course, filtering)", 200, [&] {
+    for (uint32_t c : numerosCours) {
+      b.XiCours()->AccederParNumero(c);
+      MettreAJourVisibiliteCoursCourant();
+    }
+    return numerosCours.size();
+  });
+  Centiles("EstRessourceVisible", 0.5, ressources, [&](uint32_t r) { return static_cast<size_t>(EstRessourceVisible(r)); });
+  LibererTablesVisibilite();
+  globales->MettreAJourGlobales(0, nullptr);
   net.Remplacer();
   return 0;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 // One display value; what the settings went through.
-class TParametresEssai : public TParametresUtilisateur {
+class TParametresEssai : public TParametresUtilisateur_ {
  public:
   explicit TParametresEssai(std::vector<Chaine>& AEvenements, uint32_t& AAffichage)
       : Evenements(AEvenements), Affichage(AAffichage) {}

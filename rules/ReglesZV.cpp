@@ -2,7 +2,11 @@
 
 #include "foundation/object/DictionnaireExtensions.h"
 #include "model/base/BaseXiZV.h"
+#include "rules/BaseRegles.h"
 #include "rules/SupCumulFamille.h"
+#include "rules/SupExtra.h"
+#include "rules/SupVisibilite.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
 #include "rules/requetes/RequetesVisu.h"
 
@@ -10,6 +14,7 @@ namespace {
 int GNombreEnregistrements = 0;
 TReglesReseauZV GReglesReseau;
 IReglesReseauZV* GReglesPrecedentes = nullptr;
+TFabriqueParametresUtilisateur GFabriquePrecedente;
 }  // namespace
 
 Chaine TReglesReseauZV::StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) {
@@ -22,12 +27,15 @@ void EnregistrerReglesZV() {
   if (GNombreEnregistrements++ > 0) return;
   EnregistrerExtension<IFabriqueRequetesZV>(Creer<TFabriqueRequetesZV>());
   GReglesPrecedentes = DefinirReglesReseauZV(&GReglesReseau);
+  GFabriquePrecedente = DefinirFabriqueParametresUtilisateur(CreerParametresUtilisateur);
 }
 
 void SupprimerReglesZV() {
   if (GNombreEnregistrements == 0 || --GNombreEnregistrements > 0) return;
   DefinirReglesReseauZV(GReglesPrecedentes);
   GReglesPrecedentes = nullptr;
+  DefinirFabriqueParametresUtilisateur(std::move(GFabriquePrecedente));
+  GFabriquePrecedente = nullptr;
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueRequetesZV::IID);
 }
 
@@ -35,4 +43,46 @@ bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }
 
 void TReglesReseauZV::DeterminerFamillesCFA() {
   if (BaseXiZV()) ::DeterminerFamillesCFA(BaseXiZV());
+}
+
+void TReglesReseauZV::RafraichirVisibilites() {
+  if (BaseXiZV()) RafraichirVisibiliteRessources();
+}
+void TReglesReseauZV::MettreAJourVisibiliteCoursCourant() { ::MettreAJourVisibiliteCoursCourant(); }
+void TReglesReseauZV::MettreAJourVisibiliteRelationRessources(uint32_t ANumeroRelation, bool AFiltrer) {
+  ::MettreAJourVisibiliteRelationRessources(ANumeroRelation, AFiltrer);
+}
+bool TReglesReseauZV::FiltrageDonneesActif() { return ::FiltrageDonneesActif(); }
+bool TReglesReseauZV::InitialiserVisibiliteRessource(uint32_t ANumero) { return ::InitialiserVisibiliteRessource(ANumero); }
+bool TReglesReseauZV::SupprimerVisibiliteRessource(uint32_t ANumero) { return ::SupprimerVisibiliteRessource(ANumero); }
+bool TReglesReseauZV::CreerVisibiliteCursus(uint32_t ANumero) { return InitialiserVisibiliteCursus(ANumero); }
+bool TReglesReseauZV::SupprimerVisibiliteCursus(uint32_t ANumero) { return ::SupprimerVisibiliteCursus(ANumero); }
+bool TReglesReseauZV::CreerVisibiliteModule(uint32_t ANumero) { return InitialiserVisibiliteModule(ANumero); }
+bool TReglesReseauZV::SupprimerVisibiliteModule(uint32_t ANumero) { return ::SupprimerVisibiliteModule(ANumero); }
+void TReglesReseauZV::CalculerVisibiliteModeleCours(uint32_t ANumero) { InitialiserVisibiliteModeleCours(ANumero); }
+bool TReglesReseauZV::SupprimerVisibiliteModeleCours(uint32_t ANumero) {
+  return ::SupprimerVisibiliteModeleCours(ANumero);
+}
+void TReglesReseauZV::AjouterVisibiliteMatiere(uint32_t ANumero) { InitialiserVisibiliteMatiere(ANumero); }
+void TReglesReseauZV::SupprimerVisibiliteMatiere(uint32_t ANumero) { ::SupprimerVisibiliteMatiere(ANumero); }
+void TReglesReseauZV::CalculerVisibiliteCours(uint32_t ANumeroCours) {
+  TXiCours* cours = BaseXiZV() ? BaseXiZV()->XiCours() : nullptr;
+  if (!cours) return;
+  TCurseurSauve curseur(cours);
+  if (cours->AccederParNumero(ANumeroCours)) ::MettreAJourVisibiliteCoursCourant();
+}
+
+void TReglesReseauZV::ModifierExtractionCoursFils(uint32_t ANumeroCours) {
+  if (BaseXiZV()) ::ModifierExtractionCoursFils(ANumeroCours);
+}
+void TReglesReseauZV::AjouterCoursModifieParOrdre(uint32_t ANumeroCours) { ::AjouterCoursModifieParOrdre(ANumeroCours); }
+bool TReglesReseauZV::NumeroCalendrierCourant(uint32_t& ANumero) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  if (!p) return false;
+  ANumero = p->NumeroCalendrierCourant();
+  return true;
+}
+
+void TReglesReseauZV::SetNumeroCalendrierCourant(uint32_t ANumero) {
+  if (TParametresUtilisateur* p = ParametresUtilisateur()) p->SetNumeroCalendrierCourant(ANumero);
 }

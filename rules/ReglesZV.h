@@ -1,7 +1,8 @@
 // The registration of the product's rules in the process: the query
 // factory of the product base (`IFabriqueRequetesZV`, in the extension
-// registry) and the rules the network tables call (`IReglesReseauZV`,
-// through `DefinirReglesReseauZV`).
+// registry), the rules the network tables call (`IReglesReseauZV`,
+// through `DefinirReglesReseauZV`) and the factory of the per-user
+// preferences the users layer makes (`DefinirFabriqueParametresUtilisateur`).
 //
 // The composition root and our data server each register them; the
 // registration is counted, so that a process running both (the web service
@@ -24,6 +25,33 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
   // over the working copy.
   void DeterminerFamillesCFA() override;
+
+  // Visibility per user group (rules/SupVisibilite.h): the net tables'
+  // hooks keep the visibility tables and flags in step.
+  void RafraichirVisibilites() override;
+  void MettreAJourVisibiliteCoursCourant() override;
+  void MettreAJourVisibiliteRelationRessources(uint32_t ANumeroRelation, bool AFiltrer) override;
+  bool FiltrageDonneesActif() override;
+  bool InitialiserVisibiliteRessource(uint32_t ANumeroRessource) override;
+  bool SupprimerVisibiliteRessource(uint32_t ANumeroRessource) override;
+  bool CreerVisibiliteCursus(uint32_t ANumeroCursus) override;
+  bool SupprimerVisibiliteCursus(uint32_t ANumeroCursus) override;
+  bool CreerVisibiliteModule(uint32_t ANumeroModule) override;
+  bool SupprimerVisibiliteModule(uint32_t ANumeroModule) override;
+  void CalculerVisibiliteModeleCours(uint32_t ANumeroModele) override;
+  bool SupprimerVisibiliteModeleCours(uint32_t ANumeroModele) override;
+  void AjouterVisibiliteMatiere(uint32_t ANumeroMatiere) override;
+  void SupprimerVisibiliteMatiere(uint32_t ANumeroMatiere) override;
+  // The course positioned, its flag recomputed, the cursor restored.
+  void CalculerVisibiliteCours(uint32_t ANumeroCours) override;
+
+  // The extraction (rules/SupExtra.h).
+  void ModifierExtractionCoursFils(uint32_t ANumeroCours) override;
+  void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) override;
+  // The current calendar of the connected user's preferences
+  // (rules/parametres/ParametresUtilisateur.h); false without them.
+  bool NumeroCalendrierCourant(uint32_t& ANumero) override;
+  void SetNumeroCalendrierCourant(uint32_t ANumero) override;
 };
 
 // Registers the rules (the first call only) / removes them (the last).

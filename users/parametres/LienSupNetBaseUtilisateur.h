@@ -24,7 +24,7 @@ class TLienSupNetBaseUtilisateur : public TObjetInterfacable, public virtual ISu
 
   // The settings are loaded.
   bool BaseUtilisateurChargee() const { return FInfos.Chargee(); }
-  TParametresUtilisateur* ParametresUtilisateur() const { return FInfos.Parametres(); }
+  TParametresUtilisateur_* ParametresUtilisateur() const { return FInfos.Parametres(); }
 
   void InitialiserInfosUtilisateur(TNetBaseTrans* ANetBase, TRef<IErreur>& AErreur) override;
   void LireInfosUtilisateur(TNetBaseTrans* ANetBase, IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur) override;

@@ -32,9 +32,9 @@
 #include "users/parametres/SectionsParametresUtilisateur.h"
 
 // The settings object of one base, made by the product's layers.
-class TParametresUtilisateur {
+class TParametresUtilisateur_ {
  public:
-  virtual ~TParametresUtilisateur() = default;
+  virtual ~TParametresUtilisateur_() = default;
   // The sections of the current layout after the header, in order.
   virtual std::vector<TSectionParametresUtilisateur> Sections() = 0;
   // Resets the per-user state of the working copy and every setting to its
@@ -50,7 +50,7 @@ class TParametresUtilisateur {
                                        const std::function<void(int)>& AProgression) {}
 };
 
-using TFabriqueParametresUtilisateur = std::function<std::unique_ptr<TParametresUtilisateur>(TNetBase*)>;
+using TFabriqueParametresUtilisateur = std::function<std::unique_ptr<TParametresUtilisateur_>(TNetBase*)>;
 // Replaces the process-wide factory (empty: a base has no settings
 // object); answers the previous one.
 TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriqueParametresUtilisateur AFabrique);
@@ -62,7 +62,7 @@ TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriquePar
 class TInfosUtilisateurNetBase {
  public:
   bool Chargee() const { return FChargee; }
-  TParametresUtilisateur* Parametres() const { return FParametres.get(); }
+  TParametresUtilisateur_* Parametres() const { return FParametres.get(); }
   // A new settings object over the base, at its defaults.
   void Initialiser(TNetBase* ABase);
   // The settings are loaded: the globals that depend on them refreshed.
@@ -78,5 +78,5 @@ class TInfosUtilisateurNetBase {
 
   bool FChargee = false;
   bool FApresChargementSurCreation = true;
-  std::unique_ptr<TParametresUtilisateur> FParametres;
+  std::unique_ptr<TParametresUtilisateur_> FParametres;
 };

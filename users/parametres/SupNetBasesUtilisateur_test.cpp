@@ -15,7 +15,7 @@ class TSupNetBaseUtilisateur : public TNetBase {
   using TNetBase::TNetBase;
   bool BaseUtilisateurChargee() const { return FInfos.Chargee(); }
   bool GetEstChargee() const { return EstChargee() && FInfos.Chargee(); }
-  TParametresUtilisateur* ParametresUtilisateur() const { return FInfos.Parametres(); }
+  TParametresUtilisateur_* ParametresUtilisateur() const { return FInfos.Parametres(); }
   void InitialiserInfosUtilisateur() { FInfos.Initialiser(this); }
   void FaireApresChargementUtilisateur() { FInfos.ApresChargement(this); }
   void FermerBase() override {
@@ -40,7 +40,7 @@ struct TReglages {
   std::vector<Chaine> Evenements;
 };
 
-class TParametresTest : public TParametresUtilisateur {
+class TParametresTest : public TParametresUtilisateur_ {
  public:
   explicit TParametresTest(TReglages& AReglages) : R(AReglages) {}
   std::vector<TSectionParametresUtilisateur> Sections() override {

@@ -1,0 +1,49 @@
+// The extraction: the subset of courses, resources, students, partitions
+// and resource relations the user works on, kept consistent across parents
+// and children, related resources and partitions.
+//
+// The extracted flags are changed locally in the working copy (no service
+// call): they belong to this user's view.
+//
+// Thread contract: main thread, as the working copy; the set of courses
+// changed by orders is process-wide.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/containers/EnsembleCardinal.h"
+#include "foundation/containers/TypesUtiles.h"
+
+class TBaseXiZV;
+
+// The current course: nothing when it already has that value and AForcer
+// is false. A child stands for its parent; a parent's children all take the
+// value. The course cursor is restored.
+void ModifierExtractionCoursCourant(bool AExtrait, bool AForcer, TBaseXiZV* ABase = nullptr);
+// The current resource (its mother, when extracting): its relation with
+// itself and, when it is shown unfolded (always when un-extracting), each
+// relation of its related resources; a room's relation to another
+// resource extracts that resource's own relation first; a class's
+// relation to a resource that is no class extracts the class's
+// partitions. The resource cursor is restored.
+void ModifierExtractionRessourceCourante(bool AExtrait, TBaseXiZV* ABase = nullptr);
+// Each partition's EstExtrait (and EstDeployee, when extracting).
+void ModifierExtractionPartitions(const TCardinalDynArray& APartitions, bool AExtrait, TBaseXiZV* ABase = nullptr);
+
+// The subject, curriculum or module added to (or removed from) the user's
+// set of extracted ones (rules/parametres/ParametresUtilisateur.h).
+void SetMatiereExtraite(uint32_t ANumero, bool AExtrait);
+void SetCursusExtrait(uint32_t ANumero, bool AExtrait);
+void SetModuleExtrait(uint32_t ANumero, bool AExtrait);
+
+// A child course: extracted exactly when its parent exists and is both
+// visible and extracted.
+void ModifierExtractionCoursFils(uint32_t ANumeroCours, TBaseXiZV* ABase = nullptr);
+
+// The courses changed by the data server's orders, whose extraction and
+// visibility are computed again once the orders are applied.
+void AjouterCoursModifieParOrdre(uint32_t ANumeroCours);
+const EnsembleCardinal& CoursModifiesParOrdre();
+// Each course still present: a child's extraction, then its visibility;
+// the set emptied.
+void TraiterCoursModifiesParOrdre(TBaseXiZV* ABase = nullptr);

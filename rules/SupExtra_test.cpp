@@ -1,0 +1,186 @@
+#include "rules/SupExtra.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/ReglesZV.h"
+#include "rules/SupPartition.h"
+#include "rules/parametres/ParametresUtilisateur.h"
+#include "rules/testing/BaseReglesEssai.h"
+
+namespace {
+
+using G = TypeGenreRessource;
+using TestRegles::NouvelArticle;
+
+struct Extraction : ::testing::Test {
+  TestRegles::TBaseReglesGlobaleEssai e;
+  TXiCours& cours = *e.B.XiCours();
+  uint32_t CoursDe(TypeParenteCours AParente, bool AExtrait = false, bool AVisualisable = true) {
+    return e.Cours([&](TypeCours& c) {
+      c.ParenteCours = AParente;
+      c.EstExtrait = AExtrait;
+      c.EstVisualisable = AVisualisable;
+    });
+  }
+  bool Extrait(uint32_t ACours) { return cours.GetArticle(ACours)->FContenu.EstExtrait; }
+  // Resource relations are made extracted: every one set to AExtrait.
+  void ToutesRelationsExtraites(bool AExtrait) {
+    for (uint32_t r : e.B.XiRelationRessources()->NumerosArticles()) {
+      TypeRelationRessources rel = e.B.XiRelationRessources()->GetArticle(r)->FContenu;
+      rel.EstExtrait = AExtrait;
+      e.B.XiRelationRessources()->ModifierArticle(r, rel);
+    }
+  }
+  bool RelationExtraite(uint32_t ARelation) {
+    return e.B.XiRelationRessources()->GetArticle(ARelation)->FContenu.EstExtrait;
+  }
+};
+
+TEST_F(Extraction, ExtraireUnFilsMarqueSonPereEtTousSesFils) {
+  const uint32_t pere = CoursDe(CoursPere), f1 = CoursDe(CoursFils), f2 = CoursDe(CoursFils), autre = CoursDe(CoursSimple);
+  e.Parente(pere, f1);
+  e.Parente(pere, f2);
+  ASSERT_TRUE(cours.AccederParNumero(f1));
+  ModifierExtractionCoursCourant(true, false);
+  EXPECT_TRUE(Extrait(pere));
+  EXPECT_TRUE(Extrait(f1));
+  EXPECT_TRUE(Extrait(f2));
+  EXPECT_FALSE(Extrait(autre));
+  EXPECT_EQ(cours.NumeroArticleCourant(), f1);
+}
+
+TEST_F(Extraction, DesextraireUnCoursNonExtraitNeFaitRienSaufSiForce) {
+  const uint32_t pere = CoursDe(CoursPere, false), fils = CoursDe(CoursFils, true);
+  e.Parente(pere, fils);
+  ASSERT_TRUE(cours.AccederParNumero(pere));
+  ModifierExtractionCoursCourant(false, false);
+  EXPECT_TRUE(Extrait(fils));
+  ModifierExtractionCoursCourant(false, true);
+  EXPECT_FALSE(Extrait(fils));
+}
+
+TEST_F(Extraction, UnFilsSuitLExtractionEtLaVisibiliteDeSonPere) {
+  struct Cas {
+    const char* Nom;
+    bool PereExtrait, PereVisible, FilsExtrait;
+  } cas[] = {
+      {"père extrait et visible", true, true, true},
+      {"père extrait, invisible", true, false, false},
+      {"père visible, non extrait", false, true, false},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t pere = CoursDe(CoursPere, c.PereExtrait, c.PereVisible), fils = CoursDe(CoursFils, !c.FilsExtrait);
+    e.Parente(pere, fils);
+    ReglesReseauZV().ModifierExtractionCoursFils(fils);
+    EXPECT_EQ(Extrait(fils), c.FilsExtrait) << c.Nom;
+  }
+  // Orphan: not extracted.
+  const uint32_t orphelin = CoursDe(CoursFils, true);
+  ModifierExtractionCoursFils(orphelin);
+  EXPECT_FALSE(Extrait(orphelin));
+}
+
+TEST_F(Extraction, LesCoursModifiesParOrdreSontRepris) {
+  const uint32_t pere = CoursDe(CoursPere, true), fils = CoursDe(CoursFils, false);
+  e.Parente(pere, fils);
+  ReglesReseauZV().AjouterCoursModifieParOrdre(fils);
+  ReglesReseauZV().AjouterCoursModifieParOrdre(fils);
+  EXPECT_EQ(CoursModifiesParOrdre().Count(), 1);
+  TraiterCoursModifiesParOrdre();
+  EXPECT_TRUE(Extrait(fils));
+  EXPECT_EQ(CoursModifiesParOrdre().Count(), 0);
+}
+
+TEST_F(Extraction, ExtraireUnTDExtraitDAbordSaClasse) {
+  const uint32_t classe = e.Ressource(G::Classe);
+  const uint32_t td = e.Partie(G::TD, classe);
+  const uint32_t rClasse = e.RelationRessources(classe, classe), rTD = e.RelationRessources(td, td);
+  ToutesRelationsExtraites(false);
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(td));
+  ModifierExtractionRessourceCourante(true);
+  EXPECT_TRUE(RelationExtraite(rClasse));
+  EXPECT_FALSE(RelationExtraite(rTD));
+  EXPECT_EQ(e.B.XiRessource()->NumeroArticleCourant(), td);
+}
+
+TEST_F(Extraction, DesextraireUneClasseDesextraitSesRelationsEtSesPartitions) {
+  const uint32_t classe = e.Ressource(G::Classe);
+  const uint32_t td = e.Partie(G::TD, classe);
+  const uint32_t rClasse = e.RelationRessources(classe, classe);
+  const uint32_t partition = e.B.XiPartition()->NumerosArticlesDeClasseNumero(classe).at(0);
+  ModifierExtractionPartitions({partition}, true);
+  EXPECT_TRUE(e.B.XiPartition()->GetArticle(partition)->FContenu.EstDeployee);
+  ToutesRelationsExtraites(true);
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(classe));
+  ModifierExtractionRessourceCourante(false);
+  for (uint32_t r : e.B.XiRelationRessources()->NumerosArticles()) EXPECT_FALSE(RelationExtraite(r)) << r;
+  EXPECT_FALSE(RelationExtraite(rClasse));
+  EXPECT_FALSE(e.B.XiPartition()->GetArticle(partition)->FContenu.EstExtrait);
+  EXPECT_TRUE(e.B.XiPartition()->GetArticle(partition)->FContenu.EstDeployee);
+  (void)td;
+}
+
+struct Partitions : Extraction {
+  uint32_t classe = e.Ressource(G::Classe);
+  uint32_t PartitionDe(const Chaine& ANom, int ANombreRessources, uint32_t ACouleur = 0x123456) {
+    const uint32_t p = NouvelArticle(*e.B.XiPartition(), e.E.Ident, [&](TypePartition& p) {
+      p.NumeroClasse = classe;
+      p.Nom = ANom;
+      p.CouleurParties = ACouleur;
+    });
+    for (int i = 0; i < ANombreRessources; ++i) {
+      const uint32_t td = e.Ressource(G::TD);
+      NouvelArticle(*e.B.XiRelationRessourcePartition(), e.E.Ident, [&](TypeRelationRessourcePartition& r) {
+        r.NumeroRessource = td;
+        r.NumeroPartition = p;
+      });
+    }
+    return p;
+  }
+  uint32_t Couleur(uint32_t APartition) {
+    return static_cast<uint32_t>(e.B.XiPartition()->GetArticle(APartition)->FContenu.CouleurParties);
+  }
+};
+
+TEST_F(Partitions, LesCouleursAlternentSurLesPartitionsNommeesAvecRessources) {
+  const uint32_t a = PartitionDe(u"A", 1), b = PartitionDe(u"B", 2), c = PartitionDe(u"C", 0), d = PartitionDe(u"D", 1);
+  const uint32_t sansNom = PartitionDe(u"", 1);
+  EXPECT_TRUE(RecolorerPartitionsDeLaClasse(classe));
+  EXPECT_EQ(Couleur(a), 0x808000u);
+  EXPECT_EQ(Couleur(b), 0x800080u);
+  EXPECT_EQ(Couleur(c), 0x123456u);
+  EXPECT_EQ(Couleur(d), 0x808000u);
+  EXPECT_EQ(Couleur(sansNom), 0xFFFFu);
+
+  TCardinalDynArray liste;
+  EXPECT_EQ(ListePartitionsDeLaClasse(classe, G::TD, liste), 4u);
+  EXPECT_EQ(liste, (TCardinalDynArray{a, b, c, d}));
+  EXPECT_EQ(ListePartitionsDeLaClasse(classe, G::Option, liste), 1u);
+  EXPECT_EQ(liste, (TCardinalDynArray{sansNom}));
+  EXPECT_EQ(NumeroPartitionDeNomDansClasse(classe, u"B"), b);
+  EXPECT_EQ(NumeroPartitionDeNomDansClasse(classe, u"Z"), 0u);
+  EXPECT_EQ(NumeroPartitionSansNomDeLaClasse(classe), sansNom);
+  EnsembleCardinal nommees;
+  EXPECT_FALSE(ParcourirPartitionsNommeesDeLaClasse(classe, [&] { return AjouterPartitionCourante(nommees); }));
+  EXPECT_EQ(nommees.Count(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Extraction, LesMatieresCursusEtModulesExtraitsVontAuxParametres) {
+  SetMatiereExtraite(3, true);  // without settings: nothing
+  TParametresUtilisateur p{&e.B, e.B.ParametresTemps()};
+  SetMatiereExtraite(3, true);
+  SetMatiereExtraite(5, true);
+  SetCursusExtrait(7, true);
+  SetModuleExtrait(9, true);
+  SetMatiereExtraite(3, false);
+  EXPECT_EQ(p.MatieresExtraites().Count(), 1);
+  EXPECT_TRUE(p.MatieresExtraites().Contient(5));
+  EXPECT_TRUE(p.CursusExtraits().Contient(7));
+  EXPECT_TRUE(p.ModulesExtraits().Contient(9));
+}
+
+}  // namespace
