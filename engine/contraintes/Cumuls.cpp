@@ -107,20 +107,22 @@ TDetailCumul* TCumuls::NouveauDetail(TCumul& ACumul, TCousinage* ACousinage, con
   return d;
 }
 
-void TCumuls::IncrementerCumul(int32_t APosition, TCousinage* ACousinage, const TypeDomaine& ADomaine,
-                               int32_t AContribution) {
+void TCumuls::Contribuer(int32_t APosition, TCousinage* ACousinage, const TypeDomaine& ADomaine, int32_t AValeur,
+                         void (TCumul::*AOperation)(TRessourceCousine*, const TypeDomaine&, int32_t)) {
   TCumul* c = GetOrCreateCumul(APosition);
   if (!c) return;
-  NouveauDetail(*c, ACousinage, ADomaine, AContribution);
-  c->Incrementer(ACousinage->RessourceCousine, ADomaine, AContribution);
+  NouveauDetail(*c, ACousinage, ADomaine, AValeur);
+  (c->*AOperation)(ACousinage->RessourceCousine, ADomaine, AValeur);
+}
+
+void TCumuls::IncrementerCumul(int32_t APosition, TCousinage* ACousinage, const TypeDomaine& ADomaine,
+                               int32_t AContribution) {
+  Contribuer(APosition, ACousinage, ADomaine, AContribution, &TCumul::Incrementer);
 }
 
 void TCumuls::DisjonctionCumul(int32_t APosition, TCousinage* ACousinage, const TypeDomaine& ADomaine,
                                int32_t AMasque) {
-  TCumul* c = GetOrCreateCumul(APosition);
-  if (!c) return;
-  NouveauDetail(*c, ACousinage, ADomaine, AMasque);
-  c->Disjonction(ACousinage->RessourceCousine, ADomaine, AMasque);
+  Contribuer(APosition, ACousinage, ADomaine, AMasque, &TCumul::Disjonction);
 }
 
 void TContrainteSeuilStd::Initialiser() {

@@ -77,6 +77,9 @@ class TCumuls : public TObject {
 
  private:
   TDetailCumul* NouveauDetail(TCumul& ACumul, TCousinage* ACousinage, const TypeDomaine& ADomaine, int32_t AContrib);
+  // The detail first (also for a contribution that changes nothing).
+  void Contribuer(int32_t APosition, TCousinage* ACousinage, const TypeDomaine& ADomaine, int32_t AValeur,
+                  void (TCumul::*AOperation)(TRessourceCousine*, const TypeDomaine&, int32_t));
 
   bool FAvecDetails;
   TPoolObjets<TCumul> FAllocateurCumul;

@@ -87,28 +87,34 @@ void TEvalRess::MarquerOccupation(bool ACousin, uint32_t APlaceDebut, uint32_t A
   uint32_t etendue = fin - APlaceDebut + 1;
   if (!ACousin) etendue = std::min(etendue, debutJour + FPlacesParJour - APlaceDebut);
 
-  // Backwards within the start's day.
-  {
+  // One side of the occupation, from the place next to it outwards: the
+  // free slots of the side facing it, the gap to it and the occupation mark
+  // of that side, each week going on until it meets a limit or an
+  // occupation already there.
+  auto marquerCote = [&](uint32_t APremiere, uint32_t ANombre, bool AVersLAvant) {
     TypeDomaine w1 = w, w2 = w, w3 = w;
     bool go1 = true, go2 = true, go3 = ACousin;
-    for (uint32_t d = APlaceDebut; d-- > debutJour && (go1 || go2 || go3);) {
-      TypeCelluleEvalRess& c = FTable[d];
-      const uint32_t valeur = APlaceDebut - 1 - d;
-      if (go1) go1 = PoserValeurSiNonNulle(c.LibresApres, valeur, w1);
-      w2 -= c.OccupeAvant;
+    for (uint32_t n = 0; n < ANombre && (go1 || go2 || go3); ++n) {
+      TypeCelluleEvalRess& c = FTable[AVersLAvant ? APremiere - n : APremiere + n];
+      auto& libres = AVersLAvant ? c.LibresApres : c.LibresAvant;
+      TypeDomaine& marqueVersOccupation = AVersLAvant ? c.OccupeAvant : c.OccupeApres;
+      TypeDomaine& marqueDuCote = AVersLAvant ? c.OccupeApres : c.OccupeAvant;
+      if (go1) go1 = PoserValeurSiNonNulle(libres, n, w1);
+      w2 -= marqueVersOccupation;
       go2 = !w2.EstVide();
       if (ACousin) {
-        if (go2) PoserValeur(c.Ecart, valeur, w2);
+        if (go2) PoserValeur(c.Ecart, n, w2);
         if (go3) {
-          w3 -= c.OccupeApres;
-          c.OccupeApres += w3;
+          w3 -= marqueDuCote;
+          marqueDuCote += w3;
           go3 = !w3.EstVide();
         }
       } else if (go2) {
         DecrementerValeur(c.Ecart, etendue, w2);
       }
     }
-  }
+  };
+  if (APlaceDebut > debutJour) marquerCote(APlaceDebut - 1, APlaceDebut - debutJour, true);
   for (uint32_t p = APlaceDebut; p <= fin; ++p) {
     TypeCelluleEvalRess& c = FTable[p];
     PoserValeur(c.LibresAvant, 0, w);
@@ -118,29 +124,10 @@ void TEvalRess::MarquerOccupation(bool ACousin, uint32_t APlaceDebut, uint32_t A
       c.OccupeApres += w;
     }
   }
-  // Forwards within the end's day.
   const uint32_t debutJourFin = fin - fin % FPlacesParJour;
   const uint32_t dernier = std::min(debutJourFin + FPlacesParJour - 1, FNombre - 1);
   if (!ACousin && debutJourFin != debutJour) etendue = fin - debutJourFin + 1;
-  TypeDomaine w1 = w, w2 = w, w3 = w;
-  bool go1 = true, go2 = true, go3 = ACousin;
-  for (uint32_t i = fin + 1; i <= dernier && (go1 || go2 || go3); ++i) {
-    TypeCelluleEvalRess& c = FTable[i];
-    const uint32_t valeur = i - fin - 1;
-    if (go1) go1 = PoserValeurSiNonNulle(c.LibresAvant, valeur, w1);
-    w2 -= c.OccupeApres;
-    go2 = !w2.EstVide();
-    if (ACousin) {
-      if (go2) PoserValeur(c.Ecart, valeur, w2);
-      if (go3) {
-        w3 -= c.OccupeAvant;
-        c.OccupeAvant += w3;
-        go3 = !w3.EstVide();
-      }
-    } else if (go2) {
-      DecrementerValeur(c.Ecart, etendue, w2);
-    }
-  }
+  if (dernier > fin) marquerCote(fin + 1, dernier - fin, false);
 }
 
 int32_t TEvalRess::ValeurDeLaPlace(uint32_t APlace, uint32_t ASemaine, uint32_t ADuree,

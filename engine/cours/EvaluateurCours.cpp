@@ -13,12 +13,30 @@ namespace {
 // Until its kind is built, a row generates no constraint.
 TypeListeContraintes AucuneContrainte(TContexteEval*) { return {}; }
 
-std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContraintesCours() {
-  static std::array<TMetaContrainte, KNombreMetaContraintesCours> table = [] {
-    std::array<TMetaContrainte, KNombreMetaContraintesCours> t;
-    t.fill(TMetaContrainte(&AucuneContrainte));
-    return t;
-  }();
+const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContraintesCours() {
+  // One row per kind, in the order of TypeMetaContrainteCours.
+  static const std::array<TMetaContrainte, KNombreMetaContraintesCours> table = {
+      AucuneContrainte,  // Superposition
+      AucuneContrainte,  // PicOccupation
+      AucuneContrainte,  // Indispo
+      AucuneContrainte,  // JourFerie
+      AucuneContrainte,  // DemiPension
+      AucuneContrainte,  // MaxHoraireSemaineMatiere
+      AucuneContrainte,  // MaxHoraireJourMatiere
+      AucuneContrainte,  // IncompatibiliteMatiere
+      AucuneContrainte,  // MaxHoraireSemaineRessource
+      AucuneContrainte,  // MaxHoraireJourRessource
+      AucuneContrainte,  // SiteTrajet
+      AucuneContrainte,  // SiteTrajetLong
+      AucuneContrainte,  // SitePauses
+      AucuneContrainte,  // SiteNbChangements
+      AucuneContrainte,  // ValeurPlace
+      AucuneContrainte,  // SuperposerTD
+      AucuneContrainte,  // MaxPresenceAnnuelle
+      AucuneContrainte,  // DJT
+      AucuneContrainte,  // EspacementCours
+      AucuneContrainte,  // Recreation
+  };
   return table;
 }
 
