@@ -93,6 +93,27 @@ TEST_F(CousinagesCours, ChaquePlacementGardeSesSemainesEtLesNonPlacees) {
   EXPECT_EQ(Vus(*ev, cNonPlace), (std::vector<std::string>{Vu(libre, 50, {8, 9, 10})}));
 }
 
+TEST_F(CousinagesCours, LesFilsDuPereEvalueNeSontPasSesCousins) {
+  const uint32_t pere = e.Cours([&](TypeCours& c) {
+    c.ParenteCours = CoursPere;
+    c.DomainePotentiel = Dix;
+  });
+  e.RelationCours(pere, P, Dix);
+  const uint32_t fils = e.CoursPlace(2, 1, {3}, [](TypeCours& c) { c.ParenteCours = CoursFils; });
+  e.Parente(pere, fils);
+  e.RelationCours(fils, P, {3});
+  const uint32_t autreFils = e.CoursPlace(5, 1, {4}, [](TypeCours& c) { c.ParenteCours = CoursFils; });
+  e.Parente(e.Cours([](TypeCours& c) { c.ParenteCours = CoursPere; }), autreFils);
+  e.RelationCours(autreFils, P, {4});
+  TPossede<TEvaluationCours> ev(TEvaluateurCours::CreerEvaluationSimple(&e.B, pere, Dix, {DemandeDependances({})},
+                                                                        TPossede<TContexteMasterZV>(e.Master())->GrilleMaster()));
+  EXPECT_EQ(Vus(*ev, cFixe), (std::vector<std::string>{Vu(autreFils, 5, {4})}));
+  // For another course of the teacher, both children are cousins, no parent is.
+  ev = TPossede<TEvaluationCours>(TEvaluateurCours::CreerEvaluationSimple(
+      &e.B, X, Dix, {DemandeDependances({})}, TPossede<TContexteMasterZV>(e.Master())->GrilleMaster()));
+  EXPECT_EQ(Vus(*ev, cFixe), (std::vector<std::string>{Vu(fils, 2, {3}), Vu(autreFils, 5, {4})}));
+}
+
 TEST_F(CousinagesCours, CoursAbsentEtDuree) {
   TPossede<TEvaluateurCours> evaluateur(TEvaluateurCours::CreateComplet());
   TPossede<TContexteMasterZV> master(e.Master());

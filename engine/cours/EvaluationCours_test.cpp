@@ -179,6 +179,40 @@ TEST_F(EvaluationCours, UnCoursMobilePrendLesSemainesLesMieuxEstimees) {
   EXPECT_EQ(details.GetValeurs({0, 3})[8], 7);
 }
 
+// Counts the place values it is asked for.
+class TContrainteComptee : public TContrainte {
+ public:
+  TContrainteComptee(TContexteEval* AContexte, int* ACompte) : TContrainte(AContexte), FCompte(ACompte) {}
+  bool Appliquer() override { return true; }
+  void CalculerDiagnostic(const TypeCoordGrille&, TDiagnosticPlace&) override {}
+  void CalculerValeur(const TypeCoordGrille&, TValeurPlace&) override { ++*FCompte; }
+
+ private:
+  int* FCompte;
+};
+
+TEST_F(EvaluationCours, LeTotalDUnePlaceEstCalculeUneFois) {
+  int compte = 0;
+  TPossede<TEvaluationCours> ev = Evaluation(X(), DomaineComplet, {[&](TContexteEval* AContexte) {
+                                               return TypeListeContraintes{Creer<TContrainteComptee>(AContexte, &compte)};
+                                             }});
+  EXPECT_EQ(Meilleure(*ev, Quatre, 4).Place, 0u);
+  EXPECT_EQ(compte, 5);  // each of the five places once
+  // No week: no place is walked.
+  compte = 0;
+  Meilleure(*ev, {}, 4);
+  EXPECT_EQ(compte, 0);
+}
+
+TEST(EvaluateurDomaineMobile, SArreteAuNombreDeSemaines) {
+  TEvaluateurDomaineMobile e(2);
+  EXPECT_EQ(e.Coef(), 10000);
+  EXPECT_EQ(e.ValeurSemaine(4), 0);
+  EXPECT_EQ(e.AccepterSemaine(4, false, {1}), TypeAcceptationSemaine::cSemaineAcceptee);
+  EXPECT_EQ(e.AccepterSemaine(4, false, {1, 2}), TypeAcceptationSemaine::cSemaineRefuseeSaturation);
+  EXPECT_EQ(e.AccepterSemaine(4, false, {1, 2, 3}), TypeAcceptationSemaine::cSemaineRefusee);
+}
+
 // Raises when asked for a diagnostic.
 class TContrainteQuiEchoue : public TContrainte {
  public:
