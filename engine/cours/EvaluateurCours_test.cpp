@@ -33,7 +33,7 @@ struct CousinagesCours : ::testing::Test {
 
   TPossede<TEvaluationCours> Evaluation(TypeDependancesCousinages ADependances = {}) {
     return TPossede<TEvaluationCours>(
-        TEvaluateurCours::CreerEvaluationSimple(&e.B, X, Dix, {DemandeDependances(ADependances)}, e.Master()->GrilleMaster()));
+        TEvaluateurCours::CreerEvaluationSimple(&e.B, X, Dix, {DemandeDependances(ADependances)}, e.Grille()));
   }
   // "cousin:place:weeks" of each cousinage of the kind on the teacher.
   static std::vector<std::string> Vus(TEvaluationCours& AEval, TypeDependanceCousinage ADependance) {
@@ -106,11 +106,11 @@ TEST_F(CousinagesCours, LesFilsDuPereEvalueNeSontPasSesCousins) {
   e.Parente(e.Cours([](TypeCours& c) { c.ParenteCours = CoursPere; }), autreFils);
   e.RelationCours(autreFils, P, {4});
   TPossede<TEvaluationCours> ev(TEvaluateurCours::CreerEvaluationSimple(&e.B, pere, Dix, {DemandeDependances({})},
-                                                                        TPossede<TContexteMasterZV>(e.Master())->GrilleMaster()));
+                                                                        e.Grille()));
   EXPECT_EQ(Vus(*ev, cFixe), (std::vector<std::string>{Vu(autreFils, 5, {4})}));
   // For another course of the teacher, both children are cousins, no parent is.
   ev = TPossede<TEvaluationCours>(TEvaluateurCours::CreerEvaluationSimple(
-      &e.B, X, Dix, {DemandeDependances({})}, TPossede<TContexteMasterZV>(e.Master())->GrilleMaster()));
+      &e.B, X, Dix, {DemandeDependances({})}, e.Grille()));
   EXPECT_EQ(Vus(*ev, cFixe), (std::vector<std::string>{Vu(fils, 2, {3}), Vu(autreFils, 5, {4})}));
 }
 

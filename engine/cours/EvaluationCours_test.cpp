@@ -67,7 +67,7 @@ struct EvaluationCours : ::testing::Test {
   TPossede<TEvaluationCours> Evaluation(uint32_t ACours, const TypeDomaine& ADomaine,
                                         const TMetaContrainteClassDynArray& AGenerateurs) {
     return TPossede<TEvaluationCours>(TEvaluateurCours::CreerEvaluationSimple(
-        &e.B, ACours, ADomaine, AGenerateurs, TPossede<TContexteMasterZV>(e.Master())->GrilleMaster()));
+        &e.B, ACours, ADomaine, AGenerateurs, e.Grille()));
   }
   TPossede<TEvaluationCours> Evaluation(uint32_t ACours, const TypeIntegerParSemaine& AValeurs = {}) {
     return Evaluation(ACours, DomaineComplet, {TestZV::MetaContrainteOccupationEssai(AValeurs)});

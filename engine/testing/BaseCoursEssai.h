@@ -35,6 +35,8 @@ struct TBaseCoursEssai : TestRegles::TBaseReglesEssai {
   TContexteMasterZV* Master(const TypeDomaine& ADomaine = DomaineComplet) {
     return TContexteMasterZV::SurGrilleDeLaBase(&B, ADomaine);
   }
+  // The base's week grid.
+  TypeGrille Grille() { return TPossede<TContexteMasterZV>(Master())->GrilleMaster(); }
   TPossede<TContexteEvalCours> Contexte(uint32_t ACours, const TypeDomaine& ADomaine = DomaineComplet) {
     TypeCours c;
     B.XiCours()->Get(ACours, c);
