@@ -162,6 +162,24 @@ TEST_F(Protections, LeGroupeDeLUtilisateurOuvreLeFilsParLeDroitDuPere) {
   EXPECT_TRUE(CoursCourantProtegePourUtilisateur(copie, b));  // no current profile, no group
 }
 
+TEST_F(Protections, LAdministrateurDuProfilPasseSansDroit) {
+  TestUtilisateurs::TUtilisateursEnregistres u;
+  const uint32_t profil = u.AjouterProfil(u"P", u"49300");
+  const uint32_t admins = u.AjouterGroupe(u"A", GA_Admin), modifiants = u.AjouterGroupe(u"M", GA_Modif);
+  const uint32_t admin = u.AjouterUtilisateur(u"Admin"), simple = u.AjouterUtilisateur(u"Simple");
+  u.Affecter(admin, admins, profil);
+  u.Affecter(simple, modifiants, profil);
+  Requetes_AdministreUtilisateur::SetIdentProfilServeurCourant(u.Profils->NumeroEnIdent(profil));
+  const uint32_t copieAdmin = e.B.XiCopieUtilisateur()->CreerCS({++e.E.Ident, admin, u"Admin", 0});
+  const uint32_t copieSimple = e.B.XiCopieUtilisateur()->CreerCS({++e.E.Ident, simple, u"Simple", 0});
+  const uint32_t protege = Protege(CoursSimple), autre = Protege(CoursSimple);
+  ASSERT_TRUE(cours.AccederParNumero(autre));
+  EXPECT_FALSE(CoursProtegePourUtilisateur(protege, copieAdmin, b));
+  EXPECT_TRUE(CoursProtegePourUtilisateur(protege, copieSimple, b));
+  EXPECT_EQ(cours.NumeroArticleCourant(), autre);
+  Requetes_AdministreUtilisateur::SetIdentProfilServeurCourant(0);
+}
+
 TEST_F(Protections, UneSalleProtegeeEstAccessibleASonProprietaire) {
   const uint32_t autre = e.B.XiCopieUtilisateur()->CreerCS({++e.E.Ident, 6, u"Autre", 0});
   auto salle = [&](TypeGenreRessource AGenre, uint32_t AProprietaire) {

@@ -1,0 +1,74 @@
+// The course evaluator: the constraint kinds of a course, generated and
+// applied in their fixed order, the evaluation context and evaluation of
+// the course, and the cousinages of its evaluated resources, built once
+// every generator has run (a kind may ask for more dependency kinds).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/cours/EvaluationCours.h"
+#include "engine/evaluation/Evaluateur.h"
+
+// The course's constraint kinds, in the order in which their constraints
+// are generated and applied.
+enum class TypeMetaContrainteCours : uint8_t {
+  Superposition,
+  PicOccupation,
+  Indispo,
+  JourFerie,
+  DemiPension,
+  MaxHoraireSemaineMatiere,
+  MaxHoraireJourMatiere,
+  IncompatibiliteMatiere,
+  MaxHoraireSemaineRessource,
+  MaxHoraireJourRessource,
+  SiteTrajet,
+  SiteTrajetLong,
+  SitePauses,
+  SiteNbChangements,
+  ValeurPlace,
+  SuperposerTD,
+  MaxPresenceAnnuelle,
+  DJT,
+  EspacementCours,
+  Recreation,
+};
+inline constexpr size_t KNombreMetaContraintesCours = 20;
+using TypeMetaContraintesCours = std::vector<TypeMetaContrainteCours>;
+
+// The generator of a kind; a kind that has none yet generates nothing.
+const TMetaContrainte& MetaContrainteCours(TypeMetaContrainteCours AGenre);
+// Every kind in order, less the ones named.
+TypeMetaContraintesCours ListeCompleteMetaContraintesCours(const TypeMetaContraintesCours& AExclusions = {});
+
+class TEvaluateurCours : public TEvaluateur {
+ public:
+  explicit TEvaluateurCours(TMetaContrainteClassDynArray AMetaContraintes);
+  // The complete list less the kinds named, no context initialiser.
+  static TEvaluateurCours* CreateComplet(const TypeMetaContraintesCours& AExclusions = {});
+  // The superposition and peak-occupation kinds.
+  static TEvaluateurCours* CreateSuperposition();
+  // Without the place values, the TD attraction, the yearly presence and
+  // the working days per week.
+  static TEvaluateurCours* CreateUrgence();
+
+  // Reads the course first (a missing course raises and leaves the master
+  // to its caller); ADuree 0 is the course's duration.
+  TContexteEval* CreerContexte(uint32_t ACours, TContexteMaster* AContexteMaster, uint32_t ADuree) override;
+  TEvaluation* CreerEvaluationContexte(TContexteEval* AContexte) override;
+  // The cousinages of every evaluated resource.
+  void PreparerContexte(TContexteEval* AContexte) override;
+
+  // An evaluation of the course on the base's week grid restricted to
+  // AGrille, by the generators given (the complete list when none).
+  static TEvaluationCours* CreerEvaluationSimple(TBaseXiZV* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                                 const TMetaContrainteClassDynArray& AMetaContraintes,
+                                                 const TypeGrille& AGrille);
+  // The evaluation of the course on AContexteMaster, which it owns from
+  // then on; on an exception, the master is freed with what was built.
+  TEvaluationCours* CreerEvaluationSure(uint32_t ACours, TContexteMasterZV* AContexteMaster, uint32_t ADuree);
+
+ private:
+  static TMetaContrainteClassDynArray Generateurs(const TypeMetaContraintesCours& AGenres);
+};
