@@ -8,6 +8,7 @@
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
+#include "peers/ServiceFichierExterneServeur.h"
 #include "platform/text/Text.h"
 #include "services/ProxiesServicesLocauxZV.h"
 
@@ -308,6 +309,7 @@ void TServeurDemonstration::EquiperBaseProduit() {
   // The served base's own services, over its working copy: its working
   // copy's list is this local list (it has no remote one).
   auto* liste = Creer<TProxiesServicesLocauxZV>(FBaseXiProduit.get(), FNetBaseProduit.get());
+  EquiperFichiersExternesServeur(liste, FBaseXiProduit.get(), FNetBaseProduit->NomBase());
   FNetBaseProduit->SetProxiesServicesLocaux(liste);
   FProxies.PublierProxiesProduit(liste);
 }
