@@ -309,7 +309,10 @@ void TServeurDemonstration::EquiperBaseProduit() {
   // The served base's own services, over its working copy: its working
   // copy's list is this local list (it has no remote one).
   auto* liste = Creer<TProxiesServicesLocauxZV>(FBaseXiProduit.get(), FNetBaseProduit.get());
-  EquiperFichiersExternesServeur(liste, FBaseXiProduit.get(), FNetBaseProduit->NomBase());
+  // The files beside the base live in its folder; a base kept in memory
+  // has none, and keeps no file.
+  const bool enFichiers = !FOptions.BaseProduit.empty() || !FOptions.Dossier.empty();
+  EquiperFichiersExternesServeur(liste, FBaseXiProduit.get(), enFichiers ? FNetBaseProduit->NomBase() : Chaine());
   FNetBaseProduit->SetProxiesServicesLocaux(liste);
   FProxies.PublierProxiesProduit(liste);
 }

@@ -111,4 +111,17 @@ TEST_F(FichiersExternesServeur, TheTablesHooksAnswerNilAndTheOtherSlotsAClearErr
   EXPECT_EQ(r->GetMessage(), u"Opération non prise en charge par le serveur : IServiceFichierExterne.ViderCacheFichiers");
 }
 
+// A base kept in memory has no folder: nothing is written anywhere.
+TEST(FichiersExternesServeurSansDossier, StoringAFileIsRefused) {
+  TestZV::TBaseProduitEssai p;
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  EquiperFichiersExternesServeur(liste.get(), p.B.get(), Chaine());
+  TPossede<TFluxSerialisable> f = CreerPossede<TFluxSerialisable>();
+  TFluxFichierServiceZV flux(f.Detacher(), [](TFluxSerialisable* x) { Liberer(x); });
+  uint32_t numero = 0;
+  EXPECT_THROW(AccederServiceFichierExterne(liste.get())->AjouterFichier(u"1\\a.pdf", 1, flux, numero), EResultat);
+  EXPECT_EQ(p.B->XiFichierExterne()->NombreArticles(), 0u);
+  liste->Vider();
+}
+
 }  // namespace
