@@ -61,7 +61,10 @@ void TServiceFichierExterneServeur::DefinirProxies() {
                             u"SupprimerFichier"})
     declarations.push_back(Numeros(m, u"ANumeroFichier", FTable));
   AppliquerDeclarations(p.get(), declarations);
-  DeclarerProxy(IServiceFichierExterne::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteServicesZV);
+  // Visible to no client kind: only the services of this list reach it, so
+  // no client writes a file of the base but through a product service, and
+  // the clients' tables find no hook to call on this server.
+  DeclarerProxy(IServiceFichierExterne::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteAucunClient);
 }
 
 Chaine TServiceFichierExterneServeur::CheminDisque(uint32_t AGenre, const Chaine& ACheminRelatif) {

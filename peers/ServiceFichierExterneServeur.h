@@ -23,6 +23,9 @@
 // - the other operations are not served and answer the error
 //   "Opération non prise en charge par le serveur : IServiceFichierExterne.%s".
 //
+// Its proxy is visible to no client kind (`KVisibiliteAucunClient`): the
+// clients' lists of this server's proxies do not hold it.
+//
 // Safety: a relative path comes from a client. One that is empty, absolute
 // ("/x", "\x", a UNC "\\srv\x"), carries a drive ("C:\x"), holds a ".."
 // segment or a NUL, a genre without root folder and a nil stream are
@@ -42,6 +45,8 @@
 #include "model/services/Service_FichierExterne.h"
 #include "model/tables/TableCP_FichierExterne.h"
 #include "net/services/ServiceInvocable.h"
+
+inline constexpr uint32_t KVisibiliteAucunClient = 0;
 
 class TServiceFichierExterneServeur : public TServiceInvocable, public IServiceFichierExterne {
   ZV_INTERFACES(TServiceInvocable, IServiceFichierExterne)

@@ -6,6 +6,7 @@
 
 #include "app/system/testing/DossierDEssai.h"
 #include "model/testing/BaseProduitEssai.h"
+#include "services/ServiceZV.h"
 
 namespace {
 
@@ -98,6 +99,11 @@ TEST_F(FichiersExternesServeur, RenamedReplacedThenDeletedTheFileFollowsItsArtic
   EXPECT_EQ(s->SupprimerFichier(numero, true), nullptr);
   EXPECT_FALSE(Table()->Existe(numero));
   EXPECT_FALSE(fs::exists(plat::ToUtf8(chemin)));
+}
+
+TEST_F(FichiersExternesServeur, NoClientKindIsShownTheService) {
+  EXPECT_EQ(liste->ProxyDeService(IServiceFichierExterne::IID)->GetVisibilite(), 0u);
+  EXPECT_TRUE(liste->TableauProxies(KVisibiliteServicesZV).empty());
 }
 
 TEST_F(FichiersExternesServeur, TheTablesHooksAnswerNilAndTheOtherSlotsAClearError) {
