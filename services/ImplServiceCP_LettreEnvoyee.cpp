@@ -1,6 +1,6 @@
 #include "services/ImplServiceCP_LettreEnvoyee.h"
 
-#include "services/ImplServiceZV_DocumentJoint.h"
+#include "services/ImplServiceCP_Message.h"
 
 TRef<IResultat> TServiceLettreEnvoyee::ModifierLettreType(uint32_t ANumeroLettreEnvoyee, uint32_t ANumeroLettreType) {
   VerifierModifiable(FTableLettreEnvoyee, ANumeroLettreEnvoyee);

@@ -9,7 +9,16 @@
 #pragma once
 
 #include "model/services/Service_FichierExterne.h"
+#include "model/tables/TableCP_FichierExterne.h"
 #include "services/ServiceZV.h"
+
+// What the services that keep files beside the base share (documents,
+// print formats, messages).
+// An error result of the external-file service, raised; nil passes.
+void VerifierResultatFichierExterne(const TRef<IResultat>& AResultat);
+// The whole content of an external file of the working copy, as a stream
+// that travels (TXiFichierExterne::GetStream's failures raised).
+TFluxFichierServiceZV FluxFichierExterne(TXiFichierExterne* ATable, uint32_t ANumeroFichier);
 
 class TServiceMessageCP : public TServicesBaseTransactionnel {
  public:

@@ -47,10 +47,3 @@ class TServiceDocumentJoint : public TServiceZV, public IServiceDocumentJoint, p
   TRef<IResultat> Supprimer(uint32_t ANumeroDocumentJoint);
   TXiDocumentJoint* Table() const { return BaseXiZV()->XiDocumentJoint(); }
 };
-
-// What the services that keep files share.
-// An error result of the external-file service, raised; nil passes.
-void VerifierResultatFichierExterne(const TRef<IResultat>& AResultat);
-// The whole content of an external file of the working copy, as a stream
-// that travels (TXiFichierExterne::GetStream's failures raised).
-TFluxFichierServiceZV FluxFichierExterne(TXiFichierExterne* ATable, uint32_t ANumeroFichier);

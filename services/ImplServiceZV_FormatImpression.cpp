@@ -1,6 +1,6 @@
 #include "services/ImplServiceZV_FormatImpression.h"
 
-#include "services/ImplServiceZV_DocumentJoint.h"
+#include "services/ImplServiceCP_Message.h"
 
 void TServiceFormatImpression::DefinirProxies() {
   std::vector<TDeclarationParametreService> declarations;
