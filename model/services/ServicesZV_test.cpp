@@ -386,23 +386,25 @@ class TServiceDocumentJointLocal : public TServiceInvocable, public TOperationsN
 };
 
 TEST(AccesseursServicesZV, ALocalListYieldsTheBoundServiceObject) {
-  TRef<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
   TRef<TServiceDocumentJointLocal> service(Creer<TServiceDocumentJointLocal>(liste.get()));
   TRef<IServiceDocumentJoint> trouve = AccederServiceDocumentJoint(liste.get());
   EXPECT_EQ(trouve.get(), static_cast<IServiceDocumentJoint*>(service.get()));
+  liste->Vider();
 }
 
 TEST(AccesseursServicesZV, ARemoteListYieldsTheProxy) {
-  TRef<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
   TRef<TProxyGeneriqueServiceInvocable> proxy = CreerProxyService<IServiceDocumentJoint>();
   liste->DefinirProxy(IServiceDocumentJoint::IID, TRef<IProxyServiceInvocable>(proxy.get()));
   TRef<IServiceDocumentJoint> trouve = AccederServiceDocumentJoint(liste.get());
   ASSERT_TRUE(trouve);
   EXPECT_EQ(trouve.get(), Supports<IServiceDocumentJoint>(proxy).get());
+  liste->Vider();
 }
 
 TEST(AccesseursServicesZV, AGuidNotRegisteredRaisesWithTheGuid) {
-  TRef<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
   try {
     AccederServiceFichierExterne(liste.get());
     FAIL() << "no exception";
@@ -412,7 +414,7 @@ TEST(AccesseursServicesZV, AGuidNotRegisteredRaisesWithTheGuid) {
 }
 
 TEST(AccesseursServicesZV, AnObjectWithoutTheInterfaceRaisesTheCastError) {
-  TRef<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
   TRef<TServiceDocumentJointLocal> service(Creer<TServiceDocumentJointLocal>(liste.get()));
   TRef<TProxyGeneriqueServiceInvocable> proxy = CreerProxyService<IServiceDocumentJoint>();
   proxy->SetServiceImpl(TRef<IInterface>(static_cast<IServiceDocumentJoint*>(service.get())));
@@ -423,6 +425,7 @@ TEST(AccesseursServicesZV, AnObjectWithoutTheInterfaceRaisesTheCastError) {
   } catch (const EInvalidCast& e) {
     EXPECT_EQ(e.Message(), MessageInterfaceNonSupportee());
   }
+  liste->Vider();
 }
 
 }  // namespace
