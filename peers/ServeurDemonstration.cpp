@@ -8,6 +8,7 @@
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "nettables/NetBaseZV.h"
+#include "peers/ServiceFichierExterneServeur.h"
 #include "platform/text/Text.h"
 #include "services/ProxiesServicesLocauxZV.h"
 
@@ -308,6 +309,10 @@ void TServeurDemonstration::EquiperBaseProduit() {
   // The served base's own services, over its working copy: its working
   // copy's list is this local list (it has no remote one).
   auto* liste = Creer<TProxiesServicesLocauxZV>(FBaseXiProduit.get(), FNetBaseProduit.get());
+  // The files beside the base live in its folder; a base kept in memory
+  // has none, and keeps no file.
+  const bool enFichiers = !FOptions.BaseProduit.empty() || !FOptions.Dossier.empty();
+  EquiperFichiersExternesServeur(liste, FBaseXiProduit.get(), enFichiers ? FNetBaseProduit->NomBase() : Chaine());
   FNetBaseProduit->SetProxiesServicesLocaux(liste);
   FProxies.PublierProxiesProduit(liste);
 }

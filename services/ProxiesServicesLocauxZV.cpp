@@ -3,6 +3,9 @@
 #include "model/base/BaseXiZV.h"
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_AbsenceEleve.h"
+#include "services/ImplServiceZV_DocumentJoint.h"
+#include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_LettreEnvoyee.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
@@ -21,6 +24,10 @@ void CreerServiceFichierParametreUtilisateur(TListeProxiesServicesInvocables* AL
                                              TNetBase* ANetBase) {
   Creer<TServiceFichierParametreUtilisateur>(AListe, ABaseXiZV, ANetBase, GetXiUtilisateur(),
                                              ABaseXiZV->XiFichierExterne());
+}
+
+void CreerServiceLettreEnvoyeeZV(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV, TNetBase*) {
+  Creer<TServiceLettreEnvoyeeZV>(AListe, ABaseXiZV);
 }
 
 // The services not built in this program yet create nothing; the rows keep
@@ -43,7 +50,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {13, u"TServiceClasse", KNonConstruit},
     {14, u"TServiceCours", KNonConstruit},
     {15, u"TServiceCursus", KNonConstruit},
-    {16, u"TServiceDocumentJoint", KNonConstruit},
+    {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
     {17, u"TServiceEleve", KNonConstruit},
     {18, u"TServiceFamille", KNonConstruit},
     {19, u"TServiceGroupe", KNonConstruit},
@@ -79,7 +86,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     // Over the working copy and its letter, sent-letter, SMS and external
     // file tables.
     {49, u"TServiceLettreTypeZV", KNonConstruit},
-    {50, u"TServiceLettreEnvoyeeZV", KNonConstruit},
+    {50, u"TServiceLettreEnvoyeeZV", &CreerServiceLettreEnvoyeeZV},
     {51, u"TServiceSMSTypeZV", KNonConstruit},
     {52, u"TServiceSMSEnvoyeZV", KNonConstruit},
     {53, u"TServiceGenreEtablissement", KNonConstruit},
@@ -90,7 +97,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {58, u"TServiceLienParente", KNonConstruit},
     {59, u"TServiceRelationEleveResponsable", KNonConstruit},
     {60, u"TServiceAbsenceEleve", &CreerServiceZV<TServiceAbsenceEleve>},
-    {61, u"TServiceFormatImpression", KNonConstruit},
+    {61, u"TServiceFormatImpression", &CreerServiceZV<TServiceFormatImpression>},
     // Over the working copy, its net base, the user table of the user base
     // (nil without one) and the external files.
     {62, u"TServiceFichierParametreUtilisateur", &CreerServiceFichierParametreUtilisateur},

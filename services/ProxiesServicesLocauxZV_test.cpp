@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
+#include "services/ImplServiceZV_DocumentJoint.h"
+#include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
@@ -20,6 +22,12 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_NE(lignes[45].Creation, nullptr);
   EXPECT_NE(lignes[59].Creation, nullptr);
   EXPECT_NE(lignes[61].Creation, nullptr);
+  EXPECT_EQ(Chaine(lignes[15].Classe), u"TServiceDocumentJoint");
+  EXPECT_NE(lignes[15].Creation, nullptr);
+  EXPECT_EQ(Chaine(lignes[60].Classe), u"TServiceFormatImpression");
+  EXPECT_NE(lignes[60].Creation, nullptr);
+  EXPECT_EQ(Chaine(lignes[49].Classe), u"TServiceLettreEnvoyeeZV");
+  EXPECT_NE(lignes[49].Creation, nullptr);
 }
 
 // Each service built registers its own proxy bound to itself; a second
@@ -27,7 +35,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 3);
+  EXPECT_EQ(liste->NombreProxies(), 8);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -36,9 +44,14 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EXPECT_NE(dynamic_cast<TServiceFichierParametreUtilisateur*>(
                 liste->GetService(IServiceFichierParametreUtilisateur::IID).get()),
             nullptr);
+  auto* documents = dynamic_cast<TServiceDocumentJoint*>(liste->GetService(IServiceDocumentJoint::IID).get());
+  ASSERT_NE(documents, nullptr);
+  EXPECT_EQ(AccederServiceDocumentJoint(liste.get()).get(), static_cast<IServiceDocumentJoint*>(documents));
+  EXPECT_EQ(AccederServiceDocumentJointServeur(liste.get()).get(), static_cast<IServiceDocumentJointServeur*>(documents));
+  EXPECT_NE(dynamic_cast<TServiceFormatImpression*>(AccederServiceFormatImpression(liste.get()).get()), nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 3);
+  EXPECT_EQ(liste->NombreProxies(), 8);
   liste->Vider();
 }
 

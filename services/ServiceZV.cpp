@@ -21,17 +21,21 @@ void AppliquerDeclarations(TProxyGeneriqueServiceInvocable* AProxy,
   }
 }
 
-TRef<IResultat> TServiceZV::DansTransaction(const std::function<TRef<IResultat>()>& AOperation) {
-  TRef<ITransactionBase> t = CreerTransaction(false);
+TRef<IResultat> DansTransactionService(TServicesBase* AService, const std::function<TRef<IResultat>()>& AOperation) {
+  TRef<ITransactionBase> t = AService->CreerTransaction(false);
   TRef<IResultat> r;
   try {
     r = AOperation();
   } catch (...) {
-    CommitOuRollback(t.get(), r);  // an exception is being handled: rolled back
+    TServicesBaseTransactionnel::CommitOuRollback(t.get(), r);  // an exception is being handled: rolled back
     throw;
   }
-  CommitOuRollback(t.get(), r);
+  TServicesBaseTransactionnel::CommitOuRollback(t.get(), r);
   return r;
+}
+
+TRef<IResultat> TServiceZV::DansTransaction(const std::function<TRef<IResultat>()>& AOperation) {
+  return DansTransactionService(this, AOperation);
 }
 
 TRef<IResultat> TServiceZV::SupprimerArticle(TXiClientServeur_* ATable, uint32_t ANumero,
@@ -46,10 +50,11 @@ TRef<IResultat> TServiceZV::SupprimerArticle(TXiClientServeur_* ATable, uint32_t
   return AAvecTransaction ? DansTransaction(supprimer) : supprimer();
 }
 
-TRef<IResultat> TServiceZV::BouclerTableau(TResultatOperationTableau* ATableau, TXiClientServeur_* ATable,
-                                           const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
-                                           const std::function<TRef<IResultat>(uint32_t)>& AOperation,
-                                           bool ATransactionAutour) {
+TRef<IResultat> BouclerTableauService(TServicesBase* AService, TResultatOperationTableau* ATableau,
+                                      TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
+                                      TypeOptionOperationTableau AOption,
+                                      const std::function<TRef<IResultat>(uint32_t)>& AOperation,
+                                      bool ATransactionAutour, bool AResultatsSeulement) {
   ATableau->SetTableXi(ATable);
   const TCardinalDynArray numeros = ANumeros;  // the operation may change the caller's array
   auto boucle = [&]() -> TRef<IResultat> {
@@ -57,21 +62,30 @@ TRef<IResultat> TServiceZV::BouclerTableau(TResultatOperationTableau* ATableau, 
       try {
         // Each item in a transaction of its own: a failing item leaves
         // nothing of its changes, whatever the option.
-        TRef<IResultat> r = DansTransaction([&] { return AOperation(n); });
+        TRef<IResultat> r = DansTransactionService(AService, [&] { return AOperation(n); });
         ATableau->GererResultat(r, n, AOption);
-      } catch (Exception& e) {
+      } catch (EResultat& e) {
         if (!ATableau->GererException(e, n, AOption)) throw;
+      } catch (Exception& e) {
+        if (AResultatsSeulement || !ATableau->GererException(e, n, AOption)) throw;
       }
     }
     return nullptr;
   };
   if (ATransactionAutour && AOption == OOT_AnnulerSiErreur)
-    DansTransaction(boucle);
+    DansTransactionService(AService, boucle);
   else
     boucle();
   TRef<IResultat> resultat;
   ATableau->Renseigner(resultat, AOption);
   return resultat;
+}
+
+TRef<IResultat> TServiceZV::BouclerTableau(TResultatOperationTableau* ATableau, TXiClientServeur_* ATable,
+                                           const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
+                                           const std::function<TRef<IResultat>(uint32_t)>& AOperation,
+                                           bool ATransactionAutour) {
+  return BouclerTableauService(this, ATableau, ATable, ANumeros, AOption, AOperation, ATransactionAutour, false);
 }
 
 void TServiceZV::Cascader(

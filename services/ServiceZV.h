@@ -74,6 +74,21 @@ inline TDeclarationParametreService NumeroEtGenre(const char16_t* AMethode, cons
 void AppliquerDeclarations(TProxyGeneriqueServiceInvocable* AProxy,
                            const std::vector<TDeclarationParametreService>& ADeclarations);
 
+// What every service over a working copy shares, whichever its layer.
+// AOperation in an ordinary transaction of the service's base, ended by
+// CommitOuRollback with its result (rolled back when it raises).
+TRef<IResultat> DansTransactionService(TServicesBase* AService, const std::function<TRef<IResultat>()>& AOperation);
+// The array loop: each item in a transaction of its own, its result or its
+// exception recorded in ATableau under the option; ATransactionAutour:
+// under OOT_AnnulerSiErreur, one transaction around the loop.
+// AResultatsSeulement: only an exception that carries a result (EResultat)
+// is recorded for its item; any other leaves the operation at once.
+TRef<IResultat> BouclerTableauService(TServicesBase* AService, TResultatOperationTableau* ATableau,
+                                      TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
+                                      TypeOptionOperationTableau AOption,
+                                      const std::function<TRef<IResultat>(uint32_t)>& AOperation,
+                                      bool ATransactionAutour, bool AResultatsSeulement);
+
 // The working copy's transaction that an operation opens and ends.
 class TServiceZV : public TServicesBaseTransactionnel {
  public:

@@ -368,3 +368,64 @@ TEST(ServicesZV, ARecordOfSettingsHoldingTextsCrossesTheWireFieldByField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document service that serves nothing but registers its proxy, as a
+// local service does: the proxy is bound to the object.
+class TServiceDocumentJointLocal : public TServiceInvocable, public TOperationsNonDisponibles<IServiceDocumentJoint> {
+  ZV_INTERFACES(TServiceInvocable, IServiceDocumentJoint)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+
+ protected:
+  void DefinirProxies() override {
+    TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceDocumentJoint>();
+    DeclarerProxy(IServiceDocumentJoint::IID, TRef<IProxyServiceInvocable>(p.get()), 4);
+  }
+};
+
+TEST(AccesseursServicesZV, ALocalListYieldsTheBoundServiceObject) {
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  TRef<TServiceDocumentJointLocal> service(Creer<TServiceDocumentJointLocal>(liste.get()));
+  TRef<IServiceDocumentJoint> trouve = AccederServiceDocumentJoint(liste.get());
+  EXPECT_EQ(trouve.get(), static_cast<IServiceDocumentJoint*>(service.get()));
+  liste->Vider();
+}
+
+TEST(AccesseursServicesZV, ARemoteListYieldsTheProxy) {
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  TRef<TProxyGeneriqueServiceInvocable> proxy = CreerProxyService<IServiceDocumentJoint>();
+  liste->DefinirProxy(IServiceDocumentJoint::IID, TRef<IProxyServiceInvocable>(proxy.get()));
+  TRef<IServiceDocumentJoint> trouve = AccederServiceDocumentJoint(liste.get());
+  ASSERT_TRUE(trouve);
+  EXPECT_EQ(trouve.get(), Supports<IServiceDocumentJoint>(proxy).get());
+  liste->Vider();
+}
+
+TEST(AccesseursServicesZV, AGuidNotRegisteredRaisesWithTheGuid) {
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  try {
+    AccederServiceFichierExterne(liste.get());
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Service non recensé {44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}");
+  }
+}
+
+TEST(AccesseursServicesZV, AnObjectWithoutTheInterfaceRaisesTheCastError) {
+  TPossede<TListeProxiesServicesInvocables> liste(Creer<TListeProxiesServicesInvocables>());
+  TRef<TServiceDocumentJointLocal> service(Creer<TServiceDocumentJointLocal>(liste.get()));
+  TRef<TProxyGeneriqueServiceInvocable> proxy = CreerProxyService<IServiceDocumentJoint>();
+  proxy->SetServiceImpl(TRef<IInterface>(static_cast<IServiceDocumentJoint*>(service.get())));
+  liste->DefinirProxy(IServiceLieu::IID, TRef<IProxyServiceInvocable>(proxy.get()));
+  try {
+    AccederServiceLieu(liste.get());
+    FAIL() << "no exception";
+  } catch (const EInvalidCast& e) {
+    EXPECT_EQ(e.Message(), MessageInterfaceNonSupportee());
+  }
+  liste->Vider();
+}
+
+}  // namespace

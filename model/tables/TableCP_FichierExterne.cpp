@@ -9,6 +9,7 @@
 #include "app/runtime/JournalEvenements.h"
 #include "data/netbase/FichierReseau.h"
 #include "foundation/object/TypeInfoDescribe.h"
+#include "model/tables/CheminFichierExterne.h"
 #include "model/types/Type_GestionFichiersExternes.h"
 #include "platform/text/Format.h"
 
@@ -20,9 +21,9 @@ namespace fs = std::filesystem;
 
 bool EstSeparateur(char16_t c) { return c == u'\\' || c == u'/'; }
 
-// The relative path stays under its root: not empty, no NUL, not absolute
-// (which also covers a UNC prefix), no drive, no ".." segment.
-bool CheminRelatifSur(const Chaine& AChemin) {
+}  // namespace
+
+bool CheminRelatifFichierExterneValide(const Chaine& AChemin) {
   if (AChemin.empty() || AChemin.find(u'\0') != Chaine::npos || EstSeparateur(AChemin[0])) return false;
   if (AChemin.size() >= 2 && AChemin[1] == u':') return false;
   size_t debut = 0;
@@ -34,6 +35,8 @@ bool CheminRelatifSur(const Chaine& AChemin) {
   }
   return true;
 }
+
+namespace {
 
 // The stored path as the disk knows it.
 Chaine FormeDisque(Chaine AChemin) {
@@ -190,7 +193,7 @@ Chaine TXiFichierExterne::CheminComplet(uint32_t ANumero) {
   if (!TryGet(ANumero, f)) return Chaine();
   const Chaine racine = GetRepertoireRacinePourGenre(f.Genre);
   if (racine.empty()) return Chaine();
-  if (!CheminRelatifSur(f.CheminRelatif)) {
+  if (!CheminRelatifFichierExterneValide(f.CheminRelatif)) {
     TSingletonJournalEvenements::AjoutEvenement(
         u"Base", u"Anomalie", u"Fichier externe : chemin relatif refusé",
         plat::Format(u"article %u, genre %u : %s", {ANumero, f.Genre, f.CheminRelatif.EnChaine()}), 1);
@@ -257,7 +260,8 @@ TCardinalDynArray TXiFichierExterne::GetListeFichiersExternesObsoletesDuGenre(ui
     const Chaine& c = GetArticle(n)->FContenu.CheminRelatif;
     // A path that designates no file is obsolete even when its disk form
     // happens to name one.
-    if (!CheminRelatifSur(c) || std::find(existants.begin(), existants.end(), c) == existants.end()) r.push_back(n);
+    if (!CheminRelatifFichierExterneValide(c) || std::find(existants.begin(), existants.end(), c) == existants.end())
+      r.push_back(n);
   }
   std::sort(r.begin(), r.end());
   return r;
