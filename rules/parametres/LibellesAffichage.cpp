@@ -7,6 +7,7 @@
 #include "foundation/props/TSauvegardeurTLV.h"
 #include "model/base/BaseXiZV.h"
 #include "model/parametres/ParametresZV_Site.h"
+#include "rules/requetes/Requetes_Ressources.h"
 
 namespace {
 
@@ -288,4 +289,197 @@ void LireTLVChampsTri(TypeChampsTri& AChampsTri, TStream* AStream, const TypeLib
   } catch (const std::exception&) {
     InitialiserChampsTri(AChampsTri, ALibelles);
   }
+}
+
+namespace {
+
+using G = TypeGenreRessource;
+
+template <class X>
+auto Contenu(X* ATable, uint32_t ANumero) {
+  const auto* a = ATable ? ATable->GetArticle(ANumero) : nullptr;
+  return a ? &a->FContenu : nullptr;
+}
+
+Chaine Civilite(TBaseXiZV& B, uint32_t ANumero) {
+  const TypeCivilite* c = Contenu(B.XiCivilite(), ANumero);
+  return c ? c->Nom.EnChaine() : Chaine();
+}
+
+// The parts present, joined by ASeparateur.
+Chaine Joindre(std::initializer_list<Chaine> AParties, const Chaine& ASeparateur) {
+  Chaine r;
+  for (const Chaine& p : AParties) {
+    if (p.empty()) continue;
+    if (!r.empty()) r += ASeparateur;
+    r += p;
+  }
+  return r;
+}
+
+// A person: civility, name and first name as the mask shows them.
+Chaine Personne(TypeMasqueLibelle M, const Chaine& ACivilite, const Chaine& ANom, const Chaine& APrenom) {
+  const Chaine civilite = A(M, PAI_Civilite) ? ACivilite : Chaine();
+  const Chaine nom = A(M, PAI_Nom) ? (A(M, PAI_EnMajuscule) ? plat::ToUpper(ANom) : ANom) : Chaine();
+  const Chaine prenom = !A(M, PAI_Prenom) ? Chaine() : A(M, PAI_InitialeDuPrenom) ? InitialesDuPrenom(APrenom) : APrenom;
+  Chaine r = civilite;
+  if (!r.empty() && !(nom.empty() && prenom.empty())) r += u" ";
+  r += nom;
+  if (!nom.empty() && !prenom.empty()) r += u" ";
+  return r + prenom;
+}
+
+Chaine TexteClasseOuPartie(TBaseXiZV& B, TypeMasqueLibelle M, const TypeRessource& R, uint32_t ANumero,
+                           const Chaine& ASeparateur) {
+  if (R.Genre == G::Classe)
+    return Joindre({A(M, PAI_CodeDiplome) ? Chaine(R.Code) : Chaine(), A(M, PAI_NomDiplome) ? Chaine(R.Nom) : Chaine(),
+                    A(M, PAI_LibelleLongDiplome) ? StrLibelleClasseRessource(ANumero) : Chaine()},
+                   u" - ");
+  Chaine r;
+  const uint32_t partition = B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumero);
+  const TypePartition* p = Contenu(B.XiPartition(), partition);
+  if (A(M, PAI_Diplome) && p) {
+    if (const TypeRessource* classe = Contenu(B.XiRessource(), p->NumeroClasse)) {
+      const Chaine code = classe->Code, nom = classe->Nom;
+      r += u"<" + code + (nom.empty() ? Chaine() : ASeparateur + nom) + u"> ";
+    }
+  }
+  if (A(M, PAI_Partition) && p) r += u"<" + p->Nom.EnChaine() + u"> ";
+  const bool precede = !r.empty();
+  bool premier = true;
+  for (const Chaine& partie : {A(M, PAI_CodeTDOpt) ? Chaine(R.Code) : Chaine(), A(M, PAI_NomTDOpt) ? Chaine(R.Nom) : Chaine(),
+                               A(M, PAI_LibelleLongTDOpt) ? StrLibelleClasseRessource(ANumero) : Chaine()}) {
+    if (partie.empty()) continue;
+    if (premier && !precede && !A(M, PAI_SansChevrons)) r += u"<>";
+    if (!r.empty() && r.back() != u' ' && !(premier && !precede)) r += ASeparateur;
+    r += partie;
+    premier = false;
+  }
+  return r;
+}
+
+Chaine TexteSalle(TBaseXiZV& B, TypeMasqueLibelle M, const TypeRessource& R, uint32_t ANumero) {
+  Chaine groupeCode, groupeNom;
+  if (A(M, PAI_GroupeSalle) && B.RequetesSalles()) {
+    const uint32_t g = static_cast<TRequetesSalles*>(B.RequetesSalles())->NumeroGroupeDeSalles(ANumero);
+    if (const TypeRessource* groupe = Contenu(B.XiRessource(), g)) {
+      groupeCode = u"<" + Chaine(groupe->Code) + u">";
+      groupeNom = u"<" + Chaine(groupe->Nom) + u">";
+    }
+  }
+  const Chaine code = A(M, PAI_Code) ? Joindre({groupeCode, Chaine(R.Code)}, u" - ") : Chaine();
+  const Chaine nom = A(M, PAI_Nom) ? Joindre({groupeNom, Chaine(R.Nom)}, u" - ") : Chaine();
+  Chaine libelle;
+  if (A(M, PAI_LibelleLong))
+    if (const TypeLibelleSalle* l = Contenu(B.XiLibelleSalle(), B.XiLibelleSalle()->NumeroArticleDeSalleNumero(ANumero)))
+      libelle = l->NomComplet.EnChaine();
+  Chaine site;
+  if (A(M, PAI_Site) && SitesActifs())
+    if (const TypeSite* s = Contenu(B.XiSite(), R.NumeroSite)) site = s->Nom.EnChaine();
+  return Joindre({code, nom, libelle, site}, u" - ");
+}
+
+}  // namespace
+
+Chaine StrRessourceSelonLibellesAffichage(TypeMasqueLibelle M, TypeCategorieRessource ACategorie, uint32_t ANumero,
+                                          const Chaine& ASeparateur, uint32_t* ACouleur) {
+  if (ACouleur) *ACouleur = 0xFFFFFF;
+  TBaseXiZV* base = BaseXiZV();
+  if (!base) return Chaine();
+  TBaseXiZV& B = *base;
+  switch (ACategorie) {
+    case CR_Matieres: {
+      const TypeMatiere* m = Contenu(B.XiMatiere(), ANumero);
+      if (!m) return Chaine();
+      if (ACouleur && A(M, PAI_Couleur)) *ACouleur = m->CouleurMatiere;
+      return Joindre({A(M, PAI_Code) ? Chaine(m->CodeMatiere) : Chaine(), A(M, PAI_Nom) ? Chaine(m->Libelle) : Chaine(),
+                      A(M, PAI_LibelleLong) ? Chaine(m->NomComplet) : Chaine()},
+                     ASeparateur);
+    }
+    case CR_Etudiants: {
+      const TypeEleve* e = Contenu(B.XiEleve(), ANumero);
+      return e ? Personne(M, Civilite(B, e->NumeroCivilite), e->Nom, e->Prenom) : Chaine();
+    }
+    case CR_Cursus: {
+      const TypeCursus* c = Contenu(B.XiCursus(), ANumero);
+      return c ? Joindre({A(M, PAI_Code) ? Chaine(c->Code) : Chaine(), A(M, PAI_Nom) ? Chaine(c->Libelle) : Chaine()},
+                         ASeparateur)
+               : Chaine();
+    }
+    case CR_Modules: {
+      const TypeModule* c = Contenu(B.XiModule(), ANumero);
+      return c ? Joindre({A(M, PAI_Code) ? Chaine(c->Code) : Chaine(), A(M, PAI_Nom) ? Chaine(c->Libelle) : Chaine()},
+                         ASeparateur)
+               : Chaine();
+    }
+    default:
+      break;
+  }
+  const TypeRessource* r = Contenu(B.XiRessource(), ANumero);
+  if (!r) return Chaine();
+  switch (ACategorie) {
+    case CR_Enseignants: {
+      const Chaine personne = Personne(M, Civilite(B, r->NumeroCivilite), r->Nom, r->Prenom);
+      const Chaine code = A(M, PAI_Code) ? Chaine(r->Code) : Chaine();
+      return code.empty() || personne.empty() ? code + personne : code + ASeparateur + personne;
+    }
+    case CR_Diplomes:
+      return TexteClasseOuPartie(B, M, *r, ANumero, ASeparateur);
+    case CR_Regroupements: {
+      const Chaine t = Joindre({A(M, PAI_Code) ? Chaine(r->Code) : Chaine(), A(M, PAI_Nom) ? Chaine(r->Nom) : Chaine()},
+                               ASeparateur);
+      return A(M, PAI_SansChevrons) ? t : u"[" + t + u"]";
+    }
+    case CR_Salles:
+      return TexteSalle(B, M, *r, ANumero);
+    default:
+      return Chaine();
+  }
+}
+
+Chaine InitialesDuPrenom(const Chaine& APrenom) {
+  size_t debut = 0;
+  while (debut < APrenom.size() && APrenom[debut] == u' ') ++debut;
+  size_t fin = APrenom.find(u' ', debut);
+  const Chaine mot = APrenom.substr(debut, fin == Chaine::npos ? Chaine::npos : fin - debut);
+  Chaine r;
+  size_t i = 0;
+  while (i <= mot.size()) {
+    size_t j = mot.find(u'-', i);
+    if (j == Chaine::npos) j = mot.size();
+    if (j > i) {
+      if (!r.empty()) r += u"-";
+      r += plat::ToUpper(mot[i]);
+      r += u".";
+    }
+    i = j + 1;
+  }
+  return r;
+}
+
+uint32_t NumeroLibelleClasseDeRessource(uint32_t ANumeroRessource) {
+  TBaseXiZV* b = BaseXiZV();
+  return b ? b->XiLibelleClasse()->NumeroArticleDeClasseNumero(ANumeroRessource) : 0;
+}
+
+bool ChercherLibelleClasseRessourceCourante() {
+  TBaseXiZV* b = BaseXiZV();
+  if (!b) return false;
+  const uint32_t l = NumeroLibelleClasseDeRessource(b->XiRessource()->NumeroArticleCourant());
+  return l != 0 && b->XiLibelleClasse()->AccederParNumero(l);
+}
+
+Chaine StrLibelleClasseRessourceCourante() {
+  TBaseXiZV* b = BaseXiZV();
+  if (!b) return Chaine();
+  const TypeLibelleClasse* l =
+      Contenu(b->XiLibelleClasse(), NumeroLibelleClasseDeRessource(b->XiRessource()->NumeroArticleCourant()));
+  return l ? l->NomComplet.EnChaine() : Chaine();
+}
+
+Chaine StrLibelleClasseRessource(uint32_t ANumeroRessource) {
+  TBaseXiZV* b = BaseXiZV();
+  if (!b || !b->XiRessource()->Existe(ANumeroRessource)) return Chaine();
+  const TypeLibelleClasse* l = Contenu(b->XiLibelleClasse(), NumeroLibelleClasseDeRessource(ANumeroRessource));
+  return l ? l->NomComplet.EnChaine() : Chaine();
 }
