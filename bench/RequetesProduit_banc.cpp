@@ -26,6 +26,8 @@
 // Course rules: CompterCoursSaufPere p99 under 20 us; ComparerCours (mask
 // 0x7FFF) p99 under 5 us; GetDureeTrajetEntreSites p99 under 0.5 us; the
 // courses of every teacher between two dates (one month) under 60 ms.
+// Per-user settings: one settings body (every subject, curriculum and
+// module extracted) written and read back under 1 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,6 +37,7 @@
 #include <vector>
 
 #include "foundation/object/Possede.h"
+#include "foundation/serial/BinaryFormatter.h"
 #include "generation/GenerateurBase.h"
 #include "bench/MesuresProcessus.h"
 #include "model/base/BaseXiZV.h"
@@ -49,11 +52,13 @@
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupSites.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/RequetesVisu.h"
 #include "rules/requetes/Requetes_DemandeReservation.h"
 #include "rules/requetes/Requetes_Cours.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
+#include "users/parametres/EnteteParametresUtilisateur.h"
 
 namespace {
 
@@ -265,6 +270,24 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     }
     LibererTableauIndices(entre);
     return vus;
+  });
+
+  // Per-user settings.
+  TParametresUtilisateur preferences(&b, b.ParametresTemps());
+  for (uint32_t n : b.XiMatiere()->NumerosArticles()) preferences.MatieresExtraites().Ajouter(n);
+  for (uint32_t n : b.XiCursus()->NumerosArticles()) preferences.CursusExtraits().Ajouter(n);
+  for (uint32_t n : b.XiModule()->NumerosArticles()) preferences.ModulesExtraits().Ajouter(n);
+  TParametresUtilisateur relues(&b, b.ParametresTemps());
+  Parcours("one settings body written and read back", 1, [&] {
+    TMemoryStream flux;
+    {
+      TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+      preferences.EcrireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
+    }
+    flux.SetPosition(0);
+    TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    relues.LireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
+    return static_cast<size_t>(flux.GetSize());
   });
   net.Remplacer();
   return 0;

@@ -6,12 +6,6 @@
 
 namespace {
 
-TypeVersion Version(uint32_t A, uint32_t B, uint32_t C, uint32_t D = 0) {
-  TypeVersion v{};
-  v.NoVersion = A, v.NoSousVersion = B, v.NoRelease = C, v.NoSousRelease = D;
-  return v;
-}
-
 struct TTriParametres : ::testing::Test {
   TestRegles::TBaseReglesGlobaleEssai E;
   // Writes with AEcrire, reads back with ALire.
@@ -33,7 +27,7 @@ TEST_F(TTriParametres, UnFichier8001DonneLesColonnesLibelleDesModulesEtCursus) {
   a.SetChampsListeModule(ColModuleCode);
   a.SetChampsListeCursus(ColCursusDuree);
   a.SetChampsListeSalle(ColSalleCode);
-  const TypeVersion v8001 = Version(8, 0, 0, 1);
+  const TypeVersion v8001 = CreerVersion(u"", 8, 0, 0, 1);
   TParametresUtilisateurAffichageTri b;
   b.SetChampsListeModule(ColModuleFamille);
   b.SetChampsListeCursus(ColCursusFamille);
@@ -70,7 +64,7 @@ TEST_F(TTriParametres, UneTypologieSupprimeeRevientALaTypologieAucun) {
   AllerRetour([&](IBinaryFormatter* f) { a.Ecrire(f); },
               [&](IBinaryFormatter* f) {
                 ASSERT_TRUE(typologies.DetruireArticle(td));
-                b.Lire(f, Version(8, 0, 6, 7));
+                b.Lire(f, CreerVersion(u"", 8, 0, 6, 7));
               });
   EXPECT_EQ(b.NumeroTypologie(), aucun);
 }

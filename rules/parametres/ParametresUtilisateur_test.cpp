@@ -13,12 +13,6 @@
 
 namespace {
 
-TypeVersion Version(uint32_t A, uint32_t B, uint32_t C, uint32_t D = 0) {
-  TypeVersion v{};
-  v.NoVersion = A, v.NoSousVersion = B, v.NoRelease = C, v.NoSousRelease = D;
-  return v;
-}
-
 struct TPreferences : ::testing::Test {
   TestRegles::TBaseReglesGlobaleEssai E;
   TParametresUtilisateur P{&E.B, E.B.ParametresTemps()};
@@ -136,7 +130,7 @@ TEST_F(TPreferences, UnCorps804GardeLesDefautsDesChampsVenusApres) {
   a.SetCalculEcartCursusAvecTotal(true);
   SetLibelleAffichage(a.LibellesAffichage(), CR_Matieres, GA_Liste, Masque({PAI_Code}));
   SetChampTri(a.ParamsChampsTri(), CR_Matieres, GA_Liste, a.LibellesAffichage(), Champs({CT_Code}));
-  const TypeVersion v804 = Version(8, 0, 4);
+  const TypeVersion v804 = CreerVersion(u"", 8, 0, 4, 0);
 
   TParametresUtilisateur b(&E.B, E.B.ParametresTemps());
   const TypeChoixLangue langue = b.ChoixLangue();
