@@ -147,17 +147,31 @@ Chaine NomEnum(E AValeur) {
   return plat::U(boost::describe::enum_to_string(AValeur, ""));
 }
 
-Chaine NomPropriete(TypeCategorieRessource C, TypeGenreAffichage G, const Chaine& AFlag) {
-  return NomEnum(C) + u"." + NomEnum(G) + u"." + AFlag;
+// The property names of the flags E of every category and display kind,
+// "CR_Salles.GA_Liste.PAI_Site", built once.
+template <class E>
+const std::vector<Chaine>& NomsProprietes() {
+  static const std::vector<Chaine> noms = [] {
+    std::vector<Chaine> r;
+    for (size_t c = 0; c < KNombreCategoriesRessource; ++c)
+      for (size_t g = 0; g < KNombreGenresAffichage; ++g)
+        for (size_t f = 0; f < NbValeursEnum<E>(); ++f)
+          r.push_back(NomEnum(static_cast<TypeCategorieRessource>(c)) + u"." +
+                      NomEnum(static_cast<TypeGenreAffichage>(g)) + u"." + NomEnum(static_cast<E>(f)));
+    return r;
+  }();
+  return noms;
 }
 
-// Every category, display kind and flag of NFlags flags.
+// Every category, display kind and flag E, with the flag's property name.
 template <class E, class F>
-void PourChaqueFlag(size_t ANombreFlags, F&& AFaire) {
+void PourChaqueFlag(F&& AFaire) {
+  const std::vector<Chaine>& noms = NomsProprietes<E>();
+  size_t i = 0;
   for (size_t c = 0; c < KNombreCategoriesRessource; ++c)
     for (size_t g = 0; g < KNombreGenresAffichage; ++g)
-      for (size_t f = 0; f < ANombreFlags; ++f)
-        AFaire(static_cast<TypeCategorieRessource>(c), static_cast<TypeGenreAffichage>(g), static_cast<E>(f));
+      for (size_t f = 0; f < NbValeursEnum<E>(); ++f)
+        AFaire(static_cast<TypeCategorieRessource>(c), static_cast<TypeGenreAffichage>(g), static_cast<E>(f), noms[i++]);
 }
 
 }  // namespace
@@ -240,8 +254,8 @@ void DeduireChampsTriDesLibelles(TypeChampsTri& AChampsTri, const TypeLibellesAf
 
 void EcrireTLVLibellesAffichage(const TypeLibellesAffichage& ALibelles, TStream* AStream) {
   TProprietes p;
-  PourChaqueFlag<TypeParametreAffichage>(NbValeursEnum<TypeParametreAffichage>(), [&](auto c, auto g, auto f) {
-    p.Affecter(NomPropriete(c, g, NomEnum(f)), TProprietes::TypeValeurProp::ImplicitDepuisBoolean(A(ALibelles.Libelle(c, g), f)));
+  PourChaqueFlag<TypeParametreAffichage>([&](auto c, auto g, auto f, const Chaine& nom) {
+    p.Affecter(nom, TProprietes::TypeValeurProp::ImplicitDepuisBoolean(A(ALibelles.Libelle(c, g), f)));
   });
   TSauvegardeurTLV::EcrireTLV(&p, AStream);
 }
@@ -251,8 +265,8 @@ void LireTLVLibellesAffichage(TypeLibellesAffichage& ALibelles, TStream* AStream
     TProprietes p;
     TSauvegardeurTLV::LireTLV(&p, AStream);
     ALibelles.FPreferences = {};
-    PourChaqueFlag<TypeParametreAffichage>(NbValeursEnum<TypeParametreAffichage>(), [&](auto c, auto g, auto f) {
-      if (p.Get(NomPropriete(c, g, NomEnum(f)), false)) ALibelles.FPreferences[c][g] |= 1u << f;
+    PourChaqueFlag<TypeParametreAffichage>([&](auto c, auto g, auto f, const Chaine& nom) {
+      if (p.Get(nom, false)) ALibelles.FPreferences[c][g] |= 1u << f;
     });
     ALibelles.FSontModifies = false;
     for (size_t c = 0; c < KNombreCategoriesRessource; ++c)
@@ -269,8 +283,8 @@ void LireTLVLibellesAffichage(TypeLibellesAffichage& ALibelles, TStream* AStream
 
 void EcrireTLVChampsTri(const TypeChampsTri& AChampsTri, TStream* AStream) {
   TProprietes p;
-  PourChaqueFlag<TypeParamChampTri>(NbValeursEnum<TypeParamChampTri>(), [&](auto c, auto g, auto f) {
-    p.Affecter(NomPropriete(c, g, NomEnum(f)),
+  PourChaqueFlag<TypeParamChampTri>([&](auto c, auto g, auto f, const Chaine& nom) {
+    p.Affecter(nom,
                TProprietes::TypeValeurProp::ImplicitDepuisBoolean((AChampsTri.ChampsTri(c, g) >> f) & 1));
   });
   TSauvegardeurTLV::EcrireTLV(&p, AStream);
@@ -281,8 +295,8 @@ void LireTLVChampsTri(TypeChampsTri& AChampsTri, TStream* AStream, const TypeLib
     TProprietes p;
     TSauvegardeurTLV::LireTLV(&p, AStream);
     AChampsTri.FPreferences = {};
-    PourChaqueFlag<TypeParamChampTri>(NbValeursEnum<TypeParamChampTri>(), [&](auto c, auto g, auto f) {
-      if (p.Get(NomPropriete(c, g, NomEnum(f)), false))
+    PourChaqueFlag<TypeParamChampTri>([&](auto c, auto g, auto f, const Chaine& nom) {
+      if (p.Get(nom, false))
         AChampsTri.FPreferences[c][g] = static_cast<TypeEnsembleChampsTri>(AChampsTri.FPreferences[c][g] | (1u << f));
     });
     DeduireChampsTriDesLibelles(AChampsTri, ALibelles);

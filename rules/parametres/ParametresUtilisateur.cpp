@@ -1,5 +1,6 @@
 #include "rules/parametres/ParametresUtilisateur.h"
 
+#include <algorithm>
 #include <map>
 
 #include "data/xi/IndexXi.h"
@@ -124,12 +125,14 @@ void EnsembleIdents(C& ACorps, EnsembleCardinal& AEnsemble, X* ATable) {
   int32_t n = AEnsemble.Count();
   ACorps.Compte(n, sizeof(uint32_t));
   if constexpr (C::Lecture) {
-    AEnsemble.Vider();
-    for (int32_t i = 0; i < n; ++i) {
+    std::vector<uint32_t> numeros(static_cast<size_t>(n));
+    for (uint32_t& numero : numeros) {
       uint32_t ident = 0;
       ACorps.Valeur(ident);
-      AEnsemble.Ajouter(ATable ? ATable->IdentEnNumero(ident) : 0);
+      numero = ATable ? ATable->IdentEnNumero(ident) : 0;
     }
+    std::sort(numeros.begin(), numeros.end());
+    AEnsemble.AssignSorted(numeros);
   } else {
     for (uint32_t numero : AEnsemble) {
       uint32_t ident = ATable ? ATable->NumeroEnIdent(numero) : 0;

@@ -8,6 +8,7 @@
 #include "foundation/serial/BinaryFormatter.h"
 #include "model/parametres/ParametresZV_Site.h"
 #include "model/parametres/ParametresZV_Temps.h"
+#include "nettables/NetBaseZV.h"
 #include "rules/testing/BaseReglesEssai.h"
 #include "users/parametres/EnteteParametresUtilisateur.h"
 
@@ -278,7 +279,35 @@ TEST_F(TPreferences, LeCalendrierCourantPasseParSonRangEtLesRegles) {
   TParametresUtilisateur lu(&E.B, E.B.ParametresTemps());
   Lire(lu, corps, VersionParametresUtilisateur());
   EXPECT_EQ(lu.NumeroCalendrierCourant(), b);
+  // The rank follows 34 fields of 195 bytes; a rank beyond the table gives 0.
+  const int32_t loin = 1000;
+  std::memcpy(&corps[195], &loin, 4);
+  Lire(lu, corps, VersionParametresUtilisateur());
+  EXPECT_EQ(lu.NumeroCalendrierCourant(), 0u);
   (void)a;
+}
+
+TEST_F(TPreferences, LesReglesFontLesPreferencesDeLaBaseEtLeursSections) {
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, &E.B, 0));
+  TInfosUtilisateurNetBase infos;
+  infos.Initialiser(net.get());
+  auto* creees = dynamic_cast<TParametresUtilisateur*>(infos.Parametres());
+  ASSERT_NE(creees, nullptr);
+  EXPECT_EQ(ParametresUtilisateur(), creees);
+  creees->SetNombreJoursPlanning(5);
+  TMemoryStream flux;
+  {
+    TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    infos.Ecrire(net.get(), f.get());
+  }
+  infos.Fermer(net.get());
+  EXPECT_EQ(ParametresUtilisateur(), nullptr);  // P was replaced by the newer object
+  infos.Initialiser(net.get());
+  flux.SetPosition(0);
+  TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+  infos.Lire(net.get(), f.get());
+  EXPECT_EQ(static_cast<TParametresUtilisateur*>(infos.Parametres())->NombreJoursPlanning(), 5);
+  infos.Fermer(net.get());
 }
 
 TEST(ParametresUtilisateurSansBase, LesReglesNOntPasDeCalendrierSansPreferences) {
