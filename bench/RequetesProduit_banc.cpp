@@ -29,6 +29,8 @@
 // Visibility per user group: the six fills of the visibility tables
 // together under 60 ms; MettreAJourVisibiliteCoursCourant over every course,
 // filtering on, under 200 ms; EstRessourceVisible p99 under 0.5 us.
+// Per-user settings: one settings body (every subject, curriculum and
+// module extracted) written and read back under 1 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "foundation/object/Possede.h"
+#include "foundation/serial/BinaryFormatter.h"
 #include "generation/GenerateurBase.h"
 #include "bench/MesuresProcessus.h"
 #include "model/base/BaseXiZV.h"
@@ -60,6 +63,7 @@
 #include "rules/requetes/Requetes_Cours.h"
 #include "rules/requetes/Requetes_Ressources.h"
 #include "rules/requetes/Requetes_Seance.h"
+#include "users/parametres/EnteteParametresUtilisateur.h"
 
 namespace {
 
@@ -294,6 +298,23 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
   Centiles("EstRessourceVisible", 0.5, ressources, [&](uint32_t r) { return static_cast<size_t>(EstRessourceVisible(r)); });
   LibererTablesVisibilite();
   globales->MettreAJourGlobales(0, nullptr);
+  // Per-user settings.
+  TParametresUtilisateur preferences(&b, b.ParametresTemps());
+  for (uint32_t n : b.XiMatiere()->NumerosArticles()) preferences.MatieresExtraites().Ajouter(n);
+  for (uint32_t n : b.XiCursus()->NumerosArticles()) preferences.CursusExtraits().Ajouter(n);
+  for (uint32_t n : b.XiModule()->NumerosArticles()) preferences.ModulesExtraits().Ajouter(n);
+  TParametresUtilisateur relues(&b, b.ParametresTemps());
+  Parcours("one settings body written and read back", 1, [&] {
+    TMemoryStream flux;
+    {
+      TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+      preferences.EcrireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
+    }
+    flux.SetPosition(0);
+    TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    relues.LireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
+    return static_cast<size_t>(flux.GetSize());
+  });
   net.Remplacer();
   return 0;
 }

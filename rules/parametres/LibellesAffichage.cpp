@@ -7,6 +7,7 @@
 #include "foundation/props/TSauvegardeurTLV.h"
 #include "model/base/BaseXiZV.h"
 #include "model/parametres/ParametresZV_Site.h"
+#include "rules/requetes/Requetes_Ressources.h"
 
 namespace {
 
@@ -146,17 +147,31 @@ Chaine NomEnum(E AValeur) {
   return plat::U(boost::describe::enum_to_string(AValeur, ""));
 }
 
-Chaine NomPropriete(TypeCategorieRessource C, TypeGenreAffichage G, const Chaine& AFlag) {
-  return NomEnum(C) + u"." + NomEnum(G) + u"." + AFlag;
+// The property names of the flags E of every category and display kind,
+// "CR_Salles.GA_Liste.PAI_Site", built once.
+template <class E>
+const std::vector<Chaine>& NomsProprietes() {
+  static const std::vector<Chaine> noms = [] {
+    std::vector<Chaine> r;
+    for (size_t c = 0; c < KNombreCategoriesRessource; ++c)
+      for (size_t g = 0; g < KNombreGenresAffichage; ++g)
+        for (size_t f = 0; f < NbValeursEnum<E>(); ++f)
+          r.push_back(NomEnum(static_cast<TypeCategorieRessource>(c)) + u"." +
+                      NomEnum(static_cast<TypeGenreAffichage>(g)) + u"." + NomEnum(static_cast<E>(f)));
+    return r;
+  }();
+  return noms;
 }
 
-// Every category, display kind and flag of NFlags flags.
+// Every category, display kind and flag E, with the flag's property name.
 template <class E, class F>
-void PourChaqueFlag(size_t ANombreFlags, F&& AFaire) {
+void PourChaqueFlag(F&& AFaire) {
+  const std::vector<Chaine>& noms = NomsProprietes<E>();
+  size_t i = 0;
   for (size_t c = 0; c < KNombreCategoriesRessource; ++c)
     for (size_t g = 0; g < KNombreGenresAffichage; ++g)
-      for (size_t f = 0; f < ANombreFlags; ++f)
-        AFaire(static_cast<TypeCategorieRessource>(c), static_cast<TypeGenreAffichage>(g), static_cast<E>(f));
+      for (size_t f = 0; f < NbValeursEnum<E>(); ++f)
+        AFaire(static_cast<TypeCategorieRessource>(c), static_cast<TypeGenreAffichage>(g), static_cast<E>(f), noms[i++]);
 }
 
 }  // namespace
@@ -239,8 +254,8 @@ void DeduireChampsTriDesLibelles(TypeChampsTri& AChampsTri, const TypeLibellesAf
 
 void EcrireTLVLibellesAffichage(const TypeLibellesAffichage& ALibelles, TStream* AStream) {
   TProprietes p;
-  PourChaqueFlag<TypeParametreAffichage>(NbValeursEnum<TypeParametreAffichage>(), [&](auto c, auto g, auto f) {
-    p.Affecter(NomPropriete(c, g, NomEnum(f)), TProprietes::TypeValeurProp::ImplicitDepuisBoolean(A(ALibelles.Libelle(c, g), f)));
+  PourChaqueFlag<TypeParametreAffichage>([&](auto c, auto g, auto f, const Chaine& nom) {
+    p.Affecter(nom, TProprietes::TypeValeurProp::ImplicitDepuisBoolean(A(ALibelles.Libelle(c, g), f)));
   });
   TSauvegardeurTLV::EcrireTLV(&p, AStream);
 }
@@ -250,8 +265,8 @@ void LireTLVLibellesAffichage(TypeLibellesAffichage& ALibelles, TStream* AStream
     TProprietes p;
     TSauvegardeurTLV::LireTLV(&p, AStream);
     ALibelles.FPreferences = {};
-    PourChaqueFlag<TypeParametreAffichage>(NbValeursEnum<TypeParametreAffichage>(), [&](auto c, auto g, auto f) {
-      if (p.Get(NomPropriete(c, g, NomEnum(f)), false)) ALibelles.FPreferences[c][g] |= 1u << f;
+    PourChaqueFlag<TypeParametreAffichage>([&](auto c, auto g, auto f, const Chaine& nom) {
+      if (p.Get(nom, false)) ALibelles.FPreferences[c][g] |= 1u << f;
     });
     ALibelles.FSontModifies = false;
     for (size_t c = 0; c < KNombreCategoriesRessource; ++c)
@@ -268,8 +283,8 @@ void LireTLVLibellesAffichage(TypeLibellesAffichage& ALibelles, TStream* AStream
 
 void EcrireTLVChampsTri(const TypeChampsTri& AChampsTri, TStream* AStream) {
   TProprietes p;
-  PourChaqueFlag<TypeParamChampTri>(NbValeursEnum<TypeParamChampTri>(), [&](auto c, auto g, auto f) {
-    p.Affecter(NomPropriete(c, g, NomEnum(f)),
+  PourChaqueFlag<TypeParamChampTri>([&](auto c, auto g, auto f, const Chaine& nom) {
+    p.Affecter(nom,
                TProprietes::TypeValeurProp::ImplicitDepuisBoolean((AChampsTri.ChampsTri(c, g) >> f) & 1));
   });
   TSauvegardeurTLV::EcrireTLV(&p, AStream);
@@ -280,12 +295,205 @@ void LireTLVChampsTri(TypeChampsTri& AChampsTri, TStream* AStream, const TypeLib
     TProprietes p;
     TSauvegardeurTLV::LireTLV(&p, AStream);
     AChampsTri.FPreferences = {};
-    PourChaqueFlag<TypeParamChampTri>(NbValeursEnum<TypeParamChampTri>(), [&](auto c, auto g, auto f) {
-      if (p.Get(NomPropriete(c, g, NomEnum(f)), false))
+    PourChaqueFlag<TypeParamChampTri>([&](auto c, auto g, auto f, const Chaine& nom) {
+      if (p.Get(nom, false))
         AChampsTri.FPreferences[c][g] = static_cast<TypeEnsembleChampsTri>(AChampsTri.FPreferences[c][g] | (1u << f));
     });
     DeduireChampsTriDesLibelles(AChampsTri, ALibelles);
   } catch (const std::exception&) {
     InitialiserChampsTri(AChampsTri, ALibelles);
   }
+}
+
+namespace {
+
+using G = TypeGenreRessource;
+
+template <class X>
+auto Contenu(X* ATable, uint32_t ANumero) {
+  const auto* a = ATable ? ATable->GetArticle(ANumero) : nullptr;
+  return a ? &a->FContenu : nullptr;
+}
+
+Chaine Civilite(TBaseXiZV& B, uint32_t ANumero) {
+  const TypeCivilite* c = Contenu(B.XiCivilite(), ANumero);
+  return c ? c->Nom.EnChaine() : Chaine();
+}
+
+// The parts present, joined by ASeparateur.
+Chaine Joindre(std::initializer_list<Chaine> AParties, const Chaine& ASeparateur) {
+  Chaine r;
+  for (const Chaine& p : AParties) {
+    if (p.empty()) continue;
+    if (!r.empty()) r += ASeparateur;
+    r += p;
+  }
+  return r;
+}
+
+// A person: civility, name and first name as the mask shows them.
+Chaine Personne(TypeMasqueLibelle M, const Chaine& ACivilite, const Chaine& ANom, const Chaine& APrenom) {
+  const Chaine civilite = A(M, PAI_Civilite) ? ACivilite : Chaine();
+  const Chaine nom = A(M, PAI_Nom) ? (A(M, PAI_EnMajuscule) ? plat::ToUpper(ANom) : ANom) : Chaine();
+  const Chaine prenom = !A(M, PAI_Prenom) ? Chaine() : A(M, PAI_InitialeDuPrenom) ? InitialesDuPrenom(APrenom) : APrenom;
+  Chaine r = civilite;
+  if (!r.empty() && !(nom.empty() && prenom.empty())) r += u" ";
+  r += nom;
+  if (!nom.empty() && !prenom.empty()) r += u" ";
+  return r + prenom;
+}
+
+Chaine TexteClasseOuPartie(TBaseXiZV& B, TypeMasqueLibelle M, const TypeRessource& R, uint32_t ANumero,
+                           const Chaine& ASeparateur) {
+  if (R.Genre == G::Classe)
+    return Joindre({A(M, PAI_CodeDiplome) ? Chaine(R.Code) : Chaine(), A(M, PAI_NomDiplome) ? Chaine(R.Nom) : Chaine(),
+                    A(M, PAI_LibelleLongDiplome) ? StrLibelleClasseRessource(ANumero) : Chaine()},
+                   u" - ");
+  Chaine r;
+  const uint32_t partition = B.XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(ANumero);
+  const TypePartition* p = Contenu(B.XiPartition(), partition);
+  if (A(M, PAI_Diplome) && p) {
+    if (const TypeRessource* classe = Contenu(B.XiRessource(), p->NumeroClasse)) {
+      const Chaine code = classe->Code, nom = classe->Nom;
+      r += u"<" + code + (nom.empty() ? Chaine() : ASeparateur + nom) + u"> ";
+    }
+  }
+  if (A(M, PAI_Partition) && p) r += u"<" + p->Nom.EnChaine() + u"> ";
+  const bool precede = !r.empty();
+  bool premier = true;
+  for (const Chaine& partie : {A(M, PAI_CodeTDOpt) ? Chaine(R.Code) : Chaine(), A(M, PAI_NomTDOpt) ? Chaine(R.Nom) : Chaine(),
+                               A(M, PAI_LibelleLongTDOpt) ? StrLibelleClasseRessource(ANumero) : Chaine()}) {
+    if (partie.empty()) continue;
+    if (premier && !precede && !A(M, PAI_SansChevrons)) r += u"<>";
+    if (!r.empty() && r.back() != u' ' && !(premier && !precede)) r += ASeparateur;
+    r += partie;
+    premier = false;
+  }
+  return r;
+}
+
+Chaine TexteSalle(TBaseXiZV& B, TypeMasqueLibelle M, const TypeRessource& R, uint32_t ANumero) {
+  Chaine groupeCode, groupeNom;
+  if (A(M, PAI_GroupeSalle) && B.RequetesSalles()) {
+    const uint32_t g = static_cast<TRequetesSalles*>(B.RequetesSalles())->NumeroGroupeDeSalles(ANumero);
+    if (const TypeRessource* groupe = Contenu(B.XiRessource(), g)) {
+      groupeCode = u"<" + Chaine(groupe->Code) + u">";
+      groupeNom = u"<" + Chaine(groupe->Nom) + u">";
+    }
+  }
+  const Chaine code = A(M, PAI_Code) ? Joindre({groupeCode, Chaine(R.Code)}, u" - ") : Chaine();
+  const Chaine nom = A(M, PAI_Nom) ? Joindre({groupeNom, Chaine(R.Nom)}, u" - ") : Chaine();
+  Chaine libelle;
+  if (A(M, PAI_LibelleLong))
+    if (const TypeLibelleSalle* l = Contenu(B.XiLibelleSalle(), B.XiLibelleSalle()->NumeroArticleDeSalleNumero(ANumero)))
+      libelle = l->NomComplet.EnChaine();
+  Chaine site;
+  if (A(M, PAI_Site) && SitesActifs())
+    if (const TypeSite* s = Contenu(B.XiSite(), R.NumeroSite)) site = s->Nom.EnChaine();
+  return Joindre({code, nom, libelle, site}, u" - ");
+}
+
+}  // namespace
+
+Chaine StrRessourceSelonLibellesAffichage(TypeMasqueLibelle M, TypeCategorieRessource ACategorie, uint32_t ANumero,
+                                          const Chaine& ASeparateur, uint32_t* ACouleur) {
+  if (ACouleur) *ACouleur = 0xFFFFFF;
+  TBaseXiZV* base = BaseXiZV();
+  if (!base) return Chaine();
+  TBaseXiZV& B = *base;
+  switch (ACategorie) {
+    case CR_Matieres: {
+      const TypeMatiere* m = Contenu(B.XiMatiere(), ANumero);
+      if (!m) return Chaine();
+      if (ACouleur && A(M, PAI_Couleur)) *ACouleur = m->CouleurMatiere;
+      return Joindre({A(M, PAI_Code) ? Chaine(m->CodeMatiere) : Chaine(), A(M, PAI_Nom) ? Chaine(m->Libelle) : Chaine(),
+                      A(M, PAI_LibelleLong) ? Chaine(m->NomComplet) : Chaine()},
+                     ASeparateur);
+    }
+    case CR_Etudiants: {
+      const TypeEleve* e = Contenu(B.XiEleve(), ANumero);
+      return e ? Personne(M, Civilite(B, e->NumeroCivilite), e->Nom, e->Prenom) : Chaine();
+    }
+    case CR_Cursus: {
+      const TypeCursus* c = Contenu(B.XiCursus(), ANumero);
+      return c ? Joindre({A(M, PAI_Code) ? Chaine(c->Code) : Chaine(), A(M, PAI_Nom) ? Chaine(c->Libelle) : Chaine()},
+                         ASeparateur)
+               : Chaine();
+    }
+    case CR_Modules: {
+      const TypeModule* c = Contenu(B.XiModule(), ANumero);
+      return c ? Joindre({A(M, PAI_Code) ? Chaine(c->Code) : Chaine(), A(M, PAI_Nom) ? Chaine(c->Libelle) : Chaine()},
+                         ASeparateur)
+               : Chaine();
+    }
+    default:
+      break;
+  }
+  const TypeRessource* r = Contenu(B.XiRessource(), ANumero);
+  if (!r) return Chaine();
+  switch (ACategorie) {
+    case CR_Enseignants: {
+      const Chaine personne = Personne(M, Civilite(B, r->NumeroCivilite), r->Nom, r->Prenom);
+      const Chaine code = A(M, PAI_Code) ? Chaine(r->Code) : Chaine();
+      return code.empty() || personne.empty() ? code + personne : code + ASeparateur + personne;
+    }
+    case CR_Diplomes:
+      return TexteClasseOuPartie(B, M, *r, ANumero, ASeparateur);
+    case CR_Regroupements: {
+      const Chaine t = Joindre({A(M, PAI_Code) ? Chaine(r->Code) : Chaine(), A(M, PAI_Nom) ? Chaine(r->Nom) : Chaine()},
+                               ASeparateur);
+      return A(M, PAI_SansChevrons) ? t : u"[" + t + u"]";
+    }
+    case CR_Salles:
+      return TexteSalle(B, M, *r, ANumero);
+    default:
+      return Chaine();
+  }
+}
+
+Chaine InitialesDuPrenom(const Chaine& APrenom) {
+  size_t debut = 0;
+  while (debut < APrenom.size() && APrenom[debut] == u' ') ++debut;
+  size_t fin = APrenom.find(u' ', debut);
+  const Chaine mot = APrenom.substr(debut, fin == Chaine::npos ? Chaine::npos : fin - debut);
+  Chaine r;
+  size_t i = 0;
+  while (i <= mot.size()) {
+    size_t j = mot.find(u'-', i);
+    if (j == Chaine::npos) j = mot.size();
+    if (j > i) {
+      if (!r.empty()) r += u"-";
+      r += plat::ToUpper(mot[i]);
+      r += u".";
+    }
+    i = j + 1;
+  }
+  return r;
+}
+
+uint32_t NumeroLibelleClasseDeRessource(uint32_t ANumeroRessource) {
+  TBaseXiZV* b = BaseXiZV();
+  return b ? b->XiLibelleClasse()->NumeroArticleDeClasseNumero(ANumeroRessource) : 0;
+}
+
+bool ChercherLibelleClasseRessourceCourante() {
+  TBaseXiZV* b = BaseXiZV();
+  if (!b) return false;
+  const uint32_t l = NumeroLibelleClasseDeRessource(b->XiRessource()->NumeroArticleCourant());
+  return l != 0 && b->XiLibelleClasse()->AccederParNumero(l);
+}
+
+Chaine StrLibelleClasseRessourceCourante() {
+  TBaseXiZV* b = BaseXiZV();
+  if (!b) return Chaine();
+  const TypeLibelleClasse* l =
+      Contenu(b->XiLibelleClasse(), NumeroLibelleClasseDeRessource(b->XiRessource()->NumeroArticleCourant()));
+  return l ? l->NomComplet.EnChaine() : Chaine();
+}
+
+Chaine StrLibelleClasseRessource(uint32_t ANumeroRessource) {
+  TBaseXiZV* b = BaseXiZV();
+  if (!b || !b->XiRessource()->Existe(ANumeroRessource)) return Chaine();
+  const TypeLibelleClasse* l = Contenu(b->XiLibelleClasse(), NumeroLibelleClasseDeRessource(ANumeroRessource));
+  return l ? l->NomComplet.EnChaine() : Chaine();
 }

@@ -1,7 +1,7 @@
 #include "rules/parametres/ParametresUtilisateur.h"
 
+#include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "data/xi/IndexXi.h"
 #include "data/xi/Publisher.h"
@@ -20,16 +20,10 @@ std::map<const TBaseXiZV*, TParametresUtilisateur*>& Attaches() {
   return attaches;
 }
 
-constexpr TypeVersion Version(uint32_t A, uint32_t B, uint32_t C, uint32_t D = 0) {
-  TypeVersion v{};
-  v.NoVersion = A, v.NoSousVersion = B, v.NoRelease = C, v.NoSousRelease = D;
-  return v;
-}
+TypeVersion Version(uint32_t A, uint32_t B, uint32_t C, uint32_t D = 0) { return CreerVersion(u"", A, B, C, D); }
 
-bool AuMoins(const TypeVersion& A, const TypeVersion& B) {
-  return std::make_tuple(A.NoVersion, A.NoSousVersion, A.NoRelease, A.NoSousRelease) >=
-         std::make_tuple(B.NoVersion, B.NoSousVersion, B.NoRelease, B.NoSousRelease);
-}
+// Every threshold compares the four numbers.
+bool AuMoins(const TypeVersion& A, const TypeVersion& B) { return !VersionInferieure(A, B, 4); }
 
 // The room occupancy availability is stored as one Boolean per place of a
 // week of 7 days of 144 places, whatever the base's grid.
@@ -56,11 +50,10 @@ struct TEcritureCorps {
   void Octets(uint8_t& AValeur, unsigned) { Valeur(AValeur); }
   template <class T, class A>
   void ParSetter(T AValeur, A&&) {
-    Valeur(AValeur);
-  }
-  template <class E, class A>
-  void EnumParSetter(E AValeur, A&&) {
-    Enum(AValeur);
+    if constexpr (std::is_enum_v<T>)
+      Enum(AValeur);
+    else
+      Valeur(AValeur);
   }
   template <class A>
   void Depuis(const TypeVersion& AVersion, A&& AFaire) {
@@ -101,14 +94,13 @@ struct TLectureCorps {
     Valeur(lu);
     if (!(lu >> ANombre)) AValeur = lu;
   }
+  // Read into a temporary given to the setter.
   template <class T, class A>
   void ParSetter(T AValeur, A&& AAffecter) {
-    Valeur(AValeur);
-    AAffecter(AValeur);
-  }
-  template <class E, class A>
-  void EnumParSetter(E AValeur, A&& AAffecter) {
-    Enum(AValeur);
+    if constexpr (std::is_enum_v<T>)
+      Enum(AValeur);
+    else
+      Valeur(AValeur);
     AAffecter(AValeur);
   }
   template <class A>
@@ -133,12 +125,14 @@ void EnsembleIdents(C& ACorps, EnsembleCardinal& AEnsemble, X* ATable) {
   int32_t n = AEnsemble.Count();
   ACorps.Compte(n, sizeof(uint32_t));
   if constexpr (C::Lecture) {
-    AEnsemble.Vider();
-    for (int32_t i = 0; i < n; ++i) {
+    std::vector<uint32_t> numeros(static_cast<size_t>(n));
+    for (uint32_t& numero : numeros) {
       uint32_t ident = 0;
       ACorps.Valeur(ident);
-      AEnsemble.Ajouter(ATable ? ATable->IdentEnNumero(ident) : 0);
+      numero = ATable ? ATable->IdentEnNumero(ident) : 0;
     }
+    std::sort(numeros.begin(), numeros.end());
+    AEnsemble.AssignSorted(numeros);
   } else {
     for (uint32_t numero : AEnsemble) {
       uint32_t ident = ATable ? ATable->NumeroEnIdent(numero) : 0;
@@ -366,7 +360,7 @@ void TParametresUtilisateur::ParcourirCorps(C& c) {
                     v8062 = Version(8, 0, 6, 2);
   c.Ensemble(FEtatsOuLeVerrouillageEstActifEnMono);
   c.Valeur(FArretSur1erEchec);
-  c.EnumParSetter(FEtatPourCoursPoseManuellement, [this](TypeEtatCours e) { SetEtatPourCoursPoseManuellement(e); });
+  c.ParSetter(FEtatPourCoursPoseManuellement, [this](TypeEtatCours e) { SetEtatPourCoursPoseManuellement(e); });
   c.Valeur(FOccupationTotale);
   c.Valeur(FAfficherSemainesCalendaires);
   c.Enum(FGenreAffichageCouleurCours);
@@ -387,7 +381,7 @@ void TParametresUtilisateur::ParcourirCorps(C& c) {
   });
   c.Valeur(FComptabiliserJoursFeries);
   c.Valeur(FAfficherServicesSansRubrique);
-  c.EnumParSetter(FFormatParDefautDAffichagePonderations,
+  c.ParSetter(FFormatParDefautDAffichagePonderations,
                   [this](TypeFormatPonderationStr f) { SetFormatParDefautDAffichagePonderations(f); });
   c.Valeur(FAfficherMatierePourServices);
   c.Valeur(FImprimerDates);

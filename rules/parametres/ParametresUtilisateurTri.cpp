@@ -1,6 +1,5 @@
 #include "rules/parametres/ParametresUtilisateurTri.h"
 
-#include <tuple>
 
 #include "model/base/BaseXiZV.h"
 #include "users/parametres/SectionsParametresUtilisateur.h"
@@ -25,8 +24,9 @@ uint32_t LireCardinal(IBinaryFormatter* AFormatter) {
   return v;
 }
 
+// Every threshold compares the four numbers.
 bool AuMoins(const TypeVersion& A, uint32_t B1, uint32_t B2, uint32_t B3, uint32_t B4) {
-  return std::make_tuple(A.NoVersion, A.NoSousVersion, A.NoRelease, A.NoSousRelease) >= std::make_tuple(B1, B2, B3, B4);
+  return !VersionInferieureAuxNumeros(A, B1, B2, B3, B4, 4);
 }
 
 // An ordinal beyond the column type keeps the column.

@@ -8,16 +8,11 @@
 #include "foundation/serial/BinaryFormatter.h"
 #include "model/parametres/ParametresZV_Site.h"
 #include "model/parametres/ParametresZV_Temps.h"
+#include "nettables/NetBaseZV.h"
 #include "rules/testing/BaseReglesEssai.h"
 #include "users/parametres/EnteteParametresUtilisateur.h"
 
 namespace {
-
-TypeVersion Version(uint32_t A, uint32_t B, uint32_t C, uint32_t D = 0) {
-  TypeVersion v{};
-  v.NoVersion = A, v.NoSousVersion = B, v.NoRelease = C, v.NoSousRelease = D;
-  return v;
-}
 
 struct TPreferences : ::testing::Test {
   TestRegles::TBaseReglesGlobaleEssai E;
@@ -136,7 +131,7 @@ TEST_F(TPreferences, UnCorps804GardeLesDefautsDesChampsVenusApres) {
   a.SetCalculEcartCursusAvecTotal(true);
   SetLibelleAffichage(a.LibellesAffichage(), CR_Matieres, GA_Liste, Masque({PAI_Code}));
   SetChampTri(a.ParamsChampsTri(), CR_Matieres, GA_Liste, a.LibellesAffichage(), Champs({CT_Code}));
-  const TypeVersion v804 = Version(8, 0, 4);
+  const TypeVersion v804 = CreerVersion(u"", 8, 0, 4, 0);
 
   TParametresUtilisateur b(&E.B, E.B.ParametresTemps());
   const TypeChoixLangue langue = b.ChoixLangue();
@@ -284,7 +279,35 @@ TEST_F(TPreferences, LeCalendrierCourantPasseParSonRangEtLesRegles) {
   TParametresUtilisateur lu(&E.B, E.B.ParametresTemps());
   Lire(lu, corps, VersionParametresUtilisateur());
   EXPECT_EQ(lu.NumeroCalendrierCourant(), b);
+  // The rank follows 34 fields of 195 bytes; a rank beyond the table gives 0.
+  const int32_t loin = 1000;
+  std::memcpy(&corps[195], &loin, 4);
+  Lire(lu, corps, VersionParametresUtilisateur());
+  EXPECT_EQ(lu.NumeroCalendrierCourant(), 0u);
   (void)a;
+}
+
+TEST_F(TPreferences, LesReglesFontLesPreferencesDeLaBaseEtLeursSections) {
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, &E.B, 0));
+  TInfosUtilisateurNetBase infos;
+  infos.Initialiser(net.get());
+  auto* creees = dynamic_cast<TParametresUtilisateur*>(infos.Parametres());
+  ASSERT_NE(creees, nullptr);
+  EXPECT_EQ(ParametresUtilisateur(), creees);
+  creees->SetNombreJoursPlanning(5);
+  TMemoryStream flux;
+  {
+    TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    infos.Ecrire(net.get(), f.get());
+  }
+  infos.Fermer(net.get());
+  EXPECT_EQ(ParametresUtilisateur(), nullptr);  // P was replaced by the newer object
+  infos.Initialiser(net.get());
+  flux.SetPosition(0);
+  TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+  infos.Lire(net.get(), f.get());
+  EXPECT_EQ(static_cast<TParametresUtilisateur*>(infos.Parametres())->NombreJoursPlanning(), 5);
+  infos.Fermer(net.get());
 }
 
 TEST(ParametresUtilisateurSansBase, LesReglesNOntPasDeCalendrierSansPreferences) {

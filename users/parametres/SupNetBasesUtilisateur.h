@@ -31,7 +31,9 @@
 #include "net/netbase/NetBase.h"
 #include "users/parametres/SectionsParametresUtilisateur.h"
 
-// The settings object of one base, made by the product's layers.
+// The settings object of one base, made by the product's layers: the
+// generic base of the product's per-user preferences
+// (`TParametresUtilisateur`, which the rules register the factory of).
 class TParametresUtilisateur_ {
  public:
   virtual ~TParametresUtilisateur_() = default;
