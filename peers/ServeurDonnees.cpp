@@ -609,7 +609,8 @@ bool TServeurDonnees::TraiterDemandeStreamSuivant(TSessionServeur& S, const uint
   std::vector<uint8_t> p = EcrireEnregistrement(e);
   S.Emission.Flux->Copier(d.PositionStream, n, p);
   p.push_back(0);
-  Envoyer(S.Ident, CM_ENVOYER_STREAM, p);
+  // The block is compressed already: its frame stores it.
+  FLien.EnvoyerOrdre({S.Ident, GE_Unique}, CM_ENVOYER_STREAM, p.data(), p.size(), 0, TypeCompressionTrame::Stockee);
   return true;
 }
 

@@ -427,7 +427,8 @@ bool TMvClientServeur::TraiterStreamPret(const TypeInfosEchange& AInfos, const u
   // The size traced is the block's, in kilobytes.
   TracerFlux(u"Début transfert flux %s (taille = %d Ko)",
              {NomGenreStream(infos.StreamDemande), static_cast<int64_t>(OptionsLibrairies.TaillePaquetsFlux)});
-  FReception = {true, infos.StreamDemande, static_cast<uint32_t>(infos.TailleStream), {}};
+  FReception = {true, infos.StreamDemande, static_cast<uint32_t>(infos.TailleStream), 0,
+                std::make_unique<TDecompresseurBorne>(TailleMaxFlux)};
   if (SurProgressionStream) SurProgressionStream(*this, FReception.Genre, FReception.Taille, 0);
   if (FReception.Taille == 0)
     TerminerReception(AInfos);
@@ -439,7 +440,7 @@ bool TMvClientServeur::TraiterStreamPret(const TypeInfosEchange& AInfos, const u
 void TMvClientServeur::DemanderBlocSuivant(const TypeInfosEchange& AInfos) {
   TypeDemandeStreamSuivant d;
   d.StreamDemande = FReception.Genre;
-  d.PositionStream = static_cast<uint32_t>(FReception.Octets.size());
+  d.PositionStream = FReception.Recus;
   d.Longueur = std::max<uint32_t>(OptionsLibrairies.TaillePaquetsFlux, 1) * 1024;
   const std::vector<uint8_t> octets = EcrireEnregistrement(d);
   FSocketTcp->EnvoyerOrdre(AInfos, CM_DEMANDER_STREAM_SUIVANT, octets.data(), octets.size());
@@ -454,17 +455,22 @@ bool TMvClientServeur::TraiterEnvoiStream(const TypeInfosEchange& AInfos, const 
   // A block longer than its frame or than what is left of the stream ends
   // the transfer: what came is unusable.
   if (e.StreamDemande != FReception.Genre || e.Longueur > ATaille - entete - 1 ||
-      e.Longueur > FReception.Taille - FReception.Octets.size()) {
+      e.Longueur > FReception.Taille - FReception.Recus) {
     FermerReception();
     return true;
   }
-  FReception.Octets.insert(FReception.Octets.end(), AParametre + entete, AParametre + entete + e.Longueur);
-  const auto recus = static_cast<uint32_t>(FReception.Octets.size());
+  FReception.Recus += e.Longueur;
+  const uint32_t recus = FReception.Recus;
   if (SurProgressionStream) SurProgressionStream(*this, FReception.Genre, FReception.Taille, recus);
-  if (recus < FReception.Taille)
+  if (recus < FReception.Taille) {
+    // The next block is asked first: the server sends it while this one is
+    // inflated.
     DemanderBlocSuivant(AInfos);
-  else
+    if (FReception.Clair) FReception.Clair->Ajouter(AParametre + entete, e.Longueur);
+  } else {
+    if (FReception.Clair) FReception.Clair->Ajouter(AParametre + entete, e.Longueur);
     TerminerReception(AInfos);
+  }
   return true;
 }
 
@@ -472,12 +478,12 @@ void TMvClientServeur::TerminerReception(const TypeInfosEchange& AInfos) {
   TracerFlux(u"Fin transfert", {});
   const uint8_t genre = FReception.Genre;
   FSocketTcp->EnvoyerOrdre(AInfos, CM_STREAM_BIEN_RECU, &genre, 1);
-  // The whole stream is inflated, and so checked, before anything reads it;
-  // its pages are given back as the reading goes past them.
-  plat::ReadBuffer flux;
-  const bool lisible = DecompresserBorne(FReception.Octets.data(), FReception.Octets.size(), TailleMaxFlux, flux);
+  // The stream was inflated, and so checked, as its blocks came: it is read
+  // only whole and sound, its pages given back as the reading goes past them.
+  const std::unique_ptr<TDecompresseurBorne> clair = std::move(FReception.Clair);
   FermerReception();
-  if (lisible) {
+  if (clair && clair->Complet()) {
+    plat::ReadBuffer& flux = clair->Sortie();
     // The inflated bytes are read where they lie.
     TMemoryStream lu(flux.Data(), static_cast<int64_t>(flux.Size()));
     const plat::ReadBuffer::TReading lecture(flux);

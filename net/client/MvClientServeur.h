@@ -57,6 +57,7 @@
 #include "foundation/serial/Streams.h"
 #include "net/orders/Interlocuteur.h"
 #include "net/transport/CommunicationTcp.h"
+#include "net/transport/Trame.h"
 
 class TOrdreReseau;
 
@@ -402,12 +403,14 @@ class TMvClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   void FermerReception();
   void FermerEmission();
 
-  // The stream being received.
+  // The stream being received: its compressed bytes are inflated as they
+  // come (the stream is read only once it is whole and sound).
   struct TReceptionStream {
     bool EnCours = false;
     uint8_t Genre = 0;
     uint32_t Taille = 0;
-    std::vector<uint8_t> Octets;
+    uint32_t Recus = 0;
+    std::unique_ptr<TDecompresseurBorne> Clair;
   };
   TReceptionStream FReception;
   // The stream being sent: its compressed bytes.

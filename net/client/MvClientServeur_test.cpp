@@ -391,9 +391,13 @@ TEST_F(ComposantClientServeur, AStreamThatComesWholeButDoesNotInflateIsAcknowled
   const std::vector<uint8_t> compresse = FluxCompresse(150000, clair);
   std::vector<uint8_t> abime = compresse;
   abime[abime.size() - 1] ^= 0xFF;  // the checksum
+  // Damaged in its first block: its later blocks are still asked for.
+  std::vector<uint8_t> abimeTot = compresse;
+  for (size_t i = 2; i < 200; ++i) abimeTot[i] = 0xFF;
   const std::pair<const char*, std::vector<uint8_t>> cas[] = {
       {"cut", std::vector<uint8_t>(compresse.begin(), compresse.end() - 1000)},
       {"damaged", abime},
+      {"damaged in its first block", abimeTot},
   };
   for (const auto& [nom, octets] : cas) {
     SCOPED_TRACE(nom);

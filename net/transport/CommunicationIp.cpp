@@ -110,11 +110,11 @@ void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOr
 }
 
 void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreID, const void* aBuffer,
-                                    size_t aTaille, uint8_t aVersion) {
+                                    size_t aTaille, uint8_t aVersion, TypeCompressionTrame aCompression) {
   Tracer(u"TCommunicationIp(%x, #%d).EnvoyerOrdre (Ordre : %s)",
          {Id(), aInfos.IdentConnexion, StrOrdreReseau(aOrdreID)});
   std::vector<uint8_t> trame;
-  if (!ConstruireTrame(aInfos, aOrdreID, aBuffer, aTaille, aVersion, trame)) return;
+  if (!ConstruireTrame(aInfos, aOrdreID, aBuffer, aTaille, aVersion, trame, aCompression)) return;
   EnvoyerTrame(aInfos, trame);
 }
 

@@ -78,7 +78,7 @@ class TCommunicationIp {
   // frame cannot be built is dropped.
   void EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreID, uint8_t aVersion = 0);
   void EnvoyerOrdre(const TypeInfosEchange& aInfos, uint32_t aOrdreID, const void* aBuffer, size_t aTaille,
-                    uint8_t aVersion = 0);
+                    uint8_t aVersion = 0, TypeCompressionTrame aCompression = TypeCompressionTrame::Defaut);
   // Sends CM_DECONNEXION with the cause and the parameter.
   void SignalerArretImminent(const TypeInfosEchange& aInfos, TypeModeDeconnexionApplicatif aMode, double aParam);
   void DemanderHost(const TypeInfosEchange& aInfos) { EnvoyerOrdre(aInfos, 0x000003); }

@@ -31,9 +31,11 @@ bool Redimensionner(plat::ReadBuffer& AOut, size_t ATaille) { return AOut.Resize
 
 // Inflates a zlib stream, never producing more than ALimite bytes (false
 // when the stream holds more, is cut or is corrupt). The output grows as
-// data really comes out.
+// data really comes out. With ASuite, the bytes given are a piece of the
+// stream: running out of them before its end is waiting for the next
+// piece (true), not a cut.
 template <class TSortie>
-bool Inflate(z_stream& z, TSortie& AOut, size_t ALimite, bool& AFin) {
+bool Inflate(z_stream& z, TSortie& AOut, size_t ALimite, bool& AFin, bool ASuite = false) {
   constexpr size_t kPas = 64 * 1024;
   AFin = false;
   while (Taille(AOut) < ALimite) {
@@ -48,6 +50,7 @@ bool Inflate(z_stream& z, TSortie& AOut, size_t ALimite, bool& AFin) {
       AFin = true;
       return true;
     }
+    if (ASuite && z.avail_in == 0 && z.avail_out != 0 && (rc == Z_OK || rc == Z_BUF_ERROR)) return true;
     if (rc != Z_OK) return false;
     if (z.avail_in == 0 && z.avail_out != 0) return false;  // cut short
   }
@@ -125,6 +128,23 @@ bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, p
   return DecompresserBorneDans(AOctets, ATaille, ALimite, ASortie);
 }
 
+TDecompresseurBorne::TDecompresseurBorne(size_t ALimite) : FLimite(ALimite), FZ(std::make_unique<z_stream>()) {
+  FEchec = inflateInit(FZ.get()) != Z_OK;
+}
+
+TDecompresseurBorne::~TDecompresseurBorne() { inflateEnd(FZ.get()); }
+
+void TDecompresseurBorne::Ajouter(const uint8_t* AOctets, size_t ATaille) {
+  if (FEchec || FFin || ATaille == 0) return;
+  z_stream& z = *FZ;
+  z.next_in = const_cast<Bytef*>(AOctets);
+  z.avail_in = static_cast<uInt>(ATaille);
+  // One byte past the limit tells a stream that holds more.
+  FEchec = !Inflate(z, FSortie, FLimite + 1, FFin, true) || FSortie.Size() > FLimite;
+  z.next_in = nullptr;
+  z.avail_in = 0;
+}
+
 std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre,
                                          size_t ATaille, uint8_t AVersion) {
   std::vector<uint8_t> b(TailleEnteteOrdre + ATaille);
@@ -139,14 +159,14 @@ std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_
 }
 
 bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre, size_t ATaille,
-                     uint8_t AVersion, std::vector<uint8_t>& ATrame) {
+                     uint8_t AVersion, std::vector<uint8_t>& ATrame, TypeCompressionTrame ACompression) {
   ATrame.clear();
   if (ATaille > TailleMaxTrame) return false;
   const std::vector<uint8_t> bloc = ConstruireBlocOrdre(AInfos, AOrdreId, AParametre, ATaille, AVersion);
   uLongf taille = compressBound(static_cast<uLong>(bloc.size()));
   std::vector<uint8_t> t(TailleEnteteTrame + taille);
-  if (compress2(t.data() + TailleEnteteTrame, &taille, bloc.data(), static_cast<uLong>(bloc.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK ||
+  const int niveau = ACompression == TypeCompressionTrame::Stockee ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION;
+  if (compress2(t.data() + TailleEnteteTrame, &taille, bloc.data(), static_cast<uLong>(bloc.size()), niveau) != Z_OK ||
       taille > TailleMaxTrame)
     return false;
   t.resize(TailleEnteteTrame + taille);

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "net/transport/BufferDynamique.h"
@@ -25,9 +26,9 @@
 #include "net/transport/InfosEchange.h"
 #include "platform/text/Text.h"
 
-namespace plat {
-class ReadBuffer;
-}
+#include "platform/system/ReadBuffer.h"
+
+struct z_stream_s;
 
 inline constexpr uint32_t TailleMaxTrame = 209715200;  // 200 MiB
 inline constexpr size_t TailleEnteteOrdre = 15;
@@ -38,15 +39,49 @@ inline constexpr uint8_t GenreTrameCryptee = 2;
 // The uncompressed order block (version 0 is written as 1).
 std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre,
                                          size_t ATaille, uint8_t AVersion = 1);
+// How a frame's order block goes into its zlib body: at zlib's default
+// level, or stored (still a zlib stream any reader inflates, made at the
+// cost of a copy), for a payload that is compressed already, such as the
+// blocks of a stream, which the default level would spend its time on and
+// not shrink.
+enum class TypeCompressionTrame : uint8_t { Defaut, Stockee };
 // The plain frame of an order; false (and nothing built) when compression
 // fails or the block would exceed the frame limit.
 bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre, size_t ATaille,
-                     uint8_t AVersion, std::vector<uint8_t>& ATrame);
+                     uint8_t AVersion, std::vector<uint8_t>& ATrame,
+                     TypeCompressionTrame ACompression = TypeCompressionTrame::Defaut);
 // Inflates a whole zlib stream of at most ALimite bytes into ASortie;
 // false when it holds more, is cut or is damaged.
 bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, std::vector<uint8_t>& ASortie);
 // The same into a buffer given back to the system as it is read.
 bool DecompresserBorne(const uint8_t* AOctets, size_t ATaille, size_t ALimite, plat::ReadBuffer& ASortie);
+// Inflates, as its pieces come, a zlib stream of at most ALimite bytes into
+// a buffer of its own given back to the system as it is read: the pieces
+// of a stream received block by block are inflated while the next ones are
+// on their way. Whatever the cut, the same bytes give the same answer and
+// the same bytes out as `DecompresserBorne` given them whole (bytes after
+// the end of the stream are left, as there).
+class TDecompresseurBorne {
+ public:
+  explicit TDecompresseurBorne(size_t ALimite);
+  ~TDecompresseurBorne();
+  TDecompresseurBorne(const TDecompresseurBorne&) = delete;
+  TDecompresseurBorne& operator=(const TDecompresseurBorne&) = delete;
+
+  // Inflates the next piece; nothing more once the stream is known to be
+  // damaged, over the limit, or whole.
+  void Ajouter(const uint8_t* AOctets, size_t ATaille);
+  // Whether the pieces given so far hold one whole stream within the limit.
+  bool Complet() const { return FFin && !FEchec; }
+  plat::ReadBuffer& Sortie() { return FSortie; }
+
+ private:
+  size_t FLimite;
+  std::unique_ptr<z_stream_s> FZ;
+  plat::ReadBuffer FSortie;
+  bool FFin = false;
+  bool FEchec = false;
+};
 // The encrypted frame carrying a plain frame.
 std::vector<uint8_t> CrypterTrame(const std::vector<uint8_t>& ATrameClaire, TClassCryptageClientServeur& ACrypteur,
                                   const Chaine& AClef);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -12,10 +13,10 @@
 
 namespace {
 
-std::vector<uint8_t> Zlib(const std::vector<uint8_t>& bloc) {
+std::vector<uint8_t> Zlib(const std::vector<uint8_t>& bloc, int niveau = Z_DEFAULT_COMPRESSION) {
   uLongf n = compressBound(static_cast<uLong>(bloc.size()));
   std::vector<uint8_t> z(n);
-  compress2(z.data(), &n, bloc.data(), static_cast<uLong>(bloc.size()), Z_DEFAULT_COMPRESSION);
+  compress2(z.data(), &n, bloc.data(), static_cast<uLong>(bloc.size()), niveau);
   z.resize(n);
   return z;
 }
@@ -49,6 +50,28 @@ TEST(Trame, EmptyOrderIsMarkerKindLengthAndZlibOfTheBlock) {
   std::vector<uint8_t> t;
   ASSERT_TRUE(ConstruireTrame({5, GE_Unique}, CM_DECONNEXION, nullptr, 0, 0, t));
   EXPECT_EQ(t, Trame(1, Zlib(bloc)));
+}
+
+TEST(Trame, AStoredFrameHoldsTheBlockStoredAndReadsBackAsTheDefaultOne) {
+  // A payload that does not compress (the bytes of a compressed stream).
+  std::string parametre(200000, '\0');
+  uint32_t x = 12345;
+  for (char& c : parametre) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const std::vector<uint8_t> bloc = ConstruireBlocOrdre({4, GE_Unique}, CM_ENVOYER_STREAM, parametre.data(),
+                                                        parametre.size(), 0);
+  std::vector<uint8_t> stockee, defaut;
+  ASSERT_TRUE(ConstruireTrame({4, GE_Unique}, CM_ENVOYER_STREAM, parametre.data(), parametre.size(), 0, stockee,
+                              TypeCompressionTrame::Stockee));
+  ASSERT_TRUE(ConstruireTrame({4, GE_Unique}, CM_ENVOYER_STREAM, parametre.data(), parametre.size(), 0, defaut));
+  EXPECT_EQ(stockee, Trame(1, Zlib(bloc, Z_NO_COMPRESSION)));
+  EXPECT_EQ(defaut, Trame(1, Zlib(bloc)));
+  for (const auto* t : {&stockee, &defaut}) {
+    Lecteur l;
+    l.Recevoir(*t);
+    ASSERT_EQ(l.Lire(), TypeLectureTrame::Trame);
+    EXPECT_EQ(l.trame.OrdreID, CM_ENVOYER_STREAM);
+    EXPECT_EQ(std::string(l.trame.Parametre.begin(), l.trame.Parametre.end()), parametre);
+  }
 }
 
 TEST(Trame, PayloadIsReadBack) {
@@ -266,41 +289,90 @@ TEST(TTraceProtocole, KeepsTheLast2000Entries) {
 
 namespace {
 
-TEST(Trame, BoundedInflateTakesAWholeStreamUpToItsLimitIntoAVectorOrAReadBuffer) {
-  // Several steps of the inflate, and bytes that tell one place from another.
-  std::string clair(300000, '\0');
-  for (size_t i = 0; i < clair.size(); ++i) clair[i] = static_cast<char>('a' + (i * 7 + i / 1000) % 26);
-  std::vector<uint8_t> c(compressBound(clair.size()));
-  uLongf n = c.size();
-  ASSERT_EQ(compress(c.data(), &n, reinterpret_cast<const Bytef*>(clair.data()), clair.size()), Z_OK);
-  std::vector<uint8_t> abime(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n));
-  abime[n - 2] ^= 0xFF;  // the checksum
+// A stream of several steps of the inflate, whose bytes tell one place from
+// another, and the cases of a bounded inflate over it.
+struct TFluxEssai {
+  std::string Clair;
+  std::vector<uint8_t> Comprime, Abime, Suivi;
   struct Cas {
     const char* Nom;
-    const uint8_t* Octets;
+    const std::vector<uint8_t>* Octets;
     size_t Taille;
     size_t Limite;
     bool Ok;
   };
-  const Cas cas[] = {
-      {"whole, at its limit", c.data(), n, clair.size(), true},
-      {"one byte over the limit", c.data(), n, clair.size() - 1, false},
-      {"cut", c.data(), n - 3, clair.size(), false},
-      {"cut in the middle", c.data(), n / 2, clair.size(), false},
-      {"damaged", abime.data(), n, clair.size(), false},
-      {"empty", c.data(), 0, clair.size(), false},
-  };
-  for (const Cas& k : cas) {
+  std::vector<Cas> Cas_;
+  TFluxEssai() : Clair(300000, '\0') {
+    for (size_t i = 0; i < Clair.size(); ++i) Clair[i] = static_cast<char>('a' + (i * 7 + i / 1000) % 26);
+    Comprime.resize(compressBound(Clair.size()));
+    uLongf n = Comprime.size();
+    EXPECT_EQ(compress(Comprime.data(), &n, reinterpret_cast<const Bytef*>(Clair.data()), Clair.size()), Z_OK);
+    Comprime.resize(n);
+    Abime = Comprime;
+    Abime[n - 2] ^= 0xFF;  // the checksum
+    Suivi = Comprime;
+    Suivi.insert(Suivi.end(), {1, 2, 3});  // bytes after the end of the stream
+    Cas_ = {
+        {"whole, at its limit", &Comprime, n, Clair.size(), true},
+        {"one byte over the limit", &Comprime, n, Clair.size() - 1, false},
+        {"cut", &Comprime, n - 3, Clair.size(), false},
+        {"cut in the middle", &Comprime, n / 2, Clair.size(), false},
+        {"damaged", &Abime, n, Clair.size(), false},
+        {"empty", &Comprime, 0, Clair.size(), false},
+        {"followed by other bytes", &Suivi, Suivi.size(), Clair.size(), true},
+    };
+  }
+};
+
+std::string Texte(const plat::ReadBuffer& ATampon) {
+  return std::string(reinterpret_cast<const char*>(ATampon.Data()), ATampon.Size());
+}
+
+TEST(Trame, BoundedInflateTakesAWholeStreamUpToItsLimitIntoAVectorOrAReadBuffer) {
+  const TFluxEssai f;
+  for (const TFluxEssai::Cas& k : f.Cas_) {
     SCOPED_TRACE(k.Nom);
     std::vector<uint8_t> sortie;
-    EXPECT_EQ(DecompresserBorne(k.Octets, k.Taille, k.Limite, sortie), k.Ok);
+    EXPECT_EQ(DecompresserBorne(k.Octets->data(), k.Taille, k.Limite, sortie), k.Ok);
     plat::ReadBuffer tampon;
-    EXPECT_EQ(DecompresserBorne(k.Octets, k.Taille, k.Limite, tampon), k.Ok);
+    EXPECT_EQ(DecompresserBorne(k.Octets->data(), k.Taille, k.Limite, tampon), k.Ok);
     if (k.Ok) {
-      EXPECT_EQ(std::string(sortie.begin(), sortie.end()), clair);
-      EXPECT_EQ(std::string(reinterpret_cast<const char*>(tampon.Data()), tampon.Size()), clair);
+      EXPECT_EQ(std::string(sortie.begin(), sortie.end()), f.Clair);
+      EXPECT_EQ(Texte(tampon), f.Clair);
     }
   }
+}
+
+TEST(Trame, BoundedInflateInPiecesGivesTheAnswerAndBytesOfTheWholeWhateverTheCut) {
+  const TFluxEssai f;
+  for (const TFluxEssai::Cas& k : f.Cas_) {
+    for (const size_t morceau : {size_t{1}, size_t{7}, size_t{4096}, size_t{65536}, k.Taille + 1}) {
+      SCOPED_TRACE(std::string(k.Nom) + ", pieces of " + std::to_string(morceau));
+      TDecompresseurBorne d(k.Limite);
+      for (size_t p = 0; p < k.Taille; p += morceau) d.Ajouter(k.Octets->data() + p, std::min(morceau, k.Taille - p));
+      EXPECT_EQ(d.Complet(), k.Ok);
+      if (k.Ok) {
+        EXPECT_EQ(Texte(d.Sortie()), f.Clair);
+      }
+    }
+  }
+}
+
+TEST(Trame, BoundedInflateInPiecesStopsAtTheFirstFault) {
+  const TFluxEssai f;
+  // Garbage first: nothing that follows, the sound stream included, makes
+  // it whole.
+  TDecompresseurBorne d(f.Clair.size());
+  const uint8_t rebut[] = {0x00, 0x01, 0x02, 0x03};
+  d.Ajouter(rebut, sizeof rebut);
+  d.Ajouter(f.Comprime.data(), f.Comprime.size());
+  EXPECT_FALSE(d.Complet());
+  EXPECT_EQ(d.Sortie().Size(), 0u);
+  // A stream over the limit stops at one byte past it.
+  TDecompresseurBorne borne(1000);
+  borne.Ajouter(f.Comprime.data(), f.Comprime.size());
+  EXPECT_FALSE(borne.Complet());
+  EXPECT_EQ(borne.Sortie().Size(), 1001u);
 }
 
 }  // namespace
