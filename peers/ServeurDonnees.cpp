@@ -20,9 +20,11 @@
 #include "app/runtime/ResultatTableau.h"
 #include "net/services/OrdreInvocationService.h"
 #include "net/services/ProxiesBaseCliente.h"
+#include "net/services/ProxyGenerique.h"
 #include "net/services/ServiceInvocable.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/exception/Exception.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
@@ -861,9 +863,20 @@ void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationSer
     FModifications.clear();
   };
   try {
+    // Every question about the connected user answers for the session's
+    // user, on the session's profile, while the call runs.
+    const TPorteeIdentiteAppel identite(IdentiteAppelUtilisateur(
+        TRef<IGestionBaseUtilisateurs>(static_cast<IGestionBaseUtilisateurs*>(FConfiguration.Utilisateurs)),
+        S.NumeroUtilisateur, S.IdentProfil, S.Statut));
+    TSuiviResultatMethode suivi;
     TRef<IResultat> r;
     AInvocation.TraiterLocalement(r);
-    if (transaction) transaction->Commit();
+    if (transaction && ResultatRefuse(suivi.Resultat())) {
+      transaction->Rollback();
+      FModifications.clear();
+    } else if (transaction) {
+      transaction->Commit();
+    }
   } catch (...) {
     // Rolled back, nothing changed; without a transaction, what was done
     // stays done and the clients must follow it. The error goes on.
@@ -875,6 +888,14 @@ void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationSer
     throw;
   }
   terminer();
+}
+
+bool TServeurDonnees::ResultatRefuse(const TRef<IResultat>& AResultat) {
+  // A method that returns an error instead of raising it has refused the
+  // call: nothing of it is kept. An array operation's result is the
+  // exception: each item ran alone, the failed ones already undone, and the
+  // items done stand.
+  return EstUneErreur(AResultat) && !dynamic_cast<TResultatOperationTableau*>(AResultat.get());
 }
 
 int32_t TServeurDonnees::AutorisationsMethode(const TOrdreInvocationService& AInvocation) {

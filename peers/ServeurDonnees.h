@@ -33,9 +33,13 @@
 //   peers/GestionProxiesServeur.h) are executed; any other order is answered with the
 //   exception order. Answers go back in arrival order.
 // - an invocation runs, one at a time, in one net transaction of the served
-//   base when it has one, with the session's user as `UtilisateurCourant`;
+//   base when it has one, with the session's user as `UtilisateurCourant`
+//   and as the connected user every question about rights answers for (on
+//   the session's profile, users/connexion/GestionUtilisateurConnecte.h);
 //   out parameters, results and raised results go back in the answer, any
-//   other exception as an error with its message, rolled back. The product
+//   other exception as an error with its message, rolled back; a method
+//   that returns an error result (but for an array operation's, whose items
+//   stand alone) is rolled back too, its result still answered. The product
 //   base served emits a modification command for each change of its tables
 //   into that transaction (net/netbase/NetBaseTrans.h), kept only when it
 //   commits: at the outermost commit they reach every logged client, in
@@ -245,6 +249,9 @@ class TServeurDonnees {
   std::vector<uint8_t> Executer(TSessionServeur& S, const Chaine& ANom, TOrdreReseau* AOrdre, bool& AExceptionEnvoyee);
   // A service call of a logged session (or the loading of proxies).
   void ExecuterInvocation(TSessionServeur& S, TOrdreInvocationService& AInvocation);
+  // Whether the result the called method returned refuses the call, so
+  // that its transaction is rolled back.
+  static bool ResultatRefuse(const TRef<IResultat>& AResultat);
   // The special authorisations the server declares for the method called
   // (0 for an unknown one).
   static int32_t AutorisationsMethode(const TOrdreInvocationService& AInvocation);
