@@ -922,7 +922,7 @@ TEST_F(ServicesParLeServeur, AMethodReturningAnErrorResultIsRolledBackAndPushesN
   // The server's own list serves the refusing service in place of the
   // typology service.
   ::Creer<TTypologiesRefusantApresCreation>(Source()->ProxiesServicesLocaux(), Source()->BaseXiZV(), Source());
-  uint32_t cree = 7;
+  uint32_t cree = 0;
   const TRef<IResultat> r = Typologies()->Creer(u"TP", cree);
   ASSERT_NE(r, nullptr);
   EXPECT_TRUE(r->GetEstUneErreur());
