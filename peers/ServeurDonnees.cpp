@@ -926,11 +926,12 @@ void TServeurDonnees::VerifierDroitsInvocation(const TSessionServeur& S, const T
 void TServeurDonnees::DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes) {
   ++FChangementsBase;
   FCommandesDiffusees += static_cast<uint32_t>(ACommandes.size());
-  std::vector<std::vector<uint8_t>> octets;
-  octets.reserve(ACommandes.size());
+  std::vector<TCommandePoussee> commandes;
+  commandes.reserve(ACommandes.size());
   for (TOrdreReseau* c : ACommandes)
-    octets.push_back(EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(c, &TFSModeRequete::Classe); }));
-  Pousser(std::move(octets));
+    commandes.push_back({Chaine(c->ClassName()),
+                         EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(c, &TFSModeRequete::Classe); })});
+  Pousser(std::move(commandes));
   if (SurBaseModifiee) SurBaseModifiee();
 }
 
@@ -952,22 +953,23 @@ void TServeurDonnees::BrancherBase(TNetBase* ABase) {
 void TServeurDonnees::NoterModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero) {
   ++FChangementsBase;
   TPossede<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(ATable, ANumero, ACommande));
-  std::vector<uint8_t> octets =
-      EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(commande.get(), &TFSModeRequete::Classe); });
+  TCommandePoussee poussee{Chaine(commande->ClassName()), EcrirePair([&](TBinaryFormatter* f) {
+                              f->SerialiserObjet(commande.get(), &TFSModeRequete::Classe);
+                            })};
   if (FEnInvocation)
-    FModifications.push_back(std::move(octets));
+    FModifications.push_back(std::move(poussee));
   else
-    Pousser({std::move(octets)});
+    Pousser({std::move(poussee)});
 }
 
-void TServeurDonnees::Pousser(std::vector<std::vector<uint8_t>> ACommandes) {
+void TServeurDonnees::Pousser(std::vector<TCommandePoussee> ACommandes) {
   if (ACommandes.empty()) return;
   for (const auto& [ident, s] : FSessions) {
     if (!s.Logue) continue;
     const TypeInfosEchange a{ident, GE_Unique};
     FLien.EnvoyerOrdre(a, CM_DEBUT_REQUETE);
     for (const auto& c : ACommandes)
-      FLien.EnvoyerOrdreReseau(a, u"TCommandeModificationArticle", KAutorisationServeurPrincipal, c.data(), c.size());
+      FLien.EnvoyerOrdreReseau(a, c.Nom, KAutorisationServeurPrincipal, c.Octets.data(), c.Octets.size());
     FLien.EnvoyerOrdre(a, CM_FIN_REQUETE);
   }
 }

@@ -43,8 +43,9 @@
 //   base served emits a modification command for each change of its tables
 //   into that transaction (net/netbase/NetBaseTrans.h), kept only when it
 //   commits: at the outermost commit they reach every logged client, in
-//   commit order, as "TCommandeModificationArticle" orders (special
-//   authorisation 1) between "CM_DEBUT_REQUETE" and "CM_FIN_REQUETE", before
+//   commit order, as "TCommandeModificationArticle" orders (and
+//   "TCommandeModificationParametreBase" for a setter of a parameter block;
+//   special authorisation 1) between "CM_DEBUT_REQUETE" and "CM_FIN_REQUETE", before
 //   the caller's answer; a rollback sends nothing. On a base without
 //   transactions (the small base of rooms), the changes told
 //   (`NoterModification`) are pushed all the same so that the clients stay
@@ -262,7 +263,12 @@ class TServeurDonnees {
   void DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes);
   // The served base's commands come here (nil: none).
   void BrancherBase(TNetBase* ABase);
-  void Pousser(std::vector<std::vector<uint8_t>> ACommandes);
+  // A command to push: its class name (the order's name) and its bytes.
+  struct TCommandePoussee {
+    Chaine Nom;
+    std::vector<uint8_t> Octets;
+  };
+  void Pousser(std::vector<TCommandePoussee> ACommandes);
   void TerminerReception(TSessionServeur& S);
   void DemanderBlocSuivant(TSessionServeur& S);
   // The base stream and the user-information stream, written into AFlux
@@ -284,7 +290,7 @@ class TServeurDonnees {
   bool FEnInvocation = false;
   uint32_t FInvocationsServices = 0;
   uint32_t FCommandesDiffusees = 0;
-  std::vector<std::vector<uint8_t>> FModifications;  // of the invocation running
+  std::vector<TCommandePoussee> FModifications;  // of the invocation running
   TNetBaseTrans* FBaseBranchee = nullptr;             // whose commands are diffused
   TRef<IInterface> FUtilisateursConnus;               // the extension registered
   int32_t FDetenteurModeExclusif = 0;

@@ -933,6 +933,21 @@ TEST_F(ServicesParLeServeur, AMethodReturningAnErrorResultIsRolledBackAndPushesN
   ComparerAuServeur();
 }
 
+// A setter of a parameter block run on the server's base reaches the
+// working copy as a parameter command.
+TEST_F(ServicesParLeServeur, AParameterChangedOnTheServerReachesTheWorkingCopy) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TParametresDemiPension* serveurXi = Source()->BaseXiZV()->DemiPension();
+  const bool active = !serveurXi->GetPauseActive(1);
+  TRef<ITransactionBase> t = Source()->BaseXi()->CreerTransaction(false);
+  serveurXi->SetPauseActive(1, active);
+  t->Commit();
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 1u);
+  ASSERT_TRUE(TournerJusqua([&] { return Base()->BaseXiZV()->DemiPension()->GetPauseActive(1) == active; }));
+  ComparerAuServeur();
+}
+
 // A session in consultation is refused what the method does not allow in
 // consultation: nothing changes, nothing is pushed.
 TEST_F(ServicesParLeServeur, AConsultationSessionIsRefusedACreationAndNothingIsPushed) {
