@@ -20,9 +20,11 @@
 #include "app/runtime/ResultatTableau.h"
 #include "net/services/OrdreInvocationService.h"
 #include "net/services/ProxiesBaseCliente.h"
+#include "net/services/ProxyGenerique.h"
 #include "net/services/ServiceInvocable.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/exception/Exception.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
@@ -862,9 +864,20 @@ void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationSer
     FModifications.clear();
   };
   try {
+    // Every question about the connected user answers for the session's
+    // user, on the session's profile, while the call runs.
+    const TPorteeIdentiteAppel identite(IdentiteAppelUtilisateur(
+        TRef<IGestionBaseUtilisateurs>(static_cast<IGestionBaseUtilisateurs*>(FConfiguration.Utilisateurs)),
+        S.NumeroUtilisateur, S.IdentProfil, S.Statut));
+    TSuiviResultatMethode suivi;
     TRef<IResultat> r;
     AInvocation.TraiterLocalement(r);
-    if (transaction) transaction->Commit();
+    if (transaction && ResultatRefuse(suivi.Resultat())) {
+      transaction->Rollback();
+      FModifications.clear();
+    } else if (transaction) {
+      transaction->Commit();
+    }
   } catch (...) {
     // Rolled back, nothing changed; without a transaction, what was done
     // stays done and the clients must follow it. The error goes on.
@@ -876,6 +889,14 @@ void TServeurDonnees::ExecuterInvocation(TSessionServeur& S, TOrdreInvocationSer
     throw;
   }
   terminer();
+}
+
+bool TServeurDonnees::ResultatRefuse(const TRef<IResultat>& AResultat) {
+  // A method that returns an error instead of raising it has refused the
+  // call: nothing of it is kept. An array operation's result is the
+  // exception: each item ran alone, the failed ones already undone, and the
+  // items done stand.
+  return EstUneErreur(AResultat) && !dynamic_cast<TResultatOperationTableau*>(AResultat.get());
 }
 
 int32_t TServeurDonnees::AutorisationsMethode(const TOrdreInvocationService& AInvocation) {
@@ -906,11 +927,12 @@ void TServeurDonnees::VerifierDroitsInvocation(const TSessionServeur& S, const T
 void TServeurDonnees::DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes) {
   ++FChangementsBase;
   FCommandesDiffusees += static_cast<uint32_t>(ACommandes.size());
-  std::vector<std::vector<uint8_t>> octets;
-  octets.reserve(ACommandes.size());
+  std::vector<TCommandePoussee> commandes;
+  commandes.reserve(ACommandes.size());
   for (TOrdreReseau* c : ACommandes)
-    octets.push_back(EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(c, &TFSModeRequete::Classe); }));
-  Pousser(std::move(octets));
+    commandes.push_back({Chaine(c->ClassName()),
+                         EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(c, &TFSModeRequete::Classe); })});
+  Pousser(std::move(commandes));
   if (SurBaseModifiee) SurBaseModifiee();
 }
 
@@ -932,22 +954,23 @@ void TServeurDonnees::BrancherBase(TNetBase* ABase) {
 void TServeurDonnees::NoterModification(TNetXi* ATable, T_NetCommande ACommande, uint32_t ANumero) {
   ++FChangementsBase;
   TPossede<TCommandeModificationArticle> commande(Creer<TCommandeModificationArticle>(ATable, ANumero, ACommande));
-  std::vector<uint8_t> octets =
-      EcrirePair([&](TBinaryFormatter* f) { f->SerialiserObjet(commande.get(), &TFSModeRequete::Classe); });
+  TCommandePoussee poussee{Chaine(commande->ClassName()), EcrirePair([&](TBinaryFormatter* f) {
+                              f->SerialiserObjet(commande.get(), &TFSModeRequete::Classe);
+                            })};
   if (FEnInvocation)
-    FModifications.push_back(std::move(octets));
+    FModifications.push_back(std::move(poussee));
   else
-    Pousser({std::move(octets)});
+    Pousser({std::move(poussee)});
 }
 
-void TServeurDonnees::Pousser(std::vector<std::vector<uint8_t>> ACommandes) {
+void TServeurDonnees::Pousser(std::vector<TCommandePoussee> ACommandes) {
   if (ACommandes.empty()) return;
   for (const auto& [ident, s] : FSessions) {
     if (!s.Logue) continue;
     const TypeInfosEchange a{ident, GE_Unique};
     FLien.EnvoyerOrdre(a, CM_DEBUT_REQUETE);
     for (const auto& c : ACommandes)
-      FLien.EnvoyerOrdreReseau(a, u"TCommandeModificationArticle", KAutorisationServeurPrincipal, c.data(), c.size());
+      FLien.EnvoyerOrdreReseau(a, c.Nom, KAutorisationServeurPrincipal, c.Octets.data(), c.Octets.size());
     FLien.EnvoyerOrdre(a, CM_FIN_REQUETE);
   }
 }

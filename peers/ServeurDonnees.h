@@ -33,14 +33,19 @@
 //   peers/GestionProxiesServeur.h) are executed; any other order is answered with the
 //   exception order. Answers go back in arrival order.
 // - an invocation runs, one at a time, in one net transaction of the served
-//   base when it has one, with the session's user as `UtilisateurCourant`;
+//   base when it has one, with the session's user as `UtilisateurCourant`
+//   and as the connected user every question about rights answers for (on
+//   the session's profile, users/connexion/GestionUtilisateurConnecte.h);
 //   out parameters, results and raised results go back in the answer, any
-//   other exception as an error with its message, rolled back. The product
+//   other exception as an error with its message, rolled back; a method
+//   that returns an error result (but for an array operation's, whose items
+//   stand alone) is rolled back too, its result still answered. The product
 //   base served emits a modification command for each change of its tables
 //   into that transaction (net/netbase/NetBaseTrans.h), kept only when it
 //   commits: at the outermost commit they reach every logged client, in
-//   commit order, as "TCommandeModificationArticle" orders (special
-//   authorisation 1) between "CM_DEBUT_REQUETE" and "CM_FIN_REQUETE", before
+//   commit order, as "TCommandeModificationArticle" orders (and
+//   "TCommandeModificationParametreBase" for a setter of a parameter block;
+//   special authorisation 1) between "CM_DEBUT_REQUETE" and "CM_FIN_REQUETE", before
 //   the caller's answer; a rollback sends nothing. On a base without
 //   transactions (the small base of rooms), the changes told
 //   (`NoterModification`) are pushed all the same so that the clients stay
@@ -245,6 +250,9 @@ class TServeurDonnees {
   std::vector<uint8_t> Executer(TSessionServeur& S, const Chaine& ANom, TOrdreReseau* AOrdre, bool& AExceptionEnvoyee);
   // A service call of a logged session (or the loading of proxies).
   void ExecuterInvocation(TSessionServeur& S, TOrdreInvocationService& AInvocation);
+  // Whether the result the called method returned refuses the call, so
+  // that its transaction is rolled back.
+  static bool ResultatRefuse(const TRef<IResultat>& AResultat);
   // The special authorisations the server declares for the method called
   // (0 for an unknown one).
   static int32_t AutorisationsMethode(const TOrdreInvocationService& AInvocation);
@@ -255,7 +263,12 @@ class TServeurDonnees {
   void DiffuserCommandes(const std::vector<TOrdreReseau*>& ACommandes);
   // The served base's commands come here (nil: none).
   void BrancherBase(TNetBase* ABase);
-  void Pousser(std::vector<std::vector<uint8_t>> ACommandes);
+  // A command to push: its class name (the order's name) and its bytes.
+  struct TCommandePoussee {
+    Chaine Nom;
+    std::vector<uint8_t> Octets;
+  };
+  void Pousser(std::vector<TCommandePoussee> ACommandes);
   void TerminerReception(TSessionServeur& S);
   void DemanderBlocSuivant(TSessionServeur& S);
   // The base stream and the user-information stream, written into AFlux
@@ -277,7 +290,7 @@ class TServeurDonnees {
   bool FEnInvocation = false;
   uint32_t FInvocationsServices = 0;
   uint32_t FCommandesDiffusees = 0;
-  std::vector<std::vector<uint8_t>> FModifications;  // of the invocation running
+  std::vector<TCommandePoussee> FModifications;  // of the invocation running
   TNetBaseTrans* FBaseBranchee = nullptr;             // whose commands are diffused
   TRef<IInterface> FUtilisateursConnus;               // the extension registered
   int32_t FDetenteurModeExclusif = 0;

@@ -19,6 +19,13 @@
 #include "users/gestion/LiensBaseUtilisateursClient.h"
 #include "net/orders/ComportementCS.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
+#include "app/system/testing/DossierDEssai.h"
+#include "net/netbase/FichiersBase.h"
+#include "services/ImplServiceCP_FichierParametreUtilisateur.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -451,6 +458,101 @@ TEST_F(ServeurDonneesInvocations, AnExceptionComesBackAsTheCallsErrorAndOrdersNe
   appele = Distant(anonyme);
   EXPECT_THROW(appele->CreerSalle(u"Intrus", 1), std::exception);
   EXPECT_EQ(base->Salles->NombreArticles(), 6u);
+}
+
+// Two sessions of different users: each call answers the questions about
+// the connected user for its own session's user, and the process's own
+// identity is back after each call.
+class ServeurDonneesIdentite : public ServeurDonneesInvocations {
+ protected:
+  void SetUp() override {
+    ServeurDonneesInvocations::SetUp();
+    TBaseXiUtilisateurs* b = utilisateurs.BaseXi();
+    TypeGroupeUtilisateurs g;
+    b->FXiGroupeUtilisateurs->InitialiserArticle(g);
+    g.Ident = b->FXiGroupeUtilisateurs->GetIdentValide();
+    g.Nom = u"Administrateurs";
+    g.Autorisations = GA_Admin;
+    g.Droits = std::vector<uint8_t>(32, 0xFF);
+    const uint32_t admin = b->FXiGroupeUtilisateurs->CreerCS(g);
+    AjouterUtilisateurServeur(utilisateurs, u"CHEF", u"chef", admin, demo.Profil);
+    const uint32_t autre = AjouterUtilisateurServeur(utilisateurs, u"AUTRE", u"autre", demo.Groupe, demo.Profil);
+    identDemo = b->FXiUtilisateur->NumeroEnIdent(demo.Utilisateur);
+    identAutre = b->FXiUtilisateur->NumeroEnIdent(autre);
+    // The files sit beside a base of a folder of the test's own.
+    baseFichiers = CreerBaseDemonstration(dossier.Chemin("Lycee.ztv"));
+    fichiers = Creer<TServiceFichierParametreUtilisateur>(liste, nullptr, baseFichiers, nullptr, nullptr);
+  }
+  void TearDown() override {
+    appeleFichiers = nullptr;
+    ServeurDonneesInvocations::TearDown();
+    Liberer(baseFichiers);
+  }
+  TRef<IServiceFichierParametreUtilisateur> DistantFichiers(TClientEssai& c) {
+    c.Interlocuteur->SetIdentConnexion(c.Lien->IdentClient());
+    TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceFichierParametreUtilisateur>();
+    p->SetInvocateur(CreerInvocateurService(c.Interlocuteur, liste->GetIdentifiantReseau(), 4));
+    return As<IServiceFichierParametreUtilisateur>(p);
+  }
+  std::filesystem::path Reglages(uint32_t AIdent) const {
+    return plat::ToUtf8(TFichiersBase::GetNomFichierInfosUtilisateur(baseFichiers->NomBase(), 0, AIdent));
+  }
+  static void Ecrire(const std::filesystem::path& AChemin) {
+    std::filesystem::create_directories(AChemin.parent_path());
+    std::ofstream(AChemin) << "reglages";
+  }
+  // The outcome of deleting the settings file of AIdent through c: empty
+  // when allowed, else the message of the result raised.
+  std::optional<Chaine> Supprimer(TClientEssai& c, uint32_t AIdent, bool& AConnecte, bool& AInexistant) {
+    appeleFichiers = DistantFichiers(c);
+    try {
+      EXPECT_EQ(appeleFichiers->SupprimerFichierParametreUtilisateur(AIdent, AConnecte, AInexistant), nullptr);
+    } catch (const EResultat& x) {
+      EXPECT_NE(dynamic_cast<TResultatBaseDroitsInsuffisants*>(x.Resultat().get()), nullptr);
+      return x.Message();
+    }
+    return std::nullopt;
+  }
+  TDossierDEssai dossier;
+  TNetBaseDemonstration* baseFichiers = nullptr;
+  TServiceFichierParametreUtilisateur* fichiers = nullptr;
+  TRef<IServiceFichierParametreUtilisateur> appeleFichiers;
+  uint32_t identDemo = 0, identAutre = 0;
+};
+
+TEST_F(ServeurDonneesIdentite, AnotherUsersFilesAreRefusedToOneSessionAndDeletedForTheOther) {
+  TClientEssai& modificateur = ClientLogue();
+  TClientEssai& chef = NouveauClient();
+  ASSERT_TRUE(chef.Connecter());
+  ASSERT_TRUE(chef.Loguer(u"CHEF", u"chef", KIdentProfilDemonstration));
+  ASSERT_EQ(chef.ResultatLogin, 0);
+  Ecrire(Reglages(identAutre));
+  Ecrire(Reglages(identDemo));
+
+  // A user who may not manage the users is refused another user's file.
+  bool connecte = false, inexistant = false;
+  const std::optional<Chaine> refus = Supprimer(modificateur, identAutre, connecte, inexistant);
+  ASSERT_TRUE(refus.has_value());
+  EXPECT_NE(refus->find(u"Droits insuffisants"), Chaine::npos) << plat::ToUtf8(*refus);
+  EXPECT_TRUE(std::filesystem::exists(Reglages(identAutre)));
+  EXPECT_EQ(IdentiteAppelCourante(), nullptr);
+  // His own file is his to ask for: allowed, kept since he is connected.
+  connecte = false;
+  inexistant = true;
+  EXPECT_FALSE(Supprimer(modificateur, identDemo, connecte, inexistant).has_value());
+  EXPECT_TRUE(connecte);
+  EXPECT_FALSE(inexistant);
+  EXPECT_TRUE(std::filesystem::exists(Reglages(identDemo)));
+  // The administrator's session deletes the other user's file.
+  connecte = true;
+  inexistant = true;
+  EXPECT_FALSE(Supprimer(chef, identAutre, connecte, inexistant).has_value());
+  EXPECT_FALSE(connecte);
+  EXPECT_FALSE(inexistant);
+  EXPECT_FALSE(std::filesystem::exists(Reglages(identAutre)));
+  // Nobody is the process's connected user outside a call.
+  EXPECT_EQ(IdentiteAppelCourante(), nullptr);
+  EXPECT_EQ(GetGestionUtilisateurConnecte(), nullptr);
 }
 
 TEST_F(ServeurDonnees, AChangeMadeOnTheServerIsPushedInItsOwnBracket) {

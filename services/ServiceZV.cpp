@@ -7,6 +7,9 @@ void AppliquerDeclarations(TProxyGeneriqueServiceInvocable* AProxy,
   for (const TDeclarationParametreService& d : ADeclarations) {
     TRef<ISerialisateurParametre> s;
     switch (d.Genre) {
+      case TDeclarationParametreService::dpImpose:
+        AProxy->ImposerParametre(d.Methode, d.Chemin, d.Valeur);
+        continue;
       case TDeclarationParametreService::dpNumero:
         s = SerialisateurNumeroArticle(d.Table);
         break;

@@ -13,6 +13,9 @@
 //         {u"SupprimerTableau", u"ATableauTypologieCours.Elements", Numeros(table)}});
 //   }
 //
+// An argument that turns a check off or names the caller is imposed on the
+// calls from a peer the same way (`ArgumentImpose`), internal calls keeping theirs.
+//
 // A declaration naming a method or a path that the interface lacks raises
 // when the service is made, naming the method and the path.
 //
@@ -48,6 +51,7 @@ struct TDeclarationParametreService {
     dpNumero,          // a number, an out number or an array's "Elements": idents of the table
     dpArticle,         // a whole record of the table, in its stored form
     dpNumeroEtGenre,   // a number whose table the genre parameter chooses
+    dpImpose,          // an input a call from a peer cannot choose: Valeur is put in its place
   };
   const char16_t* Methode;
   const char16_t* Chemin;
@@ -55,6 +59,7 @@ struct TDeclarationParametreService {
   TXiClientServeur_* Table = nullptr;
   const char16_t* ParametreGenre = nullptr;          // dpNumeroEtGenre
   std::vector<TXiClientServeur_*> TablesParGenre{};  // dpNumeroEtGenre: by genre value, nil for none
+  std::function<void(TConteneurParametre&)> Valeur{};  // dpImpose
 };
 inline TDeclarationParametreService Numeros(const char16_t* AMethode, const char16_t* AChemin,
                                             TXiClientServeur_* ATable) {
@@ -69,6 +74,15 @@ inline TDeclarationParametreService NumeroEtGenre(const char16_t* AMethode, cons
                                                   std::vector<TXiClientServeur_*> ATables) {
   return {AMethode, AChemin, TDeclarationParametreService::dpNumeroEtGenre, nullptr, AParametreGenre,
           std::move(ATables)};
+}
+// The parameter (an input of the method's own, by name) that a call from a
+// peer cannot choose: it gets AValeur's answer, asked at each call (a fixed
+// value, or the session's user during an invocation); the service's own
+// callers keep theirs.
+template <class T>
+TDeclarationParametreService ArgumentImpose(const char16_t* AMethode, const char16_t* AParametre, std::function<T()> AValeur) {
+  return {AMethode, AParametre, TDeclarationParametreService::dpImpose, nullptr, nullptr, {},
+          [AValeur = std::move(AValeur)](TConteneurParametre& c) { TTypeService<T>::Vers(AValeur(), c); }};
 }
 // Applies the declarations to the proxy, in order.
 void AppliquerDeclarations(TProxyGeneriqueServiceInvocable* AProxy,

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -12,9 +13,81 @@
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
+// A service with a check a caller could turn off and an argument that
+// names the caller.
+ZV_INTERFACE_SERVICE(IServiceImpositionEssai, "{5E1C7A20-93B4-4D8E-A6F1-2B0C9D7E4A31}",
+                     (TRef<IResultat>, Ecrire, (uint32_t, ANumero), (uint32_t, AUtilisateur), (bool, ASansControle)))
+
 namespace {
 
 using namespace EssaiServicesZV;
+
+// Notes what each call receives; a peer's calls get the check on and the
+// current caller (ACourant), whatever they send.
+class TServiceImpositionEssai : public TServiceZV, public IServiceImpositionEssai {
+  ZV_INTERFACES(TServiceZV, IServiceImpositionEssai)
+ public:
+  TServiceImpositionEssai(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABase, TNetBase* ANet)
+      : TServiceZV(AListe, ABase, ANet) {}
+  TRef<IResultat> Ecrire(uint32_t ANumero, uint32_t AUtilisateur, bool ASansControle) override {
+    Recus.emplace_back(ANumero, AUtilisateur, ASansControle);
+    return nullptr;
+  }
+  std::vector<std::tuple<uint32_t, uint32_t, bool>> Recus;
+  static inline uint32_t Courant = 0;
+
+ protected:
+  void DefinirProxies() override {
+    DeclarerProxyService<IServiceImpositionEssai>({
+        ArgumentImpose<bool>(u"Ecrire", u"ASansControle", [] { return false; }),
+        ArgumentImpose<uint32_t>(u"Ecrire", u"AUtilisateur", [] { return Courant; }),
+    });
+  }
+};
+
+// Runs each call on the executing side's proxy, over bytes, as a call from
+// a peer arrives.
+class TInvocateurPair : public TObjetInterfacable, public virtual IInvocateurService {
+  ZV_INTERFACES(TObjetInterfacable, IInvocateurService)
+ public:
+  explicit TInvocateurPair(TListeProxiesServicesInvocables* AListe) : TObjetInterfacable(true), FListe(AListe) {}
+  void Invoquer(const TGUID& AService, int32_t AIndice, int32_t, TMemoryStream* ADonnees) override {
+    FListe->ProxyDeService(AService)->InvoquerLocalement(AIndice, nullptr, ADonnees);
+  }
+  uint32_t GetTypeDeClient() override { return 4; }
+  int32_t GetAutorisationsDeBase() override { return 0; }
+  void SetAutorisationsDeBase(int32_t) override {}
+  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
+
+ private:
+  TListeProxiesServicesInvocables* FListe;
+};
+
+TEST(ServiceZVImpositions, APeersCallGetsTheImposedArgumentsAndAnInternalCallKeepsItsOwn) {
+  TServicesEssai e;
+  auto* service = e.Service<TServiceImpositionEssai>();
+  TRef<TProxyGeneriqueServiceInvocable> distant = CreerProxyService<IServiceImpositionEssai>();
+  distant->SetInvocateur(TRef<IInvocateurService>(Creer<TInvocateurPair>(e.Liste.get())));
+  TRef<IServiceImpositionEssai> pair = As<IServiceImpositionEssai>(distant);
+  TServiceImpositionEssai::Courant = 12;
+  EXPECT_EQ(pair->Ecrire(1, 99, true), nullptr);
+  TServiceImpositionEssai::Courant = 13;
+  EXPECT_EQ(pair->Ecrire(2, 0, false), nullptr);
+  // Internal: through the list, the object itself.
+  EXPECT_EQ(e.Liste->Service<IServiceImpositionEssai>()->Ecrire(3, 99, true), nullptr);
+  using R = std::tuple<uint32_t, uint32_t, bool>;
+  EXPECT_EQ(service->Recus, (std::vector<R>{{1, 12, false}, {2, 13, false}, {3, 99, true}}));
+  pair = nullptr;
+}
+
+TEST(ServiceZVImpositions, ADeclarationNamingNoInputAloneIsRefused) {
+  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceTypologieCours>();
+  const std::function<void(TConteneurParametre&)> rien = [](TConteneurParametre&) {};
+  EXPECT_THROW(p->ImposerParametre(u"Creer", u"ANumeroCree", rien), Exception);  // also an output
+  EXPECT_THROW(p->ImposerParametre(u"Creer", u"AAutre", rien), Exception);
+  EXPECT_THROW(p->ImposerParametre(u"Absente", u"ANom", rien), Exception);
+  EXPECT_NO_THROW(p->ImposerParametre(u"Creer", u"ANom", rien));
+}
 using VC = std::vector<uint32_t>;
 
 // A service whose array operation runs AItem on each number, noting the

@@ -177,10 +177,19 @@ enum T_NetCommande : uint8_t { C = 0, M = 1, S = 2 };
 // that each change joins the current net transaction and reaches the
 // clients once committed. A working copy does not emit: its tables' changes
 // produce no command (the server is changed through its services).
+class TCustomParametre;
 struct IEmissionCommandesNetBase : virtual IInterface {
   static constexpr TGUID IID = TGUID::Parse("{6C1E0B7A-93D4-4F2E-A815-2B7D4C9E3F60}");
   // Article ANumero of the table, created, modified or about to be deleted.
   virtual void EmettreModificationArticle(TCustomNetDonnee* ATable, T_NetCommande ACommande, uint32_t ANumero) = 0;
+  // Whether the base emits commands now (its changes are then not local).
+  virtual bool EmetCommandes() const = 0;
+  // The setter AIdentifiantMethode of the parameter block ANomBloc, with its
+  // values, through the datum ADonnee ("PARAMBASE"). The parameters are
+  // taken over (freed when nothing is emitted).
+  virtual void EmettreModificationParametres(TCustomNetDonnee* ADonnee, const Chaine& ANomBloc,
+                                             int32_t AIdentifiantMethode,
+                                             const std::vector<TCustomParametre*>& AParametres) = 0;
 };
 
 // The fixed-size form of a received article command.

@@ -88,14 +88,30 @@ void TNetParametresBase::CheckInitTransaction() {
       infos->AddBackupSiNecessaire(this);
 }
 
+namespace {
+// The base's emission of commands when it emits them now (the base our data
+// server serves), else nil.
+IEmissionCommandesNetBase* EmissionActive(TObjetInterfacable* ANetBase) {
+  auto* emission = dynamic_cast<IEmissionCommandesNetBase*>(ANetBase);
+  return emission && emission->EmetCommandes() ? emission : nullptr;
+}
+}  // namespace
+
 void TNetParametresBase::NetModifier(int32_t AIdentifiantMethode, const TTableauParametres& AParametres, bool AFlag) {
-  if (auto* d = dynamic_cast<TNetDonneeParametresBase*>(NetDonneeDeNom(FNetBase, NOM_DONNEE_PARAMETRES_BASE)))
-    d->NetModifier(AIdentifiantMethode, AParametres, AFlag);
+  auto* d = dynamic_cast<TNetDonneeParametresBase*>(NetDonneeDeNom(FNetBase, NOM_DONNEE_PARAMETRES_BASE));
+  if (IEmissionCommandesNetBase* emission = EmissionActive(FNetBase); emission && d && FParametresBase) {
+    // The command takes the parameters over.
+    emission->EmettreModificationParametres(d, FParametresBase->Nom(), AIdentifiantMethode, AParametres);
+    return;
+  }
+  if (d) d->NetModifier(AIdentifiantMethode, AParametres, AFlag);
   for (TCustomParametre* p : AParametres) Liberer(p);
 }
 
 bool TNetParametresBase::GestionLocale() {
   if (!FNetBase) return true;
+  // A base that emits its changes hands every setter on.
+  if (EmissionActive(FNetBase)) return false;
   TRef<IControleBase> controle = Supports<IControleBase>(FNetBase);
   if (controle && controle->GetSauverModifications()) return false;
   if (AvecEtat(EtatsDe(FNetBase), ebBaseChargee))

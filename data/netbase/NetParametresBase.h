@@ -53,10 +53,13 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   // mother transaction up to the outermost. Nothing outside a transaction.
   void CheckInitTransaction() override;
   // Local changes emit nothing ("PARAMBASE" datum's NetModifier); the
-  // parameters, handed over, are freed.
+  // parameters, handed over, are freed. On a base that emits commands
+  // (IEmissionCommandesNetBase, the base our data server serves) the setter
+  // becomes one parameter command, which takes the parameters over.
   void NetModifier(int32_t AIdentifiantMethode, const TTableauParametres& AParametres, bool AFlag) override;
   // True without base, or when the base's modifications are not saved (the
-  // work session is then marked modified once the base is loaded).
+  // work session is then marked modified once the base is loaded); false
+  // on a base that emits commands.
   bool GestionLocale() override;
   uint32_t GetRangBase() override;
   Chaine GetNomFichier() override;

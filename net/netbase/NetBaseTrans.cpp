@@ -216,6 +216,16 @@ void TNetBaseTrans::EmettreModificationArticle(TCustomNetDonnee* ATable, T_NetCo
   GestionCommande(Creer<TCommandeModificationArticle>(table, ANumero, ACommande), false);
 }
 
+void TNetBaseTrans::EmettreModificationParametres(TCustomNetDonnee* ADonnee, const Chaine& ANomBloc,
+                                                  int32_t AIdentifiantMethode,
+                                                  const std::vector<TCustomParametre*>& AParametres) {
+  if (!FDiffusionCommandes || !ADonnee || !NetModifierAutorise()) {
+    for (TCustomParametre* p : AParametres) Liberer(p);
+    return;
+  }
+  GestionCommande(Creer<TCommandeModificationParametreBase>(ADonnee, AIdentifiantMethode, AParametres, ANomBloc), false);
+}
+
 void TNetBaseTrans::EcrireEtPropager(TCommandesBase& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture) {
   if (FDiffusionCommandes) {
     std::vector<TOrdreReseau*> ordres;

@@ -140,15 +140,18 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans, public virtual
 
   // --- Commands of a served base ---
   // Given a diffusion, the base emits one modification command per change of
-  // its tables, outside simulations: into the current transaction, which
+  // its tables and per setter of its parameter blocks, outside simulations: into the current transaction, which
   // keeps only what commits (a rollback drops them), or committed at once
   // outside any. The commands of an outermost commit go to the diffusion, in
   // commit order, in place of the command file and the notifier; they are
   // freed once it returns. Without one (a working copy) nothing is emitted.
   using TDiffusionCommandes = std::function<void(const std::vector<TOrdreReseau*>&)>;
   void SetDiffusionCommandes(TDiffusionCommandes ADiffusion) { FDiffusionCommandes = std::move(ADiffusion); }
-  bool EmetCommandes() const { return static_cast<bool>(FDiffusionCommandes); }
+  bool EmetCommandes() const override { return static_cast<bool>(FDiffusionCommandes); }
   void EmettreModificationArticle(TCustomNetDonnee* ATable, T_NetCommande ACommande, uint32_t ANumero) override;
+  // The same for a setter of a parameter block: one parameter command.
+  void EmettreModificationParametres(TCustomNetDonnee* ADonnee, const Chaine& ANomBloc, int32_t AIdentifiantMethode,
+                                     const std::vector<TCustomParametre*>& AParametres) override;
 
   // --- Service proxies ---
   // Owned; a setter frees the list it replaces (nothing for the same list).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/netbase/NetXi.h"
 #include "net/commandes/CommandeModification.h"
 #include "foundation/object/Enregistrement.h"
@@ -59,7 +61,9 @@ class TParametresTrans : public TParametresBase {
     if (AValeur == Valeur) return;
     VerifierTransaction();
     Valeur = AValeur;
+    if (!GestionLocale()) NetModifier(KIndiceSetValeur, {MakeInteger(AValeur)}, false);
   }
+  static constexpr int32_t KIndiceSetValeur = 3;
   int32_t Valeur = 1;
 };
 class TNetParametresTrans : public TNetParametresBase {
@@ -398,5 +402,48 @@ TEST_F(NetBaseTrans, AServedBaseEmitsItsTablesChangesAndOnlyWhatCommitsIsDiffuse
   EXPECT_EQ(dynamic_cast<TNetTransaction*>(t.get())->NombreCommandes(), 0u);
   t->Commit();
   EXPECT_EQ(notifiant.EnAttente(), 0u);
+}
+}  // namespace
+
+namespace {
+// A served base emits one parameter command per setter of its blocks, kept
+// like its tables' commands: only what commits is diffused, nothing in a
+// simulation; without a diffusion the setter emits nothing.
+TEST_F(NetBaseTrans, AServedBaseEmitsItsBlocksSettersAndOnlyWhatCommitsIsDiffused) {
+  std::vector<std::tuple<std::string, int32_t, int32_t>> diffusees;  // block, method, value
+  base->SetDiffusionCommandes([&](const std::vector<TOrdreReseau*>& ACommandes) {
+    for (TOrdreReseau* o : ACommandes) {
+      auto* p = dynamic_cast<TCommandeModificationParametreBase*>(o);
+      ASSERT_NE(p, nullptr);
+      diffusees.emplace_back(plat::ToUtf8(p->GetNomParametresBase()), p->GetIdentifiantMethode(),
+                             p->GetParametres().GetInteger(u""));
+    }
+  });
+  using D = std::vector<std::tuple<std::string, int32_t, int32_t>>;
+  TRef<ITransactionBase> t = base->CreerTransaction(false);
+  base->Parametres->SetValeur(7);
+  EXPECT_TRUE(diffusees.empty());
+  t->Commit();
+  EXPECT_EQ(diffusees, (D{{"TRANS", TParametresTrans::KIndiceSetValeur, 7}}));
+  // A rollback sends nothing and puts the value back.
+  t = base->CreerTransaction(false);
+  base->Parametres->SetValeur(8);
+  t->Rollback();
+  EXPECT_EQ(base->Parametres->Valeur, 7);
+  // A simulation emits nothing.
+  t = base->CreerTransaction(true);
+  base->Parametres->SetValeur(9);
+  t->Rollback();
+  EXPECT_EQ(diffusees.size(), 1u);
+  // Outside any transaction: at once.
+  base->Parametres->SetValeur(10);
+  EXPECT_EQ(diffusees, (D{{"TRANS", 3, 7}, {"TRANS", 3, 10}}));
+  // Without a diffusion nothing is emitted.
+  base->SetDiffusionCommandes(nullptr);
+  t = base->CreerTransaction(false);
+  base->Parametres->SetValeur(11);
+  EXPECT_EQ(dynamic_cast<TNetTransaction*>(t.get())->NombreCommandes(), 0u);
+  t->Commit();
+  EXPECT_EQ(diffusees.size(), 2u);
 }
 }  // namespace

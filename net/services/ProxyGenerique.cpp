@@ -107,6 +107,13 @@ void TAppelLocal::LireEntrees(void* const* APile) {
     TConteneurParametre c;
     c.Nom = info.Nom;
     info.Serialisateur->FormateurVersConteneur(c, FEntree);
+    for (const TInfoMethodeServiceInvocable::TImposition& i : FInfo.Impositions) {
+      if (i.Indice != k) continue;
+      TConteneurParametre impose;
+      impose.Nom = info.Nom;
+      i.Valeur(impose);
+      c = std::move(impose);
+    }
     FMethode.Parametres[k].Depuis(c, APile[k]);
   }
 }
@@ -264,6 +271,23 @@ void TProxyGeneriqueServiceInvocable::DefinirAutorisationsSpeciales(const Chaine
   if (TInfoMethodeServiceInvocable* m = ChercherInfoMethode(AMethode)) m->AutorisationsSpeciales = AAutorisations;
 }
 
+void TProxyGeneriqueServiceInvocable::ImposerParametre(const Chaine& AMethode, const Chaine& AParametre,
+                                                       std::function<void(TConteneurParametre&)> AValeur) {
+  TInfoMethodeServiceInvocable* m = ChercherInfoMethode(AMethode);
+  if (!m) throw Exception(plat::Format(u"Le service %s n'a pas de méthode %s", {FNomService, AMethode}));
+  for (size_t k = 0; k < m->InfoParametres.size(); ++k) {
+    const TInfoParametreServiceInvocable& p = m->InfoParametres[k];
+    if (Majuscules(p.Nom) != Majuscules(AParametre)) continue;
+    if (!AMode(p.Modes, mpEntrant) || AMode(p.Modes, mpSortant))
+      throw Exception(plat::Format(u"Le paramètre %s de la méthode %s du service %s n'est pas une entrée seule",
+                                   {AParametre, m->Nom, FNomService}));
+    m->Impositions.push_back({k, std::move(AValeur)});
+    return;
+  }
+  throw Exception(plat::Format(u"Le chemin %s ne désigne aucun paramètre ni champ de la méthode %s du service %s",
+                               {AParametre, m->Nom, FNomService}));
+}
+
 void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode, const TRef<IInterface>& AContexte,
                                                          TMemoryStream* ADonnees) {
   const TMethodeDecrite& methode = MethodeDecrite(Description(), AIndiceMethode);
@@ -281,6 +305,21 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(int32_t AIndiceMethode,
   ADonnees->Clear();
   ADonnees->Write(sorties.Memory(), sorties.GetSize());
   ADonnees->Seek(0, TSeekOrigin::soBeginning);
+}
+
+namespace {
+TSuiviResultatMethode*& SuiviCourant() {
+  static TSuiviResultatMethode* suivi = nullptr;
+  return suivi;
+}
+}  // namespace
+
+TSuiviResultatMethode::TSuiviResultatMethode() : FPrecedent(SuiviCourant()) { SuiviCourant() = this; }
+
+TSuiviResultatMethode::~TSuiviResultatMethode() { SuiviCourant() = FPrecedent; }
+
+void TSuiviResultatMethode::Noter(const TRef<IResultat>& AResultat) {
+  if (TSuiviResultatMethode* suivi = SuiviCourant()) suivi->FResultat = AResultat;
 }
 
 // --- Calling side ---

@@ -33,6 +33,7 @@
 // its own formatter and containers.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -105,6 +106,15 @@ struct TInfoMethodeServiceInvocable {
   int32_t AutorisationsSpeciales = 0;
   int32_t OffsetInterface = 0;
   std::vector<TInfoParametreServiceInvocable> InfoParametres;
+  // The inputs whose value a call from a peer cannot choose (an argument
+  // that turns a check off or names the caller): the value put in place of
+  // the one that arrived, by index in InfoParametres. The executing side's
+  // own declaration: never written.
+  struct TImposition {
+    size_t Indice;
+    std::function<void(TConteneurParametre&)> Valeur;
+  };
+  std::vector<TImposition> Impositions;
   void NoterParametreInterface() {
     OffsetInterface = TaillePile + 8;
     TaillePile = static_cast<uint16_t>(TaillePile + 4);
@@ -167,6 +177,15 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   void DefinirSerialisateurParametre(const Chaine& AMethode, const Chaine& AChemin,
                                      const TRef<ISerialisateurParametre>& ASerialisateur);
   void DefinirAutorisationsSpeciales(const Chaine& AMethode, int32_t AAutorisations);
+  // Every call arriving from a peer gets the value AValeur fills in for the
+  // input parameter AParametre (one of the method's own, by name), whatever
+  // it sent; the calls made on the implementation itself keep theirs. A
+  // fixed value or one read at each call (the session's user during an
+  // invocation), in the parameter's container form. Raises when the method
+  // is unknown, the name is no parameter, or the parameter is also an
+  // output.
+  void ImposerParametre(const Chaine& AMethode, const Chaine& AParametre,
+                        std::function<void(TConteneurParametre&)> AValeur);
 
   // The executing side.
   void InvoquerLocalement(int32_t AIndiceMethode, const TRef<IInterface>& AContexte, TMemoryStream* ADonnees) override;
@@ -188,6 +207,28 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   std::vector<TInfoMethodeServiceInvocable> FInfoMethodes;
   TPossede<TObjetInterfacable> FConcentrateur;  // aggregated
   void* FDelegueService = nullptr;                // its interface pointer, not counted
+};
+
+// What the methods executed here returned, for whoever runs a call from a
+// peer (the data server undoes a call whose method returned an error): while
+// a watch lives, each method run by a proxy's executing side notes its
+// result (nil for a method without one). Calls nested in a method end
+// before it, so what is left once the call returns is the outermost
+// method's. Watches nest; main thread only.
+class TSuiviResultatMethode {
+ public:
+  TSuiviResultatMethode();
+  ~TSuiviResultatMethode();
+  TSuiviResultatMethode(const TSuiviResultatMethode&) = delete;
+  TSuiviResultatMethode& operator=(const TSuiviResultatMethode&) = delete;
+  // The result of the last method that ended, nil when none had one.
+  const TRef<IResultat>& Resultat() const { return FResultat; }
+  // Tells the innermost watch, if any.
+  static void Noter(const TRef<IResultat>& AResultat);
+
+ private:
+  TRef<IResultat> FResultat;
+  TSuiviResultatMethode* FPrecedent;
 };
 
 // The proxy class that travels: what servers hand to their clients.
@@ -269,12 +310,17 @@ void Executer(IInterface* AImpl, TAppelLocal& AAppel, std::index_sequence<i...>)
     void* pile[] = {&std::get<i>(args)..., nullptr};
     AAppel.LireEntrees(pile);
     (impl.get()->*M)(std::get<i>(args)...);
+    TSuiviResultatMethode::Noter(nullptr);
     AAppel.EcrireSorties(pile);
   } else {
     Valeur<R> r{};
     void* pile[] = {&r, &std::get<i>(args)...};
     AAppel.LireEntrees(pile);
     r = (impl.get()->*M)(std::get<i>(args)...);
+    if constexpr (std::is_same_v<Valeur<R>, TRef<IResultat>>)
+      TSuiviResultatMethode::Noter(r);
+    else
+      TSuiviResultatMethode::Noter(nullptr);
     AAppel.EcrireSorties(pile);
   }
 }

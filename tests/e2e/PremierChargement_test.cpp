@@ -902,6 +902,52 @@ TEST_F(ServicesParLeServeur, AnArrayDeletionDeletesTheUnusedTypologyAndReportsTh
   ComparerAuServeur();
 }
 
+// A typology service whose creation creates, then refuses with an error
+// result it returns rather than raises.
+class TTypologiesRefusantApresCreation : public TServiceTypologieCours {
+ public:
+  using TServiceTypologieCours::TServiceTypologieCours;
+  TRef<IResultat> Creer(const Chaine& ANom, uint32_t& ANumeroCree) override {
+    uint32_t cree = 0;
+    EXPECT_EQ(TServiceTypologieCours::Creer(ANom, cree), nullptr);
+    EXPECT_NE(BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(ANom), 0u);
+    ANumeroCree = 0;
+    return TRef<IResultat>(static_cast<IResultat*>(::Creer<TResultatBaseModificationElementImpossible>()));
+  }
+};
+
+TEST_F(ServicesParLeServeur, AMethodReturningAnErrorResultIsRolledBackAndPushesNothing) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  // The server's own list serves the refusing service in place of the
+  // typology service.
+  ::Creer<TTypologiesRefusantApresCreation>(Source()->ProxiesServicesLocaux(), Source()->BaseXiZV(), Source());
+  uint32_t cree = 0;
+  const TRef<IResultat> r = Typologies()->Creer(u"TP", cree);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->GetEstUneErreur());
+  EXPECT_EQ(cree, 0u);
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
+  EXPECT_EQ(NumeroDeNom(Source()->BaseXiZV()->XiTypologieCours(), u"TP"), 0u);
+  EXPECT_EQ(NumeroDeNom(Base()->BaseXiZV()->XiTypologieCours(), u"TP"), 0u);
+  ComparerAuServeur();
+}
+
+// A setter of a parameter block run on the server's base reaches the
+// working copy as a parameter command.
+TEST_F(ServicesParLeServeur, AParameterChangedOnTheServerReachesTheWorkingCopy) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TParametresDemiPension* serveurXi = Source()->BaseXiZV()->DemiPension();
+  const bool active = !serveurXi->GetPauseActive(1);
+  TRef<ITransactionBase> t = Source()->BaseXi()->CreerTransaction(false);
+  serveurXi->SetPauseActive(1, active);
+  t->Commit();
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 1u);
+  ASSERT_TRUE(TournerJusqua([&] { return Base()->BaseXiZV()->DemiPension()->GetPauseActive(1) == active; }));
+  ComparerAuServeur();
+}
+
 // A session in consultation is refused what the method does not allow in
 // consultation: nothing changes, nothing is pushed.
 TEST_F(ServicesParLeServeur, AConsultationSessionIsRefusedACreationAndNothingIsPushed) {

@@ -2,7 +2,42 @@
 
 #include "foundation/object/DictionnaireExtensions.h"
 
+namespace {
+const TypeIdentiteAppel*& IdentiteCourante() {
+  static const TypeIdentiteAppel* identite = nullptr;
+  return identite;
+}
+}  // namespace
+
+const TypeIdentiteAppel* IdentiteAppelCourante() { return IdentiteCourante(); }
+
+TPorteeIdentiteAppel::TPorteeIdentiteAppel(TypeIdentiteAppel AIdentite)
+    : FIdentite(std::move(AIdentite)), FPrecedente(IdentiteCourante()) {
+  IdentiteCourante() = &FIdentite;
+}
+
+TPorteeIdentiteAppel::~TPorteeIdentiteAppel() { IdentiteCourante() = FPrecedente; }
+
+TypeIdentiteAppel IdentiteAppelUtilisateur(const TRef<IGestionBaseUtilisateurs>& AGestion,
+                                           uint32_t ANumeroUtilisateur, uint32_t AIdentProfil,
+                                           TypeStatutConnection AStatut) {
+  TypeIdentiteAppel r;
+  r.GestionBaseUtilisateurs = AGestion;
+  TRef<TGestionUtilisateurConnecte> connecte(Creer<TGestionUtilisateurConnecte>(AGestion));
+  connecte->SetGenreConnexion(AStatut);
+  TBaseXiUtilisateurs* base = AGestion ? AGestion->GetBaseXiUTI() : nullptr;
+  if (base && ANumeroUtilisateur) {
+    // The user is found again from his login, as when he logs in.
+    const uint32_t ident = base->FXiUtilisateur->NumeroEnIdent(ANumeroUtilisateur);
+    if (ident) connecte->SetLogin(base->FXiUtilisateur->LoginUtilisateurDIdent(ident));
+  }
+  r.UtilisateurConnecte = TRef<IGestionUtilisateurConnecte>(connecte.get());
+  r.NumeroProfilServeur = base && AIdentProfil ? base->FXiProfilServeur->IdentEnNumero(AIdentProfil) : 0;
+  return r;
+}
+
 TRef<IGestionUtilisateurConnecte> GetGestionUtilisateurConnecte() {
+  if (const TypeIdentiteAppel* appel = IdentiteCourante()) return appel->UtilisateurConnecte;
   try {
     return GetExtension<IGestionUtilisateurConnecte>();
   } catch (const std::exception&) {

@@ -42,8 +42,43 @@ struct IGestionUtilisateurConnecte : virtual IInterface {
                                                 uint32_t& ANumeroUtilisateur) = 0;
 };
 
-// The registered connected user, nil when none.
+// The registered connected user, nil when none; while a call runs for
+// someone else (`TPorteeIdentiteAppel`), that caller.
 TRef<IGestionUtilisateurConnecte> GetGestionUtilisateurConnecte();
+
+// Who a call runs for: a server executing a call for one of its sessions
+// makes every question about the connected user (rights, authorisation,
+// profile administrator, the user's copy, protections) answer for the
+// session's user, from the server's user database and the session's server
+// profile, instead of the process's own connected user, user-base manager
+// and current profile (in a process that also is a client, those stay the
+// client's).
+struct TypeIdentiteAppel {
+  TRef<IGestionBaseUtilisateurs> GestionBaseUtilisateurs;
+  TRef<IGestionUtilisateurConnecte> UtilisateurConnecte;
+  uint32_t NumeroProfilServeur = 0;  // an article number of the profile table, 0: none
+};
+// The identity of the user of that number (0: nobody) in the base of
+// AGestion, connected as AStatut, on the profile of that ident.
+TypeIdentiteAppel IdentiteAppelUtilisateur(const TRef<IGestionBaseUtilisateurs>& AGestion,
+                                           uint32_t ANumeroUtilisateur, uint32_t AIdentProfil,
+                                           TypeStatutConnection AStatut);
+// The identity given holds while the scope lives; the previous one (or the
+// process's own) is back when it ends, also through an exception. Scopes
+// nest. Main thread only, like the questions it answers.
+class TPorteeIdentiteAppel {
+ public:
+  explicit TPorteeIdentiteAppel(TypeIdentiteAppel AIdentite);
+  ~TPorteeIdentiteAppel();
+  TPorteeIdentiteAppel(const TPorteeIdentiteAppel&) = delete;
+  TPorteeIdentiteAppel& operator=(const TPorteeIdentiteAppel&) = delete;
+
+ private:
+  TypeIdentiteAppel FIdentite;
+  const TypeIdentiteAppel* FPrecedente;
+};
+// The identity of the call running, nil outside every scope.
+const TypeIdentiteAppel* IdentiteAppelCourante();
 
 // "Le login et l'ident de l'utilisateur connecté ne sont pas synchronisés"
 // (neither the login nor the ident is part of the text).

@@ -138,3 +138,52 @@ TEST(DroitsFonctionnels, DroitsDeLUtilisateurConnecte) {
   EXPECT_FALSE(DroitActivationServiceWeb());
   EXPECT_TRUE(DroitModificationDeMatiere());  // an empty set predates right 54: upgraded
 }
+
+TEST(DroitsFonctionnels, UnAppelRepondPourLUtilisateurQuiLeFait) {
+  // The process's own connected user is the super-user of its base; a
+  // server's base holds a user who may change and one who only consults.
+  TUtilisateursEnregistres b;
+  b.Connecte->SetValeurLogin(u"DIZ");
+  TestUtilisateurs::TBaseUtilisateursTest serveur;
+  const uint32_t profil = serveur.AjouterProfil(u"Lycée", u"8080");
+  std::vector<uint8_t> plein(32, 0xFF);
+  const uint32_t modif = serveur.AjouterGroupe(u"Modification", GA_Modif, plein);
+  const uint32_t consult = serveur.AjouterGroupe(u"Consultation", GA_Consult, plein);
+  const uint32_t dupont = serveur.AjouterUtilisateur(u"DUPONT");
+  const uint32_t martin = serveur.AjouterUtilisateur(u"MARTIN");
+  serveur.Affecter(dupont, modif, profil);
+  serveur.Affecter(martin, consult, profil);
+  TRef<IGestionBaseUtilisateurs> gestion(
+      static_cast<IGestionBaseUtilisateurs*>(Creer<TestUtilisateurs::TGestionBaseUtilisateursTest>(serveur.Base)));
+  const uint32_t identProfil = serveur.Profils->NumeroEnIdent(profil);
+
+  EXPECT_EQ(AutorisationUtilisateurConnecte(), GA_Admin);
+  {
+    TPorteeIdentiteAppel appelDupont(IdentiteAppelUtilisateur(gestion, dupont, identProfil, AutoriseModif));
+    EXPECT_EQ(GetGestionUtilisateurConnecte()->GetNumero(), dupont);
+    EXPECT_EQ(GetGestionUtilisateurConnecte()->GetGenreConnexion(), AutoriseModif);
+    EXPECT_EQ(NumeroProfilServeurCourant(), profil);
+    EXPECT_EQ(GetXiUtilisateur(), serveur.Utilisateurs);
+    EXPECT_EQ(AutorisationUtilisateurConnecte(), GA_Modif);
+    EXPECT_TRUE(DroitCreationDeMatiere());
+    {
+      TPorteeIdentiteAppel appelMartin(IdentiteAppelUtilisateur(gestion, martin, identProfil, AutoriseConsult));
+      EXPECT_EQ(AutorisationUtilisateurConnecte(), GA_Consult);
+      EXPECT_FALSE(DroitCreationDeMatiere());  // the consultation ceiling
+    }
+    EXPECT_EQ(AutorisationUtilisateurConnecte(), GA_Modif);
+    // On a profile he has no group on, the same user has no right.
+    TPorteeIdentiteAppel autreProfil(IdentiteAppelUtilisateur(gestion, dupont, 0, AutoriseModif));
+    EXPECT_FALSE(DroitCreationDeMatiere());
+  }
+  try {
+    TPorteeIdentiteAppel appelMartin(IdentiteAppelUtilisateur(gestion, martin, identProfil, AutoriseConsult));
+    throw Exception(u"échec de l'appel");
+  } catch (const Exception&) {
+  }
+  // The process's own identity is back, also after the exception.
+  EXPECT_EQ(GetGestionUtilisateurConnecte().get(), b.Connecte.get());
+  EXPECT_EQ(GetXiUtilisateur(), b.Utilisateurs);
+  EXPECT_EQ(AutorisationUtilisateurConnecte(), GA_Admin);
+  EXPECT_EQ(IdentiteAppelCourante(), nullptr);
+}

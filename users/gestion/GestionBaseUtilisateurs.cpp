@@ -1,8 +1,10 @@
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
 #include "foundation/object/DictionnaireExtensions.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
 
 TRef<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs() {
+  if (const TypeIdentiteAppel* appel = IdentiteAppelCourante()) return appel->GestionBaseUtilisateurs;
   try {
     return GetExtension<IGestionBaseUtilisateurs>();
   } catch (const std::exception&) {
@@ -47,6 +49,7 @@ TXiAffectationUtilisateur* GetXiAffectationUtilisateur() {
 void DefinirContexteUtilisateurs(TContexteUtilisateurs AContexte) { Contexte() = std::move(AContexte); }
 
 uint32_t NumeroProfilServeurCourant() {
+  if (const TypeIdentiteAppel* appel = IdentiteAppelCourante()) return appel->NumeroProfilServeur;
   return Contexte().NumeroProfilServeurCourant ? Contexte().NumeroProfilServeurCourant() : 0;
 }
 
