@@ -13,6 +13,7 @@
 #include "model/parametres/ParametresZV_StatutProfesseur.h"
 #include "model/parametres/ParametresZV_Temps.h"
 #include "rules/SupChoixAffichagePlanning.h"
+#include "rules/SupExtra.h"
 #include "rules/SupVisibilite.h"
 #include "users/droits/AutorisationEdition.h"
 #include "users/parametres/EnteteParametresUtilisateur.h"
@@ -600,13 +601,22 @@ TSectionParametresUtilisateur SectionColonnes(TBaseXiZV* ABaseXi) {
 
 // The sections the other owners of the settings data add after the
 // preferences' body, in the data's order: the timetable display choices
-// (TXiInfoAfficheePlanning), the list column model, the visibility of
+// (TXiInfoAfficheePlanning), the extraction, the list column model, the visibility of
 // subjects, resources and students, of modules and curricula (from 8.0.4),
 // of course models (from 8.0.5), and the visibility preferences. The print
 // definitions, which end the data, are added by the print layer above.
 void AjouterSectionsAutresProprietaires(std::vector<TSectionParametresUtilisateur>& ASections,
                                         TParametresUtilisateur& AParametres) {
   ASections.push_back(SectionInfosAfficheesPlanning());
+  TBaseXiZV* base = AParametres.BaseXi();
+  ASections.push_back({u"Extraction",
+                       {},
+                       [base](IBinaryFormatter* f) { EcrireExtraction(f, base); },
+                       [base](IBinaryFormatter* f, const TypeVersion&) {
+                         LireExtraction(f, base);
+                         return true;
+                       },
+                       {}});
   ASections.push_back(SectionColonnes(AParametres.BaseXi()));
   for (TSectionParametresUtilisateur& s : SectionsVisibilite()) ASections.push_back(std::move(s));
 }

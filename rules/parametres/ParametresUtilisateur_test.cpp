@@ -386,7 +386,8 @@ TEST_F(DonneesParametres, LesSectionsSuiventLeCorpsDansLOrdreDesDonnees) {
   Infos.Initialiser(Net.get());
   std::vector<std::u16string> noms;
   for (const TSectionParametresUtilisateur& s : Infos.Parametres()->Sections()) noms.push_back(s.Nom);
-  EXPECT_EQ(noms, (std::vector<std::u16string>{u"ParametresUtilisateur", u"InfosAfficheesPlanning", u"Colonnes",
+  EXPECT_EQ(noms, (std::vector<std::u16string>{u"ParametresUtilisateur", u"InfosAfficheesPlanning", u"Extraction",
+                                               u"Colonnes",
                                                u"VisibiliteMatiere", u"VisibiliteRessource", u"VisibiliteEleve",
                                                u"VisibiliteModule", u"VisibiliteCursus", u"VisibiliteModeleCours",
                                                u"PreferencesVisibilite"}));
@@ -435,6 +436,38 @@ TEST_F(DonneesParametres, UneSectionIlliseeRevientASesDefautsEtLaSuivanteSeLitBi
   Relire(octets);
   EXPECT_TRUE(Visible(SalleEx, AffMatiere));  // the defaults
   EXPECT_FALSE(EstMatiereVisible(cachee));    // the later sections read right
+}
+
+TEST_F(DonneesParametres, LExtractionEcritePuisRelueRevientSurLesArticles) {
+  const uint32_t cache = E.Cours([](TypeCours& c) {
+    c.EstExtrait = false;
+    c.Familles = 0x05;
+  });
+  const uint32_t extrait = E.Cours();
+  const uint32_t eleve = E.Eleve(), autre = E.Eleve(u"Autre");
+  auto eleveExtrait = [&](uint32_t AEleve, bool AValeur) {
+    TypeEleve el = E.B.XiEleve()->GetArticle(AEleve)->FContenu;
+    el.EstExtrait = AValeur;
+    E.B.XiEleve()->ModifierArticle(AEleve, el);
+  };
+  eleveExtrait(eleve, false);
+  eleveExtrait(autre, true);
+  Infos.Initialiser(Net.get());
+  const std::string octets = Ecrire();
+  // Changed after writing: the data put them back.
+  TypeCours c = E.B.XiCours()->GetArticle(cache)->FContenu;
+  c.EstExtrait = true;
+  c.Familles = 0;
+  E.B.XiCours()->ModifierArticle(cache, c);
+  eleveExtrait(eleve, true);
+  eleveExtrait(autre, false);
+
+  Relire(octets);
+  EXPECT_FALSE(E.B.XiCours()->GetArticle(cache)->FContenu.EstExtrait);
+  EXPECT_EQ(E.B.XiCours()->GetArticle(cache)->FContenu.Familles, 0x05);
+  EXPECT_TRUE(E.B.XiCours()->GetArticle(extrait)->FContenu.EstExtrait);
+  EXPECT_FALSE(E.B.XiEleve()->GetArticle(eleve)->FContenu.EstExtrait);
+  EXPECT_TRUE(E.B.XiEleve()->GetArticle(autre)->FContenu.EstExtrait);
 }
 
 }  // namespace
