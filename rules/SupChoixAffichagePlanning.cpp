@@ -86,19 +86,29 @@ bool TXiInfoAfficheePlanning::Lire(IBinaryFormatter* AFormatter, const TypeVersi
   BlocsParametresUtilisateur::Lire(AFormatter, nombre);
   BlocsParametresUtilisateur::Lire(AFormatter, taille);
   if (nombre == 0) return false;
-  TStream* flux = AFormatter->GetStream();
-  const int64_t fin = flux->GetPosition() + static_cast<int64_t>(nombre) * taille;
+  // The kind and the information are read as the Cardinals they are
+  // written as, so a record out of their ranges is consumed like the others
+  // and what follows the block reads right; such a block is not read (its
+  // defaults apply). The formatter's records are not S bytes long: the
+  // block is walked, never skipped by N x S.
+  bool lu = true;
   for (uint32_t i = 0; i < nombre; ++i) {
-    TypeGenreRessource genre{};
+    uint32_t genre = 0, affiche = 0;
     TIAP ligne{};
     BlocsParametresUtilisateur::Lire(AFormatter, genre);
-    BlocsParametresUtilisateur::Lire(AFormatter, ligne.GenreAffiche);
+    BlocsParametresUtilisateur::Lire(AFormatter, affiche);
     BlocsParametresUtilisateur::Lire(AFormatter, ligne.Visible);
     BlocsParametresUtilisateur::Lire(AFormatter, ligne.RangAffiche);
-    if (!GenreLu(static_cast<uint8_t>(genre), AVersion, ligne.GenreRessource) || !Stocker(ligne))
-      return AllerALaFinDuBloc(flux, fin);
+    if (!lu) continue;
+    if (genre > UINT8_MAX || affiche > AffAutrePublic ||
+        !GenreLu(static_cast<uint8_t>(genre), AVersion, ligne.GenreRessource)) {
+      lu = false;
+      continue;
+    }
+    ligne.GenreAffiche = static_cast<TypeGenreAAfficher>(affiche);
+    if (!Stocker(ligne)) lu = false;
   }
-  return true;
+  return lu;
 }
 
 bool TXiInfoAfficheePlanning::Ecrire(IBinaryFormatter* AFormatter) {

@@ -1,6 +1,7 @@
 #include "rules/SupExtra.h"
 
 #include "rules/BaseRegles.h"
+#include "rules/BlocsParametresUtilisateur.h"
 #include "rules/SupParenteCours.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupVisibilite.h"
@@ -150,4 +151,147 @@ void TraiterCoursModifiesParOrdre(TBaseXiZV* ABase) {
     if (table->ArticleCourant.ParenteCours == CoursFils) ModifierExtractionCoursFils(n, &b);
     MettreAJourVisibiliteCoursCourant();
   }
+}
+
+// --- The extraction section of the settings data ---
+
+namespace {
+
+using BlocsParametresUtilisateur::Ecrire;
+using BlocsParametresUtilisateur::Lire;
+
+// The count, then per article its ident and the flag AValeur gives.
+template <class Xi, class V>
+void EcrireArticles(IBinaryFormatter* AFormatter, Xi* ATable, V&& AValeur) {
+  const auto numeros = ATable->NumerosArticles();
+  Ecrire(AFormatter, static_cast<uint32_t>(numeros.size()));
+  for (uint32_t n : numeros) {
+    Ecrire(AFormatter, ATable->NumeroEnIdent(n));
+    AValeur(n, ATable->GetArticle(n)->FContenu);
+  }
+}
+
+// The count, then each article: AArticle reads its values and answers
+// what to apply to the article (nothing when its ident is gone). Every
+// value is read before anything is applied: a damaged section changes
+// nothing. Each count is walked, never allocated from.
+template <class Xi, class L>
+void LireArticles(IBinaryFormatter* AFormatter, Xi* ATable, L&& AArticle) {
+  uint32_t nombre = 0;
+  Lire(AFormatter, nombre);
+  std::vector<std::function<void()>> appliquer;
+  for (uint32_t i = 0; i < nombre; ++i) {
+    uint32_t ident = 0;
+    Lire(AFormatter, ident);
+    appliquer.push_back(AArticle(ATable->IdentEnNumero(ident)));
+  }
+  for (const auto& a : appliquer)
+    if (a) a();
+}
+
+// A flag per article: the read value on each article found, true on every
+// article not listed.
+template <class Xi, class R>
+void LireDrapeaux(IBinaryFormatter* AFormatter, Xi* ATable, bool R::*ADrapeau) {
+  EnsembleCardinal listes;
+  LireArticles(AFormatter, ATable, [&](uint32_t ANumero) -> std::function<void()> {
+    bool valeur = false;
+    Lire(AFormatter, valeur);
+    if (!ANumero) return {};
+    listes.Ajouter(ANumero);
+    return [=] {
+      R r = ATable->GetArticle(ANumero)->FContenu;
+      if (r.*ADrapeau != valeur) {
+        r.*ADrapeau = valeur;
+        ATable->ModifierArticle(ANumero, r);
+      }
+    };
+  });
+  for (uint32_t n : ATable->NumerosArticles()) {
+    if (listes.Contient(n)) continue;
+    R r = ATable->GetArticle(n)->FContenu;
+    if (!(r.*ADrapeau)) {
+      r.*ADrapeau = true;
+      ATable->ModifierArticle(n, r);
+    }
+  }
+}
+
+template <class Xi, class R>
+void EcrireDrapeaux(IBinaryFormatter* AFormatter, Xi* ATable, bool R::*ADrapeau) {
+  EcrireArticles(AFormatter, ATable, [&](uint32_t, const R& r) { Ecrire(AFormatter, r.*ADrapeau); });
+}
+
+}  // namespace
+
+void EcrireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  EcrireDrapeaux(AFormatter, b.XiRelationRessources(), &TypeRelationRessources::EstExtrait);
+  EcrireArticles(AFormatter, b.XiCours(), [&](uint32_t, const TypeCours& c) {
+    Ecrire(AFormatter, c.EstExtrait && c.ParenteCours != CoursFils);
+    Ecrire(AFormatter, static_cast<uint8_t>(c.Familles));
+  });
+  EcrireDrapeaux(AFormatter, b.XiEleve(), &TypeEleve::EstExtrait);
+  EcrireDrapeaux(AFormatter, b.XiDemandeReservation(), &TypeDemandeReservation::EstExtrait);
+  EcrireDrapeaux(AFormatter, b.XiProgramme(), &TypeProgramme::EstDeploye);
+}
+
+void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  {
+    TCurseurSauve curseur(b.XiRelationRessources());
+    uint32_t nombre = 0;
+    Lire(AFormatter, nombre);
+    std::vector<std::pair<uint32_t, bool>> lues;
+    for (uint32_t i = 0; i < nombre; ++i) {
+      uint32_t ident = 0;
+      bool valeur = false;
+      Lire(AFormatter, ident);
+      Lire(AFormatter, valeur);
+      lues.emplace_back(ident, valeur);
+    }
+    TXiRelationRessources* relations = b.XiRelationRessources();
+    for (const auto& [ident, valeur] : lues) {
+      const uint32_t n = relations->IdentEnNumero(ident);
+      if (!n) continue;
+      TypeRelationRessources r = relations->GetArticle(n)->FContenu;
+      if (r.EstExtrait == valeur) continue;
+      r.EstExtrait = valeur;
+      relations->ModifierArticle(n, r);
+    }
+  }
+  {
+    TXiCours* cours = b.XiCours();
+    TCurseurSauve curseur(cours);
+    EnsembleCardinal listes;
+    LireArticles(AFormatter, cours, [&](uint32_t ANumero) -> std::function<void()> {
+      bool extrait = false;
+      uint8_t familles = 0;
+      Lire(AFormatter, extrait);
+      Lire(AFormatter, familles);
+      if (!ANumero) return {};
+      listes.Ajouter(ANumero);
+      return [=, &b] {
+        if (!cours->AccederParNumero(ANumero)) return;
+        // A child follows its parent, which carries the family's value.
+        if (cours->ArticleCourant.ParenteCours != CoursFils) ModifierExtractionCoursCourant(extrait, false, &b);
+        TypeCours c = cours->GetArticle(ANumero)->FContenu;
+        if (c.Familles != familles) {
+          c.Familles = familles;
+          cours->ModifierArticle(ANumero, c);
+        }
+      };
+    });
+    for (uint32_t n : cours->NumerosArticles()) {
+      if (listes.Contient(n)) continue;
+      TypeCours c = cours->GetArticle(n)->FContenu;
+      if (c.EstExtrait && c.Familles == 0) continue;
+      c.EstExtrait = true;
+      c.Familles = 0;
+      cours->ModifierArticle(n, c);
+    }
+  }
+  LireDrapeaux(AFormatter, b.XiEleve(), &TypeEleve::EstExtrait);
+  LireDrapeaux(AFormatter, b.XiDemandeReservation(), &TypeDemandeReservation::EstExtrait);
+  LireDrapeaux(AFormatter, b.XiProgramme(), &TypeProgramme::EstDeploye);
 }

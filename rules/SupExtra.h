@@ -15,6 +15,7 @@
 #include "foundation/containers/TypesUtiles.h"
 
 class TBaseXiZV;
+struct IBinaryFormatter;
 
 // The current course: nothing when it already has that value and AForcer
 // is false. A child stands for its parent; a parent's children all take the
@@ -47,3 +48,14 @@ const EnsembleCardinal& CoursModifiesParOrdre();
 // Each course still present: a child's extraction, then its visibility;
 // the set emptied.
 void TraiterCoursModifiesParOrdre(TBaseXiZV* ABase = nullptr);
+
+// The extraction section of the user's settings data: the resource
+// relations (ident, EstExtrait), the courses (ident, extracted and not a
+// child, families as one byte), the students and the booking requests
+// (ident, EstExtrait), the programmes (ident, EstDeploye), each a count
+// then its articles. Reading applies the flags found by ident (a course's
+// through its family's extraction); every course, student, request and
+// programme not listed is extracted (unfolded), a course with no families.
+// Every record of a kind is read before any is applied.
+void EcrireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase = nullptr);
+void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase = nullptr);

@@ -8,9 +8,14 @@
 #include "foundation/props/TSauvegardeurTLV.h"
 #include "model/SupJour.h"
 #include "model/base/BaseXiZV.h"
+#include "model/colonnes/SupColon.h"
 #include "model/parametres/ParametresZV_Site.h"
 #include "model/parametres/ParametresZV_StatutProfesseur.h"
 #include "model/parametres/ParametresZV_Temps.h"
+#include "rules/SupChoixAffichagePlanning.h"
+#include "rules/SupExtra.h"
+#include "rules/SupVisibilite.h"
+#include "users/droits/AutorisationEdition.h"
 #include "users/parametres/EnteteParametresUtilisateur.h"
 
 namespace {
@@ -574,14 +579,76 @@ void TParametresUtilisateur::LireParametresUtilisateur(IBinaryFormatter* AFormat
 }
 
 namespace {
+// The list column model, merged from the data into the model the base's
+// access level made; the twelve list and print values go back to their
+// defaults once it is read or rebuilt.
+TSectionParametresUtilisateur SectionColonnes(TBaseXiZV* ABaseXi) {
+  TSectionParametresUtilisateur s;
+  s.Nom = u"Colonnes";
+  s.Ecrire = [ABaseXi](IBinaryFormatter* f) { EcrireColonnes(f, ABaseXi->XiFamille()); };
+  s.Lire = [ABaseXi](IBinaryFormatter* f, const TypeVersion&) {
+    const bool lu = LireColonnesDepuisFormatter(f, ABaseXi->XiFamille());
+    if (lu) InitialiserValeursParDefautFichierParametres();
+    return lu;
+  };
+  s.Defauts = [] {
+    InitialiserColonnesParDefautSelonAutorisation();
+    InitialiserValeursParDefautFichierParametres();
+  };
+  s.DefautsSurErreur = true;
+  return s;
+}
+
 // The sections the other owners of the settings data add after the
 // preferences' body, in the data's order: the timetable display choices
-// (TXiInfoAfficheePlanning), the extraction section, the list column model,
-// the visibility of subjects, resources and students, of modules and
-// curricula (from 8.0.4), of course models (from 8.0.5), the visibility
-// preferences, and the print definitions, which end the data.
-void AjouterSectionsAutresProprietaires(std::vector<TSectionParametresUtilisateur>&, TParametresUtilisateur&) {}
+// (TXiInfoAfficheePlanning), the extraction, the list column model, the visibility of
+// subjects, resources and students, of modules and curricula (from 8.0.4),
+// of course models (from 8.0.5), and the visibility preferences. The print
+// definitions, which end the data, are added by the print layer above.
+void AjouterSectionsAutresProprietaires(std::vector<TSectionParametresUtilisateur>& ASections,
+                                        TParametresUtilisateur& AParametres) {
+  ASections.push_back(SectionInfosAfficheesPlanning());
+  TBaseXiZV* base = AParametres.BaseXi();
+  ASections.push_back({u"Extraction",
+                       {},
+                       [base](IBinaryFormatter* f) { EcrireExtraction(f, base); },
+                       [base](IBinaryFormatter* f, const TypeVersion&) {
+                         LireExtraction(f, base);
+                         return true;
+                       },
+                       {}});
+  ASections.push_back(SectionColonnes(AParametres.BaseXi()));
+  for (TSectionParametresUtilisateur& s : SectionsVisibilite()) ASections.push_back(std::move(s));
+}
 }  // namespace
+
+void InitialiserColonnesParDefautSelonAutorisation() {
+  InitialiserColonnesParDefaut(AutorisationEdition() == KAutorisationConsultation ? Consultation : Modification, false);
+}
+
+void TParametresUtilisateur::Initialiser(bool ABasePrincipale) {
+  if (!ABasePrincipale) return;
+  // The user's own tables start over: the default columns and timetable
+  // choices, the visibility tables empty until the data or the fills after
+  // the load give them.
+  InitialiserColonnesParDefautSelonAutorisation();
+  InitialiserInfosAfficheesPlanningParDefaut();
+  LibererTablesVisibilite();
+  CreerTablesVisibilite();
+}
+
+void TParametresUtilisateur::ApresChargement(bool ABasePrincipale, bool) {
+  if (!ABasePrincipale) return;
+  // Every object without a stored visibility gets its owner's default.
+  InitialiserVisibilites();
+}
+
+void TParametresUtilisateur::Fermer(bool ABasePrincipale) {
+  if (!ABasePrincipale) return;
+  LibererTablesVisibilite();
+  LibererTableInfosAfficheesPlanning();
+  InitialiserValeursParDefautFichierParametres();
+}
 
 std::vector<TSectionParametresUtilisateur> TParametresUtilisateur::Sections() {
   std::vector<TSectionParametresUtilisateur> sections;

@@ -163,6 +163,13 @@ class TParametresUtilisateur : public TParametresUtilisateur_ {
 
   // The settings data's sections after the frame's header.
   std::vector<TSectionParametresUtilisateur> Sections() override;
+  // The main base only: the settings open with the default column model and
+  // timetable choices and empty visibility tables; after the load every
+  // object lacking a visibility gets its default; closing frees the tables
+  // and puts the list and print values back to their defaults.
+  void Initialiser(bool ABasePrincipale) override;
+  void ApresChargement(bool ABasePrincipale, bool ACreees) override;
+  void Fermer(bool ABasePrincipale) override;
 
   // The body of the settings data, in the layout of AVersion (the data of
   // this system are written as VersionParametresUtilisateur(); an older
@@ -396,6 +403,10 @@ class TParametresUtilisateur : public TParametresUtilisateur_ {
   ZV_PREFERENCES_PROPRIETES(ZV_PP_PROPRIETES)
 #undef ZV_PP_PROPRIETES
 };
+
+// The list column model at its defaults for the connected user's edit
+// rights (consultation: the columns not editable then are read-only).
+void InitialiserColonnesParDefautSelonAutorisation();
 
 // The preferences attached to the working copy (BaseXiZV()); nil when none.
 TParametresUtilisateur* ParametresUtilisateur();

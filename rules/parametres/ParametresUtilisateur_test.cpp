@@ -9,7 +9,10 @@
 #include "model/parametres/ParametresZV_Site.h"
 #include "model/parametres/ParametresZV_Temps.h"
 #include "nettables/NetBaseZV.h"
+#include "rules/SupChoixAffichagePlanning.h"
+#include "rules/SupVisibilite.h"
 #include "rules/testing/BaseReglesEssai.h"
+#include "users/testing/BaseUtilisateursTest.h"
 #include "users/parametres/EnteteParametresUtilisateur.h"
 
 namespace {
@@ -315,6 +318,156 @@ TEST(ParametresUtilisateurSansBase, LesReglesNOntPasDeCalendrierSansPreferences)
   uint32_t n = 5;
   EXPECT_FALSE(ReglesReseauZV().NumeroCalendrierCourant(n));
   EXPECT_EQ(ParametresUtilisateur(), nullptr);
+}
+
+// The whole settings data of the product base through its per-user
+// settings: the header, the body, then every other owner's section.
+struct DonneesParametres : ::testing::Test {
+  TestUtilisateurs::TUtilisateursEnregistres U;
+  TestRegles::TBaseReglesGlobaleEssai E;
+  TPossede<TNetBaseZV> Net{Creer<TNetBaseZV>(0, &E.B, 0)};
+  TInfosUtilisateurNetBase Infos;
+
+  ~DonneesParametres() override { Infos.Fermer(Net.get()); }
+  uint32_t Matiere() {
+    return TestRegles::NouvelArticle(*E.B.XiMatiere(), E.E.Ident, [&](TypeMatiere& m) {
+      m.Libelle = u"Matière " + plat::IntToStr(E.E.Ident);
+      m.CodeMatiere = m.Libelle;
+    });
+  }
+  std::string Ecrire() {
+    TMemoryStream flux;
+    {
+      TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+      Infos.Ecrire(Net.get(), f.get());
+    }
+    return flux.Octets();
+  }
+  // The settings closed, opened again at their defaults, then read from
+  // AOctets and loaded.
+  void Relire(const std::string& AOctets) {
+    Infos.Fermer(Net.get());
+    Infos.Initialiser(Net.get());
+    TMemoryStream flux;
+    flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+    flux.SetPosition(0);
+    TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    Infos.Lire(Net.get(), f.get());
+    Infos.ApresChargement(Net.get());
+  }
+  // The number of the timetable row of that kind and information.
+  uint32_t Ligne(TypeGenreRessourceEx AGenre, TypeGenreAAfficher AAffiche) {
+    TXiInfoAfficheePlanning* t = TableInfosAfficheesPlanning();
+    for (uint32_t n : t->NumerosArticles()) {
+      const TypeInfoAfficheePlanning& l = t->GetArticle(n)->FContenu;
+      if (l.GenreRessource == AGenre && l.GenreAffiche == AAffiche) return n;
+    }
+    return 0;
+  }
+  bool Visible(TypeGenreRessourceEx AGenre, TypeGenreAAfficher AAffiche) {
+    return TableInfosAfficheesPlanning()->GetArticle(Ligne(AGenre, AAffiche))->FContenu.Visible;
+  }
+  void Cacher(TypeGenreRessourceEx AGenre, TypeGenreAAfficher AAffiche) {
+    const uint32_t n = Ligne(AGenre, AAffiche);
+    TypeInfoAfficheePlanning l = TableInfosAfficheesPlanning()->GetArticle(n)->FContenu;
+    l.Visible = false;
+    TableInfosAfficheesPlanning()->ModifierArticle(n, l);
+  }
+  size_t TailleCorps() {
+    TMemoryStream flux;
+    TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
+    static_cast<TParametresUtilisateur*>(Infos.Parametres())
+        ->EcrireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
+    return static_cast<size_t>(flux.GetSize());
+  }
+};
+
+TEST_F(DonneesParametres, LesSectionsSuiventLeCorpsDansLOrdreDesDonnees) {
+  Infos.Initialiser(Net.get());
+  std::vector<std::u16string> noms;
+  for (const TSectionParametresUtilisateur& s : Infos.Parametres()->Sections()) noms.push_back(s.Nom);
+  EXPECT_EQ(noms, (std::vector<std::u16string>{u"ParametresUtilisateur", u"InfosAfficheesPlanning", u"Extraction",
+                                               u"Colonnes",
+                                               u"VisibiliteMatiere", u"VisibiliteRessource", u"VisibiliteEleve",
+                                               u"VisibiliteModule", u"VisibiliteCursus", u"VisibiliteModeleCours",
+                                               u"PreferencesVisibilite"}));
+}
+
+TEST_F(DonneesParametres, LesDonneesEcritesPuisReluesRestituentVisibilitesEtPlannings) {
+  const uint32_t cachee = Matiere(), libre = Matiere();
+  Infos.Initialiser(Net.get());
+  ASSERT_NE(TableVisibiliteMatiere(), nullptr);
+  ASSERT_NE(TableInfosAfficheesPlanning(), nullptr);
+  ASSERT_TRUE(CreerVisibiliteMatiere(cachee, false));
+  Cacher(SalleEx, AffMatiere);
+  const std::string octets = Ecrire();
+
+  Relire(octets);
+  EXPECT_FALSE(Visible(SalleEx, AffMatiere));
+  EXPECT_TRUE(Visible(SalleEx, AffProf));
+  EXPECT_FALSE(EstMatiereVisible(cachee));
+  // The subject without a stored record got its default after the load.
+  EXPECT_TRUE(EstMatiereVisible(libre));
+  EXPECT_EQ(TableVisibiliteMatiere()->NombreArticles(), 2u);
+}
+
+TEST_F(DonneesParametres, FermerLibereLesTablesEtRemetLesValeursParDefaut) {
+  Infos.Initialiser(Net.get());
+  ValeursFichierParametres()[0] = 9;
+  Infos.Fermer(Net.get());
+  EXPECT_EQ(TableVisibiliteMatiere(), nullptr);
+  EXPECT_EQ(TableVisibiliteRessource(), nullptr);
+  EXPECT_EQ(TablePreferencesVisibilite(), nullptr);
+  EXPECT_EQ(TableInfosAfficheesPlanning(), nullptr);
+  EXPECT_EQ(ValeursFichierParametres(), (TypeValeursParDefautFichierParametres{3, 3, 2, 2, 1, 2, 2, 6, 14, 2, 2, 1}));
+}
+
+TEST_F(DonneesParametres, UneSectionIlliseeRevientASesDefautsEtLaSuivanteSeLitBien) {
+  const uint32_t cachee = Matiere();
+  Infos.Initialiser(Net.get());
+  ASSERT_TRUE(CreerVisibiliteMatiere(cachee, false));
+  Cacher(SalleEx, AffMatiere);
+  std::string octets = Ecrire();
+  // The first timetable record's kind, just after its count and size, made
+  // one no timetable has.
+  const size_t debut = 5 * 4 + TailleCorps();
+  octets[debut + 8] = static_cast<char>(200);
+
+  Relire(octets);
+  EXPECT_TRUE(Visible(SalleEx, AffMatiere));  // the defaults
+  EXPECT_FALSE(EstMatiereVisible(cachee));    // the later sections read right
+}
+
+TEST_F(DonneesParametres, LExtractionEcritePuisRelueRevientSurLesArticles) {
+  const uint32_t cache = E.Cours([](TypeCours& c) {
+    c.EstExtrait = false;
+    c.Familles = 0x05;
+  });
+  const uint32_t extrait = E.Cours();
+  const uint32_t eleve = E.Eleve(), autre = E.Eleve(u"Autre");
+  auto eleveExtrait = [&](uint32_t AEleve, bool AValeur) {
+    TypeEleve el = E.B.XiEleve()->GetArticle(AEleve)->FContenu;
+    el.EstExtrait = AValeur;
+    E.B.XiEleve()->ModifierArticle(AEleve, el);
+  };
+  eleveExtrait(eleve, false);
+  eleveExtrait(autre, true);
+  Infos.Initialiser(Net.get());
+  const std::string octets = Ecrire();
+  // Changed after writing: the data put them back.
+  TypeCours c = E.B.XiCours()->GetArticle(cache)->FContenu;
+  c.EstExtrait = true;
+  c.Familles = 0;
+  E.B.XiCours()->ModifierArticle(cache, c);
+  eleveExtrait(eleve, true);
+  eleveExtrait(autre, false);
+
+  Relire(octets);
+  EXPECT_FALSE(E.B.XiCours()->GetArticle(cache)->FContenu.EstExtrait);
+  EXPECT_EQ(E.B.XiCours()->GetArticle(cache)->FContenu.Familles, 0x05);
+  EXPECT_TRUE(E.B.XiCours()->GetArticle(extrait)->FContenu.EstExtrait);
+  EXPECT_FALSE(E.B.XiEleve()->GetArticle(eleve)->FContenu.EstExtrait);
+  EXPECT_TRUE(E.B.XiEleve()->GetArticle(autre)->FContenu.EstExtrait);
 }
 
 }  // namespace
