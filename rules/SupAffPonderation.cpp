@@ -6,6 +6,7 @@
 #include "platform/text/Numbers.h"
 #include "rules/BaseRegles.h"
 #include "rules/ClientServicesZV.h"
+#include "rules/SupEleve.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 
 namespace {
@@ -36,6 +37,19 @@ Chaine Reel3Decimales(uint32_t AValeur) {
 }
 
 }  // namespace
+
+Chaine LibelleTypologieCours(uint32_t ANumeroTypologie, bool AVidePourAucun, TBaseXiZV* ABase) {
+  TypeTypologieCours typologie{};
+  if (ANumeroTypologie == 0 || !BaseDesRegles(ABase).XiTypologieCours()->TryGet(ANumeroTypologie, typologie)) return {};
+  if (typologie.Nom.EnChaine() != u"Aucun") return typologie.Nom.EnChaine();
+  return AVidePourAucun ? Chaine() : StrTypologieAucune();
+}
+
+Chaine LibelleTypologieCoursCourant(TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  if (b.XiCours()->NumeroArticleCourant() == 0) return {};
+  return LibelleTypologieCours(b.XiCours()->ArticleCourant.NumeroTypologie, true, &b);
+}
 
 Chaine StrPonderation(const TypePonderation& APonderation, TypeFormatPonderationStr AFormat, TBaseXiZV* ABase) {
   if (AFormat == FPDefaut) {

@@ -21,6 +21,13 @@
 
 class TBaseXiZV;
 
+// The typology's name; for the typology named "Aucun" the empty text when
+// AVidePourAucun is set, else the translated "none" name; empty when the
+// typology does not exist.
+Chaine LibelleTypologieCours(uint32_t ANumeroTypologie, bool AVidePourAucun, TBaseXiZV* ABase = nullptr);
+// The same for the current course's typology, "Aucun" shown empty.
+Chaine LibelleTypologieCoursCourant(TBaseXiZV* ABase = nullptr);
+
 // The text of APonderation's value in AFormat (empty for a format out of
 // range).
 Chaine StrPonderation(const TypePonderation& APonderation, TypeFormatPonderationStr AFormat,

@@ -8,6 +8,8 @@
 #include "app/translation/Traduction.h"
 #include "platform/text/Format.h"
 #include "platform/text/Text.h"
+#include "rules/SupEleve.h"
+#include "rules/testing/BaseReglesEssai.h"
 
 namespace {
 
@@ -63,6 +65,23 @@ TEST(SupAffPonderation, FormatHorsDomaineDonneLeTexteVide) {
   TypePonderation p{};
   p.Valeur = 36000;
   EXPECT_EQ(StrPonderation(p, static_cast<TypeFormatPonderationStr>(11)), u"");
+}
+
+TEST(SupAffPonderation, LibelleDesTypologies) {
+  TestRegles::TBaseReglesEssai e;
+  TBaseXiZV* b = &e.B;
+  const uint32_t cours = e.E.Cours();
+  // The course of the test base has the typology "Aucun".
+  e.B.XiCours()->AccederParNumero(cours);
+  const uint32_t aucun = e.B.XiCours()->ArticleCourant.NumeroTypologie;
+  const uint32_t td = TestRegles::NouvelArticle(*e.B.XiTypologieCours(), e.E.Ident,
+                                                [](TypeTypologieCours& t) { t.Nom = u"TD"; });
+  EXPECT_EQ(LibelleTypologieCours(aucun, true, b), u"");
+  EXPECT_EQ(LibelleTypologieCours(aucun, false, b), StrTypologieAucune());
+  EXPECT_EQ(LibelleTypologieCours(td, true, b), u"TD");
+  EXPECT_EQ(LibelleTypologieCours(999, false, b), u"");
+  e.B.XiCours()->AccederParNumero(cours);
+  EXPECT_EQ(LibelleTypologieCoursCourant(b), u"");
 }
 
 }  // namespace
