@@ -4,6 +4,7 @@
 #include "model/base/BaseXiZV.h"
 #include "rules/BaseRegles.h"
 #include "rules/SupCumulFamille.h"
+#include "rules/SupEleve.h"
 #include "rules/SupExtra.h"
 #include "rules/SupVisibilite.h"
 #include "rules/parametres/ParametresUtilisateur.h"
@@ -22,6 +23,18 @@ Chaine TReglesReseauZV::StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessourc
   auto* visu = base ? static_cast<TRequetesVisuRessources*>(base->RequetesVisuRessources()) : nullptr;
   return visu ? visu->StrNomRessource(ANumeroRessource) : IReglesReseauZV::StrNomRessource(ABase, ANumeroRessource);
 }
+
+Chaine TReglesReseauZV::StrNomEleve(TBaseXi* ABase, uint32_t ANumeroEleve) {
+  auto* base = dynamic_cast<TBaseXiZV*>(ABase);
+  return base ? ::StrNomEleve(ANumeroEleve, base) : IReglesReseauZV::StrNomEleve(ABase, ANumeroEleve);
+}
+
+Chaine TReglesReseauZV::StrClassesDeLEleve(TBaseXi* ABase, uint32_t ANumeroEleve) {
+  auto* base = dynamic_cast<TBaseXiZV*>(ABase);
+  return base ? ::StrClassesDeLEleve(ANumeroEleve, false, base) : IReglesReseauZV::StrClassesDeLEleve(ABase, ANumeroEleve);
+}
+
+uint32_t TReglesReseauZV::NumeroTypologieAucun() { return ::NumeroTypologieAucun(); }
 
 void EnregistrerReglesZV() {
   if (GNombreEnregistrements++ > 0) return;

@@ -22,6 +22,12 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The resource's name as the display queries give it (the base's
   // `RequetesVisuRessources`); the default's answer for another base.
   Chaine StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) override;
+  // A student's name and classes (rules/SupEleve.h), the classes joined by
+  // ", " only; the default's answers for a base that is not a product one.
+  Chaine StrNomEleve(TBaseXi* ABase, uint32_t ANumeroEleve) override;
+  Chaine StrClassesDeLEleve(TBaseXi* ABase, uint32_t ANumeroEleve) override;
+  // The "none" typology of the working copy.
+  uint32_t NumeroTypologieAucun() override;
   // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
   // over the working copy.
   void DeterminerFamillesCFA() override;
