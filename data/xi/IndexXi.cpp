@@ -298,49 +298,42 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
     }
     return place;
   };
+  // The rank of the first placed article in [debut, fin) that a waiting
+  // one goes before, by bisection: a few changes in a large table compare a
+  // few articles, not all of them.
+  auto rangDe = [&](const TypeEnAttente& a, int32_t debut, int32_t fin) {
+    while (debut < fin) {
+      const int32_t milieu = debut + (fin - debut) / 2;
+      if (Avant(a, lire(milieu)))
+        fin = milieu;
+      else
+        debut = milieu + 1;
+    }
+    return debut;
+  };
   if (FArticlesTries.NbTrans() == 0) {
-    // In place, from the end: the room reserved for a load is used and
-    // nothing is copied.
-    // Each waiting article's place is found by bisection and the placed
-    // run after it moved whole.
+    // In place, from the end: the room reserved for a load is used, and
+    // each run of placed articles is moved once, whole.
     int32_t i = FArticlesTries.Count();  // placed articles not yet moved: [0, i)
     uint32_t* d = FArticlesTries.Allonger(static_cast<int32_t>(AAttente.size()));
     for (auto j = static_cast<ptrdiff_t>(AAttente.size()) - 1; j >= 0; --j) {
       const TypeEnAttente& a = AAttente[static_cast<size_t>(j)];
-      // The first placed article the waiting one goes before.
-      int32_t lo = 0, hi = i;
-      while (lo < hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        if (Avant(a, lire(mid)))
-          hi = mid;
-        else
-          lo = mid + 1;
-      }
+      const int32_t lo = rangDe(a, 0, i);
       std::memmove(d + lo + j + 1, d + lo, static_cast<size_t>(i - lo) * sizeof(uint32_t));
       d[lo + j] = a.Numero;
       i = lo;
     }
     return;
   }
-  // Inside a level the whole array is replaced (saved once by the level).
-  // Each waiting article's place is found by bisection and the placed runs
-  // between them are copied whole: a few changes in a large table compare
-  // a few articles, not all of them.
+  // Inside a level the whole array is replaced (saved once by the level),
+  // the runs of placed articles copied whole.
   std::vector<uint32_t> fusion;
   const int32_t nombre = FArticlesTries.Count();
   fusion.reserve(static_cast<size_t>(nombre) + AAttente.size());
   const uint32_t* d = FArticlesTries.Donnees();
   int32_t i = 0;
   for (const TypeEnAttente& a : AAttente) {
-    // The first placed article the waiting one goes before.
-    int32_t lo = i, hi = nombre;
-    while (lo < hi) {
-      const int32_t mid = lo + (hi - lo) / 2;
-      if (Avant(a, lire(mid)))
-        hi = mid;
-      else
-        lo = mid + 1;
-    }
+    const int32_t lo = rangDe(a, i, nombre);
     fusion.insert(fusion.end(), d + i, d + lo);
     fusion.push_back(a.Numero);
     i = lo;
