@@ -298,36 +298,47 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
     }
     return place;
   };
-  if (FArticlesTries.NbTrans() == 0) {
-    // In place, from the end: the room reserved for a load is used and
-    // nothing is copied.
-    int32_t i = FArticlesTries.Count() - 1;
-    auto j = static_cast<ptrdiff_t>(AAttente.size()) - 1;
-    uint32_t* d = FArticlesTries.Allonger(static_cast<int32_t>(AAttente.size()));
-    for (auto k = static_cast<ptrdiff_t>(i + 1) + j; j >= 0; --k) {
-      if (i >= 0 && Avant(AAttente[static_cast<size_t>(j)], lire(i)))
-        d[k] = d[i--];
+  // The rank of the first placed article in [debut, fin) that a waiting
+  // one goes before, by bisection: a few changes in a large table compare a
+  // few articles, not all of them.
+  auto rangDe = [&](const TypeEnAttente& a, int32_t debut, int32_t fin) {
+    while (debut < fin) {
+      const int32_t milieu = debut + (fin - debut) / 2;
+      if (Avant(a, lire(milieu)))
+        fin = milieu;
       else
-        d[k] = AAttente[static_cast<size_t>(j--)].Numero;
+        debut = milieu + 1;
+    }
+    return debut;
+  };
+  if (FArticlesTries.NbTrans() == 0) {
+    // In place, from the end: the room reserved for a load is used, and
+    // each run of placed articles is moved once, whole.
+    int32_t i = FArticlesTries.Count();  // placed articles not yet moved: [0, i)
+    uint32_t* d = FArticlesTries.Allonger(static_cast<int32_t>(AAttente.size()));
+    for (auto j = static_cast<ptrdiff_t>(AAttente.size()) - 1; j >= 0; --j) {
+      const TypeEnAttente& a = AAttente[static_cast<size_t>(j)];
+      const int32_t lo = rangDe(a, 0, i);
+      std::memmove(d + lo + j + 1, d + lo, static_cast<size_t>(i - lo) * sizeof(uint32_t));
+      d[lo + j] = a.Numero;
+      i = lo;
     }
     return;
   }
-  // Inside a level the whole array is replaced (saved once by the level).
+  // Inside a level the whole array is replaced (saved once by the level),
+  // the runs of placed articles copied whole.
   std::vector<uint32_t> fusion;
-  fusion.reserve(static_cast<size_t>(FArticlesTries.Count()) + AAttente.size());
+  const int32_t nombre = FArticlesTries.Count();
+  fusion.reserve(static_cast<size_t>(nombre) + AAttente.size());
+  const uint32_t* d = FArticlesTries.Donnees();
   int32_t i = 0;
-  size_t j = 0;
-  while (i < FArticlesTries.Count() || j < AAttente.size()) {
-    if (j == AAttente.size()) {
-      fusion.push_back(FArticlesTries[i++]);
-      continue;
-    }
-    if (i < FArticlesTries.Count() && !Avant(AAttente[j], lire(i))) {
-      fusion.push_back(FArticlesTries[i++]);
-      continue;
-    }
-    fusion.push_back(AAttente[j++].Numero);
+  for (const TypeEnAttente& a : AAttente) {
+    const int32_t lo = rangDe(a, i, nombre);
+    fusion.insert(fusion.end(), d + i, d + lo);
+    fusion.push_back(a.Numero);
+    i = lo;
   }
+  fusion.insert(fusion.end(), d + i, d + nombre);
   FArticlesTries.Assign(std::move(fusion));
 }
 

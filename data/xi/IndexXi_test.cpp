@@ -73,6 +73,27 @@ TEST(IndexXi, NonUniqueEgauxParNumeroCroissant) {
   EXPECT_EQ(i->NumerosArticles(), (Numeros{3, 4, 2, 1}));
 }
 
+// Waiting articles placed among many placed ones, at the start, between
+// equal keys and at the end, some together: the order is the keys', equal
+// keys by number, whether the index is in a transaction or not.
+TEST(IndexXi, AttentesPlaceesParmiBeaucoupDArticles) {
+  for (const bool enTransaction : {false, true}) {
+    TXiElements t;
+    Index* i = CreerIndex(t, {u"Cle"}, 1, false);
+    std::vector<std::pair<int, uint32_t>> attendu;
+    auto creer = [&](int ACle) { attendu.emplace_back(ACle, t.Creer(ACle)); };
+    for (int k = 0; k < 200; ++k) creer(2 * (k % 50) + 10);
+    (void)i->NumerosArticles();
+    if (enTransaction) t.InitTransaction();
+    for (int cle : {0, 50, 50, 51, 10, 500, 49, 108, 108, 1}) creer(cle);
+    std::sort(attendu.begin(), attendu.end());
+    Numeros ordre;
+    for (const auto& [cle, n] : attendu) ordre.push_back(n);
+    EXPECT_EQ(i->NumerosArticles(), ordre) << enTransaction;
+    if (enTransaction) t.Commit();
+  }
+}
+
 TEST(IndexXi, DescendantEtMultiChamps) {
   TXiElements t;
   Index* i = CreerIndex(t, {u"Groupe", u"!Cle"}, 2, true);
