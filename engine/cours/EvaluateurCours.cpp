@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/contraintes/SupDefContrainteSuperposition_.h"
+
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_RelationCours.h"
 #include "rules/SupRelationRessources.h"
@@ -16,8 +18,8 @@ TypeListeContraintes AucuneContrainte(TContexteEval*) { return {}; }
 const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContraintesCours() {
   // One row per kind, in the order of TypeMetaContrainteCours.
   static const std::array<TMetaContrainte, KNombreMetaContraintesCours> table = {
-      AucuneContrainte,  // Superposition
-      AucuneContrainte,  // PicOccupation
+      GenererContraintesSuperposition,  // Superposition
+      GenererContraintesPicOccupation,  // PicOccupation
       AucuneContrainte,  // Indispo
       AucuneContrainte,  // JourFerie
       AucuneContrainte,  // DemiPension
