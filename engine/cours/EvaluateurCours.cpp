@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/contraintes/SupDefContrainteIndispo_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
 
 #include "model/base/BaseXiZV.h"
@@ -20,8 +21,8 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
   static const std::array<TMetaContrainte, KNombreMetaContraintesCours> table = {
       GenererContraintesSuperposition,  // Superposition
       GenererContraintesPicOccupation,  // PicOccupation
-      AucuneContrainte,  // Indispo
-      AucuneContrainte,  // JourFerie
+      GenererContraintesIndispo,  // Indispo
+      GenererContraintesJourFerie,  // JourFerie
       AucuneContrainte,  // DemiPension
       AucuneContrainte,  // MaxHoraireSemaineMatiere
       AucuneContrainte,  // MaxHoraireJourMatiere
