@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/contraintes/SupDefContrainteDemiPension_.h"
 #include "engine/contraintes/SupDefContrainteIndispo_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
 
@@ -23,7 +24,7 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
       GenererContraintesPicOccupation,  // PicOccupation
       GenererContraintesIndispo,  // Indispo
       GenererContraintesJourFerie,  // JourFerie
-      AucuneContrainte,  // DemiPension
+      GenererContraintesDemiPension,  // DemiPension
       AucuneContrainte,  // MaxHoraireSemaineMatiere
       AucuneContrainte,  // MaxHoraireJourMatiere
       AucuneContrainte,  // IncompatibiliteMatiere
