@@ -5,6 +5,7 @@
 
 #include "engine/contraintes/SupDefContrainteDemiPension_.h"
 #include "engine/contraintes/SupDefContrainteIndispo_.h"
+#include "engine/contraintes/SupDefContrainteMaxHoraireRessource_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
 
 #include "model/base/BaseXiZV.h"
@@ -28,8 +29,8 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
       AucuneContrainte,  // MaxHoraireSemaineMatiere
       AucuneContrainte,  // MaxHoraireJourMatiere
       AucuneContrainte,  // IncompatibiliteMatiere
-      AucuneContrainte,  // MaxHoraireSemaineRessource
-      AucuneContrainte,  // MaxHoraireJourRessource
+      GenererContraintesMaxHoraireSemaineRessource,  // MaxHoraireSemaineRessource
+      GenererContraintesMaxHoraireJourRessource,  // MaxHoraireJourRessource
       AucuneContrainte,  // SiteTrajet
       AucuneContrainte,  // SiteTrajetLong
       AucuneContrainte,  // SitePauses
