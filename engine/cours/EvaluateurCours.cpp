@@ -5,6 +5,7 @@
 
 #include "engine/contraintes/SupDefContrainteDemiPension_.h"
 #include "engine/contraintes/SupDefContrainteIndispo_.h"
+#include "engine/contraintes/SupDefContrainteMatiere_.h"
 #include "engine/contraintes/SupDefContrainteMaxHoraireRessource_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
 
@@ -26,9 +27,9 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
       GenererContraintesIndispo,  // Indispo
       GenererContraintesJourFerie,  // JourFerie
       GenererContraintesDemiPension,  // DemiPension
-      AucuneContrainte,  // MaxHoraireSemaineMatiere
-      AucuneContrainte,  // MaxHoraireJourMatiere
-      AucuneContrainte,  // IncompatibiliteMatiere
+      GenererContraintesMaxHoraireSemaineMatiere,  // MaxHoraireSemaineMatiere
+      GenererContraintesMaxHoraireJourMatiere,  // MaxHoraireJourMatiere
+      GenererContraintesIncompatibiliteMatiere,  // IncompatibiliteMatiere
       GenererContraintesMaxHoraireSemaineRessource,  // MaxHoraireSemaineRessource
       GenererContraintesMaxHoraireJourRessource,  // MaxHoraireJourRessource
       AucuneContrainte,  // SiteTrajet
