@@ -15,11 +15,7 @@ struct DemiPension : ::testing::Test {
   TestZV::TBaseCoursEssai e{1, 20};
   const TypeDomaine Dix = TypeDomaine::Intervalle(1, 10);
   uint32_t P = e.Ressource(G::Professeur);
-  uint32_t X = e.Cours([&](TypeCours& c) {
-    c.Duree = 1;
-    c.DomainePotentiel = Dix;
-  });
-  uint32_t RX = e.RelationCours(X, P, Dix);
+  uint32_t X = TestZV::CoursDeRessource(e, 1, P, Dix, Dix);
   TParametresDemiPension& dp = *e.B.DemiPension();
 
   DemiPension() {
@@ -33,8 +29,7 @@ struct DemiPension : ::testing::Test {
     e.RelationCours(e.CoursPlace(APlace, ADuree, ASemaines), P, ASemaines);
   }
   TPossede<TEvaluationCours> Evaluation() {
-    return TPossede<TEvaluationCours>(TEvaluateurCours::CreerEvaluationSimple(
-        &e.B, X, Dix, {MetaContrainteCours(TypeMetaContrainteCours::DemiPension)}, e.Grille()));
+    return TestZV::EvaluationDesGenres(e, X, Dix, {TypeMetaContrainteCours::DemiPension});
   }
   std::string Reporte(const char* ASemaines) {
     return "DDemiPension " + std::to_string(P) + " " + ASemaines + " []";

@@ -18,12 +18,7 @@ struct Indispos : ::testing::Test {
   uint32_t P = e.Ressource(G::Professeur);
 
   uint32_t CoursDe(uint32_t ADuree, uint32_t ARessource, const TypeDomaine& APresence) {
-    const uint32_t x = e.Cours([&](TypeCours& c) {
-      c.Duree = ADuree;
-      c.DomainePotentiel = Dix;
-    });
-    e.RelationCours(x, ARessource, APresence);
-    return x;
+    return TestZV::CoursDeRessource(e, ADuree, ARessource, Dix, APresence);
   }
   void ArticleCours(uint32_t ACours, TypeGenreDisponibilite AGenre, uint32_t ADebut, uint32_t AFin) {
     e.B.XiDisponibiliteCours()->CreerCS({++e.E.Ident, AGenre, ACours, ADebut, AFin, Dix});
@@ -32,8 +27,7 @@ struct Indispos : ::testing::Test {
     e.B.XiDisponibiliteRessource()->CreerCS({++e.E.Ident, GRDisponibilite, ARessource, ADebut, AFin, Dix});
   }
   TPossede<TEvaluationCours> Evaluation(uint32_t ACours, TypeMetaContrainteCours AGenre = Indispo) {
-    return TPossede<TEvaluationCours>(
-        TEvaluateurCours::CreerEvaluationSimple(&e.B, ACours, Dix, {MetaContrainteCours(AGenre)}, e.Grille()));
+    return TestZV::EvaluationDesGenres(e, ACours, Dix, {AGenre});
   }
   // The start slots of day AJour, within the grid, that report something.
   static std::vector<int32_t> Bloques(TEvaluationCours& AEval, int32_t AJour) {

@@ -26,13 +26,7 @@ struct Matieres : ::testing::Test {
     });
   }
   uint32_t CoursDe(uint32_t ARessource, uint32_t AMatiere) {
-    const uint32_t x = e.Cours([&](TypeCours& c) {
-      c.Duree = 2;
-      c.DomainePotentiel = Dix;
-      c.NumeroMatiere = AMatiere;
-    });
-    e.RelationCours(x, ARessource, Dix);
-    return x;
+    return TestZV::CoursDeRessource(e, 2, ARessource, Dix, Dix, [&](TypeCours& c) { c.NumeroMatiere = AMatiere; });
   }
   uint32_t Fixe(uint32_t ARessource, uint32_t AMatiere, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines) {
     const uint32_t y = e.CoursPlace(APlace, ADuree, ASemaines, [&](TypeCours& c) { c.NumeroMatiere = AMatiere; });
@@ -41,8 +35,7 @@ struct Matieres : ::testing::Test {
   }
   // The kind after superposition, which makes the direct blockers.
   TPossede<TEvaluationCours> Evaluation(uint32_t ACours, TypeMetaContrainteCours AGenre) {
-    return TPossede<TEvaluationCours>(TEvaluateurCours::CreerEvaluationSimple(
-        &e.B, ACours, Dix, {MetaContrainteCours(Superposition), MetaContrainteCours(AGenre)}, e.Grille()));
+    return TestZV::EvaluationDesGenres(e, ACours, Dix, {Superposition, AGenre});
   }
   static std::string Element(const char* ASymptome, uint32_t ARessource, const char* ASemaines, uint32_t ACousin) {
     return std::string(ASymptome) + " " + std::to_string(ARessource) + " " + ASemaines + " [" +

@@ -16,14 +16,7 @@ struct MaxHoraireRessource : ::testing::Test {
   TestZV::TBaseCoursEssai e{5, 10};
   const TypeDomaine Dix = TypeDomaine::Intervalle(1, 10);
 
-  uint32_t CoursDe(uint32_t ARessource) {
-    const uint32_t x = e.Cours([&](TypeCours& c) {
-      c.Duree = 2;
-      c.DomainePotentiel = Dix;
-    });
-    e.RelationCours(x, ARessource, Dix);
-    return x;
-  }
+  uint32_t CoursDe(uint32_t ARessource) { return TestZV::CoursDeRessource(e, 2, ARessource, Dix, Dix); }
   uint32_t Fixe(uint32_t ARessource, uint32_t APlace, uint32_t ADuree) {
     const uint32_t y = e.CoursPlace(APlace, ADuree, {3});
     e.RelationCours(y, ARessource, {3});
@@ -31,8 +24,7 @@ struct MaxHoraireRessource : ::testing::Test {
   }
   // The kind after superposition, which makes the direct blockers.
   TPossede<TEvaluationCours> Evaluation(uint32_t ACours, TypeMetaContrainteCours AGenre) {
-    return TPossede<TEvaluationCours>(TEvaluateurCours::CreerEvaluationSimple(
-        &e.B, ACours, Dix, {MetaContrainteCours(Superposition), MetaContrainteCours(AGenre)}, e.Grille()));
+    return TestZV::EvaluationDesGenres(e, ACours, Dix, {Superposition, AGenre});
   }
 };
 
@@ -66,11 +58,7 @@ TEST_F(MaxHoraireRessource, SansMaximumOuHorsDesGenresPasDeContrainte) {
     const uint32_t x = CoursDe(r);
     Fixe(r, 0, 3);
     for (TypeMetaContrainteCours k : {MaxHoraireJourRessource, MaxHoraireSemaineRessource})
-      EXPECT_EQ(TPossede<TEvaluationCours>(TEvaluateurCours::CreerEvaluationSimple(
-                    &e.B, x, Dix, {MetaContrainteCours(k)}, e.Grille()))
-                    ->NbContraintesAppliquees(),
-                0)
-          << r;
+      EXPECT_EQ(TestZV::EvaluationDesGenres(e, x, Dix, {k})->NbContraintesAppliquees(), 0) << r;
   }
 }
 

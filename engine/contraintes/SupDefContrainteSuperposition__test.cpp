@@ -15,11 +15,7 @@ struct Superposition : ::testing::Test {
   TestZV::TBaseCoursEssai e{1, 10};
   const TypeDomaine Dix = TypeDomaine::Intervalle(1, 10);
   uint32_t P = e.Ressource(G::Professeur);
-  uint32_t X = e.Cours([&](TypeCours& c) {
-    c.Duree = 2;
-    c.DomainePotentiel = Dix;
-  });
-  uint32_t RX = e.RelationCours(X, P, Dix);
+  uint32_t X = TestZV::CoursDeRessource(e, 2, P, Dix, Dix);
 
   uint32_t Cousin(const std::function<void(TypeCours&)>& AChanger = {}) {
     const uint32_t y = e.CoursPlace(3, 2, {2, 3}, AChanger);
@@ -27,8 +23,7 @@ struct Superposition : ::testing::Test {
     return y;
   }
   TPossede<TEvaluationCours> Evaluation(TypeMetaContrainteCours AGenre = TypeMetaContrainteCours::Superposition) {
-    return TPossede<TEvaluationCours>(
-        TEvaluateurCours::CreerEvaluationSimple(&e.B, X, Dix, {MetaContrainteCours(AGenre)}, e.Grille()));
+    return TestZV::EvaluationDesGenres(e, X, Dix, {AGenre});
   }
   std::string Attendu(const char* ASymptome, uint32_t ACousin) {
     return std::string(ASymptome) + " " + std::to_string(P) + " 2,3 [" + std::to_string(ACousin) + ":2,3]";
