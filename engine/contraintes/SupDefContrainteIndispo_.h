@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/cours/EvaluationCours.h"
-#include "model/tables/TableZV_Disponibilite.h"
+#include "model/tables/DisponibiliteCours.h"
 
 // An interval of places (both ends included, day then slot) and the
 // element reported at the starts that reach into it.

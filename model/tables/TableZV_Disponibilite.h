@@ -17,7 +17,6 @@
 #include "foundation/object/Enregistrement.h"
 #include "model/tables/TableZV.h"
 #include "model/tables/TableZV_Cours.h"
-#include "model/tables/TableZV_RelationParenteCours.h"
 #include "model/tables/TableZV_Ressource.h"
 #include "model/types/Type_GenreDisponibilite.h"
 
@@ -76,23 +75,4 @@ class TXiDisponibiliteRessource : public TXiDisponibiliteRessource_Base {
 class TXiDisponibiliteCours : public TXiDisponibiliteCours_Base {
  public:
   using TXiDisponibiliteCours_Base::TXiDisponibiliteCours_Base;
-};
-
-// The lookups of course availability articles. A child course has the
-// articles of its parent.
-class TDisponibiliteCours {
- public:
-  TDisponibiliteCours(TXiDisponibiliteCours* ATable, TXiRelationParenteCours* AParentes)
-      : FTable(ATable), FParentes(AParentes) {}
-  // The article, all zero when it does not exist (never raises).
-  TypeDisponibiliteCours Get(uint32_t ANumero) const;
-  // The articles of the course (its parent for a child) that meet
-  // ADomaine, wishes before unavailabilities.
-  TCardinalDynArray ListeDisponibilitesCours(uint32_t ACours, const TypeDomaine& ADomaine) const;
-  TCardinalDynArray ListeDisponibilitesCoursDuGenre(uint32_t ACours, TypeGenreDisponibilite AGenre,
-                                                    const TypeDomaine& ADomaine) const;
-
- private:
-  TXiDisponibiliteCours* FTable;
-  TXiRelationParenteCours* FParentes;
 };
