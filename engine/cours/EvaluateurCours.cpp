@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/contraintes/SupDefContrainteDemiPension_.h"
+#include "engine/contraintes/SupDefContrainteIndispo_.h"
+#include "engine/contraintes/SupDefContrainteMatiere_.h"
+#include "engine/contraintes/SupDefContrainteMaxHoraireRessource_.h"
+#include "engine/contraintes/SupDefContrainteSuperposition_.h"
+
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_RelationCours.h"
 #include "rules/SupRelationRessources.h"
@@ -16,16 +22,16 @@ TypeListeContraintes AucuneContrainte(TContexteEval*) { return {}; }
 const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContraintesCours() {
   // One row per kind, in the order of TypeMetaContrainteCours.
   static const std::array<TMetaContrainte, KNombreMetaContraintesCours> table = {
-      AucuneContrainte,  // Superposition
-      AucuneContrainte,  // PicOccupation
-      AucuneContrainte,  // Indispo
-      AucuneContrainte,  // JourFerie
-      AucuneContrainte,  // DemiPension
-      AucuneContrainte,  // MaxHoraireSemaineMatiere
-      AucuneContrainte,  // MaxHoraireJourMatiere
-      AucuneContrainte,  // IncompatibiliteMatiere
-      AucuneContrainte,  // MaxHoraireSemaineRessource
-      AucuneContrainte,  // MaxHoraireJourRessource
+      GenererContraintesSuperposition,  // Superposition
+      GenererContraintesPicOccupation,  // PicOccupation
+      GenererContraintesIndispo,  // Indispo
+      GenererContraintesJourFerie,  // JourFerie
+      GenererContraintesDemiPension,  // DemiPension
+      GenererContraintesMaxHoraireSemaineMatiere,  // MaxHoraireSemaineMatiere
+      GenererContraintesMaxHoraireJourMatiere,  // MaxHoraireJourMatiere
+      GenererContraintesIncompatibiliteMatiere,  // IncompatibiliteMatiere
+      GenererContraintesMaxHoraireSemaineRessource,  // MaxHoraireSemaineRessource
+      GenererContraintesMaxHoraireJourRessource,  // MaxHoraireJourRessource
       AucuneContrainte,  // SiteTrajet
       AucuneContrainte,  // SiteTrajetLong
       AucuneContrainte,  // SitePauses
