@@ -462,15 +462,12 @@ bool TMvClientServeur::TraiterEnvoiStream(const TypeInfosEchange& AInfos, const 
   FReception.Recus += e.Longueur;
   const uint32_t recus = FReception.Recus;
   if (SurProgressionStream) SurProgressionStream(*this, FReception.Genre, FReception.Taille, recus);
-  if (recus < FReception.Taille) {
-    // The next block is asked first: the server sends it while this one is
-    // inflated.
-    DemanderBlocSuivant(AInfos);
-    if (FReception.Clair) FReception.Clair->Ajouter(AParametre + entete, e.Longueur);
-  } else {
-    if (FReception.Clair) FReception.Clair->Ajouter(AParametre + entete, e.Longueur);
-    TerminerReception(AInfos);
-  }
+  // The next block is asked first: the server sends it while this one is
+  // inflated.
+  const bool dernier = recus >= FReception.Taille;
+  if (!dernier) DemanderBlocSuivant(AInfos);
+  if (FReception.Clair) FReception.Clair->Ajouter(AParametre + entete, e.Longueur);
+  if (dernier) TerminerReception(AInfos);
   return true;
 }
 
