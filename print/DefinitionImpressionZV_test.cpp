@@ -12,6 +12,7 @@
 #include "users/parametres/EnteteParametresUtilisateur.h"
 #include "users/parametres/SupNetBasesUtilisateur.h"
 #include "users/testing/BaseUtilisateursTest.h"
+#include "users/testing/DonneesParametresTest.h"
 
 namespace {
 
@@ -59,14 +60,7 @@ struct DonneesAvecDefinitions : ::testing::Test {
     EXPECT_EQ(Impression.D().NbProprietes(), 2);
     EXPECT_EQ(P().NombreJoursPlanning(), 5u);
   }
-  std::string Ecrire() {
-    TMemoryStream flux;
-    {
-      TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
-      Infos.Ecrire(Net.get(), f.get());
-    }
-    return flux.Octets();
-  }
+  std::string Ecrire() { return TestUtilisateurs::EcrireDonneesParametres(Infos, Net.get()); }
   // An older version's data as its writer made it: the header and every
   // section that version has, in its layout; the print definitions come
   // after nothing of it.
@@ -92,11 +86,7 @@ struct DonneesAvecDefinitions : ::testing::Test {
     Infos.Fermer(Net.get());
     Infos.Initialiser(Net.get());
     Impression.D().Affecter(u"Reste", Valeur::ImplicitDepuisInteger(1));
-    TMemoryStream flux;
-    flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-    flux.SetPosition(0);
-    TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
-    Infos.Lire(Net.get(), f.get());
+    TestUtilisateurs::LireDonneesParametres(Infos, Net.get(), AOctets);
     Infos.ApresChargement(Net.get());
   }
   // The definitions' block as EcrireDefinitions writes it.
