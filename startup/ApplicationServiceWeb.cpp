@@ -216,7 +216,8 @@ void TApplicationServiceWeb::Initialize() {
   ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
   EnregistrerExtension<IControleurActiviteUtilisateur>(
       Creer<TControleurActiviteUtilisateurServiceWeb>(TControleurActiviteUtilisateur::KDelaiParDefaut));
-  EnregistrerExtension<IDefinitionImpression, IDefinitionImpressionZV>(Creer<TDefinitionImpressionZV>());
+  // The print definitions, which end the per-user settings data.
+  EnregistrerDefinitionImpressionZV();
   EnregistrerExtension<IMachineEtatClient>(
       Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>()));
 }
@@ -259,7 +260,7 @@ void TApplicationServiceWeb::Finalize() {
   SupprimerGestionSkin();
   DesinstallerLiensBaseUtilisateurs();
   if (TRef<IGestionBaseUtilisateurs> g = GetGestionBaseUtilisateurs()) g->LibererBase();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDefinitionImpression::IID);
+  SupprimerDefinitionImpressionZV();
   TSingletonDictionnaireExtensions::SupprimerExtension(IControleurActiviteUtilisateur::IID);
   // The list of net bases emptied, its instanciator removed.
   ListeNetBases().Vider();

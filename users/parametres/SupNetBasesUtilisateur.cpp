@@ -19,6 +19,29 @@ bool AuMoins(const TypeVersion& A, const TypeVersion& B) {
 
 bool EstBasePrincipale(TNetBase* ABase) { return ABase->GetRangBase() == 0; }
 
+TSectionParametresUtilisateur& SectionFinale() {
+  static TSectionParametresUtilisateur section;
+  return section;
+}
+
+void Defauts(const TSectionParametresUtilisateur& ASection) {
+  if (ASection.Defauts) ASection.Defauts();
+}
+
+// One section of the current layout: read when the data's version has it,
+// its defaults when it was not read (or, where the section allows it, when
+// its reading failed).
+void LireSection(const TSectionParametresUtilisateur& ASection, IBinaryFormatter* AFormatter,
+                 const TypeVersion& AVersion) {
+  bool lu = false;
+  try {
+    lu = AuMoins(AVersion, ASection.DepuisVersion) && ASection.Lire && ASection.Lire(AFormatter, AVersion);
+  } catch (const std::exception&) {
+    if (!ASection.DefautsSurErreur) throw;
+  }
+  if (!lu) Defauts(ASection);
+}
+
 }  // namespace
 
 TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriqueParametresUtilisateur AFabrique) {
@@ -27,9 +50,18 @@ TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriquePar
   return ancienne;
 }
 
+TSectionParametresUtilisateur DefinirSectionFinaleParametresUtilisateur(TSectionParametresUtilisateur ASection) {
+  TSectionParametresUtilisateur ancienne = std::move(SectionFinale());
+  SectionFinale() = std::move(ASection);
+  return ancienne;
+}
+
+const TSectionParametresUtilisateur& SectionFinaleParametresUtilisateur() { return SectionFinale(); }
+
 void TInfosUtilisateurNetBase::Initialiser(TNetBase* ABase) {
   FParametres = Fabrique() ? Fabrique()(ABase) : nullptr;
   if (FParametres) FParametres->Initialiser(EstBasePrincipale(ABase));
+  if (EstBasePrincipale(ABase)) Defauts(SectionFinale());
 }
 
 void TInfosUtilisateurNetBase::ApresChargement(TNetBase* ABase) {
@@ -69,20 +101,16 @@ void TInfosUtilisateurNetBase::Lire(TNetBase* ABase, IBinaryFormatter* AFormatte
 }
 
 void TInfosUtilisateurNetBase::LireDispositionCourante(IBinaryFormatter* AFormatter, const TypeVersion& AVersion) {
+  // The final section starts over before anything is read: data that ends
+  // early, or fails on the way, leaves it at its defaults.
+  Defauts(SectionFinale());
   for (int i = 0; i < 5; ++i) {
     uint32_t c = 0;
     if (AFormatter->Read(c) < 0) ErreurLectureParametresUtilisateur();
   }
   if (!FParametres) return;
-  for (const TSectionParametresUtilisateur& s : FParametres->Sections()) {
-    bool lu = false;
-    try {
-      lu = AuMoins(AVersion, s.DepuisVersion) && s.Lire && s.Lire(AFormatter, AVersion);
-    } catch (const std::exception&) {
-      if (!s.DefautsSurErreur) throw;
-    }
-    if (!lu && s.Defauts) s.Defauts();
-  }
+  for (const TSectionParametresUtilisateur& s : FParametres->Sections()) LireSection(s, AFormatter, AVersion);
+  LireSection(SectionFinale(), AFormatter, AVersion);
 }
 
 void TInfosUtilisateurNetBase::Ecrire(TNetBase* ABase, IBinaryFormatter* AFormatter) {
@@ -93,4 +121,5 @@ void TInfosUtilisateurNetBase::Ecrire(TNetBase* ABase, IBinaryFormatter* AFormat
   if (!FParametres) return;
   for (const TSectionParametresUtilisateur& s : FParametres->Sections())
     if (s.Ecrire) s.Ecrire(AFormatter);
+  if (SectionFinale().Ecrire) SectionFinale().Ecrire(AFormatter);
 }

@@ -11,7 +11,11 @@
 //   1. the header: 0x5055, 8, 0, 6, 7 (five Cardinals);
 //   2.. the settings object's sections, in the order it declares them
 //       (TSectionParametresUtilisateur); a section absent from data older
-//       than the version it appeared in, or not read, takes its defaults.
+//       than the version it appeared in, or not read, takes its defaults;
+//   last: the final section a higher layer registers (the print
+//       definitions, `DefinirSectionFinaleParametresUtilisateur`), written
+//       and read only with a settings object. Its defaults are set when a
+//       main base's settings are made and again before its data is read.
 // Data below 5.0.0 is not read: the user is told with the text of key
 // "SupNetBaseUtilisateurVersionTropAncienne". Data from 5.0.0 to below
 // 8.0.0 is handed to the settings object's reader of the older layout.
@@ -56,6 +60,14 @@ using TFabriqueParametresUtilisateur = std::function<std::unique_ptr<TParametres
 // Replaces the process-wide factory (empty: a base has no settings
 // object); answers the previous one.
 TFabriqueParametresUtilisateur DefinirFabriqueParametresUtilisateur(TFabriqueParametresUtilisateur AFabrique);
+
+// Replaces the process-wide section that ends the current layout, after
+// every section of the settings object (an empty section: none); answers
+// the previous one, so that the layer that registered it can put it back.
+TSectionParametresUtilisateur DefinirSectionFinaleParametresUtilisateur(TSectionParametresUtilisateur ASection);
+// The section registered, for the older layout's reader, which ends with
+// it too (its Lire is given the older version).
+const TSectionParametresUtilisateur& SectionFinaleParametresUtilisateur();
 
 // The per-user settings of one net base, whatever the base's class: the
 // settings object, whether they are loaded, and the reading and writing of

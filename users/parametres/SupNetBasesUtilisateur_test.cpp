@@ -201,6 +201,56 @@ TEST_F(TSupNetBase, LifecycleOfTheSettings) {
   EXPECT_EQ(Reglages.Evenements, (std::vector<Chaine>{u"init 0", u"créés", u"lus", u"fermer"}));
 }
 
+TEST_F(TSupNetBase, TheRegisteredFinalSectionEndsTheData) {
+  std::vector<Chaine> journal;
+  uint32_t fin = 0;
+  TSectionParametresUtilisateur finale{u"Finale",
+                                       {},
+                                       [&](IBinaryFormatter* f) { f->Write(fin); },
+                                       [&](IBinaryFormatter* f, const TypeVersion&) {
+                                         journal.push_back(u"lire");
+                                         return f->Read(fin) >= 0;
+                                       },
+                                       [&] {
+                                         journal.push_back(u"défauts");
+                                         fin = 0;
+                                       },
+                                       true};
+  TSectionParametresUtilisateur avant = DefinirSectionFinaleParametresUtilisateur(finale);
+  EXPECT_FALSE(avant.Lire);
+  auto* b = Base();
+  EXPECT_EQ(journal, std::vector<Chaine>{u"défauts"});  // made at its defaults
+  Reglages = {7, {{11, true}}, true, {}};
+  fin = 42;
+  const std::string octets = Ecrire(b);
+  EXPECT_EQ(octets.substr(20), Cardinaux({1, 8, 11}) + '\x01' + Cardinaux({7}) + '\x01' + Cardinaux({42}));
+
+  // Reset before the header, read after every other section.
+  journal.clear();
+  fin = 5;
+  Reglages = {};
+  Lire(b, octets);
+  EXPECT_EQ(journal, (std::vector<Chaine>{u"défauts", u"lire"}));
+  EXPECT_EQ(fin, 42u);
+  EXPECT_EQ(Reglages.Affichage, 7u);
+  // Data that ends before it: its defaults.
+  Lire(b, octets.substr(0, octets.size() - 4));
+  EXPECT_EQ(fin, 0u);
+  // A base of another rank neither resets nor writes it.
+  journal.clear();
+  fin = 9;
+  auto* autre = Base(1);
+  EXPECT_EQ(Ecrire(autre), "");
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(fin, 9u);
+
+  // Unregistering puts the previous state back.
+  EXPECT_EQ(DefinirSectionFinaleParametresUtilisateur(std::move(avant)).Nom, u"Finale");
+  EXPECT_FALSE(SectionFinaleParametresUtilisateur().Ecrire);
+  fin = 3;
+  EXPECT_EQ(Ecrire(b).substr(20), Cardinaux({1, 8, 11}) + '\x01' + Cardinaux({7}) + '\x01');
+}
+
 TEST(SectionsParametresUtilisateur, TheTwelveDefaults) {
   ValeursFichierParametres()[3] = 9;
   InitialiserValeursParDefautFichierParametres();
