@@ -5,8 +5,10 @@
 
 #include "engine/contraintes/SupDefContrainteDemiPension_.h"
 #include "engine/contraintes/SupDefContrainteIndispo_.h"
+#include "engine/contraintes/SupDefContrainteJoursTravailles_.h"
 #include "engine/contraintes/SupDefContrainteMatiere_.h"
 #include "engine/contraintes/SupDefContrainteMaxHoraireRessource_.h"
+#include "engine/contraintes/SupDefContrainteMaxPresenceAnnuelle_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
 
 #include "model/base/BaseXiZV.h"
@@ -38,10 +40,10 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
       AucuneContrainte,  // SiteNbChangements
       AucuneContrainte,  // ValeurPlace
       AucuneContrainte,  // SuperposerTD
-      AucuneContrainte,  // MaxPresenceAnnuelle
-      AucuneContrainte,  // DJT
-      AucuneContrainte,  // EspacementCours
-      AucuneContrainte,  // Recreation
+      GenererContraintesMaxPresenceAnnuelle,  // MaxPresenceAnnuelle
+      GenererContraintesDJT,  // DJT
+      GenererContraintesEspacementCours,  // EspacementCours
+      GenererContraintesRecreation,  // Recreation
   };
   return table;
 }
