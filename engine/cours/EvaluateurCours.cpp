@@ -9,6 +9,7 @@
 #include "engine/contraintes/SupDefContrainteMatiere_.h"
 #include "engine/contraintes/SupDefContrainteMaxHoraireRessource_.h"
 #include "engine/contraintes/SupDefContrainteMaxPresenceAnnuelle_.h"
+#include "engine/contraintes/SupDefContrainteSite_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
 
 #include "model/base/BaseXiZV.h"
@@ -34,10 +35,10 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
       GenererContraintesIncompatibiliteMatiere,  // IncompatibiliteMatiere
       GenererContraintesMaxHoraireSemaineRessource,  // MaxHoraireSemaineRessource
       GenererContraintesMaxHoraireJourRessource,  // MaxHoraireJourRessource
-      AucuneContrainte,  // SiteTrajet
-      AucuneContrainte,  // SiteTrajetLong
-      AucuneContrainte,  // SitePauses
-      AucuneContrainte,  // SiteNbChangements
+      GenererContraintesSiteTrajet,  // SiteTrajet
+      GenererContraintesSiteTrajetLong,  // SiteTrajetLong
+      GenererContraintesSitePauses,  // SitePauses
+      GenererContraintesSiteNbChangements,  // SiteNbChangements
       AucuneContrainte,  // ValeurPlace
       AucuneContrainte,  // SuperposerTD
       GenererContraintesMaxPresenceAnnuelle,  // MaxPresenceAnnuelle
