@@ -11,6 +11,7 @@
 #include "engine/contraintes/SupDefContrainteMaxPresenceAnnuelle_.h"
 #include "engine/contraintes/SupDefContrainteSite_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
+#include "engine/contraintes/SupDefContrainteValeurPlace_.h"
 
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_RelationCours.h"
@@ -18,9 +19,6 @@
 #include "rules/requetes/Requetes_Cours.h"
 
 namespace {
-
-// Until its kind is built, a row generates no constraint.
-TypeListeContraintes AucuneContrainte(TContexteEval*) { return {}; }
 
 const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContraintesCours() {
   // One row per kind, in the order of TypeMetaContrainteCours.
@@ -39,8 +37,8 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
       GenererContraintesSiteTrajetLong,  // SiteTrajetLong
       GenererContraintesSitePauses,  // SitePauses
       GenererContraintesSiteNbChangements,  // SiteNbChangements
-      AucuneContrainte,  // ValeurPlace
-      AucuneContrainte,  // SuperposerTD
+      GenererContraintesValeurPlace,  // ValeurPlace
+      GenererContraintesSuperposerTD,  // SuperposerTD
       GenererContraintesMaxPresenceAnnuelle,  // MaxPresenceAnnuelle
       GenererContraintesDJT,  // DJT
       GenererContraintesEspacementCours,  // EspacementCours
