@@ -77,6 +77,11 @@ TEST_F(PresenceAnnuelle, UnCoursNonPlaceNeMarqueAucunJourHorsEvaluation) {
   const uint32_t p = Professeur(1);
   TPossede<TEvaluationCours> ev = Evaluation(p, [&](TypeCours& c) { c.DomaineCours = Dix; });
   ASSERT_EQ(ev->NbContraintesAppliquees(), 1);
+  // Its own weeks outside the evaluated one have no place.
+  const TCousinages& soi =
+      ev->Contexte()->RessourcesEvaluees()[0]->Cousinages(TypeDependanceCousinage::cHorsDomaineSelf);
+  ASSERT_EQ(soi.size(), 1u);
+  EXPECT_TRUE(EstNulle(soi[0]->CoordCousin));
   EXPECT_TRUE(ElementsALaPlace(*ev, {2, 5}).empty());
   TPossede<TEvaluateurDomaine> semaines(Contrainte(*ev).GetEvaluateurDomaine());
   EXPECT_EQ(Accepter(*ev, {2, 5}, *semaines), A::cSemaineAcceptee);

@@ -69,6 +69,7 @@ TEST_F(ValeursPlaces, LaPlaceDansLaJourneeDeLaRessource) {
 TEST_F(ValeursPlaces, LesGroupesDUnePartitionSAttirent) {
   const std::vector<uint32_t> td = Partition(2);
   Cousin(td[1], 2, 1, Dix);
+  TValeurPlaceCours::DeclarerCoefs(50, 15, 500, -10);  // the weights of the searches
   TPossede<TEvaluationCours> ev = Evaluation(td[0], SuperposerTD);
   ASSERT_EQ(ev->NbContraintesAppliquees(), 1);
   const TypeIntegerParSemaine n = Ligne(*ev, {0, 2}, GVP_NbTDMemeDuree);
