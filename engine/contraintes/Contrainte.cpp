@@ -1,5 +1,9 @@
 #include "engine/contraintes/Contrainte.h"
 
+#include "app/runtime/TraceSimple.h"
+#include "engine/evaluation/Evaluation.h"
+#include "platform/text/Numbers.h"
+
 bool TContrainte::Appliquer() { throw EOperationAbstraite("TContrainte", "Appliquer"); }
 
 void TContrainte::CalculerDiagnostic(const TypeCoordGrille&, TDiagnosticPlace&) {
@@ -62,6 +66,28 @@ void TContrainteCousins::AjouterGenantSurDomaine(const TypeCoordGrille& ACoord, 
 
 bool TContrainteCousins::CousinDansGrilleEval(const TCousinage* ACousinage) const {
   return FContexte->GrilleEval().ContientJour(ACousinage->CoordCousin.Jour);
+}
+
+bool TContrainteCousins::CousinAUnJour(const TCousinage* ACousinage, const char16_t* AGenre) const {
+  if (ACousinage->CoordCousin.Jour >= 0) return true;
+  TTraceSimple::Tracer(u"Moteur",
+                       Chaine(AGenre) + u" : cours " + plat::UIntToStr(ACousinage->NumeroCousin) +
+                           u" sans place, aucun jour compté",
+                       1);
+  return false;
+}
+
+void TContrainteCousins::DiagnostiquerGenants(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible,
+                                              TypeSymptome ASymptome, bool ASurDomaine) const {
+  if (ADiagCible.DomaineDiag.EstVide() || !FGenantsParPlace) return;
+  for (TInfoPlace* i = FGenantsParPlace->GetInfo(ACoord); i; i = i->FInfoSuivante) {
+    if (!i->Concerne(ADiagCible.DomaineDiag)) continue;
+    const auto* c = reinterpret_cast<const TCousinage*>(i->Reference);
+    if (ASurDomaine)
+      ADiagCible.AjouterCousinageSurDomaine(ASymptome, c, i->Domaine * ADiagCible.DomaineDiag);
+    else
+      ADiagCible.AjouterCousinage(ASymptome, c);
+  }
 }
 
 void AjouterContrainteALaListe(TContrainte* AContrainte, TypeListeContraintes& AListe, int& ANombre) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/cousinage/Cousinage.h"
+#include "rules/MoteurPlacementZV.h"
 
 class TValeurPlace;
 class TDiagnosticPlace;
@@ -95,6 +96,15 @@ class TContrainteCousins : public TContrainteRessource {
   TypeDomaine AjouterGenantCousinage(const TypeCoordGrille& ACoord, TCousinage* ACousinage);
   void AjouterGenantSurDomaine(const TypeCoordGrille& ACoord, TCousinage* ACousinage, const TypeDomaine& ADomaine);
   bool CousinDansGrilleEval(const TCousinage* ACousinage) const;
+  // False, traced, for a cousin without a place (the null coordinate): a
+  // course placed beyond the grid, or the evaluated course's own unplaced
+  // weeks. Such a cousin marks no day.
+  bool CousinAUnJour(const TCousinage* ACousinage, const char16_t* AGenre) const;
+  // Each cousinage registered at ACoord whose weeks meet the weeks still
+  // to diagnose gives ASymptome: on the common weeks with ASurDomaine, on
+  // the cousinage's weeks otherwise. Nothing once every week is diagnosed.
+  void DiagnostiquerGenants(const TypeCoordGrille& ACoord, TDiagnosticPlace& ADiagCible, TypeSymptome ASymptome,
+                            bool ASurDomaine) const;
   // Per start place, the blocking cousinages (the entry's reference is the
   // cousinage); nil before Appliquer.
   TInfosParPlace* GenantsParPlace() const { return FGenantsParPlace.get(); }

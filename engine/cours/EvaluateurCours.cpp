@@ -5,9 +5,13 @@
 
 #include "engine/contraintes/SupDefContrainteDemiPension_.h"
 #include "engine/contraintes/SupDefContrainteIndispo_.h"
+#include "engine/contraintes/SupDefContrainteJoursTravailles_.h"
 #include "engine/contraintes/SupDefContrainteMatiere_.h"
 #include "engine/contraintes/SupDefContrainteMaxHoraireRessource_.h"
+#include "engine/contraintes/SupDefContrainteMaxPresenceAnnuelle_.h"
+#include "engine/contraintes/SupDefContrainteSite_.h"
 #include "engine/contraintes/SupDefContrainteSuperposition_.h"
+#include "engine/contraintes/SupDefContrainteValeurPlace_.h"
 
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_RelationCours.h"
@@ -15,9 +19,6 @@
 #include "rules/requetes/Requetes_Cours.h"
 
 namespace {
-
-// Until its kind is built, a row generates no constraint.
-TypeListeContraintes AucuneContrainte(TContexteEval*) { return {}; }
 
 const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContraintesCours() {
   // One row per kind, in the order of TypeMetaContrainteCours.
@@ -32,16 +33,16 @@ const std::array<TMetaContrainte, KNombreMetaContraintesCours>& TableMetaContrai
       GenererContraintesIncompatibiliteMatiere,  // IncompatibiliteMatiere
       GenererContraintesMaxHoraireSemaineRessource,  // MaxHoraireSemaineRessource
       GenererContraintesMaxHoraireJourRessource,  // MaxHoraireJourRessource
-      AucuneContrainte,  // SiteTrajet
-      AucuneContrainte,  // SiteTrajetLong
-      AucuneContrainte,  // SitePauses
-      AucuneContrainte,  // SiteNbChangements
-      AucuneContrainte,  // ValeurPlace
-      AucuneContrainte,  // SuperposerTD
-      AucuneContrainte,  // MaxPresenceAnnuelle
-      AucuneContrainte,  // DJT
-      AucuneContrainte,  // EspacementCours
-      AucuneContrainte,  // Recreation
+      GenererContraintesSiteTrajet,  // SiteTrajet
+      GenererContraintesSiteTrajetLong,  // SiteTrajetLong
+      GenererContraintesSitePauses,  // SitePauses
+      GenererContraintesSiteNbChangements,  // SiteNbChangements
+      GenererContraintesValeurPlace,  // ValeurPlace
+      GenererContraintesSuperposerTD,  // SuperposerTD
+      GenererContraintesMaxPresenceAnnuelle,  // MaxPresenceAnnuelle
+      GenererContraintesDJT,  // DJT
+      GenererContraintesEspacementCours,  // EspacementCours
+      GenererContraintesRecreation,  // Recreation
   };
   return table;
 }

@@ -37,7 +37,7 @@ enum class TypeMetaContrainteCours : uint8_t {
 inline constexpr size_t KNombreMetaContraintesCours = 20;
 using TypeMetaContraintesCours = std::vector<TypeMetaContrainteCours>;
 
-// The generator of a kind; a kind that has none yet generates nothing.
+// The generator of a kind.
 const TMetaContrainte& MetaContrainteCours(TypeMetaContrainteCours AGenre);
 // Every kind in order, less the ones named.
 TypeMetaContraintesCours ListeCompleteMetaContraintesCours(const TypeMetaContraintesCours& AExclusions = {});

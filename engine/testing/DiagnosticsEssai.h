@@ -31,13 +31,22 @@ inline uint32_t CoursDeRessource(TBaseCoursEssai& E, uint32_t ADuree, uint32_t A
   return x;
 }
 
-// The course evaluated on ADomaine by the kinds given, in order.
+// The course evaluated on ADomaine by the kinds given, in order; with
+// AValeursPlaces the calculation also evaluates place values, under the
+// default weights.
 inline TPossede<TEvaluationCours> EvaluationDesGenres(TBaseCoursEssai& E, uint32_t ACours, const TypeDomaine& ADomaine,
-                                                     std::initializer_list<TypeMetaContrainteCours> AGenres) {
+                                                     std::initializer_list<TypeMetaContrainteCours> AGenres,
+                                                     bool AValeursPlaces = false) {
   TMetaContrainteClassDynArray generateurs;
   for (TypeMetaContrainteCours g : AGenres) generateurs.push_back(MetaContrainteCours(g));
-  return TPossede<TEvaluationCours>(
-      TEvaluateurCours::CreerEvaluationSimple(&E.B, ACours, ADomaine, generateurs, E.Grille()));
+  if (!AValeursPlaces)
+    return TPossede<TEvaluationCours>(
+        TEvaluateurCours::CreerEvaluationSimple(&E.B, ACours, ADomaine, generateurs, E.Grille()));
+  TPossede<TContexteMasterZV> master(TContexteMasterZV::SurGrilleDeLaBase(&E.B, ADomaine));
+  master->SetGrilleUser(E.Grille());
+  master->ActiverValeursPlaces(PonderationsCalculateurParDefaut);
+  TPossede<TEvaluateurCours> evaluateur(Creer<TEvaluateurCours>(generateurs));
+  return TPossede<TEvaluationCours>(evaluateur->CreerEvaluationSure(ACours, master.Detacher(), 0));
 }
 
 // "2,3,10".
