@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/testing/BaseReglesEssai.h"
+#include "rules/testing/EditionEssai.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
 
 using G = TypeGenreRessource;
-using TestRegles::NouvelArticle;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
+constexpr auto Semaines = TestRegles::SemainesDe;
 
 // A sorted table of indices freed at the end of the test.
 struct TTable {
@@ -21,12 +20,7 @@ struct TTable {
   std::vector<uint32_t> Elements() const { return {T.Table, T.Table + T.NombreElements}; }
 };
 
-struct Edition : ::testing::Test {
-  TestRegles::TBaseReglesEssai e;
-  TBaseXiZV* b = &e.B;
-  Edition() { e.Grille20PlacesLundiAVendredi(); }
-  ~Edition() override { ViderRelationsExcluesDeLEdition(); }
-
+struct Edition : ::testing::Test, TestRegles::TBaseEditionEssai {
   void Courants(uint32_t ACours, uint32_t ARessource) {
     ASSERT_TRUE(e.B.XiCours()->AccederParNumero(ACours));
     ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(ARessource));
@@ -41,21 +35,7 @@ struct Edition : ::testing::Test {
     return libres;
   }
   uint32_t Indisponibilite(uint32_t ARessource, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines) {
-    return NouvelArticle(*e.B.XiDisponibiliteRessource(), e.E.Ident, [&](TypeDisponibiliteRessource& d) {
-      d.Genre = GRDisponibilite;
-      d.NumeroArticle = ARessource;
-      d.PlaceDebut = ADebut;
-      d.PlaceFin = AFin;
-      d.DomaineDisponibilite = ASemaines;
-    });
-  }
-  uint32_t GroupeDeSalles(uint32_t ANombre, std::vector<uint32_t>& ASalles) {
-    const uint32_t groupe = e.Ressource(G::Salle, [&](TypeRessource& r) { r.NombreSalles = ANombre; });
-    for (uint32_t i = 0; i < ANombre; ++i) {
-      ASalles.push_back(e.Ressource(G::Salle, [](TypeRessource& r) { r.NombreSalles = 1; }));
-      e.RelationRessources(groupe, ASalles.back());
-    }
-    return groupe;
+    return Disponibilite(ARessource, GRDisponibilite, ADebut, AFin, ASemaines);
   }
 };
 
@@ -92,6 +72,20 @@ TEST_F(Edition, DroitsDeModificationEtDeRetrait) {
     EXPECT_EQ(RessourceModifiableDansCours(c.Ressource, c.Cours, b), c.Modifiable);
     EXPECT_EQ(RessourceNonAjoutableAuCours(c.Ressource, c.Cours, b), !c.Modifiable);
     EXPECT_NE(e.B.XiCours()->NumeroArticleCourant(), c.Cours);  // the cursor came back
+  }
+  // With the right to the rooms of protected courses, a free room of a
+  // protected course may be changed; a protected room still may not.
+  TestUtilisateurs::TUtilisateursEnregistres utilisateurs;
+  utilisateurs.Connecte->SetValeurLogin(u"DIZ");
+  ASSERT_TRUE(DroitAccesSallesDesCoursProteges());
+  const Cas avecDroit[] = {
+      {professeur, protege, false, false},    {salle, protege, true, true},
+      {salleProtegee, protege, false, false}, {salleProtegee, libre, false, true},
+  };
+  for (const Cas& c : avecDroit) {
+    EXPECT_EQ(RessourceModifiableDansCours(c.Ressource, c.Cours, b), c.Modifiable) << c.Ressource << " " << c.Cours;
+    Courants(c.Cours, c.Ressource);
+    EXPECT_EQ(RessourceCouranteDetachableDuCoursCourant(b), c.Detachable) << c.Ressource << " " << c.Cours;
   }
   // Missing articles.
   EXPECT_FALSE(RessourceModifiableDansCours(999, libre, b));

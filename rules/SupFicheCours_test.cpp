@@ -3,39 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "rules/SupEdite.h"
-#include "rules/testing/BaseReglesEssai.h"
+#include "rules/testing/EditionEssai.h"
 
 namespace {
 
 using G = TypeGenreRessource;
-using TestRegles::NouvelArticle;
 
-TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) { return TypeDomaine::Intervalle(ADebut, AFin); }
+constexpr auto Semaines = TestRegles::SemainesDe;
 
-struct Grilles : ::testing::Test {
-  TestRegles::TBaseReglesEssai e;
-  TBaseXiZV* b = &e.B;
-  Grilles() { e.Grille20PlacesLundiAVendredi(); }
-  ~Grilles() override { ViderRelationsExcluesDeLEdition(); }
-
-  uint32_t Disponibilite(uint32_t ARessource, TypeGenreDisponibilite AGenre, uint32_t ADebut, uint32_t AFin,
-                         const TypeDomaine& ASemaines) {
-    return NouvelArticle(*e.B.XiDisponibiliteRessource(), e.E.Ident, [&](TypeDisponibiliteRessource& d) {
-      d.Genre = AGenre;
-      d.NumeroArticle = ARessource;
-      d.PlaceDebut = ADebut;
-      d.PlaceFin = AFin;
-      d.DomaineDisponibilite = ASemaines;
-    });
-  }
-  uint32_t GroupeDeSalles(uint32_t ANombre, std::vector<uint32_t>& ASalles) {
-    const uint32_t groupe = e.Ressource(G::Salle, [&](TypeRessource& r) { r.NombreSalles = ANombre; });
-    for (uint32_t i = 0; i < ANombre; ++i) {
-      ASalles.push_back(e.Ressource(G::Salle, [](TypeRessource& r) { r.NombreSalles = 1; }));
-      e.RelationRessources(groupe, ASalles.back());
-    }
-    return groupe;
-  }
+struct Grilles : ::testing::Test, TestRegles::TBaseEditionEssai {
   TypeGrilleRessource Grille(uint32_t ARessource, const TypeDomaine& ADomaine,
                              const TypeFicheStatistiques* AFiche = nullptr, bool ALiees = false) {
     EXPECT_TRUE(e.B.XiRessource()->AccederParNumero(ARessource));
