@@ -33,13 +33,19 @@ TypeTableauIndices& Exclues() {
 // Puts the exclusion list back as it was when the scope began.
 class TExcluesSauvees {
  public:
-  TExcluesSauvees() : FSauve(Exclues().Table, Exclues().Table + Exclues().NombreElements) {}
-  ~TExcluesSauvees() { InitialiserTableauIndicesDepuisTableau(Exclues(), FSauve); }
+  TExcluesSauvees() {
+    InitialiserTableauIndices(FSauve);
+    CopierTableauIndices(Exclues(), FSauve);
+  }
+  ~TExcluesSauvees() {
+    CopierTableauIndices(FSauve, Exclues());
+    LibererTableauIndices(FSauve);
+  }
   TExcluesSauvees(const TExcluesSauvees&) = delete;
   TExcluesSauvees& operator=(const TExcluesSauvees&) = delete;
 
  private:
-  std::vector<uint32_t> FSauve;
+  TypeTableauIndices FSauve;
 };
 
 bool EstPlace(const TypeCours& C) { return C.Etat == Impose || C.Etat == Pose; }
@@ -281,6 +287,7 @@ void AnalyserAffectationRessourceAuxCours(const TCardinalDynArray& ACours, uint3
   TXiCours& tableCours = *b.XiCours();
   TCurseurSauve cours(&tableCours);
   ADomaineCommun = AIntersection ? ADomaine : TypeDomaine();
+  LibererTableauIndices(ACoursTraites);
   InitialiserTableauIndicesDepuisTableau(ACoursTraites, ACours);
   TrierTableauIndices(ACoursTraites);
   const uint32_t ressource = b.XiRessource()->NumeroArticleCourant();
