@@ -31,6 +31,8 @@
 // filtering on, under 200 ms; EstRessourceVisible p99 under 0.5 us.
 // Per-user settings: one settings body (every subject, curriculum and
 // module extracted) written and read back under 1 ms.
+// Resource editing: DomaineCoursCourantSurRessources for a class in one of
+// its courses p99 under 200 us.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -51,6 +53,7 @@
 #include "rules/SupCours.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
+#include "rules/SupEdite.h"
 #include "rules/SupJourFerie.h"
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
@@ -314,6 +317,21 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     TPossede<TBinaryFormatter> f(CreerPossede<TBinaryFormatter>(TEncoding::Utf8, true, &flux, false));
     relues.LireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
     return static_cast<size_t>(flux.GetSize());
+  });
+  // Resource editing: the free weeks of a class in one of its courses.
+  std::vector<uint32_t> coursDeClasse(b.XiRessource()->NumerosArticles().back() + 1, 0), classesAvecCours;
+  for (uint32_t c : classes) {
+    const TCardinalDynArray relations = b.XiRelationCours()->NumerosArticlesDeRessourceNumero(c);
+    if (relations.empty()) continue;
+    coursDeClasse[c] = b.XiRelationCours()->GetArticle(relations[relations.size() / 2])->FContenu.NumeroCours;
+    classesAvecCours.push_back(c);
+  }
+  Centiles("DomaineCoursCourantSurRessources (class)", 200, classesAvecCours, [&](uint32_t c) {
+    b.XiRessource()->AccederParNumero(c);
+    b.XiCours()->AccederParNumero(coursDeClasse[c]);
+    TypeDomaine libres;
+    DomaineCoursCourantSurRessources(true, DomaineComplet, 0, 0, libres, &b);
+    return static_cast<size_t>(libres.CompterSemaines());
   });
   net.Remplacer();
   return 0;
