@@ -11,18 +11,13 @@
 #include <optional>
 #include <tuple>
 
-#include "app/system/LigneDeCommande.h"
-#include "app/system/Registre.h"
 #include "app/system/testing/DossierDEssai.h"
-#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
-#include "net/commandes/CommandeModification.h"
 #include "net/netbase/ListeNetBases.h"
-#include "net/orders/ClassesRecevables.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "peers/ServeurDemonstration.h"
@@ -30,19 +25,9 @@
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/ProxiesServicesLocauxZV.h"
-#include "screens/EcrClientNouveau.h"
-#include "startup/ActionsMachineEtatServiceWeb.h"
-#include "startup/FicheNetClient.h"
-#include "startup/ImplMachineEtatClient.h"
+#include "tests/e2e/testing/ServiceWebEssai.h"
 #include "nettables/ReglesReseauZV.h"
-#include "startup/InstanciateurBaseServiceWeb.h"
-#include "startup/LiensClientComposant.h"
-#include "ui/I_GestionSkin.h"
 #include "app/crypto/Brouillage.h"
-#include "users/gestion/InstanciateurBaseUTI.h"
-#include "users/gestion/LiensBaseUtilisateursClient.h"
-#include "users/gestion/TGestionBaseUtilisateurs.h"
-#include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
 
@@ -498,18 +483,10 @@ std::string Octets(TNetParametresBase* ABloc) {
   return flux.Octets();
 }
 
-class PremierChargement : public ::testing::Test {
+class PremierChargement : public ::testing::Test, protected TestPairs::TServiceWebSurServeur {
  protected:
   TDossierDEssai dossier;
-  plat::EventLoop boucle;
-  std::unique_ptr<TServeurDemonstration> serveur;
-  TFicheSvcWPrincipalSansFenetre fiche;
-  TImplMachineEtatServiceWeb* machine = nullptr;
-  TRef<IMachineEtatClient> refMachine;
-  TRef<TGestionBaseUtilisateurs> gestionUtilisateurs;
-  TPossede<TFicheNetClient> module;
   int finsLecture = 0;
-  std::vector<std::string> journal;
   // Through the controller found by UDP rather than straight to the data
   // server.
   bool parLeControleur = false;
@@ -519,121 +496,29 @@ class PremierChargement : public ::testing::Test {
   Chaine nomBase;
 
   void SetUp() override {
-    DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
-    DeclarerClassesRecevablesDeBase();
-    DeclarerClassesOrdresReseau();
-    DeclarerCommandesModification();
-    DeclarerOrdresBaseUtilisateurs();
+    Preparer(plat::ToUtf8(dossier.Chemin()));
     const std::filesystem::path bases(plat::ToUtf8(dossier.Chemin("bases")));
-    const Chaine nom = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
-    nomBase = nom;
-    TypeOptionsServeur o;
-    o.PortTcp = u"0";
-    if (parLeControleur)
-      o.PortUdp = u"0";
-    else
-      o.PortUdp.clear();
-    o.BaseProduit = nom;
-    serveur = std::make_unique<TServeurDemonstration>(boucle, o);
-    serveur->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
-    ASSERT_TRUE(serveur->Demarrer()) << (journal.empty() ? "" : journal.back());
-    if (parLeControleur)
-      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-P", universite ? u"Universite" : u"Lycee", u"-CU",
-                                                      plat::FromUtf8(std::to_string(serveur->PortUdp()))});
-    else
-      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
-                                                      plat::FromUtf8(std::to_string(serveur->PortTcp()))});
-    // The web service's own base, made by its instanciator on first use.
-    ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
+    nomBase = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
+    ASSERT_TRUE(Demarrer(nomBase, parLeControleur ? (universite ? u"Universite" : u"Lycee") : u""))
+        << (journal.empty() ? "" : journal.back());
     Base()->Evenements.Add(this, &PremierChargement::Recevoir);
-    // The client's user base as the program has it: empty until the
-    // controller gives its server profiles, the links installed before any
-    // client component exists.
-    gestionUtilisateurs = TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
-        TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine()));
-    gestionUtilisateurs->CreerBase();
-    EnregistrerGestionBaseUtilisateurs(gestionUtilisateurs.get());
-    InstallerLiensBaseUtilisateurs();
-    ProcCreerProduitNetClient = nullptr;
-    ProcCreerLiensClient = CreerLiensClientComposant;
-    machine = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
-                                                dossier.Chemin("essai.Etats.traces"));
-    refMachine = TRef<IMachineEtatClient>(machine);
-    EnregistrerExtension<IMachineEtatClient>(machine);
-    FenetrePrincipaleSvcW = &fiche;
-    module.Remplacer(CreerFicheNetClient(&fiche));
-    FicheNetClient = module.get();
-    if (parLeControleur) {
-      // The search stays on loopback, and the profile asked for is the one
-      // named after the base served.
-      TCommunicationUdpClient* udp = module->ClientControleur().Composant().SocketUdpClient();
-      ASSERT_NE(udp, nullptr);
-      udp->AdresseLocal = u"127.0.0.1";
-      udp->PortLocal = u"0";
-      udp->AdresseDiffusion = u"127.0.0.1";
-      fiche.FNomProfilACharger = universite ? u"Universite" : u"Lycee";
-    }
-    EcranClientNouveau = Creer<TEcranClientNouveau>();
-    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"DEMO");
-    ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"DEMO");
   }
-  void TearDown() override {
-    FicheNetClient = nullptr;
-    module.Remplacer();
-    LibererEtVider(EcranClientNouveau);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
-    FenetrePrincipaleSvcW = nullptr;
-    ProcCreerLiensClient = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
-    gestionUtilisateurs = nullptr;
-    DesinstallerLiensBaseUtilisateurs();
-    ListeNetBases().Vider();
-    ListeNetBases().SetInstanciateurBase(nullptr);
-    serveur.reset();
-    TCmdLine::DefinirParametres(std::vector<Chaine>{});
-    DefinirDossiersRegistre({}, {});
-  }
+  void TearDown() override { Arreter(); }
   void Recevoir(TNetBase*, TypeEvenementNetBase AEvenement) {
     if (AEvenement == evt_FinLectureBase) ++finsLecture;
   }
-  static TSupNetBaseServiceWeb* Base() { return dynamic_cast<TSupNetBaseServiceWeb*>(NetBaseCourante()); }
-  // Drives the state machine every 10 ms within one pump (never from inside
-  // its own turn), so that a synchronous call made while loading (the
-  // service proxies loaded once the base is published) is not cut by a
-  // short deadline of the pump it is nested in.
-  bool TournerJusqua(const std::function<bool()>& AFin) {
-    bool enCours = false;
-    const auto tour = [&] {
-      if (enCours) return;
-      enCours = true;
-      machine->FaireSelonEtat();
-      enCours = false;
-    };
-    tour();
-    if (AFin()) return true;
-    const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);
-    const bool fini = boucle.RunUntil([&] { return AFin(); }, std::chrono::seconds(60));
-    boucle.CancelTimer(pas);
-    return fini;
-  }
+  static TSupNetBaseServiceWeb* Base() { return Copie(); }
   // Loads the base on the road and compares it with the server's, block by
   // block and table by table.
   void ChargerEtComparer();
   void ComparerAuServeur();
   // The same, then what the fixture holds.
   void Verifier();
-  std::string Journal() const {
-    std::string r;
-    for (const std::string& l : journal) r += l + " | ";
-    return r;
-  }
 };
 
 void PremierChargement::ChargerEtComparer() {
   ASSERT_NE(Base(), nullptr);
-  fiche.FLoginAutomatique = true;
-  machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
-  ASSERT_TRUE(TournerJusqua([&] { return machine->GetEtatCourant() == EHC_EnEdition; }))
+  ASSERT_TRUE(Charger())
       << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Journal();
   TSupNetBaseServiceWeb* copie = Base();
   EXPECT_TRUE(copie->EstChargee());
