@@ -85,12 +85,17 @@ bool TServiceWebSurServeur::Demarrer(const Chaine& ABase, const Chaine& AProfil)
   serveur = std::make_unique<TServeurDemonstration>(boucle, o);
   serveur->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
   if (!serveur->Demarrer()) return false;
+  return Rejoindre(parLeControleur ? serveur->PortUdp() : serveur->PortTcp(), AProfil);
+}
+
+bool TServiceWebSurServeur::Rejoindre(uint16_t APort, const Chaine& AProfil) {
+  const bool parLeControleur = !AProfil.empty();
   if (parLeControleur)
-    TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-P", AProfil, u"-CU",
-                                                    plat::FromUtf8(std::to_string(serveur->PortUdp()))});
+    TCmdLine::DefinirParametres(
+        std::vector<Chaine>{u"zvservicesweb", u"-P", AProfil, u"-CU", plat::FromUtf8(std::to_string(APort))});
   else
     TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
-                                                    plat::FromUtf8(std::to_string(serveur->PortTcp()))});
+                                                    plat::FromUtf8(std::to_string(APort))});
   ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
   FInstanciateur = true;
   (void)Copie();
@@ -135,13 +140,8 @@ void TServiceWebSurServeur::Arreter() {
 }
 
 bool TServiceWebSurServeur::TournerJusqua(const std::function<bool()>& AFin, std::chrono::milliseconds ADelai) {
-  bool enCours = false;
-  const auto tour = [&] {
-    if (enCours) return;
-    enCours = true;
-    machine->FaireSelonEtat();
-    enCours = false;
-  };
+  // The loop never re-enters a repeating timer's callback.
+  const auto tour = [&] { machine->FaireSelonEtat(); };
   tour();
   if (AFin()) return true;
   const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);

@@ -84,6 +84,11 @@ class TServiceWebSurServeur : public TServiceWebEssai {
   // server's last journal line in `journal`, when the server did not start
   // or its UDP port could not be reached.
   bool Demarrer(const Chaine& ABase, const Chaine& AProfil = {});
+  // The web service alone, pointed at a data server already listening on
+  // loopback (another process): straight on its TCP port APort, or, with
+  // AProfil, through its controller on its UDP port APort. The login "DEMO"
+  // held.
+  bool Rejoindre(uint16_t APort, const Chaine& AProfil = {});
   // Undoes Demarrer and Preparer (nothing of what was not done).
   void Arreter();
   // Drives the state machine every 10 ms within one pump, never from inside
