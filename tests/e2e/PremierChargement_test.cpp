@@ -667,6 +667,19 @@ TEST_F(PremierChargementParLeControleur, TheWebServiceLoadsTheServersProductBase
 }
 
 
+// The message of the result a call raises (of class R), nothing when it
+// raises none.
+template <class R, class F>
+std::optional<Chaine> MessageDuResultatLeve(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const EResultat& x) {
+    EXPECT_NE(dynamic_cast<R*>(x.Resultat().get()), nullptr) << plat::ToUtf8(x.Message());
+    return x.Message();
+  }
+  return std::nullopt;
+}
+
 // The product services through the web service's working copy: every call
 // is executed by our data server on its own base, whose committed changes
 // come back as modification orders before the reply.
@@ -755,13 +768,8 @@ TEST_F(ServicesParLeServeur, ARefusedModificationComesBackAsItsResultAndChangesN
   if (HasFatalFailure()) return;
   TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
   const uint32_t aucun = client->FNumeroTypologieAucun;
-  std::optional<Chaine> message;
-  try {
-    Typologies()->ModifierNom(aucun, u"Autre");
-  } catch (const EResultat& x) {
-    message = x.Message();
-    EXPECT_NE(dynamic_cast<TResultatBaseArticleParDefaut*>(x.Resultat().get()), nullptr);
-  }
+  const std::optional<Chaine> message =
+      MessageDuResultatLeve<TResultatBaseArticleParDefaut>([&] { Typologies()->ModifierNom(aucun, u"Autre"); });
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, u"Le traitement n'est pas autorisé sur un article par défaut");
   EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
@@ -850,13 +858,8 @@ TEST_F(ServicesParLeServeur, ACascadeThatRaisesRollsTheWholeCallBackAndPushesNot
   if (HasFatalFailure()) return;
   ::Creer<TTypologiesEnCascadeLevant>(Source()->ProxiesServicesLocaux(), Source()->BaseXiZV(), Source());
   uint32_t cree = 0;
-  std::optional<Chaine> message;
-  try {
-    Typologies()->Creer(u"TP", cree);
-  } catch (const EResultat& x) {
-    message = x.Message();
-    EXPECT_NE(dynamic_cast<TResultatBaseArticleParDefaut*>(x.Resultat().get()), nullptr);
-  }
+  const std::optional<Chaine> message =
+      MessageDuResultatLeve<TResultatBaseArticleParDefaut>([&] { Typologies()->Creer(u"TP", cree); });
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, u"Le traitement n'est pas autorisé sur un article par défaut");
   EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
@@ -894,14 +897,9 @@ TEST_F(ServicesParLeServeur, AConsultationSessionIsRefusedACreationAndNothingIsP
   }
   ChargerEtComparer();
   if (HasFatalFailure()) return;
-  std::optional<Chaine> message;
   uint32_t cree = 0;
-  try {
-    Typologies()->Creer(u"TP", cree);
-  } catch (const EResultat& x) {
-    message = x.Message();
-    EXPECT_NE(dynamic_cast<TResultatBaseDroitsInsuffisants*>(x.Resultat().get()), nullptr);
-  }
+  const std::optional<Chaine> message =
+      MessageDuResultatLeve<TResultatBaseDroitsInsuffisants>([&] { Typologies()->Creer(u"TP", cree); });
   ASSERT_TRUE(message.has_value());
   EXPECT_NE(message->find(u"Droits insuffisants"), Chaine::npos) << plat::ToUtf8(*message);
   EXPECT_EQ(cree, 0u);
