@@ -3,16 +3,34 @@
 #include "rules/BaseRegles.h"
 #include "rules/BlocsParametresUtilisateur.h"
 #include "rules/SupParenteCours.h"
+#include "rules/SupPartition.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupVisibilite.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/RequetesVisu.h"
+#include "rules/requetes/Requetes_Ressources.h"
 
 namespace {
 
 using G = TypeGenreRessource;
+using TRR = TypeRelationRessources;
 
 EnsembleCardinal GCoursModifies;
+
+// The article's flag set locally, when it differs.
+template <class Xi, class R>
+void ModifierDrapeau(Xi* ATable, uint32_t ANumero, bool R::*ADrapeau, bool AValeur) {
+  R r = ATable->GetArticle(ANumero)->FContenu;
+  if (r.*ADrapeau == AValeur) return;
+  r.*ADrapeau = AValeur;
+  ATable->ModifierArticle(ANumero, r);
+}
+
+// Every article's flag set to AValeur.
+template <class Xi, class R>
+void ModifierDrapeaux(Xi* ATable, bool R::*ADrapeau, bool AValeur) {
+  for (uint32_t n : ATable->NumerosArticles()) ModifierDrapeau(ATable, n, ADrapeau, AValeur);
+}
 
 // What the extraction reads of the user's settings, in this one place.
 bool AfficherPartitionDansListe() {
@@ -153,6 +171,70 @@ void TraiterCoursModifiesParOrdre(TBaseXiZV* ABase) {
   }
 }
 
+// --- The per-user state at its defaults ---
+
+namespace {
+
+// A relation's EstExtrait for a new user: whether the lower resource shows
+// as its own line under the upper one.
+bool RelationExtraiteParDefaut(const TRR& ARelation, const TParametresUtilisateur& AParametres, TBaseXiZV& B) {
+  const G g1 = ARelation.GenreRessource1, g2 = ARelation.GenreRessource2;
+  if (g2 == G::TD || g2 == G::Option) return (g1 == G::Groupe || g1 == G::Classe) && AParametres.AvecComposantes(g1);
+  if (g1 == G::Salle && g2 == G::Salle) {
+    if (ARelation.NumeroRessource1 != ARelation.NumeroRessource2) return AParametres.AvecComposantes(G::Salle);
+    const auto& salles = *static_cast<TRequetesSalles*>(B.RequetesSalles());
+    return !salles.NumeroGroupeDeSalles(ARelation.NumeroRessource1) || AParametres.AvecComposantes(G::Salle);
+  }
+  if (g1 == G::Groupe && g2 == G::Classe) return AParametres.AvecComposantes(G::Groupe);
+  return true;
+}
+
+// The relations whose upper resource's unfolded state is applied after
+// the extraction is read: a TD or option under a resource that is neither,
+// a class under a group, a room with itself.
+bool RelationPorteDeploiement(const TRR& ARelation) {
+  const G g1 = ARelation.GenreRessource1, g2 = ARelation.GenreRessource2;
+  const auto partie = [](G g) { return g == G::TD || g == G::Option; };
+  return (partie(g2) && !partie(g1)) || (g1 == G::Groupe && g2 == G::Classe) ||
+         (g1 == G::Salle && g2 == G::Salle && ARelation.NumeroRessource1 == ARelation.NumeroRessource2);
+}
+
+}  // namespace
+
+void InitialiserEtatUtilisateur(const TParametresUtilisateur& AParametres, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  TXiRelationRessources* relations = b.XiRelationRessources();
+  for (uint32_t n : relations->NumerosArticles())
+    ModifierDrapeau(relations, n, &TRR::EstExtrait,
+                    RelationExtraiteParDefaut(relations->GetArticle(n)->FContenu, AParametres, b));
+  SynchroniserPartitionsAvecClassesDeployees(&b);
+  ModifierDrapeaux(b.XiCours(), &TypeCours::DansDomaine, true);
+  ModifierDrapeaux(b.XiCours(), &TypeCours::EstExtrait, true);
+  ModifierDrapeaux(b.XiProgramme(), &TypeProgramme::EstDeploye, true);
+}
+
+void AppliquerDeploiementRessource(uint32_t ARessource, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  TXiRessource* ressources = b.XiRessource();
+  TXiRelationRessources* relations = b.XiRelationRessources();
+  TCurseurSauve curseur(ressources);
+  if (!ressources->AccederParNumero(ARessource)) return;
+  const bool classe = ressources->ArticleCourant.Genre == G::Classe;
+  const auto& visu = *static_cast<TRequetesVisuRessources*>(b.RequetesVisuRessources());
+  const bool deploye = visu.LaRessourceNumeroEstDeployee(ARessource, false);
+  ParcourirRessourcesLieesALaRessourceCourante(
+      false,
+      [&] {
+        const uint32_t liee = ressources->NumeroArticleCourant();
+        TCurseurSauve curseurRelations(relations);
+        if (liee != ARessource && AccederRelationRessources(ARessource, liee, &b))
+          ModifierDrapeau(relations, relations->NumeroArticleCourant(), &TRR::EstExtrait, deploye);
+        return false;
+      },
+      &b);
+  if (classe) ModifierExtractionPartitions(b.XiPartition()->NumerosArticlesDeClasseNumero(ARessource), deploye, &b);
+}
+
 // --- The extraction section of the settings data ---
 
 namespace {
@@ -199,22 +281,10 @@ void LireDrapeaux(IBinaryFormatter* AFormatter, Xi* ATable, bool R::*ADrapeau) {
     Lire(AFormatter, valeur);
     if (!ANumero) return {};
     listes.Ajouter(ANumero);
-    return [=] {
-      R r = ATable->GetArticle(ANumero)->FContenu;
-      if (r.*ADrapeau != valeur) {
-        r.*ADrapeau = valeur;
-        ATable->ModifierArticle(ANumero, r);
-      }
-    };
+    return [=] { ModifierDrapeau(ATable, ANumero, ADrapeau, valeur); };
   });
-  for (uint32_t n : ATable->NumerosArticles()) {
-    if (listes.Contient(n)) continue;
-    R r = ATable->GetArticle(n)->FContenu;
-    if (!(r.*ADrapeau)) {
-      r.*ADrapeau = true;
-      ATable->ModifierArticle(n, r);
-    }
-  }
+  for (uint32_t n : ATable->NumerosArticles())
+    if (!listes.Contient(n)) ModifierDrapeau(ATable, n, ADrapeau, true);
 }
 
 template <class Xi, class R>
@@ -251,14 +321,14 @@ void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
       lues.emplace_back(ident, valeur);
     }
     TXiRelationRessources* relations = b.XiRelationRessources();
-    for (const auto& [ident, valeur] : lues) {
-      const uint32_t n = relations->IdentEnNumero(ident);
-      if (!n) continue;
-      TypeRelationRessources r = relations->GetArticle(n)->FContenu;
-      if (r.EstExtrait == valeur) continue;
-      r.EstExtrait = valeur;
-      relations->ModifierArticle(n, r);
+    for (const auto& [ident, valeur] : lues)
+      if (const uint32_t n = relations->IdentEnNumero(ident)) ModifierDrapeau(relations, n, &TRR::EstExtrait, valeur);
+    EnsembleCardinal premieres;
+    for (uint32_t n : relations->NumerosArticles()) {
+      const TRR& r = relations->GetArticle(n)->FContenu;
+      if (RelationPorteDeploiement(r)) premieres.Ajouter(r.NumeroRessource1);
     }
+    for (uint32_t r : premieres) AppliquerDeploiementRessource(r, &b);
   }
   {
     TXiCours* cours = b.XiCours();
@@ -294,4 +364,5 @@ void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
   LireDrapeaux(AFormatter, b.XiEleve(), &TypeEleve::EstExtrait);
   LireDrapeaux(AFormatter, b.XiDemandeReservation(), &TypeDemandeReservation::EstExtrait);
   LireDrapeaux(AFormatter, b.XiProgramme(), &TypeProgramme::EstDeploye);
+  SynchroniserPartitionsAvecClassesDeployees(&b);
 }

@@ -15,6 +15,7 @@
 #include "foundation/containers/TypesUtiles.h"
 
 class TBaseXiZV;
+class TParametresUtilisateur;
 struct IBinaryFormatter;
 
 // The current course: nothing when it already has that value and AForcer
@@ -49,6 +50,22 @@ const EnsembleCardinal& CoursModifiesParOrdre();
 // the set emptied.
 void TraiterCoursModifiesParOrdre(TBaseXiZV* ABase = nullptr);
 
+// The per-user state of the working copy at its defaults, as a new user's
+// settings show it. Each resource relation's EstExtrait follows its two
+// genres and the settings' AvecComposantes: a TD or option under a group
+// or a class, AvecComposantes of that group or class (false under anything
+// else); a room with itself, true, or AvecComposantes[Salle] when the room
+// is in a room group; a room under another room, AvecComposantes[Salle];
+// a class under a group, AvecComposantes[Groupe]; any other pair, true.
+// Then the partitions follow the classes shown unfolded, and every course
+// is in the domain and extracted, every programme unfolded.
+void InitialiserEtatUtilisateur(const TParametresUtilisateur& AParametres, TBaseXiZV* ABase = nullptr);
+
+// Whether the resource is shown unfolded (without partitions), applied to
+// its relations with the resources it leads to (its own relation with
+// itself kept); for a class, its partitions follow. The cursors restored.
+void AppliquerDeploiementRessource(uint32_t ARessource, TBaseXiZV* ABase = nullptr);
+
 // The extraction section of the user's settings data: the resource
 // relations (ident, EstExtrait), the courses (ident, extracted and not a
 // child, families as one byte), the students and the booking requests
@@ -56,6 +73,10 @@ void TraiterCoursModifiesParOrdre(TBaseXiZV* ABase = nullptr);
 // then its articles. Reading applies the flags found by ident (a course's
 // through its family's extraction); every course, student, request and
 // programme not listed is extracted (unfolded), a course with no families.
-// Every record of a kind is read before any is applied.
+// Every record of a kind is read before any is applied. Once the relations
+// are applied, each resource heading a TD or option relation, a group
+// heading a class, or a room with itself gets its unfolded state applied
+// to its relations (AppliquerDeploiementRessource); at the end the
+// partitions follow the classes shown unfolded.
 void EcrireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase = nullptr);
 void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase = nullptr);
