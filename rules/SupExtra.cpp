@@ -1,5 +1,11 @@
 #include "rules/SupExtra.h"
 
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "app/system/Version.h"
+#include "foundation/serial/Streams.h"
 #include "rules/BaseRegles.h"
 #include "rules/BlocsParametresUtilisateur.h"
 #include "rules/SupParenteCours.h"
@@ -158,15 +164,27 @@ void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) { GCoursModifies.Ajouter
 
 const EnsembleCardinal& CoursModifiesParOrdre() { return GCoursModifies; }
 
+void ViderCoursModifiesParOrdre() { GCoursModifies.Vider(); }
+
 void TraiterCoursModifiesParOrdre(TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
-  const EnsembleCardinal cours = GCoursModifies;
+  const EnsembleCardinal cours = std::move(GCoursModifies);
   GCoursModifies.Vider();
   TXiCours* table = b.XiCours();
   TCurseurSauve curseur(table);
   for (uint32_t n : cours) {
     if (!table->AccederParNumero(n)) continue;
-    if (table->ArticleCourant.ParenteCours == CoursFils) ModifierExtractionCoursFils(n, &b);
+    // A child whose parent is in the set is settled with its parent.
+    if (table->ArticleCourant.ParenteCours != CoursFils || !cours.Contient(NumeroCoursPereDuCoursCourant(&b))) {
+      bool extrait = false;
+      ParcourirCoursFilsDuCoursCourant(
+          [&] {
+            extrait = table->ArticleCourant.EstExtrait && table->ArticleCourant.EstVisualisable;
+            return extrait;
+          },
+          true, &b);
+      ModifierExtractionCoursCourant(extrait, true, &b);
+    }
     MettreAJourVisibiliteCoursCourant();
   }
 }
@@ -364,5 +382,150 @@ void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
   LireDrapeaux(AFormatter, b.XiEleve(), &TypeEleve::EstExtrait);
   LireDrapeaux(AFormatter, b.XiDemandeReservation(), &TypeDemandeReservation::EstExtrait);
   LireDrapeaux(AFormatter, b.XiProgramme(), &TypeProgramme::EstDeploye);
+  SynchroniserPartitionsAvecClassesDeployees(&b);
+}
+
+// --- The extraction section of the older layout ---
+
+namespace {
+
+struct TElementAncien {
+  uint32_t Ident = 0;
+  uint8_t Drapeau = 0;
+  uint8_t Familles = 0;
+};
+
+// One block of the older extraction: false once a block had another
+// element size (the later blocks are not read either).
+struct TLectureAncienneExtraction {
+  TStream* Flux;
+  bool Recent;  // from 6.0.99: the elements are applied
+  bool Lisible = true;
+
+  std::optional<std::vector<TElementAncien>> Bloc() {
+    if (!Lisible) return std::nullopt;
+    uint32_t entete[3] = {};
+    const int nombreEntete = Recent ? 2 : 3;
+    for (int i = 0; i < nombreEntete; ++i)
+      if (Flux->Read(&entete[i], 4) != 4) {
+        Lisible = false;
+        return std::nullopt;
+      }
+    const uint32_t nombre = entete[0], taille = entete[nombreEntete - 1];
+    if (taille != 8) {
+      Lisible = false;
+      return std::nullopt;
+    }
+    const int64_t fin = Flux->GetPosition() + static_cast<int64_t>(nombre) * 8;
+    std::vector<TElementAncien> elements;
+    for (uint32_t i = 0; i < nombre; ++i) {
+      uint8_t octets[8];
+      if (Flux->Read(octets, 8) != 8) {
+        // The data ends inside the block: the next one is tried from where
+        // this one would end.
+        Flux->SetPosition(fin);
+        break;
+      }
+      TElementAncien e;
+      std::memcpy(&e.Ident, octets, 4);
+      e.Drapeau = octets[4];
+      e.Familles = octets[5];
+      elements.push_back(e);
+    }
+    if (!Recent) return std::nullopt;
+    return elements;
+  }
+};
+
+// The user's set of extracted subjects, modules or curricula: every article
+// but those listed without the flag.
+template <class Xi>
+void EnsembleAncien(EnsembleCardinal& AEnsemble, Xi* ATable, const std::optional<std::vector<TElementAncien>>& ABloc) {
+  EnsembleCardinal exclus;
+  if (ABloc)
+    for (const TElementAncien& e : *ABloc)
+      if (!e.Drapeau)
+        if (const uint32_t n = ATable->IdentEnNumero(e.Ident)) exclus.Ajouter(n);
+  AEnsemble.Vider();
+  for (uint32_t n : ATable->NumerosArticles())
+    if (!exclus.Contient(n)) AEnsemble.Ajouter(n);
+}
+
+// A flag per article: the listed value on each article found, true on the
+// others.
+template <class Xi, class R>
+void DrapeauxAnciens(Xi* ATable, bool R::*ADrapeau, const std::optional<std::vector<TElementAncien>>& ABloc) {
+  EnsembleCardinal listes;
+  if (ABloc)
+    for (const TElementAncien& e : *ABloc)
+      if (const uint32_t n = ATable->IdentEnNumero(e.Ident)) {
+        listes.Ajouter(n);
+        ModifierDrapeau(ATable, n, ADrapeau, e.Drapeau != 0);
+      }
+  for (uint32_t n : ATable->NumerosArticles())
+    if (!listes.Contient(n)) ModifierDrapeau(ATable, n, ADrapeau, true);
+}
+
+}  // namespace
+
+void LireAncienneExtraction(TStream* AStream, const TypeVersion& AVersion, TParametresUtilisateur& AParametres,
+                            TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  TLectureAncienneExtraction l{AStream, !VersionInferieureAuTableau(AVersion, {6, 0, 99})};
+  const auto matieres = l.Bloc();
+  const auto relations = l.Bloc();
+  const auto cours = l.Bloc();
+  const auto eleves = l.Bloc();
+  const auto modules = l.Bloc();
+  const auto cursus = l.Bloc();
+  const auto demandes = l.Recent ? l.Bloc() : std::nullopt;
+  const auto programmes = l.Recent ? l.Bloc() : std::nullopt;
+
+  EnsembleAncien(AParametres.MatieresExtraites(), b.XiMatiere(), matieres);
+  EnsembleAncien(AParametres.ModulesExtraits(), b.XiModule(), modules);
+  EnsembleAncien(AParametres.CursusExtraits(), b.XiCursus(), cursus);
+  if (relations) {
+    TXiRelationRessources* table = b.XiRelationRessources();
+    TCurseurSauve curseur(table);
+    for (const TElementAncien& e : *relations)
+      if (const uint32_t n = table->IdentEnNumero(e.Ident)) ModifierDrapeau(table, n, &TRR::EstExtrait, e.Drapeau != 0);
+    EnsembleCardinal premieres;
+    for (uint32_t n : table->NumerosArticles()) {
+      const TRR& r = table->GetArticle(n)->FContenu;
+      if (RelationPorteDeploiement(r)) premieres.Ajouter(r.NumeroRessource1);
+    }
+    for (uint32_t r : premieres) AppliquerDeploiementRessource(r, &b);
+  }
+  {
+    TXiCours* table = b.XiCours();
+    TCurseurSauve curseur(table);
+    EnsembleCardinal listes;
+    if (cours)
+      for (const TElementAncien& e : *cours) {
+        const uint32_t n = table->IdentEnNumero(e.Ident);
+        if (!n || !table->AccederParNumero(n)) continue;
+        listes.Ajouter(n);
+        if (table->ArticleCourant.ParenteCours != CoursFils) ModifierExtractionCoursCourant(e.Drapeau != 0, false, &b);
+        TypeCours c = table->GetArticle(n)->FContenu;
+        const uint8_t familles = e.Familles;
+        if (static_cast<uint8_t>(c.Familles) != familles) {
+          c.Familles = familles;
+          table->ModifierArticle(n, c);
+        }
+      }
+    for (uint32_t n : table->NumerosArticles()) {
+      if (listes.Contient(n)) continue;
+      TypeCours c = table->GetArticle(n)->FContenu;
+      if (c.EstExtrait && c.Familles == 0) continue;
+      c.EstExtrait = true;
+      c.Familles = 0;
+      table->ModifierArticle(n, c);
+    }
+  }
+  DrapeauxAnciens(b.XiEleve(), &TypeEleve::EstExtrait, eleves);
+  if (l.Recent) {
+    DrapeauxAnciens(b.XiDemandeReservation(), &TypeDemandeReservation::EstExtrait, demandes);
+    DrapeauxAnciens(b.XiProgramme(), &TypeProgramme::EstDeploye, programmes);
+  }
   SynchroniserPartitionsAvecClassesDeployees(&b);
 }

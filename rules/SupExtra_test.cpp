@@ -82,14 +82,29 @@ TEST_F(Extraction, UnFilsSuitLExtractionEtLaVisibiliteDeSonPere) {
   EXPECT_FALSE(Extrait(orphelin));
 }
 
-TEST_F(Extraction, LesCoursModifiesParOrdreSontRepris) {
-  const uint32_t pere = CoursDe(CoursPere, true), fils = CoursDe(CoursFils, false);
+TEST_F(Extraction, UnLotDOrdresRefaitLExtractionDesFamillesDeSesCours) {
+  // A family with one child extracted and visible, one whose child is
+  // extracted but hidden, a simple course hidden and extracted.
+  const uint32_t pere = CoursDe(CoursPere, false), fils = CoursDe(CoursFils, true), autre = CoursDe(CoursFils, false);
   e.Parente(pere, fils);
-  ReglesReseauZV().AjouterCoursModifieParOrdre(fils);
-  ReglesReseauZV().AjouterCoursModifieParOrdre(fils);
-  EXPECT_EQ(CoursModifiesParOrdre().Count(), 1);
-  TraiterCoursModifiesParOrdre();
-  EXPECT_TRUE(Extrait(fils));
+  e.Parente(pere, autre);
+  const uint32_t pereCache = CoursDe(CoursPere, false), filsCache = CoursDe(CoursFils, true, false);
+  e.Parente(pereCache, filsCache);
+  const uint32_t simple = CoursDe(CoursSimple, true, false);
+  const uint32_t hors = CoursDe(CoursSimple, true, false);  // changed before the batch
+  ReglesReseauZV().AjouterCoursModifieParOrdre(hors);
+  ReglesReseauZV().CommencerTraitementOrdres();
+  EXPECT_EQ(CoursModifiesParOrdre().Count(), 0);
+  // The orders, as the net table of courses reports them.
+  for (uint32_t c : {autre, pere, filsCache, simple, autre}) ReglesReseauZV().AjouterCoursModifieParOrdre(c);
+  EXPECT_EQ(CoursModifiesParOrdre().Count(), 4);
+  ReglesReseauZV().TerminerTraitementOrdres();
+  EXPECT_TRUE(Extrait(pere));
+  EXPECT_TRUE(Extrait(autre));
+  EXPECT_FALSE(Extrait(pereCache));
+  EXPECT_FALSE(Extrait(filsCache));
+  EXPECT_FALSE(Extrait(simple));
+  EXPECT_TRUE(Extrait(hors));
   EXPECT_EQ(CoursModifiesParOrdre().Count(), 0);
 }
 
