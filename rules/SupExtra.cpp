@@ -310,6 +310,55 @@ void EcrireDrapeaux(IBinaryFormatter* AFormatter, Xi* ATable, bool R::*ADrapeau)
   EcrireArticles(AFormatter, ATable, [&](uint32_t, const R& r) { Ecrire(AFormatter, r.*ADrapeau); });
 }
 
+// The relations read (ident, EstExtrait) applied, then each resource that
+// heads a relation carrying the unfolded state gets its state applied.
+void AppliquerRelationsLues(TBaseXiZV& B, const std::vector<std::pair<uint32_t, bool>>& ALues) {
+  TXiRelationRessources* relations = B.XiRelationRessources();
+  TCurseurSauve curseur(relations);
+  for (const auto& [ident, valeur] : ALues)
+    if (const uint32_t n = relations->IdentEnNumero(ident)) ModifierDrapeau(relations, n, &TRR::EstExtrait, valeur);
+  EnsembleCardinal premieres;
+  for (uint32_t n : relations->NumerosArticles()) {
+    const TRR& r = relations->GetArticle(n)->FContenu;
+    if (RelationPorteDeploiement(r)) premieres.Ajouter(r.NumeroRessource1);
+  }
+  for (uint32_t r : premieres) AppliquerDeploiementRessource(r, &B);
+}
+
+struct TCoursLu {
+  uint32_t Ident = 0;
+  bool Extrait = false;
+  uint8_t Familles = 0;
+};
+
+// Each course read gets its extraction (a child follows its parent, which
+// carries the family's value) and its families; every course not listed is
+// extracted, with no families.
+void AppliquerCoursLus(TBaseXiZV& B, const std::vector<TCoursLu>& ALus) {
+  TXiCours* cours = B.XiCours();
+  TCurseurSauve curseur(cours);
+  EnsembleCardinal listes;
+  for (const TCoursLu& l : ALus) {
+    const uint32_t n = cours->IdentEnNumero(l.Ident);
+    if (!n || !cours->AccederParNumero(n)) continue;
+    listes.Ajouter(n);
+    if (cours->ArticleCourant.ParenteCours != CoursFils) ModifierExtractionCoursCourant(l.Extrait, false, &B);
+    TypeCours c = cours->GetArticle(n)->FContenu;
+    if (c.Familles != l.Familles) {
+      c.Familles = l.Familles;
+      cours->ModifierArticle(n, c);
+    }
+  }
+  for (uint32_t n : cours->NumerosArticles()) {
+    if (listes.Contient(n)) continue;
+    TypeCours c = cours->GetArticle(n)->FContenu;
+    if (c.EstExtrait && c.Familles == 0) continue;
+    c.EstExtrait = true;
+    c.Familles = 0;
+    cours->ModifierArticle(n, c);
+  }
+}
+
 }  // namespace
 
 void EcrireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
@@ -327,7 +376,6 @@ void EcrireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
 void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
   {
-    TCurseurSauve curseur(b.XiRelationRessources());
     uint32_t nombre = 0;
     Lire(AFormatter, nombre);
     std::vector<std::pair<uint32_t, bool>> lues;
@@ -338,46 +386,20 @@ void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase) {
       Lire(AFormatter, valeur);
       lues.emplace_back(ident, valeur);
     }
-    TXiRelationRessources* relations = b.XiRelationRessources();
-    for (const auto& [ident, valeur] : lues)
-      if (const uint32_t n = relations->IdentEnNumero(ident)) ModifierDrapeau(relations, n, &TRR::EstExtrait, valeur);
-    EnsembleCardinal premieres;
-    for (uint32_t n : relations->NumerosArticles()) {
-      const TRR& r = relations->GetArticle(n)->FContenu;
-      if (RelationPorteDeploiement(r)) premieres.Ajouter(r.NumeroRessource1);
-    }
-    for (uint32_t r : premieres) AppliquerDeploiementRessource(r, &b);
+    AppliquerRelationsLues(b, lues);
   }
   {
-    TXiCours* cours = b.XiCours();
-    TCurseurSauve curseur(cours);
-    EnsembleCardinal listes;
-    LireArticles(AFormatter, cours, [&](uint32_t ANumero) -> std::function<void()> {
-      bool extrait = false;
-      uint8_t familles = 0;
-      Lire(AFormatter, extrait);
-      Lire(AFormatter, familles);
-      if (!ANumero) return {};
-      listes.Ajouter(ANumero);
-      return [=, &b] {
-        if (!cours->AccederParNumero(ANumero)) return;
-        // A child follows its parent, which carries the family's value.
-        if (cours->ArticleCourant.ParenteCours != CoursFils) ModifierExtractionCoursCourant(extrait, false, &b);
-        TypeCours c = cours->GetArticle(ANumero)->FContenu;
-        if (c.Familles != familles) {
-          c.Familles = familles;
-          cours->ModifierArticle(ANumero, c);
-        }
-      };
-    });
-    for (uint32_t n : cours->NumerosArticles()) {
-      if (listes.Contient(n)) continue;
-      TypeCours c = cours->GetArticle(n)->FContenu;
-      if (c.EstExtrait && c.Familles == 0) continue;
-      c.EstExtrait = true;
-      c.Familles = 0;
-      cours->ModifierArticle(n, c);
+    uint32_t nombre = 0;
+    Lire(AFormatter, nombre);
+    std::vector<TCoursLu> lus;
+    for (uint32_t i = 0; i < nombre; ++i) {
+      TCoursLu c;
+      Lire(AFormatter, c.Ident);
+      Lire(AFormatter, c.Extrait);
+      Lire(AFormatter, c.Familles);
+      lus.push_back(c);
     }
+    AppliquerCoursLus(b, lus);
   }
   LireDrapeaux(AFormatter, b.XiEleve(), &TypeEleve::EstExtrait);
   LireDrapeaux(AFormatter, b.XiDemandeReservation(), &TypeDemandeReservation::EstExtrait);
@@ -485,42 +507,15 @@ void LireAncienneExtraction(TStream* AStream, const TypeVersion& AVersion, TPara
   EnsembleAncien(AParametres.ModulesExtraits(), b.XiModule(), modules);
   EnsembleAncien(AParametres.CursusExtraits(), b.XiCursus(), cursus);
   if (relations) {
-    TXiRelationRessources* table = b.XiRelationRessources();
-    TCurseurSauve curseur(table);
-    for (const TElementAncien& e : *relations)
-      if (const uint32_t n = table->IdentEnNumero(e.Ident)) ModifierDrapeau(table, n, &TRR::EstExtrait, e.Drapeau != 0);
-    EnsembleCardinal premieres;
-    for (uint32_t n : table->NumerosArticles()) {
-      const TRR& r = table->GetArticle(n)->FContenu;
-      if (RelationPorteDeploiement(r)) premieres.Ajouter(r.NumeroRessource1);
-    }
-    for (uint32_t r : premieres) AppliquerDeploiementRessource(r, &b);
+    std::vector<std::pair<uint32_t, bool>> lues;
+    for (const TElementAncien& e : *relations) lues.emplace_back(e.Ident, e.Drapeau != 0);
+    AppliquerRelationsLues(b, lues);
   }
   {
-    TXiCours* table = b.XiCours();
-    TCurseurSauve curseur(table);
-    EnsembleCardinal listes;
+    std::vector<TCoursLu> lus;
     if (cours)
-      for (const TElementAncien& e : *cours) {
-        const uint32_t n = table->IdentEnNumero(e.Ident);
-        if (!n || !table->AccederParNumero(n)) continue;
-        listes.Ajouter(n);
-        if (table->ArticleCourant.ParenteCours != CoursFils) ModifierExtractionCoursCourant(e.Drapeau != 0, false, &b);
-        TypeCours c = table->GetArticle(n)->FContenu;
-        const uint8_t familles = e.Familles;
-        if (static_cast<uint8_t>(c.Familles) != familles) {
-          c.Familles = familles;
-          table->ModifierArticle(n, c);
-        }
-      }
-    for (uint32_t n : table->NumerosArticles()) {
-      if (listes.Contient(n)) continue;
-      TypeCours c = table->GetArticle(n)->FContenu;
-      if (c.EstExtrait && c.Familles == 0) continue;
-      c.EstExtrait = true;
-      c.Familles = 0;
-      table->ModifierArticle(n, c);
-    }
+      for (const TElementAncien& e : *cours) lus.push_back({e.Ident, e.Drapeau != 0, e.Familles});
+    AppliquerCoursLus(b, lus);
   }
   DrapeauxAnciens(b.XiEleve(), &TypeEleve::EstExtrait, eleves);
   if (l.Recent) {
