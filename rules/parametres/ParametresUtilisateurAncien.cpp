@@ -242,8 +242,10 @@ void TParametresUtilisateur::LireAncienneDisposition(TStream* AFlux, const TypeV
     // The rooms' occupancy availability: one byte per place of the week.
     const int64_t debut = AFlux->GetPosition();
     if (auto taille = l.Lire<uint32_t>()) {
-      std::vector<uint8_t> places(*taille);
-      if (l.Octets(places.data(), *taille)) {
+      // The size is the data's: never more is allocated than remains.
+      const int64_t reste = AFlux->GetSize() - AFlux->GetPosition();
+      std::vector<uint8_t> places(static_cast<size_t>(std::min<int64_t>(*taille, std::max<int64_t>(reste, 0))));
+      if (*taille <= reste && l.Octets(places.data(), *taille)) {
         const size_t n = std::min<size_t>(places.size(), FParametresTemps ? FParametresTemps->PlacesParSemaine() : 0);
         FDisponibiliteTauxOccupationSalle.assign(n / 32 + 1, 0);
         for (size_t i = 0; i < n; ++i)
