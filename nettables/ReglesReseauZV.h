@@ -92,6 +92,13 @@ class IReglesReseauZV {
   // The course added to the sorted set of courses changed by orders, whose
   // extraction and visibility are computed again once the orders are done.
   virtual void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) {}
+  // The data server starts a batch of orders: the set of courses changed by
+  // orders emptied.
+  virtual void CommencerTraitementOrdres() {}
+  // The batch's orders are applied to the working copy: each course changed
+  // by them gets its family's extraction and its visibility computed again;
+  // the set emptied.
+  virtual void TerminerTraitementOrdres() {}
   // The connected user's current calendar: false when the user has no
   // settings.
   virtual bool NumeroCalendrierCourant(uint32_t& ANumero) { return false; }

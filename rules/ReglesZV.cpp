@@ -89,6 +89,13 @@ void TReglesReseauZV::ModifierExtractionCoursFils(uint32_t ANumeroCours) {
   if (BaseXiZV()) ::ModifierExtractionCoursFils(ANumeroCours);
 }
 void TReglesReseauZV::AjouterCoursModifieParOrdre(uint32_t ANumeroCours) { ::AjouterCoursModifieParOrdre(ANumeroCours); }
+void TReglesReseauZV::CommencerTraitementOrdres() { ViderCoursModifiesParOrdre(); }
+void TReglesReseauZV::TerminerTraitementOrdres() {
+  if (BaseXiZV())
+    TraiterCoursModifiesParOrdre();
+  else
+    ViderCoursModifiesParOrdre();
+}
 bool TReglesReseauZV::NumeroCalendrierCourant(uint32_t& ANumero) {
   TParametresUtilisateur* p = ParametresUtilisateur();
   if (!p) return false;

@@ -54,6 +54,9 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The extraction (rules/SupExtra.h).
   void ModifierExtractionCoursFils(uint32_t ANumeroCours) override;
   void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) override;
+  void CommencerTraitementOrdres() override;
+  // Nothing without a working copy (the set emptied all the same).
+  void TerminerTraitementOrdres() override;
   // The current calendar of the connected user's preferences
   // (rules/parametres/ParametresUtilisateur.h); false without them.
   bool NumeroCalendrierCourant(uint32_t& ANumero) override;
