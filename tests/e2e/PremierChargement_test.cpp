@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -547,6 +548,20 @@ void PremierChargement::ComparerAuServeur() {
   ASSERT_EQ(copie->NetParametresBase().size(), source->NetParametresBase().size());
   for (size_t i = 0; i < source->NetParametresBase().size(); ++i)
     EXPECT_TRUE(MemesOctets(Octets(copie->NetParametresBase()[i]), Octets(source->NetParametresBase()[i]))) << i;
+  // Whether a programme is shown unfolded is the user's own state: the
+  // settings show every programme of the working copy unfolded, whatever
+  // the server holds. Checked, then put back to the server's for the bytes.
+  {
+    TXiProgramme* a = copie->BaseXiZV()->XiProgramme();
+    TXiProgramme* b = source->BaseXiZV()->XiProgramme();
+    std::map<uint32_t, bool> duServeur;
+    for (uint32_t n : b->NumerosArticles()) duServeur[b->GetArticle(n)->FContenu.Ident] = b->GetArticle(n)->FContenu.EstDeploye;
+    for (uint32_t n : a->NumerosArticles()) {
+      TypeProgramme& p = a->GetArticle(n)->FContenu;
+      EXPECT_TRUE(p.EstDeploye) << p.Ident;
+      p.EstDeploye = duServeur[p.Ident];
+    }
+  }
   // Table by table, the external files holding their two files.
   for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
     TNetXi* a = copie->NetTableDeLigne(l.Numero);
@@ -587,7 +602,8 @@ void PremierChargement::Verifier() {
   EXPECT_EQ(chargee->XiModeleCours()->NombreArticles(), 1u);
   EXPECT_EQ(chargee->XiRessourceCursus()->NombreArticles(), 1u);
   ASSERT_EQ(chargee->XiPartition()->NombreArticles(), 1u);
-  EXPECT_TRUE(chargee->XiPartition()->LaPartitionEstDeployee(chargee->XiPartition()->NumerosArticles()[0]));
+  // A partition follows its class, which a user's new settings show folded.
+  EXPECT_FALSE(chargee->XiPartition()->LaPartitionEstDeployee(chargee->XiPartition()->NumerosArticles()[0]));
   // The built-in articles found, none made: the main site, the empty
   // resources of the genres the base holds.
   TBaseXiZV* produit = copie->BaseXiZV();
