@@ -311,6 +311,27 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
     }
     return debut;
   };
+  // The same rank, searched from an end of the range by doubling steps,
+  // then bisected: the waiting articles come in order, each one's rank near
+  // the one before, so that merging many waiting articles reads each
+  // stretch of placed ones about once instead of bisecting the whole table
+  // for each.
+  auto rangAvant = [&](const TypeEnAttente& a, int32_t fin) {
+    for (int32_t haut = fin, pas = 1; haut > 0; pas *= 2) {
+      const int32_t k = std::max(0, haut - pas);
+      if (!Avant(a, lire(k))) return rangDe(a, k + 1, haut);
+      haut = k;
+    }
+    return 0;
+  };
+  auto rangApres = [&](const TypeEnAttente& a, int32_t debut, int32_t fin) {
+    for (int32_t bas = debut, pas = 1; bas < fin; pas *= 2) {
+      const int32_t k = std::min(fin - 1, bas + pas - 1);
+      if (Avant(a, lire(k))) return rangDe(a, bas, k);
+      bas = k + 1;
+    }
+    return fin;
+  };
   if (FArticlesTries.NbTrans() == 0) {
     // In place, from the end: the room reserved for a load is used, and
     // each run of placed articles is moved once, whole.
@@ -318,7 +339,7 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
     uint32_t* d = FArticlesTries.Allonger(static_cast<int32_t>(AAttente.size()));
     for (auto j = static_cast<ptrdiff_t>(AAttente.size()) - 1; j >= 0; --j) {
       const TypeEnAttente& a = AAttente[static_cast<size_t>(j)];
-      const int32_t lo = rangDe(a, 0, i);
+      const int32_t lo = rangAvant(a, i);
       std::memmove(d + lo + j + 1, d + lo, static_cast<size_t>(i - lo) * sizeof(uint32_t));
       d[lo + j] = a.Numero;
       i = lo;
@@ -333,7 +354,7 @@ void TIndexComparaison_::Fusionner(const std::vector<TypeEnAttente>& AAttente) {
   const uint32_t* d = FArticlesTries.Donnees();
   int32_t i = 0;
   for (const TypeEnAttente& a : AAttente) {
-    const int32_t lo = rangDe(a, i, nombre);
+    const int32_t lo = rangApres(a, i, nombre);
     fusion.insert(fusion.end(), d + i, d + lo);
     fusion.push_back(a.Numero);
     i = lo;
@@ -483,15 +504,14 @@ std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAtte
     FUniquesParImage.clear();
     return r;
   }
-  return std::vector<TypeEnAttente>(FUniquesEnAttente.begin(), FUniquesEnAttente.end());
+  return FUniquesEnAttente.Valeurs();
 }
 
 void TIndexComparaison_::OublierUniques() {
   FEnsembleComplet = false;
-  FUniquesEnAttente.clear();
+  FUniquesEnAttente.Vider();
   FUniquesParImage.clear();
   FImagesEnAttente.Vider();
-  ++FGenerationAttente;
 }
 
 void TIndexComparaison_::PlacerUniquesEnAttente() {
@@ -655,8 +675,8 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
   FNouveauRang = RangInsertion(AContenu, ANumero, 0, modeUnique, FCleAnnoncee);
   if (FDoublonTrouve) return false;
   // After every placed key with nothing waiting (keys read in order): placed
-  // at once, at the end. Otherwise it waits in the tree, unless its key is
-  // there already.
+  // at once, at the end. Otherwise it waits in the sorted set, unless its
+  // key is there already.
   if (enTransaction || (!UniquesAttendent() && FNouveauRang > static_cast<uint32_t>(FArticlesTries.Count())))
     return true;
   // A key of texts waits under the image of its texts.
@@ -670,13 +690,14 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
     FAttendUnique = true;
     return true;
   }
-  FPlaceAttente = FUniquesEnAttente.lower_bound(cherche);
-  if (FPlaceAttente != FUniquesEnAttente.end() && OrdreDesImages(*FPlaceAttente, cherche) == 2 &&
-      ComparaisonArticles_(FPlaceAttente->Contenu, AContenu, 0) == 0) {
-    FDoublonTrouve = true;
-    return false;
+  FPlaceAttente = FUniquesEnAttente.Place(cherche);
+  if (!FUniquesEnAttente.AuBout(FPlaceAttente)) {
+    const TypeEnAttente& suivant = FUniquesEnAttente.A(FPlaceAttente);
+    if (OrdreDesImages(suivant, cherche) == 2 && ComparaisonArticles_(suivant.Contenu, AContenu, 0) == 0) {
+      FDoublonTrouve = true;
+      return false;
+    }
   }
-  FGenerationPlace = FGenerationAttente;
   FAttendUnique = true;
   return true;
 }
@@ -717,8 +738,8 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FCreationsAnnoncees > 0) --FCreationsAnnoncees;
   if (FAttendUnique) {
     FAttendUnique = false;
-    // In the tree, at the place found before the creation unless the tree
-    // changed since.
+    // Among the waiting ones, at the place found before the creation
+    // (found again if they changed since).
     // The article's key is the one announced: its image is not made again.
     const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique, FCleAnnoncee};
     if (FImageExacte) {
@@ -733,10 +754,9 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
         ReserverGrand(FUniquesParImage, 2 * FUniquesParImage.size() + 1);
       FUniquesParImage.push_back(article);
       FImagesEnAttente.Ajouter(article.Cle);
-    } else if (FGenerationPlace == FGenerationAttente)
-      FUniquesEnAttente.insert(FPlaceAttente, article);
-    else
-      FUniquesEnAttente.insert(article);
+    } else {
+      FUniquesEnAttente.Inserer(FPlaceAttente, article);
+    }
   } else if (FModeIndexation == modeUnique) {
     FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
     if (FEnsembleComplet) {
@@ -833,7 +853,7 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 
 TObject* TIndexComparaison_::HookInitTrans() {
   // The level journals the placed articles: none of its changes may touch
-  // the tree.
+  // the waiting ones.
   FinEnsembleComplet();
   PlacerUniquesEnAttente();
   FArticlesTries.InitTrans();

@@ -12,7 +12,8 @@
 // ascending article number. Ranks are 1-based.
 //
 // A unique article created outside a transaction whose key does not go
-// after every placed one waits too, in a search tree ordered by key (for a
+// after every placed one waits too, in a sorted set ordered by key
+// (`TSuiteTriee`: short sorted arrays; for a
 // key of integer fields within 64 bits, in an array beside a set of the
 // keys' images): its
 // duplicate is still refused at its creation (the waiting and the placed
@@ -35,10 +36,10 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "data/xi/TXi.h"
+#include "foundation/containers/SuiteTriee.h"
 #include "platform/locale/Collation.h"
 
 class TIndexXi : public THookXi {
@@ -154,7 +155,7 @@ class TIndexComparaison_ : public TIndexXi {
   // is unique (placed as it is created), in the waiting ones when every
   // article is non-unique, and for the unique articles that come to wait.
   void ReserverCreations(uint32_t ANombre) override;
-  // Outside a transaction, places the unique articles waiting (their tree
+  // Outside a transaction, places the unique articles waiting (their sorted set
   // or their array and set of images go) and forgets the announced count.
   void FinCreations() override;
   bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
@@ -181,7 +182,7 @@ class TIndexComparaison_ : public TIndexXi {
   void Regler() {
     if (FArticlesModifies.Count() > 0 || UniquesAttendent()) MettreAJourEnAttente();
   }
-  // Places the unique articles waiting in the tree (not the non-unique ones).
+  // Places the unique articles waiting in the index (not the non-unique ones).
   void PlacerUniquesEnAttente();
   const void* Contenu(uint32_t ANumero) const { return FXi->GetContenu_(ANumero); }
   void VerifierSiOption();
@@ -227,10 +228,10 @@ class TIndexComparaison_ : public TIndexXi {
   void Trier(std::vector<TypeEnAttente>& AAttente) const;
   // The waiting unique articles in the index's order.
   std::vector<TypeEnAttente> UniquesEnAttente();
-  bool UniquesAttendent() const { return !FUniquesEnAttente.empty() || !FUniquesParImage.empty(); }
+  bool UniquesAttendent() const { return !FUniquesEnAttente.Vide() || !FUniquesParImage.empty(); }
   void OublierUniques();
 
-  // Orders waiting unique articles by key, their images first. The tree
+  // Orders waiting unique articles by key, their images first. The set
   // keeps each article's content address (articles do not move while they
   // wait: a modification or a deletion places them first).
   struct TypeOrdreCle {
@@ -240,14 +241,12 @@ class TIndexComparaison_ : public TIndexXi {
       return FIndex->ComparaisonArticles_(AGauche.Contenu, ADroite.Contenu, 0) < 0;
     }
   };
-  using TypeUniquesEnAttente = std::set<TypeEnAttente, TypeOrdreCle>;
+  using TypeUniquesEnAttente = TSuiteTriee<TypeEnAttente, TypeOrdreCle>;
   // Unique articles created and not yet placed; their keys are distinct.
   TypeUniquesEnAttente FUniquesEnAttente{TypeOrdreCle{this}};
-  // Where the article announced by AvantCreation goes in the tree (valid
-  // while FGenerationAttente has not changed), and whether it waits there.
-  TypeUniquesEnAttente::iterator FPlaceAttente;
-  uint64_t FGenerationAttente = 0;
-  uint64_t FGenerationPlace = 0;
+  // Where the article announced by AvantCreation goes among them, and
+  // whether it waits there.
+  TypeUniquesEnAttente::TypePlace FPlaceAttente;
   bool FAttendUnique = false;
   // The image of the key of the article announced to wait.
   uint64_t FCleAnnoncee = 0;
@@ -351,7 +350,7 @@ class TIndexComparaison_ : public TIndexXi {
   // first characters by the collator's ranks of ASCII
   // (plat::ImageTextesAscii), which orders two keys only where it decides
   // (plat::CompareImagesAscii): two keys it orders are not read again,
-  // which keeps the walks of a large load's tree of waiting names, and the
+  // which keeps the searches of a large load's set of waiting names, and the
   // sorts of waiting names, off the records' scattered memory. Such images
   // are sorted by that order alone, never by their bits.
   struct TypeTexteImage {
