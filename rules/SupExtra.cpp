@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/system/Version.h"
+#include "app/translation/Traduction.h"
 #include "foundation/serial/Streams.h"
 #include "rules/BaseRegles.h"
 #include "rules/BlocsParametresUtilisateur.h"
@@ -15,6 +16,7 @@
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/RequetesVisu.h"
 #include "rules/requetes/Requetes_Ressources.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
 
 namespace {
 
@@ -523,4 +525,24 @@ void LireAncienneExtraction(TStream* AStream, const TypeVersion& AVersion, TPara
     DrapeauxAnciens(b.XiProgramme(), &TypeProgramme::EstDeploye, programmes);
   }
   SynchroniserPartitionsAvecClassesDeployees(&b);
+}
+
+EnsembleCardinal& CoursVides() {
+  static EnsembleCardinal vides;
+  return vides;
+}
+
+bool AvertirCoursVidesVisibles(const TypeVersion& AVersion, TBaseXiZV* ABase) {
+  if (VersionInferieureAuTableau(AVersion, {6, 0, 4}) || !VersionInferieureAuTableau(AVersion, {6, 0, 6}))
+    return false;
+  TXiCours* cours = BaseDesRegles(ABase).XiCours();
+  bool visible = false;
+  for (uint32_t n : CoursVides())
+    if (const auto* a = cours->GetArticle(n); a && a->FContenu.EstVisualisable) {
+      visible = true;
+      break;
+    }
+  if (!visible) return false;
+  AfficherMessageUTI(Traduction(KCleActiverExtraire), Traduction(KCleTitreCoursVides));
+  return true;
 }

@@ -102,3 +102,14 @@ void LireExtraction(IBinaryFormatter* AFormatter, TBaseXiZV* ABase = nullptr);
 // inside a block moves the stream to the block's end.
 void LireAncienneExtraction(TStream* AStream, const TypeVersion& AVersion, TParametresUtilisateur& AParametres,
                             TBaseXiZV* ABase = nullptr);
+
+// The courses found empty in data of 6.0.4 and 6.0.5: one process-wide set
+// of course numbers, checked once the older settings layout is read.
+EnsembleCardinal& CoursVides();
+inline constexpr char16_t KCleTitreCoursVides[] = u"SupParametreUtilisateurCoursVides";
+inline constexpr char16_t KCleActiverExtraire[] = u"SupParametreUtilisateurActiverExtraire";
+// Data above 6.0.3 and below 6.0.6 (three numbers) in which a course of
+// that set is visible (`EstVisualisable`): the user is told, through the
+// users layer's message path, the translated text of KCleActiverExtraire
+// titled with that of KCleTitreCoursVides. Answers whether it was told.
+bool AvertirCoursVidesVisibles(const TypeVersion& AVersion, TBaseXiZV* ABase = nullptr);

@@ -205,7 +205,8 @@ void TApplicationServiceWeb::Initialize() {
   // Before any client component exists: each subscribes to the user
   // database's notification lists when it is created.
   InstallerLiensBaseUtilisateurs();
-  GAncienAfficheurUTI = DefinirAfficheurMessageUTI([](const Chaine& AMessage) { AfficherMessageSkinne(true, AMessage); });
+  GAncienAfficheurUTI = DefinirAfficheurMessageUTI(
+      [](const Chaine& AMessage, const Chaine& ATitre) { AfficherMessageSkinne(true, AMessage, ATitre); });
   DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
   EnregistrerUtilisateurConnecte();
   // The product's rules: the query factory of every product base made from

@@ -293,10 +293,14 @@ void TParametresUtilisateur::LireAncienneDisposition(TStream* AFlux, const TypeV
   if (auto t = l.Texte(256)) FListeCourante = *t;
   if (auto t = l.Texte(256)) FAffichageCourant = *t;
   l.Sauter(256);
-  // The skin colour choices are this program's own: read and dropped.
-  l.Sauter(256);
+  // The skin colour choices go where the current colours hold the same
+  // entry; an entry the current colours lack is not created.
+  auto couleurSkin = [this](const char16_t* ANom, const TProprietes::TypeValeurProp& AValeur) {
+    if (FChoixCouleurSkin.ProprieteExiste(ANom)) FChoixCouleurSkin.Affecter(ANom, AValeur);
+  };
+  if (auto t = l.Texte(256)) couleurSkin(u"Boite", TProprietes::TypeValeurProp::ImplicitDepuisChaine(*t));
   l.Enum(FChoixSaisieVoeuxIndispo);
-  l.Sauter(256);
+  if (auto t = l.Texte(256)) couleurSkin(u"FicheCours", TProprietes::TypeValeurProp::ImplicitDepuisChaine(*t));
   for (size_t i = 0; i < 7; ++i)
     if (auto v = l.Lire<uint32_t>()) FRangFamilleCourante[static_cast<TypeGenreFamilles>(i)] = *v;
   l.Section([&] { return TSauvegardeurTLV::LireTLV(&FListeSplits, AFlux) >= 0; });
@@ -304,7 +308,7 @@ void TParametresUtilisateur::LireAncienneDisposition(TStream* AFlux, const TypeV
   l.Drapeau(FAffichageHintDatePlanningHebdommadaire);
   if (l.Depuis(6, 0, 1)) {
     l.Drapeau(FOccupationDureeBrute);
-    l.Sauter(4);
+    if (auto v = l.Lire<int32_t>()) couleurSkin(u"Domaine", TProprietes::TypeValeurProp::ImplicitDepuisInteger(*v));
   }
   if (l.Depuis(6, 0, 3)) {
     if (auto v = l.Lire<int32_t>()) FEtatsOuLeVerrouillageEstActifEnMulti = EtatsVerrouillage(*v);
@@ -382,7 +386,18 @@ void TParametresUtilisateur::LireAncienneDisposition(TStream* AFlux, const TypeV
     FCoursDeRessColRessSecondAvantMatiere = false;
     l.Drapeau(FCoursDeRessColRessSecondAvantMatiere);
   }
-  if (l.Depuis(7, 0, 2) && !l.Depuis(7, 0, 99)) l.Sauter(248);
+  if (l.Depuis(7, 0, 2) && !l.Depuis(7, 0, 99)) {
+    // Two sort columns of 31 bytes for each of the entries 0, 1, 3 and 4;
+    // one missing gives that column its default.
+    TypeTableTrisArchivageCourriers defauts;
+    InitialiserTrisArchivageCourriers(defauts);
+    for (size_t e : {size_t{0}, size_t{1}, size_t{3}, size_t{4}})
+      for (Chaine TypeTrisArchivageCourriers::*colonne :
+           {&TypeTrisArchivageCourriers::NomColTri1, &TypeTrisArchivageCourriers::NomColTri2}) {
+        auto t = l.Texte(31);
+        FTrisArchivageCourriers[e].*colonne = t ? *t : defauts[e].*colonne;
+      }
+  }
   if (l.Depuis(7, 0, 4)) {
     for (TypeParametresCreationAutoTDOpt* p : {&FParametresCreationAutoTDs, &FParametresCreationAutoOptions}) {
       auto o = l.Lire<uint8_t>();
@@ -396,4 +411,5 @@ void TParametresUtilisateur::LireAncienneDisposition(TStream* AFlux, const TypeV
   if (l.Depuis(7, 0, 6)) l.Enum(FAfficherNumeroOrdreSessionCours);
   // What was read is this user's as stored: nothing to save yet.
   SetSontModifies(false);
+  if (FBaseXi) AvertirCoursVidesVisibles(AVersion, FBaseXi);
 }

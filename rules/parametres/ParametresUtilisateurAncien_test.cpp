@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
+#include "foundation/props/TSauvegardeurTLV.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "nettables/NetBaseZV.h"
+#include "rules/SupExtra.h"
 #include "rules/SupChoixAffichagePlanning.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/testing/BaseReglesEssai.h"
@@ -20,6 +23,19 @@ struct TDonneesAnciennes {
   void U8(uint8_t AValeur) { Octets.push_back(static_cast<char>(AValeur)); }
   void Zeros(size_t ANombre) { Octets.append(ANombre, '\0'); }
   void Poser(size_t AOffset, uint32_t AValeur) { std::memcpy(Octets.data() + AOffset, &AValeur, 4); }
+  // A short text in a field of ATaille bytes: its length, then its bytes.
+  void Texte(size_t ATaille, const std::string& ATexte) {
+    U8(static_cast<uint8_t>(ATexte.size()));
+    Octets += ATexte;
+    Zeros(ATaille - 1 - ATexte.size());
+  }
+  // An empty tag-length-value block.
+  void BlocTLVVide() {
+    TProprietes vide;
+    TMemoryStream flux;
+    TSauvegardeurTLV::EcrireTLV(&vide, &flux);
+    Octets.append(reinterpret_cast<const char*>(flux.Memory()), static_cast<size_t>(flux.GetSize()));
+  }
   // The two blocks of that version.
   TDonneesAnciennes(uint32_t AVersion, uint32_t ASousVersion, uint32_t ARelease) {
     Zeros(256);
@@ -47,8 +63,9 @@ struct DonneesAnciennes : ::testing::Test {
 
   ~DonneesAnciennes() override { Infos.Fermer(Net.get()); }
   TParametresUtilisateur& P() { return *static_cast<TParametresUtilisateur*>(Infos.Parametres()); }
-  void Lire(const std::string& AOctets) {
+  void Lire(const std::string& AOctets, const std::function<void(TParametresUtilisateur&)>& AAvant = {}) {
     Infos.Initialiser(Net.get());
+    if (AAvant) AAvant(P());
     TMemoryStream flux;
     flux.WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
     flux.SetPosition(0);
@@ -154,6 +171,95 @@ TEST_F(DonneesAnciennes, AvantLaVersion699LExtractionEstLueSansEtreAppliquee) {
     EXPECT_EQ(E.B.XiRelationRessources()->GetArticle(relation)->FContenu.EstExtrait, recent) << recent;
     Infos.Fermer(Net.get());
   }
+}
+
+
+// Data of 7.0.4 up to its last element, every section empty; the skin
+// colours and the archive sort columns stand at their places.
+TEST_F(DonneesAnciennes, LesCouleursDuSkinEtLesTrisDArchivageSontGardes) {
+  TDonneesAnciennes d(7, 0, 4);
+  d.Zeros(8 + 64 + 8 + 64 + 6 + 36);
+  d.U32(0);  // the timetable choices
+  d.U32(8);
+  for (int bloc = 0; bloc < 8; ++bloc) d.BlocExtraction({});
+  d.U32(0);  // the columns
+  d.U32(124);
+  d.Zeros(9 + 3 + 4 + 1);
+  for (uint32_t taille : {8, 8, 8, 12}) {  // the visibility sections
+    d.U32(0);
+    d.U32(taille);
+  }
+  d.Zeros(1 + 1 + 1);
+  d.U32(1);  // OptionEnvoiQrTParEMail
+  d.Zeros(1 + 1 + 1);
+  d.U32(0);  // the occupancy availability: none
+  d.Zeros(2 + 4);
+  d.U32(1);  // ChoixAffichageApportsMatiereDiplome
+  d.Zeros(6 + 1);
+  d.U32(3);  // NiveauDeploiementApportMatiere
+  d.Zeros(1 + 16 + 3 + 3 + 8);
+  d.Texte(256, "SALLES");
+  d.Texte(256, "GRILLE");
+  d.Zeros(256);
+  d.Texte(256, "Bleu");  // the skin colour of the boxes
+  d.U8(0);
+  d.Texte(256, "Vert");  // that of the course cards
+  d.Zeros(28);
+  d.BlocTLVVide();  // the separators
+  d.Zeros(1 + 1);
+  d.U32(0x336699);  // the skin colour of the domains
+  d.U32(1);         // locking in multiple selection
+  d.Zeros(1 + 1 + 4 + 3);
+  d.BlocTLVVide();  // the session details
+  d.Zeros(4 + 1 + 1 + 4 + 4);
+  d.BlocTLVVide();  // the display labels
+  d.Zeros(1 + 64 + 16 + 1);
+  for (const char* tri : {"A1", "A2", "B1", "B2", "D1", "", "E1", "E2"}) d.Texte(31, tri);
+  d.U8(5);  // ParametresCreationAutoTDs
+  Lire(d.Octets, [](TParametresUtilisateur& AP) {
+    AP.ChoixCouleurSkin().Ajouter(u"Boite", TProprietes::TypeValeurProp::ImplicitDepuisChaine(u"Gris"));
+    AP.ChoixCouleurSkin().Ajouter(u"Domaine", TProprietes::TypeValeurProp::ImplicitDepuisInteger(0));
+  });
+
+  EXPECT_EQ(P().ListeCourante(), u"SALLES");
+  EXPECT_EQ(P().AffichageCourant(), u"GRILLE");
+  TProprietes& skin = P().ChoixCouleurSkin();
+  EXPECT_EQ(skin.Get(u"Boite", u""), u"Bleu");
+  EXPECT_FALSE(skin.ProprieteExiste(u"FicheCours"));  // not among the current colours
+  EXPECT_EQ(skin.Get(u"Domaine", int32_t{0}), 0x336699);
+  TypeTableTrisArchivageCourriers attendus;
+  InitialiserTrisArchivageCourriers(attendus);
+  attendus[0] = {u"A1", u"A2"};
+  attendus[1] = {u"B1", u"B2"};
+  attendus[3] = {u"D1", u""};
+  attendus[4] = {u"E1", u"E2"};
+  for (size_t e = 0; e < attendus.size(); ++e) {
+    EXPECT_EQ(P().TrisArchivageCourriers()[e].NomColTri1, attendus[e].NomColTri1) << e;
+    EXPECT_EQ(P().TrisArchivageCourriers()[e].NomColTri2, attendus[e].NomColTri2) << e;
+  }
+  EXPECT_EQ(P().ParametresCreationAutoTDs(), 5);
+  EXPECT_FALSE(P().SontModifies());
+}
+
+// Data of 6.0.4 and 6.0.5 with a visible course among the empty ones tell
+// the user; other versions, or the course hidden, tell nothing.
+TEST_F(DonneesAnciennes, LesCoursVidesVisiblesDe604Et605SontSignales) {
+  const uint32_t cours = E.Cours();
+  struct TCas {
+    uint32_t Release;
+    bool Visible;
+    bool Signale;
+  };
+  CoursVides().Vider();
+  CoursVides().Ajouter(cours);
+  for (const TCas& c : {TCas{3, true, false}, TCas{4, true, true}, TCas{5, true, true}, TCas{5, false, false},
+                        TCas{6, true, false}}) {
+    E.B.XiCours()->GetArticle(cours)->FContenu.EstVisualisable = c.Visible;
+    EXPECT_EQ(AvertirCoursVidesVisibles(CreerVersion(u"", 6, 0, c.Release, 0), &E.B), c.Signale)
+        << c.Release << c.Visible;
+  }
+  CoursVides().Vider();
+  EXPECT_FALSE(AvertirCoursVidesVisibles(CreerVersion(u"", 6, 0, 4, 0), &E.B));
 }
 
 }  // namespace

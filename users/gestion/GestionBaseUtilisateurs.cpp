@@ -69,6 +69,6 @@ TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur)
   return ancien;
 }
 
-void AfficherMessageUTI(const Chaine& AMessage) {
-  if (!AMessage.empty() && Afficheur()) Afficheur()(AMessage);
+void AfficherMessageUTI(const Chaine& AMessage, const Chaine& ATitre) {
+  if (!AMessage.empty() && Afficheur()) Afficheur()(AMessage, ATitre);
 }

@@ -65,12 +65,12 @@ TXiProfilServeur* GetXiProfilServeur();
 TXiAffectationUtilisateur* GetXiAffectationUtilisateur();
 
 // How the users layer shows a message to the user (a message box where
-// there is a screen); by default nothing is shown. Answers the previous
-// one.
-using TAfficheurMessageUTI = std::function<void(const Chaine& AMessage)>;
+// there is a screen, with its title when one is given); by default nothing
+// is shown. Answers the previous one.
+using TAfficheurMessageUTI = std::function<void(const Chaine& AMessage, const Chaine& ATitre)>;
 TAfficheurMessageUTI DefinirAfficheurMessageUTI(TAfficheurMessageUTI AAfficheur);
 // Shows a non-empty message through it.
-void AfficherMessageUTI(const Chaine& AMessage);
+void AfficherMessageUTI(const Chaine& AMessage, const Chaine& ATitre = {});
 
 // What the layers above tell the users layer.
 struct TContexteUtilisateurs {

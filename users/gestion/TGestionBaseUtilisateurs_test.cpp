@@ -137,7 +137,7 @@ struct TFichiersUTI : ::testing::Test {
   TFichiersUTI() {
     Dossier = std::filesystem::temp_directory_path() / ("zv_profils_" + std::to_string(::getpid()));
     std::filesystem::create_directories(Dossier);
-    DefinirAfficheurMessageUTI([this](const Chaine& m) { Messages.push_back(m); });
+    DefinirAfficheurMessageUTI([this](const Chaine& m, const Chaine&) { Messages.push_back(m); });
   }
   ~TFichiersUTI() override {
     DefinirAfficheurMessageUTI({});

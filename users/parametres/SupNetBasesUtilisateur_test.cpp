@@ -74,7 +74,7 @@ struct TSupNetBase : ::testing::Test {
   TSupNetBase() {
     DefinirFabriqueParametresUtilisateur(
         [this](TNetBase* b) { return std::make_unique<TParametresTest>(b->GetRangBase() ? Autres : Reglages); });
-    DefinirAfficheurMessageUTI([this](const Chaine& m) { Messages.push_back(m); });
+    DefinirAfficheurMessageUTI([this](const Chaine& m, const Chaine&) { Messages.push_back(m); });
   }
   ~TSupNetBase() override {
     for (auto* b : Bases) Liberer(b);
