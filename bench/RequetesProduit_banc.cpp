@@ -31,6 +31,10 @@
 // filtering on, under 200 ms; EstRessourceVisible p99 under 0.5 us.
 // Per-user settings: one settings body (every subject, curriculum and
 // module extracted) written and read back under 1 ms.
+// Resource occupation: CalculerOccupationRessourceCourante of a teacher on
+// every week p99 under 50 us, of a room group under 300 us;
+// CalculerOccupationToutesRessources under 500 ms;
+// MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,6 +53,9 @@
 #include "users/droits/AutorisationEdition.h"
 #include "rules/ReglesZV.h"
 #include "rules/SupCours.h"
+#include "rules/SupDispo.h"
+#include "rules/SupMAJRessource.h"
+#include "rules/SupTauxOccupation.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
 #include "rules/SupJourFerie.h"
@@ -315,6 +322,29 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     relues.LireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
     return static_cast<size_t>(flux.GetSize());
   });
+  // Resource occupation, with those settings.
+  std::vector<uint32_t> groupes;
+  for (uint32_t s : salles)
+    if (b.XiRessource()->EstUnGroupeDeSalles(s)) groupes.push_back(s);
+  const auto occupation = [&](uint32_t r) {
+    b.XiRessource()->AccederParNumero(r);
+    CalculerOccupationRessourceCourante(true, MasqueSemainesAnnee, {}, &b);
+    return static_cast<size_t>(OccupationRessource()->Case(0, 0) & KMasqueNumeroOccupation);
+  };
+  Centiles("CalculerOccupationRessourceCourante (teacher)", 50, professeurs, occupation);
+  Centiles("CalculerOccupationRessourceCourante (room group)", 300, groupes, occupation);
+  LibererOccupation();
+  Parcours("CalculerOccupationToutesRessources", 500, [&] {
+    CalculerOccupationToutesRessources(&b);
+    return static_cast<size_t>(b.XiRessource()->NombreArticles());
+  });
+  Centiles("MettreAJourRessourceSiNecessaire (teacher)", 100, professeurs, [&](uint32_t p) {
+    AjouterRessourceAMettreAJour(p);
+    MettreAJourRessourceSiNecessaire(p, &b);
+    return static_cast<size_t>(b.XiRessource()->GetArticle(p)->FContenu.TauxOccupation1 > 0);
+  });
+  ViderRessourcesAMettreAJour();
+  LibererOccupation();
   net.Remplacer();
   return 0;
 }

@@ -13,6 +13,12 @@ using G = TypeGenreRessource;
 using TestRegles::NouvelArticle;
 using Occupation = TestRegles::TOccupationEssai;
 
+TypeCours Lu(uint32_t ACours) {
+  TypeCours c;
+  BaseXiZV()->XiCours()->Get(ACours, c);
+  return c;
+}
+
 TEST_F(Occupation, UneRessourceRafraichieDeuxFoisNEstCalculeeQuUneFois) {
   const uint32_t prof = e.Ressource(G::Professeur);
   std::vector<uint32_t> appels;
@@ -40,6 +46,10 @@ TEST_F(Occupation, LesRessourcesDUnCoursEtLeursMeresSontMarquees) {
   ViderRessourcesAMettreAJour();
   ReglesReseauZV().AjouterRessourcesAMettreAJour({td});
   EXPECT_EQ(RessourcesAMettreAJour().Ressources, (std::set<uint32_t>{classe, td}));
+  ViderRessourcesAMettreAJour();
+  ASSERT_TRUE(b.XiMatiere()->AccederParNumero(Lu(cours).NumeroMatiere));
+  ReglesReseauZV().RafraichirRessourcesDesCoursDeLaMatiereCourante();
+  EXPECT_EQ(RessourcesAMettreAJour().Ressources, (std::set<uint32_t>{classe, prof, td}));
   ReglesReseauZV().AjouterToutesRessourcesAMettreAJour();
   EXPECT_EQ(RessourcesAMettreAJour().Ressources.size(), b.XiRessource()->NombreArticles());
 }

@@ -49,6 +49,38 @@ TEST_F(Occupation, UnCoursPlaceCompteSaDureeSansSesSemainesFeriees) {
   EXPECT_EQ(MinutesCoursSurDomaine(TypeDomaine::Intervalle(1, 3), true), 3 * 90);
 }
 
+TEST_F(Occupation, LesHeuresDUnCoursSontPondereesParSemaineEtParMois) {
+  const uint32_t demi = Ponderation(18000), double_ = Ponderation(72000);
+  const auto ponderer = [&](TypeCours& c) {
+    c.NumeroPonderation = demi;
+    c.NumeroPonderationT2 = double_;
+  };
+  TFixedArrayOfValeurHebdomadaire hebdo, hebdoT2;
+  TFixedArrayOfValeurMensuelleZV mensuel, mensuelT2;
+  // Tuesdays of September 2024: weeks 1 to 3 of the year.
+  ASSERT_TRUE(b.XiCours()->AccederParNumero(e.CoursPlace(20, 2, TypeDomaine::Intervalle(1, 3), ponderer)));
+  HeuresHebdomadairesEtMensuellesDuCours(MasqueSemainesAnnee, hebdo, mensuel, hebdoT2, mensuelT2);
+  EXPECT_EQ(hebdo.GetValeur(1), 30);
+  EXPECT_EQ(hebdoT2.GetValeur(3), 60);
+  EXPECT_EQ(hebdo.GetValeur(4), 0);
+  EXPECT_EQ(mensuel.GetValeur(1), 90);
+  EXPECT_EQ(mensuelT2.GetValeur(1), 180);
+  // A mobile unplaced course: 25 minutes a week, the first 5 one more.
+  const uint32_t mobile = CoursNonPlace(2, 3, TypeDomaine::Intervalle(10, 16));
+  TypeCours c;
+  b.XiCours()->Get(mobile, c);
+  c.CoursMobile = true;
+  ponderer(c);
+  b.XiCours()->ModifierCS(mobile, c);
+  ASSERT_TRUE(b.XiCours()->AccederParNumero(mobile));
+  HeuresHebdomadairesEtMensuellesDuCours(MasqueSemainesAnnee, hebdo, mensuel, hebdoT2, mensuelT2);
+  EXPECT_EQ(hebdo.GetValeur(10), 13);  // 26 / 2
+  EXPECT_EQ(hebdo.GetValeur(15), 13);  // 25 / 2, the half away from zero
+  EXPECT_EQ(hebdoT2.GetValeur(16), 26);
+  EXPECT_EQ(hebdo.GetValeur(17), 0);
+  EXPECT_EQ(mensuel.Cumuler(TMethodesDomaine::CardinalToTypeDomaineMensuel(0x1FFF)), 0);
+}
+
 TEST_F(Occupation, LaPonderationArronditLaMoitieLoinDeZero) {
   EXPECT_EQ(MulDiv(45, 18000, 36000), 23);
   EXPECT_EQ(MulDiv(-45, 18000, 36000), -23);
