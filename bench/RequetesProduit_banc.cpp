@@ -32,7 +32,8 @@
 // Per-user settings: one settings body (every subject, curriculum and
 // module extracted) written and read back under 1 ms.
 // Resource occupation: CalculerOccupationRessourceCourante of a teacher on
-// every week p99 under 50 us, of a room group under 300 us;
+// every week p99 under 50 us, of a room group (of three rooms, made by the
+// bench) under 300 us;
 // CalculerOccupationToutesRessources under 500 ms;
 // MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
 #include <algorithm>
@@ -323,16 +324,25 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     return static_cast<size_t>(flux.GetSize());
   });
   // Resource occupation, with those settings.
-  std::vector<uint32_t> groupes;
-  for (uint32_t s : salles)
-    if (b.XiRessource()->EstUnGroupeDeSalles(s)) groupes.push_back(s);
+  // The generated base has no room group: one room in four becomes the
+  // group of the next three (50 groups at the most).
+  std::vector<uint32_t> groupesDeSalles;
+  for (size_t i = 0; i + 3 < salles.size() && groupesDeSalles.size() < 50; i += 4) {
+    TypeRessource groupe;
+    b.XiRessource()->Get(salles[i], groupe);
+    groupe.NombreSalles = 3;
+    b.XiRessource()->ModifierArticle(salles[i], groupe);
+    relier(salles[i], salles[i]);
+    for (size_t k = 1; k <= 3; ++k) relier(salles[i], salles[i + k]);
+    groupesDeSalles.push_back(salles[i]);
+  }
   const auto occupation = [&](uint32_t r) {
     b.XiRessource()->AccederParNumero(r);
     CalculerOccupationRessourceCourante(true, MasqueSemainesAnnee, {}, &b);
     return static_cast<size_t>(OccupationRessource()->Case(0, 0) & KMasqueNumeroOccupation);
   };
   Centiles("CalculerOccupationRessourceCourante (teacher)", 50, professeurs, occupation);
-  Centiles("CalculerOccupationRessourceCourante (room group)", 300, groupes, occupation);
+  Centiles("CalculerOccupationRessourceCourante (room group)", 300, groupesDeSalles, occupation);
   LibererOccupation();
   Parcours("CalculerOccupationToutesRessources", 500, [&] {
     CalculerOccupationToutesRessources(&b);
