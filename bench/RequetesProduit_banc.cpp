@@ -336,6 +336,17 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     for (size_t k = 1; k <= 3; ++k) relier(salles[i], salles[i + k]);
     groupesDeSalles.push_back(salles[i]);
   }
+  size_t relationsMax = 0, disponibilitesMax = 0;
+  for (uint32_t g : groupesDeSalles) {
+    disponibilitesMax = std::max(disponibilitesMax, b.XiDisponibiliteRessource()->NumerosArticlesDArticleNumero(g).size());
+    size_t n = b.XiRelationCours()->NumerosArticlesDeRessourceNumero(g).size();
+    TCardinalDynArray dansLeGroupe;
+    ListeSallesDuGroupe(g, dansLeGroupe, &b);
+    for (uint32_t s : dansLeGroupe) n += b.XiRelationCours()->NumerosArticlesDeRessourceNumero(s).size();
+    relationsMax = std::max(relationsMax, n);
+  }
+  std::printf("  %zu room groups, at most %zu course relations and %zu availability entries in one\n",
+              groupesDeSalles.size(), relationsMax, disponibilitesMax);
   const auto occupation = [&](uint32_t r) {
     b.XiRessource()->AccederParNumero(r);
     CalculerOccupationRessourceCourante(true, MasqueSemainesAnnee, {}, &b);
