@@ -6,6 +6,7 @@
 #include "rules/SupCumulFamille.h"
 #include "rules/SupEleve.h"
 #include "rules/SupExtra.h"
+#include "rules/SupObjetsTravailBase.h"
 #include "rules/SupVisibilite.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
@@ -56,6 +57,10 @@ bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }
 
 void TReglesReseauZV::DeterminerFamillesCFA() {
   if (BaseXiZV()) ::DeterminerFamillesCFA(BaseXiZV());
+}
+
+void TReglesReseauZV::LibererObjetsDeTravailBase(TBaseXi* ABase) {
+  if (auto* base = dynamic_cast<TBaseXiZV*>(ABase)) ::LibererObjetsDeTravailBase(base);
 }
 
 void TReglesReseauZV::RafraichirVisibilites() {
