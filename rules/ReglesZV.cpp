@@ -8,6 +8,7 @@
 #include "rules/SupExtra.h"
 #include "rules/SupMAJRessource.h"
 #include "rules/SupTauxOccupation.h"
+#include "rules/SupObjetsTravailBase.h"
 #include "rules/SupVisibilite.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
@@ -63,6 +64,10 @@ bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }
 
 void TReglesReseauZV::DeterminerFamillesCFA() {
   if (BaseXiZV()) ::DeterminerFamillesCFA(BaseXiZV());
+}
+
+void TReglesReseauZV::LibererObjetsDeTravailBase(TBaseXi* ABase) {
+  if (auto* base = dynamic_cast<TBaseXiZV*>(ABase)) ::LibererObjetsDeTravailBase(base);
 }
 
 void TReglesReseauZV::RafraichirVisibilites() {

@@ -31,6 +31,9 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
   // over the working copy.
   void DeterminerFamillesCFA() override;
+  // The working objects of a product base released
+  // (rules/SupObjetsTravailBase.h); nothing for another base.
+  void LibererObjetsDeTravailBase(TBaseXi* ABase) override;
 
   // Visibility per user group (rules/SupVisibilite.h): the net tables'
   // hooks keep the visibility tables and flags in step.
