@@ -38,16 +38,18 @@ void MarquerDisponibilite(TOccupationRessource& G, const TypeDisponibiliteRessou
     std::fill(G.Lignes[w].begin() + D.PlaceDebut, G.Lignes[w].begin() + fin + 1, mot);
   if (!AGroupe) return;
   const bool voeu = D.Genre == GRVoeu;
-  const uint32_t resume = voeu ? KBitVoeu | (toutDomaine ? KBitVoeuToutDomaine : 0)
-                               : KBitIndisponible | (toutDomaine ? KBitIndisponibleToutDomaine : 0);
+  uint32_t resume = 0;
+  CoderOccupationPlace(!voeu, !voeu && toutDomaine, voeu, resume, 0, voeu && toutDomaine);
   for (uint32_t p = D.PlaceDebut; p <= fin; ++p) G.Lignes[0][p] |= resume;
 }
 
-// Every course relation of resource AR marked.
-void MarquerRelationsDeRessource(TBaseXiZV& B, uint32_t AR, bool ACompter) {
+// Every course relation of resource AR marked, but those AExclue names.
+void MarquerRelationsDeRessource(TBaseXiZV& B, uint32_t AR, bool ACompter,
+                                 const std::function<bool(uint32_t)>& AExclue = {}) {
   TXiCours* cours = B.XiCours();
   ParcourirCle(B.XiRelationCours()->FIndexParRessourceEtCours, &TRC::NumeroRessource, AR,
-               [&](uint32_t, const TRC& r) {
+               [&](uint32_t ARelation, const TRC& r) {
+                 if (AExclue && AExclue(ARelation)) return;
                  if (const auto* c = cours->GetArticle(r.NumeroCours))
                    MarquerCoursDansOccupation(r.NumeroCours, c->FContenu, r.DomaineRelation, ACompter);
                });
@@ -101,12 +103,10 @@ void CalculerOccupationRessourceCourante(bool AAvecDisponibilites, const TypeDom
   if (ARoutine) {
     ARoutine();
   } else {
-    MarquerRelationsDeRessource(b, ressource, groupe);
-    if (groupe) {
-      TCardinalDynArray salles;
-      ListeSallesDuGroupe(ressource, salles, &b);
-      for (uint32_t s : salles) MarquerRelationsDeRessource(b, s, true);
-    }
+    if (groupe)
+      CompterRelationsGroupeDeSallesDansOccupation(ressource, {}, &b);
+    else
+      MarquerRelationsDeRessource(b, ressource, false);
   }
   if (!groupe) return;
   for (uint32_t p = 0; p < g.PlacesParSemaine; ++p) {
@@ -114,6 +114,15 @@ void CalculerOccupationRessourceCourante(bool AAvecDisponibilites, const TypeDom
     for (uint32_t w : g.Domaine.SemainesPresentes()) plusGrand = std::max(plusGrand, g.Lignes[w][p] & KMasqueNumeroOccupation);
     g.Lignes[0][p] = (g.Lignes[0][p] & ~KMasqueNumeroOccupation) | plusGrand;
   }
+}
+
+void CompterRelationsGroupeDeSallesDansOccupation(uint32_t AGroupe, const std::function<bool(uint32_t)>& AExclue,
+                                                  TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  MarquerRelationsDeRessource(b, AGroupe, true, AExclue);
+  TCardinalDynArray salles;
+  ListeSallesDuGroupe(AGroupe, salles, &b);
+  for (uint32_t s : salles) MarquerRelationsDeRessource(b, s, true, AExclue);
 }
 
 void MarquerCoursDansOccupation(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& ADomaineRelation,

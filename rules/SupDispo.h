@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/calendar/Domaine.h"
@@ -30,6 +31,8 @@
 class TBaseXiZV;
 
 inline constexpr uint32_t KMasqueNumeroOccupation = 0x03FFFFFF;
+// The number of a place that several courses share.
+inline constexpr uint32_t KPlusieursCours = KMasqueNumeroOccupation;
 inline constexpr uint32_t KBitIndisponible = 1u << 30;
 inline constexpr uint32_t KBitIndisponibleToutDomaine = 1u << 29;
 inline constexpr uint32_t KBitVoeu = 1u << 28;
@@ -66,6 +69,12 @@ void LibererOccupation();
 // largest count of each place over the domain's weeks.
 void CalculerOccupationRessourceCourante(bool AAvecDisponibilites, const TypeDomaine& ADomaine,
                                          const TRoutineParcours& ARoutine = {}, TBaseXiZV* ABase = nullptr);
+// The course relations of the room group AGroupe and of each of its rooms
+// counted in the grid (`MarquerCoursDansOccupation` with ACompter), those
+// for which AExclue (given a relation's article number) answers true left
+// out.
+void CompterRelationsGroupeDeSallesDansOccupation(uint32_t AGroupe, const std::function<bool(uint32_t)>& AExclue = {},
+                                                  TBaseXiZV* ABase = nullptr);
 // One course relation marked in the grid: only a placed course (`Place`
 // below the places of the week) with a duration that is neither a parent
 // nor local; on each week of the grid's domain, ADomaineRelation and the

@@ -5,9 +5,13 @@
 #include "rules/BaseRegles.h"
 #include "rules/MoteurPlacementZV.h"
 #include "rules/SupCumulFamille.h"
+#include "rules/SupFicheCours.h"
+#include "rules/SupMAJRessource.h"
 
 void CreerObjetsDeTravailBase(TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
+  // Freeing the previous objects also empties the refresh set: a new base's
+  // figures start with nothing waiting.
   LibererObjetsDeTravailBase(&b);
   CreerDiagnosticsPartages(&b);
   InitialiserCumulsFamilles();
@@ -15,6 +19,8 @@ void CreerObjetsDeTravailBase(TBaseXiZV* ABase) {
 
 void LibererObjetsDeTravailBase(TBaseXiZV* ABase) {
   LibererDiagnosticsPartages(&BaseDesRegles(ABase));
+  LibererFicheStatistiques(FicheStatistiquesPartagee());
+  ViderRessourcesAMettreAJour();
   LibererCumulsFamilles();
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "foundation/object/DictionnaireExtensions.h"
 #include "rules/MoteurPlacementZV.h"
 #include "rules/ReglesZV.h"
 #include "rules/SupCumulFamille.h"
+#include "rules/SupFicheCours.h"
+#include "rules/SupMAJRessource.h"
 #include "rules/testing/BaseReglesEssai.h"
 
 namespace {
@@ -81,6 +84,22 @@ TEST(ObjetsDeTravailBase, EachBaseHoldsItsOwnSharedDiagnostics) {
   EXPECT_EQ(CumulsFamilles(), nullptr);
   LibererObjetsDeTravailBase(&lycee.B);
   EXPECT_FALSE(DiagnosticsPartages(&lycee.B));
+}
+
+TEST(ObjetsDeTravailBase, MakingThemEmptiesTheRefreshSetAndFreeingThemTheSharedRecord) {
+  TestRegles::TBaseReglesEssai e;
+  e.Grille20PlacesLundiAVendredi();
+  AjouterRessourceAMettreAJour(7);
+  CreerObjetsDeTravailBase(&e.B);
+  EXPECT_FALSE(EstRessourceAMettreAJour(7));
+  AjouterRessourceAMettreAJour(8);
+  TypeFicheStatistiques& fiche = FicheStatistiquesPartagee();
+  fiche.Classes = std::make_unique<EnsembleCardinal>();
+  fiche.Grilles[3] = std::make_unique<TypeGrilleRessource>(4, 1);
+  LibererObjetsDeTravailBase(&e.B);
+  EXPECT_FALSE(EstRessourceAMettreAJour(8));
+  EXPECT_EQ(fiche.Classes, nullptr);
+  EXPECT_EQ(fiche.Grilles[3], nullptr);
 }
 
 TEST(ObjetsDeTravailBase, WithoutAnEngineThereAreNoDiagnostics) {
