@@ -37,8 +37,8 @@ class IReglesReseauZV {
   virtual void InitialiserEtatTests() {}
   // At the end of a load: the families followed in apprenticeship mode.
   virtual void DeterminerFamillesCFA() {}
-  // At closing: the working objects kept for the open base released.
-  virtual void LibererObjetsDeTravailBase() {}
+  // At closing: the working objects kept for that base released.
+  virtual void LibererObjetsDeTravailBase(TBaseXi* ABase) {}
 
   // --- The base-parameter section ---
   // The 20 bytes written, and those read; with no rules, the bytes read are

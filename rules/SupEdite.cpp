@@ -152,7 +152,7 @@ struct TEtatEdition {
       const size_t fin = std::min<size_t>(size_t{C.Place} + C.Duree, places);
       for (size_t p = C.Place; p < fin; ++p) {
         const uint32_t mot = grille[s * places + p];
-        if ((AvecIndisponibilites && (mot & KPlaceIndisponible)) || libres < int64_t{mot & KMasqueNumeroPlace}) {
+        if ((AvecIndisponibilites && (mot & KBitIndisponible)) || libres < int64_t{mot & KMasqueNumeroOccupation}) {
           AResultat -= TypeDomaine{s};
           break;
         }

@@ -13,8 +13,6 @@ namespace {
 
 using G = TypeGenreRessource;
 
-constexpr uint32_t KLignesGrille = 53;
-
 TRequetesSalles& Salles(TBaseXiZV& B) { return *static_cast<TRequetesSalles*>(B.RequetesSalles()); }
 
 bool EstPlace(const TypeCours& C) { return C.Etat == Impose || C.Etat == Pose; }
@@ -70,16 +68,11 @@ void RemplirGrillePourRessource(TBaseXiZV& B, uint32_t ARessource, const TypeDom
   }
   const bool demandes = !ADemandes.EstVide();
   for (uint32_t p = 0; p < places; ++p) {
-    uint32_t& mot = AGrille[p];
-    if (!indisponibles[p].EstVide()) {
-      mot |= KPlaceIndisponible;
-      if (demandes && indisponibles[p] == ADemandes) mot |= KPlaceToujoursIndisponible;
-    }
     const TypeDomaine souhaits = voeux[p] - indisponibles[p];
-    if (!souhaits.EstVide()) {
-      mot |= KPlaceVoeu;
-      if (demandes && souhaits == ADemandes) mot |= KPlaceToujoursVoeu;
-    }
+    uint32_t marques = 0;
+    CoderOccupationPlace(!indisponibles[p].EstVide(), demandes && indisponibles[p] == ADemandes,
+                         !souhaits.EstVide(), marques, 0, demandes && souhaits == ADemandes);
+    AGrille[p] |= marques;
   }
   for (uint32_t r : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource)) {
     const TypeRelationCours& relation = B.XiRelationCours()->GetArticle(r)->FContenu;
@@ -88,10 +81,10 @@ void RemplirGrillePourRessource(TBaseXiZV& B, uint32_t ARessource, const TypeDom
     if (!article) continue;
     const TypeCours& cours = article->FContenu;
     if (!EstPlace(cours) || cours.ParenteCours == CoursPere) continue;
-    const uint32_t numero = relation.NumeroCours & KMasqueNumeroPlace;
+    const uint32_t numero = relation.NumeroCours & KMasqueNumeroOccupation;
     PlacesDuCours(cours, places, [&](uint32_t p) {
       uint32_t& mot = AGrille[p];
-      const uint32_t present = mot & KMasqueNumeroPlace;
+      const uint32_t present = mot & KMasqueNumeroOccupation;
       if (present == 0)
         mot |= numero;
       else if (present != numero)
@@ -116,52 +109,30 @@ void LibererFicheStatistiques(TypeFicheStatistiques& AFiche) {
   for (auto& grille : AFiche.Grilles) grille.reset();
 }
 
+TypeFicheStatistiques& FicheStatistiquesPartagee() {
+  static TypeFicheStatistiques fiche;
+  return fiche;
+}
+
 void OccupationSemainesGroupeDeSalles(uint32_t AGroupe, const TypeDomaine& ADomaine, std::vector<uint32_t>& AGrille,
                                       TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
   const uint32_t places = b.ParametresTemps()->PlacesParSemaine();
-  const TypeDomaine domaine = ADomaine * MasqueSemainesAnnee;
-  AGrille.assign(size_t{KLignesGrille} * places, 0);
-  auto ligne = [&](uint32_t ASemaine) { return AGrille.begin() + ptrdiff_t{ASemaine} * places; };
-  // Unavailabilities first, then wishes, as the week rows show them alike.
-  TXiDisponibiliteRessource& dispos = *b.XiDisponibiliteRessource();
-  for (const TypeGenreDisponibilite genre : {GRDisponibilite, GRVoeu}) {
-    for (uint32_t d : dispos.NumerosArticlesDArticleNumero(AGroupe)) {
-      const TypeDisponibiliteRessource& dispo = dispos.GetArticle(d)->FContenu;
-      if (dispo.Genre != genre) continue;
-      const TypeDomaine semaines = dispo.DomaineDisponibilite * domaine;
-      const bool toujours = !domaine.EstVide() && (domaine - dispo.DomaineDisponibilite).EstVide();
-      const uint32_t marqueSemaine = KPlaceIndisponible | (toujours ? KPlaceToujoursIndisponible : 0);
-      const uint32_t marqueResume = genre == GRDisponibilite
-                                        ? marqueSemaine
-                                        : KPlaceVoeu | (toujours ? KPlaceToujoursVoeu : 0);
-      for (uint32_t p = dispo.PlaceDebut; p <= dispo.PlaceFin && p < places; ++p) {
-        for (uint32_t s : semaines.SemainesPresentes()) ligne(s)[p] = marqueSemaine;
-        if (!semaines.EstVide()) ligne(0)[p] |= marqueResume;
-      }
-    }
-  }
-  TCardinalDynArray salles{AGroupe};
-  for (uint32_t s : Salles(b).ListeSallesDuGroupeDeSalles(AGroupe))
-    if (s != AGroupe) salles.push_back(s);
-  for (uint32_t salle : salles) {
-    for (uint32_t r : b.XiRelationCours()->NumerosArticlesDeRessourceNumero(salle)) {
-      if (RelationExclueDeLEdition(r)) continue;
-      const TypeRelationCours& relation = b.XiRelationCours()->GetArticle(r)->FContenu;
-      const auto* article = b.XiCours()->GetArticle(relation.NumeroCours);
-      if (!article) continue;
-      const TypeCours& cours = article->FContenu;
-      if (cours.ParenteCours == CoursPere || cours.Duree == 0 || cours.Persistance == epLocale) continue;
-      const TypeDomaine semaines = domaine * relation.DomaineRelation * cours.DomaineCours;
-      for (uint32_t s : semaines.SemainesPresentes()) PlacesDuCours(cours, places, [&](uint32_t p) { ++ligne(s)[p]; });
-    }
-  }
-  for (uint32_t s : domaine.SemainesPresentes())
-    for (uint32_t p = 0; p < places; ++p) {
-      uint32_t& resume = ligne(0)[p];
-      const uint32_t n = ligne(s)[p] & KMasqueNumeroPlace;
-      if (n > (resume & KMasqueNumeroPlace)) resume = (resume & ~KMasqueNumeroPlace) | n;
-    }
+  AGrille.assign(size_t{KNombreLignesOccupation} * places, 0);
+  TXiRessource& ressources = *b.XiRessource();
+  TCurseurSauve curseur(&ressources);
+  if (!ressources.AccederParNumero(AGroupe)) return;
+  // The occupancy grid of the group, the relations the edit excludes left out.
+  CalculerOccupationRessourceCourante(
+      true, ADomaine * MasqueSemainesAnnee,
+      [&] {
+        CompterRelationsGroupeDeSallesDansOccupation(AGroupe, RelationExclueDeLEdition, &b);
+        return false;
+      },
+      &b);
+  const TOccupationRessource& grille = *OccupationRessource();
+  for (uint32_t s = 0; s < KNombreLignesOccupation; ++s)
+    std::copy(grille.Lignes[s].begin(), grille.Lignes[s].end(), AGrille.begin() + ptrdiff_t{s} * places);
 }
 
 void RemplirGrilleRessourceCourante(const TypeFicheStatistiques* AStatistiques, const TypeDomaine& ADomaine,
@@ -234,7 +205,7 @@ uint32_t OccupationMaxRessourceCourante(const TypeDomaine& ADomaine, uint32_t AP
   RemplirGrilleRessourceCourante(nullptr, ADomaine, grille, false, ABase);
   uint32_t max = 0;
   for (uint32_t p = APremierePlace; p <= ADernierePlace && p < grille.size(); ++p)
-    max = std::max(max, grille[p] & KMasqueNumeroPlace);
+    max = std::max(max, grille[p] & KMasqueNumeroOccupation);
   return max;
 }
 

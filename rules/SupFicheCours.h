@@ -2,15 +2,14 @@
 // week and the resource's unavailability and wish marks there) and the
 // counts of the rooms of a room group that a course or a resource needs.
 //
-// A grid holds one 32-bit word per place of the week: the occupying
-// course's article number in the low 26 bits, or KPlusieursCours when
-// several courses share the place; bit 30 (KPlaceIndisponible) the
-// resource is unavailable there on some requested week, bit 29
-// (KPlaceToujoursIndisponible, only with bit 30) on every requested week;
-// bit 28 (KPlaceVoeu) a wish covers the place on some requested week not
-// already unavailable, bit 27 (KPlaceToujoursVoeu, only with bit 28) on
-// every requested week. For a room group the low bits count its rooms in
-// use at the place.
+// A grid holds one 32-bit word per place of the week, in the place word of
+// rules/SupDispo.h: the occupying course's article number in the low bits,
+// or KPlusieursCours when several courses share the place; the
+// unavailable flag when the resource is unavailable there on some requested
+// week, with its every-week flag when on every requested week; the wish
+// flag when a wish covers the place on some requested week not already
+// unavailable, with its every-week flag when on every requested week. For a
+// room group the low bits count its rooms in use at the place.
 //
 // A room group is a room whose `NombreSalles` is above 1; its rooms are
 // linked to it by resource relations. Room relations of the current course
@@ -30,15 +29,9 @@
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/containers/EnsembleCardinal.h"
+#include "rules/SupDispo.h"
 
 class TBaseXiZV;
-
-inline constexpr uint32_t KMasqueNumeroPlace = 0x03FFFFFF;
-inline constexpr uint32_t KPlusieursCours = KMasqueNumeroPlace;
-inline constexpr uint32_t KPlaceIndisponible = 1u << 30;
-inline constexpr uint32_t KPlaceToujoursIndisponible = 1u << 29;
-inline constexpr uint32_t KPlaceVoeu = 1u << 28;
-inline constexpr uint32_t KPlaceToujoursVoeu = 1u << 27;
 
 // One word per place of the week.
 using TypeGrilleRessource = std::vector<uint32_t>;
@@ -51,6 +44,9 @@ struct TypeFicheStatistiques {
 };
 // Frees the set of classes and the grids of the record.
 void LibererFicheStatistiques(TypeFicheStatistiques& AFiche);
+// The statistics record the business rules share while a base is loaded
+// (one per process); its objects are freed with the base's working objects.
+TypeFicheStatistiques& FicheStatistiquesPartagee();
 
 // Sizes the grid to the places of the week, clears it and fills it for
 // the current resource (with AAvecRessourcesLiees also for the resources
@@ -71,7 +67,9 @@ void RemplirGrilleRessourceCourante(const TypeFicheStatistiques* AStatistiques, 
 // unavailability bits 30 and 29, a wish bits 28 and 27. Each room relation
 // of the group or of one of its rooms, not excluded, whose course is placed,
 // not a parent and not local, adds one room on the course's places on the
-// weeks of ADomaine, its relation and its course weeks.
+// weeks of ADomaine, its relation and its course weeks. AGroupe is a room
+// group of more than one room; the rows are those of the occupancy grid
+// (rules/SupDispo.h), which is left holding them.
 void OccupationSemainesGroupeDeSalles(uint32_t AGroupe, const TypeDomaine& ADomaine, std::vector<uint32_t>& AGrille,
                                       TBaseXiZV* ABase = nullptr);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "rules/SupEdite.h"
 #include "rules/testing/EditionEssai.h"
 
@@ -37,11 +39,11 @@ TEST_F(Grilles, CoursEtMarquesDUneRessource) {
   Disponibilite(professeur, GRVoeu, 4, 4, {3});
   const TypeGrilleRessource grille = Grille(professeur, Semaines(1, 4));
   ASSERT_EQ(grille.size(), 100u);
-  EXPECT_EQ(grille[0], KPlaceIndisponible | KPlaceToujoursIndisponible);
-  EXPECT_EQ(grille[1], KPlaceIndisponible | KPlaceToujoursIndisponible);
-  EXPECT_EQ(grille[2], KPlaceIndisponible);
-  EXPECT_EQ(grille[3], KPlaceVoeu | KPlaceToujoursVoeu);
-  EXPECT_EQ(grille[4], KPlaceVoeu);
+  EXPECT_EQ(grille[0], KBitIndisponible | KBitIndisponibleToutDomaine);
+  EXPECT_EQ(grille[1], KBitIndisponible | KBitIndisponibleToutDomaine);
+  EXPECT_EQ(grille[2], KBitIndisponible);
+  EXPECT_EQ(grille[3], KBitVoeu | KBitVoeuToutDomaine);
+  EXPECT_EQ(grille[4], KBitVoeu);
   EXPECT_EQ(grille[10], premier);
   EXPECT_EQ(grille[11], 0x03FFFFFFu);  // two courses
   EXPECT_EQ(grille[12], 0u);
@@ -51,7 +53,7 @@ TEST_F(Grilles, CoursEtMarquesDUneRessource) {
   TypeFicheStatistiques fiche;
   fiche.Domaine = {1};
   const TypeGrilleRessource semaine1 = Grille(professeur, Semaines(1, 4), &fiche);
-  EXPECT_EQ(semaine1[2], KPlaceIndisponible | KPlaceToujoursIndisponible);
+  EXPECT_EQ(semaine1[2], KBitIndisponible | KBitIndisponibleToutDomaine);
   EXPECT_EQ(semaine1[4], 0u);
   EXPECT_EQ(semaine1[10], premier);
   EXPECT_EQ(semaine1[11], premier);
@@ -106,8 +108,8 @@ TEST_F(Grilles, SallesDUnGroupe) {
   EXPECT_EQ(grille[10], 3u);
   EXPECT_EQ(grille[11], 4u);  // week 2: three rooms of the course and one of another
   EXPECT_EQ(grille[12], 0u);
-  EXPECT_EQ(grille[50], KPlaceVoeu | KPlaceToujoursVoeu);
-  EXPECT_EQ(grille[51], KPlaceIndisponible);
+  EXPECT_EQ(grille[50], KBitVoeu | KBitVoeuToutDomaine);
+  EXPECT_EQ(grille[51], KBitIndisponible);
   EXPECT_EQ(OccupationMaxRessourceCourante(Semaines(3, 4), 0, 99, b), 1u);
   EXPECT_EQ(OccupationMaxRessourceCourante(Semaines(1, 4), 11, 11, b), 4u);
   EXPECT_EQ(NombreSallesNecessairesRessourceCourante(b), 4u);
@@ -115,11 +117,21 @@ TEST_F(Grilles, SallesDUnGroupe) {
   std::vector<uint32_t> semaines;
   OccupationSemainesGroupeDeSalles(groupe, Semaines(1, 4), semaines, b);
   ASSERT_EQ(semaines.size(), 53u * 100u);
-  EXPECT_EQ(semaines[1 * 100 + 51], KPlaceIndisponible | 0u);
-  EXPECT_EQ(semaines[2 * 100 + 50], KPlaceIndisponible | KPlaceToujoursIndisponible);
+  EXPECT_EQ(semaines[1 * 100 + 51], KBitIndisponible | 0u);
+  EXPECT_EQ(semaines[2 * 100 + 50], KBitIndisponible | KBitIndisponibleToutDomaine);
   EXPECT_EQ(semaines[2 * 100 + 11], 4u);
   EXPECT_EQ(semaines[3 * 100 + 10], 1u);
   EXPECT_EQ(semaines[5 * 100 + 10], 0u);
+  // The relations the edit excludes leave the week rows and row 0; the
+  // current resource stays.
+  ExclureRelationDeLEdition(relationGroupe);
+  ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(salles[1]));
+  OccupationSemainesGroupeDeSalles(groupe, Semaines(1, 4), semaines, b);
+  EXPECT_EQ(e.B.XiRessource()->NumeroArticleCourant(), salles[1]);
+  EXPECT_EQ(semaines[2 * 100 + 11], 3u);
+  EXPECT_EQ(semaines[3 * 100 + 10], 0u);
+  EXPECT_EQ(semaines[0 * 100 + 11], 3u);
+  ViderRelationsExcluesDeLEdition();
 }
 
 TEST_F(Grilles, UnGroupeDeSallesDemandeSesSalles) {

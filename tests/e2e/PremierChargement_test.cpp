@@ -955,7 +955,7 @@ TEST_F(ServicesParLeServeur, CreatingATypologyThroughTheClientCallLeavesItCurren
   ChargerEtComparer();
   if (HasFatalFailure()) return;
   TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
-  ASSERT_TRUE(CreerTypologieCours(u"TP", Base()->BaseXiZV()));
+  ASSERT_TRUE(ServiceTypologieCoursCreer(u"TP", Base()->BaseXiZV()));
   const uint32_t n = NumeroDeNom(client, u"TP");
   ASSERT_NE(n, 0u);
   EXPECT_EQ(client->NumeroArticleCourant(), n);
