@@ -8,10 +8,14 @@
 #include <cstdint>
 
 #include "foundation/calendar/Domaine.h"
+#include "rules/PonderationsCalculateur.h"
 #include "model/types/TexteEnumere.h"
 #include "model/types/TypesCours.h"
 
 class TBaseXiZV;
+class TDiagnostics;
+class TEvaluationCours;
+class TValPlaces;
 
 // What a search of the best place of a course answers.
 struct TypeResultatRecherchePlace {
@@ -72,3 +76,32 @@ class TModePoseParServiceTemporaire {
 // exception for a missing course.
 int32_t NombreSemainesRestantAPlacer(TBaseXiZV& ABase, uint32_t ANumeroCours, TypeDomaine& ADomaine,
                                      bool AFilsImposesFixes);
+
+// The place table filled from an evaluation: per start place of the
+// master grid, each diagnostic element forbids its weeks with its cause
+// (for the course, or for each course-resource relation of its resource),
+// a place outside the evaluated rectangle is out of the grid on every
+// evaluated week, and the weekly estimates are added. Declares the
+// process-wide place-value coefficients from the weights first.
+void RemplirValPlaces(TValPlaces& AValPlaces, TEvaluationCours& AEvaluation, TDiagnostics* ADiagnostics,
+                      const TypePonderationsCalculateur& APonderations);
+
+// The best start place of the course on ADomaine (ADuree 0: its duration),
+// filling AValPlaces and ADiagnostics when given (a table of its own when
+// only the diagnostics are). Without AChercherPlace only the table is
+// filled and AResultat is left as it was. An empty ADomaineRestriction
+// restricts nothing. Raises the missing-article exception for a missing
+// course.
+void ChercherMeilleurePlaceCoursAvecOptions(TBaseXiZV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                            uint32_t ADuree, TValPlaces* AValPlaces, TDiagnostics* ADiagnostics,
+                                            bool AChercherPlace, bool AAvecDomaineResidu, bool ASansJourFerie,
+                                            const TypeEnsembleEtatCours& AEtatsOuLeVerrouillageEstActif,
+                                            const TypeDomaine& ADomaineRestriction,
+                                            const TypePonderationsCalculateur& APonderations,
+                                            TypeResultatRecherchePlace& AResultat);
+void ChercherMeilleurePlaceCours(TBaseXiZV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                 TValPlaces* AValPlaces, TDiagnostics* ADiagnostics, bool AChercherPlace,
+                                 bool AAvecDomaineResidu, bool ASansJourFerie,
+                                 const TypeEnsembleEtatCours& AEtatsOuLeVerrouillageEstActif,
+                                 const TypePonderationsCalculateur& APonderations,
+                                 TypeResultatRecherchePlace& AResultat);

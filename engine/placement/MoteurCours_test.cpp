@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "app/runtime/ArticleInexistant.h"
+#include "engine/placement/Diagnostics.h"
+#include "engine/placement/ValPlaces.h"
 #include "engine/testing/BaseCoursEssai.h"
 
 namespace {
@@ -80,6 +82,88 @@ TEST_F(SemainesRestantes, UnPereSansSesFilsFixes) {
 TEST_F(SemainesRestantes, CoursAbsent) {
   TypeDomaine d = DomaineComplet;
   EXPECT_THROW(NombreSemainesRestantAPlacer(e.B, 987654, d, false), EExceptionArticleInexistant);
+}
+
+// One room, a day of 6 places; X of 2 slots to place on weeks 1-4 and Y at
+// place 0 on weeks 1-4 in the same room.
+struct Recherche : ::testing::Test {
+  TestZV::TBaseCoursEssai e{1, 6};
+  uint32_t Salle = e.Ressource(TypeGenreRessource::Salle);
+  const TypeDomaine Quatre = TypeDomaine::Intervalle(1, 4);
+  uint32_t X = CoursDeSalle([&](TypeCours& c) {
+    c.Duree = 2;
+    c.DomainePotentiel = Quatre;
+    c.NombreSemaines = 4;
+    c.Etat = APoser;
+    c.Place = 6;
+  });
+  uint32_t Y = CoursDeSalle([&](TypeCours& c) {
+    c.Duree = 2;
+    c.Etat = Pose;
+    c.Place = 0;
+    c.DomaineCours = c.DomainePotentiel = Quatre;
+    c.NombreSemaines = 4;
+  });
+  TPossede<TValPlaces> T{Creer<TValPlaces>(6u)};
+  TPossede<TDiagnostics> D{Creer<TDiagnostics>(6u, e.B)};
+
+  uint32_t CoursDeSalle(const std::function<void(TypeCours&)>& AChanger) {
+    const uint32_t c = e.Cours(AChanger);
+    e.RelationCours(c, Salle);
+    return c;
+  }
+  TypeResultatRecherchePlace Chercher(uint32_t ACours, const TypeDomaine& ADomaine = DomaineComplet,
+                                      bool AChercherPlace = true, bool ASansJourFerie = false) {
+    TypeResultatRecherchePlace r;
+    r.Place = 77;
+    ChercherMeilleurePlaceCours(e.B, ACours, ADomaine, T.get(), D.get(), AChercherPlace, true, ASansJourFerie, {},
+                                PonderationsCalculateurParDefaut, r);
+    return r;
+  }
+};
+
+TEST_F(Recherche, LaMeilleurePlaceAvecSesValeursEtSesDiagnostics) {
+  const TypeResultatRecherchePlace r = Chercher(X);
+  EXPECT_EQ(r.NumeroCours, X);
+  EXPECT_EQ(r.Place, 2u);
+  EXPECT_EQ(r.MeilleurDomaine, Quatre);
+  EXPECT_TRUE(r.Complet);
+  EXPECT_TRUE(r.Trouve);
+  EXPECT_TRUE(r.Deplace);
+  EXPECT_FALSE(r.Reserve);
+  for (uint32_t p = 0; p < 6; ++p) {
+    const bool libre = p >= 2 && p <= 4;
+    EXPECT_EQ(T->DomaineImpossible(p), libre ? DomaineVide : Quatre) << p;
+    EXPECT_EQ(T->PlacePossible(p), libre) << p;
+  }
+  EXPECT_EQ(T->DiagnosticsALaPlace(5, Quatre), TypeDiagnostics{DHorsGrille});
+  const uint32_t relation = e.B.XiRelationCours()->NumerosArticlesDeCoursNumero(X)[0];
+  for (uint32_t p : {0u, 1u})
+    EXPECT_EQ(D->DiagnosticsRessourceParDomaine(p, Quatre, relation, Salle), TypeDiagnostics{DOccupe}) << p;
+  EXPECT_EQ(D->DomaineBloquant(0, Salle, relation, DToutDomaine), Quatre);
+  EXPECT_EQ(D->DomaineBloquantCours(5, DDomainePotentiel), Quatre);
+  EXPECT_EQ(D->DiagnosticsCumulSurDomainePlaceParDomaine(0, Quatre), TypeDiagnostics{DOccupe});
+}
+
+TEST_F(Recherche, SansRechercheOuSansSemaines) {
+  // Disjoint from the potential weeks, no residue: nothing evaluated.
+  TypeResultatRecherchePlace r;
+  r.Trouve = r.Complet = r.Deplace = r.Reserve = true;
+  ChercherMeilleurePlaceCoursAvecOptions(e.B, X, {20, 21}, 0, T.get(), D.get(), true, false, false, {}, {},
+                                         PonderationsCalculateurParDefaut, r);
+  EXPECT_EQ(r.NumeroCours, X);
+  EXPECT_EQ(r.Place, 6u);
+  EXPECT_TRUE(r.MeilleurDomaine.EstVide());
+  EXPECT_FALSE(r.Trouve || r.Complet || r.Deplace || r.Reserve);
+  // Without the search, the table is filled and the place left alone.
+  const TypeResultatRecherchePlace s = Chercher(X, DomaineComplet, false);
+  EXPECT_EQ(s.Place, 77u);
+  EXPECT_EQ(T->DomaineImpossible(0), Quatre);
+  EXPECT_TRUE(T->DomaineImpossible(3).EstVide());
+  TypeResultatRecherchePlace absent;
+  EXPECT_THROW(ChercherMeilleurePlaceCours(e.B, 987654, DomaineComplet, T.get(), D.get(), true, true, false, {},
+                                           PonderationsCalculateurParDefaut, absent),
+               EExceptionArticleInexistant);
 }
 
 TEST(ModePoseParService, LeModeTemporaireRevientMemeSurException) {
