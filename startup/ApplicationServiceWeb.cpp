@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/system/LigneDeCommande.h"
+#include "engine/placement/MoteurPlacement.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
@@ -211,6 +212,8 @@ void TApplicationServiceWeb::Initialize() {
   // The product's rules: the query factory of every product base made from
   // now on, and the rules its network tables call.
   EnregistrerReglesZV();
+  // The placement engine the rules and the course service call.
+  EnregistrerMoteurPlacement();
   // The web service's base instanciator on the list of net bases. The
   // inactivity controller with 180 seconds.
   ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
@@ -265,6 +268,7 @@ void TApplicationServiceWeb::Finalize() {
   // The list of net bases emptied, its instanciator removed.
   ListeNetBases().Vider();
   ListeNetBases().SetInstanciateurBase(nullptr);
+  RetirerMoteurPlacement();
   SupprimerReglesZV();
   SupprimerUtilisateurConnecte();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);

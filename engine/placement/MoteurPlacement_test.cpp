@@ -1,0 +1,61 @@
+#include "engine/placement/MoteurPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/BaseCoursEssai.h"
+
+namespace {
+
+// The rules reach the engine registered: the 1 x 6 room fixture, X to
+// place on weeks 1-4 and Y at place 0.
+struct MoteurEnregistre : ::testing::Test {
+  TestZV::TBaseCoursEssai e{1, 6};
+  uint32_t Salle = e.Ressource(TypeGenreRessource::Salle);
+  const TypeDomaine Quatre = TypeDomaine::Intervalle(1, 4);
+  uint32_t X = CoursDeSalle(APoser, 6);
+  uint32_t Y = CoursDeSalle(Pose, 0);
+  TRef<IInterface> Moteur = EnregistrerMoteurPlacement();
+  ~MoteurEnregistre() override { RetirerMoteurPlacement(Moteur); }
+  uint32_t CoursDeSalle(TypeEtatCours AEtat, uint32_t APlace) {
+    const uint32_t c = e.Cours([&](TypeCours& k) {
+      k.Duree = 2;
+      k.DomainePotentiel = Quatre;
+      k.NombreSemaines = 4;
+      k.Etat = AEtat;
+      k.Place = APlace;
+      if (AEtat == Pose) k.DomaineCours = Quatre;
+    });
+    e.RelationCours(c, Salle);
+    return c;
+  }
+};
+
+TEST_F(MoteurEnregistre, LesReglesChercherEtPlacentParLeMoteur) {
+  TypeEvaluationPlacesCours ev;
+  ASSERT_TRUE(::ChercherMeilleurePlaceCours(X, DomaineComplet, true, ev, &e.B));
+  for (uint32_t p = 0; p < 6; ++p) EXPECT_EQ(ev.DomaineImpossible(p), p >= 2 && p <= 4 ? DomaineVide : Quatre) << p;
+  EXPECT_EQ(ev.DiagnosticsCumulSurDomainePlaceParDomaine(0, Quatre), TypeDiagnostics{DOccupe});
+  EXPECT_EQ(ev.DiagnosticsCumulSurDomainePlaceParDomaine(5, Quatre), TypeDiagnostics{DHorsGrille});
+  EXPECT_FALSE(::ChercherMeilleurePlaceCours(987654, DomaineComplet, false, ev, &e.B));
+
+  TypeResultatPlacementCours r;
+  EXPECT_FALSE(::PlacerCours(X, 1, Quatre, Quatre, r, &e.B));
+  EXPECT_TRUE(::PlacerCours(X, 3, Quatre, Quatre, r, &e.B));
+  EXPECT_EQ(r.NumeroCours, X);
+  TypeCours x;
+  ASSERT_TRUE(e.B.XiCours()->TryGet(X, x));
+  EXPECT_EQ(x.Place, 3u);
+  EXPECT_TRUE(::PlacerCours(X, 6, Quatre, Quatre, r, &e.B));
+  ASSERT_TRUE(e.B.XiCours()->TryGet(X, x));
+  EXPECT_EQ(x.Etat, APoser);
+}
+
+TEST_F(MoteurEnregistre, SeulLeMoteurEnregistreEstRetire) {
+  TRef<IInterface> autre = EnregistrerMoteurPlacement();
+  RetirerMoteurPlacement(Moteur);
+  EXPECT_TRUE(MoteurPlacementZV());
+  RetirerMoteurPlacement(autre);
+  EXPECT_FALSE(MoteurPlacementZV());
+}
+
+}  // namespace
