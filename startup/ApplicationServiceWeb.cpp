@@ -66,6 +66,8 @@ void IdleServiceWeb(TObject*, bool& Done) {
 // How the users layer showed its messages before the program made them
 // message boxes; restored at the end.
 TAfficheurMessageUTI GAncienAfficheurUTI;
+// The placement engine this program registered (nil when one was there).
+TRef<IInterface> GMoteurPlacement;
 
 // The number, in the user database, of the server profile the data link is
 // connected to; 0 without that link or profile.
@@ -213,7 +215,7 @@ void TApplicationServiceWeb::Initialize() {
   // now on, and the rules its network tables call.
   EnregistrerReglesZV();
   // The placement engine the rules and the course service call.
-  EnregistrerMoteurPlacement();
+  GMoteurPlacement = EnregistrerMoteurPlacement();
   // The web service's base instanciator on the list of net bases. The
   // inactivity controller with 180 seconds.
   ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
@@ -268,7 +270,8 @@ void TApplicationServiceWeb::Finalize() {
   // The list of net bases emptied, its instanciator removed.
   ListeNetBases().Vider();
   ListeNetBases().SetInstanciateurBase(nullptr);
-  RetirerMoteurPlacement();
+  RetirerMoteurPlacement(GMoteurPlacement);
+  GMoteurPlacement = TRef<IInterface>();
   SupprimerReglesZV();
   SupprimerUtilisateurConnecte();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);

@@ -51,6 +51,7 @@ bool TMoteurPlacementCours::PlacerCours(TBaseXiZV& ABase, uint32_t ANumeroCours,
 void TMoteurPlacementCours::CreerDiagnosticsPartages(TBaseXiZV&) {}
 
 TRef<IInterface> EnregistrerMoteurPlacement() {
+  if (TSingletonDictionnaireExtensions::GetExtension(IMoteurPlacementZV::IID)) return TRef<IInterface>();
   auto* moteur = Creer<TMoteurPlacementCours>();
   TRef<IInterface> r(RacineDe(moteur));
   EnregistrerExtension<IMoteurPlacementZV>(moteur);
@@ -58,7 +59,7 @@ TRef<IInterface> EnregistrerMoteurPlacement() {
 }
 
 void RetirerMoteurPlacement(const TRef<IInterface>& AEnregistre) {
-  if (AEnregistre && TSingletonDictionnaireExtensions::GetExtension(IMoteurPlacementZV::IID).get() != AEnregistre.get())
+  if (!AEnregistre || TSingletonDictionnaireExtensions::GetExtension(IMoteurPlacementZV::IID).get() != AEnregistre.get())
     return;
   TSingletonDictionnaireExtensions::SupprimerExtension(IMoteurPlacementZV::IID);
 }

@@ -29,8 +29,9 @@ class TMoteurPlacementCours : public TObjetInterfacable, public virtual IMoteurP
   void CreerDiagnosticsPartages(TBaseXiZV& ABase) override;
 };
 
-// Registers an engine (replacing any other) and answers it.
+// Registers an engine unless one is (two data servers may share the
+// process) and answers it; nil when one was there already.
 TRef<IInterface> EnregistrerMoteurPlacement();
-// Takes the engine off the registry: any engine without AEnregistre, else
-// only that one (another owner's stays).
-void RetirerMoteurPlacement(const TRef<IInterface>& AEnregistre = TRef<IInterface>());
+// Takes AEnregistre off the registry when it is the engine registered;
+// nothing for nil or another owner's engine.
+void RetirerMoteurPlacement(const TRef<IInterface>& AEnregistre);

@@ -51,10 +51,12 @@ TEST_F(MoteurEnregistre, LesReglesChercherEtPlacentParLeMoteur) {
 }
 
 TEST_F(MoteurEnregistre, SeulLeMoteurEnregistreEstRetire) {
+  // A second owner finds one registered and registers none.
   TRef<IInterface> autre = EnregistrerMoteurPlacement();
-  RetirerMoteurPlacement(Moteur);
-  EXPECT_TRUE(MoteurPlacementZV());
+  EXPECT_FALSE(autre);
   RetirerMoteurPlacement(autre);
+  EXPECT_TRUE(MoteurPlacementZV());
+  RetirerMoteurPlacement(Moteur);
   EXPECT_FALSE(MoteurPlacementZV());
 }
 
