@@ -200,22 +200,26 @@ TypeDomaine TDiagnostics::DomaineProblemeCours(uint32_t APlace, TypeGenreDomaine
   return FiltreDomaine(DiagnosticCours().DomaineProbleme(APlace), AGenreDomaine);
 }
 
+TypeDomaine TDiagnostics::DomaineDeRessource(uint32_t APlace, uint32_t ANumeroRessource,
+                                             uint32_t ANumeroRelationCours, TypeGenreDomaine AGenreDomaine,
+                                             TypeDomaine (TDiagnostic::*AClasse)(uint32_t) const) const {
+  const TDiagnostic* d = Trouver(ANumeroRessource, ANumeroRelationCours);
+  return d ? FiltreDomaine((d->*AClasse)(APlace), AGenreDomaine) : DomaineVide;
+}
+
 TypeDomaine TDiagnostics::DomaineTolere(uint32_t APlace, uint32_t ANumeroRessource, uint32_t ANumeroRelationCours,
                                         TypeGenreDomaine AGenreDomaine) {
-  const TDiagnostic* d = Trouver(ANumeroRessource, ANumeroRelationCours);
-  return d ? FiltreDomaine(d->DomaineTolere(APlace), AGenreDomaine) : DomaineVide;
+  return DomaineDeRessource(APlace, ANumeroRessource, ANumeroRelationCours, AGenreDomaine, &TDiagnostic::DomaineTolere);
 }
 
 TypeDomaine TDiagnostics::DomaineBloquant(uint32_t APlace, uint32_t ANumeroRessource, uint32_t ANumeroRelationCours,
-                                          TypeGenreDomaine AGenreDomaine) {
-  const TDiagnostic* d = Trouver(ANumeroRessource, ANumeroRelationCours);
-  return d ? FiltreDomaine(d->DomaineBloquant(APlace), AGenreDomaine) : DomaineVide;
+                                        TypeGenreDomaine AGenreDomaine) {
+  return DomaineDeRessource(APlace, ANumeroRessource, ANumeroRelationCours, AGenreDomaine, &TDiagnostic::DomaineBloquant);
 }
 
 TypeDomaine TDiagnostics::DomaineProbleme(uint32_t APlace, uint32_t ANumeroRessource, uint32_t ANumeroRelationCours,
-                                          TypeGenreDomaine AGenreDomaine) {
-  const TDiagnostic* d = Trouver(ANumeroRessource, ANumeroRelationCours);
-  return d ? FiltreDomaine(d->DomaineProbleme(APlace), AGenreDomaine) : DomaineVide;
+                                        TypeGenreDomaine AGenreDomaine) {
+  return DomaineDeRessource(APlace, ANumeroRessource, ANumeroRelationCours, AGenreDomaine, &TDiagnostic::DomaineProbleme);
 }
 
 TypeDomaine TDiagnostics::DomaineParDiagnosticsCours(uint32_t APlace, TypeDiagnostics ARaisonDiagno,

@@ -148,6 +148,9 @@ class TDiagnostics : public TObject {
   // relation 0 for a parent.
   std::pair<uint32_t, uint32_t> Cle(uint32_t ANumeroRessource, uint32_t ANumeroRelationCours) const;
   const TDiagnostic* Trouver(uint32_t ANumeroRessource, uint32_t ANumeroRelationCours) const;
+  TypeDomaine DomaineDeRessource(uint32_t APlace, uint32_t ANumeroRessource, uint32_t ANumeroRelationCours,
+                                 TypeGenreDomaine AGenreDomaine,
+                                 TypeDomaine (TDiagnostic::*AClasse)(uint32_t) const) const;
 
   TBaseXiZV& FBase;
   uint32_t FNombre;

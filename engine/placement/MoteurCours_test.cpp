@@ -8,6 +8,7 @@
 #include "engine/placement/Diagnostics.h"
 #include "engine/placement/ValPlaces.h"
 #include "engine/testing/BaseCoursEssai.h"
+#include "engine/testing/SalleEssai.h"
 
 namespace {
 
@@ -84,34 +85,10 @@ TEST_F(SemainesRestantes, CoursAbsent) {
   EXPECT_THROW(NombreSemainesRestantAPlacer(e.B, 987654, d, false), EExceptionArticleInexistant);
 }
 
-// One room, a day of 6 places; X of 2 slots to place on weeks 1-4 and Y at
-// place 0 on weeks 1-4 in the same room.
-struct Recherche : ::testing::Test {
-  TestZV::TBaseCoursEssai e{1, 6};
-  uint32_t Salle = e.Ressource(TypeGenreRessource::Salle);
-  const TypeDomaine Quatre = TypeDomaine::Intervalle(1, 4);
-  uint32_t X = CoursDeSalle([&](TypeCours& c) {
-    c.Duree = 2;
-    c.DomainePotentiel = Quatre;
-    c.NombreSemaines = 4;
-    c.Etat = APoser;
-    c.Place = 6;
-  });
-  uint32_t Y = CoursDeSalle([&](TypeCours& c) {
-    c.Duree = 2;
-    c.Etat = Pose;
-    c.Place = 0;
-    c.DomaineCours = c.DomainePotentiel = Quatre;
-    c.NombreSemaines = 4;
-  });
+struct Recherche : ::testing::Test, TestZV::TSalleEssai {
   TPossede<TValPlaces> T{Creer<TValPlaces>(6u)};
   TPossede<TDiagnostics> D{Creer<TDiagnostics>(6u, e.B)};
 
-  uint32_t CoursDeSalle(const std::function<void(TypeCours&)>& AChanger) {
-    const uint32_t c = e.Cours(AChanger);
-    e.RelationCours(c, Salle);
-    return c;
-  }
   TypeResultatRecherchePlace Chercher(uint32_t ACours, const TypeDomaine& ADomaine = DomaineComplet,
                                       bool AChercherPlace = true, bool ASansJourFerie = false) {
     TypeResultatRecherchePlace r;

@@ -2,32 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/BaseCoursEssai.h"
+#include "engine/testing/SalleEssai.h"
 
 namespace {
 
-// The rules reach the engine registered: the 1 x 6 room fixture, X to
-// place on weeks 1-4 and Y at place 0.
-struct MoteurEnregistre : ::testing::Test {
-  TestZV::TBaseCoursEssai e{1, 6};
-  uint32_t Salle = e.Ressource(TypeGenreRessource::Salle);
-  const TypeDomaine Quatre = TypeDomaine::Intervalle(1, 4);
-  uint32_t X = CoursDeSalle(APoser, 6);
-  uint32_t Y = CoursDeSalle(Pose, 0);
+// The rules reach the engine registered.
+struct MoteurEnregistre : ::testing::Test, TestZV::TSalleEssai {
   TRef<IInterface> Moteur = EnregistrerMoteurPlacement();
   ~MoteurEnregistre() override { RetirerMoteurPlacement(Moteur); }
-  uint32_t CoursDeSalle(TypeEtatCours AEtat, uint32_t APlace) {
-    const uint32_t c = e.Cours([&](TypeCours& k) {
-      k.Duree = 2;
-      k.DomainePotentiel = Quatre;
-      k.NombreSemaines = 4;
-      k.Etat = AEtat;
-      k.Place = APlace;
-      if (AEtat == Pose) k.DomaineCours = Quatre;
-    });
-    e.RelationCours(c, Salle);
-    return c;
-  }
 };
 
 TEST_F(MoteurEnregistre, LesReglesChercherEtPlacentParLeMoteur) {

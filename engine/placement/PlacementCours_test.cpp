@@ -5,47 +5,11 @@
 #include <stdexcept>
 
 #include "app/runtime/ArticleInexistant.h"
-#include "engine/testing/BaseCoursEssai.h"
+#include "engine/testing/SalleEssai.h"
 
 namespace {
 
-// One room, a day of 6 places; X of 2 slots to place on weeks 1-4 and Y at
-// place 0 on weeks 1-4 in the same room.
-struct Placement : ::testing::Test {
-  TestZV::TBaseCoursEssai e{1, 6};
-  uint32_t Salle = e.Ressource(TypeGenreRessource::Salle);
-  const TypeDomaine Quatre = TypeDomaine::Intervalle(1, 4);
-  uint32_t X = CoursDeSalle([&](TypeCours& c) {
-    c.Duree = 2;
-    c.DomainePotentiel = Quatre;
-    c.NombreSemaines = 4;
-    c.Etat = APoser;
-    c.Place = 6;
-    c.AnciennePlace = 6;
-  });
-  uint32_t Y = CoursDeSalle([&](TypeCours& c) {
-    c.Duree = 2;
-    c.Etat = Pose;
-    c.Place = 0;
-    c.DomaineCours = c.DomainePotentiel = Quatre;
-    c.NombreSemaines = 4;
-  });
-
-  uint32_t CoursDeSalle(const std::function<void(TypeCours&)>& AChanger) {
-    const uint32_t c = e.Cours(AChanger);
-    e.RelationCours(c, Salle);
-    return c;
-  }
-  TypeCours Lire(uint32_t ACours) {
-    TypeCours c;
-    EXPECT_TRUE(e.B.XiCours()->TryGet(ACours, c));
-    return c;
-  }
-  void Changer(uint32_t ACours, const std::function<void(TypeCours&)>& AChanger) {
-    TypeCours c = Lire(ACours);
-    AChanger(c);
-    e.B.XiCours()->ModifierCS(ACours, c);
-  }
+struct Placement : ::testing::Test, TestZV::TSalleEssai {
   TypeResultatPose Placer(uint32_t ACours, uint32_t APlace, const TypeDomaine& ADomaine, bool AForcer = false,
                           const TypeEnsembleEtatCours& AVerrouilles = {}) {
     return PlacerCours(e.B, ACours, Pose, APlace, ADomaine, {cExtraireCours}, AVerrouilles, DomaineComplet, AForcer);
