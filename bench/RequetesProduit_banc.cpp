@@ -31,6 +31,13 @@
 // filtering on, under 200 ms; EstRessourceVisible p99 under 0.5 us.
 // Per-user settings: one settings body (every subject, curriculum and
 // module extracted) written and read back under 1 ms.
+// Resource editing: DomaineCoursCourantSurRessources for a class in one of
+// its courses p99 under 200 us.
+// Resource occupation: CalculerOccupationRessourceCourante of a teacher on
+// every week p99 under 50 us, of a room group (of three rooms, made by the
+// bench) under 300 us;
+// CalculerOccupationToutesRessources under 500 ms;
+// MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -49,8 +56,12 @@
 #include "users/droits/AutorisationEdition.h"
 #include "rules/ReglesZV.h"
 #include "rules/SupCours.h"
+#include "rules/SupDispo.h"
+#include "rules/SupMAJRessource.h"
+#include "rules/SupTauxOccupation.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
+#include "rules/SupEdite.h"
 #include "rules/SupJourFerie.h"
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
@@ -315,6 +326,64 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     relues.LireParametresUtilisateur(f.get(), VersionParametresUtilisateur());
     return static_cast<size_t>(flux.GetSize());
   });
+  // Resource editing: the free weeks of a class in one of its courses.
+  std::vector<uint32_t> coursDeClasse(b.XiRessource()->NumerosArticles().back() + 1, 0), classesAvecCours;
+  for (uint32_t c : classes) {
+    const TCardinalDynArray relations = b.XiRelationCours()->NumerosArticlesDeRessourceNumero(c);
+    if (relations.empty()) continue;
+    coursDeClasse[c] = b.XiRelationCours()->GetArticle(relations[relations.size() / 2])->FContenu.NumeroCours;
+    classesAvecCours.push_back(c);
+  }
+  Centiles("DomaineCoursCourantSurRessources (class)", 200, classesAvecCours, [&](uint32_t c) {
+    b.XiRessource()->AccederParNumero(c);
+    b.XiCours()->AccederParNumero(coursDeClasse[c]);
+    TypeDomaine libres;
+    DomaineCoursCourantSurRessources(true, DomaineComplet, 0, 0, libres, &b);
+    return static_cast<size_t>(libres.CompterSemaines());
+  });
+  // Resource occupation, with those settings.
+  // The generated base has no room group: one room in four becomes the
+  // group of the next three (50 groups at the most).
+  std::vector<uint32_t> groupesDeSalles;
+  for (size_t i = 0; i + 3 < salles.size() && groupesDeSalles.size() < 50; i += 4) {
+    TypeRessource groupe;
+    b.XiRessource()->Get(salles[i], groupe);
+    groupe.NombreSalles = 3;
+    b.XiRessource()->ModifierArticle(salles[i], groupe);
+    relier(salles[i], salles[i]);
+    for (size_t k = 1; k <= 3; ++k) relier(salles[i], salles[i + k]);
+    groupesDeSalles.push_back(salles[i]);
+  }
+  size_t relationsMax = 0, disponibilitesMax = 0;
+  for (uint32_t g : groupesDeSalles) {
+    disponibilitesMax = std::max(disponibilitesMax, b.XiDisponibiliteRessource()->NumerosArticlesDArticleNumero(g).size());
+    size_t n = b.XiRelationCours()->NumerosArticlesDeRessourceNumero(g).size();
+    TCardinalDynArray dansLeGroupe;
+    ListeSallesDuGroupe(g, dansLeGroupe, &b);
+    for (uint32_t s : dansLeGroupe) n += b.XiRelationCours()->NumerosArticlesDeRessourceNumero(s).size();
+    relationsMax = std::max(relationsMax, n);
+  }
+  std::printf("  %zu room groups, at most %zu course relations and %zu availability entries in one\n",
+              groupesDeSalles.size(), relationsMax, disponibilitesMax);
+  const auto occupation = [&](uint32_t r) {
+    b.XiRessource()->AccederParNumero(r);
+    CalculerOccupationRessourceCourante(true, MasqueSemainesAnnee, {}, &b);
+    return static_cast<size_t>(OccupationRessource()->Case(0, 0) & KMasqueNumeroOccupation);
+  };
+  Centiles("CalculerOccupationRessourceCourante (teacher)", 50, professeurs, occupation);
+  Centiles("CalculerOccupationRessourceCourante (room group)", 300, groupesDeSalles, occupation);
+  LibererOccupation();
+  Parcours("CalculerOccupationToutesRessources", 500, [&] {
+    CalculerOccupationToutesRessources(&b);
+    return static_cast<size_t>(b.XiRessource()->NombreArticles());
+  });
+  Centiles("MettreAJourRessourceSiNecessaire (teacher)", 100, professeurs, [&](uint32_t p) {
+    AjouterRessourceAMettreAJour(p);
+    MettreAJourRessourceSiNecessaire(p, &b);
+    return static_cast<size_t>(b.XiRessource()->GetArticle(p)->FContenu.TauxOccupation1 > 0);
+  });
+  ViderRessourcesAMettreAJour();
+  LibererOccupation();
   net.Remplacer();
   return 0;
 }

@@ -16,41 +16,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include "app/crypto/Brouillage.h"
-#include "app/system/LigneDeCommande.h"
-#include "app/system/Registre.h"
-#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_AbsenceEleve.h"
-#include "net/commandes/CommandeModification.h"
-#include "net/netbase/ListeNetBases.h"
-#include "net/orders/ClassesRecevables.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
-#include "peers/ServeurDemonstration.h"
 #include "platform/init/Unites.h"
 #include "rules/SupTypologieCours.h"
-#include "screens/EcrClientNouveau.h"
 #include "services/ImplServiceZV_TypologieCours.h"
-#include "startup/ActionsMachineEtatServiceWeb.h"
-#include "startup/FicheNetClient.h"
-#include "startup/ImplMachineEtatClient.h"
-#include "startup/InstanciateurBaseServiceWeb.h"
-#include "startup/LiensClientComposant.h"
-#include "startup/LiensClientServiceWeb.h"
-#include "users/gestion/InstanciateurBaseUTI.h"
-#include "users/gestion/LiensBaseUtilisateursClient.h"
-#include "users/gestion/TGestionBaseUtilisateurs.h"
-#include "users/ordres/OrdresBaseUtilisateurs.h"
+#include "tests/e2e/testing/ServiceWebEssai.h"
 
 namespace {
 using horloge = std::chrono::steady_clock;
@@ -70,7 +51,7 @@ double Chronometrer(F&& AAppel) {
   return std::chrono::duration<double, std::micro>(horloge::now() - t).count();
 }
 
-TSupNetBaseServiceWeb* Copie() { return dynamic_cast<TSupNetBaseServiceWeb*>(NetBaseCourante()); }
+TSupNetBaseServiceWeb* Copie() { return TestPairs::TServiceWebSurServeur::Copie(); }
 
 template <typename I>
 TRef<I> ServiceDistant() {
@@ -78,11 +59,8 @@ TRef<I> ServiceDistant() {
 }
 
 int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
-  DefinirDossiersRegistre(plat::FromUtf8((ADossier / "machine").string()), plat::FromUtf8((ADossier / "user").string()));
-  DeclarerClassesRecevablesDeBase();
-  DeclarerClassesOrdresReseau();
-  DeclarerCommandesModification();
-  DeclarerOrdresBaseUtilisateurs();
+  TestPairs::TServiceWebSurServeur essai;
+  essai.Preparer(ADossier);
   // The university, written to its file as our data server reads it.
   Chaine nom;
   {
@@ -93,55 +71,12 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
     nom = plat::FromUtf8((ADossier / "bases" / "Universite.ztv").string());
     EcrireBaseProduit(net.get(), nom);
   }
-  plat::EventLoop boucle;
-  TypeOptionsServeur o;
-  o.PortTcp = u"0";
-  o.PortUdp.clear();
-  o.BaseProduit = nom;
-  auto serveur = std::make_unique<TServeurDemonstration>(boucle, o);
-  std::string dernier;
-  serveur->SurJournal = [&](const Chaine& l) { dernier = plat::ToUtf8(l); };
-  if (!serveur->Demarrer()) {
-    std::fprintf(stderr, "the data server did not start: %s\n", dernier.c_str());
+  if (!essai.Demarrer(nom)) {
+    std::fprintf(stderr, "the data server did not start: %s\n", essai.journal.empty() ? "" : essai.journal.back().c_str());
     return 1;
   }
-  TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
-                                                  plat::FromUtf8(std::to_string(serveur->PortTcp()))});
-  // The web service as the program sets it up, without a window.
-  ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
-  TRef<TGestionBaseUtilisateurs> utilisateurs(Creer<TGestionBaseUtilisateurs>(
-      TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine()));
-  utilisateurs->CreerBase();
-  EnregistrerGestionBaseUtilisateurs(utilisateurs.get());
-  InstallerLiensBaseUtilisateurs();
-  ProcCreerProduitNetClient = nullptr;
-  ProcCreerLiensClient = CreerLiensClientComposant;
-  TFicheSvcWPrincipalSansFenetre fiche;
-  TImplMachineEtatServiceWeb* machine = Creer<TImplMachineEtatServiceWeb>(
-      std::make_unique<TActionsMachineEtatServiceWeb>(), plat::FromUtf8((ADossier / "Etats.traces").string()));
-  TRef<IMachineEtatClient> refMachine(machine);
-  EnregistrerExtension<IMachineEtatClient>(machine);
-  FenetrePrincipaleSvcW = &fiche;
-  TPossede<TFicheNetClient> module(CreerFicheNetClient(&fiche));
-  FicheNetClient = module.get();
-  EcranClientNouveau = Creer<TEcranClientNouveau>();
-  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"DEMO");
-  ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"DEMO");
-  (void)Copie();  // the web service's base, made by its instanciator
-  fiche.FLoginAutomatique = true;
-  machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
-  // The state machine driven every 10 ms within one pump, never from
-  // inside its own turn.
-  bool enCours = false;
-  const auto tour = [&] {
-    if (enCours) return;
-    enCours = true;
-    machine->FaireSelonEtat();
-    enCours = false;
-  };
-  const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);
-  const bool charge = boucle.RunUntil([&] { return machine->GetEtatCourant() == EHC_EnEdition; }, std::chrono::seconds(600));
-  boucle.CancelTimer(pas);
+  const bool charge = essai.Charger(std::chrono::seconds(600));
+  const std::string dernier = essai.journal.empty() ? std::string() : essai.journal.back();
   int code = 0;
   if (!charge) {
     std::fprintf(stderr, "the web service did not load the base: %s\n", dernier.c_str());
@@ -207,20 +142,6 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
                   fusion.Durees.size(), fusion.Centile(0.50), fusion.Centile(0.99));
     }
   }
-  FicheNetClient = nullptr;
-  module.Remplacer();
-  LibererEtVider(EcranClientNouveau);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
-  FenetrePrincipaleSvcW = nullptr;
-  ProcCreerLiensClient = nullptr;
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
-  utilisateurs = nullptr;
-  DesinstallerLiensBaseUtilisateurs();
-  ListeNetBases().Vider();
-  ListeNetBases().SetInstanciateurBase(nullptr);
-  serveur.reset();
-  TCmdLine::DefinirParametres(std::vector<Chaine>{});
-  DefinirDossiersRegistre({}, {});
   return code;
 }
 }  // namespace

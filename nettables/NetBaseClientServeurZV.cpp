@@ -171,7 +171,7 @@ void TNetBaseClientServeurZV::OuvrirBase() {
 
 void TNetBaseClientServeurZV::FermerBase() {
   TNetBaseZV::FermerBase();
-  ReglesReseauZV().LibererObjetsDeTravailBase();
+  ReglesReseauZV().LibererObjetsDeTravailBase(BaseXi());
 }
 
 bool TNetBaseClientServeurZV::TerminerChargement(const TypeVersion& AVersionLue) {

@@ -35,7 +35,7 @@ struct TReglesEnregistrees : IReglesReseauZV {
   std::vector<std::string> Appels;
   void InitialiserEtatTests() override { Appels.push_back("InitialiserEtatTests"); }
   void DeterminerFamillesCFA() override { Appels.push_back("DeterminerFamillesCFA"); }
-  void LibererObjetsDeTravailBase() override { Appels.push_back("LibererObjetsDeTravailBase"); }
+  void LibererObjetsDeTravailBase(TBaseXi*) override { Appels.push_back("LibererObjetsDeTravailBase"); }
 };
 
 // The base's save-as step, reached as the engine reaches it.

@@ -37,8 +37,8 @@ class IReglesReseauZV {
   virtual void InitialiserEtatTests() {}
   // At the end of a load: the families followed in apprenticeship mode.
   virtual void DeterminerFamillesCFA() {}
-  // At closing: the working objects kept for the open base released.
-  virtual void LibererObjetsDeTravailBase() {}
+  // At closing: the working objects kept for that base released.
+  virtual void LibererObjetsDeTravailBase(TBaseXi* ABase) {}
 
   // --- The base-parameter section ---
   // The 20 bytes written, and those read; with no rules, the bytes read are
@@ -92,6 +92,13 @@ class IReglesReseauZV {
   // The course added to the sorted set of courses changed by orders, whose
   // extraction and visibility are computed again once the orders are done.
   virtual void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) {}
+  // The data server starts a batch of orders: the set of courses changed by
+  // orders emptied.
+  virtual void CommencerTraitementOrdres() {}
+  // The batch's orders are applied to the working copy: each course changed
+  // by them gets its family's extraction and its visibility computed again;
+  // the set emptied.
+  virtual void TerminerTraitementOrdres() {}
   // The connected user's current calendar: false when the user has no
   // settings.
   virtual bool NumeroCalendrierCourant(uint32_t& ANumero) { return false; }

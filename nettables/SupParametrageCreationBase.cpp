@@ -17,5 +17,7 @@ void TSupParametrageCreationBase::Parametrer(TNetBase* ANetBase) {
   temps->JoursOuvres().SetValeur(JoursOuvres);
   temps->SetPlacesParJour(HeuresParJour * PlacesParHeure);
   temps->SetHeuresParJour(HeuresParJour);
+  base->ParametresTaches()->InitialiserSauvegardeArchivage(NomBaseComplet);
+  base->ParametresTaches()->InitialiserSauvegardeAutomatique(NomBaseComplet);
   InitialiserParametresSiteEtLibellesHeure(base);
 }

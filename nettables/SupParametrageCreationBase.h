@@ -3,8 +3,9 @@
 //
 // `Parametrer` sets them on the product base of a product net base: the
 // time block takes the working days, `HeuresParJour` × `PlacesParHeure`
-// places per day and `HeuresParJour`; then the site and hour-label blocks
-// are initialised for that grid. The engine calls it when it creates a base
+// places per day and `HeuresParJour`; the tasks block's backups and
+// archiving take their folders from `NomBaseComplet`; then the site and
+// hour-label blocks are initialised for that grid. The engine calls it when it creates a base
 // with these choices (IParametrageCreationBase).
 //
 // Thread contract: main thread.

@@ -50,5 +50,11 @@ bool PlacerCours(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& ADom
 }
 
 void CreerDiagnosticsPartages(TBaseXiZV* ABase) {
-  if (TRef<IMoteurPlacementZV> moteur = MoteurPlacementZV()) moteur->CreerDiagnosticsPartages(BaseDesRegles(ABase));
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  b.SetDiagnosticsPartages(nullptr);
+  if (TRef<IMoteurPlacementZV> moteur = MoteurPlacementZV()) b.SetDiagnosticsPartages(moteur->CreerDiagnosticsPartages(b));
 }
+
+TRef<IInterface> DiagnosticsPartages(TBaseXiZV* ABase) { return BaseDesRegles(ABase).DiagnosticsPartages(); }
+
+void LibererDiagnosticsPartages(TBaseXiZV* ABase) { BaseDesRegles(ABase).SetDiagnosticsPartages(nullptr); }

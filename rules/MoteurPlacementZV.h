@@ -7,7 +7,8 @@
 // Every call acts on the base it is given. Without a registered engine the
 // rules take the least answer, which refuses rather than accepts: every
 // start place is taken on every week asked, nothing is placed and no shared
-// diagnostics exist.
+// diagnostics exist. The shared diagnostics are held by the base they are
+// made for, never by the process.
 //
 // Thread contract: main thread, as the bases.
 #pragma once
@@ -68,8 +69,9 @@ struct IMoteurPlacementZV : virtual IInterface {
   // weeks); at NONPLACE, takes it off the timetable. False when refused.
   virtual bool PlacerCours(TBaseXiZV& ABase, uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& ADomaine,
                            const TypeDomaine& APotentiel, TypeResultatPlacementCours& AResultat) = 0;
-  // Makes the diagnostics that the rules of that base share.
-  virtual void CreerDiagnosticsPartages(TBaseXiZV& ABase) = 0;
+  // Makes the diagnostics that the rules of that base share, sized to the
+  // places of its week; nil when it makes none. The base holds them.
+  virtual TRef<IInterface> CreerDiagnosticsPartages(TBaseXiZV& ABase) = 0;
 };
 
 // The engine registered, nil when none.
@@ -82,5 +84,10 @@ bool ChercherMeilleurePlaceCours(uint32_t ANumeroCours, const TypeDomaine& ADoma
 // Without an engine: false, nothing placed.
 bool PlacerCours(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& ADomaine, const TypeDomaine& APotentiel,
                  TypeResultatPlacementCours& AResultat, TBaseXiZV* ABase = nullptr);
-// Without an engine: nothing.
+// The base's shared diagnostics made again by the registered engine and
+// held by that base; without an engine the base holds none.
 void CreerDiagnosticsPartages(TBaseXiZV* ABase = nullptr);
+// The diagnostics the base holds; nil before they are made, without an
+// engine and once they are released.
+TRef<IInterface> DiagnosticsPartages(TBaseXiZV* ABase = nullptr);
+void LibererDiagnosticsPartages(TBaseXiZV* ABase = nullptr);

@@ -6,6 +6,9 @@
 #include "rules/SupCumulFamille.h"
 #include "rules/SupEleve.h"
 #include "rules/SupExtra.h"
+#include "rules/SupMAJRessource.h"
+#include "rules/SupTauxOccupation.h"
+#include "rules/SupObjetsTravailBase.h"
 #include "rules/SupVisibilite.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
@@ -16,6 +19,7 @@ int GNombreEnregistrements = 0;
 TReglesReseauZV GReglesReseau;
 IReglesReseauZV* GReglesPrecedentes = nullptr;
 TFabriqueParametresUtilisateur GFabriquePrecedente;
+TRoutineMiseAJourRessource GRoutineMiseAJourPrecedente;
 }  // namespace
 
 Chaine TReglesReseauZV::StrNomRessource(TBaseXi* ABase, uint32_t ANumeroRessource) {
@@ -41,6 +45,8 @@ void EnregistrerReglesZV() {
   EnregistrerExtension<IFabriqueRequetesZV>(Creer<TFabriqueRequetesZV>());
   GReglesPrecedentes = DefinirReglesReseauZV(&GReglesReseau);
   GFabriquePrecedente = DefinirFabriqueParametresUtilisateur(CreerParametresUtilisateur);
+  GRoutineMiseAJourPrecedente = DefinirRoutineMiseAJourRessource(
+      [](uint32_t ANumero, TBaseXiZV* ABase) { MettreAJourOccupationRessource(ANumero, ABase); });
 }
 
 void SupprimerReglesZV() {
@@ -49,6 +55,8 @@ void SupprimerReglesZV() {
   GReglesPrecedentes = nullptr;
   DefinirFabriqueParametresUtilisateur(std::move(GFabriquePrecedente));
   GFabriquePrecedente = nullptr;
+  DefinirRoutineMiseAJourRessource(std::move(GRoutineMiseAJourPrecedente));
+  GRoutineMiseAJourPrecedente = nullptr;
   TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueRequetesZV::IID);
 }
 
@@ -56,6 +64,10 @@ bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }
 
 void TReglesReseauZV::DeterminerFamillesCFA() {
   if (BaseXiZV()) ::DeterminerFamillesCFA(BaseXiZV());
+}
+
+void TReglesReseauZV::LibererObjetsDeTravailBase(TBaseXi* ABase) {
+  if (auto* base = dynamic_cast<TBaseXiZV*>(ABase)) ::LibererObjetsDeTravailBase(base);
 }
 
 void TReglesReseauZV::RafraichirVisibilites() {
@@ -89,6 +101,13 @@ void TReglesReseauZV::ModifierExtractionCoursFils(uint32_t ANumeroCours) {
   if (BaseXiZV()) ::ModifierExtractionCoursFils(ANumeroCours);
 }
 void TReglesReseauZV::AjouterCoursModifieParOrdre(uint32_t ANumeroCours) { ::AjouterCoursModifieParOrdre(ANumeroCours); }
+void TReglesReseauZV::CommencerTraitementOrdres() { ViderCoursModifiesParOrdre(); }
+void TReglesReseauZV::TerminerTraitementOrdres() {
+  if (BaseXiZV())
+    TraiterCoursModifiesParOrdre();
+  else
+    ViderCoursModifiesParOrdre();
+}
 bool TReglesReseauZV::NumeroCalendrierCourant(uint32_t& ANumero) {
   TParametresUtilisateur* p = ParametresUtilisateur();
   if (!p) return false;
@@ -98,4 +117,18 @@ bool TReglesReseauZV::NumeroCalendrierCourant(uint32_t& ANumero) {
 
 void TReglesReseauZV::SetNumeroCalendrierCourant(uint32_t ANumero) {
   if (TParametresUtilisateur* p = ParametresUtilisateur()) p->SetNumeroCalendrierCourant(ANumero);
+}
+
+void TReglesReseauZV::AjouterRessourceAMettreAJour(uint32_t ANumero) { ::AjouterRessourceAMettreAJour(ANumero); }
+void TReglesReseauZV::AjouterRessourcesAMettreAJour(const std::vector<uint32_t>& ANumeros) {
+  if (BaseXiZV()) ::AjouterRessourcesAMettreAJour(ANumeros);
+}
+void TReglesReseauZV::AjouterToutesRessourcesAMettreAJour() {
+  if (BaseXiZV()) MarquerToutesRessourcesAMettreAJour();
+}
+void TReglesReseauZV::AjouterRessourcesCoursAMettreAJour(uint32_t ANumeroCours) {
+  if (BaseXiZV()) ::AjouterRessourcesCoursAMettreAJour(ANumeroCours);
+}
+void TReglesReseauZV::RafraichirRessourcesDesCoursDeLaMatiereCourante() {
+  if (BaseXiZV()) ::RafraichirRessourcesDesCoursDeLaMatiereCourante();
 }

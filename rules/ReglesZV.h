@@ -31,6 +31,9 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
   // over the working copy.
   void DeterminerFamillesCFA() override;
+  // The working objects of a product base released
+  // (rules/SupObjetsTravailBase.h); nothing for another base.
+  void LibererObjetsDeTravailBase(TBaseXi* ABase) override;
 
   // Visibility per user group (rules/SupVisibilite.h): the net tables'
   // hooks keep the visibility tables and flags in step.
@@ -54,13 +57,25 @@ class TReglesReseauZV : public IReglesReseauZV {
   // The extraction (rules/SupExtra.h).
   void ModifierExtractionCoursFils(uint32_t ANumeroCours) override;
   void AjouterCoursModifieParOrdre(uint32_t ANumeroCours) override;
+  void CommencerTraitementOrdres() override;
+  // Nothing without a working copy (the set emptied all the same).
+  void TerminerTraitementOrdres() override;
   // The current calendar of the connected user's preferences
   // (rules/parametres/ParametresUtilisateur.h); false without them.
   bool NumeroCalendrierCourant(uint32_t& ANumero) override;
   void SetNumeroCalendrierCourant(uint32_t ANumero) override;
+
+  // The deferred refresh of the occupation figures
+  // (rules/SupMAJRessource.h), over the working copy.
+  void AjouterRessourceAMettreAJour(uint32_t ANumeroRessource) override;
+  void AjouterRessourcesAMettreAJour(const std::vector<uint32_t>& ANumerosRessources) override;
+  void AjouterToutesRessourcesAMettreAJour() override;
+  void AjouterRessourcesCoursAMettreAJour(uint32_t ANumeroCours) override;
+  void RafraichirRessourcesDesCoursDeLaMatiereCourante() override;
 };
 
-// Registers the rules (the first call only) / removes them (the last).
+// Registers the rules (the first call only) / removes them (the last);
+// the registration also installs the occupation refresh routine.
 void EnregistrerReglesZV();
 void SupprimerReglesZV();
 // Whether they are registered.

@@ -35,7 +35,10 @@ class TMoteurEssai : public TObjetInterfacable, public virtual IMoteurPlacementZ
     AResultat.NumeroCours = ANumeroCours;
     return true;
   }
-  void CreerDiagnosticsPartages(TBaseXiZV&) override { ++Diagnostics; }
+  TRef<IInterface> CreerDiagnosticsPartages(TBaseXiZV&) override {
+    ++Diagnostics;
+    return {};
+  }
   std::set<uint32_t> Occupees, Souhaits;
   int Evaluations = 0, Diagnostics = 0;
 };

@@ -1,8 +1,13 @@
 #include "rules/SupEleve.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/translation/Traduction.h"
 #include "platform/time/DateTimeText.h"
 #include "rules/BaseRegles.h"
+#include "rules/SupLieu.h"
 #include "rules/requetes/RequetesVisu.h"
 
 namespace {
@@ -22,7 +27,46 @@ uint32_t PremierEleve(TBaseXiZV& ABase, F&& ACorrespond) {
   return 0;
 }
 
+// AChamp of the current student, empty without one.
+template <typename F>
+Chaine DeLEleveCourant(TBaseXiZV* ABase, F&& AChamp) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  return b.XiEleve()->NumeroArticleCourant() != 0 ? AChamp(b, b.XiEleve()->ArticleCourant) : Chaine();
+}
+
+Chaine DateNaissance(const TypeEleve& AEleve) {
+  return AEleve.InfoNaissance.Date.Value > 0 ? plat::DateToStr(AEleve.InfoNaissance.Date) : Chaine();
+}
+
 }  // namespace
+
+bool AccederEleveParNomPrenomEtDateNaissance(const Chaine& ANom, const Chaine& APrenom, TDateTime ADateNaissance,
+                                             TBaseXiZV* ABase) {
+  TXiEleve& table = *BaseDesRegles(ABase).XiEleve();
+  const uint32_t numero = table.NumeroArticleDeNomPrenomEtDateNaissance(ANom, APrenom, ADateNaissance);
+  return numero != 0 && table.AccederParNumero(numero);
+}
+
+void ListeTousLesEleves(TArrayOfNumero& ANumeros, TBaseXiZV* ABase) {
+  TXiEleve& table = *BaseDesRegles(ABase).XiEleve();
+  std::vector<std::pair<uint32_t, uint32_t>> parIdent;
+  TypeEleve eleve{};
+  for (uint32_t n : table.NumerosArticles())
+    if (table.TryGet(n, eleve)) parIdent.emplace_back(eleve.Ident, n);
+  std::sort(parIdent.begin(), parIdent.end());
+  std::vector<uint32_t> numeros;
+  numeros.reserve(parIdent.size());
+  for (const auto& [ident, n] : parIdent) numeros.push_back(n);
+  ANumeros.SetItems(numeros);
+}
+
+void ListeElevesVisualisables(bool AEstExtrait, TCardinalDynArray& ANumeros, TBaseXiZV* ABase) {
+  TXiEleve& table = *BaseDesRegles(ABase).XiEleve();
+  TypeEleve masque{};
+  masque.EstVisualisable = true;
+  masque.EstExtrait = AEstExtrait;
+  ANumeros = table.FIndexParVisualisableExtraitNomEtPrenom->TrouverNumeros_(&masque, 2);
+}
 
 uint32_t NumeroEleveDIdentifiant(const Chaine& AIdentifiant, TBaseXiZV* ABase) {
   if (AIdentifiant.empty()) return 0;
@@ -59,8 +103,54 @@ Chaine StrNomEleve(uint32_t ANumeroEleve, TBaseXiZV* ABase) {
 
 Chaine StrDateNaissanceEleve(uint32_t ANumeroEleve, TBaseXiZV* ABase) {
   TypeEleve eleve{};
-  if (!LireEleve(BaseDesRegles(ABase), ANumeroEleve, eleve) || !(eleve.InfoNaissance.Date.Value > 0)) return {};
-  return plat::DateToStr(eleve.InfoNaissance.Date);
+  return LireEleve(BaseDesRegles(ABase), ANumeroEleve, eleve) ? DateNaissance(eleve) : Chaine();
+}
+
+Chaine StrIdentifiantEleveCourant(TBaseXiZV* ABase) {
+  return DeLEleveCourant(ABase, [](TBaseXiZV&, const TypeEleve& e) { return e.Identifiant.EnChaine(); });
+}
+
+Chaine StrNomEleveCourant(TBaseXiZV* ABase) {
+  return DeLEleveCourant(ABase, [](TBaseXiZV&, const TypeEleve& e) { return e.Nom.EnChaine(); });
+}
+
+Chaine StrDateNaissanceEleveCourant(TBaseXiZV* ABase) {
+  return DeLEleveCourant(ABase, [](TBaseXiZV&, const TypeEleve& e) { return DateNaissance(e); });
+}
+
+Chaine StrModaliteAdmissionEleveCourant(TBaseXiZV* ABase) {
+  return DeLEleveCourant(ABase, [](TBaseXiZV& b, const TypeEleve& e) {
+    return StrLibelleModaliteAdmission(e.InfoAnnee.NumeroModaliteAdmission, &b);
+  });
+}
+
+Chaine StrLieuNaissanceEleveCourant(TBaseXiZV* ABase) {
+  return DeLEleveCourant(ABase,
+                         [](TBaseXiZV& b, const TypeEleve& e) { return StrLibelleLieu(e.InfoNaissance.NumeroLieu, &b); });
+}
+
+Chaine StrNationaliteEleveCourant(TBaseXiZV* ABase) {
+  return DeLEleveCourant(
+      ABase, [](TBaseXiZV& b, const TypeEleve& e) { return StrNationalitePays(e.InfoNaissance.Nationalite, &b); });
+}
+
+Chaine StrVilleEleveCourant(TBaseXiZV* ABase) {
+  return DeLEleveCourant(ABase, [](TBaseXiZV& b, const TypeEleve& e) { return StrLibelleLieu(e.Adresse.Ville, &b); });
+}
+
+bool SetEstExtraitEleveCourant(bool AValeur, TBaseXiZV* ABase) {
+  TXiEleve& table = *BaseDesRegles(ABase).XiEleve();
+  if (table.NumeroArticleCourant() == 0) return false;
+  table.ArticleCourant.EstExtrait = AValeur;
+  return table.ModifierArticleCourant();
+}
+
+TRoutineParcours AjouterEleveCourant(TypeTableauIndices& AListe, TBaseXiZV* ABase) {
+  TBaseXiZV* b = &BaseDesRegles(ABase);
+  return [&AListe, b] {
+    AjouterUnIndiceTableauIndices(b->XiEleve()->NumeroArticleCourant(), AListe);
+    return false;
+  };
 }
 
 Chaine StrSexeEleveCourant(bool ALong, TBaseXiZV* ABase) {

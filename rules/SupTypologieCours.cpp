@@ -3,7 +3,7 @@
 #include "model/services/ServiceZV_TypologieCours.h"
 #include "rules/ClientServicesZV.h"
 
-bool CreerTypologieCours(const Chaine& ANom, TBaseXiZV* ABase) {
+bool ServiceTypologieCoursCreer(const Chaine& ANom, TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
   uint32_t numero = 0;
   if (!AppelerServiceZV<IServiceTypologieCours>(b, [&](IServiceTypologieCours& s) { return s.Creer(ANom, numero); }))
@@ -32,12 +32,12 @@ bool ServiceTypologieCoursModifierAppelObligatoire(uint32_t ANumero, TypeAppelOb
   });
 }
 
-bool ModifierCouleurTypologieCoursCourante(TColor ACouleur, TBaseXiZV* ABase) {
+bool ModifierCouleurTypologieCourante(TColor ACouleur, TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
   return ServiceTypologieCoursModifierCouleur(b.XiTypologieCours()->NumeroArticleCourant(), ACouleur, &b);
 }
 
-bool ModifierAppelObligatoireTypologieCoursCourante(TypeAppelObligTypologieCours AAppelObligatoire, TBaseXiZV* ABase) {
+bool ModifierAppelObligatoireTypologieCourante(TypeAppelObligTypologieCours AAppelObligatoire, TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
   return ServiceTypologieCoursModifierAppelObligatoire(b.XiTypologieCours()->NumeroArticleCourant(),
                                                        AAppelObligatoire, &b);

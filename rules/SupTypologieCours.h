@@ -21,14 +21,14 @@ class TBaseXiZV;
 // Creates a typology named ANom; on success the typology table stands on
 // the new one, and the answer is that positioning's. After a failure the
 // table stays where it was.
-bool CreerTypologieCours(const Chaine& ANom, TBaseXiZV* ABase = nullptr);
+bool ServiceTypologieCoursCreer(const Chaine& ANom, TBaseXiZV* ABase = nullptr);
 bool ServiceTypologieCoursModifierDuree(uint32_t ANumero, int32_t ADuree, TBaseXiZV* ABase = nullptr);
 bool ServiceTypologieCoursModifierCouleur(uint32_t ANumero, TColor ACouleur, TBaseXiZV* ABase = nullptr);
 bool ServiceTypologieCoursModifierAppelObligatoire(uint32_t ANumero, TypeAppelObligTypologieCours AAppelObligatoire,
                                                    TBaseXiZV* ABase = nullptr);
 // The same on the typology the table stands on when called.
-bool ModifierCouleurTypologieCoursCourante(TColor ACouleur, TBaseXiZV* ABase = nullptr);
-bool ModifierAppelObligatoireTypologieCoursCourante(TypeAppelObligTypologieCours AAppelObligatoire,
+bool ModifierCouleurTypologieCourante(TColor ACouleur, TBaseXiZV* ABase = nullptr);
+bool ModifierAppelObligatoireTypologieCourante(TypeAppelObligTypologieCours AAppelObligatoire,
                                                     TBaseXiZV* ABase = nullptr);
 // Deletes the typologies of ANumeros, in their order, going on after an
 // item's error; an empty array invokes nothing and succeeds.

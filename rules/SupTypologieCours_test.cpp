@@ -13,6 +13,8 @@
 
 namespace {
 
+using TestRegles::Numeros;
+
 // A result that is a cancellation without being an error.
 class TAnnulationSansErreur : public TResultat {
  public:
@@ -88,13 +90,6 @@ struct SupTypologieCours : ::testing::Test {
   uint32_t Typologie(const Chaine& ANom) {
     return TestZV::NouvelArticle(*B.XiTypologieCours(), Service->Ident, [&](TypeTypologieCours& t) { t.Nom = ANom; });
   }
-  // Kept in the order given.
-  static TPossede<TArrayOfNumero> Numeros(std::initializer_list<uint32_t> ANumeros) {
-    TPossede<TArrayOfNumero> t = CreerPossede<TArrayOfNumero>(true, false);
-    const std::vector<uint32_t> v(ANumeros);
-    t->SetItems(v);
-    return t;
-  }
 };
 
 TEST_F(SupTypologieCours, AnArrayIsSentWholeInItsOrderAndAnEmptyOneInvokesNothing) {
@@ -109,10 +104,10 @@ TEST_F(SupTypologieCours, ACreationPositionsTheTableOnTheNewTypologyOrLeavesItWh
   const uint32_t avant = Typologie(u"Cours");
   ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(avant));
   Service->Reponse = TReponse::Erreur;
-  EXPECT_FALSE(CreerTypologieCours(u"TP", &B));
+  EXPECT_FALSE(ServiceTypologieCoursCreer(u"TP", &B));
   EXPECT_EQ(B.XiTypologieCours()->NumeroArticleCourant(), avant);
   Service->Reponse = TReponse::Rien;
-  EXPECT_TRUE(CreerTypologieCours(u"TP", &B));
+  EXPECT_TRUE(ServiceTypologieCoursCreer(u"TP", &B));
   const uint32_t courant = B.XiTypologieCours()->NumeroArticleCourant();
   EXPECT_NE(courant, avant);
   TypeTypologieCours t{};
@@ -139,11 +134,11 @@ TEST_F(SupTypologieCours, EveryCallAnswersItsResultAndKeepsExceptionsIn) {
     const int k = static_cast<int>(c.Reponse);
     EXPECT_EQ(ServiceTypologieCoursModifierDuree(t, 3, &B), c.Attendu) << k;
     EXPECT_EQ(ServiceTypologieCoursModifierCouleur(t, 0x00FF00, &B), c.Attendu) << k;
-    EXPECT_EQ(ModifierCouleurTypologieCoursCourante(0x0000FF, &B), c.Attendu) << k;
+    EXPECT_EQ(ModifierCouleurTypologieCourante(0x0000FF, &B), c.Attendu) << k;
     EXPECT_EQ(ServiceTypologieCoursModifierAppelObligatoire(t, aotcOui, &B), c.Attendu) << k;
-    EXPECT_EQ(ModifierAppelObligatoireTypologieCoursCourante(aotcNon, &B), c.Attendu) << k;
+    EXPECT_EQ(ModifierAppelObligatoireTypologieCourante(aotcNon, &B), c.Attendu) << k;
     EXPECT_EQ(ServiceTypologieCoursSupprimerTableau(*Numeros({t}), &B), c.Attendu) << k;
-    EXPECT_EQ(CreerTypologieCours(u"Option " + plat::FromUtf8(std::to_string(k)), &B), c.Attendu) << k;
+    EXPECT_EQ(ServiceTypologieCoursCreer(u"Option " + plat::FromUtf8(std::to_string(k)), &B), c.Attendu) << k;
     ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(t));
   }
 }
@@ -151,9 +146,9 @@ TEST_F(SupTypologieCours, EveryCallAnswersItsResultAndKeepsExceptionsIn) {
 TEST_F(SupTypologieCours, TheCurrentVariantsSendTheNumberTheTableStandsOnWhenCalled) {
   const uint32_t a = Typologie(u"A"), b = Typologie(u"B");
   ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(b));
-  EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(255, &B));
+  EXPECT_TRUE(ModifierCouleurTypologieCourante(255, &B));
   ASSERT_TRUE(B.XiTypologieCours()->AccederParNumero(a));
-  EXPECT_TRUE(ModifierAppelObligatoireTypologieCoursCourante(aotcNonRenseignee, &B));
+  EXPECT_TRUE(ModifierAppelObligatoireTypologieCourante(aotcNonRenseignee, &B));
   EXPECT_EQ(Service->Appels, (std::vector<std::string>{"ModifierCouleur " + std::to_string(b) + " 255",
                                                        "ModifierAppelObligatoire " + std::to_string(a) + " 0"}));
 }
@@ -164,7 +159,7 @@ TEST_F(SupTypologieCours, WithoutTheServiceEveryCallFails) {
   TPossede<TListeProxiesServicesInvocables> vide{Creer<TListeProxiesServicesInvocables>()};
   TSetupBaseXi::SetListeProxies(&B, vide.get());
   EXPECT_FALSE(ServiceTypologieCoursModifierDuree(1, 2, &B));
-  EXPECT_FALSE(CreerTypologieCours(u"TP", &B));
+  EXPECT_FALSE(ServiceTypologieCoursCreer(u"TP", &B));
   TSetupBaseXi::SetListeProxies(&B, nullptr);
   EXPECT_FALSE(ServiceTypologieCoursModifierCouleur(1, 2, &B));
   EXPECT_TRUE(Service->Appels.empty());

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "startup/CoursTraitesServeur.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "model/base/MajGlobalesTablesXiZV.h"
 #include "net/netbase/ListeNetBases.h"
+#include "nettables/ReglesReseauZV.h"
 
 void TApplicationZVBase::Initialize() {
   TApplicationZV::Initialize();
@@ -34,16 +34,12 @@ void TApplicationZVBase::Finalize() {
 }
 
 TRef<IErreur> TApplicationZVBase::TraiterDebutTraitementServeur() {
-  TCoursTraitesParServeur::Vider();
+  ReglesReseauZV().CommencerTraitementOrdres();
   return nullptr;
 }
 
 TRef<IErreur> TApplicationZVBase::TraiterFinTraitementServeur() {
-  struct TLiberation {
-    ~TLiberation() { TCoursTraitesParServeur::Vider(); }
-  } liberation;
-  if (!TCoursTraitesParServeur::EstVide() && ProcRegleCoursTraitesServeur)
-    ProcRegleCoursTraitesServeur(TCoursTraitesParServeur::Numeros());
+  ReglesReseauZV().TerminerTraitementOrdres();
   return nullptr;
 }
 

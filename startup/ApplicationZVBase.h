@@ -11,8 +11,9 @@ class TApplicationZVBase : public TApplicationZV {
   void Initialize() override;
   void LancerApplication() override;
   void Finalize() override;
-  // Around a batch of processing of the data server: the courses it
-  // touches are noted, then the product's course rule runs over them.
+  // Around a batch of processing of the data server: the rules empty their
+  // set of courses changed by orders, then, once the orders are applied,
+  // compute again the extraction and visibility of those courses.
   TRef<IErreur> TraiterDebutTraitementServeur() override;
   TRef<IErreur> TraiterFinTraitementServeur() override;
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "data/base/GlobalesTablesXi.h"
 #include "model/base/RequetesZV.h"
@@ -156,6 +157,12 @@ class TBaseXiZV : public TBaseXi {
   ZV_REQUETES_ZV(ZV_PP_ACCES_REQUETE)
 #undef ZV_PP_ACCES_REQUETE
   TFactoryTypeSemaineEtPlace* FactoryTypeSemaineEtPlace() const { return FFactoryTypeSemaineEtPlace.get(); }
+  // The diagnostics the business rules share for this base, as the
+  // placement engine made them (the rules own what they hold, the base keeps
+  // it alive); nil while none were made. Each base holds its own: two bases
+  // may share the process.
+  const TRef<IInterface>& DiagnosticsPartages() const { return FDiagnosticsPartages; }
+  void SetDiagnosticsPartages(TRef<IInterface> ADiagnostics) { FDiagnosticsPartages = std::move(ADiagnostics); }
 
  protected:
   void InstancierParametresBase() override;
@@ -177,6 +184,7 @@ class TBaseXiZV : public TBaseXi {
   std::array<TRequetesXi*, KNombreRequetesZV> FRequetes{};  // owned by the base's query list
   TRef<IFabriqueRequetesZV> FFabriqueRequetes;
   std::unique_ptr<TFactoryTypeSemaineEtPlace> FFactoryTypeSemaineEtPlace;
+  TRef<IInterface> FDiagnosticsPartages;
 };
 
 // The product base of rank 0; nil while none is open. The product's global

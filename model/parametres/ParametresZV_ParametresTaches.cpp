@@ -44,7 +44,6 @@ Chaine TParametresParametresTaches::NomFichierBase() const {
 }
 
 void TParametresParametresTaches::Initialiser() {
-  const TDateTime maintenant = plat::Now();
   FExportationAutoSolvarin = {Chaine(), false, FE_Fermeture, TDateTime{KDixHuitHeures}, 12,
                               GGES_ConservationDansListeGroupe};
   for (uint32_t i = 0; i < KNombreExportsASCII; ++i)
@@ -57,21 +56,45 @@ void TParametresParametresTaches::Initialiser() {
   for (TParametresExportAutoICAL& r : FExportAutoICAL)
     r = {u"C:\\ICAL", Chaine(), u".ics", false, FE_Fermeture, TDateTime{KDixHuitHeures}, 12, false, true};
 
-  // The base file's folder (with its final separator) and its bare name.
-  const TNomFichierComplet fichier(NomFichierBase());
-  const Chaine repertoire = fichier.Repertoire().empty() ? Chaine() : fichier.Repertoire() + u"\\";
-  Chaine nom = fichier.NomComplet().substr(repertoire.size());
-  nom.resize(nom.size() - fichier.Extension().size());
-  FSauvegardeServeur = {true, 4, repertoire + Traduction(u"EcrArchivageEtSauvegardeRepSauvegarde") + nom,
+  InitialiserSauvegardeArchivage(NomFichierBase());
+  InitialiserSauvegardeAutomatique(NomFichierBase());
+  FExportAutoSQL = {Chaine(), false, FE_Fermeture, TDateTime{KDixHuitHeures}, 12, FSSQL_Aucun, u"_ZV_SQL.SQL"};
+}
+
+namespace {
+
+// The folder of a base file (with its final separator) and its bare name.
+struct TypeDossierEtNomBase {
+  Chaine Repertoire, Nom;
+};
+
+TypeDossierEtNomBase DossierEtNomBase(const Chaine& ANomBase) {
+  const TNomFichierComplet fichier(ANomBase);
+  TypeDossierEtNomBase r;
+  r.Repertoire = fichier.Repertoire().empty() ? Chaine() : fichier.Repertoire() + u"\\";
+  r.Nom = fichier.NomComplet().substr(r.Repertoire.size());
+  r.Nom.resize(r.Nom.size() - fichier.Extension().size());
+  return r;
+}
+
+}  // namespace
+
+void TParametresParametresTaches::InitialiserSauvegardeArchivage(const Chaine& ANomBase) {
+  const TDateTime maintenant = plat::Now();
+  const TypeDossierEtNomBase base = DossierEtNomBase(ANomBase);
+  FSauvegardeServeur = {true, 4, base.Repertoire + Traduction(u"EcrArchivageEtSauvegardeRepSauvegarde") + base.Nom,
                         maintenant + 4.0 / 24};
   TDateTime archivage = plat::Date() + KHuitHeures;
   if (!(archivage.Value > maintenant.Value)) archivage = archivage + 1;
   FArchivageServeur = {true, false, TDateTime{KHuitHeures}, 15,
-                       repertoire + Traduction(u"EcrArchivageEtSauvegardeRepArchive") + nom, archivage};
+                       base.Repertoire + Traduction(u"EcrArchivageEtSauvegardeRepArchive") + base.Nom, archivage};
+}
+
+void TParametresParametresTaches::InitialiserSauvegardeAutomatique(const Chaine& ANomBase) {
   // The debug option counts the backup's frequency in minutes.
   const double unite = OptionsDebug.SauvegardeEnMinutes ? 1.0 / (24 * 60) : 1.0 / 24;
-  FSauvegardeAutomatique = {true, repertoire, 0, maintenant + ConvertirFrequenceEnNbHeures(0) * unite};
-  FExportAutoSQL = {Chaine(), false, FE_Fermeture, TDateTime{KDixHuitHeures}, 12, FSSQL_Aucun, u"_ZV_SQL.SQL"};
+  FSauvegardeAutomatique = {true, DossierEtNomBase(ANomBase).Repertoire, 0,
+                            plat::Now() + ConvertirFrequenceEnNbHeures(0) * unite};
 }
 
 template <class R>

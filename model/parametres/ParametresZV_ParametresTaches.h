@@ -120,6 +120,11 @@ class TParametresParametresTaches : public TParametresBaseZV {
   // Defaults; the server backup, the archiving and the automatic backup
   // take their folders from the base file the persistence reports.
   void Initialiser() override;
+  // The server backup and archiving, resp. the automatic backup, at their
+  // defaults for the base file ANomBase (its folder and bare name); nothing
+  // is sent.
+  void InitialiserSauvegardeArchivage(const Chaine& ANomBase);
+  void InitialiserSauvegardeAutomatique(const Chaine& ANomBase);
   // Methods 0 to 6: each record starts from the current one, every field
   // whose key is present is overridden, then the setter is called (once
   // per number for 3, 4 and 6).

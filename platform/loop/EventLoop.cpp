@@ -251,9 +251,10 @@ struct EventLoop::Inbox {
 
 struct EventLoop::Impl {
   struct Timer {
-    std::function<void()> fn;
+    std::function<void()> fn;  // empty while it runs (held by its dispatch)
     std::chrono::milliseconds period;
     bool repeat;
+    bool running = false;
     std::uint64_t sequence;  // of its live entry in the schedule
   };
   struct Scheduled {
@@ -590,8 +591,8 @@ void EventLoop::Impl::DispatchTimer() {
   auto it = timers.find(tag);
   // The callback is held here while it runs, so that a cancel from inside
   // it leaves it whole.
-  std::function<void()> fn = std::move(it->second.fn);
   if (!it->second.repeat) {
+    std::function<void()> fn = std::move(it->second.fn);
     timers.erase(it);
     Guarded(onException, fn);
     return;
@@ -600,9 +601,28 @@ void EventLoop::Impl::DispatchTimer() {
   Clock::time_point now = Clock::now();
   if (next <= now) next = now + it->second.period;
   Schedule(fired.id, it->second, next);
+  // Due again in a pump nested in its own callback (which waits longer than
+  // the period): the turn is skipped, as a timer that falls behind skips the
+  // turns it missed; its callback, held by the dispatch further up, is never
+  // re-entered.
+  if (it->second.running) return;
+  it->second.running = true;
+  struct TFin {
+    std::unordered_map<std::uint64_t, Timer>& Timers;
+    std::uint64_t Tag;
+    std::function<void()>& Fn;
+    // Given back unless the callback cancelled its timer (ids are never
+    // reused), whether it returned or threw.
+    ~TFin() {
+      if (auto again = Timers.find(Tag); again != Timers.end()) {
+        again->second.fn = std::move(Fn);
+        again->second.running = false;
+      }
+    }
+  };
+  std::function<void()> fn = std::move(it->second.fn);
+  TFin fin{timers, tag, fn};
   Guarded(onException, fn);
-  // Given back unless the callback cancelled its timer (ids are never reused).
-  if (auto again = timers.find(tag); again != timers.end()) again->second.fn = std::move(fn);
 }
 
 // --- Descriptors -----------------------------------------------------------

@@ -185,7 +185,10 @@ class EventLoop {
   // turns it missed rather than firing in a burst). A delay of zero or less
   // is due at once; a repeating timer of zero delay is due on every turn.
   // Delays beyond a century are cut to a century.
-  // A due timer counts as something waiting.
+  // A due timer counts as something waiting. A repeating timer's callback is
+  // never re-entered: a turn that falls due in a pump nested in it (a wait
+  // longer than the period) is skipped. A callback that throws keeps its
+  // timer.
   TimerId AddTimer(std::chrono::milliseconds delay, std::function<void()> fn, bool repeat);
   // The timer will not fire again. Unknown or already cancelled ids are
   // ignored; safe from inside the timer's own callback.

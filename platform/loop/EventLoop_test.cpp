@@ -237,6 +237,50 @@ TEST(EventLoop, RepeatingTimerFiresSeveralTimesAndCancelsItself) {
   EXPECT_EQ(count, 3);
 }
 
+// A repeating timer whose callback waits in a nested pump longer than its
+// period: the turns due meanwhile are skipped, never run inside the
+// callback (nor with an empty one), and the timer goes on afterwards.
+TEST(EventLoop, ARepeatingTimerIsNotReenteredByAPumpNestedInItsCallback) {
+  EventLoop loop;
+  ArmGuard(loop);
+  std::vector<std::exception_ptr> exceptions;
+  loop.SetExceptionHandler([&](std::exception_ptr e) { exceptions.push_back(e); });
+  int calls = 0, running = 0, deepest = 0;
+  bool waited = false;
+  loop.AddTimer(1ms, [&] {
+    ++calls;
+    deepest = std::max(deepest, ++running);
+    if (calls == 1) {
+      // Ends three periods later at the earliest: the timer is due in it.
+      bool later = false;
+      loop.AddTimer(3ms, [&] { later = true; }, false);
+      waited = loop.RunUntil([&] { return later; }, kGuard);
+    }
+    --running;
+    if (calls == 2) loop.PostQuit();
+  }, true);
+  loop.Run();
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(deepest, 1);
+  EXPECT_TRUE(exceptions.empty());
+}
+
+// A repeating timer whose callback threw keeps its callback for its next
+// turns.
+TEST(EventLoop, ARepeatingTimerWhoseCallbackThrewFiresAgain) {
+  EventLoop loop;
+  ArmGuard(loop);
+  int calls = 0;
+  loop.AddTimer(1ms, [&] {
+    if (++calls == 1) throw std::runtime_error("first turn");
+    loop.PostQuit();
+  }, true);
+  EXPECT_THROW(loop.Run(), std::runtime_error);
+  loop.Run();
+  EXPECT_EQ(calls, 2);
+}
+
 TEST(EventLoop, CancelledTimerNeverFires) {
   EventLoop loop;
   ArmGuard(loop);

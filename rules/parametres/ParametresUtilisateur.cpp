@@ -609,6 +609,8 @@ void AjouterSectionsAutresProprietaires(std::vector<TSectionParametresUtilisateu
                                         TParametresUtilisateur& AParametres) {
   ASections.push_back(SectionInfosAfficheesPlanning());
   TBaseXiZV* base = AParametres.BaseXi();
+  // An extraction that fails to read leaves the per-user state as a new
+  // user's.
   ASections.push_back({u"Extraction",
                        {},
                        [base](IBinaryFormatter* f) { EcrireExtraction(f, base); },
@@ -616,7 +618,8 @@ void AjouterSectionsAutresProprietaires(std::vector<TSectionParametresUtilisateu
                          LireExtraction(f, base);
                          return true;
                        },
-                       {}});
+                       [base, &AParametres] { InitialiserEtatUtilisateur(AParametres, base); },
+                       true});
   ASections.push_back(SectionColonnes(AParametres.BaseXi()));
   for (TSectionParametresUtilisateur& s : SectionsVisibilite()) ASections.push_back(std::move(s));
 }
@@ -628,9 +631,10 @@ void InitialiserColonnesParDefautSelonAutorisation() {
 
 void TParametresUtilisateur::Initialiser(bool ABasePrincipale) {
   if (!ABasePrincipale) return;
-  // The user's own tables start over: the default columns and timetable
-  // choices, the visibility tables empty until the data or the fills after
-  // the load give them.
+  // The working copy shows what a new user sees; the user's own tables
+  // start over: the default columns and timetable choices, the visibility
+  // tables empty until the data or the fills after the load give them.
+  InitialiserEtatUtilisateur(*this, BaseXi());
   InitialiserColonnesParDefautSelonAutorisation();
   InitialiserInfosAfficheesPlanningParDefaut();
   LibererTablesVisibilite();

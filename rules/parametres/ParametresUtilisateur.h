@@ -170,6 +170,10 @@ class TParametresUtilisateur : public TParametresUtilisateur_ {
   void Initialiser(bool ABasePrincipale) override;
   void ApresChargement(bool ABasePrincipale, bool ACreees) override;
   void Fermer(bool ABasePrincipale) override;
+  // The older layout (5.0.0 to below 8.0.0) from the raw stream
+  // (rules/parametres/ParametresUtilisateurAncien.cpp).
+  void LireAncienneDisposition(TStream* AFlux, const TypeVersion& AVersion,
+                               const std::function<void(int)>& AProgression) override;
 
   // The body of the settings data, in the layout of AVersion (the data of
   // this system are written as VersionParametresUtilisateur(); an older

@@ -6,16 +6,9 @@
 
 namespace {
 
-#define ZV_PP_UN(N) +1
-constexpr uint32_t KNombreColonnesProf = 0 ZV_COLONNES_PROF(ZV_PP_UN);
-#undef ZV_PP_UN
-
 template <class E>
 constexpr uint32_t NombreValeurs() {
-  if constexpr (std::is_same_v<E, TypeColonneProf>)
-    return KNombreColonnesProf;
-  else
-    return static_cast<uint32_t>(NbValeursEnum<E>());
+  return NombreValeursColonneTri<E>();
 }
 
 uint32_t LireCardinal(IBinaryFormatter* AFormatter) {

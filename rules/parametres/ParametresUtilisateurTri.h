@@ -22,6 +22,18 @@ class TBaseXiZV;
 // version the block holds it from (older data lacks it), and whether older
 // data holds a Cardinal in its place that is skipped (the creation value
 // then applies).
+// The number of values of a column type (the teachers' columns are
+// listed by ZV_COLONNES_PROF).
+#define ZV_PP_UN(N) +1
+template <class E>
+constexpr uint32_t NombreValeursColonneTri() {
+  if constexpr (std::is_same_v<E, TypeColonneProf>)
+    return 0 ZV_COLONNES_PROF(ZV_PP_UN);
+  else
+    return static_cast<uint32_t>(NbValeursEnum<E>());
+}
+#undef ZV_PP_UN
+
 #define ZV_CHAMPS_AFFICHAGE_TRI(X)                                                                  \
   X(DemandeReservation, TypeColonneDemandeReservation, ColDateDR, ColDateDR, 0, 0, 0, 0, false)      \
   X(SuiviDeDemandes, TypeColonneSuiviDeDemandes, ColDateSD, ColDateSD, 8, 0, 5, 0, false)           \

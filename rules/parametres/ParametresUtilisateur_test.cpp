@@ -411,6 +411,16 @@ TEST_F(DonneesParametres, LesDonneesEcritesPuisReluesRestituentVisibilitesEtPlan
   EXPECT_EQ(TableVisibiliteMatiere()->NombreArticles(), 2u);
 }
 
+TEST_F(DonneesParametres, DeNouveauxParametresRemettentLExtractionDUnNouvelUtilisateur) {
+  const uint32_t cours = E.Cours([](TypeCours& c) {
+    c.EstExtrait = false;
+    c.DansDomaine = false;
+  });
+  Infos.Initialiser(Net.get());
+  EXPECT_TRUE(E.B.XiCours()->GetArticle(cours)->FContenu.EstExtrait);
+  EXPECT_TRUE(E.B.XiCours()->GetArticle(cours)->FContenu.DansDomaine);
+}
+
 TEST_F(DonneesParametres, FermerLibereLesTablesEtRemetLesValeursParDefaut) {
   Infos.Initialiser(Net.get());
   ValeursFichierParametres()[0] = 9;
@@ -439,6 +449,7 @@ TEST_F(DonneesParametres, UneSectionIlliseeRevientASesDefautsEtLaSuivanteSeLitBi
 }
 
 TEST_F(DonneesParametres, LExtractionEcritePuisRelueRevientSurLesArticles) {
+  Infos.Initialiser(Net.get());
   const uint32_t cache = E.Cours([](TypeCours& c) {
     c.EstExtrait = false;
     c.Familles = 0x05;
@@ -452,7 +463,6 @@ TEST_F(DonneesParametres, LExtractionEcritePuisRelueRevientSurLesArticles) {
   };
   eleveExtrait(eleve, false);
   eleveExtrait(autre, true);
-  Infos.Initialiser(Net.get());
   const std::string octets = Ecrire();
   // Changed after writing: the data put them back.
   TypeCours c = E.B.XiCours()->GetArticle(cache)->FContenu;

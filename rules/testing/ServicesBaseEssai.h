@@ -3,7 +3,11 @@
 // The base lets go of the list when the helper goes.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "app/runtime/ResultatTableau.h"
+#include "foundation/containers/CustomArray.h"
 #include "foundation/object/Possede.h"
 #include "model/base/BaseXiZV.h"
 #include "net/services/ServiceInvocable.h"
@@ -36,6 +40,14 @@ inline TRef<IResultat> ResultatImpairsEnEchec(const TCardinalDynArray& ATableau)
   auto* r = ::Creer<TResultatOperationTableau>();
   for (uint32_t n : ATableau) n % 2 ? r->DeclarerEchec(n) : r->DeclarerSucces(n);
   return TRef<IResultat>(r);
+}
+
+// An array of numbers kept in the order given, duplicates allowed.
+inline TPossede<TArrayOfNumero> Numeros(std::initializer_list<uint32_t> ANumeros) {
+  TPossede<TArrayOfNumero> t = CreerPossede<TArrayOfNumero>(true, false);
+  const std::vector<uint32_t> v(ANumeros);
+  t->SetItems(v);
+  return t;
 }
 
 }  // namespace TestRegles

@@ -7,22 +7,29 @@
 // the server profile that announces the base served.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include <filesystem>
 #include <optional>
 #include <tuple>
 
-#include "app/system/LigneDeCommande.h"
-#include "app/system/Registre.h"
 #include "app/system/testing/DossierDEssai.h"
-#include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
-#include "net/commandes/CommandeModification.h"
 #include "net/netbase/ListeNetBases.h"
-#include "net/orders/ClassesRecevables.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "peers/ServeurDemonstration.h"
@@ -30,19 +37,9 @@
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/ProxiesServicesLocauxZV.h"
-#include "screens/EcrClientNouveau.h"
-#include "startup/ActionsMachineEtatServiceWeb.h"
-#include "startup/FicheNetClient.h"
-#include "startup/ImplMachineEtatClient.h"
+#include "tests/e2e/testing/ServiceWebEssai.h"
 #include "nettables/ReglesReseauZV.h"
-#include "startup/InstanciateurBaseServiceWeb.h"
-#include "startup/LiensClientComposant.h"
-#include "ui/I_GestionSkin.h"
 #include "app/crypto/Brouillage.h"
-#include "users/gestion/InstanciateurBaseUTI.h"
-#include "users/gestion/LiensBaseUtilisateursClient.h"
-#include "users/gestion/TGestionBaseUtilisateurs.h"
-#include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace {
 
@@ -498,18 +495,10 @@ std::string Octets(TNetParametresBase* ABloc) {
   return flux.Octets();
 }
 
-class PremierChargement : public ::testing::Test {
+class PremierChargement : public ::testing::Test, protected TestPairs::TServiceWebSurServeur {
  protected:
   TDossierDEssai dossier;
-  plat::EventLoop boucle;
-  std::unique_ptr<TServeurDemonstration> serveur;
-  TFicheSvcWPrincipalSansFenetre fiche;
-  TImplMachineEtatServiceWeb* machine = nullptr;
-  TRef<IMachineEtatClient> refMachine;
-  TRef<TGestionBaseUtilisateurs> gestionUtilisateurs;
-  TPossede<TFicheNetClient> module;
   int finsLecture = 0;
-  std::vector<std::string> journal;
   // Through the controller found by UDP rather than straight to the data
   // server.
   bool parLeControleur = false;
@@ -519,121 +508,29 @@ class PremierChargement : public ::testing::Test {
   Chaine nomBase;
 
   void SetUp() override {
-    DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
-    DeclarerClassesRecevablesDeBase();
-    DeclarerClassesOrdresReseau();
-    DeclarerCommandesModification();
-    DeclarerOrdresBaseUtilisateurs();
+    Preparer(plat::ToUtf8(dossier.Chemin()));
     const std::filesystem::path bases(plat::ToUtf8(dossier.Chemin("bases")));
-    const Chaine nom = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
-    nomBase = nom;
-    TypeOptionsServeur o;
-    o.PortTcp = u"0";
-    if (parLeControleur)
-      o.PortUdp = u"0";
-    else
-      o.PortUdp.clear();
-    o.BaseProduit = nom;
-    serveur = std::make_unique<TServeurDemonstration>(boucle, o);
-    serveur->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
-    ASSERT_TRUE(serveur->Demarrer()) << (journal.empty() ? "" : journal.back());
-    if (parLeControleur)
-      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-P", universite ? u"Universite" : u"Lycee", u"-CU",
-                                                      plat::FromUtf8(std::to_string(serveur->PortUdp()))});
-    else
-      TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
-                                                      plat::FromUtf8(std::to_string(serveur->PortTcp()))});
-    // The web service's own base, made by its instanciator on first use.
-    ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
+    nomBase = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
+    ASSERT_TRUE(Demarrer(nomBase, parLeControleur ? (universite ? u"Universite" : u"Lycee") : u""))
+        << (journal.empty() ? "" : journal.back());
     Base()->Evenements.Add(this, &PremierChargement::Recevoir);
-    // The client's user base as the program has it: empty until the
-    // controller gives its server profiles, the links installed before any
-    // client component exists.
-    gestionUtilisateurs = TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
-        TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine()));
-    gestionUtilisateurs->CreerBase();
-    EnregistrerGestionBaseUtilisateurs(gestionUtilisateurs.get());
-    InstallerLiensBaseUtilisateurs();
-    ProcCreerProduitNetClient = nullptr;
-    ProcCreerLiensClient = CreerLiensClientComposant;
-    machine = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
-                                                dossier.Chemin("essai.Etats.traces"));
-    refMachine = TRef<IMachineEtatClient>(machine);
-    EnregistrerExtension<IMachineEtatClient>(machine);
-    FenetrePrincipaleSvcW = &fiche;
-    module.Remplacer(CreerFicheNetClient(&fiche));
-    FicheNetClient = module.get();
-    if (parLeControleur) {
-      // The search stays on loopback, and the profile asked for is the one
-      // named after the base served.
-      TCommunicationUdpClient* udp = module->ClientControleur().Composant().SocketUdpClient();
-      ASSERT_NE(udp, nullptr);
-      udp->AdresseLocal = u"127.0.0.1";
-      udp->PortLocal = u"0";
-      udp->AdresseDiffusion = u"127.0.0.1";
-      fiche.FNomProfilACharger = universite ? u"Universite" : u"Lycee";
-    }
-    EcranClientNouveau = Creer<TEcranClientNouveau>();
-    ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, u"DEMO");
-    ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, u"DEMO");
   }
-  void TearDown() override {
-    FicheNetClient = nullptr;
-    module.Remplacer();
-    LibererEtVider(EcranClientNouveau);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
-    FenetrePrincipaleSvcW = nullptr;
-    ProcCreerLiensClient = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
-    gestionUtilisateurs = nullptr;
-    DesinstallerLiensBaseUtilisateurs();
-    ListeNetBases().Vider();
-    ListeNetBases().SetInstanciateurBase(nullptr);
-    serveur.reset();
-    TCmdLine::DefinirParametres(std::vector<Chaine>{});
-    DefinirDossiersRegistre({}, {});
-  }
+  void TearDown() override { Arreter(); }
   void Recevoir(TNetBase*, TypeEvenementNetBase AEvenement) {
     if (AEvenement == evt_FinLectureBase) ++finsLecture;
   }
-  static TSupNetBaseServiceWeb* Base() { return dynamic_cast<TSupNetBaseServiceWeb*>(NetBaseCourante()); }
-  // Drives the state machine every 10 ms within one pump (never from inside
-  // its own turn), so that a synchronous call made while loading (the
-  // service proxies loaded once the base is published) is not cut by a
-  // short deadline of the pump it is nested in.
-  bool TournerJusqua(const std::function<bool()>& AFin) {
-    bool enCours = false;
-    const auto tour = [&] {
-      if (enCours) return;
-      enCours = true;
-      machine->FaireSelonEtat();
-      enCours = false;
-    };
-    tour();
-    if (AFin()) return true;
-    const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);
-    const bool fini = boucle.RunUntil([&] { return AFin(); }, std::chrono::seconds(60));
-    boucle.CancelTimer(pas);
-    return fini;
-  }
+  static TSupNetBaseServiceWeb* Base() { return Copie(); }
   // Loads the base on the road and compares it with the server's, block by
   // block and table by table.
   void ChargerEtComparer();
   void ComparerAuServeur();
   // The same, then what the fixture holds.
   void Verifier();
-  std::string Journal() const {
-    std::string r;
-    for (const std::string& l : journal) r += l + " | ";
-    return r;
-  }
 };
 
 void PremierChargement::ChargerEtComparer() {
   ASSERT_NE(Base(), nullptr);
-  fiche.FLoginAutomatique = true;
-  machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
-  ASSERT_TRUE(TournerJusqua([&] { return machine->GetEtatCourant() == EHC_EnEdition; }))
+  ASSERT_TRUE(Charger())
       << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Journal();
   TSupNetBaseServiceWeb* copie = Base();
   EXPECT_TRUE(copie->EstChargee());
@@ -770,6 +667,19 @@ TEST_F(PremierChargementParLeControleur, TheWebServiceLoadsTheServersProductBase
 }
 
 
+// The message of the result a call raises (of class R), nothing when it
+// raises none.
+template <class R, class F>
+std::optional<Chaine> MessageDuResultatLeve(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const EResultat& x) {
+    EXPECT_NE(dynamic_cast<R*>(x.Resultat().get()), nullptr) << plat::ToUtf8(x.Message());
+    return x.Message();
+  }
+  return std::nullopt;
+}
+
 // The product services through the web service's working copy: every call
 // is executed by our data server on its own base, whose committed changes
 // come back as modification orders before the reply.
@@ -858,13 +768,8 @@ TEST_F(ServicesParLeServeur, ARefusedModificationComesBackAsItsResultAndChangesN
   if (HasFatalFailure()) return;
   TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
   const uint32_t aucun = client->FNumeroTypologieAucun;
-  std::optional<Chaine> message;
-  try {
-    Typologies()->ModifierNom(aucun, u"Autre");
-  } catch (const EResultat& x) {
-    message = x.Message();
-    EXPECT_NE(dynamic_cast<TResultatBaseArticleParDefaut*>(x.Resultat().get()), nullptr);
-  }
+  const std::optional<Chaine> message =
+      MessageDuResultatLeve<TResultatBaseArticleParDefaut>([&] { Typologies()->ModifierNom(aucun, u"Autre"); });
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, u"Le traitement n'est pas autorisé sur un article par défaut");
   EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
@@ -933,6 +838,38 @@ TEST_F(ServicesParLeServeur, AMethodReturningAnErrorResultIsRolledBackAndPushesN
   ComparerAuServeur();
 }
 
+// A typology service whose creation creates, then cascades into a service of
+// its base's list that raises: the renaming of the built-in "Aucun".
+class TTypologiesEnCascadeLevant : public TServiceTypologieCours {
+ public:
+  using TServiceTypologieCours::TServiceTypologieCours;
+  TRef<IResultat> Creer(const Chaine& ANom, uint32_t& ANumeroCree) override {
+    EXPECT_EQ(TServiceTypologieCours::Creer(ANom, ANumeroCree), nullptr);
+    EXPECT_NE(BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(ANom), 0u);
+    TRef<IServiceTypologieCours> cascade =
+        As<IServiceTypologieCours>(BaseXiZV()->ListeProxies()->GetService(IServiceTypologieCours::IID));
+    cascade->ModifierNom(BaseXiZV()->XiTypologieCours()->FNumeroTypologieAucun, u"Autre");
+    return nullptr;
+  }
+};
+
+TEST_F(ServicesParLeServeur, ACascadeThatRaisesRollsTheWholeCallBackAndPushesNothing) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  ::Creer<TTypologiesEnCascadeLevant>(Source()->ProxiesServicesLocaux(), Source()->BaseXiZV(), Source());
+  uint32_t cree = 0;
+  const std::optional<Chaine> message =
+      MessageDuResultatLeve<TResultatBaseArticleParDefaut>([&] { Typologies()->Creer(u"TP", cree); });
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, u"Le traitement n'est pas autorisé sur un article par défaut");
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 0u);
+  EXPECT_EQ(NumeroDeNom(Source()->BaseXiZV()->XiTypologieCours(), u"TP"), 0u);
+  EXPECT_EQ(NumeroDeNom(Source()->BaseXiZV()->XiTypologieCours(), u"Aucun"),
+            Source()->BaseXiZV()->XiTypologieCours()->FNumeroTypologieAucun);
+  EXPECT_EQ(NumeroDeNom(Base()->BaseXiZV()->XiTypologieCours(), u"TP"), 0u);
+  ComparerAuServeur();
+}
+
 // A setter of a parameter block run on the server's base reaches the
 // working copy as a parameter command.
 TEST_F(ServicesParLeServeur, AParameterChangedOnTheServerReachesTheWorkingCopy) {
@@ -960,14 +897,9 @@ TEST_F(ServicesParLeServeur, AConsultationSessionIsRefusedACreationAndNothingIsP
   }
   ChargerEtComparer();
   if (HasFatalFailure()) return;
-  std::optional<Chaine> message;
   uint32_t cree = 0;
-  try {
-    Typologies()->Creer(u"TP", cree);
-  } catch (const EResultat& x) {
-    message = x.Message();
-    EXPECT_NE(dynamic_cast<TResultatBaseDroitsInsuffisants*>(x.Resultat().get()), nullptr);
-  }
+  const std::optional<Chaine> message =
+      MessageDuResultatLeve<TResultatBaseDroitsInsuffisants>([&] { Typologies()->Creer(u"TP", cree); });
   ASSERT_TRUE(message.has_value());
   EXPECT_NE(message->find(u"Droits insuffisants"), Chaine::npos) << plat::ToUtf8(*message);
   EXPECT_EQ(cree, 0u);
@@ -1007,12 +939,208 @@ TEST_F(ServicesParLeServeur, CreatingATypologyThroughTheClientCallLeavesItCurren
   ChargerEtComparer();
   if (HasFatalFailure()) return;
   TXiTypologieCours* client = Base()->BaseXiZV()->XiTypologieCours();
-  ASSERT_TRUE(CreerTypologieCours(u"TP", Base()->BaseXiZV()));
+  ASSERT_TRUE(ServiceTypologieCoursCreer(u"TP", Base()->BaseXiZV()));
   const uint32_t n = NumeroDeNom(client, u"TP");
   ASSERT_NE(n, 0u);
   EXPECT_EQ(client->NumeroArticleCourant(), n);
   EXPECT_NE(NumeroDeNom(Source()->BaseXiZV()->XiTypologieCours(), u"TP"), 0u);
   ComparerAuServeur();
+}
+
+// zvserveur run apart on a base file: started with ephemeral ports and no
+// controller, its TCP port read from the first line it prints; killed at the
+// end if still running. Every wait is bounded by 60 s.
+class TServeurSepare {
+ public:
+  ~TServeurSepare() {
+    if (FPid > 0) {
+      ::kill(FPid, SIGKILL);
+      int statut = 0;
+      ::waitpid(FPid, &statut, 0);
+    }
+    if (FSortie >= 0) ::close(FSortie);
+  }
+  // Its port, or 0 when it did not say it listens.
+  uint16_t Lancer(const Chaine& ABase, const std::filesystem::path& ADossier) {
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) return 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    const std::string base = plat::ToUtf8(ABase);
+    const std::string programme = ZV_ZVSERVEUR;
+    std::vector<std::string> arguments{programme, "--base", base, "--port-tcp", "0", "--port-udp", "aucun"};
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // Its own settings and runtime folders, under the test's folder.
+    std::filesystem::create_directories(ADossier / "run");
+    std::vector<std::string> environnement{"HOME=" + ADossier.string(),
+                                           "XDG_CONFIG_HOME=" + (ADossier / "config").string(),
+                                           "XDG_DATA_HOME=" + (ADossier / "data").string(),
+                                           "XDG_RUNTIME_DIR=" + (ADossier / "run").string(),
+                                           "ZV_REGISTRE_MACHINE=" + (ADossier / "machine").string()};
+    for (const char* garde : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "PATH"})
+      if (const char* v = ::getenv(garde)) environnement.push_back(std::string(garde) + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& e : environnement) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const int r = ::posix_spawn(&FPid, programme.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(tube[1]);
+    FSortie = tube[0];
+    if (r != 0) {
+      FPid = -1;
+      return 0;
+    }
+    // The first line: "zvserveur: TCP <port> UDP <port>".
+    std::string ligne;
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ligne.find('\n') == std::string::npos && std::chrono::steady_clock::now() < fin) {
+      pollfd p{FSortie, POLLIN, 0};
+      if (::poll(&p, 1, 1000) <= 0) continue;
+      char c[256];
+      const ssize_t n = ::read(FSortie, c, sizeof c);
+      if (n <= 0) break;
+      ligne.append(c, static_cast<size_t>(n));
+    }
+    unsigned port = 0, udp = 0;
+    if (std::sscanf(ligne.c_str(), "zvserveur: TCP %u UDP %u", &port, &udp) != 2) return 0;
+    return static_cast<uint16_t>(port);
+  }
+  // Sends ASignal and waits for the end: its exit status, -ASignal when the
+  // signal ended it, nothing when it did not end within 60 s.
+  std::optional<int> Arreter(int ASignal) {
+    if (FPid <= 0) return std::nullopt;
+    ::kill(FPid, ASignal);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < fin) {
+      int statut = 0;
+      if (::waitpid(FPid, &statut, WNOHANG) == FPid) {
+        FPid = -1;
+        if (WIFEXITED(statut)) return WEXITSTATUS(statut);
+        if (WIFSIGNALED(statut)) return -WTERMSIG(statut);
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  pid_t FPid = -1;
+  int FSortie = -1;
+};
+
+// The typologies of a base file read whole in this process: its names,
+// nothing when it cannot be read or reads with errors.
+std::optional<std::vector<Chaine>> TypologiesDuFichier(const Chaine& ANom) {
+  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+  try {
+    TRef<IErreur> e;
+    net->LireBaseDepuisFichiers(ANom, GOF_LectureSeule, e);
+    net->FermerFichiers();
+    if (e) return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  std::vector<Chaine> noms;
+  for (uint32_t n : base->XiTypologieCours()->NumerosArticles())
+    noms.push_back(base->XiTypologieCours()->GetArticle(n)->FContenu.Nom);
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+// The product services against zvserveur run as its own process, on the
+// fixture's base file.
+class ServicesParUnServeurSepare : public ::testing::Test, protected TestPairs::TServiceWebSurServeur {
+ protected:
+  TDossierDEssai dossier;
+  Chaine nomBase;
+  std::filesystem::path Dossier(const char* ANom) const {
+    return std::filesystem::path(plat::ToUtf8(dossier.Chemin(ANom)));
+  }
+  void SetUp() override {
+    Preparer(plat::ToUtf8(dossier.Chemin()));
+    nomBase = EcrireBaseFixture(Dossier("bases"));
+  }
+  void TearDown() override { Arreter(); }
+  // The web service on the base of the server listening on APort, loaded.
+  void ChargerDepuis(uint16_t APort) {
+    ASSERT_NE(APort, 0) << "zvserveur did not start";
+    ASSERT_TRUE(Rejoindre(APort));
+    ASSERT_TRUE(Charger()) << "state " << static_cast<int>(machine->GetEtatCourant());
+  }
+  static TRef<IServiceTypologieCours> Typologies() {
+    return As<IServiceTypologieCours>(Copie()->BaseXiZV()->ListeProxies()->GetService(IServiceTypologieCours::IID));
+  }
+};
+
+TEST_F(ServicesParUnServeurSepare, ACreationRunsOnTheServerProcessWhichWritesItBackOnSigtermAndServesItAgain) {
+  TServeurSepare premier;
+  ChargerDepuis(premier.Lancer(nomBase, Dossier("serveur1")));
+  if (HasFatalFailure()) return;
+  uint32_t cree = 0;
+  ASSERT_EQ(Typologies()->Creer(u"TP", cree), nullptr);
+  ASSERT_NE(cree, 0u);
+  EXPECT_EQ(Copie()->BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(u"TP"), cree);
+  // SIGTERM: a clean end, the base written back.
+  EXPECT_EQ(premier.Arreter(SIGTERM), std::optional<int>(0));
+  const std::optional<std::vector<Chaine>> lues = TypologiesDuFichier(nomBase);
+  ASSERT_TRUE(lues.has_value());
+  EXPECT_EQ(*lues, (std::vector<Chaine>{u"Aucun", u"TD", u"TP"}));
+  // Started again on the file, the server serves the change.
+  Arreter();
+  Preparer(plat::ToUtf8(dossier.Chemin()));
+  TServeurSepare second;
+  ChargerDepuis(second.Lancer(nomBase, Dossier("serveur2")));
+  if (HasFatalFailure()) return;
+  EXPECT_NE(Copie()->BaseXiZV()->XiTypologieCours()->NumeroArticleDeNom(u"TP"), 0u);
+  EXPECT_EQ(second.Arreter(SIGTERM), std::optional<int>(0));
+}
+
+// Killed with SIGKILL while it writes its base back (as soon as the copy
+// its writes go through is seen beside the files), the server leaves files
+// that read whole: the base before that write or after it, never a part.
+TEST_F(ServicesParUnServeurSepare, AKillDuringTheWriteBackLeavesABaseThatReadsWhole) {
+  TServeurSepare serveur;
+  ChargerDepuis(serveur.Lancer(nomBase, Dossier("serveur")));
+  if (HasFatalFailure()) return;
+  const std::filesystem::path bases = Dossier("bases");
+  const auto copieEnCours = [&] {
+    for (const auto& f : std::filesystem::directory_iterator(bases))
+      if (f.path().extension() == ".ecriture") return true;
+    return false;
+  };
+  // A new typology, then the wait for its write (at most 20 s); again until
+  // a write is caught under way (at most 10 times).
+  std::vector<Chaine> crees;
+  bool pendant = false;
+  for (int tour = 0; tour < 10 && !pendant; ++tour) {
+    uint32_t n = 0;
+    const Chaine nom = u"T" + plat::FromUtf8(std::to_string(tour));
+    ASSERT_EQ(Typologies()->Creer(nom, n), nullptr);
+    crees.push_back(nom);
+    const auto ecrit = std::filesystem::last_write_time(plat::ToUtf8(nomBase));
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < fin) {
+      if ((pendant = copieEnCours())) break;
+      if (std::filesystem::last_write_time(plat::ToUtf8(nomBase)) != ecrit) break;
+      boucle.RunUntil([] { return false; }, std::chrono::milliseconds(1));
+    }
+  }
+  EXPECT_EQ(serveur.Arreter(SIGKILL), std::optional<int>(-SIGKILL));
+  if (!pendant) std::printf("(no write caught under way: the kill came between two writes)\n");
+  // Read back whole: "Aucun", "TD" and the first typologies created, in the
+  // order they were created; the copy of the cut write gone.
+  const std::optional<std::vector<Chaine>> lues = TypologiesDuFichier(Chaine(nomBase));
+  ASSERT_TRUE(lues.has_value()) << "the base left by the kill does not read";
+  EXPECT_FALSE(copieEnCours());
+  std::vector<Chaine> attendues{u"Aucun", u"TD"};
+  for (size_t k = 0; attendues.size() < lues->size() && k < crees.size(); ++k) attendues.push_back(crees[k]);
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(*lues, attendues);
 }
 
 // Under the sanitizers the university takes minutes to generate, write, read

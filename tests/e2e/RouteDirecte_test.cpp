@@ -4,6 +4,8 @@
 // line at our own data server over the demonstration base (direct road).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "foundation/object/Possede.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
@@ -26,6 +28,7 @@
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 #include "webservice/services/SupSvcWImplementations.h"
 #include "webservice/soap/PortTypeSoap.h"
+#include "tests/e2e/testing/ServiceWebEssai.h"
 
 // A port type of the tests that answers from the working copy through the
 // web service's way onto it: the demonstration rooms, their count and the
@@ -56,16 +59,13 @@ struct TCopieDefinie : TCopieDeTravailServiceWeb {
   ~TCopieDefinie() override { DefinirCopieDeTravailSvcW(nullptr); }
 };
 
-class RouteDirecte : public ::testing::Test {
+class RouteDirecte : public ::testing::Test, protected TestPairs::TServiceWebEssai {
  protected:
   TDossierDEssai dossier;
   plat::EventLoop boucle;
   std::unique_ptr<TDemonstrationServiceWeb> demo;
   TNetBaseDemonstration* base = nullptr;  // the client's working copy
-  TFicheSvcWPrincipalSansFenetre fiche;
-  TImplMachineEtatServiceWeb* machine = nullptr;
-  TRef<IMachineEtatClient> refMachine;
-  TPossede<TFicheNetClient> module;  // FicheNetClient points to it
+  std::optional<TestPairs::TEnvironnementEssai> environnement;
   int demarrages = 0, arrets = 0;
   std::vector<std::string> messages;
   // The data server's journal, when a test listens to it.
@@ -76,11 +76,7 @@ class RouteDirecte : public ::testing::Test {
   TypeAfficherMessageSkinneAvecDelai ancienAvecDelai;
 
   void SetUp() override {
-    DefinirDossiersRegistre(dossier.Chemin("machine"), dossier.Chemin("user"));
-    DeclarerClassesRecevablesDeBase();
-    DeclarerClassesOrdresReseau();
-    DeclarerCommandesModification();
-    DeclarerOrdresBaseUtilisateurs();
+    environnement.emplace(plat::ToUtf8(dossier.Chemin()));
     ancien = ProcAfficherMessageSkinne;
     ancienAvecDelai = ProcAfficherMessageSkinneAvecDelai;
     ProcAfficherMessageSkinne = [this](bool, const Chaine& m, const Chaine&, uint8_t, uint8_t, TControl*, int32_t,
@@ -107,40 +103,24 @@ class RouteDirecte : public ::testing::Test {
       p->NetBaseCourante = [this]() -> TNetBase* { return base; };
       return std::unique_ptr<IProduitNetClient>(std::move(p));
     };
-    ProcCreerLiensClient = CreerLiensClientComposant;
-    machine = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(),
-                                                dossier.Chemin("essai.Etats.traces"));
-    refMachine = TRef<IMachineEtatClient>(machine);
-    EnregistrerExtension<IMachineEtatClient>(machine);
     fiche.FDemarrerServeurHttp = [this] { ++demarrages; };
     fiche.FArreterServeurHttp = [this] { ++arrets; };
-    FenetrePrincipaleSvcW = &fiche;
-    module.Remplacer(CreerFicheNetClient(&fiche));
-    FicheNetClient = module.get();
+    Installer(dossier.Chemin("essai.Etats.traces"));
     ASSERT_NE(FicheNetClient, nullptr);
-    EcranClientNouveau = Creer<TEcranClientNouveau>();
   }
   void TearDown() override {
-    FicheNetClient = nullptr;
-    module.Remplacer();
-    LibererEtVider(EcranClientNouveau);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
-    FenetrePrincipaleSvcW = nullptr;
-    ProcCreerLiensClient = nullptr;
-    ProcCreerProduitNetClient = nullptr;
+    Desinstaller();
     demo.reset();
     Liberer(base);
-    TCmdLine::DefinirParametres(std::vector<Chaine>{});
     ProcAfficherMessageSkinne = ancien;
     ProcAfficherMessageSkinneAvecDelai = ancienAvecDelai;
-    DefinirDossiersRegistre({}, {});
+    environnement.reset();
   }
   // Logs in as the launch does: the login held, sent as soon as the data
   // server is ready.
   void Lancer(const Chaine& ALogin, const Chaine& AMotDePasse) {
     demo->DonnerLogin(ALogin, AMotDePasse);
-    fiche.FLoginAutomatique = true;
-    machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+    SeConnecter();
   }
   // The machine turned as the program's idle passes turn it, the loop
   // running in between, until AFin holds (at most 20 s).
@@ -157,7 +137,6 @@ class RouteDirecte : public ::testing::Test {
     for (const std::string& m : messages) r += m + " | ";
     return r;
   }
-  bool EnEdition() { return machine->GetEtatCourant() == EHC_EnEdition; }
   TMvClient& Composant() { return FicheNetClient->ClientDonnees().Composant(); }
 };
 

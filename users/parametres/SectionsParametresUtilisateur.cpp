@@ -60,3 +60,16 @@ TypeValeursParDefautFichierParametres& ValeursFichierParametres() {
 }
 
 void InitialiserValeursParDefautFichierParametres() { ValeursFichierParametres() = {3, 3, 2, 2, 1, 2, 2, 6, 14, 2, 2, 1}; }
+
+bool LireValeursGlobalesFichierParametres(TStream* AFlux, const TypeVersion& AVersion) {
+  size_t nombre = 9;
+  if (!VersionInferieureAuTableau(AVersion, {7, 0, 99})) ++nombre;
+  if (!VersionInferieureAuTableau(AVersion, {8, 0, 5})) ++nombre;
+  TypeValeursParDefautFichierParametres& valeurs = ValeursFichierParametres();
+  for (size_t i = 0; i < nombre; ++i) {
+    uint8_t octet = 0;
+    if (!AFlux || AFlux->Read(&octet, 1) != 1) return false;
+    valeurs[i] = octet;
+  }
+  return true;
+}

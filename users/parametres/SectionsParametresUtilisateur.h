@@ -21,6 +21,7 @@
 
 #include "app/system/Version.h"
 #include "foundation/serial/BinaryFormatter.h"
+#include "foundation/serial/Streams.h"
 
 // Raises EExceptionLectureFichier "Erreur de lecture du flux".
 [[noreturn]] void ErreurLectureParametresUtilisateur();
@@ -60,3 +61,8 @@ bool LireSectionVisibilite(IBinaryFormatter* AFormatter, uint32_t ATailleAttendu
 using TypeValeursParDefautFichierParametres = std::array<uint8_t, 12>;
 TypeValeursParDefautFichierParametres& ValeursFichierParametres();
 void InitialiserValeursParDefautFichierParametres();
+// Older per-user data's block of those values: one byte for each of the
+// first nine, from 7.0.99 one for the tenth and from 8.0.5 one for the
+// eleventh, read in that order into ValeursFichierParametres(). False at
+// the first byte the stream lacks (the values read before it are kept).
+bool LireValeursGlobalesFichierParametres(TStream* AFlux, const TypeVersion& AVersion);

@@ -1,0 +1,168 @@
+#include "tests/e2e/testing/ServiceWebEssai.h"
+
+#include "app/crypto/Brouillage.h"
+#include "app/system/LigneDeCommande.h"
+#include "app/system/Registre.h"
+#include "foundation/object/DictionnaireExtensions.h"
+#include "net/commandes/CommandeModification.h"
+#include "net/netbase/ListeNetBases.h"
+#include "net/orders/ClassesRecevables.h"
+#include "screens/EcrClientNouveau.h"
+#include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/InstanciateurBaseServiceWeb.h"
+#include "startup/LiensClientComposant.h"
+#include "users/gestion/InstanciateurBaseUTI.h"
+#include "users/gestion/LiensBaseUtilisateursClient.h"
+#include "users/ordres/OrdresBaseUtilisateurs.h"
+
+namespace TestPairs {
+
+TEnvironnementEssai::TEnvironnementEssai(const std::filesystem::path& ADossier) {
+  DefinirDossiersRegistre(plat::FromUtf8((ADossier / "machine").string()), plat::FromUtf8((ADossier / "user").string()));
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerCommandesModification();
+  DeclarerOrdresBaseUtilisateurs();
+}
+
+TEnvironnementEssai::~TEnvironnementEssai() {
+  TCmdLine::DefinirParametres(std::vector<Chaine>{});
+  DefinirDossiersRegistre({}, {});
+}
+
+TServiceWebEssai::~TServiceWebEssai() { Desinstaller(); }
+
+void TServiceWebEssai::Installer(const Chaine& ATraces) {
+  ProcCreerLiensClient = CreerLiensClientComposant;
+  machine = Creer<TImplMachineEtatServiceWeb>(std::make_unique<TActionsMachineEtatServiceWeb>(), ATraces);
+  refMachine = TRef<IMachineEtatClient>(machine);
+  EnregistrerExtension<IMachineEtatClient>(machine);
+  FenetrePrincipaleSvcW = &fiche;
+  module.Remplacer(CreerFicheNetClient(&fiche));
+  FicheNetClient = module.get();
+  EcranClientNouveau = Creer<TEcranClientNouveau>();
+  FInstalle = true;
+}
+
+void TServiceWebEssai::Desinstaller() {
+  if (!FInstalle) return;
+  FInstalle = false;
+  FicheNetClient = nullptr;
+  module.Remplacer();
+  LibererEtVider(EcranClientNouveau);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IMachineEtatClient::IID);
+  FenetrePrincipaleSvcW = nullptr;
+  ProcCreerLiensClient = nullptr;
+  ProcCreerProduitNetClient = nullptr;
+}
+
+void TServiceWebEssai::DonnerLogin(const Chaine& ALogin, const Chaine& AMotDePasse) {
+  ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, ALogin);
+  ConvertirChaineEnMotDePasseCrypte(EcranClientNouveau->MotDePasse, AMotDePasse);
+}
+
+void TServiceWebEssai::SeConnecter() {
+  fiche.FLoginAutomatique = true;
+  machine->DemanderChangementEtat(EHC_DeconnecteDuControleur);
+}
+
+TServiceWebSurServeur::~TServiceWebSurServeur() { Arreter(); }
+
+void TServiceWebSurServeur::Preparer(const std::filesystem::path& ADossier) {
+  FDossier = ADossier;
+  FEnvironnement = std::make_unique<TEnvironnementEssai>(ADossier);
+}
+
+bool TServiceWebSurServeur::Demarrer(const Chaine& ABase, const Chaine& AProfil) {
+  const bool parLeControleur = !AProfil.empty();
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  if (parLeControleur)
+    o.PortUdp = u"0";
+  else
+    o.PortUdp.clear();
+  o.BaseProduit = ABase;
+  serveur = std::make_unique<TServeurDemonstration>(boucle, o);
+  serveur->SurJournal = [this](const Chaine& l) { journal.push_back(plat::ToUtf8(l)); };
+  if (!serveur->Demarrer()) return false;
+  return Rejoindre(parLeControleur ? serveur->PortUdp() : serveur->PortTcp(), AProfil);
+}
+
+bool TServiceWebSurServeur::Rejoindre(uint16_t APort, const Chaine& AProfil) {
+  const bool parLeControleur = !AProfil.empty();
+  if (parLeControleur)
+    TCmdLine::DefinirParametres(
+        std::vector<Chaine>{u"zvservicesweb", u"-P", AProfil, u"-CU", plat::FromUtf8(std::to_string(APort))});
+  else
+    TCmdLine::DefinirParametres(std::vector<Chaine>{u"zvservicesweb", u"-SA", u"127.0.0.1", u"-ST",
+                                                    plat::FromUtf8(std::to_string(APort))});
+  ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
+  FInstanciateur = true;
+  (void)Copie();
+  // The client's user base as the program has it: empty until the
+  // controller gives its server profiles, the links installed before any
+  // client component exists.
+  gestionUtilisateurs = TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
+      TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine()));
+  gestionUtilisateurs->CreerBase();
+  EnregistrerGestionBaseUtilisateurs(gestionUtilisateurs.get());
+  InstallerLiensBaseUtilisateurs();
+  ProcCreerProduitNetClient = nullptr;
+  Installer(plat::FromUtf8((FDossier / "essai.Etats.traces").string()));
+  if (parLeControleur) {
+    // The search stays on loopback, and the profile asked for is the one
+    // named after the base served.
+    TCommunicationUdpClient* udp = module->ClientControleur().Composant().SocketUdpClient();
+    if (!udp) return false;
+    udp->AdresseLocal = u"127.0.0.1";
+    udp->PortLocal = u"0";
+    udp->AdresseDiffusion = u"127.0.0.1";
+    fiche.FNomProfilACharger = AProfil;
+  }
+  DonnerLogin(u"DEMO", u"DEMO");
+  return true;
+}
+
+void TServiceWebSurServeur::Arreter() {
+  Desinstaller();
+  if (gestionUtilisateurs) {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    gestionUtilisateurs = nullptr;
+    DesinstallerLiensBaseUtilisateurs();
+  }
+  if (FInstanciateur) {
+    FInstanciateur = false;
+    ListeNetBases().Vider();
+    ListeNetBases().SetInstanciateurBase(nullptr);
+  }
+  serveur.reset();
+  FEnvironnement.reset();
+}
+
+bool TServiceWebSurServeur::TournerJusqua(const std::function<bool()>& AFin, std::chrono::milliseconds ADelai) {
+  // The loop never re-enters a repeating timer's callback.
+  const auto tour = [&] { machine->FaireSelonEtat(); };
+  tour();
+  if (AFin()) return true;
+  const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);
+  const bool fini = boucle.RunUntil([&] { return AFin(); }, ADelai);
+  boucle.CancelTimer(pas);
+  return fini;
+}
+
+bool TServiceWebSurServeur::Charger(std::chrono::milliseconds ADelai) {
+  SeConnecter();
+  return TournerJusqua([&] { return EnEdition(); }, ADelai);
+}
+
+TSupNetBaseServiceWeb* TServiceWebSurServeur::Copie() {
+  return dynamic_cast<TSupNetBaseServiceWeb*>(NetBaseCourante());
+}
+
+std::string TServiceWebSurServeur::Journal() const {
+  std::string r;
+  for (const std::string& l : journal) r += l + " | ";
+  return r;
+}
+
+}  // namespace TestPairs
