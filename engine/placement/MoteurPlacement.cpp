@@ -48,7 +48,7 @@ bool TMoteurPlacementCours::PlacerCours(TBaseXiZV& ABase, uint32_t ANumeroCours,
          (deposer || c.ParenteCours == CoursPere || c.Place == APlace);
 }
 
-void TMoteurPlacementCours::CreerDiagnosticsPartages(TBaseXiZV&) {}
+TRef<IInterface> TMoteurPlacementCours::CreerDiagnosticsPartages(TBaseXiZV&) { return TRef<IInterface>(); }
 
 TRef<IInterface> EnregistrerMoteurPlacement() {
   if (TSingletonDictionnaireExtensions::GetExtension(IMoteurPlacementZV::IID)) return TRef<IInterface>();

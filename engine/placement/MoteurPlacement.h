@@ -25,8 +25,8 @@ class TMoteurPlacementCours : public TObjetInterfacable, public virtual IMoteurP
   // missing or was not written as asked.
   bool PlacerCours(TBaseXiZV& ABase, uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& ADomaine,
                    const TypeDomaine& APotentiel, TypeResultatPlacementCours& AResultat) override;
-  // The rules keep no slot for them yet: nothing is made.
-  void CreerDiagnosticsPartages(TBaseXiZV& ABase) override;
+  // Nothing is made yet: the base holds no shared diagnostics.
+  TRef<IInterface> CreerDiagnosticsPartages(TBaseXiZV& ABase) override;
 };
 
 // Registers an engine unless one is (two data servers may share the
