@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/runtime/OptionsWrappers.h"
+#include "engine/placement/MoteurPlacement.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
@@ -113,6 +114,8 @@ TServeurDonnees::TServeurDonnees(plat::EventLoop& ABoucle, TypeConfigurationServ
   auto* connus = Creer<TUtilisateursConnusServeur>(this);
   FUtilisateursConnus = TRef<IInterface>(static_cast<IExtensionUtilisateursConnus*>(connus));
   EnregistrerExtension<IExtensionUtilisateursConnus>(connus);
+  // The placement engine, where the course services run.
+  FMoteurPlacement = EnregistrerMoteurPlacement();
   FLien.GenreApplication = GP_Serveur;
   FLien.NomApplication = "ZVSERVEUR";
   FLien.AdresseLocal = FConfiguration.AdresseLocal;
@@ -176,6 +179,7 @@ TServeurDonnees::~TServeurDonnees() {
     if (TSingletonDictionnaireExtensions::GetExtension(IExtensionUtilisateursConnus::IID).get() == FUtilisateursConnus.get())
       TSingletonDictionnaireExtensions::SupprimerExtension(IExtensionUtilisateursConnus::IID);
   }
+  RetirerMoteurPlacement(FMoteurPlacement);
   FLien.Desactiver(MDA_Aucun, true);
   FInterlocuteur.Remplacer();  // once the link is down, before the other members
 }

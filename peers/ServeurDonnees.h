@@ -293,6 +293,7 @@ class TServeurDonnees {
   std::vector<TCommandePoussee> FModifications;  // of the invocation running
   TNetBaseTrans* FBaseBranchee = nullptr;             // whose commands are diffused
   TRef<IInterface> FUtilisateursConnus;               // the extension registered
+  TRef<IInterface> FMoteurPlacement;                  // the placement engine registered
   int32_t FDetenteurModeExclusif = 0;
   // The changes of the served base, and the count the kept stream was made
   // at (none kept: the largest count).

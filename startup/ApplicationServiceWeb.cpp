@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/system/LigneDeCommande.h"
+#include "engine/placement/MoteurPlacement.h"
 #include "foundation/object/DictionnaireExtensions.h"
 #include "foundation/object/Possede.h"
 #include "foundation/object/Ressources.h"
@@ -65,6 +66,8 @@ void IdleServiceWeb(TObject*, bool& Done) {
 // How the users layer showed its messages before the program made them
 // message boxes; restored at the end.
 TAfficheurMessageUTI GAncienAfficheurUTI;
+// The placement engine this program registered (nil when one was there).
+TRef<IInterface> GMoteurPlacement;
 
 // The number, in the user database, of the server profile the data link is
 // connected to; 0 without that link or profile.
@@ -212,6 +215,8 @@ void TApplicationServiceWeb::Initialize() {
   // The product's rules: the query factory of every product base made from
   // now on, and the rules its network tables call.
   EnregistrerReglesZV();
+  // The placement engine the rules and the course service call.
+  GMoteurPlacement = EnregistrerMoteurPlacement();
   // The web service's base instanciator on the list of net bases. The
   // inactivity controller with 180 seconds.
   ListeNetBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServiceWeb>()));
@@ -266,6 +271,8 @@ void TApplicationServiceWeb::Finalize() {
   // The list of net bases emptied, its instanciator removed.
   ListeNetBases().Vider();
   ListeNetBases().SetInstanciateurBase(nullptr);
+  RetirerMoteurPlacement(GMoteurPlacement);
+  GMoteurPlacement = TRef<IInterface>();
   SupprimerReglesZV();
   SupprimerUtilisateurConnecte();
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);

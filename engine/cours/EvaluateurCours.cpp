@@ -120,6 +120,33 @@ TEvaluationCours* TEvaluateurCours::CreerEvaluationSimple(TBaseXiZV* ABase, uint
   return evaluateur->CreerEvaluationSure(ACours, master.Detacher(), 0);
 }
 
+TEvaluationCours* TEvaluateurCours::CreerEvaluationMaster(TBaseXiZV* ABase, uint32_t ACours,
+                                                          const TypeDomaine& ADomaine, TypeOptionsContrainteZV AOptions,
+                                                          const TypePonderationsCalculateur& APonderationsCalculateur) {
+  TPossede<TContexteMasterZV> master(TContexteMasterZV::SurGrilleDeLaBase(ABase, ADomaine));
+  if (AOptions.Contient(oeAvecValeursPlaces)) master->ActiverValeursPlaces(APonderationsCalculateur);
+  TPossede<TEvaluateurCours> evaluateur(CreateComplet());
+  return evaluateur->CreerEvaluationSure(ACours, master.Detacher(), 0);
+}
+
+TEvaluationCours* TEvaluateurCours::CreerEvaluationPlaceUnique(TBaseXiZV* ABase, uint32_t ACours,
+                                                               const TypeDomaine& ADomaine, uint32_t APlace) {
+  TPossede<TContexteMasterZV> master(TContexteMasterZV::SurGrilleDeLaBase(ABase, ADomaine));
+  master->SetGrillePlaceUnique(APlace);
+  TPossede<TEvaluateurCours> evaluateur(CreateComplet());
+  return evaluateur->CreerEvaluationSure(ACours, master.Detacher(), 0);
+}
+
+TypeNumerosEtDomaines TEvaluateurCours::GetGenantsDirects(TBaseXiZV* ABase, uint32_t ACours,
+                                                          const TypeDomaine& ADomaine, uint32_t APlace) {
+  TPossede<TContexteMasterZV> master(TContexteMasterZV::SurGrilleDeLaBase(ABase, ADomaine));
+  master->SetGrillePlaceUnique(APlace);
+  const TypeCoordGrille coord = master->PlaceEnCoord(APlace);
+  TPossede<TEvaluateurCours> evaluateur(CreateSuperposition());
+  TPossede<TEvaluationCours> evaluation(evaluateur->CreerEvaluationSure(ACours, master.Detacher(), 0));
+  return evaluation->GetGenantsDirects(coord, ADomaine);
+}
+
 void TEvaluateurCours::PreparerContexte(TContexteEval* AContexte) {
   using enum TypeDependanceCousinage;
   auto& contexte = static_cast<TContexteEvalCours&>(*AContexte);

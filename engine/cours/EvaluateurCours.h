@@ -9,6 +9,7 @@
 
 #include "engine/cours/EvaluationCours.h"
 #include "engine/evaluation/Evaluateur.h"
+#include "model/types/TexteEnumere.h"
 
 // The course's constraint kinds, in the order in which their constraints
 // are generated and applied.
@@ -36,6 +37,9 @@ enum class TypeMetaContrainteCours : uint8_t {
 };
 inline constexpr size_t KNombreMetaContraintesCours = 20;
 using TypeMetaContraintesCours = std::vector<TypeMetaContrainteCours>;
+
+ZV_ENUMERE_ZV(OptionContrainteZV, oeAvecValeursPlaces)
+using TypeOptionsContrainteZV = TypeEnsemble<TypeOptionContrainteZV>;
 
 // The generator of a kind.
 const TMetaContrainte& MetaContrainteCours(TypeMetaContrainteCours AGenre);
@@ -65,6 +69,18 @@ class TEvaluateurCours : public TEvaluateur {
   static TEvaluationCours* CreerEvaluationSimple(TBaseXiZV* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                                                  const TMetaContrainteClassDynArray& AMetaContraintes,
                                                  const TypeGrille& AGrille);
+  // The course by every kind on the base's week grid, place values on
+  // when asked, under those weights.
+  static TEvaluationCours* CreerEvaluationMaster(TBaseXiZV* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                                 TypeOptionsContrainteZV AOptions,
+                                                 const TypePonderationsCalculateur& APonderationsCalculateur);
+  // The course by every kind at the one start place APlace.
+  static TEvaluationCours* CreerEvaluationPlaceUnique(TBaseXiZV* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                                      uint32_t APlace);
+  // The courses directly in the way of the course at APlace on ADomaine,
+  // each with the weeks it is in the way, by superposition alone.
+  static TypeNumerosEtDomaines GetGenantsDirects(TBaseXiZV* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                                                 uint32_t APlace);
   // The evaluation of the course on AContexteMaster, which it owns from
   // then on; on an exception, the master is freed with what was built.
   TEvaluationCours* CreerEvaluationSure(uint32_t ACours, TContexteMasterZV* AContexteMaster, uint32_t ADuree);

@@ -147,3 +147,27 @@ TEST_F(CousinagesCours, UnCousinProtegeContreLUtilisateurConnecte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CousinagesCours, GenantsDirectsEtEvaluationsDesPointsDEntree) {
+  const uint32_t y = e.CoursPlace(4, 2, TypeDomaine::Intervalle(1, 6));
+  e.RelationCours(y, P, TypeDomaine::Intervalle(1, 6));
+  // X of 2 slots at 3 or 5 meets Y at 4; at 6 it does not.
+  for (uint32_t place : {3u, 5u}) {
+    const TypeNumerosEtDomaines g = TEvaluateurCours::GetGenantsDirects(&e.B, X, Dix, place);
+    ASSERT_EQ(g.size(), 1u) << place;
+    EXPECT_EQ(g[0].Numero, y);
+    EXPECT_EQ(g[0].Domaine, TypeDomaine::Intervalle(1, 6));
+  }
+  EXPECT_TRUE(TEvaluateurCours::GetGenantsDirects(&e.B, X, Dix, 6).empty());
+  EXPECT_THROW(TEvaluateurCours::GetGenantsDirects(&e.B, 999, Dix, 6), EExceptionArticleInexistant);
+
+  TPossede<TEvaluationCours> unique(TEvaluateurCours::CreerEvaluationPlaceUnique(&e.B, X, Dix, 6));
+  EXPECT_EQ(unique->ContexteCours()->GrilleMaster().FNbJours, 5);
+  TPossede<TEvaluationCours> master(
+      TEvaluateurCours::CreerEvaluationMaster(&e.B, X, Dix, {oeAvecValeursPlaces}, PonderationsCalculateurParDefaut));
+  EXPECT_EQ(master->ContexteCours()->DomaineEvalue(), Dix);
+}
+
+}  // namespace
