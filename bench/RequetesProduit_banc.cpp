@@ -38,6 +38,9 @@
 // bench) under 300 us;
 // CalculerOccupationToutesRessources under 500 ms;
 // MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
+// Consistency tests: TesterCours without repair p99 under 300 us; the
+// whole-base verification in AvecExtraction under 3 s, its causes and
+// counters printed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,6 +62,7 @@
 #include "rules/SupDispo.h"
 #include "rules/SupMAJRessource.h"
 #include "rules/SupTauxOccupation.h"
+#include "rules/SupTests.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
 #include "rules/SupEdite.h"
@@ -111,6 +115,24 @@ void Parcours(const char* ANom, double ACible, F AParcours) {
   std::sort(durees.begin(), durees.end());
   std::printf("  %-45s best %7.2f ms, median %7.2f ms (target %g ms) %s, %zu items\n", ANom, durees.front(),
               durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
+}
+
+// The course test on random courses, then one whole-base verification that
+// records without repairing.
+void MesurerTests(TBaseXiZV& b) {
+  Centiles("TesterCours (no repair)", 300, b.XiCours()->NumerosArticles(),
+           [&](uint32_t c) { return static_cast<size_t>(TesterCours(c, false, &b)); });
+  TCardinalDynArray extraits;
+  const auto t = horloge::now();
+  const bool trouve = VerifierLaBase(AvecExtraction, extraits, &b);
+  const double ms = Millisecondes(horloge::now() - t);
+  const TEtatTestsZV& e = EtatTests(&b);
+  std::printf("  %-45s %7.0f ms (target 3000 ms) %s, causes found %s:", "TesterLaBase (AvecExtraction)", ms,
+              ms < 3000 ? "met" : "MISSED", trouve ? "yes" : "no");
+  for (int c = 0; c <= static_cast<int>(ProtectionCoursSansCours); ++c)
+    if (e.Causes.Contient(static_cast<TypeCauseReparation>(c))) std::printf(" %d", c);
+  std::printf("; %u on courses, %u on resources, %u on others, %zu courses extracted\n", e.NombreCausesCours,
+              e.NombreCausesRessources, e.NombreCausesAutres, extraits.size());
 }
 
 int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles, bool ASeulementAffichage) {
@@ -384,6 +406,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
   });
   ViderRessourcesAMettreAJour();
   LibererOccupation();
+  MesurerTests(b);
   net.Remplacer();
   return 0;
 }
