@@ -38,6 +38,8 @@
 // bench) under 300 us;
 // CalculerOccupationToutesRessources under 500 ms;
 // MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
+// Group and resource links: LienEntreRessources of two classes p99 under
+// 500 us.
 // Consistency tests: TesterCours without repair p99 under 300 us; the
 // whole-base verification in AvecExtraction under 3 s, its causes and
 // counters printed.
@@ -66,6 +68,7 @@
 #include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
 #include "rules/SupEdite.h"
+#include "rules/SupGroup.h"
 #include "rules/SupJourFerie.h"
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
@@ -133,6 +136,30 @@ void MesurerTests(TBaseXiZV& b) {
     if (e.Causes.Contient(static_cast<TypeCauseReparation>(c))) std::printf(" %d", c);
   std::printf("; %u on courses, %u on resources, %u on others, %zu courses extracted\n", e.NombreCausesCours,
               e.NombreCausesRessources, e.NombreCausesAutres, extraits.size());
+}
+
+// Group and resource links: how each class relates to another one drawn
+// from the list (their genres, their groups, then whether the first one's
+// courses keep the other busy).
+void MesurerLiensEntreRessources(TBaseXiZV& ABase, const std::vector<uint32_t>& AClasses) {
+  if (AClasses.size() < 2) {
+    std::printf("  %-45s fewer than two classes\n", "LienEntreRessources (two classes)");
+    return;
+  }
+  const auto autre = [&](uint32_t c) { return AClasses[(uint64_t{c} * 7919 + 13) % AClasses.size()]; };
+  std::vector<size_t> codes(5, 0);
+  Centiles("LienEntreRessources (two classes)", 500, AClasses, [&](uint32_t c) {
+    ++codes[std::min<uint32_t>(LienEntreRessources(c, autre(c), &ABase), 4)];
+    return size_t{1};
+  });
+  std::printf("  %-45s codes 0: %zu, 1: %zu, 2: %zu, 3: %zu, 4: %zu\n", "", codes[0], codes[1], codes[2], codes[3],
+              codes[4]);
+  // The pairs that go through every course of the first class.
+  std::vector<uint32_t> sansConflit;
+  for (uint32_t c : AClasses)
+    if (LienEntreRessources(c, autre(c), &ABase) == 0) sansConflit.push_back(c);
+  Centiles("LienEntreRessources (two classes, answer 0)", 500, sansConflit,
+           [&](uint32_t c) { return static_cast<size_t>(LienEntreRessources(c, autre(c), &ABase) == 0); });
 }
 
 int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles, bool ASeulementAffichage) {
@@ -261,6 +288,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     ListeRessourcesAssociees(g, true, false, numeros, &b);
     return numeros.size();
   });
+  MesurerLiensEntreRessources(b, classes);
   SetModeModification(true);
   MettreAJourAutorisation();
   Centiles("VerifierModificationDomainesCoursCourant (+1 week)", 20, numerosCours, [&](uint32_t c) {
