@@ -14,6 +14,7 @@
 #include "rules/SupCoursRessources.h"
 #include "rules/SupEdite.h"
 #include "rules/SupFamille.h"
+#include "rules/SupGroup.h"
 #include "rules/SupOperationUtilisateur.h"
 #include "rules/SupPartition.h"
 #include "rules/SupRelationRessources.h"
@@ -553,13 +554,30 @@ class TTesteur {
     }
   }
 
+  // The group relations of a course that is not a parent agree with its
+  // other relations; a child's parent rebuilds its relations after a
+  // disagreement, repair or not.
+  void TesterGroupes(uint32_t n) {
+    const uint32_t desaccord = [&] {
+      TCurseurSauve sauve(&C);
+      return ControlerDomainesRessourcesDuCoursCourant(E.Reparer, &B);
+    }();
+    C.AccederParNumero(n);
+    if (desaccord != 1) return;
+    SignalerCours(RelationCoursInvalide);
+    if (C.ArticleCourant.ParenteCours == CoursFils)
+      if (const uint32_t pere = P.NumeroDuPere(n)) MAJRelationsCoursPourPere(pere, &B);
+  }
+
   void TesterRelations(uint32_t n) {
     TesterDoublons(n);
     C.AccederParNumero(n);
-    if (EstPere())
+    if (EstPere()) {
       TesterRelationsDuPere(n);
-    else
-      TesterDomainesDesRelations(n);
+      return;
+    }
+    TesterGroupes(n);
+    if (C.AccederParNumero(n)) TesterDomainesDesRelations(n);
   }
 
   void TesterCompactabilite(uint32_t n) {

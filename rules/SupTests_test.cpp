@@ -169,6 +169,31 @@ TEST_F(Tests, UneSuperpositionSansMoteurResteSignaleeEtLeCoursNeBougePas) {
   EXPECT_EQ(Lire(second).Etat, Pose);
 }
 
+TEST_F(Tests, DeuxGroupesDansUnCoursSontSignales) {
+  const uint32_t classe = e.Ressource(G::Classe, u"C");
+  const uint32_t g1 = e.Ressource(G::Groupe, u"G1"), g2 = e.Ressource(G::Groupe, u"G2");
+  const uint32_t n = CoursCoherent();
+  e.RelationCours(n, classe, Semaines(1, 4));
+  EXPECT_TRUE(TesterCours(n, false, b));
+  e.RelationCours(n, g1, Semaines(1, 4));
+  e.RelationCours(n, g2, Semaines(1, 4));
+  EXPECT_FALSE(TesterCours(n, false, b));
+  EXPECT_TRUE(Causes(n).Contient(RelationCoursInvalide));
+  EXPECT_EQ(e.B.XiRelationCours()->NombreRelationsDuCours(n), 4);
+}
+
+TEST_F(Tests, UneClasseEtSonTDDansUnCoursSontSuperposes) {
+  const uint32_t classe = e.Ressource(G::Classe, u"C");
+  const uint32_t td = e.Partie(G::TD, classe);
+  const uint32_t n = CoursCoherent();
+  e.RelationCours(n, classe, Semaines(1, 4));
+  EXPECT_TRUE(TesterCours(n, true, b));
+  const uint32_t relationTD = e.RelationCours(n, td, Semaines(3, 4));
+  EXPECT_FALSE(TesterCours(n, false, b));
+  EXPECT_TRUE(Causes(n).Contient(Superposition));
+  EXPECT_EQ(e.B.XiRelationCours()->GetArticle(relationTD)->FContenu.DomaineRelation, Semaines(3, 4));
+}
+
 // --- The stored state ---
 
 TEST_F(Tests, LEtatStockeFaitSesVingtOctetsEtSeRemetAZero) {
