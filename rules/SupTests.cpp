@@ -64,28 +64,21 @@ class TTesteur {
 
   // --- Sending a changed article ---
 
-  // The current course sent as its window holds it; on refusal the window
-  // takes the stored article back.
-  bool EnvoyerCours() {
-    const uint32_t n = C.NumeroArticleCourant();
+  // The table's current article sent as its window holds it; on refusal
+  // the window takes the stored article back.
+  template <class T>
+  static bool EnvoyerCourant(T& ATable) {
+    const uint32_t n = ATable.NumeroArticleCourant();
     try {
-      C.ModifierCS(n, C.ArticleCourant);
+      ATable.ModifierCS(n, ATable.ArticleCourant);
       return true;
     } catch (...) {
-      C.AccederParNumero(n);
+      ATable.AccederParNumero(n);
       return false;
     }
   }
-  bool EnvoyerRessource() {
-    const uint32_t n = R.NumeroArticleCourant();
-    try {
-      R.ModifierCS(n, R.ArticleCourant);
-      return true;
-    } catch (...) {
-      R.AccederParNumero(n);
-      return false;
-    }
-  }
+  bool EnvoyerCours() { return EnvoyerCourant(C); }
+  bool EnvoyerRessource() { return EnvoyerCourant(R); }
   template <class T>
   static bool Detruire(T& ATable, uint32_t ANumero) {
     try {
@@ -719,6 +712,7 @@ class TTesteur {
   }
 
   void PasseSuperpositions() {
+    TCurseurSauve sauve(&C);
     E.CoursSuperposes.emplace();
     E.RelationsSuperposees.emplace();
     for (uint32_t n : C.NumerosArticles()) {

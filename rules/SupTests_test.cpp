@@ -50,6 +50,18 @@ struct TEssai {
   TypeCours Lire(uint32_t ACours) const { return cours.GetArticle(ACours)->FContenu; }
   TypeCausesReparation Causes(uint32_t ACours) const { return Lire(ACours).CauseReparation; }
   TypeRessource LireRessource(uint32_t ARessource) const { return ressources.GetArticle(ARessource)->FContenu; }
+  // An availability entry of the article in a table of them.
+  template <class T>
+  uint32_t Disponibilite(T& ATable, uint32_t AArticle, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines,
+                         TypeGenreDisponibilite AGenre = GRDisponibilite) {
+    return NouvelArticle(ATable, e.E.Ident, [&](auto& d) {
+      d.Genre = AGenre;
+      d.NumeroArticle = AArticle;
+      d.PlaceDebut = ADebut;
+      d.PlaceFin = AFin;
+      d.DomaineDisponibilite = ASemaines;
+    });
+  }
 };
 struct Tests : ::testing::Test, TEssai {};
 
@@ -257,29 +269,15 @@ TEST_F(Tests, LExtractionExclutLeDomainePotentielDUnCoursNonMobile) {
 
 TEST_F(Tests, AvecArretLesIndisponibilitesDUnCoursArretentSansChanger) {
   const uint32_t n = CoursCoherent([](TypeCours& c) { c.Duree = 0; });
-  const auto indispo = [&](uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines) {
-    return NouvelArticle(*e.B.XiDisponibiliteCours(), e.E.Ident, [&](TypeDisponibiliteCours& d) {
-      d.Genre = GRDisponibilite;
-      d.NumeroArticle = n;
-      d.PlaceDebut = ADebut;
-      d.PlaceFin = AFin;
-      d.DomaineDisponibilite = ASemaines;
-    });
-  };
-  const uint32_t i1 = indispo(2, 5, Semaines(1, 2)), i2 = indispo(5, 8, Semaines(10, 12));
-  NouvelArticle(*e.B.XiDisponibiliteRessource(), e.E.Ident, [&](TypeDisponibiliteRessource& d) {
-    d.Genre = GRDisponibilite;
-    d.NumeroArticle = prof;
-    d.PlaceDebut = 0;
-    d.PlaceFin = 3;
-    d.DomaineDisponibilite = Semaines(1, 2);
-  });
+  TXiDisponibiliteCours& t = *e.B.XiDisponibiliteCours();
+  const uint32_t i1 = Disponibilite(t, n, 2, 5, Semaines(1, 2)), i2 = Disponibilite(t, n, 5, 8, Semaines(10, 12));
+  Disponibilite(*e.B.XiDisponibiliteRessource(), prof, 0, 3, Semaines(1, 2));
   TCardinalDynArray extraits;
   EXPECT_TRUE(VerifierLaBase(AvecArret, extraits, b));
   EXPECT_EQ(EtatTests(b).Causes, TypeCausesReparation{IndisponibiliteInvalide});
   EXPECT_EQ(EtatTests(b).NombreCausesAutres, 1u);
-  EXPECT_EQ(e.B.XiDisponibiliteCours()->GetArticle(i1)->FContenu.PlaceFin, 5u);
-  EXPECT_EQ(e.B.XiDisponibiliteCours()->GetArticle(i2)->FContenu.PlaceDebut, 5u);
+  EXPECT_EQ(t.GetArticle(i1)->FContenu.PlaceFin, 5u);
+  EXPECT_EQ(t.GetArticle(i2)->FContenu.PlaceDebut, 5u);
   EXPECT_TRUE(Causes(n).EstVide());
   EXPECT_EQ(EtatTests(b).Stocke.DateDerniereVerification.Value, 0.0);
 }
@@ -287,19 +285,8 @@ TEST_F(Tests, AvecArretLesIndisponibilitesDUnCoursArretentSansChanger) {
 TEST_F(Tests, LesChevauchementsSontRepares) {
   const uint32_t n = CoursCoherent();
   TXiDisponibiliteCours& t = *e.B.XiDisponibiliteCours();
-  const auto indispo = [&](uint32_t ADebut, uint32_t AFin) {
-    return NouvelArticle(t, e.E.Ident, [&](TypeDisponibiliteCours& d) {
-      d.Genre = GRDisponibilite;
-      d.NumeroArticle = n;
-      d.PlaceDebut = ADebut;
-      d.PlaceFin = AFin;
-      d.DomaineDisponibilite = Semaines(1, 4);
-    });
-  };
-  indispo(10, 20);
-  indispo(12, 14);
-  indispo(5, 11);
-  indispo(0, 30);
+  for (auto [debut, fin] : {std::pair{10u, 20u}, {12u, 14u}, {5u, 11u}, {0u, 30u}})
+    Disponibilite(t, n, debut, fin, Semaines(1, 4));
   TCardinalDynArray extraits;
   EXPECT_TRUE(VerifierLaBase(AvecReparation, extraits, b));
   std::set<std::pair<uint32_t, uint32_t>> intervalles;
@@ -314,11 +301,7 @@ TEST_F(Tests, AvecExtractionSeulsLesPas134EtLesCausesChangent) {
     r.Nom = u"Salle";
     r.Prenom = u"Prénom";
   });
-  const uint32_t dispo = NouvelArticle(*e.B.XiDisponibiliteRessource(), e.E.Ident, [&](TypeDisponibiliteRessource& d) {
-    d.Genre = GRVoeu;
-    d.NumeroArticle = prof;
-    d.DomaineDisponibilite = TypeDomaine{1, 53};
-  });
+  const uint32_t dispo = Disponibilite(*e.B.XiDisponibiliteRessource(), prof, 0, 0, TypeDomaine{1, 53}, GRVoeu);
   TCardinalDynArray extraits;
   EXPECT_TRUE(VerifierLaBase(AvecExtraction, extraits, b));
   EXPECT_EQ(Lire(n).Duree, 0u);
