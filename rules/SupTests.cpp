@@ -1076,17 +1076,10 @@ class TTesteur {
   }
   bool PartiesPartagentUnEleve(uint32_t r1, uint32_t r2) {
     TXiRelationRessourceEleve& t = *B.XiRelationRessourceEleve();
-    std::vector<uint32_t> eleves1;
-    for (uint32_t n : t.NumerosArticles()) {
-      const auto& rel = t.GetArticle(n)->FContenu;
-      if (rel.NumeroRessource == r1) eleves1.push_back(rel.NumeroEleve);
-    }
-    for (uint32_t n : t.NumerosArticles()) {
-      const auto& rel = t.GetArticle(n)->FContenu;
-      if (rel.NumeroRessource == r2 && std::find(eleves1.begin(), eleves1.end(), rel.NumeroEleve) != eleves1.end())
-        return true;
-    }
-    return false;
+    TCardinalDynArray eleves1 = t.NumerosElevesDeRessourceNumero(r1), eleves2 = t.NumerosElevesDeRessourceNumero(r2);
+    std::sort(eleves1.begin(), eleves1.end());
+    return std::any_of(eleves2.begin(), eleves2.end(),
+                       [&](uint32_t e) { return std::binary_search(eleves1.begin(), eleves1.end(), e); });
   }
 
   void TesterLaBase() {
