@@ -38,6 +38,11 @@
 // bench) under 300 us;
 // CalculerOccupationToutesRessources under 500 ms;
 // MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
+// Group and resource links: LienEntreRessources of two classes p99 under
+// 500 us.
+// Consistency tests: TesterCours without repair p99 under 300 us; the
+// whole-base verification in AvecExtraction under 3 s, its causes and
+// counters printed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,9 +64,11 @@
 #include "rules/SupDispo.h"
 #include "rules/SupMAJRessource.h"
 #include "rules/SupTauxOccupation.h"
+#include "rules/SupTests.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
 #include "rules/SupEdite.h"
+#include "rules/SupGroup.h"
 #include "rules/SupJourFerie.h"
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
@@ -111,6 +118,48 @@ void Parcours(const char* ANom, double ACible, F AParcours) {
   std::sort(durees.begin(), durees.end());
   std::printf("  %-45s best %7.2f ms, median %7.2f ms (target %g ms) %s, %zu items\n", ANom, durees.front(),
               durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
+}
+
+// The course test on random courses, then one whole-base verification that
+// records without repairing.
+void MesurerTests(TBaseXiZV& b) {
+  Centiles("TesterCours (no repair)", 300, b.XiCours()->NumerosArticles(),
+           [&](uint32_t c) { return static_cast<size_t>(TesterCours(c, false, &b)); });
+  TCardinalDynArray extraits;
+  const auto t = horloge::now();
+  const bool trouve = VerifierLaBase(AvecExtraction, extraits, &b);
+  const double ms = Millisecondes(horloge::now() - t);
+  const TEtatTestsZV& e = EtatTests(&b);
+  std::printf("  %-45s %7.0f ms (target 3000 ms) %s, causes found %s:", "TesterLaBase (AvecExtraction)", ms,
+              ms < 3000 ? "met" : "MISSED", trouve ? "yes" : "no");
+  for (int c = 0; c <= static_cast<int>(ProtectionCoursSansCours); ++c)
+    if (e.Causes.Contient(static_cast<TypeCauseReparation>(c))) std::printf(" %d", c);
+  std::printf("; %u on courses, %u on resources, %u on others, %zu courses extracted\n", e.NombreCausesCours,
+              e.NombreCausesRessources, e.NombreCausesAutres, extraits.size());
+}
+
+// Group and resource links: how each class relates to another one drawn
+// from the list (their genres, their groups, then whether the first one's
+// courses keep the other busy).
+void MesurerLiensEntreRessources(TBaseXiZV& ABase, const std::vector<uint32_t>& AClasses) {
+  if (AClasses.size() < 2) {
+    std::printf("  %-45s fewer than two classes\n", "LienEntreRessources (two classes)");
+    return;
+  }
+  const auto autre = [&](uint32_t c) { return AClasses[(uint64_t{c} * 7919 + 13) % AClasses.size()]; };
+  std::vector<size_t> codes(5, 0);
+  Centiles("LienEntreRessources (two classes)", 500, AClasses, [&](uint32_t c) {
+    ++codes[std::min<uint32_t>(LienEntreRessources(c, autre(c), &ABase), 4)];
+    return size_t{1};
+  });
+  std::printf("  %-45s codes 0: %zu, 1: %zu, 2: %zu, 3: %zu, 4: %zu\n", "", codes[0], codes[1], codes[2], codes[3],
+              codes[4]);
+  // The pairs that go through every course of the first class.
+  std::vector<uint32_t> sansConflit;
+  for (uint32_t c : AClasses)
+    if (LienEntreRessources(c, autre(c), &ABase) == 0) sansConflit.push_back(c);
+  Centiles("LienEntreRessources (two classes, answer 0)", 500, sansConflit,
+           [&](uint32_t c) { return static_cast<size_t>(LienEntreRessources(c, autre(c), &ABase) == 0); });
 }
 
 int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles, bool ASeulementAffichage) {
@@ -239,6 +288,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     ListeRessourcesAssociees(g, true, false, numeros, &b);
     return numeros.size();
   });
+  MesurerLiensEntreRessources(b, classes);
   SetModeModification(true);
   MettreAJourAutorisation();
   Centiles("VerifierModificationDomainesCoursCourant (+1 week)", 20, numerosCours, [&](uint32_t c) {
@@ -384,6 +434,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
   });
   ViderRessourcesAMettreAJour();
   LibererOccupation();
+  MesurerTests(b);
   net.Remplacer();
   return 0;
 }

@@ -166,7 +166,7 @@ void TNetBaseClientServeurZV::OuvrirBase() {
     }
     InitialiserParametresBaseZV(base, conversion);
   }
-  ReglesReseauZV().InitialiserEtatTests();
+  ReglesReseauZV().InitialiserEtatTests(BaseXi());
 }
 
 void TNetBaseClientServeurZV::FermerBase() {

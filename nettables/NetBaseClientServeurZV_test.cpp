@@ -33,7 +33,7 @@ class TConnecteEssai : public TGestionUtilisateurConnecte {
 
 struct TReglesEnregistrees : IReglesReseauZV {
   std::vector<std::string> Appels;
-  void InitialiserEtatTests() override { Appels.push_back("InitialiserEtatTests"); }
+  void InitialiserEtatTests(TBaseXi*) override { Appels.push_back("InitialiserEtatTests"); }
   void DeterminerFamillesCFA() override { Appels.push_back("DeterminerFamillesCFA"); }
   void LibererObjetsDeTravailBase(TBaseXi*) override { Appels.push_back("LibererObjetsDeTravailBase"); }
 };

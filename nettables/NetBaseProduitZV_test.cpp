@@ -202,12 +202,12 @@ TEST_F(NetBaseProduitZV, AManagersFailureIsSwallowedAndTraced) {
 // The rules as a recorder of the tests' state.
 class TReglesEssai : public IReglesReseauZV {
  public:
-  TypeEtatTests EcrireEtatTests(const TypeEtatTests& AEtatLu) override {
+  TypeEtatTests EcrireEtatTests(TBaseXi*, const TypeEtatTests& AEtatLu) override {
     TypeEtatTests e = AEtatLu;
     e[0] = 0x5A;
     return e;
   }
-  void LireEtatTests(const TypeEtatTests& AEtat) override { Lus.push_back(AEtat); }
+  void LireEtatTests(TBaseXi*, const TypeEtatTests& AEtat) override { Lus.push_back(AEtat); }
   void RafraichirVisibilites() override { ++Rafraichissements; }
   std::vector<TypeEtatTests> Lus;
   int Rafraichissements = 0;

@@ -33,18 +33,19 @@ class IReglesReseauZV {
   virtual ~IReglesReseauZV() = default;
 
   // --- The client/server base ---
-  // At opening: the stored state of the consistency tests reset.
-  virtual void InitialiserEtatTests() {}
+  // At opening: the stored state of the consistency tests of the base
+  // reset.
+  virtual void InitialiserEtatTests(TBaseXi* ABase) {}
   // At the end of a load: the families followed in apprenticeship mode.
   virtual void DeterminerFamillesCFA() {}
   // At closing: the working objects kept for that base released.
   virtual void LibererObjetsDeTravailBase(TBaseXi* ABase) {}
 
   // --- The base-parameter section ---
-  // The 20 bytes written, and those read; with no rules, the bytes read are
-  // kept and written back unchanged.
-  virtual TypeEtatTests EcrireEtatTests(const TypeEtatTests& AEtatLu) { return AEtatLu; }
-  virtual void LireEtatTests(const TypeEtatTests& AEtat) {}
+  // The 20 bytes of the base's test state written, and those read into it;
+  // with no rules, the bytes read are kept and written back unchanged.
+  virtual TypeEtatTests EcrireEtatTests(TBaseXi* ABase, const TypeEtatTests& AEtatLu) { return AEtatLu; }
+  virtual void LireEtatTests(TBaseXi* ABase, const TypeEtatTests& AEtat) {}
   // After the section is read: the per-user visibility tables refreshed.
   virtual void RafraichirVisibilites() {}
 

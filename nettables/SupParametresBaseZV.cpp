@@ -77,7 +77,7 @@ void EcrireParametresBaseZV(IBinaryFormatter* AFormatter, TNetBaseZV* ANetBase, 
   EcrireBrut(AFormatter, entete, KTailleEnteteParametresBaseZV);
   for (std::u16string_view nom : KBlocsAvantEtatTests) Bloc(ANetBase, nom)->Ecrire(AFormatter);
   TNetParametresBase::EcrireCanary(AFormatter);
-  const TypeEtatTests etat = ReglesReseauZV().EcrireEtatTests(AEtatTests);
+  const TypeEtatTests etat = ReglesReseauZV().EcrireEtatTests(ANetBase->BaseXiZV(), AEtatTests);
   EcrireBrut(AFormatter, etat.data(), KTailleEtatTests);
   TNetParametresBase::EcrireCanary(AFormatter);
   Bloc(ANetBase, KBlocEntete)->Ecrire(AFormatter);
@@ -166,7 +166,7 @@ void LireCorpsCourant(IBinaryFormatter* AFormatter, TNetBaseZV* ANetBase, const 
   }
   TNetParametresBase::LireCanary(AFormatter);
   LireBrut(AFormatter, AEtat.data(), KTailleEtatTests);
-  ReglesReseauZV().LireEtatTests(AEtat);
+  ReglesReseauZV().LireEtatTests(ANetBase->BaseXiZV(), AEtat);
   TNetParametresBase::LireCanary(AFormatter);
   BlocZV(ANetBase, KBlocEntete)->LireSelonVersion(AFormatter, ALue);
   uint8_t fin[sizeof(KFinSection)];
@@ -248,7 +248,7 @@ void LireCorpsAncien(IBinaryFormatter* AFormatter, TNetBaseZV* ANetBase, const T
   temps.SetDomaineVerrouillage(TypeDomaine::DepuisBits(bits));
 
   LireBrut(AFormatter, AEtat.data(), KTailleEtatTests);
-  ReglesReseauZV().LireEtatTests(AEtat);
+  ReglesReseauZV().LireEtatTests(ANetBase->BaseXiZV(), AEtat);
 
   BlocZV(ANetBase, u"LIBH")->LireSelonVersion(AFormatter, ALue);
   if (VersionInferieureAuxNumeros(ALue, 6, 0, 99, 0, 3)) {

@@ -9,6 +9,7 @@
 #include "rules/SupMAJRessource.h"
 #include "rules/SupTauxOccupation.h"
 #include "rules/SupObjetsTravailBase.h"
+#include "rules/SupTests.h"
 #include "rules/SupVisibilite.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "rules/requetes/FabriqueRequetesZV.h"
@@ -64,6 +65,19 @@ bool ReglesZVEnregistrees() { return GNombreEnregistrements > 0; }
 
 void TReglesReseauZV::DeterminerFamillesCFA() {
   if (BaseXiZV()) ::DeterminerFamillesCFA(BaseXiZV());
+}
+
+void TReglesReseauZV::InitialiserEtatTests(TBaseXi* ABase) {
+  if (auto* base = dynamic_cast<TBaseXiZV*>(ABase)) ::InitialiserEtatTests(base);
+}
+
+TypeEtatTests TReglesReseauZV::EcrireEtatTests(TBaseXi* ABase, const TypeEtatTests& AEtatLu) {
+  auto* base = dynamic_cast<TBaseXiZV*>(ABase);
+  return base ? ::EcrireEtatTests(base) : IReglesReseauZV::EcrireEtatTests(ABase, AEtatLu);
+}
+
+void TReglesReseauZV::LireEtatTests(TBaseXi* ABase, const TypeEtatTests& AEtat) {
+  if (auto* base = dynamic_cast<TBaseXiZV*>(ABase)) ::LireEtatTests(AEtat, base);
 }
 
 void TReglesReseauZV::LibererObjetsDeTravailBase(TBaseXi* ABase) {

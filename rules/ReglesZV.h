@@ -28,6 +28,11 @@ class TReglesReseauZV : public IReglesReseauZV {
   Chaine StrClassesDeLEleve(TBaseXi* ABase, uint32_t ANumeroEleve) override;
   // The "none" typology of the working copy.
   uint32_t NumeroTypologieAucun() override;
+  // The stored state of the consistency tests of a product base
+  // (rules/SupTests.h); the default's answers for another base.
+  void InitialiserEtatTests(TBaseXi* ABase) override;
+  TypeEtatTests EcrireEtatTests(TBaseXi* ABase, const TypeEtatTests& AEtatLu) override;
+  void LireEtatTests(TBaseXi* ABase, const TypeEtatTests& AEtat) override;
   // The families the apprenticeship totals follow (rules/SupCumulFamille.h),
   // over the working copy.
   void DeterminerFamillesCFA() override;

@@ -163,6 +163,11 @@ class TBaseXiZV : public TBaseXi {
   // may share the process.
   const TRef<IInterface>& DiagnosticsPartages() const { return FDiagnosticsPartages; }
   void SetDiagnosticsPartages(TRef<IInterface> ADiagnostics) { FDiagnosticsPartages = std::move(ADiagnostics); }
+  // The state of the consistency tests of this base (their run and what the
+  // base stores of the last verification), as the business rules made it;
+  // nil until they first need it. Each base holds its own.
+  const TRef<IInterface>& EtatTests() const { return FEtatTests; }
+  void SetEtatTests(TRef<IInterface> AEtat) { FEtatTests = std::move(AEtat); }
 
  protected:
   void InstancierParametresBase() override;
@@ -185,6 +190,7 @@ class TBaseXiZV : public TBaseXi {
   TRef<IFabriqueRequetesZV> FFabriqueRequetes;
   std::unique_ptr<TFactoryTypeSemaineEtPlace> FFactoryTypeSemaineEtPlace;
   TRef<IInterface> FDiagnosticsPartages;
+  TRef<IInterface> FEtatTests;
 };
 
 // The product base of rank 0; nil while none is open. The product's global
