@@ -38,6 +38,8 @@
 // bench) under 300 us;
 // CalculerOccupationToutesRessources under 500 ms;
 // MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
+// After loading: ReparerCoursApresChargement outside a conversion under
+// 20 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -55,6 +57,7 @@
 #include "platform/init/Unites.h"
 #include "users/droits/AutorisationEdition.h"
 #include "rules/ReglesZV.h"
+#include "rules/SupApresChargement.h"
 #include "rules/SupCours.h"
 #include "rules/SupDispo.h"
 #include "rules/SupMAJRessource.h"
@@ -111,6 +114,16 @@ void Parcours(const char* ANom, double ACible, F AParcours) {
   std::sort(durees.begin(), durees.end());
   std::printf("  %-45s best %7.2f ms, median %7.2f ms (target %g ms) %s, %zu items\n", ANom, durees.front(),
               durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
+}
+
+// The course repair after loading, outside a conversion of the time grid:
+// the pass over every course (the first run repairs what needs it, the
+// others find nothing to do).
+void MesurerReparationApresChargement(TBaseXiZV& B) {
+  Parcours("ReparerCoursApresChargement (outside a conversion)", 20, [&] {
+    ReparerCoursApresChargement(&B);
+    return static_cast<size_t>(B.XiCours()->NombreArticles());
+  });
 }
 
 int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles, bool ASeulementAffichage) {
@@ -384,6 +397,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
   });
   ViderRessourcesAMettreAJour();
   LibererOccupation();
+  MesurerReparationApresChargement(b);
   net.Remplacer();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
+#include "model/base/BaseXiZV.h"
 #include "net/netbase/ListeNetBases.h"
 #include "net/netbase/NetBase.h"
 #include "nettables/NetBaseZV.h"
@@ -46,11 +47,11 @@ void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux) {
 
 TProduitNetClientServiceWeb::TProduitNetClientServiceWeb() {
   ProcReparerCoursApresChargement = [this] {
-    if (TBaseXiZV* b = BaseProduitCourante()) ReparerCoursApresChargement(b);
+    if (TBaseXiZV* b = BaseProduitCourante()) ::ReparerCoursApresChargement(b);
   };
   // The visibility and the refresh set belong to the working copy.
   ProcTraiterApresLectureInfosUtilisateur = [this] {
-    if (TBaseXiZV* b = BaseProduitCourante(); b && b == BaseXiZV()) TraiterApresLectureInfosUtilisateur();
+    if (TBaseXiZV* b = BaseProduitCourante(); b && b == BaseXiZV()) ::TraiterApresLectureInfosUtilisateur();
   };
 }
 
