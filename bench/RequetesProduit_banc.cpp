@@ -43,6 +43,8 @@
 // Consistency tests: TesterCours without repair p99 under 300 us; the
 // whole-base verification in AvecExtraction under 3 s, its causes and
 // counters printed.
+// After loading: ReparerCoursApresChargement outside a conversion under
+// 20 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -60,6 +62,7 @@
 #include "platform/init/Unites.h"
 #include "users/droits/AutorisationEdition.h"
 #include "rules/ReglesZV.h"
+#include "rules/SupApresChargement.h"
 #include "rules/SupCours.h"
 #include "rules/SupDispo.h"
 #include "rules/SupMAJRessource.h"
@@ -160,6 +163,16 @@ void MesurerLiensEntreRessources(TBaseXiZV& ABase, const std::vector<uint32_t>& 
     if (LienEntreRessources(c, autre(c), &ABase) == 0) sansConflit.push_back(c);
   Centiles("LienEntreRessources (two classes, answer 0)", 500, sansConflit,
            [&](uint32_t c) { return static_cast<size_t>(LienEntreRessources(c, autre(c), &ABase) == 0); });
+}
+
+// The course repair after loading, outside a conversion of the time grid:
+// the pass over every course (the first run repairs what needs it, the
+// others find nothing to do).
+void MesurerReparationApresChargement(TBaseXiZV& B) {
+  Parcours("ReparerCoursApresChargement (outside a conversion)", 20, [&] {
+    ReparerCoursApresChargement(&B);
+    return static_cast<size_t>(B.XiCours()->NombreArticles());
+  });
 }
 
 int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles, bool ASeulementAffichage) {
@@ -435,6 +448,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
   ViderRessourcesAMettreAJour();
   LibererOccupation();
   MesurerTests(b);
+  MesurerReparationApresChargement(b);
   net.Remplacer();
   return 0;
 }

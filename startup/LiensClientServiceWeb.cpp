@@ -3,8 +3,11 @@
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
+#include "model/base/BaseXiZV.h"
 #include "net/netbase/ListeNetBases.h"
 #include "net/netbase/NetBase.h"
+#include "nettables/NetBaseZV.h"
+#include "rules/SupApresChargement.h"
 
 namespace {
 // A size-prefixed binary formatter in UTF-8 over a memory stream it owns.
@@ -42,8 +45,23 @@ void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux) {
   AFlux.assign(octets.begin(), octets.end());
 }
 
+TProduitNetClientServiceWeb::TProduitNetClientServiceWeb() {
+  ProcReparerCoursApresChargement = [this] {
+    if (TBaseXiZV* b = BaseProduitCourante()) ::ReparerCoursApresChargement(b);
+  };
+  // The visibility and the refresh set belong to the working copy.
+  ProcTraiterApresLectureInfosUtilisateur = [this] {
+    if (TBaseXiZV* b = BaseProduitCourante(); b && b == BaseXiZV()) ::TraiterApresLectureInfosUtilisateur();
+  };
+}
+
 TNetBase* TProduitNetClientServiceWeb::BaseCourante() const {
   return NetBaseCourante ? NetBaseCourante() : ::NetBaseCourante();
+}
+
+TBaseXiZV* TProduitNetClientServiceWeb::BaseProduitCourante() const {
+  auto* net = dynamic_cast<TNetBaseZV*>(BaseCourante());
+  return net ? net->BaseXiZV() : nullptr;
 }
 
 bool TProduitNetClientServiceWeb::LireBase(TOctetsFlux AFlux) { return LireBaseDepuisFlux(BaseCourante(), AFlux); }

@@ -43,6 +43,7 @@ struct TOctetsFlux : std::span<const uint8_t> {
   TOctetsFlux(std::initializer_list<uint8_t> AOctets) : std::span<const uint8_t>(AOctets.begin(), AOctets.size()) {}
 };
 
+class TBaseXiZV;
 class TMvClient;
 class TNetBase;
 
@@ -204,8 +205,19 @@ void EcrireBaseDansFlux(TNetBase* ANetBase, std::vector<uint8_t>& AFlux);
 // and rights are the procedures given (none: nothing is done, and the user
 // information reads as read); the current server profile is kept by the
 // rules (rules/requetes/Requetes_AdministreUtilisateur.h).
+//
+// The two passes after the user information are bound from the start to
+// the rules (rules/SupApresChargement.h): the course repair on the product
+// base of the current net base, the recomputation when that base is the
+// working copy; nothing for a net base of another kind. A caller may give
+// its own.
 class TProduitNetClientServiceWeb : public IProduitNetClient {
  public:
+  TProduitNetClientServiceWeb();
+  // The procedures hold this object.
+  TProduitNetClientServiceWeb(const TProduitNetClientServiceWeb&) = delete;
+  TProduitNetClientServiceWeb& operator=(const TProduitNetClientServiceWeb&) = delete;
+
   std::function<TNetBase*()> NetBaseCourante;
   std::function<void()> ProcFermerBaseDansInterface, ProcInitialiserColonnesParDefaut,
       ProcReparerCoursApresChargement, ProcTraiterApresLectureInfosUtilisateur;
@@ -235,6 +247,9 @@ class TProduitNetClientServiceWeb : public IProduitNetClient {
   }
   uint8_t AutorisationsDeLUtilisateurPourLeProfil(uint32_t, uint32_t) override { return 2; }
   TNetBase* BaseCourante() const;
+  // The product base of the current net base; nil for a net base of
+  // another kind, or none.
+  TBaseXiZV* BaseProduitCourante() const;
 
  private:
   static void Appeler(const std::function<void()>& AProc) {

@@ -44,8 +44,9 @@
 
 namespace {
 
-// A product base written to its files: its blocks, two external files.
-Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
+// A product base written to its files: its blocks, two external files;
+// with ACoursSansDuree, a third course without a duration.
+Chaine EcrireBaseFixture(const std::filesystem::path& ADossier, bool ACoursSansDuree = false) {
   TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
   TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
   // The blocks as a new base has them.
@@ -366,15 +367,19 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
     base->XiQuotitesProfesseur()->InitialiserPourProfesseur(professeur, q);
     base->XiQuotitesProfesseur()->CreerCS(q);
     base->XiRelationProfesseurDiplome()->CreerCS({0, professeur, classe});
-    uint32_t cours[2] = {};
-    for (uint32_t& c : cours) {
+    // A course of the subject, the default weighting and no typology.
+    auto nouveauCours = [&](uint32_t ADuree) {
       TypeCours k{};
       base->XiCours()->InitialiserArticle(k);
       k.NumeroMatiere = matiere;
       k.NumeroPonderation = k.NumeroPonderationT2 = base->XiPonderation()->NumeroArticleDeValeur(36000);
       k.NumeroTypologie = base->XiTypologieCours()->NumeroArticleDeNom(u"Aucun");
-      k.Duree = 2;
-      c = base->XiCours()->CreerCS(k);
+      k.Duree = ADuree;
+      return k;
+    };
+    uint32_t cours[2] = {};
+    for (uint32_t& c : cours) {
+      c = base->XiCours()->CreerCS(nouveauCours(2));
       for (uint32_t r : {classe, salle, professeur}) {
         TypeRelationCours rel{};
         rel.NumeroRessource = r;
@@ -385,6 +390,12 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier) {
       }
     }
     base->XiRelationParenteCours()->CreerCS({0, cours[0], cours[1]});
+    if (ACoursSansDuree) {
+      TypeCours k = nouveauCours(0);
+      k.Etat = APoser;
+      k.EstExtrait = false;
+      base->XiCours()->CreerCS(k);
+    }
     TypeDisponibiliteCours dc{};
     dc.NumeroArticle = cours[0];
     dc.PlaceFin = 3;
@@ -505,13 +516,15 @@ class PremierChargement : public ::testing::Test, protected TestPairs::TServiceW
   bool parLeControleur = false;
   // The generated university rather than the small fixture.
   bool universite = false;
+  // The small fixture with a course without a duration.
+  bool coursSansDuree = false;
   // The base file served.
   Chaine nomBase;
 
   void SetUp() override {
     Preparer(plat::ToUtf8(dossier.Chemin()));
     const std::filesystem::path bases(plat::ToUtf8(dossier.Chemin("bases")));
-    nomBase = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases);
+    nomBase = universite ? EcrireBaseUniversite(bases) : EcrireBaseFixture(bases, coursSansDuree);
     ASSERT_TRUE(Demarrer(nomBase, parLeControleur ? (universite ? u"Universite" : u"Lycee") : u""))
         << (journal.empty() ? "" : journal.back());
     Base()->Evenements.Add(this, &PremierChargement::Recevoir);
@@ -1204,6 +1217,41 @@ TEST_F(PremierChargementUniversite, TheWebServiceLoadsTheGeneratedUniversityFoun
   EXPECT_NE(b->XiStatutProfesseur()->NumeroDefaut(), 0u);
   for (int g = 0; g < 6; ++g) EXPECT_NE(b->XiRessource()->FNumeroArticleVide[g], 0u) << g;
   EXPECT_EQ(module->ClientDonnees().GetIdentProfilServeur(), serveur->Serveur()->HostServeur().IdentProfilServeur);
+}
+
+// The course repair after the user information, on the client road: the
+// working copy repairs its course without a duration, locally, and the
+// server keeps its own.
+class PremierChargementCoursSansDuree : public PremierChargement {
+ protected:
+  void SetUp() override {
+    coursSansDuree = true;
+    PremierChargement::SetUp();
+  }
+};
+
+TEST_F(PremierChargementCoursSansDuree, TheWorkingCopyRepairsACourseWithoutDurationAfterLoading) {
+  ASSERT_TRUE(Charger()) << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Journal();
+  auto* source = dynamic_cast<TNetBaseZV*>(serveur->BaseServie());
+  ASSERT_NE(source, nullptr);
+  TXiCours* coursServeur = source->BaseXiZV()->XiCours();
+  TXiCours* coursClient = Base()->BaseXiZV()->XiCours();
+  uint32_t ident = 0;
+  for (uint32_t n : coursServeur->NumerosArticles())
+    if (coursServeur->GetArticle(n)->FContenu.Duree == 0) ident = coursServeur->GetArticle(n)->FContenu.Ident;
+  ASSERT_NE(ident, 0u);
+  const uint32_t numero = coursClient->IdentEnNumero(ident);
+  ASSERT_NE(numero, 0u);
+  const TypeCours c = coursClient->GetArticle(numero)->FContenu;
+  EXPECT_EQ(c.Duree, Base()->BaseXiZV()->ParametresTemps()->PlacesParJour());
+  EXPECT_EQ(c.Etat, EnEchec);
+  EXPECT_TRUE(c.EstExtrait);
+  // The other courses as the server holds them.
+  for (uint32_t n : coursClient->NumerosArticles()) {
+    if (n == numero) continue;
+    EXPECT_EQ(coursClient->GetArticle(n)->FContenu.Duree, 2u) << n;
+  }
+  EXPECT_EQ(serveur->Serveur()->InvocationsServices(), 0u);
 }
 
 }  // namespace
