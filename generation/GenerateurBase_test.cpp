@@ -293,17 +293,21 @@ TEST(GenerateurBase, UnProfilEtUneGraineDonnentLeMemeFichier) {
   EXPECT_FALSE(a == c);
 }
 
+// No reference of the base points nowhere.
+void AucuneReferencePerdue(TBaseProduit& ABase) {
+  TPossede<TVerificateurReferences> verificateur(Creer<TVerificateurReferences>(ABase.Net.get()));
+  TOptionsVerification options(OV_Globale, OptionVerification(OV_AvecMessage));
+  TRef<IErreur> e;
+  verificateur->Verifier(&options, e);
+  EXPECT_FALSE(e) << plat::ToUtf8(e ? e->Fils()[0]->GetMessage().substr(0, 400) : Chaine());
+}
+
 TEST(GenerateurBase, LaBaseRespecteSesInvariants) {
   TBaseProduit b;
   GenererBaseProduit(b.Net.get(), ProfilEcole(), 3);
   TBaseXiZV* B = b.Base.get();
 
-  // No reference points nowhere.
-  TPossede<TVerificateurReferences> verificateur(Creer<TVerificateurReferences>(b.Net.get()));
-  TOptionsVerification options(OV_Globale, OptionVerification(OV_AvecMessage));
-  TRef<IErreur> e;
-  verificateur->Verifier(&options, e);
-  EXPECT_FALSE(e) << plat::ToUtf8(e ? e->Fils()[0]->GetMessage().substr(0, 400) : Chaine());
+  AucuneReferencePerdue(b);
 
   // The grid: 20 places a day, Monday to Friday.
   TParametresTemps* temps = B->ParametresTemps();
@@ -368,11 +372,7 @@ TEST(GenerateurBase, LeProfilDuMoteur) {
   const TypeProfilBase p = ProfilMoteur(600, 6, 20);
   GenererBaseProduit(b.Net.get(), p, 5);
   TBaseXiZV* B = b.Base.get();
-  TPossede<TVerificateurReferences> verificateur(Creer<TVerificateurReferences>(b.Net.get()));
-  TOptionsVerification options(OV_Globale, OptionVerification(OV_AvecMessage));
-  TRef<IErreur> e;
-  verificateur->Verifier(&options, e);
-  EXPECT_FALSE(e) << plat::ToUtf8(e ? e->Fils()[0]->GetMessage().substr(0, 400) : Chaine());
+  AucuneReferencePerdue(b);
 
   TParametresTemps* temps = B->ParametresTemps();
   EXPECT_EQ(temps->JoursOuvres().Count(), 6);

@@ -59,6 +59,15 @@ class TServiceCoursFractions : public TObjetInterfacable, public TOperationsNonD
   TestZV::TSalleEssai& FSalle;
 };
 
+// The course placed at APlace on ADomaine, marked as moved.
+void AttendrePose(const TypeCours& ACours, uint32_t APlace, const TypeDomaine& ADomaine) {
+  EXPECT_EQ(ACours.Etat, Pose);
+  EXPECT_EQ(ACours.Place, APlace);
+  EXPECT_EQ(ACours.DomaineCours, ADomaine);
+  EXPECT_EQ(ACours.RaisonEchec, Indetermine);
+  EXPECT_TRUE(ACours.Familles & (1u << 5));
+}
+
 struct Placement : ::testing::Test, TestZV::TSalleEssai {
   TRef<TServiceCoursFractions> Service{::Creer<TServiceCoursFractions>(*this)};
   std::unique_ptr<TestRegles::TListeServicesEssai> Services = ListeAvecService();
@@ -80,12 +89,7 @@ TEST_F(Placement, UnCoursPoseSurUnePlaceLibre) {
   EXPECT_EQ(r.NumCoursHorsFraction, 0u);
   EXPECT_EQ(r.NumCours, X);
   EXPECT_EQ(r.NumCoursPose, X);
-  const TypeCours x = Lire(X);
-  EXPECT_EQ(x.Etat, Pose);
-  EXPECT_EQ(x.Place, 2u);
-  EXPECT_EQ(x.DomaineCours, Quatre);
-  EXPECT_EQ(x.RaisonEchec, Indetermine);
-  EXPECT_TRUE(x.Familles & (1u << 5));
+  AttendrePose(Lire(X), 2, Quatre);
   // The course service was asked to split it on the weeks placed, and
   // refused: the course was placed whole.
   EXPECT_EQ(Service->Appels, (std::vector<TypeFractionnement>{{X, Quatre, 4}}));
@@ -176,11 +180,7 @@ TEST_F(Placement, UnFractionnementReussiPlaceLeCoursDeLaFraction) {
   EXPECT_EQ(r.NumCoursHorsFraction, X);
   EXPECT_EQ(r.NumCours, fraction);
   EXPECT_EQ(r.NumCoursPose, fraction);
-  const TypeCours f = Lire(fraction);
-  EXPECT_EQ(f.Etat, Pose);
-  EXPECT_EQ(f.Place, 2u);
-  EXPECT_EQ(f.DomaineCours, deux);
-  EXPECT_TRUE(f.Familles & (1u << 5));
+  AttendrePose(Lire(fraction), 2, deux);
   const TypeCours x = Lire(X);
   EXPECT_EQ(x.Etat, APoser);
   EXPECT_EQ(x.Place, 6u);
@@ -213,11 +213,8 @@ TEST_F(Placement, UnFractionnementManqueLaisseLeCoursEntier) {
     EXPECT_EQ(r.NumCoursDansFraction, 0u);
     EXPECT_EQ(r.NumCoursHorsFraction, 0u);
     EXPECT_EQ(r.NumCoursPose, X);
-    const TypeCours x = Lire(X);
-    EXPECT_EQ(x.Etat, Pose);
-    EXPECT_EQ(x.Place, 2u);
-    EXPECT_EQ(x.DomaineCours, deux);
-    EXPECT_EQ(x.NombreSemaines, 4u);
+    AttendrePose(Lire(X), 2, deux);
+    EXPECT_EQ(Lire(X).NombreSemaines, 4u);
   }
 }
 
