@@ -20,11 +20,6 @@ namespace {
 // The base's first Monday: every date of the blocks and of the articles is
 // counted from it, so that nothing depends on the day of generation.
 const TDateTime KPremierLundi = plat::EncodeDate(2026, 8, 31);
-constexpr uint32_t KPlacesParJour = 20;
-constexpr uint32_t KJoursOuvres = 5;
-constexpr uint32_t KPlacesParSemaine = KPlacesParJour * KJoursOuvres;
-// Monday (bit 1) to Friday (bit 5).
-constexpr TypeEnsembleJoursZV KLundiAVendredi = 0b111110;
 
 // The names of our own lists.
 constexpr const char16_t* KNoms[] = {
@@ -110,22 +105,13 @@ uint32_t SemaineDeRang(const TypeDomaine& ADomaine, uint32_t AIndice) {
   return 1;
 }
 
-// A range of places within one day of the week: its first place and its
-// length, AMax places at most.
-std::pair<uint32_t, uint32_t> PlagesDuJour(TAlea& AAlea, uint32_t AMax) {
-  const uint32_t duree = 1 + AAlea.Sous(AMax);
-  const uint32_t jour = AAlea.Sous(KJoursOuvres);
-  const uint32_t debut = AAlea.Sous(KPlacesParJour - duree + 1);
-  return {jour * KPlacesParJour + debut, duree};
-}
-
 // The steps of `TGenerateur::Generer`.
 constexpr int32_t KNombreEtapes = 20;
 
 class TGenerateur {
  public:
   TGenerateur(TBaseXiZV* ABase, const TypeProfilBase& AProfil, uint64_t AGraine)
-      : B(ABase), P(AProfil), A(AGraine) {}
+      : B(ABase), P(AProfil), A(AGraine), PlacesParSemaine(AProfil.Jours * AProfil.PlacesParJour) {}
 
   // Each step is told before it is made, when asked for.
   void Generer(const TEtapeGeneration& AEtape = {}) {
@@ -179,6 +165,16 @@ class TGenerateur {
   TBaseXiZV* B;
   const TypeProfilBase& P;
   TAlea A;
+  const uint32_t PlacesParSemaine;
+
+  // A range of places within one day of the week: its first place and its
+  // length, AMax places at most (and the day's).
+  std::pair<uint32_t, uint32_t> PlagesDuJour(uint32_t AMax) {
+    const uint32_t duree = 1 + A.Sous(std::min(AMax, P.PlacesParJour));
+    const uint32_t jour = A.Sous(P.Jours);
+    const uint32_t debut = A.Sous(P.PlacesParJour - duree + 1);
+    return {jour * P.PlacesParJour + debut, duree};
+  }
 
   uint32_t civiliteVide = 0, civiliteM = 0, civiliteMme = 0;
   uint32_t ponderation = 0;
@@ -214,14 +210,26 @@ class TGenerateur {
   void Parametres() {
     InitialiserParametresBaseZV(B, false);
     TParametresTemps* temps = B->ParametresTemps();
-    temps->JoursOuvres().SetValeur(KLundiAVendredi);
-    temps->SetPlacesParJour(KPlacesParJour);
-    temps->SetHeuresParJour(10);
+    // From Monday (bit 1).
+    temps->JoursOuvres().SetValeur(static_cast<TypeEnsembleJoursZV>(((1u << P.Jours) - 1) << 1));
+    temps->SetPlacesParJour(P.PlacesParJour);
+    temps->SetHeuresParJour(std::max(1u, P.PlacesParJour / 2));
     temps->SetPremiereDate(KPremierLundi);
     temps->SetDateMajSMS(KPremierLundi);
     // The blocks that follow the grid, on the grid of Monday to Friday.
     B->LibelleHeure()->Initialiser();
-    B->DemiPension()->SetPlaceDemiJournee(B->DemiPension()->CalculerPositionPlaceDemiJournee());
+    TParametresDemiPension* dp = B->DemiPension();
+    dp->SetPlaceDemiJournee(dp->CalculerPositionPlaceDemiJournee());
+    if (P.DemiPension) {
+      // Lunch over the two places around the middle of the day, one of them
+      // free for classes and teachers.
+      const uint32_t midi = P.PlacesParJour / 2;
+      dp->SetActivation(true);
+      dp->SetDebut(midi > 0 ? midi - 1 : 0);
+      dp->SetFin(std::min(midi + 1, P.PlacesParJour - 1));
+      dp->SetDureeService(1);
+      dp->SetGenresRessources({ClasseEx, ProfesseurEx});
+    }
     const auto jour = static_cast<uint32_t>(KPremierLundi.Value);
     B->ParametresConfiguration()->SetDatesFormateurs({jour, jour});
     TParametresParametresTaches* taches = B->ParametresTaches();
@@ -339,6 +347,10 @@ class TGenerateur {
         m.Libelle = niveau == 0 ? Chaine(KMatieres[k]) : KMatieres[k] + (u" " + Nombre(niveau, 3));
         m.CodeMatiere = u"M" + Nombre(i, 4);
         m.CouleurMatiere = static_cast<TColor>(A.Sous(0xFFFFFF));
+        if (P.MaximaMatieres && i % 3 == 0) {
+          m.MaxHeuresJour = 2 + A.Sous(3);
+          m.MaxHeuresHebdo = m.MaxHeuresJour * 3;
+        }
       }
       const uint32_t n = Ajouter(B->XiMatiere(), m, u"Matiere");
       if (i > 0) matieres.push_back(n);
@@ -425,6 +437,7 @@ class TGenerateur {
         if (g.Genre == TypeGenreRessource::Salle) {
           r.NumeroSite = sites[i % sites.size()];
           r.AccessibleALaReservation = i % 3 == 0;
+          if (P.GroupesDeSalles && i >= g.Nombre - g.Nombre / 6) r.NombreSalles = 2 + A.Sous(3);
         }
         g.Liste->push_back(Ajouter(t, r, u"Ressource"));
       }
@@ -439,9 +452,11 @@ class TGenerateur {
       Ajouter(B->XiLibelleClasse(), TypeLibelleClasse{0, classes[i], u"Classe de " + Nombre(i + 1, 4)}, u"LibelleClasse");
     for (uint32_t i = 0; i < std::min<uint32_t>(P.LibellesSalle, static_cast<uint32_t>(salles.size())); ++i)
       Ajouter(B->XiLibelleSalle(), TypeLibelleSalle{0, salles[i], u"Salle n° " + Nombre(i + 1, 4)}, u"LibelleSalle");
+    if (P.GroupesDeSalles) GroupesDeSalles();
+    if (P.PartitionsTD) PartitionsTD();
     // Partitions of a few classes, each with a TD group as a part, and the
     // links between parts.
-    for (size_t i = 0; i < std::min<size_t>({classes.size(), tds.size(), 5}); ++i) {
+    for (size_t i = 0; i < std::min<size_t>({classes.size(), tds.size(), P.PartitionsTD ? 0u : 5u}); ++i) {
       TypePartition p{};
       p.Nom = u"Langues";
       p.NumeroClasse = classes[i];
@@ -470,12 +485,48 @@ class TGenerateur {
       TypeDisponibiliteRessource d{};
       d.Genre = A.Chance(80) ? GRDisponibilite : GRVoeu;
       d.NumeroArticle = i % 4 == 3 && !salles.empty() ? salles[i % salles.size()] : profs[i % profs.size()];
-      const auto [debut, duree] = PlagesDuJour(A, 8);
+      const auto [debut, duree] = PlagesDuJour(8);
       d.PlaceDebut = debut;
       d.PlaceFin = debut + duree - 1;
       d.DomaineDisponibilite = Semaines(A);
       Ajouter(B->XiDisponibiliteRessource(), d, u"DisponibiliteRessource");
     }
+  }
+
+  // The last sixth of the rooms are groups: each holds itself and its
+  // rooms among the others.
+  void GroupesDeSalles() {
+    const size_t groupes = salles.size() / 6, simples = salles.size() - groupes;
+    if (simples == 0) return;
+    const auto relier = [&](uint32_t AGroupe, uint32_t ASalle) {
+      TypeRelationRessources rr{};
+      rr.GenreRessource1 = rr.GenreRessource2 = TypeGenreRessource::Salle;
+      rr.NumeroRessource1 = AGroupe;
+      rr.NumeroRessource2 = ASalle;
+      Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");
+    };
+    for (size_t g = simples, k = 0; g < salles.size(); ++g) {
+      relier(salles[g], salles[g]);
+      const uint32_t nombre = B->XiRessource()->GetArticle(salles[g])->FContenu.NombreSalles;
+      for (uint32_t j = 0; j < nombre && j < simples; ++j) relier(salles[g], salles[k++ % simples]);
+    }
+  }
+
+  // Every class with 2 to 3 partitions of two TD groups each, the TD
+  // groups taken in turn.
+  void PartitionsTD() {
+    size_t td = 0;
+    for (size_t c = 0; c < classes.size() && !tds.empty(); ++c)
+      for (uint32_t k = 0, n = 2 + A.Sous(2); k < n; ++k) {
+        TypePartition p{};
+        p.Nom = u"Partition " + Nombre(k + 1, 1);
+        p.NumeroClasse = classes[c];
+        p.CouleurParties = 0x00FF8000;
+        const uint32_t partition = Ajouter(B->XiPartition(), p, u"Partition");
+        for (int j = 0; j < 2; ++j)
+          Ajouter(B->XiRelationRessourcePartition(),
+                  TypeRelationRessourcePartition{0, tds[td++ % tds.size()], partition}, u"RelationRessourcePartition");
+      }
   }
 
   void Eleves() {
@@ -624,15 +675,17 @@ class TGenerateur {
       k.NumeroMatiere = matieres[i % matieres.size()];
       k.NumeroPonderation = k.NumeroPonderationT2 = ponderation;
       k.NumeroTypologie = typologies[A.Sous(static_cast<uint32_t>(typologies.size()))];
-      const auto [place, duree] = PlagesDuJour(A, 4);
+      const auto [place, duree] = PlagesDuJour(4);
       k.Duree = duree;
       if (A.Chance(90)) {
         k.Place = place;
         k.Etat = Pose;
+        if (P.PourCentImposes && A.Chance(P.PourCentImposes)) k.Etat = Impose;
       } else {
-        k.Place = KPlacesParSemaine;  // not placed
+        k.Place = PlacesParSemaine;  // not placed
         k.Etat = APoser;
       }
+      if (P.PourCentMobiles && A.Chance(P.PourCentMobiles)) k.CoursMobile = true;
       k.DomaineCours = k.DomainePotentiel = Semaines(A);
       k.NombreSemaines = k.DomaineCours.CompterSemaines();
       k.EffectifCours = 10 + A.Sous(25);
@@ -679,7 +732,7 @@ class TGenerateur {
       TypeDisponibiliteCours d{};
       d.Genre = GRDisponibilite;
       d.NumeroArticle = cours[(i * 13) % n];
-      const auto [debut, duree] = PlagesDuJour(A, 10);
+      const auto [debut, duree] = PlagesDuJour(10);
       d.PlaceDebut = debut;
       d.PlaceFin = debut + duree - 1;
       d.DomaineDisponibilite = Semaines(A);
@@ -823,10 +876,10 @@ class TGenerateur {
       d.DureeDemande = 2 + j % 3;
       d.DomaineDemande = Semaines(A);
       d.Effectif = 10 + j % 40;
-      const auto [place, duree] = PlagesDuJour(A, d.DureeDemande);
+      const auto [place, duree] = PlagesDuJour(d.DureeDemande);
       (void)duree;
-      d.Place = j % 4 == 3 ? KPlaceCreneauInvalide : place - place % KPlacesParJour +
-                                                       std::min(place % KPlacesParJour, KPlacesParJour - d.DureeDemande);
+      const uint32_t h = P.PlacesParJour;
+      d.Place = j % 4 == 3 ? KPlaceCreneauInvalide : place - place % h + std::min(place % h, h - d.DureeDemande);
       d.DateDemande = KPremierLundi + static_cast<double>(j % 200);
       d.EtatDemande = static_cast<TypeEtatDemandeReservation>(j % 4);
       if (d.EtatDemande != tdrDemandeAttente) d.DateReponse = d.DateDemande + 1.0;
@@ -997,7 +1050,7 @@ class TGenerateur {
       TypeAbsenceEleve a{};
       // A student's absences fall in distinct weeks.
       a.SemaineDebut = a.SemaineFin = 1 + (eleve * 5 + rang) % 52;
-      const auto [debut, duree] = PlagesDuJour(A, 6);
+      const auto [debut, duree] = PlagesDuJour(6);
       a.PlaceDebut = debut;
       a.PlaceFin = debut + duree - 1;
       a.NumeroEleve = eleves[eleve];
@@ -1050,7 +1103,28 @@ TypeProfilBase ProfilUniversite() {
   return p;
 }
 
+TypeProfilBase ProfilMoteur(uint32_t ACours, uint32_t AJours, uint32_t APlacesParJour) {
+  TypeProfilBase p;
+  p.Nom = u"moteur";
+  p.Jours = std::clamp(AJours, 1u, 6u);
+  p.PlacesParJour = std::clamp(APlacesParJour, 1u, 96u);
+  p.Cours = ACours;
+  p.Professeurs = std::max(1u, ACours / 15);
+  p.Classes = std::max(1u, ACours / 40);
+  p.TD = p.Classes * 6;
+  p.Salles = std::max(6u, ACours / 25);
+  p.Matieres = 40;
+  p.RelationsCours = ACours * 3;
+  p.ParentesCours = ACours / 5;  // a parent for ten courses, with two children
+  p.DisponibilitesRessource = ACours / 10, p.DisponibilitesCours = ACours / 50;
+  p.Sites = 3, p.TrajetsSite = 6;
+  p.PourCentMobiles = 10, p.PourCentImposes = 5;
+  p.PartitionsTD = p.GroupesDeSalles = p.DemiPension = p.MaximaMatieres = true;
+  return p;
+}
+
 std::optional<TypeProfilBase> ProfilDeNom(const Chaine& ANom) {
+  if (ANom == u"moteur") return ProfilMoteur();
   if (ANom == u"ecole") return ProfilEcole();
   if (ANom == u"universite") return ProfilUniversite();
   return std::nullopt;

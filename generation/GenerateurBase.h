@@ -53,13 +53,30 @@ struct TypeProfilBase {
   uint32_t Sites = 1, TrajetsSite = 0, ModelesCours = 0;
   uint32_t Lettres = 0, SMS = 0;
   uint32_t Lieux = 0, Pays = 0, LibellesClasse = 0, LibellesSalle = 0;
+  // The week grid: working days from Monday, places per day.
+  uint32_t Jours = 5, PlacesParJour = 20;
+  // For the engine: the per cent of mobile courses and of placed courses
+  // locked; every class with 2 to 3 partitions of two TD groups each; the
+  // last sixth of the rooms made room groups of 2 to 4 rooms; the lunch
+  // break managed for classes and teachers; daily and weekly maxima on a
+  // third of the subjects.
+  uint32_t PourCentMobiles = 0, PourCentImposes = 0;
+  bool PartitionsTD = false, GroupesDeSalles = false, DemiPension = false, MaximaMatieres = false;
 };
 
 // A school of about 1 000 students ("ecole"), and a university of about
 // 60 000 courses and 40 000 students ("universite").
 TypeProfilBase ProfilEcole();
 TypeProfilBase ProfilUniversite();
-// The profile of that name, nothing for another.
+// A base for the engine ("moteur"): ACours courses on a grid of AJours
+// days of APlacesParJour places, with teachers ACours / 15, classes
+// ACours / 40 with their TD partitions, rooms ACours / 25 (a sixth of them
+// room groups), 10 % mobile, 5 % locked and 10 % parent courses, resource
+// and course availabilities, the lunch break, subject maxima and three sites
+// with their journeys.
+TypeProfilBase ProfilMoteur(uint32_t ACours = 1000, uint32_t AJours = 5, uint32_t APlacesParJour = 10);
+// The profile of that name, nothing for another ("moteur" is the engine's
+// profile with its defaults).
 std::optional<TypeProfilBase> ProfilDeNom(const Chaine& ANom);
 
 // A step of the generation about to be made: what it makes (the tables it

@@ -293,17 +293,21 @@ TEST(GenerateurBase, UnProfilEtUneGraineDonnentLeMemeFichier) {
   EXPECT_FALSE(a == c);
 }
 
+// No reference of the base points nowhere.
+void AucuneReferencePerdue(TBaseProduit& ABase) {
+  TPossede<TVerificateurReferences> verificateur(Creer<TVerificateurReferences>(ABase.Net.get()));
+  TOptionsVerification options(OV_Globale, OptionVerification(OV_AvecMessage));
+  TRef<IErreur> e;
+  verificateur->Verifier(&options, e);
+  EXPECT_FALSE(e) << plat::ToUtf8(e ? e->Fils()[0]->GetMessage().substr(0, 400) : Chaine());
+}
+
 TEST(GenerateurBase, LaBaseRespecteSesInvariants) {
   TBaseProduit b;
   GenererBaseProduit(b.Net.get(), ProfilEcole(), 3);
   TBaseXiZV* B = b.Base.get();
 
-  // No reference points nowhere.
-  TPossede<TVerificateurReferences> verificateur(Creer<TVerificateurReferences>(b.Net.get()));
-  TOptionsVerification options(OV_Globale, OptionVerification(OV_AvecMessage));
-  TRef<IErreur> e;
-  verificateur->Verifier(&options, e);
-  EXPECT_FALSE(e) << plat::ToUtf8(e ? e->Fils()[0]->GetMessage().substr(0, 400) : Chaine());
+  AucuneReferencePerdue(b);
 
   // The grid: 20 places a day, Monday to Friday.
   TParametresTemps* temps = B->ParametresTemps();
@@ -360,6 +364,57 @@ TEST(GenerateurBase, LaBaseRespecteSesInvariants) {
     }
     EXPECT_GE(x->CompteurIdent(), precedent) << plat::ToUtf8(Chaine(l.Nom));
   }
+}
+
+TEST(GenerateurBase, LeProfilDuMoteur) {
+  EXPECT_EQ(ProfilDeNom(u"moteur")->Cours, 1000u);
+  TBaseProduit b;
+  const TypeProfilBase p = ProfilMoteur(600, 6, 20);
+  GenererBaseProduit(b.Net.get(), p, 5);
+  TBaseXiZV* B = b.Base.get();
+  AucuneReferencePerdue(b);
+
+  TParametresTemps* temps = B->ParametresTemps();
+  EXPECT_EQ(temps->JoursOuvres().Count(), 6);
+  EXPECT_EQ(temps->PlacesParSemaine(), 120u);
+  EXPECT_TRUE(B->DemiPension()->Activation());
+  EXPECT_LT(B->DemiPension()->Debut(), B->DemiPension()->Fin());
+
+  uint32_t mobiles = 0, imposes = 0, peres = 0;
+  for (uint32_t n : B->XiCours()->NumerosArticles()) {
+    const TypeCours& c = B->XiCours()->GetArticle(n)->FContenu;
+    ASSERT_TRUE(c.Place < 120 || c.Place == temps->NONPLACE()) << n;
+    if (c.Place != temps->NONPLACE()) {
+      EXPECT_LE(c.Place % 20 + c.Duree, 20u) << n;
+    }
+    mobiles += c.CoursMobile;
+    imposes += c.Etat == Impose;
+    peres += c.ParenteCours == CoursPere;
+  }
+  EXPECT_EQ(B->XiCours()->NombreArticles(), 600u);
+  EXPECT_EQ(peres, 60u);
+  EXPECT_TRUE(mobiles > 30 && mobiles < 90) << mobiles;
+  EXPECT_TRUE(imposes > 10 && imposes < 50) << imposes;
+  // 15 classes, each with 2 or 3 partitions of two TD groups.
+  std::map<uint32_t, uint32_t> partitions;
+  for (uint32_t n : B->XiPartition()->NumerosArticles())
+    ++partitions[B->XiPartition()->GetArticle(n)->FContenu.NumeroClasse];
+  EXPECT_EQ(partitions.size(), 15u);
+  for (const auto& [classe, nombre] : partitions) EXPECT_TRUE(nombre == 2 || nombre == 3) << classe;
+  EXPECT_EQ(B->XiRelationRessourcePartition()->NombreArticles(), 2 * B->XiPartition()->NombreArticles());
+  // 24 rooms, the last 4 of them groups of 2 to 4 rooms.
+  uint32_t groupes = 0;
+  for (uint32_t n : B->XiRessource()->NumerosArticles()) {
+    const TypeRessource& r = B->XiRessource()->GetArticle(n)->FContenu;
+    if (r.Genre == TypeGenreRessource::Salle && r.NombreSalles >= 2) {
+      ++groupes;
+      EXPECT_LE(r.NombreSalles, 4u);
+    }
+  }
+  EXPECT_EQ(groupes, 4u);
+  EXPECT_EQ(B->XiSite()->NombreArticles(), 3u);
+  EXPECT_GT(B->XiTrajetSite()->NombreArticles(), 0u);
+  EXPECT_GT(B->XiDisponibiliteRessource()->NombreArticles(), 0u);
 }
 
 }  // namespace

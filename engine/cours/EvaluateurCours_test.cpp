@@ -3,6 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/runtime/ArticleInexistant.h"
+#include "engine/contraintes/SupDefContrainteDemiPension_.h"
+#include "engine/contraintes/SupDefContrainteIndispo_.h"
+#include "engine/contraintes/SupDefContrainteJoursTravailles_.h"
+#include "engine/contraintes/SupDefContrainteMatiere_.h"
+#include "engine/contraintes/SupDefContrainteMaxHoraireRessource_.h"
+#include "engine/contraintes/SupDefContrainteMaxPresenceAnnuelle_.h"
+#include "engine/contraintes/SupDefContrainteSite_.h"
+#include "engine/contraintes/SupDefContrainteSuperposition_.h"
+#include "engine/contraintes/SupDefContrainteValeurPlace_.h"
 #include "engine/testing/BaseCoursEssai.h"
 
 namespace {
@@ -125,6 +134,43 @@ TEST_F(CousinagesCours, CoursAbsentEtDuree) {
   EXPECT_EQ(c3->DureeEvaluee(), 3);
   EXPECT_EQ(ListeCompleteMetaContraintesCours().size(), 20u);
   EXPECT_EQ(ListeCompleteMetaContraintesCours({TypeMetaContrainteCours::JourFerie}).size(), 19u);
+}
+
+TEST(GenerateursCours, UnGenerateurParGenreDansLOrdre) {
+  using Generateur = TypeListeContraintes (*)(TContexteEval*);
+  using enum TypeMetaContrainteCours;
+  const std::pair<TypeMetaContrainteCours, Generateur> attendus[] = {
+      {Superposition, GenererContraintesSuperposition},
+      {PicOccupation, GenererContraintesPicOccupation},
+      {Indispo, GenererContraintesIndispo},
+      {JourFerie, GenererContraintesJourFerie},
+      {DemiPension, GenererContraintesDemiPension},
+      {MaxHoraireSemaineMatiere, GenererContraintesMaxHoraireSemaineMatiere},
+      {MaxHoraireJourMatiere, GenererContraintesMaxHoraireJourMatiere},
+      {IncompatibiliteMatiere, GenererContraintesIncompatibiliteMatiere},
+      {MaxHoraireSemaineRessource, GenererContraintesMaxHoraireSemaineRessource},
+      {MaxHoraireJourRessource, GenererContraintesMaxHoraireJourRessource},
+      {SiteTrajet, GenererContraintesSiteTrajet},
+      {SiteTrajetLong, GenererContraintesSiteTrajetLong},
+      {SitePauses, GenererContraintesSitePauses},
+      {SiteNbChangements, GenererContraintesSiteNbChangements},
+      {ValeurPlace, GenererContraintesValeurPlace},
+      {SuperposerTD, GenererContraintesSuperposerTD},
+      {MaxPresenceAnnuelle, GenererContraintesMaxPresenceAnnuelle},
+      {DJT, GenererContraintesDJT},
+      {EspacementCours, GenererContraintesEspacementCours},
+      {Recreation, GenererContraintesRecreation},
+  };
+  ASSERT_EQ(std::size(attendus), KNombreMetaContraintesCours);
+  const TypeMetaContraintesCours tous = ListeCompleteMetaContraintesCours();
+  ASSERT_EQ(tous.size(), KNombreMetaContraintesCours);
+  for (size_t i = 0; i < KNombreMetaContraintesCours; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tous[i], attendus[i].first);
+    const Generateur* g = MetaContrainteCours(attendus[i].first).target<Generateur>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(*g, attendus[i].second);
+  }
 }
 
 TEST_F(CousinagesCours, UnCousinProtegeContreLUtilisateurConnecte) {

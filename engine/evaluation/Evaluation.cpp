@@ -237,8 +237,15 @@ TypeDomaine TEvaluation::MeilleurDomaine(const TypeCoordGrille& ACoord, const Ty
     cles[n++] = {-total, s};
     if (TEvaluateurDomainePossibilite::IndiquePlaceImpossible(total)) AImpossible.Inclure(s);
   }
-  std::stable_sort(cles.begin(), cles.begin() + static_cast<std::ptrdiff_t>(n),
-                   [](const TypeCle& a, const TypeCle& b) { return a.Cle < b.Cle; });
+  // An insertion sort, stable, on the array itself: this runs at every
+  // place of every search and must allocate nothing (a library stable sort
+  // takes a buffer from the heap).
+  for (size_t i = 1; i < n; ++i) {
+    const TypeCle cle = cles[i];
+    size_t j = i;
+    for (; j > 0 && cle.Cle < cles[j - 1].Cle; --j) cles[j] = cles[j - 1];
+    cles[j] = cle;
+  }
   TypeDomaine r;
   for (size_t i = 0; i < n; ++i) {
     TypeAcceptationSemaine a = TypeAcceptationSemaine::cSemaineAcceptee;

@@ -280,3 +280,14 @@ TypeDomaine TDiagnostics::DomaineUnePlaceLibre(const TypeDomaine& ADomaineFiltre
     }
   return FiltreDomaine(libres, AGenreDomaine);
 }
+
+// ---- the shared diagnostics
+
+TDiagnosticsPartages::TDiagnosticsPartages(TBaseXiZV& ABase)
+    : TObjetInterfacable(true),
+      FDiagnostics(Creer<TDiagnostics>(ABase.ParametresTemps()->PlacesParSemaine(), ABase)) {}
+
+TDiagnostics* DiagnosticsPartagesDe(TBaseXiZV& ABase) {
+  TRef<IDiagnosticsPartages> d = Supports<IDiagnosticsPartages>(ABase.DiagnosticsPartages());
+  return d ? &d->Diagnostics() : nullptr;
+}

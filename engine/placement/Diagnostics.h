@@ -19,6 +19,7 @@
 #include "foundation/calendar/Domaine.h"
 #include "foundation/calendar/TableauDomaine.h"
 #include "foundation/object/TObject.h"
+#include "foundation/object/TObjetInterfacable.h"
 #include "rules/MoteurPlacementZV.h"
 
 class TBaseXiZV;
@@ -162,3 +163,27 @@ class TDiagnostics : public TObject {
   // Unique and ascending on (resource, relation).
   std::vector<TypeElementTableDiagno> FDiagnosticsRessources;
 };
+
+// The diagnostics a base shares between its business rules and the
+// searches asked through them: made by the engine, sized to the places of
+// the base's week, and held (then freed) by that base.
+struct IDiagnosticsPartages : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Parse("{3E9B5C71-0A4D-4B62-8F17-C2D84A6E19B3}");
+  virtual TDiagnostics& Diagnostics() = 0;
+};
+
+class TDiagnosticsPartages : public TObjetInterfacable, public virtual IDiagnosticsPartages {
+  ZV_INTERFACES(TObjetInterfacable, IDiagnosticsPartages)
+
+ public:
+  // Freed with its last reference (the base's).
+  explicit TDiagnosticsPartages(TBaseXiZV& ABase);
+  TDiagnostics& Diagnostics() override { return *FDiagnostics; }
+
+ private:
+  TPossede<TDiagnostics> FDiagnostics;
+};
+
+// The diagnostics the base holds; nil when it holds none or holds another
+// engine's.
+TDiagnostics* DiagnosticsPartagesDe(TBaseXiZV& ABase);

@@ -88,7 +88,9 @@ void RemplirValPlaces(TValPlaces& AValPlaces, TEvaluationCours& AEvaluation, TDi
       AValPlaces.Interdire(place, e, DHorsGrille, DiagnoPourCours, ADiagnostics, 0, 0);
       continue;
     }
-    for (const TypeElementDiagnostic& element : diagnostic.TousElements()) {
+    // Read in place: a copy of the elements at every place would allocate.
+    for (int32_t i = 0; i < diagnostic.NombreElements(); ++i) {
+      const TypeElementDiagnostic& element = diagnostic.Element(i);
       if (element.EstElementDuCours()) {
         AValPlaces.Interdire(place, element.Domaine, element.Symptome, DiagnoPourCours, ADiagnostics, 0, 0);
         continue;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "app/runtime/ArticleInexistant.h"
 #include "engine/placement/Diagnostics.h"
@@ -97,6 +98,13 @@ struct Recherche : ::testing::Test, TestZV::TSalleEssai {
                                 PonderationsCalculateurParDefaut, r);
     return r;
   }
+  // The search with ADomaineRestriction on the whole year.
+  TypeResultatRecherchePlace ChercherSur(uint32_t ACours, const TypeDomaine& ARestriction) {
+    TypeResultatRecherchePlace r;
+    ChercherMeilleurePlaceCoursAvecOptions(e.B, ACours, DomaineComplet, 0, T.get(), D.get(), true, true, false, {},
+                                           ARestriction, PonderationsCalculateurParDefaut, r);
+    return r;
+  }
 };
 
 TEST_F(Recherche, LaMeilleurePlaceAvecSesValeursEtSesDiagnostics) {
@@ -141,6 +149,61 @@ TEST_F(Recherche, SansRechercheOuSansSemaines) {
   EXPECT_THROW(ChercherMeilleurePlaceCours(e.B, 987654, DomaineComplet, T.get(), D.get(), true, true, false, {},
                                            PonderationsCalculateurParDefaut, absent),
                EExceptionArticleInexistant);
+}
+
+TEST_F(Recherche, SansJourFerieSeulLeJourFerieDisparait) {
+  const TDateTime lundi = plat::EncodeDate(2027, 1, 4);
+  e.B.ParametresTemps()->SetPremiereDate(lundi);
+  e.B.XiJourFerie()->CreerCS({++e.E.Ident, lundi + 7, lundi + 7});  // the Monday of week 2
+  auto causes = [&](bool ASansJourFerie) {
+    Chercher(X, DomaineComplet, true, ASansJourFerie);
+    std::vector<TypeDiagnostics> r;
+    for (uint32_t p = 0; p < 6; ++p) r.push_back(T->DiagnosticsALaPlace(p, Quatre));
+    return r;
+  };
+  std::vector<TypeDiagnostics> avec = causes(false);
+  EXPECT_EQ(D->DomaineFerieCours(3, DToutDomaine), TypeDomaine{2});
+  const std::vector<TypeDiagnostics> sans = causes(true);
+  EXPECT_TRUE(D->DomaineFerieCours(3, DToutDomaine).EstVide());
+  for (uint32_t p = 0; p < 6; ++p) {
+    // Out of the grid at 5, the place has no other cause.
+    EXPECT_EQ(avec[p].Contient(DJourFerie), p < 5) << p;
+    EXPECT_FALSE(sans[p].Contient(DJourFerie)) << p;
+    avec[p].Exclure(DJourFerie);
+    EXPECT_EQ(avec[p], sans[p]) << p;
+  }
+  EXPECT_EQ(sans[0], TypeDiagnostics{DOccupe});
+}
+
+TEST_F(Recherche, UnPereNonPlacePrefereLesPlacesDeSesFilsPlaces) {
+  const uint32_t pere = CoursDeSalle([](TypeCours& c) {
+    c.ParenteCours = CoursPere;
+    c.Etat = APoser;
+    c.Place = 6;
+  });
+  auto fils = [&](TypeEtatCours AEtat, uint32_t APlace, const TypeDomaine& ADomaine) {
+    const uint32_t f = CoursDeSalle([&](TypeCours& c) {
+      c.ParenteCours = CoursFils;
+      c.Etat = AEtat;
+      c.Place = APlace;
+      c.NombreSemaines = 2;
+      c.DomaineCours = ADomaine;
+    });
+    e.Parente(pere, f);
+    return f;
+  };
+  // Without a placed child the first free place wins, as for X.
+  const uint32_t place = fils(APoser, 6, TypeDomaine::Intervalle(3, 4));
+  EXPECT_EQ(Chercher(pere).Place, 2u);
+  Changer(place, [](TypeCours& c) {
+    c.Etat = Pose;
+    c.Place = 4;
+  });
+  const TypeResultatRecherchePlace r = Chercher(pere);
+  EXPECT_TRUE(r.Trouve);
+  EXPECT_EQ(r.Place, 4u);
+  // A placed child outside the weeks searched gives no priority.
+  EXPECT_EQ(ChercherSur(pere, TypeDomaine::Intervalle(1, 2)).Place, 2u);
 }
 
 TEST(ModePoseParService, LeModeTemporaireRevientMemeSurException) {

@@ -16,10 +16,20 @@ bool TMoteurPlacementCours::ChercherMeilleurePlaceCours(TBaseXiZV& ABase, uint32
   const bool avecDiagnostics = !AEvaluation.DomainesParDiagnostic.empty();
   AEvaluation.Dimensionner(places, avecDiagnostics);
   TPossede<TValPlaces> table(Creer<TValPlaces>(places));
-  TPossede<TDiagnostics> diagnostics;
-  if (avecDiagnostics) diagnostics = TPossede<TDiagnostics>(Creer<TDiagnostics>(places, ABase));
+  // The search fills the base's shared diagnostics, which the rules read
+  // afterwards; a base without them (or whose week changed since they were
+  // made) gets diagnostics of this call alone.
+  TDiagnostics* diagnostics = nullptr;
+  TPossede<TDiagnostics> propres;
+  if (avecDiagnostics) {
+    diagnostics = DiagnosticsPartagesDe(ABase);
+    if (!diagnostics || diagnostics->FNombrePlaces() != places) {
+      propres = TPossede<TDiagnostics>(Creer<TDiagnostics>(places, ABase));
+      diagnostics = propres.get();
+    }
+  }
   TypeResultatRecherchePlace resultat;
-  ::ChercherMeilleurePlaceCours(ABase, ANumeroCours, ADomaine, table.get(), diagnostics.get(), true, true, false, {},
+  ::ChercherMeilleurePlaceCours(ABase, ANumeroCours, ADomaine, table.get(), diagnostics, true, true, false, {},
                                 PonderationsCalculateurParDefaut, resultat);
   for (uint32_t p = 0; p < places && p < table->FNombre(); ++p) {
     AEvaluation.DomainesImpossibles[p] = table->DomaineImpossible(p) * ADomaine;
@@ -48,7 +58,9 @@ bool TMoteurPlacementCours::PlacerCours(TBaseXiZV& ABase, uint32_t ANumeroCours,
          (deposer || c.ParenteCours == CoursPere || c.Place == APlace);
 }
 
-TRef<IInterface> TMoteurPlacementCours::CreerDiagnosticsPartages(TBaseXiZV&) { return TRef<IInterface>(); }
+TRef<IInterface> TMoteurPlacementCours::CreerDiagnosticsPartages(TBaseXiZV& ABase) {
+  return TRef<IInterface>(Creer<TDiagnosticsPartages>(ABase)->AsIInterface());
+}
 
 TRef<IInterface> EnregistrerMoteurPlacement() {
   if (TSingletonDictionnaireExtensions::GetExtension(IMoteurPlacementZV::IID)) return TRef<IInterface>();

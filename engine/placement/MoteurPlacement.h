@@ -17,7 +17,8 @@ class TMoteurPlacementCours : public TObjetInterfacable, public virtual IMoteurP
   TMoteurPlacementCours() : TObjetInterfacable(true) {}
   // The best-place search over the weeks, with the course's place values;
   // per start place, its impossible weeks and, when asked, the weeks of
-  // each cause. False for a missing course.
+  // each cause. The causes are those the base's shared diagnostics then
+  // hold. False for a missing course.
   bool ChercherMeilleurePlaceCours(TBaseXiZV& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                    TypeEvaluationPlacesCours& AEvaluation) override;
   // Placed at APlace (unplaced at NONPLACE) on ADomaine, APotentiel the
@@ -25,7 +26,7 @@ class TMoteurPlacementCours : public TObjetInterfacable, public virtual IMoteurP
   // missing or was not written as asked.
   bool PlacerCours(TBaseXiZV& ABase, uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& ADomaine,
                    const TypeDomaine& APotentiel, TypeResultatPlacementCours& AResultat) override;
-  // Nothing is made yet: the base holds no shared diagnostics.
+  // A `TDiagnosticsPartages` sized to the places of the base's week.
   TRef<IInterface> CreerDiagnosticsPartages(TBaseXiZV& ABase) override;
 };
 

@@ -79,6 +79,39 @@ void TPlacementCours::MettreAJourEtatCoursPere(uint32_t ANumeroFils) {
   FBase.XiCours()->ModifierCS(pere, p);
 }
 
+TypeDomaine TPlacementCours::SemainesAFractionner(const TypeCours& ACours, bool ACible, bool AActuel,
+                                                  const TypeDomaine& ADomaine) const {
+  if (!ACible || !AActuel || !ACours.CoursMobile) return ADomaine;
+  // A placed mobile course moved keeps its other weeks on the weeks it may
+  // still take: the fraction takes the weeks asked, the free weeks, and as
+  // many of its other weeks as the weeks asked it did not hold.
+  const TypeDomaine libres = ModePoseParService() == 1
+                                 ? ACours.DomainePotentiel * FDomaineTraitement
+                                 : ACours.DomainePotentiel - FBase.ParametresTemps()->DomaineVerrouillage();
+  const TypeDomaine autres = (ACours.DomaineCours - ADomaine) * libres;
+  const uint32_t manquantes = ADomaine.CompterSemaines() - (ACours.DomaineCours * ADomaine).CompterSemaines();
+  return ADomaine + (libres - ACours.DomaineCours) + TMethodesDomaine::PremieresSemaines(autres, manquantes);
+}
+
+bool TPlacementCours::Fractionner(uint32_t& ANumeroCours, TypeCours& ACours, const TypeDomaine& AFraction,
+                                  uint32_t ANombreSemaines, TypeResultatPose& AResultat) {
+  uint32_t dans = 0;
+  uint32_t hors = 0;
+  TypeCours fraction;
+  // A refusal, an exception or a base without course service leave the
+  // course whole.
+  if (!FractionnerCours(ANumeroCours, AFraction, ANombreSemaines, dans, hors, &FBase) || !dans ||
+      !FBase.XiCours()->TryGet(dans, fraction))
+    return false;
+  AResultat.NumCoursDansFraction = dans;
+  AResultat.NumCoursHorsFraction = hors;
+  AResultat.NumCours = Requetes(FBase).NumeroPere(dans);
+  ANumeroCours = dans;
+  ACours = fraction;
+  FBase.XiCours()->AccederParNumero(dans);
+  return true;
+}
+
 TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, TypeEtatCours AEtatChoisi,
                                                          uint32_t ANP, TypeDomaine ADomaineChoisi,
                                                          const TypeOptionsPose& AOptions, bool ADeposerGenants) {
@@ -115,6 +148,11 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
       FBase.XiCours()->TryGet(ANumeroCours, c);
       FBase.XiCours()->AccederParNumero(ANumeroCours);
     }
+    // The course service is asked even when the weeks are all the course's:
+    // it answers whether a split is needed.
+    const TypeDomaine fraction = SemainesAFractionner(c, cible, actuel, d);
+    const uint32_t n = (cible && actuel && c.CoursMobile ? fraction * c.DomaineCours : d).CompterSemaines();
+    if (n > 0 && Fractionner(ANumeroCours, c, fraction, n, r)) ancien = c.DomaineCours;
     nouveau = cible || !c.CoursMobile ? d : DomaineVide;
   }
   c.Etat = AEtatChoisi;

@@ -12,6 +12,7 @@
 #include "engine/placement/MoteurCours.h"
 #include "foundation/containers/AssociationCardinalDomaine.h"
 #include "foundation/object/TObject.h"
+#include "model/tables/TableZV_Cours.h"
 
 // One placement: its life suspends the compaction of course families and
 // its end resumes it and compacts the parents of the courses it unplaced,
@@ -39,6 +40,15 @@ class TPlacementCours : public TObject {
   // changed, when one is the course itself or locked and may not move.
   bool DeposerGenants(uint32_t ANumeroCours, const TypeNumerosEtDomaines& AGenants);
   void DeposerFilsSurDomaine(uint32_t ANumeroFils, const TypeDomaine& ADomaine);
+  // The weeks of ADomaine and, for a placed mobile course moved, the weeks
+  // its fraction takes with them.
+  TypeDomaine SemainesAFractionner(const TypeCours& ACours, bool ACible, bool AActuel,
+                                   const TypeDomaine& ADomaine) const;
+  // Splits the course through the course service of the base; on success
+  // the fraction's course (number, record) becomes the one worked on, current,
+  // and the result names both courses. False leaves all as it was.
+  bool Fractionner(uint32_t& ANumeroCours, TypeCours& ACours, const TypeDomaine& AFraction, uint32_t ANombreSemaines,
+                   TypeResultatPose& AResultat);
   void MettreAJourEtatCoursPere(uint32_t ANumeroFils);
 
   TBaseXiZV& FBase;
