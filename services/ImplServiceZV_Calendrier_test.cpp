@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/ReglesZV.h"
+#include "services/testing/NoteurService.h"
 #include "services/testing/ServicesEssai.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
@@ -19,14 +20,7 @@ class Calendrier : public ::testing::Test {
   IServiceCalendrier* s = e.Service<TServiceCalendrier>();
   TXiCalendrier* table = e.Base()->XiCalendrier();
   const TypeCalendrier& Lu(uint32_t n) { return table->GetArticleEx(n)->FContenu; }
-  static std::string Refus(const std::function<TRef<IResultat>()>& AOperation) {
-    try {
-      AOperation();
-    } catch (const EResultat& ex) {
-      return plat::ToUtf8(ex.Resultat()->GetMessage());
-    }
-    return "";
-  }
+  static std::string Refus(const std::function<TRef<IResultat>()>& AOperation) { return MessageDuRefus(AOperation); }
   uint32_t Nouveau(const Chaine& ALibelle, bool ADefaut = false, uint32_t AModele = 0) {
     uint32_t n = 0;
     EXPECT_EQ(s->Creer(ALibelle, AModele, ADefaut, n).get(), nullptr);

@@ -13,20 +13,29 @@ namespace {
 using namespace EssaiServicesZV;
 using VC = std::vector<Chaine>;
 
-// Moves the teachers, or raises for the one it is told to refuse.
+// Gives the people of the table the civility, one by one; raises after
+// moving ARefuse.
+template <class TTable, class T>
+void DonnerCivilite(TTable* ATable, const TCardinalDynArray& ATableau, uint32_t ANumeroCivilite, uint32_t ARefuse = 0) {
+  for (uint32_t n : ATableau) {
+    T x;
+    ATable->Get(n, x);
+    x.NumeroCivilite = ANumeroCivilite;
+    ATable->ModifierCS(n, x);
+    if (n == ARefuse) DeclencherResultat<TResultatBaseModificationElementImpossible>();
+  }
+}
+Chaine Appel(const char* AQui, const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
+  return plat::FromUtf8(std::string(AQui) + " " + std::to_string(ATableau.size()) + " option " + std::to_string(AOption));
+}
+
 struct TProfesseurs : TNoteurService<IServiceProfesseur> {
   TProfesseurs(TListeProxiesServicesInvocables* AListe, std::vector<Chaine>& AJournal, TBaseXiZV* ABase)
       : TNoteurService(AListe, AJournal), FBase(ABase) {}
   TRef<IResultat> ModifierCiviliteDuTableau(const TCardinalDynArray& ATableau, uint32_t ANumeroCivilite,
                                             TypeOptionOperationTableau AOption) override {
-    Noter(plat::FromUtf8("professeurs " + std::to_string(ATableau.size()) + " option " + std::to_string(AOption)));
-    for (uint32_t n : ATableau) {
-      TypeRessource r;
-      FBase->XiRessource()->Get(n, r);
-      r.NumeroCivilite = ANumeroCivilite;
-      FBase->XiRessource()->ModifierCS(n, r);
-      if (n == Refuse) DeclencherResultat<TResultatBaseModificationElementImpossible>();
-    }
+    Noter(Appel("professeurs", ATableau, AOption));
+    DonnerCivilite<TXiRessource, TypeRessource>(FBase->XiRessource(), ATableau, ANumeroCivilite, Refuse);
     return nullptr;
   }
   TBaseXiZV* FBase;
@@ -37,13 +46,8 @@ struct TEleves : TNoteurService<IServiceEleve> {
       : TNoteurService(AListe, AJournal), FBase(ABase) {}
   TRef<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableau, uint32_t ANumeroCivilite,
                                           TypeOptionOperationTableau AOption) override {
-    Noter(plat::FromUtf8("eleves " + std::to_string(ATableau.size()) + " option " + std::to_string(AOption)));
-    for (uint32_t n : ATableau) {
-      TypeEleve x;
-      FBase->XiEleve()->Get(n, x);
-      x.NumeroCivilite = ANumeroCivilite;
-      FBase->XiEleve()->ModifierCS(n, x);
-    }
+    Noter(Appel("eleves", ATableau, AOption));
+    DonnerCivilite<TXiEleve, TypeEleve>(FBase->XiEleve(), ATableau, ANumeroCivilite);
     return nullptr;
   }
   TBaseXiZV* FBase;

@@ -5,9 +5,11 @@
 // them (a cancellation "L'élement est déjà affecté" otherwise). Every
 // operation runs in a transaction of its own.
 //
-// The two services share their shape (`TOperationsCopieAdministre`); the
-// user's deletion first takes away his course and resource protections and
-// his entries among the recipients of reservation requests.
+// Both services are one shape (`TServiceCopieAdministre_`, over the copy
+// table that the base's accessor gives); each says when its copy may go,
+// and the user's deletion first takes away his course and resource
+// protections and his entries among the recipients of reservation requests
+// (services/ImplServiceZV_CopieUtilisateur.h).
 //
 // Thread contract: main thread.
 #pragma once
@@ -17,60 +19,65 @@
 #include "model/services/ServiceZV_CopieGroupeUtilisateur.h"
 #include "services/ServiceZV.h"
 
-// The operations of a copy table T (records R), each in a transaction of
-// the service.
-template <class T, class R>
-struct TOperationsCopieAdministre {
-  static TRef<IResultat> Creer(TServiceZV* AService, T* ATable, uint32_t AOriginal, const Chaine& ANom,
-                               uint32_t& ANumeroCree, const std::function<void(const R&)>& AVerifier) {
-    return DansTransactionService(AService, [&]() -> TRef<IResultat> {
+template <class I, class TTable, class R, TTable* (TBaseXiZV::*ATable)() const>
+class TServiceCopieAdministre_ : public TServiceZV, public I {
+  ZV_INTERFACES(TServiceZV, I)
+ public:
+  using TServiceZV::TServiceZV;
+
+  TRef<IResultat> Creer(uint32_t AOriginal, const Chaine& ANom, uint32_t& ANumeroCree) override {
+    return DansTransaction([&]() -> TRef<IResultat> {
       R r{};
-      ATable->InitialiserArticle(r);
+      Table()->InitialiserArticle(r);
       r.NoOriginal = AOriginal;
       r.Nom = ANom;
-      AVerifier(r);
-      ANumeroCree = ATable->CreerCS(r);
+      VerifierClesEtrangeres(r);
+      ANumeroCree = Table()->CreerCS(r);
       return nullptr;
     });
   }
-  static TRef<IResultat> ModifierNom(TServiceZV* AService, T* ATable, uint32_t ANumero, const Chaine& ANom) {
-    return DansTransactionService(AService, [&]() -> TRef<IResultat> {
-      R r{};
-      ATable->Get(ANumero, r);
-      r.Nom = ANom;
-      ATable->ModifierCS(ANumero, r);
+  // The stored copy is read as it is (no check of default articles).
+  TRef<IResultat> ModifierNom(uint32_t ANumero, const Chaine& ANom) override {
+    return DansTransaction([&]() -> TRef<IResultat> {
+      ModifierArticleSansVerification(Table(), ANumero, [&](R& r) { r.Nom = ANom; });
       return nullptr;
     });
   }
-  // ASupprimable refused: the cancellation; then AAvant, then the copy is
-  // destroyed.
-  static TRef<IResultat> Supprimer(TServiceZV* AService, T* ATable, uint32_t ANumero, bool ASupprimable,
-                                   const std::function<void()>& AAvant) {
-    return DansTransactionService(AService, [&]() -> TRef<IResultat> {
-      TXi::VerifierReference(ATable, ANumero, false);
-      if (!ASupprimable) DeclencherResultat<TResultatBaseAnnulationElementAffecteAAutreElement>();
-      if (AAvant) AAvant();
-      ATable->DetruireCS(ANumero);
+  TRef<IResultat> Supprimer(uint32_t ANumero) override {
+    return DansTransaction([&]() -> TRef<IResultat> {
+      TXi::VerifierReference(Table(), ANumero, false);
+      if (!EstSupprimable(ANumero)) DeclencherResultat<TResultatBaseAnnulationElementAffecteAAutreElement>();
+      AvantSuppression(ANumero);
+      Table()->DetruireCS(ANumero);
       return nullptr;
+    });
+  }
+  // Checks nothing.
+  void VerifierClesEtrangeres(const R& AArticle) {}
+
+ protected:
+  TTable* Table() const { return (BaseXiZV()->*ATable)(); }
+  virtual bool EstSupprimable(uint32_t ANumero) = 0;
+  virtual void AvantSuppression(uint32_t ANumero) {}
+  // The name of the number parameter of ModifierNom and Supprimer.
+  virtual const char16_t* NomParametreNumero() const = 0;
+  void DefinirProxies() override {
+    DeclarerProxyService<I>({
+        Numeros(u"Creer", u"ANumeroCree", Table()),
+        Numeros(u"ModifierNom", NomParametreNumero(), Table()),
+        Numeros(u"Supprimer", NomParametreNumero(), Table()),
     });
   }
 };
 
-class TServiceCopieGroupeUtilisateur : public TServiceZV, public IServiceCopieGroupeUtilisateur {
-  ZV_INTERFACES(TServiceZV, IServiceCopieGroupeUtilisateur)
+class TServiceCopieGroupeUtilisateur
+    : public TServiceCopieAdministre_<IServiceCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur,
+                                      TypeCopieGroupeUtilisateur, &TBaseXiZV::XiCopieGroupeUtilisateur> {
  public:
-  using TServiceZV::TServiceZV;
-
-  TRef<IResultat> Creer(uint32_t AOriginal, const Chaine& ANom, uint32_t& ANumeroCree) override;
-  TRef<IResultat> ModifierNom(uint32_t ANumeroCopieGroupeUtilisateur, const Chaine& ANom) override;
-  TRef<IResultat> Supprimer(uint32_t ANumeroCopieGroupeUtilisateur) override;
-  // Checks nothing.
-  void VerifierClesEtrangeres(const TypeCopieGroupeUtilisateur& AArticle) {}
+  using TServiceCopieAdministre_::TServiceCopieAdministre_;
 
  protected:
-  void DefinirProxies() override;
-
- private:
-  using TOperations = TOperationsCopieAdministre<TXiCopieGroupeUtilisateur, TypeCopieGroupeUtilisateur>;
-  TXiCopieGroupeUtilisateur* Table() const { return BaseXiZV()->XiCopieGroupeUtilisateur(); }
+  // No user copy belongs to it.
+  bool EstSupprimable(uint32_t ANumero) override;
+  const char16_t* NomParametreNumero() const override { return u"ANumeroCopieGroupeUtilisateur"; }
 };

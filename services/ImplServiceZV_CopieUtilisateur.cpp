@@ -5,34 +5,17 @@
 #include "model/services/ServiceZV_Ressource.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 
-void TServiceCopieUtilisateur::DefinirProxies() {
-  TXiCopieUtilisateur* t = Table();
-  DeclarerProxyService<IServiceCopieUtilisateur>({
-      Numeros(u"Creer", u"ANumeroCree", t),
-      Numeros(u"ModifierNom", u"ANumeroCopieUtilisateur", t),
-      Numeros(u"Supprimer", u"ANumeroCopieUtilisateur", t),
-  });
+bool TServiceCopieUtilisateur::EstSupprimable(uint32_t ANumero) {
+  return static_cast<const TRequetesAdministre*>(BaseXiZV()->RequetesAdministre())
+      ->CopieUtilisateurEstSupprimable(ANumero);
 }
 
-TRef<IResultat> TServiceCopieUtilisateur::Creer(uint32_t AOriginal, const Chaine& ANom, uint32_t& ANumeroCree) {
-  return TOperations::Creer(this, Table(), AOriginal, ANom, ANumeroCree,
-                            [this](const TypeCopieUtilisateur& r) { VerifierClesEtrangeres(r); });
-}
-
-TRef<IResultat> TServiceCopieUtilisateur::ModifierNom(uint32_t ANumeroCopieUtilisateur, const Chaine& ANom) {
-  return TOperations::ModifierNom(this, Table(), ANumeroCopieUtilisateur, ANom);
-}
-
-TRef<IResultat> TServiceCopieUtilisateur::Supprimer(uint32_t ANumeroCopieUtilisateur) {
-  const auto* requetes = static_cast<const TRequetesAdministre*>(BaseXiZV()->RequetesAdministre());
-  const uint32_t n = ANumeroCopieUtilisateur;
-  const TypeAdministre administre{TypeGenreAdministre::User, n};
-  return TOperations::Supprimer(this, Table(), n, !Table()->Existe(n) || requetes->CopieUtilisateurEstSupprimable(n), [&] {
-    for (uint32_t p : BaseXiZV()->XiProtectionCours()->NumerosArticlesDeAdministre(administre))
-      AccederServiceCours(ListeProxies())->SupprimerProtectionNumero(p);
-    for (uint32_t p : BaseXiZV()->XiProtectionRessource()->NumerosArticlesDeAdministre(administre))
-      AccederServiceRessource(ListeProxies())->SupprimerProtectionNumero(p);
-    for (uint32_t d : BaseXiZV()->XiDemandeReservationDestinataire()->NumerosArticlesDeDestinataire(administre))
-      AccederServiceDemandeReservation(ListeProxies())->SupprimerDemandeReservationDestinataire(d);
-  });
+void TServiceCopieUtilisateur::AvantSuppression(uint32_t ANumero) {
+  const TypeAdministre administre{TypeGenreAdministre::User, ANumero};
+  for (uint32_t p : BaseXiZV()->XiProtectionCours()->NumerosArticlesDeAdministre(administre))
+    AccederServiceCours(ListeProxies())->SupprimerProtectionNumero(p);
+  for (uint32_t p : BaseXiZV()->XiProtectionRessource()->NumerosArticlesDeAdministre(administre))
+    AccederServiceRessource(ListeProxies())->SupprimerProtectionNumero(p);
+  for (uint32_t d : BaseXiZV()->XiDemandeReservationDestinataire()->NumerosArticlesDeDestinataire(administre))
+    AccederServiceDemandeReservation(ListeProxies())->SupprimerDemandeReservationDestinataire(d);
 }

@@ -1,6 +1,7 @@
 // The service of the copies of the users of the user base (see
-// services/ImplServiceZV_CopieGroupeUtilisateur.h): deleting one first
-// takes away, through the course, resource and reservation-request
+// services/ImplServiceZV_CopieGroupeUtilisateur.h): a copy that owns or
+// last modified an article of the product base is not deleted; deleting one
+// first takes away, through the course, resource and reservation-request
 // services, his course protections, his resource protections and his
 // entries among the recipients of reservation requests.
 //
@@ -10,21 +11,14 @@
 #include "model/services/ServiceZV_CopieUtilisateur.h"
 #include "services/ImplServiceZV_CopieGroupeUtilisateur.h"
 
-class TServiceCopieUtilisateur : public TServiceZV, public IServiceCopieUtilisateur {
-  ZV_INTERFACES(TServiceZV, IServiceCopieUtilisateur)
+class TServiceCopieUtilisateur
+    : public TServiceCopieAdministre_<IServiceCopieUtilisateur, TXiCopieUtilisateur, TypeCopieUtilisateur,
+                                      &TBaseXiZV::XiCopieUtilisateur> {
  public:
-  using TServiceZV::TServiceZV;
-
-  TRef<IResultat> Creer(uint32_t AOriginal, const Chaine& ANom, uint32_t& ANumeroCree) override;
-  TRef<IResultat> ModifierNom(uint32_t ANumeroCopieUtilisateur, const Chaine& ANom) override;
-  TRef<IResultat> Supprimer(uint32_t ANumeroCopieUtilisateur) override;
-  // Checks nothing.
-  void VerifierClesEtrangeres(const TypeCopieUtilisateur& AArticle) {}
+  using TServiceCopieAdministre_::TServiceCopieAdministre_;
 
  protected:
-  void DefinirProxies() override;
-
- private:
-  using TOperations = TOperationsCopieAdministre<TXiCopieUtilisateur, TypeCopieUtilisateur>;
-  TXiCopieUtilisateur* Table() const { return BaseXiZV()->XiCopieUtilisateur(); }
+  bool EstSupprimable(uint32_t ANumero) override;
+  void AvantSuppression(uint32_t ANumero) override;
+  const char16_t* NomParametreNumero() const override { return u"ANumeroCopieUtilisateur"; }
 };

@@ -179,12 +179,19 @@ TIntervallesRessource IntervallesRessource(TBaseXiZV* ABase) {
   return TIntervallesRessource(t, t->FIndexParNumeroRessourceEtGenre, ABase->XiRessource());
 }
 
-// An addition or a removal of the element's intervals, in a transaction of
-// its own: nothing when the number is not an element.
-template <class I, class F>
-TRef<IResultat> SurElementEnTransaction(TServiceZV* AService, I AIntervalles, uint32_t AElement, F&& AOperation) {
-  return DansTransactionService(AService, [&]() -> TRef<IResultat> {
-    if (AIntervalles.PositionnerElement(AElement)) AOperation(AIntervalles);
+// An addition (AAjout) or a removal of [D..F] on W of the element's
+// intervals of genre G, in a transaction of its own, whose result it
+// gives: nothing when the number is not an element.
+template <class I>
+void ModifierIntervalles(TServiceZV* AService, I AIntervalles, uint32_t AElement, bool AAjout, uint32_t D, uint32_t F,
+                         TypeGenreDisponibilite G, const TypeDomaine& W, TRef<IResultat>& AResultat) {
+  AResultat = nullptr;
+  AResultat = DansTransactionService(AService, [&]() -> TRef<IResultat> {
+    if (!AIntervalles.PositionnerElement(AElement)) return nullptr;
+    if (AAjout)
+      AIntervalles.Ajouter(AElement, G, D, F, W);
+    else
+      AIntervalles.Enlever(AElement, G, D, F, W);
     return nullptr;
   });
 }
@@ -194,39 +201,28 @@ TRef<IResultat> SurElementEnTransaction(TServiceZV* AService, I AIntervalles, ui
 void TServiceDonnee::AjouterIntervalleDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, TRef<IResultat>& AResultat,
                                                     TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
                                                     uint32_t AFin) {
-  AResultat = nullptr;
-  AResultat = SurElementEnTransaction(this, IntervallesCours(BaseXiZV()), ANumeroCours, [&](TIntervallesCours& i) {
-    i.Ajouter(ANumeroCours, AGenre, ADebut, AFin, ADomaine);
-  });
+  ModifierIntervalles(this, IntervallesCours(BaseXiZV()), ANumeroCours, true, ADebut, AFin, AGenre, ADomaine, AResultat);
 }
 
 void TServiceDonnee::EnleverIntervalleDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, TRef<IResultat>& AResultat,
                                                     TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
                                                     uint32_t AFin) {
-  AResultat = nullptr;
-  AResultat = SurElementEnTransaction(this, IntervallesCours(BaseXiZV()), ANumeroCours, [&](TIntervallesCours& i) {
-    i.Enlever(ANumeroCours, AGenre, ADebut, AFin, ADomaine);
-  });
+  ModifierIntervalles(this, IntervallesCours(BaseXiZV()), ANumeroCours, false, ADebut, AFin, AGenre, ADomaine,
+                      AResultat);
 }
 
 void TServiceDonnee::AjouterIntervalleDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t ADebut,
                                                              TRef<IResultat>& AResultat, TypeGenreDisponibilite AGenre,
                                                              const TypeDomaine& ADomaine, uint32_t AFin) {
-  AResultat = nullptr;
-  AResultat = SurElementEnTransaction(this, IntervallesRessource(BaseXiZV()), ANumeroRessource,
-                                      [&](TIntervallesRessource& i) {
-                                        i.Ajouter(ANumeroRessource, AGenre, ADebut, AFin, ADomaine);
-                                      });
+  ModifierIntervalles(this, IntervallesRessource(BaseXiZV()), ANumeroRessource, true, ADebut, AFin, AGenre, ADomaine,
+                      AResultat);
 }
 
 void TServiceDonnee::EnleverIntervalleDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t ADebut,
                                                              TRef<IResultat>& AResultat, TypeGenreDisponibilite AGenre,
                                                              const TypeDomaine& ADomaine, uint32_t AFin) {
-  AResultat = nullptr;
-  AResultat = SurElementEnTransaction(this, IntervallesRessource(BaseXiZV()), ANumeroRessource,
-                                      [&](TIntervallesRessource& i) {
-                                        i.Enlever(ANumeroRessource, AGenre, ADebut, AFin, ADomaine);
-                                      });
+  ModifierIntervalles(this, IntervallesRessource(BaseXiZV()), ANumeroRessource, false, ADebut, AFin, AGenre, ADomaine,
+                      AResultat);
 }
 
 void TServiceDonnee::RecopierDisponibilitesCours(uint32_t ANumeroCoursSource, uint32_t ANumeroCoursDestination) {

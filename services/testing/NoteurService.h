@@ -11,12 +11,25 @@
 // Thread contract: tests only, main thread.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "foundation/object/Resultat.h"
 #include "net/services/ServiceInvocable.h"
 #include "platform/text/Text.h"
 
 namespace EssaiServicesZV {
+
+// The message of the result an operation raises, "" when it raises none.
+inline std::string MessageDuRefus(const std::function<TRef<IResultat>()>& AOperation) {
+  try {
+    AOperation();
+  } catch (const EResultat& e) {
+    return plat::ToUtf8(e.Resultat()->GetMessage());
+  }
+  return "";
+}
 
 template <class I>
 class TNoteurService : public TServiceInvocable, public TOperationsNonDisponibles<I> {
