@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "services/testing/NoteurService.h"
 #include "services/testing/ServicesEssai.h"
 
 namespace {
@@ -16,14 +17,7 @@ class TypologieCours : public ::testing::Test {
   TXiTypologieCours* table = e.Base()->XiTypologieCours();
   const TypeTypologieCours& Lue(uint32_t n) { return table->GetArticleEx(n)->FContenu; }
   // The message of the result an operation raises, or "" when it raises none.
-  static std::string Refus(const std::function<TRef<IResultat>()>& AOperation) {
-    try {
-      AOperation();
-    } catch (const EResultat& ex) {
-      return plat::ToUtf8(ex.Resultat()->GetMessage());
-    }
-    return "";
-  }
+  static std::string Refus(const std::function<TRef<IResultat>()>& AOperation) { return MessageDuRefus(AOperation); }
 };
 
 TEST_F(TypologieCours, ItsSevenOperationsSitAtIndexesThreeToNine) {

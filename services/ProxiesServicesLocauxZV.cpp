@@ -3,6 +3,10 @@
 #include "model/base/BaseXiZV.h"
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_AbsenceEleve.h"
+#include "services/ImplServiceZV_Appel.h"
+#include "services/ImplServiceZV_Calendrier.h"
+#include "services/ImplServiceZV_Civilite.h"
+#include "services/ImplServiceZV_CopieUtilisateur.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
@@ -42,11 +46,11 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {5, u"TServiceParametresConfiguration", KNonConstruit},
     {6, u"TServiceParametresTemps", KNonConstruit},
     {7, u"TServiceParametresEtablissementEntete", KNonConstruit},
-    {8, u"TServiceAppel", KNonConstruit},
-    {9, u"TServiceCalendrier", KNonConstruit},
-    {10, u"TServiceCivilite", KNonConstruit},
-    {11, u"TServiceCopieUtilisateur", KNonConstruit},
-    {12, u"TServiceCopieGroupeUtilisateur", KNonConstruit},
+    {8, u"TServiceAppel", &CreerServiceZV<TServiceAppel>},
+    {9, u"TServiceCalendrier", &CreerServiceZV<TServiceCalendrier>},
+    {10, u"TServiceCivilite", &CreerServiceZV<TServiceCivilite>},
+    {11, u"TServiceCopieUtilisateur", &CreerServiceZV<TServiceCopieUtilisateur>},
+    {12, u"TServiceCopieGroupeUtilisateur", &CreerServiceZV<TServiceCopieGroupeUtilisateur>},
     {13, u"TServiceClasse", KNonConstruit},
     {14, u"TServiceCours", KNonConstruit},
     {15, u"TServiceCursus", KNonConstruit},

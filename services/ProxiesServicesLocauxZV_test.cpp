@@ -28,6 +28,8 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_NE(lignes[60].Creation, nullptr);
   EXPECT_EQ(Chaine(lignes[49].Classe), u"TServiceLettreEnvoyeeZV");
   EXPECT_NE(lignes[49].Creation, nullptr);
+  for (size_t i = 7; i < 12; ++i) EXPECT_NE(lignes[i].Creation, nullptr) << i;
+  EXPECT_EQ(Chaine(lignes[8].Classe), u"TServiceCalendrier");
 }
 
 // Each service built registers its own proxy bound to itself; a second
@@ -35,7 +37,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 8);
+  EXPECT_EQ(liste->NombreProxies(), 13);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -51,7 +53,7 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EXPECT_NE(dynamic_cast<TServiceFormatImpression*>(AccederServiceFormatImpression(liste.get()).get()), nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 8);
+  EXPECT_EQ(liste->NombreProxies(), 13);
   liste->Vider();
 }
 
