@@ -3,9 +3,11 @@
 #include "model/base/BaseXiZV.h"
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_AbsenceEleve.h"
+#include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_Ressource.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
@@ -47,7 +49,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {10, u"TServiceCivilite", KNonConstruit},
     {11, u"TServiceCopieUtilisateur", KNonConstruit},
     {12, u"TServiceCopieGroupeUtilisateur", KNonConstruit},
-    {13, u"TServiceClasse", KNonConstruit},
+    {13, u"TServiceClasse", &CreerServiceZV<TServiceClasse>},
     {14, u"TServiceCours", KNonConstruit},
     {15, u"TServiceCursus", KNonConstruit},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
@@ -73,7 +75,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {36, u"TServicePublicationSurInternet", KNonConstruit},
     {37, u"TServiceRegroupementCours", KNonConstruit},
     {38, u"TServiceRelationRessources", KNonConstruit},
-    {39, u"TServiceRessource", KNonConstruit},
+    {39, u"TServiceRessource", &CreerServiceZV<TServiceRessource>},
     {40, u"TServiceSalle", KNonConstruit},
     {41, u"TServiceSite", KNonConstruit},
     {42, u"TServiceSousFamille", KNonConstruit},
