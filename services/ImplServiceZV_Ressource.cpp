@@ -1,6 +1,7 @@
 #include "services/ImplServiceZV_Ressource.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "app/runtime/ArticleInexistant.h"
@@ -1322,52 +1323,231 @@ TRef<IResultat> TServiceRessource::SupprimerTableau(const TCardinalDynArray& ATa
 
 // --- Availabilities ---
 
-void TServiceRessource::RecopierDisponibilitesRessource(uint32_t ASource, uint32_t ADestination) {
-  TXiDisponibiliteRessource* t = BaseXiZV()->XiDisponibiliteRessource();
-  for (uint32_t n : t->NumerosArticlesDArticleNumero(ASource)) {
-    TypeDisponibiliteRessource d{};
-    t->Get(n, d);
-    CreerArticle(t, 0, [&](TypeDisponibiliteRessource& x) {
-      x.Genre = d.Genre;
-      x.NumeroArticle = ADestination;
-      x.PlaceDebut = d.PlaceDebut;
-      x.PlaceFin = d.PlaceFin;
-      x.DomaineDisponibilite = d.DomaineDisponibilite;
-    });
+namespace {
+// The request cut into intervals: one, from the first day's first place to
+// the last day's last place, when it spans a single day or whole days;
+// else one per day.
+std::vector<std::pair<uint32_t, uint32_t>> IntervallesDemandes(int32_t APremierJour, int32_t ADernierJour,
+                                                               int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                               uint32_t APPJ) {
+  std::vector<std::pair<uint32_t, uint32_t>> r;
+  const auto ppj = static_cast<int32_t>(APPJ);
+  if (APremierJour == ADernierJour || (APlaceJourDebut == 0 && APlaceJourFin == ppj - 1)) {
+    r.emplace_back(APremierJour * ppj + APlaceJourDebut, ADernierJour * ppj + APlaceJourFin);
+  } else {
+    for (int32_t d = APremierJour; d <= ADernierJour; ++d)
+      r.emplace_back(d * ppj + APlaceJourDebut, d * ppj + APlaceJourFin);
   }
+  return r;
 }
 
-void TServiceRessource::SupprimerDisponibilitesDeRessource(uint32_t ANumeroRessource) {
-  if (!Ressources()->Existe(ANumeroRessource)) return;
-  TXiDisponibiliteRessource* t = BaseXiZV()->XiDisponibiliteRessource();
-  for (uint32_t n : t->NumerosArticlesDArticleNumero(ANumeroRessource)) t->DetruireCS(n);
+// The availabilities (genre GRDisponibilite) of a resource.
+std::vector<TypeDisponibiliteRessource> Disponibilites(TXiDisponibiliteRessource* ATable, uint32_t ANumero) {
+  std::vector<TypeDisponibiliteRessource> r;
+  for (uint32_t n : ATable->NumerosArticlesDArticleNumero(ANumero)) {
+    TypeDisponibiliteRessource d{};
+    ATable->Get(n, d);
+    if (d.Genre == GRDisponibilite) r.push_back(d);
+  }
+  return r;
+}
+}  // namespace
+
+bool TServiceRessource::PreparerDisponibilite(uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                              TypeRessource& ARessource, TypeDomaine& AW,
+                                              TRef<IResultat>& AResultat) {
+  VerifierModifiable(Ressources(), ANumeroRessource);
+  ARessource = Lire(ANumeroRessource);
+  if (EstTDOuOption(ARessource.Genre)) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
+  ExigerDroit(ARessource.Genre, TypeChangementRessource::Modification);
+  if (RessourceProtegeePourUtilisateurConnecte(ANumeroRessource, BaseXiZV())) {
+    AResultat = TRef<IResultat>(static_cast<IResultat*>(::Creer<TResultatBaseDroitsInsuffisants>()));
+    return false;
+  }
+  AW = ADomaine - BaseXiZV()->ParametresTemps()->DomaineVerrouillage();
+  return true;
 }
 
-TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t, TypeGenreDisponibilite, const TypeDomaine&,
-                                                           int32_t, int32_t, int32_t, int32_t,
-                                                           TypeResultatModificationDisponibilite&) {
-  DeclencherOperationNonDisponible(u"IServiceRessource", u"AjouterUneDisponibilite");
+TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroRessource,
+                                                           TypeGenreDisponibilite AGenreDispo,
+                                                           const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                           int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                           int32_t APlaceJourFin,
+                                                           TypeResultatModificationDisponibilite& AResultat) {
+  return DansTransaction([&]() -> TRef<IResultat> {
+    TypeRessource r{};
+    TypeDomaine w;
+    TRef<IResultat> refus;
+    if (!PreparerDisponibilite(ANumeroRessource, ADomaine, r, w, refus)) {
+      AResultat = RMI_Protege;
+      return refus;
+    }
+    TBaseXiZV* b = BaseXiZV();
+    const uint32_t ppj = b->ParametresTemps()->PlacesParJour();
+    auto ajouter = [&](uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines) {
+      TRef<IResultat> x;
+      AjouterIntervalleDisponibiliteRessource(ANumeroRessource, ADebut, x, AGenreDispo, ASemaines, AFin);
+    };
+    // A room of a room group gets only what the group's availabilities
+    // allow.
+    const uint32_t groupe =
+        AGenreDispo == GRDisponibilite && r.Genre == G::Salle && r.NombreSalles == 1
+            ? static_cast<TRequetesSalles*>(b->RequetesSalles())->NumeroGroupeDeSalles(ANumeroRessource)
+            : 0;
+    const auto intervalles = IntervallesDemandes(APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, ppj);
+    AResultat = RMI_OK;
+    if (!groupe) {
+      for (const auto& [debut, fin] : intervalles) ajouter(debut, fin, w);
+      return nullptr;
+    }
+    const auto dispos = Disponibilites(b->XiDisponibiliteRessource(), groupe);
+    if (intervalles.size() == 1) {
+      const auto [debut, fin] = intervalles.front();
+      AResultat = RMI_Partielle;
+      for (const TypeDisponibiliteRessource& g : dispos) {
+        if ((g.DomaineDisponibilite * w).EstVide() || g.PlaceFin < debut || g.PlaceDebut > fin) continue;
+        if (g.PlaceDebut <= debut && g.PlaceFin >= fin && (w - g.DomaineDisponibilite).EstVide()) AResultat = RMI_OK;
+        ajouter(std::max(debut, g.PlaceDebut), std::min(fin, g.PlaceFin), w * g.DomaineDisponibilite);
+      }
+      return nullptr;
+    }
+    std::set<int32_t> joursServis;
+    const auto p = static_cast<int32_t>(ppj);
+    for (const TypeDisponibiliteRessource& g : dispos) {
+      if ((g.DomaineDisponibilite * w).EstVide()) continue;
+      const int32_t j1 = std::max(APremierJour, static_cast<int32_t>(g.PlaceDebut) / p);
+      const int32_t j2 = std::min(ADernierJour, static_cast<int32_t>(g.PlaceFin) / p);
+      const int32_t p1 = std::max(APlaceJourDebut, static_cast<int32_t>(g.PlaceDebut) % p);
+      const int32_t p2 = std::min(APlaceJourFin, static_cast<int32_t>(g.PlaceFin) % p);
+      if (j1 > j2 || p1 > p2) continue;
+      const bool entier = p1 == APlaceJourDebut && p2 == APlaceJourFin && (w - g.DomaineDisponibilite).EstVide();
+      for (int32_t j = j1; j <= j2; ++j) {
+        ajouter(j * p + p1, j * p + p2, w * g.DomaineDisponibilite);
+        if (entier) joursServis.insert(j);
+      }
+    }
+    if (static_cast<int32_t>(joursServis.size()) < ADernierJour - APremierJour + 1) AResultat = RMI_Partielle;
+    return nullptr;
+  });
 }
-TRef<IResultat> TServiceRessource::AjouterUneDisponibiliteDuTableau(const TCardinalDynArray&, TypeGenreDisponibilite,
-                                                                    const TypeDomaine&, int32_t, int32_t, int32_t,
-                                                                    int32_t, int32_t&, int32_t&, int32_t&,
-                                                                    TypeOptionOperationTableau) {
-  DeclencherOperationNonDisponible(u"IServiceRessource", u"AjouterUneDisponibiliteDuTableau");
+
+TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroRessource,
+                                                           TypeGenreDisponibilite AGenreDispo,
+                                                           const TypeDomaine& ADomaine, int32_t APremierJour,
+                                                           int32_t ADernierJour, int32_t APlaceJourDebut,
+                                                           int32_t APlaceJourFin,
+                                                           TypeResultatModificationDisponibilite& AResultat) {
+  return DansTransaction([&]() -> TRef<IResultat> {
+    AResultat = RMI_OK;
+    TypeRessource r{};
+    TypeDomaine w;
+    TRef<IResultat> refus;
+    if (!PreparerDisponibilite(ANumeroRessource, ADomaine, r, w, refus)) {
+      AResultat = RMI_Protege;
+      return refus;
+    }
+    TBaseXiZV* b = BaseXiZV();
+    const uint32_t ppj = b->ParametresTemps()->PlacesParJour();
+    const auto intervalles = IntervallesDemandes(APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, ppj);
+    auto enlever = [&](uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines) {
+      TRef<IResultat> x;
+      EnleverIntervalleDisponibiliteRessource(ANumeroRessource, ADebut, x, AGenreDispo, ASemaines, AFin);
+    };
+    if (!(AGenreDispo == GRDisponibilite && TXiRessource::EstUnGroupeDeSalles(r))) {
+      for (const auto& [debut, fin] : intervalles) enlever(debut, fin, w);
+      return nullptr;
+    }
+    // A room group keeps, at each place, the weeks that one of its rooms
+    // still has available there.
+    std::map<uint32_t, TypeDomaine> utilisees;
+    for (uint32_t salle : static_cast<TRequetesSalles*>(b->RequetesSalles())->ListeSallesDuGroupeDeSalles(ANumeroRessource))
+      for (const TypeDisponibiliteRessource& d : Disponibilites(b->XiDisponibiliteRessource(), salle))
+        for (const auto& [debut, fin] : intervalles)
+          for (uint32_t place = std::max(debut, d.PlaceDebut); place <= std::min(fin, d.PlaceFin); ++place)
+            utilisees[place] += d.DomaineDisponibilite * w;
+    for (const auto& [debut, fin] : intervalles) {
+      uint32_t place = debut;
+      while (place <= fin) {
+        const TypeDomaine u = utilisees[place];
+        uint32_t finRun = place;
+        while (finRun < fin && utilisees[finRun + 1] == u) ++finRun;
+        if (!u.EstVide()) AResultat = RMI_Partielle;
+        const TypeDomaine reste = w - u;
+        if (!reste.EstVide()) enlever(place, finRun, reste);
+        place = finRun + 1;
+      }
+    }
+    return nullptr;
+  });
 }
-TRef<IResultat> TServiceRessource::AjouterDisponibilite(uint32_t, uint32_t, uint32_t, const TypeDomaine&,
-                                                        TypeGenreDisponibilite) {
-  DeclencherOperationNonDisponible(u"IServiceRessource", u"AjouterDisponibilite");
+
+TRef<IResultat> TServiceRessource::DisponibiliteDuTableau(
+    const TCardinalDynArray& ATableauRessources, const std::function<bool(const TypeRessource&)>& AEnFin,
+    const std::function<TRef<IResultat>(uint32_t, TypeResultatModificationDisponibilite&)>& AOperation,
+    int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+    TypeOptionOperationTableau AOption) {
+  ANbTotalementTraites = ANbTraitesPartiellement = ANbProteges = 0;
+  TCardinalDynArray ordre, enFin;
+  for (uint32_t n : ATableauRessources) {
+    TypeRessource r{};
+    const bool existe = Ressources()->Existe(n);
+    if (existe) Ressources()->Get(n, r);
+    (existe && AEnFin(r) ? enFin : ordre).push_back(n);
+  }
+  ordre.insert(ordre.end(), enFin.begin(), enFin.end());
+  return ModifierChampTableau(ordre, AOption, [&](uint32_t n) {
+    TypeResultatModificationDisponibilite resultat = RMI_Erreur;
+    TRef<IResultat> r = AOperation(n, resultat);
+    switch (resultat) {
+      case RMI_OK:
+        ++ANbTotalementTraites;
+        break;
+      case RMI_Partielle:
+        ++ANbTraitesPartiellement;
+        break;
+      case RMI_Protege:
+        ++ANbProteges;
+        break;
+      case RMI_Erreur:
+        break;
+    }
+    return r;
+  });
 }
-TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t, TypeGenreDisponibilite, const TypeDomaine&,
-                                                           int32_t, int32_t, int32_t, int32_t,
-                                                           TypeResultatModificationDisponibilite&) {
-  DeclencherOperationNonDisponible(u"IServiceRessource", u"EnleverUneDisponibilite");
+
+TRef<IResultat> TServiceRessource::AjouterUneDisponibiliteDuTableau(
+    const TCardinalDynArray& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+    int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+    int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+    TypeOptionOperationTableau AOption) {
+  return DisponibiliteDuTableau(
+      ATableauRessources, [](const TypeRessource& r) { return r.Genre == G::Salle && r.NombreSalles == 1; },
+      [&](uint32_t n, TypeResultatModificationDisponibilite& x) {
+        return AjouterUneDisponibilite(n, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+                                       APlaceJourFin, x);
+      },
+      ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges, AOption);
 }
-TRef<IResultat> TServiceRessource::EnleverUneDisponibiliteDuTableau(const TCardinalDynArray&, TypeGenreDisponibilite,
-                                                                    const TypeDomaine&, int32_t, int32_t, int32_t,
-                                                                    int32_t, int32_t&, int32_t&, int32_t&,
-                                                                    TypeOptionOperationTableau) {
-  DeclencherOperationNonDisponible(u"IServiceRessource", u"EnleverUneDisponibiliteDuTableau");
+
+TRef<IResultat> TServiceRessource::EnleverUneDisponibiliteDuTableau(
+    const TCardinalDynArray& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
+    int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut, int32_t APlaceJourFin,
+    int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+    TypeOptionOperationTableau AOption) {
+  return DisponibiliteDuTableau(
+      ATableauRessources, [](const TypeRessource& r) { return TXiRessource::EstUnGroupeDeSalles(r); },
+      [&](uint32_t n, TypeResultatModificationDisponibilite& x) {
+        return EnleverUneDisponibilite(n, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+                                       APlaceJourFin, x);
+      },
+      ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges, AOption);
+}
+
+TRef<IResultat> TServiceRessource::AjouterDisponibilite(uint32_t ANumeroRessource, uint32_t ADebut, uint32_t AFin,
+                                                        const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) {
+  TRef<IResultat> r;
+  AjouterIntervalleDisponibiliteRessource(ANumeroRessource, ADebut, r, AGenre, ADomaine, AFin);
+  return r;
 }
 
 TRef<IResultat> TServiceRessource::SupprimerDisponibilites(uint32_t ANumeroRessource) {

@@ -152,10 +152,18 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   void ModifierAvecDroit(uint32_t ANumeroRessource, const std::function<void(TypeRessource&)>& AChanger);
   // The steps of the deletion, inside its transaction.
   void SupprimerDansTransaction(uint32_t ANumeroRessource);
-  // Every availability of the source copied to the destination; every
-  // availability of a resource destroyed.
-  void RecopierDisponibilitesRessource(uint32_t ASource, uint32_t ADestination);
-  void SupprimerDisponibilitesDeRessource(uint32_t ANumeroRessource);
+  // The checks that both day-and-place operations make first (modifiable,
+  // rights; the locked weeks taken out of AW): false, with the protected
+  // result in AResultat, for a resource protected for the connected user.
+  bool PreparerDisponibilite(uint32_t ANumeroRessource, const TypeDomaine& ADomaine, TypeRessource& ARessource,
+                             TypeDomaine& AW, TRef<IResultat>& AResultat);
+  // The array form of both: the resources that AEnFin picks processed
+  // after all the others, each item's outcome counted.
+  TRef<IResultat> DisponibiliteDuTableau(
+      const TCardinalDynArray& ATableauRessources, const std::function<bool(const TypeRessource&)>& AEnFin,
+      const std::function<TRef<IResultat>(uint32_t, TypeResultatModificationDisponibilite&)>& AOperation,
+      int32_t& ANbTotalementTraites, int32_t& ANbTraitesPartiellement, int32_t& ANbProteges,
+      TypeOptionOperationTableau AOption);
   // The numbers of the parts that are linked to the resource, either way.
   TCardinalDynArray PartiesLiees(uint32_t ANumeroRessource) const;
 };
