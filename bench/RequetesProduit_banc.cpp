@@ -38,6 +38,8 @@
 // bench) under 300 us;
 // CalculerOccupationToutesRessources under 500 ms;
 // MettreAJourRessourceSiNecessaire of a marked teacher p99 under 100 us.
+// Group and resource links: LienEntreRessources of two classes p99 under
+// 500 us.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -62,6 +64,7 @@
 #include "rules/SupCoursRessources.h"
 #include "rules/SupDomainesCours.h"
 #include "rules/SupEdite.h"
+#include "rules/SupGroup.h"
 #include "rules/SupJourFerie.h"
 #include "rules/SupParcours.h"
 #include "rules/SupRelationRessources.h"
@@ -111,6 +114,30 @@ void Parcours(const char* ANom, double ACible, F AParcours) {
   std::sort(durees.begin(), durees.end());
   std::printf("  %-45s best %7.2f ms, median %7.2f ms (target %g ms) %s, %zu items\n", ANom, durees.front(),
               durees[durees.size() / 2], ACible, durees[durees.size() / 2] < ACible ? "met" : "MISSED", total);
+}
+
+// Group and resource links: how each class relates to another one drawn
+// from the list (their genres, their groups, then whether the first one's
+// courses keep the other busy).
+void MesurerLiensEntreRessources(TBaseXiZV& ABase, const std::vector<uint32_t>& AClasses) {
+  if (AClasses.size() < 2) {
+    std::printf("  %-45s fewer than two classes\n", "LienEntreRessources (two classes)");
+    return;
+  }
+  const auto autre = [&](uint32_t c) { return AClasses[(uint64_t{c} * 7919 + 13) % AClasses.size()]; };
+  std::vector<size_t> codes(5, 0);
+  Centiles("LienEntreRessources (two classes)", 500, AClasses, [&](uint32_t c) {
+    ++codes[std::min<uint32_t>(LienEntreRessources(c, autre(c), &ABase), 4)];
+    return size_t{1};
+  });
+  std::printf("  %-45s codes 0: %zu, 1: %zu, 2: %zu, 3: %zu, 4: %zu\n", "", codes[0], codes[1], codes[2], codes[3],
+              codes[4]);
+  // The pairs that go through every course of the first class.
+  std::vector<uint32_t> sansConflit;
+  for (uint32_t c : AClasses)
+    if (LienEntreRessources(c, autre(c), &ABase) == 0) sansConflit.push_back(c);
+  Centiles("LienEntreRessources (two classes, answer 0)", 500, sansConflit,
+           [&](uint32_t c) { return static_cast<size_t>(LienEntreRessources(c, autre(c), &ABase) == 0); });
 }
 
 int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegles, bool ASeulementAffichage) {
@@ -239,6 +266,7 @@ int Mesurer(const TypeProfilBase& AProfil, uint64_t AGraine, bool ASeulementRegl
     ListeRessourcesAssociees(g, true, false, numeros, &b);
     return numeros.size();
   });
+  MesurerLiensEntreRessources(b, classes);
   SetModeModification(true);
   MettreAJourAutorisation();
   Centiles("VerifierModificationDomainesCoursCourant (+1 week)", 20, numerosCours, [&](uint32_t c) {

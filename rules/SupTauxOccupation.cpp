@@ -219,16 +219,15 @@ void MettreAJourRessourceCourante(TBaseXiZV& B, uint32_t ANumero, TypeRessource&
   }
 }
 
-// The duration text of ASecondes in the forms of the occupation texts.
-Chaine TexteDuree(int64_t ASecondes, const Chaine& ALibelle, bool AFormatHeure, bool ACentiemes) {
+}  // namespace
+
+Chaine TexteDureeOccupation(int64_t ASecondes, const Chaine& ALibelle, bool AFormatHeure, bool ACentiemes) {
   using namespace TCustomTime;
   if (ACentiemes) return FormaterHeure(ASecondes, FH_CentiemesHeures, u",", AFormatHeure ? u"#0" : u"0", u"00", u"");
   if (AFormatHeure) return TempsEnChaine(ASecondes, u" ", false, false);
   const Chaine libelle = ALibelle.empty() ? Chaine(1, CaractereHeure()) : ALibelle;
   return FormaterHeure(ASecondes, FH_HeuresMinutes, libelle, u"0", u"00", u"");
 }
-
-}  // namespace
 
 int32_t MulDiv(int32_t AValeur, int32_t ANumerateur, int32_t ADenominateur) {
   if (ADenominateur == 0) return -1;
@@ -367,13 +366,13 @@ void StrOccupationAnnuelleRessourceCourante(int32_t AOccupation, const TypeDomai
     ATexte = plat::Format(u"%2d", {AOccupation});
     return;
   }
-  ATexte = TexteDuree(int64_t{AOccupation} * 60, ALibelle, AFormatHeure, ACentiemes);
+  ATexte = TexteDureeOccupation(int64_t{AOccupation} * 60, ALibelle, AFormatHeure, ACentiemes);
   if (AMode != 0 && AMode != 1) return;
   const uint32_t parHeure = b.ParametresTemps()->PlacesParHeure();
   const int64_t places = PlacesDisponiblesRessourceCourante(ADomaine, &b);
   const int64_t secondes = parHeure ? places * 3600 / parHeure : 0;
   if (AMode == 0) {
-    ATexte += u"/" + TexteDuree(secondes, ALibelle, AFormatHeure, ACentiemes);
+    ATexte += u"/" + TexteDureeOccupation(secondes, ALibelle, AFormatHeure, ACentiemes);
     return;
   }
   if (secondes <= 0) {

@@ -58,6 +58,11 @@ void MettreAJourOccupationRessource(uint32_t ANumeroRessource, TBaseXiZV* ABase 
 void StrOccupationAnnuelleRessourceCourante(int32_t AOccupation, const TypeDomaine& ADomaine, int32_t AMode,
                                             Chaine& ATexte, const Chaine& ALibelle, bool AFormatHeure,
                                             bool ACentiemes, TBaseXiZV* ABase = nullptr);
+// The duration ASecondes in the forms of the occupation texts: hundredths
+// of an hour with ACentiemes (hours "#0" with AFormatHeure, else "0";
+// separator ","), a plain duration with AFormatHeure, else hours, ALibelle
+// (the hour character when empty) and minutes on two digits.
+Chaine TexteDureeOccupation(int64_t ASecondes, const Chaine& ALibelle, bool AFormatHeure, bool ACentiemes);
 // The available places of the current resource on ADomaine.
 int64_t PlacesDisponiblesRessourceCourante(const TypeDomaine& ADomaine, TBaseXiZV* ABase = nullptr);
 
