@@ -22,6 +22,7 @@
 #include "model/services/ServiceZV_TD.h"
 #include "net/transport/CommunicationIp.h"
 #include "rules/SupDuplication.h"
+#include "rules/SupGroup.h"
 #include "rules/SupParenteCours.h"
 #include "rules/SupPartition.h"
 #include "rules/SupRelationRessources.h"
@@ -588,6 +589,18 @@ TRef<IResultat> TServiceRessource::AjouterLien(uint32_t ANumeroRessource1, uint3
     bool obligatoire = AObligatoire && g1 != G::Option && g2 != G::Option;
     if (!memeMere && !ElevesEnCommun(ANumeroRessource1, ANumeroRessource2))
       DeclencherResultat<TResultatBaseLiensPartieEntreClasseEtTDOption>();
+    switch (LienEntreRessources(ANumeroRessource1, ANumeroRessource2, BaseXiZV())) {
+      case KLienSansElevesCommuns:
+        DeclencherResultat<TResultatBaseContexteIncorrect>();
+      case KLienAffiliation:
+        DeclencherResultat<TResultatBaseIncompatibiliteAffiliationLiensPartie>();
+      case KLienCoursIncompatibles:
+        DeclencherResultat<TResultatBaseIncompatibiliteQrtLiensPartie>();
+      case KLienMemeRessource:
+        DeclencherResultat<TResultatBaseCreationImpossible>();
+      default:
+        break;
+    }
     TXiLiensPartie* liens = BaseXiZV()->XiLiensPartie();
     TypeLiensPartie existant{};
     if (LireLienEntreParties(ANumeroRessource1, ANumeroRessource2, false, existant, BaseXiZV())) {

@@ -128,6 +128,21 @@ TEST_F(ServiceRessource, PartsOfDifferentClassesWithoutCommonPupilsAreNotLinked)
   EXPECT_TRUE(LeveResultat<TResultatBaseLiensPartieEntreClasseEtTDOption>([&] { R->AjouterLien(td1, td2, false, n); }));
 }
 
+TEST_F(ServiceRessource, PartsThatShareAGroupAreNotLinked) {
+  const uint32_t td1 = E.Creer(G::TD, u"G1", u"", E.Partition(E.Creer(G::Classe, u"2A"), u"P"));
+  const uint32_t td2 = E.Creer(G::TD, u"G1", u"", E.Partition(E.Creer(G::Classe, u"2B"), u"P"));
+  const uint32_t eleve = E.S.P.Eleve(u"Léa");
+  E.Inscrire(eleve, td1);
+  E.Inscrire(eleve, td2);
+  const uint32_t groupe = E.Creer(G::Groupe, u"Chorale");
+  uint32_t n = 0;
+  EXPECT_EQ(R->CreerRelationRessources(groupe, td1, n, false), nullptr);
+  EXPECT_EQ(R->CreerRelationRessources(groupe, td2, n, false), nullptr);
+  EXPECT_TRUE(LeveResultat<TResultatBaseIncompatibiliteAffiliationLiensPartie>(
+      [&] { R->AjouterLien(td1, td2, false, n); }));
+  EXPECT_EQ(E.Base()->XiLiensPartie()->NumeroArticleDeRessource1EtRessource2(td1, td2), 0u);
+}
+
 // --- Identifiers ---
 
 TEST_F(ServiceRessource, AnIdentifierAlreadyCarriedIsLeftSilentlyAndOneOfAnotherPartGenreIsRefused) {
