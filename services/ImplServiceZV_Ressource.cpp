@@ -1366,19 +1366,27 @@ std::vector<TypeDisponibiliteRessource> Disponibilites(TXiDisponibiliteRessource
 }
 }  // namespace
 
-bool TServiceRessource::PreparerDisponibilite(uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
-                                              TypeRessource& ARessource, TypeDomaine& AW,
-                                              TRef<IResultat>& AResultat) {
-  VerifierModifiable(Ressources(), ANumeroRessource);
-  ARessource = Lire(ANumeroRessource);
-  if (EstTDOuOption(ARessource.Genre)) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
-  ExigerDroit(ARessource.Genre, TypeChangementRessource::Modification);
-  if (RessourceProtegeePourUtilisateurConnecte(ANumeroRessource, BaseXiZV())) {
-    AResultat = TRef<IResultat>(static_cast<IResultat*>(::Creer<TResultatBaseDroitsInsuffisants>()));
-    return false;
-  }
-  AW = ADomaine - BaseXiZV()->ParametresTemps()->DomaineVerrouillage();
-  return true;
+TRef<IResultat> TServiceRessource::DisponibiliteJoursEtPlaces(
+    uint32_t ANumeroRessource, const TypeDomaine& ADomaine, int32_t APremierJour, int32_t ADernierJour,
+    int32_t APlaceJourDebut, int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat,
+    const std::function<void(const TypeDemandeDisponibilite&)>& ATraiter) {
+  return DansTransaction([&]() -> TRef<IResultat> {
+    AResultat = RMI_OK;
+    VerifierModifiable(Ressources(), ANumeroRessource);
+    TypeDemandeDisponibilite d;
+    d.Ressource = Lire(ANumeroRessource);
+    if (EstTDOuOption(d.Ressource.Genre)) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
+    ExigerDroit(d.Ressource.Genre, TypeChangementRessource::Modification);
+    if (RessourceProtegeePourUtilisateurConnecte(ANumeroRessource, BaseXiZV())) {
+      AResultat = RMI_Protege;
+      return TRef<IResultat>(static_cast<IResultat*>(::Creer<TResultatBaseDroitsInsuffisants>()));
+    }
+    d.Semaines = ADomaine - BaseXiZV()->ParametresTemps()->DomaineVerrouillage();
+    d.PlacesParJour = BaseXiZV()->ParametresTemps()->PlacesParJour();
+    d.Intervalles = IntervallesDemandes(APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, d.PlacesParJour);
+    ATraiter(d);
+    return nullptr;
+  });
 }
 
 TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroRessource,
@@ -1387,16 +1395,13 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
                                                            int32_t ADernierJour, int32_t APlaceJourDebut,
                                                            int32_t APlaceJourFin,
                                                            TypeResultatModificationDisponibilite& AResultat) {
-  return DansTransaction([&]() -> TRef<IResultat> {
-    TypeRessource r{};
-    TypeDomaine w;
-    TRef<IResultat> refus;
-    if (!PreparerDisponibilite(ANumeroRessource, ADomaine, r, w, refus)) {
-      AResultat = RMI_Protege;
-      return refus;
-    }
+  return DisponibiliteJoursEtPlaces(ANumeroRessource, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+                                    APlaceJourFin, AResultat, [&](const TypeDemandeDisponibilite& ADemande) {
     TBaseXiZV* b = BaseXiZV();
-    const uint32_t ppj = b->ParametresTemps()->PlacesParJour();
+    const TypeRessource& r = ADemande.Ressource;
+    const TypeDomaine& w = ADemande.Semaines;
+    const uint32_t ppj = ADemande.PlacesParJour;
+    const auto& intervalles = ADemande.Intervalles;
     auto ajouter = [&](uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines) {
       TRef<IResultat> x;
       AjouterIntervalleDisponibiliteRessource(ANumeroRessource, ADebut, x, AGenreDispo, ASemaines, AFin);
@@ -1407,11 +1412,9 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
         AGenreDispo == GRDisponibilite && r.Genre == G::Salle && r.NombreSalles == 1
             ? static_cast<TRequetesSalles*>(b->RequetesSalles())->NumeroGroupeDeSalles(ANumeroRessource)
             : 0;
-    const auto intervalles = IntervallesDemandes(APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, ppj);
-    AResultat = RMI_OK;
     if (!groupe) {
       for (const auto& [debut, fin] : intervalles) ajouter(debut, fin, w);
-      return nullptr;
+      return;
     }
     const auto dispos = Disponibilites(b->XiDisponibiliteRessource(), groupe);
     if (intervalles.size() == 1) {
@@ -1422,7 +1425,7 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
         if (g.PlaceDebut <= debut && g.PlaceFin >= fin && (w - g.DomaineDisponibilite).EstVide()) AResultat = RMI_OK;
         ajouter(std::max(debut, g.PlaceDebut), std::min(fin, g.PlaceFin), w * g.DomaineDisponibilite);
       }
-      return nullptr;
+      return;
     }
     std::set<int32_t> joursServis;
     const auto p = static_cast<int32_t>(ppj);
@@ -1440,7 +1443,6 @@ TRef<IResultat> TServiceRessource::AjouterUneDisponibilite(uint32_t ANumeroResso
       }
     }
     if (static_cast<int32_t>(joursServis.size()) < ADernierJour - APremierJour + 1) AResultat = RMI_Partielle;
-    return nullptr;
   });
 }
 
@@ -1450,25 +1452,18 @@ TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroResso
                                                            int32_t ADernierJour, int32_t APlaceJourDebut,
                                                            int32_t APlaceJourFin,
                                                            TypeResultatModificationDisponibilite& AResultat) {
-  return DansTransaction([&]() -> TRef<IResultat> {
-    AResultat = RMI_OK;
-    TypeRessource r{};
-    TypeDomaine w;
-    TRef<IResultat> refus;
-    if (!PreparerDisponibilite(ANumeroRessource, ADomaine, r, w, refus)) {
-      AResultat = RMI_Protege;
-      return refus;
-    }
+  return DisponibiliteJoursEtPlaces(ANumeroRessource, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
+                                    APlaceJourFin, AResultat, [&](const TypeDemandeDisponibilite& ADemande) {
     TBaseXiZV* b = BaseXiZV();
-    const uint32_t ppj = b->ParametresTemps()->PlacesParJour();
-    const auto intervalles = IntervallesDemandes(APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, ppj);
+    const TypeDomaine& w = ADemande.Semaines;
+    const auto& intervalles = ADemande.Intervalles;
     auto enlever = [&](uint32_t ADebut, uint32_t AFin, const TypeDomaine& ASemaines) {
       TRef<IResultat> x;
       EnleverIntervalleDisponibiliteRessource(ANumeroRessource, ADebut, x, AGenreDispo, ASemaines, AFin);
     };
-    if (!(AGenreDispo == GRDisponibilite && TXiRessource::EstUnGroupeDeSalles(r))) {
+    if (!(AGenreDispo == GRDisponibilite && TXiRessource::EstUnGroupeDeSalles(ADemande.Ressource))) {
       for (const auto& [debut, fin] : intervalles) enlever(debut, fin, w);
-      return nullptr;
+      return;
     }
     // A room group keeps, at each place, the weeks that one of its rooms
     // still has available there.
@@ -1490,7 +1485,6 @@ TRef<IResultat> TServiceRessource::EnleverUneDisponibilite(uint32_t ANumeroResso
         place = finRun + 1;
       }
     }
-    return nullptr;
   });
 }
 

@@ -18,6 +18,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "model/services/ServiceZV_Ressource.h"
 #include "services/ImplServiceZV_Donnee.h"
@@ -152,11 +155,22 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   void ModifierAvecDroit(uint32_t ANumeroRessource, const std::function<void(TypeRessource&)>& AChanger);
   // The steps of the deletion, inside its transaction.
   void SupprimerDansTransaction(uint32_t ANumeroRessource);
-  // The checks that both day-and-place operations make first (modifiable,
-  // rights; the locked weeks taken out of AW): false, with the protected
-  // result in AResultat, for a resource protected for the connected user.
-  bool PreparerDisponibilite(uint32_t ANumeroRessource, const TypeDomaine& ADomaine, TypeRessource& ARessource,
-                             TypeDomaine& AW, TRef<IResultat>& AResultat);
+  // What both day-and-place operations work on once their checks passed:
+  // the resource, the weeks without the locked ones, and the request cut
+  // into intervals (one, or one a day).
+  struct TypeDemandeDisponibilite {
+    TypeRessource Ressource{};
+    TypeDomaine Semaines;
+    uint32_t PlacesParJour = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> Intervalles;
+  };
+  // In a transaction: modifiable, the rights, then ATraiter; a resource
+  // protected for the connected user is not touched and gets RMI_Protege
+  // with the insufficient-rights result handed out.
+  TRef<IResultat> DisponibiliteJoursEtPlaces(uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                             int32_t APremierJour, int32_t ADernierJour, int32_t APlaceJourDebut,
+                                             int32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat,
+                                             const std::function<void(const TypeDemandeDisponibilite&)>& ATraiter);
   // The array form of both: the resources that AEnFin picks processed
   // after all the others, each item's outcome counted.
   TRef<IResultat> DisponibiliteDuTableau(
