@@ -891,6 +891,15 @@ TEST_F(ServicesParLeServeur, ACascadeThatRaisesRollsTheWholeCallBackAndPushesNot
 // server (the services not built yet stand in, recording), and the copy
 // ends equal to the server's base, whether it deleted or refused.
 TEST_F(ServicesParLeServeur, DeletingATeacherAndRefusingToDeleteAUsedRoomLeaveTheCopyEqualToTheServer) {
+  // A teacher no course uses, in the served base before the copy loads it.
+  {
+    TXiRessource* ressources = Source()->BaseXiZV()->XiRessource();
+    TypeRessource r{};
+    ressources->InitialiserRessource(r, TypeGenreRessource::Professeur);
+    r.Nom = u"Dupont";
+    r.Code = u"DUP";
+    ressources->CreerCS(r);
+  }
   ChargerEtComparer();
   if (HasFatalFailure()) return;
   EssaiServicesZV::TJournalAppels journal;
@@ -905,12 +914,9 @@ TEST_F(ServicesParLeServeur, DeletingATeacherAndRefusingToDeleteAUsedRoomLeaveTh
   TRef<IServiceRessource> ressources =
       As<IServiceRessource>(Base()->BaseXiZV()->ListeProxies()->GetService(IServiceRessource::IID));
   uint32_t prof = 0;
-  ASSERT_EQ(ressources->CreerRessource(TypeGenreRessource::Professeur, u"DUP", u"Dupont", u"Jean", 0, false, 0, false,
-                                       0, prof),
-            nullptr);
+  for (uint32_t n : client->NumerosArticles())
+    if (client->GetArticle(n)->FContenu.Nom == u"Dupont") prof = n;
   ASSERT_NE(prof, 0u);
-  EXPECT_TRUE(client->Existe(prof));
-  ComparerAuServeur();
   EXPECT_EQ(ressources->Supprimer(prof), nullptr);
   EXPECT_FALSE(client->Existe(prof));
   // The teacher cascade ran on the server.
