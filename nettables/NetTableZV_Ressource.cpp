@@ -280,25 +280,14 @@ void TNetRessource::SerialiserArticle(const TypeRessource& AX, TypeNetRessource&
   }
 }
 
-namespace {
-// The business rules keep the visibilities and the resources to refresh of
-// the process's product base: the changes of another base of the process
-// (our data server's, when it runs beside the web service) are not theirs,
-// and its numbers would name other articles there.
-bool DeLaBaseDesRegles(const TXiClientServeur_* AXi) {
-  TBaseXiZV* base = BaseXiZV();
-  return base && base->XiRessource() == AXi;
-}
-}  // namespace
-
 void TNetRessource::FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) {
-  if (ACommande == S && DeLaBaseDesRegles(XiObj())) ReglesReseauZV().SupprimerVisibiliteRessource(ANumero);
+  if (ACommande == S) ReglesReseauZV().SupprimerVisibiliteRessource(ANumero);
   TNetXiZVType::FaireAvantNetModificationArticle(ACommande, ANumero, AContenu);
 }
 
 void TNetRessource::FaireApresNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero) {
   TNetXiZVType::FaireApresNetModificationArticle(ACommande, ANumero);
-  if (ACommande == S || !AvecEtat(EtatsBase(), ebBaseChargee) || !DeLaBaseDesRegles(XiObj())) return;
+  if (ACommande == S || !AvecEtat(EtatsBase(), ebBaseChargee)) return;
   ReglesReseauZV().AjouterRessourceAMettreAJour(ANumero);
   if (ACommande == C) ReglesReseauZV().InitialiserVisibiliteRessource(ANumero);
 }
