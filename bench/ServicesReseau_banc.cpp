@@ -7,7 +7,11 @@
 //   - `ModifierCouleur` of one typology (targets: p50 under 250 µs, p99
 //     under 1 ms);
 //   - an absence merge: a period joining two stored ones of a student, the
-//     three made one (target: p99 under 1 ms).
+//     three made one (target: p99 under 1 ms);
+//   - the refused deletion of a room that 500 courses use (target: p99
+//     under 1 ms);
+//   - `AjouterUneDisponibiliteDuTableau` over 1 000 teachers, the server's
+//     orders applied on the working copy (target: under 100 ms).
 //
 //   zv_services_reseau_banc [--appels N]
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_AbsenceEleve.h"
+#include "model/services/ServiceZV_Ressource.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "platform/init/Unites.h"
@@ -58,6 +63,36 @@ TRef<I> ServiceDistant() {
   return As<I>(Copie()->BaseXiZV()->ListeProxies()->GetService(I::IID));
 }
 
+// The room whose deletion is refused: the first room, used by that many
+// courses of the base.
+constexpr size_t KCoursDeLaSalle = 500;
+uint32_t PremiereSalle(TBaseXiZV* ABase) {
+  for (uint32_t n : ABase->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Salle, false)) {
+    TypeRessource r{};
+    if (ABase->XiRessource()->TryGet(n, r) && !r.Nom.empty() && r.NombreSalles <= 1) return n;
+  }
+  return 0;
+}
+void AjouterCoursALaSalle(TBaseXiZV* ABase, size_t ANombre) {
+  const uint32_t salle = PremiereSalle(ABase);
+  if (!salle) return;
+  TXiRelationCours* relations = ABase->XiRelationCours();
+  const TCardinalDynArray deja = relations->ListeCoursDeRessource(salle);
+  size_t n = deja.size();
+  for (uint32_t cours : ABase->XiCours()->NumerosArticles()) {
+    if (n >= ANombre) break;
+    if (std::find(deja.begin(), deja.end(), cours) != deja.end()) continue;
+    TypeRelationCours rel{};
+    relations->InitialiserArticle(rel);
+    rel.NumeroRessource = salle;
+    rel.NumeroCours = cours;
+    rel.Genre = TypeGenreRessource::Salle;
+    rel.DomaineRelation = ABase->XiCours()->GetArticle(cours)->FContenu.DomaineCours;
+    relations->CreerCS(rel);
+    ++n;
+  }
+}
+
 int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
   TestPairs::TServiceWebSurServeur essai;
   essai.Preparer(ADossier);
@@ -67,6 +102,7 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
     TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
     TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
     GenererBaseProduit(net.get(), ProfilUniversite(), 1);
+    AjouterCoursALaSalle(base.get(), KCoursDeLaSalle);
     std::filesystem::create_directories(ADossier / "bases");
     nom = plat::FromUtf8((ADossier / "bases" / "Universite.ztv").string());
     EcrireBaseProduit(net.get(), nom);
@@ -131,8 +167,45 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
         code = 1;
       }
     }
-    if (code == 0 && (couleur.Durees.empty() || fusion.Durees.empty())) {
-      std::fprintf(stderr, "no typology or no student in the generated base\n");
+    // The refused deletion of the room that the courses use.
+    TRef<IServiceRessource> ressources = ServiceDistant<IServiceRessource>();
+    const uint32_t salle = PremiereSalle(b);
+    const size_t coursSalle = salle ? b->XiRelationCours()->ListeCoursDeRessource(salle).size() : 0;
+    TCentiles suppression;
+    for (int i = 0; i < AAppels && salle && code == 0; ++i) {
+      bool refusee = false;
+      suppression.Durees.push_back(Chronometrer([&] {
+        try {
+          ressources->Supprimer(salle);
+        } catch (const EResultat&) {
+          refusee = true;
+        }
+      }));
+      if (!refusee || !b->XiRessource()->Existe(salle)) {
+        std::fprintf(stderr, "the deletion of a used room was not refused\n");
+        code = 1;
+      }
+    }
+    // One availability on the first two places of Monday for 1 000 teachers.
+    TCardinalDynArray profs = b->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false);
+    if (profs.size() > 1000) profs.resize(1000);
+    double dureeTableau = 0;
+    int32_t ok = 0, partiels = 0, proteges = 0;
+    if (code == 0 && !profs.empty()) {
+      const uint32_t avant = b->XiDisponibiliteRessource()->NombreArticles();
+      TRef<IResultat> r;
+      dureeTableau = Chronometrer([&] {
+        r = ressources->AjouterUneDisponibiliteDuTableau(profs, GRDisponibilite, TypeDomaine::Intervalle(1, 52), 0, 0, 0,
+                                                         1, ok, partiels, proteges, OOT_ContinuerSiErreur);
+      });
+      if ((r && r->GetEstUneErreur()) || b->XiDisponibiliteRessource()->NombreArticles() == avant) {
+        std::fprintf(stderr, "AjouterUneDisponibiliteDuTableau failed or its changes did not reach the working copy (%s)\n",
+                     r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+        code = 1;
+      }
+    }
+    if (code == 0 && (couleur.Durees.empty() || fusion.Durees.empty() || suppression.Durees.empty() || profs.empty())) {
+      std::fprintf(stderr, "no typology, student, room or teacher in the generated base\n");
       code = 1;
     }
     if (code == 0) {
@@ -140,6 +213,10 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
                   couleur.Durees.size(), couleur.Centile(0.50), couleur.Centile(0.99));
       std::printf("absence merge of three periods over loopback, %zu calls: p50 %.1f us, p99 %.1f us\n",
                   fusion.Durees.size(), fusion.Centile(0.50), fusion.Centile(0.99));
+      std::printf("refused deletion of a room that %zu courses use, over loopback, %zu calls: p50 %.1f us, p99 %.1f us\n",
+                  coursSalle, suppression.Durees.size(), suppression.Centile(0.50), suppression.Centile(0.99));
+      std::printf("AjouterUneDisponibiliteDuTableau over %zu teachers, orders applied on the copy: %.1f ms (%d whole, %d partial, %d protected)\n",
+                  profs.size(), dureeTableau / 1000.0, ok, partiels, proteges);
     }
   }
   return code;

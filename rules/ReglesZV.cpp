@@ -92,8 +92,14 @@ void TReglesReseauZV::MettreAJourVisibiliteRelationRessources(uint32_t ANumeroRe
   ::MettreAJourVisibiliteRelationRessources(ANumeroRelation, AFiltrer);
 }
 bool TReglesReseauZV::FiltrageDonneesActif() { return ::FiltrageDonneesActif(); }
-bool TReglesReseauZV::InitialiserVisibiliteRessource(uint32_t ANumero) { return ::InitialiserVisibiliteRessource(ANumero); }
-bool TReglesReseauZV::SupprimerVisibiliteRessource(uint32_t ANumero) { return ::SupprimerVisibiliteRessource(ANumero); }
+// Without a product base in the process (our data server alone) there is
+// no visibility to keep.
+bool TReglesReseauZV::InitialiserVisibiliteRessource(uint32_t ANumero) {
+  return BaseXiZV() && ::InitialiserVisibiliteRessource(ANumero);
+}
+bool TReglesReseauZV::SupprimerVisibiliteRessource(uint32_t ANumero) {
+  return BaseXiZV() && ::SupprimerVisibiliteRessource(ANumero);
+}
 bool TReglesReseauZV::CreerVisibiliteCursus(uint32_t ANumero) { return InitialiserVisibiliteCursus(ANumero); }
 bool TReglesReseauZV::SupprimerVisibiliteCursus(uint32_t ANumero) { return ::SupprimerVisibiliteCursus(ANumero); }
 bool TReglesReseauZV::CreerVisibiliteModule(uint32_t ANumero) { return InitialiserVisibiliteModule(ANumero); }
@@ -133,7 +139,9 @@ void TReglesReseauZV::SetNumeroCalendrierCourant(uint32_t ANumero) {
   if (TParametresUtilisateur* p = ParametresUtilisateur()) p->SetNumeroCalendrierCourant(ANumero);
 }
 
-void TReglesReseauZV::AjouterRessourceAMettreAJour(uint32_t ANumero) { ::AjouterRessourceAMettreAJour(ANumero); }
+void TReglesReseauZV::AjouterRessourceAMettreAJour(uint32_t ANumero) {
+  if (BaseXiZV()) ::AjouterRessourceAMettreAJour(ANumero);
+}
 void TReglesReseauZV::AjouterRessourcesAMettreAJour(const std::vector<uint32_t>& ANumeros) {
   if (BaseXiZV()) ::AjouterRessourcesAMettreAJour(ANumeros);
 }

@@ -6,10 +6,12 @@
 #include "services/ImplServiceZV_Appel.h"
 #include "services/ImplServiceZV_Calendrier.h"
 #include "services/ImplServiceZV_Civilite.h"
+#include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_CopieUtilisateur.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_Ressource.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
@@ -51,7 +53,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {10, u"TServiceCivilite", &CreerServiceZV<TServiceCivilite>},
     {11, u"TServiceCopieUtilisateur", &CreerServiceZV<TServiceCopieUtilisateur>},
     {12, u"TServiceCopieGroupeUtilisateur", &CreerServiceZV<TServiceCopieGroupeUtilisateur>},
-    {13, u"TServiceClasse", KNonConstruit},
+    {13, u"TServiceClasse", &CreerServiceZV<TServiceClasse>},
     {14, u"TServiceCours", KNonConstruit},
     {15, u"TServiceCursus", KNonConstruit},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
@@ -77,7 +79,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {36, u"TServicePublicationSurInternet", KNonConstruit},
     {37, u"TServiceRegroupementCours", KNonConstruit},
     {38, u"TServiceRelationRessources", KNonConstruit},
-    {39, u"TServiceRessource", KNonConstruit},
+    {39, u"TServiceRessource", &CreerServiceZV<TServiceRessource>},
     {40, u"TServiceSalle", KNonConstruit},
     {41, u"TServiceSite", KNonConstruit},
     {42, u"TServiceSousFamille", KNonConstruit},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
+#include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_TypologieCours.h"
@@ -37,7 +38,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 13);
+  EXPECT_EQ(liste->NombreProxies(), 15);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -51,9 +52,14 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EXPECT_EQ(AccederServiceDocumentJoint(liste.get()).get(), static_cast<IServiceDocumentJoint*>(documents));
   EXPECT_EQ(AccederServiceDocumentJointServeur(liste.get()).get(), static_cast<IServiceDocumentJointServeur*>(documents));
   EXPECT_NE(dynamic_cast<TServiceFormatImpression*>(AccederServiceFormatImpression(liste.get()).get()), nullptr);
+  auto* classes = dynamic_cast<TServiceClasse*>(AccederServiceClasse(liste.get()).get());
+  ASSERT_NE(classes, nullptr);
+  auto* ressources = dynamic_cast<TServiceRessource*>(AccederServiceRessource(liste.get()).get());
+  EXPECT_NE(ressources, nullptr);
+  EXPECT_NE(ressources, static_cast<TServiceRessource*>(classes));
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 13);
+  EXPECT_EQ(liste->NombreProxies(), 15);
   liste->Vider();
 }
 

@@ -37,6 +37,7 @@
 #include "peers/testing/ClientEssai.h"
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
+#include "services/testing/ServicesRessourceEssai.h"
 #include "services/ProxiesServicesLocauxZV.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
 #include "nettables/ReglesReseauZV.h"
@@ -896,6 +897,57 @@ TEST_F(ServicesParLeServeur, ACascadeThatRaisesRollsTheWholeCallBackAndPushesNot
   EXPECT_EQ(NumeroDeNom(Source()->BaseXiZV()->XiTypologieCours(), u"Aucun"),
             Source()->BaseXiZV()->XiTypologieCours()->FNumeroTypologieAucun);
   EXPECT_EQ(NumeroDeNom(Base()->BaseXiZV()->XiTypologieCours(), u"TP"), 0u);
+  ComparerAuServeur();
+}
+
+// A resource deletion through the working copy runs its cascade on the
+// server (the services not built yet stand in, recording), and the copy
+// ends equal to the server's base, whether it deleted or refused.
+TEST_F(ServicesParLeServeur, DeletingATeacherAndRefusingToDeleteAUsedRoomLeaveTheCopyEqualToTheServer) {
+  // A teacher no course uses, in the served base before the copy loads it.
+  {
+    TXiRessource* ressources = Source()->BaseXiZV()->XiRessource();
+    TypeRessource r{};
+    ressources->InitialiserRessource(r, TypeGenreRessource::Professeur);
+    r.Nom = u"Dupont";
+    r.Code = u"DUP";
+    ressources->CreerCS(r);
+  }
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  EssaiServicesZV::TJournalAppels journal;
+  journal.Base = Source()->BaseXiZV();
+  TListeProxiesServicesInvocables* locaux = Source()->ProxiesServicesLocaux();
+  ::Creer<EssaiServicesZV::TProfesseurNoteur>(locaux, &journal);
+  ::Creer<EssaiServicesZV::TRelationRessourcesNoteur>(locaux, &journal);
+  ::Creer<EssaiServicesZV::TRessourceCursusNoteur>(locaux, &journal);
+  ::Creer<EssaiServicesZV::TFamilleNoteur>(locaux, &journal);
+  ::Creer<EssaiServicesZV::TSMSEnvoyeNoteur>(locaux, &journal);
+  TXiRessource* client = Base()->BaseXiZV()->XiRessource();
+  TRef<IServiceRessource> ressources =
+      As<IServiceRessource>(Base()->BaseXiZV()->ListeProxies()->GetService(IServiceRessource::IID));
+  uint32_t prof = 0;
+  for (uint32_t n : client->NumerosArticles())
+    if (client->GetArticle(n)->FContenu.Nom == u"Dupont") prof = n;
+  ASSERT_NE(prof, 0u);
+  EXPECT_EQ(ressources->Supprimer(prof), nullptr);
+  EXPECT_FALSE(client->Existe(prof));
+  // The teacher cascade ran on the server.
+  EXPECT_TRUE(std::any_of(journal.Appels.begin(), journal.Appels.end(),
+                          [](const Chaine& a) { return a.starts_with(u"Professeur.EnleverQuotites "); }));
+  ComparerAuServeur();
+  // The room of the fixture's courses.
+  uint32_t salle = 0;
+  for (uint32_t n : client->NumerosArticles())
+    if (client->GetArticle(n)->FContenu.Nom == u"B12") salle = n;
+  ASSERT_NE(salle, 0u);
+  const uint32_t diffusees = serveur->Serveur()->CommandesDiffusees();
+  const std::optional<Chaine> message =
+      MessageDuResultatLeve<TResultatBaseSuppressionImpossible>([&] { ressources->Supprimer(salle); });
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, u"Suppression impossible");
+  EXPECT_TRUE(client->Existe(salle));
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), diffusees);
   ComparerAuServeur();
 }
 
