@@ -139,6 +139,22 @@ void MesurerTests(TBaseXiZV& b) {
     if (e.Causes.Contient(static_cast<TypeCauseReparation>(c))) std::printf(" %d", c);
   std::printf("; %u on courses, %u on resources, %u on others, %zu courses extracted\n", e.NombreCausesCours,
               e.NombreCausesRessources, e.NombreCausesAutres, extraits.size());
+  // How many courses and resources carry each cause afterwards (the counters
+  // above count findings and stop at 65535).
+  std::vector<size_t> cours(static_cast<size_t>(ProtectionCoursSansCours) + 1, 0), ressources(cours.size(), 0);
+  size_t coursTouches = 0;
+  for (uint32_t n : b.XiCours()->NumerosArticles()) {
+    const TypeCausesReparation causes = b.XiCours()->GetArticle(n)->FContenu.CauseReparation;
+    coursTouches += !causes.EstVide();
+    for (size_t c = 0; c < cours.size(); ++c) cours[c] += causes.Contient(static_cast<TypeCauseReparation>(c));
+  }
+  for (uint32_t n : b.XiRessource()->NumerosArticles())
+    for (size_t c = 0; c < ressources.size(); ++c)
+      ressources[c] += b.XiRessource()->GetArticle(n)->FContenu.CauseReparation.Contient(static_cast<TypeCauseReparation>(c));
+  std::printf("  %-45s %zu courses with a cause; by cause (courses/resources):", "", coursTouches);
+  for (size_t c = 0; c < cours.size(); ++c)
+    if (cours[c] || ressources[c]) std::printf(" %zu: %zu/%zu", c, cours[c], ressources[c]);
+  std::printf("\n");
 }
 
 // Group and resource links: how each class relates to another one drawn
