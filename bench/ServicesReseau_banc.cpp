@@ -187,7 +187,9 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       }
     }
     // One availability on the first two places of Monday for 1 000 teachers.
+    // The genre's empty article refuses every change: it is left out.
     TCardinalDynArray profs = b->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false);
+    std::erase_if(profs, [&](uint32_t p) { return b->XiRessource()->EstUnNumeroArticleVide(p); });
     if (profs.size() > 1000) profs.resize(1000);
     double dureeTableau = 0;
     int32_t ok = 0, partiels = 0, proteges = 0;
@@ -201,6 +203,11 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       if ((r && r->GetEstUneErreur()) || b->XiDisponibiliteRessource()->NombreArticles() == avant) {
         std::fprintf(stderr, "AjouterUneDisponibiliteDuTableau failed or its changes did not reach the working copy (%s)\n",
                      r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+        if (r) {
+          const IResultats d = r->Descendants();
+          for (size_t i = 0; i < d.size() && i < 3; ++i)
+            std::fprintf(stderr, "  %s\n", plat::ToUtf8(d[i]->GetMessage()).c_str());
+        }
         code = 1;
       }
     }
