@@ -64,7 +64,9 @@ TRef<I> ServiceDistant() {
 }
 
 // The room whose deletion is refused: the first room, used by that many
-// courses of the base.
+// courses of the base. The courses are counted as the deletion's users are
+// listed (`ListeCoursDeRessource`), parent courses left out: a relation
+// with a parent course would add to the relations but not to the courses.
 constexpr size_t KCoursDeLaSalle = 500;
 uint32_t PremiereSalle(TBaseXiZV* ABase) {
   for (uint32_t n : ABase->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Salle, false)) {
@@ -81,7 +83,7 @@ void AjouterCoursALaSalle(TBaseXiZV* ABase, size_t ANombre) {
   size_t n = deja.size();
   for (uint32_t cours : ABase->XiCours()->NumerosArticles()) {
     if (n >= ANombre) break;
-    if (std::find(deja.begin(), deja.end(), cours) != deja.end()) continue;
+    if (ABase->XiCours()->EstPere(cours) || std::find(deja.begin(), deja.end(), cours) != deja.end()) continue;
     TypeRelationCours rel{};
     relations->InitialiserArticle(rel);
     rel.NumeroRessource = salle;
@@ -185,6 +187,11 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
         std::fprintf(stderr, "the deletion of a used room was not refused\n");
         code = 1;
       }
+    }
+    if (code == 0 && salle && coursSalle < KCoursDeLaSalle) {
+      std::fprintf(stderr, "the room is used by %zu courses on the working copy, not %zu\n", coursSalle,
+                   KCoursDeLaSalle);
+      code = 1;
     }
     // One availability on the first two places of Monday for 1 000 teachers.
     // The genre's empty article refuses every change: it is left out.

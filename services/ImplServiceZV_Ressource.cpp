@@ -803,23 +803,26 @@ TRef<IResultat> TServiceRessource::EnleverProtections(uint32_t ANumeroRessource,
                                                       const TCardinalDynArray& ATableauGroupes,
                                                       const TCardinalDynArray& ATableauUsers,
                                                       TypeOptionOperationTableau AOption) {
-  return DansTransaction([&]() -> TRef<IResultat> {
-    TXiProtectionRessource* t = BaseXiZV()->XiProtectionRessource();
-    const G g = Lire(ANumeroRessource).Genre;
-    // The administered ones as items: the groups, then the users.
-    std::vector<TypeAdministre> administres;
-    for (uint32_t grp : ATableauGroupes) administres.push_back({TypeGenreAdministre::Grp, grp});
-    for (uint32_t u : ATableauUsers) administres.push_back({TypeGenreAdministre::User, u});
-    TCardinalDynArray rangs(administres.size());
-    for (size_t i = 0; i < rangs.size(); ++i) rangs[i] = static_cast<uint32_t>(i);
-    return OperationTableau<TResultatBaseSuppressionTableauPartielle>(
-        t, rangs, AOption, [&](uint32_t i) -> TRef<IResultat> {
-          const uint32_t n = t->NumeroArticleDeRessourceGenreEtNomAdministre(g, ANumeroRessource, administres[i]);
-          if (!n) DeclencherResultat<TResultatBaseArticleInexistant>();
-          t->DetruireCS(n);
-          return nullptr;
-        });
-  });
+  TXiProtectionRessource* t = BaseXiZV()->XiProtectionRessource();
+  const G g = Lire(ANumeroRessource).Genre;
+  // The administered ones as items: the groups, then the users.
+  std::vector<TypeAdministre> administres;
+  for (uint32_t grp : ATableauGroupes) administres.push_back({TypeGenreAdministre::Grp, grp});
+  for (uint32_t u : ATableauUsers) administres.push_back({TypeGenreAdministre::User, u});
+  TCardinalDynArray rangs(administres.size());
+  for (size_t i = 0; i < rangs.size(); ++i) rangs[i] = static_cast<uint32_t>(i);
+  // One transaction around the items under OOT_AnnulerSiErreur only: under
+  // OOT_ContinuerSiErreur a transaction ended with the partial result would
+  // roll back the entries that the result reports as removed.
+  return OperationTableau<TResultatBaseSuppressionTableauPartielle>(
+      t, rangs, AOption,
+      [&](uint32_t i) -> TRef<IResultat> {
+        const uint32_t n = t->NumeroArticleDeRessourceGenreEtNomAdministre(g, ANumeroRessource, administres[i]);
+        if (!n) DeclencherResultat<TResultatBaseArticleInexistant>();
+        t->DetruireCS(n);
+        return nullptr;
+      },
+      true);
 }
 
 TRef<IResultat> TServiceRessource::EnleverProtectionsAuTableau(const TCardinalDynArray& ATableauRessources,

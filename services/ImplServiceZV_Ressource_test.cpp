@@ -23,16 +23,23 @@ struct ServiceRessource : ::testing::Test {
     }
     return u"";
   }
-  // The intervals of the resource: "debut-fin" each, in key order.
-  std::vector<Chaine> Intervalles(uint32_t ARessource) {
+  // The articles of those numbers of the table, each shown by AMontrer.
+  template <class T, class F>
+  static std::vector<Chaine> Montrer(TXiTableZV<T>* ATable, const TCardinalDynArray& ANumeros, F&& AMontrer) {
     std::vector<Chaine> r;
-    TXiDisponibiliteRessource* t = E.Base()->XiDisponibiliteRessource();
-    for (uint32_t n : t->NumerosArticlesDArticleNumero(ARessource)) {
-      TypeDisponibiliteRessource d{};
-      t->Get(n, d);
-      r.push_back(Texte(d.PlaceDebut) + u"-" + Texte(d.PlaceFin));
+    for (uint32_t n : ANumeros) {
+      T x{};
+      ATable->Get(n, x);
+      r.push_back(AMontrer(x));
     }
     return r;
+  }
+  // The intervals of the resource: "debut-fin" each, in key order.
+  std::vector<Chaine> Intervalles(uint32_t ARessource) {
+    TXiDisponibiliteRessource* t = E.Base()->XiDisponibiliteRessource();
+    return Montrer(t, t->NumerosArticlesDArticleNumero(ARessource), [](const TypeDisponibiliteRessource& d) {
+      return Texte(d.PlaceDebut) + u"-" + Texte(d.PlaceFin);
+    });
   }
 };
 
@@ -153,6 +160,298 @@ TEST_F(ServiceRessource, AnIdentifierAlreadyCarriedIsLeftSilentlyAndOneOfAnother
   const uint32_t td = E.Creer(G::TD, u"G", u"", E.Partition(c1, u"P"));
   EXPECT_EQ(R->ModifierIdentifiant(td, u"ID2"), nullptr);
   EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] { R->ModifierIdentifiant(c2, u"ID2"); }));
+}
+
+// --- Personalised subjects ---
+
+// A class with the subjects M, P and Q, its resource-subject relations
+// shown as "M" (no personalised subject) or "M>P".
+struct MatieresPerso : ServiceRessource {
+  MatieresPerso() {
+    m = E.S.P.Matiere(u"M");
+    p = E.S.P.Matiere(u"P");
+    q = E.S.P.Matiere(u"Q");
+  }
+  Chaine Nom(uint32_t AMatiere) const { return AMatiere == m ? u"M" : AMatiere == p ? u"P" : u"Q"; }
+  uint32_t Numero(char16_t ANom) const { return ANom == u'M' ? m : ANom == u'P' ? p : q; }
+  std::vector<Chaine> Relations(uint32_t ARessource) {
+    TXiRelationRessourceMatiere* t = E.Base()->XiRelationRessourceMatiere();
+    return Montrer(t, t->NumerosArticlesDeRessourceNumero(ARessource), [&](const TypeRelationRessourceMatiere& x) {
+      return Nom(x.NumeroMatiere) + (x.NumeroMatierePerso ? u">" + Nom(x.NumeroMatierePerso) : u"");
+    });
+  }
+  // A course of the subject that the resource takes part in.
+  void Enseigner(uint32_t ARessource, uint32_t AMatiere) {
+    const uint32_t cours = E.S.P.Cours([&](TypeCours& c) { c.NumeroMatiere = AMatiere; });
+    TestZV::NouvelArticle(*E.Base()->XiRelationCours(), E.S.P.Ident, [&](TypeRelationCours& x) {
+      x.NumeroRessource = ARessource;
+      x.NumeroCours = cours;
+      x.Genre = E.Lire(ARessource).Genre;
+      x.DomaineRelation = DomaineComplet;
+    });
+  }
+  uint32_t m = 0, p = 0, q = 0;
+};
+
+TEST_F(MatieresPerso, APersonalisedSubjectIsSetClearedOrLeftAsTheRelationsAllow) {
+  struct Cas {
+    const char* Quoi;
+    std::vector<Chaine> Avant;  // "M" or "M>P"
+    char16_t Matiere, Perso;    // 0 for no personalised subject
+    bool Uniquement, Enseignee;
+    std::vector<Chaine> Apres;
+  };
+  const std::vector<Cas> cas = {
+      {"created with it", {}, u'M', u'P', false, false, {u"M>P"}},
+      {"set on the subject's relation", {u"M"}, u'M', u'P', false, false, {u"M>P"}},
+      {"replaced", {u"M>Q"}, u'M', u'P', false, false, {u"M>P"}},
+      {"none: the relation destroyed", {u"M>Q"}, u'M', 0, false, false, {}},
+      {"the subject itself: the relation destroyed", {u"M>Q"}, u'M', u'M', false, false, {}},
+      {"none and no relation: nothing", {u"Q"}, u'M', 0, false, false, {u"Q"}},
+      {"already another's personalised subject", {u"Q>P"}, u'M', u'P', false, false, {u"Q>P"}},
+      {"the subject is another's personalised subject", {u"Q>M"}, u'M', u'P', false, false, {u"Q>M"}},
+      {"only when taught, not taught", {}, u'M', u'P', true, false, {}},
+      {"only when taught, taught", {}, u'M', u'P', true, true, {u"M>P"}},
+  };
+  int rang = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    const uint32_t classe = E.Creer(G::Classe, u"C" + Texte(static_cast<uint32_t>(++rang)));
+    for (const Chaine& a : c.Avant) {
+      uint32_t n = 0;
+      R->AjouterMatiere(classe, Numero(a[0]), G::Classe, n, a.size() > 1 ? Numero(a[2]) : 0);
+    }
+    if (c.Enseignee) Enseigner(classe, Numero(c.Matiere));
+    EXPECT_EQ(R->ModifierMatierePerso(classe, Numero(c.Matiere), c.Perso ? Numero(c.Perso) : 0, c.Uniquement),
+              nullptr);
+    EXPECT_EQ(Relations(classe), c.Apres);
+  }
+}
+
+TEST_F(MatieresPerso, OnlyPartsHavePersonalisedSubjectsAndTheArrayGoesOnPastATeacher) {
+  const uint32_t prof = E.Creer(G::Professeur, u"Durand");
+  const uint32_t classe = E.Creer(G::Classe, u"6A");
+  EXPECT_TRUE(LeveResultat<TResultatBaseContexteIncorrect>([&] { R->ModifierMatierePerso(prof, m, p, false); }));
+  TRef<IResultat> r = R->ModifierMatierePersoDuTableau({prof, classe}, m, p, false, OOT_ContinuerSiErreur);
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->Echecs().GetItems(), TCardinalDynArray{prof});
+  EXPECT_EQ(Relations(prof), std::vector<Chaine>{});
+  EXPECT_EQ(Relations(classe), std::vector<Chaine>{u"M>P"});
+}
+
+// --- Calendars ---
+
+// Two calendars, the first the default one, made before the parts so that
+// they get it.
+struct Calendriers : ServiceRessource {
+  Calendriers() {
+    auto calendrier = [&](const Chaine& ALibelle, bool ADefaut) {
+      return TestZV::NouvelArticle(*E.Base()->XiCalendrier(), E.S.P.Ident, [&](TypeCalendrier& c) {
+        c.Libelle = ALibelle;
+        c.EstParDefaut = ADefaut;
+      });
+    };
+    defaut = calendrier(u"Année", true);
+    autre = calendrier(u"Alternance", false);
+    classe = E.Creer(G::Classe, u"6A");
+    E.Journal.Appels.clear();
+  }
+  Chaine Cursus() const { return u"RessourceCursus.EnleverTousLesCursusDeLaRessource " + Texte(classe); }
+  uint32_t defaut = 0, autre = 0, classe = 0;
+};
+
+TEST_F(Calendriers, ANewCalendarTakesTheCurriculaAwayAndZeroMeansTheDefaultOne) {
+  ASSERT_EQ(E.Lire(classe).NumeroCalendrier, defaut);
+  EXPECT_EQ(R->ModifierCalendrier(classe, defaut), nullptr);  // unchanged: nothing more
+  EXPECT_EQ(E.Journal.Appels, std::vector<Chaine>{});
+  EXPECT_EQ(R->ModifierCalendrier(classe, autre), nullptr);
+  EXPECT_EQ(E.Lire(classe).NumeroCalendrier, autre);
+  EXPECT_EQ(E.Journal.Appels, std::vector<Chaine>{Cursus()});
+  EXPECT_EQ(R->ModifierCalendrier(classe, 0), nullptr);
+  EXPECT_EQ(E.Lire(classe).NumeroCalendrier, defaut);
+  EXPECT_EQ(E.Journal.Appels, (std::vector<Chaine>{Cursus(), Cursus()}));
+}
+
+TEST_F(Calendriers, ARefusedCalendarChangeLeavesTheResourceAsItWas) {
+  const uint32_t prof = E.Creer(G::Professeur, u"Durand");
+  EXPECT_THROW(R->ModifierCalendrier(classe, 999999), EExceptionArticleInexistant);
+  EXPECT_TRUE(LeveResultat<TResultatBaseContexteIncorrect>([&] { R->ModifierCalendrier(prof, autre); }));
+  // The curricula that cannot be taken away: the calendar stays.
+  E.Journal.Echec = Cursus();
+  EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] { R->ModifierCalendrier(classe, autre); }));
+  EXPECT_EQ(E.Lire(classe).NumeroCalendrier, defaut);
+  // Without the right: "Modification impossible", not a missing right.
+  E.Journal.Echec.clear();
+  E.Utilisateurs.Connecte->SetValeurLogin(u"");
+  EXPECT_EQ(MessageLeve([&] { R->ModifierCalendrier(classe, autre); }), u"Modification impossible");
+  EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] { R->ModifierCalendrier(classe, autre); }));
+  EXPECT_EQ(E.Lire(classe).NumeroCalendrier, defaut);
+}
+
+TEST_F(Calendriers, TheArrayChangesThePartsAndFailsTheTeacher) {
+  const uint32_t prof = E.Creer(G::Professeur, u"Durand");
+  const uint32_t classe2 = E.Creer(G::Classe, u"6B");
+  TRef<IResultat> r = R->ModifierCalendrierDuTableau({classe, prof, classe2}, autre, OOT_ContinuerSiErreur);
+  auto* tableau = dynamic_cast<TResultatOperationTableau*>(r.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->Echecs().GetItems(), TCardinalDynArray{prof});
+  EXPECT_EQ(E.Lire(classe).NumeroCalendrier, autre);
+  EXPECT_EQ(E.Lire(classe2).NumeroCalendrier, autre);
+}
+
+// --- Protection removals ---
+
+// A class protected for a group of users and two users, shown as "G" or
+// the user's name, in creation order.
+struct Protections : ServiceRessource {
+  Protections() {
+    // The connected user's copy was made before the net base counted idents.
+    E.Base()->XiCopieUtilisateur()->SetCompteurIdent(100);
+    groupe = E.Base()->XiCopieGroupeUtilisateur()->CreerCS({0, 3, u"Secrétariat"});
+    u1 = E.S.P.Copie;
+    u2 = E.Base()->XiCopieUtilisateur()->CreerCS({0, 9, u"Martin", 0});
+    classe = E.Creer(G::Classe, u"6A");
+    autre = E.Creer(G::Classe, u"6B");
+    R->AjouterProtectionsAuTableau({classe, autre}, {groupe}, {u1, u2}, OOT_AnnulerSiErreur);
+  }
+  std::vector<Chaine> Entrees(uint32_t ARessource) {
+    TXiProtectionRessource* t = E.Base()->XiProtectionRessource();
+    return Montrer(t, t->NumerosArticlesDeRessourceNumero(ARessource), [&](const TypeProtectionRessource& x) {
+      return x.Administre.Genre == TypeGenreAdministre::Grp ? Chaine(u"G")
+             : x.Administre.NumeroAdministre == u1      ? Chaine(u"U1")
+                                                         : Chaine(u"U2");
+    });
+  }
+  uint32_t groupe = 0, u1 = 0, u2 = 0, classe = 0, autre = 0;
+};
+
+TEST_F(Protections, TheNamedEntriesAreRemovedAndAMissingOneFailsItsItem) {
+  ASSERT_EQ(Entrees(classe), (std::vector<Chaine>{u"G", u"U1", u"U2"}));
+  EXPECT_EQ(R->EnleverProtections(classe, {groupe}, {u2}, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(Entrees(classe), std::vector<Chaine>{u"U1"});
+  // The group's entry is gone: that item fails, the user's is removed.
+  TRef<IResultat> r = R->EnleverProtections(classe, {groupe}, {u1}, OOT_ContinuerSiErreur);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->GetEstUneErreur());
+  EXPECT_EQ(Entrees(classe), std::vector<Chaine>{});
+  EXPECT_EQ(Entrees(autre), (std::vector<Chaine>{u"G", u"U1", u"U2"}));
+}
+
+TEST_F(Protections, AMissingEntryUnderCancelLeavesEveryEntry) {
+  R->EnleverProtections(classe, {}, {u2}, OOT_AnnulerSiErreur);
+  EXPECT_ANY_THROW(R->EnleverProtections(classe, {groupe}, {u2}, OOT_AnnulerSiErreur));
+  EXPECT_EQ(Entrees(classe), (std::vector<Chaine>{u"G", u"U1"}));
+}
+
+TEST_F(Protections, AllEntriesOrOneByNumberOrOverAnArrayAreRemoved) {
+  EXPECT_EQ(R->EnleverToutesLesProtections(classe, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(Entrees(classe), std::vector<Chaine>{});
+  EXPECT_EQ(R->EnleverToutesLesProtections(classe, OOT_AnnulerSiErreur), nullptr);  // none: nothing
+  const TCardinalDynArray entrees = E.Base()->XiProtectionRessource()->NumerosArticlesDeRessourceNumero(autre);
+  ASSERT_EQ(entrees.size(), 3u);
+  EXPECT_EQ(R->SupprimerProtectionNumero(entrees[1]), nullptr);
+  EXPECT_EQ(Entrees(autre), (std::vector<Chaine>{u"G", u"U2"}));
+  R->AjouterProtectionsAuTableau({classe}, {groupe}, {}, OOT_AnnulerSiErreur);
+  EXPECT_EQ(R->EnleverProtectionsAuTableau({classe, autre}, {groupe}, {}, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(Entrees(classe), std::vector<Chaine>{});
+  EXPECT_EQ(Entrees(autre), std::vector<Chaine>{u"U2"});
+}
+
+// --- Duplication ---
+
+const Chaine KMarque = u" - copie de";
+
+TEST_F(ServiceRessource, AClassCopyIsNamedWithTheMarkerAndTakesTheSourceSettings) {
+  const uint32_t classe = E.Creer(G::Classe, u"6A");
+  const uint32_t p1 = E.Partition(classe, u"P1"), p2 = E.Partition(classe, u"P2");
+  TypeRessource r = E.Lire(classe);
+  r.MaxHeuresHebdo = 30;
+  r.MaxHeuresJour = 7;
+  r.HorsEnseignement = true;
+  r.LiensSelonEleves = true;
+  E.Base()->XiRessource()->ModifierCS(classe, r);
+  R->AjouterDisponibilite(classe, 0, 3, DomaineComplet, GRDisponibilite);
+  E.Journal.Appels.clear();
+  uint32_t copie = 0;
+  EXPECT_EQ(R->Dupliquer(classe, 0, copie), nullptr);
+  ASSERT_NE(copie, 0u);
+  const TypeRessource c = E.Lire(copie);
+  EXPECT_EQ(c.Nom, u"6A" + KMarque);
+  EXPECT_EQ(c.MaxHeuresHebdo, 30u);
+  EXPECT_EQ(c.MaxHeuresJour, 7u);
+  EXPECT_TRUE(c.HorsEnseignement);
+  EXPECT_TRUE(c.LiensSelonEleves);
+  EXPECT_EQ(Intervalles(copie), std::vector<Chaine>{u"0-3"});
+  const Chaine s = Texte(classe), d = Texte(copie);
+  EXPECT_EQ(E.Journal.Appels,
+            (std::vector<Chaine>{u"Partition.Creer " + d, u"RelationRessources.Creer " + d,
+                                 u"RessourceCursus.AffecterLesCursusDeLaRessource " + s + u" " + d,
+                                 u"Partition.DupliquerPourLaClasseNumero " + Texte(p1) + u" " + d,
+                                 u"Partition.DupliquerPourLaClasseNumero " + Texte(p2) + u" " + d}));
+}
+
+TEST_F(ServiceRessource, ATDGroupCopyKeepsItsNameInAnotherPartitionAndIsMarkedInItsOwn) {
+  const uint32_t classe = E.Creer(G::Classe, u"5A");
+  const uint32_t p1 = E.Partition(classe, u"P1"), p2 = E.Partition(classe, u"P2");
+  const uint32_t td = E.Creer(G::TD, u"G1", u"", p1);
+  uint32_t ailleurs = 0, ici = 0, encore = 0;
+  EXPECT_EQ(R->Dupliquer(td, p2, ailleurs), nullptr);
+  EXPECT_EQ(E.Lire(ailleurs).Nom, u"G1");
+  EXPECT_EQ(R->Dupliquer(td, p1, ici), nullptr);
+  EXPECT_EQ(E.Lire(ici).Nom, u"G1" + KMarque);
+  EXPECT_EQ(R->Dupliquer(td, p1, encore), nullptr);
+  EXPECT_EQ(E.Lire(encore).Nom, u"G1" + KMarque + u"  (2)");
+}
+
+TEST_F(ServiceRessource, ACopyNameHoldsInThirtyCharacters) {
+  const Chaine nom = u"Licence professionnelle AB12";  // 28 characters
+  const uint32_t classe = E.Creer(G::Classe, nom);
+  uint32_t c1 = 0, c2 = 0;
+  R->Dupliquer(classe, 0, c1);
+  R->Dupliquer(classe, 0, c2);
+  EXPECT_EQ(E.Lire(c1).Nom, nom.substr(0, 18) + KMarque);  // the marker's blank trimmed: 29
+  EXPECT_EQ(E.Lire(c2).Nom, nom.substr(0, 14) + KMarque + u"  (2)");
+  EXPECT_EQ(E.Lire(c2).Nom.size(), 30u);
+}
+
+TEST_F(ServiceRessource, TheCopyTakesTheHundredthNameAndNoCopyAfterIt) {
+  const uint32_t classe = E.Creer(G::Classe, u"6A");
+  // Classes of the names of the first 99 tries: each of those tries fails.
+  E.S.P.Ressource(G::Classe, u"6A" + KMarque);
+  for (uint32_t n = 2; n <= 99; ++n) E.S.P.Ressource(G::Classe, u"6A" + KMarque + u"  (" + Texte(n) + u")");
+  uint32_t copie = 0;
+  EXPECT_EQ(R->Dupliquer(classe, 0, copie), nullptr);
+  EXPECT_EQ(E.Lire(copie).Nom, u"6A" + KMarque + u"  (100)");
+  // The hundredth taken too: no try succeeds, nothing is left of the tries.
+  const size_t avant = E.Base()->XiRessource()->NumerosArticles().size();
+  E.Journal.Appels.clear();
+  EXPECT_THROW(R->Dupliquer(classe, 0, copie), EExceptionArticleInexistant);
+  EXPECT_EQ(E.Base()->XiRessource()->NumerosArticles().size(), avant);
+  EXPECT_EQ(E.Journal.Appels, std::vector<Chaine>{});
+}
+
+TEST_F(ServiceRessource, ATryThatRaisesInItsCascadeIsSwallowedAndTheNextNameTaken) {
+  const uint32_t classe = E.Creer(G::Classe, u"6A");
+  // The first try's class is numbered after the source; its default
+  // partition refused once, the try is undone (and its number with it).
+  const uint32_t premier = E.Base()->XiRessource()->NumerosArticles().back() + 1;
+  E.Journal.Echec = u"Partition.Creer " + Texte(premier);
+  E.Journal.EchecUneFois = true;
+  uint32_t copie = 0;
+  EXPECT_EQ(R->Dupliquer(classe, 0, copie), nullptr);
+  EXPECT_EQ(E.Lire(copie).Nom, u"6A" + KMarque + u"  (2)");
+  EXPECT_EQ(E.Base()->XiRessource()->NumerosArticlesDeGenre(G::Classe, false), (TCardinalDynArray{classe, copie}));
+}
+
+TEST_F(ServiceRessource, OnlyAPartIsCopiedAndWithTheCreationRight) {
+  const uint32_t prof = E.Creer(G::Professeur, u"Durand");
+  const uint32_t classe = E.Creer(G::Classe, u"6A");
+  uint32_t copie = 0;
+  EXPECT_TRUE(LeveResultat<TResultatBaseContexteIncorrect>([&] { R->Dupliquer(prof, 0, copie); }));
+  E.Utilisateurs.Connecte->SetValeurLogin(u"");
+  EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>([&] { R->Dupliquer(classe, 0, copie); }));
+  EXPECT_EQ(E.Base()->XiRessource()->NumerosArticlesDeGenre(G::Classe, false), TCardinalDynArray{classe});
 }
 
 // --- Automatic TD groups ---

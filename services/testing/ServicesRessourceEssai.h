@@ -36,10 +36,13 @@ namespace EssaiServicesZV {
 struct TJournalAppels {
   std::vector<Chaine> Appels;
   Chaine Echec;  // the call that raises
+  bool EchecUneFois = false;  // the call raises the first time only
   TBaseXiZV* Base = nullptr;
   void Noter(const Chaine& AAppel) {
     Appels.push_back(AAppel);
-    if (AAppel == Echec) DeclencherResultat<TResultatBaseModificationImpossible>();
+    if (AAppel != Echec) return;
+    if (EchecUneFois) Echec.clear();
+    DeclencherResultat<TResultatBaseModificationImpossible>();
   }
 };
 
