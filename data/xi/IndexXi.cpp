@@ -926,9 +926,14 @@ void TIndexComparaison_::SetImage(const std::vector<TypePartieImage>& AParties, 
   for (const TypePartieImage& p : AParties) {
     if (FNbParties == MAX_PARTIES || bits >= 64) break;
     const uint32_t largeur = 8u * p.Octets;
-    FParties[FNbParties] = p;
-    FGardes[FNbParties] = static_cast<uint8_t>(std::min(largeur, 64 - bits));
-    bits += FGardes[FNbParties++];
+    const uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
+    TypePartieCompilee& c = FParties[FNbParties++];
+    c.Offset = p.Offset;
+    c.Octets = p.Octets;
+    c.Garde = static_cast<uint8_t>(std::min(largeur, 64 - bits));
+    c.Decalage = static_cast<uint8_t>(largeur - c.Garde);
+    c.Masque = (p.Signe ? uint64_t{1} << (largeur - 1) : 0) ^ (p.Inverse ? tous : 0);
+    bits += c.Garde;
   }
   FImageExacte = AExacte && FNbParties > 0 && FNbParties == AParties.size();
 }

@@ -323,7 +323,7 @@ class TIndexComparaison_ : public TIndexXi {
   uint64_t Image(const void* AContenu) const {
     uint64_t r = 0;
     for (uint32_t i = 0; i < FNbParties; ++i) {
-      const TypePartieImage& p = FParties[i];
+      const TypePartieCompilee& p = FParties[i];
       const char* champ = static_cast<const char*>(AContenu) + p.Offset;
       uint64_t v;
       switch (p.Octets) {
@@ -332,12 +332,9 @@ class TIndexComparaison_ : public TIndexXi {
         case 4: v = LireBrut<uint32_t>(champ); break;
         default: v = LireBrut<uint64_t>(champ); break;
       }
-      const uint32_t bits = 8u * p.Octets;
-      if (p.Signe) v ^= uint64_t{1} << (bits - 1);
-      if (p.Inverse) v = ~v & (bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1);
-      // The last part may keep only its high bits.
-      const uint32_t garde = FGardes[i];
-      r = garde == 64 ? v : (r << garde) | (v >> (bits - garde));
+      // Shifted in two steps: a part kept whole over 64 bits (the first)
+      // leaves nothing of r, where one shift by 64 would be undefined.
+      r = ((r << (p.Garde - 1)) << 1) | ((v ^ p.Masque) >> p.Decalage);
     }
     return r;
   }
@@ -371,10 +368,18 @@ class TIndexComparaison_ : public TIndexXi {
   static constexpr uint32_t MAX_TEXTES = 4;
   TypeTexteImage FTextes[MAX_TEXTES];
   uint32_t FNbTextes = 0;
-  TypePartieImage FParties[MAX_PARTIES];
-  // The bits of each part written into the image (its width but for a
-  // last one cut).
-  uint8_t FGardes[MAX_PARTIES] = {};
+  // A part as the image reads it: its field's unsigned value, flipped by
+  // Masque (the sign bit for a signed field, every bit of its width for a
+  // descending one: both orders then follow the unsigned one), of which the
+  // Garde high bits are written (its width but for a last one cut).
+  struct TypePartieCompilee {
+    int32_t Offset = 0;
+    uint8_t Octets = 0;
+    uint8_t Garde = 0;     // 1 to 64
+    uint8_t Decalage = 0;  // the width less Garde
+    uint64_t Masque = 0;
+  };
+  TypePartieCompilee FParties[MAX_PARTIES];
   uint32_t FNbParties = 0;
   bool FImageExacte = false;
 };
