@@ -66,6 +66,13 @@ TRequetesSalles& Salles(TBaseXiZV& B) { return *static_cast<TRequetesSalles*>(B.
 
 bool EstGroupeDeSallesMultiple(const TypeRessource& R) { return TXiRessource::EstUnGroupeDeSalles(R); }
 
+// A course whose places a resource's other courses must keep clear of: placed
+// (or imposed) on a place, not local and not a parent.
+bool CoursOccupant(const TypeCours* ACours, uint32_t ANonPlace) {
+  return ACours && EstPlace(*ACours) && ACours->Persistance != epLocale && ACours->ParenteCours != CoursPere &&
+         ACours->Place < ANonPlace;
+}
+
 bool PlacesSeChevauchent(const TypeCours& A, const TypeCours& B) {
   return uint64_t{A.Place} < uint64_t{B.Place} + B.Duree && uint64_t{B.Place} < uint64_t{A.Place} + A.Duree;
 }
@@ -87,6 +94,7 @@ struct TEtatEdition {
   bool EditeeEstGroupe = false;
   std::vector<uint32_t> MembresEditee;  // of an edited group, sorted
   uint32_t NONPLACE = 0;
+  TOccupationFigee* Occupation = nullptr;  // where the resources' placed courses are read, when given
 
   bool MembreDeLEditee(uint32_t AR) const {
     return std::binary_search(MembresEditee.begin(), MembresEditee.end(), AR);
@@ -119,15 +127,23 @@ struct TEtatEdition {
     }
     if (r->Genre == G::Groupe) return;
     const bool sauterLeCours = editee || EditeeEstGroupe;
+    if (Occupation) {
+      for (const TOccupationFigee::TypeCoursOccupe& o : Occupation->CoursOccupes(AR)) {
+        if (AResultat.EstVide()) return;
+        if (sauterLeCours && o.Cours == ACours) continue;
+        if (uint64_t{C.Place} >= o.Fin || o.Debut >= uint64_t{C.Place} + C.Duree) continue;
+        if (RelationExclueDeLEdition(o.Relation)) continue;
+        AResultat -= o.Domaine * consideres;
+      }
+      return;
+    }
     for (uint32_t rel : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(AR)) {
       if (AResultat.EstVide()) return;
       const TypeRelationCours& relation = Relation(B, rel);
       if (sauterLeCours && relation.NumeroCours == ACours) continue;
       if (RelationExclueDeLEdition(rel)) continue;
       const TypeCours* autre = Cours(B, relation.NumeroCours);
-      if (!autre || !EstPlace(*autre) || autre->Persistance == epLocale || autre->ParenteCours == CoursPere ||
-          autre->Place >= NONPLACE || !PlacesSeChevauchent(C, *autre))
-        continue;
+      if (!CoursOccupant(autre, NONPLACE) || !PlacesSeChevauchent(C, *autre)) continue;
       AResultat -= relation.DomaineRelation * autre->DomaineCours * consideres;
     }
   }
@@ -229,12 +245,15 @@ void DomaineRessourceDansCours(uint32_t ANumeroRessource, uint32_t ANumeroCours,
       &b);
 }
 
-void DomaineCoursCourantSurRessources(bool AAvecIndisponibilites, const TypeDomaine& ADomaine, uint32_t ANombreSalles,
-                                      uint32_t ARelationExclue, TypeDomaine& ADomaineLibre, TBaseXiZV* ABase) {
-  TBaseXiZV& b = BaseDesRegles(ABase);
+namespace {
+
+void DomaineSurRessources(bool AAvecIndisponibilites, const TypeDomaine& ADomaine, uint32_t ANombreSalles,
+                          uint32_t ARelationExclue, TypeDomaine& ADomaineLibre, TBaseXiZV& b,
+                          TOccupationFigee* AOccupation) {
   TExcluesSauvees sauvegarde;
   if (ARelationExclue) ExclureRelationDeLEdition(ARelationExclue);
   TEtatEdition etat(b, ADomaine);
+  etat.Occupation = AOccupation;
   etat.AvecIndisponibilites = AAvecIndisponibilites;
   etat.SallesDemandees = ANombreSalles;
   etat.NONPLACE = b.ParametresTemps()->NONPLACE();
@@ -278,11 +297,45 @@ void DomaineCoursCourantSurRessources(bool AAvecIndisponibilites, const TypeDoma
   ADomaineLibre = reponse + ouvertes;
 }
 
+}  // namespace
+
+void DomaineCoursCourantSurRessources(bool AAvecIndisponibilites, const TypeDomaine& ADomaine, uint32_t ANombreSalles,
+                                      uint32_t ARelationExclue, TypeDomaine& ADomaineLibre, TBaseXiZV* ABase) {
+  DomaineSurRessources(AAvecIndisponibilites, ADomaine, ANombreSalles, ARelationExclue, ADomaineLibre,
+                       BaseDesRegles(ABase), nullptr);
+}
+
+TOccupationFigee::TOccupationFigee(TBaseXiZV& ABase) : B(ABase), FNonPlace(ABase.ParametresTemps()->NONPLACE()) {}
+
+const std::vector<TOccupationFigee::TypeCoursOccupe>& TOccupationFigee::CoursOccupes(uint32_t ARessource) {
+  const auto [it, nouveau] = FParRessource.try_emplace(ARessource);
+  if (!nouveau) return it->second;
+  for (uint32_t rel : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource)) {
+    const TypeRelationCours& relation = Relation(B, rel);
+    const TypeCours* autre = Cours(B, relation.NumeroCours);
+    if (!CoursOccupant(autre, FNonPlace)) continue;
+    it->second.push_back({rel, relation.NumeroCours, autre->Place, uint64_t{autre->Place} + autre->Duree,
+                          relation.DomaineRelation * autre->DomaineCours});
+  }
+  return it->second;
+}
+
 void AnalyserAffectationRessourceAuxCours(const TCardinalDynArray& ACours, uint32_t ARessourceRemplacee,
                                           const TypeDomaine& ADomaine, bool AIntersection, bool AAvecIndisponibilites,
                                           bool AVerifierDroits, TypeTableauIndices& ACoursTraites,
                                           TypeTableauIndices& ACoursComplets, TypeTableauIndices& ACoursPartiels,
                                           TypeDomaine& ADomaineCommun, TBaseXiZV* ABase) {
+  AnalyserAffectationRessourceAuxCours(ACours, ARessourceRemplacee, ADomaine, AIntersection, AAvecIndisponibilites,
+                                       AVerifierDroits, ACoursTraites, ACoursComplets, ACoursPartiels, ADomaineCommun,
+                                       ABase, nullptr);
+}
+
+void AnalyserAffectationRessourceAuxCours(const TCardinalDynArray& ACours, uint32_t ARessourceRemplacee,
+                                          const TypeDomaine& ADomaine, bool AIntersection, bool AAvecIndisponibilites,
+                                          bool AVerifierDroits, TypeTableauIndices& ACoursTraites,
+                                          TypeTableauIndices& ACoursComplets, TypeTableauIndices& ACoursPartiels,
+                                          TypeDomaine& ADomaineCommun, TBaseXiZV* ABase,
+                                          TOccupationFigee* AOccupation) {
   TBaseXiZV& b = BaseDesRegles(ABase);
   TXiCours& tableCours = *b.XiCours();
   TCurseurSauve cours(&tableCours);
@@ -325,7 +378,7 @@ void AnalyserAffectationRessourceAuxCours(const TCardinalDynArray& ACours, uint3
       if (presentes == consideres && presentesDeReference && !groupeDeSalles) return false;
       consideres -= presentes;
       TypeDomaine libres;
-      DomaineCoursCourantSurRessources(AAvecIndisponibilites, consideres, 1, 0, libres, &b);
+      DomaineSurRessources(AAvecIndisponibilites, consideres, 1, 0, libres, b, AOccupation);
       const bool libreSurReference = !(libres * reference).EstVide();
       if (presentesDeReference) {
         if (libreSurReference) AjouterUnIndiceTableauIndices(visite, ACoursPartiels);

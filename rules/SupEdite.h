@@ -22,6 +22,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/containers/TableInd.h"
@@ -96,6 +98,42 @@ void AnalyserAffectationRessourceAuxCours(const TCardinalDynArray& ACours, uint3
                                           bool AVerifierDroits, TypeTableauIndices& ACoursTraites,
                                           TypeTableauIndices& ACoursComplets, TypeTableauIndices& ACoursPartiels,
                                           TypeDomaine& ADomaineCommun, TBaseXiZV* ABase = nullptr);
+
+// The placed courses of each resource as the free-weeks computations read
+// them (the relation, its course's places and the weeks the relation and
+// the course share), gathered from the base on a resource's first use and
+// kept while the object lives. For a pass that changes none of what they
+// read (no course relation, no course's places, state, weeks, persistence
+// or parentage), such as a verification without repair: a resource met
+// again is not looked up again.
+class TOccupationFigee {
+ public:
+  struct TypeCoursOccupe {
+    uint32_t Relation;
+    uint32_t Cours;
+    uint64_t Debut;
+    uint64_t Fin;  // the first place after the course
+    TypeDomaine Domaine;
+  };
+  explicit TOccupationFigee(TBaseXiZV& ABase);
+  // The relations of the resource whose course is placed (or imposed) on a
+  // place, not local and not a parent, in the index's order.
+  const std::vector<TypeCoursOccupe>& CoursOccupes(uint32_t ARessource);
+
+ private:
+  TBaseXiZV& B;
+  uint32_t FNonPlace;
+  std::unordered_map<uint32_t, std::vector<TypeCoursOccupe>> FParRessource;
+};
+
+// The same reading the placed courses of the resources from AOccupation
+// when given.
+void AnalyserAffectationRessourceAuxCours(const TCardinalDynArray& ACours, uint32_t ARessourceRemplacee,
+                                          const TypeDomaine& ADomaine, bool AIntersection, bool AAvecIndisponibilites,
+                                          bool AVerifierDroits, TypeTableauIndices& ACoursTraites,
+                                          TypeTableauIndices& ACoursComplets, TypeTableauIndices& ACoursPartiels,
+                                          TypeDomaine& ADomaineCommun, TBaseXiZV* ABase,
+                                          TOccupationFigee* AOccupation);
 // Whether taking the resource out of the course (on ADomaine, for a group)
 // leaves the course some resource. A group: another resource that is not
 // one of its members, or a member with weeks outside ADomaine. Another

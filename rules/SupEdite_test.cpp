@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "rules/testing/EditionEssai.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/testing/BaseUtilisateursTest.h"
@@ -235,20 +237,27 @@ TEST_F(Edition, AnalyseDUneAffectation) {
   e.Parente(pere, fils);
   ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(professeur));
   const TCardinalDynArray liste{libre, partiel, occupe, 999, dejaPartout, dejaEnPartie, pere};
-  TTable traites, complets, partiels;
-  AjouterUnIndiceTableauIndices(7777, complets.T);  // kept: only insertions
-  TypeDomaine commun;
-  AnalyserAffectationRessourceAuxCours(liste, 0, Semaines(1, 4), false, true, false, traites.T, complets.T, partiels.T,
-                                       commun, b);
-  EXPECT_EQ(traites.Elements(), (std::vector<uint32_t>{libre, partiel, occupe, dejaPartout, dejaEnPartie, pere}));
-  EXPECT_EQ(complets.Elements(), (std::vector<uint32_t>{libre, fils, 7777}));
-  EXPECT_EQ(partiels.Elements(), (std::vector<uint32_t>{partiel, dejaEnPartie}));
-  EXPECT_EQ(commun, Semaines(1, 4));
-  TTable traites2, complets2, partiels2;
-  AnalyserAffectationRessourceAuxCours({libre, partiel}, 0, Semaines(1, 4), true, true, false, traites2.T, complets2.T,
-                                       partiels2.T, commun, b);
-  EXPECT_EQ(commun, (TypeDomaine{3, 4}));
-  EXPECT_FALSE(RelationExclueDeLEdition(0));
+  // The same answers with the placed courses read from the base or kept.
+  for (const bool figee : {false, true}) {
+    SCOPED_TRACE(figee);
+    std::optional<TOccupationFigee> occupation;
+    if (figee) occupation.emplace(e.B);
+    TOccupationFigee* lue = occupation ? &*occupation : nullptr;
+    TTable traites, complets, partiels;
+    AjouterUnIndiceTableauIndices(7777, complets.T);  // kept: only insertions
+    TypeDomaine commun;
+    AnalyserAffectationRessourceAuxCours(liste, 0, Semaines(1, 4), false, true, false, traites.T, complets.T,
+                                         partiels.T, commun, b, lue);
+    EXPECT_EQ(traites.Elements(), (std::vector<uint32_t>{libre, partiel, occupe, dejaPartout, dejaEnPartie, pere}));
+    EXPECT_EQ(complets.Elements(), (std::vector<uint32_t>{libre, fils, 7777}));
+    EXPECT_EQ(partiels.Elements(), (std::vector<uint32_t>{partiel, dejaEnPartie}));
+    EXPECT_EQ(commun, Semaines(1, 4));
+    TTable traites2, complets2, partiels2;
+    AnalyserAffectationRessourceAuxCours({libre, partiel}, 0, Semaines(1, 4), true, true, false, traites2.T,
+                                         complets2.T, partiels2.T, commun, b, lue);
+    EXPECT_EQ(commun, (TypeDomaine{3, 4}));
+    EXPECT_FALSE(RelationExclueDeLEdition(0));
+  }
 }
 
 TEST_F(Edition, AnalyseDUnRemplacement) {
@@ -259,15 +268,20 @@ TEST_F(Edition, AnalyseDUnRemplacement) {
   // The teacher is busy at the place on week 3, outside the replaced weeks.
   e.RelationCours(e.CoursPlace(10, 1, Semaines(1, 4)), professeur, {3});
   ASSERT_TRUE(e.B.XiRessource()->AccederParNumero(professeur));
-  TTable traites, complets, partiels;
-  TypeDomaine commun;
-  AnalyserAffectationRessourceAuxCours({avec, sans}, remplace, Semaines(1, 4), false, true, false, traites.T,
-                                       complets.T, partiels.T, commun, b);
-  EXPECT_EQ(traites.Elements(), (std::vector<uint32_t>{avec}));
-  EXPECT_EQ(complets.Elements(), (std::vector<uint32_t>{avec}));
-  EXPECT_TRUE(partiels.Elements().empty());
-  EXPECT_EQ(commun, (TypeDomaine{1, 2}));
-  EXPECT_FALSE(RelationExclueDeLEdition(relation));
+  for (const bool figee : {false, true}) {
+    SCOPED_TRACE(figee);
+    std::optional<TOccupationFigee> occupation;
+    if (figee) occupation.emplace(e.B);
+    TTable traites, complets, partiels;
+    TypeDomaine commun;
+    AnalyserAffectationRessourceAuxCours({avec, sans}, remplace, Semaines(1, 4), false, true, false, traites.T,
+                                         complets.T, partiels.T, commun, b, occupation ? &*occupation : nullptr);
+    EXPECT_EQ(traites.Elements(), (std::vector<uint32_t>{avec}));
+    EXPECT_EQ(complets.Elements(), (std::vector<uint32_t>{avec}));
+    EXPECT_TRUE(partiels.Elements().empty());
+    EXPECT_EQ(commun, (TypeDomaine{1, 2}));
+    EXPECT_FALSE(RelationExclueDeLEdition(relation));
+  }
 }
 
 TEST_F(Edition, UnRetraitLaisseDesRessources) {

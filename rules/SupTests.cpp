@@ -671,7 +671,7 @@ class TTesteur {
         TCurseurSauve ressource(&R);
         if (R.AccederParNumero(rel.NumeroRessource))
           AnalyserAffectationRessourceAuxCours({n}, rel.NumeroRessource, d, false, false, false, traites, complets,
-                                               partiels, libres, &B);
+                                               partiels, libres, &B, Occupation ? &*Occupation : nullptr);
       }
       const bool complet = complets.NombreElements > 0;
       LibererTableauIndices(traites);
@@ -715,12 +715,15 @@ class TTesteur {
     TCurseurSauve sauve(&C);
     E.CoursSuperposes.emplace();
     E.RelationsSuperposees.emplace();
+    // Without repair the pass changes nothing but the courses' causes.
+    if (!E.Reparer) Occupation.emplace(B);
     for (uint32_t n : C.NumerosArticles()) {
       if (!C.Existe(n) || CoursDeParente(n, CoursPere)) continue;
       const size_t avant = TailleSuperpositions();
       TesterSuperpositionCours(n);
       if (TailleSuperpositions() > avant && C.AccederParNumero(n)) SignalerCours(Superposition);
     }
+    Occupation.reset();
     E.CoursSuperposes.reset();
     E.RelationsSuperposees.reset();
   }
@@ -1106,6 +1109,8 @@ class TTesteur {
   TXiRelationCours& RC;
   TXiRelationParenteCours& P;
   TXiRessource& R;
+  // The resources' placed courses, during a superposition test that repairs nothing.
+  std::optional<TOccupationFigee> Occupation;
 };
 
 void EcrireDouble(uint8_t* AOctets, double AValeur) {

@@ -216,9 +216,15 @@ uint32_t TIndexComparaison_::RangInsertion(const void* AContenu, uint32_t ANumer
   uint32_t lo = 0, hi = static_cast<uint32_t>(FArticlesTries.Count());
   const uint32_t* d = FArticlesTries.Donnees();
   // The key's image decides wherever it differs from a placed one's.
+  // Where the image holds the searched fields whole, it alone decides.
+  const int32_t decalage = DecalageExact(ANiveau);
   const bool parImage = ImageValable(ANiveau);
-  const uint64_t image = AImage;
+  const uint64_t image = decalage >= 0 ? Image(AContenu) >> decalage : AImage;
   auto comparer = [&](const void* c) {
+    if (decalage >= 0) {
+      const uint64_t i = Image(c) >> decalage;
+      return i == image ? 0 : (i < image ? -1 : 1);
+    }
     if (parImage) {
       const uint64_t i = Image(c);
       if (i != image) return i < image ? -1 : 1;
@@ -936,6 +942,15 @@ void TIndexComparaison_::SetImage(const std::vector<TypePartieImage>& AParties, 
     bits += c.Garde;
   }
   FImageExacte = AExacte && FNbParties > 0 && FNbParties == AParties.size();
+  // A prefix of whole parts decides alone; so does the whole key when the
+  // image is exact.
+  std::fill(std::begin(FDecalagesExacts), std::end(FDecalagesExacts), int8_t{-1});
+  uint32_t prefixe = 0;
+  for (uint32_t i = 0; i < FNbParties && FGardes[i] == 8u * FParties[i].Octets; ++i) {
+    prefixe += FGardes[i];
+    FDecalagesExacts[i + 1] = static_cast<int8_t>(bits - prefixe);
+  }
+  if (FImageExacte) FDecalagesExacts[0] = 0;
 }
 
 Chaine TIndexComparaisonRTTI_::ToString() const { return u"TIndexComparaisonRTTI " + FComparateur.ToStr(); }

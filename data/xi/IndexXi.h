@@ -28,7 +28,8 @@
 // description (data/xi/DescriptionArticle.h).
 //
 // Searching by key is a binary search over the sorted numbers: O(log n)
-// comparisons, no allocation.
+// comparisons, no allocation. Where the searched leading fields are plain
+// integers held whole by the key's image, the images alone compare them.
 //
 // Thread contract: as the table's.
 #pragma once
@@ -341,6 +342,19 @@ class TIndexComparaison_ : public TIndexXi {
   // Whether the comparison on ANiveau fields is decided by the images where
   // they differ (every key field compared).
   bool ImageValable(int32_t ANiveau) const { return FNbParties > 0 && ANiveau == 0; }
+  // Where the image holds the first ANiveau key fields whole (0: every key
+  // field, for an exact image), how far it is shifted right to keep just
+  // them: two contents order on those fields as their shifted images do.
+  // -1 where the image does not decide alone.
+  int32_t DecalageExact(int32_t ANiveau) const {
+    return ANiveau >= 0 && ANiveau <= static_cast<int32_t>(MAX_PARTIES) ? FDecalagesExacts[ANiveau] : -1;
+  }
+  // The comparison of two contents on ANiveau fields by their images, where
+  // DecalageExact(ANiveau) is ADecalage >= 0.
+  int32_t ComparerImages(const void* A, const void* B, int32_t ADecalage) const {
+    const uint64_t a = Image(A) >> ADecalage, b = Image(B) >> ADecalage;
+    return a == b ? 0 : (a < b ? -1 : 1);
+  }
 
   // Where the key starts with texts (compact texts in ascending order, no
   // leading integer), the waiting articles' image is that of those texts'
@@ -382,6 +396,7 @@ class TIndexComparaison_ : public TIndexXi {
   TypePartieCompilee FParties[MAX_PARTIES];
   uint32_t FNbParties = 0;
   bool FImageExacte = false;
+  int8_t FDecalagesExacts[MAX_PARTIES + 1] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 // A comparison index over named record fields.
@@ -392,6 +407,8 @@ class TIndexComparaisonRTTI_ : public TIndexComparaison_ {
   TIndexComparaisonRTTI_(TXi* ATable, const std::vector<Chaine>& AChamps, uint32_t ANumero, bool AUnique,
                          TProcModeIndex_ AProcMode = nullptr);
   int32_t ComparaisonArticles_(const void* A, const void* B, int32_t ANiveau) const override {
+    if (const int32_t d = DecalageExact(ANiveau >= FComparateur.FNbChamps ? 0 : ANiveau); d >= 0)
+      return ComparerImages(A, B, d);
     return FComparateur.Comparer(A, B, ANiveau);
   }
   std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }

@@ -562,6 +562,21 @@ TEST(IndexXi, ClesDePlusieursEntiersCommeUneParUne) {
       ordres[unParUn] = i->NumerosArticles();
       // The order of the comparison itself, ties by number.
       EXPECT_EQ(ordres[unParUn], i->TrierNumeros(t.NumerosArticles()));
+      // The field comparer's order, and the searches on the leading fields:
+      // every article equal to the mask on them, in the index's order.
+      const TypeComparateurChamps& comparer = i->Comparateur();
+      const Numeros& ordre = ordres[unParUn];
+      for (size_t k = 1; k < ordre.size(); ++k)
+        ASSERT_LE(comparer.Comparer(t.GetContenu_(ordre[k - 1]), t.GetContenu_(ordre[k]), 0), 0) << k;
+      for (int32_t niveau = 0; niveau <= static_cast<int32_t>(champs.size()); ++niveau)
+        for (size_t k = 0; k < articles.size(); k += 97) {
+          const TypeTriple& masque = articles[k];
+          Numeros attendus;
+          for (uint32_t n : ordre)
+            if (comparer.Comparer(t.GetContenu_(n), &masque, niveau) == 0) attendus.push_back(n);
+          ASSERT_EQ(i->TrouverNumeros(masque, niveau), attendus) << niveau << " " << k;
+          ASSERT_EQ(i->NombreArticlesEgaux(masque, niveau), attendus.size());
+        }
     }
     EXPECT_EQ(crees[0], crees[1]);
     EXPECT_EQ(refus[0], refus[1]);
