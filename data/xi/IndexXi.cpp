@@ -946,8 +946,8 @@ void TIndexComparaison_::SetImage(const std::vector<TypePartieImage>& AParties, 
   // image is exact.
   std::fill(std::begin(FDecalagesExacts), std::end(FDecalagesExacts), int8_t{-1});
   uint32_t prefixe = 0;
-  for (uint32_t i = 0; i < FNbParties && FGardes[i] == 8u * FParties[i].Octets; ++i) {
-    prefixe += FGardes[i];
+  for (uint32_t i = 0; i < FNbParties && FParties[i].Decalage == 0; ++i) {
+    prefixe += FParties[i].Garde;
     FDecalagesExacts[i + 1] = static_cast<int8_t>(bits - prefixe);
   }
   if (FImageExacte) FDecalagesExacts[0] = 0;
