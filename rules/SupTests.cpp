@@ -702,8 +702,13 @@ class TTesteur {
       E.CoursSuperposes.emplace();
       E.RelationsSuperposees.emplace();
       C.AccederParNumero(n);
-      const TCardinalDynArray cours = EstPere() ? P.ListeFils(n) : TCardinalDynArray{n};
+      const bool pere = EstPere();
+      const TCardinalDynArray cours = pere ? P.ListeFils(n) : TCardinalDynArray{n};
+      // Without repair the children's tests change nothing but causes: the
+      // resources they share are read once for all of them.
+      if (pere && !ARepare) Occupation.emplace(B);
       for (uint32_t k : cours) TesterSuperpositionCours(k);
+      Occupation.reset();
       if (TailleSuperpositions() > 0 && C.AccederParNumero(n)) SignalerCours(Superposition);
       E.CoursSuperposes.reset();
       E.RelationsSuperposees.reset();
