@@ -11,6 +11,8 @@
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_SMSEnvoye.h"
+#include "services/ImplServiceZV_SMSType.h"
 #include "services/ImplServiceZV_Ressource.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
@@ -32,8 +34,11 @@ void CreerServiceFichierParametreUtilisateur(TListeProxiesServicesInvocables* AL
                                              ABaseXiZV->XiFichierExterne());
 }
 
-void CreerServiceLettreEnvoyeeZV(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV, TNetBase*) {
-  Creer<TServiceLettreEnvoyeeZV>(AListe, ABaseXiZV);
+// The message services made over the working copy alone (their tables are
+// its own).
+template <class S>
+void CreerServiceMessageZV(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV, TNetBase*) {
+  Creer<S>(AListe, ABaseXiZV);
 }
 
 // The services not built in this program yet create nothing; the rows keep
@@ -92,9 +97,9 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     // Over the working copy and its letter, sent-letter, SMS and external
     // file tables.
     {49, u"TServiceLettreTypeZV", KNonConstruit},
-    {50, u"TServiceLettreEnvoyeeZV", &CreerServiceLettreEnvoyeeZV},
-    {51, u"TServiceSMSTypeZV", KNonConstruit},
-    {52, u"TServiceSMSEnvoyeZV", KNonConstruit},
+    {50, u"TServiceLettreEnvoyeeZV", &CreerServiceMessageZV<TServiceLettreEnvoyeeZV>},
+    {51, u"TServiceSMSTypeZV", &CreerServiceMessageZV<TServiceSMSTypeZV>},
+    {52, u"TServiceSMSEnvoyeZV", &CreerServiceMessageZV<TServiceSMSEnvoyeZV>},
     {53, u"TServiceGenreEtablissement", KNonConstruit},
     {54, u"TServiceEtablissement", KNonConstruit},
     {55, u"TServiceSituation", KNonConstruit},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
@@ -38,7 +40,11 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  // One proxy per service built, and the servers' proxies of the attached
+  // documents and of the letters sent.
+  const auto lignes = LignesServicesLocauxZV();
+  const auto proxies = std::count_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Creation; }) + 2;
+  EXPECT_EQ(liste->NombreProxies(), proxies);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -59,7 +65,7 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EXPECT_NE(ressources, static_cast<TServiceRessource*>(classes));
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  EXPECT_EQ(liste->NombreProxies(), proxies);
   liste->Vider();
 }
 
