@@ -13,6 +13,8 @@
 #include "services/ImplServiceZV_LettreEnvoyee.h"
 #include "services/ImplServiceZV_SMSEnvoye.h"
 #include "services/ImplServiceZV_SMSType.h"
+#include "services/ImplServiceZV_RelationEleveResponsable.h"
+#include "services/ImplServiceZV_Responsable.h"
 #include "services/ImplServiceZV_Ressource.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
@@ -104,9 +106,9 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {54, u"TServiceEtablissement", KNonConstruit},
     {55, u"TServiceSituation", KNonConstruit},
     {56, u"TServiceProfession", KNonConstruit},
-    {57, u"TServiceResponsable", KNonConstruit},
+    {57, u"TServiceResponsable", &CreerServiceZV<TServiceResponsable>},
     {58, u"TServiceLienParente", KNonConstruit},
-    {59, u"TServiceRelationEleveResponsable", KNonConstruit},
+    {59, u"TServiceRelationEleveResponsable", &CreerServiceZV<TServiceRelationEleveResponsable>},
     {60, u"TServiceAbsenceEleve", &CreerServiceZV<TServiceAbsenceEleve>},
     {61, u"TServiceFormatImpression", &CreerServiceZV<TServiceFormatImpression>},
     // Over the working copy, its net base, the user table of the user base
