@@ -8,6 +8,10 @@
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_Famille.h"
+#include "services/ImplServiceZV_PublicationSurInternet.h"
+#include "services/ImplServiceZV_Responsable.h"
+#include "services/ImplServiceZV_SMSEnvoye.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
@@ -66,6 +70,21 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
   EXPECT_EQ(liste->NombreProxies(), proxies);
+  liste->Vider();
+}
+
+// The message, guardian, family, establishment and small reference
+// services each have their row and are built.
+TEST(ProxiesServicesLocauxZV, TheReferenceAndMessageServicesAreBuilt) {
+  const auto lignes = LignesServicesLocauxZV();
+  for (uint32_t rang : {18u, 35u, 36u, 37u, 42u, 51u, 52u, 53u, 54u, 56u, 57u, 59u})
+    EXPECT_NE(lignes[rang - 1].Creation, nullptr) << plat::ToUtf8(lignes[rang - 1].Classe);
+  EssaiServicesZV::TServicesEssai s;
+  TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
+  EXPECT_NE(AccederServiceFamille(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceResponsable(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceSMSEnvoyeZV(liste.get()), nullptr);
+  EXPECT_NE(AccederServicePublicationSurInternet(liste.get()), nullptr);
   liste->Vider();
 }
 
