@@ -3,16 +3,11 @@
 #include "services/ImplServiceZV_MessagesEnvoyes.h"
 
 void TServiceLettreEnvoyeeZV::DefinirProxies() {
-  std::vector<TDeclarationParametreService> d{
-      NumeroEtGenre(u"Creer", u"ANumeroDestinataire", u"AGenreDestinataire", TablesIndividusMessage(FBaseXiZV)),
-      NumeroEtGenre(u"Creer", u"ANumeroCible", u"AGenreCible", TablesIndividusMessage(FBaseXiZV)),
-      Numeros(u"Creer", u"ANumeroLettreType", FTableLettreType),
-      Numeros(u"Creer", u"ANumeroCree", FTableLettreEnvoyee),
-  };
+  std::vector<TDeclarationParametreService> d = DeclarationsIndividusMessage(FBaseXiZV);
+  d.push_back(Numeros(u"Creer", u"ANumeroLettreType", FTableLettreType));
+  d.push_back(Numeros(u"Creer", u"ANumeroCree", FTableLettreEnvoyee));
   for (auto& c : DeclarationsLettreEnvoyee()) d.push_back(std::move(c));
-  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceLettreEnvoyeeZV>();
-  AppliquerDeclarations(p.get(), d);
-  DeclarerProxy(IServiceLettreEnvoyeeZV::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteServicesZV);
+  DeclarerProxyMessage<IServiceLettreEnvoyeeZV>(d);
   DeclarerProxyLettreEnvoyeeServeur();
 }
 

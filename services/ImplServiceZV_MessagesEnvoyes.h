@@ -19,6 +19,13 @@ inline std::vector<TXiClientServeur_*> TablesIndividusMessage(TBaseXiZV* ABase) 
   return {ABase->XiRessource(), ABase->XiEleve(), ABase->XiResponsable()};
 }
 
+// The declarations of the numbers of the recipient and of the target that
+// a creation takes, each in the table its kind chooses.
+inline std::vector<TDeclarationParametreService> DeclarationsIndividusMessage(TBaseXiZV* ABase) {
+  return {NumeroEtGenre(u"Creer", u"ANumeroDestinataire", u"AGenreDestinataire", TablesIndividusMessage(ABase)),
+          NumeroEtGenre(u"Creer", u"ANumeroCible", u"AGenreCible", TablesIndividusMessage(ABase))};
+}
+
 // The recipient, then the target, must each be an article of its kind's
 // table (0 refused: EExceptionArticleInexistant). The kinds were converted
 // when the message was made: within the tables.

@@ -3,46 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "model/publication/SupPublicationSurInternet.h"
+#include "services/testing/PersistanceEssai.h"
 #include "services/testing/ServicesEssai.h"
 
 namespace {
-
-// The table's persistence, counting the modifications it is asked for.
-class TPersistanceComptee : public TObjetInterfacable, public virtual IPersistanceXi {
-  ZV_INTERFACES(TObjetInterfacable, IPersistanceXi)
- public:
-  TPersistanceComptee(TRef<IPersistanceXi> AOriginale, int& AModifications)
-      : TObjetInterfacable(true), FOriginale(std::move(AOriginale)), FModifications(AModifications) {}
-  uint32_t PersisterCreation(const void* ARecord) override { return FOriginale->PersisterCreation(ARecord); }
-  void PersisterModification(uint32_t ANumero, const void* ARecord) override {
-    ++FModifications;
-    FOriginale->PersisterModification(ANumero, ARecord);
-  }
-  void PersisterSuppression(uint32_t ANumero) override { FOriginale->PersisterSuppression(ANumero); }
-  void GererArticlesInitiaux(bool AChercherSeulement) override { FOriginale->GererArticlesInitiaux(AChercherSeulement); }
-  Chaine GetNomDonnee() override { return FOriginale->GetNomDonnee(); }
-
- private:
-  TRef<IPersistanceXi> FOriginale;
-  int& FModifications;
-};
 
 // A published string setting "Titre" of value "A", its writes counted.
 struct Publication : ::testing::Test {
   Publication() {
     EXPECT_EQ(service->Creer(0, u"Titre", 0, u"A", TypeHttpString, numero, true, false), nullptr);
-    TXiPublicationSurInternet* t = S.Base()->XiPublicationSurInternet();
-    originale = t->GetPersistance();
-    t->SetPersistance(TRef<IPersistanceXi>(Creer<TPersistanceComptee>(originale, modifications)));
   }
-  ~Publication() override { S.Base()->XiPublicationSurInternet()->SetPersistance(originale); }
   TypePublicationSurInternet Lu() { return S.Base()->XiPublicationSurInternet()->GetArticleEx(numero)->FContenu; }
 
   EssaiServicesZV::TServicesEssai S;
   TServicePublicationSurInternet* service = S.Service<TServicePublicationSurInternet>();
-  TRef<IPersistanceXi> originale;
   uint32_t numero = 0;
   int modifications = 0;
+  EssaiServicesZV::TEspionPersistance espion{S.Base()->XiPublicationSurInternet(), [this](uint32_t) { ++modifications; }};
 };
 
 TEST_F(Publication, ACreatedSettingIsRecordedAmongTheCreatedOnes) {

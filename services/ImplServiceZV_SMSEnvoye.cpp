@@ -3,12 +3,9 @@
 #include "services/ImplServiceZV_MessagesEnvoyes.h"
 
 void TServiceSMSEnvoyeZV::DefinirProxies() {
-  std::vector<TDeclarationParametreService> d{
-      NumeroEtGenre(u"Creer", u"ANumeroDestinataire", u"AGenreDestinataire", TablesIndividusMessage(FBaseXiZV)),
-      NumeroEtGenre(u"Creer", u"ANumeroCible", u"AGenreCible", TablesIndividusMessage(FBaseXiZV)),
-      Numeros(u"Creer", u"ANumeroSMSType", FTableSMSType),
-      Numeros(u"Creer", u"ANumeroCree", FTableSMSEnvoye),
-  };
+  std::vector<TDeclarationParametreService> d = DeclarationsIndividusMessage(FBaseXiZV);
+  d.push_back(Numeros(u"Creer", u"ANumeroSMSType", FTableSMSType));
+  d.push_back(Numeros(u"Creer", u"ANumeroCree", FTableSMSEnvoye));
   for (auto& c : DeclarationsSMSEnvoye()) d.push_back(std::move(c));
   DeclarerProxyMessage<IServiceSMSEnvoyeZV>(d);
 }
