@@ -10,8 +10,11 @@
 #include "services/ImplServiceZV_CopieUtilisateur.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_Groupe.h"
+#include "services/ImplServiceZV_IncompatibiliteMatieres.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
 #include "services/ImplServiceZV_Ressource.h"
+#include "services/ImplServiceZV_TD.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
@@ -59,8 +62,8 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
     {17, u"TServiceEleve", KNonConstruit},
     {18, u"TServiceFamille", KNonConstruit},
-    {19, u"TServiceGroupe", KNonConstruit},
-    {20, u"TServiceIncompatibiliteMatieres", KNonConstruit},
+    {19, u"TServiceGroupe", &CreerServiceZV<TServiceGroupe>},
+    {20, u"TServiceIncompatibiliteMatieres", &CreerServiceZV<TServiceIncompatibiliteMatieres>},
     {21, u"TServiceJourFerie", KNonConstruit},
     {22, u"TServiceLieu", KNonConstruit},
     {23, u"TServiceMatiere", KNonConstruit},
@@ -84,7 +87,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {41, u"TServiceSite", KNonConstruit},
     {42, u"TServiceSousFamille", KNonConstruit},
     {43, u"TServiceStatutProfesseur", KNonConstruit},
-    {44, u"TServiceTD", KNonConstruit},
+    {44, u"TServiceTD", &CreerServiceZV<TServiceTD>},
     {45, u"TServiceTests", KNonConstruit},
     {46, u"TServiceTypologieCours", &CreerServiceZV<TServiceTypologieCours>},
     {47, u"TServiceRessourceCursus", KNonConstruit},

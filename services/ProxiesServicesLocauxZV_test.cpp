@@ -6,6 +6,9 @@
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_Groupe.h"
+#include "services/ImplServiceZV_IncompatibiliteMatieres.h"
+#include "services/ImplServiceZV_TD.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
@@ -31,6 +34,8 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_NE(lignes[49].Creation, nullptr);
   for (size_t i = 7; i < 12; ++i) EXPECT_NE(lignes[i].Creation, nullptr) << i;
   EXPECT_EQ(Chaine(lignes[8].Classe), u"TServiceCalendrier");
+  for (size_t i : {18, 19, 43}) EXPECT_NE(lignes[i].Creation, nullptr) << i;
+  EXPECT_EQ(Chaine(lignes[43].Classe), u"TServiceTD");
 }
 
 // Each service built registers its own proxy bound to itself; a second
@@ -38,7 +43,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  EXPECT_EQ(liste->NombreProxies(), 18);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -57,9 +62,13 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   auto* ressources = dynamic_cast<TServiceRessource*>(AccederServiceRessource(liste.get()).get());
   EXPECT_NE(ressources, nullptr);
   EXPECT_NE(ressources, static_cast<TServiceRessource*>(classes));
+  EXPECT_NE(dynamic_cast<TServiceGroupe*>(AccederServiceGroupe(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceTD*>(AccederServiceTD(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceIncompatibiliteMatieres*>(AccederServiceIncompatibiliteMatieres(liste.get()).get()),
+            nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  EXPECT_EQ(liste->NombreProxies(), 18);
   liste->Vider();
 }
 
