@@ -6,6 +6,7 @@
 #include "rules/SupParenteCours.h"
 #include "rules/SupRelationRessources.h"
 #include "services/testing/FichiersExternesEssai.h"
+#include "services/testing/DeclarationsEssai.h"
 #include "services/testing/ServicesRessourceEssai.h"
 
 namespace {
@@ -194,6 +195,21 @@ TEST_F(ServiceGroupe, TheComputedHeadcountOfEveryGroupIsTheSumOfItsComponents) {
   EXPECT_EQ(S->MettreAJourEffectifCalculeTousLesGroupes(OOT_ContinuerSiErreur), nullptr);
   EXPECT_EQ(E.Lire(Groupe).EffectifCalcule, 52u);
   EXPECT_EQ(E.Lire(autre).EffectifCalcule, 27u);
+}
+
+TEST_F(ServiceGroupe, ItsNumbersCrossAsResourceNumbersAfterThoseOfEveryResourceOperation) {
+  const Chaine ressources = EssaiServicesZV::DescriptionNumeros(E.Base()->XiRessource());
+  const std::pair<const char16_t*, const char16_t*> cas[] = {
+      {u"Creer", u"ANumeroCree"},
+      {u"AjouterComposante", u"ANumeroRessource"},
+      {u"AjouterComposante", u"ANumeroGroupe"},
+      {u"SoustraireComposante", u"ANumeroRessource"},
+      {u"SoustraireComposante", u"ANumeroGroupe"},
+      {u"Supprimer", u"ANumeroRessource"},
+  };
+  for (const auto& [m, c] : cas)
+    EXPECT_EQ(EssaiServicesZV::DescriptionParametre(E.S.Liste.get(), IServiceGroupe::IID, m, c), ressources)
+        << plat::ToUtf8(m) << " " << plat::ToUtf8(c);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/testing/FichiersExternesEssai.h"
+#include "services/testing/DeclarationsEssai.h"
 #include "services/testing/ServicesEssai.h"
 
 namespace {
@@ -86,6 +87,27 @@ TEST_F(IncompatibiliteMatieres, DeletingAnArticleRemovesItsMirrorSoAnArrayNaming
   EXPECT_EQ(Paires(), (std::vector<std::pair<uint32_t, uint32_t>>{{M2, M2}}));
   EXPECT_EQ(S->Supprimer(autre), nullptr);
   EXPECT_TRUE(Paires().empty());
+}
+
+TEST_F(IncompatibiliteMatieres, ItsNumbersCrossAsSubjectOrPairNumbers) {
+  const Chaine matieres = DescriptionNumeros(E.Base()->XiMatiere()), paires = DescriptionNumeros(T);
+  ASSERT_NE(matieres, paires);
+  const struct {
+    const char16_t* Methode;
+    const char16_t* Chemin;
+    const Chaine& Attendu;
+  } cas[] = {
+      {u"Creer", u"ANumeroMatiere1", matieres},
+      {u"Creer", u"ANumeroMatiere2", matieres},
+      {u"Creer", u"ANumeroCree", paires},
+      {u"RendreCompatible", u"ANumeroMatiere1", matieres},
+      {u"RendreCompatible", u"ANumeroMatiere2", matieres},
+      {u"Supprimer", u"ANumeroIncompatibiliteMatieres", paires},
+      {u"SupprimerTableau", u"ATableauIncompatibiliteMatieres.Elements", paires},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(DescriptionParametre(E.Liste.get(), IServiceIncompatibiliteMatieres::IID, c.Methode, c.Chemin), c.Attendu)
+        << plat::ToUtf8(c.Methode) << " " << plat::ToUtf8(c.Chemin);
 }
 
 }  // namespace
