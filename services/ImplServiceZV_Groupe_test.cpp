@@ -199,17 +199,15 @@ TEST_F(ServiceGroupe, TheComputedHeadcountOfEveryGroupIsTheSumOfItsComponents) {
 
 TEST_F(ServiceGroupe, ItsNumbersCrossAsResourceNumbersAfterThoseOfEveryResourceOperation) {
   const Chaine ressources = EssaiServicesZV::DescriptionNumeros(E.Base()->XiRessource());
-  const std::pair<const char16_t*, const char16_t*> cas[] = {
-      {u"Creer", u"ANumeroCree"},
-      {u"AjouterComposante", u"ANumeroRessource"},
-      {u"AjouterComposante", u"ANumeroGroupe"},
-      {u"SoustraireComposante", u"ANumeroRessource"},
-      {u"SoustraireComposante", u"ANumeroGroupe"},
-      {u"Supprimer", u"ANumeroRessource"},
-  };
-  for (const auto& [m, c] : cas)
-    EXPECT_EQ(EssaiServicesZV::DescriptionParametre(E.S.Liste.get(), IServiceGroupe::IID, m, c), ressources)
-        << plat::ToUtf8(m) << " " << plat::ToUtf8(c);
+  EssaiServicesZV::VerifierDeclarations(E.S.Liste.get(), IServiceGroupe::IID,
+                                        {
+                                            {u"Creer", u"ANumeroCree", ressources},
+                                            {u"AjouterComposante", u"ANumeroRessource", ressources},
+                                            {u"AjouterComposante", u"ANumeroGroupe", ressources},
+                                            {u"SoustraireComposante", u"ANumeroRessource", ressources},
+                                            {u"SoustraireComposante", u"ANumeroGroupe", ressources},
+                                            {u"Supprimer", u"ANumeroRessource", ressources},
+                                        });
 }
 
 }  // namespace

@@ -92,22 +92,16 @@ TEST_F(IncompatibiliteMatieres, DeletingAnArticleRemovesItsMirrorSoAnArrayNaming
 TEST_F(IncompatibiliteMatieres, ItsNumbersCrossAsSubjectOrPairNumbers) {
   const Chaine matieres = DescriptionNumeros(E.Base()->XiMatiere()), paires = DescriptionNumeros(T);
   ASSERT_NE(matieres, paires);
-  const struct {
-    const char16_t* Methode;
-    const char16_t* Chemin;
-    const Chaine& Attendu;
-  } cas[] = {
-      {u"Creer", u"ANumeroMatiere1", matieres},
-      {u"Creer", u"ANumeroMatiere2", matieres},
-      {u"Creer", u"ANumeroCree", paires},
-      {u"RendreCompatible", u"ANumeroMatiere1", matieres},
-      {u"RendreCompatible", u"ANumeroMatiere2", matieres},
-      {u"Supprimer", u"ANumeroIncompatibiliteMatieres", paires},
-      {u"SupprimerTableau", u"ATableauIncompatibiliteMatieres.Elements", paires},
-  };
-  for (const auto& c : cas)
-    EXPECT_EQ(DescriptionParametre(E.Liste.get(), IServiceIncompatibiliteMatieres::IID, c.Methode, c.Chemin), c.Attendu)
-        << plat::ToUtf8(c.Methode) << " " << plat::ToUtf8(c.Chemin);
+  VerifierDeclarations(E.Liste.get(), IServiceIncompatibiliteMatieres::IID,
+                       {
+                           {u"Creer", u"ANumeroMatiere1", matieres},
+                           {u"Creer", u"ANumeroMatiere2", matieres},
+                           {u"Creer", u"ANumeroCree", paires},
+                           {u"RendreCompatible", u"ANumeroMatiere1", matieres},
+                           {u"RendreCompatible", u"ANumeroMatiere2", matieres},
+                           {u"Supprimer", u"ANumeroIncompatibiliteMatieres", paires},
+                           {u"SupprimerTableau", u"ATableauIncompatibiliteMatieres.Elements", paires},
+                       });
 }
 
 }  // namespace

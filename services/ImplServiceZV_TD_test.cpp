@@ -113,23 +113,17 @@ TEST_F(ServiceTD, ItsNumbersCrossAsPartitionOrResourceNumbersAfterThoseOfEveryRe
   const Chaine partitions = EssaiServicesZV::DescriptionNumeros(E.Base()->XiPartition());
   const Chaine ressources = EssaiServicesZV::DescriptionNumeros(E.Base()->XiRessource());
   ASSERT_NE(partitions, ressources);
-  const struct {
-    const char16_t* Methode;
-    const char16_t* Chemin;
-    const Chaine& Attendu;
-  } cas[] = {
-      {u"Creer", u"ANumeroPartition", partitions},
-      {u"Creer", u"ANumeroCree", ressources},
-      {u"CreerPourTableauPartition", u"ATableauPartition.Elements", partitions},
-      {u"CreerPourTableauPartition", u"ANumerosCrees.Elements", ressources},
-      {u"ModifierHorsEnseignement", u"ANumeroRessource", ressources},
-      {u"ModifierHorsEnseignementTableau", u"ATabRessources.Elements", ressources},
-      {u"Dupliquer", u"ANumeroPartition", partitions},
-      {u"SupprimerTableau", u"ATableauRessources.Elements", ressources},
-  };
-  for (const auto& c : cas)
-    EXPECT_EQ(EssaiServicesZV::DescriptionParametre(E.S.Liste.get(), IServiceTD::IID, c.Methode, c.Chemin), c.Attendu)
-        << plat::ToUtf8(c.Methode) << " " << plat::ToUtf8(c.Chemin);
+  EssaiServicesZV::VerifierDeclarations(E.S.Liste.get(), IServiceTD::IID,
+                                        {
+                                            {u"Creer", u"ANumeroPartition", partitions},
+                                            {u"Creer", u"ANumeroCree", ressources},
+                                            {u"CreerPourTableauPartition", u"ATableauPartition.Elements", partitions},
+                                            {u"CreerPourTableauPartition", u"ANumerosCrees.Elements", ressources},
+                                            {u"ModifierHorsEnseignement", u"ANumeroRessource", ressources},
+                                            {u"ModifierHorsEnseignementTableau", u"ATabRessources.Elements", ressources},
+                                            {u"Dupliquer", u"ANumeroPartition", partitions},
+                                            {u"SupprimerTableau", u"ATableauRessources.Elements", ressources},
+                                        });
 }
 
 }  // namespace

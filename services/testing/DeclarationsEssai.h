@@ -6,6 +6,10 @@
 // Thread contract: tests only, main thread.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "net/services/ProxyGenerique.h"
 #include "net/services/SerialisateurParametre.h"
 
@@ -20,5 +24,20 @@ inline Chaine DescriptionParametre(TListeProxiesServicesInvocables* AListe, cons
 }
 
 inline Chaine DescriptionNumeros(TXiClientServeur_* ATable) { return SerialisateurNumeroArticle(ATable)->Decrire(); }
+
+// One parameter and how its numbers must cross.
+struct TypeDeclarationAttendue {
+  const char16_t* Methode;
+  const char16_t* Chemin;
+  Chaine Attendu;
+};
+// Each parameter of the service's proxy crosses as expected (one failure
+// per parameter that does not, naming it).
+inline void VerifierDeclarations(TListeProxiesServicesInvocables* AListe, const TGUID& AService,
+                                 const std::vector<TypeDeclarationAttendue>& ACas) {
+  for (const TypeDeclarationAttendue& c : ACas)
+    EXPECT_EQ(DescriptionParametre(AListe, AService, c.Methode, c.Chemin), c.Attendu)
+        << plat::ToUtf8(c.Methode) << " " << plat::ToUtf8(c.Chemin);
+}
 
 }  // namespace EssaiServicesZV
