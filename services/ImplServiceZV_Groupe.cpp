@@ -28,7 +28,8 @@ TRef<IResultat> TServiceGroupe::Creer(const Chaine& ACode, const Chaine& ANom, u
 void TServiceGroupe::VerifierGenresComposante(uint32_t ANumeroRessource, uint32_t ANumeroGroupe) const {
   const TypeRessource r = Lire(ANumeroRessource);
   const TypeRessource g = Lire(ANumeroGroupe);
-  if (!EstPartie(r.Genre) || g.Genre != TypeGenreRessource::Groupe) DeclencherResultat<TResultatBaseContexteIncorrect>();
+  if (!EstPartie(r.Genre) || g.Genre != TypeGenreRessource::Groupe)
+    DeclencherResultat<TResultatBaseContexteIncorrect>();
 }
 
 TCardinalDynArray TServiceGroupe::CoursNonPeresDuGroupe(uint32_t ANumeroGroupe) const {
@@ -50,10 +51,9 @@ TRef<IResultat> TServiceGroupe::AjouterComposante(uint32_t ANumeroRessource, uin
       DeclencherResultat<TResultatBaseCreationImpossible>();
     uint32_t relation = 0;
     TRef<IResultat> resultat = CreerRelationRessources(ANumeroGroupe, ANumeroRessource, relation, false);
-    TRef<IServiceCours> cours = AccederServiceCours(ListeProxies());
     for (uint32_t c : CoursNonPeresDuGroupe(ANumeroGroupe)) {
       if (!CoursProtegePourUtilisateurConnecte(c, BaseXiZV()))
-        cours->AjouterRessourceNumero(c, ANumeroRessource, DomaineComplet, true);
+        AccederServiceCours(ListeProxies())->AjouterRessourceNumero(c, ANumeroRessource, DomaineComplet, true);
       else if (ControlerDomainesRessourcesDuCours(c, true, BaseXiZV()) != 0)
         DeclencherResultat<TResultatBaseCreationImpossible>();
     }
@@ -63,17 +63,18 @@ TRef<IResultat> TServiceGroupe::AjouterComposante(uint32_t ANumeroRessource, uin
 
 TRef<IResultat> TServiceGroupe::SoustraireComposante(uint32_t ANumeroRessource, uint32_t ANumeroGroupe) {
   return DansTransaction([&]() -> TRef<IResultat> {
-    if (!GroupeSansCoursAPartieUnique(ANumeroGroupe, BaseXiZV())) DeclencherResultat<TResultatBaseSuppressionImpossible>();
+    if (!GroupeSansCoursAPartieUnique(ANumeroGroupe, BaseXiZV()))
+      DeclencherResultat<TResultatBaseSuppressionImpossible>();
     // Either wrong genre is refused here, as for an addition: a teacher or
     // a room is no component of any group.
     VerifierGenresComposante(ANumeroRessource, ANumeroGroupe);
     TRef<IResultat> resultat = SupprimerRelationsEntreLesRessources(ANumeroGroupe, ANumeroRessource);
-    TRef<IServiceCours> cours = AccederServiceCours(ListeProxies());
     for (uint32_t c : CoursNonPeresDuGroupe(ANumeroGroupe)) {
       if (CoursProtegePourUtilisateurConnecte(c, BaseXiZV()))
         ControlerDomainesRessourcesDuCours(c, true, BaseXiZV());
       else
-        cours->SoustraireRessourceNumero(c, ANumeroRessource, DomaineComplet, DomaineComplet, 0, false);
+        AccederServiceCours(ListeProxies())
+            ->SoustraireRessourceNumero(c, ANumeroRessource, DomaineComplet, DomaineComplet, 0, false);
     }
     return resultat;
   });

@@ -111,7 +111,8 @@ TEST_F(ServiceGroupe, OnlyAClassTDGroupOrOptionJoinsAGroupAndOnlyOnce) {
   EXPECT_TRUE(Composante(C1));
   EXPECT_TRUE(LeveResultat<TResultatBaseCreationImpossible>([&] { S->AjouterComposante(C1, Groupe); }));
   const uint32_t td = E.Creer(G::TD, u"G1", u"", E.Partition(C1, u"Langues"));
-  EXPECT_TRUE(LeveResultat<TResultatBaseCreationImpossible>([&] { S->AjouterComposante(td, Groupe); }));  // its class is in
+  // A TD group of a class in the group is in it already.
+  EXPECT_TRUE(LeveResultat<TResultatBaseCreationImpossible>([&] { S->AjouterComposante(td, Groupe); }));
   EXPECT_EQ(AppelsCours(), std::vector<Chaine>{});
 }
 
@@ -125,9 +126,10 @@ TEST_F(ServiceGroupe, ANewComponentJoinsEveryCourseOfTheGroupThatIsNoParent) {
   }
   EXPECT_EQ(S->AjouterComposante(C2, Groupe), nullptr);
   EXPECT_TRUE(Composante(C2));
-  EXPECT_EQ(AppelsCours(),
-            (std::vector<Chaine>{u"Cours.AjouterRessourceNumero " + Texte(k1) + u" " + Texte(C2) + u" annee partielle",
-                                 u"Cours.AjouterRessourceNumero " + Texte(k2) + u" " + Texte(C2) + u" annee partielle"}));
+  auto ajout = [&](uint32_t c) {
+    return u"Cours.AjouterRessourceNumero " + Texte(c) + u" " + Texte(C2) + u" annee partielle";
+  };
+  EXPECT_EQ(AppelsCours(), (std::vector<Chaine>{ajout(k1), ajout(k2)}));
 }
 
 // A protected course is not changed, only checked: without the new

@@ -60,8 +60,8 @@ TRef<IResultat> TServiceIncompatibiliteMatieres::Supprimer(uint32_t ANumeroIncom
   return nullptr;
 }
 
-TRef<IResultat> TServiceIncompatibiliteMatieres::SupprimerTableau(const TCardinalDynArray& ATableauIncompatibiliteMatieres,
-                                                                  TypeOptionOperationTableau AOption) {
+TRef<IResultat> TServiceIncompatibiliteMatieres::SupprimerTableau(
+    const TCardinalDynArray& ATableauIncompatibiliteMatieres, TypeOptionOperationTableau AOption) {
   return OperationTableau<TResultatBaseSuppressionTableauPartielle>(
       Table(), ATableauIncompatibiliteMatieres, AOption, [this](uint32_t n) { return Supprimer(n); });
 }

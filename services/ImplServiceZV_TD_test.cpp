@@ -113,17 +113,18 @@ TEST_F(ServiceTD, ItsNumbersCrossAsPartitionOrResourceNumbersAfterThoseOfEveryRe
   const Chaine partitions = EssaiServicesZV::DescriptionNumeros(E.Base()->XiPartition());
   const Chaine ressources = EssaiServicesZV::DescriptionNumeros(E.Base()->XiRessource());
   ASSERT_NE(partitions, ressources);
-  EssaiServicesZV::VerifierDeclarations(E.S.Liste.get(), IServiceTD::IID,
-                                        {
-                                            {u"Creer", u"ANumeroPartition", partitions},
-                                            {u"Creer", u"ANumeroCree", ressources},
-                                            {u"CreerPourTableauPartition", u"ATableauPartition.Elements", partitions},
-                                            {u"CreerPourTableauPartition", u"ANumerosCrees.Elements", ressources},
-                                            {u"ModifierHorsEnseignement", u"ANumeroRessource", ressources},
-                                            {u"ModifierHorsEnseignementTableau", u"ATabRessources.Elements", ressources},
-                                            {u"Dupliquer", u"ANumeroPartition", partitions},
-                                            {u"SupprimerTableau", u"ATableauRessources.Elements", ressources},
-                                        });
+  EssaiServicesZV::VerifierDeclarations(
+      E.S.Liste.get(), IServiceTD::IID,
+      {
+          {u"Creer", u"ANumeroPartition", partitions},
+          {u"Creer", u"ANumeroCree", ressources},
+          {u"CreerPourTableauPartition", u"ATableauPartition.Elements", partitions},
+          {u"CreerPourTableauPartition", u"ANumerosCrees.Elements", ressources},
+          {u"ModifierHorsEnseignement", u"ANumeroRessource", ressources},
+          {u"ModifierHorsEnseignementTableau", u"ATabRessources.Elements", ressources},
+          {u"Dupliquer", u"ANumeroPartition", partitions},
+          {u"SupprimerTableau", u"ATableauRessources.Elements", ressources},
+      });
 }
 
 }  // namespace
