@@ -43,7 +43,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 18);
+  EXPECT_EQ(liste->NombreProxies(), 19);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -68,7 +68,7 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
             nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 18);
+  EXPECT_EQ(liste->NombreProxies(), 19);
   liste->Vider();
 }
 
