@@ -1,9 +1,12 @@
 #include "services/ImplServiceZV_Groupe.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "model/services/ServiceZV_Cours.h"
 #include "rules/SupParenteCours.h"
+#include "services/ImplServiceZV_Cours.h"
 #include "rules/SupRelationRessources.h"
 #include "services/testing/FichiersExternesEssai.h"
 #include "services/testing/DeclarationsEssai.h"
@@ -197,6 +200,29 @@ TEST_F(ServiceGroupe, TheComputedHeadcountOfEveryGroupIsTheSumOfItsComponents) {
   EXPECT_EQ(S->MettreAJourEffectifCalculeTousLesGroupes(OOT_ContinuerSiErreur), nullptr);
   EXPECT_EQ(E.Lire(Groupe).EffectifCalcule, 52u);
   EXPECT_EQ(E.Lire(autre).EffectifCalcule, 27u);
+}
+
+// With the course service itself in the list: the group's course takes
+// the new component on its weeks.
+TEST_F(ServiceGroupe, WithTheCourseServiceTheGroupsCourseTakesTheNewComponent) {
+  E.S.Service<TServiceCours>();  // replaces the stand-in
+  S->AjouterComposante(C1, Groupe);
+  const uint32_t k = NouveauCours();
+  Prend(k, Groupe);
+  Prend(k, C1);
+  EXPECT_EQ(S->AjouterComposante(C2, Groupe), nullptr);
+  TCardinalDynArray ressources;
+  TXiRelationCours* relations = E.Base()->XiRelationCours();
+  for (uint32_t n : relations->NumerosArticles()) {
+    TypeRelationCours r{};
+    relations->Get(n, r);
+    if (r.NumeroCours == k) ressources.push_back(r.NumeroRessource);
+  }
+  std::sort(ressources.begin(), ressources.end());
+  TCardinalDynArray attendu{Groupe, C1, C2};
+  std::sort(attendu.begin(), attendu.end());
+  EXPECT_EQ(ressources, attendu);
+  EXPECT_EQ(AppelsCours(), std::vector<Chaine>{});
 }
 
 TEST_F(ServiceGroupe, ItsNumbersCrossAsResourceNumbersAfterThoseOfEveryResourceOperation) {
