@@ -8,11 +8,14 @@
 #include "services/ImplServiceZV_Civilite.h"
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_CopieUtilisateur.h"
+#include "services/ImplServiceZV_Cours.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_Etablissement.h"
 #include "services/ImplServiceZV_Famille.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_GenreEtablissement.h"
+#include "services/ImplServiceZV_Groupe.h"
+#include "services/ImplServiceZV_IncompatibiliteMatieres.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
 #include "services/ImplServiceZV_Profession.h"
 #include "services/ImplServiceZV_Province.h"
@@ -24,6 +27,7 @@
 #include "services/ImplServiceZV_SMSEnvoye.h"
 #include "services/ImplServiceZV_SMSType.h"
 #include "services/ImplServiceZV_SousFamille.h"
+#include "services/ImplServiceZV_TD.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
@@ -69,13 +73,13 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {11, u"TServiceCopieUtilisateur", &CreerServiceZV<TServiceCopieUtilisateur>},
     {12, u"TServiceCopieGroupeUtilisateur", &CreerServiceZV<TServiceCopieGroupeUtilisateur>},
     {13, u"TServiceClasse", &CreerServiceZV<TServiceClasse>},
-    {14, u"TServiceCours", KNonConstruit},
+    {14, u"TServiceCours", &CreerServiceZV<TServiceCours>},
     {15, u"TServiceCursus", KNonConstruit},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
     {17, u"TServiceEleve", KNonConstruit},
     {18, u"TServiceFamille", &CreerServiceZV<TServiceFamille>},
-    {19, u"TServiceGroupe", KNonConstruit},
-    {20, u"TServiceIncompatibiliteMatieres", KNonConstruit},
+    {19, u"TServiceGroupe", &CreerServiceZV<TServiceGroupe>},
+    {20, u"TServiceIncompatibiliteMatieres", &CreerServiceZV<TServiceIncompatibiliteMatieres>},
     {21, u"TServiceJourFerie", KNonConstruit},
     {22, u"TServiceLieu", KNonConstruit},
     {23, u"TServiceMatiere", KNonConstruit},
@@ -99,7 +103,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {41, u"TServiceSite", KNonConstruit},
     {42, u"TServiceSousFamille", &CreerServiceZV<TServiceSousFamille>},
     {43, u"TServiceStatutProfesseur", KNonConstruit},
-    {44, u"TServiceTD", KNonConstruit},
+    {44, u"TServiceTD", &CreerServiceZV<TServiceTD>},
     {45, u"TServiceTests", KNonConstruit},
     {46, u"TServiceTypologieCours", &CreerServiceZV<TServiceTypologieCours>},
     {47, u"TServiceRessourceCursus", KNonConstruit},

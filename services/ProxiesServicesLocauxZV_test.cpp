@@ -7,11 +7,14 @@
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
-#include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_Famille.h"
+#include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_Groupe.h"
+#include "services/ImplServiceZV_IncompatibiliteMatieres.h"
 #include "services/ImplServiceZV_PublicationSurInternet.h"
 #include "services/ImplServiceZV_Responsable.h"
 #include "services/ImplServiceZV_SMSEnvoye.h"
+#include "services/ImplServiceZV_TD.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
@@ -37,6 +40,8 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_NE(lignes[49].Creation, nullptr);
   for (size_t i = 7; i < 12; ++i) EXPECT_NE(lignes[i].Creation, nullptr) << i;
   EXPECT_EQ(Chaine(lignes[8].Classe), u"TServiceCalendrier");
+  for (size_t i : {18, 19, 43}) EXPECT_NE(lignes[i].Creation, nullptr) << i;
+  EXPECT_EQ(Chaine(lignes[43].Classe), u"TServiceTD");
 }
 
 // Each service built registers its own proxy bound to itself; a second
@@ -67,6 +72,10 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   auto* ressources = dynamic_cast<TServiceRessource*>(AccederServiceRessource(liste.get()).get());
   EXPECT_NE(ressources, nullptr);
   EXPECT_NE(ressources, static_cast<TServiceRessource*>(classes));
+  EXPECT_NE(dynamic_cast<TServiceGroupe*>(AccederServiceGroupe(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceTD*>(AccederServiceTD(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceIncompatibiliteMatieres*>(AccederServiceIncompatibiliteMatieres(liste.get()).get()),
+            nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
   EXPECT_EQ(liste->NombreProxies(), proxies);

@@ -1,0 +1,220 @@
+// The course service: every change of the course table of the working copy
+// and of the tables that hang on it (resource relations, parent-child links,
+// availabilities, curriculum links, protections, memos, roll calls).
+//
+// The operations share a few rules, written once here:
+// - an operation that changes courses opens a user operation on the course
+//   table for its whole run (`OuvrirOperation`, the table
+//   `KOperationsUtilisateurCours`); the outermost one is what the course
+//   table records;
+// - every step that changes one course runs in a transaction of its own
+//   (`DansTransaction`); a refusal raises its result, which rolls the step
+//   back; steps nest, so an outer rollback undoes what inner steps kept;
+// - an operation over an array of courses is the array pattern bound to the
+//   course table (`OperationTableauCours`): one step per element, in array
+//   order, each recorded under the element's number (or under the number
+//   the step names), an `Exception` handed to the result under the option,
+//   any other exception leaving at once;
+// - the common guard of a change (`VerifierModificationCours`): the
+//   connected user's right to modify courses, then at least one potential
+//   week that is not locked ("La modification demandée est inefficace sur
+//   le domaine" when every one is);
+// - a value of a whole group is written to a parent and each child; a step
+//   that may merge or split courses suspends the compaction around its work
+//   (`TSuspensionCompactage`) and compacts the parents it touched after;
+// - a routine that moves a cursor saves it and puts it back (`TCurseurSauve`).
+//
+// Every week set is taken under the mask of weeks 1 to 52 (TypeDomaine's
+// operators mask; the inputs of the operations are masked on entry), so a
+// stray bit outside them never makes two sets differ or a set non-empty.
+//
+// Two inputs turn a check off: `ATesterSiRessourceProtegee` of
+// `CreerRelationCours` and `AForcerLesDroits` of `SupprimerTableau`. A call
+// from a peer gets them imposed (true and false); the service's own calls
+// keep what they pass.
+//
+// The operations that are not built yet answer "Opération non disponible :
+// IServiceCours.<name>".
+//
+// Thread contract: main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "model/services/ServiceZV_Cours.h"
+#include "rules/BaseRegles.h"
+#include "rules/SupDomainesCours.h"
+#include "rules/SupOperationUtilisateur.h"
+#include "services/ImplServiceZV_Donnee.h"
+
+class TRequetesCours;
+
+// The changes of the weeks of a course, as ModifierDomainesTableau takes
+// them and the relation routines carry them: the rules' record of one
+// course's change of weeks.
+using TypeParametresModificationDomaines = TypeModificationDomainesCours;
+
+// The user operation each course operation opens, by operation name; the
+// operations absent from the table open none.
+struct TypeOperationUtilisateurCours {
+  const char16_t* Methode;
+  TypeOperationUtilisateur Operation;
+};
+extern const std::vector<TypeOperationUtilisateurCours> KOperationsUtilisateurCours;
+
+// Suspends the compaction of course families for its scope.
+class TSuspensionCompactage {
+ public:
+  TSuspensionCompactage() { SuspendreCompactage(); }
+  ~TSuspensionCompactage() { ReprendreCompactage(); }
+  TSuspensionCompactage(const TSuspensionCompactage&) = delete;
+  TSuspensionCompactage& operator=(const TSuspensionCompactage&) = delete;
+};
+
+class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IServiceCours> {
+  ZV_INTERFACES(TServiceDonnee, IServiceCours)
+ public:
+  using TServiceDonnee::TServiceDonnee;
+
+  // --- Resources of a course ---
+  // The weeks asked (within the potential weeks, those of the parent for a
+  // child), less those the resource or its parts already have; a resource
+  // already there on every week asked is refused, but for a group.
+  TRef<IResultat> AjouterRessourceNumero(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                         const TypeDomaine& ADomaineAAjouter, bool AffectationPartielle) override;
+  // ANumeroRelationCours is accepted and not used.
+  TRef<IResultat> SoustraireRessourceNumero(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                            const TypeDomaine& ADomaineASoustraire,
+                                            const TypeDomaine& ADomaineTraitement, uint32_t ANumeroRelationCours,
+                                            bool ARemplacementRess) override;
+  // One more room of the group where it already holds every relation.
+  TRef<IResultat> AjouterGroupeDeSalles(uint32_t ANumero, uint32_t ANumeroGroupeDeSalles,
+                                        const TypeDomaine& ADomaine) override;
+  // A parent stands for its children; each course once, in increasing
+  // number, reported under its number.
+  TRef<IResultat> ModifierDomaineRessourceNumeroTableau(uint32_t ANumeroRessource,
+                                                        const TCardinalDynArray& ATableauCours,
+                                                        const TypeDomaine& ADRCAAjouter,
+                                                        const TypeDomaine& ADRCAEnlever, bool ACreerSiInexistante,
+                                                        bool AAffecterPartiellement, bool ARemplacementRessource,
+                                                        uint32_t& ANbCoursTraites,
+                                                        TypeOptionOperationTableau AOption) override;
+  // The weeks asked within the course weeks (the potential weeks of a
+  // mobile course, its parent's for a child); nothing created and
+  // ANumeroCree 0 when none is left.
+  TRef<IResultat> CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                     bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) override;
+  // A relation left without weeks is deleted.
+  TRef<IResultat> ModifierRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine) override;
+  TRef<IResultat> SupprimerRelationCours(uint32_t ANumeroRelationCours, bool AAussiLesFils) override;
+  TRef<IResultat> SupprimerRelationCoursCoursEtRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource) override;
+
+  // --- Parent relations kept in step with the children ---
+  TRef<IResultat> MAJRelationsCoursPourPereNumero(uint32_t ANumeroCours) override;
+
+  // --- One change of a resource's weeks in the current course ---
+  // On the current course and the current resource (both cursors). Keeps
+  // of the change what the rights, the potential weeks and the locked weeks
+  // allow; false when nothing is left, or when the resource cannot have
+  // every week to add and a partial assignment is not accepted.
+  bool PreparerModificationDomaineRessource(TypeModificationDomaineRessource& AModification);
+  // Carries the prepared change into the relations of the course with the
+  // resource (a group with the resources linked to it; a room group one
+  // relation per room); NombreCoursTraites counts the course when it was
+  // reached.
+  void AppliquerModificationDomaineRessource(TypeModificationDomaineRessource& AModification);
+  // The parent (current course) gets, for the resource, rank by rank, the
+  // union of its children's relations of that rank.
+  void MAJRelationsPereDeRessource(uint32_t ANumeroPere, uint32_t ARessource);
+  // The change applied to the current course (to each child of a parent),
+  // then the parent's relations brought in step and the family compacted;
+  // true when a course was reached.
+  bool MAJRelationsPereApresModificationRessource(TypeModificationDomaineRessource& AModification);
+
+  // --- Shared routines of the course operations ---
+
+  // Compacts the family of the course: nothing while the compaction is
+  // suspended or for a simple course. For a child (with its brothers) or a
+  // parent (with its children), in a transaction of its own and with the
+  // compaction suspended, the differences between the children are recorded
+  // (without NonIdentique) in the Compactabilite of the parent and of each
+  // child. AResultat: the course that carries the family afterwards (the
+  // course itself); AMap, cleared first, maps each merged course to it.
+  void CompacterFamilleCours(uint32_t ANumeroCours, uint32_t& ACoursResultat, TRef<IResultat>& AResultat,
+                             std::map<uint32_t, uint32_t>* AMap = nullptr);
+  // Carries a change of the course's weeks into the current relation of the
+  // current course (both cursors): weeks gained where the resource is free
+  // and not protected for the connected user, weeks lost when the change
+  // forces them out; a relation left without weeks is deleted for a mobile
+  // or simple course. AForcer: report the resource's changed weeks even for
+  // a course that is not placed.
+  void AjusterRelationCoursCourante(const TypeParametresModificationDomaines& AParametres, bool AForcer);
+
+ protected:
+  void DefinirProxies() override;
+
+  // Opens the user operation of the table for AMethode (nil for none); the
+  // caller keeps the reference until it returns.
+  TRef<INotifieurDebutFinOperationCours> OuvrirOperation(const char16_t* AMethode);
+  // The array pattern over the course table: AEtape(course, number to
+  // report, which starts as the course) per element, each in a
+  // transaction of its own.
+  TRef<IResultat> OperationTableauCours(const TCardinalDynArray& ATableauCours, TypeOptionOperationTableau AOption,
+                                        const std::function<TRef<IResultat>(uint32_t, uint32_t&)>& AEtape);
+  // The common guard: TResultatBaseDroitsInsuffisants without the right to
+  // modify courses, then TResultatBaseModificationHorsDomaine when every
+  // potential week of the course is locked.
+  void VerifierModificationCours(const TypeCours& ACours);
+  // Raises TResultatBaseDroitsInsuffisants without the right to modify
+  // courses.
+  static void ExigerDroitModificationCours();
+
+  // --- Reading ---
+  TXiCours* Cours() const { return BaseXiZV()->XiCours(); }
+  TXiRelationCours* RelationsCours() const { return BaseXiZV()->XiRelationCours(); }
+  TXiRessource* Ressources() const { return BaseXiZV()->XiRessource(); }
+  const TRequetesCours& RequetesCours() const;
+  TypeCours LireCours(uint32_t ANumeroCours) const;
+  TypeRelationCours LireRelation(uint32_t ANumeroRelation) const;
+  TypeRessource LireRessource(uint32_t ANumeroRessource) const;
+  // The locked weeks of the time parameters (DomaineVerrouillage).
+  TypeDomaine SemainesVerrouillees() const;
+  // A week set of a caller, under the mask of weeks 1 to 52.
+  static TypeDomaine Masquer(const TypeDomaine& ADomaine) { return ADomaine * DomaineComplet; }
+  // The potential weeks of the course's parent for a child, of the course
+  // itself otherwise.
+  TypeDomaine DomainePotentielDeReference(const TypeCours& ACours, uint32_t ANumeroCours) const;
+  // A placed course: Impose or Pose.
+  static bool EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+  // The parent of a child, the course itself otherwise (0 for a child
+  // whose link is gone).
+  uint32_t NumeroPere(uint32_t ANumeroCours) const;
+  TCardinalDynArray ListeFils(uint32_t ANumeroPere) const;
+  TCardinalDynArray ListeFreres(uint32_t ANumeroCours) const;
+
+ private:
+  // TResultatBaseArticleParDefaut (on the resource table) for one of the
+  // empty resources.
+  void RefuserRessourceVide(uint32_t ANumeroRessource) const;
+  void SupprimerRelationsEquivalentesDesFils(uint32_t ANumeroRelationPere);
+  // The cursors on the course and the resource (put back after), then
+  // MAJRelationsPereApresModificationRessource.
+  bool ModifierRessourceDansCoursPositionne(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                            TypeModificationDomaineRessource& AModification);
+  // The block that carries weeks to add and to remove into one relation of
+  // the current course.
+  TypeParametresModificationDomaines ParametresPourRelation(const TypeDomaine& AAjouter,
+                                                            const TypeDomaine& AEnlever) const;
+  // A room group: one relation per room, visited first to last when adding,
+  // last to first when removing.
+  void ModifierSallesDuGroupe(uint32_t AGroupe, uint32_t ANombreSalles,
+                              const TypeModificationDomaineRessource& AModification);
+  // Any other resource X of the change of AR: its one relation.
+  void ModifierRelationUnique(uint32_t AX, uint32_t AR, bool ARGroupe, const TypeModificationDomaineRessource& APrepare,
+                              TypeModificationDomaineRessource& AModification);
+  // Removes the weeks from the other relations of the current course that
+  // are groups linked to the resource AResource, stopping at the first.
+  void RetirerSemainesDesGroupesLies(uint32_t ARessource, const TypeDomaine& ASemaines, bool AMobileOuSimple);
+};
