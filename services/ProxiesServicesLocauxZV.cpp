@@ -9,6 +9,7 @@
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_CopieUtilisateur.h"
 #include "services/ImplServiceZV_Cours.h"
+#include "services/ImplServiceZV_Cursus.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_Etablissement.h"
 #include "services/ImplServiceZV_Famille.h"
@@ -74,7 +75,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {12, u"TServiceCopieGroupeUtilisateur", &CreerServiceZV<TServiceCopieGroupeUtilisateur>},
     {13, u"TServiceClasse", &CreerServiceZV<TServiceClasse>},
     {14, u"TServiceCours", &CreerServiceZV<TServiceCours>},
-    {15, u"TServiceCursus", KNonConstruit},
+    {15, u"TServiceCursus", &CreerServiceZV<TServiceCursus>},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
     {17, u"TServiceEleve", KNonConstruit},
     {18, u"TServiceFamille", &CreerServiceZV<TServiceFamille>},

@@ -57,7 +57,8 @@ TRef<IResultat> BouclerTableauService(TServicesBase* AService, TResultatOperatio
                                       TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
                                       TypeOptionOperationTableau AOption,
                                       const std::function<TRef<IResultat>(uint32_t)>& AOperation,
-                                      bool ATransactionAutour, bool AResultatsSeulement) {
+                                      bool ATransactionAutour, bool AResultatsSeulement,
+                                      bool AExceptionsSortantes) {
   ATableau->SetTableXi(ATable);
   const TCardinalDynArray numeros = ANumeros;  // the operation may change the caller's array
   auto boucle = [&]() -> TRef<IResultat> {
@@ -65,12 +66,21 @@ TRef<IResultat> BouclerTableauService(TServicesBase* AService, TResultatOperatio
       try {
         // Each item in a transaction of its own: a failing item leaves
         // nothing of its changes, whatever the option.
-        TRef<IResultat> r = DansTransactionService(AService, [&] { return AOperation(n); });
+        TRef<IResultat> r;
+        if (AExceptionsSortantes)
+          // Rolled back only when it raises: an item's error result keeps
+          // what its operation did (an array of its own, partly done).
+          DansTransactionService(AService, [&] {
+            r = AOperation(n);
+            return TRef<IResultat>();
+          });
+        else
+          r = DansTransactionService(AService, [&] { return AOperation(n); });
         ATableau->GererResultat(r, n, AOption);
       } catch (EResultat& e) {
-        if (!ATableau->GererException(e, n, AOption)) throw;
+        if (AExceptionsSortantes || !ATableau->GererException(e, n, AOption)) throw;
       } catch (Exception& e) {
-        if (AResultatsSeulement || !ATableau->GererException(e, n, AOption)) throw;
+        if (AExceptionsSortantes || AResultatsSeulement || !ATableau->GererException(e, n, AOption)) throw;
       }
     }
     return nullptr;

@@ -97,11 +97,15 @@ TRef<IResultat> DansTransactionService(TServicesBase* AService, const std::funct
 // under OOT_AnnulerSiErreur, one transaction around the loop.
 // AResultatsSeulement: only an exception that carries a result (EResultat)
 // is recorded for its item; any other leaves the operation at once.
+// AExceptionsSortantes: no exception is recorded, the first one leaves the
+// operation (the items before it keep their effect), and an item is rolled
+// back only when it raises, an error result keeping what it did.
 TRef<IResultat> BouclerTableauService(TServicesBase* AService, TResultatOperationTableau* ATableau,
                                       TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
                                       TypeOptionOperationTableau AOption,
                                       const std::function<TRef<IResultat>(uint32_t)>& AOperation,
-                                      bool ATransactionAutour, bool AResultatsSeulement);
+                                      bool ATransactionAutour, bool AResultatsSeulement,
+                                      bool AExceptionsSortantes = false);
 
 // The working copy's transaction that an operation opens and ends.
 class TServiceZV : public TServicesBaseTransactionnel {
@@ -185,6 +189,16 @@ class TServiceZV : public TServicesBaseTransactionnel {
                                    bool ATransactionAutour = false) {
     TRef<R> tableau(Creer<R>());
     return BouclerTableau(tableau.get(), ATable, ANumeros, AOption, AOperation, ATransactionAutour);
+  }
+  // The same, where an item's exception is not recorded: the first one
+  // leaves the operation as it is; an item that answers an error without
+  // raising keeps what it did.
+  template <class R>
+  TRef<IResultat> OperationTableauExceptionsSortantes(TXiClientServeur_* ATable, const TCardinalDynArray& ANumeros,
+                                                      TypeOptionOperationTableau AOption,
+                                                      const std::function<TRef<IResultat>(uint32_t)>& AOperation) {
+    TRef<R> tableau(Creer<R>());
+    return BouclerTableauService(this, tableau.get(), ATable, ANumeros, AOption, AOperation, false, false, true);
   }
   // The cascade into another service's array operation: nothing for no
   // number; the result is dropped, only an exception stops the caller.
