@@ -6,6 +6,9 @@
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_Option.h"
+#include "services/ImplServiceZV_Partition.h"
+#include "services/ImplServiceZV_Professeur.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
@@ -38,7 +41,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  EXPECT_EQ(liste->NombreProxies(), 18);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -57,9 +60,12 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   auto* ressources = dynamic_cast<TServiceRessource*>(AccederServiceRessource(liste.get()).get());
   EXPECT_NE(ressources, nullptr);
   EXPECT_NE(ressources, static_cast<TServiceRessource*>(classes));
+  EXPECT_NE(dynamic_cast<TServiceProfesseur*>(AccederServiceProfesseur(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServicePartition*>(AccederServicePartition(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceOption*>(AccederServiceOption(liste.get()).get()), nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  EXPECT_EQ(liste->NombreProxies(), 18);
   liste->Vider();
 }
 
