@@ -229,17 +229,6 @@ Chaine TexteDureeOccupation(int64_t ASecondes, const Chaine& ALibelle, bool AFor
   return FormaterHeure(ASecondes, FH_HeuresMinutes, libelle, u"0", u"00", u"");
 }
 
-int32_t MulDiv(int32_t AValeur, int32_t ANumerateur, int32_t ADenominateur) {
-  if (ADenominateur == 0) return -1;
-  const int64_t produit = int64_t{AValeur} * ANumerateur;
-  int64_t quotient = produit / ADenominateur;
-  const int64_t reste = produit % ADenominateur;
-  if (2 * (reste < 0 ? -reste : reste) >= (ADenominateur < 0 ? -int64_t{ADenominateur} : ADenominateur))
-    quotient += ((produit < 0) != (ADenominateur < 0)) ? -1 : 1;
-  if (quotient > std::numeric_limits<int32_t>::max() || quotient < std::numeric_limits<int32_t>::min()) return -1;
-  return static_cast<int32_t>(quotient);
-}
-
 int32_t MinutesCoursSurDomaine(const TypeDomaine& ADomaine, bool ACompterNonPlaces, TBaseXiZV* ABase) {
   TBaseXiZV& b = BaseDesRegles(ABase);
   if (!b.XiCours()->NumeroArticleCourant()) return 0;

@@ -18,15 +18,14 @@
 #include "foundation/calendar/Domaine.h"
 #include "foundation/calendar/ValeursPeriodiques.h"
 #include "model/ValeursPeriodiquesZV.h"
+#include "platform/math/Arithmetic.h"
 #include "platform/text/Text.h"
 
 class TBaseXiZV;
 class TStream;
 
-// AValeur × ANumerateur / ADenominateur on a 64-bit product, rounded to the
-// nearest integer, halves away from zero; -1 when ADenominateur is 0 or the
-// result does not fit.
-int32_t MulDiv(int32_t AValeur, int32_t ANumerateur, int32_t ADenominateur);
+// The weightings use the platform's scaled division.
+using plat::MulDiv;
 
 // The minutes of the current course on ADomaine: 0 for a failed, waiting or
 // unplaceable course unless ACompterNonPlaces; a placed course counts its

@@ -81,16 +81,6 @@ TEST_F(Occupation, LesHeuresDUnCoursSontPondereesParSemaineEtParMois) {
   EXPECT_EQ(mensuel.Cumuler(TMethodesDomaine::CardinalToTypeDomaineMensuel(0x1FFF)), 0);
 }
 
-TEST_F(Occupation, LaPonderationArronditLaMoitieLoinDeZero) {
-  EXPECT_EQ(MulDiv(45, 18000, 36000), 23);
-  EXPECT_EQ(MulDiv(-45, 18000, 36000), -23);
-  EXPECT_EQ(MulDiv(44, 18000, 36000), 22);
-  EXPECT_EQ(MulDiv(7, 1, 3), 2);
-  EXPECT_EQ(MulDiv(1, 1, 0), -1);
-  EXPECT_EQ(MulDiv(2000000000, 2000000000, 1), -1);
-  EXPECT_EQ(MulDiv(2000000000, 2000000000, 2000000000), 2000000000);
-}
-
 TEST_F(Occupation, UnProfesseurRafraichiPorteSesMinutesEtSesMinutesPonderees) {
   const uint32_t prof = e.Ressource(G::Professeur);
   const uint32_t demi = Ponderation(18000);

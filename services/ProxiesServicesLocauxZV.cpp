@@ -18,6 +18,9 @@
 #include "services/ImplServiceZV_Groupe.h"
 #include "services/ImplServiceZV_IncompatibiliteMatieres.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_Option.h"
+#include "services/ImplServiceZV_Partition.h"
+#include "services/ImplServiceZV_Professeur.h"
 #include "services/ImplServiceZV_Profession.h"
 #include "services/ImplServiceZV_Province.h"
 #include "services/ImplServiceZV_PublicationSurInternet.h"
@@ -88,11 +91,11 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {25, u"TServiceModaliteAdmission", KNonConstruit},
     {26, u"TServiceModeleCours", KNonConstruit},
     {27, u"TServiceModule", KNonConstruit},
-    {28, u"TServiceOption", KNonConstruit},
-    {29, u"TServicePartition", KNonConstruit},
+    {28, u"TServiceOption", &CreerServiceZV<TServiceOption>},
+    {29, u"TServicePartition", &CreerServiceZV<TServicePartition>},
     {30, u"TServicePays", KNonConstruit},
     {31, u"TServicePonderation", KNonConstruit},
-    {32, u"TServiceProfesseur", KNonConstruit},
+    {32, u"TServiceProfesseur", &CreerServiceZV<TServiceProfesseur>},
     {33, u"TServiceProgramme", KNonConstruit},
     {34, u"TServiceProgrammeContenu", KNonConstruit},
     {35, u"TServiceProvince", &CreerServiceZV<TServiceProvince>},

@@ -11,6 +11,9 @@
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_Groupe.h"
 #include "services/ImplServiceZV_IncompatibiliteMatieres.h"
+#include "services/ImplServiceZV_Option.h"
+#include "services/ImplServiceZV_Partition.h"
+#include "services/ImplServiceZV_Professeur.h"
 #include "services/ImplServiceZV_PublicationSurInternet.h"
 #include "services/ImplServiceZV_Responsable.h"
 #include "services/ImplServiceZV_SMSEnvoye.h"
@@ -76,6 +79,9 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EXPECT_NE(dynamic_cast<TServiceTD*>(AccederServiceTD(liste.get()).get()), nullptr);
   EXPECT_NE(dynamic_cast<TServiceIncompatibiliteMatieres*>(AccederServiceIncompatibiliteMatieres(liste.get()).get()),
             nullptr);
+  EXPECT_NE(dynamic_cast<TServiceProfesseur*>(AccederServiceProfesseur(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServicePartition*>(AccederServicePartition(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceOption*>(AccederServiceOption(liste.get()).get()), nullptr);
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
   EXPECT_EQ(liste->NombreProxies(), proxies);

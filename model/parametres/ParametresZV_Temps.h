@@ -42,6 +42,12 @@ class TParametresTemps : public TParametresBaseZV {
   int32_t BitsetsParSemaineMoins1() const { return static_cast<int32_t>(PlacesParSemaine()) / 32; }
   int32_t BitsetsParSemaine() const { return BitsetsParSemaineMoins1() + 1; }
 
+  // The bounds of a teacher's maximum numbers of days: a year of 364 days;
+  // the working days of the week, and twice as many half days.
+  static constexpr int32_t MaxJoursParAn = 364;
+  int32_t MaxJoursParSemaine() const { return FJoursOuvres.Count(); }
+  int32_t MaxDemiJoursParSemaine() const { return 2 * MaxJoursParSemaine(); }
+
   // The Monday of the date's week (the date alone).
   static TDateTime LundiDeLaSemaine(TDateTime ADate);
 

@@ -53,10 +53,16 @@ class TXiStatutProfesseur : public TXiStatutProfesseur_Base {
   // (Quotite - T1 - T3 - T2Forfait) / T1; 0 for the number 0 or a T1 not
   // above 0. A missing status raises EExceptionArticleInexistant.
   double ValeurCoefficient(uint32_t ANumero) const;
-  // The coefficient times AT1, to the nearest integer (a half to the even one).
+  // The coefficient times AT1, to the nearest integer (a half to the even
+  // one); 0 when that does not fit 32 bits.
   int32_t ValeurT2Theorique(uint32_t ANumero, int32_t AT1) const;
+  // The same for any AT1, in AValeur; false (AValeur untouched) when the
+  // value does not fit 32 bits.
+  bool ValeurT2TheoriqueSur32Bits(uint32_t ANumero, int64_t AT1, int32_t& AValeur) const;
   // Quotite - T1 - T3 - T2Forfait; 0 for a missing status.
   int32_t ValeurT2(uint32_t ANumeroStatut) const;
+  // The same of a record, computed on 64 bits.
+  static int64_t ValeurT2(const TypeStatutProfesseur& AStatut);
 
  private:
   EnsembleCardinal FArticlesPreExistants;

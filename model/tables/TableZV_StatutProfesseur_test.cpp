@@ -47,6 +47,20 @@ TEST_F(Statuts, SansT1NiStatut) {
   EXPECT_EQ(t->ValeurT2(99), 0);
 }
 
+TEST_F(Statuts, LesValeursExtremesSeCalculentSur64Bits) {
+  const uint32_t s = Nouveau(u"Extrême", INT32_MAX, -2, INT32_MIN, 0);  // Quotite - T1 - T3 overflows 32 bits
+  TypeStatutProfesseur x{};
+  t->Get(s, x);
+  EXPECT_EQ(TXiStatutProfesseur::ValeurT2(x), int64_t{INT32_MAX} + 2 - int64_t{INT32_MIN});
+  const uint32_t petit = Nouveau(u"Petit T1", 648000, 1, 0, 0);
+  int32_t v = 7;
+  EXPECT_FALSE(t->ValeurT2TheoriqueSur32Bits(petit, 50000, v));  // 647999 x 50000
+  EXPECT_EQ(v, 7);
+  EXPECT_EQ(t->ValeurT2Theorique(petit, 50000), 0);
+  EXPECT_TRUE(t->ValeurT2TheoriqueSur32Bits(petit, 2, v));
+  EXPECT_EQ(v, 1295998);
+}
+
 TEST_F(Statuts, NouveauStatutEtDefaut) {
   TypeStatutProfesseur s{};
   s.Quotite = 7;
