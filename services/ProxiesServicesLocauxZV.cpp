@@ -9,6 +9,7 @@
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_CopieUtilisateur.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
+#include "services/ImplServiceZV_Eleve.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
 #include "services/ImplServiceZV_Ressource.h"
@@ -57,7 +58,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {14, u"TServiceCours", KNonConstruit},
     {15, u"TServiceCursus", KNonConstruit},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
-    {17, u"TServiceEleve", KNonConstruit},
+    {17, u"TServiceEleve", &CreerServiceZV<TServiceEleve>},
     {18, u"TServiceFamille", KNonConstruit},
     {19, u"TServiceGroupe", KNonConstruit},
     {20, u"TServiceIncompatibiliteMatieres", KNonConstruit},

@@ -25,6 +25,8 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_NE(lignes[61].Creation, nullptr);
   EXPECT_EQ(Chaine(lignes[15].Classe), u"TServiceDocumentJoint");
   EXPECT_NE(lignes[15].Creation, nullptr);
+  EXPECT_EQ(Chaine(lignes[16].Classe), u"TServiceEleve");
+  EXPECT_NE(lignes[16].Creation, nullptr);
   EXPECT_EQ(Chaine(lignes[60].Classe), u"TServiceFormatImpression");
   EXPECT_NE(lignes[60].Creation, nullptr);
   EXPECT_EQ(Chaine(lignes[49].Classe), u"TServiceLettreEnvoyeeZV");
@@ -38,7 +40,7 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  EXPECT_EQ(liste->NombreProxies(), 16);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -59,7 +61,7 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EXPECT_NE(ressources, static_cast<TServiceRessource*>(classes));
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 15);
+  EXPECT_EQ(liste->NombreProxies(), 16);
   liste->Vider();
 }
 
