@@ -36,6 +36,27 @@ class TServiceMessageCP : public TServicesBaseTransactionnel {
     TRef<R> tableau(Creer<R>());
     return BouclerTableauService(this, tableau.get(), ATable, ANumeros, AOption, AOperation, false, true);
   }
+  // The proxy of I with the declarations, registered with the visibility of
+  // the product services.
+  template <class I>
+  void DeclarerProxyMessage(const std::vector<TDeclarationParametreService>& ADeclarations) {
+    TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<I>();
+    AppliquerDeclarations(p.get(), ADeclarations);
+    DeclarerProxy(I::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteServicesZV);
+  }
+  // Modification of fields of a message table's article: it must be
+  // modifiable when AVerifier says so, then it is read (a missing one
+  // raises), changed by AChanger and written back.
+  template <class T, class F>
+  static TRef<IResultat> ModifierArticle(TXiClientServeur<T>* ATable, uint32_t ANumero, F&& AChanger,
+                                         bool AVerifier = true) {
+    if (AVerifier) VerifierModifiable(ATable, ANumero);
+    T r{};
+    ATable->Get(ANumero, r);
+    AChanger(r);
+    ATable->ModifierCS(ANumero, r);
+    return nullptr;
+  }
   // The external-file service of the service's proxy list.
   TRef<IServiceFichierExterne> FichiersExternes() const { return AccederServiceFichierExterne(ListeProxies()); }
 };

@@ -2,36 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "model/services/ServiceZV_RelationEleveResponsable.h"
 #include "services/ImplServiceZV_AbsenceEleve.h"
+#include "services/ImplServiceZV_Famille.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_RelationEleveResponsable.h"
+#include "services/ImplServiceZV_SMSEnvoye.h"
 #include "rules/SupRelationRessourceEleve.h"
 #include "services/testing/FichiersExternesEssai.h"
 #include "services/testing/NoteurService.h"
+#include "services/testing/PersistanceEssai.h"
 #include "services/testing/ServicesRessourceEssai.h"
 
 namespace {
 
 using EssaiServicesZV::LeveResultat;
 using EssaiServicesZV::MessageDuRefus;
-using EssaiServicesZV::TDoublure;
 using EssaiServicesZV::Texte;
 using G = TypeGenreRessource;
 
-// The guardian links of a student, deleted as their service would.
-class TRelationEleveResponsableNoteur : public TDoublure<IServiceRelationEleveResponsable> {
- public:
-  using TDoublure::TDoublure;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& t, TypeOptionOperationTableau) override {
-    J->Noter(u"RelationEleveResponsable.SupprimerTableau " + Texte(t));
-    for (uint32_t n : t) J->Base->XiRelationEleveResponsable()->DetruireCS(n);
-    return nullptr;
-  }
-};
-
-// The working copy with its super-user, the real resource, class, student,
-// absence and sent-letter services, and stand-ins for the others that the
-// resource creation and the student deletion call.
+// The working copy with its super-user, the real resource, class, student
+// services and those its deletion calls, and stand-ins for the others that
+// the resource creation calls.
 struct ServiceEleve : ::testing::Test {
   ServiceEleve() {
     TListeProxiesServicesInvocables* l = E.S.Liste.get();
@@ -39,9 +30,9 @@ struct ServiceEleve : ::testing::Test {
     ::Creer<EssaiServicesZV::TRelationRessourcesNoteur>(l, &E.Journal);
     ::Creer<EssaiServicesZV::TProfesseurNoteur>(l, &E.Journal);
     ::Creer<EssaiServicesZV::TSalleNoteur>(l, &E.Journal);
-    ::Creer<EssaiServicesZV::TFamilleNoteur>(l, &E.Journal);
-    ::Creer<EssaiServicesZV::TSMSEnvoyeNoteur>(l, &E.Journal);
-    ::Creer<TRelationEleveResponsableNoteur>(l, &E.Journal);
+    E.S.Service<TServiceFamille>();
+    E.S.Service<TServiceRelationEleveResponsable>();
+    ::Creer<TServiceSMSEnvoyeZV>(l, E.Base());
     ::Creer<TServiceLettreEnvoyeeZV>(l, E.Base());
     E.S.Service<TServiceAbsenceEleve>();
     S = E.S.Service<TServiceEleve>();
@@ -420,12 +411,17 @@ struct SuppressionEleve : AppartenancesEleve {
       l.NomCible = u"Eleve1";
       l.NumeroCible = Eleve1;
     });
+    Sms = TestZV::NouvelArticle(*Base()->XiSMSEnvoye(), E.S.P.Ident, [&](TypeSMSEnvoye& x) {
+      x._GenreDestinataire = static_cast<int32_t>(GenreIndividuMessageEnCardinal(GIM_Etudiant));
+      x.NomDestinataire = u"Eleve1";
+      x.TelDestinataire = u"0601";
+      x.NumeroDestinataire = Eleve1;
+    });
   }
-  uint32_t Lien = 0, Lettre = 0;
+  uint32_t Lien = 0, Lettre = 0, Sms = 0;
 };
 
 TEST_F(SuppressionEleve, TheStudentGoesWithItsAbsencesMembershipsAndLinksAndLettersKeepTheName) {
-  E.Journal.Appels.clear();
   EXPECT_EQ(S->Supprimer(Eleve1), nullptr);
   EXPECT_FALSE(Base()->XiEleve()->Existe(Eleve1));
   EXPECT_EQ(Base()->XiAbsenceEleve()->NombreArticles(), 0u);
@@ -436,15 +432,15 @@ TEST_F(SuppressionEleve, TheStudentGoesWithItsAbsencesMembershipsAndLinksAndLett
   Base()->XiLettreEnvoyee()->Get(Lettre, l);
   EXPECT_EQ(l.NumeroCible, 0u);
   EXPECT_EQ(l.NomCible, u"Eleve1");
-  EXPECT_EQ(E.Journal.Appels,
-            (std::vector<Chaine>{u"Famille.EnleverSousFamillesAElementDuGenre 3 " + Texte(Eleve1),
-                                 u"SMSEnvoye.GererSuppressionCibleOuDestinataire " + Texte(Eleve1),
-                                 u"RelationEleveResponsable.SupprimerTableau " + Texte(Lien)}));
+  TypeSMSEnvoye x{};
+  Base()->XiSMSEnvoye()->Get(Sms, x);
+  EXPECT_EQ(x.NumeroDestinataire, 0u);
+  EXPECT_EQ(x.NomDestinataire, u"Eleve1");
 }
 
 TEST_F(SuppressionEleve, AFailingCascadeLeavesTheWholeBaseAsItWas) {
-  E.Journal.Echec = u"SMSEnvoye.GererSuppressionCibleOuDestinataire " + Texte(Eleve1);
-  EXPECT_TRUE(LeveResultat<TResultatBaseModificationImpossible>([&] { S->Supprimer(Eleve1); }));
+  EssaiServicesZV::TEspionPersistance espion(Base()->XiSMSEnvoye(), [](uint32_t) { throw Exception(u"refusé"); });
+  EXPECT_THROW(S->Supprimer(Eleve1), Exception);
   EXPECT_TRUE(Base()->XiEleve()->Existe(Eleve1));
   EXPECT_EQ(Base()->XiAbsenceEleve()->NombreArticles(), 2u);
   EXPECT_TRUE(Base()->XiRelationEleveResponsable()->Existe(Lien));
@@ -454,6 +450,9 @@ TEST_F(SuppressionEleve, AFailingCascadeLeavesTheWholeBaseAsItWas) {
   TypeLettreEnvoyee l{};
   Base()->XiLettreEnvoyee()->Get(Lettre, l);
   EXPECT_EQ(l.NumeroCible, Eleve1);
+  TypeSMSEnvoye x{};
+  Base()->XiSMSEnvoye()->Get(Sms, x);
+  EXPECT_EQ(x.NumeroDestinataire, Eleve1);
 }
 
 TEST_F(SuppressionEleve, AGroupMembershipStaysAndItsRefusalRollsTheDeletionBack) {

@@ -1,31 +1,19 @@
 #include "services/ImplServiceZV_LettreEnvoyee.h"
 
-std::vector<TXiClientServeur_*> TServiceLettreEnvoyeeZV::TablesParGenre() const {
-  return {FBaseXiZV->XiRessource(), FBaseXiZV->XiEleve(), FBaseXiZV->XiResponsable()};
-}
+#include "services/ImplServiceZV_MessagesEnvoyes.h"
 
 void TServiceLettreEnvoyeeZV::DefinirProxies() {
-  std::vector<TDeclarationParametreService> d{
-      NumeroEtGenre(u"Creer", u"ANumeroDestinataire", u"AGenreDestinataire", TablesParGenre()),
-      NumeroEtGenre(u"Creer", u"ANumeroCible", u"AGenreCible", TablesParGenre()),
-      Numeros(u"Creer", u"ANumeroLettreType", FTableLettreType),
-      Numeros(u"Creer", u"ANumeroCree", FTableLettreEnvoyee),
-  };
+  std::vector<TDeclarationParametreService> d = DeclarationsIndividusMessage(FBaseXiZV);
+  d.push_back(Numeros(u"Creer", u"ANumeroLettreType", FTableLettreType));
+  d.push_back(Numeros(u"Creer", u"ANumeroCree", FTableLettreEnvoyee));
   for (auto& c : DeclarationsLettreEnvoyee()) d.push_back(std::move(c));
-  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceLettreEnvoyeeZV>();
-  AppliquerDeclarations(p.get(), d);
-  DeclarerProxy(IServiceLettreEnvoyeeZV::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteServicesZV);
+  DeclarerProxyMessage<IServiceLettreEnvoyeeZV>(d);
   DeclarerProxyLettreEnvoyeeServeur();
 }
 
 void TServiceLettreEnvoyeeZV::VerifierClesEtrangeres(const TypeLettreEnvoyee& ALettre) {
   TServiceLettreEnvoyee::VerifierClesEtrangeres(ALettre);
-  const auto tables = TablesParGenre();
-  for (auto [genre, numero] : {std::pair{ALettre._GenreDestinataire, ALettre.NumeroDestinataire},
-                               std::pair{ALettre._GenreCible, ALettre.NumeroCible}}) {
-    // The kind was converted when the letter was made: within the tables.
-    TXi::VerifierReference(tables.at(static_cast<size_t>(genre)), numero, false);
-  }
+  VerifierIndividusMessage(FBaseXiZV, ALettre);
 }
 
 TRef<IResultat> TServiceLettreEnvoyeeZV::Creer(const Chaine& ANomFichier, const TFluxFichierServiceZV& AStreamFichier,
@@ -60,20 +48,5 @@ TRef<IResultat> TServiceLettreEnvoyeeZV::Creer(const Chaine& ANomFichier, const 
 
 void TServiceLettreEnvoyeeZV::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
                                                                   uint32_t ANumeroCibleOuDestinataire) {
-  DansTransaction([&]() -> TRef<IResultat> {
-    const auto genre = static_cast<int32_t>(GenreIndividuMessageEnCardinal(AGenreCibleOuDestinataire));
-    for (uint32_t n : Table()->NumerosArticlesDestinataireNumeroEtGenre(ANumeroCibleOuDestinataire, genre)) {
-      TypeLettreEnvoyee l{};
-      Table()->Get(n, l);
-      l.NumeroDestinataire = 0;
-      Table()->ModifierCS(n, l);
-    }
-    for (uint32_t n : Table()->NumerosArticlesCibleNumeroEtGenre(ANumeroCibleOuDestinataire, genre)) {
-      TypeLettreEnvoyee l{};
-      Table()->Get(n, l);
-      l.NumeroCible = 0;
-      Table()->ModifierCS(n, l);
-    }
-    return nullptr;
-  });
+  OublierIndividuMessage<TypeLettreEnvoyee>(this, Table(), AGenreCibleOuDestinataire, ANumeroCibleOuDestinataire);
 }

@@ -39,8 +39,6 @@ class TServiceLettreEnvoyeeZV : public TServiceLettreEnvoyee, public IServiceLet
   void VerifierClesEtrangeres(const TypeLettreEnvoyee& ALettre) override;
 
  private:
-  // The tables of the kinds of individuals, by ordinal.
-  std::vector<TXiClientServeur_*> TablesParGenre() const;
   TXiLettreEnvoyeeZV* Table() const { return FBaseXiZV->XiLettreEnvoyee(); }
 
   TBaseXiZV* FBaseXiZV;  // not owned

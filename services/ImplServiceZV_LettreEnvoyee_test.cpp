@@ -3,31 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "services/testing/FichiersExternesEssai.h"
+#include "services/testing/PersistanceEssai.h"
 #include "services/testing/ServicesEssai.h"
 
 namespace {
 
 using EssaiServicesZV::Flux;
-
-// The table's persistence, failing the modification of one article.
-class TPersistanceDefaillante : public TObjetInterfacable, public virtual IPersistanceXi {
-  ZV_INTERFACES(TObjetInterfacable, IPersistanceXi)
- public:
-  TPersistanceDefaillante(TRef<IPersistanceXi> AOriginale, uint32_t ANumero)
-      : TObjetInterfacable(true), FOriginale(std::move(AOriginale)), FNumero(ANumero) {}
-  uint32_t PersisterCreation(const void* ARecord) override { return FOriginale->PersisterCreation(ARecord); }
-  void PersisterModification(uint32_t ANumero, const void* ARecord) override {
-    if (ANumero == FNumero) throw Exception(u"écriture impossible");
-    FOriginale->PersisterModification(ANumero, ARecord);
-  }
-  void PersisterSuppression(uint32_t ANumero) override { FOriginale->PersisterSuppression(ANumero); }
-  void GererArticlesInitiaux(bool AChercherSeulement) override { FOriginale->GererArticlesInitiaux(AChercherSeulement); }
-  Chaine GetNomDonnee() override { return FOriginale->GetNomDonnee(); }
-
- private:
-  TRef<IPersistanceXi> FOriginale;
-  uint32_t FNumero;
-};
 
 // A student and a teacher, a letter template, and the letter service over
 // the recording external-file service.
@@ -122,12 +103,13 @@ TEST_F(LettresEnvoyees, AFailingChangeWhileForgettingRollsBackTheLettersAlreadyC
   uint32_t premiere = 0, seconde = 0;
   Lettre(premiere, GIM_Etudiant, eleve, GIM_Enseignant, prof);
   Lettre(seconde, GIM_Etudiant, eleve, GIM_Enseignant, prof, u"seconde.pdf");
-  TXiLettreEnvoyeeZV* table = S.Base()->XiLettreEnvoyee();
-  TRef<IPersistanceXi> originale = table->GetPersistance();
-  ASSERT_TRUE(originale);
-  table->SetPersistance(TRef<IPersistanceXi>(Creer<TPersistanceDefaillante>(originale, seconde)));
-  EXPECT_THROW(service->GererSuppressionCibleOuDestinataire(GIM_Etudiant, eleve), Exception);
-  table->SetPersistance(originale);
+  ASSERT_TRUE(S.Base()->XiLettreEnvoyee()->GetPersistance());
+  {
+    EssaiServicesZV::TEspionPersistance espion(S.Base()->XiLettreEnvoyee(), [&](uint32_t n) {
+      if (n == seconde) throw Exception(u"écriture impossible");
+    });
+    EXPECT_THROW(service->GererSuppressionCibleOuDestinataire(GIM_Etudiant, eleve), Exception);
+  }
   EXPECT_EQ(Lu(premiere).NumeroDestinataire, eleve);
   EXPECT_EQ(Lu(seconde).NumeroDestinataire, eleve);
 }

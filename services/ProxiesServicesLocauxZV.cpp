@@ -10,9 +10,21 @@
 #include "services/ImplServiceZV_CopieUtilisateur.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_Eleve.h"
+#include "services/ImplServiceZV_Etablissement.h"
+#include "services/ImplServiceZV_Famille.h"
 #include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_GenreEtablissement.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_Profession.h"
+#include "services/ImplServiceZV_Province.h"
+#include "services/ImplServiceZV_PublicationSurInternet.h"
+#include "services/ImplServiceZV_RegroupementCours.h"
+#include "services/ImplServiceZV_RelationEleveResponsable.h"
+#include "services/ImplServiceZV_Responsable.h"
 #include "services/ImplServiceZV_Ressource.h"
+#include "services/ImplServiceZV_SMSEnvoye.h"
+#include "services/ImplServiceZV_SMSType.h"
+#include "services/ImplServiceZV_SousFamille.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 
@@ -33,8 +45,11 @@ void CreerServiceFichierParametreUtilisateur(TListeProxiesServicesInvocables* AL
                                              ABaseXiZV->XiFichierExterne());
 }
 
-void CreerServiceLettreEnvoyeeZV(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV, TNetBase*) {
-  Creer<TServiceLettreEnvoyeeZV>(AListe, ABaseXiZV);
+// The message services made over the working copy alone (their tables are
+// its own).
+template <class S>
+void CreerServiceMessageZV(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV, TNetBase*) {
+  Creer<S>(AListe, ABaseXiZV);
 }
 
 // The services not built in this program yet create nothing; the rows keep
@@ -59,7 +74,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {15, u"TServiceCursus", KNonConstruit},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
     {17, u"TServiceEleve", &CreerServiceZV<TServiceEleve>},
-    {18, u"TServiceFamille", KNonConstruit},
+    {18, u"TServiceFamille", &CreerServiceZV<TServiceFamille>},
     {19, u"TServiceGroupe", KNonConstruit},
     {20, u"TServiceIncompatibiliteMatieres", KNonConstruit},
     {21, u"TServiceJourFerie", KNonConstruit},
@@ -76,14 +91,14 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {32, u"TServiceProfesseur", KNonConstruit},
     {33, u"TServiceProgramme", KNonConstruit},
     {34, u"TServiceProgrammeContenu", KNonConstruit},
-    {35, u"TServiceProvince", KNonConstruit},
-    {36, u"TServicePublicationSurInternet", KNonConstruit},
-    {37, u"TServiceRegroupementCours", KNonConstruit},
+    {35, u"TServiceProvince", &CreerServiceZV<TServiceProvince>},
+    {36, u"TServicePublicationSurInternet", &CreerServiceZV<TServicePublicationSurInternet>},
+    {37, u"TServiceRegroupementCours", &CreerServiceZV<TServiceRegroupementCours>},
     {38, u"TServiceRelationRessources", KNonConstruit},
     {39, u"TServiceRessource", &CreerServiceZV<TServiceRessource>},
     {40, u"TServiceSalle", KNonConstruit},
     {41, u"TServiceSite", KNonConstruit},
-    {42, u"TServiceSousFamille", KNonConstruit},
+    {42, u"TServiceSousFamille", &CreerServiceZV<TServiceSousFamille>},
     {43, u"TServiceStatutProfesseur", KNonConstruit},
     {44, u"TServiceTD", KNonConstruit},
     {45, u"TServiceTests", KNonConstruit},
@@ -93,16 +108,16 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     // Over the working copy and its letter, sent-letter, SMS and external
     // file tables.
     {49, u"TServiceLettreTypeZV", KNonConstruit},
-    {50, u"TServiceLettreEnvoyeeZV", &CreerServiceLettreEnvoyeeZV},
-    {51, u"TServiceSMSTypeZV", KNonConstruit},
-    {52, u"TServiceSMSEnvoyeZV", KNonConstruit},
-    {53, u"TServiceGenreEtablissement", KNonConstruit},
-    {54, u"TServiceEtablissement", KNonConstruit},
+    {50, u"TServiceLettreEnvoyeeZV", &CreerServiceMessageZV<TServiceLettreEnvoyeeZV>},
+    {51, u"TServiceSMSTypeZV", &CreerServiceMessageZV<TServiceSMSTypeZV>},
+    {52, u"TServiceSMSEnvoyeZV", &CreerServiceMessageZV<TServiceSMSEnvoyeZV>},
+    {53, u"TServiceGenreEtablissement", &CreerServiceZV<TServiceGenreEtablissement>},
+    {54, u"TServiceEtablissement", &CreerServiceZV<TServiceEtablissement>},
     {55, u"TServiceSituation", KNonConstruit},
-    {56, u"TServiceProfession", KNonConstruit},
-    {57, u"TServiceResponsable", KNonConstruit},
+    {56, u"TServiceProfession", &CreerServiceZV<TServiceProfession>},
+    {57, u"TServiceResponsable", &CreerServiceZV<TServiceResponsable>},
     {58, u"TServiceLienParente", KNonConstruit},
-    {59, u"TServiceRelationEleveResponsable", KNonConstruit},
+    {59, u"TServiceRelationEleveResponsable", &CreerServiceZV<TServiceRelationEleveResponsable>},
     {60, u"TServiceAbsenceEleve", &CreerServiceZV<TServiceAbsenceEleve>},
     {61, u"TServiceFormatImpression", &CreerServiceZV<TServiceFormatImpression>},
     // Over the working copy, its net base, the user table of the user base

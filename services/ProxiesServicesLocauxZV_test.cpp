@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
+#include "services/ImplServiceZV_Famille.h"
+#include "services/ImplServiceZV_PublicationSurInternet.h"
+#include "services/ImplServiceZV_Responsable.h"
+#include "services/ImplServiceZV_SMSEnvoye.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesEssai.h"
 
@@ -40,7 +46,11 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
-  EXPECT_EQ(liste->NombreProxies(), 16);
+  // One proxy per service built, and the servers' proxies of the attached
+  // documents and of the letters sent.
+  const auto lignes = LignesServicesLocauxZV();
+  const auto proxies = std::count_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Creation; }) + 2;
+  EXPECT_EQ(liste->NombreProxies(), proxies);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
   EXPECT_EQ(typologies->BaseXiZV(), s.Base());
@@ -61,7 +71,22 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EXPECT_NE(ressources, static_cast<TServiceRessource*>(classes));
   auto* autre = Creer<TServiceTypologieCours>(liste.get(), s.Base(), s.Net.get());
   EXPECT_EQ(dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get()), autre);
-  EXPECT_EQ(liste->NombreProxies(), 16);
+  EXPECT_EQ(liste->NombreProxies(), proxies);
+  liste->Vider();
+}
+
+// The message, guardian, family, establishment and small reference
+// services each have their row and are built.
+TEST(ProxiesServicesLocauxZV, TheReferenceAndMessageServicesAreBuilt) {
+  const auto lignes = LignesServicesLocauxZV();
+  for (uint32_t rang : {18u, 35u, 36u, 37u, 42u, 51u, 52u, 53u, 54u, 56u, 57u, 59u})
+    EXPECT_NE(lignes[rang - 1].Creation, nullptr) << plat::ToUtf8(lignes[rang - 1].Classe);
+  EssaiServicesZV::TServicesEssai s;
+  TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
+  EXPECT_NE(AccederServiceFamille(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceResponsable(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceSMSEnvoyeZV(liste.get()), nullptr);
+  EXPECT_NE(AccederServicePublicationSurInternet(liste.get()), nullptr);
   liste->Vider();
 }
 

@@ -142,6 +142,15 @@ Chaine RemplacerEnPosition(std::u16string_view AChaine, std::u16string_view APos
   return r;
 }
 
+Chaine CouperA(std::u16string_view AChaine, size_t ATailleMax) {
+  if (AChaine.size() <= ATailleMax) return Chaine(AChaine);
+  size_t n = ATailleMax;
+  const auto haute = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+  const auto basse = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+  if (n > 0 && haute(AChaine[n - 1]) && basse(AChaine[n])) --n;
+  return Chaine(AChaine.substr(0, n));
+}
+
 int CompterEtEnleverLesBlancsAuDebut(Chaine& AChaine) {
   size_t n = 0;
   while (n < AChaine.size() && EstBlancOuTabulation(AChaine[n])) ++n;

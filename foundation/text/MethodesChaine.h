@@ -49,6 +49,11 @@ void EnleverCaracteresNonNumerique(Chaine& AChaine);
 // AChaine cut at the first occurrence of APos (dropped with all that follows),
 // then AAjout appended; without occurrence AChaine followed by AAjout.
 Chaine RemplacerEnPosition(std::u16string_view AChaine, std::u16string_view APos, std::u16string_view AAjout);
+// The first ATailleMax UTF-16 units of AChaine (the whole text when it is
+// not longer), one unit fewer when the cut would fall between the two
+// halves of a surrogate pair: the text kept never ends in half a
+// character. Every text cut to the capacity of a field goes through it.
+Chaine CouperA(std::u16string_view AChaine, size_t ATailleMax);
 
 // Remove the leading (trailing, both) spaces and tabs; answer how many.
 int CompterEtEnleverLesBlancsAuDebut(Chaine& AChaine);

@@ -89,6 +89,27 @@ TEST(MethodesChaine, ExtractingDelimitedItems) {
   EXPECT_EQ(l, u"deux::trois");
 }
 
+// A cut never keeps the first half of a surrogate pair without the second.
+TEST(MethodesChaine, CuttingToACapacityNeverSplitsASurrogatePair) {
+  const Chaine vingtQuatre(24, u'a');
+  const Chaine paire = u"\U0001F600";  // two units
+  struct Cas {
+    Chaine Texte;
+    size_t Taille;
+    Chaine Attendu;
+  } cas[] = {
+      {Chaine(30, u'b'), 25, Chaine(25, u'b')},
+      {u"court", 25, u"court"},
+      {vingtQuatre + paire, 25, vingtQuatre},
+      {vingtQuatre + paire, 26, vingtQuatre + paire},
+      {u"a" + paire + u"b", 3, u"a" + paire},
+      {paire, 1, u""},
+      {u"abc", 0, u""},
+      {u"ab\xD800" u"cd", 3, u"ab\xD800"},  // a lone high half is kept as it stands
+  };
+  for (const Cas& c : cas) EXPECT_EQ(CouperA(c.Texte, c.Taille), c.Attendu) << plat::ToUtf8(c.Texte) << " " << c.Taille;
+}
+
 TEST(MethodesChaine, SmallPredicatesAndNewLine) {
   EXPECT_TRUE(EstUnChiffre(u'7'));
   EXPECT_FALSE(EstUnChiffre(u'a'));

@@ -195,3 +195,8 @@ uint8_t NumeroOngletDeGenre(int32_t AGenre) {
       return 2;
   }
 }
+
+std::map<uint32_t, bool>& PublicationsSurInternetCreees() {
+  static std::map<uint32_t, bool> creees;
+  return creees;
+}

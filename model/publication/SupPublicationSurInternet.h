@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "model/types/Type_Couleur.h"
 #include "model/types/Type_HttpVariable.h"
@@ -79,6 +80,11 @@ bool ModifierValeurArticleCourant(const Chaine& AValeur, bool AModifie);
 // The service's ModifierValeur: true when it answers no result or one that
 // is no error; false for an error, for no service and for any exception.
 bool ServicePublicationSurInternetModifierValeur(uint32_t ANumero, const Chaine& AValeur, bool AModifie);
+
+// The mapping of created settings: the idents of the settings the
+// publication service created in this process, each with the value true.
+// It lives as long as the process (main thread only).
+std::map<uint32_t, bool>& PublicationsSurInternetCreees();
 
 // The settings table's cursor, saved and restored around the lookups.
 void SauverCourantPublication();
