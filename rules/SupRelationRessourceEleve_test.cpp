@@ -102,7 +102,7 @@ TEST(SupRelationRessourceEleve, LesTDsEtOptionsDeLEleveDansLaClasse) {
   e.EleveDe(autre, tdAutre);
   struct Cas {
     const char* Nom;
-    uint32_t (*Liste)(uint32_t, uint32_t, TCardinalDynArray&);
+    uint32_t (*Liste)(uint32_t, uint32_t, TCardinalDynArray&, TBaseXiZV*);
     uint32_t Classe, Eleve;
     TCardinalDynArray Attendu;
   } cas[] = {{"TDs", ListeTDsDeLEleveDansLaClasse, classe, eleve, {td1, td2}},
@@ -113,7 +113,7 @@ TEST(SupRelationRessourceEleve, LesTDsEtOptionsDeLEleveDansLaClasse) {
              {"TDs d'une partie", ListeTDsDeLEleveDansLaClasse, td1, eleve, {}}};
   for (const Cas& c : cas) {
     TCardinalDynArray numeros{777};
-    EXPECT_EQ(c.Liste(c.Classe, c.Eleve, numeros), c.Attendu.size()) << c.Nom;
+    EXPECT_EQ(c.Liste(c.Classe, c.Eleve, numeros, nullptr), c.Attendu.size()) << c.Nom;
     EXPECT_EQ(numeros, c.Attendu) << c.Nom;
   }
 }

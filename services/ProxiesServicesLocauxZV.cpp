@@ -11,6 +11,7 @@
 #include "services/ImplServiceZV_Cours.h"
 #include "services/ImplServiceZV_Cursus.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
+#include "services/ImplServiceZV_Eleve.h"
 #include "services/ImplServiceZV_Etablissement.h"
 #include "services/ImplServiceZV_Famille.h"
 #include "services/ImplServiceZV_FormatImpression.h"
@@ -80,7 +81,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {14, u"TServiceCours", &CreerServiceZV<TServiceCours>},
     {15, u"TServiceCursus", &CreerServiceZV<TServiceCursus>},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
-    {17, u"TServiceEleve", KNonConstruit},
+    {17, u"TServiceEleve", &CreerServiceZV<TServiceEleve>},
     {18, u"TServiceFamille", &CreerServiceZV<TServiceFamille>},
     {19, u"TServiceGroupe", &CreerServiceZV<TServiceGroupe>},
     {20, u"TServiceIncompatibiliteMatieres", &CreerServiceZV<TServiceIncompatibiliteMatieres>},

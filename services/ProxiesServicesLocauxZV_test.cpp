@@ -37,6 +37,8 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_NE(lignes[61].Creation, nullptr);
   EXPECT_EQ(Chaine(lignes[15].Classe), u"TServiceDocumentJoint");
   EXPECT_NE(lignes[15].Creation, nullptr);
+  EXPECT_EQ(Chaine(lignes[16].Classe), u"TServiceEleve");
+  EXPECT_NE(lignes[16].Creation, nullptr);
   EXPECT_EQ(Chaine(lignes[60].Classe), u"TServiceFormatImpression");
   EXPECT_NE(lignes[60].Creation, nullptr);
   EXPECT_EQ(Chaine(lignes[49].Classe), u"TServiceLettreEnvoyeeZV");
