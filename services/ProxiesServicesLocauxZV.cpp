@@ -8,6 +8,7 @@
 #include "services/ImplServiceZV_Civilite.h"
 #include "services/ImplServiceZV_Classe.h"
 #include "services/ImplServiceZV_CopieUtilisateur.h"
+#include "services/ImplServiceZV_Cours.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
@@ -54,7 +55,7 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {11, u"TServiceCopieUtilisateur", &CreerServiceZV<TServiceCopieUtilisateur>},
     {12, u"TServiceCopieGroupeUtilisateur", &CreerServiceZV<TServiceCopieGroupeUtilisateur>},
     {13, u"TServiceClasse", &CreerServiceZV<TServiceClasse>},
-    {14, u"TServiceCours", KNonConstruit},
+    {14, u"TServiceCours", &CreerServiceZV<TServiceCours>},
     {15, u"TServiceCursus", KNonConstruit},
     {16, u"TServiceDocumentJoint", &CreerServiceZV<TServiceDocumentJoint>},
     {17, u"TServiceEleve", KNonConstruit},

@@ -11,6 +11,7 @@
 #include "net/netbase/InstanciateurBase.h"
 #include "net/orders/ClassesRecevables.h"
 #include "services/ImplServiceZV_TypologieCours.h"
+#include "services/testing/InvocateurPairEssai.h"
 #include "services/testing/ServicesEssai.h"
 
 // A service with a check a caller could turn off and an argument that
@@ -43,24 +44,6 @@ class TServiceImpositionEssai : public TServiceZV, public IServiceImpositionEssa
         ArgumentImpose<uint32_t>(u"Ecrire", u"AUtilisateur", [] { return Courant; }),
     });
   }
-};
-
-// Runs each call on the executing side's proxy, over bytes, as a call from
-// a peer arrives.
-class TInvocateurPair : public TObjetInterfacable, public virtual IInvocateurService {
-  ZV_INTERFACES(TObjetInterfacable, IInvocateurService)
- public:
-  explicit TInvocateurPair(TListeProxiesServicesInvocables* AListe) : TObjetInterfacable(true), FListe(AListe) {}
-  void Invoquer(const TGUID& AService, int32_t AIndice, int32_t, TMemoryStream* ADonnees) override {
-    FListe->ProxyDeService(AService)->InvoquerLocalement(AIndice, nullptr, ADonnees);
-  }
-  uint32_t GetTypeDeClient() override { return 4; }
-  int32_t GetAutorisationsDeBase() override { return 0; }
-  void SetAutorisationsDeBase(int32_t) override {}
-  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
-
- private:
-  TListeProxiesServicesInvocables* FListe;
 };
 
 TEST(ServiceZVImpositions, APeersCallGetsTheImposedArgumentsAndAnInternalCallKeepsItsOwn) {

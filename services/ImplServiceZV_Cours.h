@@ -1,0 +1,158 @@
+// The course service: every change of the course table of the working copy
+// and of the tables that hang on it (resource relations, parent-child links,
+// availabilities, curriculum links, protections, memos, roll calls).
+//
+// The operations share a few rules, written once here:
+// - an operation that changes courses opens a user operation on the course
+//   table for its whole run (`OuvrirOperation`, the table
+//   `KOperationsUtilisateurCours`); the outermost one is what the course
+//   table records;
+// - every step that changes one course runs in a transaction of its own
+//   (`DansTransaction`); a refusal raises its result, which rolls the step
+//   back; steps nest, so an outer rollback undoes what inner steps kept;
+// - an operation over an array of courses is the array pattern bound to the
+//   course table (`OperationTableauCours`): one step per element, in array
+//   order, each recorded under the element's number (or under the number
+//   the step names), an `Exception` handed to the result under the option,
+//   any other exception leaving at once;
+// - the common guard of a change (`VerifierModificationCours`): the
+//   connected user's right to modify courses, then at least one potential
+//   week that is not locked ("La modification demandée est inefficace sur
+//   le domaine" when every one is);
+// - a value of a whole group is written to a parent and each child; a step
+//   that may merge or split courses suspends the compaction around its work
+//   (`TSuspensionCompactage`) and compacts the parents it touched after;
+// - a routine that moves a cursor saves it and puts it back (`TCurseurSauve`).
+//
+// Every week set is taken under the mask of weeks 1 to 52 (TypeDomaine's
+// operators mask; the inputs of the operations are masked on entry), so a
+// stray bit outside them never makes two sets differ or a set non-empty.
+//
+// Two inputs turn a check off: `ATesterSiRessourceProtegee` of
+// `CreerRelationCours` and `AForcerLesDroits` of `SupprimerTableau`. A call
+// from a peer gets them imposed (true and false); the service's own calls
+// keep what they pass.
+//
+// The operations that are not built yet answer "Opération non disponible :
+// IServiceCours.<name>".
+//
+// Thread contract: main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "model/services/ServiceZV_Cours.h"
+#include "rules/BaseRegles.h"
+#include "rules/SupOperationUtilisateur.h"
+#include "services/ImplServiceZV_Donnee.h"
+
+class TRequetesCours;
+
+// The changes of the weeks of a course, as ModifierDomainesTableau takes
+// them and the relation routines carry them.
+struct TypeParametresModificationDomaines {
+  TypeDomaine DPAAjouter;  // potential weeks to add
+  TypeDomaine DPAEnlever;  // potential weeks to remove
+  TypeDomaine DCAAjouter;  // course weeks to add
+  TypeDomaine DCAEnlever;  // course weeks to remove
+  bool RemplacementPeriode = false;  // the new course weeks replace the old ones
+  int32_t NouvNbSeances = 0;         // the new number of weeks; ignored below 1
+  bool OnForce = false;              // remove the weeks from the resource relations too
+  TypeEnsembleEtatCours EtatsOuLeVerrouillageEstActif;
+  bool PlacementSurJourFerie = false;
+  uint32_t PlaceFutur = 0;
+  bool OnForcePlacementCours = false;
+  bool DeplacementDomaineAEnleverVersDomaineAJouter = false;
+  TypeDomaine PeriodeAffichage;  // relations outside it are not extended
+};
+
+// The user operation each course operation opens, by operation name; the
+// operations absent from the table open none.
+struct TypeOperationUtilisateurCours {
+  const char16_t* Methode;
+  TypeOperationUtilisateur Operation;
+};
+extern const std::vector<TypeOperationUtilisateurCours> KOperationsUtilisateurCours;
+
+// Suspends the compaction of course families for its scope.
+class TSuspensionCompactage {
+ public:
+  TSuspensionCompactage() { SuspendreCompactage(); }
+  ~TSuspensionCompactage() { ReprendreCompactage(); }
+  TSuspensionCompactage(const TSuspensionCompactage&) = delete;
+  TSuspensionCompactage& operator=(const TSuspensionCompactage&) = delete;
+};
+
+class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IServiceCours> {
+  ZV_INTERFACES(TServiceDonnee, IServiceCours)
+ public:
+  using TServiceDonnee::TServiceDonnee;
+
+  // --- Shared routines of the course operations ---
+
+  // Compacts the family of the course: nothing while the compaction is
+  // suspended or for a simple course. For a child (with its brothers) or a
+  // parent (with its children), in a transaction of its own and with the
+  // compaction suspended, the differences between the children are recorded
+  // (without NonIdentique) in the Compactabilite of the parent and of each
+  // child. AResultat: the course that carries the family afterwards (the
+  // course itself); AMap, cleared first, maps each merged course to it.
+  void CompacterFamilleCours(uint32_t ANumeroCours, uint32_t& ACoursResultat, TRef<IResultat>& AResultat,
+                             std::map<uint32_t, uint32_t>* AMap = nullptr);
+  // Carries a change of the course's weeks into the current relation of the
+  // current course (both cursors): weeks gained where the resource is free
+  // and not protected for the connected user, weeks lost when the change
+  // forces them out; a relation left without weeks is deleted for a mobile
+  // or simple course. AForcer: report the resource's changed weeks even for
+  // a course that is not placed.
+  void AjusterRelationCoursCourante(const TypeParametresModificationDomaines& AParametres, bool AForcer);
+
+ protected:
+  void DefinirProxies() override;
+
+  // Opens the user operation of the table for AMethode (nil for none); the
+  // caller keeps the reference until it returns.
+  TRef<INotifieurDebutFinOperationCours> OuvrirOperation(const char16_t* AMethode);
+  // The array pattern over the course table: AEtape(course, number to
+  // report, which starts as the course) per element, each in a
+  // transaction of its own.
+  TRef<IResultat> OperationTableauCours(const TCardinalDynArray& ATableauCours, TypeOptionOperationTableau AOption,
+                                        const std::function<TRef<IResultat>(uint32_t, uint32_t&)>& AEtape);
+  // The common guard: TResultatBaseDroitsInsuffisants without the right to
+  // modify courses, then TResultatBaseModificationHorsDomaine when every
+  // potential week of the course is locked.
+  void VerifierModificationCours(const TypeCours& ACours);
+  // Raises TResultatBaseDroitsInsuffisants without the right to modify
+  // courses.
+  static void ExigerDroitModificationCours();
+
+  // --- Reading ---
+  TXiCours* Cours() const { return BaseXiZV()->XiCours(); }
+  TXiRelationCours* RelationsCours() const { return BaseXiZV()->XiRelationCours(); }
+  TXiRessource* Ressources() const { return BaseXiZV()->XiRessource(); }
+  const TRequetesCours& RequetesCours() const;
+  TypeCours LireCours(uint32_t ANumeroCours) const;
+  TypeRelationCours LireRelation(uint32_t ANumeroRelation) const;
+  TypeRessource LireRessource(uint32_t ANumeroRessource) const;
+  // The locked weeks of the time parameters (DomaineVerrouillage).
+  TypeDomaine SemainesVerrouillees() const;
+  // A week set of a caller, under the mask of weeks 1 to 52.
+  static TypeDomaine Masquer(const TypeDomaine& ADomaine) { return ADomaine * DomaineComplet; }
+  // The potential weeks of the course's parent for a child, of the course
+  // itself otherwise.
+  TypeDomaine DomainePotentielDeReference(const TypeCours& ACours, uint32_t ANumeroCours) const;
+  // A placed course: Impose or Pose.
+  static bool EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+  // The parent of a child, the course itself otherwise (0 for a child
+  // whose link is gone).
+  uint32_t NumeroPere(uint32_t ANumeroCours) const;
+  TCardinalDynArray ListeFils(uint32_t ANumeroPere) const;
+  TCardinalDynArray ListeFreres(uint32_t ANumeroCours) const;
+
+ private:
+  // Removes the weeks from the other relations of the current course that
+  // are groups linked to the resource AResource, stopping at the first.
+  void RetirerSemainesDesGroupesLies(uint32_t ARessource, const TypeDomaine& ASemaines, bool AMobileOuSimple);
+};
