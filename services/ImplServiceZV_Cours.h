@@ -170,21 +170,24 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   void RetirerSemainesDesGroupesLies(uint32_t ARessource, const TypeDomaine& ASemaines, bool AMobileOuSimple);
 
   // --- Availabilities by days and places of the day ---
+  struct TypeDemandeJoursEtPlaces {
+    TypeGenreDisponibilite Genre;
+    TypeDomaine Domaine;
+    uint32_t PremierJour, DernierJour, PlaceJourDebut, PlaceJourFin;
+    bool Ajout;  // else a removal
+  };
   // One course's step, in a transaction of its own under the user
   // operation: the right, the protection for the connected user
   // (AResultat RMI_Protege), a potential week not locked (else RMI_Erreur
   // for an addition, RMI_Protege for a removal), then the intervals added
-  // to (AAjout) or taken from the parent of a child, the course itself
-  // otherwise; RMI_OK then.
-  TRef<IResultat> DisponibiliteJoursEtPlaces(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo,
-                                             const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour,
-                                             uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
-                                             TypeResultatModificationDisponibilite& AResultat, bool AAjout);
+  // to or taken from the parent of a child, the course itself otherwise;
+  // RMI_OK then.
+  TRef<IResultat> DisponibiliteJoursEtPlaces(uint32_t ANumeroCours, const TypeDemandeJoursEtPlaces& ADemande,
+                                             TypeResultatModificationDisponibilite& AResultat);
   // The array form: every course in array order, whatever the option and
   // the failures, each counted by the AResultat its step reached.
-  TRef<IResultat> DisponibiliteDuTableau(
-      const TCardinalDynArray& ATableauCours,
-      const std::function<TRef<IResultat>(uint32_t, TypeResultatModificationDisponibilite&)>& AOperation,
-      uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
-      TypeOptionOperationTableau AOption, bool AAjout);
+  TRef<IResultat> DisponibiliteDuTableau(const TCardinalDynArray& ATableauCours,
+                                         const TypeDemandeJoursEtPlaces& ADemande, uint32_t& ANbTotalementTraites,
+                                         uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
+                                         TypeOptionOperationTableau AOption);
 };

@@ -6,13 +6,9 @@
 
 #include "rules/SupParenteCours.h"
 
-TRef<IResultat> TServiceCours::DisponibiliteJoursEtPlaces(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo,
-                                                          const TypeDomaine& ADomaine, uint32_t APremierJour,
-                                                          uint32_t ADernierJour, uint32_t APlaceJourDebut,
-                                                          uint32_t APlaceJourFin,
-                                                          TypeResultatModificationDisponibilite& AResultat,
-                                                          bool AAjout) {
-  const auto operation = OuvrirOperation(AAjout ? u"AjouterUneDisponibilite" : u"EnleverUneDisponibilite");
+TRef<IResultat> TServiceCours::DisponibiliteJoursEtPlaces(uint32_t ANumeroCours, const TypeDemandeJoursEtPlaces& ADemande,
+                                                          TypeResultatModificationDisponibilite& AResultat) {
+  const auto operation = OuvrirOperation(ADemande.Ajout ? u"AjouterUneDisponibilite" : u"EnleverUneDisponibilite");
   return DansTransaction([&]() -> TRef<IResultat> {
     AResultat = RMI_Erreur;
     ExigerDroitModificationCours();
@@ -22,22 +18,22 @@ TRef<IResultat> TServiceCours::DisponibiliteJoursEtPlaces(uint32_t ANumeroCours,
     }
     if ((LireCours(ANumeroCours).DomainePotentiel - SemainesVerrouillees()).EstVide()) {
       // A removal on locked weeks counts as protected, an addition as failed.
-      AResultat = AAjout ? RMI_Erreur : RMI_Protege;
+      AResultat = ADemande.Ajout ? RMI_Erreur : RMI_Protege;
       DeclencherResultat<TResultatBaseModificationHorsDomaine>();
     }
     const uint32_t cible = NumeroPere(ANumeroCours);
-    const TypeDomaine semaines = Masquer(ADomaine);
+    const TypeDomaine semaines = Masquer(ADemande.Domaine);
     // Days backwards add or remove nothing, whole days included.
-    if (ADernierJour >= APremierJour) {
+    if (ADemande.DernierJour >= ADemande.PremierJour) {
       const uint32_t ppj = BaseXiZV()->ParametresTemps()->PlacesParJour();
-      for (const auto& [debut, fin] :
-           IntervallesJoursEtPlaces(static_cast<int32_t>(APremierJour), static_cast<int32_t>(ADernierJour),
-                                    static_cast<int32_t>(APlaceJourDebut), static_cast<int32_t>(APlaceJourFin), ppj)) {
+      for (const auto& [debut, fin] : IntervallesJoursEtPlaces(
+               static_cast<int32_t>(ADemande.PremierJour), static_cast<int32_t>(ADemande.DernierJour),
+               static_cast<int32_t>(ADemande.PlaceJourDebut), static_cast<int32_t>(ADemande.PlaceJourFin), ppj)) {
         TRef<IResultat> x;
-        if (AAjout)
-          AjouterIntervalleDisponibilite(cible, debut, x, AGenreDispo, semaines, fin);
+        if (ADemande.Ajout)
+          AjouterIntervalleDisponibilite(cible, debut, x, ADemande.Genre, semaines, fin);
         else
-          EnleverIntervalleDisponibilite(cible, debut, x, AGenreDispo, semaines, fin);
+          EnleverIntervalleDisponibilite(cible, debut, x, ADemande.Genre, semaines, fin);
       }
     }
     AResultat = RMI_OK;
@@ -45,47 +41,30 @@ TRef<IResultat> TServiceCours::DisponibiliteJoursEtPlaces(uint32_t ANumeroCours,
   });
 }
 
-TRef<IResultat> TServiceCours::DisponibiliteDuTableau(
-    const TCardinalDynArray& ATableauCours,
-    const std::function<TRef<IResultat>(uint32_t, TypeResultatModificationDisponibilite&)>& AOperation,
-    uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
-    TypeOptionOperationTableau AOption, bool AAjout) {
+TRef<IResultat> TServiceCours::DisponibiliteDuTableau(const TCardinalDynArray& ATableauCours,
+                                                      const TypeDemandeJoursEtPlaces& ADemande,
+                                                      uint32_t& ANbTotalementTraites,
+                                                      uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
+                                                      TypeOptionOperationTableau AOption) {
   ANbTotalementTraites = ANbTraitesPartiellement = ANbProteges = 0;
   const auto operation =
-      OuvrirOperation(AAjout ? u"AjouterUneDisponibiliteDuTableau" : u"EnleverUneDisponibiliteDuTableau");
-  TRef<TResultatBaseModificationTableauPartielle> tableau(::Creer<TResultatBaseModificationTableauPartielle>());
-  tableau->SetTableXi(Cours());
-  const TCardinalDynArray numeros = ATableauCours;  // the operation may change the caller's array
-  for (uint32_t n : numeros) {
+      OuvrirOperation(ADemande.Ajout ? u"AjouterUneDisponibiliteDuTableau" : u"EnleverUneDisponibiliteDuTableau");
+  // The walk never stops on a course's failure: under OOT_AnnulerSiErreur
+  // the courses are recorded as under OOT_ContinuerSiErreur, which hands
+  // the same result out at the end.
+  const TypeOptionOperationTableau option = AOption == OOT_AnnulerSiErreur ? OOT_ContinuerSiErreur : AOption;
+  return OperationTableauCours(ATableauCours, option, [&](uint32_t n, uint32_t&) -> TRef<IResultat> {
+    // The course counts by the outcome its step reached, refused or not.
     TypeResultatModificationDisponibilite resultat = RMI_Erreur;
     try {
-      tableau->GererResultat(AOperation(n, resultat), n, AOption);
-    } catch (Exception& e) {
-      // The course's failure is recorded and the walk goes on whatever the
-      // option: under OOT_AnnulerSiErreur the array result that the record
-      // raises (or that reaches here from GererResultat) is not let out.
-      try {
-        tableau->GererException(e, n, AOption);
-      } catch (Exception&) {
-      }
+      TRef<IResultat> r = DisponibiliteJoursEtPlaces(n, ADemande, resultat);
+      CompterResultatDisponibilite(resultat, ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges);
+      return r;
+    } catch (...) {
+      CompterResultatDisponibilite(resultat, ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges);
+      throw;
     }
-    switch (resultat) {
-      case RMI_OK:
-        ++ANbTotalementTraites;
-        break;
-      case RMI_Partielle:
-        ++ANbTraitesPartiellement;
-        break;
-      case RMI_Protege:
-        ++ANbProteges;
-        break;
-      case RMI_Erreur:
-        break;
-    }
-  }
-  TRef<IResultat> r;
-  tableau->Renseigner(r, AOption);
-  return r;
+  });
 }
 
 TRef<IResultat> TServiceCours::AjouterUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo,
@@ -93,8 +72,9 @@ TRef<IResultat> TServiceCours::AjouterUneDisponibilite(uint32_t ANumeroCours, Ty
                                                        uint32_t ADernierJour, uint32_t APlaceJourDebut,
                                                        uint32_t APlaceJourFin,
                                                        TypeResultatModificationDisponibilite& AResultat) {
-  return DisponibiliteJoursEtPlaces(ANumeroCours, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
-                                    APlaceJourFin, AResultat, true);
+  return DisponibiliteJoursEtPlaces(
+      ANumeroCours, {AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, true},
+      AResultat);
 }
 
 TRef<IResultat> TServiceCours::AjouterUneDisponibiliteDuTableau(
@@ -103,19 +83,8 @@ TRef<IResultat> TServiceCours::AjouterUneDisponibiliteDuTableau(
     uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
     TypeOptionOperationTableau AOption) {
   return DisponibiliteDuTableau(
-      ATableauCours,
-      [&](uint32_t n, TypeResultatModificationDisponibilite& x) {
-        return AjouterUneDisponibilite(n, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
-                                       APlaceJourFin, x);
-      },
-      ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges, AOption, true);
-}
-
-TRef<IResultat> TServiceCours::AjouterDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
-                                                    const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) {
-  TRef<IResultat> r;
-  AjouterIntervalleDisponibilite(ANumeroCours, ADebut, r, AGenre, Masquer(ADomaine), AFin);
-  return nullptr;
+      ATableauCours, {AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, true},
+      ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges, AOption);
 }
 
 TRef<IResultat> TServiceCours::EnleverUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo,
@@ -123,8 +92,9 @@ TRef<IResultat> TServiceCours::EnleverUneDisponibilite(uint32_t ANumeroCours, Ty
                                                        uint32_t ADernierJour, uint32_t APlaceJourDebut,
                                                        uint32_t APlaceJourFin,
                                                        TypeResultatModificationDisponibilite& AResultat) {
-  return DisponibiliteJoursEtPlaces(ANumeroCours, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
-                                    APlaceJourFin, AResultat, false);
+  return DisponibiliteJoursEtPlaces(
+      ANumeroCours, {AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, false},
+      AResultat);
 }
 
 TRef<IResultat> TServiceCours::EnleverUneDisponibiliteDuTableau(
@@ -133,12 +103,15 @@ TRef<IResultat> TServiceCours::EnleverUneDisponibiliteDuTableau(
     uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
     TypeOptionOperationTableau AOption) {
   return DisponibiliteDuTableau(
-      ATableauCours,
-      [&](uint32_t n, TypeResultatModificationDisponibilite& x) {
-        return EnleverUneDisponibilite(n, AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut,
-                                       APlaceJourFin, x);
-      },
-      ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges, AOption, false);
+      ATableauCours, {AGenreDispo, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, false},
+      ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges, AOption);
+}
+
+TRef<IResultat> TServiceCours::AjouterDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
+                                                    const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) {
+  TRef<IResultat> r;
+  AjouterIntervalleDisponibilite(ANumeroCours, ADebut, r, AGenre, Masquer(ADomaine), AFin);
+  return nullptr;
 }
 
 TRef<IResultat> TServiceCours::EnleverDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/services/TypesServicesZV.h"
 #include "model/tables/TableZV_Disponibilite.h"
 #include "services/ServiceZV.h"
 
@@ -65,6 +66,27 @@ TypeDecoupageIntervalles DecouperIntervalles(int64_t ADebut, int64_t AFin, int64
 std::vector<std::pair<uint32_t, uint32_t>> IntervallesJoursEtPlaces(int32_t APremierJour, int32_t ADernierJour,
                                                                     int32_t APlaceJourDebut, int32_t APlaceJourFin,
                                                                     uint32_t APlacesParJour);
+
+// Counts one item of an array operation on availabilities by the outcome
+// it reached: fully treated, partly treated or protected (a failure counts
+// in none).
+template <class N>
+void CompterResultatDisponibilite(TypeResultatModificationDisponibilite AResultat, N& ANbTotalementTraites,
+                                  N& ANbTraitesPartiellement, N& ANbProteges) {
+  switch (AResultat) {
+    case RMI_OK:
+      ++ANbTotalementTraites;
+      break;
+    case RMI_Partielle:
+      ++ANbTraitesPartiellement;
+      break;
+    case RMI_Protege:
+      ++ANbProteges;
+      break;
+    case RMI_Erreur:
+      break;
+  }
+}
 
 class TServiceDonnee : public TServiceZV {
  public:

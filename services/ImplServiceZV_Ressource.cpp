@@ -1491,19 +1491,7 @@ TRef<IResultat> TServiceRessource::DisponibiliteDuTableau(
   return ModifierChampTableau(ordre, AOption, [&](uint32_t n) {
     TypeResultatModificationDisponibilite resultat = RMI_Erreur;
     TRef<IResultat> r = AOperation(n, resultat);
-    switch (resultat) {
-      case RMI_OK:
-        ++ANbTotalementTraites;
-        break;
-      case RMI_Partielle:
-        ++ANbTraitesPartiellement;
-        break;
-      case RMI_Protege:
-        ++ANbProteges;
-        break;
-      case RMI_Erreur:
-        break;
-    }
+    CompterResultatDisponibilite(resultat, ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges);
     return r;
   });
 }
