@@ -152,6 +152,19 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // a course that is not placed.
   void AjusterRelationCoursCourante(const TypeParametresModificationDomaines& AParametres, bool AForcer);
 
+  // --- Protections and availabilities (ImplServiceZV_CoursProtections.cpp, ImplServiceZV_CoursDisponibilites.cpp) ---
+  TRef<IResultat> ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection, uint32_t ANoCopieUtilisateur) override;
+  TRef<IResultat> CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre, uint32_t ANumeroAdministre) override;
+  TRef<IResultat> SupprimerProtectionNumero(uint32_t ANumeroProtectionCours) override;
+  TRef<IResultat> SupprimerProtections(uint32_t ANumeroCours) override;
+  TRef<IResultat> AjouterUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
+  TRef<IResultat> AjouterUneDisponibiliteDuTableau(const TCardinalDynArray& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> AjouterDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override;
+  TRef<IResultat> EnleverUneDisponibilite(uint32_t ANumeroCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, TypeResultatModificationDisponibilite& AResultat) override;
+  TRef<IResultat> EnleverUneDisponibiliteDuTableau(const TCardinalDynArray& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine, uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, uint32_t& ANbTotalementTraites, uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges, TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> EnleverDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override;
+  TRef<IResultat> SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override;
+
  protected:
   void DefinirProxies() override;
 
@@ -217,4 +230,26 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // Removes the weeks from the other relations of the current course that
   // are groups linked to the resource AResource, stopping at the first.
   void RetirerSemainesDesGroupesLies(uint32_t ARessource, const TypeDomaine& ASemaines, bool AMobileOuSimple);
+
+  // --- Availabilities by days and places of the day ---
+  struct TypeDemandeJoursEtPlaces {
+    TypeGenreDisponibilite Genre;
+    TypeDomaine Domaine;
+    uint32_t PremierJour, DernierJour, PlaceJourDebut, PlaceJourFin;
+    bool Ajout;  // else a removal
+  };
+  // One course's step, in a transaction of its own under the user
+  // operation: the right, the protection for the connected user
+  // (AResultat RMI_Protege), a potential week not locked (else RMI_Erreur
+  // for an addition, RMI_Protege for a removal), then the intervals added
+  // to or taken from the parent of a child, the course itself otherwise;
+  // RMI_OK then.
+  TRef<IResultat> DisponibiliteJoursEtPlaces(uint32_t ANumeroCours, const TypeDemandeJoursEtPlaces& ADemande,
+                                             TypeResultatModificationDisponibilite& AResultat);
+  // The array form: every course in array order, whatever the option and
+  // the failures, each counted by the AResultat its step reached.
+  TRef<IResultat> DisponibiliteDuTableau(const TCardinalDynArray& ATableauCours,
+                                         const TypeDemandeJoursEtPlaces& ADemande, uint32_t& ANbTotalementTraites,
+                                         uint32_t& ANbTraitesPartiellement, uint32_t& ANbProteges,
+                                         TypeOptionOperationTableau AOption);
 };

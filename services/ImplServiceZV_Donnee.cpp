@@ -198,6 +198,20 @@ void ModifierIntervalles(TServiceZV* AService, I AIntervalles, uint32_t AElement
 
 }  // namespace
 
+std::vector<std::pair<uint32_t, uint32_t>> IntervallesJoursEtPlaces(int32_t APremierJour, int32_t ADernierJour,
+                                                                    int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                                    uint32_t APlacesParJour) {
+  std::vector<std::pair<uint32_t, uint32_t>> r;
+  const auto ppj = static_cast<int32_t>(APlacesParJour);
+  if (APremierJour == ADernierJour || (APlaceJourDebut == 0 && APlaceJourFin == ppj - 1)) {
+    r.emplace_back(APremierJour * ppj + APlaceJourDebut, ADernierJour * ppj + APlaceJourFin);
+  } else {
+    for (int32_t d = APremierJour; d <= ADernierJour; ++d)
+      r.emplace_back(d * ppj + APlaceJourDebut, d * ppj + APlaceJourFin);
+  }
+  return r;
+}
+
 void TServiceDonnee::AjouterIntervalleDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, TRef<IResultat>& AResultat,
                                                     TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine,
                                                     uint32_t AFin) {

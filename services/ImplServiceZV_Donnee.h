@@ -26,7 +26,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "model/services/TypesServicesZV.h"
 #include "model/tables/TableZV_Disponibilite.h"
 #include "services/ServiceZV.h"
 
@@ -49,6 +52,41 @@ struct TypeDecoupageIntervalles {
 // the request, or [PD..ADebut-1] of the stored one, none when both start
 // together), the right part likewise, and the common part.
 TypeDecoupageIntervalles DecouperIntervalles(int64_t ADebut, int64_t AFin, int64_t APlaceDebut, int64_t APlaceFin);
+
+// The intervals of a request by days and places of the day, on a grid of
+// APlacesParJour places a day: one, from the first day's APlaceJourDebut to
+// the last day's APlaceJourFin, when the request holds a single day or whole
+// days (places 0 to the last of the day); else one a day, from the first day
+// to the last (none when the last lies before the first). Whole days whose
+// last day lies before the first give one interval that starts after its
+// end: a caller that wants none there checks the days first.
+//
+//   days 1 to 3, places 2 to 4, 10 places a day: 12..14, 22..24, 32..34
+//   days 1 to 3, places 0 to 9: 10..39
+std::vector<std::pair<uint32_t, uint32_t>> IntervallesJoursEtPlaces(int32_t APremierJour, int32_t ADernierJour,
+                                                                    int32_t APlaceJourDebut, int32_t APlaceJourFin,
+                                                                    uint32_t APlacesParJour);
+
+// Counts one item of an array operation on availabilities by the outcome
+// it reached: fully treated, partly treated or protected (a failure counts
+// in none).
+template <class N>
+void CompterResultatDisponibilite(TypeResultatModificationDisponibilite AResultat, N& ANbTotalementTraites,
+                                  N& ANbTraitesPartiellement, N& ANbProteges) {
+  switch (AResultat) {
+    case RMI_OK:
+      ++ANbTotalementTraites;
+      break;
+    case RMI_Partielle:
+      ++ANbTraitesPartiellement;
+      break;
+    case RMI_Protege:
+      ++ANbProteges;
+      break;
+    case RMI_Erreur:
+      break;
+  }
+}
 
 class TServiceDonnee : public TServiceZV {
  public:

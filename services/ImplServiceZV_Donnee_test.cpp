@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/ReglesZV.h"
@@ -95,6 +96,24 @@ TEST(DecouperIntervalles, TheLeftRightAndCommonPartsSayWhomTheyBelongTo) {
   }
   EXPECT_FALSE(DecouperIntervalles(3, 4, 3, 4).Gauche.Presente());
   EXPECT_EQ(DecouperIntervalles(3, 4, 3, 4).Droite.Debut, -1);
+}
+
+TEST(IntervallesJoursEtPlaces, OneIntervalForADayOrWholeDaysElseOneADay) {
+  using VI = std::vector<std::pair<uint32_t, uint32_t>>;
+  struct Cas {
+    int32_t PremierJour, DernierJour, PlaceDebut, PlaceFin;
+    VI Attendu;
+  };
+  const Cas cas[] = {
+      {1, 3, 2, 4, {{12, 14}, {22, 24}, {32, 34}}},
+      {1, 3, 0, 9, {{10, 39}}},
+      {2, 2, 3, 5, {{23, 25}}},
+      {3, 1, 2, 4, {}},
+      {3, 1, 0, 9, {{30, 19}}},  // whole days backwards: the caller decides
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(IntervallesJoursEtPlaces(c.PremierJour, c.DernierJour, c.PlaceDebut, c.PlaceFin, 10), c.Attendu)
+        << c.PremierJour << "-" << c.DernierJour << " " << c.PlaceDebut << "-" << c.PlaceFin;
 }
 
 TEST_F(Intervalles, AdditionsAndRemovalsKeepTheIntervalsNormalised) {

@@ -1340,23 +1340,6 @@ TRef<IResultat> TServiceRessource::SupprimerTableau(const TCardinalDynArray& ATa
 // --- Availabilities ---
 
 namespace {
-// The request cut into intervals: one, from the first day's first place to
-// the last day's last place, when it spans a single day or whole days;
-// else one per day.
-std::vector<std::pair<uint32_t, uint32_t>> IntervallesDemandes(int32_t APremierJour, int32_t ADernierJour,
-                                                               int32_t APlaceJourDebut, int32_t APlaceJourFin,
-                                                               uint32_t APPJ) {
-  std::vector<std::pair<uint32_t, uint32_t>> r;
-  const auto ppj = static_cast<int32_t>(APPJ);
-  if (APremierJour == ADernierJour || (APlaceJourDebut == 0 && APlaceJourFin == ppj - 1)) {
-    r.emplace_back(APremierJour * ppj + APlaceJourDebut, ADernierJour * ppj + APlaceJourFin);
-  } else {
-    for (int32_t d = APremierJour; d <= ADernierJour; ++d)
-      r.emplace_back(d * ppj + APlaceJourDebut, d * ppj + APlaceJourFin);
-  }
-  return r;
-}
-
 // The availabilities (genre GRDisponibilite) of a resource.
 std::vector<TypeDisponibiliteRessource> Disponibilites(TXiDisponibiliteRessource* ATable, uint32_t ANumero) {
   std::vector<TypeDisponibiliteRessource> r;
@@ -1386,7 +1369,7 @@ TRef<IResultat> TServiceRessource::DisponibiliteJoursEtPlaces(
     }
     d.Semaines = ADomaine - BaseXiZV()->ParametresTemps()->DomaineVerrouillage();
     d.PlacesParJour = BaseXiZV()->ParametresTemps()->PlacesParJour();
-    d.Intervalles = IntervallesDemandes(APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, d.PlacesParJour);
+    d.Intervalles = IntervallesJoursEtPlaces(APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin, d.PlacesParJour);
     ATraiter(d);
     return nullptr;
   });
@@ -1508,19 +1491,7 @@ TRef<IResultat> TServiceRessource::DisponibiliteDuTableau(
   return ModifierChampTableau(ordre, AOption, [&](uint32_t n) {
     TypeResultatModificationDisponibilite resultat = RMI_Erreur;
     TRef<IResultat> r = AOperation(n, resultat);
-    switch (resultat) {
-      case RMI_OK:
-        ++ANbTotalementTraites;
-        break;
-      case RMI_Partielle:
-        ++ANbTraitesPartiellement;
-        break;
-      case RMI_Protege:
-        ++ANbProteges;
-        break;
-      case RMI_Erreur:
-        break;
-    }
+    CompterResultatDisponibilite(resultat, ANbTotalementTraites, ANbTraitesPartiellement, ANbProteges);
     return r;
   });
 }
