@@ -11,7 +11,10 @@
 //   - the refused deletion of a room that 500 courses use (target: p99
 //     under 1 ms);
 //   - `AjouterUneDisponibiliteDuTableau` over 1 000 teachers, the server's
-//     orders applied on the working copy (target: under 100 ms).
+//     orders applied on the working copy (target: under 100 ms);
+//   - `RemplacerRessourcesPourTableau` taking that room out of its 500
+//     courses, then the deletion of the room with its cascade, the server's
+//     orders applied on the working copy (target: both under 150 ms).
 //
 //   zv_services_reseau_banc [--appels N]
 #include <algorithm>
@@ -30,12 +33,14 @@
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_AbsenceEleve.h"
+#include "model/services/ServiceZV_Cours.h"
 #include "model/services/ServiceZV_Ressource.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "platform/init/Unites.h"
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
+#include "services/testing/ServicesRessourceEssai.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
 
 namespace {
@@ -218,6 +223,52 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
         code = 1;
       }
     }
+    // The room taken out of its courses, then deleted. The services of the
+    // cascade that are not built yet stand in on the server's list.
+    double dureeRetrait = 0, dureeSuppression = 0;
+    size_t coursRetrait = 0;
+    EssaiServicesZV::TJournalAppels appels;
+    if (code == 0 && salle) {
+      auto* servie = dynamic_cast<TNetBaseZV*>(essai.serveur->BaseServie());
+      appels.Base = servie->BaseXiZV();
+      TListeProxiesServicesInvocables* locaux = servie->ProxiesServicesLocaux();
+      ::Creer<EssaiServicesZV::TSalleNoteur>(locaux, &appels);
+      ::Creer<EssaiServicesZV::TRelationRessourcesNoteur>(locaux, &appels);
+      ::Creer<EssaiServicesZV::TRessourceCursusNoteur>(locaux, &appels);
+      ::Creer<EssaiServicesZV::TFamilleNoteur>(locaux, &appels);
+      TCardinalDynArray cours = b->XiRelationCours()->ListeCoursDeRessource(salle);
+      std::sort(cours.begin(), cours.end());
+      cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+      coursRetrait = cours.size();
+      TRef<IServiceCours> serviceCours = ServiceDistant<IServiceCours>();
+      TCardinalDynArray dest;
+      TRef<IResultat> r;
+      dureeRetrait = Chronometrer([&] {
+        r = serviceCours->RemplacerRessourcesPourTableau(cours, dest, salle, {}, TypeDomaine::Intervalle(1, 52), false,
+                                                         OOT_ContinuerSiErreur);
+      });
+      const size_t restantes = b->XiRelationCours()->NumerosArticlesDeRessourceNumero(salle).size();
+      if ((r && r->GetEstUneErreur()) || restantes != 0) {
+        std::fprintf(stderr, "RemplacerRessourcesPourTableau left the room in %zu relations on the working copy (%s)\n",
+                     restantes, r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+        code = 1;
+      }
+      bool supprimee = false;
+      if (code == 0) {
+        dureeSuppression = Chronometrer([&] {
+          try {
+            r = ressources->Supprimer(salle);
+            supprimee = !r || !r->GetEstUneErreur();
+          } catch (const EResultat& e) {
+            std::fprintf(stderr, "the deletion of the room was refused: %s\n", plat::ToUtf8(e.Message()).c_str());
+          }
+        });
+        if (!supprimee || b->XiRessource()->Existe(salle)) {
+          std::fprintf(stderr, "the room was not deleted from the working copy\n");
+          code = 1;
+        }
+      }
+    }
     if (code == 0 && (couleur.Durees.empty() || fusion.Durees.empty() || suppression.Durees.empty() || profs.empty())) {
       std::fprintf(stderr, "no typology, student, room or teacher in the generated base\n");
       code = 1;
@@ -231,6 +282,10 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
                   coursSalle, suppression.Durees.size(), suppression.Centile(0.50), suppression.Centile(0.99));
       std::printf("AjouterUneDisponibiliteDuTableau over %zu teachers, orders applied on the copy: %.1f ms (%d whole, %d partial, %d protected)\n",
                   profs.size(), dureeTableau / 1000.0, ok, partiels, proteges);
+      std::printf("RemplacerRessourcesPourTableau taking the room out of its %zu courses, orders applied on the copy: %.1f ms\n",
+                  coursRetrait, dureeRetrait / 1000.0);
+      std::printf("deletion of the room with its cascade, orders applied on the copy: %.1f ms (together %.1f ms)\n",
+                  dureeSuppression / 1000.0, (dureeRetrait + dureeSuppression) / 1000.0);
     }
   }
   return code;
