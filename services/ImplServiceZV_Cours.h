@@ -45,28 +45,16 @@
 
 #include "model/services/ServiceZV_Cours.h"
 #include "rules/BaseRegles.h"
+#include "rules/SupDomainesCours.h"
 #include "rules/SupOperationUtilisateur.h"
 #include "services/ImplServiceZV_Donnee.h"
 
 class TRequetesCours;
 
 // The changes of the weeks of a course, as ModifierDomainesTableau takes
-// them and the relation routines carry them.
-struct TypeParametresModificationDomaines {
-  TypeDomaine DPAAjouter;  // potential weeks to add
-  TypeDomaine DPAEnlever;  // potential weeks to remove
-  TypeDomaine DCAAjouter;  // course weeks to add
-  TypeDomaine DCAEnlever;  // course weeks to remove
-  bool RemplacementPeriode = false;  // the new course weeks replace the old ones
-  int32_t NouvNbSeances = 0;         // the new number of weeks; ignored below 1
-  bool OnForce = false;              // remove the weeks from the resource relations too
-  TypeEnsembleEtatCours EtatsOuLeVerrouillageEstActif;
-  bool PlacementSurJourFerie = false;
-  uint32_t PlaceFutur = 0;
-  bool OnForcePlacementCours = false;
-  bool DeplacementDomaineAEnleverVersDomaineAJouter = false;
-  TypeDomaine PeriodeAffichage;  // relations outside it are not extended
-};
+// them and the relation routines carry them: the rules' record of one
+// course's change of weeks.
+using TypeParametresModificationDomaines = TypeModificationDomainesCours;
 
 // The user operation each course operation opens, by operation name; the
 // operations absent from the table open none.
@@ -89,6 +77,61 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   ZV_INTERFACES(TServiceDonnee, IServiceCours)
  public:
   using TServiceDonnee::TServiceDonnee;
+
+  // --- Resources of a course ---
+  // The weeks asked (within the potential weeks, those of the parent for a
+  // child), less those the resource or its parts already have; a resource
+  // already there on every week asked is refused, but for a group.
+  TRef<IResultat> AjouterRessourceNumero(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                         const TypeDomaine& ADomaineAAjouter, bool AffectationPartielle) override;
+  // ANumeroRelationCours is accepted and not used.
+  TRef<IResultat> SoustraireRessourceNumero(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                            const TypeDomaine& ADomaineASoustraire,
+                                            const TypeDomaine& ADomaineTraitement, uint32_t ANumeroRelationCours,
+                                            bool ARemplacementRess) override;
+  // One more room of the group where it already holds every relation.
+  TRef<IResultat> AjouterGroupeDeSalles(uint32_t ANumero, uint32_t ANumeroGroupeDeSalles,
+                                        const TypeDomaine& ADomaine) override;
+  // A parent stands for its children; each course once, in increasing
+  // number, reported under its number.
+  TRef<IResultat> ModifierDomaineRessourceNumeroTableau(uint32_t ANumeroRessource,
+                                                        const TCardinalDynArray& ATableauCours,
+                                                        const TypeDomaine& ADRCAAjouter,
+                                                        const TypeDomaine& ADRCAEnlever, bool ACreerSiInexistante,
+                                                        bool AAffecterPartiellement, bool ARemplacementRessource,
+                                                        uint32_t& ANbCoursTraites,
+                                                        TypeOptionOperationTableau AOption) override;
+  // The weeks asked within the course weeks (the potential weeks of a
+  // mobile course, its parent's for a child); nothing created and
+  // ANumeroCree 0 when none is left.
+  TRef<IResultat> CreerRelationCours(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                     bool ATesterSiRessourceProtegee, uint32_t& ANumeroCree) override;
+  // A relation left without weeks is deleted.
+  TRef<IResultat> ModifierRelationCours(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine) override;
+  TRef<IResultat> SupprimerRelationCours(uint32_t ANumeroRelationCours, bool AAussiLesFils) override;
+  TRef<IResultat> SupprimerRelationCoursCoursEtRessource(uint32_t ANumeroCours, uint32_t ANumeroRessource) override;
+
+  // --- Parent relations kept in step with the children ---
+  TRef<IResultat> MAJRelationsCoursPourPereNumero(uint32_t ANumeroCours) override;
+
+  // --- One change of a resource's weeks in the current course ---
+  // On the current course and the current resource (both cursors). Keeps
+  // of the change what the rights, the potential weeks and the locked weeks
+  // allow; false when nothing is left, or when the resource cannot have
+  // every week to add and a partial assignment is not accepted.
+  bool PreparerModificationDomaineRessource(TypeModificationDomaineRessource& AModification);
+  // Carries the prepared change into the relations of the course with the
+  // resource (a group with the resources linked to it; a room group one
+  // relation per room); NombreCoursTraites counts the course when it was
+  // reached.
+  void AppliquerModificationDomaineRessource(TypeModificationDomaineRessource& AModification);
+  // The parent (current course) gets, for the resource, rank by rank, the
+  // union of its children's relations of that rank.
+  void MAJRelationsPereDeRessource(uint32_t ANumeroPere, uint32_t ARessource);
+  // The change applied to the current course (to each child of a parent),
+  // then the parent's relations brought in step and the family compacted;
+  // true when a course was reached.
+  bool MAJRelationsPereApresModificationRessource(TypeModificationDomaineRessource& AModification);
 
   // --- Shared routines of the course operations ---
 
@@ -177,6 +220,25 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   TCardinalDynArray ListeFreres(uint32_t ANumeroCours) const;
 
  private:
+  // TResultatBaseArticleParDefaut (on the resource table) for one of the
+  // empty resources.
+  void RefuserRessourceVide(uint32_t ANumeroRessource) const;
+  void SupprimerRelationsEquivalentesDesFils(uint32_t ANumeroRelationPere);
+  // The cursors on the course and the resource (put back after), then
+  // MAJRelationsPereApresModificationRessource.
+  bool ModifierRessourceDansCoursPositionne(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                            TypeModificationDomaineRessource& AModification);
+  // The block that carries weeks to add and to remove into one relation of
+  // the current course.
+  TypeParametresModificationDomaines ParametresPourRelation(const TypeDomaine& AAjouter,
+                                                            const TypeDomaine& AEnlever) const;
+  // A room group: one relation per room, visited first to last when adding,
+  // last to first when removing.
+  void ModifierSallesDuGroupe(uint32_t AGroupe, uint32_t ANombreSalles,
+                              const TypeModificationDomaineRessource& AModification);
+  // Any other resource X of the change of AR: its one relation.
+  void ModifierRelationUnique(uint32_t AX, uint32_t AR, bool ARGroupe, const TypeModificationDomaineRessource& APrepare,
+                              TypeModificationDomaineRessource& AModification);
   // Removes the weeks from the other relations of the current course that
   // are groups linked to the resource AResource, stopping at the first.
   void RetirerSemainesDesGroupesLies(uint32_t ARessource, const TypeDomaine& ASemaines, bool AMobileOuSimple);
