@@ -17,12 +17,6 @@ class RemplacementRessources : public ::testing::Test {
   EssaiServicesZV::TServicesCoursEssai E;
   TServiceCours* Service = E.S.Service<TServiceCours>();
 
-  // A course service without its relation operations has nothing to
-  // replace with.
-  void SetUp() override {
-    const Chaine m = E.Message([&] { Service->AjouterRessourceNumero(0, 0, TypeDomaine::Intervalle(1, 1), false); });
-    if (m.starts_with(u"Opération non disponible")) GTEST_SKIP() << plat::ToUtf8(m);
-  }
   TBaseXiZV* B() const { return E.Base(); }
   // The weeks of each relation of the course with the resource, by rank.
   std::vector<TypeDomaine> Rangs(uint32_t ACours, uint32_t ARessource) const {

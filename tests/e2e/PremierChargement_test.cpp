@@ -1000,13 +1000,7 @@ TEST_F(ServicesParLeServeur, AddingAResourceToACourseAndARefusedAdditionLeaveThe
   ASSERT_NE(dupont, 0u);
   TRef<IServiceCours> service = As<IServiceCours>(client->ListeProxies()->GetService(IServiceCours::IID));
   ASSERT_NE(service, nullptr);
-  try {
-    EXPECT_EQ(service->AjouterRessourceNumero(cours, dupont, TypeDomaine::Intervalle(1, 10), false), nullptr);
-  } catch (const Exception& e) {
-    // A server whose course service lacks its relation operations.
-    if (e.Message().starts_with(u"Opération non disponible")) GTEST_SKIP() << plat::ToUtf8(e.Message());
-    throw;
-  }
+  EXPECT_EQ(service->AjouterRessourceNumero(cours, dupont, TypeDomaine::Intervalle(1, 10), false), nullptr);
   // Held by the copy when the call returns.
   const TCardinalDynArray ajoutees = client->XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, dupont);
   ASSERT_EQ(ajoutees.size(), 1u);
