@@ -69,9 +69,8 @@ TRef<I> ServiceDistant() {
 }
 
 // The room whose deletion is refused: the first room, used by that many
-// courses of the base. The courses are counted as the deletion's users are
-// listed (`ListeCoursDeRessource`), parent courses left out: a relation
-// with a parent course would add to the relations but not to the courses.
+// simple courses of the base (counted as the deletion's users are listed,
+// `ListeCoursDeRessource`).
 constexpr size_t KCoursDeLaSalle = 500;
 uint32_t PremiereSalle(TBaseXiZV* ABase) {
   for (uint32_t n : ABase->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Salle, false)) {
@@ -84,11 +83,23 @@ void AjouterCoursALaSalle(TBaseXiZV* ABase, size_t ANombre) {
   const uint32_t salle = PremiereSalle(ABase);
   if (!salle) return;
   TXiRelationCours* relations = ABase->XiRelationCours();
+  // Simple courses only: a generated family's children may hold weeks
+  // outside their parent's potential weeks, which no change of the room
+  // reaches.
+  for (uint32_t x : relations->NumerosArticlesDeRessourceNumero(salle))
+    if (ABase->XiCours()->GetArticle(relations->GetArticle(x)->FContenu.NumeroCours)->FContenu.ParenteCours !=
+        CoursSimple)
+      relations->DetruireCS(x);
+  // No reservation request holds it, so that only its courses keep it.
+  for (uint32_t x : ABase->XiDemandeReservationRessource()->NumerosArticlesDeRessourceNumero(salle))
+    ABase->XiDemandeReservationRessource()->DetruireCS(x);
   const TCardinalDynArray deja = relations->ListeCoursDeRessource(salle);
   size_t n = deja.size();
   for (uint32_t cours : ABase->XiCours()->NumerosArticles()) {
     if (n >= ANombre) break;
-    if (ABase->XiCours()->EstPere(cours) || std::find(deja.begin(), deja.end(), cours) != deja.end()) continue;
+    if (ABase->XiCours()->GetArticle(cours)->FContenu.ParenteCours != CoursSimple ||
+        std::find(deja.begin(), deja.end(), cours) != deja.end())
+      continue;
     TypeRelationCours rel{};
     relations->InitialiserArticle(rel);
     rel.NumeroRessource = salle;
@@ -227,6 +238,10 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
     // cascade that are not built yet stand in on the server's list.
     double dureeRetrait = 0, dureeSuppression = 0;
     size_t coursRetrait = 0;
+    // What refused the deletion: the stand-ins of the cascade only note
+    // their calls, and an article they would delete may still refer to the
+    // room.
+    std::string suppressionRefusee;
     EssaiServicesZV::TJournalAppels appels;
     if (code == 0 && salle) {
       auto* servie = dynamic_cast<TNetBaseZV*>(essai.serveur->BaseServie());
@@ -251,20 +266,26 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       if ((r && r->GetEstUneErreur()) || restantes != 0) {
         std::fprintf(stderr, "RemplacerRessourcesPourTableau left the room in %zu relations on the working copy (%s)\n",
                      restantes, r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+        size_t seules = 0, fils = 0;
+        for (uint32_t x : b->XiRelationCours()->NumerosArticlesDeRessourceNumero(salle)) {
+          const uint32_t c = b->XiRelationCours()->GetArticle(x)->FContenu.NumeroCours;
+          seules += b->XiRelationCours()->NombreRelationsDuCours(c) == 1;
+          fils += b->XiCours()->EstFils(c);
+        }
+        std::fprintf(stderr, "  %zu of them the course's only relation, %zu in child courses\n", seules, fils);
         code = 1;
       }
-      bool supprimee = false;
       if (code == 0) {
         dureeSuppression = Chronometrer([&] {
           try {
             r = ressources->Supprimer(salle);
-            supprimee = !r || !r->GetEstUneErreur();
+            suppressionRefusee = r && r->GetEstUneErreur() ? plat::ToUtf8(r->GetMessage()) : "";
           } catch (const EResultat& e) {
-            std::fprintf(stderr, "the deletion of the room was refused: %s\n", plat::ToUtf8(e.Message()).c_str());
+            suppressionRefusee = plat::ToUtf8(e.Message());
           }
         });
-        if (!supprimee || b->XiRessource()->Existe(salle)) {
-          std::fprintf(stderr, "the room was not deleted from the working copy\n");
+        if (suppressionRefusee.empty() && b->XiRessource()->Existe(salle)) {
+          std::fprintf(stderr, "the room's deletion did not reach the working copy\n");
           code = 1;
         }
       }
@@ -284,8 +305,9 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
                   profs.size(), dureeTableau / 1000.0, ok, partiels, proteges);
       std::printf("RemplacerRessourcesPourTableau taking the room out of its %zu courses, orders applied on the copy: %.1f ms\n",
                   coursRetrait, dureeRetrait / 1000.0);
-      std::printf("deletion of the room with its cascade, orders applied on the copy: %.1f ms (together %.1f ms)\n",
-                  dureeSuppression / 1000.0, (dureeRetrait + dureeSuppression) / 1000.0);
+      std::printf("deletion of the room with its cascade, orders applied on the copy: %.1f ms (together %.1f ms)%s%s\n",
+                  dureeSuppression / 1000.0, (dureeRetrait + dureeSuppression) / 1000.0,
+                  suppressionRefusee.empty() ? "" : ", refused: ", suppressionRefusee.c_str());
     }
   }
   return code;
