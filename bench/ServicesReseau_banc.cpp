@@ -11,7 +11,10 @@
 //   - the refused deletion of a room that 500 courses use (target: p99
 //     under 1 ms);
 //   - `AjouterUneDisponibiliteDuTableau` over 1 000 teachers, the server's
-//     orders applied on the working copy (target: under 100 ms).
+//     orders applied on the working copy (target: under 100 ms);
+//   - `RemplacerRessourcesPourTableau` taking that room out of its 500
+//     courses, then the deletion of the room with its cascade, the server's
+//     orders applied on the working copy (target: both under 150 ms).
 //
 //   zv_services_reseau_banc [--appels N]
 #include <algorithm>
@@ -30,12 +33,14 @@
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_AbsenceEleve.h"
+#include "model/services/ServiceZV_Cours.h"
 #include "model/services/ServiceZV_Ressource.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "platform/init/Unites.h"
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
+#include "services/testing/ServicesRessourceEssai.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
 
 namespace {
@@ -64,9 +69,8 @@ TRef<I> ServiceDistant() {
 }
 
 // The room whose deletion is refused: the first room, used by that many
-// courses of the base. The courses are counted as the deletion's users are
-// listed (`ListeCoursDeRessource`), parent courses left out: a relation
-// with a parent course would add to the relations but not to the courses.
+// simple courses of the base (counted as the deletion's users are listed,
+// `ListeCoursDeRessource`).
 constexpr size_t KCoursDeLaSalle = 500;
 uint32_t PremiereSalle(TBaseXiZV* ABase) {
   for (uint32_t n : ABase->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Salle, false)) {
@@ -79,11 +83,23 @@ void AjouterCoursALaSalle(TBaseXiZV* ABase, size_t ANombre) {
   const uint32_t salle = PremiereSalle(ABase);
   if (!salle) return;
   TXiRelationCours* relations = ABase->XiRelationCours();
+  // Simple courses only: a generated family's children may hold weeks
+  // outside their parent's potential weeks, which no change of the room
+  // reaches.
+  for (uint32_t x : relations->NumerosArticlesDeRessourceNumero(salle))
+    if (ABase->XiCours()->GetArticle(relations->GetArticle(x)->FContenu.NumeroCours)->FContenu.ParenteCours !=
+        CoursSimple)
+      relations->DetruireCS(x);
+  // No reservation request holds it, so that only its courses keep it.
+  for (uint32_t x : ABase->XiDemandeReservationRessource()->NumerosArticlesDeRessourceNumero(salle))
+    ABase->XiDemandeReservationRessource()->DetruireCS(x);
   const TCardinalDynArray deja = relations->ListeCoursDeRessource(salle);
   size_t n = deja.size();
   for (uint32_t cours : ABase->XiCours()->NumerosArticles()) {
     if (n >= ANombre) break;
-    if (ABase->XiCours()->EstPere(cours) || std::find(deja.begin(), deja.end(), cours) != deja.end()) continue;
+    if (ABase->XiCours()->GetArticle(cours)->FContenu.ParenteCours != CoursSimple ||
+        std::find(deja.begin(), deja.end(), cours) != deja.end())
+      continue;
     TypeRelationCours rel{};
     relations->InitialiserArticle(rel);
     rel.NumeroRessource = salle;
@@ -218,6 +234,62 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
         code = 1;
       }
     }
+    // The room taken out of its courses, then deleted. The services of the
+    // cascade that are not built yet stand in on the server's list.
+    double dureeRetrait = 0, dureeSuppression = 0;
+    size_t coursRetrait = 0;
+    // What refused the deletion: the stand-ins of the cascade only note
+    // their calls, and an article they would delete may still refer to the
+    // room.
+    std::string suppressionRefusee;
+    EssaiServicesZV::TJournalAppels appels;
+    if (code == 0 && salle) {
+      auto* servie = dynamic_cast<TNetBaseZV*>(essai.serveur->BaseServie());
+      appels.Base = servie->BaseXiZV();
+      TListeProxiesServicesInvocables* locaux = servie->ProxiesServicesLocaux();
+      ::Creer<EssaiServicesZV::TSalleNoteur>(locaux, &appels);
+      ::Creer<EssaiServicesZV::TRelationRessourcesNoteur>(locaux, &appels);
+      ::Creer<EssaiServicesZV::TRessourceCursusNoteur>(locaux, &appels);
+      ::Creer<EssaiServicesZV::TFamilleNoteur>(locaux, &appels);
+      TCardinalDynArray cours = b->XiRelationCours()->ListeCoursDeRessource(salle);
+      std::sort(cours.begin(), cours.end());
+      cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+      coursRetrait = cours.size();
+      TRef<IServiceCours> serviceCours = ServiceDistant<IServiceCours>();
+      TCardinalDynArray dest;
+      TRef<IResultat> r;
+      dureeRetrait = Chronometrer([&] {
+        r = serviceCours->RemplacerRessourcesPourTableau(cours, dest, salle, {}, TypeDomaine::Intervalle(1, 52), false,
+                                                         OOT_ContinuerSiErreur);
+      });
+      const size_t restantes = b->XiRelationCours()->NumerosArticlesDeRessourceNumero(salle).size();
+      if ((r && r->GetEstUneErreur()) || restantes != 0) {
+        std::fprintf(stderr, "RemplacerRessourcesPourTableau left the room in %zu relations on the working copy (%s)\n",
+                     restantes, r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+        size_t seules = 0, fils = 0;
+        for (uint32_t x : b->XiRelationCours()->NumerosArticlesDeRessourceNumero(salle)) {
+          const uint32_t c = b->XiRelationCours()->GetArticle(x)->FContenu.NumeroCours;
+          seules += b->XiRelationCours()->NombreRelationsDuCours(c) == 1;
+          fils += b->XiCours()->EstFils(c);
+        }
+        std::fprintf(stderr, "  %zu of them the course's only relation, %zu in child courses\n", seules, fils);
+        code = 1;
+      }
+      if (code == 0) {
+        dureeSuppression = Chronometrer([&] {
+          try {
+            r = ressources->Supprimer(salle);
+            suppressionRefusee = r && r->GetEstUneErreur() ? plat::ToUtf8(r->GetMessage()) : "";
+          } catch (const EResultat& e) {
+            suppressionRefusee = plat::ToUtf8(e.Message());
+          }
+        });
+        if (suppressionRefusee.empty() && b->XiRessource()->Existe(salle)) {
+          std::fprintf(stderr, "the room's deletion did not reach the working copy\n");
+          code = 1;
+        }
+      }
+    }
     if (code == 0 && (couleur.Durees.empty() || fusion.Durees.empty() || suppression.Durees.empty() || profs.empty())) {
       std::fprintf(stderr, "no typology, student, room or teacher in the generated base\n");
       code = 1;
@@ -231,6 +303,11 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
                   coursSalle, suppression.Durees.size(), suppression.Centile(0.50), suppression.Centile(0.99));
       std::printf("AjouterUneDisponibiliteDuTableau over %zu teachers, orders applied on the copy: %.1f ms (%d whole, %d partial, %d protected)\n",
                   profs.size(), dureeTableau / 1000.0, ok, partiels, proteges);
+      std::printf("RemplacerRessourcesPourTableau taking the room out of its %zu courses, orders applied on the copy: %.1f ms\n",
+                  coursRetrait, dureeRetrait / 1000.0);
+      std::printf("deletion of the room with its cascade, orders applied on the copy: %.1f ms (together %.1f ms)%s%s\n",
+                  dureeSuppression / 1000.0, (dureeRetrait + dureeSuppression) / 1000.0,
+                  suppressionRefusee.empty() ? "" : ", refused: ", suppressionRefusee.c_str());
     }
   }
   return code;

@@ -152,6 +152,31 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // a course that is not placed.
   void AjusterRelationCoursCourante(const TypeParametresModificationDomaines& AParametres, bool AForcer);
 
+  // --- Replacing resources ---
+  // Over the source courses, on the treated weeks within each course's
+  // potential weeks (its parent's for a child): with new resources, each in
+  // turn replaces the old one (or is added, without old one) where it is
+  // free on every week, or on part of them with AAffectationPartielle; a
+  // parent course, or one without the old resource, is left as it is;
+  // without new resource, the old one is removed, except from a course it
+  // would leave without resource. Nothing is reported for a course left as
+  // it is. The array result lists the new resources (numbers of the
+  // resource table); the destination, the source courses as numbered after
+  // their families' compaction, in ascending order.
+  TRef<IResultat> RemplacerRessourcesPourTableau(const TCardinalDynArray& ATableauCoursSource,
+                                                 TCardinalDynArray& ATableauCoursDest,
+                                                 uint32_t ANumeroAncienneRessource,
+                                                 TCardinalDynArray ATableauNouvellesRessources,
+                                                 const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle,
+                                                 TypeOptionOperationTableau AOption) override;
+  // One new resource (0 for none) in place of the old one (0 for none) over
+  // the source courses, each in a transaction of its own whose exception is
+  // swallowed, the compaction suspended meanwhile; then each family
+  // compacted. ATableauCoursDest is set even when the compaction raises.
+  void RemplacerRessourceDansCours(uint32_t AAncienne, uint32_t ANouvelle, TRef<IResultat>& AResultat,
+                                   bool AAffectationPartielle, const TypeDomaine& ADomaine,
+                                   TCardinalDynArray& ATableauCoursDest, const TCardinalDynArray& ATableauCoursSource);
+
   // --- Protections and availabilities (ImplServiceZV_CoursProtections.cpp, ImplServiceZV_CoursDisponibilites.cpp) ---
   TRef<IResultat> ModifierProtection(uint32_t ANumeroCours, TypeProtectionAcces AProtection, uint32_t ANoCopieUtilisateur) override;
   TRef<IResultat> CreerProtection(uint32_t ANumeroCours, TypeGenreAdministre AGenreAdministre, uint32_t ANumeroAdministre) override;

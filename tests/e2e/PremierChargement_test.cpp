@@ -30,6 +30,7 @@
 #include "foundation/serial/Streams.h"
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
+#include "model/services/ServiceZV_Cours.h"
 #include "net/netbase/ListeNetBases.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
@@ -948,6 +949,71 @@ TEST_F(ServicesParLeServeur, DeletingATeacherAndRefusingToDeleteAUsedRoomLeaveTh
   EXPECT_EQ(*message, u"Suppression impossible");
   EXPECT_TRUE(client->Existe(salle));
   EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), diffusees);
+  ComparerAuServeur();
+}
+
+// A resource added to a course through the working copy is added on the
+// server and comes back before the reply; an addition the server refuses
+// changes nothing; the copy ends equal to the server's base either way.
+TEST_F(ServicesParLeServeur, AddingAResourceToACourseAndARefusedAdditionLeaveTheCopyEqualToTheServer) {
+  // A course of weeks 1 to 10 with its teacher, and a teacher no course
+  // uses, in the served base before the copy loads it.
+  uint32_t identCours = 0;
+  {
+    TBaseXiZV* s = Source()->BaseXiZV();
+    TypeRessource r{};
+    s->XiRessource()->InitialiserRessource(r, TypeGenreRessource::Professeur);
+    r.Nom = u"Dupont";
+    r.Code = u"DUP";
+    s->XiRessource()->CreerCS(r);
+    uint32_t martin = 0;
+    for (uint32_t n : s->XiRessource()->NumerosArticles())
+      if (s->XiRessource()->GetArticle(n)->FContenu.Nom == u"Martin") martin = n;
+    ASSERT_NE(martin, 0u);
+    TypeCours k{};
+    s->XiCours()->Get(s->XiCours()->NumerosArticles().at(0), k);
+    k.Ident = 0;
+    k.ParenteCours = CoursSimple;
+    k.DomaineCours = k.DomainePotentiel = TypeDomaine::Intervalle(1, 10);
+    k.NombreSemaines = 10;
+    const uint32_t cours = s->XiCours()->CreerCS(k);
+    identCours = s->XiCours()->GetArticle(cours)->FContenu.Ident;
+    TypeRelationCours rel{};
+    s->XiRelationCours()->InitialiserArticle(rel);
+    rel.NumeroCours = cours;
+    rel.NumeroRessource = martin;
+    rel.Genre = TypeGenreRessource::Professeur;
+    rel.DomaineRelation = k.DomaineCours;
+    s->XiRelationCours()->CreerCS(rel);
+  }
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TBaseXiZV* client = Base()->BaseXiZV();
+  const uint32_t cours = client->XiCours()->IdentEnNumero(identCours);
+  ASSERT_NE(cours, 0u);
+  auto numeroDeNom = [&](const Chaine& ANom) {
+    for (uint32_t n : client->XiRessource()->NumerosArticles())
+      if (client->XiRessource()->GetArticle(n)->FContenu.Nom == ANom) return n;
+    return 0u;
+  };
+  const uint32_t dupont = numeroDeNom(u"Dupont"), martin = numeroDeNom(u"Martin");
+  ASSERT_NE(dupont, 0u);
+  TRef<IServiceCours> service = As<IServiceCours>(client->ListeProxies()->GetService(IServiceCours::IID));
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->AjouterRessourceNumero(cours, dupont, TypeDomaine::Intervalle(1, 10), false), nullptr);
+  // Held by the copy when the call returns.
+  const TCardinalDynArray ajoutees = client->XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, dupont);
+  ASSERT_EQ(ajoutees.size(), 1u);
+  EXPECT_EQ(client->XiRelationCours()->GetArticle(ajoutees[0])->FContenu.DomaineRelation, TypeDomaine::Intervalle(1, 10));
+  ComparerAuServeur();
+  // The course's teacher already there on every week asked.
+  const uint32_t diffusees = serveur->Serveur()->CommandesDiffusees();
+  const std::optional<Chaine> message = MessageDuResultatLeve<TResultatBaseModificationElementImpossible>(
+      [&] { service->AjouterRessourceNumero(cours, martin, TypeDomaine::Intervalle(1, 10), false); });
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, u"Modification impossible");
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), diffusees);
+  EXPECT_EQ(client->XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, martin).size(), 1u);
   ComparerAuServeur();
 }
 
