@@ -235,7 +235,9 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       }
     }
     // The room taken out of its courses, then deleted. The services of the
-    // cascade that are not built yet stand in on the server's list.
+    // cascade that are not built yet (rooms, resource relations, resources'
+    // curricula) stand in on the server's list; the family service is the
+    // server's own.
     double dureeRetrait = 0, dureeSuppression = 0;
     size_t coursRetrait = 0;
     // What refused the deletion: the stand-ins of the cascade only note
@@ -250,7 +252,6 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       ::Creer<EssaiServicesZV::TSalleNoteur>(locaux, &appels);
       ::Creer<EssaiServicesZV::TRelationRessourcesNoteur>(locaux, &appels);
       ::Creer<EssaiServicesZV::TRessourceCursusNoteur>(locaux, &appels);
-      ::Creer<EssaiServicesZV::TFamilleNoteur>(locaux, &appels);
       TCardinalDynArray cours = b->XiRelationCours()->ListeCoursDeRessource(salle);
       std::sort(cours.begin(), cours.end());
       cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
