@@ -18,6 +18,7 @@
 // names the caller.
 ZV_INTERFACE_SERVICE(IServiceImpositionEssai, "{5E1C7A20-93B4-4D8E-A6F1-2B0C9D7E4A31}",
                      (TRef<IResultat>, Ecrire, (uint32_t, ANumero), (uint32_t, AUtilisateur), (bool, ASansControle)))
+ZV_DEFINIR_SERVICE(IServiceImpositionEssai)
 
 namespace {
 

@@ -3,3 +3,5 @@
 TRef<IServicePublicationSurInternet> AccederServicePublicationSurInternet(TListeProxiesServicesInvocables* AListe) {
   return AListe ? AListe->Service<IServicePublicationSurInternet>() : TRef<IServicePublicationSurInternet>();
 }
+
+ZV_DEFINIR_SERVICE(IServicePublicationSurInternet)

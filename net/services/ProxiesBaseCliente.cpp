@@ -33,3 +33,6 @@ void TProxiesBaseCliente::AfterConstruction() {
   ChargerProxiesDistants(this, invocateur);
   invocateur->SetAutorisationsDeBase(AutorisationsFinales(FTypeBase));
 }
+
+ZV_DEFINIR_SERVICE(IServiceGestionProxies)
+ZV_DEFINIR_SERVICE(IServiceProxiesBase)

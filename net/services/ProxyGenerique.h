@@ -442,24 +442,35 @@ using TOperationsNonDisponibles = typename I::TOperationsNonDisponibles_;
    public:                                                                                           \
     BOOST_PP_SEQ_FOR_EACH(ZV_SRV_REFUS_, I, SEQ)                                                     \
   };                                                                                                 \
-  inline const TDescriptionService& I::DescriptionService() {                                        \
+  /* The description and the proxies' entry points: a template, made only */ \
+  /* where ZV_DEFINIR_SERVICE(I) defines the interface. */                    \
+  template <class J>                                                                                 \
+  const TDescriptionService& BOOST_PP_CAT(ZvDecrireService, I)() {                                   \
     static const TDescriptionService d{                                                              \
-        I::IID, ZV_SRV_TEXTE_(I),                                                                    \
+        J::IID, ZV_SRV_TEXTE_(I),                                                                    \
         [] {                                                                                         \
           ZV_SRV_SELON_(METHODES, D)(P)                                                              \
-          BOOST_PP_SEQ_FOR_EACH(ZV_SRV_DESCRIPTION_, I, SEQ)                                         \
+          BOOST_PP_SEQ_FOR_EACH(ZV_SRV_DESCRIPTION_, J, SEQ)                                         \
           return m;                                                                                  \
         }(),                                                                                         \
         [](TProxyGeneriqueServiceInvocable* p, void** i) -> TObjetInterfacable* {                    \
           /* a method may be named Creer */                                                          \
-          auto* c = ::Creer<BOOST_PP_CAT(TEntrees, I)<TBaseConcentrateurService<I>>>(p);             \
-          *i = static_cast<I*>(c);                                                                   \
+          auto* c = ::Creer<BOOST_PP_CAT(TEntrees, I)<TBaseConcentrateurService<J>>>(p);             \
+          *i = static_cast<J*>(c);                                                                   \
           return c;                                                                                  \
         },                                                                                           \
         [](void* e, const TGUID& iid, void** obj) {                                                  \
-          return ::zv_detail::CorrespondA<I>(static_cast<I*>(e), iid, obj);                          \
+          return ::zv_detail::CorrespondA<J>(static_cast<J*>(e), iid, obj);                          \
         },                                                                                           \
         ZV_SRV_SELON_(ASCENDANTS, D)(P)};                                                            \
     return d;                                                                                        \
-  }                                                                                                  \
-  inline const bool BOOST_PP_CAT(ZvServiceRecense, I) = RecenserService(I::DescriptionService());
+  }
+
+// Defines the interface I in one source file of its layer, after its
+// declaration: its description (I::DescriptionService()), the entry points
+// of its proxies, the typed calls into its implementations, and its
+// registration by GUID when the program starts. Made once, so that the
+// units that only use the interface do not compile them.
+#define ZV_DEFINIR_SERVICE(I)                                                                        \
+  const TDescriptionService& I::DescriptionService() { return BOOST_PP_CAT(ZvDecrireService, I)<I>(); } \
+  [[maybe_unused]] static const bool BOOST_PP_CAT(ZvServiceRecense, I) = RecenserService(I::DescriptionService());

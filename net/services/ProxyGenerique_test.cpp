@@ -255,6 +255,7 @@ TEST(SerialisateursParametre, UnRawEstSaTailleEtUneTailleNegativeEstRefusee) {
 // A derived interface: ITestService's five methods first, its own after.
 ZV_INTERFACE_SERVICE_DERIVEE(ITestServiceEtendu, ITestService, "{0E3A51C4-9B62-4D07-8F1E-2A6C5D7B3E90}",
                              (TRef<IResultat>, Tripler, (uint32_t&, AValeur)))
+ZV_DEFINIR_SERVICE(ITestServiceEtendu)
 
 // Serves every operation: the parent's as TTestService does.
 class TTestServiceEtendu : public TServiceInvocable, public ITestServiceEtendu {

@@ -19,3 +19,5 @@ TRef<IResultat> TServiceSallesEssai::Echouer(uint32_t ASalle) {
 }
 
 }  // namespace TestPairs
+
+ZV_DEFINIR_SERVICE(IServiceSallesEssai)

@@ -19,3 +19,8 @@ TRef<IServiceAffectationUtilisateur> AccederServiceAffectationUtilisateur(TListe
 TRef<IServiceProfilServeur> AccederServiceProfilServeur(TListeProxiesServicesInvocables* AListe) {
   return Acceder<IServiceProfilServeur>(AListe);
 }
+
+ZV_DEFINIR_SERVICE(IServiceUtilisateur)
+ZV_DEFINIR_SERVICE(IServiceGroupeUtilisateurs)
+ZV_DEFINIR_SERVICE(IServiceAffectationUtilisateur)
+ZV_DEFINIR_SERVICE(IServiceProfilServeur)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceCP_FichierParametreUtilisateur.h"
+
+ZV_DEFINIR_SERVICE(IServiceFichierParametreUtilisateur)

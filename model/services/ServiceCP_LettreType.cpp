@@ -1,0 +1,3 @@
+#include "model/services/ServiceCP_LettreType.h"
+
+ZV_DEFINIR_SERVICE(IServiceLettreType)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceCP_LettreTypeServeur.h"
+
+ZV_DEFINIR_SERVICE(IServiceLettreTypeServeur)

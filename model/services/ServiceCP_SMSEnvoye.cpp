@@ -1,0 +1,3 @@
+#include "model/services/ServiceCP_SMSEnvoye.h"
+
+ZV_DEFINIR_SERVICE(IServiceSMSEnvoye)

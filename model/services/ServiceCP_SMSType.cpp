@@ -1,0 +1,3 @@
+#include "model/services/ServiceCP_SMSType.h"
+
+ZV_DEFINIR_SERVICE(IServiceSMSType)

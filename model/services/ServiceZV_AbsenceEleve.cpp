@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_AbsenceEleve.h"
+
+ZV_DEFINIR_SERVICE(IServiceAbsenceEleve)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_AdministreUtilisateur.h"
+
+ZV_DEFINIR_SERVICE(IServiceAdministreUtilisateur)

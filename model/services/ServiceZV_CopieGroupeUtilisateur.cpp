@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_CopieGroupeUtilisateur.h"
+
+ZV_DEFINIR_SERVICE(IServiceCopieGroupeUtilisateur)

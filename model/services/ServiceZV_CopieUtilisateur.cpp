@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_CopieUtilisateur.h"
+
+ZV_DEFINIR_SERVICE(IServiceCopieUtilisateur)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Cours.h"
+
+ZV_DEFINIR_SERVICE(IServiceCours)

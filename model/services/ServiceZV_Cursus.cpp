@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Cursus.h"
+
+ZV_DEFINIR_SERVICE(IServiceCursus)

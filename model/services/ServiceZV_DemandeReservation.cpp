@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_DemandeReservation.h"
+
+ZV_DEFINIR_SERVICE(IServiceDemandeReservation)

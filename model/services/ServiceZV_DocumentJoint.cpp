@@ -1,0 +1,4 @@
+#include "model/services/ServiceZV_DocumentJoint.h"
+
+ZV_DEFINIR_SERVICE(IServiceDocumentJoint)
+ZV_DEFINIR_SERVICE(IServiceDocumentJointServeur)

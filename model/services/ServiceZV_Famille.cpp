@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Famille.h"
+
+ZV_DEFINIR_SERVICE(IServiceFamille)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_FormatImpression.h"
+
+ZV_DEFINIR_SERVICE(IServiceFormatImpression)

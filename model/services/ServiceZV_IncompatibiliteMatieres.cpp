@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_IncompatibiliteMatieres.h"
+
+ZV_DEFINIR_SERVICE(IServiceIncompatibiliteMatieres)

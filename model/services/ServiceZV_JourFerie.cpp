@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_JourFerie.h"
+
+ZV_DEFINIR_SERVICE(IServiceJourFerie)

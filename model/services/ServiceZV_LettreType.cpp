@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_LettreType.h"
+
+ZV_DEFINIR_SERVICE(IServiceLettreTypeZV)

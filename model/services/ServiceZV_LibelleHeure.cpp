@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_LibelleHeure.h"
+
+ZV_DEFINIR_SERVICE(IServiceLibelleHeure)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_LienParente.h"
+
+ZV_DEFINIR_SERVICE(IServiceLienParente)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Matiere.h"
+
+ZV_DEFINIR_SERVICE(IServiceMatiere)

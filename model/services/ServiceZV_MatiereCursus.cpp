@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_MatiereCursus.h"
+
+ZV_DEFINIR_SERVICE(IServiceMatiereCursus)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_ModeleCours.h"
+
+ZV_DEFINIR_SERVICE(IServiceModeleCours)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Module.h"
+
+ZV_DEFINIR_SERVICE(IServiceModule)

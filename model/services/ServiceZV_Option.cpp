@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Option.h"
+
+ZV_DEFINIR_SERVICE(IServiceOption)

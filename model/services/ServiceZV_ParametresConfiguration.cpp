@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_ParametresConfiguration.h"
+
+ZV_DEFINIR_SERVICE(IServiceParametresConfiguration)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_ParametresEtablissementEntete.h"
+
+ZV_DEFINIR_SERVICE(IServiceParametresEtablissementEntete)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_ParametresStatutProfesseur.h"
+
+ZV_DEFINIR_SERVICE(IServiceParametresStatutProfesseur)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_ParametresTaches.h"
+
+ZV_DEFINIR_SERVICE(IServiceParametresTaches)

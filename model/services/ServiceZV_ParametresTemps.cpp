@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_ParametresTemps.h"
+
+ZV_DEFINIR_SERVICE(IServiceParametresTemps)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Pays.h"
+
+ZV_DEFINIR_SERVICE(IServicePays)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Professeur.h"
+
+ZV_DEFINIR_SERVICE(IServiceProfesseur)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Profession.h"
+
+ZV_DEFINIR_SERVICE(IServiceProfession)

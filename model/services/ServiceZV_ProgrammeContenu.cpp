@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_ProgrammeContenu.h"
+
+ZV_DEFINIR_SERVICE(IServiceProgrammeContenu)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Province.h"
+
+ZV_DEFINIR_SERVICE(IServiceProvince)

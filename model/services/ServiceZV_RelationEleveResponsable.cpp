@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_RelationEleveResponsable.h"
+
+ZV_DEFINIR_SERVICE(IServiceRelationEleveResponsable)

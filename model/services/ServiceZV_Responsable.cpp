@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Responsable.h"
+
+ZV_DEFINIR_SERVICE(IServiceResponsable)

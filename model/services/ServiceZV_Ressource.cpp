@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Ressource.h"
+
+ZV_DEFINIR_SERVICE(IServiceRessource)

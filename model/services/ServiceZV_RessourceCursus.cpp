@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_RessourceCursus.h"
+
+ZV_DEFINIR_SERVICE(IServiceRessourceCursus)

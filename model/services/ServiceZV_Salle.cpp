@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Salle.h"
+
+ZV_DEFINIR_SERVICE(IServiceSalle)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Site.h"
+
+ZV_DEFINIR_SERVICE(IServiceSite)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Situation.h"
+
+ZV_DEFINIR_SERVICE(IServiceSituation)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_StatutProfesseur.h"
+
+ZV_DEFINIR_SERVICE(IServiceStatutProfesseur)

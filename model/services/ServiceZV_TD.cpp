@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_TD.h"
+
+ZV_DEFINIR_SERVICE(IServiceTD)

@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_Tests.h"
+
+ZV_DEFINIR_SERVICE(IServiceTests)

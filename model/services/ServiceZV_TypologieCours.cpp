@@ -1,0 +1,3 @@
+#include "model/services/ServiceZV_TypologieCours.h"
+
+ZV_DEFINIR_SERVICE(IServiceTypologieCours)

@@ -1,0 +1,3 @@
+#include "model/services/Service_FichierExterne.h"
+
+ZV_DEFINIR_SERVICE(IServiceFichierExterne)
