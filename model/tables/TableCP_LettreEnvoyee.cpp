@@ -11,6 +11,7 @@ TXiLettreEnvoyee_Base::TXiLettreEnvoyee_Base(TXiFichierExterne* ATableFichierExt
   FIndexParGenreDestinataireEtDateEnvoi = CreerIndex(false, {u"_GenreDestinataire", u"DateEnvoi"}, 3);
   FIndexParGenreDestinataireEtDestinataire = CreerIndex(false, {u"_GenreDestinataire", u"NumeroDestinataire"}, 4);
   FIndexParProduitEnvoyeurEtDateEnvoi = CreerIndex(false, {u"ProduitEnvoyeur", u"DateEnvoi"}, 5);
+  FIndexParGenreCibleEtCible = CreerIndex(false, {u"_GenreCible", u"NumeroCible"}, 6);
 }
 
 void TXiLettreEnvoyee_Base::DeclarerReferences() {

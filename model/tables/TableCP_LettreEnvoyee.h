@@ -64,6 +64,8 @@ class TXiLettreEnvoyee_Base : public TXiTableZV<TypeLettreEnvoyee> {
   TIndex* FIndexParGenreDestinataireEtDateEnvoi;
   TIndex* FIndexParGenreDestinataireEtDestinataire;
   TIndex* FIndexParProduitEnvoyeurEtDateEnvoi;
+  // Of this base only: the letters about one person found without a walk.
+  TIndex* FIndexParGenreCibleEtCible;
 };
 
 class TXiLettreEnvoyee : public TXiLettreEnvoyee_Base {
@@ -85,14 +87,17 @@ class TXiLettreEnvoyee : public TXiLettreEnvoyee_Base {
     return NumerosDe(ParIndex(FIndexParGenreDestinataireEtDateEnvoi, 1),
                      Cle(&TypeLettreEnvoyee::_GenreDestinataire, AGenreDestinataire));
   }
-  // The letters sent to one recipient, in creation order.
+  // The letters sent to one recipient, in creation order (ties of the
+  // index fall by ascending number, the creation order).
   TCardinalDynArray NumerosArticlesDestinataireNumeroEtGenre(uint32_t ANumeroDestinataire, int32_t AGenreDestinataire) {
-    return NumerosDe(ParParcoursCreation(), Cle(&TypeLettreEnvoyee::_GenreDestinataire, AGenreDestinataire),
+    return NumerosDe(ParIndex(FIndexParGenreDestinataireEtDestinataire),
+                     Cle(&TypeLettreEnvoyee::_GenreDestinataire, AGenreDestinataire),
                      Cle(&TypeLettreEnvoyee::NumeroDestinataire, ANumeroDestinataire));
   }
-  // The letters about one person, whoever received them, in creation order.
+  // The letters about one person, whoever received them, in creation order
+  // (by the index of the target, same order).
   TCardinalDynArray NumerosArticlesCibleNumeroEtGenre(uint32_t ANumeroCible, int32_t AGenreCible) {
-    return NumerosDe(ParParcoursCreation(), Cle(&TypeLettreEnvoyee::_GenreCible, AGenreCible),
+    return NumerosDe(ParIndex(FIndexParGenreCibleEtCible), Cle(&TypeLettreEnvoyee::_GenreCible, AGenreCible),
                      Cle(&TypeLettreEnvoyee::NumeroCible, ANumeroCible));
   }
 };

@@ -11,6 +11,7 @@ TXiSMSEnvoye_Base::TXiSMSEnvoye_Base(TXiSMSType* ATableSMSType) : FTableSMSType(
   FIndexParGenreDestinataireEtDateEnvoi = CreerIndex(false, {u"_GenreDestinataire", u"DateEnvoi"}, 5);
   FIndexParGenreDestinataireEtDestinataire = CreerIndex(false, {u"_GenreDestinataire", u"NumeroDestinataire"}, 6);
   FIndexParProduitEnvoyeurEtDateEnvoi = CreerIndex(false, {u"ProduitEnvoyeur", u"DateEnvoi"}, 7);
+  FIndexParGenreCibleEtCible = CreerIndex(false, {u"_GenreCible", u"NumeroCible"}, 8);
 }
 
 void TXiSMSEnvoye_Base::DeclarerReferences() {

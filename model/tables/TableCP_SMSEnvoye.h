@@ -67,6 +67,8 @@ class TXiSMSEnvoye_Base : public TXiTableZV<TypeSMSEnvoye> {
   TIndex* FIndexParGenreDestinataireEtDateEnvoi;
   TIndex* FIndexParGenreDestinataireEtDestinataire;
   TIndex* FIndexParProduitEnvoyeurEtDateEnvoi;
+  // Of this base only: the messages about one person found without a walk.
+  TIndex* FIndexParGenreCibleEtCible;
 };
 
 class TXiSMSEnvoye : public TXiSMSEnvoye_Base {
@@ -85,9 +87,11 @@ class TXiSMSEnvoye : public TXiSMSEnvoye_Base {
     return NumerosDe(ParIndex(FIndexParGenreDestinataireEtDateEnvoi, 1),
                      Cle(&TypeSMSEnvoye::_GenreDestinataire, AGenreDestinataire));
   }
-  // The messages sent to one recipient, in creation order.
+  // The messages sent to one recipient, in creation order (ties of the
+  // index fall by ascending number, the creation order).
   TCardinalDynArray NumerosArticlesDestinataireNumeroEtGenre(uint32_t ANumeroDestinataire, int32_t AGenreDestinataire) {
-    return NumerosDe(ParParcoursCreation(), Cle(&TypeSMSEnvoye::_GenreDestinataire, AGenreDestinataire),
+    return NumerosDe(ParIndex(FIndexParGenreDestinataireEtDestinataire),
+                     Cle(&TypeSMSEnvoye::_GenreDestinataire, AGenreDestinataire),
                      Cle(&TypeSMSEnvoye::NumeroDestinataire, ANumeroDestinataire));
   }
 };

@@ -13,10 +13,11 @@ class TXiSMSEnvoyeZV : public TXiMessagesEnvoyesZV<TXiSMSEnvoye, TypeSMSEnvoye> 
   using TXiMessagesEnvoyesZV::TXiMessagesEnvoyesZV;
 
   // The messages about one person, whoever received them (those sent to a
-  // student's parents included), in creation order.
+  // student's parents included), in creation order (by the index of the
+  // target, whose ties fall by ascending number).
   TCardinalDynArray NumerosArticlesCibleNumeroEtGenre(uint32_t ANumeroCible, TypeGenreIndividuMessage AGenreCible) {
     const int32_t genre = Ordinal(AGenreCible);
-    return NumerosDe(ParParcoursCreation(), Cle(&TypeSMSEnvoye::_GenreCible, genre),
+    return NumerosDe(ParIndex(FIndexParGenreCibleEtCible), Cle(&TypeSMSEnvoye::_GenreCible, genre),
                      Cle(&TypeSMSEnvoye::NumeroCible, ANumeroCible));
   }
 };
