@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/SupEleve.h"
+#include "rules/SupTests.h"
 #include "rules/SupParenteCours.h"
 #include "services/ImplServiceZV_Cours.h"
 #include "services/testing/ServicesCoursEssai.h"
@@ -15,6 +17,9 @@ using A = TypeAdministre;
 
 struct CreationCours : ::testing::Test {
   EssaiServicesZV::TServicesCoursEssai E;
+  // The time grid of a new base (20 places a day): a course's test checks
+  // its duration against it.
+  const bool grille = (E.Base()->ParametresTemps()->Initialiser(), true);
   TServiceCours* S = E.S.Service<TServiceCours>();
   TXiCours* cours = E.Base()->XiCours();
   TXiProtectionCours* protections = E.Base()->XiProtectionCours();
@@ -119,6 +124,285 @@ TEST_F(CreationCours, TheCopysProtectionsLeaveOutItsOwnerAndLetTheFormerOwnerIn)
   const uint32_t libre = E.Cours({1}, [&](TypeCours& c) { c.Proprietaire = moi; });
   S->CopierProtectionsCours(source, libre);
   EXPECT_EQ(Protections(libre), (std::vector<A>{{TypeGenreAdministre::Grp, groupe}}));
+}
+
+// --- Creation ---
+
+struct CreationCoursNeuf : CreationCours {
+  // The default weighting and the typology "Aucun", as a loaded base has.
+  const bool defauts = [this] {
+    const TypeCours c = E.LireCours(E.Cours({1}));
+    E.Base()->XiPonderation()->FNumeroArticleDefaut = c.NumeroPonderation;
+    E.Base()->XiTypologieCours()->FNumeroTypologieAucun = c.NumeroTypologie;
+    return true;
+  }();
+  const uint32_t matiere = E.S.P.Matiere(u"Maths");
+  const uint32_t prof = E.Ressource(G::Professeur, u"Durand");
+  const TypeDomaine semaines = TypeDomaine::Intervalle(1, 10);
+  uint32_t numero = 99;
+  bool mobile = false;
+  TRef<IResultat> Creer(const TCardinalDynArray& ARessources, const TDomaineDynArray& ADomaines, uint32_t ADuree = 2,
+                        bool AVariable = false, bool ACumulable = false, TypeOptionsOrdreCours AOptions = {}) {
+    return S->Creer(matiere, ADuree, ARessources, ADomaines, AVariable, mobile ? DomaineVide : semaines, semaines,
+                    10, mobile, ACumulable, AOptions, numero);
+  }
+};
+
+TEST_F(CreationCoursNeuf, ASimpleCourseToPlaceWithItsRelations) {
+  EXPECT_EQ(Creer({prof}, {TypeDomaine::Intervalle(3, 20)}), nullptr);
+  ASSERT_NE(numero, 0u);
+  const TypeCours c = E.LireCours(numero);
+  const uint32_t nonPlace = E.Base()->ParametresTemps()->NONPLACE();
+  EXPECT_EQ(c.ParenteCours, CoursSimple);
+  EXPECT_EQ(c.Etat, APoser);
+  EXPECT_EQ(c.Place, nonPlace);
+  EXPECT_EQ(c.AnciennePlace, nonPlace);
+  EXPECT_TRUE(c.EstExtrait && c.EstVisualisable);
+  EXPECT_EQ(c.Proprietaire, moi);
+  EXPECT_EQ(c.Protection, AccesLibre);
+  EXPECT_EQ(c.NumeroMatiere, matiere);
+  EXPECT_EQ(c.DomaineCours, semaines);
+  EXPECT_EQ(c.NombreSemaines, 10u);
+  EXPECT_EQ(c.NumeroPonderation, E.Base()->XiPonderation()->FNumeroArticleDefaut);
+  EXPECT_EQ(c.NumeroPonderationT2, c.NumeroPonderation);
+  EXPECT_EQ(c.NumeroTypologie, NumeroTypologieAucun(E.Base()));
+  EXPECT_EQ(E.Relations(numero), V{N(prof) + ":[3..10]"});
+}
+
+TEST_F(CreationCoursNeuf, MissingResourcesOrUnequalListsAreRefusedBeforeAnyChange) {
+  const size_t avant = cours->NombreArticles();
+  struct Cas {
+    TCardinalDynArray Ressources;
+    TDomaineDynArray Domaines;
+    TypeOptionsOrdreCours Options;
+  };
+  const TypeOptionsOrdreCours sansRessource{OOC_AutoriserCoursSansRessource};
+  for (const Cas& k : std::vector<Cas>{{{}, {}, {}},
+                                       {{prof}, {}, {}},
+                                       {{prof}, {semaines, semaines}, sansRessource},
+                                       {{}, {semaines}, sansRessource}}) {
+    EXPECT_EQ(E.Message([&] { Creer(k.Ressources, k.Domaines, 2, false, false, k.Options); }),
+              u"Contexte d'appel incorrect")
+        << k.Ressources.size() << " " << k.Domaines.size();
+    EXPECT_EQ(numero, 0u);
+  }
+  EXPECT_EQ(cours->NombreArticles(), avant);
+  EXPECT_EQ(E.Base()->XiRelationCours()->NombreArticles(), 0u);
+  EXPECT_EQ(cours->OperationUtilisateur(), TO_OperationNulle);
+}
+
+TEST_F(CreationCoursNeuf, WithTheOptionACourseHasNoRelation) {
+  EXPECT_EQ(Creer({}, {}, 2, false, false, {OOC_AutoriserCoursSansRessource}), nullptr);
+  ASSERT_TRUE(cours->Existe(numero));
+  EXPECT_EQ(E.Relations(numero), V{});
+}
+
+TEST_F(CreationCoursNeuf, OnlyAVariableCourseIsFractionable) {
+  mobile = true;  // a Superposable course must be
+  struct Cas {
+    bool Variable, Cumulable;
+    TypeGenreFractionnement Attendu;
+  };
+  for (const Cas& k : {Cas{false, false, NonFractionnable}, Cas{false, true, NonFractionnable},
+                       Cas{true, false, SansSuperposition}, Cas{true, true, Superposable}}) {
+    ASSERT_EQ(Creer({prof}, {semaines}, 2, k.Variable, k.Cumulable), nullptr);
+    EXPECT_EQ(E.LireCours(numero).Fractionnement, k.Attendu) << k.Variable << k.Cumulable;
+    EXPECT_TRUE(E.LireCours(numero).CoursMobile);
+  }
+}
+
+TEST_F(CreationCoursNeuf, ACourseThatFailsItsTestIsNotKept) {
+  const size_t avant = cours->NombreArticles();
+  EXPECT_EQ(E.Message([&] { Creer({prof}, {semaines}, 0); }), u"Contexte d'appel incorrect");  // no duration
+  EXPECT_EQ(numero, 0u);
+  EXPECT_EQ(cours->NombreArticles(), avant);
+  EXPECT_EQ(E.Base()->XiRelationCours()->NombreArticles(), 0u);
+}
+
+TEST_F(CreationCoursNeuf, WithoutTheRightOrWithAMissingSubjectNothingIsMade) {
+  EXPECT_ANY_THROW(S->Creer(matiere + 100, 2, {prof}, {semaines}, false, semaines, semaines, 10, false, false, {},
+                            numero));
+  E.Utilisateurs.Connecte->SetValeurLogin(u"");  // nobody: no right
+  EXPECT_EQ(E.Message([&] { Creer({prof}, {semaines}); }), u"Droits insuffisants");
+  EXPECT_EQ(E.Base()->XiRelationCours()->NombreArticles(), 0u);
+}
+
+// --- Copies ---
+
+struct CopieCours : CreationCours {
+  const uint32_t prof = E.Ressource(G::Professeur, u"Durand");
+  const uint32_t nonPlace = E.Base()->ParametresTemps()->NONPLACE();
+  TCardinalDynArray copies;
+  TRef<IResultat> Dupliquer(const TCardinalDynArray& ACours, const TypeDomaine& ADomaine) {
+    return S->DupliquerTableau(ACours, ADomaine, copies, OOT_ContinuerSiErreur);
+  }
+  void Modifier(uint32_t ACours, const std::function<void(TypeCours&)>& AChanger) {
+    TypeCours c = E.LireCours(ACours);
+    AChanger(c);
+    cours->ModifierCS(ACours, c);
+  }
+  TCardinalDynArray Fils(uint32_t APere) {
+    TCardinalDynArray r;
+    for (const auto& [pere, fils] : Liens())
+      if (pere == APere) r.push_back(fils);
+    return r;
+  }
+};
+
+TEST_F(CopieCours, APlacedSimpleCourseCopiesUnplacedOnItsWeeksWithinTheDomain) {
+  const uint32_t source = E.Cours(TypeDomaine::Intervalle(1, 10), [](TypeCours& c) {
+    c.Etat = Pose;
+    c.Place = 3;
+  });
+  E.Relation(source, prof, TypeDomaine::Intervalle(1, 10));
+  EXPECT_EQ(Dupliquer({source}, TypeDomaine::Intervalle(3, 6)), nullptr);
+  ASSERT_EQ(copies.size(), 1u);
+  const uint32_t copie = copies[0];
+  ASSERT_NE(copie, source);
+  const TypeCours c = E.LireCours(copie);
+  EXPECT_EQ(c.Etat, APoser);
+  EXPECT_EQ(c.Place, nonPlace);
+  EXPECT_EQ(c.DomainePotentiel, TypeDomaine::Intervalle(3, 6));
+  EXPECT_EQ(c.DomaineCours, c.DomainePotentiel);
+  EXPECT_EQ(c.NombreSemaines, 4u);
+  EXPECT_EQ(c.ParenteCours, CoursSimple);
+  EXPECT_EQ(E.Relations(copie), V{N(prof) + ":[3..6]"});
+  EXPECT_EQ(E.LireCours(source).Etat, Pose);
+}
+
+TEST_F(CopieCours, AMobileParentCopiesWithItsChildrensWeeksAndItsChildrenLinked) {
+  TCardinalDynArray fils;
+  const uint32_t pere = E.Famille({TypeDomaine::Intervalle(1, 10), TypeDomaine::Intervalle(1, 10)}, fils);
+  const uint32_t nombres[] = {3, 2};
+  for (uint32_t n : {pere, fils[0], fils[1]}) {
+    Modifier(n, [&](TypeCours& c) {
+      c.CoursMobile = true;
+      c.DomaineCours = DomaineVide;
+      c.NombreSemaines = n == pere ? 5 : nombres[n == fils[0] ? 0 : 1];
+      if (n == fils[1]) c.Duree = 3;  // two children that differ
+    });
+    E.Relation(n, prof, TypeDomaine::Intervalle(1, 10));
+  }
+  TesterCours(pere, true, E.Base());  // the family made consistent
+  ASSERT_TRUE(TesterCours(pere, false, E.Base()));
+  EXPECT_EQ(Dupliquer({pere}, TypeDomaine::Intervalle(1, 8)), nullptr);
+  ASSERT_EQ(copies.size(), 1u);
+  const uint32_t copie = copies[0];
+  const TypeCours c = E.LireCours(copie);
+  EXPECT_EQ(c.ParenteCours, CoursPere);
+  EXPECT_EQ(c.NombreSemaines, 5u);
+  EXPECT_EQ(c.DomaineCours, DomaineVide);
+  EXPECT_EQ(c.DomainePotentiel, TypeDomaine::Intervalle(1, 8));
+  const TCardinalDynArray copiesFils = Fils(copie);
+  ASSERT_EQ(copiesFils.size(), 2u);
+  for (uint32_t f : copiesFils) {
+    const TypeCours x = E.LireCours(f);
+    EXPECT_EQ(x.ParenteCours, CoursFils);
+    EXPECT_EQ(x.DomainePotentiel, TypeDomaine::Intervalle(1, 8));
+    EXPECT_EQ(x.DomaineCours, DomaineVide);
+    EXPECT_EQ(E.Relations(f), V{N(prof) + ":[1..8]"});
+  }
+  EXPECT_EQ(E.LireCours(copiesFils[0]).NombreSemaines + E.LireCours(copiesFils[1]).NombreSemaines, 5u);
+}
+
+TEST_F(CopieCours, AChildCopiedAloneIsSimple) {
+  TCardinalDynArray fils;
+  E.Famille({TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}, fils);
+  E.Relation(fils[1], prof, TypeDomaine::Intervalle(6, 10));
+  const size_t liens = Liens().size();
+  EXPECT_EQ(Dupliquer({fils[1]}, DomaineComplet), nullptr);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(E.LireCours(copies[0]).ParenteCours, CoursSimple);
+  EXPECT_EQ(E.LireCours(copies[0]).DomainePotentiel, TypeDomaine::Intervalle(6, 10));
+  EXPECT_EQ(Liens().size(), liens);
+}
+
+TEST_F(CopieCours, TheCopyIsTheConnectedUsersAndTheFormerOwnerKeepsAccess) {
+  const uint32_t source = E.Cours(TypeDomaine::Intervalle(1, 4), [&](TypeCours& c) {
+    c.Protection = AccesProtege;
+    c.Proprietaire = autre;
+  });
+  E.Relation(source, prof, TypeDomaine::Intervalle(1, 4));
+  Protection(source, {TypeGenreAdministre::User, moi});
+  EXPECT_EQ(Dupliquer({source}, DomaineComplet), nullptr);
+  ASSERT_EQ(copies.size(), 1u);
+  const TypeCours c = E.LireCours(copies[0]);
+  EXPECT_EQ(c.Proprietaire, moi);
+  EXPECT_EQ(c.Protection, AccesProtege);
+  EXPECT_EQ(Protections(copies[0]), (std::vector<A>{{TypeGenreAdministre::User, autre}}));
+  EXPECT_FALSE(CoursProtegePourUtilisateur(copies[0], autre, E.Base()));
+}
+
+TEST_F(CopieCours, ACourseWithoutAccessibleResourceOrWeekGivesCopyNumberZero) {
+  const uint32_t sans = E.Cours(TypeDomaine::Intervalle(1, 4));
+  const uint32_t dehors = E.Cours(TypeDomaine::Intervalle(1, 4));
+  E.Relation(dehors, prof, TypeDomaine::Intervalle(1, 4));
+  const size_t avant = cours->NombreArticles();
+  EXPECT_EQ(Dupliquer({sans, dehors}, TypeDomaine::Intervalle(20, 30)), nullptr);
+  EXPECT_EQ(copies, (TCardinalDynArray{0, 0}));
+  EXPECT_EQ(Dupliquer({sans}, DomaineComplet), nullptr);
+  EXPECT_EQ(copies, TCardinalDynArray{0});
+  EXPECT_EQ(cours->NombreArticles(), avant);
+}
+
+TEST_F(CopieCours, AFailingItemGivesNoNumberAndTheOthersTheirs) {
+  const uint32_t a = E.Cours(TypeDomaine::Intervalle(1, 4)), b = E.Cours(TypeDomaine::Intervalle(1, 4));
+  E.Relation(a, prof, TypeDomaine::Intervalle(1, 4));
+  E.Relation(b, prof, TypeDomaine::Intervalle(1, 4));
+  Modifier(a, [](TypeCours& c) { c.Duree = 0; });  // the copy fails its test
+  const size_t avant = cours->NombreArticles();
+  TRef<IResultat> r = Dupliquer({a, b}, DomaineComplet);
+  EXPECT_TRUE(EstUneErreur(r));
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(E.LireCours(copies[0]).DomainePotentiel, TypeDomaine::Intervalle(1, 4));
+  EXPECT_EQ(cours->NombreArticles(), avant + 1);
+}
+
+// --- Curricula ---
+
+struct CursusCours : CreationCours {
+  TXiRelationCoursCursus* liens = E.Base()->XiRelationCoursCursus();
+  uint32_t Cursus(const Chaine& ANom) {
+    return TestZV::NouvelArticle(*E.Base()->XiCursus(), E.S.P.Ident, [&](TypeCursus& c) {
+      c.Libelle = ANom;
+      c.Code = u"C";
+    });
+  }
+  std::vector<uint32_t> CursusDe(uint32_t ACours) {
+    std::vector<uint32_t> r;
+    for (uint32_t n : liens->NumerosArticlesDeCoursNumero(ACours)) r.push_back(liens->GetArticleEx(n)->FContenu.NumeroCursus);
+    return r;
+  }
+};
+
+TEST_F(CursusCours, ACurriculumRemovedAndAddedIsLinkedAnew) {
+  const uint32_t c = E.Cours({1, 2}), un = Cursus(u"BTS"), deux = Cursus(u"DUT");
+  EXPECT_EQ(S->AffecterCursus(c, un), nullptr);
+  auto ident = [&](uint32_t ACursus) {
+    const uint32_t n = liens->NumeroArticleDeCoursEtCursus(c, ACursus);
+    return n ? liens->GetArticleEx(n)->FContenu.Ident : 0;
+  };
+  const uint32_t ancien = ident(un);
+  EXPECT_EQ(S->ModifierCursus(c, {un, deux}, {un}), nullptr);
+  EXPECT_NE(ident(un), 0u);
+  EXPECT_NE(ident(un), ancien);  // made again
+  EXPECT_NE(liens->NumeroArticleDeCoursEtCursus(c, deux), 0u);
+  EXPECT_EQ(liens->NombreArticles(), 2u);
+  // Added again: nothing more.
+  EXPECT_EQ(S->ModifierCursusTableau({c}, {deux}, {}, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(liens->NombreArticles(), 2u);
+}
+
+TEST_F(CursusCours, EveryLockedWeekRefusesTheLinksWithoutARight) {
+  const uint32_t c = E.Cours({1, 2}), libre = E.Cours({3}), un = Cursus(u"BTS");
+  E.Base()->ParametresTemps()->SetDomaineVerrouillage(TypeDomaine{1, 2});
+  EXPECT_EQ(E.Message([&] { S->AffecterCursus(c, un); }), u"La modification demandée est inefficace sur le domaine");
+  EXPECT_EQ(E.Message([&] { S->ModifierCursus(c, {un}, {}); }),
+            u"La modification demandée est inefficace sur le domaine");
+  EXPECT_EQ(liens->NombreArticles(), 0u);
+  E.Utilisateurs.Connecte->SetValeurLogin(u"");  // nobody: no right is needed
+  EXPECT_EQ(S->ModifierCursus(libre, {un}, {}), nullptr);
+  EXPECT_EQ(CursusDe(libre), std::vector<uint32_t>{un});
 }
 
 }  // namespace
