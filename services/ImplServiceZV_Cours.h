@@ -250,6 +250,20 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // the copy when the copy would lock him out.
   void CopierProtectionsCours(uint32_t ASource, uint32_t ACopie);
 
+  // --- Course properties on a domain of weeks (ImplServiceZV_CoursProprietes.cpp) ---
+  // The memo of the course: changed when it has one and the text is not
+  // empty, deleted for an empty text, created when it has none (an empty
+  // text then changes nothing). Each of the three changes first needs the
+  // right to modify courses.
+  void AffecterMemoCours(uint32_t ANumeroCours, const Chaine& ATexte);
+  // A new memo article of that text for a course without memo
+  // ("Contexte d'appel incorrect" for one that has a memo).
+  void CreerMemoCours(uint32_t ANumeroCours, const Chaine& ATexte);
+  void ModifierTexteMemoCours(uint32_t ANumeroCours, const Chaine& ATexte);
+  // NumeroMemo 0, then the memo article destroyed (a memo article that
+  // cannot be read or destroyed is left).
+  void SupprimerMemoCours(uint32_t ANumeroCours);
+
  protected:
   void DefinirProxies() override;
 
