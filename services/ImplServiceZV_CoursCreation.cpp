@@ -177,6 +177,7 @@ void TServiceCours::DupliquerCours(uint32_t ASource, const TypeDomaine& ADomaine
   CreerCoursDepuisCourant(this);
   ACopie = Cours()->NumeroArticleCourant();
   if (!ACopie) return;
+  AffecterMemoCours(ACopie, memo);
   if (!copieFils) {
     AppliquerOccupationAuxDisponibilitesCours(ACopie, disponibilites, GRDisponibilite, DomaineComplet, b);
     AppliquerOccupationAuxDisponibilitesCours(ACopie, voeux, GRVoeu, DomaineComplet, b);

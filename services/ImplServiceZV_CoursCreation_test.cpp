@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/SupEleve.h"
+#include "rules/SupOperationUtilisateur.h"
 #include "rules/SupTests.h"
 #include "rules/SupParenteCours.h"
 #include "services/ImplServiceZV_Cours.h"
@@ -230,6 +231,9 @@ TEST_F(CreationCoursNeuf, WithoutTheRightOrWithAMissingSubjectNothingIsMade) {
 // --- Copies ---
 
 struct CopieCours : CreationCours {
+  // The rules write the copy's availabilities through the base's services.
+  CopieCours() { TSetupBaseXi::SetListeProxies(E.Base(), E.S.Liste.get()); }
+  ~CopieCours() override { TSetupBaseXi::SetListeProxies(E.Base(), nullptr); }
   const uint32_t prof = E.Ressource(G::Professeur, u"Durand");
   const uint32_t nonPlace = E.Base()->ParametresTemps()->NONPLACE();
   TCardinalDynArray copies;
@@ -358,6 +362,28 @@ TEST_F(CopieCours, AFailingItemGivesNoNumberAndTheOthersTheirs) {
   EXPECT_EQ(cours->NombreArticles(), avant + 1);
 }
 
+TEST_F(CopieCours, TheCopyTakesTheMemoAndTheAvailabilitiesOfASimpleCourse) {
+  const uint32_t source = E.Cours(TypeDomaine::Intervalle(1, 4));
+  E.Relation(source, prof, TypeDomaine::Intervalle(1, 4));
+  S->AffecterMemoCours(source, u"Apporter les cahiers");
+  ASSERT_EQ(S->AjouterDisponibilite(source, 2, 5, DomaineComplet, GRDisponibilite), nullptr);
+  ASSERT_EQ(S->AjouterDisponibilite(source, 30, 31, DomaineComplet, GRVoeu), nullptr);
+  EXPECT_EQ(Dupliquer({source}, DomaineComplet), nullptr);
+  ASSERT_EQ(copies.size(), 1u);
+  const uint32_t copie = copies[0];
+  Chaine memo;
+  MemoDuCours(copie, 0, memo, E.Base());
+  EXPECT_EQ(memo, u"Apporter les cahiers");
+  EXPECT_NE(E.LireCours(copie).NumeroMemo, E.LireCours(source).NumeroMemo);
+  V lus;
+  TXiDisponibiliteCours* dispos = E.Base()->XiDisponibiliteCours();
+  for (uint32_t n : dispos->NumerosArticlesDArticleNumero(copie)) {
+    const TypeDisponibiliteCours& d = dispos->GetArticleEx(n)->FContenu;
+    lus.push_back(std::to_string(d.PlaceDebut) + ".." + std::to_string(d.PlaceFin) + (d.Genre == GRVoeu ? "v" : ""));
+  }
+  EXPECT_EQ(lus, (V{"30..31v", "2..5"}));
+}
+
 // --- Curricula ---
 
 struct CursusCours : CreationCours {
@@ -403,6 +429,137 @@ TEST_F(CursusCours, EveryLockedWeekRefusesTheLinksWithoutARight) {
   E.Utilisateurs.Connecte->SetValeurLogin(u"");  // nobody: no right is needed
   EXPECT_EQ(S->ModifierCursus(libre, {un}, {}), nullptr);
   EXPECT_EQ(CursusDe(libre), std::vector<uint32_t>{un});
+}
+
+// --- Course models ---
+
+// The course service whose array steps of a model's application are noted
+// ("Step courses... [values]"); the typology is also written, so that an
+// undo shows. The step named Echec raises after being noted.
+class TServiceCoursNote : public TServiceCours {
+ public:
+  using TServiceCours::TServiceCours;
+  std::vector<std::string> Journal;
+  std::string Echec;
+
+  TRef<IResultat> ModifierTypologieTableau(const TCardinalDynArray& ACours, uint32_t ATypologie, const TypeDomaine&,
+                                           TCardinalDynArray&, TypeOptionOperationTableau) override {
+    for (uint32_t n : ACours) {
+      TypeCours c{};
+      BaseXiZV()->XiCours()->Get(n, c);
+      c.NumeroTypologie = ATypologie;
+      BaseXiZV()->XiCours()->ModifierCS(n, c);
+    }
+    return Noter("Typologie", ACours);
+  }
+  TRef<IResultat> ModifierProprietesPlacementTableau(const TCardinalDynArray& ACours, bool AFractionnable,
+                                                     TypeMobiliteCours AMobilite, TypeOptionOperationTableau) override {
+    return Noter("ProprietesPlacement", ACours,
+                 " " + std::to_string(AFractionnable) + " " + std::to_string(static_cast<int>(AMobilite)));
+  }
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ACours, uint32_t, const TypeDomaine&,
+                                             TCardinalDynArray&, TypeOptionOperationTableau) override {
+    return Noter("Ponderation", ACours);
+  }
+  TRef<IResultat> ModifierPonderationT2Tableau(const TCardinalDynArray& ACours, uint32_t, const TypeDomaine&,
+                                               TCardinalDynArray&, TypeOptionOperationTableau) override {
+    return Noter("PonderationT2", ACours);
+  }
+  TRef<IResultat> ModifierSiteTableau(const TCardinalDynArray& ACours, uint32_t, const TypeDomaine&,
+                                      TCardinalDynArray&, TypeOptionOperationTableau) override {
+    return Noter("Site", ACours);
+  }
+  TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ACours, uint32_t AEffectif,
+                                          TypeOptionOperationTableau) override {
+    return Noter("Effectif", ACours, " " + std::to_string(AEffectif));
+  }
+  TRef<IResultat> ModifierMemoTableau(const TCardinalDynArray& ACours, const Chaine& AMemo, const TypeDomaine&,
+                                      TCardinalDynArray&, TypeOptionOperationTableau) override {
+    return Noter("Memo", ACours, " " + plat::ToUtf8(AMemo));
+  }
+
+ private:
+  TRef<IResultat> Noter(const std::string& AEtape, const TCardinalDynArray& ACours, const std::string& ASuite = "") {
+    std::string t = AEtape;
+    for (uint32_t n : ACours) t += " " + std::to_string(n);
+    Journal.push_back(t + ASuite);
+    if (AEtape == Echec) DeclencherResultat<TResultatBaseModificationImpossible>();
+    return nullptr;
+  }
+};
+
+struct ModeleCours : ::testing::Test {
+  EssaiServicesZV::TServicesCoursEssai E;
+  TServiceCoursNote* S = E.S.Service<TServiceCoursNote>();
+  const uint32_t groupe = E.Base()->XiCopieGroupeUtilisateur()->CreerCS({0, 3, u"Groupe"});
+  TCardinalDynArray fils;
+  const uint32_t pere = E.Famille({TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}, fils);
+  const uint32_t typologie = E.S.Typologie(u"TP");
+  uint32_t Modele(const std::function<void(TypeModeleCours&)>& AChanger = {}) {
+    return TestZV::NouvelArticle(*E.Base()->XiModeleCours(), E.S.P.Ident, [&](TypeModeleCours& m) {
+      m.Nom = u"Modèle " + EssaiServicesZV::Texte(E.S.P.Ident);
+      m.NumeroTypologie = typologie;
+      m.NumeroPonderation = E.LireCours(pere).NumeroPonderation;
+      m.Effectif = 30;
+      m.Memo = u"Salle info";
+      if (AChanger) AChanger(m);
+    });
+  }
+  std::string Famille() const {
+    return std::to_string(fils[0]) + " " + std::to_string(fils[1]) + " " + std::to_string(pere);
+  }
+};
+
+TEST_F(ModeleCours, OnAChildTheModelReachesItsBrothersAndItsParent) {
+  EXPECT_EQ(S->AppliquerModeleCours(fils[0], Modele(), DomaineComplet, true, true), nullptr);
+  const std::string f = Famille();
+  EXPECT_EQ(S->Journal, (V{"Typologie " + f, "Ponderation " + f, "PonderationT2 " + f, "Effectif " + f + " 30",
+                           "Memo " + f + " Salle info"}));
+  for (uint32_t n : {pere, fils[0], fils[1]}) EXPECT_EQ(E.LireCours(n).NumeroTypologie, typologie);
+}
+
+TEST_F(ModeleCours, PlacementPropertiesGoToTheCoursesThatAreNotChildren) {
+  const uint32_t simple = E.Cours({1});
+  const uint32_t modele = Modele([](TypeModeleCours& m) {
+    m.CoursMobile = true;
+    m.Fractionnement = Superposable;
+  });
+  EXPECT_EQ(S->AppliquerModeleCours(fils[1], modele, DomaineComplet, false, true), nullptr);
+  EXPECT_EQ(S->Journal.at(0), "ProprietesPlacement " + std::to_string(pere) + " 1 2");  // Cumulable
+  S->Journal.clear();
+  EXPECT_EQ(S->AppliquerModeleCours(simple, modele, DomaineComplet, false, false), nullptr);
+  EXPECT_EQ(S->Journal.at(0), "Ponderation " + std::to_string(simple));
+}
+
+TEST_F(ModeleCours, AFailingStepUndoesEveryChangeAndIsTheAnswer) {
+  const TypeCours avant = E.LireCours(pere);
+  S->Echec = "Effectif";
+  TRef<IResultat> r = S->AppliquerModeleCours(fils[0], Modele(), DomaineComplet, true, true);
+  ASSERT_TRUE(EstUneErreur(r));
+  EXPECT_EQ(r->GetMessage(), u"Modification impossible");
+  EXPECT_EQ(S->Journal.back(), "Effectif " + Famille() + " 30");
+  for (uint32_t n : {pere, fils[0], fils[1]}) EXPECT_EQ(E.LireCours(n).NumeroTypologie, avant.NumeroTypologie) << n;
+  // A missing model is the answer too.
+  EXPECT_TRUE(EstUneErreur(S->AppliquerModeleCours(fils[0], 999, DomaineComplet, true, true)));
+}
+
+TEST_F(ModeleCours, AProtectedModelProtectsTheParentForItsOwnerWithTheModelsGrants) {
+  const uint32_t modele = Modele([](TypeModeleCours& m) { m.ProtectionCours = AccesProtege; });
+  TestZV::NouvelArticle(*E.Base()->XiProtectionModeleCours(), E.S.P.Ident, [&](TypeProtectionModeleCours& p) {
+    p.NumeroModeleCours = modele;
+    p.Administre = {TypeGenreAdministre::Grp, groupe};
+  });
+  const uint32_t proprietaire = E.LireCours(pere).Proprietaire;
+  EXPECT_EQ(S->AppliquerModeleCours(fils[0], modele, DomaineComplet, false, false), nullptr);
+  for (uint32_t n : {pere, fils[0], fils[1]}) {
+    EXPECT_EQ(E.LireCours(n).Protection, AccesProtege) << n;
+    EXPECT_EQ(E.LireCours(n).Proprietaire, proprietaire) << n;
+  }
+  TXiProtectionCours* protections = E.Base()->XiProtectionCours();
+  ASSERT_EQ(protections->NumerosArticlesDeCoursNumero(pere).size(), 1u);
+  EXPECT_EQ(protections->GetArticleEx(protections->NumerosArticlesDeCoursNumero(pere)[0])->FContenu.Administre,
+            (A{TypeGenreAdministre::Grp, groupe}));
+  EXPECT_TRUE(protections->NumerosArticlesDeCoursNumero(fils[0]).empty());
 }
 
 }  // namespace
