@@ -13,6 +13,9 @@
 #include "users/droits/DroitsFonctionnels.h"
 
 const std::vector<TypeOperationUtilisateurCours> KOperationsUtilisateurCours = {
+    {u"Creer", TO_CoursCreation},
+    {u"DupliquerTableau", TO_CoursDuplication},
+    {u"ModifierCursus", TO_CoursCursusAssocies},
     {u"AjouterRessourceNumero", To_CoursAjoutRessource},
     {u"AjouterGroupeDeSalles", To_CoursAjoutRessource},
     {u"SoustraireRessourceNumero", TO_CoursRetraitRessources},

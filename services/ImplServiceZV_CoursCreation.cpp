@@ -37,7 +37,7 @@ TRef<IResultat> TServiceCours::Creer(uint32_t ANumeroMatiere, uint32_t ADuree, c
                                      const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
                                      int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable,
                                      TypeOptionsOrdreCours AOptionOrdre, uint32_t& ANumeroCree) {
-  const auto operation = TOperationUtilisateur::SetOperation(TO_CoursCreation, Cours());
+  const auto operation = OuvrirOperation(u"Creer");
   ANumeroCree = 0;
   if (!AOptionOrdre.Contient(OOC_AutoriserCoursSansRessource) && AListeRessource.empty())
     DeclencherResultat<TResultatBaseContexteIncorrect>();
@@ -87,7 +87,7 @@ TRef<IResultat> TServiceCours::DupliquerTableau(const TCardinalDynArray& ATablea
                                                 TCardinalDynArray& ATableauCoursDupliques,
                                                 TypeOptionOperationTableau AOption) {
   ATableauCoursDupliques.clear();
-  const auto operation = TOperationUtilisateur::SetOperation(TO_CoursDuplication, Cours());
+  const auto operation = OuvrirOperation(u"DupliquerTableau");
   const TypeDomaine domaine = Masquer(ADomaineDeReference);
   TCardinalDynArray copies;
   TRef<IResultat> resultat = OperationTableauCours(ATableauCours, AOption, [&](uint32_t ACours, uint32_t&) {
@@ -290,7 +290,7 @@ TRef<IResultat> TServiceCours::ModifierCursus(uint32_t ANumeroCours, TCardinalDy
                                               TCardinalDynArray ACursusEnleves) {
   const TypeCours c = LireCours(ANumeroCours);
   if ((c.DomainePotentiel - SemainesVerrouillees()).EstVide()) DeclencherResultat<TResultatBaseModificationHorsDomaine>();
-  const auto operation = TOperationUtilisateur::SetOperation(TO_CoursCursusAssocies, Cours());
+  const auto operation = OuvrirOperation(u"ModifierCursus");
   Cours()->NotifierChangementCoursIndirect(ANumeroCours);
   TXiRelationCoursCursus* liens = BaseXiZV()->XiRelationCoursCursus();
   for (uint32_t cursus : ACursusEnleves)

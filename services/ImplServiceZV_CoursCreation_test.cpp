@@ -8,6 +8,7 @@
 #include "rules/SupTests.h"
 #include "rules/SupParenteCours.h"
 #include "services/ImplServiceZV_Cours.h"
+#include "services/testing/OperationsVuesEssai.h"
 #include "services/testing/ServicesCoursEssai.h"
 
 namespace {
@@ -25,13 +26,8 @@ struct CreationCours : ::testing::Test {
   TXiCours* cours = E.Base()->XiCours();
   TXiProtectionCours* protections = E.Base()->XiProtectionCours();
   const uint32_t moi = E.S.P.Copie;
-  // Another user copy (the connected user's copy was made before the net
-  // base counted idents).
-  const uint32_t autre = [this] {
-    E.Base()->XiCopieUtilisateur()->SetCompteurIdent(100);
-    return E.Base()->XiCopieUtilisateur()->CreerCS({0, 6, u"Autre", 0});
-  }();
-  const uint32_t groupe = E.Base()->XiCopieGroupeUtilisateur()->CreerCS({0, 3, u"Groupe"});
+  const uint32_t autre = E.AutreCopieUtilisateur();
+  const uint32_t groupe = E.CopieGroupe();
 
   static std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
   uint32_t Protection(uint32_t ACours, const A& AAdministre) {
@@ -431,6 +427,35 @@ TEST_F(CursusCours, EveryLockedWeekRefusesTheLinksWithoutARight) {
   EXPECT_EQ(CursusDe(libre), std::vector<uint32_t>{un});
 }
 
+// --- User operations ---
+
+TEST_F(CopieCours, CreationCopiesAndCurriculaHoldTheirUserOperations) {
+  E.Base()->XiPonderation()->FNumeroArticleDefaut = E.LireCours(E.Cours({1})).NumeroPonderation;
+  E.Base()->XiTypologieCours()->FNumeroTypologieAucun = E.LireCours(E.Cours({1})).NumeroTypologie;
+  const uint32_t matiere = E.S.P.Matiere(u"Maths");
+  const uint32_t cursus = TestZV::NouvelArticle(*E.Base()->XiCursus(), E.S.P.Ident, [](TypeCursus& c) {
+    c.Libelle = u"BTS";
+    c.Code = u"C";
+  });
+  std::vector<TypeOperationUtilisateur> vues;
+  cours->AjouterHook(Creer<EssaiServicesZV::TOperationsVues>(cours, vues));
+  E.Base()->XiRelationCoursCursus()->AjouterHook(Creer<EssaiServicesZV::TOperationsVues>(cours, vues));
+  uint32_t n = 0;
+  ASSERT_EQ(S->Creer(matiere, 2, {prof}, {DomaineComplet}, false, TypeDomaine{1}, TypeDomaine{1}, 1, false, false, {},
+                     n),
+            nullptr);
+  ASSERT_FALSE(vues.empty());
+  EXPECT_EQ(vues, std::vector<TypeOperationUtilisateur>(vues.size(), TO_CoursCreation));
+  vues.clear();
+  EXPECT_EQ(Dupliquer({n}, DomaineComplet), nullptr);
+  ASSERT_FALSE(vues.empty());
+  EXPECT_EQ(vues, std::vector<TypeOperationUtilisateur>(vues.size(), TO_CoursDuplication));
+  vues.clear();
+  EXPECT_EQ(S->ModifierCursus(n, {cursus}, {}), nullptr);
+  EXPECT_EQ(vues, std::vector<TypeOperationUtilisateur>{TO_CoursCursusAssocies});
+  EXPECT_EQ(cours->OperationUtilisateur(), TO_OperationNulle);
+}
+
 // --- Course models ---
 
 // The course service whose array steps of a model's application are noted
@@ -491,7 +516,7 @@ class TServiceCoursNote : public TServiceCours {
 struct ModeleCours : ::testing::Test {
   EssaiServicesZV::TServicesCoursEssai E;
   TServiceCoursNote* S = E.S.Service<TServiceCoursNote>();
-  const uint32_t groupe = E.Base()->XiCopieGroupeUtilisateur()->CreerCS({0, 3, u"Groupe"});
+  const uint32_t groupe = E.CopieGroupe();
   TCardinalDynArray fils;
   const uint32_t pere = E.Famille({TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}, fils);
   const uint32_t typologie = E.S.Typologie(u"TP");
@@ -560,6 +585,24 @@ TEST_F(ModeleCours, AProtectedModelProtectsTheParentForItsOwnerWithTheModelsGran
   EXPECT_EQ(protections->GetArticleEx(protections->NumerosArticlesDeCoursNumero(pere)[0])->FContenu.Administre,
             (A{TypeGenreAdministre::Grp, groupe}));
   EXPECT_TRUE(protections->NumerosArticlesDeCoursNumero(fils[0]).empty());
+}
+
+TEST_F(ModeleCours, AModelLimitedToTheProfileGrantsTheConnectedUsersGroup) {
+  TypeCopieUtilisateur moi{};
+  E.Base()->XiCopieUtilisateur()->Get(E.S.P.Copie, moi);
+  moi.NoCopieGroupe = groupe;
+  E.Base()->XiCopieUtilisateur()->ModifierCS(E.S.P.Copie, moi);
+  const uint32_t simple = E.Cours({1});
+  const uint32_t modele = Modele([](TypeModeleCours& m) {
+    m.ProtectionCours = AccesProtege;
+    m.AccesLimiteUtilProfil = true;
+  });
+  EXPECT_EQ(S->AppliquerModeleCours(simple, modele, DomaineComplet, false, false), nullptr);
+  EXPECT_EQ(E.LireCours(simple).Protection, AccesProtege);
+  TXiProtectionCours* protections = E.Base()->XiProtectionCours();
+  ASSERT_EQ(protections->NumerosArticlesDeCoursNumero(simple).size(), 1u);
+  EXPECT_EQ(protections->GetArticleEx(protections->NumerosArticlesDeCoursNumero(simple)[0])->FContenu.Administre,
+            (A{TypeGenreAdministre::Grp, groupe}));
 }
 
 }  // namespace
