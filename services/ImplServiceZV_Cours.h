@@ -204,6 +204,92 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // cannot be read or destroyed is left).
   void SupprimerMemoCours(uint32_t ANumeroCours);
 
+  // --- The properties on a domain of weeks ---
+  // Each item in a transaction of its own, its destination (the number the
+  // family compaction gives, the item's own when its exception is
+  // recorded) in ATableauCoursDest, in item order. A parent stands for its
+  // children (none for a parent marked NonEvaluable); a course that already
+  // has the value is left as it is.
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroPonderation,
+                                             const TypeDomaine& ADomaineTraitement,
+                                             TCardinalDynArray& ATableauCoursDest,
+                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierPonderationT2Tableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroPonderation,
+                                               const TypeDomaine& ADomaineTraitement,
+                                               TCardinalDynArray& ATableauCoursDest,
+                                               TypeOptionOperationTableau AOption) override;
+  // Then, for a typology whose roll call is given (yes or no), the
+  // mandatory roll call of the course given, within the item.
+  TRef<IResultat> ModifierTypologieTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroTypologie,
+                                           const TypeDomaine& ADomaineTraitement, TCardinalDynArray& ATableauCoursDest,
+                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierSiteTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroSite,
+                                      const TypeDomaine& ADomaineTraitement, TCardinalDynArray& ATableauCoursDest,
+                                      TypeOptionOperationTableau AOption) override;
+  // The same shape for the memo text (compared exactly); a parent's
+  // children take it, then the parent is recomputed from them.
+  TRef<IResultat> ModifierMemoTableau(const TCardinalDynArray& ATableauCours, const Chaine& AMemo,
+                                      const TypeDomaine& ADomaine, TCardinalDynArray& ATableauCoursDest,
+                                      TypeOptionOperationTableau AOption) override;
+  // The subject of parent courses only (the others succeed unchanged).
+  TRef<IResultat> ModifierMatiereTableauPere(const TCardinalDynArray& ATableauCours, uint32_t ANumeroMatiere,
+                                             TypeOptionOperationTableau AOption) override;
+  // The subject on the treated weeks that are not locked; a parent's
+  // children take it, the parent keeps its own.
+  TRef<IResultat> ModifierMatiere(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                  const TypeDomaine& ADomaineTraitement, uint32_t& ANumeroCoursDest) override;
+  // The duration, from the top (the start moves by the difference) or not;
+  // refused ("La modification demandée est inefficace sur le domaine") for
+  // 0, beyond the places of a day, a course the treated weeks miss, or one
+  // that cannot take it at its place.
+  TRef<IResultat> ModifierDureeTableau(const TCardinalDynArray& ATableauCours, uint32_t ADuree, bool AParLeHaut,
+                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
+                                       TCardinalDynArray& ATableauCOursDest,
+                                       TypeOptionOperationTableau AOption) override;
+  // No transaction and no right of its own; the course alone (children
+  // unchanged), refused when every potential week is locked.
+  TRef<IResultat> ModifierAppelOblig(uint32_t ANumeroCours, bool AAppelOblig) override;
+  TRef<IResultat> ModifierAppelObligTableau(const TCardinalDynArray& ATableauCours, bool AAppelOblig,
+                                            TypeOptionOperationTableau AOption) override;
+
+  // The field that a change on a domain sets, and its value.
+  enum class TypeChampCours : uint8_t { Ponderation, PonderationT2, Typologie, Site, Memo, Matiere };
+  struct TypeValeurChampCours {
+    TypeChampCours Champ;
+    uint32_t Numero = 0;  // all but the memo
+    Chaine Texte;         // the memo
+  };
+  // The value on the weeks of ADomaine of a course that is not a parent:
+  // the whole of a mobile unplaced course, else the part inside the weeks
+  // after a split (the whole course when the split is refused, AResultat
+  // then its refusal). A course the weeks miss: "Modification impossible"
+  // ("La modification demandée est inefficace sur le domaine" for the
+  // subject).
+  void ModifierChampCoursSurDomaine(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur,
+                                    TRef<IResultat>& AResultat, const TypeDomaine& ADomaine);
+  // The number field on the course, and on its parent for a child.
+  void AffecterChampCoursEtPere(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur);
+  // One item of the weighting, typology and site operations, in the
+  // caller's transaction.
+  void ModifierChampCoursNumero(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur,
+                                TRef<IResultat>& AResultat, uint32_t& ANumeroCoursDest, const TypeDomaine& ADomaine);
+  // The subject on the course alone.
+  void AffecterMatiereCours(uint32_t ANumeroCours, uint32_t ANumeroMatiere);
+  // The duration of a course that is not a parent, a placed one moved by
+  // ADecalage places; the reservation request tied to it told of both
+  // (its failures ignored).
+  void AffecterDureeCours(uint32_t ANumeroCours, uint32_t ADuree, int64_t ADecalage);
+  // One of the weighting, typology and site operations (AMethode: its
+  // name, for its user operation).
+  TRef<IResultat> ModifierChampTableau(const char16_t* AMethode, const TCardinalDynArray& ATableauCours,
+                                       const TypeValeurChampCours& AValeur, const TypeDomaine& ADomaineTraitement,
+                                       TCardinalDynArray& ATableauCoursDest, TypeOptionOperationTableau AOption);
+  // The array pattern with a destination list: the step's destination when
+  // it succeeds, the item's own number when its exception is recorded.
+  TRef<IResultat> OperationTableauCoursVersDestinations(
+      const TCardinalDynArray& ATableauCours, TypeOptionOperationTableau AOption, TCardinalDynArray& ATableauCoursDest,
+      const std::function<void(uint32_t, uint32_t&)>& AEtape);
+
  protected:
   void DefinirProxies() override;
 
