@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/object/DictionnaireExtensions.h"
+#include "model/services/ServiceZV_DemandeReservation.h"
 #include "rules/MoteurPlacementZV.h"
 #include "services/ImplServiceZV_Cours.h"
+#include "services/testing/NoteurService.h"
 #include "services/testing/OperationsVuesEssai.h"
 #include "services/testing/ServicesCoursEssai.h"
 
@@ -23,6 +25,25 @@ class TMoteurLibre : public TObjetInterfacable, public virtual IMoteurPlacementZ
     return false;
   }
   TRef<IInterface> CreerDiagnosticsPartages(TBaseXiZV&) override { return {}; }
+};
+
+// The reservation-request service, noting the changes it is told as
+// "Methode request value"; one call can be made to raise.
+struct TDemandesNotees : EssaiServicesZV::TNoteurService<IServiceDemandeReservation> {
+  TDemandesNotees(TListeProxiesServicesInvocables* AListe, std::vector<Chaine>& AJournal, Chaine AEchec = u"")
+      : TNoteurService(AListe, AJournal), Echec(std::move(AEchec)) {}
+  TRef<IResultat> ModifierDuree(uint32_t ADemande, uint32_t ADuree) override {
+    return Noter(u"ModifierDuree", ADemande, ADuree);
+  }
+  TRef<IResultat> ModifierPlace(uint32_t ADemande, uint32_t APlace) override {
+    return Noter(u"ModifierPlace", ADemande, APlace);
+  }
+  TRef<IResultat> Noter(const Chaine& AMethode, uint32_t ADemande, uint32_t AValeur) {
+    TNoteurService::Noter(AMethode + u" " + EssaiServicesZV::Texte(ADemande) + u" " + EssaiServicesZV::Texte(AValeur));
+    if (AMethode == Echec) DeclencherResultat<TResultatBaseModificationImpossible>();
+    return nullptr;
+  }
+  Chaine Echec;
 };
 
 struct ProprietesCours : ::testing::Test {
@@ -327,6 +348,35 @@ TEST_F(ProprietesCours, FromTheTopAPlacedCourseStartsLaterWhenShortenedAndEarlie
     EXPECT_EQ(E.LireCours(c).Duree, k.Duree);
     EXPECT_EQ(E.LireCours(c).Place, k.Place) << k.Duree << k.ParLeHaut;
   }
+}
+
+TEST_F(ProprietesCours, TheReservationRequestOfTheCourseIsToldItsDurationAndPlaceAndItsFailuresIgnored) {
+  TMoteurLibre moteur;
+  const uint32_t c = Place(25, 4);
+  const uint32_t prof = E.Ressource(TypeGenreRessource::Professeur, u"Durand");
+  const uint32_t demande = TestZV::NouvelArticle(*E.Base()->XiDemandeReservation(), E.S.P.Ident,
+                                                 [&](TypeDemandeReservation& d) {
+                                                   d.GenreDemandeur = ddrProfesseur;
+                                                   d.NumeroDemandeur = prof;
+                                                   d.NumeroCours = c;
+                                                 });
+  const Chaine d = EssaiServicesZV::Texte(demande);
+  TCardinalDynArray dest;
+  // No request service in the list: the course changes all the same.
+  EXPECT_EQ(Refus(S->ModifierDureeTableau({c}, 3, true, false, DomaineComplet, dest, Continuer)), VM{});
+  EXPECT_EQ(E.LireCours(c).Duree, 3u);
+  std::vector<Chaine> journal;
+  Creer<TDemandesNotees>(E.S.Liste.get(), journal);
+  EXPECT_EQ(Refus(S->ModifierDureeTableau({c}, 2, true, false, DomaineComplet, dest, Continuer)), VM{});
+  EXPECT_EQ(journal, (VM{u"ModifierDuree " + d + u" 2", u"ModifierPlace " + d + u" 27"}));
+  EXPECT_EQ(E.LireCours(c).Place, 27u);
+  // A request service that refuses stops at its refusal, the course changed.
+  journal.clear();
+  Creer<TDemandesNotees>(E.S.Liste.get(), journal, u"ModifierDuree");
+  EXPECT_EQ(Refus(S->ModifierDureeTableau({c}, 4, true, false, DomaineComplet, dest, Continuer)), VM{});
+  EXPECT_EQ(journal, VM{u"ModifierDuree " + d + u" 4"});
+  EXPECT_EQ(E.LireCours(c).Duree, 4u);
+  EXPECT_EQ(E.LireCours(c).Place, 25u);
 }
 
 TEST_F(ProprietesCours, AMobileUnplacedCourseTakesTheDurationAndItsPlaceStays) {
