@@ -190,6 +190,66 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   TRef<IResultat> EnleverDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override;
   TRef<IResultat> SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override;
 
+  // --- Creation, copies, curricula and models (ImplServiceZV_CoursCreation.cpp) ---
+  // A simple course to place, with a relation per resource on the weeks at
+  // the same position of AListeDomaine; without resource only under
+  // OOC_AutoriserCoursSansRessource. A course that fails its test is not
+  // kept (ANumeroCree 0 then).
+  TRef<IResultat> Creer(uint32_t ANumeroMatiere, uint32_t ADuree, const TCardinalDynArray& AListeRessource,
+                        const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours,
+                        const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile,
+                        bool AEstCumulable, TypeOptionsOrdreCours AOptionOrdre, uint32_t& ANumeroCree) override;
+  // A copy of each course on its weeks within the reference weeks; the
+  // copies' numbers (0 where nothing was copied) in item order, a failing
+  // item giving none.
+  TRef<IResultat> DupliquerTableau(const TCardinalDynArray& ATableauCours, const TypeDomaine& ADomaineDeReference,
+                                   TCardinalDynArray& ATableauCoursDupliques,
+                                   TypeOptionOperationTableau AOption) override;
+  // One item of DupliquerTableau, in a transaction of its own: the copy,
+  // its family compacted, checked and tested; ACopie its final number.
+  TRef<IResultat> DupliquerCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t& ACopie);
+  // The copy of ASource on its weeks within ADomaine (a parent with its
+  // children), unplaced, owned by the connected user, with its memo,
+  // availabilities, relations and protections; a child of APere when not
+  // 0 (ASource must then be a child). ACopie 0 when nothing was copied.
+  void DupliquerCours(uint32_t ASource, const TypeDomaine& ADomaine, TRef<IResultat>& AResultat, uint32_t APere,
+                      uint32_t& ACopie);
+  // The weeks of the course within ADomaine: its placed weeks there when
+  // placed, else its count (bounded by its potential weeks there unless it
+  // is Superposable).
+  uint32_t NombreSemainesCoursSurDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // A potential week within ADomaine and, on those weeks, a resource the
+  // connected user may use.
+  bool CoursAvecRessourceAccessible(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // Links the course to the curriculum (a second link of the same pair is
+  // made too). No transaction, no right; every potential week locked is
+  // refused.
+  TRef<IResultat> AffecterCursus(uint32_t ANumeroCours, uint32_t ANumeroCursus) override;
+  // The links to the removed curricula undone, then those to the added ones
+  // made where missing. No transaction, no right; every potential week
+  // locked is refused.
+  TRef<IResultat> ModifierCursus(uint32_t ANumeroCours, TCardinalDynArray ACursusAjoutes,
+                                 TCardinalDynArray ACursusEnleves) override;
+  TRef<IResultat> ModifierCursusTableau(const TCardinalDynArray& ATableauCours, TCardinalDynArray ACursusAjoutes,
+                                        TCardinalDynArray ACursusEnleves, TypeOptionOperationTableau AOption) override;
+  // The model's settings given to the course and its family (a child's
+  // brothers and parent), all or nothing: a step that fails rolls every
+  // change back and its failure is the answer.
+  TRef<IResultat> AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumeroModeleCours, const TypeDomaine& ADomaine,
+                                       bool AAppliquerType, bool AAppliquerProprietesPlacement) override;
+  // A new parent link; both numbers must be courses (0 refused). Its number.
+  uint32_t CreerRelationParenteCours(uint32_t ANumeroPere, uint32_t ANumeroFils);
+  // The relations of the destination replaced by those of the source, each
+  // on its weeks within ADomaine (none made where nothing is left); with
+  // ATesterProtection, a resource protected for the connected user is not
+  // copied. Made through the course service of the proxy list.
+  void CopierRelationsCours(uint32_t ASource, uint32_t ADestination, bool ATesterProtection,
+                            const TypeDomaine& ADomaine);
+  // The access protections of the source given to its copy, but the one
+  // naming the copy's owner; then the source's owner is granted access to
+  // the copy when the copy would lock him out.
+  void CopierProtectionsCours(uint32_t ASource, uint32_t ACopie);
+
   // --- Course properties on a domain of weeks (ImplServiceZV_CoursProprietes.cpp) ---
   // The memo of the course: changed when it has one and the text is not
   // empty, deleted for an empty text, created when it has none (an empty
