@@ -264,6 +264,68 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // cannot be read or destroyed is left).
   void SupprimerMemoCours(uint32_t ANumeroCours);
 
+  // --- Deletion, compaction, splitting and grouping (ImplServiceZV_CoursStructure.cpp) ---
+  // Each course deleted wholly, or on the treatment weeks it holds (less the
+  // locked weeks where something placed lies), reported under its parent's
+  // number; parents left without child deleted, the others compacted.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCours, const TypeDomaine& ADomaineTraitement,
+                                   bool AForcerLesDroits, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActifEnMono,
+                                   TypeOptionOperationTableau AOption) override;
+  // ATableauCoursDest: the course carrying each family afterwards, for the
+  // courses compacted without exception, in order.
+  TRef<IResultat> CompacterTableau(const TCardinalDynArray& ATableauCours, TCardinalDynArray& ATableauCoursDest,
+                                   TypeOptionOperationTableau AOption) override;
+  // A simple course becomes a parent of two children, a child gets a
+  // sibling: ANoCoursDansFraction holds the weeks asked, ANoCoursHorsFraction
+  // the others.
+  TRef<IResultat> Fractionner(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission, uint32_t ANbSemainesScission,
+                              uint32_t& ANoCoursDansFraction, uint32_t& ANoCoursHorsFraction) override;
+  // The simple courses become the children of a new parent, which is then
+  // compacted; ANumeroCree the course that results.
+  TRef<IResultat> RegrouperCoursSimpleDansCoursPere(const TCardinalDynArray& ATableauCours, bool AEstVariable,
+                                                    bool AEstMobile, bool AEstCumulable,
+                                                    uint32_t& ANumeroCree) override;
+  // One course in a transaction of its own; a refusal raises its result.
+  // ADansSuppressionDuPere: deleted wholly as part of its parent's deletion.
+  TRef<IResultat> SupprimerCoursSurDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaineTraitement,
+                                           bool ADansSuppressionDuPere, TypeEnsembleEtatCours AEtats,
+                                           bool AForcerLesDroits);
+  // The course and what hangs on it: curriculum links, resource relations
+  // (with the children's equivalents when asked), parent links,
+  // availabilities, protections, memo, room-request link, roll calls.
+  void DetruireCoursEtDependances(uint32_t ANumeroCours, bool AAvecRelationsDesFils);
+  // The parent's weeks become the unions of its children's, its meetings
+  // their sum; its relations follow.
+  void RecalculerDomainesCoursPere(uint32_t ANumeroPere);
+  // Each relation kept within the course weeks (deleted when none is left);
+  // a mobile child is refused.
+  void RestreindreRelationsAuDomaineCours(uint32_t ANumeroCours);
+  void RestreindreRelationAuDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaine);
+  // The parent's state, weeks and shared values made again from its
+  // children.
+  void RecalculerCoursPere(uint32_t ANumeroPere);
+  // A child unplaced, then destroyed with what hangs on it.
+  void DepositionnerEtSupprimerCoursFils(uint32_t ANumeroFils);
+  // Every curriculum link of the source copied to the destination; the
+  // links the destination lacks.
+  void RecopierCursusDuCours(uint32_t ASource, uint32_t ADestination);
+  void CompleterCursusDuCours(uint32_t ASource, uint32_t ADestination);
+
+ private:
+  void SupprimerCoursEntier(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+                            bool ADansSuppressionDuPere, TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+  void SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+                              TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+  // Whether the course can be split on the weeks into ANombre meetings.
+  static bool ControlerScissionCours(const TypeCours& ACours, const TypeDomaine& ADomaine, uint32_t ANombre);
+  // AFraction: the weeks of the course taken by the split.
+  void FractionnerCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ANombre, TypeDomaine& AFraction,
+                        uint32_t& ANoCoursDansFraction, uint32_t& ANoCoursHorsFraction);
+  // A child of APere copied from ASource, less ANombre meetings and the
+  // weeks of ADomaine.
+  uint32_t CreerFractionCours(uint32_t ASource, uint32_t APere, const TypeDomaine& ADomaine, uint32_t ANombre);
+  void ReduireCoursFractionne(uint32_t ANumeroCours, uint32_t ANombre, const TypeDomaine& ADomaine);
+
  protected:
   void DefinirProxies() override;
 
