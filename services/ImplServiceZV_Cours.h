@@ -264,6 +264,91 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // cannot be read or destroyed is left).
   void SupprimerMemoCours(uint32_t ANumeroCours);
 
+  // --- Placement properties and week domains (ImplServiceZV_CoursPlacement.cpp) ---
+  // Gives the child AFilsDestination the relations of its brother
+  // AFilsSource, which must be a child that is not mobile
+  // (TResultatBaseContexteIncorrect otherwise): an equivalent relation
+  // (same resource, same rank among the course's relations with it) takes
+  // the union of both weeks, and a resource the destination lacks comes
+  // with the source's weeks.
+  void FusionnerRelationsDansCoursFrere(uint32_t AFilsSource, uint32_t AFilsDestination);
+  // A parent about to become mobile: each child gets the relations of the
+  // child before it, then of the child after it.
+  void PartagerRelationsEntreFils(uint32_t ANumeroPere);
+  // A mobile parent about to become fixed: every relation of a child keeps
+  // only the child's course weeks when it is placed, its potential weeks
+  // otherwise.
+  void RestreindreRelationsDesFils(uint32_t ANumeroPere);
+
+  // Each course's step guarded as the common guard says, its children (a
+  // parent's) and its parent (a child's) taking the head count too.
+  TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauCours, uint32_t AEffectif,
+                                          TypeOptionOperationTableau AOption) override;
+  // A course protected for the connected user is refused; a child is left
+  // as it is, reported as a success.
+  TRef<IResultat> ModifierStatusExportSolvarinTableau(const TCardinalDynArray& ATableauCours,
+                                                      TypeStatusExportationSolvarin AStatusExportSolvarin,
+                                                      TypeOptionOperationTableau AOption) override;
+  // The former regrouping is then offered to the regrouping service's
+  // deletion, which keeps it while a course still uses it.
+  TRef<IResultat> ModifierRegroupementDuTableau(const TCardinalDynArray& ATableauCours,
+                                                uint32_t ANumeroRegroupementCours,
+                                                TypeOptionOperationTableau AOption) override;
+  // No right needed; a child is refused (its parent's children follow it).
+  TRef<IResultat> ModifierRespecterPausesTableau(const TCardinalDynArray& ATableauCours, bool ARespecterPauses,
+                                                 TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierProprietesPlacementTableau(const TCardinalDynArray& ATableauCours, bool AFractionnable,
+                                                     TypeMobiliteCours AMobilite,
+                                                     TypeOptionOperationTableau AOption) override;
+  // The course's fractionability kept, Mobile or Determine.
+  TRef<IResultat> ModifierMobiliteTableau(const TCardinalDynArray& ATableauCours, bool AMobile,
+                                          TypeOptionOperationTableau AOption) override;
+  // The resulting course of each successful step in ATableauCoursDest, in
+  // order.
+  TRef<IResultat> ModifierDomainesTableau(const TCardinalDynArray& ATableauCours, const TypeDomaine& ADPAAjouter,
+                                          const TypeDomaine& ADPAEnlever, const TypeDomaine& ADCAAjouter,
+                                          const TypeDomaine& ADCAEnlever, bool ARemplacementPeriode,
+                                          int32_t ANouvNbSeances, bool AOnForce,
+                                          TypeEnsembleEtatCours AEtatsOuLeVerrouillageEstActifEnMono,
+                                          bool APlacementSurJourFerie, uint32_t APlaceFutur,
+                                          bool AOnForcePlacementCours,
+                                          bool ADeplacementDomaineAEnleverVersDomaineAJouter,
+                                          const TypeDomaine& APeriodeAffichage, TCardinalDynArray& ATableauCoursDest,
+                                          TypeOptionOperationTableau AOption) override;
+
+  // One course's new fractionability and mobility: refused
+  // (TResultatBaseAnnulationTraitementAvecErreur) for a child, for the
+  // course's own values and for values the rules do not allow it.
+  TRef<IResultat> ModifierProprietesPlacementCours(uint32_t ANumeroCours, bool AFractionnable,
+                                                   TypeMobiliteCours AMobilite);
+  // Each answers the course that carries the result (a family compacted
+  // may be carried by another course).
+  uint32_t ModifierFractionnableCours(uint32_t ANumeroCours, bool AFractionnable);
+  uint32_t ModifierMobiliteProprietesCours(uint32_t ANumeroCours, TypeMobiliteCours AMobilite);
+  // The week domains of a simple course or a parent (and its children)
+  // that becomes mobile or fixed; nothing for a child or when the course
+  // already is.
+  void ModifierMobiliteCours(uint32_t ANumeroCours, bool AMobile);
+
+  // One course's change of weeks: refused (TResultatBaseModificationImpossible)
+  // for a change of nothing, without the right to modify courses, and when
+  // the rules refuse the change; a placed course whose count or course
+  // weeks grow is placed again where it was. ACoursResultat: the course
+  // that carries the result.
+  TRef<IResultat> ModifierDomainesCours(uint32_t ANumeroCours, const TypeParametresModificationDomaines& AParametres,
+                                        uint32_t& ACoursResultat);
+  // The same on the current course (course cursor); false when the rules
+  // refuse the change.
+  bool ModifierDomainesCoursCourant(const TypeParametresModificationDomaines& AParametres, uint32_t& ACoursResultat);
+  // The change written into the current course, then carried into each of
+  // its relations. AForcer: the relations report the resources' changed
+  // weeks even for a course that is not placed.
+  void AppliquerModificationDomainesCoursCourant(const TypeParametresModificationDomaines& AParametres, bool AForcer);
+  // The new potential weeks, course weeks and count into the current
+  // course's buffer, each when not empty (not 0), as the course's mobility
+  // and state allow.
+  void AppliquerDomainesAuCoursCourant(TypeDomaine ANouveauPotentiel, TypeDomaine ANouveauCours, uint32_t ANombre);
+
   // --- Deletion, compaction, splitting and grouping (ImplServiceZV_CoursStructure.cpp) ---
   // Each course deleted wholly, or on the treatment weeks it holds (less the
   // locked weeks where something placed lies), reported under its parent's
