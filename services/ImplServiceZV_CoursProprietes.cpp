@@ -284,6 +284,7 @@ TRef<IResultat> TServiceCours::ModifierMemoTableau(const TCardinalDynArray& ATab
             ModifierChampCoursSurDomaine(ANumero, valeur, r, ADomaine);
           } else {
             for (uint32_t fils : ListeFils(ANumero)) ModifierChampCoursSurDomaine(fils, valeur, r, ADomaine);
+            RecalculerCoursPere(ANumero);
           }
         }
         TRef<IResultat> r;
