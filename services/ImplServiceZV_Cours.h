@@ -264,6 +264,91 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // cannot be read or destroyed is left).
   void SupprimerMemoCours(uint32_t ANumeroCours);
 
+  // --- The properties on a domain of weeks ---
+  // Each item in a transaction of its own, its destination (the number the
+  // family compaction gives, the item's own when its exception is
+  // recorded) in ATableauCoursDest, in item order. A parent stands for its
+  // children (none for a parent marked NonEvaluable); a course that already
+  // has the value is left as it is.
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroPonderation,
+                                             const TypeDomaine& ADomaineTraitement,
+                                             TCardinalDynArray& ATableauCoursDest,
+                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierPonderationT2Tableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroPonderation,
+                                               const TypeDomaine& ADomaineTraitement,
+                                               TCardinalDynArray& ATableauCoursDest,
+                                               TypeOptionOperationTableau AOption) override;
+  // Then, for a typology whose roll call is given (yes or no), the
+  // mandatory roll call of the course given, within the item.
+  TRef<IResultat> ModifierTypologieTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroTypologie,
+                                           const TypeDomaine& ADomaineTraitement, TCardinalDynArray& ATableauCoursDest,
+                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierSiteTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroSite,
+                                      const TypeDomaine& ADomaineTraitement, TCardinalDynArray& ATableauCoursDest,
+                                      TypeOptionOperationTableau AOption) override;
+  // The same shape for the memo text (compared exactly); a parent's
+  // children take it, then the parent is recomputed from them.
+  TRef<IResultat> ModifierMemoTableau(const TCardinalDynArray& ATableauCours, const Chaine& AMemo,
+                                      const TypeDomaine& ADomaine, TCardinalDynArray& ATableauCoursDest,
+                                      TypeOptionOperationTableau AOption) override;
+  // The subject of parent courses only (the others succeed unchanged).
+  TRef<IResultat> ModifierMatiereTableauPere(const TCardinalDynArray& ATableauCours, uint32_t ANumeroMatiere,
+                                             TypeOptionOperationTableau AOption) override;
+  // The subject on the treated weeks that are not locked; a parent's
+  // children take it, the parent keeps its own.
+  TRef<IResultat> ModifierMatiere(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                  const TypeDomaine& ADomaineTraitement, uint32_t& ANumeroCoursDest) override;
+  // The duration, from the top (the start moves by the difference) or not;
+  // refused ("La modification demandée est inefficace sur le domaine") for
+  // 0, beyond the places of a day, a course the treated weeks miss, or one
+  // that cannot take it at its place.
+  TRef<IResultat> ModifierDureeTableau(const TCardinalDynArray& ATableauCours, uint32_t ADuree, bool AParLeHaut,
+                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
+                                       TCardinalDynArray& ATableauCOursDest,
+                                       TypeOptionOperationTableau AOption) override;
+  // No transaction and no right of its own; the course alone (children
+  // unchanged), refused when every potential week is locked.
+  TRef<IResultat> ModifierAppelOblig(uint32_t ANumeroCours, bool AAppelOblig) override;
+  TRef<IResultat> ModifierAppelObligTableau(const TCardinalDynArray& ATableauCours, bool AAppelOblig,
+                                            TypeOptionOperationTableau AOption) override;
+
+  // The field that a change on a domain sets, and its value.
+  enum class TypeChampCours : uint8_t { Ponderation, PonderationT2, Typologie, Site, Memo, Matiere };
+  struct TypeValeurChampCours {
+    TypeChampCours Champ;
+    uint32_t Numero = 0;  // all but the memo
+    Chaine Texte;         // the memo
+  };
+  // The value on the weeks of ADomaine of a course that is not a parent:
+  // the whole of a mobile unplaced course, else the part inside the weeks
+  // after a split (the whole course when the split is refused, AResultat
+  // then its refusal). A course the weeks miss: "Modification impossible"
+  // ("La modification demandée est inefficace sur le domaine" for the
+  // subject).
+  void ModifierChampCoursSurDomaine(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur,
+                                    TRef<IResultat>& AResultat, const TypeDomaine& ADomaine);
+  // The number field on the course, and on its parent for a child.
+  void AffecterChampCoursEtPere(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur);
+  // One item of the weighting, typology and site operations, in the
+  // caller's transaction.
+  void ModifierChampCoursNumero(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur,
+                                TRef<IResultat>& AResultat, uint32_t& ANumeroCoursDest, const TypeDomaine& ADomaine);
+  // The subject on the course alone.
+  void AffecterMatiereCours(uint32_t ANumeroCours, uint32_t ANumeroMatiere);
+  // The duration of a course that is not a parent, a placed one moved by
+  // ADecalage places; the reservation request tied to it told of both
+  // (its failures ignored).
+  void AffecterDureeCours(uint32_t ANumeroCours, uint32_t ADuree, int64_t ADecalage);
+  // One of the weighting, typology and site operations (AMethode: its
+  // name, for its user operation).
+  TRef<IResultat> ModifierChampTableau(const char16_t* AMethode, const TCardinalDynArray& ATableauCours,
+                                       const TypeValeurChampCours& AValeur, const TypeDomaine& ADomaineTraitement,
+                                       TCardinalDynArray& ATableauCoursDest, TypeOptionOperationTableau AOption);
+  // The array pattern with a destination list: the step's destination when
+  // it succeeds, the item's own number when its exception is recorded.
+  TRef<IResultat> OperationTableauCoursVersDestinations(
+      const TCardinalDynArray& ATableauCours, TypeOptionOperationTableau AOption, TCardinalDynArray& ATableauCoursDest,
+      const std::function<void(uint32_t, uint32_t&)>& AEtape);
   // --- Placement properties and week domains (ImplServiceZV_CoursPlacement.cpp) ---
   // Gives the child AFilsDestination the relations of its brother
   // AFilsSource, which must be a child that is not mobile
@@ -348,6 +433,68 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // course's buffer, each when not empty (not 0), as the course's mobility
   // and state allow.
   void AppliquerDomainesAuCoursCourant(TypeDomaine ANouveauPotentiel, TypeDomaine ANouveauCours, uint32_t ANombre);
+
+  // --- Deletion, compaction, splitting and grouping (ImplServiceZV_CoursStructure.cpp) ---
+  // Each course deleted wholly, or on the treatment weeks it holds (less the
+  // locked weeks where something placed lies), reported under its parent's
+  // number; parents left without child deleted, the others compacted.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCours, const TypeDomaine& ADomaineTraitement,
+                                   bool AForcerLesDroits, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActifEnMono,
+                                   TypeOptionOperationTableau AOption) override;
+  // ATableauCoursDest: the course carrying each family afterwards, for the
+  // courses compacted without exception, in order.
+  TRef<IResultat> CompacterTableau(const TCardinalDynArray& ATableauCours, TCardinalDynArray& ATableauCoursDest,
+                                   TypeOptionOperationTableau AOption) override;
+  // A simple course becomes a parent of two children, a child gets a
+  // sibling: ANoCoursDansFraction holds the weeks asked, ANoCoursHorsFraction
+  // the others.
+  TRef<IResultat> Fractionner(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission, uint32_t ANbSemainesScission,
+                              uint32_t& ANoCoursDansFraction, uint32_t& ANoCoursHorsFraction) override;
+  // The simple courses become the children of a new parent, which is then
+  // compacted; ANumeroCree the course that results.
+  TRef<IResultat> RegrouperCoursSimpleDansCoursPere(const TCardinalDynArray& ATableauCours, bool AEstVariable,
+                                                    bool AEstMobile, bool AEstCumulable,
+                                                    uint32_t& ANumeroCree) override;
+  // One course in a transaction of its own; a refusal raises its result.
+  // ADansSuppressionDuPere: deleted wholly as part of its parent's deletion.
+  TRef<IResultat> SupprimerCoursSurDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaineTraitement,
+                                           bool ADansSuppressionDuPere, TypeEnsembleEtatCours AEtats,
+                                           bool AForcerLesDroits);
+  // The course and what hangs on it: curriculum links, resource relations
+  // (with the children's equivalents when asked), parent links,
+  // availabilities, protections, memo, room-request link, roll calls.
+  void DetruireCoursEtDependances(uint32_t ANumeroCours, bool AAvecRelationsDesFils);
+  // The parent's weeks become the unions of its children's, its meetings
+  // their sum; its relations follow.
+  void RecalculerDomainesCoursPere(uint32_t ANumeroPere);
+  // Each relation kept within the course weeks (deleted when none is left);
+  // a mobile child is refused.
+  void RestreindreRelationsAuDomaineCours(uint32_t ANumeroCours);
+  void RestreindreRelationAuDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaine);
+  // The parent's state, weeks and shared values made again from its
+  // children.
+  void RecalculerCoursPere(uint32_t ANumeroPere);
+  // A child unplaced, then destroyed with what hangs on it.
+  void DepositionnerEtSupprimerCoursFils(uint32_t ANumeroFils);
+  // Every curriculum link of the source copied to the destination; the
+  // links the destination lacks.
+  void RecopierCursusDuCours(uint32_t ASource, uint32_t ADestination);
+  void CompleterCursusDuCours(uint32_t ASource, uint32_t ADestination);
+
+ private:
+  void SupprimerCoursEntier(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+                            bool ADansSuppressionDuPere, TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+  void SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+                              TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+  // Whether the course can be split on the weeks into ANombre meetings.
+  static bool ControlerScissionCours(const TypeCours& ACours, const TypeDomaine& ADomaine, uint32_t ANombre);
+  // AFraction: the weeks of the course taken by the split.
+  void FractionnerCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ANombre, TypeDomaine& AFraction,
+                        uint32_t& ANoCoursDansFraction, uint32_t& ANoCoursHorsFraction);
+  // A child of APere copied from ASource, less ANombre meetings and the
+  // weeks of ADomaine.
+  uint32_t CreerFractionCours(uint32_t ASource, uint32_t APere, const TypeDomaine& ADomaine, uint32_t ANombre);
+  void ReduireCoursFractionne(uint32_t ANumeroCours, uint32_t ANombre, const TypeDomaine& ADomaine);
 
  protected:
   void DefinirProxies() override;
