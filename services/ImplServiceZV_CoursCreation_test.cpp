@@ -543,6 +543,36 @@ TEST_F(ModeleCours, OnAChildTheModelReachesItsBrothersAndItsParent) {
   for (uint32_t n : {pere, fils[0], fils[1]}) EXPECT_EQ(E.LireCours(n).NumeroTypologie, typologie);
 }
 
+// The same through the service's own steps.
+TEST(ModeleCoursEntier, TheWholeFamilyOfAChildTakesTheModelsWeightingHeadCountAndMemo) {
+  EssaiServicesZV::TServicesCoursEssai E;
+  TServiceCours* S = E.S.Service<TServiceCours>();
+  TCardinalDynArray fils;
+  const uint32_t pere = E.Famille({TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}, fils);
+  const uint32_t ponderation = TestZV::NouvelArticle(*E.Base()->XiPonderation(), E.S.P.Ident, [](TypePonderation& p) {
+    p.Valeur = 72000;
+  });
+  const uint32_t modele = TestZV::NouvelArticle(*E.Base()->XiModeleCours(), E.S.P.Ident, [&](TypeModeleCours& m) {
+    m.Nom = u"TP";
+    m.NumeroTypologie = E.LireCours(pere).NumeroTypologie;
+    m.NumeroPonderation = ponderation;
+    m.Effectif = 30;
+    m.Memo = u"Salle info";
+  });
+  EXPECT_EQ(S->AppliquerModeleCours(fils[1], modele, DomaineComplet, false, false), nullptr);
+  for (uint32_t n : {pere, fils[0], fils[1]}) {
+    const TypeCours c = E.LireCours(n);
+    EXPECT_EQ(c.NumeroPonderation, ponderation) << n;
+    EXPECT_EQ(c.NumeroPonderationT2, ponderation) << n;
+    EXPECT_EQ(c.EffectifCours, 30u) << n;
+  }
+  for (uint32_t n : fils) {
+    Chaine memo;
+    MemoDuCours(n, 0, memo, E.Base());
+    EXPECT_EQ(memo, u"Salle info") << n;
+  }
+}
+
 TEST_F(ModeleCours, PlacementPropertiesGoToTheCoursesThatAreNotChildren) {
   const uint32_t simple = E.Cours({1});
   const uint32_t modele = Modele([](TypeModeleCours& m) {
