@@ -13,6 +13,9 @@
 #include "users/droits/DroitsFonctionnels.h"
 
 const std::vector<TypeOperationUtilisateurCours> KOperationsUtilisateurCours = {
+    {u"Creer", TO_CoursCreation},
+    {u"DupliquerTableau", TO_CoursDuplication},
+    {u"ModifierCursus", TO_CoursCursusAssocies},
     {u"AjouterRessourceNumero", To_CoursAjoutRessource},
     {u"AjouterGroupeDeSalles", To_CoursAjoutRessource},
     {u"SoustraireRessourceNumero", TO_CoursRetraitRessources},
@@ -36,6 +39,15 @@ const std::vector<TypeOperationUtilisateurCours> KOperationsUtilisateurCours = {
     {u"SupprimerRelationCoursCoursEtRessource", TO_CoursPeriode},
     {u"ModifierDomaineRessourceNumeroTableau", TO_CoursPeriodeRessource},
     {u"RegrouperCoursSimpleDansCoursPere", TO_CoursCreation},
+    {u"ModifierPonderationTableau", TO_CoursPonderation},
+    {u"ModifierPonderationT2Tableau", TO_CoursPonderationT2},
+    {u"ModifierTypologieTableau", TO_CoursTypologie},
+    {u"ModifierSiteTableau", TO_CoursSite},
+    {u"ModifierMemoTableau", TO_CoursMemo},
+    {u"ModifierMatiereTableauPere", TO_CoursMatiere},
+    {u"ModifierMatiere", TO_CoursMatiere},
+    {u"ModifierDureeTableau", TO_CoursDuree},
+    {u"ModifierAppelOblig", TO_CoursAppelOblig},
     {u"ModifierProtection", TO_CoursDroitsAcces},
     {u"CreerProtection", TO_CoursDroitsAcces},
     {u"SupprimerProtectionNumero", TO_CoursDroitsAcces},

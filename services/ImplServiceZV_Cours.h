@@ -190,6 +190,312 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   TRef<IResultat> EnleverDisponibilite(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override;
   TRef<IResultat> SupprimerDisponibilitesDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override;
 
+  // --- Creation, copies, curricula and models (ImplServiceZV_CoursCreation.cpp) ---
+  // A simple course to place, with a relation per resource on the weeks at
+  // the same position of AListeDomaine; without resource only under
+  // OOC_AutoriserCoursSansRessource. A course that fails its test is not
+  // kept (ANumeroCree 0 then).
+  TRef<IResultat> Creer(uint32_t ANumeroMatiere, uint32_t ADuree, const TCardinalDynArray& AListeRessource,
+                        const TDomaineDynArray& AListeDomaine, bool AEstVariable, const TypeDomaine& ADomaineCours,
+                        const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstMobile,
+                        bool AEstCumulable, TypeOptionsOrdreCours AOptionOrdre, uint32_t& ANumeroCree) override;
+  // A copy of each course on its weeks within the reference weeks; the
+  // copies' numbers (0 where nothing was copied) in item order, a failing
+  // item giving none.
+  TRef<IResultat> DupliquerTableau(const TCardinalDynArray& ATableauCours, const TypeDomaine& ADomaineDeReference,
+                                   TCardinalDynArray& ATableauCoursDupliques,
+                                   TypeOptionOperationTableau AOption) override;
+  // One item of DupliquerTableau, in a transaction of its own: the copy,
+  // its family compacted, checked and tested; ACopie its final number.
+  TRef<IResultat> DupliquerCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t& ACopie);
+  // The copy of ASource on its weeks within ADomaine (a parent with its
+  // children), unplaced, owned by the connected user, with its memo,
+  // availabilities, relations and protections; a child of APere when not
+  // 0 (ASource must then be a child). ACopie 0 when nothing was copied.
+  void DupliquerCours(uint32_t ASource, const TypeDomaine& ADomaine, TRef<IResultat>& AResultat, uint32_t APere,
+                      uint32_t& ACopie);
+  // The weeks of the course within ADomaine: its placed weeks there when
+  // placed, else its count (bounded by its potential weeks there unless it
+  // is Superposable).
+  uint32_t NombreSemainesCoursSurDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // A potential week within ADomaine and, on those weeks, a resource the
+  // connected user may use.
+  bool CoursAvecRessourceAccessible(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  // Links the course to the curriculum (a second link of the same pair is
+  // made too). No transaction, no right; every potential week locked is
+  // refused.
+  TRef<IResultat> AffecterCursus(uint32_t ANumeroCours, uint32_t ANumeroCursus) override;
+  // The links to the removed curricula undone, then those to the added ones
+  // made where missing. No transaction, no right; every potential week
+  // locked is refused.
+  TRef<IResultat> ModifierCursus(uint32_t ANumeroCours, TCardinalDynArray ACursusAjoutes,
+                                 TCardinalDynArray ACursusEnleves) override;
+  TRef<IResultat> ModifierCursusTableau(const TCardinalDynArray& ATableauCours, TCardinalDynArray ACursusAjoutes,
+                                        TCardinalDynArray ACursusEnleves, TypeOptionOperationTableau AOption) override;
+  // The model's settings given to the course and its family (a child's
+  // brothers and parent), all or nothing: a step that fails rolls every
+  // change back and its failure is the answer.
+  TRef<IResultat> AppliquerModeleCours(uint32_t ANumeroCours, uint32_t ANumeroModeleCours, const TypeDomaine& ADomaine,
+                                       bool AAppliquerType, bool AAppliquerProprietesPlacement) override;
+  // A new parent link; both numbers must be courses (0 refused). Its number.
+  uint32_t CreerRelationParenteCours(uint32_t ANumeroPere, uint32_t ANumeroFils);
+  // The relations of the destination replaced by those of the source, each
+  // on its weeks within ADomaine (none made where nothing is left); with
+  // ATesterProtection, a resource protected for the connected user is not
+  // copied. Made through the course service of the proxy list.
+  void CopierRelationsCours(uint32_t ASource, uint32_t ADestination, bool ATesterProtection,
+                            const TypeDomaine& ADomaine);
+  // The access protections of the source given to its copy, but the one
+  // naming the copy's owner; then the source's owner is granted access to
+  // the copy when the copy would lock him out.
+  void CopierProtectionsCours(uint32_t ASource, uint32_t ACopie);
+
+  // --- Course properties on a domain of weeks (ImplServiceZV_CoursProprietes.cpp) ---
+  // The memo of the course: changed when it has one and the text is not
+  // empty, deleted for an empty text, created when it has none (an empty
+  // text then changes nothing). Each of the three changes first needs the
+  // right to modify courses.
+  void AffecterMemoCours(uint32_t ANumeroCours, const Chaine& ATexte);
+  // A new memo article of that text for a course without memo
+  // ("Contexte d'appel incorrect" for one that has a memo).
+  void CreerMemoCours(uint32_t ANumeroCours, const Chaine& ATexte);
+  void ModifierTexteMemoCours(uint32_t ANumeroCours, const Chaine& ATexte);
+  // NumeroMemo 0, then the memo article destroyed (a memo article that
+  // cannot be read or destroyed is left).
+  void SupprimerMemoCours(uint32_t ANumeroCours);
+
+  // --- The properties on a domain of weeks ---
+  // Each item in a transaction of its own, its destination (the number the
+  // family compaction gives, the item's own when its exception is
+  // recorded) in ATableauCoursDest, in item order. A parent stands for its
+  // children (none for a parent marked NonEvaluable); a course that already
+  // has the value is left as it is.
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroPonderation,
+                                             const TypeDomaine& ADomaineTraitement,
+                                             TCardinalDynArray& ATableauCoursDest,
+                                             TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierPonderationT2Tableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroPonderation,
+                                               const TypeDomaine& ADomaineTraitement,
+                                               TCardinalDynArray& ATableauCoursDest,
+                                               TypeOptionOperationTableau AOption) override;
+  // Then, for a typology whose roll call is given (yes or no), the
+  // mandatory roll call of the course given, within the item.
+  TRef<IResultat> ModifierTypologieTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroTypologie,
+                                           const TypeDomaine& ADomaineTraitement, TCardinalDynArray& ATableauCoursDest,
+                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierSiteTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroSite,
+                                      const TypeDomaine& ADomaineTraitement, TCardinalDynArray& ATableauCoursDest,
+                                      TypeOptionOperationTableau AOption) override;
+  // The same shape for the memo text (compared exactly); a parent's
+  // children take it, then the parent is recomputed from them.
+  TRef<IResultat> ModifierMemoTableau(const TCardinalDynArray& ATableauCours, const Chaine& AMemo,
+                                      const TypeDomaine& ADomaine, TCardinalDynArray& ATableauCoursDest,
+                                      TypeOptionOperationTableau AOption) override;
+  // The subject of parent courses only (the others succeed unchanged).
+  TRef<IResultat> ModifierMatiereTableauPere(const TCardinalDynArray& ATableauCours, uint32_t ANumeroMatiere,
+                                             TypeOptionOperationTableau AOption) override;
+  // The subject on the treated weeks that are not locked; a parent's
+  // children take it, the parent keeps its own.
+  TRef<IResultat> ModifierMatiere(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
+                                  const TypeDomaine& ADomaineTraitement, uint32_t& ANumeroCoursDest) override;
+  // The duration, from the top (the start moves by the difference) or not;
+  // refused ("La modification demandée est inefficace sur le domaine") for
+  // 0, beyond the places of a day, a course the treated weeks miss, or one
+  // that cannot take it at its place.
+  TRef<IResultat> ModifierDureeTableau(const TCardinalDynArray& ATableauCours, uint32_t ADuree, bool AParLeHaut,
+                                       bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
+                                       TCardinalDynArray& ATableauCOursDest,
+                                       TypeOptionOperationTableau AOption) override;
+  // No transaction and no right of its own; the course alone (children
+  // unchanged), refused when every potential week is locked.
+  TRef<IResultat> ModifierAppelOblig(uint32_t ANumeroCours, bool AAppelOblig) override;
+  TRef<IResultat> ModifierAppelObligTableau(const TCardinalDynArray& ATableauCours, bool AAppelOblig,
+                                            TypeOptionOperationTableau AOption) override;
+
+  // The field that a change on a domain sets, and its value.
+  enum class TypeChampCours : uint8_t { Ponderation, PonderationT2, Typologie, Site, Memo, Matiere };
+  struct TypeValeurChampCours {
+    TypeChampCours Champ;
+    uint32_t Numero = 0;  // all but the memo
+    Chaine Texte;         // the memo
+  };
+  // The value on the weeks of ADomaine of a course that is not a parent:
+  // the whole of a mobile unplaced course, else the part inside the weeks
+  // after a split (the whole course when the split is refused, AResultat
+  // then its refusal). A course the weeks miss: "Modification impossible"
+  // ("La modification demandée est inefficace sur le domaine" for the
+  // subject).
+  void ModifierChampCoursSurDomaine(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur,
+                                    TRef<IResultat>& AResultat, const TypeDomaine& ADomaine);
+  // The number field on the course, and on its parent for a child.
+  void AffecterChampCoursEtPere(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur);
+  // One item of the weighting, typology and site operations, in the
+  // caller's transaction.
+  void ModifierChampCoursNumero(uint32_t ANumeroCours, const TypeValeurChampCours& AValeur,
+                                TRef<IResultat>& AResultat, uint32_t& ANumeroCoursDest, const TypeDomaine& ADomaine);
+  // The subject on the course alone.
+  void AffecterMatiereCours(uint32_t ANumeroCours, uint32_t ANumeroMatiere);
+  // The duration of a course that is not a parent, a placed one moved by
+  // ADecalage places; the reservation request tied to it told of both
+  // (its failures ignored).
+  void AffecterDureeCours(uint32_t ANumeroCours, uint32_t ADuree, int64_t ADecalage);
+  // One of the weighting, typology and site operations (AMethode: its
+  // name, for its user operation).
+  TRef<IResultat> ModifierChampTableau(const char16_t* AMethode, const TCardinalDynArray& ATableauCours,
+                                       const TypeValeurChampCours& AValeur, const TypeDomaine& ADomaineTraitement,
+                                       TCardinalDynArray& ATableauCoursDest, TypeOptionOperationTableau AOption);
+  // The array pattern with a destination list: the step's destination when
+  // it succeeds, the item's own number when its exception is recorded.
+  TRef<IResultat> OperationTableauCoursVersDestinations(
+      const TCardinalDynArray& ATableauCours, TypeOptionOperationTableau AOption, TCardinalDynArray& ATableauCoursDest,
+      const std::function<void(uint32_t, uint32_t&)>& AEtape);
+  // --- Placement properties and week domains (ImplServiceZV_CoursPlacement.cpp) ---
+  // Gives the child AFilsDestination the relations of its brother
+  // AFilsSource, which must be a child that is not mobile
+  // (TResultatBaseContexteIncorrect otherwise): an equivalent relation
+  // (same resource, same rank among the course's relations with it) takes
+  // the union of both weeks, and a resource the destination lacks comes
+  // with the source's weeks.
+  void FusionnerRelationsDansCoursFrere(uint32_t AFilsSource, uint32_t AFilsDestination);
+  // A parent about to become mobile: each child gets the relations of the
+  // child before it, then of the child after it.
+  void PartagerRelationsEntreFils(uint32_t ANumeroPere);
+  // A mobile parent about to become fixed: every relation of a child keeps
+  // only the child's course weeks when it is placed, its potential weeks
+  // otherwise.
+  void RestreindreRelationsDesFils(uint32_t ANumeroPere);
+
+  // Each course's step guarded as the common guard says, its children (a
+  // parent's) and its parent (a child's) taking the head count too.
+  TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauCours, uint32_t AEffectif,
+                                          TypeOptionOperationTableau AOption) override;
+  // A course protected for the connected user is refused; a child is left
+  // as it is, reported as a success.
+  TRef<IResultat> ModifierStatusExportSolvarinTableau(const TCardinalDynArray& ATableauCours,
+                                                      TypeStatusExportationSolvarin AStatusExportSolvarin,
+                                                      TypeOptionOperationTableau AOption) override;
+  // The former regrouping is then offered to the regrouping service's
+  // deletion, which keeps it while a course still uses it.
+  TRef<IResultat> ModifierRegroupementDuTableau(const TCardinalDynArray& ATableauCours,
+                                                uint32_t ANumeroRegroupementCours,
+                                                TypeOptionOperationTableau AOption) override;
+  // No right needed; a child is refused (its parent's children follow it).
+  TRef<IResultat> ModifierRespecterPausesTableau(const TCardinalDynArray& ATableauCours, bool ARespecterPauses,
+                                                 TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierProprietesPlacementTableau(const TCardinalDynArray& ATableauCours, bool AFractionnable,
+                                                     TypeMobiliteCours AMobilite,
+                                                     TypeOptionOperationTableau AOption) override;
+  // The course's fractionability kept, Mobile or Determine.
+  TRef<IResultat> ModifierMobiliteTableau(const TCardinalDynArray& ATableauCours, bool AMobile,
+                                          TypeOptionOperationTableau AOption) override;
+  // The resulting course of each successful step in ATableauCoursDest, in
+  // order.
+  TRef<IResultat> ModifierDomainesTableau(const TCardinalDynArray& ATableauCours, const TypeDomaine& ADPAAjouter,
+                                          const TypeDomaine& ADPAEnlever, const TypeDomaine& ADCAAjouter,
+                                          const TypeDomaine& ADCAEnlever, bool ARemplacementPeriode,
+                                          int32_t ANouvNbSeances, bool AOnForce,
+                                          TypeEnsembleEtatCours AEtatsOuLeVerrouillageEstActifEnMono,
+                                          bool APlacementSurJourFerie, uint32_t APlaceFutur,
+                                          bool AOnForcePlacementCours,
+                                          bool ADeplacementDomaineAEnleverVersDomaineAJouter,
+                                          const TypeDomaine& APeriodeAffichage, TCardinalDynArray& ATableauCoursDest,
+                                          TypeOptionOperationTableau AOption) override;
+
+  // One course's new fractionability and mobility: refused
+  // (TResultatBaseAnnulationTraitementAvecErreur) for a child, for the
+  // course's own values and for values the rules do not allow it.
+  TRef<IResultat> ModifierProprietesPlacementCours(uint32_t ANumeroCours, bool AFractionnable,
+                                                   TypeMobiliteCours AMobilite);
+  // Each answers the course that carries the result (a family compacted
+  // may be carried by another course).
+  uint32_t ModifierFractionnableCours(uint32_t ANumeroCours, bool AFractionnable);
+  uint32_t ModifierMobiliteProprietesCours(uint32_t ANumeroCours, TypeMobiliteCours AMobilite);
+  // The week domains of a simple course or a parent (and its children)
+  // that becomes mobile or fixed; nothing for a child or when the course
+  // already is.
+  void ModifierMobiliteCours(uint32_t ANumeroCours, bool AMobile);
+
+  // One course's change of weeks: refused (TResultatBaseModificationImpossible)
+  // for a change of nothing, without the right to modify courses, and when
+  // the rules refuse the change; a placed course whose count or course
+  // weeks grow is placed again where it was. ACoursResultat: the course
+  // that carries the result.
+  TRef<IResultat> ModifierDomainesCours(uint32_t ANumeroCours, const TypeParametresModificationDomaines& AParametres,
+                                        uint32_t& ACoursResultat);
+  // The same on the current course (course cursor); false when the rules
+  // refuse the change.
+  bool ModifierDomainesCoursCourant(const TypeParametresModificationDomaines& AParametres, uint32_t& ACoursResultat);
+  // The change written into the current course, then carried into each of
+  // its relations. AForcer: the relations report the resources' changed
+  // weeks even for a course that is not placed.
+  void AppliquerModificationDomainesCoursCourant(const TypeParametresModificationDomaines& AParametres, bool AForcer);
+  // The new potential weeks, course weeks and count into the current
+  // course's buffer, each when not empty (not 0), as the course's mobility
+  // and state allow.
+  void AppliquerDomainesAuCoursCourant(TypeDomaine ANouveauPotentiel, TypeDomaine ANouveauCours, uint32_t ANombre);
+
+  // --- Deletion, compaction, splitting and grouping (ImplServiceZV_CoursStructure.cpp) ---
+  // Each course deleted wholly, or on the treatment weeks it holds (less the
+  // locked weeks where something placed lies), reported under its parent's
+  // number; parents left without child deleted, the others compacted.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCours, const TypeDomaine& ADomaineTraitement,
+                                   bool AForcerLesDroits, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActifEnMono,
+                                   TypeOptionOperationTableau AOption) override;
+  // ATableauCoursDest: the course carrying each family afterwards, for the
+  // courses compacted without exception, in order.
+  TRef<IResultat> CompacterTableau(const TCardinalDynArray& ATableauCours, TCardinalDynArray& ATableauCoursDest,
+                                   TypeOptionOperationTableau AOption) override;
+  // A simple course becomes a parent of two children, a child gets a
+  // sibling: ANoCoursDansFraction holds the weeks asked, ANoCoursHorsFraction
+  // the others.
+  TRef<IResultat> Fractionner(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission, uint32_t ANbSemainesScission,
+                              uint32_t& ANoCoursDansFraction, uint32_t& ANoCoursHorsFraction) override;
+  // The simple courses become the children of a new parent, which is then
+  // compacted; ANumeroCree the course that results.
+  TRef<IResultat> RegrouperCoursSimpleDansCoursPere(const TCardinalDynArray& ATableauCours, bool AEstVariable,
+                                                    bool AEstMobile, bool AEstCumulable,
+                                                    uint32_t& ANumeroCree) override;
+  // One course in a transaction of its own; a refusal raises its result.
+  // ADansSuppressionDuPere: deleted wholly as part of its parent's deletion.
+  TRef<IResultat> SupprimerCoursSurDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaineTraitement,
+                                           bool ADansSuppressionDuPere, TypeEnsembleEtatCours AEtats,
+                                           bool AForcerLesDroits);
+  // The course and what hangs on it: curriculum links, resource relations
+  // (with the children's equivalents when asked), parent links,
+  // availabilities, protections, memo, room-request link, roll calls.
+  void DetruireCoursEtDependances(uint32_t ANumeroCours, bool AAvecRelationsDesFils);
+  // The parent's weeks become the unions of its children's, its meetings
+  // their sum; its relations follow.
+  void RecalculerDomainesCoursPere(uint32_t ANumeroPere);
+  // Each relation kept within the course weeks (deleted when none is left);
+  // a mobile child is refused.
+  void RestreindreRelationsAuDomaineCours(uint32_t ANumeroCours);
+  void RestreindreRelationAuDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaine);
+  // The parent's state, weeks and shared values made again from its
+  // children.
+  void RecalculerCoursPere(uint32_t ANumeroPere);
+  // A child unplaced, then destroyed with what hangs on it.
+  void DepositionnerEtSupprimerCoursFils(uint32_t ANumeroFils);
+  // Every curriculum link of the source copied to the destination; the
+  // links the destination lacks.
+  void RecopierCursusDuCours(uint32_t ASource, uint32_t ADestination);
+  void CompleterCursusDuCours(uint32_t ASource, uint32_t ADestination);
+
+ private:
+  void SupprimerCoursEntier(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+                            bool ADansSuppressionDuPere, TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+  void SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+                              TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+  // Whether the course can be split on the weeks into ANombre meetings.
+  static bool ControlerScissionCours(const TypeCours& ACours, const TypeDomaine& ADomaine, uint32_t ANombre);
+  // AFraction: the weeks of the course taken by the split.
+  void FractionnerCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine, uint32_t ANombre, TypeDomaine& AFraction,
+                        uint32_t& ANoCoursDansFraction, uint32_t& ANoCoursHorsFraction);
+  // A child of APere copied from ASource, less ANombre meetings and the
+  // weeks of ADomaine.
+  uint32_t CreerFractionCours(uint32_t ASource, uint32_t APere, const TypeDomaine& ADomaine, uint32_t ANombre);
+  void ReduireCoursFractionne(uint32_t ANumeroCours, uint32_t ANombre, const TypeDomaine& ADomaine);
+
  protected:
   void DefinirProxies() override;
 

@@ -24,12 +24,8 @@ class ProtectionsCours : public ::testing::Test {
   TXiCours* cours = E.Base()->XiCours();
   TXiProtectionCours* protections = E.Base()->XiProtectionCours();
   const uint32_t moi = E.S.P.Copie;
-  // The connected user's copy was made before the net base counted idents.
-  const uint32_t autre = [this] {
-    E.Base()->XiCopieUtilisateur()->SetCompteurIdent(100);
-    return E.Base()->XiCopieUtilisateur()->CreerCS({0, 6, u"Autre", 0});
-  }();
-  const uint32_t groupe = E.Base()->XiCopieGroupeUtilisateur()->CreerCS({0, 3, u"Groupe"});
+  const uint32_t autre = E.AutreCopieUtilisateur();
+  const uint32_t groupe = E.CopieGroupe();
 
   uint32_t Simple() { return E.Cours({1, 2}); }
   // A parent and its children, the parent first.

@@ -64,6 +64,13 @@ struct TServicesCoursEssai : TServicesRessourceEssai {
       r.DomaineRelation = ASemaines;
     });
   }
+  // A user copy other than the connected user's (whose copy was made
+  // before the net base counted idents).
+  uint32_t AutreCopieUtilisateur() {
+    Base()->XiCopieUtilisateur()->SetCompteurIdent(100);
+    return Base()->XiCopieUtilisateur()->CreerCS({0, 6, u"Autre", 0});
+  }
+  uint32_t CopieGroupe() { return Base()->XiCopieGroupeUtilisateur()->CreerCS({0, 3, u"Groupe"}); }
   TypeCours LireCours(uint32_t ANumero) {
     TypeCours c{};
     Base()->XiCours()->Get(ANumero, c);
