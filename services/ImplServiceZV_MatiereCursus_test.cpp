@@ -4,6 +4,7 @@
 
 #include "platform/text/Text.h"
 #include "rules/ReglesZV.h"
+#include "services/testing/CursusEssai.h"
 #include "services/testing/DeclarationsEssai.h"
 #include "services/testing/NoteurService.h"
 #include "services/testing/PersistanceEssai.h"
@@ -43,13 +44,7 @@ class ServiceMatiereCursus : public ::testing::Test {
                          [&](TypeLibelleMatiereCursus& l) { l.Libelle = ATexte; });
   }
   uint32_t Apporte(uint32_t AMatiere, GA AGenre, uint32_t AElement, uint32_t ALibelle = 0) {
-    return NouvelArticle(*B()->XiMatiereCursus(), S.P.Ident, [&](TypeMatiereCursus& m) {
-      m.NumeroMatiere = AMatiere;
-      m.GenreApport = AGenre;
-      m.NumeroElement = AElement;
-      m.Nature = ALibelle ? NA_AuChoix : NA_Obligatoire;
-      m.NumeroLibelle = ALibelle;
-    });
+    return EssaiServicesZV::Apporter(B(), S.P.Ident, AMatiere, AGenre, AElement, ALibelle);
   }
   // The subjects of the element with their label, as (subject, label).
   std::vector<std::pair<uint32_t, uint32_t>> MatieresDe(GA AGenre, uint32_t AElement) const {

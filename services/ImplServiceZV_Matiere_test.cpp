@@ -9,6 +9,7 @@
 #include "rules/ReglesZV.h"
 #include "rules/SupMatiere.h"
 #include "services/ImplServiceZV_IncompatibiliteMatieres.h"
+#include "services/testing/CursusEssai.h"
 #include "services/testing/DeclarationsEssai.h"
 #include "services/testing/NoteurService.h"
 #include "services/testing/PersistanceEssai.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using EssaiServicesZV::MessageDuRefus;
+using EssaiServicesZV::TFamillesNoteur;
 using EssaiServicesZV::TNoteurService;
 using TestZV::NouvelArticle;
 using Numeros = TCardinalDynArray;
@@ -41,16 +43,6 @@ class TProgrammesNoteur : public TNoteurService<IServiceProgramme> {
 
  private:
   TBaseXiZV* FBase;
-};
-
-class TFamillesNoteur : public TNoteurService<IServiceFamille> {
- public:
-  using TNoteurService::TNoteurService;
-  TRef<IResultat> EnleverSousFamillesAElementDuGenre(TypeGenreFamilles AGenre, uint32_t AElement,
-                                                     TypeOptionOperationTableau) override {
-    Noter(u"Famille.Enlever " + Texte(static_cast<uint32_t>(AGenre)) + u" " + Texte(AElement));
-    return nullptr;
-  }
 };
 
 // The resource service as the deletion reaches it: it notes the call and
@@ -109,11 +101,7 @@ class ServiceMatiere : public ::testing::Test {
   // The subject taught in a curriculum of its own.
   void EnseignerDansUnCursus(uint32_t AMatiere) {
     const uint32_t c = NouvelArticle(*B()->XiCursus(), S.P.Ident, [&](TypeCursus& x) { x.Libelle = u"Licence"; });
-    NouvelArticle(*B()->XiMatiereCursus(), S.P.Ident, [&](TypeMatiereCursus& mc) {
-      mc.NumeroMatiere = AMatiere;
-      mc.GenreApport = TypeGenreApport::ApportCursus;
-      mc.NumeroElement = c;
-    });
+    EssaiServicesZV::Apporter(B(), S.P.Ident, AMatiere, TypeGenreApport::ApportCursus, c);
   }
   // A programme applied to the subject for a teacher; the programme.
   uint32_t Programme(uint32_t AMatiere) {

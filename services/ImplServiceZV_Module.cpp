@@ -53,9 +53,8 @@ TRef<IResultat> TServiceModule::Dupliquer(uint32_t ANoModuleADupliquer, uint32_t
     const Chaine code = s.Code;
     TNomCopie noms;
     noms.Initialiser(s.Libelle, u"", false, KNombreMaxEssaisCopie, KTailleMaxLibelleCopie, u"");
-    Chaine libelle = noms.NomSuivant();
-    while (Table()->NumeroArticleDeLibelleEtCode(libelle, code) != 0 && !noms.NombreMaxEssaisAtteint())
-      libelle = noms.NomSuivant();
+    const Chaine libelle =
+        noms.PremierNomLibre([&](const Chaine& ALibelle) { return Table()->NumeroArticleDeLibelleEtCode(ALibelle, code) != 0; });
     CreerAvecCode(libelle, code, copie);
     // The answers are not looked at: only an exception undoes the copy.
     TListeProxiesServicesInvocables* l = ListeProxies();

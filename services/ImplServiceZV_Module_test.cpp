@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/translation/Traduction.h"
-#include "model/services/ServiceZV_Famille.h"
 #include "platform/text/Text.h"
 #include "rules/ReglesZV.h"
 #include "services/ImplServiceZV_MatiereCursus.h"
+#include "services/testing/CursusEssai.h"
 #include "services/testing/DeclarationsEssai.h"
 #include "services/testing/NoteurService.h"
 #include "services/testing/ServicesEssai.h"
@@ -15,26 +15,12 @@
 namespace {
 
 using EssaiServicesZV::MessageDuRefus;
-using EssaiServicesZV::TNoteurService;
+using EssaiServicesZV::TFamillesNoteur;
 using GA = TypeGenreApport;
 using TestZV::NouvelArticle;
 using Numeros = TCardinalDynArray;
 
 Chaine Texte(uint32_t ANombre) { return plat::FromUtf8(std::to_string(ANombre)); }
-
-class TFamillesNoteur : public TNoteurService<IServiceFamille> {
- public:
-  using TNoteurService::TNoteurService;
-  TRef<IResultat> DupliquerPourLElementDuGenre(uint32_t ASource, TypeGenreFamilles AGenre, uint32_t ACopie) override {
-    Noter(u"Famille.Dupliquer " + Texte(ASource) + u" " + Texte(static_cast<uint32_t>(AGenre)) + u" " + Texte(ACopie));
-    return nullptr;
-  }
-  TRef<IResultat> EnleverSousFamillesAElementDuGenre(TypeGenreFamilles AGenre, uint32_t AElement,
-                                                     TypeOptionOperationTableau) override {
-    Noter(u"Famille.Enlever " + Texte(static_cast<uint32_t>(AGenre)) + u" " + Texte(AElement));
-    return nullptr;
-  }
-};
 
 // A working copy with the rules, a connected super-user, the module
 // service and the subject-of-curricula service, and a family stand-in.
@@ -60,11 +46,7 @@ class ServiceModule : public ::testing::Test {
   }
   bool Existe(uint32_t ANumero) const { return B()->XiModule()->GetArticle(ANumero) != nullptr; }
   uint32_t Apporte(uint32_t AMatiere, uint32_t AModule) {
-    return NouvelArticle(*B()->XiMatiereCursus(), S.P.Ident, [&](TypeMatiereCursus& mc) {
-      mc.NumeroMatiere = AMatiere;
-      mc.GenreApport = GA::ApportModule;
-      mc.NumeroElement = AModule;
-    });
+    return EssaiServicesZV::Apporter(B(), S.P.Ident, AMatiere, GA::ApportModule, AModule);
   }
   Numeros MatieresDe(uint32_t AModule) const {
     Numeros r;
