@@ -5,7 +5,9 @@
 #include "app/translation/Traduction.h"
 #include "platform/text/Text.h"
 #include "rules/ReglesZV.h"
+#include "services/ImplServiceZV_Matiere.h"
 #include "services/ImplServiceZV_MatiereCursus.h"
+#include "services/ProxiesServicesLocauxZV.h"
 #include "services/testing/CursusEssai.h"
 #include "services/testing/DeclarationsEssai.h"
 #include "services/testing/NoteurService.h"
@@ -171,6 +173,37 @@ TEST_F(ServiceModule, AModuleThatACurriculumIncludesIsNotDeletedOtherwiseItsSubj
   EXPECT_EQ(MatieresDe(libre), Numeros{});
   EXPECT_EQ(Journal, std::vector<Chaine>{u"Famille.Enlever " + Texte(static_cast<uint32_t>(GF_Modules)) + u" " +
                                          Texte(libre)});
+}
+
+// The local list makes the three services in their rows, and a deletion's
+// cascades run through the services of that same list.
+TEST(ListeLocaleModules, TheLocalListMakesTheSubjectModuleAndCurriculumSubjectServices) {
+  const auto lignes = LignesServicesLocauxZV();
+  for (uint32_t rang : {23u, 24u, 27u}) EXPECT_NE(lignes[rang - 1].Creation, nullptr) << rang;
+  EXPECT_EQ(Chaine(lignes[22].Classe), u"TServiceMatiere");
+  EXPECT_EQ(Chaine(lignes[23].Classe), u"TServiceMatiereCursus");
+  EXPECT_EQ(Chaine(lignes[26].Classe), u"TServiceModule");
+  TEnregistrementReglesZV regles;
+  TestUtilisateurs::TUtilisateursEnregistres u;
+  u.Connecte->SetValeurLogin(u"DIZ");
+  EssaiServicesZV::TServicesEssai s;
+  TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
+  EXPECT_NE(dynamic_cast<TServiceMatiere*>(AccederServiceMatiere(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceMatiereCursus*>(AccederServiceMatiereCursus(liste.get()).get()), nullptr);
+  auto* modules = dynamic_cast<TServiceModule*>(AccederServiceModule(liste.get()).get());
+  ASSERT_NE(modules, nullptr);
+  uint32_t module = 0, matiere = 0, apport = 0;
+  ASSERT_EQ(modules->Creer(u"Langues", module), nullptr);
+  ASSERT_EQ(AccederServiceMatiere(liste.get())->Creer(u"ANG", u"Anglais", matiere), nullptr);
+  ASSERT_EQ(AccederServiceMatiereCursus(liste.get())
+                ->CreerPourLElementDuGenre(matiere, GA::ApportModule, module, NA_Obligatoire, 0, 0, apport),
+            nullptr);
+  EXPECT_EQ(modules->Supprimer(module), nullptr);
+  EXPECT_EQ(s.Base()->XiModule()->GetArticle(module), nullptr);
+  EXPECT_EQ(s.Base()->XiMatiereCursus()->NombreArticles(), 0u);
+  EXPECT_EQ(AccederServiceMatiere(liste.get())->Supprimer(matiere), nullptr);
+  EXPECT_EQ(s.Base()->XiRelationMatieres()->NombreArticles(), 0u);
+  liste->Vider();
 }
 
 }  // namespace
