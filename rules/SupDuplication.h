@@ -20,6 +20,14 @@ class TNomCopie {
   // empty name or a largest length below the marker's length + 4.
   Chaine NomSuivant();
   bool NombreMaxEssaisAtteint() const { return FEssai >= FNombreMaxEssai; }
+  // The tries from the next one on: the first name that AEstPris refuses
+  // to call taken, else the last name tried once the tries run out.
+  template <class F>
+  Chaine PremierNomLibre(F&& AEstPris) {
+    Chaine nom = NomSuivant();
+    while (AEstPris(nom) && !NombreMaxEssaisAtteint()) nom = NomSuivant();
+    return nom;
+  }
 
   Chaine FNomOrigine;
   Chaine FNomRepertoire;

@@ -176,6 +176,15 @@ TEST_F(Matieres, OrdresDesContenus) {
   EXPECT_EQ(NoProgrammeDuContenu(c5, b), programme);
 }
 
+TEST(NomCopie, PremierNomLibreOuLeDernierEssaye) {
+  TNomCopie n;
+  n.Initialiser(u"Maths", u"", true, 3, 50, u"");
+  EXPECT_EQ(n.PremierNomLibre([](const Chaine& ANom) { return ANom != u"Maths (2)"; }), u"Maths (2)");
+  n.Initialiser(u"Maths", u"", true, 3, 50, u"");
+  EXPECT_EQ(n.PremierNomLibre([](const Chaine&) { return true; }), u"Maths (3)");
+  EXPECT_EQ(n.FEssai, 3);
+}
+
 TEST(NomCopie, NomsSuivants) {
   TNomCopie n;
   n.Initialiser(u"Maths", u"", true, 3, 50, u"");

@@ -136,10 +136,7 @@ Chaine TServiceCursus::LibelleDeCopie(const TypeCursus& ASource) const {
   TNomCopie noms;
   noms.Initialiser(ASource.Libelle, u"", false, KNombreMaxEssaisCopie, KTailleMaxLibelleCopie, u"");
   const Chaine code = ASource.Code;
-  Chaine libelle = noms.NomSuivant();
-  while (ChercherCursusParLibelleEtCode(libelle, code) != 0 && !noms.NombreMaxEssaisAtteint())
-    libelle = noms.NomSuivant();
-  return libelle;
+  return noms.PremierNomLibre([&](const Chaine& ALibelle) { return ChercherCursusParLibelleEtCode(ALibelle, code) != 0; });
 }
 
 TRef<IResultat> TServiceCursus::Dupliquer(uint32_t ANoCursusADupliquer, uint32_t& ANumeroCree) {

@@ -8,6 +8,7 @@
 #include "net/services/SerialisateurParametre.h"
 #include "platform/guid/Guid.h"
 #include "rules/ReglesZV.h"
+#include "services/testing/CursusEssai.h"
 #include "services/testing/NoteurService.h"
 #include "services/testing/ServicesEssai.h"
 #include "users/droits/DroitsFonctionnels.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using EssaiServicesZV::MessageDuRefus;
+using EssaiServicesZV::TFamillesNoteur;
 using EssaiServicesZV::TNoteurService;
 using GA = TypeGenreApport;
 using TestZV::NouvelArticle;
@@ -58,20 +60,6 @@ class TMatieresCursusNoteur : public TNoteurService<IServiceMatiereCursus> {
   TBaseXiZV* FBase;
 };
 
-class TFamillesNoteur : public TNoteurService<IServiceFamille> {
- public:
-  using TNoteurService::TNoteurService;
-  TRef<IResultat> DupliquerPourLElementDuGenre(uint32_t ASource, TypeGenreFamilles AGenre, uint32_t ACopie) override {
-    Noter(u"Famille.Dupliquer " + Texte(ASource) + u" " + Texte(static_cast<uint32_t>(AGenre)) + u" " + Texte(ACopie));
-    return nullptr;
-  }
-  TRef<IResultat> EnleverSousFamillesAElementDuGenre(TypeGenreFamilles AGenre, uint32_t AElement,
-                                                     TypeOptionOperationTableau) override {
-    Noter(u"Famille.Enlever " + Texte(static_cast<uint32_t>(AGenre)) + u" " + Texte(AElement));
-    return nullptr;
-  }
-};
-
 // A working copy with the rules, a connected super-user, the curriculum
 // service and (unless asked otherwise) the stand-ins of the services its
 // cascades call, in one list.
@@ -109,13 +97,7 @@ class ServiceCursus : public ::testing::Test {
   }
   // A subject that the curriculum or the module brings.
   uint32_t Apporte(uint32_t AMatiere, GA AGenre, uint32_t AElement, uint32_t ALibelle = 0) {
-    return NouvelArticle(*B()->XiMatiereCursus(), S.P.Ident, [&](TypeMatiereCursus& m) {
-      m.NumeroMatiere = AMatiere;
-      m.GenreApport = AGenre;
-      m.NumeroElement = AElement;
-      m.Nature = ALibelle ? NA_AuChoix : NA_Obligatoire;
-      m.NumeroLibelle = ALibelle;
-    });
+    return EssaiServicesZV::Apporter(B(), S.P.Ident, AMatiere, AGenre, AElement, ALibelle);
   }
   uint32_t Contribution(uint32_t AMatiereCursus) {
     if (!FType) FType = S.Typologie(u"Cours");

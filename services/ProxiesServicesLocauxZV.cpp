@@ -19,6 +19,9 @@
 #include "services/ImplServiceZV_Groupe.h"
 #include "services/ImplServiceZV_IncompatibiliteMatieres.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_Matiere.h"
+#include "services/ImplServiceZV_MatiereCursus.h"
+#include "services/ImplServiceZV_Module.h"
 #include "services/ImplServiceZV_Option.h"
 #include "services/ImplServiceZV_Partition.h"
 #include "services/ImplServiceZV_Professeur.h"
@@ -87,11 +90,11 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {20, u"TServiceIncompatibiliteMatieres", &CreerServiceZV<TServiceIncompatibiliteMatieres>},
     {21, u"TServiceJourFerie", KNonConstruit},
     {22, u"TServiceLieu", KNonConstruit},
-    {23, u"TServiceMatiere", KNonConstruit},
-    {24, u"TServiceMatiereCursus", KNonConstruit},
+    {23, u"TServiceMatiere", &CreerServiceZV<TServiceMatiere>},
+    {24, u"TServiceMatiereCursus", &CreerServiceZV<TServiceMatiereCursus>},
     {25, u"TServiceModaliteAdmission", KNonConstruit},
     {26, u"TServiceModeleCours", KNonConstruit},
-    {27, u"TServiceModule", KNonConstruit},
+    {27, u"TServiceModule", &CreerServiceZV<TServiceModule>},
     {28, u"TServiceOption", &CreerServiceZV<TServiceOption>},
     {29, u"TServicePartition", &CreerServiceZV<TServicePartition>},
     {30, u"TServicePays", KNonConstruit},
