@@ -55,9 +55,9 @@ TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationR
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
   // One proxy per service built, and the servers' proxies of the attached
-  // documents and of the letters sent.
+  // documents, of the letters sent and of the letter templates.
   const auto lignes = LignesServicesLocauxZV();
-  const auto proxies = std::count_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Creation; }) + 2;
+  const auto proxies = std::count_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Creation; }) + 3;
   EXPECT_EQ(liste->NombreProxies(), proxies);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
