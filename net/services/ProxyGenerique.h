@@ -363,31 +363,100 @@ template <class I>
 using TOperationsNonDisponibles = typename I::TOperationsNonDisponibles_;
 [[noreturn]] void DeclencherOperationNonDisponible(const char16_t* AInterface, const char16_t* AMethode);
 
-#define ZV_SRV_TYPE_(M) BOOST_PP_TUPLE_ELEM(0, M)
-#define ZV_SRV_NOM_(M) BOOST_PP_TUPLE_ELEM(1, M)
-// Runs MACRO(i, (type, name)) over the parameters of a method tuple.
-#define ZV_SRV_POUR_PARAMS_(MACRO, M) BOOST_PP_REPEAT(BOOST_PP_SUB(BOOST_PP_TUPLE_SIZE(M), 2), ZV_SRV_REP_, (MACRO, M))
-#define ZV_SRV_REP_(z, i, D) \
-  BOOST_PP_TUPLE_ELEM(0, D)(i, BOOST_PP_TUPLE_ELEM(BOOST_PP_ADD(i, 2), BOOST_PP_TUPLE_ELEM(1, D)))
-#define ZV_SRV_DECL_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_TUPLE_ELEM(0, P) BOOST_PP_TUPLE_ELEM(1, P)
-#define ZV_SRV_TYPE_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_TUPLE_ELEM(0, P)
-#define ZV_SRV_ARG_(i, P) , BOOST_PP_TUPLE_ELEM(1, P)
-#define ZV_SRV_NOM_PARAM_(i, P) BOOST_PP_COMMA_IF(i) BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(BOOST_PP_TUPLE_ELEM(1, P)))
+// A method tuple: (result type, name, (type, name) per parameter).
+#define ZV_SRV_TYPE_(M) ZV_SRV_TYPE_I_ M
+#define ZV_SRV_TYPE_I_(T, ...) T
+#define ZV_SRV_NOM_(M) ZV_SRV_NOM_I_ M
+#define ZV_SRV_NOM_I_(T, N, ...) N
+// A pass over the parameters of a method tuple: ", <what PASSE makes of
+// (type, name)>" per parameter, in one scan (see ZV_SRV_POUR_METHODES_).
+#define ZV_SRV_POUR_PARAMS_(PASSE, M) ZV_SRV_POUR_PARAMS_I_(PASSE, ZV_SRV_PARAMS_I_ M)
+#define ZV_SRV_PARAMS_I_(T, N, ...) __VA_OPT__(BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+// (The method passes' own macros are busy while a method is made.)
+#define ZV_SRV_POUR_PARAMS_I_(PASSE, SEQ) ZV_SRV_PFIN_(ZV_SRV_##PASSE##_A SEQ)
+#define ZV_SRV_PFIN_(...) ZV_SRV_PFIN_I_(__VA_ARGS__)
+#define ZV_SRV_PFIN_I_(...) __VA_ARGS__##_FIN
+// The same list without its first comma.
+#define ZV_SRV_LISTE_PARAMS_(PASSE, M) ZV_SRV_SANS_TETE_(ZV_SRV_POUR_PARAMS_(PASSE, M))
+#define ZV_SRV_SANS_TETE_(...) ZV_SRV_SANS_TETE_I_(__VA_ARGS__)
+#define ZV_SRV_SANS_TETE_I_(x, ...) __VA_ARGS__
+#define ZV_SRV_DECL_PARAM_(P) , ZV_SRV_DECL_PARAM_I_ P
+#define ZV_SRV_DECL_PARAM_I_(T, N) T N
+#define ZV_SRV_TYPE_PARAM_(P) , ZV_SRV_TYPE_PARAM_I_ P
+#define ZV_SRV_TYPE_PARAM_I_(T, N) T
+#define ZV_SRV_ARG_(P) , ZV_SRV_ARG_I_ P
+#define ZV_SRV_ARG_I_(T, N) N
+#define ZV_SRV_NOM_PARAM_(P) , ZV_SRV_NOM_PARAM_I_ P
+#define ZV_SRV_NOM_PARAM_I_(T, N) ZV_SRV_TEXTE_(N)
 #define ZV_SRV_TEXTE_(X) BOOST_PP_CAT(u, BOOST_PP_STRINGIZE(X))
 
-#define ZV_SRV_VIRTUELLE_(r, d, M) \
-  virtual ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_DECL_PARAM_, M)) = 0;
-#define ZV_SRV_ENTREE_(r, I, i, M)                                                                   \
-  ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_DECL_PARAM_, M)) override {             \
-    return this->template Appeler<ZV_SRV_TYPE_(M)>(I::KPremiereMethodePropre + i ZV_SRV_POUR_PARAMS_(ZV_SRV_ARG_, M)); \
+// Each pass over the methods of a declaration runs MACRO(method tuple) on
+// every method in one scan of the list (two macros taking turns), where a
+// counted loop would hand the rest of the list on at every step.
+#define ZV_SRV_POUR_METHODES_(PASSE, SEQ) ZV_SRV_FIN_(ZV_SRV_##PASSE##_A SEQ)
+// The passes' output holds commas: the end marker is pasted onto the last
+// token of the expanded list, taken whole.
+#define ZV_SRV_FIN_(...) ZV_SRV_FIN_I_(__VA_ARGS__)
+#define ZV_SRV_FIN_I_(...) __VA_ARGS__##_FIN
+#define ZV_SRV_VIRTUELLE_A(M) ZV_SRV_VIRTUELLE_(M) ZV_SRV_VIRTUELLE_B
+#define ZV_SRV_VIRTUELLE_B(M) ZV_SRV_VIRTUELLE_(M) ZV_SRV_VIRTUELLE_A
+#define ZV_SRV_VIRTUELLE_A_FIN
+#define ZV_SRV_VIRTUELLE_B_FIN
+#define ZV_SRV_RANG_A(M) ZV_SRV_RANG_(M) ZV_SRV_RANG_B
+#define ZV_SRV_RANG_B(M) ZV_SRV_RANG_(M) ZV_SRV_RANG_A
+#define ZV_SRV_RANG_A_FIN
+#define ZV_SRV_RANG_B_FIN
+#define ZV_SRV_ENTREE_A(M) ZV_SRV_ENTREE_(M) ZV_SRV_ENTREE_B
+#define ZV_SRV_ENTREE_B(M) ZV_SRV_ENTREE_(M) ZV_SRV_ENTREE_A
+#define ZV_SRV_ENTREE_A_FIN
+#define ZV_SRV_ENTREE_B_FIN
+#define ZV_SRV_REFUS_A(M) ZV_SRV_REFUS_(M) ZV_SRV_REFUS_B
+#define ZV_SRV_REFUS_B(M) ZV_SRV_REFUS_(M) ZV_SRV_REFUS_A
+#define ZV_SRV_REFUS_A_FIN
+#define ZV_SRV_REFUS_B_FIN
+#define ZV_SRV_DESCRIPTION_A(M) ZV_SRV_DESCRIPTION_(M) ZV_SRV_DESCRIPTION_B
+#define ZV_SRV_DESCRIPTION_B(M) ZV_SRV_DESCRIPTION_(M) ZV_SRV_DESCRIPTION_A
+#define ZV_SRV_DESCRIPTION_A_FIN
+#define ZV_SRV_DESCRIPTION_B_FIN
+
+#define ZV_SRV_DECL_PARAM_A(P) ZV_SRV_DECL_PARAM_(P) ZV_SRV_DECL_PARAM_B
+#define ZV_SRV_DECL_PARAM_B(P) ZV_SRV_DECL_PARAM_(P) ZV_SRV_DECL_PARAM_A
+#define ZV_SRV_DECL_PARAM_A_FIN
+#define ZV_SRV_DECL_PARAM_B_FIN
+#define ZV_SRV_TYPE_PARAM_A(P) ZV_SRV_TYPE_PARAM_(P) ZV_SRV_TYPE_PARAM_B
+#define ZV_SRV_TYPE_PARAM_B(P) ZV_SRV_TYPE_PARAM_(P) ZV_SRV_TYPE_PARAM_A
+#define ZV_SRV_TYPE_PARAM_A_FIN
+#define ZV_SRV_TYPE_PARAM_B_FIN
+#define ZV_SRV_ARG_A(P) ZV_SRV_ARG_(P) ZV_SRV_ARG_B
+#define ZV_SRV_ARG_B(P) ZV_SRV_ARG_(P) ZV_SRV_ARG_A
+#define ZV_SRV_ARG_A_FIN
+#define ZV_SRV_ARG_B_FIN
+#define ZV_SRV_NOM_PARAM_A(P) ZV_SRV_NOM_PARAM_(P) ZV_SRV_NOM_PARAM_B
+#define ZV_SRV_NOM_PARAM_B(P) ZV_SRV_NOM_PARAM_(P) ZV_SRV_NOM_PARAM_A
+#define ZV_SRV_NOM_PARAM_A_FIN
+#define ZV_SRV_NOM_PARAM_B_FIN
+
+// The pure virtual method.
+#define ZV_SRV_VIRTUELLE_(M) \
+  virtual ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_LISTE_PARAMS_(DECL_PARAM, M)) = 0;
+// Its rank among the interface's own methods (an enumerator counts them).
+#define ZV_SRV_RANG_(M) BOOST_PP_CAT(KRang_, ZV_SRV_NOM_(M)),
+// The proxy's entry point (in TEntrees<I>, whose TInterfaceDesEntrees is I).
+#define ZV_SRV_ENTREE_(M)                                                                            \
+  ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_LISTE_PARAMS_(DECL_PARAM, M)) override {             \
+    return this->template Appeler<ZV_SRV_TYPE_(M)>(TInterfaceDesEntrees::KPremiereMethodePropre +    \
+                                                   TInterfaceDesEntrees::BOOST_PP_CAT(KRang_, ZV_SRV_NOM_(M)) \
+                                                       ZV_SRV_POUR_PARAMS_(ARG, M));         \
   }
-#define ZV_SRV_REFUS_(r, I, M)                                                                       \
-  ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_POUR_PARAMS_(ZV_SRV_TYPE_PARAM_, M)) override {             \
-    DeclencherOperationNonDisponible(ZV_SRV_TEXTE_(I), ZV_SRV_TEXTE_(ZV_SRV_NOM_(M)));                \
+// The refusal (in I::TOperationsNonDisponibles_, whose KNomInterface is I's).
+#define ZV_SRV_REFUS_(M)                                                                             \
+  ZV_SRV_TYPE_(M) ZV_SRV_NOM_(M)(ZV_SRV_LISTE_PARAMS_(TYPE_PARAM, M)) override {             \
+    DeclencherOperationNonDisponible(KNomInterface, ZV_SRV_TEXTE_(ZV_SRV_NOM_(M)));                  \
   }
-#define ZV_SRV_DESCRIPTION_(r, I, M)                                                                 \
-  m.push_back(detail_service::Methode<&I::ZV_SRV_NOM_(M)>(ZV_SRV_TEXTE_(ZV_SRV_NOM_(M)),             \
-                                                          {ZV_SRV_POUR_PARAMS_(ZV_SRV_NOM_PARAM_, M)}, &I::ZV_SRV_NOM_(M)));
+// The method's description (in the description template, whose parameter is ZvJ).
+#define ZV_SRV_DESCRIPTION_(M)                                                                       \
+  m.push_back(detail_service::Methode<&ZvJ::ZV_SRV_NOM_(M)>(ZV_SRV_TEXTE_(ZV_SRV_NOM_(M)),           \
+                                                            {ZV_SRV_LISTE_PARAMS_(NOM_PARAM, M)}, &ZvJ::ZV_SRV_NOM_(M)));
 
 // A service interface of its own (its methods from index 3).
 #define ZV_INTERFACE_SERVICE(I, GUID, ...) ZV_SRV_INTERFACE_(I, GUID, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__), IInterface, 0)
@@ -428,39 +497,44 @@ using TOperationsNonDisponibles = typename I::TOperationsNonDisponibles_;
     static constexpr int KNombreMethodes = ZV_SRV_SELON_(NPARENT, D)(P) + BOOST_PP_SEQ_SIZE(SEQ);    \
     static const TDescriptionService& DescriptionService();                                          \
     class TOperationsNonDisponibles_;                                                                \
-    BOOST_PP_SEQ_FOR_EACH(ZV_SRV_VIRTUELLE_, ~, SEQ)                                                 \
+    ZV_SRV_POUR_METHODES_(VIRTUELLE, SEQ)                                                            \
+    enum : int { ZV_SRV_POUR_METHODES_(RANG, SEQ) };                                                 \
   };                                                                                                 \
   template <class B>                                                                                 \
   class BOOST_PP_CAT(TEntrees, I) : public ZV_SRV_SELON_(BASE_ENTREES, D)(I, P) {                    \
     using TBaseEntrees = ZV_SRV_SELON_(BASE_ENTREES, D)(I, P);                                       \
                                                                                                      \
+    using TInterfaceDesEntrees = I;                                                                  \
+                                                                                                     \
    public:                                                                                           \
     using TBaseEntrees::TBaseEntrees;                                                                \
-    BOOST_PP_SEQ_FOR_EACH_I(ZV_SRV_ENTREE_, I, SEQ)                                                  \
+    ZV_SRV_POUR_METHODES_(ENTREE, SEQ)                                                               \
   };                                                                                                 \
   class I::TOperationsNonDisponibles_ : ZV_SRV_SELON_(BASES_REFUS, D)(I, P) {                       \
+    static constexpr const char16_t* KNomInterface = ZV_SRV_TEXTE_(I);                               \
+                                                                                                     \
    public:                                                                                           \
-    BOOST_PP_SEQ_FOR_EACH(ZV_SRV_REFUS_, I, SEQ)                                                     \
+    ZV_SRV_POUR_METHODES_(REFUS, SEQ)                                                                \
   };                                                                                                 \
   /* The description and the proxies' entry points: a template, made only */ \
   /* where ZV_DEFINIR_SERVICE(I) defines the interface. */                    \
-  template <class J>                                                                                 \
+  template <class ZvJ>                                                                               \
   const TDescriptionService& BOOST_PP_CAT(ZvDecrireService, I)() {                                   \
     static const TDescriptionService d{                                                              \
-        J::IID, ZV_SRV_TEXTE_(I),                                                                    \
+        ZvJ::IID, ZV_SRV_TEXTE_(I),                                                                    \
         [] {                                                                                         \
           ZV_SRV_SELON_(METHODES, D)(P)                                                              \
-          BOOST_PP_SEQ_FOR_EACH(ZV_SRV_DESCRIPTION_, J, SEQ)                                         \
+          ZV_SRV_POUR_METHODES_(DESCRIPTION, SEQ)                                         \
           return m;                                                                                  \
         }(),                                                                                         \
         [](TProxyGeneriqueServiceInvocable* p, void** i) -> TObjetInterfacable* {                    \
           /* a method may be named Creer */                                                          \
-          auto* c = ::Creer<BOOST_PP_CAT(TEntrees, I)<TBaseConcentrateurService<J>>>(p);             \
-          *i = static_cast<J*>(c);                                                                   \
+          auto* c = ::Creer<BOOST_PP_CAT(TEntrees, I)<TBaseConcentrateurService<ZvJ>>>(p);             \
+          *i = static_cast<ZvJ*>(c);                                                                   \
           return c;                                                                                  \
         },                                                                                           \
         [](void* e, const TGUID& iid, void** obj) {                                                  \
-          return ::zv_detail::CorrespondA<J>(static_cast<J*>(e), iid, obj);                          \
+          return ::zv_detail::CorrespondA<ZvJ>(static_cast<ZvJ*>(e), iid, obj);                          \
         },                                                                                           \
         ZV_SRV_SELON_(ASCENDANTS, D)(P)};                                                            \
     return d;                                                                                        \
