@@ -80,15 +80,9 @@ TRef<IResultat> TServiceLettreType::ModifierFichierPresent(uint32_t ANumeroLettr
 }
 
 TRef<IResultat> TServiceLettreType::Supprimer(uint32_t ANumeroLettreType) {
-  return DansTransaction([&]() -> TRef<IResultat> {
-    VerifierSupprimable(FTableLettreType, ANumeroLettreType);
+  return SupprimerMessageAvecFichier(FTableLettreType, ANumeroLettreType, [&] {
     TRef<IResultat> avant;
     AvantSuppression(ANumeroLettreType, avant);
-    TypeLettreType l{};
-    FTableLettreType->Get(ANumeroLettreType, l);
-    FTableLettreType->DetruireCS(ANumeroLettreType);
-    VerifierResultatFichierExterne(FichiersExternes()->SupprimerFichier(l.NumeroFichierExterne, true));
-    return nullptr;
   });
 }
 
@@ -100,9 +94,7 @@ TRef<IResultat> TServiceLettreType::SupprimerTableau(const TCardinalDynArray& AT
 
 TRef<IResultat> TServiceLettreType::RecupererStreamFichier(uint32_t ANumeroLettreType,
                                                            TFluxFichierServiceZV& AStreamFichier) {
-  TypeLettreType l{};
-  FTableLettreType->Get(ANumeroLettreType, l);
-  AStreamFichier = FluxFichierExterne(FTableFichierExterne, l.NumeroFichierExterne);
+  AStreamFichier = FluxFichierMessage(FTableLettreType, FTableFichierExterne, ANumeroLettreType);
   return nullptr;
 }
 
@@ -121,16 +113,9 @@ void TServiceLettreType::VerifierClesEtrangeres(const TypeLettreType& ALettreTyp
 
 TRef<IResultat> TServiceLettreType::CreerLettreType(const Chaine& ANomFichier, const TFluxFichierServiceZV& AStreamFichier,
                                                     TypeLettreType& ALettreType, uint32_t& ANumeroCree) {
-  if (ANomFichier.empty() || !AStreamFichier) DeclencherResultat<TResultatBaseContexteIncorrect>();
-  return DansTransaction([&]() -> TRef<IResultat> {
-    uint32_t fichier = 0;
-    VerifierResultatFichierExterne(FichiersExternes()->AjouterFichier(
-        TXiLettreType::MakePathRelatifFichier(ANomFichier), KGenreFichierLettreType, AStreamFichier, fichier));
-    ALettreType.NumeroFichierExterne = fichier;
-    VerifierClesEtrangeres(ALettreType);
-    ANumeroCree = FTableLettreType->CreerCS(ALettreType);
-    return nullptr;
-  });
+  return CreerMessageAvecFichier<TypeLettreType>(
+      FTableLettreType, ANomFichier, TXiLettreType::MakePathRelatifFichier(ANomFichier), KGenreFichierLettreType,
+      AStreamFichier, ALettreType, [this](const TypeLettreType& l) { VerifierClesEtrangeres(l); }, ANumeroCree);
 }
 
 std::vector<TDeclarationParametreService> TServiceLettreType::DeclarationsLettreType() const {
@@ -145,8 +130,5 @@ std::vector<TDeclarationParametreService> TServiceLettreType::DeclarationsLettre
 }
 
 void TServiceLettreType::DeclarerProxyLettreTypeServeur() {
-  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceLettreTypeServeur>();
-  AppliquerDeclarations(p.get(), {Numeros(u"RecupererStreamFichier", u"ANumeroLettreType", FTableLettreType)});
-  p->DefinirAutorisationsSpeciales(u"RecupererStreamFichier", KAutoriseeEnConsultTemporaire | KAutoriseeEnModeExclusif);
-  DeclarerProxy(IServiceLettreTypeServeur::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteServicesZV);
+  DeclarerProxyServeurMessage<IServiceLettreTypeServeur>(u"ANumeroLettreType", FTableLettreType);
 }

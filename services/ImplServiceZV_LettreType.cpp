@@ -45,21 +45,18 @@ TRef<IResultat> TServiceLettreTypeZV::ModifierCategorie(uint32_t ANumeroLettreTy
 
 void TServiceLettreTypeZV::AvantSuppression(uint32_t ANumeroLettreType, TRef<IResultat>& AResultat) {
   TServiceLettreType::AvantSuppression(ANumeroLettreType, AResultat);
-  // Each cascade goes on past its failing items and its result is dropped:
-  // only an exception stops the deletion.
-  const auto cascader = [](const TCardinalDynArray& ANumeros, const auto& AOperation) {
-    if (!ANumeros.empty()) AOperation(ANumeros);
-  };
   TListeProxiesServicesInvocables* l = ListeProxies();
-  cascader(FBaseXiZV->XiLettreEnvoyee()->NumerosArticlesDeLettreTypeNumero(ANumeroLettreType),
-           [&](const TCardinalDynArray& n) {
-             AccederServiceLettreEnvoyeeZV(l)->ModifierLettreTypeTableau(n, 0, OOT_ContinuerSiErreur);
-           });
+  CascaderEnContinuant(FBaseXiZV->XiLettreEnvoyee()->NumerosArticlesDeLettreTypeNumero(ANumeroLettreType),
+                       [&](const TCardinalDynArray& n, TypeOptionOperationTableau o) {
+                         return AccederServiceLettreEnvoyeeZV(l)->ModifierLettreTypeTableau(n, 0, o);
+                       });
   TXiAbsenceEleve* absences = FBaseXiZV->XiAbsenceEleve();
-  cascader(absences->NumerosArticlesDeLettreTypeEleveNumero(ANumeroLettreType), [&](const TCardinalDynArray& n) {
-    AccederServiceAbsenceEleve(l)->ModifierLettreTypeEleveTableau(n, 0, OOT_ContinuerSiErreur);
-  });
-  cascader(absences->NumerosArticlesDeLettreTypeResponsableNumero(ANumeroLettreType), [&](const TCardinalDynArray& n) {
-    AccederServiceAbsenceEleve(l)->ModifierLettreTypeResponsableTableau(n, 0, OOT_ContinuerSiErreur);
-  });
+  CascaderEnContinuant(absences->NumerosArticlesDeLettreTypeEleveNumero(ANumeroLettreType),
+                       [&](const TCardinalDynArray& n, TypeOptionOperationTableau o) {
+                         return AccederServiceAbsenceEleve(l)->ModifierLettreTypeEleveTableau(n, 0, o);
+                       });
+  CascaderEnContinuant(absences->NumerosArticlesDeLettreTypeResponsableNumero(ANumeroLettreType),
+                       [&](const TCardinalDynArray& n, TypeOptionOperationTableau o) {
+                         return AccederServiceAbsenceEleve(l)->ModifierLettreTypeResponsableTableau(n, 0, o);
+                       });
 }

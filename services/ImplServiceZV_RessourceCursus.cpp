@@ -62,10 +62,7 @@ TRef<IResultat> TServiceRessourceCursus::AffecterUnCursusALaRessource(uint32_t A
     TypeRessource r{};
     b->XiRessource()->Get(ANumeroRessource, r);
     if (!SuitDesCursus(r.Genre)) DeclencherResultat<TResultatBaseContexteIncorrect>();
-    TypeDroitsFonctionnels droits;
-    DroitsFonctionnelsUtilisateurConnecte(droits);
-    if (!(droits.*TServiceRessource::DroitRequis(r.Genre, TypeChangementRessource::Modification)))
-      DeclencherResultat<TResultatBaseDroitsInsuffisants>();
+    TServiceRessource::ExigerDroit(r.Genre, TypeChangementRessource::Modification);
     TXiRessourceCursus* t = Table();
     const TCardinalDynArray articles = t->NumerosArticlesDeRessourceNumero(ANumeroRessource);
     for (uint32_t n : articles)
