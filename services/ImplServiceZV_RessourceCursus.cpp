@@ -212,6 +212,16 @@ TRef<IResultat> TServiceRessourceCursus::PersonnaliserCursusDeRessourcesEtType(
 
 // --- Removals ---
 
+TRef<IResultat> TServiceRessourceCursus::DansTransactionGardantLesSucces(
+    const std::function<TRef<IResultat>()>& AOperationTableau) {
+  TRef<IResultat> r;
+  DansTransaction([&] {
+    r = AOperationTableau();
+    return TRef<IResultat>();
+  });
+  return r;
+}
+
 TRef<IResultat> TServiceRessourceCursus::EnleverRessourceCursus(uint32_t ANumeroRessourceCursus) {
   VerifierSupprimable(Table(), ANumeroRessourceCursus);
   return DansTransaction([&]() -> TRef<IResultat> {
@@ -236,7 +246,7 @@ TRef<IResultat> TServiceRessourceCursus::EnleverCursusAuxRessources(const TCardi
 TRef<IResultat> TServiceRessourceCursus::EnleverTousLesCursusDeLaRessource(uint32_t ANumeroRessource,
                                                                            TypeOptionOperationTableau AOption) {
   TXi::VerifierReference(BaseXiZV()->XiRessource(), ANumeroRessource, false);
-  return DansTransaction([&]() -> TRef<IResultat> {
+  return DansTransactionGardantLesSucces([&] {
     return OperationTableau<TResultatBaseSuppressionTableauPartielle>(
         Table(), Table()->NumerosArticlesDeRessourceNumero(ANumeroRessource), AOption,
         [&](uint32_t a) { return EnleverRessourceCursus(a); });
@@ -254,7 +264,7 @@ TRef<IResultat> TServiceRessourceCursus::EnleverToutesLesPersonnalisationsDAppor
     uint32_t ANumeroApportCursus, TypeOptionOperationTableau AOption) {
   TBaseXiZV* b = BaseXiZV();
   TXi::VerifierReference(b->XiApportCursus(), ANumeroApportCursus, false);
-  return DansTransaction([&]() -> TRef<IResultat> {
+  return DansTransactionGardantLesSucces([&] {
     TXiPersonnalisationCursus* p = b->XiPersonnalisationCursus();
     return OperationTableau<TResultatBaseSuppressionTableauPartielle>(
         p, p->NumerosArticlesDApportCursusNumero(ANumeroApportCursus), AOption, [&](uint32_t n) {

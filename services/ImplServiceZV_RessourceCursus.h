@@ -66,6 +66,9 @@ class TServiceRessourceCursus : public TServiceZV, public IServiceRessourceCursu
   // The removal of one resource-curriculum article with its
   // personalisations, in a transaction of its own.
   TRef<IResultat> EnleverRessourceCursus(uint32_t ANumeroRessourceCursus);
+  // An array operation in a transaction that commits unless an exception
+  // leaves: the items that succeeded under a "go on" option stay done.
+  TRef<IResultat> DansTransactionGardantLesSucces(const std::function<TRef<IResultat>()>& AOperationTableau);
   // The personalisations of the article copied onto another, in a
   // transaction of their own; the pairs the other already has are kept once.
   void CopierPersonnalisations(uint32_t ANumeroSource, uint32_t ANumeroDestination);
