@@ -234,9 +234,9 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
         code = 1;
       }
     }
-    // The room taken out of its courses, then deleted. The services of the
-    // cascade that are not built yet (rooms, resource relations, resources'
-    // curricula) stand in on the server's list; the family service is the
+    // The room taken out of its courses, then deleted. The room service of
+    // the cascade, not built yet, stands in on the server's list; the
+    // family, resource-relation and resource-curriculum services are the
     // server's own.
     double dureeRetrait = 0, dureeSuppression = 0;
     size_t coursRetrait = 0;
@@ -250,8 +250,6 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       appels.Base = servie->BaseXiZV();
       TListeProxiesServicesInvocables* locaux = servie->ProxiesServicesLocaux();
       ::Creer<EssaiServicesZV::TSalleNoteur>(locaux, &appels);
-      ::Creer<EssaiServicesZV::TRelationRessourcesNoteur>(locaux, &appels);
-      ::Creer<EssaiServicesZV::TRessourceCursusNoteur>(locaux, &appels);
       TCardinalDynArray cours = b->XiRelationCours()->ListeCoursDeRessource(salle);
       std::sort(cours.begin(), cours.end());
       cours.erase(std::unique(cours.begin(), cours.end()), cours.end());

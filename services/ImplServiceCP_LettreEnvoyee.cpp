@@ -29,15 +29,9 @@ TRef<IResultat> TServiceLettreEnvoyee::ModifierDateEnvoi(uint32_t ANumeroLettreE
 }
 
 TRef<IResultat> TServiceLettreEnvoyee::Supprimer(uint32_t ANumeroLettreEnvoyee) {
-  return DansTransaction([&]() -> TRef<IResultat> {
-    VerifierSupprimable(FTableLettreEnvoyee, ANumeroLettreEnvoyee);
+  return SupprimerMessageAvecFichier(FTableLettreEnvoyee, ANumeroLettreEnvoyee, [&] {
     TRef<IResultat> avant;
     AvantSuppression(ANumeroLettreEnvoyee, avant);
-    TypeLettreEnvoyee l{};
-    FTableLettreEnvoyee->Get(ANumeroLettreEnvoyee, l);
-    FTableLettreEnvoyee->DetruireCS(ANumeroLettreEnvoyee);
-    VerifierResultatFichierExterne(FichiersExternes()->SupprimerFichier(l.NumeroFichierExterne, true));
-    return nullptr;
   });
 }
 
@@ -53,9 +47,7 @@ TRef<IResultat> TServiceLettreEnvoyee::SupprimerToutes(TypeOptionOperationTablea
 
 TRef<IResultat> TServiceLettreEnvoyee::RecupererStreamFichier(uint32_t ANumeroLettreEnvoyee,
                                                               TFluxFichierServiceZV& AStreamFichier) {
-  TypeLettreEnvoyee l{};
-  FTableLettreEnvoyee->Get(ANumeroLettreEnvoyee, l);
-  AStreamFichier = FluxFichierExterne(FTableFichierExterne, l.NumeroFichierExterne);
+  AStreamFichier = FluxFichierMessage(FTableLettreEnvoyee, FTableFichierExterne, ANumeroLettreEnvoyee);
   return nullptr;
 }
 
@@ -68,16 +60,9 @@ void TServiceLettreEnvoyee::VerifierClesEtrangeres(const TypeLettreEnvoyee& ALet
 
 TRef<IResultat> TServiceLettreEnvoyee::CreerLettre(const Chaine& ANomFichier, const TFluxFichierServiceZV& AStreamFichier,
                                                    TypeLettreEnvoyee& ALettre, uint32_t& ANumeroCree) {
-  if (ANomFichier.empty() || !AStreamFichier) DeclencherResultat<TResultatBaseContexteIncorrect>();
-  return DansTransaction([&]() -> TRef<IResultat> {
-    uint32_t fichier = 0;
-    VerifierResultatFichierExterne(FichiersExternes()->AjouterFichier(
-        TXiLettreEnvoyee::MakePathRelatifFichier(ANomFichier), KGenreFichierLettreEnvoyee, AStreamFichier, fichier));
-    ALettre.NumeroFichierExterne = fichier;
-    VerifierClesEtrangeres(ALettre);
-    ANumeroCree = FTableLettreEnvoyee->CreerCS(ALettre);
-    return nullptr;
-  });
+  return CreerMessageAvecFichier<TypeLettreEnvoyee>(
+      FTableLettreEnvoyee, ANomFichier, TXiLettreEnvoyee::MakePathRelatifFichier(ANomFichier), KGenreFichierLettreEnvoyee,
+      AStreamFichier, ALettre, [this](const TypeLettreEnvoyee& l) { VerifierClesEtrangeres(l); }, ANumeroCree);
 }
 
 std::vector<TDeclarationParametreService> TServiceLettreEnvoyee::DeclarationsLettreEnvoyee() const {
@@ -92,8 +77,5 @@ std::vector<TDeclarationParametreService> TServiceLettreEnvoyee::DeclarationsLet
 }
 
 void TServiceLettreEnvoyee::DeclarerProxyLettreEnvoyeeServeur() {
-  TRef<TProxyGeneriqueServiceInvocable> p = CreerProxyService<IServiceLettreEnvoyeeServeur>();
-  AppliquerDeclarations(p.get(), {Numeros(u"RecupererStreamFichier", u"ANumeroLettreEnvoyee", FTableLettreEnvoyee)});
-  p->DefinirAutorisationsSpeciales(u"RecupererStreamFichier", KAutoriseeEnConsultTemporaire | KAutoriseeEnModeExclusif);
-  DeclarerProxy(IServiceLettreEnvoyeeServeur::IID, TRef<IProxyServiceInvocable>(p.get()), KVisibiliteServicesZV);
+  DeclarerProxyServeurMessage<IServiceLettreEnvoyeeServeur>(u"ANumeroLettreEnvoyee", FTableLettreEnvoyee);
 }

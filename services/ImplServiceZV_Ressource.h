@@ -100,6 +100,9 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   // The right that a change of a resource of that genre needs; nil for a
   // group.
   static bool TypeDroitsFonctionnels::*DroitRequis(TypeGenreRessource AGenre, TypeChangementRessource AChangement);
+  // Raises TResultatBaseDroitsInsuffisants when the connected user lacks
+  // the right of that genre for that change.
+  static void ExigerDroit(TypeGenreRessource AGenre, TypeChangementRessource AChangement);
 
  protected:
   void DefinirProxies() override;
@@ -121,9 +124,6 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   void RendreObligatoiresLiensPartiesClasse(uint32_t ANumeroClasse);
   void RendreObligatoiresLiensEntreMeres();
 
-  // Raises TResultatBaseDroitsInsuffisants when the connected user lacks
-  // the right of that genre for that change.
-  static void ExigerDroit(TypeGenreRessource AGenre, TypeChangementRessource AChangement);
   static void ExigerDroit(bool TypeDroitsFonctionnels::*ADroit);
   static bool ADroit(bool TypeDroitsFonctionnels::*ADroit);
   static bool EstPartie(TypeGenreRessource AGenre) {

@@ -73,19 +73,18 @@ TRef<IResultat> TServiceSMSTypeZV::ModifierCategorie(uint32_t ANumeroSMSType, Ty
 }
 
 void TServiceSMSTypeZV::AvantSuppression(uint32_t ANumeroSMSType, TRef<IResultat>&) {
-  // Each cascade goes on past its failing items and its result is dropped:
-  // only an exception stops the deletion.
-  const auto cascader = [](const TCardinalDynArray& ANumeros, const auto& AOperation) {
-    if (!ANumeros.empty()) AOperation(ANumeros);
-  };
-  cascader(FBaseXiZV->XiSMSEnvoye()->NumerosArticlesDeSMSTypeNumero(ANumeroSMSType), [&](const TCardinalDynArray& n) {
-    AccederServiceSMSEnvoyeZV(ListeProxies())->ModifierSMSTypeTableau(n, 0, OOT_ContinuerSiErreur);
-  });
+  TListeProxiesServicesInvocables* l = ListeProxies();
+  CascaderEnContinuant(FBaseXiZV->XiSMSEnvoye()->NumerosArticlesDeSMSTypeNumero(ANumeroSMSType),
+                       [&](const TCardinalDynArray& n, TypeOptionOperationTableau o) {
+                         return AccederServiceSMSEnvoyeZV(l)->ModifierSMSTypeTableau(n, 0, o);
+                       });
   TXiAbsenceEleve* absences = FBaseXiZV->XiAbsenceEleve();
-  cascader(absences->NumerosArticlesDeSMSTypeEleveNumero(ANumeroSMSType), [&](const TCardinalDynArray& n) {
-    AccederServiceAbsenceEleve(ListeProxies())->ModifierSMSTypeEleveTableau(n, 0, OOT_ContinuerSiErreur);
-  });
-  cascader(absences->NumerosArticlesDeSMSTypeResponsableNumero(ANumeroSMSType), [&](const TCardinalDynArray& n) {
-    AccederServiceAbsenceEleve(ListeProxies())->ModifierSMSTypeResponsableTableau(n, 0, OOT_ContinuerSiErreur);
-  });
+  CascaderEnContinuant(absences->NumerosArticlesDeSMSTypeEleveNumero(ANumeroSMSType),
+                       [&](const TCardinalDynArray& n, TypeOptionOperationTableau o) {
+                         return AccederServiceAbsenceEleve(l)->ModifierSMSTypeEleveTableau(n, 0, o);
+                       });
+  CascaderEnContinuant(absences->NumerosArticlesDeSMSTypeResponsableNumero(ANumeroSMSType),
+                       [&](const TCardinalDynArray& n, TypeOptionOperationTableau o) {
+                         return AccederServiceAbsenceEleve(l)->ModifierSMSTypeResponsableTableau(n, 0, o);
+                       });
 }

@@ -19,19 +19,24 @@
 #include "services/ImplServiceZV_Groupe.h"
 #include "services/ImplServiceZV_IncompatibiliteMatieres.h"
 #include "services/ImplServiceZV_LettreEnvoyee.h"
+#include "services/ImplServiceZV_LettreType.h"
 #include "services/ImplServiceZV_Matiere.h"
 #include "services/ImplServiceZV_MatiereCursus.h"
 #include "services/ImplServiceZV_Module.h"
 #include "services/ImplServiceZV_Option.h"
 #include "services/ImplServiceZV_Partition.h"
 #include "services/ImplServiceZV_Professeur.h"
+#include "services/ImplServiceZV_Programme.h"
+#include "services/ImplServiceZV_ProgrammeContenu.h"
 #include "services/ImplServiceZV_Profession.h"
 #include "services/ImplServiceZV_Province.h"
 #include "services/ImplServiceZV_PublicationSurInternet.h"
 #include "services/ImplServiceZV_RegroupementCours.h"
 #include "services/ImplServiceZV_RelationEleveResponsable.h"
+#include "services/ImplServiceZV_RelationRessources.h"
 #include "services/ImplServiceZV_Responsable.h"
 #include "services/ImplServiceZV_Ressource.h"
+#include "services/ImplServiceZV_RessourceCursus.h"
 #include "services/ImplServiceZV_SMSEnvoye.h"
 #include "services/ImplServiceZV_SMSType.h"
 #include "services/ImplServiceZV_SousFamille.h"
@@ -100,12 +105,12 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {30, u"TServicePays", KNonConstruit},
     {31, u"TServicePonderation", KNonConstruit},
     {32, u"TServiceProfesseur", &CreerServiceZV<TServiceProfesseur>},
-    {33, u"TServiceProgramme", KNonConstruit},
-    {34, u"TServiceProgrammeContenu", KNonConstruit},
+    {33, u"TServiceProgramme", &CreerServiceZV<TServiceProgramme>},
+    {34, u"TServiceProgrammeContenu", &CreerServiceZV<TServiceProgrammeContenu>},
     {35, u"TServiceProvince", &CreerServiceZV<TServiceProvince>},
     {36, u"TServicePublicationSurInternet", &CreerServiceZV<TServicePublicationSurInternet>},
     {37, u"TServiceRegroupementCours", &CreerServiceZV<TServiceRegroupementCours>},
-    {38, u"TServiceRelationRessources", KNonConstruit},
+    {38, u"TServiceRelationRessources", &CreerServiceZV<TServiceRelationRessources>},
     {39, u"TServiceRessource", &CreerServiceZV<TServiceRessource>},
     {40, u"TServiceSalle", KNonConstruit},
     {41, u"TServiceSite", KNonConstruit},
@@ -114,11 +119,11 @@ constexpr TypeLigneServiceLocal KLignes[] = {
     {44, u"TServiceTD", &CreerServiceZV<TServiceTD>},
     {45, u"TServiceTests", KNonConstruit},
     {46, u"TServiceTypologieCours", &CreerServiceZV<TServiceTypologieCours>},
-    {47, u"TServiceRessourceCursus", KNonConstruit},
+    {47, u"TServiceRessourceCursus", &CreerServiceZV<TServiceRessourceCursus>},
     {48, u"TServiceDemandeReservation", KNonConstruit},
     // Over the working copy and its letter, sent-letter, SMS and external
     // file tables.
-    {49, u"TServiceLettreTypeZV", KNonConstruit},
+    {49, u"TServiceLettreTypeZV", &CreerServiceMessageZV<TServiceLettreTypeZV>},
     {50, u"TServiceLettreEnvoyeeZV", &CreerServiceMessageZV<TServiceLettreEnvoyeeZV>},
     {51, u"TServiceSMSTypeZV", &CreerServiceMessageZV<TServiceSMSTypeZV>},
     {52, u"TServiceSMSEnvoyeZV", &CreerServiceMessageZV<TServiceSMSEnvoyeZV>},

@@ -11,10 +11,15 @@
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_Groupe.h"
 #include "services/ImplServiceZV_IncompatibiliteMatieres.h"
+#include "services/ImplServiceZV_LettreType.h"
 #include "services/ImplServiceZV_Option.h"
 #include "services/ImplServiceZV_Partition.h"
 #include "services/ImplServiceZV_Professeur.h"
+#include "services/ImplServiceZV_Programme.h"
+#include "services/ImplServiceZV_ProgrammeContenu.h"
 #include "services/ImplServiceZV_PublicationSurInternet.h"
+#include "services/ImplServiceZV_RelationRessources.h"
+#include "services/ImplServiceZV_RessourceCursus.h"
 #include "services/ImplServiceZV_Responsable.h"
 #include "services/ImplServiceZV_SMSEnvoye.h"
 #include "services/ImplServiceZV_TD.h"
@@ -49,15 +54,32 @@ TEST(ProxiesServicesLocauxZV, TheRowsAreTheSixtyFourServicesInTheirOrder) {
   EXPECT_EQ(Chaine(lignes[43].Classe), u"TServiceTD");
 }
 
+// The programme, content, resource-relation, curriculum-assignment and
+// letter-template services are built, and their accessors reach them.
+TEST(ProxiesServicesLocauxZV, TheProgrammeRelationAssignmentAndTemplateServicesAreBuilt) {
+  const auto lignes = LignesServicesLocauxZV();
+  for (uint32_t rang : {33u, 34u, 38u, 47u, 49u})
+    EXPECT_NE(lignes[rang - 1].Creation, nullptr) << plat::ToUtf8(lignes[rang - 1].Classe);
+  EssaiServicesZV::TServicesEssai s;
+  TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
+  EXPECT_NE(AccederServiceProgramme(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceProgrammeContenu(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceRelationRessources(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceRessourceCursus(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceLettreTypeZV(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceLettreTypeServeur(liste.get()), nullptr);
+  liste->Vider();
+}
+
 // Each service built registers its own proxy bound to itself; a second
 // registration under one GUID replaces the first.
 TEST(ProxiesServicesLocauxZV, TheListMakesTheServicesBuiltAndALaterRegistrationReplacesAnEarlierOne) {
   EssaiServicesZV::TServicesEssai s;
   TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
   // One proxy per service built, and the servers' proxies of the attached
-  // documents and of the letters sent.
+  // documents, of the letters sent and of the letter templates.
   const auto lignes = LignesServicesLocauxZV();
-  const auto proxies = std::count_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Creation; }) + 2;
+  const auto proxies = std::count_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Creation; }) + 3;
   EXPECT_EQ(liste->NombreProxies(), proxies);
   auto* typologies = dynamic_cast<TServiceTypologieCours*>(liste->GetService(IServiceTypologieCours::IID).get());
   ASSERT_NE(typologies, nullptr);
