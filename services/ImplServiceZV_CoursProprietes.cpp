@@ -374,7 +374,7 @@ void TServiceCours::AffecterDureeCours(uint32_t ANumeroCours, uint32_t ADuree, i
     c.Place = static_cast<uint32_t>(static_cast<int64_t>(c.Place) + ADecalage);
   c.Duree = ADuree;
   Cours()->ModifierCS(ANumeroCours, c);
-  AppliquerDomaineAuxRelationsDuCours(ANumeroCours, TypeDomaineAAppliquer{1, DomaineVide}, false, BaseXiZV());
+  AppliquerDomaineAuxRelationsDuCours(ANumeroCours, TypeDomaineAAppliquer{1, DomaineVide}, true, BaseXiZV());
   uint32_t demande = 0;
   if (!RequetesCours().EstLieAUneDemandeDeReservation(ANumeroCours, demande)) return;
   try {

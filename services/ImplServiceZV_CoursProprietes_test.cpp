@@ -450,6 +450,34 @@ TEST_F(ProprietesCours, AMobileUnplacedCourseTakesTheDurationAndItsPlaceStays) {
   EXPECT_EQ(E.LireCours(c).Place, NonPlace());
 }
 
+// --- User operations ---
+
+TEST_F(ProprietesCours, EachOperationHoldsItsUserOperation) {
+  TCardinalDynArray fils;
+  const uint32_t pere = E.Famille({Semaines1A4}, fils);
+  const uint32_t c = Mobile(), p = Ponderation(2), t = Typologie(aotcNonRenseignee), m = E.S.P.Matiere(u"Chimie");
+  const uint32_t site = E.Base()->XiSite()->CreerCS({0, u"Nord", 0, false});
+  TCardinalDynArray d;
+  uint32_t n = 0;
+  const std::vector<std::pair<TypeOperationUtilisateur, std::function<TRef<IResultat>()>>> cas = {
+      {TO_CoursPonderation, [&] { return S->ModifierPonderationTableau({c}, p, DomaineComplet, d, Continuer); }},
+      {TO_CoursPonderationT2, [&] { return S->ModifierPonderationT2Tableau({c}, p, DomaineComplet, d, Continuer); }},
+      {TO_CoursTypologie, [&] { return S->ModifierTypologieTableau({c}, t, DomaineComplet, d, Continuer); }},
+      {TO_CoursSite, [&] { return S->ModifierSiteTableau({c}, site, DomaineComplet, d, Continuer); }},
+      {TO_CoursMemo, [&] { return S->ModifierMemoTableau({c}, u"Texte", DomaineComplet, d, Continuer); }},
+      {TO_CoursMatiere, [&] { return S->ModifierMatiereTableauPere({pere}, m, Continuer); }},
+      {TO_CoursMatiere, [&] { return S->ModifierMatiere(c, m, DomaineComplet, n); }},
+      {TO_CoursDuree, [&] { return S->ModifierDureeTableau({c}, 3, false, false, DomaineComplet, d, Continuer); }}};
+  std::vector<TypeOperationUtilisateur> vues;
+  Cours()->AjouterHook(Creer<EssaiServicesZV::TOperationsVues>(Cours(), vues));
+  for (const auto& [operation, appel] : cas) {
+    vues.clear();
+    EXPECT_EQ(Refus(appel()), VM{}) << operation;
+    EXPECT_FALSE(vues.empty()) << operation;
+    EXPECT_EQ(vues, std::vector<TypeOperationUtilisateur>(vues.size(), operation)) << operation;
+  }
+}
+
 // --- Mandatory roll call ---
 
 TEST_F(ProprietesCours, TheMandatoryRollCallNeedsAWeekThatIsNotLocked) {
