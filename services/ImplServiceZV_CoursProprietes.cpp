@@ -223,43 +223,19 @@ TRef<IResultat> TServiceCours::ModifierChampTableau(const char16_t* AMethode, co
       });
 }
 
-TRef<IResultat> TServiceCours::ModifierPonderationTableau(const TCardinalDynArray& ATableauCours,
-                                                          uint32_t ANumeroPonderation,
-                                                          const TypeDomaine& ADomaineTraitement,
-                                                          TCardinalDynArray& ATableauCoursDest,
-                                                          TypeOptionOperationTableau AOption) {
-  return ModifierChampTableau(u"ModifierPonderationTableau", ATableauCours,
-                              {TypeChampCours::Ponderation, ANumeroPonderation, {}}, ADomaineTraitement,
-                              ATableauCoursDest, AOption);
-}
-
-TRef<IResultat> TServiceCours::ModifierPonderationT2Tableau(const TCardinalDynArray& ATableauCours,
-                                                            uint32_t ANumeroPonderation,
-                                                            const TypeDomaine& ADomaineTraitement,
-                                                            TCardinalDynArray& ATableauCoursDest,
-                                                            TypeOptionOperationTableau AOption) {
-  return ModifierChampTableau(u"ModifierPonderationT2Tableau", ATableauCours,
-                              {TypeChampCours::PonderationT2, ANumeroPonderation, {}}, ADomaineTraitement,
-                              ATableauCoursDest, AOption);
-}
-
-TRef<IResultat> TServiceCours::ModifierTypologieTableau(const TCardinalDynArray& ATableauCours,
-                                                        uint32_t ANumeroTypologie,
-                                                        const TypeDomaine& ADomaineTraitement,
-                                                        TCardinalDynArray& ATableauCoursDest,
-                                                        TypeOptionOperationTableau AOption) {
-  return ModifierChampTableau(u"ModifierTypologieTableau", ATableauCours,
-                              {TypeChampCours::Typologie, ANumeroTypologie, {}}, ADomaineTraitement,
-                              ATableauCoursDest, AOption);
-}
-
-TRef<IResultat> TServiceCours::ModifierSiteTableau(const TCardinalDynArray& ATableauCours, uint32_t ANumeroSite,
-                                                   const TypeDomaine& ADomaineTraitement,
-                                                   TCardinalDynArray& ATableauCoursDest,
-                                                   TypeOptionOperationTableau AOption) {
-  return ModifierChampTableau(u"ModifierSiteTableau", ATableauCours, {TypeChampCours::Site, ANumeroSite, {}},
-                              ADomaineTraitement, ATableauCoursDest, AOption);
-}
+// The four operations differ only by their field.
+#define ZV_CHAMP_TABLEAU_COURS(AMethode, AChamp)                                                                   \
+  TRef<IResultat> TServiceCours::AMethode(const TCardinalDynArray& ATableauCours, uint32_t ANumero,                \
+                                          const TypeDomaine& ADomaineTraitement,                                   \
+                                          TCardinalDynArray& ATableauCoursDest, TypeOptionOperationTableau AOption) { \
+    return ModifierChampTableau(u"" #AMethode, ATableauCours, {TypeChampCours::AChamp, ANumero, {}},              \
+                                ADomaineTraitement, ATableauCoursDest, AOption);                                   \
+  }
+ZV_CHAMP_TABLEAU_COURS(ModifierPonderationTableau, Ponderation)
+ZV_CHAMP_TABLEAU_COURS(ModifierPonderationT2Tableau, PonderationT2)
+ZV_CHAMP_TABLEAU_COURS(ModifierTypologieTableau, Typologie)
+ZV_CHAMP_TABLEAU_COURS(ModifierSiteTableau, Site)
+#undef ZV_CHAMP_TABLEAU_COURS
 
 // --- Memo on a domain ---
 
@@ -398,7 +374,7 @@ void TServiceCours::AffecterDureeCours(uint32_t ANumeroCours, uint32_t ADuree, i
     c.Place = static_cast<uint32_t>(static_cast<int64_t>(c.Place) + ADecalage);
   c.Duree = ADuree;
   Cours()->ModifierCS(ANumeroCours, c);
-  AppliquerDomaineAuxRelationsDuCours(ANumeroCours, TypeDomaineAAppliquer{1, DomaineVide}, false, BaseXiZV());
+  AppliquerDomaineAuxRelationsDuCours(ANumeroCours, TypeDomaineAAppliquer{1, DomaineVide}, true, BaseXiZV());
   uint32_t demande = 0;
   if (!RequetesCours().EstLieAUneDemandeDeReservation(ANumeroCours, demande)) return;
   try {

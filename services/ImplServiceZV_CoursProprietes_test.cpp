@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/object/DictionnaireExtensions.h"
 #include "model/services/ServiceZV_DemandeReservation.h"
 #include "rules/MoteurPlacementZV.h"
@@ -184,6 +186,32 @@ TEST_F(ProprietesCours, AMobileUnplacedCourseTakesTheValueWholeAndAChildsParentF
   EXPECT_EQ(Cours()->NombreArticles(), 3u);
 }
 
+TEST_F(ProprietesCours, TheWeightingOnHalfOfACoursesWeeksLeavesTwoCourses) {
+  const uint32_t p = Ponderation(2);
+  const uint32_t c = E.Cours(TypeDomaine::Intervalle(1, 10)), avant = E.LireCours(c).NumeroPonderation;
+  TCardinalDynArray dest;
+  EXPECT_EQ(S->ModifierPonderationTableau({c}, p, TypeDomaine::Intervalle(1, 5), dest, Continuer), nullptr);
+  EXPECT_EQ(dest, TCardinalDynArray{c});  // the family's course after its compaction
+  EXPECT_EQ(E.LireCours(c).ParenteCours, CoursPere);
+  std::vector<std::pair<std::string, uint32_t>> parts;
+  for (uint32_t f : Cours()->NumerosArticles())
+    if (f != c) parts.emplace_back(plat::ToUtf8(E.LireCours(f).DomaineCours.ToStringCourte()), E.LireCours(f).NumeroPonderation);
+  std::sort(parts.begin(), parts.end());
+  EXPECT_EQ(parts, (std::vector<std::pair<std::string, uint32_t>>{{"[1..5]", p}, {"[6..10]", avant}}));
+}
+
+TEST_F(ProprietesCours, ARefusedSplitGivesTheValueToTheWholeCourse) {
+  const uint32_t p = Ponderation(2);
+  // Every week of a fixed course: it cannot be split there.
+  const uint32_t c = E.Cours(TypeDomaine::Intervalle(1, 10));
+  TCardinalDynArray dest;
+  EXPECT_EQ(S->ModifierPonderationTableau({c}, p, DomaineComplet, dest, Continuer), nullptr);
+  EXPECT_EQ(dest, TCardinalDynArray{c});
+  EXPECT_EQ(E.LireCours(c).ParenteCours, CoursSimple);
+  EXPECT_EQ(E.LireCours(c).NumeroPonderation, p);
+  EXPECT_EQ(Cours()->NombreArticles(), 1u);
+}
+
 TEST_F(ProprietesCours, AValueAlreadyThereChangesNothingAndSplitsNothing) {
   const uint32_t p = Ponderation(2), t = Typologie(aotcNonRenseignee);
   const uint32_t c = E.Cours(TypeDomaine::Intervalle(1, 10), [&](TypeCours& x) {
@@ -284,6 +312,19 @@ TEST_F(ProprietesCours, AnEmptyMemoDeletesTheMemoArticle) {
   EXPECT_FALSE(Memos->Existe(m));
 }
 
+TEST_F(ProprietesCours, AParentsChildrenTakeTheMemoAndTheParentFollowsThem) {
+  TCardinalDynArray fils;
+  const uint32_t pere = E.Famille({TypeDomaine::Intervalle(1, 4), TypeDomaine::Intervalle(5, 8)}, fils);
+  TCardinalDynArray dest;
+  EXPECT_EQ(S->ModifierMemoTableau({pere}, u"Apporter les cartes", DomaineComplet, dest, Continuer), nullptr);
+  ASSERT_EQ(dest.size(), 1u);
+  EXPECT_EQ(Memo(dest[0]), u"Apporter les cartes");
+  for (uint32_t n : {pere, fils[0], fils[1]})
+    if (Cours()->Existe(n)) {
+      EXPECT_EQ(Memo(n), u"Apporter les cartes") << n;
+    }
+}
+
 // --- Subject ---
 
 TEST_F(ProprietesCours, OnlyParentsTakeASubjectOfTheirOwn) {
@@ -379,12 +420,62 @@ TEST_F(ProprietesCours, TheReservationRequestOfTheCourseIsToldItsDurationAndPlac
   EXPECT_EQ(E.LireCours(c).Place, 25u);
 }
 
+TEST_F(ProprietesCours, ThePartOfAPlacedCourseInsideTheWeeksTakesTheDurationAndIsTheDestination) {
+  TMoteurLibre moteur;
+  const uint32_t c = E.Cours(TypeDomaine::Intervalle(1, 10), [](TypeCours& x) {
+    x.Etat = Pose;
+    x.Place = 25;
+    x.Duree = 4;
+  });
+  TCardinalDynArray dest;
+  EXPECT_EQ(Refus(S->ModifierDureeTableau({c}, 2, true, false, TypeDomaine::Intervalle(1, 5), dest, Continuer)),
+            VM{});
+  ASSERT_EQ(dest.size(), 1u);
+  ASSERT_NE(dest[0], c);
+  EXPECT_EQ(E.LireCours(dest[0]).DomaineCours, TypeDomaine::Intervalle(1, 5));
+  EXPECT_EQ(E.LireCours(dest[0]).Duree, 2u);
+  EXPECT_EQ(E.LireCours(dest[0]).Place, 27u);
+  for (uint32_t f : Cours()->NumerosArticles())
+    if (f != c && f != dest[0]) {
+      EXPECT_EQ(E.LireCours(f).DomaineCours, TypeDomaine::Intervalle(6, 10));
+      EXPECT_EQ(E.LireCours(f).Duree, 4u);
+    }
+}
+
 TEST_F(ProprietesCours, AMobileUnplacedCourseTakesTheDurationAndItsPlaceStays) {
   const uint32_t c = Mobile([](TypeCours& x) { x.DomainePotentiel = TypeDomaine::Intervalle(1, 10); });
   TCardinalDynArray dest;
   EXPECT_EQ(S->ModifierDureeTableau({c}, 3, true, false, Semaines1A4, dest, Continuer), nullptr);
   EXPECT_EQ(E.LireCours(c).Duree, 3u);
   EXPECT_EQ(E.LireCours(c).Place, NonPlace());
+}
+
+// --- User operations ---
+
+TEST_F(ProprietesCours, EachOperationHoldsItsUserOperation) {
+  TCardinalDynArray fils;
+  const uint32_t pere = E.Famille({Semaines1A4}, fils);
+  const uint32_t c = Mobile(), p = Ponderation(2), t = Typologie(aotcNonRenseignee), m = E.S.P.Matiere(u"Chimie");
+  const uint32_t site = E.Base()->XiSite()->CreerCS({0, u"Nord", 0, false});
+  TCardinalDynArray d;
+  uint32_t n = 0;
+  const std::vector<std::pair<TypeOperationUtilisateur, std::function<TRef<IResultat>()>>> cas = {
+      {TO_CoursPonderation, [&] { return S->ModifierPonderationTableau({c}, p, DomaineComplet, d, Continuer); }},
+      {TO_CoursPonderationT2, [&] { return S->ModifierPonderationT2Tableau({c}, p, DomaineComplet, d, Continuer); }},
+      {TO_CoursTypologie, [&] { return S->ModifierTypologieTableau({c}, t, DomaineComplet, d, Continuer); }},
+      {TO_CoursSite, [&] { return S->ModifierSiteTableau({c}, site, DomaineComplet, d, Continuer); }},
+      {TO_CoursMemo, [&] { return S->ModifierMemoTableau({c}, u"Texte", DomaineComplet, d, Continuer); }},
+      {TO_CoursMatiere, [&] { return S->ModifierMatiereTableauPere({pere}, m, Continuer); }},
+      {TO_CoursMatiere, [&] { return S->ModifierMatiere(c, m, DomaineComplet, n); }},
+      {TO_CoursDuree, [&] { return S->ModifierDureeTableau({c}, 3, false, false, DomaineComplet, d, Continuer); }}};
+  std::vector<TypeOperationUtilisateur> vues;
+  Cours()->AjouterHook(Creer<EssaiServicesZV::TOperationsVues>(Cours(), vues));
+  for (const auto& [operation, appel] : cas) {
+    vues.clear();
+    EXPECT_EQ(Refus(appel()), VM{}) << operation;
+    EXPECT_FALSE(vues.empty()) << operation;
+    EXPECT_EQ(vues, std::vector<TypeOperationUtilisateur>(vues.size(), operation)) << operation;
+  }
 }
 
 // --- Mandatory roll call ---
