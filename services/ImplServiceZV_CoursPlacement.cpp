@@ -467,6 +467,9 @@ bool TServiceCours::ModifierDomainesCoursCourant(const TypeParametresModificatio
           if (f != courant && Cours()->AccederParNumero(f)) AppliquerModificationDomainesCoursCourant(freres, forcer);
       Cours()->AccederParNumero(courant);
     }
+    const uint32_t pere = NumeroPere(courant);
+    if (pere && pere != courant && Cours()->Existe(pere)) RecalculerDomainesCoursPere(pere);
+    Cours()->AccederParNumero(courant);
   }
   uint32_t resultat = courant;
   if (deposer) {
@@ -496,9 +499,12 @@ bool TServiceCours::ModifierDomainesCoursCourant(const TypeParametresModificatio
       return AParametres.DCAAjouter - bloquees;
     };
     if (AParametres.PlaceFutur >= nonPlace) {
-      if (!gardees.EstVide() && !AParametres.RemplacementPeriode) resultat = poser(courant, avant.Place, gardees);
-      const TypeDomaine ajout = libres(resultat, avant.Place);
-      if (!ajout.EstVide()) resultat = poser(resultat, avant.Place, ajout);
+      // The kept weeks and the added ones that are free go back to the
+      // former place in one placement: the course is not split in two to be
+      // merged again by the compaction.
+      TypeDomaine semaines = libres(courant, avant.Place);
+      if (!AParametres.RemplacementPeriode) semaines += gardees;
+      if (!semaines.EstVide()) resultat = poser(courant, avant.Place, semaines);
     } else if (AParametres.RemplacementPeriode) {
       const TypeDomaine ajout = libres(courant, AParametres.PlaceFutur);
       if (!ajout.EstVide()) resultat = poser(courant, AParametres.PlaceFutur, ajout);

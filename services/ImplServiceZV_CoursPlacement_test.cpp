@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/ImplServiceZV_Cours.h"
 #include "services/testing/ServicesCoursEssai.h"
 
@@ -10,6 +12,10 @@ using V = std::vector<std::string>;
 using D = TypeDomaine;
 
 struct PlacementDuCours : ::testing::Test {
+  // The base reaches the service through its list, as the engine does when
+  // it splits a course to place part of it.
+  PlacementDuCours() { TSetupBaseXi::SetListeProxies(E.Base(), E.S.Liste.get()); }
+  ~PlacementDuCours() override { TSetupBaseXi::SetListeProxies(E.Base(), nullptr); }
   EssaiServicesZV::TServicesCoursEssai E;
   TServiceCours* S = E.S.Service<TServiceCours>();
   static std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
@@ -42,6 +48,7 @@ struct PlacementDuCours : ::testing::Test {
       c.NombreSemaines = ANombreSemaines;
     });
   }
+  static bool EstPlaceEn0(const TypeCours& ACours) { return ACours.Etat == Pose && ACours.Place == 0; }
   TypeParametresModificationDomaines Bloc() const {
     TypeParametresModificationDomaines b;
     b.PlaceFutur = E.Base()->ParametresTemps()->NONPLACE();
@@ -242,6 +249,36 @@ TEST_F(PlacementDuCours, WeeksAddedToAFixedUnplacedCourseReachItsRelations) {
   EXPECT_EQ(c.DomainePotentiel, D::Intervalle(1, 6));
   EXPECT_EQ(c.NombreSemaines, 6u);
   EXPECT_EQ(E.Relations(n), V{N(prof) + ":[1..6]"});
+}
+
+TEST_F(PlacementDuCours, WeeksAddedToAPlacedCourseArePlacedAtItsPlaceExceptWhereBlocked) {
+  E.Base()->ParametresTemps()->SetPlacesParJour(10);
+  const uint32_t prof = E.Ressource(G::Professeur, u"Durand");
+  auto place = [&](const TypeDomaine& ASemaines) {
+    const uint32_t n = E.Cours(ASemaines, [](TypeCours& c) {
+      c.Etat = Pose;
+      c.Place = 0;
+    });
+    E.Relation(n, prof, ASemaines);
+    return n;
+  };
+  const uint32_t cours = place(D::Intervalle(1, 4));
+  const uint32_t bloquant = place(D{6});  // the teacher is taken at that place in week 6
+  TypeParametresModificationDomaines b = Bloc();
+  b.DCAAjouter = D{5, 6};
+  uint32_t r = 0;
+  EXPECT_EQ(S->ModifierDomainesCours(cours, b, r), nullptr);
+  // The course, split, is placed where it was on its former weeks and the
+  // free one added; the blocked week waits off the timetable.
+  std::vector<std::string> semaines;
+  for (uint32_t n : E.Base()->XiCours()->NumerosArticles()) {
+    const TypeCours c = E.LireCours(n);
+    if (n == bloquant || c.ParenteCours == CoursPere) continue;
+    semaines.push_back(plat::ToUtf8(c.DomaineCours.ToStringCourte()) + (EstPlaceEn0(c) ? " at 0" : " unplaced"));
+  }
+  std::sort(semaines.begin(), semaines.end());
+  EXPECT_EQ(semaines, (V{"[1..5] at 0", "[6] unplaced"}));
+  EXPECT_TRUE(EstPlaceEn0(E.LireCours(r)));
 }
 
 }  // namespace
