@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/ImplServiceZV_Cours.h"
+#include "services/ImplServiceZV_RegroupementCours.h"
 #include "services/testing/ServicesCoursEssai.h"
 
 namespace {
@@ -149,6 +150,20 @@ TEST_F(PlacementDuCours, BreaksAreRefusedOnAChildAndNeedNoRight) {
   EXPECT_EQ(Messages(S->ModifierRespecterPausesTableau({fils[1]}, false, OOT_ContinuerSiErreur)),
             std::vector<Chaine>{u"Contexte d'appel incorrect"});
   EXPECT_TRUE(E.LireCours(fils[1]).RespecterPauses);
+}
+
+TEST_F(PlacementDuCours, AFormerRegroupingGoesOnlyWhenNoCourseUsesItAnyMore) {
+  TServiceRegroupementCours* regroupements = E.S.Service<TServiceRegroupementCours>();
+  uint32_t ancien = 0, nouveau = 0;
+  ASSERT_EQ(regroupements->Creer(u"G1", ancien), nullptr);
+  ASSERT_EQ(regroupements->Creer(u"G2", nouveau), nullptr);
+  const uint32_t a = E.Cours(D{1}, [&](TypeCours& c) { c.NumeroRegroupement = ancien; });
+  const uint32_t b = E.Cours(D{2}, [&](TypeCours& c) { c.NumeroRegroupement = ancien; });
+  EXPECT_EQ(S->ModifierRegroupementDuTableau({a}, nouveau, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(E.LireCours(a).NumeroRegroupement, nouveau);
+  EXPECT_TRUE(E.Base()->XiRegroupementCours()->Existe(ancien));  // b still uses it
+  EXPECT_EQ(S->ModifierRegroupementDuTableau({b}, nouveau, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_FALSE(E.Base()->XiRegroupementCours()->Existe(ancien));
 }
 
 // --- Fractionability and mobility ---
