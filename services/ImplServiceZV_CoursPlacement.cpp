@@ -383,8 +383,9 @@ TRef<IResultat> TServiceCours::ModifierDomainesCours(uint32_t ANumeroCours,
   if (bloc.DPAAjouter.EstVide() && bloc.DPAEnlever.EstVide() && bloc.DCAAjouter.EstVide() &&
       bloc.DCAEnlever.EstVide() && bloc.NouvNbSeances <= 0)
     DeclencherResultat<TResultatBaseModificationImpossible>();
-  // Refused as a change that cannot be made, not as missing rights: the
-  // screens of the product's other programs tell these two apart.
+  // Without the right the change is refused as one that cannot be made,
+  // not as missing rights: kept so for the product's other programs, which
+  // get this result from this operation.
   if (!DroitModificationDeCours()) DeclencherResultat<TResultatBaseModificationImpossible>();
   TCurseurSauve curseur(Cours());
   if (!Cours()->AccederParNumero(ANumeroCours)) TXi::VerifierReference(Cours(), ANumeroCours, false);
