@@ -14,7 +14,10 @@
 //     orders applied on the working copy (target: under 100 ms);
 //   - `RemplacerRessourcesPourTableau` taking that room out of its 500
 //     courses, then the deletion of the room with its cascade, the server's
-//     orders applied on the working copy (target: both under 150 ms).
+//     orders applied on the working copy (target: both under 150 ms);
+//   - `ModifierEffectifTableau` over 1 000 simple courses in one
+//     invocation, the server's orders applied on the working copy (target:
+//     under 100 ms).
 //
 //   zv_services_reseau_banc [--appels N]
 #include <algorithm>
@@ -109,6 +112,36 @@ void AjouterCoursALaSalle(TBaseXiZV* ABase, size_t ANombre) {
     relations->CreerCS(rel);
     ++n;
   }
+}
+
+// One head count given to 1 000 simple courses in one invocation, timed
+// from the call to the reply with the server's orders applied on the
+// working copy. Courses whose every potential week is locked are left out:
+// the service refuses them. False, with its reason printed, when the change
+// did not reach every course of the copy.
+constexpr size_t KCoursEffectif = 1000;
+bool MesurerEffectifTableau(TBaseXiZV* ABase, double& ADuree, size_t& ANombre) {
+  const TypeDomaine verrouillees = ABase->ParametresTemps()->DomaineVerrouillage();
+  TCardinalDynArray cours;
+  for (uint32_t n : ABase->XiCours()->NumerosArticles()) {
+    if (cours.size() >= KCoursEffectif) break;
+    const TypeCours& c = ABase->XiCours()->GetArticle(n)->FContenu;
+    if (c.ParenteCours == CoursSimple && !(c.DomainePotentiel - verrouillees).EstVide()) cours.push_back(n);
+  }
+  ANombre = cours.size();
+  constexpr uint32_t KEffectif = 4321;  // no generated course has it
+  TRef<IServiceCours> service = ServiceDistant<IServiceCours>();
+  TRef<IResultat> r;
+  ADuree = Chronometrer([&] { r = service->ModifierEffectifTableau(cours, KEffectif, OOT_ContinuerSiErreur); });
+  const size_t changes = static_cast<size_t>(std::count_if(cours.begin(), cours.end(), [&](uint32_t n) {
+    return ABase->XiCours()->GetArticle(n)->FContenu.EffectifCours == KEffectif;
+  }));
+  if ((r && r->GetEstUneErreur()) || changes != cours.size() || cours.size() < KCoursEffectif) {
+    std::fprintf(stderr, "ModifierEffectifTableau reached %zu of %zu courses on the working copy (%s)\n", changes,
+                 cours.size(), r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+    return false;
+  }
+  return true;
 }
 
 int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
@@ -234,6 +267,9 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
         code = 1;
       }
     }
+    double dureeEffectif = 0;
+    size_t coursEffectif = 0;
+    if (code == 0 && !MesurerEffectifTableau(b, dureeEffectif, coursEffectif)) code = 1;
     // The room taken out of its courses, then deleted. The room service of
     // the cascade, not built yet, stands in on the server's list; the
     // family, resource-relation and resource-curriculum services are the
@@ -307,6 +343,8 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       std::printf("deletion of the room with its cascade, orders applied on the copy: %.1f ms (together %.1f ms)%s%s\n",
                   dureeSuppression / 1000.0, (dureeRetrait + dureeSuppression) / 1000.0,
                   suppressionRefusee.empty() ? "" : ", refused: ", suppressionRefusee.c_str());
+      std::printf("ModifierEffectifTableau over %zu simple courses, orders applied on the copy: %.1f ms\n",
+                  coursEffectif, dureeEffectif / 1000.0);
     }
   }
   return code;

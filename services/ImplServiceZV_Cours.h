@@ -365,6 +365,12 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // otherwise.
   void RestreindreRelationsDesFils(uint32_t ANumeroPere);
 
+  // The course, then its children for a parent, or its parent for a child
+  // when AAussiLePere.
+  TCardinalDynArray CoursEtFamille(uint32_t ANumeroCours, bool AAussiLePere) const;
+  // Each course read, changed by AChanger and written, in order.
+  void EcrireCours(const TCardinalDynArray& ACours, const std::function<void(TypeCours&)>& AChanger);
+
   // Each course's step guarded as the common guard says, its children (a
   // parent's) and its parent (a child's) taking the head count too.
   TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauCours, uint32_t AEffectif,

@@ -4,6 +4,7 @@
 // when its mobility changes; the changes of the weeks and number of weeks
 // of a course, which unplace a placed course and place it again where it
 // was.
+#include <algorithm>
 #include <optional>
 
 #include "engine/placement/Diagnostics.h"
@@ -80,26 +81,36 @@ void TServiceCours::RestreindreRelationsDesFils(uint32_t ANumeroPere) {
 
 // --- Simple properties ---
 
+TCardinalDynArray TServiceCours::CoursEtFamille(uint32_t ANumeroCours, bool AAussiLePere) const {
+  TCardinalDynArray cours{ANumeroCours};
+  const TypeCours c = LireCours(ANumeroCours);
+  if (c.ParenteCours == CoursPere) {
+    const TCardinalDynArray fils = ListeFils(ANumeroCours);
+    cours.insert(cours.end(), fils.begin(), fils.end());
+  } else if (c.ParenteCours == CoursFils && AAussiLePere) {
+    const uint32_t pere = NumeroPere(ANumeroCours);
+    if (pere && pere != ANumeroCours && Cours()->Existe(pere)) cours.push_back(pere);
+  }
+  return cours;
+}
+
+void TServiceCours::EcrireCours(const TCardinalDynArray& ACours, const std::function<void(TypeCours&)>& AChanger) {
+  for (uint32_t n : ACours) {
+    TypeCours c = LireCours(n);
+    AChanger(c);
+    Cours()->ModifierCS(n, c);
+  }
+}
+
 TRef<IResultat> TServiceCours::ModifierEffectifTableau(const TCardinalDynArray& ATableauCours, uint32_t AEffectif,
                                                        TypeOptionOperationTableau AOption) {
   const auto operation = OuvrirOperation(u"ModifierEffectifTableau");
   return OperationTableauCours(ATableauCours, AOption, [&](uint32_t n, uint32_t&) -> TRef<IResultat> {
-    const TypeCours c = LireCours(n);
-    VerifierModificationCours(c);
-    TCardinalDynArray touches{n};
-    if (c.ParenteCours == CoursPere) {
-      const TCardinalDynArray fils = ListeFils(n);
-      touches.insert(touches.end(), fils.begin(), fils.end());
-    } else if (c.ParenteCours == CoursFils) {
-      const uint32_t pere = NumeroPere(n);
-      if (pere && pere != n && Cours()->Existe(pere)) touches.push_back(pere);
-    }
-    for (uint32_t t : touches) {
-      TypeCours x = LireCours(t);
-      if (x.EffectifCours == AEffectif) continue;
-      x.EffectifCours = AEffectif;
-      Cours()->ModifierCS(t, x);
-    }
+    VerifierModificationCours(LireCours(n));
+    TCardinalDynArray cours = CoursEtFamille(n, true);
+    // A course that has the head count already is not written again.
+    std::erase_if(cours, [&](uint32_t x) { return LireCours(x).EffectifCours == AEffectif; });
+    EcrireCours(cours, [&](TypeCours& c) { c.EffectifCours = AEffectif; });
     return nullptr;
   });
 }
@@ -111,18 +122,8 @@ TRef<IResultat> TServiceCours::ModifierStatusExportSolvarinTableau(const TCardin
   return OperationTableauCours(ATableauCours, AOption, [&](uint32_t n, uint32_t&) -> TRef<IResultat> {
     ExigerDroitModificationCours();
     if (CoursProtegePourUtilisateurConnecte(n, BaseXiZV())) DeclencherResultat<TResultatBaseDroitsInsuffisants>();
-    const TypeCours c = LireCours(n);
-    if (c.ParenteCours == CoursFils) return nullptr;
-    TCardinalDynArray touches{n};
-    if (c.ParenteCours == CoursPere) {
-      const TCardinalDynArray fils = ListeFils(n);
-      touches.insert(touches.end(), fils.begin(), fils.end());
-    }
-    for (uint32_t t : touches) {
-      TypeCours x = LireCours(t);
-      x.StatusExportationSolvarin = AStatusExportSolvarin;
-      Cours()->ModifierCS(t, x);
-    }
+    if (LireCours(n).ParenteCours == CoursFils) return nullptr;
+    EcrireCours(CoursEtFamille(n, false), [&](TypeCours& c) { c.StatusExportationSolvarin = AStatusExportSolvarin; });
     return nullptr;
   });
 }
@@ -133,18 +134,8 @@ TRef<IResultat> TServiceCours::ModifierRegroupementDuTableau(const TCardinalDynA
   const auto operation = OuvrirOperation(u"ModifierRegroupementDuTableau");
   return OperationTableauCours(ATableauCours, AOption, [&](uint32_t n, uint32_t&) -> TRef<IResultat> {
     ExigerDroitModificationCours();
-    const TypeCours c = LireCours(n);
-    const uint32_t ancien = c.NumeroRegroupement;
-    TCardinalDynArray touches{n};
-    if (c.ParenteCours == CoursPere) {
-      const TCardinalDynArray fils = ListeFils(n);
-      touches.insert(touches.end(), fils.begin(), fils.end());
-    }
-    for (uint32_t t : touches) {
-      TypeCours x = LireCours(t);
-      x.NumeroRegroupement = ANumeroRegroupementCours;
-      Cours()->ModifierCS(t, x);
-    }
+    const uint32_t ancien = LireCours(n).NumeroRegroupement;
+    EcrireCours(CoursEtFamille(n, false), [&](TypeCours& c) { c.NumeroRegroupement = ANumeroRegroupementCours; });
     // The regrouping service keeps a regrouping that a course still uses;
     // its answer changes nothing here.
     if (ancien) {
@@ -162,19 +153,14 @@ TRef<IResultat> TServiceCours::ModifierRespecterPausesTableau(const TCardinalDyn
                                                               TypeOptionOperationTableau AOption) {
   const auto operation = OuvrirOperation(u"ModifierRespecterPausesTableau");
   return OperationTableauCours(ATableauCours, AOption, [&](uint32_t n, uint32_t&) -> TRef<IResultat> {
-    TypeCours c = LireCours(n);
+    const TypeCours c = LireCours(n);
     if ((c.DomainePotentiel - SemainesVerrouillees()).EstVide())
       DeclencherResultat<TResultatBaseModificationHorsDomaine>();
     if (c.ParenteCours == CoursFils) DeclencherResultat<TResultatBaseContexteIncorrect>();
-    if (c.ParenteCours == CoursPere)
-      for (uint32_t f : ListeFils(n)) {
-        TypeCours x = LireCours(f);
-        x.RespecterPauses = ARespecterPauses;
-        Cours()->ModifierCS(f, x);
-      }
-    c = LireCours(n);
-    c.RespecterPauses = ARespecterPauses;
-    Cours()->ModifierCS(n, c);
+    // The children first, then the course.
+    TCardinalDynArray cours = CoursEtFamille(n, false);
+    std::rotate(cours.begin(), cours.begin() + 1, cours.end());
+    EcrireCours(cours, [&](TypeCours& x) { x.RespecterPauses = ARespecterPauses; });
     return nullptr;
   });
 }
@@ -397,8 +383,9 @@ TRef<IResultat> TServiceCours::ModifierDomainesCours(uint32_t ANumeroCours,
   if (bloc.DPAAjouter.EstVide() && bloc.DPAEnlever.EstVide() && bloc.DCAAjouter.EstVide() &&
       bloc.DCAEnlever.EstVide() && bloc.NouvNbSeances <= 0)
     DeclencherResultat<TResultatBaseModificationImpossible>();
-  // Refused as a change that cannot be made, not as missing rights: the
-  // screens of the product's other programs tell these two apart.
+  // Without the right the change is refused as one that cannot be made,
+  // not as missing rights: kept so for the product's other programs, which
+  // get this result from this operation.
   if (!DroitModificationDeCours()) DeclencherResultat<TResultatBaseModificationImpossible>();
   TCurseurSauve curseur(Cours());
   if (!Cours()->AccederParNumero(ANumeroCours)) TXi::VerifierReference(Cours(), ANumeroCours, false);
@@ -467,6 +454,9 @@ bool TServiceCours::ModifierDomainesCoursCourant(const TypeParametresModificatio
           if (f != courant && Cours()->AccederParNumero(f)) AppliquerModificationDomainesCoursCourant(freres, forcer);
       Cours()->AccederParNumero(courant);
     }
+    const uint32_t pere = NumeroPere(courant);
+    if (pere && pere != courant && Cours()->Existe(pere)) RecalculerDomainesCoursPere(pere);
+    Cours()->AccederParNumero(courant);
   }
   uint32_t resultat = courant;
   if (deposer) {
@@ -496,9 +486,12 @@ bool TServiceCours::ModifierDomainesCoursCourant(const TypeParametresModificatio
       return AParametres.DCAAjouter - bloquees;
     };
     if (AParametres.PlaceFutur >= nonPlace) {
-      if (!gardees.EstVide() && !AParametres.RemplacementPeriode) resultat = poser(courant, avant.Place, gardees);
-      const TypeDomaine ajout = libres(resultat, avant.Place);
-      if (!ajout.EstVide()) resultat = poser(resultat, avant.Place, ajout);
+      // The kept weeks and the added ones that are free go back to the
+      // former place in one placement: the course is not split in two to be
+      // merged again by the compaction.
+      TypeDomaine semaines = libres(courant, avant.Place);
+      if (!AParametres.RemplacementPeriode) semaines += gardees;
+      if (!semaines.EstVide()) resultat = poser(courant, avant.Place, semaines);
     } else if (AParametres.RemplacementPeriode) {
       const TypeDomaine ajout = libres(courant, AParametres.PlaceFutur);
       if (!ajout.EstVide()) resultat = poser(courant, AParametres.PlaceFutur, ajout);

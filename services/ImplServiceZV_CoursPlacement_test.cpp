@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "services/ImplServiceZV_Cours.h"
+#include "services/ImplServiceZV_RegroupementCours.h"
 #include "services/testing/ServicesCoursEssai.h"
 
 namespace {
@@ -10,6 +13,10 @@ using V = std::vector<std::string>;
 using D = TypeDomaine;
 
 struct PlacementDuCours : ::testing::Test {
+  // The base reaches the service through its list, as the engine does when
+  // it splits a course to place part of it.
+  PlacementDuCours() { TSetupBaseXi::SetListeProxies(E.Base(), E.S.Liste.get()); }
+  ~PlacementDuCours() override { TSetupBaseXi::SetListeProxies(E.Base(), nullptr); }
   EssaiServicesZV::TServicesCoursEssai E;
   TServiceCours* S = E.S.Service<TServiceCours>();
   static std::string N(uint32_t ANumero) { return std::to_string(ANumero); }
@@ -42,6 +49,7 @@ struct PlacementDuCours : ::testing::Test {
       c.NombreSemaines = ANombreSemaines;
     });
   }
+  static bool EstPlaceEn0(const TypeCours& ACours) { return ACours.Etat == Pose && ACours.Place == 0; }
   TypeParametresModificationDomaines Bloc() const {
     TypeParametresModificationDomaines b;
     b.PlaceFutur = E.Base()->ParametresTemps()->NONPLACE();
@@ -144,6 +152,20 @@ TEST_F(PlacementDuCours, BreaksAreRefusedOnAChildAndNeedNoRight) {
   EXPECT_TRUE(E.LireCours(fils[1]).RespecterPauses);
 }
 
+TEST_F(PlacementDuCours, AFormerRegroupingGoesOnlyWhenNoCourseUsesItAnyMore) {
+  TServiceRegroupementCours* regroupements = E.S.Service<TServiceRegroupementCours>();
+  uint32_t ancien = 0, nouveau = 0;
+  ASSERT_EQ(regroupements->Creer(u"G1", ancien), nullptr);
+  ASSERT_EQ(regroupements->Creer(u"G2", nouveau), nullptr);
+  const uint32_t a = E.Cours(D{1}, [&](TypeCours& c) { c.NumeroRegroupement = ancien; });
+  const uint32_t b = E.Cours(D{2}, [&](TypeCours& c) { c.NumeroRegroupement = ancien; });
+  EXPECT_EQ(S->ModifierRegroupementDuTableau({a}, nouveau, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_EQ(E.LireCours(a).NumeroRegroupement, nouveau);
+  EXPECT_TRUE(E.Base()->XiRegroupementCours()->Existe(ancien));  // b still uses it
+  EXPECT_EQ(S->ModifierRegroupementDuTableau({b}, nouveau, OOT_AnnulerSiErreur), nullptr);
+  EXPECT_FALSE(E.Base()->XiRegroupementCours()->Existe(ancien));
+}
+
 // --- Fractionability and mobility ---
 
 TEST_F(PlacementDuCours, TheCurrentFractionabilityAndMobilityAreRefused) {
@@ -242,6 +264,36 @@ TEST_F(PlacementDuCours, WeeksAddedToAFixedUnplacedCourseReachItsRelations) {
   EXPECT_EQ(c.DomainePotentiel, D::Intervalle(1, 6));
   EXPECT_EQ(c.NombreSemaines, 6u);
   EXPECT_EQ(E.Relations(n), V{N(prof) + ":[1..6]"});
+}
+
+TEST_F(PlacementDuCours, WeeksAddedToAPlacedCourseArePlacedAtItsPlaceExceptWhereBlocked) {
+  E.Base()->ParametresTemps()->SetPlacesParJour(10);
+  const uint32_t prof = E.Ressource(G::Professeur, u"Durand");
+  auto place = [&](const TypeDomaine& ASemaines) {
+    const uint32_t n = E.Cours(ASemaines, [](TypeCours& c) {
+      c.Etat = Pose;
+      c.Place = 0;
+    });
+    E.Relation(n, prof, ASemaines);
+    return n;
+  };
+  const uint32_t cours = place(D::Intervalle(1, 4));
+  const uint32_t bloquant = place(D{6});  // the teacher is taken at that place in week 6
+  TypeParametresModificationDomaines b = Bloc();
+  b.DCAAjouter = D{5, 6};
+  uint32_t r = 0;
+  EXPECT_EQ(S->ModifierDomainesCours(cours, b, r), nullptr);
+  // The course, split, is placed where it was on its former weeks and the
+  // free one added; the blocked week waits off the timetable.
+  std::vector<std::string> semaines;
+  for (uint32_t n : E.Base()->XiCours()->NumerosArticles()) {
+    const TypeCours c = E.LireCours(n);
+    if (n == bloquant || c.ParenteCours == CoursPere) continue;
+    semaines.push_back(plat::ToUtf8(c.DomaineCours.ToStringCourte()) + (EstPlaceEn0(c) ? " at 0" : " unplaced"));
+  }
+  std::sort(semaines.begin(), semaines.end());
+  EXPECT_EQ(semaines, (V{"[1..5] at 0", "[6] unplaced"}));
+  EXPECT_TRUE(EstPlaceEn0(E.LireCours(r)));
 }
 
 }  // namespace
