@@ -17,7 +17,10 @@
 //     orders applied on the working copy (target: both under 150 ms);
 //   - `ModifierEffectifTableau` over 1 000 simple courses in one
 //     invocation, the server's orders applied on the working copy (target:
-//     under 100 ms).
+//     under 100 ms);
+//   - `Fractionner` of a simple fixed course on the first half of its weeks,
+//     its parent and two children applied on the working copy (target: p99
+//     under 2 ms).
 //
 //   zv_services_reseau_banc [--appels N]
 #include <algorithm>
@@ -142,6 +145,43 @@ bool MesurerEffectifTableau(TBaseXiZV* ABase, double& ADuree, size_t& ANombre) {
     return false;
   }
   return true;
+}
+
+// `Fractionner` of simple fixed courses, each split once on the first half
+// of its weeks; the split must reach the working copy.
+int MesurerFractionner(TBaseXiZV* ABase, int AAppels) {
+  std::vector<uint32_t> candidats;
+  for (uint32_t n : ABase->XiCours()->NumerosArticles()) {
+    TypeCours c{};
+    if (!ABase->XiCours()->TryGet(n, c) || c.ParenteCours != CoursSimple || c.CoursMobile) continue;
+    if (c.DomaineCours.CompterSemaines() >= 2 && c.DomaineCours == c.DomainePotentiel &&
+        c.NombreSemaines == c.DomaineCours.CompterSemaines())
+      candidats.push_back(n);
+  }
+  if (candidats.size() > static_cast<size_t>(AAppels)) candidats.resize(static_cast<size_t>(AAppels));
+  if (candidats.empty()) {
+    std::fprintf(stderr, "no simple fixed course of two weeks or more in the generated base\n");
+    return 1;
+  }
+  TRef<IServiceCours> service = ServiceDistant<IServiceCours>();
+  TCentiles durees;
+  for (uint32_t n : candidats) {
+    TypeCours c{};
+    ABase->XiCours()->TryGet(n, c);
+    const TypeDomaine moitie = TMethodesDomaine::PremieresSemaines(c.DomaineCours, c.NombreSemaines / 2);
+    uint32_t dans = 0, hors = 0;
+    TRef<IResultat> r;
+    durees.Durees.push_back(Chronometrer([&] { r = service->Fractionner(n, moitie, 0, dans, hors); }));
+    if ((r && r->GetEstUneErreur()) || !ABase->XiCours()->Existe(dans) || !ABase->XiCours()->Existe(hors) ||
+        !ABase->XiCours()->EstPere(n)) {
+      std::fprintf(stderr, "Fractionner of course %u failed or did not reach the working copy (%s)\n", n,
+                   r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+      return 1;
+    }
+  }
+  std::printf("Fractionner of a simple fixed course over loopback, %zu calls: p50 %.1f us, p99 %.1f us\n",
+              durees.Durees.size(), durees.Centile(0.50), durees.Centile(0.99));
+  return 0;
 }
 
 int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
@@ -346,6 +386,7 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
       std::printf("ModifierEffectifTableau over %zu simple courses, orders applied on the copy: %.1f ms\n",
                   coursEffectif, dureeEffectif / 1000.0);
     }
+    if (code == 0) code = MesurerFractionner(b, AAppels);
   }
   return code;
 }

@@ -87,7 +87,10 @@ void TReglesReseauZV::LibererObjetsDeTravailBase(TBaseXi* ABase) {
 void TReglesReseauZV::RafraichirVisibilites() {
   if (BaseXiZV()) RafraichirVisibiliteRessources();
 }
-void TReglesReseauZV::MettreAJourVisibiliteCoursCourant() { ::MettreAJourVisibiliteCoursCourant(); }
+// Nor a course's, when a net table of our data server asks.
+void TReglesReseauZV::MettreAJourVisibiliteCoursCourant() {
+  if (BaseXiZV()) ::MettreAJourVisibiliteCoursCourant();
+}
 void TReglesReseauZV::MettreAJourVisibiliteRelationRessources(uint32_t ANumeroRelation, bool AFiltrer) {
   ::MettreAJourVisibiliteRelationRessources(ANumeroRelation, AFiltrer);
 }

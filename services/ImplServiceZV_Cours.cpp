@@ -289,19 +289,6 @@ TCardinalDynArray TServiceCours::ListeFreres(uint32_t ANumeroCours) const {
   return RequetesCours().ListeFreres(ANumeroCours);
 }
 
-// --- Compaction of a family ---
-
-void TServiceCours::CompacterFamilleCours(uint32_t ANumeroCours, uint32_t& ACoursResultat, TRef<IResultat>& AResultat,
-                                          std::map<uint32_t, uint32_t>* AMap) {
-  ACoursResultat = ANumeroCours;
-  AResultat = nullptr;
-  if (AMap) AMap->clear();
-  if (CompactageSuspendu() || !Cours()->Existe(ANumeroCours)) return;
-  if (LireCours(ANumeroCours).ParenteCours == CoursSimple) return;
-  // The merging of identical children and the dissolution of a parent left
-  // with one child are not done here yet: the family stays as it is.
-}
-
 // --- A change of the course's weeks carried into one relation ---
 
 void TServiceCours::AjusterRelationCoursCourante(const TypeParametresModificationDomaines& AParametres, bool AForcer) {

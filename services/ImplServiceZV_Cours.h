@@ -136,12 +136,15 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // --- Shared routines of the course operations ---
 
   // Compacts the family of the course: nothing while the compaction is
-  // suspended or for a simple course. For a child (with its brothers) or a
-  // parent (with its children), in a transaction of its own and with the
-  // compaction suspended, the differences between the children are recorded
-  // (without NonIdentique) in the Compactabilite of the parent and of each
-  // child. AResultat: the course that carries the family afterwards (the
-  // course itself); AMap, cleared first, maps each merged course to it.
+  // suspended or for a simple course. For a child (with its brothers, one
+  // pass) or a parent (with its children, passes while more than one is
+  // left), in a transaction of its own and with the compaction suspended,
+  // the children that agree on every criterion are merged into the first;
+  // a parent left with one child becomes a simple course with that child's
+  // place and state; otherwise the differences between the children are
+  // recorded (without NonIdentique) in the Compactabilite of the parent and
+  // of each child. ACoursResultat: the course that carries the family
+  // afterwards; AMap, cleared first, maps each merged course to it.
   void CompacterFamilleCours(uint32_t ANumeroCours, uint32_t& ACoursResultat, TRef<IResultat>& AResultat,
                              std::map<uint32_t, uint32_t>* AMap = nullptr);
   // Carries a change of the course's weeks into the current relation of the
@@ -477,6 +480,11 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // a mobile child is refused.
   void RestreindreRelationsAuDomaineCours(uint32_t ANumeroCours);
   void RestreindreRelationAuDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaine);
+  // The absorbed child merged into the target when they agree on every
+  // criterion; false with the differences otherwise, or when a step raises
+  // (nothing then changed).
+  bool FusionnerCoursFreres(uint32_t ACible, uint32_t AAbsorbe, uint32_t& AResultant,
+                            TypeEnsembleCompactabilite& ADifferences);
   // The parent's state, weeks and shared values made again from its
   // children.
   void RecalculerCoursPere(uint32_t ANumeroPere);
@@ -490,8 +498,10 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
  private:
   void SupprimerCoursEntier(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
                             bool ADansSuppressionDuPere, TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
-  void SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
-                              TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
+  // The weeks of the course within AEffectif taken out of its domains; an
+  // error result when the change of its domains is refused.
+  TRef<IResultat> SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+                                         TypeEnsembleEtatCours AEtats, bool AForcerLesDroits);
   // Whether the course can be split on the weeks into ANombre meetings.
   static bool ControlerScissionCours(const TypeCours& ACours, const TypeDomaine& ADomaine, uint32_t ANombre);
   // AFraction: the weeks of the course taken by the split.

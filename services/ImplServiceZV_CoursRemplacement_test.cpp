@@ -39,6 +39,10 @@ TEST_F(RemplacementRessources, ANewResourceWithoutOldIsAddedToSimpleAndChildCour
   E.Relation(simple, prof, Semaines(1, 20));
   TCardinalDynArray fils;
   const uint32_t pere = E.Famille({Semaines(1, 6), Semaines(7, 10)}, fils);
+  // Children that differ, so that the compaction of the family keeps both.
+  E.Base()->XiCours()->Get(fils[1], E.Tampon);
+  E.Tampon.Duree = 3;
+  E.Base()->XiCours()->ModifierCS(fils[1], E.Tampon);
   const uint32_t fils1 = fils[0], fils2 = fils[1];
   for (uint32_t c : {pere, fils1, fils2}) E.Relation(c, prof, Semaines(c == fils2 ? 7 : 1, c == fils1 ? 6 : 10));
   TCardinalDynArray dest{99};

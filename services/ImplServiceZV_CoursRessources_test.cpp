@@ -170,6 +170,10 @@ TEST_F(RessourcesDuCours, ARoomGroupHeldOnTheAskedWeeksGivesOneMoreRoom) {
 TEST_F(RessourcesDuCours, AParentAndOneOfItsChildrenTreatTheChildOnce) {
   TCardinalDynArray fils;
   const uint32_t pere = E.Famille({TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}, fils);
+  // Children that differ, so that the compaction of the family keeps both.
+  E.Base()->XiCours()->Get(fils[1], E.Tampon);
+  E.Tampon.Duree = 3;
+  E.Base()->XiCours()->ModifierCS(fils[1], E.Tampon);
   const uint32_t prof = E.Ressource(G::Professeur, u"Durand");
   uint32_t traites = 0;
   EXPECT_EQ(S->ModifierDomaineRessourceNumeroTableau(prof, {fils[0], pere}, DomaineComplet, DomaineVide, true, true,

@@ -23,6 +23,14 @@
 
 namespace {
 
+// Every criterion of the comparison of two courses.
+constexpr uint16_t KMasqueCompactage = 0x7FFF;
+
+void Reunir(TypeEnsembleCompactabilite& AEnsemble, const TypeEnsembleCompactabilite& AAjout) {
+  for (TypeGenreCompactabilite g : {NonIdentique, NonCompactable, NonEvaluable})
+    if (AAjout.Contient(g)) AEnsemble.Inclure(g);
+}
+
 bool EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
 // The weeks a course stands on: its course weeks when it is placed or not
@@ -114,10 +122,8 @@ TRef<IResultat> TServiceCours::SupprimerCoursSurDomaine(uint32_t ANumeroCours, c
     if (!entier && c.ParenteCours == CoursPere)
       entier = (c.DomainePotentiel - effectif).EstVide() && (c.DomaineCours * verrou).EstVide() &&
                !(AEtats == TypeEnsembleEtatCours{Impose} && filsImpose);
-    if (entier)
-      SupprimerCoursEntier(ANumeroCours, c, effectif, ADansSuppressionDuPere, AEtats, AForcerLesDroits);
-    else
-      SupprimerCoursEnPartie(ANumeroCours, c, effectif, AEtats, AForcerLesDroits);
+    if (!entier) return SupprimerCoursEnPartie(ANumeroCours, c, effectif, AEtats, AForcerLesDroits);
+    SupprimerCoursEntier(ANumeroCours, c, effectif, ADansSuppressionDuPere, AEtats, AForcerLesDroits);
     return nullptr;
   });
 }
@@ -150,7 +156,7 @@ void TServiceCours::SupprimerCoursEntier(uint32_t ANumeroCours, const TypeCours&
   }
 }
 
-void TServiceCours::SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
+TRef<IResultat> TServiceCours::SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCours& ACours, const TypeDomaine& AEffectif,
                                            TypeEnsembleEtatCours AEtats, bool AForcerLesDroits) {
   TypeCours c = ACours;
   TypeDomaine semainesCours, semainesPotentielles;
@@ -188,11 +194,13 @@ void TServiceCours::SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCour
     commeSimple();
   }
   if (!semainesCours.EstVide() || !semainesPotentielles.EstVide() || nombre != 0) {
-    TCardinalDynArray dest;
-    TRef<IResultat> r = ModifierDomainesTableau({ANumeroCours}, DomaineVide, semainesPotentielles, DomaineVide,
-                                                semainesCours, false, static_cast<int32_t>(nombre), false, {}, false,
-                                                0, false, false, DomaineVide, dest, OOT_AnnulerSiErreur);
-    if (r && r->GetEstUneErreur()) DeclencherResultat<TResultatBaseSuppressionElementImpossible>();
+    TypeParametresModificationDomaines parametres;
+    parametres.DCAEnlever = semainesCours;
+    parametres.DPAEnlever = semainesPotentielles;
+    parametres.NouvNbSeances = static_cast<int32_t>(nombre);
+    uint32_t resultant = ANumeroCours;
+    TRef<IResultat> r = ModifierDomainesCours(ANumeroCours, parametres, resultant);
+    if (r && r->GetEstUneErreur()) return r;
   } else if (c.ParenteCours != CoursPere) {
     DeclencherResultat<TResultatBaseSuppressionElementImpossible>();
   }
@@ -201,6 +209,7 @@ void TServiceCours::SupprimerCoursEnPartie(uint32_t ANumeroCours, const TypeCour
     TRef<IResultat> r;
     CompacterFamilleCours(ANumeroCours, compacte, r);
   }
+  return nullptr;
 }
 
 void TServiceCours::DetruireCoursEtDependances(uint32_t ANumeroCours, bool AAvecRelationsDesFils) {
@@ -285,6 +294,139 @@ TRef<IResultat> TServiceCours::CompacterTableau(const TCardinalDynArray& ATablea
   TRef<IResultat> resultat;
   tableau->Renseigner(resultat, AOption);
   return resultat;
+}
+
+void TServiceCours::CompacterFamilleCours(uint32_t ANumeroCours, uint32_t& ACoursResultat, TRef<IResultat>& AResultat,
+                                          std::map<uint32_t, uint32_t>* AMap) {
+  ACoursResultat = ANumeroCours;
+  AResultat = nullptr;
+  if (AMap) AMap->clear();
+  if (CompactageSuspendu() || !Cours()->Existe(ANumeroCours)) return;
+  const TypeCours c = LireCours(ANumeroCours);
+  if (c.ParenteCours == CoursSimple) return;
+  std::map<uint32_t, uint32_t> fusions;
+  uint32_t resultant = ANumeroCours;
+  AResultat = DansTransaction([&]() -> TRef<IResultat> {
+    TSuspensionCompactage suspension;
+    TCardinalDynArray liste;
+    uint32_t pere = ANumeroCours;
+    const bool unePasse = c.ParenteCours == CoursFils;
+    if (unePasse) {
+      pere = NumeroPere(ANumeroCours);
+      if (!pere || pere == ANumeroCours || !Cours()->Existe(pere)) return nullptr;
+      liste = ListeFreres(ANumeroCours);
+      liste.insert(liste.begin(), ANumeroCours);
+    } else {
+      liste = ListeFils(ANumeroCours);
+    }
+    TypeEnsembleCompactabilite differences;
+    bool recalcule = false;
+    if (liste.size() >= 2) {
+      do {
+        uint32_t cible = liste.front();
+        for (size_t i = 1; i < liste.size();) {
+          uint32_t fusionne = cible;
+          TypeEnsembleCompactabilite d;
+          if (FusionnerCoursFreres(cible, liste[i], fusionne, d)) {
+            fusions[cible] = fusionne;
+            fusions[liste[i]] = fusionne;
+            cible = fusionne;
+            liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
+          } else {
+            Reunir(differences, d);
+            ++i;
+          }
+        }
+        liste.erase(liste.begin());
+      } while (!unePasse && liste.size() > 1);
+      RecalculerCoursPere(pere);
+      recalcule = true;
+    }
+    const TCardinalDynArray fils = ListeFils(pere);
+    if (fils.size() == 1) {
+      // The parent takes the place of its one child.
+      if (!recalcule) RecalculerCoursPere(pere);
+      const uint32_t k = fils.front();
+      CompleterCursusDuCours(k, pere);
+      const TypeCours copie = LireCours(k);
+      if (copie.Etat == Impose) {
+        TypeCours pose = copie;
+        pose.Etat = Pose;
+        Cours()->ModifierCS(k, pose);
+      }
+      DepositionnerEtSupprimerCoursFils(k);
+      TypeCours p = LireCours(pere);
+      p.NumeroMatiere = copie.NumeroMatiere;
+      p.Place = copie.Place;
+      if (p.Etat == APoser) p.Etat = copie.Etat;
+      if (p.Etat == EnEchec && p.RaisonEchec == Indetermine) p.RaisonEchec = copie.RaisonEchec;
+      p.ParenteCours = CoursSimple;
+      p.Compactabilite = {};
+      Cours()->ModifierCS(pere, p);
+      resultant = pere;
+      for (auto& [avant, apres] : fusions) apres = pere;
+      fusions[k] = pere;
+    } else {
+      differences.Exclure(NonIdentique);
+      TCardinalDynArray famille = fils;
+      famille.insert(famille.begin(), pere);
+      for (uint32_t n : famille) {
+        TypeCours x = LireCours(n);
+        if (x.Compactabilite == differences) continue;
+        x.Compactabilite = differences;
+        Cours()->ModifierCS(n, x);
+      }
+      if (fusions.count(ANumeroCours)) resultant = fusions[ANumeroCours];
+    }
+    return nullptr;
+  });
+  ACoursResultat = resultant;
+  if (AMap) *AMap = fusions;
+}
+
+bool TServiceCours::FusionnerCoursFreres(uint32_t ACible, uint32_t AAbsorbe, uint32_t& AResultant,
+                                         TypeEnsembleCompactabilite& ADifferences) {
+  AResultant = ACible;
+  ADifferences = ComparerCours(ACible, AAbsorbe, KMasqueCompactage, BaseXiZV());
+  if (!ADifferences.EstVide()) return false;
+  TBaseXiZV* b = BaseXiZV();
+  uint32_t resultant = ACible;
+  try {
+    DansTransaction([&]() -> TRef<IResultat> {
+      FusionnerRelationsDansCoursFrere(AAbsorbe, ACible);
+      CompleterCursusDuCours(AAbsorbe, ACible);
+      TypeCours x = LireCours(AAbsorbe);
+      if (x.Etat == Impose) {
+        x.Etat = Pose;
+        Cours()->ModifierCS(AAbsorbe, x);
+      }
+      DepositionnerEtSupprimerCoursFils(AAbsorbe);
+      TypeCours t = LireCours(ACible);
+      if (t.Etat == APoser && x.Etat == EnEchec) {
+        const TypeResultatPose pose = PlacerCours(*b, ACible, EnEchec, b->ParametresTemps()->NONPLACE(),
+                                                  t.DomainePotentiel, {}, {}, DomaineComplet, false);
+        if (pose.NumCoursPose && Cours()->Existe(pose.NumCoursPose)) resultant = pose.NumCoursPose;
+        t = LireCours(resultant);
+      }
+      t.DomaineCours += x.DomaineCours;
+      t.DomainePotentiel += x.DomainePotentiel;
+      t.NombreSemaines += x.NombreSemaines;
+      t.EffectifCours = std::max(t.EffectifCours, x.EffectifCours);
+      t.AppelOblig = t.AppelOblig || x.AppelOblig;
+      if (t.Etat == EnEchec && t.RaisonEchec == Indetermine) t.RaisonEchec = x.RaisonEchec;
+      Cours()->ModifierCS(resultant, t);
+      if (t.CoursMobile && t.Fractionnement != Superposable) AjusterDomainesFilsCoursMobile(resultant, b);
+      if (ControlerDomainesRessourcesDuCours(resultant, true, b) != 0) {
+        const uint32_t pere = NumeroPere(resultant);
+        if (pere && pere != resultant && Cours()->Existe(pere)) MAJRelationsCoursPourPereNumero(pere);
+      }
+      return nullptr;
+    });
+  } catch (...) {
+    return false;
+  }
+  AResultant = resultant;
+  return true;
 }
 
 void TServiceCours::RecalculerCoursPere(uint32_t ANumeroPere) {

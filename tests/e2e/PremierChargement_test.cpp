@@ -952,6 +952,34 @@ TEST_F(ServicesParLeServeur, DeletingATeacherAndRefusingToDeleteAUsedRoomLeaveTh
   ComparerAuServeur();
 }
 
+// A simple fixed course to place, of weeks 1 to 10, made from the base's
+// first course, with the teacher Martin on its weeks; its ident (0 without
+// Martin).
+uint32_t CoursDeMartinSurDixSemaines(TBaseXiZV* ABase) {
+  uint32_t martin = 0;
+  for (uint32_t n : ABase->XiRessource()->NumerosArticles())
+    if (ABase->XiRessource()->GetArticle(n)->FContenu.Nom == u"Martin") martin = n;
+  if (!martin) return 0;
+  TypeCours k{};
+  ABase->XiCours()->Get(ABase->XiCours()->NumerosArticles().at(0), k);
+  k.Ident = 0;
+  k.ParenteCours = CoursSimple;
+  k.CoursMobile = false;
+  k.Etat = APoser;
+  k.DomaineCours = k.DomainePotentiel = TypeDomaine::Intervalle(1, 10);
+  k.NombreSemaines = 10;
+  k.NumeroMemo = 0;
+  const uint32_t cours = ABase->XiCours()->CreerCS(k);
+  TypeRelationCours rel{};
+  ABase->XiRelationCours()->InitialiserArticle(rel);
+  rel.NumeroCours = cours;
+  rel.NumeroRessource = martin;
+  rel.Genre = TypeGenreRessource::Professeur;
+  rel.DomaineRelation = k.DomaineCours;
+  ABase->XiRelationCours()->CreerCS(rel);
+  return ABase->XiCours()->GetArticle(cours)->FContenu.Ident;
+}
+
 // A resource added to a course through the working copy is added on the
 // server and comes back before the reply; an addition the server refuses
 // changes nothing; the copy ends equal to the server's base either way.
@@ -966,25 +994,8 @@ TEST_F(ServicesParLeServeur, AddingAResourceToACourseAndARefusedAdditionLeaveThe
     r.Nom = u"Dupont";
     r.Code = u"DUP";
     s->XiRessource()->CreerCS(r);
-    uint32_t martin = 0;
-    for (uint32_t n : s->XiRessource()->NumerosArticles())
-      if (s->XiRessource()->GetArticle(n)->FContenu.Nom == u"Martin") martin = n;
-    ASSERT_NE(martin, 0u);
-    TypeCours k{};
-    s->XiCours()->Get(s->XiCours()->NumerosArticles().at(0), k);
-    k.Ident = 0;
-    k.ParenteCours = CoursSimple;
-    k.DomaineCours = k.DomainePotentiel = TypeDomaine::Intervalle(1, 10);
-    k.NombreSemaines = 10;
-    const uint32_t cours = s->XiCours()->CreerCS(k);
-    identCours = s->XiCours()->GetArticle(cours)->FContenu.Ident;
-    TypeRelationCours rel{};
-    s->XiRelationCours()->InitialiserArticle(rel);
-    rel.NumeroCours = cours;
-    rel.NumeroRessource = martin;
-    rel.Genre = TypeGenreRessource::Professeur;
-    rel.DomaineRelation = k.DomaineCours;
-    s->XiRelationCours()->CreerCS(rel);
+    identCours = CoursDeMartinSurDixSemaines(s);
+    ASSERT_NE(identCours, 0u);
   }
   ChargerEtComparer();
   if (HasFatalFailure()) return;
@@ -1014,6 +1025,41 @@ TEST_F(ServicesParLeServeur, AddingAResourceToACourseAndARefusedAdditionLeaveThe
   EXPECT_EQ(*message, u"Modification impossible");
   EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), diffusees);
   EXPECT_EQ(client->XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, martin).size(), 1u);
+  ComparerAuServeur();
+}
+
+// A course split through the working copy is split on the server and its
+// parent and two children come back before the reply; a split the server
+// refuses comes back as its result and changes nothing; the copy ends equal
+// to the server's base either way.
+TEST_F(ServicesParLeServeur, SplittingACourseAndARefusedSplitLeaveTheCopyEqualToTheServer) {
+  // A fixed course of weeks 1 to 10 with its teacher, in the served base.
+  const uint32_t identCours = CoursDeMartinSurDixSemaines(Source()->BaseXiZV());
+  ASSERT_NE(identCours, 0u);
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TBaseXiZV* client = Base()->BaseXiZV();
+  const uint32_t cours = client->XiCours()->IdentEnNumero(identCours);
+  ASSERT_NE(cours, 0u);
+  TRef<IServiceCours> service = As<IServiceCours>(client->ListeProxies()->GetService(IServiceCours::IID));
+  ASSERT_NE(service, nullptr);
+  uint32_t dans = 0, hors = 0;
+  EXPECT_EQ(service->Fractionner(cours, TypeDomaine::Intervalle(4, 7), 0, dans, hors), nullptr);
+  // Held by the copy when the call returns, under the copy's numbers.
+  ASSERT_TRUE(client->XiCours()->Existe(dans));
+  ASSERT_TRUE(client->XiCours()->Existe(hors));
+  EXPECT_EQ(client->XiCours()->GetArticle(cours)->FContenu.ParenteCours, CoursPere);
+  EXPECT_EQ(client->XiCours()->GetArticle(dans)->FContenu.DomaineCours, TypeDomaine::Intervalle(4, 7));
+  EXPECT_EQ(client->XiCours()->GetArticle(hors)->FContenu.NombreSemaines, 6u);
+  ComparerAuServeur();
+  // A child split on all its weeks.
+  const uint32_t diffusees = serveur->Serveur()->CommandesDiffusees();
+  uint32_t dans2 = 0, hors2 = 0;
+  TRef<IResultat> r = service->Fractionner(dans, TypeDomaine::Intervalle(4, 7), 0, dans2, hors2);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetMessage(), u"Le cours n'est pas fractionnable avec les paramètres passés");
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), diffusees);
+  EXPECT_EQ(client->XiCours()->GetArticle(dans)->FContenu.NombreSemaines, 4u);
   ComparerAuServeur();
 }
 
