@@ -333,6 +333,11 @@ TRef<IResultat> TServiceCours::AppliquerModeleCours(uint32_t ANumeroCours, uint3
       TypeModeleCours m{};
       b->XiModeleCours()->Get(ANumeroModeleCours, m);
       TCardinalDynArray dest;
+      // The steps work on the family as it stands: a family its first steps
+      // made identical is compacted once, after the last.
+      const uint32_t aCompacter = famille.back();
+      {
+        TSuspensionCompactage suspension;
       if (AAppliquerType) etape(ModifierTypologieTableau(famille, m.NumeroTypologie, domaine, dest, OOT_AnnulerSiErreur));
       if (AAppliquerProprietesPlacement) {
         const uint32_t mobilite = (m.CoursMobile ? 1u : 0u) + (m.Fractionnement == Superposable ? 1u : 0u);
@@ -367,6 +372,11 @@ TRef<IResultat> TServiceCours::AppliquerModeleCours(uint32_t ANumeroCours, uint3
             }
           }
         }
+      }
+      uint32_t resultat = aCompacter;
+      TRef<IResultat> compactage;
+      CompacterFamilleCours(aCompacter, resultat, compactage);
+      etape(compactage);
       return nullptr;
     });
   } catch (const Exception& e) {

@@ -513,12 +513,21 @@ class TServiceCoursNote : public TServiceCours {
   }
 };
 
+// Gives the course another duration: two children of two durations stay a
+// family when the model's last step compacts it.
+void AutreDuree(EssaiServicesZV::TServicesCoursEssai& E, uint32_t ACours) {
+  TypeCours c = E.LireCours(ACours);
+  c.Duree += 1;
+  E.Base()->XiCours()->ModifierCS(ACours, c);
+}
+
 struct ModeleCours : ::testing::Test {
   EssaiServicesZV::TServicesCoursEssai E;
   TServiceCoursNote* S = E.S.Service<TServiceCoursNote>();
   const uint32_t groupe = E.CopieGroupe();
   TCardinalDynArray fils;
   const uint32_t pere = E.Famille({TypeDomaine::Intervalle(1, 5), TypeDomaine::Intervalle(6, 10)}, fils);
+  const bool deuxDurees = (AutreDuree(E, fils[1]), true);
   const uint32_t typologie = E.S.Typologie(u"TP");
   uint32_t Modele(const std::function<void(TypeModeleCours&)>& AChanger = {}) {
     return TestZV::NouvelArticle(*E.Base()->XiModeleCours(), E.S.P.Ident, [&](TypeModeleCours& m) {
@@ -552,6 +561,7 @@ TEST(ModeleCoursEntier, TheWholeFamilyOfAChildTakesTheModelsWeightingHeadCountAn
   const uint32_t ponderation = TestZV::NouvelArticle(*E.Base()->XiPonderation(), E.S.P.Ident, [](TypePonderation& p) {
     p.Valeur = 72000;
   });
+  AutreDuree(E, fils[1]);
   const uint32_t modele = TestZV::NouvelArticle(*E.Base()->XiModeleCours(), E.S.P.Ident, [&](TypeModeleCours& m) {
     m.Nom = u"TP";
     m.NumeroTypologie = E.LireCours(pere).NumeroTypologie;

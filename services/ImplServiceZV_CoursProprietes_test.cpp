@@ -248,6 +248,8 @@ TEST_F(ProprietesCours, AParentMarkedNonEvaluableIsLeftAndSucceeds) {
       c.CoursMobile = true;
       c.Compactabilite = TypeEnsembleCompactabilite{NonEvaluable};
     });
+  // Of two durations, as a parent marked so is: compacting it keeps the mark.
+  ModifierArticle(Cours(), fils[1], [](TypeCours& c) { c.Duree += 1; });
   const uint32_t p = Ponderation(2), t = Typologie(aotcOui);
   TCardinalDynArray dest;
   EXPECT_EQ(S->ModifierPonderationTableau({pere}, p, DomaineComplet, dest, Continuer), nullptr);
