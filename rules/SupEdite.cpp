@@ -1,6 +1,7 @@
 #include "rules/SupEdite.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "model/base/BaseXiZV.h"
@@ -149,26 +150,77 @@ struct TEtatEdition {
   }
 
   // A room group of more than one room: the weeks it has no room left.
+  // What the group's occupancy grid holds on the course's places is
+  // gathered for those places alone: on each requested week, whether an
+  // availability entry of the group covers the place, and how many of its
+  // room relations (the group's and its rooms', not excluded) hold a
+  // course that is not a parent nor local there.
   void Capacite(const TypeCours& C, uint32_t AGroupe, const TypeRessource& AContenu, TypeDomaine& AResultat) const {
-    std::vector<uint32_t> grille;
-    OccupationSemainesGroupeDeSalles(AGroupe, Demandes, grille, &B);
     const int64_t nombre = AContenu.NombreSalles;
-    const size_t places = NONPLACE;
-    for (uint32_t s : (Demandes * MasqueSemainesAnnee).SemainesPresentes()) {
+    const uint32_t places = NONPLACE;
+    const TypeDomaine semaines = Demandes * MasqueSemainesAnnee;
+    std::array<uint32_t, 52> dansLeCours{};
+    if (SallesDemandees) {
+      uint32_t max = 0;
+      CompterSallesDuGroupeDansCoursCourant(AGroupe, semaines, max, dansLeCours, &B);
+    }
+    const bool placeDuCours = C.Place < places;
+    const uint32_t debut = placeDuCours ? C.Place : 0;
+    const uint32_t fin =
+        placeDuCours ? static_cast<uint32_t>(std::min<uint64_t>(uint64_t{C.Place} + C.Duree, places)) : 0;
+    const uint32_t largeur = fin - debut;
+    // Week w, place debut + i: cell (w - 1) * largeur + i.
+    std::vector<uint32_t> comptes, indisponibles;
+    if (largeur) {
+      comptes.assign(size_t{52} * largeur, 0);
+      indisponibles.assign(size_t{52} * largeur, 0);
+      TXiDisponibiliteRessource& dispos = *B.XiDisponibiliteRessource();
+      for (uint32_t d : dispos.NumerosArticlesDArticleNumero(AGroupe)) {
+        const TypeDisponibiliteRessource& dispo = dispos.GetArticle(d)->FContenu;
+        if (dispo.Genre != GRDisponibilite && dispo.Genre != GRVoeu) continue;
+        if (dispo.PlaceDebut >= places) continue;
+        const uint32_t de = std::max(dispo.PlaceDebut, debut);
+        const uint32_t a = std::min({dispo.PlaceFin, places - 1, fin - 1});
+        if (de > a) continue;
+        for (uint32_t w : (dispo.DomaineDisponibilite * semaines).SemainesPresentes())
+          for (uint32_t p = de; p <= a; ++p) indisponibles[size_t{w - 1} * largeur + (p - debut)] = 1;
+      }
+      TCardinalDynArray salles;
+      ListeSallesDuGroupe(AGroupe, salles, &B);
+      salles.insert(salles.begin(), AGroupe);
+      TXiRelationCours& relations = *B.XiRelationCours();
+      for (uint32_t salle : salles)
+        for (uint32_t rel : relations.NumerosArticlesDeRessourceNumero(salle)) {
+          if (RelationExclueDeLEdition(rel)) continue;
+          const TypeRelationCours& relation = Relation(B, rel);
+          const TypeCours* autre = Cours(B, relation.NumeroCours);
+          if (!autre || autre->ParenteCours == CoursPere || autre->Persistance == epLocale || autre->Duree == 0 ||
+              autre->Place >= places)
+            continue;
+          const uint32_t de = std::max(autre->Place, debut);
+          const uint32_t a = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{autre->Place} + autre->Duree, fin));
+          if (de >= a) continue;
+          for (uint32_t w : (semaines * relation.DomaineRelation * autre->DomaineCours).SemainesPresentes())
+            for (uint32_t p = de; p < a; ++p) {
+              uint32_t& n = comptes[size_t{w - 1} * largeur + (p - debut)];
+              n = (n + 1) & KMasqueNumeroOccupation;
+            }
+        }
+    }
+    for (uint32_t s : semaines.SemainesPresentes()) {
       int64_t utilisees = 0;
       if (SallesDemandees) {
-        utilisees = int64_t{SallesDemandees} + NombreMaxSallesDuGroupeDansCoursCourant(AGroupe, TypeDomaine{s}, &B);
+        utilisees = int64_t{SallesDemandees} + dansLeCours[s - 1];
         if (nombre < utilisees) {
           AResultat -= TypeDomaine{s};
           continue;
         }
       }
-      if (C.Place >= NONPLACE) continue;
+      if (!placeDuCours) continue;
       const int64_t libres = nombre - utilisees;
-      const size_t fin = std::min<size_t>(size_t{C.Place} + C.Duree, places);
-      for (size_t p = C.Place; p < fin; ++p) {
-        const uint32_t mot = grille[s * places + p];
-        if ((AvecIndisponibilites && (mot & KBitIndisponible)) || libres < int64_t{mot & KMasqueNumeroOccupation}) {
+      for (uint32_t i = 0; i < largeur; ++i) {
+        const size_t k = size_t{s - 1} * largeur + i;
+        if ((AvecIndisponibilites && indisponibles[k]) || libres < int64_t{comptes[k]}) {
           AResultat -= TypeDomaine{s};
           break;
         }

@@ -221,6 +221,27 @@ TEST_F(Edition, CapaciteDUnGroupeDeSalles) {
   EXPECT_EQ(Libres(edite, salles[1], Semaines(1, 4), false, 1), (TypeDomaine{2, 3, 4}));
 }
 
+TEST_F(Edition, CapaciteDUnGroupeDeSallesSurLesPlacesDuCours) {
+  std::vector<uint32_t> salles;
+  const uint32_t groupe = GroupeDeSalles(2, salles);
+  const uint32_t edite = e.CoursPlace(10, 3, Semaines(1, 5));
+  // Week 1: one room at place 10 and one at place 12, never two at once.
+  e.RelationCours(e.CoursPlace(8, 3, {1}), salles[0], {1});
+  e.RelationCours(e.CoursPlace(12, 2, {1}), salles[1], {1});
+  // Week 2: both rooms at place 11.
+  e.RelationCours(e.CoursPlace(11, 1, {2}), salles[0], {2});
+  e.RelationCours(e.CoursPlace(11, 1, {2}), salles[1], {2});
+  // Week 3: both rooms just after the course.
+  e.RelationCours(e.CoursPlace(13, 2, {3}), salles[0], {3});
+  e.RelationCours(e.CoursPlace(13, 2, {3}), salles[1], {3});
+  // Week 4: a wish of the group from the course's last place on.
+  Disponibilite(groupe, GRVoeu, 12, 30, {4});
+  // Week 5: an unavailability that ends before the course.
+  Indisponibilite(groupe, 0, 9, {5});
+  EXPECT_EQ(Libres(edite, groupe, Semaines(1, 5), true, 1), (TypeDomaine{1, 3, 5}));
+  EXPECT_EQ(Libres(edite, groupe, Semaines(1, 5), false, 1), (TypeDomaine{1, 3, 4, 5}));
+}
+
 TEST_F(Edition, AnalyseDUneAffectation) {
   const uint32_t professeur = e.Ressource(G::Professeur);
   const uint32_t libre = e.CoursPlace(10, 1, Semaines(1, 4));

@@ -19,6 +19,7 @@
 #include "rules/SupPartition.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupRessource.h"
+#include "rules/requetes/ParcoursIndex.h"
 #include "rules/requetes/Requetes_Ressources.h"
 
 namespace {
@@ -613,19 +614,52 @@ class TTesteur {
     }
     return true;
   }
+  // The resources in relation with a class, in the order of the relations'
+  // creation: the second resources of its relations as first resource (but
+  // itself), then the groups of its relations as second resource. Searched
+  // in the relation indexes by the class's genre, which each relation copies.
+  std::vector<uint32_t> RessourcesEnRelationAvecLaClasse(uint32_t AClasse) {
+    using TRR = TypeRelationRessources;
+    std::vector<uint32_t> liees;
+    const auto* classe = R.GetArticle(AClasse);
+    if (!classe) return liees;
+    const G genre = classe->FContenu.Genre;
+    TXiRelationRessources& t = *B.XiRelationRessources();
+    std::vector<std::pair<uint32_t, uint32_t>> relations;  // (relation, resource)
+    ParcourirIndex(
+        t.FIndexParGenre1Ressource1Genre2EtRessource2, MasqueDe<TRR>([&](TRR& m) {
+          m.GenreRessource1 = genre;
+          m.NumeroRessource1 = AClasse;
+        }),
+        2, [&](const TRR& r) { return r.GenreRessource1 == genre && r.NumeroRessource1 == AClasse; },
+        [&](uint32_t ANumero, const TRR& r) {
+          if (r.NumeroRessource2 != AClasse) relations.emplace_back(ANumero, r.NumeroRessource2);
+        });
+    const size_t dessous = relations.size();
+    ParcourirIndex(
+        t.FIndexParGenre2Ressource2Genre1EtRessource1, MasqueDe<TRR>([&](TRR& m) {
+          m.GenreRessource2 = genre;
+          m.NumeroRessource2 = AClasse;
+          m.GenreRessource1 = G::Groupe;
+        }),
+        3,
+        [&](const TRR& r) {
+          return r.GenreRessource2 == genre && r.NumeroRessource2 == AClasse && r.GenreRessource1 == G::Groupe;
+        },
+        [&](uint32_t ANumero, const TRR& r) { relations.emplace_back(ANumero, r.NumeroRessource1); });
+    std::sort(relations.begin(), relations.begin() + static_cast<ptrdiff_t>(dessous));
+    std::sort(relations.begin() + static_cast<ptrdiff_t>(dessous), relations.end());
+    liees.reserve(relations.size());
+    for (const auto& [relation, ressource] : relations) liees.push_back(ressource);
+    return liees;
+  }
   // A class of the course and its groups and parts, a part of the course and
   // the parts linked to it, in one course on the same weeks.
   void TesterRessourcesRedondantes(uint32_t n) {
-    TXiRelationRessources& t = *B.XiRelationRessources();
     const auto relationsDeGenre = [&](G AGenre) { return RC.NumerosArticlesDeCoursEtGenre(n, AGenre); };
     for (uint32_t rc : relationsDeGenre(G::Classe)) {
       const TypeRelationCours rel = RC.GetArticle(rc)->FContenu;
-      std::vector<uint32_t> liees;
-      for (uint32_t r : t.NumerosArticlesDeRessource1Numero(rel.NumeroRessource))
-        if (t.GetArticle(r)->FContenu.NumeroRessource2 != rel.NumeroRessource)
-          liees.push_back(t.GetArticle(r)->FContenu.NumeroRessource2);
-      for (uint32_t r : t.NumerosArticlesDeRessource2Numero(rel.NumeroRessource))
-        if (t.GetArticle(r)->FContenu.GenreRessource1 == G::Groupe) liees.push_back(t.GetArticle(r)->FContenu.NumeroRessource1);
+      const std::vector<uint32_t> liees = RessourcesEnRelationAvecLaClasse(rel.NumeroRessource);
       TypeDomaine retirees;
       for (uint32_t l : liees)
         if (!RetirerSemainesCommunes(n, l, rel.DomaineRelation, retirees)) return;

@@ -206,6 +206,18 @@ TEST_F(Tests, UneClasseEtSonTDDansUnCoursSontSuperposes) {
   EXPECT_EQ(e.B.XiRelationCours()->GetArticle(relationTD)->FContenu.DomaineRelation, Semaines(3, 4));
 }
 
+TEST_F(Tests, UneClasseEtSonGroupeDansUnCoursSontSuperposes) {
+  const uint32_t classe = e.Ressource(G::Classe, u"C");
+  const uint32_t groupe = e.Ressource(G::Groupe, u"G");
+  e.RelationRessources(groupe, classe);
+  const uint32_t n = CoursCoherent();
+  e.RelationCours(n, classe, Semaines(1, 2));
+  EXPECT_TRUE(TesterCours(n, false, b));
+  e.RelationCours(n, groupe, Semaines(2, 4));
+  EXPECT_FALSE(TesterCours(n, false, b));
+  EXPECT_TRUE(Causes(n).Contient(Superposition));
+}
+
 // --- The stored state ---
 
 TEST_F(Tests, LEtatStockeFaitSesVingtOctetsEtSeRemetAZero) {
