@@ -158,6 +158,48 @@ std::vector<uint8_t> ConstruireBlocOrdre(const TypeInfosEchange& AInfos, uint32_
   return b;
 }
 
+namespace {
+
+// One deflate state per thread and level, reset for each frame: the same
+// zlib stream as compress2 at that level, without setting up the state's
+// buffers again for every frame.
+class TCompresseurTrame {
+ public:
+  explicit TCompresseurTrame(int ANiveau) { FPret = deflateInit(&FZ, ANiveau) == Z_OK; }
+  ~TCompresseurTrame() {
+    if (FPret) deflateEnd(&FZ);
+  }
+  TCompresseurTrame(const TCompresseurTrame&) = delete;
+  TCompresseurTrame& operator=(const TCompresseurTrame&) = delete;
+  bool Comprimer(const uint8_t* AClair, size_t ATaille, uint8_t* ASortie, uLongf& ATailleSortie) {
+    if (!FPret || deflateReset(&FZ) != Z_OK) return false;
+    FZ.next_in = const_cast<Bytef*>(AClair);
+    FZ.avail_in = static_cast<uInt>(ATaille);
+    FZ.next_out = ASortie;
+    FZ.avail_out = static_cast<uInt>(ATailleSortie);
+    const bool fini = deflate(&FZ, Z_FINISH) == Z_STREAM_END;
+    ATailleSortie = FZ.total_out;
+    FZ.next_in = nullptr;
+    FZ.next_out = nullptr;
+    return fini;
+  }
+
+ private:
+  z_stream FZ{};
+  bool FPret = false;
+};
+
+bool Comprimer(int ANiveau, const uint8_t* AClair, size_t ATaille, uint8_t* ASortie, uLongf& ATailleSortie) {
+  if (ANiveau == Z_NO_COMPRESSION) {
+    thread_local TCompresseurTrame stockee(Z_NO_COMPRESSION);
+    return stockee.Comprimer(AClair, ATaille, ASortie, ATailleSortie);
+  }
+  thread_local TCompresseurTrame defaut(Z_DEFAULT_COMPRESSION);
+  return defaut.Comprimer(AClair, ATaille, ASortie, ATailleSortie);
+}
+
+}  // namespace
+
 bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const void* AParametre, size_t ATaille,
                      uint8_t AVersion, std::vector<uint8_t>& ATrame, TypeCompressionTrame ACompression) {
   ATrame.clear();
@@ -166,8 +208,7 @@ bool ConstruireTrame(const TypeInfosEchange& AInfos, uint32_t AOrdreId, const vo
   uLongf taille = compressBound(static_cast<uLong>(bloc.size()));
   std::vector<uint8_t> t(TailleEnteteTrame + taille);
   const int niveau = ACompression == TypeCompressionTrame::Stockee ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION;
-  if (compress2(t.data() + TailleEnteteTrame, &taille, bloc.data(), static_cast<uLong>(bloc.size()), niveau) != Z_OK ||
-      taille > TailleMaxTrame)
+  if (!Comprimer(niveau, bloc.data(), bloc.size(), t.data() + TailleEnteteTrame, taille) || taille > TailleMaxTrame)
     return false;
   t.resize(TailleEnteteTrame + taille);
   t[0] = 1;

@@ -52,6 +52,16 @@ TEST(Trame, EmptyOrderIsMarkerKindLengthAndZlibOfTheBlock) {
   EXPECT_EQ(t, Trame(1, Zlib(bloc)));
 }
 
+TEST(Trame, SuccessiveFramesAreEachTheZlibStreamOfTheirOwnBlock) {
+  // The compressor is kept between frames: each frame must still be the
+  // stream compress2 makes of its block alone, whatever came before.
+  const std::string grand(50000, 'a'), petit = "bonjour", autre(3000, 'z');
+  for (const std::string* p : {&grand, &petit, &grand, &autre, &petit}) {
+    const std::vector<uint8_t> bloc = ConstruireBlocOrdre({7, GE_Unique}, CM_DECONNEXION, p->data(), p->size(), 0);
+    EXPECT_EQ(TrameDe(CM_DECONNEXION, *p), Trame(1, Zlib(bloc))) << p->size();
+  }
+}
+
 TEST(Trame, AStoredFrameHoldsTheBlockStoredAndReadsBackAsTheDefaultOne) {
   // A payload that does not compress (the bytes of a compressed stream).
   std::string parametre(200000, '\0');
