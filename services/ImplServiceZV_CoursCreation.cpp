@@ -338,40 +338,42 @@ TRef<IResultat> TServiceCours::AppliquerModeleCours(uint32_t ANumeroCours, uint3
       const uint32_t aCompacter = famille.back();
       {
         TSuspensionCompactage suspension;
-      if (AAppliquerType) etape(ModifierTypologieTableau(famille, m.NumeroTypologie, domaine, dest, OOT_AnnulerSiErreur));
-      if (AAppliquerProprietesPlacement) {
-        const uint32_t mobilite = (m.CoursMobile ? 1u : 0u) + (m.Fractionnement == Superposable ? 1u : 0u);
-        if (mobilite != 0 || m.Fractionnement != NonFractionnable)
-          for (uint32_t n : famille)
-            if (LireCours(n).ParenteCours != CoursFils)
-              etape(ModifierProprietesPlacementTableau({n}, m.Fractionnement != NonFractionnable,
-                                                       static_cast<TypeMobiliteCours>(mobilite), OOT_AnnulerSiErreur));
-      }
-      etape(ModifierPonderationTableau(famille, m.NumeroPonderation, domaine, dest, OOT_AnnulerSiErreur));
-      etape(ModifierPonderationT2Tableau(famille, m.NumeroPonderation, domaine, dest, OOT_AnnulerSiErreur));
-      if (b->ParametresSite()->SitesActifs())
-        etape(ModifierSiteTableau(famille, m.NumeroSite, domaine, dest, OOT_AnnulerSiErreur));
-      etape(ModifierEffectifTableau(famille, m.Effectif, OOT_AnnulerSiErreur));
-      etape(ModifierMemoTableau(famille, Chaine(m.Memo), domaine, dest, OOT_AnnulerSiErreur));
-      if (m.ProtectionCours == AccesProtege)
-        for (uint32_t n : famille) {
-          const TypeCours x = LireCours(n);
-          if (x.ParenteCours == CoursFils) continue;
-          etape(ModifierProtection(n, AccesProtege, x.Proprietaire));
-          if (m.AccesLimiteUtilProfil) {
-            TypeCopieUtilisateur moi{};
-            const uint32_t copie = b->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
-            if (b->XiCopieUtilisateur()->TryGet(copie, moi) && moi.NoCopieGroupe)
-              etape(CreerProtection(n, TypeGenreAdministre::Grp, moi.NoCopieGroupe));
-          } else {
-            TXiProtectionModeleCours* protections = b->XiProtectionModeleCours();
-            for (uint32_t p : protections->NumerosArticlesDeModeleCoursNumero(ANumeroModeleCours)) {
-              TypeProtectionModeleCours pm{};
-              if (protections->TryGet(p, pm))
-                etape(CreerProtection(n, pm.Administre.Genre, pm.Administre.NumeroAdministre));
+        if (AAppliquerType)
+          etape(ModifierTypologieTableau(famille, m.NumeroTypologie, domaine, dest, OOT_AnnulerSiErreur));
+        if (AAppliquerProprietesPlacement) {
+          const uint32_t mobilite = (m.CoursMobile ? 1u : 0u) + (m.Fractionnement == Superposable ? 1u : 0u);
+          if (mobilite != 0 || m.Fractionnement != NonFractionnable)
+            for (uint32_t n : famille)
+              if (LireCours(n).ParenteCours != CoursFils)
+                etape(ModifierProprietesPlacementTableau({n}, m.Fractionnement != NonFractionnable,
+                                                         static_cast<TypeMobiliteCours>(mobilite),
+                                                         OOT_AnnulerSiErreur));
+        }
+        etape(ModifierPonderationTableau(famille, m.NumeroPonderation, domaine, dest, OOT_AnnulerSiErreur));
+        etape(ModifierPonderationT2Tableau(famille, m.NumeroPonderation, domaine, dest, OOT_AnnulerSiErreur));
+        if (b->ParametresSite()->SitesActifs())
+          etape(ModifierSiteTableau(famille, m.NumeroSite, domaine, dest, OOT_AnnulerSiErreur));
+        etape(ModifierEffectifTableau(famille, m.Effectif, OOT_AnnulerSiErreur));
+        etape(ModifierMemoTableau(famille, Chaine(m.Memo), domaine, dest, OOT_AnnulerSiErreur));
+        if (m.ProtectionCours == AccesProtege)
+          for (uint32_t n : famille) {
+            const TypeCours x = LireCours(n);
+            if (x.ParenteCours == CoursFils) continue;
+            etape(ModifierProtection(n, AccesProtege, x.Proprietaire));
+            if (m.AccesLimiteUtilProfil) {
+              TypeCopieUtilisateur moi{};
+              const uint32_t copie = b->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
+              if (b->XiCopieUtilisateur()->TryGet(copie, moi) && moi.NoCopieGroupe)
+                etape(CreerProtection(n, TypeGenreAdministre::Grp, moi.NoCopieGroupe));
+            } else {
+              TXiProtectionModeleCours* protections = b->XiProtectionModeleCours();
+              for (uint32_t p : protections->NumerosArticlesDeModeleCoursNumero(ANumeroModeleCours)) {
+                TypeProtectionModeleCours pm{};
+                if (protections->TryGet(p, pm))
+                  etape(CreerProtection(n, pm.Administre.Genre, pm.Administre.NumeroAdministre));
+              }
             }
           }
-        }
       }
       uint32_t resultat = aCompacter;
       TRef<IResultat> compactage;
