@@ -78,51 +78,6 @@ TFluxFichierReseau::TFluxFichierReseau(const std::string& ANomFichier, TypeModeO
   }
 }
 
-TFluxFichierReseau::~TFluxFichierReseau() {
-  if (FDescripteur >= 0) ::close(FDescripteur);
-}
-
-int64_t TFluxFichierReseau::Read(void* ABuffer, int64_t ACount) {
-  int64_t total = 0;
-  auto* p = static_cast<char*>(ABuffer);
-  while (total < ACount) {
-    const ssize_t n = ::read(FDescripteur, p + total, static_cast<size_t>(ACount - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-int64_t TFluxFichierReseau::Write(const void* ABuffer, int64_t ACount) {
-  int64_t total = 0;
-  const auto* p = static_cast<const char*>(ABuffer);
-  while (total < ACount) {
-    const ssize_t n = ::write(FDescripteur, p + total, static_cast<size_t>(ACount - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
-}
-
-int64_t TFluxFichierReseau::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
-  const int origine = AOrigin == TSeekOrigin::soBeginning ? SEEK_SET : AOrigin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
-  off_t r = ::lseek(FDescripteur, AOffset, origine);
-  if (r < 0) r = ::lseek(FDescripteur, 0, SEEK_SET);
-  return r < 0 ? 0 : r;
-}
-
-int64_t TFluxFichierReseau::GetSize() {
-  struct stat st;
-  return ::fstat(FDescripteur, &st) == 0 ? st.st_size : 0;
-}
-
-void TFluxFichierReseau::SetSize(int64_t ANewSize) {
-  if (::ftruncate(FDescripteur, ANewSize) != 0) ErreurEcritureFlux();
-  if (GetPosition() > ANewSize) Seek(ANewSize, TSeekOrigin::soBeginning);
-}
-
 bool TFluxFichierReseau::Flush() { return ::fdatasync(FDescripteur) == 0; }
 
 bool TFluxFichierReseau::HandleValide() const {

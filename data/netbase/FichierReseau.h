@@ -55,16 +55,9 @@ class EFCreateError : public EStreamError {
 // A file stream over a descriptor, holding the locks of its opening mode.
 // Raises EFOpenError when the file cannot be opened or is held by another
 // in a way the mode does not allow.
-class TFluxFichierReseau : public TStream {
+class TFluxFichierReseau : public TFluxDescripteur {
  public:
   TFluxFichierReseau(const std::string& ANomFichier, TypeModeOuvertureFichier AMode);
-  ~TFluxFichierReseau() override;
-
-  int64_t Read(void* ABuffer, int64_t ACount) override;
-  int64_t Write(const void* ABuffer, int64_t ACount) override;
-  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
-  int64_t GetSize() override;
-  void SetSize(int64_t ANewSize) override;
 
   // Pushes the written bytes to the disk; false on failure.
   bool Flush();
@@ -73,7 +66,6 @@ class TFluxFichierReseau : public TStream {
   const std::string& NomFichier() const { return FNomFichier; }
 
  private:
-  int FDescripteur = -1;
   std::string FNomFichier;
 };
 

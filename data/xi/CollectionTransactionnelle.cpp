@@ -57,12 +57,14 @@ TCollection_Transactionnelle<V>::~TCollection_Transactionnelle() = default;
 
 template <class V>
 std::vector<V> TCollection_Transactionnelle<V>::Items() const {
-  return std::vector<V>(FItems.begin(), FItems.begin() + FCount);
+  const auto debut = FItems.begin() + static_cast<ptrdiff_t>(FDebut);
+  return std::vector<V>(debut, debut + FCount);
 }
 
 template <class V>
 bool TCollection_Transactionnelle<V>::IsEqual(const std::vector<V>& AValeurs) const {
-  return static_cast<size_t>(FCount) == AValeurs.size() && std::equal(AValeurs.begin(), AValeurs.end(), FItems.begin());
+  return static_cast<size_t>(FCount) == AValeurs.size() &&
+         std::equal(AValeurs.begin(), AValeurs.end(), FItems.begin() + static_cast<ptrdiff_t>(FDebut));
 }
 
 template <class V>
@@ -71,7 +73,17 @@ void TCollection_Transactionnelle<V>::Journaliser(TypeGenreRollback AGenre, uint
 }
 
 template <class V>
+void TCollection_Transactionnelle<V>::Tasser() {
+  if (FDebut == 0) return;
+  V* d = FItems.data();
+  if (FCount) std::memmove(d, d + FDebut, static_cast<size_t>(FCount) * sizeof(V));
+  std::fill(d + FCount, d + FDebut + static_cast<size_t>(FCount), V{});
+  FDebut = 0;
+}
+
+template <class V>
 void TCollection_Transactionnelle<V>::Dimensionner(size_t ATaille) {
+  Tasser();
   if (ATaille > FItems.capacity()) {
     std::vector<V> plus;
     plus.reserve(ATaille);
@@ -84,26 +96,47 @@ void TCollection_Transactionnelle<V>::Dimensionner(size_t ATaille) {
 
 template <class V>
 void TCollection_Transactionnelle<V>::InsererEnDecalant(int32_t APosition, V AValeur) {
-  if (FItems.empty())
-    Dimensionner(20);
-  else if (static_cast<size_t>(FCount) >= FItems.size())
-    Dimensionner(static_cast<size_t>(FCount + FCount / 2 + 1));
-  V* d = FItems.data();
-  if (APosition < FCount)
-    std::memmove(d + APosition + 1, d + APosition, static_cast<size_t>(FCount - APosition) * sizeof(V));
-  d[APosition] = AValeur;
+  if (FDebut > 0 && APosition < FCount / 2) {
+    // The values before the position move one slot towards the front.
+    V* d = FItems.data() + FDebut;
+    if (APosition > 0) std::memmove(d - 1, d, static_cast<size_t>(APosition) * sizeof(V));
+    --FDebut;
+    d[APosition - 1] = AValeur;
+  } else {
+    if (FDebut + static_cast<size_t>(FCount) >= FItems.size()) {
+      if (FDebut > 0)
+        Tasser();
+      else if (FItems.empty())
+        Dimensionner(20);
+      else
+        Dimensionner(static_cast<size_t>(FCount + FCount / 2 + 1));
+    }
+    V* d = FItems.data() + FDebut;
+    if (APosition < FCount)
+      std::memmove(d + APosition + 1, d + APosition, static_cast<size_t>(FCount - APosition) * sizeof(V));
+    d[APosition] = AValeur;
+  }
   ++FCount;
   Journaliser(opDel, static_cast<uint32_t>(APosition), AValeur);
 }
 
 template <class V>
 V TCollection_Transactionnelle<V>::Delete(int32_t APosition) {
-  V* d = FItems.data();
+  V* d = FItems.data() + FDebut;
   V v = d[APosition];
-  if (APosition < FCount - 1)
-    std::memmove(d + APosition, d + APosition + 1, static_cast<size_t>(FCount - APosition - 1) * sizeof(V));
-  --FCount;
-  d[FCount] = V{};
+  if (APosition < FCount / 2) {
+    // Fewer values before it: they move one slot towards the end.
+    if (APosition > 0) std::memmove(d + 1, d, static_cast<size_t>(APosition) * sizeof(V));
+    d[0] = V{};
+    ++FDebut;
+    --FCount;
+  } else {
+    if (APosition < FCount - 1)
+      std::memmove(d + APosition, d + APosition + 1, static_cast<size_t>(FCount - APosition - 1) * sizeof(V));
+    --FCount;
+    d[FCount] = V{};
+  }
+  if (FCount == 0) FDebut = 0;
   Journaliser(opInsert, static_cast<uint32_t>(APosition), v);
   return v;
 }
@@ -111,7 +144,7 @@ V TCollection_Transactionnelle<V>::Delete(int32_t APosition) {
 template <class V>
 void TCollection_Transactionnelle<V>::Deplacer(int32_t AAncienne, int32_t ANouvelle) {
   if (AAncienne == ANouvelle) return;
-  V* d = FItems.data();
+  V* d = FItems.data() + FDebut;
   V v = d[AAncienne];
   if (AAncienne < ANouvelle)
     std::memmove(d + AAncienne, d + AAncienne + 1, static_cast<size_t>(ANouvelle - AAncienne) * sizeof(V));
@@ -126,8 +159,8 @@ void TCollection_Transactionnelle<V>::Deplacer(int32_t AAncienne, int32_t ANouve
 
 template <class V>
 V TCollection_Transactionnelle<V>::Affecter(int32_t APosition, V AValeur) {
-  V ancien = FItems[static_cast<size_t>(APosition)];
-  FItems[static_cast<size_t>(APosition)] = AValeur;
+  V ancien = FItems[FDebut + static_cast<size_t>(APosition)];
+  FItems[FDebut + static_cast<size_t>(APosition)] = AValeur;
   Journaliser(opSet, static_cast<uint32_t>(APosition), ancien);
   return ancien;
 }
@@ -137,6 +170,8 @@ void TCollection_Transactionnelle<V>::Clear() {
   if (FJournal) {
     auto& j = *FJournal;
     if (j.AjouterOp(opRestore, static_cast<uint32_t>(FCount), V{})) {
+      // The array saved holds its values from its first slot.
+      Tasser();
       auto& op = j.FOps.back();
       op.Tableau = std::make_unique<std::vector<V>>(std::move(FItems));
       FItems.clear();
@@ -147,6 +182,7 @@ void TCollection_Transactionnelle<V>::Clear() {
     }
   }
   FCount = 0;
+  FDebut = 0;
 }
 
 template <class V>
@@ -163,11 +199,13 @@ void TCollection_Transactionnelle<V>::Prendre(std::vector<V>&& AValeurs) {
   Clear();
   // As above: after Clear nothing more to journal.
   FCount = static_cast<int32_t>(AValeurs.size());
+  FDebut = 0;
   FItems = std::move(AValeurs);
 }
 
 template <class V>
 void TCollection_Transactionnelle<V>::Grow(int32_t ALongueur) {
+  Tasser();
   FItems.resize(static_cast<size_t>(std::max(ALongueur, 0)));
   if (FCount > ALongueur) FCount = std::max(ALongueur, 0);
 }
@@ -236,12 +274,13 @@ void TCollection_Transactionnelle<V>::Rollback() {
         break;
       }
       case opSet:
-        FItems[op.Info1] = op.Info2;
+        FItems[FDebut + op.Info1] = op.Info2;
         break;
       case opRestore:
         if (!op.Consomme && op.Tableau) {
           FItems = std::move(*op.Tableau);
           FCount = static_cast<int32_t>(op.Info1);
+          FDebut = 0;
           --j->FNbBackups;
         }
         break;
@@ -272,7 +311,7 @@ template class TCollection_Transactionnelle<uint32_t>;
 template class TCollection_Transactionnelle<void*>;
 
 int32_t TEnsemble_Transactionnel::Find(uint32_t AValeur) const {
-  const uint32_t* d = FItems.data();
+  const uint32_t* d = Donnees();
   const uint32_t* p = std::lower_bound(d, d + FCount, AValeur);
   int32_t pos = static_cast<int32_t>(p - d);
   if (pos < FCount && *p == AValeur) return pos;
@@ -280,13 +319,13 @@ int32_t TEnsemble_Transactionnel::Find(uint32_t AValeur) const {
 }
 
 int32_t TEnsemble_Transactionnel::NombreInferieurs(uint32_t AValeur) const {
-  const uint32_t* d = FItems.data();
+  const uint32_t* d = Donnees();
   return static_cast<int32_t>(std::lower_bound(d, d + FCount, AValeur) - d);
 }
 
 bool TEnsemble_Transactionnel::Add(uint32_t AValeur) {
   // Numbers added in ascending order (a load) go at the end without a search.
-  if (FCount == 0 || FItems[static_cast<size_t>(FCount - 1)] < AValeur) {
+  if (FCount == 0 || Dernier() < AValeur) {
     InsererA(FCount, AValeur);
     return true;
   }

@@ -37,25 +37,28 @@ class TCollection_Transactionnelle : public TObject {
   int32_t Count() const { return FCount; }
   int32_t Capacite() const { return static_cast<int32_t>(FItems.size()); }
   // The value at a position (0 .. Count() - 1, not checked).
-  V operator[](int32_t APosition) const { return FItems[static_cast<size_t>(APosition)]; }
-  const V* Donnees() const { return FItems.data(); }
+  V operator[](int32_t APosition) const { return FItems[FDebut + static_cast<size_t>(APosition)]; }
+  const V* Donnees() const { return FItems.data() + FDebut; }
   // A copy of the Count() values.
   std::vector<V> Items() const;
   bool IsEqual(const std::vector<V>& AValeurs) const;
 
-  // Inserts, shifting the tail: the first insertion makes 20 slots, a full
-  // collection grows to count + count / 2 + 1.
+  // Inserts, shifting the shorter side: the values before the position into
+  // the free slots left at the front by deletions, else the tail. The first
+  // insertion makes 20 slots, a full collection grows to count + count / 2
+  // + 1.
   void InsererA(int32_t APosition, V AValeur) {
     // At the end, with room and no level open: nothing to move or journal.
-    if (APosition == FCount && !FJournal && static_cast<size_t>(FCount) < FItems.size()) {
-      FItems[static_cast<size_t>(FCount++)] = AValeur;
+    if (APosition == FCount && !FJournal && FDebut + static_cast<size_t>(FCount) < FItems.size()) {
+      FItems[FDebut + static_cast<size_t>(FCount++)] = AValeur;
       return;
     }
     InsererEnDecalant(APosition, AValeur);
   }
-  // Room for ANombre more values without growing (the count unchanged).
+  // Room for ANombre more values at the end without growing (the count
+  // unchanged).
   void Reserver(int32_t ANombre) {
-    if (ANombre > 0 && static_cast<size_t>(FCount) + static_cast<size_t>(ANombre) > FItems.size())
+    if (ANombre > 0 && FDebut + static_cast<size_t>(FCount) + static_cast<size_t>(ANombre) > FItems.size())
       Dimensionner(static_cast<size_t>(FCount) + static_cast<size_t>(ANombre));
   }
   // Outside any level: ANombre more values at the end, left for the caller
@@ -64,9 +67,11 @@ class TCollection_Transactionnelle : public TObject {
   V* Allonger(int32_t ANombre) {
     Reserver(ANombre);
     FCount += ANombre;
-    return FItems.data();
+    return FItems.data() + FDebut;
   }
-  // Removes and answers the value, zeroing the vacated last slot.
+  // Removes and answers the value, shifting the shorter side (the values
+  // before it one slot towards the end when they are fewer) and zeroing the
+  // vacated slot.
   V Delete(int32_t APosition);
   void Deplacer(int32_t AAnciennePosition, int32_t ANouvellePosition);
   // Replaces and answers the former value.
@@ -78,7 +83,10 @@ class TCollection_Transactionnelle : public TObject {
   void Grow(int32_t ALongueur);
   // Empty and outside any level: gives the storage back (capacity 0).
   void LibererPlace() {
-    if (FCount == 0 && !FJournal) std::vector<V>().swap(FItems);
+    if (FCount == 0 && !FJournal) {
+      std::vector<V>().swap(FItems);
+      FDebut = 0;
+    }
   }
 
   void InitTrans();
@@ -91,10 +99,13 @@ class TCollection_Transactionnelle : public TObject {
 
  protected:
   void Journaliser(TypeGenreRollback AGenre, uint32_t AInfo1, V AInfo2);
-  // Makes the capacity ATaille (the values kept, the new slots zero): a
-  // larger array is allocated at that size exactly, a large one on huge
-  // pages (see plat::AdviseHugePages).
+  // Makes the capacity ATaille (the values kept, moved to the front, the
+  // other slots zero): a larger array is allocated at that size exactly, a
+  // large one on huge pages (see plat::AdviseHugePages).
   void Dimensionner(size_t ATaille);
+  // Moves the values to the front of the array (no free slot before them),
+  // the slots they leave zero.
+  void Tasser();
   void InsererEnDecalant(int32_t APosition, V AValeur);
   // Empties then takes the values (one saved array inside a level).
   void RemplacerPar(const V* AValeurs, size_t ANombre);
@@ -103,6 +114,7 @@ class TCollection_Transactionnelle : public TObject {
   void Prendre(std::vector<V>&& AValeurs);
 
   int32_t FCount = 0;
+  size_t FDebut = 0;      // the values are FItems[FDebut .. FDebut + FCount)
   std::vector<V> FItems;  // its size is the capacity
   std::unique_ptr<TJournalRollback<V>> FJournal;  // while a level is open
 
@@ -131,7 +143,7 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle<uint32_t> {
   // How many values are below AValeur.
   int32_t NombreInferieurs(uint32_t AValeur) const;
   bool Remove(uint32_t AValeur);
-  uint32_t Dernier() const { return FItems[static_cast<size_t>(FCount - 1)]; }
+  uint32_t Dernier() const { return (*this)[FCount - 1]; }
   // Clear, then the values of an ascending array, equal neighbours merged; a
   // value below its predecessor raises ERangeError "Liste non triée en
   // argument de TEnsemble_Transactionnel.AssignSorted" and leaves the set

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace {
 
 using Liste = TListe_Transactionnelle<uint32_t>;
@@ -126,6 +129,76 @@ TEST(EnsembleTransactionnel, AssignSorted) {
     EXPECT_EQ(x.Message(), u"Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
   }
   EXPECT_EQ(e.Count(), 0);
+}
+
+// Insertions and deletions shift whichever side is shorter, the front one
+// into the slots earlier deletions freed: every value stays at its position
+// through levels committed and rolled back, whole-array saves, growth and
+// the reserved room of a load, against a plain vector doing the same.
+TEST(CollectionTransactionnelle, LesDecalagesParLAvantGardentChaqueValeurASaPlace) {
+  std::mt19937 alea(12345);
+  Liste l;
+  std::vector<uint32_t> modele;
+  std::vector<std::vector<uint32_t>> niveaux;  // the model at each open level
+  const auto egaux = [&] {
+    ASSERT_EQ(l.Count(), static_cast<int32_t>(modele.size()));
+    ASSERT_TRUE(l.IsEqual(modele));
+    for (int32_t i = 0; i < l.Count(); ++i) ASSERT_EQ(l[i], modele[static_cast<size_t>(i)]);
+    if (!modele.empty()) {
+      ASSERT_EQ(l.Donnees()[l.Count() - 1], modele.back());
+    }
+  };
+  for (int pas = 0; pas < 20000; ++pas) {
+    const uint32_t choix = alea() % 100;
+    const auto position = [&](size_t n) { return static_cast<int32_t>(n ? alea() % n : 0); };
+    if (choix < 40) {
+      const int32_t p = position(modele.size() + 1);
+      l.Insert(p, static_cast<uint32_t>(pas));
+      modele.insert(modele.begin() + p, static_cast<uint32_t>(pas));
+    } else if (choix < 80 && !modele.empty()) {
+      const int32_t p = position(modele.size());
+      EXPECT_EQ(l.Delete(p), modele[static_cast<size_t>(p)]);
+      modele.erase(modele.begin() + p);
+    } else if (choix < 85 && !modele.empty()) {
+      const int32_t a = position(modele.size()), b = position(modele.size());
+      l.MovePos(a, b);
+      const uint32_t v = modele[static_cast<size_t>(a)];
+      modele.erase(modele.begin() + a);
+      modele.insert(modele.begin() + b, v);
+    } else if (choix < 88 && !modele.empty()) {
+      const int32_t p = position(modele.size());
+      l.Affecter(p, 7u);
+      modele[static_cast<size_t>(p)] = 7u;
+    } else if (choix < 92 && niveaux.size() < 4) {
+      l.InitTrans();
+      niveaux.push_back(modele);
+    } else if (choix < 95 && !niveaux.empty()) {
+      l.Commit();
+      niveaux.pop_back();
+    } else if (choix < 98 && !niveaux.empty()) {
+      l.Rollback();
+      modele = niveaux.back();
+      niveaux.pop_back();
+    } else if (choix < 99 && niveaux.empty()) {
+      // A load's room at the end, written through the data.
+      uint32_t* d = l.Allonger(3);
+      for (int i = 0; i < 3; ++i) {
+        d[l.Count() - 3 + i] = 1000000u + static_cast<uint32_t>(i);
+        modele.push_back(1000000u + static_cast<uint32_t>(i));
+      }
+    } else if (modele.size() > 50 && !niveaux.empty()) {
+      l.Clear();
+      modele.clear();
+    }
+    egaux();
+    if (HasFatalFailure()) return;
+  }
+  while (!niveaux.empty()) {
+    l.Rollback();
+    modele = niveaux.back();
+    niveaux.pop_back();
+    egaux();
+  }
 }
 
 }  // namespace

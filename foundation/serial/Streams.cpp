@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 void ErreurLectureFlux() { throw EReadError(u"Erreur de lecture du flux"); }
 void ErreurEcritureFlux() { throw EWriteError(u"Erreur d'écriture dans le flux"); }
@@ -95,6 +98,58 @@ void TMemoryStream::LoadFromStream(TStream* ASource) {
 }
 
 // ---------------------------------------------------------------------------
+
+// --- TFluxDescripteur ---
+
+TFluxDescripteur::~TFluxDescripteur() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+}
+
+namespace {
+// Calls AAppel (offset, count left) until ACount bytes moved, the file ends
+// or fails; an interrupted call is made again. The bytes moved.
+template <class F>
+int64_t ToutTransferer(int64_t ACount, F&& AAppel) {
+  int64_t total = 0;
+  while (total < ACount) {
+    const ssize_t n = AAppel(total, static_cast<size_t>(ACount - total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += n;
+  }
+  return total;
+}
+}  // namespace
+
+int64_t TFluxDescripteur::Read(void* ABuffer, int64_t ACount) {
+  auto* p = static_cast<char*>(ABuffer);
+  return ToutTransferer(ACount, [&](int64_t ADebut, size_t ATaille) { return ::read(FDescripteur, p + ADebut, ATaille); });
+}
+
+int64_t TFluxDescripteur::Write(const void* ABuffer, int64_t ACount) {
+  const auto* p = static_cast<const char*>(ABuffer);
+  return ToutTransferer(ACount,
+                        [&](int64_t ADebut, size_t ATaille) { return ::write(FDescripteur, p + ADebut, ATaille); });
+}
+
+int64_t TFluxDescripteur::Seek(int64_t AOffset, TSeekOrigin AOrigin) {
+  const int origine = AOrigin == TSeekOrigin::soBeginning ? SEEK_SET : AOrigin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
+  off_t r = ::lseek(FDescripteur, AOffset, origine);
+  if (r < 0) r = ::lseek(FDescripteur, 0, SEEK_SET);
+  return r < 0 ? 0 : r;
+}
+
+int64_t TFluxDescripteur::GetSize() {
+  struct stat st;
+  return ::fstat(FDescripteur, &st) == 0 ? st.st_size : 0;
+}
+
+void TFluxDescripteur::SetSize(int64_t ANewSize) {
+  if (::ftruncate(FDescripteur, ANewSize) != 0) ErreurEcritureFlux();
+  if (GetPosition() > ANewSize) Seek(ANewSize, TSeekOrigin::soBeginning);
+}
+
+// --- TFileStream ---
 
 TFileStream::TFileStream(const std::string& ANomFichier, TModeFichier AMode) {
   const char* mode = AMode == TModeFichier::fmCreate ? "w+b" : AMode == TModeFichier::fmOpenRead ? "rb" : "r+b";

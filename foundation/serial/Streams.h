@@ -133,6 +133,30 @@ class TMemoryStream : public TStream {
 // opened.
 enum class TModeFichier { fmCreate, fmOpenRead, fmOpenReadWrite };
 
+// A stream over an open file descriptor, which it owns and closes when it
+// is freed. Reads and writes move every byte asked unless the file ends or
+// fails (an interrupted call is made again); a seek that fails goes back to
+// the start; a new size below the position moves the position to the end.
+// Derived streams open the descriptor (and take their locks) in their
+// constructors.
+class TFluxDescripteur : public TStream {
+ public:
+  ~TFluxDescripteur() override;
+  TFluxDescripteur(const TFluxDescripteur&) = delete;
+  TFluxDescripteur& operator=(const TFluxDescripteur&) = delete;
+
+  int64_t Read(void* ABuffer, int64_t ACount) override;
+  int64_t Write(const void* ABuffer, int64_t ACount) override;
+  int64_t Seek(int64_t AOffset, TSeekOrigin AOrigin) override;
+  int64_t GetSize() override;
+  // Raises EWriteError when the file cannot take the size.
+  void SetSize(int64_t ANewSize) override;
+
+ protected:
+  TFluxDescripteur() = default;
+  int FDescripteur = -1;
+};
+
 class TFileStream : public TStream {
  public:
   TFileStream(const std::string& ANomFichier, TModeFichier AMode);

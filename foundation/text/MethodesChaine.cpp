@@ -55,20 +55,6 @@ locale_t LocaleUnicode() {
 
 bool EstBlancOuTabulation(char16_t c) { return kBlancsEtTabulations.find(c) != std::u16string_view::npos; }
 
-void RemplacerTout(Chaine& s, std::u16string_view de, std::u16string_view par) {
-  if (de.empty()) return;
-  Chaine r;
-  size_t debut = 0;
-  for (size_t p = s.find(de); p != Chaine::npos; p = s.find(de, debut)) {
-    r.append(s, debut, p - debut);
-    r.append(par);
-    debut = p + de.size();
-  }
-  if (debut == 0) return;
-  r.append(s, debut);
-  s.swap(r);
-}
-
 }  // namespace
 
 char16_t MinusculeCaractere(char16_t c) {
@@ -89,6 +75,20 @@ Chaine ChaineEnMinuscules(std::u16string_view s) {
 }
 
 namespace TMethodesChaine {
+
+void RemplacerTout(Chaine& s, std::u16string_view de, std::u16string_view par) {
+  if (de.empty()) return;
+  Chaine r;
+  size_t debut = 0;
+  for (size_t p = s.find(de); p != Chaine::npos; p = s.find(de, debut)) {
+    r.append(s, debut, p - debut);
+    r.append(par);
+    debut = p + de.size();
+  }
+  if (debut == 0) return;
+  r.append(s, debut);
+  s.swap(r);
+}
 
 int PositionDernierCaractere(char16_t AChar, std::u16string_view AChaine) {
   const size_t p = AChaine.rfind(AChar);
@@ -294,13 +294,13 @@ Chaine SeparateurDeLigne(int style) {
 Chaine NormaliserFinsDeLigne(std::u16string_view texte, int style) {
   Chaine r(texte);
   if (style == 2) {
-    RemplacerTout(r, u"\r\n", u"\r");
-    RemplacerTout(r, u"\n", u"\r");
+    TMethodesChaine::RemplacerTout(r, u"\r\n", u"\r");
+    TMethodesChaine::RemplacerTout(r, u"\n", u"\r");
     return r;
   }
-  RemplacerTout(r, u"\r\n", u"\n");
-  RemplacerTout(r, u"\r", u"\n");
-  if (style == 0) RemplacerTout(r, u"\n", u"\r\n");
+  TMethodesChaine::RemplacerTout(r, u"\r\n", u"\n");
+  TMethodesChaine::RemplacerTout(r, u"\r", u"\n");
+  if (style == 0) TMethodesChaine::RemplacerTout(r, u"\n", u"\r\n");
   return r;
 }
 

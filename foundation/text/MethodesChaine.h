@@ -39,6 +39,9 @@ void CopierEtBourrerDeBlancs(std::u16string_view ASource, Chaine& ADestination, 
 // characters; nothing happens for N = 0.
 void CopierEtBourrerDeBlancs(std::u16string_view ASource, char16_t* ADestination, size_t N);
 
+// Every occurrence of ADe replaced by APar, left to right; nothing for an
+// empty ADe.
+void RemplacerTout(Chaine& AChaine, std::u16string_view ADe, std::u16string_view APar);
 // Removes every occurrence of every character of AIndesires.
 void EnleverCaracteres(Chaine& AChaine, std::u16string_view AIndesires);
 // Replaces every occurrence of each character of AIndesires by

@@ -61,6 +61,18 @@ TEST(MethodesChaine, RemovingAndReplacingCharacters) {
   EXPECT_EQ(s, u"******");
 }
 
+// Each occurrence once, left to right: the replacement is not searched again.
+TEST(MethodesChaine, ReplacingEveryOccurrenceOfAText) {
+  Chaine s = u"<x> et <x>";
+  RemplacerTout(s, u"<x>", u"<x><x>");
+  EXPECT_EQ(s, u"<x><x> et <x><x>");
+  s = u"aaa";
+  RemplacerTout(s, u"aa", u"b");
+  EXPECT_EQ(s, u"ba");
+  RemplacerTout(s, u"", u"z");
+  EXPECT_EQ(s, u"ba");
+}
+
 TEST(MethodesChaine, TrimmingCountsSpacesAndTabs) {
   Chaine s = u"\tx  ";
   EXPECT_EQ(CompterEtEnleverLesBlancsAuDebutEtALaFin(s), 3);

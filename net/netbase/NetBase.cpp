@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -549,7 +550,10 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
     FNetFichiers.push_back(std::move(nouveau));
   }
   if (auto it = FNetDonnees.find(ANetDonnee->NomDonnee()); it != FNetDonnees.end()) {
-    std::erase(FNetTables, it->second.get());
+    if (auto t = std::find(FNetTables.begin(), FNetTables.end(), it->second.get()); t != FNetTables.end()) {
+      FXisNetTables.erase(FXisNetTables.begin() + (t - FNetTables.begin()));
+      FNetTables.erase(t);
+    }
     for (const auto& f : FNetFichiers) {
       auto& liste = const_cast<std::vector<TCustomNetDonnee*>&>(f->NetDonnees());
       std::erase(liste, it->second.get());
@@ -557,7 +561,11 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee, const Chaine& ASuf
     it->second.Remplacer();
   }
   FNetDonnees[ANetDonnee->NomDonnee()] = TPossede<TCustomNetDonnee>(ANetDonnee);
-  if (auto* table = dynamic_cast<TCustomNetTable*>(ANetDonnee)) FNetTables.push_back(table);
+  if (auto* table = dynamic_cast<TCustomNetTable*>(ANetDonnee)) {
+    FNetTables.push_back(table);
+    auto* xi = dynamic_cast<TNetXi*>(table);
+    FXisNetTables.push_back(xi ? xi->XiObj() : nullptr);
+  }
   fichier->AjouterNetDonnee(ANetDonnee);
 }
 
@@ -571,6 +579,7 @@ TCustomNetDonnee* TNetBase::NetDonneeDeNomExact(const Chaine& ANom) const {
 
 void TNetBase::OublierNetDonnees() {
   FNetTables.clear();
+  FXisNetTables.clear();
   // The blocks' persistences go with the layout; a new layout registers its own.
   if (FNetDonneeParametresBase) {
     FNetDonneeParametresBase.Remplacer();

@@ -46,6 +46,7 @@
 class TCompresseurZip;
 class TNetNotifiantReseau;
 class TNetXi;
+class TXi;
 
 class TNetBase;
 
@@ -280,6 +281,10 @@ class TNetBase : public TObjetInterfacable,
   TNetFichier* NetFichier(int AIndice) const { return FNetFichiers[static_cast<size_t>(AIndice)].get(); }
   TNetControleBase* ControleBase() const { return FControleBase; }
   const std::vector<TCustomNetTable*>& NetTables() const { return FNetTables; }
+  // The Xi table of each net table, in the order of NetTables() (nil for a
+  // net table that has none): what a transaction opens a level on, without
+  // a cast per table each time.
+  const std::vector<TXi*>& XisNetTables() const { return FXisNetTables; }
   TBaseXi* BaseXi() const { return FBaseXi; }
   const TRef<TListeNetFormatterClass>& ListeNetFormatterClass() const { return FListeNetFormatterClass; }
 
@@ -557,6 +562,7 @@ class TNetBase : public TObjetInterfacable,
   std::vector<TPossede<TNetFichier>> FNetFichiers;        // 0 is the control file
   std::map<Chaine, TPossede<TCustomNetDonnee>> FNetDonnees;
   std::vector<TCustomNetTable*> FNetTables;
+  std::vector<TXi*> FXisNetTables;  // in step with FNetTables
   std::vector<Chaine> FFichiersObsoletes;
   Chaine FIdentifiantBase;
   const INetTranslateurNomNetDonnee* FTranslateurNomNetDonnee = nullptr;  // the reading formatter's

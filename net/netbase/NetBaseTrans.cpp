@@ -171,11 +171,8 @@ TNetTransaction* TNetBaseTrans::NouvelleTransaction(bool APourSimulation) {
   t->FPourSimulation = APourSimulation || (FTransactionCourante && FTransactionCourante->GetPourSimulation());
   FTransactionCourante = ref;
   if (t->FPourSimulation) VerrouillerServicesLocaux();
-  t->FTransactions.reserve(NetTables().size());
-  for (TCustomNetTable* nt : NetTables()) {
-    auto* x = dynamic_cast<TNetXi*>(nt);
-    t->FTransactions.push_back(TypeTransactionXi{x && x->XiObj() ? x->XiObj()->InitTransaction() : nullptr});
-  }
+  t->FTransactions.reserve(XisNetTables().size());
+  for (TXi* x : XisNetTables()) t->FTransactions.push_back(TypeTransactionXi{x ? x->InitTransaction() : nullptr});
   t->FInfos.push_back(CreerPossede<TInfosRollbackParametresBase>(this));
   return t;
 }
