@@ -1,11 +1,10 @@
 #include "nettables/NetTableZV_Ressource.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
+#include "model/services/ClientZV_StatutsProfesseur.h"
 #include "nettables/GrilleHoraireLueZV.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/ReglesReseauZV.h"
@@ -16,10 +15,6 @@ ZV_TYPEINFO(TypeNetRessource);
 constinit const TClasseAbstraite<> TNetRessource::Classe{u"TNetRessource", &TNetXiZV::Classe};
 
 namespace {
-// The value of a status whose coefficient is looked for when a teacher's
-// status is not found: the coefficient of a common full-time status.
-constexpr int32_t KCoefficientStatutParDefaut = 4887;
-
 bool EstPartieOuGroupe(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Classe ||
          AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
@@ -103,22 +98,6 @@ void TNetRessource::GetValeursStructure(const TDictionnaireStructureChamp& ACham
   poser(u"INFONAISSANCEDATE", net.InfoNaissance.Date.Value);
 }
 
-uint32_t ChercherStatutProfesseurParCoefficient(TXiStatutProfesseur* ATable, int32_t AValeur) {
-  if (!ATable) return 0;
-  uint32_t meilleur = 0;
-  int64_t ecart = std::llabs(static_cast<int64_t>(AValeur));
-  for (uint32_t n : ATable->NumerosArticles()) {
-    const int64_t valeur = static_cast<int64_t>(std::nearbyint(ATable->ValeurCoefficient(n) * 10000.0));
-    const int64_t e = std::llabs(valeur - AValeur);
-    if (e < ecart) {
-      meilleur = n;
-      ecart = e;
-    }
-    if (e == 0) break;
-  }
-  return meilleur;
-}
-
 TNetRessource::TNetRessource(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi,
                              TBaseXiZV* ABaseXiZV)
     : TNetXiZVType(ANetBase, std::move(ANomTable), AXi, ABaseXiZV),
@@ -183,7 +162,7 @@ void TNetRessource::DeserialiserArticle(const TypeNetRessource& ANet, TypeRessou
     if (ANet.IdentStatut != 0) {
       AX.NumeroStatut = statuts->IdentEnNumero(ANet.IdentStatut);
       if (AX.NumeroStatut == 0)
-        AX.NumeroStatut = ChercherStatutProfesseurParCoefficient(statuts, KCoefficientStatutParDefaut);
+        AX.NumeroStatut = ChercherStatutProfesseurParCoefficient(KCoefficientStatutProfesseurParDefaut, base);
     }
     AX.QuotiteT1 = ANet.QuotiteT1;
     AX.QuotiteT1MaxHebdo = ANet.QuotiteT1MaxHebdo;

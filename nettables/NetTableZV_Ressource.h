@@ -174,7 +174,3 @@ class TGestionnaireArticlesInitiauxRessource : public TGestionnaireArticlesIniti
   void GererArticleVide(bool AChercherSeulement) override;
 };
 
-// The teacher status of ATable whose coefficient times 10000 (rounded) is
-// nearest AValeur; an exact match ends the search; 0 when none is nearer
-// than AValeur itself (the distance to no status).
-uint32_t ChercherStatutProfesseurParCoefficient(TXiStatutProfesseur* ATable, int32_t AValeur);

@@ -4,6 +4,7 @@
 
 #include "foundation/object/TypeInfoDescribe.h"
 #include "model/base/BaseXiZV.h"
+#include "model/services/ClientZV_StatutsProfesseur.h"
 
 ZV_TYPEINFO(TypeNetProfesseurAvant7_0_0);
 ZV_TYPEINFO(TypeNetPartieAvant7_0_0);
@@ -29,7 +30,6 @@ namespace {
 template <class T>
 constexpr bool KAvant7_0_0 =
     std::is_same_v<T, TypeNetRessourceAvant5_0_99> || std::is_same_v<T, TypeNetRessourceAvant7_0_0>;
-constexpr int32_t KCoefficientStatutParDefaut = 4887;
 
 bool EstPartie(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Groupe || AGenre == TypeGenreRessource::Classe ||
@@ -55,9 +55,9 @@ TypeDomaine DomaineDeSeptOctets(const std::array<uint8_t, 7>& AOctets) {
 
 // A teacher's status: 0 none, one not found the status nearest the common
 // coefficient, silently.
-uint32_t StatutLu(TXiStatutProfesseur* AStatuts, bool AStocke, uint32_t ANumero) {
+uint32_t StatutLu(TBaseXiZV* ABase, bool AStocke, uint32_t ANumero) {
   if (!AStocke) return 0;
-  return ANumero != 0 ? ANumero : ChercherStatutProfesseurParCoefficient(AStatuts, KCoefficientStatutParDefaut);
+  return ANumero != 0 ? ANumero : ChercherStatutProfesseurParCoefficient(KCoefficientStatutProfesseurParDefaut, ABase);
 }
 }  // namespace
 
@@ -123,7 +123,7 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
                                                        AErreur, true, civilites->FNumeroArticleVide);
       TRef<IErreur> silence;
       AX.NumeroStatut =
-          StatutLu(statuts, p.PositionStatutProfesseur != 0,
+          StatutLu(base, p.PositionStatutProfesseur != 0,
                    DeserialiserPosition(this, statuts, static_cast<uint32_t>(p.PositionStatutProfesseur), false,
                                               silence, true, 0));
       AX.QuotiteT1 = p.QuotiteT1;
@@ -183,7 +183,7 @@ void TNetRessourceAncienneBloc<TNetAncien>::DeserialiserAncien(const TNetAncien&
       AX.QuotiteService = tete.QuotiteService;
       AX.NumeroCivilite = IdentEnNumeroOuErreur(civilites, tete.IdentCivilite, true, moi, AErreur, true,
                                                 civilites->FNumeroArticleVide);
-      AX.NumeroStatut = StatutLu(statuts, tete.IdentStatut != 0, statuts->IdentEnNumero(tete.IdentStatut));
+      AX.NumeroStatut = StatutLu(base, tete.IdentStatut != 0, statuts->IdentEnNumero(tete.IdentStatut));
       AX.QuotiteT1 = tete.QuotiteT1;
       AX.QuotiteT1MaxHebdo = tete.QuotiteT1MaxHebdo;
       AX.QuotiteT1MaxCycle = tete.QuotiteT1MaxCycle;

@@ -9,6 +9,7 @@
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
 #include "model/base/BaseXiZV.h"
+#include "model/services/ClientZV_StatutsProfesseur.h"
 #include "net/services/ServiceInvocable.h"
 #include "nettables/NetBaseZV.h"
 #include "nettables/ReglesReseauZV.h"
@@ -392,15 +393,15 @@ TEST(ChercherStatutProfesseurParCoefficient, NoStatusNearerThanTheValueItselfGiv
     s.T1 = AT1;
     return t->CreerCS(s);
   };
-  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(t, 4887), 0u);  // no status
+  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(4887, base.get()), 0u);  // no status
   const uint32_t double_ = statut(2000, 1000);                       // 10000: farther than 4887 from it
   const uint32_t sansT1 = statut(0, 0);                              // 0: as far as the value itself
-  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(t, 4887), 0u);
+  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(4887, base.get()), 0u);
   (void)double_;
   (void)sansT1;
   const uint32_t demi = statut(1500, 1000);  // 5000
-  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(t, 4887), demi);
-  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(t, 10000), double_);
+  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(4887, base.get()), demi);
+  EXPECT_EQ(ChercherStatutProfesseurParCoefficient(10000, base.get()), double_);
 }
 
 TEST_F(NetRessource, ARoomWithoutItsSiteIsStoredWithSiteZeroAndTheError) {

@@ -17,6 +17,7 @@
 #include "foundation/containers/TypesUtiles.h"
 #include "foundation/object/IResultat.h"
 #include "model/base/BaseXiZV.h"
+#include "model/services/WrappersServicesZV.h"
 #include "net/services/ServiceInvocable.h"
 #include "rules/BaseRegles.h"
 
@@ -28,15 +29,14 @@ TRef<I> AccederServiceZV(TBaseXiZV& ABase) {
   return liste ? liste->Service<I>() : TRef<I>();
 }
 
-// AAppel(service) answers the operation's result; true on success.
+// AAppel(service) answers the operation's result; true on success. The
+// same steps as the client wrappers (model/services/WrappersServicesZV.h).
 template <class I, class F>
 bool AppelerServiceZV(TBaseXiZV& ABase, F&& AAppel) {
-  try {
-    TRef<I> service = AccederServiceZV<I>(ABase);
-    return service && !EstUneErreur(std::forward<F>(AAppel)(*service));
-  } catch (...) {
-    return false;
-  }
+  const auto appel = [&](TListeProxiesServicesInvocables& AListe, uint32_t&) -> TRef<IResultat> {
+    return AAppel(ServiceTrouveZV(AListe.Service<I>()));
+  };
+  return ExecuterWrapperZV(&ABase, TAppelWrapperLambdaZV<decltype(appel)>(appel));
 }
 
 // An operation over an array of articles, AAppel(service) answering its

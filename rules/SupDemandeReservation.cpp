@@ -9,7 +9,7 @@
 namespace {
 TBaseXiZV& Base() { return *BaseXiZV(); }
 
-TCardinalDynArray ToutesLesCopiesDeGroupe() { return Base().XiCopieGroupeUtilisateur()->NumerosArticles(); }
+TCardinalDynArray ToutesLesCopiesDeGroupe(TBaseXiZV& B) { return B.XiCopieGroupeUtilisateur()->NumerosArticles(); }
 
 const TypeDemandeReservation& Demande(uint32_t ANumero) {
   return Base().XiDemandeReservation()->GetArticleEx(ANumero)->FContenu;
@@ -18,16 +18,18 @@ const TypeDemandeReservation& Demande(uint32_t ANumero) {
 
 bool TDemandeReservation::DetermineListeDestinatairePourLesSalles(const TCardinalDynArray& AListeSalle,
                                                                   TCardinalDynArray& AListeNoCopieGroupe,
-                                                                  TCardinalDynArray& AListeNoCopieUser) {
-  if (AListeSalle.empty()) AListeNoCopieGroupe = ToutesLesCopiesDeGroupe();
+                                                                  TCardinalDynArray& AListeNoCopieUser,
+                                                                  TBaseXiZV* ABase) {
+  TBaseXiZV& b = ABase ? *ABase : Base();
+  if (AListeSalle.empty()) AListeNoCopieGroupe = ToutesLesCopiesDeGroupe(b);
   for (uint32_t salle : AListeSalle) {
-    const TypeRessource& r = Base().XiRessource()->GetArticleEx(salle)->FContenu;
+    const TypeRessource& r = b.XiRessource()->GetArticleEx(salle)->FContenu;
     if (r.Protection == AccesLibre) {
-      AListeNoCopieGroupe = ToutesLesCopiesDeGroupe();
+      AListeNoCopieGroupe = ToutesLesCopiesDeGroupe(b);
       continue;
     }
-    const TCardinalDynArray groupes = NumerosProtectionsDeRessource(salle, TypeGenreAdministre::Grp, &Base());
-    const TCardinalDynArray utilisateurs = NumerosProtectionsDeRessource(salle, TypeGenreAdministre::User, &Base());
+    const TCardinalDynArray groupes = NumerosProtectionsDeRessource(salle, TypeGenreAdministre::Grp, &b);
+    const TCardinalDynArray utilisateurs = NumerosProtectionsDeRessource(salle, TypeGenreAdministre::User, &b);
     AListeNoCopieGroupe.insert(AListeNoCopieGroupe.end(), groupes.begin(), groupes.end());
     AListeNoCopieUser.insert(AListeNoCopieUser.end(), utilisateurs.begin(), utilisateurs.end());
     AListeNoCopieUser.push_back(r.Proprietaire);

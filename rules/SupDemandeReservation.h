@@ -19,6 +19,8 @@
 #include "model/types/Type_EtatDemandeReservation.h"
 #include "rules/SupParcours.h"
 
+class TBaseXiZV;
+
 struct TypeNumeroEtGenreDemandeur {
   uint32_t NumeroDemandeur = 0;
   TypeDemandeurDemandeReservation GenreDemandeur = ddrProfesseur;
@@ -32,10 +34,12 @@ class TDemandeReservation {
   // (not emptied; a number may come more than once). No room, or a room of
   // free access: the group list becomes every user-group copy. A protected
   // room: the group copies of its protections, then its user copies and
-  // its owner. True when the lists together are not empty.
+  // its owner. True when the lists together are not empty. Over ABase,
+  // the working copy when nil.
   static bool DetermineListeDestinatairePourLesSalles(const TCardinalDynArray& AListeSalle,
                                                       TCardinalDynArray& AListeNoCopieGroupe,
-                                                      TCardinalDynArray& AListeNoCopieUser);
+                                                      TCardinalDynArray& AListeNoCopieUser,
+                                                      TBaseXiZV* ABase = nullptr);
   // The requests, each once and ascending, that the user copy may change
   // as a recipient.
   static TCardinalDynArray FiltreEstModifiablePar(const TCardinalDynArray& AListeDemande, uint32_t ANoCopieUtilisateur);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/containers/TableInd.h"
 #include "model/base/BaseXiZV.h"
 #include "rules/BaseRegles.h"
 #include "rules/requetes/ParcoursIndex.h"
@@ -205,4 +206,25 @@ bool ParcourirElevesDeLaRessourceCourante(const TRoutineParcoursRelation& ARouti
 }
 bool ParcourirRessourcesDeLEleveCourant(const TRoutineParcoursRelation& ARoutine, TBaseXiZV* ABase) {
   return ParcourirRessourcesDeLEleve(EleveCourant(BaseDesRegles(ABase)), ARoutine, ABase);
+}
+
+bool RessourcesAvecElevesCommuns(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, TypeTableauIndices& AEleves1,
+                                 TypeTableauIndices& AEleves2, TBaseXiZV* ABase) {
+  TBaseXiZV& b = BaseDesRegles(ABase);
+  const auto ajouter = [&](uint32_t ARessource, TypeTableauIndices& AEleves) {
+    ParcourirElevesDeLaRessource(
+        b.XiRessource()->GenreRessourceNumero(ARessource), ARessource,
+        [&](uint32_t AEleve) {
+          AjouterUnIndiceTableauIndices(AEleve, AEleves);
+          return false;
+        },
+        &b);
+  };
+  ajouter(ANumeroRessource1, AEleves1);
+  ajouter(ANumeroRessource2, AEleves2);
+  TypeTableauIndices communs;
+  CopierTableauIndices(AEleves1, communs);
+  const bool resultat = IntersectionTableauIndices(communs, AEleves2);
+  LibererTableauIndices(communs);
+  return resultat;
 }

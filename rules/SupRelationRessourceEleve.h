@@ -73,3 +73,11 @@ bool ParcourirOptionsDeLEleveCourant(const TRoutineParcoursRelation& ARoutine, T
 bool ParcourirClassesEtPartiesDeLEleveCourant(const TRoutineParcoursRelation& ARoutine, TBaseXiZV* ABase = nullptr);
 bool ParcourirElevesDeLaRessourceCourante(const TRoutineParcoursRelation& ARoutine, TBaseXiZV* ABase = nullptr);
 bool ParcourirRessourcesDeLEleveCourant(const TRoutineParcoursRelation& ARoutine, TBaseXiZV* ABase = nullptr);
+
+struct TypeTableauIndices;
+
+// Every student of ANumeroRessource1 added to AEleves1 and of
+// ANumeroRessource2 to AEleves2 (each at its sorted place unless there;
+// neither is emptied first), then whether the two share a student.
+bool RessourcesAvecElevesCommuns(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2, TypeTableauIndices& AEleves1,
+                                 TypeTableauIndices& AEleves2, TBaseXiZV* ABase = nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/containers/TableInd.h"
 #include "rules/SupRelationMatieres.h"
 #include "rules/SupRelationRessourceMatiere.h"
 #include "rules/testing/BaseReglesEssai.h"
@@ -116,6 +117,44 @@ TEST(SupRelationRessourceEleve, LesTDsEtOptionsDeLEleveDansLaClasse) {
     EXPECT_EQ(c.Liste(c.Classe, c.Eleve, numeros, nullptr), c.Attendu.size()) << c.Nom;
     EXPECT_EQ(numeros, c.Attendu) << c.Nom;
   }
+}
+
+// The students of two resources, added to what the arrays already hold,
+// and whether they share one.
+TEST(SupRelationRessourceEleve, RessourcesAvecElevesCommuns) {
+  TRelationsEssai e;
+  const uint32_t a = e.Eleve(u"Martin"), b = e.Eleve(u"Durand"), c = e.Eleve(u"Petit");
+  const uint32_t classe = e.Ressource(G::Classe), td = e.Ressource(G::TD), vide = e.Ressource(G::Option),
+                 autreVide = e.Ressource(G::Option);
+  e.EleveDe(c, classe);
+  e.EleveDe(a, classe);
+  e.EleveDe(b, td);
+  const auto elements = [](const TypeTableauIndices& T) {
+    TCardinalDynArray v;
+    TableauIndicesEnTableauCardinaux(T, v);
+    return v;
+  };
+  TypeTableauIndices e1, e2;
+  EXPECT_FALSE(RessourcesAvecElevesCommuns(vide, autreVide, e1, e2));
+  EXPECT_TRUE(elements(e1).empty());
+  // Sorted, and what was there kept: c in E2 before the walk meets it in
+  // the class's E1.
+  AjouterUnIndiceTableauIndices(c, e2);
+  EXPECT_TRUE(RessourcesAvecElevesCommuns(classe, td, e1, e2));
+  EXPECT_EQ(elements(e1), (TCardinalDynArray{std::min(a, c), std::max(a, c)}));
+  EXPECT_EQ(elements(e2), (TCardinalDynArray{std::min(b, c), std::max(b, c)}));
+  // Without the student put there first, the class and the TD group share
+  // none; a resource with a student shares it with itself.
+  TypeTableauIndices f1, f2;
+  EXPECT_FALSE(RessourcesAvecElevesCommuns(classe, td, f1, f2));
+  TypeTableauIndices g1, g2;
+  EXPECT_TRUE(RessourcesAvecElevesCommuns(td, td, g1, g2));
+  LibererTableauIndices(g1);
+  LibererTableauIndices(g2);
+  LibererTableauIndices(e1);
+  LibererTableauIndices(e2);
+  LibererTableauIndices(f1);
+  LibererTableauIndices(f2);
 }
 
 TEST(SupRelationRessourceMatiere, LaMatierePersonnelle) {

@@ -1206,6 +1206,17 @@ void TesterLaBase(TBaseXiZV* ABase) { TTesteur(BaseDesRegles(ABase)).TesterLaBas
 
 void TesterSuperpositions(TBaseXiZV* ABase) { TTesteur(BaseDesRegles(ABase)).PasseSuperpositions(); }
 
+namespace {
+// The end of a run, whichever way it ends: the extraction list handed out
+// and dropped, running cleared.
+void RendreExtraction(TEtatTestsZV& AEtat, TCardinalDynArray& ACoursExtraits) {
+  ACoursExtraits = AEtat.ListeExtraction ? *AEtat.ListeExtraction : TCardinalDynArray{};
+  AEtat.ListeExtraction.reset();
+  AEtat.EnCours = false;
+  AEtat.VerificationComplete = false;
+}
+}  // namespace
+
 void PreparerVerification(TypeGenreVerification AGenre, TBaseXiZV* ABase) {
   TEtatTestsZV& e = EtatTests(ABase);
   e.Reparer = AGenre == AvecReparation;
@@ -1228,10 +1239,7 @@ bool TerminerVerification(TypeGenreVerification AGenre, TDateTime AMaintenant, T
     e.Stocke.NombreRessourcesReparees = e.NombreCausesRessources;
     e.Stocke.NombreAutresRepares = e.NombreCausesAutres;
   }
-  ACoursExtraits = e.ListeExtraction ? *e.ListeExtraction : TCardinalDynArray{};
-  e.ListeExtraction.reset();
-  e.EnCours = false;
-  e.VerificationComplete = false;
+  RendreExtraction(e, ACoursExtraits);
   return trouve;
 }
 
@@ -1241,8 +1249,8 @@ bool VerifierLaBase(TypeGenreVerification AGenre, TCardinalDynArray& ACoursExtra
   try {
     TesterLaBase(&b);
   } catch (...) {
-    EtatTests(&b).EnCours = false;
-    EtatTests(&b).VerificationComplete = false;
+    // The courses found before the failure are handed out all the same.
+    RendreExtraction(EtatTests(&b), ACoursExtraits);
     throw;
   }
   return TerminerVerification(AGenre, plat::Now(), ACoursExtraits, &b);

@@ -122,7 +122,9 @@ void PreparerVerification(TypeGenreVerification AGenre, TBaseXiZV* ABase = nullp
 // found.
 bool TerminerVerification(TypeGenreVerification AGenre, TDateTime AMaintenant, TCardinalDynArray& ACoursExtraits,
                           TBaseXiZV* ABase = nullptr);
-// The three together, the date taken from the clock.
+// The three together, the date taken from the clock. When the run raises,
+// the courses extracted so far are handed out, running is cleared and the
+// dates are left as they were.
 bool VerifierLaBase(TypeGenreVerification AGenre, TCardinalDynArray& ACoursExtraits, TBaseXiZV* ABase = nullptr);
 
 // The superposition pass over every course that is not a parent.

@@ -52,6 +52,12 @@ const std::vector<TypeOperationUtilisateurCours> KOperationsUtilisateurCours = {
     {u"CreerProtection", TO_CoursDroitsAcces},
     {u"SupprimerProtectionNumero", TO_CoursDroitsAcces},
     {u"SupprimerProtections", TO_CoursDroitsAcces},
+    {u"ModifierPlaceSurDomaine", TO_CoursPlacement},
+    {u"DepositionnerTableau", TO_CoursDepositionnement},
+    {u"RendreNonPlacableTableau", TO_CoursRenduNonPlacable},
+    {u"RendrePlacableTableau", TO_CoursRenduPlacable},
+    {u"VerrouillerTableau", TO_CoursVerrouillage},
+    {u"DeverrouillerTableau", TO_CoursDeverrouillage},
 };
 
 namespace {

@@ -443,6 +443,78 @@ class TServiceCours : public TServiceDonnee, public TOperationsNonDisponibles<IS
   // and state allow.
   void AppliquerDomainesAuCoursCourant(TypeDomaine ANouveauPotentiel, TypeDomaine ANouveauCours, uint32_t ANombre);
 
+  // --- Placing and locking (ImplServiceZV_CoursPose.cpp) ---
+  // The course placed (AEtat APoser, EnEchec or NonPlacable: taken off, at
+  // NONPLACE) at APlace on the weeks of ADomaine, split when they cover
+  // part of its weeks; ANumeroCoursDest the course placed. A locked course
+  // asked Pose stays Impose. Placed or locked, the place is first checked
+  // against the engine's evaluation over the year: refused
+  // ("Erreur sur traitement comptabilisée dans les Echecs"), nothing moved,
+  // where it is impossible on one of those weeks, or with AForcerSurBleu
+  // only where blocked or on a public holiday; AForcerSurRouge checks
+  // nothing and unplaces the courses in the way, locked ones too unless
+  // Impose is in AEtatsouLeVerrouillageEstActif.
+  TRef<IResultat> ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t& ANumeroCoursDest, uint32_t APlace,
+                                          TypeEtatCours AEtat, const TypeDomaine& ADomaine, bool AForcerSurBleu,
+                                          bool AForcerSurRouge, bool APlacementSurJourFerie,
+                                          TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                          const TypeDomaine& ADomaineTraitement) override;
+  // Each course (a parent: its children but the NonCompactable ones) taken
+  // off the timetable on the treatment weeks; a course not placed, or
+  // locked under the locked states, succeeds with nothing to unplace (0);
+  // a placed one the weeks miss fails. ATableauCoursDest: the courses
+  // unplaced, as numbered after their families' compaction, ascending.
+  TRef<IResultat> DepositionnerTableau(const TCardinalDynArray& ATableauCours,
+                                       TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                                       const TypeDomaine& ADomaineTraitement, TCardinalDynArray& ATableauCoursDest,
+                                       TypeOptionOperationTableau AOption) override;
+  // The state written on each course, on each child of a parent (one child
+  // in a state that cannot change fails the family): EnEchec or APoser to
+  // NonPlacable, NonPlacable to APoser, Pose to Impose, Impose to Pose. The
+  // first two compact each family and answer where each course went.
+  TRef<IResultat> RendreNonPlacableTableau(const TCardinalDynArray& ATableauCours, TCardinalDynArray& ATableauCoursDest,
+                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> RendrePlacableTableau(const TCardinalDynArray& ATableauCours, TCardinalDynArray& ATableauCoursDest,
+                                        TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> VerrouillerTableau(const TCardinalDynArray& ATableauCours, TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> DeverrouillerTableau(const TCardinalDynArray& ATableauCours,
+                                       TypeOptionOperationTableau AOption) override;
+
+  // Whether the engine's evaluation of the course over the year accepts
+  // APlace on every week of ADomaine (a place outside the week never).
+  bool PlaceAcceptee(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& ADomaine, bool AForcerSurBleu,
+                     bool APlacementSurJourFerie, const TypeEnsembleEtatCours& AEtatsVerrouilles);
+  // One course in a transaction of its own; ADestination the course
+  // unplaced, 0 when nothing was. AResultat "La modification demandée est
+  // inefficace sur le domaine" for a placed course the weeks miss.
+  void DepositionnerCours(uint32_t ANumeroCours, uint32_t& ADestination, TRef<IResultat>& AResultat,
+                          const TypeDomaine& ADomaine, const TypeEnsembleEtatCours& AEtatsVerrouilles);
+  // A child of a parent being unplaced; "Contexte d'appel incorrect" for a
+  // course that is not a child.
+  void DepositionnerCoursFils(uint32_t ANumeroFils, const TypeEnsembleEtatCours& AEtatsVerrouilles,
+                              const TypeDomaine& ADomaine);
+
+  // One change of state written directly: the operation, the states it
+  // accepts, the state written, and whether each item's family is
+  // compacted with it (else every family after the loop).
+  struct TypeChangementEtatCours {
+    const char16_t* Methode;
+    TypeEnsembleEtatCours Depuis;
+    TypeEtatCours Vers;
+    bool CompacteParElement;
+  };
+  static const TypeChangementEtatCours KRendreCoursNonPlacable, KRendreCoursPlacable, KVerrouillerCours,
+      KDeverrouillerCours;
+  // A course that is not a parent ("Contexte d'appel incorrect"); a state
+  // the change does not accept: "Modification impossible".
+  void ChangerEtatCours(uint32_t ANumeroCours, const TypeChangementEtatCours& AChangement);
+  // The common guard, then the course, or each child of a parent.
+  void ChangerEtatCoursEtFils(uint32_t ANumeroCours, const TypeChangementEtatCours& AChangement);
+  // The array form; ATableauCoursDest given for the changes compacted per
+  // item.
+  TRef<IResultat> ChangerEtatTableau(const TypeChangementEtatCours& AChangement, const TCardinalDynArray& ATableauCours,
+                                     TCardinalDynArray* ATableauCoursDest, TypeOptionOperationTableau AOption);
+
   // --- Deletion, compaction, splitting and grouping (ImplServiceZV_CoursStructure.cpp) ---
   // Each course deleted wholly, or on the treatment weeks it holds (less the
   // locked weeks where something placed lies), reported under its parent's

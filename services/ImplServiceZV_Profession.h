@@ -1,31 +1,24 @@
 // The profession service over the working copy's profession table (the
-// professions of guardians). A profession refers to nothing and no rule of
-// the table is tested. Deleting a profession (it must be an article, 0
-// refused, before anything) gives its guardians no profession through the
-// guardian service, then destroys it, in one transaction: a guardian that
-// cannot be changed leaves everything as it was.
+// professions of guardians), in the shape of the guardians' label services
+// (services/ImplServiceZV_LibelleResponsable.h): deleting a profession
+// gives its guardians no profession, then destroys it, in one transaction.
 //
 // Thread contract: main thread.
 #pragma once
 
 #include "model/services/ServiceZV_Profession.h"
-#include "services/ServiceZV.h"
+#include "services/ImplServiceZV_LibelleResponsable.h"
 
-class TServiceProfession : public TServiceZV, public IServiceProfession {
-  ZV_INTERFACES(TServiceZV, IServiceProfession)
+inline constexpr TypeFormeLibelleResponsable<TypeProfession> KFormeProfession{
+    [](TBaseXiZV& ABase) -> TXiTableLibelleResponsableZV_Base<TypeProfession>* { return ABase.XiProfession(); },
+    &TXiResponsable::NumerosArticlesDeProfessionNumero,
+    &IServiceResponsable::ModifierProfessionTableau,
+    u"AProfession",
+    u"ANumeroProfession",
+    u"ATableauProfessions.Elements"};
+
+class TServiceProfession
+    : public TServiceLibelleResponsable_<IServiceProfession, TypeProfession, const Chaine&, KFormeProfession> {
  public:
-  using TServiceZV::TServiceZV;
-
-  TRef<IResultat> CreerSurModele(TypeProfession& AProfession, uint32_t& ANumeroCree) override;
-  TRef<IResultat> Creer(const Chaine& ALibelle, uint32_t& ANumeroCree) override;
-  TRef<IResultat> ModifierLibelle(uint32_t ANumeroProfession, const Chaine& ALibelle) override;
-  TRef<IResultat> Supprimer(uint32_t ANumeroProfession) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauProfessions,
-                                   TypeOptionOperationTableau AOption) override;
-
- protected:
-  void DefinirProxies() override;
-
- private:
-  TXiProfession* Table() const { return BaseXiZV()->XiProfession(); }
+  using TServiceLibelleResponsable_::TServiceLibelleResponsable_;
 };

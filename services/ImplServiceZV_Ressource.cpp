@@ -641,15 +641,8 @@ TRef<IResultat> TServiceRessource::AjouterLibelleClasse(uint32_t ANumeroRessourc
   if (!EstPartie(g)) DeclencherResultat<TResultatBaseContexteIncorrect>();
   ExigerDroit(g, APourCreation ? TypeChangementRessource::Creation : TypeChangementRessource::Modification);
   TXiLibelleClasse* t = BaseXiZV()->XiLibelleClasse();
-  if (const uint32_t n = t->NumeroArticleDeClasseNumero(ANumeroRessource)) {
-    ModifierArticleSansVerification(t, n, [&](TypeLibelleClasse& x) { x.NomComplet = ALibelle; });
-    ANumeroCree = n;
-    return nullptr;
-  }
-  ANumeroCree = CreerArticle(t, 0, [&](TypeLibelleClasse& x) {
-    x.NumeroClasse = ANumeroRessource;
-    x.NomComplet = ALibelle;
-  });
+  ANumeroCree = PoserLibelle(t, t->NumeroArticleDeClasseNumero(ANumeroRessource), &TypeLibelleClasse::NumeroClasse,
+                             ANumeroRessource, ALibelle);
   return nullptr;
 }
 

@@ -123,6 +123,20 @@ class TServiceRessource : public TServiceDonnee, public virtual IServiceRessourc
   TRef<IResultat> SupprimerDiplomePreferentielRessource(uint32_t ANumeroProfesseur, uint32_t ANumeroPartie);
   void RendreObligatoiresLiensPartiesClasse(uint32_t ANumeroClasse);
   void RendreObligatoiresLiensEntreMeres();
+  // The long label ANumeroExistant of a long-label table (0 for none) gets
+  // ALibelle, or a label of ALibelle is made for the resource; its number.
+  template <class T>
+  static uint32_t PoserLibelle(TXiClientServeur<T>* ATable, uint32_t ANumeroExistant, uint32_t T::*ARessource,
+                               uint32_t ANumeroRessource, const Chaine& ALibelle) {
+    if (ANumeroExistant) {
+      ModifierArticleSansVerification(ATable, ANumeroExistant, [&](T& x) { x.NomComplet = ALibelle; });
+      return ANumeroExistant;
+    }
+    return CreerArticle(ATable, 0, [&](T& x) {
+      x.*ARessource = ANumeroRessource;
+      x.NomComplet = ALibelle;
+    });
+  }
 
   static void ExigerDroit(bool TypeDroitsFonctionnels::*ADroit);
   static bool ADroit(bool TypeDroitsFonctionnels::*ADroit);

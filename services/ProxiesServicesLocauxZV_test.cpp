@@ -4,14 +4,23 @@
 
 #include <algorithm>
 
+#include "model/services/ServiceZV_DemiPension.h"
+#include "model/services/ServiceZV_JourFerie.h"
+#include "model/services/ServiceZV_ParametresConfiguration.h"
+#include "model/services/ServiceZV_ParametresEtablissementEntete.h"
+#include "model/services/ServiceZV_ParametresStatutProfesseur.h"
+#include "model/services/ServiceZV_ParametresTaches.h"
+#include "model/services/ServiceZV_ParametresTemps.h"
 #include "services/ImplServiceCP_FichierParametreUtilisateur.h"
 #include "services/ImplServiceZV_Classe.h"
+#include "services/ImplServiceZV_DemandeReservation.h"
 #include "services/ImplServiceZV_DocumentJoint.h"
 #include "services/ImplServiceZV_Famille.h"
 #include "services/ImplServiceZV_FormatImpression.h"
 #include "services/ImplServiceZV_Groupe.h"
 #include "services/ImplServiceZV_IncompatibiliteMatieres.h"
 #include "services/ImplServiceZV_LettreType.h"
+#include "services/ImplServiceZV_ModeleCours.h"
 #include "services/ImplServiceZV_Option.h"
 #include "services/ImplServiceZV_Partition.h"
 #include "services/ImplServiceZV_Professeur.h"
@@ -124,6 +133,36 @@ TEST(ProxiesServicesLocauxZV, TheReferenceAndMessageServicesAreBuilt) {
   EXPECT_NE(AccederServiceResponsable(liste.get()), nullptr);
   EXPECT_NE(AccederServiceSMSEnvoyeZV(liste.get()), nullptr);
   EXPECT_NE(AccederServicePublicationSurInternet(liste.get()), nullptr);
+  liste->Vider();
+}
+
+// The half-board, base-parameter and holiday services are built, and their
+// accessors reach them.
+TEST(ProxiesServicesLocauxZV, TheParameterAndHolidayServicesAreBuilt) {
+  const auto lignes = LignesServicesLocauxZV();
+  for (uint32_t rang : {1u, 3u, 4u, 5u, 6u, 7u, 21u})
+    EXPECT_NE(lignes[rang - 1].Creation, nullptr) << plat::ToUtf8(lignes[rang - 1].Classe);
+  EssaiServicesZV::TServicesEssai s;
+  TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
+  EXPECT_NE(AccederServiceDemiPension(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceParametresTaches(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceParametresStatutProfesseur(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceParametresConfiguration(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceParametresTemps(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceParametresEtablissementEntete(liste.get()), nullptr);
+  EXPECT_NE(AccederServiceJourFerie(liste.get()), nullptr);
+  liste->Vider();
+}
+
+// The course-model and room reservation request services are built.
+TEST(ProxiesServicesLocauxZV, TheCourseModelAndRequestServicesAreBuilt) {
+  const auto lignes = LignesServicesLocauxZV();
+  EXPECT_EQ(Chaine(lignes[25].Classe), u"TServiceModeleCours");
+  EXPECT_EQ(Chaine(lignes[47].Classe), u"TServiceDemandeReservation");
+  EssaiServicesZV::TServicesEssai s;
+  TPossede<TProxiesServicesLocauxZV> liste(Creer<TProxiesServicesLocauxZV>(s.Base(), s.Net.get()));
+  EXPECT_NE(dynamic_cast<TServiceModeleCours*>(AccederServiceModeleCours(liste.get()).get()), nullptr);
+  EXPECT_NE(dynamic_cast<TServiceDemandeReservation*>(AccederServiceDemandeReservation(liste.get()).get()), nullptr);
   liste->Vider();
 }
 

@@ -110,30 +110,33 @@ void TParametresEtablissementEntete::SetBitmapLogo(const plat::Bitmap& AImage) {
   NetModifier(0, {p}, false);
 }
 
+bool TParametresEtablissementEntete::LireLogo(TStream& AFlux, plat::Bitmap& AImage, Chaine& AErreur) {
+  AFlux.SetPosition(0);
+  const int64_t taille = AFlux.Restant();
+  if (taille <= 0 || static_cast<uint64_t>(taille) > TailleMaximaleLogo) {
+    AErreur = plat::Format(u"%d octets (au plus %u)", {taille, static_cast<uint64_t>(TailleMaximaleLogo)});
+    return false;
+  }
+  std::string octets(static_cast<size_t>(taille), '\0');
+  AFlux.ReadBuffer(octets.data(), taille);
+  std::string erreur;
+  // A pixel takes at least 3 bytes of the stream.
+  if (!plat::Bitmap::ReadBmp(octets, AImage, TailleMaximaleLogo / 3, &erreur)) {
+    AErreur = plat::FromUtf8(erreur);
+    return false;
+  }
+  return true;
+}
+
 bool TParametresEtablissementEntete::LireLogoRecu(const TDictionnaireParametres& AParametres,
                                                   plat::Bitmap& AImage) const {
   auto* p = dynamic_cast<TParametreObject*>(AParametres.GetParametre(u""));
   auto* flux = p ? dynamic_cast<TStream*>(p->GetValeur()) : nullptr;
   const Chaine titre = u"En-tête d'établissement : logo reçu écarté";
-  if (!flux) {
-    Journaliser(titre, u"aucune image");
-    return false;
-  }
-  flux->SetPosition(0);
-  const int64_t taille = flux->Restant();
-  if (taille <= 0 || static_cast<uint64_t>(taille) > TailleMaximaleLogo) {
-    Journaliser(titre, plat::Format(u"%d octets (au plus %u)", {taille, static_cast<uint64_t>(TailleMaximaleLogo)}));
-    return false;
-  }
-  std::string octets(static_cast<size_t>(taille), '\0');
-  flux->ReadBuffer(octets.data(), taille);
-  std::string erreur;
-  // A pixel takes at least 3 bytes of the stream.
-  if (!plat::Bitmap::ReadBmp(octets, AImage, TailleMaximaleLogo / 3, &erreur)) {
-    Journaliser(titre, plat::FromUtf8(erreur));
-    return false;
-  }
-  return true;
+  Chaine erreur = u"aucune image";
+  if (flux && LireLogo(*flux, AImage, erreur)) return true;
+  Journaliser(titre, erreur);
+  return false;
 }
 
 void TParametresEtablissementEntete::TraiterAutreCommande(int32_t AIdentifiantMethode,

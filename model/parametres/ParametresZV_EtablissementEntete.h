@@ -21,6 +21,8 @@
 #include "model/parametres/ParametresBaseZV.h"
 #include "platform/canvas/Canvas.h"
 
+class TStream;
+
 enum TypeAlignementTexte : uint8_t { at_Gauche, at_Centre, at_Droit };
 BOOST_DESCRIBE_ENUM(TypeAlignementTexte, at_Gauche, at_Centre, at_Droit)
 
@@ -135,6 +137,10 @@ class TParametresEtablissementEntete : public TParametresBaseZV {
 
   // The largest logo stream read from an order, in bytes.
   static size_t TailleMaximaleLogo;
+  // The picture of a logo stream, read from its start: false, with the
+  // reason in AErreur, for an empty stream, one above TailleMaximaleLogo
+  // bytes or one that holds no readable picture.
+  static bool LireLogo(TStream& AFlux, plat::Bitmap& AImage, Chaine& AErreur);
 
  protected:
   void TraiterAutreCommande(int32_t AIdentifiantMethode, const TDictionnaireParametres& AParametres) override;

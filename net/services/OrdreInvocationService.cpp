@@ -7,6 +7,8 @@
 #include "platform/guid/Guid.h"
 #include "platform/init/Unites.h"
 
+#include <utility>
+
 const TClasseDe<TOrdreInvocationService, TClasseOrdreReseau> TOrdreInvocationService::Classe{
     u"TOrdreInvocationService", &TRequeteReseau::Classe};
 
@@ -87,6 +89,11 @@ void TOrdreInvocationService::DeserialiserReponse(IFormatter* AFormatter, TypeCl
   LireBloc(AFormatter, FDonnees);
 }
 
+namespace {
+// Main thread only, as the invocations.
+TReponseInvocationRecue GReponseRecue;
+}  // namespace
+
 void TNetInvocateurService::Invoquer(const TGUID& AService, int32_t AIndiceMethode, int32_t AAutorisationsSpeciales,
                                      TMemoryStream* ADonnees) {
   auto* ordre = Creer<TOrdreInvocationService>(FInterlocuteur);
@@ -98,7 +105,12 @@ void TNetInvocateurService::Invoquer(const TGUID& AService, int32_t AIndiceMetho
   TRef<IResultat> resultat;
   ordre->Executer(&TComportementSynchrone::Classe, FAutorisationsDeBase | AAutorisationsSpeciales, resultat);
   if (resultat) resultat->DeclencherException();
+  if (GReponseRecue) GReponseRecue();
   CopierBloc(*ADonnees, *ordre->Donnees());
+}
+
+TReponseInvocationRecue DefinirReponseInvocationRecue(TReponseInvocationRecue AAction) {
+  return std::exchange(GReponseRecue, std::move(AAction));
 }
 
 TRef<IInterface> TNetInvocateurService::GetContexteSerialisation() {

@@ -17,6 +17,8 @@
 // Thread contract: main thread; each call has its own order.
 #pragma once
 
+#include <functional>
+
 #include "foundation/serial/Streams.h"
 #include "net/orders/OrdreReseau.h"
 #include "net/services/ServiceInvocable.h"
@@ -87,6 +89,15 @@ inline constexpr TGUID KIdentifiantGestionProxies = TGUID::Parse("{B4FEE8AA-5808
 TRef<IInvocateurService> CreerInvocateurService(TInterlocuteur* AInterlocuteur, const TGUID& AIdentifiantCible,
                                                 uint32_t ATypeDeClient);
 TRef<IInvocateurService> CreerInvocateurGestionProxies(TInterlocuteur* AInterlocuteur, uint32_t ATypeDeClient);
+
+// What the caller of a remote invocation does when its answer has arrived
+// and before its outputs are read (an output article number is read as the
+// article's ident, so its article must already be in the base): nil for
+// nothing. Set for the time of one call by whoever needs it (the web
+// service, to play the data server's changes it holds back); answers the
+// one it replaces.
+using TReponseInvocationRecue = std::function<void()>;
+TReponseInvocationRecue DefinirReponseInvocationRecue(TReponseInvocationRecue AAction);
 
 // Declares the invocation order as a class a peer may send.
 void DeclarerClassesInvocationService();

@@ -45,6 +45,14 @@ struct TServicesCoursEssai : TServicesRessourceEssai {
     }
     return pere;
   }
+  // The default weighting and the typology "Aucun" (those of a course the
+  // fixture makes), as a loaded base has them.
+  bool DefautsDeBaseChargee() {
+    const TypeCours c = LireCours(Cours({1}));
+    Base()->XiPonderation()->FNumeroArticleDefaut = c.NumeroPonderation;
+    Base()->XiTypologieCours()->FNumeroTypologieAucun = c.NumeroTypologie;
+    return true;
+  }
   // A resource of that genre, made as the screens make one.
   uint32_t Ressource(TypeGenreRessource AGenre, const Chaine& ANom, uint32_t ANombreSalles = 1) {
     const uint32_t n = S.P.Ressource(AGenre, ANom);
