@@ -7,6 +7,9 @@
 // Thread contract: the loop's owner thread only.
 #pragma once
 
+#include <functional>
+
+#include "model/services/WrappersServicesZV.h"
 #include "webservice/services/CopieDeTravailSvcW.h"
 
 class TCommunicationTcpClient;
@@ -23,10 +26,28 @@ class TCopieDeTravailServiceWeb : public ICopieDeTravailSvcW {
   void SuspendreMisesAJour() override;
   void ReprendreMisesAJour() override;
   TRef<IGestionUtilisateurConnecte> UtilisateurConnecte() const override;
+  TBaseXiZV* BaseProduit() const override;
 
  private:
+  // During a creating wrapper's call on the product base, the answer's
+  // arrival plays the changes this object holds, then holds again.
+  class TJoueurMisesAJour : public TReceveurReponsesWrappersZV {
+   public:
+    explicit TJoueurMisesAJour(TCopieDeTravailServiceWeb& ACopie) : FCopie(ACopie) {}
+    void DebutAppelCreation() override;
+    void FinAppelCreation() override;
+
+   private:
+    TCopieDeTravailServiceWeb& FCopie;
+    std::function<void()> FPrecedente;
+  };
+  void JouerMisesAJourTenues();
+
   static TCommunicationTcpClient* LienDonnees();
+  void InscrireJoueur(TBaseXiZV* ABase);
 
   int FSuspensions = 0;
   bool FVerrouille = false;  // the link's updates locked by this object
+  TJoueurMisesAJour FJoueur{*this};
+  TBaseXiZV* FBaseJoueur = nullptr;  // where FJoueur is registered while held
 };

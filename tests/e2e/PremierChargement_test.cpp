@@ -36,6 +36,7 @@
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "peers/ServeurDemonstration.h"
 #include "peers/testing/ClientEssai.h"
+#include "rules/SupSites.h"
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
 #include "services/testing/ServicesRessourceEssai.h"
@@ -1063,6 +1064,50 @@ TEST_F(ServicesParLeServeur, SplittingACourseAndARefusedSplitLeaveTheCopyEqualTo
   ComparerAuServeur();
 }
 
+// A course placed through the working copy on half of its weeks is split
+// and placed on the server, and what changed comes back before the reply;
+// a placement the server's evaluation refuses (the teacher is taken there)
+// comes back as its refusal and changes nothing; the copy ends equal to the
+// server's base either way.
+TEST_F(ServicesParLeServeur, PlacingACourseOnHalfItsWeeksAndARefusedPlacementLeaveTheCopyEqualToTheServer) {
+  const uint32_t identCours = CoursDeMartinSurDixSemaines(Source()->BaseXiZV());
+  const uint32_t identAutre = CoursDeMartinSurDixSemaines(Source()->BaseXiZV());
+  ASSERT_NE(identCours, 0u);
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TBaseXiZV* client = Base()->BaseXiZV();
+  const uint32_t cours = client->XiCours()->IdentEnNumero(identCours);
+  const uint32_t autre = client->XiCours()->IdentEnNumero(identAutre);
+  ASSERT_NE(cours, 0u);
+  ASSERT_NE(autre, 0u);
+  TRef<IServiceCours> service = As<IServiceCours>(client->ListeProxies()->GetService(IServiceCours::IID));
+  ASSERT_NE(service, nullptr);
+  const TypeDomaine moitie = TypeDomaine::Intervalle(1, 5);
+  uint32_t place = 0;
+  EXPECT_EQ(service->ModifierPlaceSurDomaine(cours, place, 2, Pose, moitie, false, false, false, {Impose},
+                                             DomaineComplet),
+            nullptr);
+  // Held by the copy when the call returns, under the copy's numbers.
+  ASSERT_TRUE(client->XiCours()->Existe(place));
+  EXPECT_NE(place, cours);
+  const TypeCours placee = client->XiCours()->GetArticle(place)->FContenu;
+  EXPECT_EQ(placee.Etat, Pose);
+  EXPECT_EQ(placee.Place, 2u);
+  EXPECT_EQ(placee.DomaineCours, moitie);
+  ComparerAuServeur();
+  // The other course of the teacher, at the same place on the same weeks.
+  const uint32_t diffusees = serveur->Serveur()->CommandesDiffusees();
+  uint32_t refuse = 0;
+  const std::optional<Chaine> message = MessageDuResultatLeve<TResultatBaseAnnulationTraitementAvecErreur>([&] {
+    service->ModifierPlaceSurDomaine(autre, refuse, 2, Pose, moitie, false, false, false, {Impose}, DomaineComplet);
+  });
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, u"Erreur sur traitement comptabilisée dans les Echecs");
+  EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), diffusees);
+  EXPECT_EQ(client->XiCours()->GetArticle(autre)->FContenu.Etat, APoser);
+  ComparerAuServeur();
+}
+
 // A setter of a parameter block run on the server's base reaches the
 // working copy as a parameter command.
 TEST_F(ServicesParLeServeur, AParameterChangedOnTheServerReachesTheWorkingCopy) {
@@ -1075,6 +1120,42 @@ TEST_F(ServicesParLeServeur, AParameterChangedOnTheServerReachesTheWorkingCopy) 
   t->Commit();
   EXPECT_EQ(serveur->Serveur()->CommandesDiffusees(), 1u);
   ASSERT_TRUE(TournerJusqua([&] { return Base()->BaseXiZV()->DemiPension()->GetPauseActive(1) == active; }));
+  ComparerAuServeur();
+}
+
+// The copy's site rules ask the site service, which runs on the server and
+// stores each setting there through the server's own site rules; a site
+// made, timed and deleted through them comes back with its travels; the
+// copy ends equal to the server's base.
+TEST_F(ServicesParLeServeur, TheSiteSettingsAndASiteChangedThroughTheCopysRulesRunOnTheServer) {
+  ChargerEtComparer();
+  if (HasFatalFailure()) return;
+  TBaseXiZV* copie = Base()->BaseXiZV();
+  TParametresSite* source = Source()->BaseXiZV()->ParametresSite();
+  const TSites sites = Sites(copie);
+  const uint32_t max = source->MaxChangementsProf() + 1;
+  EXPECT_TRUE(sites.SetMaxChangements(TypeGenreRessource::Professeur, max, false));
+  EXPECT_TRUE(sites.SetGenreActivation(SurPauses, false));
+  EXPECT_TRUE(sites.SetPlacePause(2, 5, false));
+  ASSERT_TRUE(TournerJusqua([&] {
+    const TParametresSite* p = copie->ParametresSite();
+    return p->MaxChangementsProf() == max && p->GenreActivation() == SurPauses && p->Pause2Position() == 5u;
+  }));
+  EXPECT_EQ(source->MaxChangementsProf(), max);
+  EXPECT_EQ(source->GenreActivation(), SurPauses);
+  const uint32_t nombreSites = copie->XiSite()->NombreArticles(), trajets = copie->XiTrajetSite()->NombreArticles();
+  ASSERT_TRUE(sites.Creer(u"Annexe nord", 0x00FF00));
+  const uint32_t annexe = copie->XiSite()->NumeroArticleDeNom(u"Annexe nord");
+  ASSERT_NE(annexe, 0u);
+  EXPECT_EQ(copie->XiTrajetSite()->NombreArticles(), trajets + 2 * nombreSites);
+  ASSERT_GT(nombreSites, 0u);
+  const uint32_t trajet = copie->XiTrajetSite()->NumerosArticlesDeSiteANumero(annexe).at(0);
+  EXPECT_TRUE(sites.SetDureeTrajet(trajet, 4));
+  EXPECT_EQ(copie->XiTrajetSite()->DureeTrajetSite(trajet), 4);
+  ComparerAuServeur();
+  EXPECT_TRUE(sites.Supprimer(annexe));
+  EXPECT_FALSE(copie->XiSite()->Existe(annexe));
+  EXPECT_EQ(copie->XiTrajetSite()->NombreArticles(), trajets);
   ComparerAuServeur();
 }
 

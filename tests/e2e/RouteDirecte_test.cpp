@@ -202,20 +202,10 @@ TEST_F(RouteDirecte, TheWebServiceReadsTheWorkingCopyOnceLoadedAndHoldsThePushed
 
 TEST_F(RouteDirecte, APortTypeAnswersTheWorkingCopysRoomsBySoapAndTheFaultOfABaseNotLoadedBefore) {
   TCopieDefinie copie;
-  constexpr std::string_view espace = "urn:ZvSvcWEssai";
-  TRegistreInvocation registre;
-  const TPortTypePublie publie = PortTypeServi<IZvSvcWEssaiSalles, TSvcWEssaiSalles>(1, "TSvcWEssaiSalles");
-  registre.EnregistrerInterface(*publie.PortType, espace, "UTF-8");
-  registre.EnregistrerActionParDefaut("IZvSvcWEssaiSalles", "urn:IZvSvcWEssaiSalles#%operationName%");
-  registre.EnregistrerClasse("IZvSvcWEssaiSalles", publie.NomClasse, publie.Fabrique);
+  const TestPairs::TPortTypeEssai port(PortTypeServi<IZvSvcWEssaiSalles, TSvcWEssaiSalles>(1, "TSvcWEssaiSalles"),
+                                       "IZvSvcWEssaiSalles");
   const auto appeler = [&](std::string_view AOperation, const std::string& ACorps, std::string& AReponse) {
-    const std::string requete =
-        "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
-        "xmlns:e=\"urn:ZvSvcWEssai\"><soap:Body><e:" + std::string(AOperation) + ">" + ACorps + "</e:" +
-        std::string(AOperation) + "></soap:Body></soap:Envelope>";
-    AReponse.clear();
-    return InvoquerSoap(registre, "urn:IZvSvcWEssaiSalles#" + std::string(AOperation), requete,
-                        soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray, espace, AReponse);
+    return port.Appeler(AOperation, ACorps, AReponse);
   };
   std::string reponse;
   // No base yet: the fault of a base not loaded.

@@ -4,7 +4,9 @@
 // the data server) reach it only through `ICopieDeTravailSvcW`: whether a
 // base is loaded, its tables by class, its parameter blocks, the hold on
 // the changes the data server pushes while an operation reads several
-// tables, and the user connected to the data server. The composition root
+// tables, the user connected to the data server, and the product base on
+// which the port types call the client wrappers (model/services/
+// WrappersServicesZV.h). The composition root
 // implements it over the loaded net base and hands it to the web-service
 // module at start-up (`TFicheSvcWPrincipal::SetCopieDeTravail`), which
 // makes it the one `CopieDeTravailSvcW` answers. The administration port
@@ -19,6 +21,8 @@
 
 #include "data/base/BaseXi.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
+
+class TBaseXiZV;
 
 class ICopieDeTravailSvcW {
  public:
@@ -41,6 +45,13 @@ class ICopieDeTravailSvcW {
   virtual void ReprendreMisesAJour() = 0;
   // The user logged into the data server; nil when none.
   virtual TRef<IGestionUtilisateurConnecte> UtilisateurConnecte() const = 0;
+  // The loaded product base, the one a port type hands the client wrappers
+  // (never a base of our data server, which may share the process); nullptr
+  // when no base is loaded or it is no product base. While the changes are
+  // held, a creating wrapper's answer plays those held so far, so that the
+  // wrapper finds its article; what the operation read before stays as
+  // read.
+  virtual TBaseXiZV* BaseProduit() const = 0;
 };
 
 // The working copy handed to the web-service module; nullptr when none was.

@@ -165,4 +165,25 @@ std::string TServiceWebSurServeur::Journal() const {
   return r;
 }
 
+namespace {
+constexpr std::string_view KEspaceEssai = "urn:ZvSvcWEssai";
+}
+
+TPortTypeEssai::TPortTypeEssai(const TPortTypePublie& APublie, std::string_view AInterface) : FInterface(AInterface) {
+  FRegistre.EnregistrerInterface(*APublie.PortType, KEspaceEssai, "UTF-8");
+  FRegistre.EnregistrerActionParDefaut(FInterface, "urn:" + FInterface + "#%operationName%");
+  FRegistre.EnregistrerClasse(FInterface, APublie.NomClasse, APublie.Fabrique);
+}
+
+bool TPortTypeEssai::Appeler(std::string_view AOperation, const std::string& ACorps, std::string& AReponse) const {
+  const std::string operation(AOperation);
+  const std::string requete =
+      "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" "
+      "xmlns:e=\"urn:ZvSvcWEssai\"><soap:Body><e:" + operation + ">" + ACorps + "</e:" + operation +
+      "></soap:Body></soap:Envelope>";
+  AReponse.clear();
+  return InvoquerSoap(FRegistre, "urn:" + FInterface + "#" + operation, requete,
+                      soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray, KEspaceEssai, AReponse);
+}
+
 }  // namespace TestPairs

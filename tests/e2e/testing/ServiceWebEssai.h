@@ -10,6 +10,8 @@
 //     base.
 // Each undoes what it set (globals, extensions, links, the command line,
 // the registry folders) when it ends, in the reverse order.
+// `TPortTypeEssai` serves one port type of the tests alone, in the
+// namespace "urn:ZvSvcWEssai", to SOAP 1.2 calls.
 #pragma once
 
 #include <chrono>
@@ -27,6 +29,7 @@
 #include "startup/ImplMachineEtatClient.h"
 #include "startup/LiensClientServiceWeb.h"
 #include "users/gestion/TGestionBaseUtilisateurs.h"
+#include "webservice/soap/PortTypeSoap.h"
 
 namespace TestPairs {
 
@@ -113,6 +116,21 @@ class TServiceWebSurServeur : public TServiceWebEssai {
   std::filesystem::path FDossier;
   std::unique_ptr<TEnvironnementEssai> FEnvironnement;
   bool FInstanciateur = false;
+};
+
+// A port type of the tests registered alone, and its operations called by
+// SOAP 1.2 with a literal body.
+class TPortTypeEssai {
+ public:
+  // APublie: PortTypeServi<I, C>(1, "C"); AInterface: I's name.
+  TPortTypeEssai(const TPortTypePublie& APublie, std::string_view AInterface);
+  // ACorps: the operation's parameters as XML elements; AReponse: the
+  // envelope answered. True when the call was served without fault.
+  bool Appeler(std::string_view AOperation, const std::string& ACorps, std::string& AReponse) const;
+
+ private:
+  TRegistreInvocation FRegistre;
+  std::string FInterface;
 };
 
 }  // namespace TestPairs
