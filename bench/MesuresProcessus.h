@@ -47,4 +47,22 @@ std::vector<double> DureesTriees(const std::vector<uint32_t>& ACles, F AAppel, s
   return durees;
 }
 
+// Durations in microseconds, one a call, and their percentiles.
+struct TCentiles {
+  std::vector<double> Durees;
+  // p from 0 to 1; the durations get sorted.
+  double Centile(double p) {
+    std::sort(Durees.begin(), Durees.end());
+    return Durees[static_cast<size_t>(p * static_cast<double>(Durees.size() - 1))];
+  }
+};
+
+// The duration of AAppel() in microseconds.
+template <typename F>
+double Chronometrer(F&& AAppel) {
+  const auto t = std::chrono::steady_clock::now();
+  AAppel();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t).count();
+}
+
 }  // namespace banc

@@ -20,7 +20,14 @@
 //     under 100 ms);
 //   - `Fractionner` of a simple fixed course on the first half of its weeks,
 //     its parent and two children applied on the working copy (target: p99
-//     under 2 ms).
+//     under 2 ms);
+//   - `ModifierPlaceSurDomaine` of a simple fixed course taken off the
+//     timetable, placed at its best place on the weeks possible there after
+//     the check of the place by the engine's evaluation, the change applied
+//     on the working copy (target: p95 under 25 ms).
+//   - `GenererSallesDuGroupe` spreading a group of 10 rooms over its 200
+//     placed courses, the server's orders applied on the working copy
+//     (target: under 500 ms).
 //
 //   zv_services_reseau_banc [--appels N]
 #include <algorithm>
@@ -35,37 +42,27 @@
 
 #include <unistd.h>
 
+#include "bench/MesuresProcessus.h"
+#include "bench/UniversiteServie.h"
 #include "foundation/object/Possede.h"
+#include "engine/placement/MoteurCours.h"
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_AbsenceEleve.h"
 #include "model/services/ServiceZV_Cours.h"
 #include "model/services/ServiceZV_Ressource.h"
+#include "model/services/ServiceZV_Salle.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "platform/init/Unites.h"
+#include "rules/SupRelationRessources.h"
 #include "rules/SupTypologieCours.h"
 #include "services/ImplServiceZV_TypologieCours.h"
-#include "services/testing/ServicesRessourceEssai.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
 
 namespace {
-using horloge = std::chrono::steady_clock;
-
-struct TCentiles {
-  std::vector<double> Durees;
-  double Centile(double p) {
-    std::sort(Durees.begin(), Durees.end());
-    return Durees[static_cast<size_t>(p * static_cast<double>(Durees.size() - 1))];
-  }
-};
-
-template <typename F>
-double Chronometrer(F&& AAppel) {
-  const auto t = horloge::now();
-  AAppel();
-  return std::chrono::duration<double, std::micro>(horloge::now() - t).count();
-}
+using banc::Chronometrer;
+using banc::TCentiles;
 
 TSupNetBaseServiceWeb* Copie() { return TestPairs::TServiceWebSurServeur::Copie(); }
 
@@ -184,32 +181,85 @@ int MesurerFractionner(TBaseXiZV* ABase, int AAppels) {
   return 0;
 }
 
-int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
-  TestPairs::TServiceWebSurServeur essai;
-  essai.Preparer(ADossier);
-  // The university, written to its file as our data server reads it.
-  Chaine nom;
-  {
-    TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
-    TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
-    GenererBaseProduit(net.get(), ProfilUniversite(), 1);
-    AjouterCoursALaSalle(base.get(), KCoursDeLaSalle);
-    std::filesystem::create_directories(ADossier / "bases");
-    nom = plat::FromUtf8((ADossier / "bases" / "Universite.ztv").string());
-    EcrireBaseProduit(net.get(), nom);
+// `ModifierPlaceSurDomaine` of placed simple fixed courses, each first taken
+// off the timetable and given its best place by the engine on the working
+// copy (neither timed), then placed there on the weeks possible there,
+// checked by the evaluation (split when those are part of its weeks); the
+// course placed must reach the working copy.
+constexpr int KPlacementsAuPlus = 300;
+int MesurerPlacer(TBaseXiZV* ABase, int AAppels) {
+  std::vector<uint32_t> candidats;
+  const size_t voulus = static_cast<size_t>(std::min(AAppels, KPlacementsAuPlus));
+  const TypeDomaine verrouillees = ABase->ParametresTemps()->DomaineVerrouillage();
+  for (uint32_t n : ABase->XiCours()->NumerosArticles()) {
+    if (candidats.size() >= voulus) break;
+    TypeCours c{};
+    if (!ABase->XiCours()->TryGet(n, c) || c.ParenteCours != CoursSimple || c.CoursMobile || c.Etat != Pose ||
+        !(c.DomaineCours * verrouillees).EstVide())
+      continue;
+    candidats.push_back(n);
   }
-  if (!essai.Demarrer(nom)) {
-    std::fprintf(stderr, "the data server did not start: %s\n", essai.journal.empty() ? "" : essai.journal.back().c_str());
+  if (candidats.empty()) {
+    std::fprintf(stderr, "no placed simple fixed course in the generated base\n");
     return 1;
   }
-  const bool charge = essai.Charger(std::chrono::seconds(600));
-  const std::string dernier = essai.journal.empty() ? std::string() : essai.journal.back();
-  int code = 0;
-  if (!charge) {
-    std::fprintf(stderr, "the web service did not load the base: %s\n", dernier.c_str());
-    code = 1;
+  TRef<IServiceCours> service = ServiceDistant<IServiceCours>();
+  TCentiles durees;
+  size_t fractionnes = 0;
+  for (uint32_t n : candidats) {
+    TypeCours c{};
+    ABase->XiCours()->TryGet(n, c);
+    TCardinalDynArray dest;
+    TRef<IResultat> r = service->DepositionnerTableau({n}, {Impose}, c.DomaineCours, dest, OOT_ContinuerSiErreur);
+    if ((r && r->GetEstUneErreur()) || ABase->XiCours()->GetArticle(n)->FContenu.Etat != APoser) {
+      std::fprintf(stderr, "DepositionnerTableau of course %u failed or did not reach the working copy (%s)\n", n,
+                   r ? plat::ToUtf8(r->GetMessage()).c_str() : "no result");
+      return 1;
+    }
+    TypeResultatRecherchePlace meilleure;
+    ::ChercherMeilleurePlaceCours(*ABase, n, TypeDomaine::Intervalle(1, 52), nullptr, nullptr, true, true, false,
+                                  {Impose}, PonderationsCalculateurParDefaut, meilleure);
+    if (!meilleure.Trouve || meilleure.MeilleurDomaine.EstVide()) continue;
+    uint32_t pose = 0;
+    Chaine message;
+    durees.Durees.push_back(Chronometrer([&] {
+      try {
+        r = service->ModifierPlaceSurDomaine(n, pose, meilleure.Place, Pose, meilleure.MeilleurDomaine, false, false,
+                                             false, {Impose}, TypeDomaine::Intervalle(1, 52));
+      } catch (const EResultat& e) {
+        message = e.Message();
+      }
+    }));
+    TypeCours apres{};
+    if (!message.empty() || (r && r->GetEstUneErreur()) || !ABase->XiCours()->TryGet(pose, apres) ||
+        apres.Etat != Pose || apres.Place != meilleure.Place) {
+      std::fprintf(stderr, "ModifierPlaceSurDomaine of course %u failed or did not reach the working copy (%s)\n", n,
+                   plat::ToUtf8(message.empty() && r ? r->GetMessage() : message).c_str());
+      return 1;
+    }
+    fractionnes += pose != n;
   }
-  TBaseXiZV* b = charge ? Copie()->BaseXiZV() : nullptr;
+  if (durees.Durees.empty()) {
+    std::fprintf(stderr, "no best place found for the courses taken off the timetable\n");
+    return 1;
+  }
+  std::printf("checked ModifierPlaceSurDomaine of a simple fixed course over loopback, orders applied on the copy, "
+              "%zu calls (%zu split): p50 %.2f ms, p95 %.2f ms (target 25 ms)\n",
+              durees.Durees.size(), fractionnes, durees.Centile(0.50) / 1000.0, durees.Centile(0.95) / 1000.0);
+  return 0;
+}
+// The room group of the spreading, made in the base, and its measure (at
+// the end of the unit).
+void AjouterGroupeDeSalles(TBaseXiZV* ABase);
+int MesurerGenererSallesDuGroupe(TBaseXiZV* ACopie, TBaseXiZV* AServie);
+
+int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
+  TestPairs::TServiceWebSurServeur essai;
+  TBaseXiZV* b = banc::ServirUniversite(essai, ADossier, [](TBaseXiZV* ABase) {
+    AjouterCoursALaSalle(ABase, KCoursDeLaSalle);
+    AjouterGroupeDeSalles(ABase);
+  });
+  int code = b ? 0 : 1;
   if (b) {
     // ModifierCouleur of one typology.
     const std::vector<uint32_t> typologies = b->XiTypologieCours()->NumerosArticlesSaufTypologieAucun();
@@ -310,22 +360,14 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
     double dureeEffectif = 0;
     size_t coursEffectif = 0;
     if (code == 0 && !MesurerEffectifTableau(b, dureeEffectif, coursEffectif)) code = 1;
-    // The room taken out of its courses, then deleted. The room service of
-    // the cascade, not built yet, stands in on the server's list; the
-    // family, resource-relation and resource-curriculum services are the
-    // server's own.
+    // The room taken out of its courses, then deleted; the room, family,
+    // resource-relation and resource-curriculum services of the cascade are
+    // the server's own.
     double dureeRetrait = 0, dureeSuppression = 0;
     size_t coursRetrait = 0;
-    // What refused the deletion: the stand-ins of the cascade only note
-    // their calls, and an article they would delete may still refer to the
-    // room.
+    // What refused the deletion, if anything did.
     std::string suppressionRefusee;
-    EssaiServicesZV::TJournalAppels appels;
     if (code == 0 && salle) {
-      auto* servie = dynamic_cast<TNetBaseZV*>(essai.serveur->BaseServie());
-      appels.Base = servie->BaseXiZV();
-      TListeProxiesServicesInvocables* locaux = servie->ProxiesServicesLocaux();
-      ::Creer<EssaiServicesZV::TSalleNoteur>(locaux, &appels);
       TCardinalDynArray cours = b->XiRelationCours()->ListeCoursDeRessource(salle);
       std::sort(cours.begin(), cours.end());
       cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
@@ -387,21 +429,132 @@ int Mesurer(const std::filesystem::path& ADossier, int AAppels) {
                   coursEffectif, dureeEffectif / 1000.0);
     }
     if (code == 0) code = MesurerFractionner(b, AAppels);
+    if (code == 0) code = MesurerPlacer(b, AAppels);
+    if (code == 0) code = MesurerGenererSallesDuGroupe(b, dynamic_cast<TNetBaseZV*>(essai.serveur->BaseServie())->BaseXiZV());
   }
   return code;
 }
+// The room group of the spreading: its rooms attached to it, and placed
+// simple courses that use it on all their weeks, at most
+// KCoursSimultanes of them at one place of one week, none of the room of
+// the deletion's.
+constexpr size_t KSallesDuGroupe = 10;
+constexpr size_t KCoursDuGroupe = 200;
+constexpr uint32_t KCoursSimultanes = 5;
+constexpr char16_t KNomGroupe[] = u"Groupe du banc";
+uint32_t GroupeDuBanc(TBaseXiZV* ABase) {
+  for (uint32_t n : ABase->XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Salle, false))
+    if (ABase->XiRessource()->GetArticle(n)->FContenu.Nom == KNomGroupe) return n;
+  return 0;
+}
+void AjouterGroupeDeSalles(TBaseXiZV* ABase) {
+  TXiRessource* ressources = ABase->XiRessource();
+  // The site of the generated rooms.
+  const uint32_t site = ressources->GetArticle(PremiereSalle(ABase))->FContenu.NumeroSite;
+  const auto salle = [&](const Chaine& ANom, uint32_t ANombreSalles) {
+    TypeRessource r{};
+    ressources->InitialiserRessource(r, TypeGenreRessource::Salle);
+    r.Nom = r.Code = ANom;
+    r.NombreSalles = ANombreSalles;
+    r.NumeroSite = site;
+    return ressources->CreerCS(r);
+  };
+  const uint32_t groupe = salle(KNomGroupe, KSallesDuGroupe);
+  for (size_t i = 0; i < KSallesDuGroupe; ++i) {
+    const Chaine nom = u"Salle du banc " + plat::FromUtf8(std::to_string(i + 1));
+    const uint32_t n = salle(nom, 1);
+    TypeRelationRessources x{};
+    ABase->XiRelationRessources()->InitialiserArticle(x);
+    x.GenreRessource1 = x.GenreRessource2 = TypeGenreRessource::Salle;
+    x.NumeroRessource1 = groupe;
+    x.CodeRessource1 = x.NomRessource1 = KNomGroupe;
+    x.NumeroRessource2 = n;
+    x.CodeRessource2 = x.NomRessource2 = nom;
+    x.EstVisualisable = true;
+    ABase->XiRelationRessources()->CreerCS(x);
+  }
+  const uint32_t places = ABase->ParametresTemps()->PlacesParSemaine();
+  const uint32_t premiere = PremiereSalle(ABase);
+  std::vector<uint32_t> compte(53 * static_cast<size_t>(places), 0);
+  std::vector<uint32_t> tous = ABase->XiCours()->NumerosArticles();
+  size_t pris = 0;
+  for (auto it = tous.rbegin(); it != tous.rend() && pris < KCoursDuGroupe; ++it) {
+    const TypeCours& c = ABase->XiCours()->GetArticle(*it)->FContenu;
+    if (c.ParenteCours != CoursSimple || (c.Etat != Pose && c.Etat != Impose) || c.Place >= places || c.Duree == 0 ||
+        c.DomaineCours.EstVide() || !ABase->XiRelationCours()->NumerosArticlesDeCoursEtRessource(*it, premiere).empty())
+      continue;
+    const auto cases = [&](auto&& AVoir) {
+      for (uint32_t w : c.DomaineCours.SemainesPresentes())
+        for (uint32_t p = c.Place; p < c.Place + c.Duree && p < places; ++p) AVoir(compte[w * places + p]);
+    };
+    bool libre = true;
+    cases([&](uint32_t& n) { libre = libre && n < KCoursSimultanes; });
+    if (!libre) continue;
+    cases([](uint32_t& n) { ++n; });
+    TypeRelationCours rel{};
+    ABase->XiRelationCours()->InitialiserArticle(rel);
+    rel.NumeroRessource = groupe;
+    rel.NumeroCours = *it;
+    rel.Genre = TypeGenreRessource::Salle;
+    rel.DomaineRelation = c.DomaineCours;
+    ABase->XiRelationCours()->CreerCS(rel);
+    ++pris;
+  }
+}
+
+// The courses of the group, extracted on the server's base as the user of
+// a client extracts them, spread over the group's rooms through the
+// working copy's list; every course must reach the working copy with rooms
+// of the group on all its weeks and the group gone.
+int MesurerGenererSallesDuGroupe(TBaseXiZV* ACopie, TBaseXiZV* AServie) {
+  const uint32_t groupe = GroupeDuBanc(ACopie), groupeServi = GroupeDuBanc(AServie);
+  TCardinalDynArray salles;
+  ListeSallesDuGroupe(groupe, salles, ACopie);
+  TCardinalDynArray cours = ACopie->XiRelationCours()->ListeCoursDeRessource(groupe);
+  if (!groupe || !groupeServi || salles.size() != KSallesDuGroupe || cours.size() != KCoursDuGroupe) {
+    std::fprintf(stderr, "the room group holds %zu rooms and %zu courses on the working copy, not %zu and %zu\n",
+                 salles.size(), cours.size(), KSallesDuGroupe, KCoursDuGroupe);
+    return 1;
+  }
+  // Only the group's courses are extracted (a loaded course is not).
+  for (uint32_t n : AServie->XiCours()->NumerosArticles()) {
+    TypeCours c = AServie->XiCours()->GetArticle(n)->FContenu;
+    const bool duGroupe = !AServie->XiRelationCours()->NumerosArticlesDeCoursEtRessource(n, groupeServi).empty();
+    if (c.EstExtrait == duGroupe && (!duGroupe || (c.DansDomaine && c.EstVisualisable))) continue;
+    c.EstExtrait = duGroupe;
+    if (duGroupe) c.DansDomaine = c.EstVisualisable = true;
+    AServie->XiCours()->ModifierArticle(n, c);
+  }
+  TRef<IServiceSalle> service = ServiceDistant<IServiceSalle>();
+  TRef<IResultat> r;
+  Chaine refus;
+  const double duree = Chronometrer([&] {
+    try {
+      r = service->GenererSallesDuGroupe(groupe, salles, TypeDomaine::Intervalle(1, 52));
+    } catch (const Exception& e) {
+      refus = e.Message();
+    }
+  });
+  size_t servis = 0;
+  for (uint32_t n : cours) {
+    TypeDomaine couvertes;
+    for (uint32_t x : ACopie->XiRelationCours()->NumerosArticlesDeCoursNumero(n)) {
+      const TypeRelationCours& rel = ACopie->XiRelationCours()->GetArticle(x)->FContenu;
+      if (std::find(salles.begin(), salles.end(), rel.NumeroRessource) != salles.end()) couvertes += rel.DomaineRelation;
+    }
+    servis += couvertes == ACopie->XiCours()->GetArticle(n)->FContenu.DomaineCours;
+  }
+  const size_t restants = ACopie->XiRelationCours()->NumerosArticlesDeRessourceNumero(groupe).size();
+  if (!refus.empty() || (r && r->GetEstUneErreur()) || servis != cours.size() || restants != 0) {
+    std::fprintf(stderr, "GenererSallesDuGroupe gave rooms to %zu of %zu courses on the working copy, %zu relations with the group left (%s)\n",
+                 servis, cours.size(), restants, plat::ToUtf8(refus.empty() && r ? r->GetMessage() : refus).c_str());
+    return 1;
+  }
+  std::printf("GenererSallesDuGroupe of a group of %zu rooms over its %zu courses, orders applied on the copy: %.1f ms\n",
+              salles.size(), cours.size(), duree / 1000.0);
+  return 0;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  int appels = 2000;
-  for (int i = 1; i + 1 < argc; i += 2)
-    if (!std::strcmp(argv[i], "--appels")) appels = std::max(1, std::atoi(argv[i + 1]));
-  plat::InitialiserUnites();
-  const std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() / ("zv_services_reseau_banc." + std::to_string(::getpid()));
-  const int code = Mesurer(dossier, appels);
-  std::error_code e;
-  std::filesystem::remove_all(dossier, e);
-  plat::FinaliserUnites();
-  return code;
-}
+int main(int argc, char** argv) { return banc::ProgrammeAppels(argc, argv, "zv_services_reseau_banc", Mesurer); }
