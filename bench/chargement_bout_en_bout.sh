@@ -16,8 +16,10 @@
 #   waits for "Base chargée";
 # - prints the phases, from the web service's trace and its output:
 #   exec to the stream ready (start, login, the base request answered),
-#   the stream ready to the first block, the blocks (first to last), the
-#   last block to "Base chargée", and exec to "Base chargée";
+#   the base request answered (the server's wait between the request and
+#   its answer, from its journal), the stream ready to the first block,
+#   the blocks (first to last, their count and compressed size), the last
+#   block to "Base chargée", and exec to "Base chargée";
 # - prints both programs' peak and steady resident sizes (VmHWM, VmRSS a
 #   second after the load: the server serving, the client loaded);
 # - runs zv_flux_serveur_banc over the same profile: the server's way of
@@ -112,13 +114,19 @@ for ((i = 1; i <= runs; i++)); do
   premier=$(heure_trace "$(grep -m1 'TraiterEnvoiStream' "$trace")")
   dernier=$(heure_trace "$(grep -m1 'Fin transfert' "$trace")")
   blocs=$(awk '/TraiterEnvoiStream/ { n++ } /Fin transfert/ { print n; exit }' "$trace")
+  # "Client N : flux Base annoncé en M ms (O octets, P morceaux)"
+  annonce=$(grep -m1 "flux Base annoncé" "$d/serveur.log" || true)
+  r=$(sed -n 's/.*annoncé en \([0-9]*\) ms.*/\1/p' <<<"$annonce")
+  ko=$(sed -n 's/.*(\([0-9]*\) octets.*/\1/p' <<<"$annonce")
+  ko=$(((${ko:-0} + 512) / 1024))
   a=$(ms "$debut" "$pret") b=$(ms "$pret" "$premier") c=$(ms "$premier" "$dernier") e=$(ms "$dernier" "$fin")
   t=$(ms "$debut" "$fin")
-  echo "run $i: exec->stream ready ${a} ms, ready->first block ${b} ms, blocks ${c} ms ($blocs)," \
-    "last block->\"Base chargée\" ${e} ms, exec->\"Base chargée\" ${t} ms"
+  echo "run $i: exec->stream ready ${a} ms, base request answered ${r:-?} ms, ready->first block ${b} ms," \
+    "blocks ${c} ms ($blocs, ${ko} KiB), last block->\"Base chargée\" ${e} ms, exec->\"Base chargée\" ${t} ms"
   echo "       zvserveur peak ${srv_pic} MiB steady ${srv_rss} MiB;" \
     "zvservicesweb peak ${cli_pic} MiB steady ${cli_rss} MiB"
   noter pret "$a"
+  noter requete "${r:-?}"
   noter premier "$b"
   noter blocs "$c"
   noter lecture "$e"
@@ -133,7 +141,8 @@ for ((i = 1; i <= runs; i++)); do
 done
 
 m() { printf '%s' "${serie[$1]}" | mediane; }
-echo "median of $runs: exec->stream ready $(m pret) ms, ready->first block $(m premier) ms, blocks $(m blocs) ms," \
+echo "median of $runs: exec->stream ready $(m pret) ms, base request answered $(m requete) ms," \
+  "ready->first block $(m premier) ms, blocks $(m blocs) ms," \
   "last block->\"Base chargée\" $(m lecture) ms, exec->\"Base chargée\" $(m total) ms"
 echo "       zvserveur peak $(m srv_pic) MiB steady $(m srv_rss) MiB; zvservicesweb peak $(m cli_pic) MiB" \
   "steady $(m cli_rss) MiB"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -214,6 +215,88 @@ TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeF
   parti.reset();
   // What the generation posts once done finds the server gone.
   boucle.RunUntil([] { return false; }, std::chrono::milliseconds(20));
+}
+
+// The school's stream asked block by block in any order: every block is
+// the stream's bytes at its position, a block asked twice is the same, one
+// past the end gets no answer, and the blocks put back in place inflate to
+// the stream written whole from the base, made once and kept.
+TEST(ServeurDemonstration, TheSchoolsBlocksInAnyOrderOrTwiceInflateToItsWholeStream) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerOrdresBaseUtilisateurs();
+  plat::EventLoop boucle;
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  o.Profil = u"ecole";
+  TServeurDemonstration s(boucle, o);
+  ASSERT_TRUE(s.Demarrer());
+  TestPairs::TClientEssai c(boucle, s.PortTcp());
+  ASSERT_TRUE(c.Connecter());
+  ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
+  uint32_t taille = 0;
+  std::vector<std::vector<uint8_t>> blocs;
+  c.Lien->DefinirOrdreReseau(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                 uint32_t n) {
+                               TypeInfosStream i;
+                               LireEnregistrement(p, n, i);
+                               taille = static_cast<uint32_t>(i.TailleStream);
+                               return true;
+                             });
+  c.Lien->DefinirOrdreReseau(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", 0, TailleMaxTrame,
+                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                 uint32_t n) {
+                               TypeEnteteEnvoiStream e;
+                               LireEnregistrement(p, n, e);
+                               blocs.emplace_back(p + 5, p + 5 + e.Longueur);
+                               return true;
+                             });
+  c.Composant.DemanderStream(c.Lien->DuClient(), StreamBase);
+  ASSERT_TRUE(c.Attendre([&] { return taille != 0; }));
+  const auto demander = [&](uint32_t APosition, uint32_t ALongueur) {
+    TypeDemandeStreamSuivant d;
+    d.PositionStream = APosition;
+    d.Longueur = ALongueur;
+    const auto p = EcrireEnregistrement(d);
+    c.Lien->EnvoyerOrdre(c.Lien->DuClient(), CM_DEMANDER_STREAM_SUIVANT, p.data(), p.size());
+  };
+  // The last block first, then backwards; the first one twice; then past
+  // the end.
+  constexpr uint32_t L = 65536;
+  const uint32_t nombre = (taille + L - 1) / L;
+  ASSERT_GT(nombre, 3u);
+  for (uint32_t i = nombre; i-- > 0;) demander(i * L, L);
+  demander(0, L);
+  demander(taille, L);
+  demander(taille + L, L);
+  EXPECT_TRUE(c.RecupererBaseUtilisateurs(false) == nullptr);  // a round trip behind them
+  ASSERT_TRUE(c.Attendre([&] { return blocs.size() >= nombre + 1; }));
+  EXPECT_EQ(blocs.size(), nombre + 1);
+  EXPECT_EQ(blocs[nombre], blocs[nombre - 1]);
+  std::vector<uint8_t> comprime;
+  for (uint32_t i = nombre; i-- > 0;) {
+    EXPECT_EQ(blocs[i].size(), std::min(L, taille - (nombre - 1 - i) * L));
+    comprime.insert(comprime.end(), blocs[i].begin(), blocs[i].end());
+  }
+  ASSERT_EQ(comprime.size(), taille);
+  TMemoryStream entier;
+  {
+    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &entier, false));
+    f->Write(Chaine(u"Demonstration.ztv"));
+    TRef<IErreur> e;
+    s.BaseServie()->EcrireBase(f.get(), e);
+    ASSERT_FALSE(e);
+  }
+  const std::string& attendu = entier.Octets();
+  std::vector<uint8_t> clair(attendu.size() + 1);
+  uLongf n = static_cast<uLongf>(clair.size());
+  ASSERT_EQ(uncompress(clair.data(), &n, comprime.data(), static_cast<uLong>(comprime.size())), Z_OK);
+  clair.resize(n);
+  EXPECT_TRUE(clair == std::vector<uint8_t>(attendu.begin(), attendu.end()));
+  EXPECT_EQ(s.Serveur()->FluxBaseFaits(), 1u);
+  s.Arreter();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/runtime/OptionsWrappers.h"
 #include "engine/placement/MoteurPlacement.h"
@@ -568,6 +569,7 @@ bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P,
     return true;
   }
   bool pret = false;
+  const auto debut = std::chrono::steady_clock::now();
   S.Emission.Flux.reset();
   if (S.Logue && (genre == StreamBase || genre == StreamInfosUtilisateur)) {
     try {
@@ -596,6 +598,13 @@ bool TServeurDonnees::TraiterDemandeStream(TSessionServeur& S, const uint8_t* P,
   i.StreamDemande = genre;
   i.TailleStream = static_cast<int32_t>(S.Emission.Flux->Taille());
   Envoyer(S.Ident, CM_STREAM_PRET, EcrireEnregistrement(i));
+  // How long the client waited for the answer: the kept stream of the
+  // base answers at once, one made again after a change does not.
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
+  Journaliser(plat::Format(u"Client %d : flux %s annoncé en %d ms (%d octets, %d morceaux)",
+                           {S.Ident, NomGenreStream(genre), static_cast<int64_t>(ms.count()),
+                            static_cast<int64_t>(i.TailleStream),
+                            static_cast<int64_t>(S.Emission.Flux->NombreMorceaux())}));
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -316,6 +317,8 @@ struct TServiceFlux {
   std::vector<uint8_t> Demandes;
   std::vector<std::pair<uint32_t, uint32_t>> Blocs;
   std::vector<std::string> Accuses;
+  // The most one block gives (a server that sends less than asked).
+  uint32_t Plafond = UINT32_MAX;
 
   void Servir(TServeurTcpEssai& AServeur) {
     const auto auClient = [&AServeur](uint32_t AOrdre, const std::vector<uint8_t>& AOctets) {
@@ -337,7 +340,8 @@ struct TServiceFlux {
                                   EXPECT_TRUE(LireEnregistrement(p, n, d));
                                   Blocs.emplace_back(d.PositionStream, d.Longueur);
                                   const auto taille = static_cast<uint32_t>(Octets.size());
-                                  const uint32_t l = std::min<uint32_t>(d.Longueur, taille - d.PositionStream);
+                                  const uint32_t l =
+                                      std::min({d.Longueur, taille - d.PositionStream, Plafond});
                                   std::vector<uint8_t> envoi =
                                       EcrireEnregistrement(TypeEnteteEnvoiStream{d.StreamDemande, l});
                                   envoi.insert(envoi.end(), Octets.begin() + d.PositionStream,
@@ -382,6 +386,29 @@ TEST_F(ComposantClientServeur, AStreamIsAskedBlockByBlockAcknowledgedOnceAndInfl
   EXPECT_EQ(service.Accuses, std::vector<std::string>{std::string(1, '\0')});
   EXPECT_EQ(lu, clair);
   EXPECT_FALSE(composant.ReceptionStreamEnCours());
+}
+
+// One block is asked at a time, at the position reached: a server that
+// gives less than asked is asked the rest.
+TEST_F(ComposantClientServeur, EachBlockIsAskedAtThePositionReachedWhateverTheServerGave) {
+  std::vector<uint8_t> clair;
+  TServiceFlux service;
+  service.Octets = FluxCompresse(150000, clair);
+  service.Plafond = 40000;
+  service.Servir(serveur);
+  std::vector<uint8_t> lu;
+  composant.SurLireStream = [&](TMvClientServeur&, TStream* flux, uint8_t, uint8_t, uint32_t) {
+    lu.resize(static_cast<size_t>(flux->GetSize()));
+    flux->ReadBuffer(lu.data(), static_cast<int64_t>(lu.size()));
+    return true;
+  };
+  composant.DemanderStream(composant.SocketTcp()->DuClient(), StreamBase);
+  ASSERT_TRUE(Attendre([&] { return !lu.empty(); }));
+  EXPECT_EQ(lu, clair);
+  EXPECT_EQ(service.Blocs,
+            (std::vector<std::pair<uint32_t, uint32_t>>{{0, 65536}, {40000, 65536}, {80000, 65536}, {120000, 65536}}));
+  ASSERT_TRUE(Attendre([&] { return !service.Accuses.empty(); }));
+  EXPECT_EQ(service.Accuses.size(), 1u);
 }
 
 // A stream that comes whole but does not inflate (cut by its sender, or
