@@ -515,6 +515,7 @@ std::vector<TIndexComparaison_::TypeEnAttente> TIndexComparaison_::UniquesEnAtte
 
 void TIndexComparaison_::OublierUniques() {
   FEnsembleComplet = false;
+  FClesEnOrdre = false;
   FUniquesEnAttente.Vider();
   FUniquesParImage.clear();
   FImagesEnAttente.Vider();
@@ -668,6 +669,14 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AContenu) {
     // and a key after the last placed one with nothing waiting is placed at
     // the end; the placed ones are not searched.
     FCleAnnoncee = Image(AContenu);
+    if (FClesEnOrdre) {
+      const uint32_t places = static_cast<uint32_t>(FArticlesTries.Count());
+      if (places == 0 || FCleAnnoncee > FCleDernierPlace) {
+        FNouveauRang = places + 1;
+        return true;
+      }
+      QuitterClesEnOrdre();
+    }
     if (FImagesEnAttente.Contient(FCleAnnoncee)) {
       FDoublonTrouve = true;
       return false;
@@ -718,6 +727,7 @@ void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
     FImagesEnAttente.Vider();
     FImagesEnAttente.Reserver(ANombre);
     FEnsembleComplet = true;
+    FClesEnOrdre = true;
   }
   if (UniformementUnique())
     FArticlesTries.Reserver(static_cast<int32_t>(ANombre));
@@ -729,12 +739,21 @@ void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
 void TIndexComparaison_::FinCreations() {
   FCreationsAnnoncees = 0;
   FinEnsembleComplet();
-  if (!FXi->EnTransaction()) PlacerUniquesEnAttente();
+  // A table read leaves its indexes settled: nothing waits for the first
+  // query after the load.
+  if (!FXi->EnTransaction()) Regler();
+}
+
+void TIndexComparaison_::QuitterClesEnOrdre() {
+  FClesEnOrdre = false;
+  const int32_t places = FArticlesTries.Count();
+  for (int32_t i = 0; i < places; ++i) FImagesEnAttente.Ajouter(Image(Contenu(FArticlesTries[i])));
 }
 
 void TIndexComparaison_::FinEnsembleComplet() {
   if (!FEnsembleComplet) return;
   FEnsembleComplet = false;
+  FClesEnOrdre = false;
   // The placed keys leave the set; while articles wait, it stays whole
   // until they are placed (before any placed article changes).
   if (!UniquesAttendent()) FImagesEnAttente.Vider();
@@ -766,7 +785,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   } else if (FModeIndexation == modeUnique) {
     FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
     if (FEnsembleComplet) {
-      FImagesEnAttente.Ajouter(FCleAnnoncee);
+      if (!FClesEnOrdre) FImagesEnAttente.Ajouter(FCleAnnoncee);
       FCleDernierPlace = FCleAnnoncee;
     }
     VerifierSiOption();

@@ -156,8 +156,9 @@ class TIndexComparaison_ : public TIndexXi {
   // is unique (placed as it is created), in the waiting ones when every
   // article is non-unique, and for the unique articles that come to wait.
   void ReserverCreations(uint32_t ANombre) override;
-  // Outside a transaction, places the unique articles waiting (their sorted set
-  // or their array and set of images go) and forgets the announced count.
+  // Outside a transaction, places every article waiting, unique or not (the
+  // sorted set or the array and set of images of the unique ones go): the
+  // index is settled. Forgets the announced count.
   void FinCreations() override;
   bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
   void ApresModification(uint32_t ANumero) override;
@@ -302,6 +303,13 @@ class TIndexComparaison_ : public TIndexXi {
   bool FEnsembleComplet = false;
   uint64_t FCleDernierPlace = 0;
   void FinEnsembleComplet();
+  // While every key of such a load has come after the one before (idents
+  // read in ascending order), the set stays empty: a key after the last
+  // placed one is no duplicate and goes at the end, which the last key
+  // alone tells. The first key that does not come after fills the set with
+  // the placed keys, and the load goes on as above.
+  bool FClesEnOrdre = false;
+  void QuitterClesEnOrdre();
 
  protected:
   // An image of the key in 64 bits that orders as the key does: two
