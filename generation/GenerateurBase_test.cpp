@@ -8,7 +8,9 @@
 #include <set>
 
 #include "app/system/testing/DossierDEssai.h"
+#include "data/netbase/NetXi.h"
 #include "data/verification/Verification.h"
+#include "data/xi/IndexXi.h"
 #include "foundation/object/Possede.h"
 #include "foundation/serial/BinaryFormatter.h"
 #include "foundation/serial/Streams.h"
@@ -273,6 +275,98 @@ TEST_P(ProfilGenere, SeChargeParFichierEtParFluxSansRienPerdreNiRienCreer) {
 
 INSTANTIATE_TEST_SUITE_P(Profils, ProfilGenere, ::testing::Values(u"ecole", u"universite"),
                          [](const auto& AInfo) { return plat::ToUtf8(Chaine(AInfo.param)); });
+
+// The comparison indexes of a table, in the order of its hooks.
+std::vector<TIndexComparaison_*> IndexComparaison(const TXi* ATable) {
+  std::vector<TIndexComparaison_*> r;
+  for (THookXi* h : ATable->Hooks())
+    if (auto* i = dynamic_cast<TIndexComparaison_*>(h)) r.push_back(i);
+  return r;
+}
+
+// The first table of the base with a unique index of its own besides the
+// ident's and two articles: its last article is given the content of its
+// first one, its ident kept, behind the back of its indexes, so that the
+// base's stream carries a key that the table would refuse the second time.
+struct TCleEnDouble {
+  Chaine Table;
+  uint32_t IdentGarde = 0, IdentRefuse = 0;
+};
+TCleEnDouble DoublerUneCleUnique(TNetBaseZV* ANet) {
+  for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+    TNetXi* t = ANet->NetTableDeLigne(l.Numero);
+    if (!t || !t->XiObj() || t->XiObj()->NombreArticles() < 2) continue;
+    TXiClientServeur_* xi = t->XiObj();
+    const std::vector<TIndexComparaison_*> index = IndexComparaison(xi);
+    if (std::none_of(index.begin(), index.end(), [&](TIndexComparaison_* i) {
+          return i != xi->IndexParIdent_() && i->UniformementUnique();
+        }))
+      continue;
+    const std::vector<uint32_t> numeros = xi->NumerosArticles();
+    void* dernier = const_cast<void*>(xi->GetContenu_(numeros.back()));
+    const uint32_t ident = xi->GetIdent_(dernier);
+    xi->GestionContenu().FProcCopie(xi->GetContenu_(numeros.front()), dernier);
+    xi->SetIdent_(dernier, ident);
+    return {t->NomDonnee(), xi->GetIdent_(xi->GetContenu_(numeros.front())), ident};
+  }
+  return {};
+}
+
+// A generated school's stream read with its tables' indexes taking each
+// table's articles in at once, and again with every article created alone
+// (each unique one placed as it comes): each table holds the same articles,
+// each comparison index the same numbers in the same order at the same
+// ranks, nothing waits after the load, and the key carried twice keeps the
+// first article with one error line for the second, in both reads.
+TEST(ChargementIndexes, LaPriseEnBlocDonneLesIndexDesCreationsUneAUne) {
+  TBaseProduit source;
+  GenererBaseProduit(source.Net.get(), *ProfilDeNom(u"ecole"), 1);
+  const TCleEnDouble doublon = DoublerUneCleUnique(source.Net.get());
+  ASSERT_FALSE(doublon.Table.empty());
+  const std::string flux = Flux(source.Net.get());
+
+  TBaseProduit enBloc(true), uneAUne(true);
+  for (TBaseProduit* b : {&enBloc, &uneAUne}) b->Net->SetVersion(b->Net->GetVersionEcriture(), false);
+  const TRef<IErreur> eBloc = LireFlux(enBloc.Net.get(), flux);
+  TNetXi::LectureCreationsUnitaires = true;
+  const TRef<IErreur> eUneAUne = LireFlux(uneAUne.Net.get(), flux);
+  TNetXi::LectureCreationsUnitaires = false;
+
+  const std::vector<Chaine> messages = Messages(eBloc);
+  EXPECT_EQ(messages, Messages(eUneAUne));
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), u"LireArticle " + doublon.Table + u" : Erreur de création"),
+            1);
+
+  size_t tables = 0;
+  for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
+    TNetXi* a = enBloc.Net->NetTableDeLigne(l.Numero);
+    TNetXi* b = uneAUne.Net->NetTableDeLigne(l.Numero);
+    ASSERT_EQ(!a, !b);
+    if (!a || !a->XiObj()) continue;
+    SCOPED_TRACE(plat::ToUtf8(a->NomDonnee()));
+    ++tables;
+    TXiClientServeur_* xa = a->XiObj();
+    TXiClientServeur_* xb = b->XiObj();
+    if (a->NomDonnee() == doublon.Table) {
+      EXPECT_NE(xa->IdentEnNumero(doublon.IdentGarde), 0u);
+      EXPECT_EQ(xa->IdentEnNumero(doublon.IdentRefuse), 0u);
+    }
+    EXPECT_EQ(xa->NumerosArticles(), xb->NumerosArticles());
+    const std::vector<TIndexComparaison_*> ia = IndexComparaison(xa), ib = IndexComparaison(xb);
+    ASSERT_EQ(ia.size(), ib.size());
+    for (size_t k = 0; k < ia.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(ia[k]->ArticlesModifies().Count(), 0);
+      const std::vector<uint32_t> ordre = ia[k]->NumerosArticles();
+      EXPECT_EQ(ordre, ib[k]->NumerosArticles());
+      for (size_t r = 0; r < ordre.size(); ++r) {
+        ASSERT_EQ(ia[k]->RangDuNumero(ordre[r]), r + 1);
+        ASSERT_EQ(ib[k]->RangDuNumero(ordre[r]), r + 1);
+      }
+    }
+  }
+  EXPECT_GT(tables, 40u);
+}
 
 TEST(GenerateurBase, UnProfilEtUneGraineDonnentLeMemeFichier) {
   TDossierDEssai dossier;

@@ -171,6 +171,8 @@ class TNetXiAncienne : public TNetCourante {
   }
 
   // --- Engine's steps ---
+  // An older stored record is always read by LireNetArticle_ below.
+  const uint8_t* NetArticleEnPlace_(IFormatter*) override { return nullptr; }
   void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle) override {
     this->FCommandeRecue = C;
     TNetCourante::Couche::LireNetArticle_(AFormatter, ANetArticle);

@@ -347,6 +347,13 @@ class TNetXiTypeSur : public TBase {
       a.HorsBornes = FHorsBornes;
     }
   }
+  // A fixed stored record is read where it lies.
+  const uint8_t* NetArticleEnPlace_(IFormatter* AFormatter) override {
+    if constexpr (!KFixe) return nullptr;
+    const uint8_t* o = this->NetArticleFixeEnPlace(AFormatter);
+    if (o) FCommandeRecue = C;
+    return o;
+  }
   void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle) override {
     TBase::EcrireNetArticle_(AFormatter, ANetArticle);
     if constexpr (!KFixe) {

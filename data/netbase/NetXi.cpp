@@ -290,13 +290,25 @@ void TNetXi::EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t
 void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (!AFormatter || !FXi) return;
   const TFormatterEnCours enCours(this, AFormatter);
+  // Each article created alone inside one level of the table (see
+  // LectureCreationsUnitaires), the level committed however the read ends.
+  struct TNiveauUnitaire {
+    TXi* FTable = nullptr;
+    ~TNiveauUnitaire() {
+      if (FTable) FTable->Commit();
+    }
+  } niveau;
+  if (LectureCreationsUnitaires && !FXi->EnTransaction()) {
+    niveau.FTable = FXi;
+    FXi->InitTransaction();
+  }
   // The articles that can be in what remains (the header's count is checked
   // against it, each written article takes at least its check value and the
   // fewest bytes of its stored form) get their room in the table and its
   // indexes at once: a table of texts does not grow its article list, its
   // storage and its indexes by steps, and a header count that the stream
   // cannot hold reserves no more than the stream could.
-  if (FNbArticles > 0) {
+  if (FNbArticles > 0 && !niveau.FTable) {
     const int64_t parArticle = (FInfosArticle.TailleNetArticlePersistanteFixe ? FInfosArticle.TailleNetArticle
                                                                                : FInfosArticle.TailleMinimaleNetArticle) +
                                (FInfosArticle.GestionCanaryArticle ? 4 : 0);
@@ -334,8 +346,10 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   }
   // The table read, its indexes place what waits and drop the room they
   // kept for the reading.
-  FXi->FinCreations();
+  if (!niveau.FTable) FXi->FinCreations();
 }
+
+bool TNetXi::LectureCreationsUnitaires = false;
 
 void TNetXi::ErreurLectureArticle(int32_t ARang, const Exception* ACause) const {
   TRef<IErreur> erreur = NouvelleErreurNet(Texte(SErreurLectureArticle, {NomDonnee(), ARang}));
@@ -349,8 +363,12 @@ void TNetXi::LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetA
     throw EExceptionLectureFichier(TRef<IResultat>());
 }
 
+bool TNetXi::OctetsVierges(const uint8_t* ANetArticle, size_t ATaille) {
+  return std::all_of(ANetArticle, ANetArticle + ATaille, [](uint8_t o) { return o == 0xFF; });
+}
+
 bool TNetXi::EstArticleVierge(const std::vector<uint8_t>& ANetArticle) const {
-  return std::all_of(ANetArticle.begin(), ANetArticle.end(), [](uint8_t o) { return o == 0xFF; });
+  return OctetsVierges(ANetArticle.data(), ANetArticle.size());
 }
 
 void TNetXi::LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& AErreur) {
@@ -374,13 +392,21 @@ void TNetXi::LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& 
     if (!lu || canary != CANARY_ARTICLE_ECRIT)
       throw EExceptionLectureFichier(TRef<IResultat>(NouvelleErreurNet(Texte(SCanaryNonVerifie, {NomDonnee()}))));
   }
-  LireNetArticle_(AFormatter, FBufferNetArticle);
-  if (EstArticleVierge(FBufferNetArticle)) return;
+  // A fixed stored form is read where it lies in the stream's memory, not
+  // copied into the article buffer first.
+  const uint8_t* net = NetArticleEnPlace_(AFormatter);
+  if (net) {
+    if (OctetsVierges(net, static_cast<size_t>(FInfosArticle.TailleNetArticle))) return;
+  } else {
+    LireNetArticle_(AFormatter, FBufferNetArticle);
+    if (EstArticleVierge(FBufferNetArticle)) return;
+    net = FBufferNetArticle.data();
+  }
   const Chaine& nom = NomDonnee();
   try {
     FXi->InitialiserArticle_(contenu);
     TRef<IErreur> conversion;
-    DeserialiserArticle_(FBufferNetArticle.data(), contenu, conversion, nullptr);
+    DeserialiserArticle_(net, contenu, conversion, nullptr);
     // The texts are loaded only for an error: this runs once per article read.
     if (conversion) EncapsulerErreurFmt(TRef<IResultat>(conversion), AErreur, LoadResString(SErreurConvertion), {nom});
     const uint32_t ident = FXi->GetIdent_(contenu);
@@ -397,7 +423,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, void* AContenu, TRef<IErreur>& 
     if (const uint32_t numero = FXi->CreerArticleEnPrenant_Untyped(contenu)) {
       if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->NotifierCreationArticle(FXi, numero, position);
       TRef<IErreur> apres;
-      FaireApresChargementArticle(FBufferNetArticle.data(), numero, apres, FXi->GetArticle_(numero));
+      FaireApresChargementArticle(net, numero, apres, FXi->GetArticle_(numero));
       if (apres) EncapsulerErreurFmt(TRef<IResultat>(apres), AErreur, LoadResString(SErreurConvertion), {nom});
     } else {
       Chainer(AErreur, Texte(SErreurCreation, {nom}), SErreurConvertion, {nom});

@@ -77,6 +77,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
 
   // True when every byte is 0xFF (also for an empty article).
   virtual bool EstArticleVierge(const std::vector<uint8_t>& ANetArticle) const;
+  // Whether the ATaille bytes at ANetArticle are those of a blank article.
+  static bool OctetsVierges(const uint8_t* ANetArticle, size_t ATaille);
   virtual void LibererObjetsDansArticle(void* AContenu) {}
   virtual void FinaliserNetArticle(std::vector<uint8_t>& ANetArticle) {}
   virtual void FaireAvantNetModificationArticle(T_NetCommande ACommande, uint32_t ANumero, void* AContenu) {}
@@ -85,6 +87,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // A fixed layout moves TailleNetArticle raw bytes; raises
   // EExceptionLectureFichier / EExceptionEcritureFichier on failure.
   virtual void LireNetArticle_(IFormatter* AFormatter, std::vector<uint8_t>& ANetArticle);
+  // The stored form of the article being read where it lies in the memory
+  // of the stream, the position moved past it, for a table whose stored
+  // form is its fixed bytes as they lie (read as LireNetArticle_ would read
+  // them into the article buffer); nullptr, nothing read, otherwise: the
+  // article is then read by LireNetArticle_. None in this class.
+  virtual const uint8_t* NetArticleEnPlace_(IFormatter* AFormatter) { return nullptr; }
   virtual void EcrireNetArticle_(IFormatter* AFormatter, const std::vector<uint8_t>& ANetArticle);
   virtual void NetModifier(T_NetCommande ACommande, uint32_t ANumero) = 0;
   virtual void CreerArticle(void* AContenu, uint32_t& ANumeroCree, TRef<IErreur>& AErreur);
@@ -119,6 +127,14 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TBaseXi* BaseXi() const { return FBaseXi; }
   int32_t NbArticles() const { return FNbArticles; }
 
+  // Off (the default), a table being read announces its articles to its
+  // indexes, which take them in at once and settle at the end of the table.
+  // On, each article read is created alone, inside one transaction level of
+  // the table committed at its end, without that announcement: each unique
+  // article is placed as it comes. Both give the same indexes; tests compare
+  // them.
+  static bool LectureCreationsUnitaires;
+
  protected:
   // One article: its check value, then, unless it failed, its stored form.
   void EcrireArticle(IFormatter* AFormatter, uint32_t ANumero, TRef<IErreur>& AErreur);
@@ -136,6 +152,14 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // formatter's memory stream holds them, the position moved past them;
   // nullptr, nothing read, when the formatter does not read bare bytes from
   // memory or fewer remain.
+  // The fixed stored form of the article being read where it lies (see
+  // OctetsEnPlace), for NetArticleEnPlace_; nullptr for a stored form that
+  // is not its fixed bytes or one that is finalised.
+  const uint8_t* NetArticleFixeEnPlace(IFormatter* AFormatter) {
+    return FInfosArticle.TailleNetArticlePersistanteFixe && !FInfosArticle.NetArticleAvecFinalisation
+               ? OctetsEnPlace(AFormatter, FInfosArticle.TailleNetArticle)
+               : nullptr;
+  }
   const uint8_t* OctetsEnPlace(IFormatter* AFormatter, int ATaille) {
     return FFluxEnCours && AFormatter == FFormatterEnCours && ATaille >= 0
                ? FFluxEnCours->TMemoryStream::LireEnPlace(ATaille)
@@ -232,6 +256,7 @@ class TNetXiEnregistrement : public TNetXiMonoFichier {
   TNetXiEnregistrement(TObjetInterfacable* ANetBase, Chaine ANomTable, TXiClientServeur_* AXi, TBaseXi* ABaseXi,
                        bool AGestionCanaryArticle);
   void InitialiserInfosArticle(TypeInfosArticle& AInfos) override;
+  const uint8_t* NetArticleEnPlace_(IFormatter* AFormatter) override { return NetArticleFixeEnPlace(AFormatter); }
   // Conversion failures raise EExceptionDeserialisationArticle /
   // EExceptionSerialisationArticle.
   void DeserialiserArticle_(const uint8_t* ANetArticle, void* AXiArticle, TRef<IErreur>& AErreur,
