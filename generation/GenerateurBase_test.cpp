@@ -312,12 +312,30 @@ TCleEnDouble DoublerUneCleUnique(TNetBaseZV* ANet) {
   return {};
 }
 
+// Records each article's creation, after every index of its table: the
+// table's line and the article's ident, in the order the hooks ran.
+class TJournalCreations : public THookXi {
+ public:
+  TJournalCreations(TXiClientServeur_* ATable, int32_t ALigne, std::vector<std::pair<int32_t, uint32_t>>* AJournal)
+      : FTable(ATable), FLigne(ALigne), FJournal(AJournal) {}
+  void ApresCreation(uint32_t ANumero) override {
+    FJournal->emplace_back(FLigne, FTable->GetIdent_(FTable->GetContenu_(ANumero)));
+  }
+
+ private:
+  TXiClientServeur_* FTable;
+  int32_t FLigne;
+  std::vector<std::pair<int32_t, uint32_t>>* FJournal;
+};
+
 // A generated school's stream read with its tables' indexes taking each
 // table's articles in at once, and again with every article created alone
-// (each unique one placed as it comes): each table holds the same articles,
-// each comparison index the same numbers in the same order at the same
-// ranks, nothing waits after the load, and the key carried twice keeps the
-// first article with one error line for the second, in both reads.
+// (each unique one placed as it comes): the creation hooks run for the same
+// articles in the same order, each table holds the same articles, each
+// comparison index the same numbers in the same order at the same ranks,
+// nothing waits in the first read's indexes at its end (the second's places
+// its non-unique articles at the first query), and the key carried twice
+// keeps the first article with one error line for the second, in both reads.
 TEST(ChargementIndexes, LaPriseEnBlocDonneLesIndexDesCreationsUneAUne) {
   TBaseProduit source;
   GenererBaseProduit(source.Net.get(), *ProfilDeNom(u"ecole"), 1);
@@ -326,12 +344,22 @@ TEST(ChargementIndexes, LaPriseEnBlocDonneLesIndexDesCreationsUneAUne) {
   const std::string flux = Flux(source.Net.get());
 
   TBaseProduit enBloc(true), uneAUne(true);
-  for (TBaseProduit* b : {&enBloc, &uneAUne}) b->Net->SetVersion(b->Net->GetVersionEcriture(), false);
+  std::vector<std::pair<int32_t, uint32_t>> creationsEnBloc, creationsUneAUne;
+  for (TBaseProduit* b : {&enBloc, &uneAUne}) {
+    b->Net->SetVersion(b->Net->GetVersionEcriture(), false);
+    for (const TypeLigneNetBaseZV& l : LignesNetBaseZV())
+      if (TNetXi* t = b->Net->NetTableDeLigne(l.Numero); t && t->XiObj())
+        t->XiObj()->AjouterHook(Creer<TJournalCreations>(t->XiObj(), static_cast<int32_t>(l.Numero),
+                                                         b == &enBloc ? &creationsEnBloc : &creationsUneAUne));
+  }
   const TRef<IErreur> eBloc = LireFlux(enBloc.Net.get(), flux);
   TNetXi::LectureCreationsUnitaires = true;
   const TRef<IErreur> eUneAUne = LireFlux(uneAUne.Net.get(), flux);
   TNetXi::LectureCreationsUnitaires = false;
 
+  // The creation hooks ran for the same articles in the same order.
+  EXPECT_GT(creationsEnBloc.size(), 1000u);
+  EXPECT_EQ(creationsEnBloc, creationsUneAUne);
   const std::vector<Chaine> messages = Messages(eBloc);
   EXPECT_EQ(messages, Messages(eUneAUne));
   EXPECT_EQ(std::count(messages.begin(), messages.end(), u"LireArticle " + doublon.Table + u" : Erreur de création"),
@@ -356,7 +384,7 @@ TEST(ChargementIndexes, LaPriseEnBlocDonneLesIndexDesCreationsUneAUne) {
     ASSERT_EQ(ia.size(), ib.size());
     for (size_t k = 0; k < ia.size(); ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(ia[k]->ArticlesModifies().Count(), 0);
+      EXPECT_TRUE(ia[k]->Regle());
       const std::vector<uint32_t> ordre = ia[k]->NumerosArticles();
       EXPECT_EQ(ordre, ib[k]->NumerosArticles());
       for (size_t r = 0; r < ordre.size(); ++r) {

@@ -149,6 +149,9 @@ class TIndexComparaison_ : public TIndexXi {
     return FArticlesTries;
   }
   const TEnsemble_Transactionnel& ArticlesModifies() const { return FArticlesModifies; }
+  // Whether no article waits to be placed, unique or not (nothing is placed
+  // to tell it).
+  bool Regle() const { return FArticlesModifies.Count() == 0 && !UniquesAttendent(); }
 
   bool AvantCreation(uint32_t ANumero, const void* AContenu) override;
   void ApresCreation(uint32_t ANumero) override;
