@@ -19,6 +19,26 @@
 
 namespace {
 
+// A server's options for a test: ephemeral ports over loopback (the UDP
+// one only with AUdp, else no controller), the base of AProfil when given.
+TypeOptionsServeur OptionsEssai(bool AUdp, const Chaine& AProfil = {}) {
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  if (AUdp)
+    o.PortUdp = u"0";
+  else
+    o.PortUdp.clear();
+  o.Profil = AProfil;
+  return o;
+}
+
+// The orders a test client and the server exchange.
+void DeclarerOrdresEssai() {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerOrdresBaseUtilisateurs();
+}
+
 // The bases the server makes have the product's query objects; the rules
 // go with the server.
 TEST(ServeurDemonstration, TheRulesAreRegisteredWhileTheServerLives) {
@@ -91,9 +111,7 @@ TEST(ServeurDemonstration, TheServerProfileIsNamedAfterTheBaseServed) {
   // The demonstration base is served on its own profile, with the port
   // listened on.
   plat::EventLoop boucle;
-  TypeOptionsServeur o;
-  o.PortTcp = u"0";
-  o.PortUdp.clear();
+  TypeOptionsServeur o = OptionsEssai(false);
   TServeurDemonstration s(boucle, o);
   ASSERT_TRUE(s.Demarrer());
   TXiProfilServeur* profils = s.Utilisateurs().BaseXi()->FXiProfilServeur;
@@ -107,9 +125,7 @@ TEST(ServeurDemonstration, TheServerProfileIsNamedAfterTheBaseServed) {
 
 TEST(ServeurDemonstration, AProductBaseThatCannotBeReadStopsTheStart) {
   plat::EventLoop boucle;
-  TypeOptionsServeur o;
-  o.PortTcp = u"0";
-  o.PortUdp.clear();
+  TypeOptionsServeur o = OptionsEssai(false);
   o.BaseProduit = u"/nonexistent/zv/Lycee.ztv";
   TServeurDemonstration serveur(boucle, o);
   std::vector<Chaine> journal;
@@ -131,9 +147,7 @@ TEST(ServeurDemonstration, GeneratedThenReadFromItsFolderAndLoggedInto) {
   std::map<uint32_t, std::vector<uint8_t>> premier;
   for (int passage = 0; passage < 2; ++passage) {
     plat::EventLoop boucle;
-    TypeOptionsServeur o;
-    o.PortTcp = u"0";
-    o.PortUdp = u"0";
+    TypeOptionsServeur o = OptionsEssai(true);
     o.Dossier = plat::FromUtf8(dossier);
     TServeurDemonstration s(boucle, o);
     ASSERT_TRUE(s.Demarrer());
@@ -153,20 +167,29 @@ TEST(ServeurDemonstration, GeneratedThenReadFromItsFolderAndLoggedInto) {
   std::filesystem::remove_all(dossier);
 }
 
+// The stream of the base served as a client inflates it: the base's file
+// name, then the base written whole.
+std::vector<uint8_t> FluxEntier(TServeurDemonstration& AServeur) {
+  TMemoryStream entier;
+  {
+    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &entier, false));
+    f->Write(Chaine(u"Demonstration.ztv"));
+    TRef<IErreur> e;
+    AServeur.BaseServie()->EcrireBase(f.get(), e);
+    EXPECT_FALSE(e);
+  }
+  return {entier.Octets().begin(), entier.Octets().end()};
+}
+
 // Generated on its own thread, the school is served once made, the login
 // answered meanwhile, and its stream is the one of the school generated
 // before listening; a server that goes before its base is made leaves
 // nothing behind.
 TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeFirst) {
-  DeclarerClassesRecevablesDeBase();
-  DeclarerClassesOrdresReseau();
-  DeclarerOrdresBaseUtilisateurs();
+  DeclarerOrdresEssai();
   plat::EventLoop boucle;
   auto flux = [&boucle](bool AEnArrierePlan) {
-    TypeOptionsServeur o;
-    o.PortTcp = u"0";
-    o.PortUdp.clear();
-    o.Profil = u"ecole";
+    TypeOptionsServeur o = OptionsEssai(false, u"ecole");
     o.BaseEnArrierePlan = AEnArrierePlan;
     TServeurDemonstration s(boucle, o);
     std::vector<Chaine> journal;
@@ -186,15 +209,7 @@ TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeF
     EXPECT_NE(s.BaseServie(), nullptr);
     // What the client inflates, from pieces compressed apart, is byte for
     // byte the stream written whole from the base served.
-    TMemoryStream entier;
-    {
-      TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &entier, false));
-      f->Write(Chaine(u"Demonstration.ztv"));
-      TRef<IErreur> e;
-      s.BaseServie()->EcrireBase(f.get(), e);
-      EXPECT_FALSE(e);
-    }
-    EXPECT_TRUE(octets == std::vector<uint8_t>(entier.Octets().begin(), entier.Octets().end()));
+    EXPECT_TRUE(octets == FluxEntier(s));
     EXPECT_NE(std::find(journal.begin(), journal.end(), u"Base de démonstration générée : profil ecole"),
               journal.end());
     s.Arreter();
@@ -204,10 +219,7 @@ TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeF
   EXPECT_GT(avant.size(), 1000000u);
   EXPECT_EQ(flux(true), avant);
 
-  TypeOptionsServeur o;
-  o.PortTcp = u"0";
-  o.PortUdp.clear();
-  o.Profil = u"ecole";
+  TypeOptionsServeur o = OptionsEssai(false, u"ecole");
   o.BaseEnArrierePlan = true;
   auto parti = std::make_unique<TServeurDemonstration>(boucle, o);
   ASSERT_TRUE(parti->Demarrer());
@@ -222,14 +234,9 @@ TEST(ServeurDemonstration, TheSchoolMadeOnItsThreadIsServedOnceMadeAsTheOneMadeF
 // past the end gets no answer, and the blocks put back in place inflate to
 // the stream written whole from the base, made once and kept.
 TEST(ServeurDemonstration, TheSchoolsBlocksInAnyOrderOrTwiceInflateToItsWholeStream) {
-  DeclarerClassesRecevablesDeBase();
-  DeclarerClassesOrdresReseau();
-  DeclarerOrdresBaseUtilisateurs();
+  DeclarerOrdresEssai();
   plat::EventLoop boucle;
-  TypeOptionsServeur o;
-  o.PortTcp = u"0";
-  o.PortUdp.clear();
-  o.Profil = u"ecole";
+  TypeOptionsServeur o = OptionsEssai(false, u"ecole");
   TServeurDemonstration s(boucle, o);
   ASSERT_TRUE(s.Demarrer());
   TestPairs::TClientEssai c(boucle, s.PortTcp());
@@ -237,31 +244,12 @@ TEST(ServeurDemonstration, TheSchoolsBlocksInAnyOrderOrTwiceInflateToItsWholeStr
   ASSERT_TRUE(c.Loguer(u"DEMO", u"demo", KIdentProfilDemonstration));
   uint32_t taille = 0;
   std::vector<std::vector<uint8_t>> blocs;
-  c.Lien->DefinirOrdreReseau(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8,
-                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
-                                 uint32_t n) {
-                               TypeInfosStream i;
-                               LireEnregistrement(p, n, i);
-                               taille = static_cast<uint32_t>(i.TailleStream);
-                               return true;
-                             });
-  c.Lien->DefinirOrdreReseau(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", 0, TailleMaxTrame,
-                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
-                                 uint32_t n) {
-                               TypeEnteteEnvoiStream e;
-                               LireEnregistrement(p, n, e);
-                               blocs.emplace_back(p + 5, p + 5 + e.Longueur);
-                               return true;
-                             });
+  c.CapterBlocsStream(taille, [&](const TypeEnteteEnvoiStream& e, const uint8_t* p, uint32_t) {
+    blocs.emplace_back(p, p + e.Longueur);
+  });
   c.Composant.DemanderStream(c.Lien->DuClient(), StreamBase);
   ASSERT_TRUE(c.Attendre([&] { return taille != 0; }));
-  const auto demander = [&](uint32_t APosition, uint32_t ALongueur) {
-    TypeDemandeStreamSuivant d;
-    d.PositionStream = APosition;
-    d.Longueur = ALongueur;
-    const auto p = EcrireEnregistrement(d);
-    c.Lien->EnvoyerOrdre(c.Lien->DuClient(), CM_DEMANDER_STREAM_SUIVANT, p.data(), p.size());
-  };
+  const auto demander = [&](uint32_t APosition, uint32_t ALongueur) { c.DemanderBloc(APosition, ALongueur); };
   // The last block first, then backwards; the first one twice; then past
   // the end.
   constexpr uint32_t L = 65536;
@@ -281,20 +269,12 @@ TEST(ServeurDemonstration, TheSchoolsBlocksInAnyOrderOrTwiceInflateToItsWholeStr
     comprime.insert(comprime.end(), blocs[i].begin(), blocs[i].end());
   }
   ASSERT_EQ(comprime.size(), taille);
-  TMemoryStream entier;
-  {
-    TPossede<TBinaryFormatterWithSize> f(Creer<TBinaryFormatterWithSize>(TEncoding::Utf8, true, &entier, false));
-    f->Write(Chaine(u"Demonstration.ztv"));
-    TRef<IErreur> e;
-    s.BaseServie()->EcrireBase(f.get(), e);
-    ASSERT_FALSE(e);
-  }
-  const std::string& attendu = entier.Octets();
+  const std::vector<uint8_t> attendu = FluxEntier(s);
   std::vector<uint8_t> clair(attendu.size() + 1);
   uLongf n = static_cast<uLongf>(clair.size());
   ASSERT_EQ(uncompress(clair.data(), &n, comprime.data(), static_cast<uLong>(comprime.size())), Z_OK);
   clair.resize(n);
-  EXPECT_TRUE(clair == std::vector<uint8_t>(attendu.begin(), attendu.end()));
+  EXPECT_TRUE(clair == attendu);
   EXPECT_EQ(s.Serveur()->FluxBaseFaits(), 1u);
   s.Arreter();
 }
@@ -304,13 +284,9 @@ TEST(ServeurDemonstration, TheSchoolsBlocksInAnyOrderOrTwiceInflateToItsWholeStr
 namespace {
 
 TEST(ServeurDemonstration, FoundByUdpThenLoggedInWithThePartialThenTheFullUserBase) {
-  DeclarerClassesRecevablesDeBase();
-  DeclarerClassesOrdresReseau();
-  DeclarerOrdresBaseUtilisateurs();
+  DeclarerOrdresEssai();
   plat::EventLoop boucle;
-  TypeOptionsServeur o;
-  o.PortTcp = u"0";
-  o.PortUdp = u"0";
+  TypeOptionsServeur o = OptionsEssai(true);
   TServeurDemonstration s(boucle, o);
   ASSERT_TRUE(s.Demarrer());
   plat::ManualTimerSource temps;

@@ -194,34 +194,15 @@ TEST_F(ServeurDonnees, BlocksAreExactlyWhatIsAskedOrWhatRemainsAndNeverEmpty) {
   std::vector<uint32_t> longueurs;
   std::vector<std::vector<uint8_t>> blocs;
   uint32_t taille = 0;
-  c.Lien->DefinirOrdreReseau(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8,
-                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
-                                 uint32_t n) {
-                               TypeInfosStream i;
-                               LireEnregistrement(p, n, i);
-                               taille = static_cast<uint32_t>(i.TailleStream);
-                               return true;
-                             });
-  c.Lien->DefinirOrdreReseau(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", 0, TailleMaxTrame,
-                             [&](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
-                                 uint32_t n) {
-                               TypeEnteteEnvoiStream e;
-                               LireEnregistrement(p, n, e);
-                               EXPECT_EQ(n, e.Longueur + 6);
-                               longueurs.push_back(e.Longueur);
-                               blocs.emplace_back(p + 5, p + 5 + e.Longueur);
-                               return true;
-                             });
+  c.CapterBlocsStream(taille, [&](const TypeEnteteEnvoiStream& e, const uint8_t* p, uint32_t n) {
+    EXPECT_EQ(n, e.Longueur + 6);
+    longueurs.push_back(e.Longueur);
+    blocs.emplace_back(p, p + e.Longueur);
+  });
   c.Composant.DemanderStream(c.Lien->DuClient(), StreamBase);
   ASSERT_TRUE(c.Attendre([&] { return taille != 0; }));
   ASSERT_GT(taille, 200u);
-  const auto demander = [&](uint32_t APosition, uint32_t ALongueur) {
-    TypeDemandeStreamSuivant d;
-    d.PositionStream = APosition;
-    d.Longueur = ALongueur;
-    const auto p = EcrireEnregistrement(d);
-    c.Lien->EnvoyerOrdre(c.Lien->DuClient(), CM_DEMANDER_STREAM_SUIVANT, p.data(), p.size());
-  };
+  const auto demander = [&](uint32_t APosition, uint32_t ALongueur) { c.DemanderBloc(APosition, ALongueur); };
   demander(0, 100);
   demander(100, 1u << 30);  // more than remains
   demander(taille, 10);     // nothing remains: no block

@@ -156,4 +156,33 @@ bool TClientEssai::LireStream(uint8_t AGenre, std::vector<uint8_t>& AOctets) {
   return lu;
 }
 
+void TClientEssai::CapterBlocsStream(
+    uint32_t& ATaille,
+    std::function<void(const TypeEnteteEnvoiStream& AEntete, const uint8_t* AOctets, uint32_t ATailleOrdre)> ABloc) {
+  Lien->DefinirOrdreReseau(CM_STREAM_PRET, u"CM_STREAM_PRET", 8, 8,
+                           [&ATaille](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
+                                      uint32_t n) {
+                             TypeInfosStream i;
+                             LireEnregistrement(p, n, i);
+                             ATaille = static_cast<uint32_t>(i.TailleStream);
+                             return true;
+                           });
+  Lien->DefinirOrdreReseau(CM_ENVOYER_STREAM, u"CM_ENVOYER_STREAM", 0, TailleMaxTrame,
+                           [ABloc = std::move(ABloc)](const plat::SocketAddress&, const TypeInfosEchange&, uint32_t,
+                                                      const uint8_t* p, uint32_t n) {
+                             TypeEnteteEnvoiStream e;
+                             LireEnregistrement(p, n, e);
+                             ABloc(e, p + 5, n);
+                             return true;
+                           });
+}
+
+void TClientEssai::DemanderBloc(uint32_t APosition, uint32_t ALongueur) {
+  TypeDemandeStreamSuivant d;
+  d.PositionStream = APosition;
+  d.Longueur = ALongueur;
+  const auto p = EcrireEnregistrement(d);
+  Lien->EnvoyerOrdre(Lien->DuClient(), CM_DEMANDER_STREAM_SUIVANT, p.data(), p.size());
+}
+
 }  // namespace TestPairs

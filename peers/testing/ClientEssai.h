@@ -31,6 +31,14 @@ class TClientEssai {
   TRef<IResultat> RecupererBaseUtilisateurs(bool APartielle);
   // Asks for a stream; its inflated bytes, or nothing after a refusal.
   bool LireStream(uint8_t AGenre, std::vector<uint8_t>& AOctets);
+  // Takes the stream's answers in place of the component, block by block:
+  // the size the ready order announces goes to ATaille, each block sent to
+  // ABloc (its header, its bytes and the size of its whole order).
+  void CapterBlocsStream(
+      uint32_t& ATaille,
+      std::function<void(const TypeEnteteEnvoiStream& AEntete, const uint8_t* AOctets, uint32_t ATailleOrdre)> ABloc);
+  // Asks for ALongueur bytes of the stream from APosition.
+  void DemanderBloc(uint32_t APosition, uint32_t ALongueur);
   // Pumps the loop until AFin holds (at most 20 s).
   bool Attendre(const std::function<bool()>& AFin);
 
