@@ -9,8 +9,9 @@
 // every corner, in the outline's border colour for its state) that starts
 // at half the caption's height; the caption is written at x 8 on the box's
 // colour (the parent's with `ParentColor`), in the font's colour, grey
-// when disabled. Its window keeps its rectangle. Its enabled state is relayed to its descendants
-// (`IMVTransmetteurActivation`). `TMVSkinGroupBox` adds the skinnable
+// when disabled. Its window keeps its rectangle. Its enabled state is
+// relayed to its descendants (`IMVTransmetteurActivation`); `ZoneInterieure`
+// is where its children go. `TMVSkinGroupBox` adds the skinnable
 // companion; given a skin, unless `ParentColor`, it takes the colour set's
 // CouleurLight.
 //
