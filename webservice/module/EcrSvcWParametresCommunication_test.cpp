@@ -3,8 +3,14 @@
 #include "webservice/module/EcrSvcWParametresCommunication.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "app/system/Registre.h"
+#include "app/system/testing/DossierDEssai.h"
 #include "ui/I_GestionSkin.h"
 #include "ui/testing/BureauDeTest.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
@@ -176,6 +182,7 @@ TEST_F(ParametresCommunication, DemarreSeulLeBoutonDuNavigateurEstUtilisable) {
 TEST_F(ParametresCommunication, LaDestructionEnregistreLesReglages) {
   Saisir(*Frame().edPortIp, u"8081");
   FFrame.Remplacer();
+  EXPECT_EQ(U8(Chaine(KCleServiceWeb)), "Software\\Morvane\\Zentavio\\Service web");
   TRegistre registre;
   registre.SetRacine(Chaine(KCleServiceWeb));
   EXPECT_EQ(registre.LireUserClefInt(u"PortIp", 0), 8081);
@@ -193,6 +200,26 @@ TEST_F(ParametresCommunication, LeNavigateurRecoitLUrlCommeSeulArgument) {
   Saisir(*f.edPortIp, u"8081");
   f.btnNavigateur->Click();
   EXPECT_EQ(lancements, std::vector<std::string>{"xdg-open|http://" + AdresseLocaleSvcW() + ":8081/"});
+}
+
+// The real opener: an "xdg-open" of the test's own, first on the path,
+// writes the count of its arguments and each of them. A URL full of what a
+// shell would read arrives as one argument, untouched, and runs nothing.
+TEST_F(ParametresCommunication, LOuvreurEstLanceSansShell) {
+  TDossierDEssai dossier;
+  dossier.Ecrire("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n");
+  ASSERT_EQ(::chmod(dossier.Octets("xdg-open").c_str(), 0755), 0);
+  const std::string chemin = dossier.Octets("") + ":" + (::getenv("PATH") ? ::getenv("PATH") : "/usr/bin:/bin");
+  TVariableDEssai path("PATH", chemin.c_str());
+  TFicheSvcWParametresCommunication& f = Frame();
+  const std::string url = "http://192.0.2.10:8081/;touch " + dossier.Octets("pris") + " $(id) `id` 'a b'";
+  f.EditUrlDocumentWsdl->SetText(plat::FromUtf8(url));
+  f.btnNavigateur->Click();
+  // The opener is not waited for by the frame: its answer is, here.
+  for (int i = 0; i < 12000 && !std::filesystem::exists(dossier.Octets("xdg-open.args")); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(dossier.Lire("xdg-open.args"), "1\n" + url + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dossier.Octets("pris")));
 }
 
 }  // namespace
