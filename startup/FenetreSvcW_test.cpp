@@ -3,12 +3,11 @@
 #include "startup/FenetreSvcW.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
-#include "app/system/LigneDeCommande.h"
 #include "startup/ServiceNTMorvane.h"
+#include "startup/testing/RacineServicesEssai.h"
 #include "ui/I_GestionSkin.h"
 #include "webservice/testing/UtilisateursSvcW.h"
 
@@ -17,15 +16,6 @@ namespace {
 class CommandesServiceNTSvcW : public ::testing::Test {
  protected:
   CommandesServiceNTSvcW() {
-    std::filesystem::create_directories(FRacine.Octets("unites"));
-    TServiceControlManager::DefinirDossierUnites(FRacine.Chemin("unites"));
-    TServiceControlManager::DefinirDossierIdentifiants(FRacine.Chemin("identifiants"));
-    // A manager that accepts everything and knows no state.
-    FRacine.Ecrire("systemctl", "#!/bin/sh\nexit 0\n");
-    ::chmod(FRacine.Octets("systemctl").c_str(), 0755);
-    TServiceControlManager::DefinirCommandeSystemctl(FRacine.Chemin("systemctl"));
-    // This test runs from a build tree.
-    TCmdLine::DefinirParametres({u"/opt/zv/zvservicesweb", u"--arbre-construction"});
     ServiceNTMorvane().SetIdentifiant(u"SVCWEBZV80");
     ServiceNTMorvane().SetTitre(u"Service Web ZV80");
     TypeLiensSvcW liens;
@@ -44,15 +34,14 @@ class CommandesServiceNTSvcW : public ::testing::Test {
     FModule.Remplacer();
     ServiceNTMorvane().SetIdentifiant({});
     ServiceNTMorvane().SetTitre({});
-    TServiceControlManager::DefinirDossierUnites({});
-    TServiceControlManager::DefinirDossierIdentifiants({});
-    TServiceControlManager::DefinirCommandeSystemctl({});
-    TCmdLine::DefinirParametres(std::vector<Chaine>{});
   }
   bool Unite(const std::string& ANom) { return std::filesystem::exists(FRacine.Octets("unites/" + ANom)); }
 
   TUtilisateursSvcWEssai FUtilisateurs;
-  TDossierDEssai FRacine;
+  // A manager that accepts everything and knows no state; this test runs
+  // from a build tree.
+  TRacineServicesEssai FRacine{[](const TDossierDEssai&) { return "exit 0\n"; },
+                               {u"/opt/zv/zvservicesweb", u"--arbre-construction"}};
   plat::EventLoop FBoucle;
   TPossede<TFicheSvcWPrincipal> FModule;
   std::vector<std::string> FMessages;
