@@ -57,9 +57,12 @@ std::unique_ptr<TFicheSvcWPrincipalSansFenetre> GFicheSansFenetre;
 // The network data module the program made (FicheNetClient points to it).
 TPossede<TFicheNetClient> GFicheNetClient;
 
-// The idle handler of the main window: one turn of the client state machine.
+// The idle handler of the main window: the web-service module's (the
+// leave of forms and entries, then one turn of the client state machine);
+// without the module, that turn alone.
 void IdleServiceWeb(TObject*, bool& Done) {
   if (!EcranClientNouveau) return;
+  if (GFenetreSvcW) return GFenetreSvcW->Fiche().Idle(Done);
   if (TRef<IMachineEtatClient> m = GetMachineEtatClient()) Done = m->FaireSelonEtat();
 }
 

@@ -88,46 +88,82 @@ std::optional<TypeCommandeServiceNT> CommandeServiceNTDemandee() {
   return std::nullopt;
 }
 
-int32_t ExecuterCommandeServiceNT(TypeCommandeServiceNT ACommande) {
+namespace {
+// What every command checks first: not run as a service, the unit folder
+// there. Empty when they pass, else why not.
+Chaine RaisonRefusServiceNT() {
   DefinirRacine();
-  TServiceNTMorvane& service = ServiceNTMorvane();
   const Chaine nom = TInstanceApplicationMorvane::Existe() ? ApplicationMorvane().Nom() : Chaine(u"programme");
+  if (ServiceNTMorvane().EstLance()) return plat::Format(LoadResString(RS_CommandeHorsService_S), {nom});
+  if (!TServiceControlManager::ServicesNTDisponibles())
+    return plat::Format(LoadResString(SDossierUnitesAbsent_S),
+                        {ExtractFilePath(TServiceControlManager::FichierUnite(u"x"))});
+  return Chaine();
+}
+}  // namespace
+
+bool InstallerServiceNTDuProgramme(Chaine& ARaison) {
+  ARaison = RaisonRefusServiceNT();
+  if (!ARaison.empty()) return false;
+  TServiceNTMorvane& service = ServiceNTMorvane();
+  // A unit that runs a program of a build tree breaks with the next build
+  // or clean: the installed program is the one to run.
+  const Chaine programme = TServiceControlManager::ProgrammeDuService();
+  const Chaine arbre = TServiceControlManager::ArbreDeConstruction(programme);
+  if (!arbre.empty() && !ParametreDonne(KOptionArbreConstruction)) {
+    ARaison = plat::Format(LoadResString(SArbreDeConstruction_SS), {programme, arbre});
+    return false;
+  }
+  service.SetParametresLigneDeCommande(ParametresDuService());
+  if (!TServiceControlManager::InstallerServiceNT(service)) {
+    ARaison = plat::Format(LoadResString(SEcritureImpossible_S),
+                           {ExtractFilePath(TServiceControlManager::FichierUnite(u"x"))});
+    return false;
+  }
+  return true;
+}
+
+bool DesinstallerServiceNTDuProgramme(Chaine& ARaison) {
+  ARaison = RaisonRefusServiceNT();
+  if (!ARaison.empty()) return false;
+  const TServiceNTMorvane& service = ServiceNTMorvane();
+  if (TServiceControlManager::DesinstallerServiceNT(service)) return true;
+  ARaison = plat::Format(LoadResString(SServiceNonInstalle_SS),
+                         {service.Identifiant() + u".service", TServiceControlManager::FichierUnite(service.Identifiant())});
+  return false;
+}
+
+bool DesinstallerServicesNTMorvane(const TProcAffMessage& AProcAffMessage, Chaine& ARaison) {
+  ARaison = RaisonRefusServiceNT();
+  if (!ARaison.empty()) return false;
+  // The maker's units alone (titles "Morvane - ..."), whatever their names.
+  return TServiceControlManager::DesinstallerServicesMorvane(Chaine(), AProcAffMessage);
+}
+
+int32_t ExecuterCommandeServiceNT(TypeCommandeServiceNT ACommande) {
+  TServiceNTMorvane& service = ServiceNTMorvane();
   const TChaineRessource& echec =
       ACommande == CSN_Installer ? RS_CreationServiceImpossible : RS_SuppressionServicesImpossible;
-  if (service.EstLance()) return Echec(echec, plat::Format(LoadResString(RS_CommandeHorsService_S), {nom}));
-  const Chaine dossier = ExtractFilePath(TServiceControlManager::FichierUnite(u"x"));
-  if (!TServiceControlManager::ServicesNTDisponibles())
-    return Echec(echec, plat::Format(LoadResString(SDossierUnitesAbsent_S), {dossier}));
   const Chaine titre = u"Morvane - " + service.Titre();
   const Chaine unite = service.Identifiant() + u".service";
+  Chaine raison;
   switch (ACommande) {
-    case CSN_Installer: {
-      // A unit that runs a program of a build tree breaks with the next
-      // build or clean: the installed program is the one to run.
-      const Chaine programme = TServiceControlManager::ProgrammeDuService();
-      const Chaine arbre = TServiceControlManager::ArbreDeConstruction(programme);
-      if (!arbre.empty() && !ParametreDonne(KOptionArbreConstruction))
-        return Echec(echec, plat::Format(LoadResString(SArbreDeConstruction_SS), {programme, arbre}));
-      service.SetParametresLigneDeCommande(ParametresDuService());
-      if (!TServiceControlManager::InstallerServiceNT(service))
-        return Echec(echec, plat::Format(LoadResString(SEcritureImpossible_S), {dossier}));
+    case CSN_Installer:
+      if (!InstallerServiceNTDuProgramme(raison)) return Echec(echec, raison);
       Ligne(stdout, LoadResString(RS_CreationServiceTerminee));
       Ligne(stdout, plat::Format(LoadResString(SUniteEcrite_S),
                                  {TServiceControlManager::FichierUnite(service.Identifiant())}));
       Ligne(stdout, plat::Format(LoadResString(RS_ServiceAuProchainDemarrage_S), {titre}));
       Ligne(stdout, plat::Format(LoadResString(SDemarrerEtJournal_SS), {unite, unite}));
       return 0;
-    }
     case CSN_Supprimer:
-      if (!TServiceControlManager::DesinstallerServiceNT(service))
-        return Echec(echec, plat::Format(LoadResString(SServiceNonInstalle_SS),
-                                         {unite, TServiceControlManager::FichierUnite(service.Identifiant())}));
+      if (!DesinstallerServiceNTDuProgramme(raison)) return Echec(echec, raison);
       Ligne(stdout, LoadResString(RS_SuppressionServicesTerminee));
       Ligne(stdout, plat::Format(LoadResString(RS_PlusServiceAuProchainDemarrage_S), {titre}));
       return 0;
     case CSN_SupprimerServicesMorvane: {
-      const bool ok = TServiceControlManager::DesinstallerServicesMorvane(
-          Chaine(), [](const Chaine&, const Chaine& AMessage) {
+      const bool ok = DesinstallerServicesNTMorvane(
+          [](const Chaine&, const Chaine& AMessage) {
             // One line per service, joined by the removal.
             Chaine l;
             for (char16_t c : AMessage) {
@@ -140,7 +176,9 @@ int32_t ExecuterCommandeServiceNT(TypeCommandeServiceNT ACommande) {
               }
             }
             if (!l.empty()) Ligne(stdout, l);
-          });
+          },
+          raison);
+      if (!raison.empty()) return Echec(echec, raison);
       Ligne(ok ? stdout : stderr,
             LoadResString(ok ? RS_SuppressionServicesTerminee : RS_SuppressionServicesImpossible));
       return ok ? 0 : 1;

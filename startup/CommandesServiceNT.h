@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/text/Text.h"
@@ -47,3 +48,18 @@ inline constexpr const char16_t* KOptionArbreConstruction = u"--arbre-constructi
 std::optional<TypeCommandeServiceNT> CommandeServiceNTDemandee();
 // Runs it; answers the program's exit status (0 when done).
 int32_t ExecuterCommandeServiceNT(TypeCommandeServiceNT ACommande);
+
+// The three commands as the command line and the client screen's commands
+// run them (the root of "--racine" taken first): refused while the process
+// runs as a service and without the unit folder. False when not done, with
+// the reason.
+// Installs this program's service with the options of this run.
+bool InstallerServiceNTDuProgramme(Chaine& ARaison);
+// Removes it.
+bool DesinstallerServiceNTDuProgramme(Chaine& ARaison);
+// Removes the units of the maker's programs, those whose title begins with
+// "Morvane - ", each one's state shown by the procedure; no other unit,
+// whatever its name. True when every removal succeeded (also when there
+// was none); no reason then.
+bool DesinstallerServicesNTMorvane(const std::function<void(const Chaine&, const Chaine&)>& AProcAffMessage,
+                                   Chaine& ARaison);

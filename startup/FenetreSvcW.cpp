@@ -1,11 +1,16 @@
 #include "startup/FenetreSvcW.h"
 
 #include "foundation/object/Possede.h"
+#include "screens/EcrClientNouveau.h"
+#include "startup/ApplicationCommuneMorvane.h"
+#include "startup/CommandesServiceNT.h"
 #include "startup/EchecsServiceWeb.h"
 #include "startup/FicheNetClient.h"
+#include "startup/ServiceNTMorvane.h"
 #include "startup/TerminalServiceWeb.h"
 #include "foundation/object/Ressources.h"
 #include "platform/text/Format.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
 #include "webservice/services/SupSvcWInterfaces.h"
 
 namespace {
@@ -23,6 +28,54 @@ Chaine LigneIdentifiantsSansMotDePasse(const Chaine& ALogin) {
   return plat::Format(LoadResString(SIdentifiantsSansMotDePasse_SS), {ALogin, Chaine(KCleServiceWeb)});
 }
 
+void LierCommandesSvcW(TypeLiensSvcW& ALiens) {
+  ALiens.EcranClientExiste = [] { return EcranClientNouveau != nullptr; };
+  ALiens.UtilisateurEcran = []() -> uint32_t {
+    return EcranClientNouveau ? EcranClientNouveau->GetNumeroUtilisateurConnecte() : 0;
+  };
+  ALiens.SetUtilisateurEcran = [](uint32_t ANumero) {
+    if (!EcranClientNouveau) return;
+    TypeUtilisateur utilisateur;
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    if (utilisateurs && utilisateurs->TryGet(ANumero, utilisateur))
+      EcranClientNouveau->DefinirUtilisateurConnecte(ANumero, utilisateur.LoginUtilisateur);
+  };
+  ALiens.ActifTcp = [] { return FicheNetClient && FicheNetClient->ClientDonnees().GetActifTcp(); };
+  ALiens.IdentProfilServeurClient = []() -> uint32_t {
+    return FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
+  };
+  ALiens.DesactiverClient = [] {
+    if (FicheNetClient) FicheNetClient->ClientDonnees().Desactiver(MDA_Aucun, 0, false);
+  };
+  ALiens.FermerBaseDansInterface = [] {
+    if (FicheNetClient) FicheNetClient->Produit().FermerBaseDansInterface();
+  };
+  ALiens.EtapeMachineEtat = [] {
+    TRef<IMachineEtatClient> m = GetMachineEtatClient();
+    return !m || m->FaireSelonEtat();
+  };
+  ALiens.EstLanceCommeServiceNT = [] { return ServiceNTMorvane().EstLance(); };
+  ALiens.EstInstalleCommeServiceNT = [] { return TServiceControlManager::ServiceNTEstInstalle(ServiceNTMorvane()); };
+  ALiens.IlExisteUnServiceMorvane = [](const Chaine& ACritere) {
+    return TServiceControlManager::IlExisteUnServiceMorvane(ACritere, Chaine());
+  };
+  ALiens.InstallerServiceNT = [] {
+    Chaine raison;
+    return InstallerServiceNTDuProgramme(raison);
+  };
+  ALiens.DesinstallerServiceNT = [] {
+    Chaine raison;
+    return DesinstallerServiceNTDuProgramme(raison);
+  };
+  ALiens.DesinstallerServicesMorvane = [](const std::function<void(const Chaine&, const Chaine&)>& AProc) {
+    Chaine raison;
+    return DesinstallerServicesNTMorvane(AProc, raison);
+  };
+  ALiens.NomCommercial = [] {
+    return TInstanceApplicationMorvane::Existe() ? ApplicationCommuneMorvane().NomCommercial() : Chaine();
+  };
+}
+
 TypeLiensSvcW LiensSvcWDuProgramme() {
   TypeLiensSvcW liens;
   liens.AutorisationHttp = []() -> std::optional<std::string> {
@@ -36,6 +89,7 @@ TypeLiensSvcW LiensSvcWDuProgramme() {
   liens.MiseAJourMenu = [] {
     if (FicheNetClient && FicheNetClient->ChangementModeExclusifDiffere()) FicheNetClient->AppliquerChangementModeExclusif();
   };
+  LierCommandesSvcW(liens);
   return liens;
 }
 

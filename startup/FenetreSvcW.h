@@ -49,7 +49,7 @@ class TFenetreSvcW : public IFicheSvcWPrincipal {
   void DemarrerServeurHttp() override;
   void ArreterServeurHttp() override;
   void MettreAJourMenu(bool& Done) override;
-  bool SortirDesFichesEtDesSaisies(bool) override { return true; }
+  bool SortirDesFichesEtDesSaisies(bool AValider) override { return FFiche->SortirDesFichesEtDesSaisies(AValider); }
 
  private:
   struct TLigne {
@@ -70,6 +70,13 @@ class TFenetreSvcW : public IFicheSvcWPrincipal {
 // The hooks of the module in this program (the terminal's excepted, which
 // the adapter sets).
 TypeLiensSvcW LiensSvcWDuProgramme();
+// Those of the screen commands: the client screen (`EcranClientNouveau`:
+// its connected user is the user identified on it), the network data
+// module's data client and product, the client state machine, the
+// process's service object and the system-service manager (the commands of
+// CommandesServiceNT.h), the application's commercial name. The screen's
+// refreshes and items, which this program does not show, stay unset.
+void LierCommandesSvcW(TypeLiensSvcW& ALiens);
 // The line that stands for the demonstration credentials where a secret
 // may not be shown (`SecretsAffichables`): the login, and the setting that
 // holds the password.

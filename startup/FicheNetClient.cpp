@@ -17,10 +17,12 @@
 #include "platform/text/Format.h"
 #include "platform/time/DateTimeText.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/base/Forms.h"
 #include "ui/saisie/ChampsSaisie.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 #include "users/tables/TablesUtilisateurs.h"
+#include "webservice/module/EcrSvcWPrincipal.h"
 
 TFicheNetClient* FicheNetClient = nullptr;
 
@@ -144,7 +146,13 @@ TFicheNetClient::TFicheNetClient(std::unique_ptr<ILienClient> AClientDonnees,
                                    static_cast<TypeEnsMajOptionRecherche>(1u << MajOR_VersionExacte));
   };
   TerminerSaisieEnCours = [](bool AAnnuler) { return ::TerminerSaisieEnCours(AAnnuler); };
-  FermerFenetresSecondaires = [](bool) { return false; };
+  // The toolkit's: every shown form but the client screen's, when it has one.
+  FermerFenetresSecondaires = [](bool) {
+    TCustomForm* garder = ::FicheSvcWPrincipal && ::FicheSvcWPrincipal->Liens().FormePrincipale
+                              ? ::FicheSvcWPrincipal->Liens().FormePrincipale()
+                              : nullptr;
+    return ::FermerFenetresSecondaires(garder);
+  };
   SurEchec = &SignalerEchecServiceWeb;
 
   // 1. Names and genres of both links; the settings path.

@@ -22,6 +22,8 @@
 #include "net/addresses/IPAddress.h"
 #include "platform/text/Encodings.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/base/Forms.h"
+#include "platform/window/Window.h"
 #include "users/testing/BaseUtilisateursTest.h"
 
 namespace {
@@ -462,6 +464,18 @@ TEST_F(FicheNetClientEssai, BatchesAndModificationOrdersOfTheServer) {
   donnees->Evenements.TraiterOrdreModif(ordre, 9);
   donnees->Evenements.TraiterFinRequete();
   EXPECT_EQ(journal, (std::vector<std::string>{"debut", "ordre 9", "fin"}));
+}
+
+TEST_F(FicheNetClientEssai, ItsSecondaryWindowsAreTheToolkitsShownForms) {
+  plat::EventLoop boucle;
+  plat::HeadlessDesktop bureau{boucle};
+  TPossede<TForm> secondaire = CreerPossede<TForm>();
+  secondaire->SetBounds(10, 10, 100, 80);
+  secondaire->CreateHandle(bureau);
+  bureau.Show(secondaire->Handle(), true);
+  EXPECT_TRUE(module->FermerFenetresSecondaires(true));
+  EXPECT_FALSE(bureau.Visible(secondaire->Handle()));
+  EXPECT_FALSE(module->FermerFenetresSecondaires(true));
 }
 
 TEST_F(FicheNetClientEssai, AnExclusiveModeChangeWaitsForTheOpenEntry) {

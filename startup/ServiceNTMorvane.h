@@ -41,6 +41,7 @@
 #include "foundation/object/TObject.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/text/Text.h"
+#include "app/system/TextesServiceNT.h"
 
 // The states of a service: 0 not installed or not reachable, then those of
 // the service manager.
@@ -182,20 +183,3 @@ bool DesinstallerServicesMorvane(const Chaine& ACritereTitre, const TProcAffMess
 // process's user that nobody else may read, of at most 4 KiB), else the value
 // of "-L". False when neither gives one.
 bool LireLoginService(Chaine& AValeur);
-
-// Texts of the commands that install and remove the service.
-ZV_RESSOURCE(RS_CreationServiceImpossible, u"Création du service systemd impossible");
-ZV_RESSOURCE(RS_CreationServiceTerminee, u"Création du service systemd terminée");
-ZV_RESSOURCE(RS_SuppressionServicesImpossible, u"Suppression de services systemd impossible");
-ZV_RESSOURCE(RS_SuppressionServicesTerminee, u"Suppression de services systemd terminée");
-ZV_RESSOURCE(RS_ServiceAuProchainDemarrage_S,
-             u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service systemd.");
-ZV_RESSOURCE(RS_PlusServiceAuProchainDemarrage_S,
-             u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service systemd.");
-ZV_RESSOURCE(RS_RenouvelerPlusTard, u"Veuillez renouveler l'opération plus tard.");
-ZV_RESSOURCE(RS_CreerServiceAssocie, u"Créer le service systemd associé");
-ZV_RESSOURCE(RS_SupprimerServiceAssocie, u"Supprimer le service systemd associé");
-ZV_RESSOURCE(RS_SupprimerTousLesServices_S, u"Supprimer tous les services systemd %s");
-ZV_RESSOURCE(RS_CommandeHorsService_S,
-             u"Cette commande nécessite que %0:s ne soit pas démarré en tant que service systemd. Lancez %0:s "
-             u"depuis un terminal.");

@@ -16,32 +16,13 @@
 #include "app/system/FichiersSurs.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/system/testing/DossierDEssai.h"
+#include "startup/testing/RacineServicesEssai.h"
 #include "platform/loop/EventLoop.h"
 
 namespace {
 
 class ServiceNTTest : public ::testing::Test {
  protected:
-  ServiceNTTest() {
-    std::filesystem::create_directories(FDossier.Octets("unites"));
-    TServiceControlManager::DefinirDossierUnites(FDossier.Chemin("unites"));
-    TServiceControlManager::DefinirDossierIdentifiants(FDossier.Chemin("identifiants"));
-    // A stand-in for systemctl: logs its arguments, answers the state file.
-    FDossier.Ecrire("systemctl",
-                    "#!/bin/sh\necho \"$@\" >> " + FDossier.Octets("appels") +
-                        "\nif [ \"$1\" = is-active ]; then cat " + FDossier.Octets("etat") +
-                        " 2>/dev/null || echo unknown; exit 3; fi\nexit 0\n");
-    ::chmod(FDossier.Octets("systemctl").c_str(), 0755);
-    TServiceControlManager::DefinirCommandeSystemctl(FDossier.Chemin("systemctl"));
-    TCmdLine::DefinirParametres({u"/opt/zv/zvservicesweb"});
-  }
-  ~ServiceNTTest() override {
-    TServiceControlManager::DefinirDossierUnites({});
-    TServiceControlManager::DefinirDossierIdentifiants({});
-    TServiceControlManager::DefinirCommandeSystemctl({});
-    TCmdLine::DefinirParametres(std::vector<Chaine>{});
-  }
-
   // A service of the web service with a known profile.
   TServiceNTMorvane* CreerService() {
     FService.reset(Creer<TServiceNTMorvane>());
@@ -78,7 +59,13 @@ class ServiceNTTest : public ::testing::Test {
     return plat::FromUtf8(std::filesystem::read_symlink("/proc/self/exe").string());
   }
 
-  TDossierDEssai FDossier;
+  // A stand-in for systemctl: logs its arguments, answers the state file.
+  TRacineServicesEssai FDossier{[](const TDossierDEssai& d) {
+                                  return "echo \"$@\" >> " + d.Octets("appels") +
+                                         "\nif [ \"$1\" = is-active ]; then cat " + d.Octets("etat") +
+                                         " 2>/dev/null || echo unknown; exit 3; fi\nexit 0\n";
+                                },
+                                {u"/opt/zv/zvservicesweb"}};
   std::unique_ptr<TServiceNTMorvane, void (*)(TServiceNTMorvane*)> FService{nullptr,
                                                                             [](TServiceNTMorvane* s) { Liberer(s); }};
 };

@@ -1,9 +1,15 @@
 #include "ui/base/Forms.h"
 
+#include <algorithm>
+
 #include "ui/base/Focus.h"
 #include "ui/base/Monitors.h"
+#include "ui/base/Screen.h"
+
+TCustomForm::TCustomForm() { Screen().AjouterForm(this); }
 
 TCustomForm::~TCustomForm() {
+  Screen().RetirerForm(this);
   *FVivant = false;
   if (FActiveControl) RemoveFreeNotification(FActiveControl);
 }
@@ -82,6 +88,21 @@ void TCustomForm::Close() {
   }
   TCloseAction action = caHide;
   if (TerminerFermeture(action) && action == caFree) Release();
+}
+
+bool FermerFenetresSecondaires(TCustomForm* AGarder) {
+  // A copy: a form may go while others close.
+  const std::vector<TCustomForm*> formes = Screen().Forms();
+  bool restantes = false;
+  for (TCustomForm* f : formes) {
+    const std::vector<TCustomForm*>& actuelles = Screen().Forms();
+    if (f == AGarder || std::find(actuelles.begin(), actuelles.end(), f) == actuelles.end()) continue;
+    const bool montree = f->EnModal() || (f->HandleAllocated() && f->Visible && f->Fenetres()->Visible(f->Handle()));
+    if (!montree) continue;
+    restantes = true;
+    f->Close();
+  }
+  return restantes;
 }
 
 void TCustomForm::Release() {

@@ -49,6 +49,8 @@ using TCloseEvent = std::function<void(TObject* ASender, TCloseAction& AAction)>
 
 class TCustomForm : public TScrollingWinControl {
  public:
+  // Listed among the screen's forms (Screen.h) while it exists.
+  TCustomForm();
   ~TCustomForm() override;
   TModalResult ModalResult = mrNone;
   bool KeyPreview = false;
@@ -93,6 +95,13 @@ class TCustomForm : public TScrollingWinControl {
 void CreerFenetres(TWinControl& AControl, plat::WindowSystem& AFenetres);
 
 class TForm : public TCustomForm {};
+
+// Closes every shown form of the process (modal, or with its window
+// visible) but AGarder (nil: none kept), each with `Close`; answers
+// whether there was one to close. A modal form closes once its loop has
+// returned, a form released by its OnClose once the loop has freed it: a
+// caller that waits for them asks again later.
+bool FermerFenetresSecondaires(TCustomForm* AGarder);
 
 // The nearest form among the control and its parents; nil without one.
 TCustomForm* GetParentForm(const TControl& AControl);

@@ -24,6 +24,8 @@ HCURSOR TScreen::CurseurParDefaut() {
 }
 
 TScreen& Screen() {
-  static TScreen ecran;
-  return ecran;
+  // Never destroyed: a form held by a static object may go after the end
+  // of main and still takes itself off the list.
+  static TScreen* const ecran = new TScreen;
+  return *ecran;
 }

@@ -161,6 +161,7 @@ void TbsSkinEdit::WndProc(TMessage& AMessage) {
     case plat::kWmChar: {
       char16_t c = static_cast<char16_t>(AMessage.WParam);
       KeyPress(c);
+      if (c && OnKeyPress) OnKeyPress(this, c);
       if (c) FMoteur.Caractere(c);
       SuivreCurseur();
       Invalidate();
@@ -173,6 +174,7 @@ void TbsSkinEdit::WndProc(TMessage& AMessage) {
     case plat::kWmKillFocus:
       FFocus = FShift = FCtrl = false;
       DoExit();
+      if (OnExit) OnExit(this);
       Invalidate();
       return;
     case plat::kWmLButtonDown:

@@ -7,7 +7,9 @@
 // messages), characters through `KeyPress` (which may drop or change them)
 // and the engine's candidate check, `ControleTexte`. A release of the right
 // button builds the context menu (`CreatePopupMenu`, none in the pack) and
-// opens it at the press. Losing the focus calls `DoExit`. The clipboard is
+// opens it at the press. A character goes through `KeyPress`, then
+// `OnKeyPress` (either may drop it, setting it to 0). Losing the focus
+// calls `DoExit`, then `OnExit`. The clipboard is
 // the window system's; without a window there is none.
 //
 // Drawing: the skin object "edit" (its state picture, its "texte" font)

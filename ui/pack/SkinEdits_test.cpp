@@ -18,6 +18,19 @@ class EditsPack : public TBureauTest {
   }
 };
 
+TEST_F(EditsPack, OnKeyPressPeutRefuserUnCaractereEtOnExitSuitLaPerteDuFocus) {
+  TPossede<TbsSkinEdit> e = Creer<TbsSkinEdit>();
+  int sorties = 0;
+  e->OnKeyPress = [](TObject*, char16_t& c) {
+    if (c == u'x') c = 0;
+  };
+  e->OnExit = [&](TObject*) { ++sorties; };
+  Taper(u"axbx");
+  EXPECT_EQ(e->Text(), u"ab");
+  TPossede<TbsSkinEdit> autre = Creer<TbsSkinEdit>();
+  EXPECT_EQ(sorties, 1);
+}
+
 TEST_F(EditsPack, ClavierEtPressePapiers) {
   TPossede<TbsSkinEdit> e = Creer<TbsSkinEdit>();
   int changements = 0;

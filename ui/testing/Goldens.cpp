@@ -10,7 +10,13 @@
 #include "ui/testing/Sha256.h"
 
 const std::filesystem::path& DossierGoldens() {
+  // A layer above the toolkit keeps its own goldens (ZV_DOSSIER_GOLDENS,
+  // relative to the sources).
+#ifdef ZV_DOSSIER_GOLDENS
+  static const std::filesystem::path d = std::filesystem::path(ZV_SOURCE_DIR) / ZV_DOSSIER_GOLDENS;
+#else
   static const std::filesystem::path d = std::filesystem::path(ZV_SOURCE_DIR) / "ui/testdata/golden";
+#endif
   return d;
 }
 

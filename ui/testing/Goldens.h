@@ -1,4 +1,6 @@
-// Golden pictures of the toolkit's drawing, in ui/testdata/golden/.
+// Golden pictures of the toolkit's drawing, in ui/testdata/golden/ (a
+// higher layer's tests that compile this file with ZV_DOSSIER_GOLDENS keep
+// theirs in that folder, with their own FreeType sidecar).
 //
 // `ComparerGolden` compares a picture with its golden: at most `ecartMax`
 // levels of difference a channel on at most `partMax` of the pixels (0 and

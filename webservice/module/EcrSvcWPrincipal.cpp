@@ -7,15 +7,21 @@
 #include <system_error>
 #include <utility>
 
+#include "app/crypto/Brouillage.h"
 #include "app/runtime/OptionsWrappers.h"
 #include "app/system/Registre.h"
+#include "app/system/TextesServiceNT.h"
 #include "foundation/object/Ressources.h"
 #include "platform/text/Format.h"
+#include "rules/requetes/Requetes_AdministreUtilisateur.h"
 #include "ui/I_GestionSkin.h"
+#include "ui/base/Forms.h"
+#include "ui/saisie/ChampsSaisie.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
 #include "users/connexion/IdentifiantsHttp.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/login/LoginUtilisateur.h"
 #include "webservice/services/SupSvcWInterfaces.h"
 #include "webservice/soap/PortTypeSoap.h"
 
@@ -49,6 +55,15 @@ ZV_RESSOURCE(EcrSvcWPrincipalFreinageLogin_DDSSD,
 ZV_RESSOURCE(EcrSvcWPrincipalFreinageAdresse_DDSD,
              u"Identifiants HTTP refusés %d fois en moins de %d s depuis l'adresse %s, tous logins confondus : ses "
              u"requêtes POST sont retardées (jusqu'à %d s par requête), les bons identifiants restent acceptés.");
+
+ZV_RESSOURCE(EcrSvcWPrincipalServiceInstallationImpossible,
+             u"Le service systemd ne peut être créé que lorsque le service web est connecté à son serveur de "
+             u"données.");
+ZV_RESSOURCE(EcrSvcWPrincipalServiceInstallationEnDoubleImpossible,
+             u"Un service systemd du service web existe déjà sur cet ordinateur : supprimez-le avant d'en créer "
+             u"un autre.");
+ZV_RESSOURCE(EslPrincipalVosDroitsInsuff, u"Vos droits sont insuffisants pour effectuer cette opération.");
+ZV_RESSOURCE(EslPrincipalAccesImpossible, u"Accès impossible");
 
 // The settings, each stored as a 32-bit integer (Booleans as 0 or 1), in
 // the order in which `SauverParametres` writes them.
@@ -687,7 +702,7 @@ bool TFicheSvcWPrincipal::TraiterPremiereRequeteEnAttente() {
 
 bool TFicheSvcWPrincipal::MettreAJourMenu() {
   const bool traitee = TraiterPremiereRequeteEnAttente();
-  if (FLiens.RafraichirCommandesServiceNT) FLiens.RafraichirCommandesServiceNT();
+  MettreAJourCommandesServicesNT();
   if (FLiens.MiseAJourMenu) FLiens.MiseAJourMenu();
   return traitee;
 }
@@ -703,4 +718,161 @@ void TFicheSvcWPrincipal::PosterEtapeDifferee() {
     if (FLoop.NestingDepth() != 0 || (FLiens.EnEdition && !FLiens.EnEdition())) return;
     if (TraiterPremiereRequeteEnAttente()) PosterEtapeDifferee();
   }, plat::EventLoop::NotNestable);
+}
+
+// --- The screen commands -------------------------------------------------------
+
+namespace {
+
+bool DialogueLoginParDefaut(const Chaine& ALogin, bool AMotDePasseSeul, uint32_t& ANumero) {
+  return LoginDialog(LoadResString(EcrSvcWPrincipalServiceWeb), ALogin, false, false, AMotDePasseSeul, ANumero) != 0;
+}
+
+TypeDialogueLoginSvcW& DialogueLogin() {
+  static TypeDialogueLoginSvcW d = DialogueLoginParDefaut;
+  return d;
+}
+
+// The answer of a question of the links; false when it is unset.
+bool Vrai(const std::function<bool()>& AQuestion) { return AQuestion && AQuestion(); }
+void Faire(const std::function<void()>& AAction) {
+  if (AAction) AAction();
+}
+
+// The connected user's stored login (an empty one without connected user).
+TypeLoginCrypte LoginConnecte() {
+  if (TRef<IGestionUtilisateurConnecte> c = GetGestionUtilisateurConnecte()) return c->GetLogin();
+  TypeLoginCrypte vide{};
+  ConvertirChaineEnLoginCrypte(vide, Chaine());
+  return vide;
+}
+
+void Message(const Chaine& ATexte, const Chaine& ATitre = {}) { AfficherMessageSkinne(true, ATexte, ATitre); }
+
+}  // namespace
+
+TypeDialogueLoginSvcW DefinirDialogueLoginSvcW(TypeDialogueLoginSvcW ADialogue) {
+  TypeDialogueLoginSvcW ancien = std::move(DialogueLogin());
+  DialogueLogin() = ADialogue ? std::move(ADialogue) : TypeDialogueLoginSvcW(DialogueLoginParDefaut);
+  return ancien;
+}
+
+void TFicheSvcWPrincipal::cmdActiverDesactiverClick() {
+  FLoginAutomatique = false;
+  if (!VerifierLogin(true)) return;
+  if (FServeurDemarre) {
+    ArreterServeurHttp();
+    FNomProfilACharger.clear();
+  } else {
+    DemarrerServeurHttp();
+  }
+}
+
+bool TFicheSvcWPrincipal::VerifierLogin(bool AMotDePasseSeul) {
+  const TypeLoginCrypte connecte = LoginConnecte();
+  if (const uint32_t ecran = FLiens.UtilisateurEcran ? FLiens.UtilisateurEcran() : 0; ecran != 0) {
+    TypeUtilisateur utilisateur;
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    if (utilisateurs && utilisateurs->TryGet(ecran, utilisateur) &&
+        LoginsCryptesEgaux(utilisateur.LoginUtilisateur, connecte))
+      return true;
+    Message(LoadResString(EslPrincipalVosDroitsInsuff), LoadResString(EslPrincipalAccesImpossible));
+    return false;
+  }
+  uint32_t numero = 0;
+  if (!DialogueLogin()(ConvertirLoginCrypteEnChaine(connecte), AMotDePasseSeul, numero)) return false;
+  if (FLiens.SetUtilisateurEcran) FLiens.SetUtilisateurEcran(numero);
+  Faire(FLiens.RafraichirAffichageCourant);
+  return true;
+}
+
+void TFicheSvcWPrincipal::MettreAJourCommandesServicesNT() {
+  if (!FLiens.CommandesServiceNT) return;
+  const bool profil = Requetes_AdministreUtilisateur::GetIdentProfilServeurCourant() != 0;
+  const bool installe = Vrai(FLiens.EstInstalleCommeServiceNT);
+  const bool services = FLiens.IlExisteUnServiceMorvane && FLiens.IlExisteUnServiceMorvane(Chaine());
+  FLiens.CommandesServiceNT(profil && !installe, installe && profil, services);
+}
+
+void TFicheSvcWPrincipal::CmdEnregistrerServiceNTClick() {
+  const Chaine impossible = LoadResString(RS_CreationServiceImpossible);
+  if (!Vrai(FLiens.ActifTcp)) {
+    Message(LoadResString(EcrSvcWPrincipalServiceInstallationImpossible), impossible);
+  } else if (FLiens.IlExisteUnServiceMorvane && FLiens.IlExisteUnServiceMorvane(KTitreServiceNTSvcW)) {
+    Message(LoadResString(EcrSvcWPrincipalServiceInstallationEnDoubleImpossible), impossible);
+  } else if (!DroitActivationServiceWeb()) {
+    Message(LoadResString(SupRessourceSuppressionImpossibleDroitUtilisateur));
+  } else if (Vrai(FLiens.InstallerServiceNT)) {
+    Message(plat::Format(LoadResString(RS_ServiceAuProchainDemarrage_S), {FLiens.NomCommercial ? FLiens.NomCommercial() : Chaine()}),
+            LoadResString(RS_CreationServiceTerminee));
+  } else {
+    Message(LoadResString(RS_RenouvelerPlusTard), impossible);
+  }
+  MettreAJourCommandesServicesNT();
+}
+
+void TFicheSvcWPrincipal::CmdDesenregistrerServiceNTClick() {
+  const Chaine nom = FLiens.NomCommercial ? FLiens.NomCommercial() : Chaine();
+  const Chaine impossible = LoadResString(RS_SuppressionServicesImpossible);
+  if (Vrai(FLiens.EstLanceCommeServiceNT)) {
+    Message(plat::Format(LoadResString(RS_CommandeHorsService_S), {nom}), impossible);
+  } else if (Vrai(FLiens.DesinstallerServiceNT)) {
+    Message(plat::Format(LoadResString(RS_PlusServiceAuProchainDemarrage_S), {nom}),
+            LoadResString(RS_SuppressionServicesTerminee));
+  } else {
+    Message(LoadResString(RS_RenouvelerPlusTard), impossible);
+  }
+  MettreAJourCommandesServicesNT();
+}
+
+void TFicheSvcWPrincipal::CmdDesenregistrerServicesNTZVClick() {
+  if (Vrai(FLiens.EstLanceCommeServiceNT)) {
+    Message(plat::Format(LoadResString(RS_CommandeHorsService_S), {FLiens.NomCommercial ? FLiens.NomCommercial() : Chaine()}),
+            LoadResString(RS_SuppressionServicesImpossible));
+  } else if (FLiens.DesinstallerServicesMorvane) {
+    // Only the units of the maker's programs: each one's state is said.
+    (void)FLiens.DesinstallerServicesMorvane([](const Chaine& ATitre, const Chaine& AMessage) { Message(AMessage, ATitre); });
+  }
+  MettreAJourCommandesServicesNT();
+}
+
+bool TFicheSvcWPrincipal::SortirDesFichesEtDesSaisies(bool AQuitterMaintenant) {
+  if (!AQuitterMaintenant && !FSortiePendante) return false;
+  FSortiePendante = FermerFenetresSecondaires(FLiens.FormePrincipale ? FLiens.FormePrincipale() : nullptr);
+  if (TerminerSaisieEnCours(true)) FSortiePendante = true;
+  return true;
+}
+
+void TFicheSvcWPrincipal::Idle(bool& Done) {
+  if (!Vrai(FLiens.EcranClientExiste)) return;
+  if (FSortiePendante) {
+    // The windows that remained are asked again on the next pass.
+    SortirDesFichesEtDesSaisies(false);
+    Done = false;
+    return;
+  }
+  Faire(FLiens.MettreAJourMenuAssistance);
+  if (FLiens.EtapeMachineEtat) Done = FLiens.EtapeMachineEtat();
+}
+
+void TFicheSvcWPrincipal::FormShow() {
+  Requetes_AdministreUtilisateur::SetIdentProfilServeurCourant(FLiens.IdentProfilServeurClient ? FLiens.IdentProfilServeurClient()
+                                                                                            : 0);
+}
+
+bool TFicheSvcWPrincipal::FormCloseQuery() {
+  if (!FServeurDemarre) return true;
+  uint32_t numero = 0;
+  return DialogueLogin()(ConvertirLoginCrypteEnChaine(LoginConnecte()), false, numero);
+}
+
+void TFicheSvcWPrincipal::FormClose() {
+  ArreterServeurHttp();
+  Faire(FLiens.DesactiverClient);
+  Faire(FLiens.FermerBaseDansInterface);
+}
+
+bool TFicheSvcWPrincipal::WMQueryEndSession() {
+  // As a service the program outlives the user's session.
+  return Vrai(FLiens.EstLanceCommeServiceNT);
 }

@@ -58,6 +58,8 @@
 #include "webservice/services/DocumentsSvcW.h"
 #include "webservice/services/SupSvcWCompat.h"
 
+class TCustomForm;
+
 enum TypeEtatSoap { esAttenteDonnees, esAttenteTraitement, esTraitementEnCours, esReponse };
 
 // The HTTP connection of the web service: every answer is one UTF-8 byte
@@ -128,8 +130,6 @@ struct TypeLiensSvcW {
   std::function<bool()> EnEdition;
   // The menu-update handler of the network client module.
   std::function<void()> MiseAJourMenu;
-  // The refresh of the web service's commands on the client screen.
-  std::function<void()> RafraichirCommandesServiceNT;
   // The client screen's activation button and menu item, and its title.
   std::function<void(const Chaine& ABouton, const Chaine& ATitre)> RafraichirEcran;
   // One line for the terminal the program was started from.
@@ -143,7 +143,54 @@ struct TypeLiensSvcW {
   // default): action, request, converter options, answer; false for a
   // fault written into the answer.
   std::function<bool(std::string_view, std::string_view, TOptionsConversionSoap, std::string&)> InvocateurSoap;
+
+  // --- What the screen commands use (an unset question answers false, 0
+  // or an empty text; an unset action does nothing) ---
+  // The client screen exists (window mode).
+  std::function<bool()> EcranClientExiste;
+  // The number of the user identified on the client screen (0: none).
+  std::function<uint32_t()> UtilisateurEcran;
+  std::function<void(uint32_t)> SetUtilisateurEcran;
+  // The client screen's current display refreshed; its assistance menu.
+  std::function<void()> RafraichirAffichageCourant;
+  std::function<void()> MettreAJourMenuAssistance;
+  // The enabled states of the screen's three system-service items:
+  // install, remove, remove all.
+  std::function<void(bool, bool, bool)> CommandesServiceNT;
+  // The form the secondary windows are closed around (nil: none kept).
+  std::function<TCustomForm*()> FormePrincipale;
+  // The data client: its TCP link to the data server is active; the ident
+  // of the server profile it is connected to; closed without reason.
+  std::function<bool()> ActifTcp;
+  std::function<uint32_t()> IdentProfilServeurClient;
+  std::function<void()> DesactiverClient;
+  // The current base closed in the interface.
+  std::function<void()> FermerBaseDansInterface;
+  // One step of the client state machine; true when the idle work is done.
+  std::function<bool()> EtapeMachineEtat;
+  // The system-service manager: this process runs as a service; this
+  // program is installed as one; a service of the maker's exists whose
+  // title holds the criterion (empty: any); install, remove, remove every
+  // service of the maker's (each service's state shown by the procedure);
+  // the product's commercial name.
+  std::function<bool()> EstLanceCommeServiceNT;
+  std::function<bool()> EstInstalleCommeServiceNT;
+  std::function<bool(const Chaine& ACritereTitre)> IlExisteUnServiceMorvane;
+  std::function<bool()> InstallerServiceNT, DesinstallerServiceNT;
+  std::function<bool(const std::function<void(const Chaine& ATitre, const Chaine& AMessage)>&)>
+      DesinstallerServicesMorvane;
+  std::function<Chaine()> NomCommercial;
 };
+
+// The login dialog of the screen commands: the default login, whether only
+// the password is asked; true when a user logged in, with his number. The
+// users layer's dialog by default; replaceable (tests).
+using TypeDialogueLoginSvcW = std::function<bool(const Chaine& ALogin, bool AMotDePasseSeul, uint32_t& ANumero)>;
+// Answers the previous one; an empty one puts back the default.
+TypeDialogueLoginSvcW DefinirDialogueLoginSvcW(TypeDialogueLoginSvcW ADialogue);
+
+// The title of the system-service units of the web service begins so.
+inline constexpr char16_t KTitreServiceNTSvcW[] = u"Service Web ZV";
 
 // The settings of the web service, under "Software\Morvane\Zentavio\Service
 // web" of the current user.
@@ -234,6 +281,55 @@ class TFicheSvcWPrincipal : public TObject {
   // (more idle work may be pending).
   bool MettreAJourMenu();
 
+  // --- The screen commands ----------------------------------------------
+  // The client screen's commands around the service. Every message goes
+  // through `AfficherMessageSkinne`, every login through the dialog
+  // (`DefinirDialogueLoginSvcW`); without a client screen nothing shows
+  // them, and the headless program reaches the same routines.
+
+  // Activation and deactivation, behind `VerifierLogin` (password only):
+  // a started server is stopped (and `NomProfilACharger` cleared), a
+  // stopped one started. `LoginAutomatique` is cleared first.
+  void cmdActiverDesactiverClick();
+  // With a user identified on the screen: his record's login must be the
+  // connected user's, else the rights message. Without: the login dialog
+  // (the connected user's login as default), whose user becomes the
+  // screen's. True when the check passes.
+  bool VerifierLogin(bool AMotDePasseSeul);
+  // Install: a current server profile and not installed; remove: installed
+  // and a current profile; remove all: some service of the maker's.
+  void MettreAJourCommandesServicesNT();
+  // Install: refused without an active TCP link, when a web-service unit is
+  // there already (before any right is looked at), without the right to
+  // activate the web service; else installed, said, the items refreshed.
+  void CmdEnregistrerServiceNTClick();
+  // Refused while this process runs as a service; else removed, said, the
+  // items refreshed.
+  void CmdDesenregistrerServiceNTClick();
+  // The same refusal; else every unit the maker's programs installed (their
+  // titles begin with "Morvane - ") is removed, nothing else.
+  void CmdDesenregistrerServicesNTZVClick();
+  // With ALeaveNow, or while a leave is pending: the secondary windows are
+  // closed (the leave stays pending while some remained) and an entry in
+  // progress is cancelled (pending then too); true. Otherwise false.
+  bool SortirDesFichesEtDesSaisies(bool AQuitterMaintenant);
+  bool SortiePendante() const { return FSortiePendante; }
+  // The application's idle handler: nothing without a client screen; a
+  // pending leave reports more work; else the assistance menu is refreshed
+  // and one step of the client state machine gives Done.
+  void Idle(bool& Done);
+  // The data client's server profile becomes the current one.
+  void FormShow();
+  // While started: the login dialog decides whether the screen may close.
+  bool FormCloseQuery();
+  // Stops the server, closes the data client, closes the base.
+  void FormClose();
+  // The end of the session: true when it is handled here (the program runs
+  // as a service and goes on; the session may end), false for the default
+  // handling.
+  bool WMQueryEndSession();
+  void cmdServiceWebClick() {}
+
   // --- Properties ------------------------------------------------------
 
   TypeParametresSvcW& Parametres() { return FParametres; }
@@ -242,6 +338,7 @@ class TFicheSvcWPrincipal : public TObject {
   const Chaine& NomProfilACharger() const { return FNomProfilACharger; }
   bool LoginAutomatique() const { return FLoginAutomatique; }
   void SetLoginAutomatique(bool AValeur) { FLoginAutomatique = AValeur; }
+  void SetNomProfilACharger(const Chaine& ANom) { FNomProfilACharger = ANom; }
   // The listening of this run alone, from the command line: the port in
   // place of `PortIp` (unset: `PortIp`) and the address (empty: every
   // interface). Neither is a setting: `SauverParametres` never sees them.
@@ -308,6 +405,7 @@ class TFicheSvcWPrincipal : public TObject {
   bool FEcouteAvantDemarrage = false;
   Chaine FNomProfilACharger;
   bool FLoginAutomatique = false;
+  bool FSortiePendante = false;
   std::optional<TypeIdentifiantsDemoSvcW> FIdentifiantsDemo;
   std::optional<int32_t> FPortExecution;
   std::string FAdresseExecution;

@@ -28,6 +28,7 @@
 #include "users/testing/BaseUtilisateursTest.h"
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/testing/EnveloppesSvcW.h"
+#include "webservice/testing/UtilisateursSvcW.h"
 
 namespace {
 
@@ -37,28 +38,16 @@ using TestSvcW::Enveloppe12;
 std::string Version12() { return Enveloppe12("<zv:Version/>"); }
 const std::string KActionVersion = "urn:ZvSvcW2010:IZvSvcWAdmin#Version";
 
-// A user base with DUPONT (password "secret") in a group that may activate
-// the web service on the current profile, the settings in a test folder, and
-// the module on the test's own loop, listening on an ephemeral loopback port.
+// The shared user base and settings (webservice/testing/UtilisateursSvcW.h),
+// and the module on the test's own loop, listening on an ephemeral
+// loopback port.
 class FicheSvcW : public ::testing::Test {
  protected:
   void SetUp() override {
-    DefinirDossiersRegistre(FDossier.Chemin("machine"), FDossier.Chemin("user"));
-    const uint32_t profil = FBase.AjouterProfil(u"Lycée", u"8080");
-    std::vector<uint8_t> droits;
-    DroitsVersOctets(TypeDroits::DesIntervalles({{28, 28}}), droits);
-    const uint32_t groupe = FBase.AjouterGroupe(u"Publication", GA_Modif, droits);
-    FBase.Affecter(FBase.AjouterUtilisateur(u"DUPONT", u"secret"), groupe, profil);
-    FBase.Affecter(FBase.AjouterUtilisateur(u"SANSDROIT", u"x"), FBase.AjouterGroupe(u"Rien", GA_Modif, {}), profil);
-    DefinirContexteUtilisateurs({[profil] { return profil; }, nullptr});
-    FAutorisation = ConnecterUtilisateurSvcW(u"dupont", u"secret");
+    FAutorisation = FUtilisateurs.Autorisation;
     ASSERT_TRUE(FAutorisation);
   }
-  void TearDown() override {
-    FFiche.Remplacer();
-    DefinirDossiersRegistre({}, {});
-    ProcAfficherMessageSkinne = nullptr;
-  }
+  void TearDown() override { FFiche.Remplacer(); }
 
   TFicheSvcWPrincipal& Fiche() {
     if (!FFiche) {
@@ -185,8 +174,7 @@ class FicheSvcW : public ::testing::Test {
   }
   static std::string Corps(const std::string& AReponse) { return AReponse.substr(AReponse.find("\r\n\r\n") + 4); }
 
-  TDossierDEssai FDossier;
-  TestUtilisateurs::TUtilisateursEnregistres FBase;
+  TUtilisateursSvcWEssai FUtilisateurs;
   std::optional<std::string> FAutorisation;
   bool FEnEdition = true;
   std::vector<std::string> FTerminal;
