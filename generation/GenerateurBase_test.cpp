@@ -333,8 +333,8 @@ class TJournalCreations : public THookXi {
 // (each unique one placed as it comes): the creation hooks run for the same
 // articles in the same order, each table holds the same articles, each
 // comparison index the same numbers in the same order at the same ranks,
-// nothing waits in the first read's indexes at its end (the second's places
-// its non-unique articles at the first query), and the key carried twice
+// no unique article waits in the first read's indexes at its end (in both,
+// the non-unique ones are placed at the first query), and the key carried twice
 // keeps the first article with one error line for the second, in both reads.
 TEST(ChargementIndexes, LaPriseEnBlocDonneLesIndexDesCreationsUneAUne) {
   TBaseProduit source;
@@ -384,7 +384,7 @@ TEST(ChargementIndexes, LaPriseEnBlocDonneLesIndexDesCreationsUneAUne) {
     ASSERT_EQ(ia.size(), ib.size());
     for (size_t k = 0; k < ia.size(); ++k) {
       SCOPED_TRACE(k);
-      EXPECT_TRUE(ia[k]->Regle());
+      EXPECT_TRUE(ia[k]->UniquesPlaces());
       const std::vector<uint32_t> ordre = ia[k]->NumerosArticles();
       EXPECT_EQ(ordre, ib[k]->NumerosArticles());
       for (size_t r = 0; r < ordre.size(); ++r) {

@@ -739,9 +739,11 @@ void TIndexComparaison_::ReserverCreations(uint32_t ANombre) {
 void TIndexComparaison_::FinCreations() {
   FCreationsAnnoncees = 0;
   FinEnsembleComplet();
-  // A table read leaves its indexes settled: nothing waits for the first
-  // query after the load.
-  if (!FXi->EnTransaction()) Regler();
+  // A table read places its waiting unique articles (a clash among them is
+  // the read's error); the non-unique ones are sorted at the index's first
+  // query, as after any creation, so that an index no one asks for costs
+  // the load nothing.
+  if (!FXi->EnTransaction()) PlacerUniquesEnAttente();
 }
 
 void TIndexComparaison_::QuitterClesEnOrdre() {

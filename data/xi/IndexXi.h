@@ -149,9 +149,9 @@ class TIndexComparaison_ : public TIndexXi {
     return FArticlesTries;
   }
   const TEnsemble_Transactionnel& ArticlesModifies() const { return FArticlesModifies; }
-  // Whether no article waits to be placed, unique or not (nothing is placed
-  // to tell it).
-  bool Regle() const { return FArticlesModifies.Count() == 0 && !UniquesAttendent(); }
+  // Whether no unique article waits to be placed (nothing is placed to
+  // tell it).
+  bool UniquesPlaces() const { return !UniquesAttendent(); }
 
   bool AvantCreation(uint32_t ANumero, const void* AContenu) override;
   void ApresCreation(uint32_t ANumero) override;
@@ -159,9 +159,8 @@ class TIndexComparaison_ : public TIndexXi {
   // is unique (placed as it is created), in the waiting ones when every
   // article is non-unique, and for the unique articles that come to wait.
   void ReserverCreations(uint32_t ANombre) override;
-  // Outside a transaction, places every article waiting, unique or not (the
-  // sorted set or the array and set of images of the unique ones go): the
-  // index is settled. Forgets the announced count.
+  // Outside a transaction, places the unique articles waiting (their sorted set
+  // or their array and set of images go) and forgets the announced count.
   void FinCreations() override;
   bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
   void ApresModification(uint32_t ANumero) override;
