@@ -70,7 +70,3 @@ class TFenetreSvcW : public IFicheSvcWPrincipal {
 // The hooks of the module in this program (the terminal's excepted, which
 // the adapter sets).
 TypeLiensSvcW LiensSvcWDuProgramme();
-// The line that stands for the demonstration credentials where a secret
-// may not be shown (`SecretsAffichables`): the login, and the setting that
-// holds the password.
-Chaine LigneIdentifiantsSansMotDePasse(const Chaine& ALogin);
