@@ -101,6 +101,8 @@ EOF
     # Written to a file, the line names the login, never the password.
     attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : login DEMO, mot de passe du réglage ' ||
       echouer "no credentials line"
+    grep -q "^Identifiants de démonstration de l'administrateur du profil : login ADMIN, mot de passe du réglage « MotDePasseAdministrateurDemonstration » " \
+      "$tmp/programme.txt" || echouer "no credentials line for the profile's administrator"
     if [ -n "$port" ]; then
       grep -q "^WSDL : http://127.0.0.1:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
       python3 - "$port" <<'EOF' || echouer "GET /wsdl"
