@@ -26,9 +26,10 @@ TOccupationRessource& GrilleCreee() {
   return *g;
 }
 
-// The entry's places of the week rows (and of row 0 for a room group).
+// The entry's places of the week rows (and of row 0 for a room group). An
+// entry whose end lies before its start (a damaged article) marks nothing.
 void MarquerDisponibilite(TOccupationRessource& G, const TypeDisponibiliteRessource& D, bool AGroupe) {
-  if (G.PlacesParSemaine == 0 || D.PlaceDebut >= G.PlacesParSemaine) return;
+  if (G.PlacesParSemaine == 0 || D.PlaceDebut >= G.PlacesParSemaine || D.PlaceFin < D.PlaceDebut) return;
   const uint32_t fin = std::min(D.PlaceFin, G.PlacesParSemaine - 1);
   const TypeDomaine semaines = D.DomaineDisponibilite * G.Domaine;
   const bool toutDomaine = (G.Domaine - D.DomaineDisponibilite).EstVide();

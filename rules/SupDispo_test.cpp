@@ -37,6 +37,8 @@ TEST_F(Occupation, UnePlaceIndisponibleSurToutLeDomaineDecodeLesBits30Et29) {
   Indisponibilite(prof, 3, 4, MasqueSemainesAnnee);
   Indisponibilite(prof, 10, 10, {2, 3});
   Indisponibilite(prof, 12, 12, {2}, GRVoeu);
+  // An entry ending before it starts (a damaged article) marks nothing.
+  Indisponibilite(prof, 16, 14, MasqueSemainesAnnee);
   const uint32_t cours = e.CoursPlace(20, 2, {1, 2});
   e.RelationCours(cours, prof);
   Positionner(prof);
@@ -48,6 +50,7 @@ TEST_F(Occupation, UnePlaceIndisponibleSurToutLeDomaineDecodeLesBits30Et29) {
   EXPECT_EQ(g.Case(1, 10), 0u);
   // A wish marks the week rows as an unavailability.
   EXPECT_EQ(g.Case(2, 12), KBitIndisponible);
+  for (uint32_t p = 13; p <= 17; ++p) EXPECT_EQ(g.Case(1, p), 0u) << p;
   EXPECT_EQ(g.Case(1, 20), cours);
   EXPECT_EQ(g.Case(2, 21), cours);
   EXPECT_EQ(g.Case(3, 20), 0u);

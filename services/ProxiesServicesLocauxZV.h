@@ -33,8 +33,7 @@
 class TBaseXiZV;
 class TNetBase;
 
-// What a row creates: the service, registered in the list (nil: the
-// service is not built in this program yet, and the row creates nothing).
+// What a row creates: the service, registered in the list.
 using TCreationServiceLocal = void (*)(TListeProxiesServicesInvocables* AListe, TBaseXiZV* ABaseXiZV,
                                        TNetBase* ANetBase);
 struct TypeLigneServiceLocal {
