@@ -8,6 +8,7 @@
 
 #include "foundation/object/Possede.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/ApplicationServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/FicheNetClient.h"
 #include "startup/ImplMachineEtatClient.h"
@@ -248,13 +249,7 @@ class UtilisateurDeDemonstration : public RouteDirecte, public ::testing::WithPa
     gestion->CreerBase();
     EnregistrerGestionBaseUtilisateurs(gestion.get());
     InstallerLiensBaseUtilisateurs();
-    DefinirContexteUtilisateurs({[] {
-                                   TXiProfilServeur* profils = GetXiProfilServeur();
-                                   const uint32_t ident =
-                                       FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
-                                   return profils && ident ? profils->IdentEnNumero(ident) : 0;
-                                 },
-                                 nullptr});
+    DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
     EnregistrerUtilisateurConnecte();
     RouteDirecte::SetUp();
   }

@@ -1,7 +1,8 @@
 // The subjects port type on the program's road, in one event loop: our
 // data server in-process over a small generated school, the web service
 // loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
-// requests posted to it with the connected user's credentials. Each change
+// requests posted to it with the connected user's credentials (one of the
+// data server's two demonstration users). Each change
 // is then looked for on both sides: the web service's article and the
 // data server's article of the same ident, field by field.
 #include <arpa/inet.h>
@@ -23,15 +24,21 @@
 #include "foundation/object/Possede.h"
 #include "generation/GenerateurBase.h"
 #include "model/base/BaseXiZV.h"
+#include "model/base/MajGlobalesTablesXiZV.h"
+#include "net/netbase/ListeNetBases.h"
 #include "nettables/NetBaseClientServeurZV.h"
 #include "nettables/SupNetBaseServiceWeb.h"
+#include "peers/BaseDemonstration.h"
 #include "peers/ServeurDemonstration.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 #include "rules/SupChaineComposee.h"
+#include "startup/ApplicationServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
+#include "startup/UtilisateurConnecteClient.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
 #include "webservice/services/SupSvcWImplementations.h"
 #include "webservice/testing/EnveloppesSvcW.h"
@@ -67,15 +74,31 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
  protected:
   TDossierDEssai dossier;
   TCopieDeTravailServiceWeb copie;
-  std::unique_ptr<TFicheSvcWPrincipal> http;
+  TPossede<TFicheSvcWPrincipal> http;
+  TRef<IMajGlobalesTablesXi> globales{Creer<TMajGlobalesTablesXiZV>()};
+
+  // The demonstration user the web service logs in as: the one who does not
+  // administer the profile, unless a test says otherwise.
+  virtual TypeIdentifiantsServeurDemo Identifiants() const { return TypeUtilisateursServeurDemo{}.Utilisateur; }
 
   void SetUp() override {
     Preparer(plat::ToUtf8(dossier.Chemin()));
+    // The product's globals follow the web service's base, as in the
+    // program: the rules read the connected user's settings there (the
+    // extraction marks).
+    ListeNetBases().SetMajGlobalesTablesXi(globales);
     ASSERT_TRUE(Demarrer(EcrireEcole(plat::ToUtf8(dossier.Chemin("bases"))))) << (journal.empty() ? "" : journal.back());
+    // The connected user as the program registers it: its rights on the
+    // data link's server profile come from the user base the data server
+    // hands the client.
+    DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
+    EnregistrerUtilisateurConnecte();
+    const TypeIdentifiantsServeurDemo identifiants = Identifiants();
+    DonnerLogin(identifiants.Login, identifiants.MotDePasse);
     ASSERT_TRUE(Charger()) << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Journal();
     TypeLiensSvcW liens;
     liens.AutorisationHttp = [] { return std::optional<std::string>(FicheNetClient->AutorisationHttp()); };
-    http = std::make_unique<TFicheSvcWPrincipal>(boucle, std::move(liens));
+    http = CreerPossede<TFicheSvcWPrincipal>(boucle, std::move(liens));
     http->ServeurHttp().Reglages().FAdresse = "127.0.0.1";
     http->Parametres().PortIp = 0;
     http->SetCopieDeTravail(&copie);
@@ -85,21 +108,27 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
     if (http) {
       http->ArreterServeurHttp();
       http->SetCopieDeTravail(nullptr);
-      http.reset();
+      http.Remplacer();
     }
+    SupprimerUtilisateurConnecte();
+    DefinirContexteUtilisateurs({});
     Arreter();
+    // The list of net bases empties without telling the globals.
+    globales->MettreAJourGlobales(0, nullptr);
+    ListeNetBases().SetMajGlobalesTablesXi(nullptr);
   }
 
   static TBaseXiZV* B() { return Copie()->BaseXiZV(); }
   TBaseXiZV* S() const { return dynamic_cast<TNetBaseZV*>(serveur->BaseServie())->BaseXiZV(); }
   uint32_t Invocations() const { return serveur->Serveur()->InvocationsServices(); }
 
-  // The operation posted over loopback HTTP, the loop turning until the
-  // whole answer has come.
+  // The operation posted over loopback HTTP, the loop pumped at the outer
+  // level (where the web server serves) until the whole answer has come
+  // (the server closes the connection after it).
   TypeReponse Appeler(const std::string& AOperation, const std::string& AParametres = {}) {
     const std::string corps =
         TestSvcW::Enveloppe12("<zv:" + AOperation + ">" + AParametres + "</zv:" + AOperation + ">");
-    const std::string requete = "POST /soap HTTP/1.1\r\nHost: localhost\r\nAuthorization: " +
+    const std::string requete = "POST /soap HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nAuthorization: " +
                                 FicheNetClient->AutorisationHttp() + "\r\nSOAPAction: \"urn:IZvSvcWMatieres#" +
                                 AOperation + "\"\r\nContent-Type: application/soap+xml; charset=utf-8\r\n" +
                                 "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
@@ -118,7 +147,7 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
     std::string_view reste = requete;
     std::string recu;
     bool ferme = false;
-    TournerJusqua([&] {
+    PomperJusqua([&] {
       while (!reste.empty()) {
         const ssize_t n = send(fd, reste.data(), reste.size(), MSG_NOSIGNAL);
         if (n <= 0) break;
@@ -149,7 +178,9 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
     }
     r.Succes = true;
     if (const pugi::xml_node retour = d.select_node("//return").node()) {
-      if (retour.first_child().type() == pugi::node_element) {
+      // An empty return is an empty array, or an empty text (Valeur()).
+      if (!retour.first_child()) {
+      } else if (retour.first_child().type() == pugi::node_element) {
         for (const pugi::xml_node item : retour.children()) r.Valeurs.emplace_back(item.child_value());
       } else {
         r.Valeurs.emplace_back(retour.child_value());
@@ -292,12 +323,46 @@ TEST_F(MatieresParHttp, ValuesAreCheckedAndReachBothSides) {
   EXPECT_TRUE(Appeler("ModifierCoefficientMatiere", Cle(k) + Element("ACoefficient", deuxEtDemi)).Succes);
   EXPECT_EQ(Appeler("CoefficientMatiere", Cle(k)).Valeur(), deuxEtDemi);
   MemesChamps(k);
-
-  // The connected user does not administer the profile: the owner cannot
-  // change, even to the current one, and the name is not looked up.
-  EXPECT_EQ(Appeler("ModifierProprietaireMatiere", Cle(k) + Element("AProprietaire", "Inconnu")).Faute,
-            TexteServeur(u"SupSvcWMatieresEchecModificationProprietaireNonAdmin"));
 }
+
+// The owner, logged in as the profile's administrator (true) or as the user
+// who does not administer it (false).
+class ProprietaireParHttp : public MatieresParHttp, public ::testing::WithParamInterface<bool> {
+ protected:
+  TypeIdentifiantsServeurDemo Identifiants() const override {
+    const TypeUtilisateursServeurDemo demo;
+    return GetParam() ? demo.Administrateur : demo.Utilisateur;
+  }
+};
+
+TEST_P(ProprietaireParHttp, OnlyTheProfilesAdministratorChangesAnOwner) {
+  const uint32_t k = Matiere("Histoire", "M0003");
+  ASSERT_NE(k, 0u);
+  const auto modifier = [&](const std::string& ANom) {
+    return Appeler("ModifierProprietaireMatiere", Cle(k) + Element("AProprietaire", ANom)).Faute;
+  };
+  if (!GetParam()) {
+    // The right is checked before the name is looked up: the current owner
+    // (none), a user copy's name and an unknown name give the same text.
+    for (const char* nom : {"", "Martin 0001", "Inconnu"})
+      EXPECT_EQ(modifier(nom), TexteServeur(u"SupSvcWMatieresEchecModificationProprietaireNonAdmin")) << nom;
+    EXPECT_EQ(Appeler("ProprietaireMatiere", Cle(k)).Valeur(), "");
+    MemesChamps(k);
+    return;
+  }
+  EXPECT_EQ(modifier("Martin 0001"), "");
+  EXPECT_EQ(Appeler("ProprietaireMatiere", Cle(k)).Valeur(), "Martin 0001");
+  MemesChamps(k);
+  EXPECT_EQ(modifier("Martin 0001"), "");
+  EXPECT_EQ(modifier("Inconnu"), Texte(u"SupSvcWMatieresProprietaireNonTrouve_S", {Chaine(u"Inconnu")}));
+  EXPECT_EQ(Appeler("ProprietaireMatiere", Cle(k)).Valeur(), "Martin 0001");
+  MemesChamps(k);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdministrateurOuNon, ProprietaireParHttp, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& AInfo) {
+                           return std::string(AInfo.param ? "Administrateur" : "NonAdministrateur");
+                         });
 
 TEST_F(MatieresParHttp, CreationsAndDeletionsReachBothSides) {
   const TypeReponse cree = Appeler("CreerMatiere", Element("ALibelle", "Astronomie") + Element("ACode", "AST"));
