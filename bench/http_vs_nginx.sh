@@ -295,7 +295,10 @@ appeler_matieres() {  # operation body: the answer
     -H "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ZvSvcW2010:IZvSvcWMatieres#$1\"" \
     --data-binary "$soap12<zv:$1 $zv>$2</zv:$1>$soap12_fin" "http://127.0.0.1:$port_svcw/soap"
 }
-matiere=$(appeler_matieres ToutesLesMatieres "" | grep -o '<TZvSvcWCleMatiere>[0-9]*<' | head -1 | tr -dc '0-9')
+# The keys come prefixed by the answer's namespace; none (a program that
+# does not serve the port type) leaves the scenario out.
+matiere=$({ appeler_matieres ToutesLesMatieres "" || true; } | { grep -o 'TZvSvcWCleMatiere>[0-9]*<' || true; } |
+  head -1 | tr -dc '0-9')
 if [ -z "$matiere" ]; then
   echo "bench: soap_ecriture: the web service does not serve IZvSvcWMatieres: not measured"
 else
