@@ -196,7 +196,9 @@ ticks() {  # pid...: their user and system time so far, in clock ticks
 run() {  # name port [path [wrk options]]: runs wrk, adds its rate, p99 and CPU µs per request to $work/name.rates
   # shellcheck disable=SC2086
   local avant; avant=$(ticks ${serveurs[$1]})
-  taskset -c "$cores_wrk" wrk -t"$threads_wrk" -c"$clients" -d"${seconds}s" --latency \
+  # wrk wants at least one connection per thread.
+  local threads=$(( clients < threads_wrk ? clients : threads_wrk ))
+  taskset -c "$cores_wrk" wrk -t"$threads" -c"$clients" -d"${seconds}s" --latency \
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   # shellcheck disable=SC2086
   local cpu=$(( $(ticks ${serveurs[$1]}) - avant ))
