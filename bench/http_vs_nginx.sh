@@ -10,7 +10,9 @@
 # the SOAP call `RGBEnZvSvcWCouleur` posted with Basic credentials (every
 # answer closes the connection) and `GET /wsdl` (the whole native
 # document), beside nginx answering `GET /wsdl` with a fixed file of the
-# same bytes (the row nginx_wsdl, and the ratio wsdl / nginx_wsdl). Each
+# same bytes (the row nginx_wsdl, and the ratio wsdl / nginx_wsdl); then
+# the write round trip `ModifierLibelleMatiere` (soap_ecriture, below) at
+# one and at 16 clients beside nginx's fixed answer of its size. Each
 # server is pinned to one core, the load tool (wrk) to other
 # cores, one connection per request at each of ZV_BENCH_CLIENTS concurrent
 # clients ("16 256") for ZV_BENCH_SECONDS (10) each, ZV_BENCH_ROUNDS (1)
@@ -111,6 +113,10 @@ http {
       default_type text/xml;
       alias $work/wsdl.xml;
     }
+    location = /ecriture {
+      default_type application/soap+xml;
+      alias $work/ecriture.xml;
+    }
   }
 }
 EOF
@@ -190,7 +196,9 @@ ticks() {  # pid...: their user and system time so far, in clock ticks
 run() {  # name port [path [wrk options]]: runs wrk, adds its rate, p99 and CPU µs per request to $work/name.rates
   # shellcheck disable=SC2086
   local avant; avant=$(ticks ${serveurs[$1]})
-  taskset -c "$cores_wrk" wrk -t"$threads_wrk" -c"$clients" -d"${seconds}s" --latency \
+  # wrk wants at least one connection per thread.
+  local threads=$(( clients < threads_wrk ? clients : threads_wrk ))
+  taskset -c "$cores_wrk" wrk -t"$threads" -c"$clients" -d"${seconds}s" --latency \
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   # shellcheck disable=SC2086
   local cpu=$(( $(ticks ${serveurs[$1]}) - avant ))
@@ -276,6 +284,60 @@ count_calls() {  # name port request-file pid...
   awk -v n="$strace_requests" -v name="$name" '$NF == "total" { printf "%-14s %10.2f\n", name, $4 / n }' \
     "$work/strace-$name.txt"
 }
+# The write round trip (soap_ecriture): ModifierLibelleMatiere on one
+# school subject, each request a label the subject does not have (so that
+# every request reaches the data server and comes back as its orders
+# before the answer), beside nginx answering a fixed body of the same size
+# (nginx_ecriture), at ZV_BENCH_ECRITURE_CLIENTS ("1 16") clients.
+soap12='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body>'
+soap12_fin='</soap:Body></soap:Envelope>'
+zv='xmlns:zv="http://www.zentavio.fr/frahtm/ZvSvcW.html"'
+appeler_matieres() {  # operation body: the answer
+  curl -s --max-time 30 -H "Authorization: $autorisation" \
+    -H "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ZvSvcW2010:IZvSvcWMatieres#$1\"" \
+    --data-binary "$soap12<zv:$1 $zv>$2</zv:$1>$soap12_fin" "http://127.0.0.1:$port_svcw/soap"
+}
+# The keys come prefixed by the answer's namespace; none (a program that
+# does not serve the port type) leaves the scenario out.
+matiere=$({ appeler_matieres ToutesLesMatieres "" || true; } | { grep -o 'TZvSvcWCleMatiere>[0-9]*<' || true; } |
+  head -1 | tr -dc '0-9')
+if [ -z "$matiere" ]; then
+  echo "bench: soap_ecriture: the web service does not serve IZvSvcWMatieres: not measured"
+else
+  appeler_matieres ModifierLibelleMatiere "<AMatiere>$matiere</AMatiere><ALibelle>Banc 0</ALibelle>" >"$work/ecriture.xml"
+  grep -q "ModifierLibelleMatiereResponse" "$work/ecriture.xml" ||
+    { echo "bench: ModifierLibelleMatiere is not answered: $(cat "$work/ecriture.xml")" >&2; exit 1; }
+  cat >"$work/ecriture.lua" <<LUA
+local n = 0
+local id = 0
+setup = function(thread) id = id + 1; thread:set("id", id) end
+request = function()
+  n = n + 1
+  local corps = '$soap12<zv:ModifierLibelleMatiere $zv><AMatiere>$matiere</AMatiere><ALibelle>Banc ' ..
+                id .. '-' .. n .. '</ALibelle></zv:ModifierLibelleMatiere>$soap12_fin'
+  return wrk.format("POST", "/soap", {
+    ["Authorization"] = "$autorisation",
+    ["Content-Type"] = 'application/soap+xml; charset=utf-8; action="urn:ZvSvcW2010:IZvSvcWMatieres#ModifierLibelleMatiere"',
+  }, corps)
+end
+LUA
+  serveurs+=([soap_ecriture]="${pid_of[svcw]}" [nginx_ecriture]="${serveurs[nginx]}")
+  for clients in ${ZV_BENCH_ECRITURE_CLIENTS:-1 16}; do
+    rm -f "$work/soap_ecriture.rates" "$work/nginx_ecriture.rates"
+    for _ in $(seq "$rounds"); do
+      run soap_ecriture "$port_svcw" /soap -s "$work/ecriture.lua"
+      run nginx_ecriture "$port_nginx" /ecriture
+    done
+    echo "write round trip, $clients client(s), one connection per request, medians of $rounds rounds of ${seconds} s" \
+         "(answer of $(wc -c <"$work/ecriture.xml") bytes)"
+    printf '%-14s %12s %10s %10s %12s\n' run "requests/s" "p99 (ms)" "/ nginx" "CPU µs/req"
+    for r in soap_ecriture nginx_ecriture; do
+      printf '%-14s %12s %10s %10s %12s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" nginx_ecriture)" "$(cpu "$r")"
+    done
+    echo
+  done
+fi
+
 echo "system calls per request ($strace_requests requests, one write each)"
 count_calls zv_http_banc "$port_ours" "$work/get.txt" "${pid_of[zv_http_banc]}"
 count_calls nginx "$port_nginx" "$work/get.txt" "${pid_of[nginx]}" $(pgrep -P "${pid_of[nginx]}")
@@ -348,6 +410,7 @@ fi
 
 echo "targets: soap_rgb at least 0.85 of nginx and zv_http_banc at least 0.95 of nginx at each client count," \
      "wsdl at least 0.95 of nginx_wsdl at 16 clients, p99 under 2 ms at 16 clients, wsdl p99 under 5 ms;" \
+     "soap_ecriture p99 under 5 ms at one client;" \
      "at most 9 system calls per request; under callgrind, GET /wsdl at most 1.5 times the fixed answer's" \
      "instructions per byte sent"
 exit "$invalid"

@@ -118,8 +118,21 @@ TypeProfilServi ProfilDeLaBase(const Chaine& ANomFichier) {
   return r;
 }
 
+namespace {
+uint32_t AjouterGroupe(TBaseXiUtilisateurs& ABase, const Chaine& ANom, TypeGenreAutorisation AAutorisations) {
+  TypeGroupeUtilisateurs g;
+  ABase.FXiGroupeUtilisateurs->InitialiserArticle(g);
+  g.Ident = ABase.FXiGroupeUtilisateurs->GetIdentValide();
+  g.Nom = ANom;
+  g.Autorisations = AAutorisations;
+  g.Droits = std::vector<uint8_t>(32, 0xFF);
+  return ABase.FXiGroupeUtilisateurs->CreerCS(g);
+}
+}  // namespace
+
 TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtilisateurs& AGestion,
-                                                               const TypeProfilServi& AProfil) {
+                                                               const TypeProfilServi& AProfil,
+                                                               const TypeUtilisateursServeurDemo& AUtilisateurs) {
   TBaseXiUtilisateurs& b = Base(AGestion);
   TypeUtilisateursDemonstration r;
   TypeProfilServeur p;
@@ -131,13 +144,12 @@ TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtili
   p.EnService = true;
   p.Charge = true;
   r.Profil = b.FXiProfilServeur->CreerCS(p);
-  TypeGroupeUtilisateurs g;
-  b.FXiGroupeUtilisateurs->InitialiserArticle(g);
-  g.Ident = b.FXiGroupeUtilisateurs->GetIdentValide();
-  g.Nom = u"Modificateurs";
-  g.Autorisations = GA_Modif;
-  g.Droits = std::vector<uint8_t>(32, 0xFF);
-  r.Groupe = b.FXiGroupeUtilisateurs->CreerCS(g);
-  r.Utilisateur = AjouterUtilisateurServeur(AGestion, u"DEMO", u"demo", r.Groupe, r.Profil);
+  r.Groupe = AjouterGroupe(b, u"Modificateurs", GA_Modif);
+  r.GroupeAdministrateurs = AjouterGroupe(b, u"Administrateurs", GA_Admin);
+  r.Utilisateur = AjouterUtilisateurServeur(AGestion, AUtilisateurs.Utilisateur.Login,
+                                            AUtilisateurs.Utilisateur.MotDePasse, r.Groupe, r.Profil);
+  r.Administrateur = AjouterUtilisateurServeur(AGestion, AUtilisateurs.Administrateur.Login,
+                                               AUtilisateurs.Administrateur.MotDePasse, r.GroupeAdministrateurs,
+                                               r.Profil);
   return r;
 }

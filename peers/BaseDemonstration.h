@@ -14,8 +14,11 @@
 // The user database holds the supervisor, the guest, the administration
 // group, one server profile (ident 1: "Démonstration" over the
 // demonstration base, or named after the product base served), a group of
-// modifiers and the user "DEMO" with the password "demo" in that group on
-// that profile.
+// modifiers and a group of administrators on that profile, and its two
+// demonstration users: "DEMO" / "demo" among the modifiers, who does not
+// administer the profile, and "ADMIN" / "admin" among the administrators
+// (`TypeIdentifiantsServeurDemo`: settings of the server with these
+// defaults).
 //
 // Thread contract: main thread.
 #pragma once
@@ -109,15 +112,27 @@ struct TypeProfilServi {
 // after the file without its suffix ("Lycee" for ".../Lycee.ztv"), which is
 // the name a client loads it by.
 TypeProfilServi ProfilDeLaBase(const Chaine& ANomFichier);
+// The two demonstration users of the profile: their logins and passwords.
+struct TypeIdentifiantsServeurDemo {
+  Chaine Login, MotDePasse;
+};
+struct TypeUtilisateursServeurDemo {
+  // Administers the profile.
+  TypeIdentifiantsServeurDemo Administrateur{u"ADMIN", u"admin"};
+  // Modifies the base, does not administer the profile.
+  TypeIdentifiantsServeurDemo Utilisateur{u"DEMO", u"demo"};
+};
 // Fills the user database of a data server (created and empty) with the
-// server profile (the demonstration's unless told), the group and the
-// user "DEMO" in that group on that profile; the numbers of the new
-// articles.
+// server profile (the demonstration's unless told), the groups of modifiers
+// and of administrators and the two demonstration users in them on that
+// profile; the numbers of the new articles.
 struct TypeUtilisateursDemonstration {
   uint32_t Profil = 0, Groupe = 0, Utilisateur = 0;
+  uint32_t GroupeAdministrateurs = 0, Administrateur = 0;
 };
 TypeUtilisateursDemonstration RemplirUtilisateursDemonstration(TGestionBaseUtilisateurs& AGestion,
-                                                               const TypeProfilServi& AProfil = {});
+                                                               const TypeProfilServi& AProfil = {},
+                                                               const TypeUtilisateursServeurDemo& AUtilisateurs = {});
 // Adds a user with a login and a password in a group on a profile; its
 // number.
 uint32_t AjouterUtilisateurServeur(TGestionBaseUtilisateurs& AGestion, const Chaine& ALogin,

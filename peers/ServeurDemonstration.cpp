@@ -288,7 +288,7 @@ bool TServeurDemonstration::Demarrer() {
   TypeProfilServi profil;
   if (!FOptions.BaseProduit.empty()) profil = ProfilDeLaBase(FOptions.BaseProduit);
   profil.PortTcpEcoute = plat::FromUtf8(std::to_string(PortTcp()));
-  RemplirUtilisateursDemonstration(FUtilisateurs, profil);
+  FUtilisateursDemo = RemplirUtilisateursDemonstration(FUtilisateurs, profil, FOptions.UtilisateursDemo);
   if (FOptions.PortUdp.empty()) return true;
   FControleur = std::make_unique<TCommunicationUdpServeur>(FBoucle);
   FControleur->AdresseLocal = FOptions.Adresse;

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "foundation/object/Possede.h"
+#include "peers/BaseDemonstration.h"
 #include "peers/ControleurUdp.h"
 #include "peers/GestionProxiesServeur.h"
 #include "peers/ServeurDonnees.h"
@@ -75,6 +76,10 @@ struct TypeOptionsServeur {
   // demonstration mode sets it, so that its own start does not wait for
   // the generation; otherwise `Demarrer` makes the base first.
   bool BaseEnArrierePlan = false;
+  // The profile's two demonstration users (settings of the server: the
+  // web service's demonstration mode gives its own; `zvserveur` keeps these
+  // defaults).
+  TypeUtilisateursServeurDemo UtilisateursDemo;
 };
 
 // The options of a command line (arguments after the program's name);
@@ -115,6 +120,8 @@ class TServeurDemonstration {
   // could not be made.
   std::function<void()> SurBasePrete;
   TGestionBaseUtilisateurs& Utilisateurs() { return FUtilisateurs; }
+  // The numbers of the profile, groups and users the start made.
+  const TypeUtilisateursDemonstration& UtilisateursDemonstration() const { return FUtilisateursDemo; }
   TGestionProxiesServeur& Proxies() { return FProxies; }
   // Every journal line (also written to the standard error with --journal).
   std::function<void(const Chaine&)> SurJournal;
@@ -150,6 +157,7 @@ class TServeurDemonstration {
   // registration (counted: once per process beside the web service's).
   TEnregistrementReglesZV FRegles;
   TGestionBaseUtilisateurs FUtilisateurs{modeSrv};
+  TypeUtilisateursDemonstration FUtilisateursDemo;
   TGestionProxiesServeur FProxies;
   TPossede<TNetBaseDemonstration> FBase;
   TPossede<TBaseXiZV> FBaseXiProduit;

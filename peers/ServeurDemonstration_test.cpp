@@ -123,6 +123,44 @@ TEST(ServeurDemonstration, TheServerProfileIsNamedAfterTheBaseServed) {
   EXPECT_TRUE(p.EnService);
 }
 
+// The profile has two demonstration users, of the server's settings: one
+// administers it, the other does not; each logs in with its own password.
+TEST(ServeurDemonstration, TheProfileHasAnAdministratorAndAUserWhoDoesNotAdministerIt) {
+  DeclarerClassesRecevablesDeBase();
+  DeclarerClassesOrdresReseau();
+  DeclarerCommandesModification();
+  DeclarerOrdresBaseUtilisateurs();
+  plat::EventLoop boucle;
+  TypeOptionsServeur o;
+  o.PortTcp = u"0";
+  o.PortUdp.clear();
+  o.UtilisateursDemo.Administrateur = {u"Chef", u"c1"};
+  TServeurDemonstration s(boucle, o);
+  ASSERT_TRUE(s.Demarrer());
+  TBaseXiUtilisateurs& b = *s.Utilisateurs().BaseXi();
+  const TypeUtilisateursDemonstration& d = s.UtilisateursDemonstration();
+  const struct {
+    const char16_t* Login;
+    const char16_t* MotDePasse;
+    uint32_t Numero;
+    bool Administrateur;
+  } cas[] = {{u"DEMO", u"demo", d.Utilisateur, false}, {u"Chef", u"c1", d.Administrateur, true}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(b.FXiUtilisateur->NumeroDeLoginEnClair(c.Login), c.Numero) << plat::ToUtf8(c.Login);
+    EXPECT_TRUE(b.FXiAffectationUtilisateur->LUtilisateurEstConnuDuProfilServeur(c.Numero, d.Profil));
+    EXPECT_EQ(b.FXiAffectationUtilisateur->LUtilisateurEstAdministrateurDuProfilServeur(c.Numero, d.Profil),
+              c.Administrateur)
+        << plat::ToUtf8(c.Login);
+    TestPairs::TClientEssai client(boucle, s.PortTcp());
+    ASSERT_TRUE(client.Connecter());
+    ASSERT_TRUE(client.Loguer(c.Login, c.MotDePasse, KIdentProfilDemonstration));
+    EXPECT_EQ(client.ResultatLogin, 0) << plat::ToUtf8(c.Login);
+  }
+  // The default administrator is not there: its login was given another.
+  EXPECT_EQ(b.FXiUtilisateur->NumeroDeLoginEnClair(u"ADMIN"), 0u);
+  s.Arreter();
+}
+
 TEST(ServeurDemonstration, AProductBaseThatCannotBeReadStopsTheStart) {
   plat::EventLoop boucle;
   TypeOptionsServeur o = OptionsEssai(false);

@@ -449,14 +449,8 @@ class ServeurDonneesIdentite : public ServeurDonneesInvocations {
   void SetUp() override {
     ServeurDonneesInvocations::SetUp();
     TBaseXiUtilisateurs* b = utilisateurs.BaseXi();
-    TypeGroupeUtilisateurs g;
-    b->FXiGroupeUtilisateurs->InitialiserArticle(g);
-    g.Ident = b->FXiGroupeUtilisateurs->GetIdentValide();
-    g.Nom = u"Administrateurs";
-    g.Autorisations = GA_Admin;
-    g.Droits = std::vector<uint8_t>(32, 0xFF);
-    const uint32_t admin = b->FXiGroupeUtilisateurs->CreerCS(g);
-    AjouterUtilisateurServeur(utilisateurs, u"CHEF", u"chef", admin, demo.Profil);
+    // In the demonstration's group of administrators of the profile.
+    AjouterUtilisateurServeur(utilisateurs, u"CHEF", u"chef", demo.GroupeAdministrateurs, demo.Profil);
     const uint32_t autre = AjouterUtilisateurServeur(utilisateurs, u"AUTRE", u"autre", demo.Groupe, demo.Profil);
     identDemo = b->FXiUtilisateur->NumeroEnIdent(demo.Utilisateur);
     identAutre = b->FXiUtilisateur->NumeroEnIdent(autre);

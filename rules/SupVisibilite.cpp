@@ -106,7 +106,9 @@ template <class T, class TTable, class TObjets, auto AProprietaire, auto AIdent,
 struct TTraitsVisibilite {
   using Enregistrement = T;
   using Table = TTable;
-  static TObjets* Objets() { return (Base().*AObjets)(); }
+  // None without a product base (a data server in the same process as a
+  // client reaches the rules without one).
+  static TObjets* Objets() { return BaseXiZV() ? (BaseXiZV()->*AObjets)() : nullptr; }
   static uint32_t Proprietaire(uint32_t ANumero) { return Objets()->GetArticle(ANumero)->FContenu.*AProprietaire; }
   static constexpr auto Ident = AIdent;
   static constexpr bool AvecGenre = std::is_same_v<T, TypeVisibiliteRessource>;
@@ -167,7 +169,7 @@ struct TVisibilites {
   // The key of an existing object.
   static bool Cle(uint32_t ANumero, T& AMasque) {
     auto* objets = Tr::Objets();
-    const auto* a = ANumero ? objets->GetArticle(ANumero) : nullptr;
+    const auto* a = ANumero && objets ? objets->GetArticle(ANumero) : nullptr;
     if (!a) return false;
     AMasque = T{};
     AMasque.*Tr::Ident = a->FContenu.Ident;
@@ -189,12 +191,13 @@ struct TVisibilites {
 
   static bool Initialiser(uint32_t ANumero) {
     if (NetBasePrincipaleAvecEtat(ebEnChargement)) return true;
-    if (!Table() || !Tr::Objets()->Existe(ANumero)) return false;
+    if (!Table() || !Tr::Objets() || !Tr::Objets()->Existe(ANumero)) return false;
     return Creer(ANumero, VisibiliteParDefaut(Tr::Proprietaire(ANumero)));
   }
 
   static void InitialiserTout() {
     auto* objets = Tr::Objets();
+    if (!objets) return;
     std::vector<std::pair<uint32_t, uint32_t>> parIdent;
     for (uint32_t n : objets->NumerosArticles()) parIdent.emplace_back(objets->NumeroEnIdent(n), n);
     std::sort(parIdent.begin(), parIdent.end());
@@ -229,7 +232,7 @@ struct TVisibilites {
 
   // Taken when its object still exists.
   static void Prendre(const T& ARecord) {
-    if (Table() && Tr::Objets()->IdentEnNumero(ARecord.*Tr::Ident)) Table()->CreerArticle(ARecord);
+    if (Table() && Tr::Objets() && Tr::Objets()->IdentEnNumero(ARecord.*Tr::Ident)) Table()->CreerArticle(ARecord);
   }
 
   static bool Lire(IBinaryFormatter* AFormatter) {

@@ -156,6 +156,18 @@ TEST_F(Visibilite, RienNEstCreePendantLeChargementDeLaBase) {
   EXPECT_TRUE(AccederPreferenceVisibilite(GA::Grp, groupeA));
 }
 
+// A data server in the same process as a client reaches the rules with
+// the visibility tables and no product base: nothing is created or read.
+TEST(VisibiliteSansBase, RienNEstCreeNiLuSansBaseProduit) {
+  ASSERT_EQ(BaseXiZV(), nullptr);
+  CreerTablesVisibilite();
+  EXPECT_FALSE(InitialiserVisibiliteMatiere(1));
+  InitialiserVisibilitesMatiere();
+  EXPECT_FALSE(EstMatiereVisible(1));
+  EXPECT_EQ(TableVisibiliteMatiere()->NombreArticles(), 0u);
+  LibererTablesVisibilite();
+}
+
 TEST_F(Visibilite, SansFiltrageToutPasseLeFiltre) {
   const uint32_t cachee = MatiereDe(CopieDe(seul));
   InitialiserVisibilitesMatiere();

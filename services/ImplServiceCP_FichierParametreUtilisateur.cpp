@@ -6,6 +6,8 @@
 #include "platform/text/Text.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
 #include "users/droits/DroitsFonctionnels.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "users/tables/TablesUtilisateurs.h"
 
 namespace {
 
@@ -15,10 +17,14 @@ uint32_t IdentConnecte() {
   return connecte ? connecte->GetIdent() : 0;
 }
 
-bool EstConnecte(uint32_t ANumeroUtilisateur) {
-  if (const TRef<IExtensionUtilisateursConnus> connus = GetExtensionUtilisateursConnus())
-    return connus->UtilisateurConnu(ANumeroUtilisateur);
-  return ANumeroUtilisateur == IdentConnecte();
+// Whether the user of that ident is connected. The connected-users
+// extension knows users by their number in the user base.
+bool EstConnecte(uint32_t AIdentUtilisateur) {
+  if (const TRef<IExtensionUtilisateursConnus> connus = GetExtensionUtilisateursConnus()) {
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    return utilisateurs && connus->UtilisateurConnu(utilisateurs->IdentEnNumero(AIdentUtilisateur));
+  }
+  return AIdentUtilisateur == IdentConnecte();
 }
 
 }  // namespace

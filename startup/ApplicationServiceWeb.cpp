@@ -72,14 +72,6 @@ TAfficheurMessageUTI GAncienAfficheurUTI;
 // The placement engine this program registered (nil when one was there).
 TRef<IInterface> GMoteurPlacement;
 
-// The number, in the user database, of the server profile the data link is
-// connected to; 0 without that link or profile.
-uint32_t NumeroProfilDuLienDonnees() {
-  TXiProfilServeur* profils = GetXiProfilServeur();
-  const uint32_t ident = FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
-  return profils && ident ? profils->IdentEnNumero(ident) : 0;
-}
-
 // The tables of the current base, when the program's own product operations
 // read it.
 int64_t NombreTablesBaseCourante() {
@@ -118,6 +110,12 @@ void SuivreChargementBase(TFicheNetClient& AModule) {
   };
   DefinirObservateurLectureNetDonnee(&SuivreLectureTable);
 }
+}
+
+uint32_t NumeroProfilDuLienDonnees() {
+  TXiProfilServeur* profils = GetXiProfilServeur();
+  const uint32_t ident = FicheNetClient ? FicheNetClient->ClientDonnees().GetIdentProfilServeur() : 0;
+  return profils && ident ? profils->IdentEnNumero(ident) : 0;
 }
 
 void TSuiviLectureTables::Commencer(std::set<Chaine> ATables) {

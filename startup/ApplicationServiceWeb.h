@@ -17,6 +17,11 @@
 // by default.
 extern std::function<void()> ProcFenetresServiceWebCreees;
 
+// The number, in the user database, of the server profile the data link is
+// connected to; 0 without that link or profile. The current server profile
+// of the users layer's rights in this program.
+uint32_t NumeroProfilDuLienDonnees();
+
 // The reading of the base received, table by table, as the terminal tells
 // it: "Lecture de la base : n / N tables", at most every 0.5 s.
 class TSuiviLectureTables {

@@ -271,16 +271,22 @@ TEST_F(ApplicationServiceWebEssai, TheSkinManagerIsRegisteredAtStartAndLoadsItsS
 TEST_F(ApplicationServiceWebEssai, TheDemonstrationCredentialsAreALineWithASecret) {
   DefinirSecretsAffichables(true);
   FicheSvcWPrincipal->SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  FicheSvcWPrincipal->SetAutreUtilisateurDemo(TypeIdentifiantsDemoSvcW{u"Chef", u"Ad8Chef"}, true);
   JusquALaBaseChargee();
   ASSERT_TRUE(FicheSvcWPrincipal->ServeurDemarre());
-  ASSERT_GE(FTerminal.size(), 2u);
-  EXPECT_EQ(std::vector<TLigne>(FTerminal.end() - 2, FTerminal.end()),
+  ASSERT_GE(FTerminal.size(), 4u);
+  EXPECT_EQ(std::vector<TLigne>(FTerminal.end() - 4, FTerminal.end()),
             (std::vector<TLigne>{{LT_Secrete, "Identifiants de démonstration : Traceur / Zq7Secret"},
                                  {LT_Journal, "Identifiants de démonstration en vigueur pour le login Traceur (le "
+                                              "mot de passe n'est affiché que sur le terminal)"},
+                                 {LT_Secrete, "Identifiants de démonstration de l'administrateur du profil : Chef / "
+                                              "Ad8Chef"},
+                                 {LT_Journal, "Identifiants de démonstration en vigueur pour le login Chef (le "
                                               "mot de passe n'est affiché que sur le terminal)"}}));
   for (const TLigne& l : FTerminal) {
     if (l.Genre != LT_Secrete) {
       EXPECT_EQ(l.Texte.find("Zq7Secret"), std::string::npos) << l.Texte;
+      EXPECT_EQ(l.Texte.find("Ad8Chef"), std::string::npos) << l.Texte;
     }
   }
 }

@@ -19,14 +19,8 @@ ZV_RESSOURCE(SDroitActivationServiceWebManquant,
 ZV_RESSOURCE(SServiceWebArrete, u"Service web arrêté");
 ZV_RESSOURCE(SDonnerLeDroit,
              u"Donnez ce droit à son groupe sur le serveur, ou connectez le service avec un autre login (option -L).");
-ZV_RESSOURCE(SIdentifiantsSansMotDePasse_SS,
-             u"Identifiants de démonstration : login %s, mot de passe du réglage « MotDePasseDemonstration » (%s)");
 ZV_RESSOURCE(SChoisirAutrePort, u"Choisissez un autre port (--port-http N, ou le réglage « PortIp »).");
 }  // namespace
-
-Chaine LigneIdentifiantsSansMotDePasse(const Chaine& ALogin) {
-  return plat::Format(LoadResString(SIdentifiantsSansMotDePasse_SS), {ALogin, Chaine(KCleServiceWeb)});
-}
 
 void LierCommandesSvcW(TypeLiensSvcW& ALiens) {
   ALiens.EcranClientExiste = [] { return EcranClientNouveau != nullptr; };
@@ -96,7 +90,7 @@ TypeLiensSvcW LiensSvcWDuProgramme() {
 TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     : FFiche(CreerPossede<TFicheSvcWPrincipal>(ALoop, LiensSvcWDuProgramme(), AModeServiceNT)) {
   FFiche->Liens().Terminal = [this](const Chaine& l) { Ligne({LT_Information, l}); };
-  FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j) {
+  FFiche->Liens().TerminalSecret = [this](const Chaine& l, const Chaine& j, const Chaine& s) {
     if (SecretsAffichables()) {
       Ligne({LT_Secrete, l});
       Ligne({LT_Journal, j});
@@ -104,8 +98,7 @@ TFenetreSvcW::TFenetreSvcW(plat::EventLoop& ALoop, bool AModeServiceNT)
     }
     // Nobody watches this output (a file, a pipe, the system journal): it
     // names the login and where the password is set, never the password.
-    const auto& identifiants = FFiche->IdentifiantsDemo();
-    Ligne({LT_Information, LigneIdentifiantsSansMotDePasse(identifiants ? identifiants->Login : Chaine())});
+    Ligne({LT_Information, s});
   };
   FFiche->SetCopieDeTravail(&FCopieDeTravail);
   FicheSvcWPrincipal = FFiche.get();

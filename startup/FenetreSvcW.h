@@ -77,7 +77,3 @@ TypeLiensSvcW LiensSvcWDuProgramme();
 // CommandesServiceNT.h), the application's commercial name. The screen's
 // refreshes and items, which this program does not show, stay unset.
 void LierCommandesSvcW(TypeLiensSvcW& ALiens);
-// The line that stands for the demonstration credentials where a secret
-// may not be shown (`SecretsAffichables`): the login, and the setting that
-// holds the password.
-Chaine LigneIdentifiantsSansMotDePasse(const Chaine& ALogin);

@@ -9,6 +9,7 @@
 #include "model/services/ServiceZV_Appel.h"
 #include "model/services/ServiceZV_Cursus.h"
 #include "model/services/ServiceZV_Eleve.h"
+#include "model/services/ServiceZV_IncompatibiliteMatieres.h"
 #include "model/services/ServiceZV_Lieu.h"
 #include "model/services/ServiceZV_ModaliteAdmission.h"
 #include "model/services/ServiceZV_Module.h"

@@ -101,6 +101,10 @@ class TXiCourant;
   C(ServicePaysCreer, Pays, (const Chaine& ANom, const Chaine& ANationalite, const Chaine& ACode),                     \
     Creer(ANom, ANationalite, ACode, ANumeroCree), Pays, Cree)                                                        \
   C(ServiceAppelCreerSurModele, Appel, (TypeAppel & AAppel), CreerSurModele(AAppel, ANumeroCree), Appel, Cree)        \
+  C(ServiceIncompatibiliteMatieresCreer, IncompatibiliteMatieres, (uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2), \
+    Creer(ANumeroMatiere1, ANumeroMatiere2, ANumeroCree), RelationMatieres, Cree)                                    \
+  S(ServiceIncompatibiliteMatieresRendreCompatible, IncompatibiliteMatieres,                                         \
+    (uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2), RendreCompatible(ANumeroMatiere1, ANumeroMatiere2))         \
   S(ServiceStatutProfesseurModifierDefaut, StatutProfesseur, (uint32_t ANumeroStatutProfesseur, bool ADefaut),        \
     ModifierDefaut(ANumeroStatutProfesseur, ADefaut))                                                                 \
   S(ServiceRessourceSupprimerLien, Ressource,                                                                         \

@@ -22,9 +22,6 @@
 
 namespace {
 constexpr const char16_t* KAdresseDemonstration = u"127.0.0.1";
-// The data server's own demonstration user (peers/BaseDemonstration.h).
-constexpr const char16_t* KLoginServeur = u"DEMO";
-constexpr const char16_t* KMotDePasseServeur = u"demo";
 
 // A password as the client keeps it (and compares it).
 Chaine CommeGarde(const Chaine& ATexte) {
@@ -37,6 +34,21 @@ Chaine LoginCommeGarde(const Chaine& ATexte) {
   TypeLoginCrypte l;
   ConvertirChaineEnLoginCrypte(l, ATexte);
   return ConvertirLoginCrypteEnChaine(l);
+}
+
+// The credentials as the client keeps them, which its HTTP clients send.
+TypeIdentifiantsDemoSvcW CommeEnvoyes(const TypeIdentifiantsDemoSvcW& A) {
+  return {LoginCommeGarde(A.Login), CommeGarde(A.MotDePasse), A.ReglageMotDePasse};
+}
+TypeUtilisateursDemoSvcW CommeEnvoyes(TypeUtilisateursDemoSvcW A) {
+  A.Administrateur = CommeEnvoyes(A.Administrateur);
+  A.Utilisateur = CommeEnvoyes(A.Utilisateur);
+  return A;
+}
+
+bool MemesIdentifiants(const Chaine& ALogin, const Chaine& AMotDePasse, const TypeIdentifiantsServeurDemo& AUtilisateur) {
+  return LoginCommeGarde(ALogin) == LoginCommeGarde(AUtilisateur.Login) &&
+         CommeGarde(AMotDePasse) == CommeGarde(AUtilisateur.MotDePasse);
 }
 
 // On a stream of the system journal, the line starts with its priority.
@@ -73,6 +85,12 @@ bool TDemonstrationServiceWeb::Demarrer(Chaine& AErreur) {
   o.PortTcp = u"0";
   o.PortUdp.clear();
   o.Profil = FOptions.Profil;
+  // The profile's two demonstration users are those of the web service's
+  // settings.
+  const TypeUtilisateursDemoSvcW utilisateurs = LireUtilisateursDemoSvcW();
+  o.UtilisateursDemo.Administrateur = {utilisateurs.Administrateur.Login, utilisateurs.Administrateur.MotDePasse};
+  o.UtilisateursDemo.Utilisateur = {utilisateurs.Utilisateur.Login, utilisateurs.Utilisateur.MotDePasse};
+  FUtilisateursServeur = o.UtilisateursDemo;
   // The web service opens while the base is generated.
   o.BaseEnArrierePlan = true;
   FServeur = std::make_unique<TServeurDemonstration>(FBoucle, o);
@@ -94,11 +112,11 @@ void TDemonstrationServiceWeb::Arreter() {
 }
 
 void TDemonstrationServiceWeb::DonnerLogin(const Chaine& ALogin, const Chaine& AMotDePasse) {
-  if (FServeur && (CommeGarde(ALogin) != CommeGarde(KLoginServeur) ||
-                   CommeGarde(AMotDePasse) != CommeGarde(KMotDePasseServeur))) {
-    // The demonstration group and profile are the first of the server's
-    // user base.
-    AjouterUtilisateurServeur(FServeur->Utilisateurs(), ALogin, AMotDePasse, 1, 1);
+  if (FServeur && !MemesIdentifiants(ALogin, AMotDePasse, FUtilisateursServeur.Administrateur) &&
+      !MemesIdentifiants(ALogin, AMotDePasse, FUtilisateursServeur.Utilisateur)) {
+    // Another login: one more user who does not administer the profile.
+    const TypeUtilisateursDemonstration& n = FServeur->UtilisateursDemonstration();
+    AjouterUtilisateurServeur(FServeur->Utilisateurs(), ALogin, AMotDePasse, n.Groupe, n.Profil);
   }
   if (!EcranClientNouveau) return;
   ConvertirChaineEnLoginCrypte(EcranClientNouveau->Login, ALogin);
@@ -167,20 +185,22 @@ std::unique_ptr<TDemonstrationServiceWeb> PreparerLancementServiceWeb(plat::Even
     // The documents are served at once, while the base is made and
     // loaded; the service itself starts once it is loaded.
     if (FicheSvcWPrincipal) FicheSvcWPrincipal->EcouterAvantDemarrage();
-    const TypeIdentifiantsDemoSvcW identifiants = LireIdentifiantsDemoSvcW();
-    d->DonnerLogin(identifiants.Login, identifiants.MotDePasse);
+    const TypeUtilisateursDemoSvcW utilisateurs = LireUtilisateursDemoSvcW();
+    d->DonnerLogin(utilisateurs.Service().Login, utilisateurs.Service().MotDePasse);
     // What a client must send: as the client keeps them.
-    const TypeIdentifiantsDemoSvcW envoyes{LoginCommeGarde(identifiants.Login), CommeGarde(identifiants.MotDePasse)};
+    const TypeUtilisateursDemoSvcW envoyes = CommeEnvoyes(utilisateurs);
     if (FicheSvcWPrincipal) {
-      FicheSvcWPrincipal->SetIdentifiantsDemo(envoyes);
+      FicheSvcWPrincipal->SetUtilisateursDemo(envoyes);
     } else if (auto* f = dynamic_cast<TFicheSvcWPrincipalSansFenetre*>(FenetrePrincipaleSvcW)) {
       f->FDemarrerServeurHttp = [d, envoyes] {
         d->FBaseChargee = true;
         Ecrire(u"Base chargée", stdout);
-        Ecrire(SecretsAffichables()
-                   ? u"Identifiants de démonstration : " + envoyes.Login + u" / " + envoyes.MotDePasse
-                   : LigneIdentifiantsSansMotDePasse(envoyes.Login),
-               stdout);
+        const auto ecrire = [](const TypeIdentifiantsDemoSvcW& AIdentifiants, TypeRoleDemoSvcW ARole) {
+          const TypeLignesIdentifiantsDemoSvcW l = LignesIdentifiantsDemoSvcW(AIdentifiants, ARole);
+          Ecrire(SecretsAffichables() ? l.Terminal : l.SansMotDePasse, stdout);
+        };
+        ecrire(envoyes.Service(), RDS_Service);
+        ecrire(envoyes.Autre(), envoyes.ServiceAdministrateur ? RDS_NonAdministrateur : RDS_Administrateur);
       };
       f->FArreterServeurHttp = [d] {
         if (!std::exchange(d->FBaseChargee, false)) return;

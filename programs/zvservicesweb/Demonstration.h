@@ -12,12 +12,18 @@
 // base is loaded and the service starts (its lines printed then, as
 // always).
 //
-// Credentials: the web service's demonstration credentials (settings
-// "LoginDemonstration" / "MotDePasseDemonstration" under "Service web",
-// "DEMO" / "DEMO" by default) are the ones the program logs into the data
-// server with, and the data server's demonstration user is given them, so
-// the two always agree; the SOAP clients send them (upper-cased, as the
-// client keeps logins and passwords).
+// Credentials: the data server's two demonstration users are those of the
+// web service's settings under "Service web" (`LireUtilisateursDemoSvcW`):
+// the administrator of the profile ("LoginAdministrateurDemonstration" /
+// "MotDePasseAdministrateurDemonstration", "ADMIN" / "ADMIN" by default) and
+// the user who does not administer it ("LoginDemonstration" /
+// "MotDePasseDemonstration", "DEMO" / "DEMO"). The program logs in with
+// "LoginDemonstration": as the administrator when that login names it,
+// otherwise as that user (a login of neither is given to the data server
+// as one more user who does not administer the profile), so the two always
+// agree; both users' credentials are printed (on the terminal only, never
+// in the journal), and the SOAP clients send those of the user logged in
+// (upper-cased, as the client keeps logins and passwords).
 //
 // Options (OptionsProgramme.h):
 //   --demo             the demonstration mode; when the command line names a
@@ -47,6 +53,7 @@
 
 #include "foundation/object/Possede.h"
 #include "platform/loop/EventLoop.h"
+#include "peers/BaseDemonstration.h"
 #include "platform/text/Text.h"
 
 class TNetBase;
@@ -75,8 +82,9 @@ class TDemonstrationServiceWeb {
   // cannot listen.
   bool Demarrer(Chaine& AErreur);
   // The program logs in with ALogin and AMotDePasse: the data server gets a
-  // demonstration user holding them (unless its own is that one) and the
-  // main screen holds them.
+  // user holding them who does not administer the profile (unless one of
+  // its two demonstration users is that one) and the main screen holds
+  // them.
   void DonnerLogin(const Chaine& ALogin, const Chaine& AMotDePasse);
   void Arreter();
   uint16_t PortTcp() const;
@@ -98,6 +106,7 @@ class TDemonstrationServiceWeb {
   TypeOptionsDemonstration FOptions;
   std::unique_ptr<TServeurDemonstration> FServeur;
   TPossede<TNetBaseDemonstration> FCopieDeTravail;
+  TypeUtilisateursServeurDemo FUtilisateursServeur;
 };
 
 // The client links of the program over the client component, for its

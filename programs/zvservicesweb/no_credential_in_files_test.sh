@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # No credential reaches a file: `PROGRAM --demo` with demonstration
-# credentials of the operator's ("Traceur" / "Zq7Secret"), every trace on
+# credentials of the operator's ("Traceur" / "Zq7Secret", and "Ad8Chef" for
+# the profile's demonstration administrator), every trace on
 # (the network trace at its 9 levels, the state changes, the stream times,
 # the option traces), serves 12 authenticated SOAP POSTs and stops; then
 # neither the password nor the Base64 credential the clients send appears in
@@ -29,6 +30,9 @@ ln "$programme" "$tmp/bin/zvservicesweb" 2>/dev/null || cp "$programme" "$tmp/bi
 copie="$tmp/bin/zvservicesweb"
 
 motdepasse=Zq7Secret
+# The password of the profile's demonstration administrator: printed beside,
+# never written either.
+motdepasseadmin=Ad8Chef
 # The clients send the login and password as the client keeps them: upper-cased.
 base64=$(printf '%s' "TRACEUR:ZQ7SECRET" | base64 -w0)
 echouer() {
@@ -38,8 +42,8 @@ echouer() {
   exit 1
 }
 
-printf '[Software\\Morvane\\Zentavio\\Service web]\n"LoginDemonstration"="Traceur"\n"MotDePasseDemonstration"="%s"\n' \
-  "$motdepasse" >"$XDG_CONFIG_HOME/morvane/registre.reg"
+printf '[Software\\Morvane\\Zentavio\\Service web]\n"LoginDemonstration"="Traceur"\n"MotDePasseDemonstration"="%s"\n"MotDePasseAdministrateurDemonstration"="%s"\n' \
+  "$motdepasse" "$motdepasseadmin" >"$XDG_CONFIG_HOME/morvane/registre.reg"
 chmod 600 "$XDG_CONFIG_HOME/morvane/registre.reg"
 printf '[Software\\Morvane\\Traces]\n"Reseau"=dword:00000009\n"EtatsClient"=dword:00000002\n' \
   >"$ZV_REGISTRE_MACHINE/registre.reg"
@@ -76,7 +80,10 @@ attendre_port ""
 # of the password, never the password.
 grep -q "^Identifiants de démonstration : login TRACEUR, mot de passe du réglage « MotDePasseDemonstration »" \
   "$tmp/programme.txt" || echouer "no credentials line"
+grep -q "^Identifiants de démonstration de l'administrateur du profil : login ADMIN, mot de passe du réglage « MotDePasseAdministrateurDemonstration »" \
+  "$tmp/programme.txt" || echouer "no credentials line for the administrator"
 grep -qi -- "$motdepasse" "$tmp/programme.txt" && echouer "the password is in the program's output"
+grep -qi -- "$motdepasseadmin" "$tmp/programme.txt" && echouer "the administrator's password is in the program's output"
 
 action='urn:ZvSvcW2010:IZvSvcWAdmin#RGBEnZvSvcWCouleur'
 requete='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body><zv:RGBEnZvSvcWCouleur xmlns:zv="http://www.zentavio.fr/frahtm/ZvSvcW.html"><R>1</R><G>2</G><B>3</B></zv:RGBEnZvSvcWCouleur></soap:Body></soap:Envelope>'
@@ -102,12 +109,14 @@ printf '%s\n' "${ecrits[@]}" | grep -q "$XDG_DATA_HOME/" || echouer "no journal 
 fautes=0
 for f in "${ecrits[@]}"; do
   if [ "$f" = "$XDG_CONFIG_HOME/morvane/registre.reg" ]; then
-    # The operator's line, as written, and nothing else.
-    n=$(grep -ci -- "$motdepasse" "$f")
-    grep -qx "\"MotDePasseDemonstration\"=\"$motdepasse\"" "$f" && [ "$n" -eq 1 ] ||
-      { echo "the settings hold the password elsewhere: $f"; fautes=1; }
-  elif grep -qi -- "$motdepasse" "$f"; then
-    echo "the password is in $f:"; grep -ni -- "$motdepasse" "$f" | head -3; fautes=1
+    # The operator's lines, as written, and nothing else.
+    for reglage in "MotDePasseDemonstration=$motdepasse" "MotDePasseAdministrateurDemonstration=$motdepasseadmin"; do
+      n=$(grep -ci -- "${reglage#*=}" "$f")
+      grep -qx "\"${reglage%%=*}\"=\"${reglage#*=}\"" "$f" && [ "$n" -eq 1 ] ||
+        { echo "the settings hold the password of ${reglage%%=*} elsewhere: $f"; fautes=1; }
+    done
+  elif grep -qi -e "$motdepasse" -e "$motdepasseadmin" "$f"; then
+    echo "a password is in $f:"; grep -ni -e "$motdepasse" -e "$motdepasseadmin" "$f" | head -3; fautes=1
   fi
   if grep -q -- "$base64" "$f"; then
     echo "the Base64 credential is in $f:"; grep -n -- "$base64" "$f" | head -3; fautes=1
@@ -131,7 +140,7 @@ grep -q '^<6>Identifiants de démonstration : login TRACEUR, mot de passe du ré
 grep -q '^<6>Serveur de données de démonstration : 127.0.0.1:[0-9]*$' "$tmp/programme.txt" ||
   echouer "no data server line with its priority"
 stop_on_sigterm "$pid" || echouer "the service did not stop cleanly on SIGTERM"
-grep -qi -- "$motdepasse" "$tmp/programme.txt" && echouer "the password is in the service's output"
+grep -qi -e "$motdepasse" -e "$motdepasseadmin" "$tmp/programme.txt" && echouer "a password is in the service's output"
 
 # A failure on the journal's stream starts with "<3>".
 : >"$tmp/programme.txt"

@@ -8,6 +8,7 @@
 
 #include "foundation/object/Possede.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
+#include "startup/ApplicationServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/FicheNetClient.h"
 #include "startup/ImplMachineEtatClient.h"
@@ -26,7 +27,14 @@
 #include "screens/EcrClientNouveau.h"
 #include "ui/I_GestionSkin.h"
 #include "users/ordres/OrdresBaseUtilisateurs.h"
+#include "startup/UtilisateurConnecteClient.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
+#include "users/gestion/InstanciateurBaseUTI.h"
+#include "users/gestion/LiensBaseUtilisateursClient.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "webservice/module/EcrSvcWPrincipal.h"
 #include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/services/SupSvcWInterfaces.h"
 #include "webservice/soap/PortTypeSoap.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
 
@@ -226,6 +234,58 @@ TEST_F(RouteDirecte, OtherDemonstrationCredentialsAreGivenToTheServerToo) {
   EXPECT_NE(Composant().IdentUtilisateur(), 0u);
   EXPECT_EQ(FicheNetClient->AutorisationHttp(), "Basic RVNTQUk6U0VDUkVU");
 }
+
+// The web service logs in as the demonstration user its demonstration
+// login names: the administrator of the profile has the administrator's
+// right on the current server profile, the other user does not.
+class UtilisateurDeDemonstration : public RouteDirecte, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The client's user base and connected user as the program has them,
+  // before any client component exists; the current server profile is the
+  // data link's.
+  void SetUp() override {
+    gestion = TRef<TGestionBaseUtilisateurs>(Creer<TGestionBaseUtilisateurs>(
+        TRef<TInstanciateurBaseUTI>(Creer<TInstanciateurBaseUTIZVClient>(modeCli)), Chaine()));
+    gestion->CreerBase();
+    EnregistrerGestionBaseUtilisateurs(gestion.get());
+    InstallerLiensBaseUtilisateurs();
+    DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
+    EnregistrerUtilisateurConnecte();
+    RouteDirecte::SetUp();
+  }
+  void TearDown() override {
+    RouteDirecte::TearDown();
+    SupprimerUtilisateurConnecte();
+    DefinirContexteUtilisateurs({});
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    gestion = nullptr;
+    DesinstallerLiensBaseUtilisateurs();
+  }
+  TRef<TGestionBaseUtilisateurs> gestion;
+};
+
+TEST_P(UtilisateurDeDemonstration, AdministersTheCurrentProfileWhenItIsItsAdministrator) {
+  const bool administrateur = GetParam();
+  TRegistre r;
+  r.SetRacine(Chaine(KCleServiceWeb));
+  if (administrateur) r.EcrireUserClefStr(u"LoginDemonstration", u"Admin");
+  const TypeUtilisateursDemoSvcW utilisateurs = LireUtilisateursDemoSvcW();
+  ASSERT_EQ(utilisateurs.ServiceAdministrateur, administrateur);
+  Lancer(utilisateurs.Service().Login, utilisateurs.Service().MotDePasse);
+  ASSERT_TRUE(TournerJusqua([&] { return EnEdition(); })) << Messages();
+  const TypeUtilisateursDemonstration& n = demo->Serveur()->UtilisateursDemonstration();
+  TRef<IGestionUtilisateurConnecte> connecte = GetGestionUtilisateurConnecte();
+  ASSERT_TRUE(connecte);
+  EXPECT_EQ(connecte->GetNumero(), administrateur ? n.Administrateur : n.Utilisateur);
+  EXPECT_NE(NumeroProfilServeurCourant(), 0u);
+  EXPECT_EQ(connecte->EstAdministrateurDuProfil(NumeroProfilServeurCourant()), administrateur);
+  EXPECT_EQ(FicheNetClient->AutorisationHttp(), administrateur ? "Basic QURNSU46QURNSU4=" : "Basic REVNTzpERU1P");
+}
+
+INSTANTIATE_TEST_SUITE_P(AdministrateurOuNon, UtilisateurDeDemonstration, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& AInfo) {
+                           return std::string(AInfo.param ? "Administrateur" : "NonAdministrateur");
+                         });
 
 // A refused login: a login the server does not know, or the demonstration
 // login with a password that is not its own (the server's challenge does

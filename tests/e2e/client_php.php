@@ -1,17 +1,24 @@
 <?php
-// The administration port called by PHP's SoapClient, on the native
-// document (SOAP 1.2, literal) and on the rpc/encoded one (SOAP
-// 1.1).
+// The calls of appels_soap.json made by PHP's SoapClient, on each of the
+// three documents of every port type served (native: SOAP 1.2 rpc/literal;
+// rpc/encoded: SOAP 1.1; without simple types: SOAP 1.2), then what the
+// administration port answers to lost arguments and wrong credentials.
 //
-//     php client_php.php BASE LOGIN PASSWORD SOAPENC_XSD
+//     php client_php.php BASE LOGIN PASSWORD SOAPENC_XSD [--demo] [PORT...]
 //
 // BASE is "http://127.0.0.1:PORT". The SOAP 1.1 encoding schema that the
 // rpc/encoded document imports is taken from a local file: the document is
 // fetched, its schemaLocation pointed at that file, and the client built on
-// the copy (the tests do not reach the network). Exits 0 when every check
-// holds.
-[$script, $base, $login, $password, $soapenc] = $argv;
+// the copy (the tests do not reach the network). --demo: the server is
+// `--demo`'s, with its school. The PORTs named must be served and are the
+// only ones called; without any, every port type of the file is (an awaited
+// one only once served). Exits 0 when every check holds.
+[$script, $base, $login, $password, $soapenc] = array_slice($argv, 0, 5);
+$options = array_slice($argv, 5);
+$demo = in_array('--demo', $options, true);
+$obligatoires = array_values(array_filter($options, fn($o) => !str_starts_with($o, '--')));
 $failures = [];
+$ici = __DIR__;
 
 function check($label, $got, $expected) {
     global $failures;
@@ -44,30 +51,177 @@ function client($base, $path, $version, $login, $password) {
     return new SoapClient($copie, $options);
 }
 
-// The weeks of an answer, as a list of integers.
-function weeks($answer) {
-    if (is_object($answer)) $answer = $answer->TZvSvcWSemaine ?? [];
-    return array_map('intval', (array)$answer);
+// --- The calls of the file -------------------------------------------------
+
+$traductions = null;
+function traduction($cle) {
+    global $traductions, $ici;
+    if ($traductions === null) {
+        $traductions = [];
+        $fichiers = glob("$ici/../../resources/translations/*.xml");
+        sort($fichiers);
+        // One entry per line, XML entities in both key and text (read
+        // without PHP's XML extensions, which a php-cli may lack).
+        foreach ($fichiers as $f) {
+            preg_match_all('/<chaine cle="([^"]*)">(.*?)<\/chaine>/s', file_get_contents($f), $m, PREG_SET_ORDER);
+            foreach ($m as [, $k, $texte]) {
+                $traductions[html_entity_decode($k, ENT_QUOTES | ENT_XML1)] ??=
+                    html_entity_decode($texte, ENT_QUOTES | ENT_XML1);
+            }
+        }
+    }
+    if (!array_key_exists($cle, $traductions)) throw new Exception("no translation for $cle");
+    return $traductions[$cle];
 }
+
+// Format of a translated text: %d, %s (and %.2d) in order; a composed
+// message's $1, $2... by number.
+function formater($modele, $arguments) {
+    $i = 0;
+    $texte = preg_replace_callback('/%%|%(?:\.(\d+))?[ds]/', function ($m) use (&$i, $arguments) {
+        if ($m[0] === '%%') return '%';
+        $v = $arguments[$i++];
+        return isset($m[1]) && $m[1] !== '' ? sprintf('%0' . $m[1] . 'd', $v) : (string)$v;
+    }, $modele);
+    return preg_replace_callback('/\$(\d+)/', fn($m) => (string)$arguments[(int)$m[1] - 1], $texte);
+}
+
+// The value with every "$NAME" or "$NAME[i]" replaced by the answer kept.
+function remplacer($valeur, $gardes) {
+    if (is_array($valeur)) return array_map(fn($v) => remplacer($v, $gardes), $valeur);
+    if (is_string($valeur) && preg_match('/^\$(\w+)(?:\[(\d+)\])?$/', $valeur, $m)) {
+        $v = $gardes[$m[1]];
+        return isset($m[2]) ? $v[(int)$m[2]] : $v;
+    }
+    return $valeur;
+}
+
+// The input parts' types of every operation, and the item element of every
+// literal array type, from the client's own reading of the document.
+function signatures($c) {
+    $parts = [];
+    foreach ($c->__getFunctions() as $f) {
+        if (!preg_match('/ (\w+)\((.*)\)$/', $f, $m)) continue;
+        $parts[$m[1]] = [];
+        foreach (array_filter(explode(', ', $m[2])) as $p) {
+            [$type, $nom] = explode(' $', $p);
+            $parts[$m[1]][$nom] = $type;
+        }
+    }
+    $items = [];
+    foreach ($c->__getTypes() as $t) {
+        if (preg_match('/^struct (\w+) \{\s*(\w+) (\w+);\s*\}$/', $t, $m)) $items[$m[1]] = $m[3];
+    }
+    return [$parts, $items];
+}
+
+// An answer as plain values: an array wrapper gives its list, several out
+// parts an object of them, numbers as numbers.
+function normaliser($v) {
+    if (is_object($v)) {
+        $v = get_object_vars($v);
+        if (count($v) === 1) return normaliser(array_values($v)[0] ?? []);
+        if (count($v) === 0) return [];
+    }
+    if (is_array($v)) return array_map('normaliser', $v);
+    return $v;
+}
+
+function egaux($a, $b) {
+    if (is_array($a) && is_array($b)) {
+        if (count($a) !== count($b)) return false;
+        foreach ($a as $k => $v) if (!array_key_exists($k, $b) || !egaux($v, $b[$k])) return false;
+        return true;
+    }
+    if (is_numeric($a) && is_numeric($b)) return abs((float)$a - (float)$b) < 1e-9;
+    return (string)$a === (string)$b && !is_array($a) && !is_array($b);
+}
+
+function lancer_appels($c, $path, $port) {
+    global $failures;
+    [$parts, $items] = signatures($c);
+    $gardes = [];
+    foreach ($port['appels'] as $appel) {
+        $nom = $appel['appel'];
+        $label = "$path $nom";
+        $arguments = [];
+        foreach (remplacer($appel['arguments'] ?? [], $gardes) as $p => $v) {
+            $type = $parts[$nom][$p] ?? '';
+            $arguments[] = is_array($v) && isset($items[$type]) ? [$items[$type] => $v] : $v;
+        }
+        try {
+            $reponse = normaliser($c->__soapCall($nom, $arguments));
+        } catch (SoapFault $e) {
+            if (!isset($appel['faute'])) {
+                $failures[] = "$label: fault " . $e->getMessage();
+                continue;
+            }
+            $attendu = formater(traduction($appel['faute']), remplacer($appel['arguments_faute'] ?? [], $gardes));
+            if (!str_contains($e->getMessage(), $attendu)) {
+                $failures[] = "$label: fault " . var_export($e->getMessage(), true) . " does not hold "
+                              . var_export($attendu, true);
+            }
+            echo "$label: fault " . var_export($e->getMessage(), true) . "\n";
+            continue;
+        }
+        echo "$label: " . json_encode($reponse, JSON_UNESCAPED_UNICODE) . "\n";
+        if (isset($appel['faute'])) {
+            $failures[] = "$label: an answer instead of a fault";
+            continue;
+        }
+        if ($reponse === null && (is_array($appel['reponse'] ?? null) || isset($appel['longueur']))) $reponse = [];
+        if (array_key_exists('reponse', $appel) && !egaux($reponse, remplacer($appel['reponse'], $gardes))) {
+            $failures[] = "$label: " . json_encode($reponse, JSON_UNESCAPED_UNICODE) . " instead of "
+                          . json_encode(remplacer($appel['reponse'], $gardes), JSON_UNESCAPED_UNICODE);
+        }
+        if (isset($appel['commence']) && !str_starts_with((string)$reponse, $appel['commence'])) {
+            $failures[] = "$label: does not start with " . $appel['commence'];
+        }
+        if (isset($appel['longueur']) && count($reponse) !== $appel['longueur']) {
+            $failures[] = "$label: " . count($reponse) . " elements instead of " . $appel['longueur'];
+        }
+        if (!empty($appel['croissant'])) {
+            $trie = $reponse;
+            sort($trie);
+            if ($trie !== $reponse) $failures[] = "$label: not in ascending order";
+        }
+        if (isset($appel['garder'])) $gardes[$appel['garder']] = $reponse;
+    }
+}
+
+function publie($base, $port) {
+    $document = @file_get_contents($base . '/wsdl/' . strtolower($port));
+    return $document !== false && str_contains($document, "<wsdl:portType name=\"$port\"");
+}
+
+$fichier = json_decode(file_get_contents("$ici/appels_soap.json"), true);
+foreach ($fichier['ports'] as $port) {
+    $nom = $port['port'];
+    if (!empty($port['demo']) && !$demo) {
+        echo "NOTE: $nom: its calls need --demo's school\n";
+        continue;
+    }
+    if ($obligatoires && !in_array($nom, $obligatoires, true)) continue;
+    if (!publie($base, $nom)) {
+        if (!empty($port['attendu']) && !$obligatoires) {
+            echo "NOTE: $nom: awaited, not published yet: its calls are not made\n";
+        } else {
+            $failures[] = "$nom: not published";
+        }
+        continue;
+    }
+    foreach ([['/wsdl/', SOAP_1_2], ['/wsdl/rpcencoded/', SOAP_1_1], ['/wsdl/sanstypesimple/', SOAP_1_2]]
+             as [$document, $version]) {
+        $path = $document . strtolower($nom);
+        lancer_appels(client($base, $path, $version, $login, $password), $path, $port);
+    }
+}
+
+// --- What the administration port refuses ----------------------------------
 
 foreach ([['/wsdl/izvsvcwadmin', SOAP_1_2, true], ['/wsdl/rpcencoded/izvsvcwadmin', SOAP_1_1, false]]
          as [$path, $version, $native]) {
     $c = client($base, $path, $version, $login, $password);
-    $arg = fn($values) => $native ? ['TZvSvcWSemaine' => $values] : $values;
-    // Both documents are rpc style: parts are positional arguments; two out
-    // parts come back as an array.
-    check("$path Version", str_starts_with($c->Version(), 'ZENTAVIO'), true);
-    check("$path RGBEnZvSvcWCouleur", (int)$c->RGBEnZvSvcWCouleur(1, 2, 3), 0x030201);
-    $hm = $c->ZvSvcWDureeEnHeureMinute(0.0625);
-    check("$path ZvSvcWDureeEnHeureMinute", [(int)$hm['AHeure'], (int)$hm['AMinute']], [1, 30]);
-    check("$path EnleverSemaineAuTableauSemaines", weeks($c->EnleverSemaineAuTableauSemaines(3, $arg([1, 3, 5]))), [1, 5]);
-    $semaine53 = fn() => $c->EnleverSemaineAuTableauSemaines(53, $arg([1]));
-    try {
-        $semaine53();
-        $failures[] = "$path week 53: no fault";
-    } catch (SoapFault $e) {
-        check("$path week 53 fault", str_contains($e->getMessage(), '52'), true);
-    }
     // A lost argument is never read as 0: PHP sends a null B empty on the
     // literal document and nil on the encoded one, both a fault naming it;
     // a null array of the encoded document is the empty array.
@@ -78,7 +232,8 @@ foreach ([['/wsdl/izvsvcwadmin', SOAP_1_2, true], ['/wsdl/rpcencoded/izvsvcwadmi
         check("$path null B fault", $e->getMessage(), "Paramètre B nul (xsi:nil) dans l'appel de RGBEnZvSvcWCouleur");
     }
     if (!$native) {
-        check("$path null array", weeks($c->AjouterSemaineAuTableauSemaines(5, null)), [5]);
+        $semaines = $c->AjouterSemaineAuTableauSemaines(5, null);
+        check("$path null array", array_map('intval', (array)$semaines), [5]);
     }
     // Without credentials: 401; with a wrong password: 403.
     foreach ([[null, 'Unauthorized'], [$password . 'X', 'Forbidden']] as [$wrong, $status]) {

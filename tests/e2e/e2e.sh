@@ -5,7 +5,8 @@
 #
 # Starts the server on an ephemeral port with its settings in a fresh
 # folder, reads the address it prints, runs the client with the
-# demonstration credentials, then stops the server. A client that is not
+# demonstration credentials (the calls of appels_soap.json), then stops the
+# server. A client that is not
 # installed skips the test (exit 77) with the package to install.
 set -u
 client=$1
@@ -60,8 +61,13 @@ if [ -z "$port" ]; then
 fi
 login=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\1|p' "$dossier/sortie.txt")
 motdepasse=$(sed -n 's|^Identifiants de démonstration : \(.*\) / \(.*\)$|\2|p' "$dossier/sortie.txt")
+# The calls of appels_soap.json this server answers (those of --demo's
+# school aside), then, once, the documents of its port types.
 "${commande[@]}" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd"
 rc=$?
+if [ "$client" = zeep ]; then
+  python3 "$ici/documents_ports.py" "http://127.0.0.1:$port" || rc=1
+fi
 if ! kill -0 "$pid" 2>/dev/null; then
   echo "the server stopped during the test"
   rc=1

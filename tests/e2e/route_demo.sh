@@ -9,9 +9,10 @@
 #       base, and
 #       once the web service serves: GET /wsdl and, when
 #       python3-zeep (PHP's SoapClient) is installed, the SOAP calls of
-#       client_zeep.py (client_php.php) with the
-#       demonstration credentials the program prints; then the manual's
-#       examples as it shows them (exemples_manuel.py).
+#       appels_soap.json by client_zeep.py (client_php.php) with the
+#       demonstration credentials the program prints; the documents of
+#       those port types and the home page (documents_ports.py); then the
+#       manual's examples as it shows them (exemples_manuel.py).
 #   route_demo.sh zvserveur PROGRAM ZVSERVEUR
 #       `ZVSERVEUR` as a separate process, `PROGRAM --demo -SA 127.0.0.1
 #       -ST <its port>` on the direct road; the base is loaded; the server
@@ -100,6 +101,8 @@ EOF
     # Written to a file, the line names the login, never the password.
     attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : login DEMO, mot de passe du réglage ' ||
       echouer "no credentials line"
+    grep -q "^Identifiants de démonstration de l'administrateur du profil : login ADMIN, mot de passe du réglage « MotDePasseAdministrateurDemonstration » " \
+      "$tmp/programme.txt" || echouer "no credentials line for the profile's administrator"
     if [ -n "$port" ]; then
       grep -q "^WSDL : http://127.0.0.1:$port/wsdl$" "$tmp/programme.txt" || echouer "no WSDL line"
       python3 - "$port" <<'EOF' || echouer "GET /wsdl"
@@ -119,17 +122,19 @@ EOF
         if command -v "$p" >/dev/null && "$p" -c 'import zeep' 2>/dev/null; then python=$p; break; fi
       done
       if [ -n "$python" ]; then
-        "$python" "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
+        "$python" "$ici/client_zeep.py" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" --demo ||
           echouer "the SOAP calls"
       else
         echo "python3-zeep is not installed: the SOAP calls are not made (apt-get install python3-zeep)"
       fi
       if command -v php >/dev/null && php -r 'exit(class_exists("SoapClient") ? 0 : 1);'; then
-        php "$ici/client_php.php" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" ||
+        php "$ici/client_php.php" "http://127.0.0.1:$port" "$login" "$motdepasse" "$ici/soapenc.xsd" --demo ||
           echouer "the SOAP calls of PHP's SoapClient"
       else
         echo "PHP's SoapClient is not installed: its SOAP calls are not made (apt-get install php-cli php-soap)"
       fi
+      # The documents of the port types of appels_soap.json and the home page.
+      python3 "$ici/documents_ports.py" "http://127.0.0.1:$port" --demo || echouer "the documents of the port types"
       # The manual's example requests (curl) and clients (zeep, PHP), as it shows them.
       python3 "$ici/exemples_manuel.py" "http://127.0.0.1:$port" || echouer "the manual's examples"
     else

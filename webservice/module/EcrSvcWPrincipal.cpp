@@ -45,6 +45,12 @@ ZV_RESSOURCE(EcrHttpPrincipalServiceArrete, u"Service arrêté");
 ZV_RESSOURCE(EcrSvcWPrincipalEcoute_SD, u"Service web : http://%s:%d/");
 ZV_RESSOURCE(EcrSvcWPrincipalAdresseWsdl_SD, u"WSDL : http://%s:%d/wsdl");
 ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemo_SS, u"Identifiants de démonstration : %s / %s");
+ZV_RESSOURCE(EcrSvcWPrincipalAdministrateurDemo_SS,
+             u"Identifiants de démonstration de l'administrateur du profil : %s / %s");
+ZV_RESSOURCE(EcrSvcWPrincipalNonAdministrateurDemo_SS,
+             u"Identifiants de démonstration de l'utilisateur qui n'administre pas le profil : %s / %s");
+ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemoSansMotDePasse_SSSS,
+             u"%slogin %s, mot de passe du réglage « %s » (%s)");
 ZV_RESSOURCE(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S,
              u"Identifiants de démonstration en vigueur pour le login %s (le mot de passe n'est affiché que sur le "
              u"terminal)");
@@ -273,6 +279,36 @@ TypeIdentifiantsDemoSvcW LireIdentifiantsDemoSvcW() {
           registre.LireUserClefStr(u"MotDePasseDemonstration", u"DEMO")};
 }
 
+TypeUtilisateursDemoSvcW LireUtilisateursDemoSvcW() {
+  TRegistreSvcW registre;
+  TypeUtilisateursDemoSvcW r;
+  r.Administrateur = {registre.LireUserClefStr(u"LoginAdministrateurDemonstration", u"ADMIN"),
+                      registre.LireUserClefStr(u"MotDePasseAdministrateurDemonstration", u"ADMIN"),
+                      u"MotDePasseAdministrateurDemonstration"};
+  r.Utilisateur = LireIdentifiantsDemoSvcW();
+  TypeLoginCrypte service, administrateur;
+  ConvertirChaineEnLoginCrypte(service, r.Utilisateur.Login);
+  ConvertirChaineEnLoginCrypte(administrateur, r.Administrateur.Login);
+  r.ServiceAdministrateur = LoginsCryptesEgaux(service, administrateur);
+  if (r.ServiceAdministrateur) r.Utilisateur.Login = u"DEMO";
+  return r;
+}
+
+TypeLignesIdentifiantsDemoSvcW LignesIdentifiantsDemoSvcW(const TypeIdentifiantsDemoSvcW& AIdentifiants,
+                                                          TypeRoleDemoSvcW ARole) {
+  const TChaineRessource* modele = ARole == RDS_Administrateur      ? &EcrSvcWPrincipalAdministrateurDemo_SS
+                                : ARole == RDS_NonAdministrateur ? &EcrSvcWPrincipalNonAdministrateurDemo_SS
+                                                                 : &EcrSvcWPrincipalIdentifiantsDemo_SS;
+  TypeLignesIdentifiantsDemoSvcW r;
+  r.Terminal = plat::Format(LoadResString(*modele), {AIdentifiants.Login, AIdentifiants.MotDePasse});
+  r.Journal = plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S), {AIdentifiants.Login});
+  // The same line up to its colon, then the login and the setting.
+  const Chaine debut = r.Terminal.substr(0, r.Terminal.find(u" : ") + 3);
+  r.SansMotDePasse = plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemoSansMotDePasse_SSSS),
+                                  {debut, AIdentifiants.Login, AIdentifiants.ReglageMotDePasse, Chaine(KCleServiceWeb)});
+  return r;
+}
+
 std::optional<std::string> ConnecterUtilisateurSvcW(const Chaine& ALogin, const Chaine& AMotDePasse) {
   TRef<IGestionUtilisateurConnecte> connecte = GetGestionUtilisateurConnecte();
   if (!connecte) return std::nullopt;
@@ -446,15 +482,16 @@ void TFicheSvcWPrincipal::TraiterServerStarted() {
                                                                : plat::FromUtf8(adresse);
   LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalEcoute_SD), {hote, port}));
   LigneTerminal(plat::Format(LoadResString(EcrSvcWPrincipalAdresseWsdl_SD), {hote, port}));
-  if (FIdentifiantsDemo) {
-    const Chaine ligne = plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemo_SS),
-                                      {FIdentifiantsDemo->Login, FIdentifiantsDemo->MotDePasse});
+  const auto montrer = [this](const TypeIdentifiantsDemoSvcW& AIdentifiants, TypeRoleDemoSvcW ARole) {
+    const TypeLignesIdentifiantsDemoSvcW l = LignesIdentifiantsDemoSvcW(AIdentifiants, ARole);
     if (FLiens.TerminalSecret)
-      FLiens.TerminalSecret(
-          ligne, plat::Format(LoadResString(EcrSvcWPrincipalIdentifiantsDemoEnVigueur_S), {FIdentifiantsDemo->Login}));
+      FLiens.TerminalSecret(l.Terminal, l.Journal, l.SansMotDePasse);
     else
-      LigneTerminal(ligne);
-  }
+      LigneTerminal(l.Terminal);
+  };
+  if (FIdentifiantsDemo) montrer(*FIdentifiantsDemo, RDS_Service);
+  if (FAutreUtilisateurDemo)
+    montrer(*FAutreUtilisateurDemo, FAutreEstAdministrateur ? RDS_Administrateur : RDS_NonAdministrateur);
   if (FLiens.RafraichirEcran) {
     Chaine login;
     if (TRef<IGestionUtilisateurConnecte> c = GetGestionUtilisateurConnecte())

@@ -136,9 +136,9 @@ struct TypeLiensSvcW {
   std::function<void(const Chaine& ALigne)> Terminal;
   // A line that carries a secret (the demonstration credentials), for the
   // terminal only; AJournal says the same without the secret, for whatever
-  // keeps the terminal's lines (the event journal). Unset: `Terminal` gets
-  // ALigne.
-  std::function<void(const Chaine& ALigne, const Chaine& AJournal)> TerminalSecret;
+  // keeps the terminal's lines (the event journal), and ASansSecret stands
+  // for it on an output nobody watches. Unset: `Terminal` gets ALigne.
+  std::function<void(const Chaine& ALigne, const Chaine& AJournal, const Chaine& ASansSecret)> TerminalSecret;
   // The SOAP dispatch (the invoker over the process's registries by
   // default): action, request, converter options, answer; false for a
   // fault written into the answer.
@@ -236,8 +236,41 @@ struct TypeParametresSvcW {
 struct TypeIdentifiantsDemoSvcW {
   Chaine Login;
   Chaine MotDePasse;
+  // The setting that holds the password, named where it is not shown.
+  Chaine ReglageMotDePasse = u"MotDePasseDemonstration";
 };
 TypeIdentifiantsDemoSvcW LireIdentifiantsDemoSvcW();
+
+// The two users of the demonstration profile and the one the web service
+// logs in as. The administrator of the profile: settings
+// "LoginAdministrateurDemonstration" and
+// "MotDePasseAdministrateurDemonstration" ("ADMIN" / "ADMIN"). The web
+// service logs in with "LoginDemonstration": when it names the
+// administrator (compared as the client keeps logins), as the
+// administrator, with the administrator's password; otherwise as that
+// login with "MotDePasseDemonstration", who does not administer the
+// profile. The user who does not administer it is that login, or "DEMO"
+// when the login names the administrator, with "MotDePasseDemonstration".
+struct TypeUtilisateursDemoSvcW {
+  TypeIdentifiantsDemoSvcW Administrateur;
+  TypeIdentifiantsDemoSvcW Utilisateur;
+  bool ServiceAdministrateur = false;
+  const TypeIdentifiantsDemoSvcW& Service() const { return ServiceAdministrateur ? Administrateur : Utilisateur; }
+  const TypeIdentifiantsDemoSvcW& Autre() const { return ServiceAdministrateur ? Utilisateur : Administrateur; }
+};
+TypeUtilisateursDemoSvcW LireUtilisateursDemoSvcW();
+
+// The lines that show a demonstration user: with its password (for the
+// terminal alone), what the journal is told instead, and the line for an
+// output nobody watches (the login and the setting of the password). The
+// user the web service is logged in as has the plain credentials line; the
+// other one says whether it administers the profile.
+enum TypeRoleDemoSvcW : uint8_t { RDS_Service, RDS_Administrateur, RDS_NonAdministrateur };
+struct TypeLignesIdentifiantsDemoSvcW {
+  Chaine Terminal, Journal, SansMotDePasse;
+};
+TypeLignesIdentifiantsDemoSvcW LignesIdentifiantsDemoSvcW(const TypeIdentifiantsDemoSvcW& AIdentifiants,
+                                                          TypeRoleDemoSvcW ARole);
 
 // Checks the login and the password against the user database (through the
 // connected user), makes that user the connected user and answers the
@@ -353,6 +386,17 @@ class TFicheSvcWPrincipal : public TObject {
   void SetIdentifiantsDemo(std::optional<TypeIdentifiantsDemoSvcW> AIdentifiants) {
     FIdentifiantsDemo = std::move(AIdentifiants);
   }
+  // The other demonstration user, printed after them the same way, with
+  // whether it administers the profile.
+  void SetAutreUtilisateurDemo(std::optional<TypeIdentifiantsDemoSvcW> AIdentifiants, bool AAdministrateur) {
+    FAutreUtilisateurDemo = std::move(AIdentifiants);
+    FAutreEstAdministrateur = AAdministrateur;
+  }
+  // Both, from the demonstration users.
+  void SetUtilisateursDemo(const TypeUtilisateursDemoSvcW& AUtilisateurs) {
+    SetIdentifiantsDemo(AUtilisateurs.Service());
+    SetAutreUtilisateurDemo(AUtilisateurs.Autre(), !AUtilisateurs.ServiceAdministrateur);
+  }
   TypeLiensSvcW& Liens() { return FLiens; }
   // The working copy the port types answer from (not owned; nullptr:
   // none): the one `CopieDeTravailSvcW` answers while this module lives.
@@ -407,6 +451,8 @@ class TFicheSvcWPrincipal : public TObject {
   bool FLoginAutomatique = false;
   bool FSortiePendante = false;
   std::optional<TypeIdentifiantsDemoSvcW> FIdentifiantsDemo;
+  std::optional<TypeIdentifiantsDemoSvcW> FAutreUtilisateurDemo;
+  bool FAutreEstAdministrateur = false;
   std::optional<int32_t> FPortExecution;
   std::string FAdresseExecution;
   TCompatibiliteSvcWZv FCompatibilite;

@@ -928,17 +928,56 @@ TEST_F(FicheSvcW, DemarrageEtArretVusDeLEcranEtDuTerminal) {
 
 TEST_F(FicheSvcW, LesIdentifiantsDeDemonstrationSontUneLigneSecrete) {
   std::vector<std::string> secretes;
-  Fiche().Liens().TerminalSecret = [&](const Chaine& l, const Chaine& j) {
-    secretes.push_back(plat::ToUtf8(l) + "|" + plat::ToUtf8(j));
+  Fiche().Liens().TerminalSecret = [&](const Chaine& l, const Chaine& j, const Chaine& s) {
+    secretes.push_back(plat::ToUtf8(l) + "|" + plat::ToUtf8(j) + "|" + plat::ToUtf8(s));
   };
   Fiche().SetIdentifiantsDemo(TypeIdentifiantsDemoSvcW{u"Traceur", u"Zq7Secret"});
+  Fiche().SetAutreUtilisateurDemo(TypeIdentifiantsDemoSvcW{u"Chef", u"Pw9Chef", u"MotDePasseAdministrateurDemonstration"},
+                                  true);
   Demarrer();
   const std::string port = std::to_string(Fiche().PortEcoute());
   EXPECT_EQ(FTerminal, (std::vector<std::string>{"Service web : http://localhost:" + port + "/",
                                                  "WSDL : http://localhost:" + port + "/wsdl"}));
-  EXPECT_EQ(secretes, std::vector<std::string>{"Identifiants de démonstration : Traceur / Zq7Secret|Identifiants de "
-                                               "démonstration en vigueur pour le login Traceur (le mot de passe "
-                                               "n'est affiché que sur le terminal)"});
+  const std::string enVigueur = " (le mot de passe n'est affiché que sur le terminal)|";
+  const std::string cle = " (Software\\Morvane\\Zentavio\\Service web)";
+  EXPECT_EQ(secretes,
+            (std::vector<std::string>{
+                "Identifiants de démonstration : Traceur / Zq7Secret|Identifiants de démonstration en vigueur pour le "
+                "login Traceur" + enVigueur + "Identifiants de démonstration : login Traceur, mot de passe du "
+                "réglage « MotDePasseDemonstration »" + cle,
+                "Identifiants de démonstration de l'administrateur du profil : Chef / Pw9Chef|Identifiants de "
+                "démonstration en vigueur pour le login Chef" + enVigueur + "Identifiants de démonstration de "
+                "l'administrateur du profil : login Chef, mot de passe du réglage « "
+                "MotDePasseAdministrateurDemonstration »" + cle}));
+}
+
+// The demonstration users of the settings: the web service logs in as the
+// administrator when its demonstration login names it (as the client keeps
+// logins), otherwise as that login, who does not administer the profile.
+TEST_F(FicheSvcW, LesDeuxUtilisateursDeDemonstrationEtCeluiDuService) {
+  struct TCas {
+    const char16_t* Login;
+    bool Administrateur;
+    const char16_t* LoginService;
+    const char16_t* MotDePasseService;
+    const char16_t* LoginAutre;
+  };
+  const TCas cas[] = {{nullptr, false, u"DEMO", u"DEMO", u"ADMIN"},
+                      {u"admin", true, u"ADMIN", u"ADMIN", u"DEMO"},
+                      {u"Traceur", false, u"Traceur", u"DEMO", u"ADMIN"}};
+  for (const TCas& c : cas) {
+    // The defaults first, then each login written.
+    TRegistre r;
+    r.SetRacine(u"Software\\Morvane\\Zentavio\\Service web");
+    if (c.Login) r.EcrireUserClefStr(u"LoginDemonstration", c.Login);
+    const TypeUtilisateursDemoSvcW u = LireUtilisateursDemoSvcW();
+    EXPECT_EQ(u.ServiceAdministrateur, c.Administrateur);
+    EXPECT_EQ(u.Service().Login, c.LoginService);
+    EXPECT_EQ(u.Service().MotDePasse, c.MotDePasseService);
+    EXPECT_EQ(u.Autre().Login, c.LoginAutre);
+    EXPECT_EQ(u.Administrateur.ReglageMotDePasse, u"MotDePasseAdministrateurDemonstration");
+    EXPECT_EQ(u.Utilisateur.ReglageMotDePasse, u"MotDePasseDemonstration");
+  }
 }
 
 TEST_F(FicheSvcW, SansLeDroitLeServeurNeDemarrePas) {

@@ -140,9 +140,9 @@ TEST_F(InvocationSvcW, ExceptionDeLOperationEnFaute) {
 TEST_F(InvocationSvcW, PortTypeSansClasse) {
   bool ok = true;
   const std::string r =
-      Appeler("urn:IZvSvcWMatieres#NombreMatieres", Enveloppe12("<zv:NombreMatieres/>"), KSoap11, &ok);
+      Appeler("urn:IZvSvcWModulesCursus#NombreModules", Enveloppe12("<zv:NombreModules/>"), KSoap11, &ok);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWMatieres");
+  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWModulesCursus");
 }
 
 TEST_F(InvocationSvcW, EnregistrementRepete) {

@@ -67,7 +67,7 @@ namespace {
 constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 
 // The data port types whose operations are not served yet, in their order
-// (ranks 1 to 11): their publication and the types their registration adds.
+// (ranks 2 to 11): their publication and the types their registration adds.
 // A port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
 // and leaves this table.
 struct TypePortEnAttente {
@@ -78,8 +78,6 @@ struct TypePortEnAttente {
 
 void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
-      {"IZvSvcWMatieres", {"Matieres", KServiceDonnees, "Matières"},
-       TypesSoapDe<TZvSvcWCleMatiere, TZvSvcWTableauClesMatieres>()},
       {"IZvSvcWModulesCursus", {"ModulesCursus", KServiceDonnees, "Modules et cursus"},
        TypesSoapDe<TZvSvcWCleModule, TZvSvcWTableauClesModules, TZvSvcWCleCursus, TZvSvcWTableauClesCursus>()},
       {"IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
@@ -107,7 +105,8 @@ void PublierPortsEnAttente() {
   };
   // Kept to the end of the process, as the catalogue is.
   static std::deque<TPortTypeSoap> enAttente;
-  uint16_t rang = 0;
+  // Rank 1, the subjects, is served (SupSvcWMatieres).
+  uint16_t rang = 1;
   for (const TypePortEnAttente& p : ports)
     CataloguePortsTypesSoap().Ajouter(
         {++rang, &enAttente.emplace_back(p.Interface, p.Publication, std::vector<TOperationSoap>{}), p.Types, {}, {}});

@@ -265,6 +265,29 @@ TOperationSoap OperationDeclaree(std::string_view ANom, std::initializer_list<st
     return p;                                                                                  \
   }
 
+// A list of more than 64 entries (operations and separators) is given as
+// a sequence, built from groups of at most 64 entries each with
+// `ZV_OPERATIONS_SOAP` (the groups follow each other), to
+// `ZV_PORT_TYPE_SOAP_SEQ`; the same sequence declares the class's
+// overrides with `ZV_OPERATIONS_SOAP_SERVIES`, so that a port type's
+// operations are written once:
+//
+//   #define ZV_OPERATIONS_ESSAI ZV_OPERATIONS_SOAP((uint32_t, Nombre), ZV_SEPARATEUR_SOAP)
+//                               ZV_OPERATIONS_SOAP((Chaine, Nom, (uint32_t, ACle)))
+//   (on one line, or continued with backslashes)
+//   ZV_PORT_TYPE_SOAP_SEQ(IEssai, ("Essai", "ZvSvcWEssai", "Essai"), ZV_OPERATIONS_ESSAI)
+//   class TEssai : public TInvokableClass, public IEssai {
+//    public:
+//     ZV_OPERATIONS_SOAP_SERVIES(ZV_OPERATIONS_ESSAI)
+//   };
+#define ZV_OPERATIONS_SOAP(...) BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)
+#define ZV_PORT_TYPE_SOAP_SEQ(I, PUBLICATION, SEQ) ZV_PORT_TYPE_SOAP_(I, PUBLICATION, SEQ)
+#define ZV_SOAP_DECLARATION_(M) \
+  ZV_SOAP_RESULTAT_(M) ZV_SOAP_NOM_(M)(ZV_SOAP_POUR_PARAMS_(ZV_SOAP_DECL_PARAM_, M)) override;
+#define ZV_SOAP_POUR_DECLARATION_(r, d, M) \
+  BOOST_PP_IF(ZV_SOAP_EST_OPERATION_(M), ZV_SOAP_DECLARATION_, ZV_SOAP_RIEN_)(M)
+#define ZV_OPERATIONS_SOAP_SERVIES(SEQ) BOOST_PP_SEQ_FOR_EACH(ZV_SOAP_POUR_DECLARATION_, ~, SEQ)
+
 // --- Registries ---
 
 struct TTypeRecense {

@@ -1,5 +1,7 @@
 #include "tests/e2e/testing/ServiceWebEssai.h"
 
+#include <thread>
+
 #include "app/crypto/Brouillage.h"
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
@@ -148,6 +150,18 @@ bool TServiceWebSurServeur::TournerJusqua(const std::function<bool()>& AFin, std
   const bool fini = boucle.RunUntil([&] { return AFin(); }, ADelai);
   boucle.CancelTimer(pas);
   return fini;
+}
+
+bool TServiceWebSurServeur::PomperJusqua(const std::function<bool()>& AFin, std::chrono::milliseconds ADelai) {
+  const auto fin = std::chrono::steady_clock::now() + ADelai;
+  while (!AFin()) {
+    if (std::chrono::steady_clock::now() >= fin) return false;
+    if (boucle.HasPending())
+      boucle.HandleMessage();
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool TServiceWebSurServeur::Charger(std::chrono::milliseconds ADelai) {

@@ -100,6 +100,10 @@ class TServiceWebSurServeur : public TServiceWebEssai {
   // short deadline of the pump it is nested in; true once AFin holds.
   bool TournerJusqua(const std::function<bool()>& AFin,
                      std::chrono::milliseconds ADelai = std::chrono::seconds(60));
+  // Pumps the loop at the outer level, as the program's main loop does, so
+  // that what waits for it runs too (the web server serves its requests
+  // there only); true once AFin holds.
+  bool PomperJusqua(const std::function<bool()>& AFin, std::chrono::milliseconds ADelai = std::chrono::seconds(60));
   // Logs in and drives the machine until the base is loaded and edited.
   bool Charger(std::chrono::milliseconds ADelai = std::chrono::seconds(60));
   // The web service's base, made by its instanciator on first use.

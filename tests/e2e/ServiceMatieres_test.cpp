@@ -1,0 +1,402 @@
+// The subjects port type on the program's road, in one event loop: our
+// data server in-process over a small generated school, the web service
+// loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
+// requests posted to it with the connected user's credentials (one of the
+// data server's two demonstration users). Each change
+// is then looked for on both sides: the web service's article and the
+// data server's article of the same ident, field by field.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/system/testing/DossierDEssai.h"
+#include "app/translation/Traduction.h"
+#include "foundation/object/Possede.h"
+#include "generation/GenerateurBase.h"
+#include "model/base/BaseXiZV.h"
+#include "model/base/MajGlobalesTablesXiZV.h"
+#include "net/netbase/ListeNetBases.h"
+#include "nettables/NetBaseClientServeurZV.h"
+#include "nettables/SupNetBaseServiceWeb.h"
+#include "peers/BaseDemonstration.h"
+#include "peers/ServeurDemonstration.h"
+#include "platform/text/Encodings.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/text/Numbers.h"
+#include "rules/SupChaineComposee.h"
+#include "startup/ApplicationServiceWeb.h"
+#include "startup/CopieDeTravailServiceWeb.h"
+#include "startup/UtilisateurConnecteClient.h"
+#include "tests/e2e/testing/ServiceWebEssai.h"
+#include "users/gestion/GestionBaseUtilisateurs.h"
+#include "webservice/module/EcrSvcWPrincipal.h"
+#include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/testing/EnveloppesSvcW.h"
+
+namespace {
+
+// A small school: subjects (the first pair incompatible), courses of
+// those subjects, user copies.
+Chaine EcrireEcole(const std::filesystem::path& ADossier) {
+  const TypeProfilBase p{.Nom = u"matieres", .Professeurs = 3, .Classes = 2, .Salles = 2, .Matieres = 4, .Cours = 12,
+                        .RelationsCours = 12, .CopiesUtilisateur = 3};
+  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+  GenererBaseProduit(net.get(), p, 1);
+  std::filesystem::create_directories(ADossier);
+  const Chaine nom = plat::FromUtf8((ADossier / "Matieres.ztv").string());
+  EcrireBaseProduit(net.get(), nom);
+  net.Remplacer();
+  return nom;
+}
+
+// One SOAP answer: whether it was no fault, its text (the result's items,
+// or the fault's text).
+struct TypeReponse {
+  bool Succes = false;
+  std::vector<std::string> Valeurs;
+  std::string Faute;
+  std::string Brute;
+  std::string Valeur() const { return Valeurs.empty() ? std::string() : Valeurs.front(); }
+};
+
+class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWebSurServeur {
+ protected:
+  TDossierDEssai dossier;
+  TCopieDeTravailServiceWeb copie;
+  TPossede<TFicheSvcWPrincipal> http;
+  TRef<IMajGlobalesTablesXi> globales{Creer<TMajGlobalesTablesXiZV>()};
+
+  // The demonstration user the web service logs in as: the one who does not
+  // administer the profile, unless a test says otherwise.
+  virtual TypeIdentifiantsServeurDemo Identifiants() const { return TypeUtilisateursServeurDemo{}.Utilisateur; }
+
+  void SetUp() override {
+    Preparer(plat::ToUtf8(dossier.Chemin()));
+    // The product's globals follow the web service's base, as in the
+    // program: the rules read the connected user's settings there (the
+    // extraction marks).
+    ListeNetBases().SetMajGlobalesTablesXi(globales);
+    ASSERT_TRUE(Demarrer(EcrireEcole(plat::ToUtf8(dossier.Chemin("bases"))))) << (journal.empty() ? "" : journal.back());
+    // The connected user as the program registers it: its rights on the
+    // data link's server profile come from the user base the data server
+    // hands the client.
+    DefinirContexteUtilisateurs({&NumeroProfilDuLienDonnees, nullptr});
+    EnregistrerUtilisateurConnecte();
+    const TypeIdentifiantsServeurDemo identifiants = Identifiants();
+    DonnerLogin(identifiants.Login, identifiants.MotDePasse);
+    ASSERT_TRUE(Charger()) << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Journal();
+    TypeLiensSvcW liens;
+    liens.AutorisationHttp = [] { return std::optional<std::string>(FicheNetClient->AutorisationHttp()); };
+    http = CreerPossede<TFicheSvcWPrincipal>(boucle, std::move(liens));
+    http->ServeurHttp().Reglages().FAdresse = "127.0.0.1";
+    http->Parametres().PortIp = 0;
+    http->SetCopieDeTravail(&copie);
+    ASSERT_TRUE(http->DemarrerServeurHttp());
+  }
+  void TearDown() override {
+    if (http) {
+      http->ArreterServeurHttp();
+      http->SetCopieDeTravail(nullptr);
+      http.Remplacer();
+    }
+    SupprimerUtilisateurConnecte();
+    DefinirContexteUtilisateurs({});
+    Arreter();
+    // The list of net bases empties without telling the globals.
+    globales->MettreAJourGlobales(0, nullptr);
+    ListeNetBases().SetMajGlobalesTablesXi(nullptr);
+  }
+
+  static TBaseXiZV* B() { return Copie()->BaseXiZV(); }
+  TBaseXiZV* S() const { return dynamic_cast<TNetBaseZV*>(serveur->BaseServie())->BaseXiZV(); }
+  uint32_t Invocations() const { return serveur->Serveur()->InvocationsServices(); }
+
+  // The operation posted over loopback HTTP, the loop pumped at the outer
+  // level (where the web server serves) until the whole answer has come
+  // (the server closes the connection after it).
+  TypeReponse Appeler(const std::string& AOperation, const std::string& AParametres = {}) {
+    const std::string corps =
+        TestSvcW::Enveloppe12("<zv:" + AOperation + ">" + AParametres + "</zv:" + AOperation + ">");
+    const std::string requete = "POST /soap HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nAuthorization: " +
+                                FicheNetClient->AutorisationHttp() + "\r\nSOAPAction: \"urn:IZvSvcWMatieres#" +
+                                AOperation + "\"\r\nContent-Type: application/soap+xml; charset=utf-8\r\n" +
+                                "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(http->PortEcoute());
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    TypeReponse r;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      close(fd);
+      ADD_FAILURE() << "no connection";
+      return r;
+    }
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    std::string_view reste = requete;
+    std::string recu;
+    bool ferme = false;
+    PomperJusqua([&] {
+      while (!reste.empty()) {
+        const ssize_t n = send(fd, reste.data(), reste.size(), MSG_NOSIGNAL);
+        if (n <= 0) break;
+        reste.remove_prefix(static_cast<size_t>(n));
+      }
+      char tampon[8192];
+      for (;;) {
+        const ssize_t n = recv(fd, tampon, sizeof tampon, 0);
+        if (n > 0) {
+          recu.append(tampon, static_cast<size_t>(n));
+          continue;
+        }
+        ferme = n == 0;
+        break;
+      }
+      return ferme;
+    });
+    close(fd);
+    const size_t debut = recu.find("\r\n\r\n");
+    EXPECT_NE(debut, std::string::npos) << recu;
+    if (debut == std::string::npos) return r;
+    r.Brute = recu.substr(debut + 4);
+    pugi::xml_document d;
+    EXPECT_TRUE(d.load_buffer(r.Brute.data(), r.Brute.size())) << r.Brute;
+    if (const pugi::xml_node faute = d.select_node("//*[local-name()='Fault']").node()) {
+      r.Faute = faute.select_node(".//*[local-name()='Text']").node().child_value();
+      return r;
+    }
+    r.Succes = true;
+    if (const pugi::xml_node retour = d.select_node("//return").node()) {
+      // An empty return is an empty array, or an empty text (Valeur()).
+      if (!retour.first_child()) {
+      } else if (retour.first_child().type() == pugi::node_element) {
+        for (const pugi::xml_node item : retour.children()) r.Valeurs.emplace_back(item.child_value());
+      } else {
+        r.Valeurs.emplace_back(retour.child_value());
+      }
+    }
+    return r;
+  }
+
+  static std::string Cle(uint32_t ACle) { return "<AMatiere>" + std::to_string(ACle) + "</AMatiere>"; }
+  static std::string Tableau(std::initializer_list<uint32_t> ACles) {
+    std::string r = "<ATableau>";
+    for (const uint32_t k : ACles) r += "<TZvSvcWCleMatiere>" + std::to_string(k) + "</TZvSvcWCleMatiere>";
+    return r + "</ATableau>";
+  }
+  static std::string Element(const std::string& ANom, const std::string& AValeur) {
+    return "<" + ANom + ">" + AValeur + "</" + ANom + ">";
+  }
+  static std::string Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
+    return plat::ToUtf8(TexteErreurSvcW(ACle, AArgs));
+  }
+  static std::string TexteServeur(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
+    return Texte(ACle, AArgs) + "\r\n" + plat::ToUtf8(Traduction(u"SupSvcWImplementationsErreurServeur"));
+  }
+  static std::string Compose(std::initializer_list<const char16_t*> AModeles, std::initializer_list<uint32_t> ACles) {
+    const auto* m = AModeles.begin();
+    TypeChaineComposee c;
+    InitialiserChaineComposee(Traduction(m[0]), Traduction(m[1]), Traduction(m[2]), c);
+    for (const uint32_t k : ACles) AjouterFragment(plat::FromUtf8(std::to_string(k)), c);
+    return plat::ToUtf8(StrChaineComposee(c));
+  }
+
+  // The data server's article of the same ident as the web service's
+  // article ANumero (0: none).
+  uint32_t SurLeServeur(uint32_t ANumero) const {
+    return S()->XiMatiere()->IdentEnNumero(B()->XiMatiere()->NumeroEnIdent(ANumero));
+  }
+  // Both sides hold the same subject, field by field (the owner by name).
+  void MemesChamps(uint32_t ANumero) const {
+    const uint32_t s = SurLeServeur(ANumero);
+    ASSERT_NE(s, 0u);
+    const TypeMatiere& c = B()->XiMatiere()->GetArticle(ANumero)->FContenu;
+    const TypeMatiere& v = S()->XiMatiere()->GetArticle(s)->FContenu;
+    EXPECT_EQ(c.Ident, v.Ident);
+    EXPECT_EQ(c.CodeMatiere.EnChaine(), v.CodeMatiere.EnChaine());
+    EXPECT_EQ(c.Identifiant.EnChaine(), v.Identifiant.EnChaine());
+    EXPECT_EQ(c.Libelle.EnChaine(), v.Libelle.EnChaine());
+    EXPECT_EQ(c.NomComplet.EnChaine(), v.NomComplet.EnChaine());
+    EXPECT_EQ(c.CoeffCCCA, v.CoeffCCCA);
+    EXPECT_EQ(c.MaxHeuresJour, v.MaxHeuresJour);
+    EXPECT_EQ(c.MaxHeuresHebdo, v.MaxHeuresHebdo);
+    EXPECT_EQ(c.CouleurMatiere, v.CouleurMatiere);
+    EXPECT_EQ(c.EstPublie, v.EstPublie);
+    EXPECT_EQ(c.NonImprimable, v.NonImprimable);
+    TypeCopieUtilisateur pc{}, pv{};
+    B()->XiCopieUtilisateur()->TryGet(c.Proprietaire, pc);
+    S()->XiCopieUtilisateur()->TryGet(v.Proprietaire, pv);
+    EXPECT_EQ(pc.Nom.EnChaine(), pv.Nom.EnChaine());
+  }
+  uint32_t Matiere(const std::string& ALibelle, const std::string& ACode) {
+    const TypeReponse r = Appeler("AccederMatiereParLibelleEtCode",
+                                  Element("ALibelle", ALibelle) + Element("ACode", ACode));
+    EXPECT_TRUE(r.Succes) << r.Faute;
+    return r.Succes ? static_cast<uint32_t>(std::stoul(r.Valeur())) : 0;
+  }
+  // A subject that a course uses.
+  uint32_t MatiereUtilisee() const {
+    for (uint32_t n : B()->XiMatiere()->NumerosArticles())
+      if (n != B()->XiMatiere()->FNumeroArticleVide && !B()->XiCours()->NumerosArticlesDeMatiereNumero(n).empty())
+        return n;
+    return 0;
+  }
+};
+
+TEST_F(MatieresParHttp, ReadsAnswerFromTheWorkingCopy) {
+  const TypeReponse nombre = Appeler("NombreMatieres");
+  ASSERT_TRUE(nombre.Succes) << nombre.Faute;
+  EXPECT_EQ(nombre.Valeur(), "4");
+  const TypeReponse toutes = Appeler("ToutesLesMatieres");
+  ASSERT_EQ(toutes.Valeurs.size(), 4u) << toutes.Brute;
+  for (size_t i = 1; i < toutes.Valeurs.size(); ++i)
+    EXPECT_LT(std::stoul(toutes.Valeurs[i - 1]), std::stoul(toutes.Valeurs[i]));
+  const uint32_t k = Matiere("Mathématiques", "M0001");
+  EXPECT_EQ(Appeler("LibelleMatiere", Cle(k)).Valeur(), "Mathématiques");
+  EXPECT_EQ(Appeler("CodeMatiere", Cle(k)).Valeur(), "M0001");
+  // An article without owner reads as no name.
+  const TypeReponse proprietaire = Appeler("ProprietaireMatiere", Cle(k));
+  EXPECT_TRUE(proprietaire.Succes) << proprietaire.Faute;
+  EXPECT_EQ(proprietaire.Valeur(), "");
+  EXPECT_EQ(Appeler("AccederMatiereParLibelleEtCode", Element("ALibelle", "Mathématiques") + Element("ACode", "M0002"))
+                .Faute,
+            Texte(u"SupSvcWMatieresIntrouvable_SS", {Chaine(u"Mathématiques"), Chaine(u"M0002")}));
+  const uint32_t k2 = Matiere("Français", "M0002");
+  EXPECT_EQ(Appeler("IncompatibiliteMatiere", Cle(k)).Valeurs, std::vector<std::string>{std::to_string(k2)});
+  EXPECT_TRUE(Appeler("IncompatibiliteMatiere", Cle(k2)).Valeurs.empty());
+  EXPECT_EQ(Appeler("EnleverIncompatibiliteMatiere",
+                    Element("AMatiere1", std::to_string(k2)) + Element("AMatiere2", std::to_string(k)))
+                .Faute,
+            TexteServeur(u"SupSvcWMatieresEchecSuppressionImcompatibilite_DD", {k2, k}));
+  // Three bad keys: one fault in input order.
+  const uint32_t vide = B()->XiMatiere()->FNumeroArticleVide;
+  EXPECT_EQ(Appeler("LibellesTableauDeMatieres", Tableau({999, vide, 998})).Faute,
+            Compose({u"SupSvcWMatieresUneMatiereInvalide", u"SupSvcWMatieresDeuxMatieresInvalides",
+                     u"SupSvcWMatieresTroisMatieresInvalides"},
+                    {999, vide, 998}));
+}
+
+TEST_F(MatieresParHttp, ValuesAreCheckedAndReachBothSides) {
+  const uint32_t k = Matiere("Histoire", "M0003");
+  ASSERT_NE(k, 0u);
+  EXPECT_EQ(Appeler("ModifierLibelleMatiere", Cle(k) + Element("ALibelle", std::string(31, 'a'))).Faute,
+            Texte(u"SupSvcWMatieresLibelleTropLong_D", {30}));
+  EXPECT_EQ(Appeler("ModifierLibelleMatiere", Cle(k) + Element("ALibelle", " Maths")).Faute,
+            Texte(u"SupSvcWMatieresLibelleAvecEspaces"));
+  const TypeReponse libelle = Appeler("ModifierLibelleMatiere", Cle(k) + Element("ALibelle", "Histoire moderne"));
+  EXPECT_TRUE(libelle.Succes) << libelle.Faute;
+  EXPECT_EQ(B()->XiMatiere()->GetArticle(k)->FContenu.Libelle.EnChaine(), u"Histoire moderne");
+  MemesChamps(k);
+
+  const TypeReponse mhj = Appeler("ModifierMHJMatiere", Cle(k) + Element("AMHJ", "2h30"));
+  EXPECT_TRUE(mhj.Succes) << mhj.Faute;
+  EXPECT_EQ(Appeler("MHJMatiere", Cle(k) + Element("ASeparateur", ":")).Valeur(), "2:30");
+  EXPECT_EQ(Appeler("MHJMatiere", Cle(k) + "<ASeparateur></ASeparateur>").Valeur(),
+            "2" + plat::ToUtf8(Traduction(u"SupConstH")) + "30");
+  MemesChamps(k);
+  EXPECT_EQ(Appeler("ModifierMHJMatiere", Cle(k) + Element("AMHJ", "1h15")).Faute,
+            Texte(u"SupSvcWMatieresMHNonCompatiblepasHoraire"));
+  EXPECT_EQ(Appeler("ModifierMHJMatiere", Cle(k) + Element("AMHJ", "11h")).Faute,
+            Texte(u"SupSvcWMatieresSeuilJourDepasse"));
+  EXPECT_EQ(Appeler("ModifierMHHMatiere", Cle(k) + Element("AMHH", "51h")).Faute,
+            Texte(u"SupSvcWMatieresSeuilJourDepasse"));
+  EXPECT_TRUE(Appeler("ModifierMHJMatiere", Cle(k) + "<AMHJ></AMHJ>").Succes);
+  EXPECT_EQ(B()->XiMatiere()->GetArticle(k)->FContenu.MaxHeuresJour, 0u);
+  MemesChamps(k);
+
+  EXPECT_EQ(Appeler("ModifierCoefficientMatiere", Cle(k) + Element("ACoefficient", "101")).Faute,
+            Texte(u"EcrMatiereCoeffCompris0Et100"));
+  EXPECT_EQ(Appeler("ModifierCoefficientMatiere", Cle(k) + Element("ACoefficient", "abc")).Faute,
+            plat::ToUtf8(Traduction(u"SupImportErreurChampMalForme")) + " : XX,XX");
+  const std::string deuxEtDemi = plat::ToUtf8(plat::FloatToStr(2.5, plat::SystemFormatSettings()));
+  EXPECT_TRUE(Appeler("ModifierCoefficientMatiere", Cle(k) + Element("ACoefficient", deuxEtDemi)).Succes);
+  EXPECT_EQ(Appeler("CoefficientMatiere", Cle(k)).Valeur(), deuxEtDemi);
+  MemesChamps(k);
+}
+
+// The owner, logged in as the profile's administrator (true) or as the user
+// who does not administer it (false).
+class ProprietaireParHttp : public MatieresParHttp, public ::testing::WithParamInterface<bool> {
+ protected:
+  TypeIdentifiantsServeurDemo Identifiants() const override {
+    const TypeUtilisateursServeurDemo demo;
+    return GetParam() ? demo.Administrateur : demo.Utilisateur;
+  }
+};
+
+TEST_P(ProprietaireParHttp, OnlyTheProfilesAdministratorChangesAnOwner) {
+  const uint32_t k = Matiere("Histoire", "M0003");
+  ASSERT_NE(k, 0u);
+  const auto modifier = [&](const std::string& ANom) {
+    return Appeler("ModifierProprietaireMatiere", Cle(k) + Element("AProprietaire", ANom)).Faute;
+  };
+  if (!GetParam()) {
+    // The right is checked before the name is looked up: the current owner
+    // (none), a user copy's name and an unknown name give the same text.
+    for (const char* nom : {"", "Martin 0001", "Inconnu"})
+      EXPECT_EQ(modifier(nom), TexteServeur(u"SupSvcWMatieresEchecModificationProprietaireNonAdmin")) << nom;
+    EXPECT_EQ(Appeler("ProprietaireMatiere", Cle(k)).Valeur(), "");
+    MemesChamps(k);
+    return;
+  }
+  EXPECT_EQ(modifier("Martin 0001"), "");
+  EXPECT_EQ(Appeler("ProprietaireMatiere", Cle(k)).Valeur(), "Martin 0001");
+  MemesChamps(k);
+  EXPECT_EQ(modifier("Martin 0001"), "");
+  EXPECT_EQ(modifier("Inconnu"), Texte(u"SupSvcWMatieresProprietaireNonTrouve_S", {Chaine(u"Inconnu")}));
+  EXPECT_EQ(Appeler("ProprietaireMatiere", Cle(k)).Valeur(), "Martin 0001");
+  MemesChamps(k);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdministrateurOuNon, ProprietaireParHttp, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& AInfo) {
+                           return std::string(AInfo.param ? "Administrateur" : "NonAdministrateur");
+                         });
+
+TEST_F(MatieresParHttp, CreationsAndDeletionsReachBothSides) {
+  const TypeReponse cree = Appeler("CreerMatiere", Element("ALibelle", "Astronomie") + Element("ACode", "AST"));
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t ast = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  EXPECT_EQ(B()->XiMatiere()->GetArticle(ast)->FContenu.Libelle.EnChaine(), u"Astronomie");
+  MemesChamps(ast);
+  EXPECT_EQ(Appeler("CreerMatiere", Element("ALibelle", "Astronomie") + Element("ACode", "AST")).Faute,
+            TexteServeur(u"SupSvcWMatieresCreationImpossible_SS", {Chaine(u"Astronomie"), Chaine(u"AST")}));
+
+  const uint32_t utilisee = MatiereUtilisee();
+  ASSERT_NE(utilisee, 0u);
+  EXPECT_EQ(Appeler("SupprimerMatiere", Cle(utilisee)).Faute,
+            Compose({u"SupSvcWMatieresUneMatiereNonSupprimable", u"SupSvcWMatieresDeuxMatieresNonSupprimables",
+                     u"SupSvcWMatieresTroisMatieresNonSupprimables"},
+                    {utilisee}));
+  EXPECT_TRUE(B()->XiMatiere()->GetArticle(utilisee));
+  EXPECT_NE(SurLeServeur(utilisee), 0u);
+
+  const uint32_t ident = B()->XiMatiere()->NumeroEnIdent(ast);
+  const TypeReponse supprime = Appeler("SupprimerMatiere", Cle(ast));
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(B()->XiMatiere()->IdentEnNumero(ident), 0u);
+  EXPECT_EQ(S()->XiMatiere()->IdentEnNumero(ident), 0u);
+
+  // Extraction marks are the connected user's: nothing goes to the data
+  // server.
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Appeler("ExtraireTableauDeMatieres", Tableau({utilisee, 999999}) + Element("ASontExtraites", "true")).Faute,
+            Compose({u"SupSvcWMatieresUneMatiereInvalide", u"SupSvcWMatieresDeuxMatieresInvalides",
+                     u"SupSvcWMatieresTroisMatieresInvalides"},
+                    {999999}));
+  EXPECT_EQ(Appeler("MatiereEstExtraite", Cle(utilisee)).Valeur(), "true");
+  EXPECT_EQ(Invocations(), avant);
+}
+
+}  // namespace

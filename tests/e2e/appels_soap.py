@@ -1,0 +1,127 @@
+"""The calls of appels_soap.json, for the Python end-to-end clients: the
+port types to run, the values that stand for earlier answers, the fault
+texts of the translation keys and the checks of an answer.
+"""
+import glob
+import json
+import os
+import re
+import urllib.error
+import urllib.request
+import xml.etree.ElementTree as ET
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+TRADUCTIONS = os.path.join(ICI, "..", "..", "resources", "translations")
+# The three documents of a port type, by the path before its lower-cased name.
+DOCUMENTS = ("/wsdl/", "/wsdl/rpcencoded/", "/wsdl/sanstypesimple/")
+
+
+def charger(fichier=os.path.join(ICI, "appels_soap.json")):
+    with open(fichier, encoding="utf-8") as f:
+        return json.load(f)["ports"]
+
+
+def publie(base, port):
+    """True when the server publishes the port type's native document."""
+    try:
+        with urllib.request.urlopen(base + "/wsdl/" + port.lower(), timeout=30) as r:
+            return r.status == 200 and f'<wsdl:portType name="{port}"'.encode() in r.read()
+    except urllib.error.HTTPError:
+        return False
+
+
+def ports_a_lancer(base, ports, demo, obligatoires):
+    """The port types whose calls run here, and the lines that say why the
+    others do not; a port type that must run and is not published is a
+    failure (in the third list). `obligatoires`: the names that must run,
+    or None for every port type not awaited (of --demo's when `demo`)."""
+    lancer, notes, manquants = [], [], []
+    for p in ports:
+        nom = p["port"]
+        if p.get("demo") and not demo:
+            notes.append(f"{nom}: its calls need --demo's school")
+            continue
+        if obligatoires is not None and nom not in obligatoires:
+            continue
+        if publie(base, nom):
+            lancer.append(p)
+        elif p.get("attendu") and obligatoires is None:
+            notes.append(f"{nom}: awaited, not published yet: its calls are not made")
+        else:
+            manquants.append(nom)
+    return lancer, notes, manquants
+
+
+_traductions = None
+
+
+def traduction(cle):
+    global _traductions
+    if _traductions is None:
+        _traductions = {}
+        for f in sorted(glob.glob(os.path.join(TRADUCTIONS, "*.xml"))):
+            for c in ET.parse(f).getroot().iter("chaine"):
+                _traductions.setdefault(c.get("cle"), c.text or "")
+    if cle not in _traductions:
+        raise KeyError(f"no translation for {cle}")
+    return _traductions[cle]
+
+
+def formater(modele, arguments):
+    """Format of a translated text: %d, %s (and %.2d) in order; a composed
+    message's $1, $2... by number."""
+    reste = iter(arguments)
+
+    def suivant(m):
+        if m.group(0) == "%%":
+            return "%"
+        v = next(reste)
+        return f"{int(v):0{m.group(1)}d}" if m.group(1) else str(v)
+
+    texte = re.sub(r"%%|%(?:\.(\d+))?[ds]", suivant, modele)
+    return re.sub(r"\$(\d+)", lambda m: str(arguments[int(m.group(1)) - 1]), texte)
+
+
+def remplacer(valeur, gardes):
+    """The value with every "$NAME" or "$NAME[i]" replaced by the answer kept."""
+    if isinstance(valeur, list):
+        return [remplacer(v, gardes) for v in valeur]
+    if isinstance(valeur, dict):
+        return {k: remplacer(v, gardes) for k, v in valeur.items()}
+    if isinstance(valeur, str):
+        m = re.fullmatch(r"\$(\w+)(?:\[(\d+)\])?", valeur)
+        if m:
+            v = gardes[m.group(1)]
+            return v[int(m.group(2))] if m.group(2) is not None else v
+    return valeur
+
+
+def texte_faute(appel, gardes):
+    return formater(traduction(appel["faute"]), remplacer(appel.get("arguments_faute", []), gardes))
+
+
+def verifier(appel, reponse, gardes):
+    """The failures of an answer (none: an empty list); keeps it when told."""
+    echecs = []
+    # A client reads an empty array or an empty text as nothing.
+    if reponse is None and (isinstance(appel.get("reponse"), list) or "longueur" in appel):
+        reponse = []
+    if reponse is None and appel.get("reponse") == "":
+        reponse = ""
+    if "reponse" in appel:
+        attendu = remplacer(appel["reponse"], gardes)
+        if isinstance(attendu, float) or isinstance(reponse, float):
+            egal = abs(float(reponse) - float(attendu)) < 1e-9
+        else:
+            egal = reponse == attendu
+        if not egal:
+            echecs.append(f"{reponse!r} instead of {attendu!r}")
+    if "commence" in appel and not (isinstance(reponse, str) and reponse.startswith(appel["commence"])):
+        echecs.append(f"{reponse!r} does not start with {appel['commence']!r}")
+    if "longueur" in appel and len(reponse) != appel["longueur"]:
+        echecs.append(f"{len(reponse)} elements instead of {appel['longueur']}")
+    if appel.get("croissant") and list(reponse) != sorted(reponse):
+        echecs.append("not in ascending order")
+    if "garder" in appel:
+        gardes[appel["garder"]] = reponse
+    return echecs
