@@ -232,25 +232,22 @@ TZvSvcWCleMatiere TSvcWMatieres::AccederMatiereParIdentifiant(const Chaine& AIde
 
 // --- Attributes ---
 
-Chaine TSvcWMatieres::LibelleMatiere(TZvSvcWCleMatiere AMatiere) {
-  return LibellesTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
-}
-void TSvcWMatieres::ModifierLibelleMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& ALibelle) {
-  ModifierTexte(AMatiere, ALibelle, KLibelle);
-}
-TZvSvcWTableauChaines TSvcWMatieres::LibellesTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
-  return LireTexte(ATableau, KLibelle);
-}
+// A text attribute's three operations: the single getter, the setter and
+// the array getter, over the attribute's row.
+#define ZV_ATTRIBUT_TEXTE_MATIERE(Attribut, Attributs, KAttribut)                                           \
+  Chaine TSvcWMatieres::Attribut##Matiere(TZvSvcWCleMatiere AMatiere) {                                     \
+    return Attributs##TableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];                       \
+  }                                                                                                          \
+  void TSvcWMatieres::Modifier##Attribut##Matiere(TZvSvcWCleMatiere AMatiere, const Chaine& AValeur) {      \
+    ModifierTexte(AMatiere, AValeur, KAttribut);                                                             \
+  }                                                                                                          \
+  TZvSvcWTableauChaines TSvcWMatieres::Attributs##TableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) { \
+    return LireTexte(ATableau, KAttribut);                                                                   \
+  }
 
-Chaine TSvcWMatieres::CodeMatiere(TZvSvcWCleMatiere AMatiere) {
-  return CodesTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
-}
-void TSvcWMatieres::ModifierCodeMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& ACode) {
-  ModifierTexte(AMatiere, ACode, KCode);
-}
-TZvSvcWTableauChaines TSvcWMatieres::CodesTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
-  return LireTexte(ATableau, KCode);
-}
+ZV_ATTRIBUT_TEXTE_MATIERE(Libelle, Libelles, KLibelle)
+
+ZV_ATTRIBUT_TEXTE_MATIERE(Code, Codes, KCode)
 
 TZvSvcWCouleur TSvcWMatieres::CouleurMatiere(TZvSvcWCleMatiere AMatiere) {
   return CouleursTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
@@ -271,25 +268,9 @@ TZvSvcWTableauCouleurs TSvcWMatieres::CouleursTableauDeMatieres(const TZvSvcWTab
       ATableau, [](const TypeMatiere& m) { return TZvSvcWCouleur(static_cast<int32_t>(m.CouleurMatiere)); });
 }
 
-Chaine TSvcWMatieres::LibelleLongMatiere(TZvSvcWCleMatiere AMatiere) {
-  return LibellesLongsTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
-}
-void TSvcWMatieres::ModifierLibelleLongMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& ALibelleLong) {
-  ModifierTexte(AMatiere, ALibelleLong, KLibelleLong);
-}
-TZvSvcWTableauChaines TSvcWMatieres::LibellesLongsTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
-  return LireTexte(ATableau, KLibelleLong);
-}
+ZV_ATTRIBUT_TEXTE_MATIERE(LibelleLong, LibellesLongs, KLibelleLong)
 
-Chaine TSvcWMatieres::IdentifiantMatiere(TZvSvcWCleMatiere AMatiere) {
-  return IdentifiantsTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
-}
-void TSvcWMatieres::ModifierIdentifiantMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& AIdentifiant) {
-  ModifierTexte(AMatiere, AIdentifiant, KIdentifiant);
-}
-TZvSvcWTableauChaines TSvcWMatieres::IdentifiantsTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
-  return LireTexte(ATableau, KIdentifiant);
-}
+ZV_ATTRIBUT_TEXTE_MATIERE(Identifiant, Identifiants, KIdentifiant)
 
 Chaine TSvcWMatieres::MHJMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& ASeparateur) {
   return MHJTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere), ASeparateur)[0];
