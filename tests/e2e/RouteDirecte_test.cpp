@@ -276,6 +276,10 @@ TEST_P(UtilisateurDeDemonstration, AdministersTheCurrentProfileWhenItIsItsAdmini
   const TypeUtilisateursDemonstration& n = demo->Serveur()->UtilisateursDemonstration();
   TRef<IGestionUtilisateurConnecte> connecte = GetGestionUtilisateurConnecte();
   ASSERT_TRUE(connecte);
+  // On a loaded machine the connected user's record and the data link's
+  // profile may be known a little after the base is edited: wait for them
+  // (the checks below say what is still missing).
+  TournerJusqua([&] { return connecte->GetNumero() != 0 && NumeroProfilServeurCourant() != 0; });
   EXPECT_EQ(connecte->GetNumero(), administrateur ? n.Administrateur : n.Utilisateur);
   EXPECT_NE(NumeroProfilServeurCourant(), 0u);
   EXPECT_EQ(connecte->EstAdministrateurDuProfil(NumeroProfilServeurCourant()), administrateur);

@@ -38,6 +38,7 @@
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
+#include "users/connexion/GestionUtilisateurConnecte.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
 #include "webservice/services/SupSvcWImplementations.h"
@@ -96,6 +97,11 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
     const TypeIdentifiantsServeurDemo identifiants = Identifiants();
     DonnerLogin(identifiants.Login, identifiants.MotDePasse);
     ASSERT_TRUE(Charger()) << "state " << static_cast<int>(machine->GetEtatCourant()) << " " << Journal();
+    // On a loaded machine the connected user's record and the data link's
+    // profile may be known a little after the load: the rights wait for them.
+    TRef<IGestionUtilisateurConnecte> connecte = GetGestionUtilisateurConnecte();
+    ASSERT_TRUE(connecte);
+    ASSERT_TRUE(TournerJusqua([&] { return connecte->GetNumero() != 0 && NumeroProfilServeurCourant() != 0; }));
     TypeLiensSvcW liens;
     liens.AutorisationHttp = [] { return std::optional<std::string>(FicheNetClient->AutorisationHttp()); };
     http = CreerPossede<TFicheSvcWPrincipal>(boucle, std::move(liens));
