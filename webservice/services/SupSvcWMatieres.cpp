@@ -245,6 +245,19 @@ TZvSvcWCleMatiere TSvcWMatieres::AccederMatiereParIdentifiant(const Chaine& AIde
     return LireTexte(ATableau, KAttribut);                                                                   \
   }
 
+// An hour maximum's three operations, the getters given the separator.
+#define ZV_ATTRIBUT_HEURES_MATIERE(Attribut)                                                                 \
+  Chaine TSvcWMatieres::Attribut##Matiere(TZvSvcWCleMatiere AMatiere, const Chaine& ASeparateur) {          \
+    return Attribut##TableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere), ASeparateur)[0];           \
+  }                                                                                                          \
+  void TSvcWMatieres::Modifier##Attribut##Matiere(TZvSvcWCleMatiere AMatiere, const Chaine& AValeur) {      \
+    ModifierHeures(AMatiere, AValeur, K##Attribut);                                                          \
+  }                                                                                                          \
+  TZvSvcWTableauChaines TSvcWMatieres::Attribut##TableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau, \
+                                                                   const Chaine& ASeparateur) {             \
+    return LireHeures(ATableau, K##Attribut, ASeparateur);                                                   \
+  }
+
 ZV_ATTRIBUT_TEXTE_MATIERE(Libelle, Libelles, KLibelle)
 
 ZV_ATTRIBUT_TEXTE_MATIERE(Code, Codes, KCode)
@@ -272,27 +285,9 @@ ZV_ATTRIBUT_TEXTE_MATIERE(LibelleLong, LibellesLongs, KLibelleLong)
 
 ZV_ATTRIBUT_TEXTE_MATIERE(Identifiant, Identifiants, KIdentifiant)
 
-Chaine TSvcWMatieres::MHJMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& ASeparateur) {
-  return MHJTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere), ASeparateur)[0];
-}
-void TSvcWMatieres::ModifierMHJMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& AMHJ) {
-  ModifierHeures(AMatiere, AMHJ, KMHJ);
-}
-TZvSvcWTableauChaines TSvcWMatieres::MHJTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau,
-                                                          const Chaine& ASeparateur) {
-  return LireHeures(ATableau, KMHJ, ASeparateur);
-}
+ZV_ATTRIBUT_HEURES_MATIERE(MHJ)
 
-Chaine TSvcWMatieres::MHHMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& ASeparateur) {
-  return MHHTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere), ASeparateur)[0];
-}
-void TSvcWMatieres::ModifierMHHMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& AMHH) {
-  ModifierHeures(AMatiere, AMHH, KMHH);
-}
-TZvSvcWTableauChaines TSvcWMatieres::MHHTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau,
-                                                          const Chaine& ASeparateur) {
-  return LireHeures(ATableau, KMHH, ASeparateur);
-}
+ZV_ATTRIBUT_HEURES_MATIERE(MHH)
 
 Chaine TSvcWMatieres::CoefficientMatiere(TZvSvcWCleMatiere AMatiere) {
   return CoefficientsTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
