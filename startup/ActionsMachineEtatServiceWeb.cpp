@@ -113,6 +113,10 @@ void TActionsMachineEtatServiceWeb::DemarrerServeurHttp() {
   // A link lost between the last frame of the load and now: nothing to
   // serve (its loss is being told and handled).
   if (FicheNetClient && !FicheNetClient->BaseEnService()) return;
+  // Every request is judged on the connected user's rights, read in the
+  // user database the login fetched: one that did not come then is
+  // fetched now, before the first request is served.
+  if (FicheNetClient) FicheNetClient->ClientDonnees().CompleterInfosUtilisateurs();
   if (FenetrePrincipaleSvcW) FenetrePrincipaleSvcW->DemarrerServeurHttp();
 }
 void TActionsMachineEtatServiceWeb::MettreAJourMenu(bool& Done) {

@@ -51,6 +51,7 @@ class TLienClientComposant : public ILienClient {
   bool GetModeExclusifVerrouille() override { return FComposant->ModeExclusifVerrouille(); }
   bool GetModeExclusifServeurVerrouille() override { return FComposant->ModeExclusifServeurVerrouille(); }
   bool DemanderInfosProfilsServeurs() override { return FComposant->DemanderInfosProfilsServeurs(); }
+  bool CompleterInfosUtilisateurs() override { return FComposant->CompleterInfosUtilisateurs(); }
   void DemanderStream(TypeGenreStream AGenre) override;
   void AnnulerLogin(int32_t AIdentConnexion) override { FComposant->AnnulerLogin(AIdentConnexion); }
   TypeStatutConnection GetStatutDemande() override { return FComposant->StatutDemande; }

@@ -109,6 +109,9 @@ class ILienClient {
   virtual bool GetModeExclusifServeurVerrouille() = 0;
   // The controller's server profiles: synchronous, pumps the loop.
   virtual bool DemanderInfosProfilsServeurs() = 0;
+  // The whole user database, fetched again when the login's fetch did not
+  // bring it: synchronous, pumps the loop; true when it is there.
+  virtual bool CompleterInfosUtilisateurs() = 0;
   virtual void DemanderStream(TypeGenreStream AGenre) = 0;
   // 0: the client's own connection.
   virtual void AnnulerLogin(int32_t AIdentConnexion) = 0;

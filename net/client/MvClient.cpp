@@ -192,9 +192,13 @@ bool TMvClient::DemanderInfosProfilsServeurs() {
 bool TMvClient::DemanderInfosUtilisateurs() {
   const TLiensBaseUtilisateurs& l = LiensBaseUtilisateurs();
   const bool ok = l.DemanderInfosUtilisateurs && l.DemanderInfosUtilisateurs();
+  if (!ok) TracerReseau(u"TMvClient.DemanderInfosUtilisateurs : base utilisateurs non reçue", {});
+  FInfosUtilisateursRecues = ok;
   if (l.SetIdentUtilisateurConnecteSiNecessaire) l.SetIdentUtilisateurConnecteSiNecessaire();
   return ok;
 }
+
+bool TMvClient::CompleterInfosUtilisateurs() { return FInfosUtilisateursRecues || DemanderInfosUtilisateurs(); }
 
 bool TMvClient::SauverStream(uint8_t AGenreStream) {
   return SocketTcp() && SocketTcp()->SauverStream(SocketTcp()->DuClient(), AGenreStream);
@@ -286,6 +290,7 @@ void TMvClient::TraiterReponseLogin(const TypeInfosEchange& AInfos, const uint8_
 void TMvClient::DesactivationTcp() {
   TMvClientServeur::DesactivationTcp();
   FVersionServeur = {};
+  FInfosUtilisateursRecues = false;
 }
 
 bool TMvClient::StreamAutorise(const TypeInfosEchange&, uint8_t AGenreStream) {

@@ -144,6 +144,10 @@ class TMvClient : public TMvClientServeur {
   virtual void AnnulerLogin(int32_t AIdent);
   bool DemanderInfosProfilsServeurs();
   bool DemanderInfosUtilisateurs();
+  // The whole user database once more when the fetch of the last login
+  // did not bring it (a link busy with another wait, an answer lost to a
+  // loaded machine); nothing when it came. True when it is there.
+  bool CompleterInfosUtilisateurs();
   bool SauverStream(uint8_t AGenreStream);
   // Keeps the version; `OnVerifierVersionServeur` decides, else the
   // application's own version must match on three numbers.
@@ -234,6 +238,8 @@ class TMvClient : public TMvClientServeur {
   uint8_t FGenreUtilisateur = 0;
   uint32_t FIdentUtilisateur = 0;
   uint32_t FIdentEtendu = 0;
+  // The user database came with the last login's fetch.
+  bool FInfosUtilisateursRecues = false;
   TypeVersion FVersionServeur{};
 };
 

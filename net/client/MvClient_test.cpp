@@ -371,6 +371,25 @@ TEST_F(ComposantClient, AWrongPasswordIsToldAndAnOtherLoginOutcomeAsksNoUserInfo
   EXPECT_FALSE(utilisateurs);
 }
 
+// The user database the login fetches may not come (a link busy with
+// another wait): it is fetched again once asked to complete, and only
+// while it has not come.
+TEST_F(ComposantClient, AUserDatabaseTheLoginDidNotBringIsFetchedAgainOnlyThen) {
+  const std::vector<bool> reponsesFetch = {false, true};
+  size_t fetches = 0;
+  DefinirLiensBaseUtilisateurs({nullptr, nullptr, nullptr,
+                                [&] { return reponsesFetch[std::min(fetches++, reponsesFetch.size() - 1)]; },
+                                nullptr, nullptr});
+  serveur.AuClient(CM_REPONDRE_AUTHENTIFICATION, ReponseAuthentification(3, std::vector<uint8_t>(2, 0)));
+  const uint8_t accepte[2] = {AutoriseModif, LoginOk};
+  serveur.AuClient(CM_REPONDRE_LOGIN, accepte, 2);
+  ASSERT_TRUE(Attendre([&] { return fetches == 1; }));
+  EXPECT_TRUE(client.CompleterInfosUtilisateurs());
+  EXPECT_EQ(fetches, 2u);
+  EXPECT_TRUE(client.CompleterInfosUtilisateurs());
+  EXPECT_EQ(fetches, 2u);
+}
+
 TEST_F(ComposantClient, AReconnectionSendsTheIdentificationAgain) {
   std::vector<std::string>& identifications = serveur.Ecouter(CM_DEMANDER_IDENTIFICATION, u"CM_DEMANDER_IDENTIFICATION", 0, 1000);
   Identifier();

@@ -43,6 +43,7 @@ class TLienEssai : public ILienClient {
   bool GetModeExclusifVerrouille() override { return false; }
   bool GetModeExclusifServeurVerrouille() override { return false; }
   bool DemanderInfosProfilsServeurs() override { return true; }
+  bool CompleterInfosUtilisateurs() override { return true; }
   void DemanderStream(TypeGenreStream g) override { Noter(nom + " stream " + std::to_string(g)); }
   void AnnulerLogin(int32_t i) override { Noter(nom + " annuler login " + std::to_string(i)); }
   TypeStatutConnection GetStatutDemande() override { return statut; }
