@@ -130,15 +130,11 @@ class RouteDirecte : public ::testing::Test, protected TestPairs::TServiceWebEss
     demo->DonnerLogin(ALogin, AMotDePasse);
     SeConnecter();
   }
-  // The machine turned as the program's idle passes turn it, the loop
-  // running in between, until AFin holds (at most 20 s).
-  bool TournerJusqua(const std::function<bool()>& AFin) {
-    for (int i = 0; i < 2000; ++i) {
-      machine->FaireSelonEtat();
-      if (AFin()) return true;
-      boucle.RunUntil([&] { return AFin(); }, std::chrono::milliseconds(10));
-    }
-    return AFin();
+  // The machine turned as the program's idle passes turn it, until AFin
+  // holds (at most ADelai).
+  bool TournerJusqua(const std::function<bool()>& AFin,
+                     std::chrono::milliseconds ADelai = std::chrono::milliseconds(20000)) {
+    return TServiceWebEssai::TournerJusqua(boucle, AFin, ADelai);
   }
   std::string Messages() const {
     std::string r;
@@ -276,10 +272,8 @@ TEST_P(UtilisateurDeDemonstration, AdministersTheCurrentProfileWhenItIsItsAdmini
   const TypeUtilisateursDemonstration& n = demo->Serveur()->UtilisateursDemonstration();
   TRef<IGestionUtilisateurConnecte> connecte = GetGestionUtilisateurConnecte();
   ASSERT_TRUE(connecte);
-  // On a loaded machine the connected user's record and the data link's
-  // profile may be known a little after the base is edited: wait for them
-  // (the checks below say what is still missing).
-  TournerJusqua([&] { return connecte->GetNumero() != 0 && NumeroProfilServeurCourant() != 0; });
+  // Both known by the time the base is edited: the web service serves
+  // only once the user database is there.
   EXPECT_EQ(connecte->GetNumero(), administrateur ? n.Administrateur : n.Utilisateur);
   EXPECT_NE(NumeroProfilServeurCourant(), 0u);
   EXPECT_EQ(connecte->EstAdministrateurDuProfil(NumeroProfilServeurCourant()), administrateur);
@@ -327,10 +321,7 @@ TEST_P(LoginRefuseParLeServeur, IsTriedAFewTimesThenNoMoreAndLoadsNothing) {
   ASSERT_TRUE(TournerJusqua([&] { return !fiche.FLoginAutomatique; }))
       << tentatives() << " state " << static_cast<int>(machine->GetEtatCourant()) << " " << Messages();
   // A while more: nothing is asked again.
-  for (int i = 0; i < 30; ++i) {
-    machine->FaireSelonEtat();
-    boucle.RunUntil([] { return false; }, std::chrono::milliseconds(10));
-  }
+  TournerJusqua([] { return false; }, std::chrono::milliseconds(300));
   EXPECT_EQ(tentatives(), TFicheNetClient::KLoginsRefusesMax);
   EXPECT_EQ(resultatsLogin, std::vector<uint8_t>(TFicheNetClient::KLoginsRefusesMax, cas.Resultat));
   EXPECT_EQ(machine->GetEtatCourant(), EHC_EnCoursDeSaisieDuLogin);

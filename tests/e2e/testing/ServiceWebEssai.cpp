@@ -141,14 +141,15 @@ void TServiceWebSurServeur::Arreter() {
   FEnvironnement.reset();
 }
 
-bool TServiceWebSurServeur::TournerJusqua(const std::function<bool()>& AFin, std::chrono::milliseconds ADelai) {
+bool TServiceWebEssai::TournerJusqua(plat::EventLoop& ABoucle, const std::function<bool()>& AFin,
+                                     std::chrono::milliseconds ADelai) {
   // The loop never re-enters a repeating timer's callback.
   const auto tour = [&] { machine->FaireSelonEtat(); };
   tour();
   if (AFin()) return true;
-  const plat::EventLoop::TimerId pas = boucle.AddTimer(std::chrono::milliseconds(10), tour, true);
-  const bool fini = boucle.RunUntil([&] { return AFin(); }, ADelai);
-  boucle.CancelTimer(pas);
+  const plat::EventLoop::TimerId pas = ABoucle.AddTimer(std::chrono::milliseconds(10), tour, true);
+  const bool fini = ABoucle.RunUntil([&] { return AFin(); }, ADelai);
+  ABoucle.CancelTimer(pas);
   return fini;
 }
 

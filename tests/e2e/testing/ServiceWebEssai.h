@@ -63,6 +63,12 @@ class TServiceWebEssai {
   // is ready.
   void SeConnecter();
   bool EnEdition() const { return machine && machine->GetEtatCourant() == EHC_EnEdition; }
+  // Drives the state machine every 10 ms within one pump of ABoucle, never
+  // from inside its own turn, so that a synchronous call nested in the pump
+  // (the user database fetched at the login, the service proxies loaded
+  // once the base is published) is bounded by ADelai, never cut by a short
+  // slice; true once AFin holds.
+  bool TournerJusqua(plat::EventLoop& ABoucle, const std::function<bool()>& AFin, std::chrono::milliseconds ADelai);
 
   TFicheSvcWPrincipalSansFenetre fiche;
   TImplMachineEtatServiceWeb* machine = nullptr;
@@ -94,12 +100,10 @@ class TServiceWebSurServeur : public TServiceWebEssai {
   bool Rejoindre(uint16_t APort, const Chaine& AProfil = {});
   // Undoes Demarrer and Preparer (nothing of what was not done).
   void Arreter();
-  // Drives the state machine every 10 ms within one pump, never from inside
-  // its own turn, so that a synchronous call made while loading (the
-  // service proxies loaded once the base is published) is not cut by a
-  // short deadline of the pump it is nested in; true once AFin holds.
-  bool TournerJusqua(const std::function<bool()>& AFin,
-                     std::chrono::milliseconds ADelai = std::chrono::seconds(60));
+  // The machine driven over this fixture's loop (see above).
+  bool TournerJusqua(const std::function<bool()>& AFin, std::chrono::milliseconds ADelai = std::chrono::seconds(60)) {
+    return TServiceWebEssai::TournerJusqua(boucle, AFin, ADelai);
+  }
   // Pumps the loop at the outer level, as the program's main loop does, so
   // that what waits for it runs too (the web server serves its requests
   // there only); true once AFin holds.
