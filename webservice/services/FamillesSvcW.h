@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -233,6 +234,36 @@ void SupprimerSvcW(const typename S::Tableau& ATableau, F&& ASupprimer) {
   } else {
     for (const auto cle : ATableau)
       if (AccederParNumeroSvcW<S>(cle)) AjouterCleSvcW(cle, message);
+  }
+  LeverSiFragmentsSvcW(message);
+}
+
+// The deletion of an ascending set: every key checked first (the invalid
+// ones raised together, nothing deleted), the valid ones sent once each in
+// ascending order through ASupprimer(numbers, failures). The numbers
+// answered as not deleted that still designate a subject are raised in the
+// not-deletable message; a refused call that lists none reports the keys
+// of the set still live, so that a failure never passes for a success.
+template <class S, class F>
+void SupprimerEnsembleSvcW(const typename S::Tableau& ATableau, F&& ASupprimer) {
+  TypeChaineComposee invalides;
+  InitialiserMessageInvalidesSvcW<S>(invalides);
+  typename S::Table& t = TableSvcW<S>();
+  std::set<uint32_t> numeros;
+  for (const auto cle : ATableau) {
+    if (AccederParNumeroSvcW<S>(cle)) numeros.insert(S::Reserve::Numero(t, cle));
+    else AjouterCleSvcW(cle, invalides);
+  }
+  LeverSiFragmentsSvcW(invalides);
+  if (numeros.empty()) return;
+  const TCardinalDynArray envoyes(numeros.begin(), numeros.end());
+  TCardinalDynArray echecs;
+  if (ASupprimer(envoyes, echecs)) return;
+  TypeChaineComposee message;
+  InitialiserMessageClesSvcW(S::NonSupprimables, message);
+  for (const uint32_t n : echecs.empty() ? envoyes : echecs) {
+    const auto cle = S::Reserve::Cle(t, n);
+    if (AccederParNumeroSvcW<S>(cle)) AjouterCleSvcW(cle, message);
   }
   LeverSiFragmentsSvcW(message);
 }
