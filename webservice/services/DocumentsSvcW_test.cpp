@@ -19,6 +19,7 @@
 #include "foundation/object/Possede.h"
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/services/SupSvcWMatieres.h"
+#include "webservice/services/SupSvcWModulesCursus.h"
 #include "webservice/services/SupSvcWPromotions.h"
 
 namespace {
@@ -61,12 +62,13 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   EXPECT_EQ(Get("/FormeSimplifiee", "", false, "text/html"), Documents->FormeSimplifiee());
   std::vector<std::string> chemins;
   for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl()) chemins.push_back(chemin);
-  EXPECT_EQ(chemins, (std::vector<std::string>{
-                         "/wsdl", "/wsdl/izvsvcwadmin", "/wsdl/izvsvcwmatieres", "/wsdl/izvsvcwpromotions",
-                         "/wsdl/rpcencoded", "/wsdl/rpcencoded/izvsvcwadmin", "/wsdl/rpcencoded/izvsvcwmatieres",
-                         "/wsdl/rpcencoded/izvsvcwpromotions", "/wsdl/sanstypesimple",
-                         "/wsdl/sanstypesimple/izvsvcwadmin", "/wsdl/sanstypesimple/izvsvcwmatieres",
-                         "/wsdl/sanstypesimple/izvsvcwpromotions"}));
+  std::vector<std::string> attendus;
+  for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
+    attendus.push_back(variante);
+    for (const char* port : {"izvsvcwadmin", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions"})
+      attendus.push_back(variante + "/" + port);
+  }
+  EXPECT_EQ(chemins, attendus);
 }
 
 // A fresh preparation registers the variants' filters at once and makes the
@@ -189,13 +191,15 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   const TDocumentWsdl& w = Documents->WsdlNatif();
   // Every declared operation has its two messages, in port order.
   ASSERT_EQ(w.Messages().size(), 2 * (IZvSvcWMatieres::PortType().Operations().size() +
+                                      IZvSvcWModulesCursus::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
-  EXPECT_EQ(w.Interfaces(), (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWPromotions", "IZvSvcWAdmin"}));
+  EXPECT_EQ(w.Interfaces(),
+            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
-  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortPromotions", "PortAdmin"}));
+  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -273,6 +277,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
     size_t Operations;
     std::string Chemin, Port;
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
+               {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
                {IZvSvcWPromotions::PortType(), 58, "izvsvcwpromotions", "PortPromotions"}};
   for (const auto& p : ports) {
     ASSERT_EQ(p.PortType.Operations().size(), p.Operations) << p.Chemin;
@@ -293,7 +298,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 118 opérations réparties dans 3 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 215 opérations réparties dans 4 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -315,7 +320,8 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
             std::string::npos);
   // After the heading, between families, at the end.
   size_t traits = 0;
-  for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWPromotions::PortType(), &IZvSvcWAdmin::PortType()})
+  for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
+                                 &IZvSvcWPromotions::PortType(), &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
 }
@@ -329,7 +335,7 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
             std::string::npos);
   EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWAdmin\" target=\"_blank\">IZvSvcWAdmin</a> (TSvcWAdmin)</li>\r\n"),
             std::string::npos);
-  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWModulesCursus\" target=\"_blank\">IZvSvcWModulesCursus</a>"
+  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWEnseignants\" target=\"_blank\">IZvSvcWEnseignants</a>"
                            "</li>\r\n"),
             std::string::npos);
   EXPECT_EQ(registres.find("{MessageDebogage}"), std::string::npos);

@@ -103,13 +103,17 @@ struct TReservePremierDuGenreSvcW : TReserveAucuneSvcW {
 template <class S>
 using ArticleSvcW = std::remove_reference_t<decltype(std::declval<typename S::Table&>().ArticleCourant)>;
 
-// The subject's table in the loaded working copy; a copy without it is
+// A table (the subject's) of the loaded working copy; a copy without it is
 // answered as a base not loaded.
-template <class S>
-typename S::Table& TableSvcW() {
-  auto* t = CopieChargeeSvcW().template Table<typename S::Table>();
+template <class T>
+T& TableDeLaCopieSvcW() {
+  auto* t = CopieChargeeSvcW().template Table<T>();
   if (!t) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
   return *t;
+}
+template <class S>
+typename S::Table& TableSvcW() {
+  return TableDeLaCopieSvcW<typename S::Table>();
 }
 
 template <class S>
@@ -238,20 +242,23 @@ void SupprimerSvcW(const typename S::Tableau& ATableau, F&& ASupprimer) {
   LeverSiFragmentsSvcW(message);
 }
 
-// The deletion of an ascending set: every key checked first (the invalid
-// ones raised together, nothing deleted), the valid ones sent once each in
-// ascending order through ASupprimer(numbers, failures). The numbers
-// answered as not deleted that still designate a subject are raised in the
-// not-deletable message; a refused call that lists none reports the keys
-// of the set still live, so that a failure never passes for a success.
+// The deletion of an ascending set, each key sent once in ascending order
+// through ASupprimer(numbers, failures). With AVerifier every key is
+// checked first (the invalid ones raised together, nothing deleted);
+// without, the keys go unchecked and one that designates no subject is not
+// reported. The numbers answered as not deleted that still designate a
+// subject are raised in the not-deletable message; a refused call that
+// lists none reports the keys of the set still live, so that a failure
+// never passes for a success.
 template <class S, class F>
-void SupprimerEnsembleSvcW(const typename S::Tableau& ATableau, F&& ASupprimer) {
+void SupprimerEnsembleSvcW(const typename S::Tableau& ATableau, bool AVerifier, F&& ASupprimer) {
   TypeChaineComposee invalides;
   InitialiserMessageInvalidesSvcW<S>(invalides);
   typename S::Table& t = TableSvcW<S>();
   std::set<uint32_t> numeros;
   for (const auto cle : ATableau) {
-    if (AccederParNumeroSvcW<S>(cle)) numeros.insert(S::Reserve::Numero(t, cle));
+    if (!AVerifier) numeros.insert(cle);
+    else if (AccederParNumeroSvcW<S>(cle)) numeros.insert(S::Reserve::Numero(t, cle));
     else AjouterCleSvcW(cle, invalides);
   }
   LeverSiFragmentsSvcW(invalides);

@@ -19,8 +19,10 @@
 #include <cstdint>
 
 #include "model/tables/TableZV_CopieUtilisateur.h"
+#include "model/tables/TableZV_Cursus.h"
 #include "model/tables/TableZV_Matiere.h"
 #include "model/tables/TableZV_Ressource.h"
+#include "platform/text/Text.h"
 #include "webservice/services/FamillesSvcW.h"
 
 // (Singular, Plural, table, reserved rule, invalid one/two/three,
@@ -33,7 +35,15 @@
   X(Promotion, Promotions, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Classe>,                 \
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
-    u"SupSvcWDiplomesDeuxDiplomesNonSupprimables", u"SupSvcWDiplomesTroisDiplomesNonSupprimables")
+    u"SupSvcWDiplomesDeuxDiplomesNonSupprimables", u"SupSvcWDiplomesTroisDiplomesNonSupprimables")              \
+  X(Module, Modules, TXiModule, TReserveAucuneSvcW, u"SupSvcWModulesCursusUnModuleInvalide",                     \
+    u"SupSvcWModulesCursusDeuxModulesInvalides", u"SupSvcWModulesCursusTroisModulesInvalides",                   \
+    u"SupSvcWModulesCursusUnModuleNonSupprimable", u"SupSvcWModulesCursusDeuxModulesNonSupprimables",            \
+    u"SupSvcWModulesCursusTroisModulesNonSupprimables")                                                          \
+  X(Cursus, Cursus, TXiCursus, TReserveAucuneSvcW, u"SupSvcWModulesCursusUnCursusInvalide",                      \
+    u"SupSvcWModulesCursusDeuxCursusInvalides", u"SupSvcWModulesCursusTroisCursusInvalides",                     \
+    u"SupSvcWModulesCursusUnCursusNonSupprimable", u"SupSvcWModulesCursusDeuxCursusNonSupprimables",             \
+    u"SupSvcWModulesCursusTroisCursusNonSupprimables")
 
 #define ZV_PP_DECLARER_SUJET_SVCW(S, P, Table_, Reserve_, I1, I2, I3, N1, N2, N3)                              \
   struct TSujetSvcW##S {                                                                                        \
@@ -97,12 +107,15 @@ bool SurLaBaseSvcW(F&& AAppeler) {
 
 // A text attribute of the record R: its field, its value check, the client
 // function that changes it on the current article, its failure key.
+// With SansCasse, a new value that differs from the current one only in
+// case is not stored (no call, success).
 template <class R>
 struct TypeAttributTexteSvcW {
   ChaineCompacte R::*Champ;
   TypeValidateurTexteSvcW Validateur;
   bool (*Modifier)(const Chaine&, TBaseXiZV*);
   const char16_t* CleEchec_D;
+  bool SansCasse = false;
 };
 
 template <class S>
@@ -118,7 +131,8 @@ void ModifierTexteSvcW(uint32_t ACle, const Chaine& AValeur, const TypeAttributT
       ACle,
       [&] {
         ValiderTexteSvcW(AAttribut.Validateur, AValeur);
-        return AValeur;
+        const Chaine courante = (TableSvcW<S>().ArticleCourant.*AAttribut.Champ).EnChaine();
+        return AAttribut.SansCasse && plat::ToUpper(courante) == plat::ToUpper(AValeur) ? courante : AValeur;
       },
       [&](const ArticleSvcW<S>& a) { return (a.*AAttribut.Champ).EnChaine(); },
       [&](const Chaine& v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return AAttribut.Modifier(v, b); }); },

@@ -70,7 +70,8 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // their rank, their publication and the types their registration adds. A
 // port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
-// promotions, rank 4, SupSvcWPromotions).
+// modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
+// rank 4, SupSvcWPromotions).
 struct TypePortEnAttente {
   uint16_t Rang;
   std::string_view Interface;
@@ -80,8 +81,6 @@ struct TypePortEnAttente {
 
 void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
-      {2, "IZvSvcWModulesCursus", {"ModulesCursus", KServiceDonnees, "Modules et cursus"},
-       TypesSoapDe<TZvSvcWCleModule, TZvSvcWTableauClesModules, TZvSvcWCleCursus, TZvSvcWTableauClesCursus>()},
       {3, "IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
        TypesSoapDe<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
       {5, "IZvSvcWTDOptions", {"TDOptions", KServiceDonnees, "TD et options"},

@@ -153,7 +153,7 @@ void TSvcWPromotions::SupprimerPromotion(TZvSvcWClePromotion APromotion) {
 }
 
 void TSvcWPromotions::SupprimerTableauDePromotions(const Cles& ATableau) {
-  SupprimerEnsembleSvcW<Sujet>(ATableau, [](const TCardinalDynArray& ANumeros, TCardinalDynArray& AEchecs) {
+  SupprimerEnsembleSvcW<Sujet>(ATableau, true, [](const TCardinalDynArray& ANumeros, TCardinalDynArray& AEchecs) {
     return SurLaBaseSvcW([&](TBaseXiZV* b) { return SupprimerTableauRessources(ANumeros, &AEchecs, b); });
   });
 }
