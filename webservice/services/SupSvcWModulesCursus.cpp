@@ -84,7 +84,11 @@ TBaseXiZV& Base() {
   if (!b) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
   return *b;
 }
-const TRequetesCursus& Requetes() { return *static_cast<const TRequetesCursus*>(Base().RequetesCursus()); }
+const TRequetesCursus& Requetes() {
+  const auto* r = static_cast<const TRequetesCursus*>(Base().RequetesCursus());
+  if (!r) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
+  return *r;
+}
 
 // Minutes as hours without leading zero, the separator as given (empty
 // joins the digits) and the minutes on two digits.
