@@ -31,8 +31,9 @@ using TestSvcW::TCopieEssai;
 using Matieres = TZvSvcWTableauClesMatieres;
 using G = TypeGenreApport;
 
+// Every text formatted: some of these keys carry no argument suffix.
 Chaine Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return TexteErreurSvcW(ACle, AArgs);
+  return plat::Format(Traduction(ACle), AArgs);
 }
 Chaine TexteServeur(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
   return Texte(ACle, AArgs) + u"\r\n" + Traduction(u"SupSvcWImplementationsErreurServeur");
