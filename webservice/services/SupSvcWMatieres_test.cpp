@@ -23,22 +23,16 @@
 namespace {
 
 using TestSvcW::MessageDe;
+using TestSvcW::Texte;
+using TestSvcW::TexteServeur;
 using TestSvcW::TCopieEssai;
 using Cles = TZvSvcWTableauClesMatieres;
 
-Chaine Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return TexteErreurSvcW(ACle, AArgs);
-}
-Chaine TexteServeur(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return Texte(ACle, AArgs) + u"\r\n" + Traduction(u"SupSvcWImplementationsErreurServeur");
-}
 // The invalid-key message of these keys, in their order.
 Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  TypeChaineComposee c;
-  InitialiserMessageMatieresInvalides(c);
-  for (const uint32_t k : ACles) AjouterCleSvcW(k, c);
-  return StrChaineComposee(c);
+  return TestSvcW::Compose(TSujetSvcWMatiere::Invalides, ACles);
 }
+
 
 class FamillesSvcW : public ::testing::Test {
  protected:

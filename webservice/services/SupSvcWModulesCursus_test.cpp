@@ -27,17 +27,12 @@
 namespace {
 
 using TestSvcW::MessageDe;
+using TestSvcW::Texte;
+using TestSvcW::TexteServeur;
 using TestSvcW::TCopieEssai;
 using Matieres = TZvSvcWTableauClesMatieres;
 using G = TypeGenreApport;
 
-// Every text formatted: some of these keys carry no argument suffix.
-Chaine Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return plat::Format(Traduction(ACle), AArgs);
-}
-Chaine TexteServeur(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return Texte(ACle, AArgs) + u"\r\n" + Traduction(u"SupSvcWImplementationsErreurServeur");
-}
 
 class ModulesCursusSvcW : public ::testing::Test {
  protected:
@@ -128,15 +123,10 @@ TEST_F(ModulesCursusSvcW, ChecksAndCallsOfTheModuleAttributesAndMembership) {
   };
   for (size_t i = 0; i < std::size(cas); ++i)
     EXPECT_EQ(plat::ToUtf8(MessageDe(cas[i].Appel)), plat::ToUtf8(cas[i].Attendu)) << "case " << i;
-  TypeChaineComposee invalides;
-  InitialiserMessageCursusInvalides(invalides);
-  AjouterCleSvcW(99, invalides);
-  EXPECT_EQ(MessageDe([&] { svc.ModulesDuCursus(99); }), StrChaineComposee(invalides));
+  EXPECT_EQ(MessageDe([&] { svc.ModulesDuCursus(99); }), TestSvcW::Compose(TSujetSvcWCursus::Invalides, {99}));
   // A repeated key is sent once, and reported once while it stays.
-  TypeChaineComposee restants;
-  InitialiserMessageClesSvcW(TSujetSvcWModule::NonSupprimables, restants);
-  AjouterCleSvcW(m, restants);
-  EXPECT_EQ(MessageDe([&] { svc.SupprimerTableauDeModules({m, 99, m}); }), StrChaineComposee(restants));
+  EXPECT_EQ(MessageDe([&] { svc.SupprimerTableauDeModules({m, 99, m}); }),
+            TestSvcW::Compose(TSujetSvcWModule::NonSupprimables, {m}));
 }
 
 TEST_F(ModulesCursusSvcW, TheSubjectsOfAnElement) {

@@ -229,7 +229,9 @@ void TSvcWPromotions::ModifierEffectifSaisiPromotion(TZvSvcWClePromotion APromot
         return AEffectif;
       },
       [](const TypeRessource& r) { return r.EffectifSaisi; },
-      [](uint32_t v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierEffectifSaisiRessourceCourante(v, b); }); },
+      [](uint32_t v) {
+        return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierEffectifSaisiRessourceCourante(v, b); });
+      },
       u"SupSvcWDiplomesEchecModificationEffectifSaisi_D");
 }
 TZvSvcWTableauEntiersNS TSvcWPromotions::EffectifsSaisisTableauDePromotions(const Cles& ATableau) {

@@ -20,21 +20,15 @@
 namespace {
 
 using TestSvcW::MessageDe;
+using TestSvcW::Texte;
+using TestSvcW::TexteServeur;
 using TestSvcW::TCopieEssai;
 using Cles = TZvSvcWTableauClesPromotions;
 using G = TypeGenreRessource;
 
-Chaine Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return TexteErreurSvcW(ACle, AArgs);
-}
-Chaine TexteServeur(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return Texte(ACle, AArgs) + u"\r\n" + Traduction(u"SupSvcWImplementationsErreurServeur");
-}
+// The invalid-key message of these keys, in their order.
 Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  TypeChaineComposee c;
-  InitialiserMessagePromotionsInvalides(c);
-  for (const uint32_t k : ACles) AjouterCleSvcW(k, c);
-  return StrChaineComposee(c);
+  return TestSvcW::Compose(TSujetSvcWPromotion::Invalides, ACles);
 }
 
 class PromotionsSvcW : public ::testing::Test {
@@ -151,11 +145,8 @@ TEST_F(PromotionsSvcW, ADeletionChecksEveryKeyFirst) {
   EXPECT_TRUE(svc.ClePromotionEstValide(p1));
   // The valid keys reach the client function once each; the base refuses,
   // and the promotions still there are reported.
-  TypeChaineComposee nonSupprimables;
-  InitialiserMessageClesSvcW(TSujetSvcWPromotion::NonSupprimables, nonSupprimables);
-  AjouterCleSvcW(p1, nonSupprimables);
-  AjouterCleSvcW(p3, nonSupprimables);
-  EXPECT_EQ(MessageDe([&] { svc.SupprimerTableauDePromotions({p3, p1, p3}); }), StrChaineComposee(nonSupprimables));
+  EXPECT_EQ(MessageDe([&] { svc.SupprimerTableauDePromotions({p3, p1, p3}); }),
+            TestSvcW::Compose(TSujetSvcWPromotion::NonSupprimables, {p1, p3}));
   svc.SupprimerTableauDePromotions({});
 }
 
