@@ -1,4 +1,5 @@
-// The subjects port type on the program's road, in one event loop: our
+// The subjects port type, and the promotions and the modules and curricula
+// port types after it, on the program's road, in one event loop: our
 // data server in-process over a small generated school, the web service
 // loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
 // requests posted to it with the connected user's credentials (one of the

@@ -254,27 +254,23 @@ ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWPromotions, Promotion, Promotions, KProprieta
 
 // --- Yearly figures and calendar (read only) ---
 
-Chaine TSvcWPromotions::OccupationAnnuellePromotion(TZvSvcWClePromotion APromotion, const Chaine& ASeparateur) {
-  return OccupationsAnnuellesTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion), ASeparateur)[0];
-}
-TZvSvcWTableauChaines TSvcWPromotions::OccupationsAnnuellesTableauDePromotions(const Cles& ATableau,
-                                                                              const Chaine& ASeparateur) {
-  return OccupationsAnnuelles(ATableau, 2, ASeparateur);
-}
+// A yearly figure's single getter and array getter, with the separator or
+// without (the rate), in its mode.
+#define ZV_OCCUPATION_PROMOTION(Unique, Tableau, Mode)                                                          \
+  Chaine TSvcWPromotions::Unique(TZvSvcWClePromotion APromotion, const Chaine& ASeparateur) {                 \
+    return Tableau(ClePromotionEnTableauClesPromotions(APromotion), ASeparateur)[0];                           \
+  }                                                                                                            \
+  TZvSvcWTableauChaines TSvcWPromotions::Tableau(const Cles& ATableau, const Chaine& ASeparateur) {           \
+    return OccupationsAnnuelles(ATableau, Mode, ASeparateur);                                                  \
+  }
+ZV_OCCUPATION_PROMOTION(OccupationAnnuellePromotion, OccupationsAnnuellesTableauDePromotions, 2)
+ZV_OCCUPATION_PROMOTION(VolumeHoraireAnnuelPromotion, VolumesHorairesAnnuelsTableauDePromotions, 0)
 
 Chaine TSvcWPromotions::TauxOccupationAnnuellePromotion(TZvSvcWClePromotion APromotion) {
   return TauxOccupationAnnuelleTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
 }
 TZvSvcWTableauChaines TSvcWPromotions::TauxOccupationAnnuelleTableauDePromotions(const Cles& ATableau) {
   return OccupationsAnnuelles(ATableau, 1, {});
-}
-
-Chaine TSvcWPromotions::VolumeHoraireAnnuelPromotion(TZvSvcWClePromotion APromotion, const Chaine& ASeparateur) {
-  return VolumesHorairesAnnuelsTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion), ASeparateur)[0];
-}
-TZvSvcWTableauChaines TSvcWPromotions::VolumesHorairesAnnuelsTableauDePromotions(const Cles& ATableau,
-                                                                                const Chaine& ASeparateur) {
-  return OccupationsAnnuelles(ATableau, 0, ASeparateur);
 }
 
 Chaine TSvcWPromotions::CalendrierPromotion(TZvSvcWClePromotion APromotion) {
