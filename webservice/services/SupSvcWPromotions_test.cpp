@@ -13,6 +13,7 @@
 #include "app/translation/Traduction.h"
 #include "model/base/BaseXiZV.h"
 #include "model/parametres/ParametresZV_Temps.h"
+#include "model/tables/TableZV_RelationRessources.h"
 #include "webservice/services/SujetsSvcW.h"
 #include "webservice/testing/CopieEssaiSvcW.h"
 #include "webservice/testing/MessageErreurSvcW.h"
@@ -154,6 +155,24 @@ TEST_F(PromotionsSvcW, SortsFollowTheirIndexAndKeepRepetitions) {
   EXPECT_EQ(svc.TrierTableauDePromotionsParNomEtCode({p2, p3, p1, p3}), (Cles{p1, p3, p3, p2}));
   EXPECT_EQ(svc.TrierTableauDePromotionsParCle({p3, p1, p2}), (Cles{p2, p1, p3}));
   EXPECT_EQ(MessageDe([&] { svc.TrierTableauDePromotionsParIdentifiant({td}); }), Invalides({td}));
+}
+
+// The extraction mark is that of the promotion's own resource relation; a
+// promotion without one is not extracted.
+TEST_F(PromotionsSvcW, TheExtractionMarkIsThatOfThePromotionsOwnRelation) {
+  for (const auto& [promotion, extraite] : {std::pair{p1, true}, std::pair{p2, false}}) {
+    TypeRelationRessources r{};
+    r.Ident = promotion;
+    r.GenreRessource1 = r.GenreRessource2 = G::Classe;
+    r.NumeroRessource1 = r.NumeroRessource2 = promotion;
+    r.EstExtrait = extraite;
+    b->XiRelationRessources()->CreerCS(r);
+  }
+  EXPECT_TRUE(svc.PromotionEstExtraite(p1));
+  EXPECT_FALSE(svc.PromotionEstExtraite(p2));
+  EXPECT_FALSE(svc.PromotionEstExtraite(p3));
+  EXPECT_EQ(svc.RestreindreTableauDePromotionsAuxPromotionsExtraites({p3, p1, p2, p1}), (Cles{p1, p1}));
+  EXPECT_EQ(MessageDe([&] { svc.RestreindreTableauDePromotionsAuxPromotionsExtraites({p1, td}); }), Invalides({td}));
 }
 
 }  // namespace
