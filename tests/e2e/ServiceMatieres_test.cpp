@@ -1,4 +1,5 @@
-// The subjects port type on the program's road, in one event loop: our
+// The subjects port type, and the promotions and the modules and curricula
+// port types after it, on the program's road, in one event loop: our
 // data server in-process over a small generated school, the web service
 // loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
 // requests posted to it with the connected user's credentials (one of the
@@ -34,6 +35,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 #include "rules/SupChaineComposee.h"
+#include "rules/SupRessource.h"
 #include "startup/ApplicationServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/UtilisateurConnecteClient.h"
@@ -47,13 +49,17 @@
 namespace {
 
 // A small school: subjects (the first pair incompatible), courses of
-// those subjects, user copies.
+// those subjects, user copies, two classes and a TD group, two curricula
+// holding the first two modules of three; the base does not manage links
+// by students.
 Chaine EcrireEcole(const std::filesystem::path& ADossier) {
-  const TypeProfilBase p{.Nom = u"matieres", .Professeurs = 3, .Classes = 2, .Salles = 2, .Matieres = 4, .Cours = 12,
-                        .RelationsCours = 12, .CopiesUtilisateur = 3};
+  const TypeProfilBase p{.Nom = u"matieres", .Professeurs = 3, .Classes = 2, .TD = 1, .Salles = 2, .Matieres = 4,
+                        .Cours = 12, .RelationsCours = 12, .Cursus = 2, .Modules = 3, .RelationsCursusModule = 2,
+                        .CopiesUtilisateur = 3};
   TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
   TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
   GenererBaseProduit(net.get(), p, 1);
+  base->ParametresConfiguration()->SetGestionParEleves(false);
   std::filesystem::create_directories(ADossier);
   const Chaine nom = plat::FromUtf8((ADossier / "Matieres.ztv").string());
   EcrireBaseProduit(net.get(), nom);
@@ -131,11 +137,12 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
   // The operation posted over loopback HTTP, the loop pumped at the outer
   // level (where the web server serves) until the whole answer has come
   // (the server closes the connection after it).
-  TypeReponse Appeler(const std::string& AOperation, const std::string& AParametres = {}) {
+  TypeReponse Appeler(const std::string& AOperation, const std::string& AParametres = {},
+                      const std::string& APort = "IZvSvcWMatieres") {
     const std::string corps =
         TestSvcW::Enveloppe12("<zv:" + AOperation + ">" + AParametres + "</zv:" + AOperation + ">");
     const std::string requete = "POST /soap HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nAuthorization: " +
-                                FicheNetClient->AutorisationHttp() + "\r\nSOAPAction: \"urn:IZvSvcWMatieres#" +
+                                FicheNetClient->AutorisationHttp() + "\r\nSOAPAction: \"urn:" + APort + "#" +
                                 AOperation + "\"\r\nContent-Type: application/soap+xml; charset=utf-8\r\n" +
                                 "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -403,6 +410,130 @@ TEST_F(MatieresParHttp, CreationsAndDeletionsReachBothSides) {
                     {999999}));
   EXPECT_EQ(Appeler("MatiereEstExtraite", Cle(utilisee)).Valeur(), "true");
   EXPECT_EQ(Invocations(), avant);
+}
+
+// --- The promotions and the modules and curricula on the same road ---
+
+class DonneesParHttp : public MatieresParHttp {
+ protected:
+  static constexpr const char* KPromotions = "IZvSvcWPromotions";
+  static constexpr const char* KModulesCursus = "IZvSvcWModulesCursus";
+  uint32_t Cle(const std::string& AOperation, const std::string& ANom, const std::string& ACode,
+               const std::string& APort) {
+    const TypeReponse r = Appeler(AOperation, Element("ANom", ANom) + Element("ACode", ACode), APort);
+    EXPECT_TRUE(r.Succes) << AOperation << " " << r.Faute;
+    return r.Succes ? static_cast<uint32_t>(std::stoul(r.Valeur())) : 0;
+  }
+  static std::string Arg(const std::string& ANom, uint32_t ACle) { return Element(ANom, std::to_string(ACle)); }
+  // The data server's article of the same ident as the web service's.
+  template <class T>
+  static uint32_t AuServeur(T* ACopie, T* AServeur, uint32_t ANumero) {
+    return AServeur->IdentEnNumero(ACopie->NumeroEnIdent(ANumero));
+  }
+};
+
+TEST_F(DonneesParHttp, PromotionsAreClassesAndTheirChangesReachBothSides) {
+  const uint32_t p = Cle("AccederPromotionParNomEtCode", "Classe 0001", "C0001", KPromotions);
+  ASSERT_NE(p, 0u);
+  TXiRessource* copie = B()->XiRessource();
+  const uint32_t reservee = PremiereRessourceDuGenre(TypeGenreRessource::Classe, B());
+  uint32_t td = 0;
+  for (uint32_t n : copie->NumerosArticles())
+    if (copie->GetArticle(n)->FContenu.Genre == TypeGenreRessource::TD && !copie->EstUnNumeroArticleVide(n)) td = n;
+  ASSERT_NE(reservee, 0u);
+  ASSERT_NE(td, 0u);
+  for (const uint32_t cle : {reservee, td})
+    EXPECT_EQ(Appeler("ClePromotionEstValide", Arg("APromotion", cle), KPromotions).Valeur(), "false") << cle;
+  EXPECT_EQ(Appeler("NombrePromotions", {}, KPromotions).Valeur(), "2");
+  EXPECT_EQ(Appeler("ToutesLesPromotions", {}, KPromotions).Valeurs.size(), 2u);
+
+  // A head count over 999 is refused without a call; 25 reaches both sides.
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Appeler("ModifierEffectifSaisiPromotion", Arg("APromotion", p) + Element("AEffectif", "1000"), KPromotions)
+                .Faute,
+            Texte(u"SupSvcWDiplomesEffectifTropGrand"));
+  EXPECT_EQ(Invocations(), avant);
+  const TypeReponse effectif =
+      Appeler("ModifierEffectifSaisiPromotion", Arg("APromotion", p) + Element("AEffectif", "25"), KPromotions);
+  EXPECT_TRUE(effectif.Succes) << effectif.Faute;
+  EXPECT_EQ(copie->GetArticle(p)->FContenu.EffectifSaisi, 25u);
+  const uint32_t s = AuServeur(copie, S()->XiRessource(), p);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.EffectifSaisi, 25u);
+
+  // The base does not manage links by students: refused without a call.
+  const uint32_t avantLiens = Invocations();
+  const bool liens = copie->GetArticle(p)->FContenu.LiensSelonEleves;
+  EXPECT_EQ(Appeler("RendreGestionDesLiensAutomatiquePromotion",
+                    Arg("APromotion", p) + Element("AAutomatique", liens ? "false" : "true"), KPromotions)
+                .Faute,
+            TexteServeur(u"SupSvcWDiplomesEchecModificationLiens_D", {p}));
+  EXPECT_EQ(Invocations(), avantLiens);
+
+  // An invalid key in a deletion: nothing is deleted.
+  EXPECT_EQ(Appeler("SupprimerTableauDePromotions",
+                    "<ATableau><TZvSvcWClePromotion>" + std::to_string(p) +
+                        "</TZvSvcWClePromotion><TZvSvcWClePromotion>999999</TZvSvcWClePromotion></ATableau>",
+                    KPromotions)
+                .Faute,
+            Compose({u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",
+                     u"SupSvcWDiplomesTroisDiplomesInvalides"},
+                    {999999}));
+  EXPECT_EQ(Invocations(), avantLiens);
+  EXPECT_EQ(Appeler("ClePromotionEstValide", Arg("APromotion", p), KPromotions).Valeur(), "true");
+}
+
+TEST_F(DonneesParHttp, ModulesAndTheirMembershipReachBothSides) {
+  const uint32_t m = Cle("AccederModuleParNomEtCode", "Module 0001", "MD0001", KModulesCursus);
+  const uint32_t c1 = Cle("AccederCursusParNomEtCode", "Cursus 0001", "C0001", KModulesCursus);
+  const uint32_t c2 = Cle("AccederCursusParNomEtCode", "Cursus 0002", "C0002", KModulesCursus);
+  ASSERT_TRUE(m && c1 && c2);
+  TXiRelationCursusModule* relations = B()->XiRelationCursusModule();
+  ASSERT_NE(relations->NumeroArticleDeCursusEtModule(c1, m), 0u);
+  ASSERT_EQ(relations->NumeroArticleDeCursusEtModule(c2, m), 0u);
+  const auto appeler = [&](const std::string& AOperation, const std::string& AParametres) {
+    const TypeReponse r = Appeler(AOperation, AParametres, KModulesCursus);
+    EXPECT_TRUE(r.Succes) << AOperation << " " << r.Faute;
+    return r;
+  };
+
+  // No call: already in, not in, a change of the code's case only.
+  const uint32_t avant = Invocations();
+  appeler("AjouterModuleAuCursus", Arg("AModule", m) + Arg("ACursus", c1));
+  appeler("EnleverModuleAuCursus", Arg("AModule", m) + Arg("ACursus", c2));
+  appeler("ModifierCodeModule", Arg("AModule", m) + Element("ACode", "md0001"));
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(B()->XiModule()->GetArticle(m)->FContenu.Code.EnChaine(), u"MD0001");
+
+  // A change of the name's case is sent and reaches both sides.
+  appeler("ModifierNomModule", Arg("AModule", m) + Element("ANom", "module 0001"));
+  EXPECT_GT(Invocations(), avant);
+  const uint32_t ms = AuServeur(B()->XiModule(), S()->XiModule(), m);
+  ASSERT_NE(ms, 0u);
+  EXPECT_EQ(B()->XiModule()->GetArticle(m)->FContenu.Libelle.EnChaine(), u"module 0001");
+  EXPECT_EQ(S()->XiModule()->GetArticle(ms)->FContenu.Libelle.EnChaine(), u"module 0001");
+  EXPECT_EQ(Appeler("ModifierCodeModule", Arg("AModule", m) + Element("ACode", std::string(21, 'c')), KModulesCursus)
+                .Faute,
+            Texte(u"SupSvcWModulesCursusCodeModuleTropLong_D", {20}));
+
+  // The module added to the second curriculum: the relation on both sides.
+  appeler("AjouterModuleAuCursus", Arg("AModule", m) + Arg("ACursus", c2));
+  EXPECT_NE(relations->NumeroArticleDeCursusEtModule(c2, m), 0u);
+  const uint32_t c2s = AuServeur(B()->XiCursus(), S()->XiCursus(), c2);
+  EXPECT_NE(S()->XiRelationCursusModule()->NumeroArticleDeCursusEtModule(c2s, ms), 0u);
+  EXPECT_EQ(appeler("CursusDuModule", Arg("AModule", m)).Valeurs,
+            (std::vector<std::string>{std::to_string(c1), std::to_string(c2)}));
+
+  // A module given twice is deleted once.
+  const uint32_t m3 = Cle("AccederModuleParNomEtCode", "Module 0003", "MD0003", KModulesCursus);
+  const uint32_t ident = B()->XiModule()->NumeroEnIdent(m3);
+  const uint32_t avantSuppression = Invocations();
+  appeler("SupprimerTableauDeModules", "<ATableau><TZvSvcWCleModule>" + std::to_string(m3) +
+                                           "</TZvSvcWCleModule><TZvSvcWCleModule>" + std::to_string(m3) +
+                                           "</TZvSvcWCleModule></ATableau>");
+  EXPECT_EQ(Invocations(), avantSuppression + 1);
+  EXPECT_EQ(B()->XiModule()->IdentEnNumero(ident), 0u);
+  EXPECT_EQ(S()->XiModule()->IdentEnNumero(ident), 0u);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "foundation/object/Possede.h"
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/services/SupSvcWMatieres.h"
+#include "webservice/services/SupSvcWModulesCursus.h"
+#include "webservice/services/SupSvcWPromotions.h"
 
 namespace {
 
@@ -60,11 +62,13 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   EXPECT_EQ(Get("/FormeSimplifiee", "", false, "text/html"), Documents->FormeSimplifiee());
   std::vector<std::string> chemins;
   for (const auto& [chemin, document] : Documents->AssociationsRequeteWsdl()) chemins.push_back(chemin);
-  EXPECT_EQ(chemins, (std::vector<std::string>{"/wsdl", "/wsdl/izvsvcwadmin", "/wsdl/izvsvcwmatieres",
-                                               "/wsdl/rpcencoded", "/wsdl/rpcencoded/izvsvcwadmin",
-                                               "/wsdl/rpcencoded/izvsvcwmatieres", "/wsdl/sanstypesimple",
-                                               "/wsdl/sanstypesimple/izvsvcwadmin",
-                                               "/wsdl/sanstypesimple/izvsvcwmatieres"}));
+  std::vector<std::string> attendus;
+  for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
+    attendus.push_back(variante);
+    for (const char* port : {"izvsvcwadmin", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions"})
+      attendus.push_back(variante + "/" + port);
+  }
+  EXPECT_EQ(chemins, attendus);
 }
 
 // A fresh preparation registers the variants' filters at once and makes the
@@ -186,13 +190,16 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
             std::string::npos);
   const TDocumentWsdl& w = Documents->WsdlNatif();
   // Every declared operation has its two messages, in port order.
-  ASSERT_EQ(w.Messages().size(),
-            2 * (IZvSvcWMatieres::PortType().Operations().size() + IZvSvcWAdmin::PortType().Operations().size()));
+  ASSERT_EQ(w.Messages().size(), 2 * (IZvSvcWMatieres::PortType().Operations().size() +
+                                      IZvSvcWModulesCursus::PortType().Operations().size() +
+                                      IZvSvcWPromotions::PortType().Operations().size() +
+                                      IZvSvcWAdmin::PortType().Operations().size()));
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
-  EXPECT_EQ(w.Interfaces(), (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWAdmin"}));
+  EXPECT_EQ(w.Interfaces(),
+            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
-  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortAdmin"}));
+  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -262,23 +269,36 @@ TEST_F(DocumentsSvcW, VarianteSansTypeSimple) {
   EXPECT_TRUE(f.OptionsConversion & soSOAP12);
 }
 
-TEST_F(DocumentsSvcW, LesTroisDocumentsDesMatieresListentLeursOperations) {
-  ASSERT_EQ(IZvSvcWMatieres::PortType().Operations().size(), 50u);
-  for (const char* chemin :
-       {"/wsdl/izvsvcwmatieres", "/wsdl/rpcencoded/izvsvcwmatieres", "/wsdl/sanstypesimple/izvsvcwmatieres"}) {
-    pugi::xml_document d;
-    const std::string texte = Get(chemin);
-    ASSERT_TRUE(d.load_string(texte.c_str())) << chemin;
-    EXPECT_EQ(d.select_nodes("//*[local-name()='portType']/*[local-name()='operation']").size(), 50u) << chemin;
-    EXPECT_EQ(d.select_nodes("//*[local-name()='binding']/*[local-name()='operation']").size(), 50u) << chemin;
-    EXPECT_NE(texte.find("name=\"PortMatieres\""), std::string::npos) << chemin;
+// Each served data port type's three documents list its operations, in
+// the port type and in the binding.
+TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
+  const struct {
+    const TPortTypeSoap& PortType;
+    size_t Operations;
+    std::string Chemin, Port;
+  } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
+               {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
+               {IZvSvcWPromotions::PortType(), 58, "izvsvcwpromotions", "PortPromotions"}};
+  for (const auto& p : ports) {
+    ASSERT_EQ(p.PortType.Operations().size(), p.Operations) << p.Chemin;
+    for (const std::string variante : {"/wsdl/", "/wsdl/rpcencoded/", "/wsdl/sanstypesimple/"}) {
+      const std::string chemin = variante + p.Chemin;
+      pugi::xml_document d;
+      const std::string texte = Get(chemin);
+      ASSERT_TRUE(d.load_string(texte.c_str())) << chemin;
+      EXPECT_EQ(d.select_nodes("//*[local-name()='portType']/*[local-name()='operation']").size(), p.Operations)
+          << chemin;
+      EXPECT_EQ(d.select_nodes("//*[local-name()='binding']/*[local-name()='operation']").size(), p.Operations)
+          << chemin;
+      EXPECT_NE(texte.find("name=\"" + p.Port + "\""), std::string::npos) << chemin;
+    }
   }
 }
 
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 60 opérations réparties dans 2 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 215 opérations réparties dans 4 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -299,8 +319,11 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   EXPECT_NE(page.find("<p><b>Version</b><br />\r\n=&gt; return : string</p>\r\n<hr />\r\n<p><b>SemaineEnTableauSemaines"),
             std::string::npos);
   // After the heading, between families, at the end.
-  EXPECT_EQ(Compter(page, "<hr />"), IZvSvcWMatieres::PortType().Operations().back().Famille + 2u +
-                                         IZvSvcWAdmin::PortType().Operations().back().Famille + 2u);
+  size_t traits = 0;
+  for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
+                                 &IZvSvcWPromotions::PortType(), &IZvSvcWAdmin::PortType()})
+    traits += p->Operations().back().Famille + 2u;
+  EXPECT_EQ(Compter(page, "<hr />"), traits);
 }
 
 TEST_F(DocumentsSvcW, PagesDeDebogage) {
@@ -312,7 +335,7 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
             std::string::npos);
   EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWAdmin\" target=\"_blank\">IZvSvcWAdmin</a> (TSvcWAdmin)</li>\r\n"),
             std::string::npos);
-  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWModulesCursus\" target=\"_blank\">IZvSvcWModulesCursus</a>"
+  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWEnseignants\" target=\"_blank\">IZvSvcWEnseignants</a>"
                            "</li>\r\n"),
             std::string::npos);
   EXPECT_EQ(registres.find("{MessageDebogage}"), std::string::npos);

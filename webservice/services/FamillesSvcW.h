@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -102,13 +103,17 @@ struct TReservePremierDuGenreSvcW : TReserveAucuneSvcW {
 template <class S>
 using ArticleSvcW = std::remove_reference_t<decltype(std::declval<typename S::Table&>().ArticleCourant)>;
 
-// The subject's table in the loaded working copy; a copy without it is
+// A table (the subject's) of the loaded working copy; a copy without it is
 // answered as a base not loaded.
-template <class S>
-typename S::Table& TableSvcW() {
-  auto* t = CopieChargeeSvcW().template Table<typename S::Table>();
+template <class T>
+T& TableDeLaCopieSvcW() {
+  auto* t = CopieChargeeSvcW().template Table<T>();
   if (!t) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
   return *t;
+}
+template <class S>
+typename S::Table& TableSvcW() {
+  return TableDeLaCopieSvcW<typename S::Table>();
 }
 
 template <class S>
@@ -233,6 +238,39 @@ void SupprimerSvcW(const typename S::Tableau& ATableau, F&& ASupprimer) {
   } else {
     for (const auto cle : ATableau)
       if (AccederParNumeroSvcW<S>(cle)) AjouterCleSvcW(cle, message);
+  }
+  LeverSiFragmentsSvcW(message);
+}
+
+// The deletion of an ascending set, each key sent once in ascending order
+// through ASupprimer(numbers, failures). With AVerifier every key is
+// checked first (the invalid ones raised together, nothing deleted);
+// without, the keys go unchecked and one that designates no subject is not
+// reported. The numbers answered as not deleted that still designate a
+// subject are raised in the not-deletable message; a refused call that
+// lists none reports the keys of the set still live, so that a failure
+// never passes for a success.
+template <class S, class F>
+void SupprimerEnsembleSvcW(const typename S::Tableau& ATableau, bool AVerifier, F&& ASupprimer) {
+  TypeChaineComposee invalides;
+  InitialiserMessageInvalidesSvcW<S>(invalides);
+  typename S::Table& t = TableSvcW<S>();
+  std::set<uint32_t> numeros;
+  for (const auto cle : ATableau) {
+    if (!AVerifier) numeros.insert(cle);
+    else if (AccederParNumeroSvcW<S>(cle)) numeros.insert(S::Reserve::Numero(t, cle));
+    else AjouterCleSvcW(cle, invalides);
+  }
+  LeverSiFragmentsSvcW(invalides);
+  if (numeros.empty()) return;
+  const TCardinalDynArray envoyes(numeros.begin(), numeros.end());
+  TCardinalDynArray echecs;
+  if (ASupprimer(envoyes, echecs)) return;
+  TypeChaineComposee message;
+  InitialiserMessageClesSvcW(S::NonSupprimables, message);
+  for (const uint32_t n : echecs.empty() ? envoyes : echecs) {
+    const auto cle = S::Reserve::Cle(t, n);
+    if (AccederParNumeroSvcW<S>(cle)) AjouterCleSvcW(cle, message);
   }
   LeverSiFragmentsSvcW(message);
 }

@@ -75,3 +75,18 @@ void VerifierAdministrateurSvcW(const char16_t* ACleNonAdmin) {
       !utilisateur->EstAdministrateurDuProfil(Requetes_AdministreUtilisateur::NumeroProfilServeurCourant()))
     LeverErreurServeurSvcW(ACleNonAdmin);
 }
+
+TBaseXiZV* BaseProduitSvcW() { return CopieChargeeSvcW().BaseProduit(); }
+
+uint32_t ChaineEnHeuresSvcW(const Chaine& ATexte, uint32_t AMaximum) {
+  if (!ATexte.empty() && (ATexte.front() <= u' ' || ATexte.back() <= u' '))
+    LeverErreurSvcW(u"SupSvcWMatieresMHAvecEspaces");
+  int32_t places = 0;
+  switch (ChaineEnVolumeHoraire(ATexte, 0, static_cast<int32_t>(AMaximum), places)) {
+    case 2: LeverErreurSvcW(u"SupSvcWMatieresSeuilJourDepasse");
+    case 3: LeverErreurSvcW(u"SupSvcWMatieresMHChampMalForme");
+    case 4: LeverErreurSvcW(u"SupSvcWMatieresMHNonCompatiblepasHoraire");
+    default: break;
+  }
+  return places < 0 ? 0 : static_cast<uint32_t>(places);
+}

@@ -19,7 +19,10 @@
 #include <cstdint>
 
 #include "model/tables/TableZV_CopieUtilisateur.h"
+#include "model/tables/TableZV_Cursus.h"
 #include "model/tables/TableZV_Matiere.h"
+#include "model/tables/TableZV_Ressource.h"
+#include "platform/text/Text.h"
 #include "webservice/services/FamillesSvcW.h"
 
 // (Singular, Plural, table, reserved rule, invalid one/two/three,
@@ -28,7 +31,19 @@
   X(Matiere, Matieres, TXiMatiere, TReserveArticleVideSvcW, u"SupSvcWMatieresUneMatiereInvalide",                \
     u"SupSvcWMatieresDeuxMatieresInvalides", u"SupSvcWMatieresTroisMatieresInvalides",                           \
     u"SupSvcWMatieresUneMatiereNonSupprimable", u"SupSvcWMatieresDeuxMatieresNonSupprimables",                   \
-    u"SupSvcWMatieresTroisMatieresNonSupprimables")
+    u"SupSvcWMatieresTroisMatieresNonSupprimables")                                                            \
+  X(Promotion, Promotions, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Classe>,                 \
+    u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
+    u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
+    u"SupSvcWDiplomesDeuxDiplomesNonSupprimables", u"SupSvcWDiplomesTroisDiplomesNonSupprimables")              \
+  X(Module, Modules, TXiModule, TReserveAucuneSvcW, u"SupSvcWModulesCursusUnModuleInvalide",                     \
+    u"SupSvcWModulesCursusDeuxModulesInvalides", u"SupSvcWModulesCursusTroisModulesInvalides",                   \
+    u"SupSvcWModulesCursusUnModuleNonSupprimable", u"SupSvcWModulesCursusDeuxModulesNonSupprimables",            \
+    u"SupSvcWModulesCursusTroisModulesNonSupprimables")                                                          \
+  X(Cursus, Cursus, TXiCursus, TReserveAucuneSvcW, u"SupSvcWModulesCursusUnCursusInvalide",                      \
+    u"SupSvcWModulesCursusDeuxCursusInvalides", u"SupSvcWModulesCursusTroisCursusInvalides",                     \
+    u"SupSvcWModulesCursusUnCursusNonSupprimable", u"SupSvcWModulesCursusDeuxCursusNonSupprimables",             \
+    u"SupSvcWModulesCursusTroisCursusNonSupprimables")
 
 #define ZV_PP_DECLARER_SUJET_SVCW(S, P, Table_, Reserve_, I1, I2, I3, N1, N2, N3)                              \
   struct TSujetSvcW##S {                                                                                        \
@@ -76,3 +91,155 @@ uint32_t ChercherProprietaireSvcW(const Chaine& ANom, const char16_t* ACleNonTro
 // user administers the current server profile; otherwise raises
 // ACleNonAdmin + CR LF + the server-error text.
 void VerifierAdministrateurSvcW(const char16_t* ACleNonAdmin);
+
+// --- The attribute families every data port type shares ---
+
+class TBaseXiZV;
+TBaseXiZV* BaseProduitSvcW();
+
+// AAppeler(base) calls a client function on the product base the working
+// copy hands over; no such base is a refusal.
+template <class F>
+bool SurLaBaseSvcW(F&& AAppeler) {
+  TBaseXiZV* base = BaseProduitSvcW();
+  return base && AAppeler(base);
+}
+
+// A text attribute of the record R: its field, its value check, the client
+// function that changes it on the current article, its failure key.
+// With SansCasse, a new value that differs from the current one only in
+// case is not stored (no call, success).
+template <class R>
+struct TypeAttributTexteSvcW {
+  ChaineCompacte R::*Champ;
+  TypeValidateurTexteSvcW Validateur;
+  bool (*Modifier)(const Chaine&, TBaseXiZV*);
+  const char16_t* CleEchec_D;
+  bool SansCasse = false;
+};
+
+template <class S>
+TZvSvcWTableauChaines LireTexteSvcW(const typename S::Tableau& ATableau,
+                                    const TypeAttributTexteSvcW<ArticleSvcW<S>>& AAttribut) {
+  return ValeursSvcW<S, TZvSvcWTableauChaines>(
+      ATableau, [&](const ArticleSvcW<S>& a) { return (a.*AAttribut.Champ).EnChaine(); });
+}
+
+template <class S>
+void ModifierTexteSvcW(uint32_t ACle, const Chaine& AValeur, const TypeAttributTexteSvcW<ArticleSvcW<S>>& AAttribut) {
+  ModifierSvcW<S>(
+      ACle,
+      [&] {
+        ValiderTexteSvcW(AAttribut.Validateur, AValeur);
+        const Chaine courante = (TableSvcW<S>().ArticleCourant.*AAttribut.Champ).EnChaine();
+        return AAttribut.SansCasse && plat::ToUpper(courante) == plat::ToUpper(AValeur) ? courante : AValeur;
+      },
+      [&](const ArticleSvcW<S>& a) { return (a.*AAttribut.Champ).EnChaine(); },
+      [&](const Chaine& v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return AAttribut.Modifier(v, b); }); },
+      AAttribut.CleEchec_D);
+}
+
+// An hour maximum of the record R, in places: its field, the bound of the
+// time grid (a day's or a week's places), the client function, the
+// failure key.
+template <class R>
+struct TypeAttributHeuresSvcW {
+  uint32_t R::*Champ;
+  uint32_t (*Maximum)();
+  bool (*Modifier)(uint32_t, TBaseXiZV*);
+  const char16_t* CleEchec_D;
+};
+
+// The places of an hour text, bounded by AMaximum; empty is 0. The weekly
+// limit reports the daily key too, as the product's other programs show it.
+uint32_t ChaineEnHeuresSvcW(const Chaine& ATexte, uint32_t AMaximum);
+
+template <class S>
+TZvSvcWTableauChaines LireHeuresSvcW(const typename S::Tableau& ATableau,
+                                     const TypeAttributHeuresSvcW<ArticleSvcW<S>>& AAttribut,
+                                     const Chaine& ASeparateur) {
+  return ValeursSvcW<S, TZvSvcWTableauChaines>(ATableau, [&](const ArticleSvcW<S>& a) {
+    return FormaterVolumeHoraireSvcW(a.*AAttribut.Champ, false, false, ASeparateur);
+  });
+}
+
+template <class S>
+void ModifierHeuresSvcW(uint32_t ACle, const Chaine& AValeur, const TypeAttributHeuresSvcW<ArticleSvcW<S>>& AAttribut) {
+  ModifierSvcW<S>(
+      ACle, [&] { return ChaineEnHeuresSvcW(AValeur, AAttribut.Maximum()); },
+      [&](const ArticleSvcW<S>& a) { return a.*AAttribut.Champ; },
+      [&](uint32_t v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return AAttribut.Modifier(v, b); }); },
+      AAttribut.CleEchec_D);
+}
+
+// The owner of the record R (a user copy's number): its field, the client
+// function, the keys of a non-administrator, of an unknown name and of a
+// refusal.
+template <class R>
+struct TypeAttributProprietaireSvcW {
+  uint32_t R::*Champ;
+  bool (*Modifier)(uint32_t, TBaseXiZV*);
+  const char16_t* CleNonAdmin;
+  const char16_t* CleNonTrouve_S;
+  const char16_t* CleEchec_D;
+};
+
+// The owners' names; "" for an article without owner.
+template <class S>
+TZvSvcWTableauChaines LireProprietairesSvcW(const typename S::Tableau& ATableau,
+                                            const TypeAttributProprietaireSvcW<ArticleSvcW<S>>& AAttribut) {
+  TMisesAJourSuspenduesSvcW tenue(CopieChargeeSvcW());
+  return ValeursSvcW<S, TZvSvcWTableauChaines>(
+      ATableau, [&](const ArticleSvcW<S>& a) { return NomProprietaireSvcW(a.*AAttribut.Champ); });
+}
+
+// The key check, the administrator check, the name looked up, then the
+// setter family.
+template <class S>
+void ModifierProprietaireSvcW(uint32_t ACle, const Chaine& ANom,
+                              const TypeAttributProprietaireSvcW<ArticleSvcW<S>>& AAttribut) {
+  TMisesAJourSuspenduesSvcW tenue(CopieChargeeSvcW());
+  ModifierSvcW<S>(
+      ACle,
+      [&] {
+        VerifierAdministrateurSvcW(AAttribut.CleNonAdmin);
+        return ChercherProprietaireSvcW(ANom, AAttribut.CleNonTrouve_S);
+      },
+      [&](const ArticleSvcW<S>& a) { return a.*AAttribut.Champ; },
+      [&](uint32_t v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return AAttribut.Modifier(v, b); }); },
+      AAttribut.CleEchec_D);
+}
+
+// An attribute's three operations in the port type class T of the subject
+// S (plural P): the single getter (the array getter on one key), the
+// setter and the array getter, over the attribute's row K. The getters of
+// hours take the separator.
+#define ZV_ATTRIBUT_TEXTE_SVCW(T, S, P, Attribut, Attributs, K)                                              \
+  Chaine T::Attribut##S(TZvSvcWCle##S ACle) { return Attributs##TableauDe##P(Cle##S##EnTableauCles##P(ACle))[0]; } \
+  void T::Modifier##Attribut##S(TZvSvcWCle##S ACle, const Chaine& AValeur) {                                \
+    ModifierTexteSvcW<TSujetSvcW##S>(ACle, AValeur, K);                                                      \
+  }                                                                                                          \
+  TZvSvcWTableauChaines T::Attributs##TableauDe##P(const TZvSvcWTableauCles##P& ATableau) {                 \
+    return LireTexteSvcW<TSujetSvcW##S>(ATableau, K);                                                        \
+  }
+#define ZV_ATTRIBUT_HEURES_SVCW(T, S, P, Attribut, K)                                                        \
+  Chaine T::Attribut##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                                    \
+    return Attribut##TableauDe##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                           \
+  }                                                                                                          \
+  void T::Modifier##Attribut##S(TZvSvcWCle##S ACle, const Chaine& AValeur) {                                \
+    ModifierHeuresSvcW<TSujetSvcW##S>(ACle, AValeur, K);                                                     \
+  }                                                                                                          \
+  TZvSvcWTableauChaines T::Attribut##TableauDe##P(const TZvSvcWTableauCles##P& ATableau,                    \
+                                                  const Chaine& ASeparateur) {                              \
+    return LireHeuresSvcW<TSujetSvcW##S>(ATableau, K, ASeparateur);                                          \
+  }
+#define ZV_ATTRIBUT_PROPRIETAIRE_SVCW(T, S, P, K)                                                            \
+  Chaine T::Proprietaire##S(TZvSvcWCle##S ACle) {                                                            \
+    return ProprietairesTableauDe##P(Cle##S##EnTableauCles##P(ACle))[0];                                     \
+  }                                                                                                          \
+  void T::ModifierProprietaire##S(TZvSvcWCle##S ACle, const Chaine& AProprietaire) {                        \
+    ModifierProprietaireSvcW<TSujetSvcW##S>(ACle, AProprietaire, K);                                         \
+  }                                                                                                          \
+  TZvSvcWTableauChaines T::ProprietairesTableauDe##P(const TZvSvcWTableauCles##P& ATableau) {               \
+    return LireProprietairesSvcW<TSujetSvcW##S>(ATableau, K);                                                \
+  }

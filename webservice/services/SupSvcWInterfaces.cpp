@@ -66,11 +66,14 @@ namespace {
 
 constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 
-// The data port types whose operations are not served yet, in their order
-// (ranks 2 to 11): their publication and the types their registration adds.
-// A port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
-// and leaves this table.
+// The data port types whose operations are not served yet, in their order:
+// their rank, their publication and the types their registration adds. A
+// port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
+// and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
+// modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
+// rank 4, SupSvcWPromotions).
 struct TypePortEnAttente {
+  uint16_t Rang;
   std::string_view Interface;
   TPublicationPortSoap Publication;
   std::vector<const TDescripteurTypeSoap*> Types;
@@ -78,38 +81,32 @@ struct TypePortEnAttente {
 
 void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
-      {"IZvSvcWModulesCursus", {"ModulesCursus", KServiceDonnees, "Modules et cursus"},
-       TypesSoapDe<TZvSvcWCleModule, TZvSvcWTableauClesModules, TZvSvcWCleCursus, TZvSvcWTableauClesCursus>()},
-      {"IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
+      {3, "IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
        TypesSoapDe<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
-      {"IZvSvcWPromotions", {"Promotions", KServiceDonnees, "Promotions"},
-       TypesSoapDe<TZvSvcWClePromotion, TZvSvcWTableauClesPromotions>()},
-      {"IZvSvcWTDOptions", {"TDOptions", KServiceDonnees, "TD et options"},
+      {5, "IZvSvcWTDOptions", {"TDOptions", KServiceDonnees, "TD et options"},
        TypesSoapDe<TZvSvcWClePartition, TZvSvcWTableauClesPartitions, TZvSvcWCleTDOption,
                    TZvSvcWTableauClesTDOptions>()},
-      {"IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
+      {6, "IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
        TypesSoapDe<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
-      {"IZvSvcWRegroupements", {"Regroupements", KServiceDonnees, "Regroupements"},
+      {7, "IZvSvcWRegroupements", {"Regroupements", KServiceDonnees, "Regroupements"},
        TypesSoapDe<TZvSvcWCleRegroupement, TZvSvcWTableauClesRegroupements>()},
-      {"IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
+      {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
        TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
-      {"IZvSvcWCours", {"Cours", KServiceDonnees, "Cours"},
+      {9, "IZvSvcWCours", {"Cours", KServiceDonnees, "Cours"},
        TypesSoapDe<TZvSvcWCleCours, TZvSvcWTableauClesCours, TZvSvcWClePonderation, TZvSvcWTableauClesPonderations,
                    TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWTypeSeance,
                    TZvSvcWTableauTypesSeances>()},
-      {"IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
+      {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
        TypesSoapDe<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
-      {"IZvSvcWAbsences", {"Absences", KServiceDonnees, "Absences"},
+      {11, "IZvSvcWAbsences", {"Absences", KServiceDonnees, "Absences"},
        TypesSoapDe<TZvSvcWCleAbsenceEtudiant, TZvSvcWTableauClesAbsencesEtudiants, TZvSvcWTypeAbsence,
                    TZvSvcWTableauTypesAbsences>()},
   };
   // Kept to the end of the process, as the catalogue is.
   static std::deque<TPortTypeSoap> enAttente;
-  // Rank 1, the subjects, is served (SupSvcWMatieres).
-  uint16_t rang = 1;
   for (const TypePortEnAttente& p : ports)
     CataloguePortsTypesSoap().Ajouter(
-        {++rang, &enAttente.emplace_back(p.Interface, p.Publication, std::vector<TOperationSoap>{}), p.Types, {}, {}});
+        {p.Rang, &enAttente.emplace_back(p.Interface, p.Publication, std::vector<TOperationSoap>{}), p.Types, {}, {}});
 }
 ZV_UNITE(PortsTypesEnAttenteSvcW, KNiveauUniteServiceWeb, &PublierPortsEnAttente, nullptr);
 

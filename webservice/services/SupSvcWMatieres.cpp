@@ -22,22 +22,10 @@ using Sujet = TSujetSvcWMatiere;
 
 TXiMatiere& Matieres() { return TableSvcW<Sujet>(); }
 
-// AAppeler(base) calls a client function on the product base the working
-// copy hands over; no such base is a refusal.
-template <class F>
-bool SurLaBase(F&& AAppeler) {
-  TBaseXiZV* base = CopieChargeeSvcW().BaseProduit();
-  return base && AAppeler(base);
-}
+using TypeAttributTexte = TypeAttributTexteSvcW<TypeMatiere>;
 
 // The text attributes: field, value check, client function on the current
 // subject, failure key.
-struct TypeAttributTexte {
-  ChaineCompacte TypeMatiere::*Champ;
-  TypeValidateurTexteSvcW Validateur;
-  bool (*Modifier)(const Chaine&, TBaseXiZV*);
-  const char16_t* CleEchec_D;
-};
 const TypeAttributTexte KLibelle{&TypeMatiere::Libelle,
                                  {u"SupSvcWMatieresLibelleVide", u"SupSvcWMatieresLibelleAvecEspaces",
                                   u"SupSvcWMatieresLibelleTropLong_D", 30},
@@ -54,65 +42,11 @@ const TypeAttributTexte KIdentifiant{
     {nullptr, u"SupSvcWMatieresIdentifiantAvecEspaces", u"SupSvcWMatieresIdentifiantTropLong_D", 80},
     &ModifierIdentifiantMatiereCourante, u"SupSvcWMatieresEchecModificationIdentifiant_D"};
 
-TZvSvcWTableauChaines LireTexte(const TZvSvcWTableauClesMatieres& ATableau, const TypeAttributTexte& AAttribut) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(ATableau,
-                                               [&](const TypeMatiere& m) { return (m.*AAttribut.Champ).EnChaine(); });
-}
-
-void ModifierTexte(uint32_t AMatiere, const Chaine& AValeur, const TypeAttributTexte& AAttribut) {
-  ModifierSvcW<Sujet>(
-      AMatiere,
-      [&] {
-        ValiderTexteSvcW(AAttribut.Validateur, AValeur);
-        return AValeur;
-      },
-      [&](const TypeMatiere& m) { return (m.*AAttribut.Champ).EnChaine(); },
-      [&](const Chaine& v) { return SurLaBase([&](TBaseXiZV* b) { return AAttribut.Modifier(v, b); }); },
-      AAttribut.CleEchec_D);
-}
-
 // The hour maxima: field, bound of the time grid, client function, failure key.
-struct TypeAttributHeures {
-  uint32_t TypeMatiere::*Champ;
-  uint32_t (*Maximum)();
-  bool (*Modifier)(uint32_t, TBaseXiZV*);
-  const char16_t* CleEchec_D;
-};
-const TypeAttributHeures KMHJ{&TypeMatiere::MaxHeuresJour, &PlacesParJourSvcW, &ModifierMaxHeuresJourMatiereCourante,
+const TypeAttributHeuresSvcW<TypeMatiere> KMHJ{&TypeMatiere::MaxHeuresJour, &PlacesParJourSvcW, &ModifierMaxHeuresJourMatiereCourante,
                               u"SupSvcWMatieresEchecModificationMHJ_D"};
-const TypeAttributHeures KMHH{&TypeMatiere::MaxHeuresHebdo, &PlacesParSemaineSvcW,
+const TypeAttributHeuresSvcW<TypeMatiere> KMHH{&TypeMatiere::MaxHeuresHebdo, &PlacesParSemaineSvcW,
                               &ModifierMaxHeuresHebdoMatiereCourante, u"SupSvcWMatieresEchecModificationMHH_D"};
-
-// The places of an hour text, bounded by the grid's day (or week); the
-// weekly limit reports the daily key too, as the product's other programs
-// show it.
-uint32_t ChaineEnHeures(const Chaine& ATexte, uint32_t AMaximum) {
-  if (!ATexte.empty() && (ATexte.front() <= u' ' || ATexte.back() <= u' '))
-    LeverErreurSvcW(u"SupSvcWMatieresMHAvecEspaces");
-  int32_t places = 0;
-  switch (ChaineEnVolumeHoraire(ATexte, 0, static_cast<int32_t>(AMaximum), places)) {
-    case 2: LeverErreurSvcW(u"SupSvcWMatieresSeuilJourDepasse");
-    case 3: LeverErreurSvcW(u"SupSvcWMatieresMHChampMalForme");
-    case 4: LeverErreurSvcW(u"SupSvcWMatieresMHNonCompatiblepasHoraire");
-    default: break;
-  }
-  return places < 0 ? 0 : static_cast<uint32_t>(places);
-}
-
-TZvSvcWTableauChaines LireHeures(const TZvSvcWTableauClesMatieres& ATableau, const TypeAttributHeures& AAttribut,
-                                 const Chaine& ASeparateur) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(ATableau, [&](const TypeMatiere& m) {
-    return FormaterVolumeHoraireSvcW(m.*AAttribut.Champ, false, false, ASeparateur);
-  });
-}
-
-void ModifierHeures(uint32_t AMatiere, const Chaine& AValeur, const TypeAttributHeures& AAttribut) {
-  ModifierSvcW<Sujet>(
-      AMatiere, [&] { return ChaineEnHeures(AValeur, AAttribut.Maximum()); },
-      [&](const TypeMatiere& m) { return m.*AAttribut.Champ; },
-      [&](uint32_t v) { return SurLaBase([&](TBaseXiZV* b) { return AAttribut.Modifier(v, b); }); },
-      AAttribut.CleEchec_D);
-}
 
 // The coefficient in hundredths: empty reads as 0; the text under the
 // program's decimal separator; 0 to 100; to the nearest hundredth, halves
@@ -127,8 +61,9 @@ uint32_t VerifierCoefficientMatiere(const Chaine& ATexte) {
   return static_cast<uint32_t>(std::nearbyint(valeur * 100));
 }
 
-constexpr const char16_t* KProprietaireNonTrouve_S = u"SupSvcWMatieresProprietaireNonTrouve_S";
-constexpr const char16_t* KProprietaireNonAdmin = u"SupSvcWMatieresEchecModificationProprietaireNonAdmin";
+const TypeAttributProprietaireSvcW<TypeMatiere> KProprietaire{
+    &TypeMatiere::Proprietaire, &ModifierProprioMatiereCourante, u"SupSvcWMatieresEchecModificationProprietaireNonAdmin",
+    u"SupSvcWMatieresProprietaireNonTrouve_S", u"SupSvcWMatieresEchecModificationProprietaire_D"};
 
 bool ArticleMatiereCourantEstVide(const TypeMatiere& AMatiere) {
   return AMatiere.CodeMatiere.EnChaine().empty() && AMatiere.Libelle.EnChaine().empty();
@@ -182,7 +117,7 @@ TZvSvcWTableauClesMatieres TSvcWMatieres::ToutesLesMatieres() { return TousSvcW<
 TZvSvcWCleMatiere TSvcWMatieres::CreerMatiere(const Chaine& ALibelle, const Chaine& ACode) {
   ValiderTexteSvcW(KLibelle.Validateur, ALibelle);
   ValiderTexteSvcW(KCode.Validateur, ACode);
-  if (!SurLaBase([&](TBaseXiZV* b) { return ::CreerMatiere(ACode, ALibelle, b); }))
+  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ::CreerMatiere(ACode, ALibelle, b); }))
     LeverErreurServeurSvcW(u"SupSvcWMatieresCreationImpossible_SS", {ALibelle, ACode});
   return CleCouranteSvcW<Sujet>();
 }
@@ -191,7 +126,7 @@ TZvSvcWCleMatiere TSvcWMatieres::CreerMatiereAvecIdentifiant(const Chaine& ALibe
                                                              const Chaine& AIdentifiant) {
   ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
   const TZvSvcWCleMatiere cle = CreerMatiere(ALibelle, ACode);
-  if (!SurLaBase([&](TBaseXiZV* b) { return ModifierIdentifiantMatiereCourante(AIdentifiant, b); }))
+  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierIdentifiantMatiereCourante(AIdentifiant, b); }))
     LeverErreurServeurSvcW(u"SupSvcWMatieresCreationIdentifiantImpossible_SS", {AIdentifiant, ALibelle, ACode});
   return cle;
 }
@@ -202,7 +137,7 @@ void TSvcWMatieres::SupprimerMatiere(TZvSvcWCleMatiere AMatiere) {
 
 void TSvcWMatieres::SupprimerTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
   SupprimerSvcW<Sujet>(ATableau, [](const TCardinalDynArray& ANumeros, TCardinalDynArray& AEchecs) {
-    return SurLaBase([&](TBaseXiZV* b) { return SupprimerTableauMatieres(ANumeros, &AEchecs, b); });
+    return SurLaBaseSvcW([&](TBaseXiZV* b) { return SupprimerTableauMatieres(ANumeros, &AEchecs, b); });
   });
 }
 
@@ -232,31 +167,9 @@ TZvSvcWCleMatiere TSvcWMatieres::AccederMatiereParIdentifiant(const Chaine& AIde
 
 // --- Attributes ---
 
-// A text attribute's three operations: the single getter, the setter and
-// the array getter, over the attribute's row.
-#define ZV_ATTRIBUT_TEXTE_MATIERE(Attribut, Attributs, KAttribut)                                           \
-  Chaine TSvcWMatieres::Attribut##Matiere(TZvSvcWCleMatiere AMatiere) {                                     \
-    return Attributs##TableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];                       \
-  }                                                                                                          \
-  void TSvcWMatieres::Modifier##Attribut##Matiere(TZvSvcWCleMatiere AMatiere, const Chaine& AValeur) {      \
-    ModifierTexte(AMatiere, AValeur, KAttribut);                                                             \
-  }                                                                                                          \
-  TZvSvcWTableauChaines TSvcWMatieres::Attributs##TableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) { \
-    return LireTexte(ATableau, KAttribut);                                                                   \
-  }
-
-// An hour maximum's three operations, the getters given the separator.
-#define ZV_ATTRIBUT_HEURES_MATIERE(Attribut)                                                                 \
-  Chaine TSvcWMatieres::Attribut##Matiere(TZvSvcWCleMatiere AMatiere, const Chaine& ASeparateur) {          \
-    return Attribut##TableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere), ASeparateur)[0];           \
-  }                                                                                                          \
-  void TSvcWMatieres::Modifier##Attribut##Matiere(TZvSvcWCleMatiere AMatiere, const Chaine& AValeur) {      \
-    ModifierHeures(AMatiere, AValeur, K##Attribut);                                                          \
-  }                                                                                                          \
-  TZvSvcWTableauChaines TSvcWMatieres::Attribut##TableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau, \
-                                                                   const Chaine& ASeparateur) {             \
-    return LireHeures(ATableau, K##Attribut, ASeparateur);                                                   \
-  }
+// A text attribute's three operations, over the attribute's row.
+#define ZV_ATTRIBUT_TEXTE_MATIERE(Attribut, Attributs, K) \
+  ZV_ATTRIBUT_TEXTE_SVCW(TSvcWMatieres, Matiere, Matieres, Attribut, Attributs, K)
 
 ZV_ATTRIBUT_TEXTE_MATIERE(Libelle, Libelles, KLibelle)
 
@@ -273,7 +186,7 @@ void TSvcWMatieres::ModifierCouleurMatiere(TZvSvcWCleMatiere AMatiere, TZvSvcWCo
         return static_cast<TColor>(ACouleur.Valeur);
       },
       [](const TypeMatiere& m) { return m.CouleurMatiere; },
-      [&](TColor v) { return SurLaBase([&](TBaseXiZV* b) { return ::ModifierCouleurMatiere(AMatiere, v, b); }); },
+      [&](TColor v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return ::ModifierCouleurMatiere(AMatiere, v, b); }); },
       u"SupSvcWMatieresEchecModificationCouleur_D");
 }
 TZvSvcWTableauCouleurs TSvcWMatieres::CouleursTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
@@ -285,9 +198,9 @@ ZV_ATTRIBUT_TEXTE_MATIERE(LibelleLong, LibellesLongs, KLibelleLong)
 
 ZV_ATTRIBUT_TEXTE_MATIERE(Identifiant, Identifiants, KIdentifiant)
 
-ZV_ATTRIBUT_HEURES_MATIERE(MHJ)
+ZV_ATTRIBUT_HEURES_SVCW(TSvcWMatieres, Matiere, Matieres, MHJ, KMHJ)
 
-ZV_ATTRIBUT_HEURES_MATIERE(MHH)
+ZV_ATTRIBUT_HEURES_SVCW(TSvcWMatieres, Matiere, Matieres, MHH, KMHH)
 
 Chaine TSvcWMatieres::CoefficientMatiere(TZvSvcWCleMatiere AMatiere) {
   return CoefficientsTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
@@ -296,7 +209,7 @@ void TSvcWMatieres::ModifierCoefficientMatiere(TZvSvcWCleMatiere AMatiere, const
   ModifierSvcW<Sujet>(
       AMatiere, [&] { return VerifierCoefficientMatiere(ACoefficient); },
       [](const TypeMatiere& m) { return m.CoeffCCCA; },
-      [](uint32_t v) { return SurLaBase([&](TBaseXiZV* b) { return ModifierCoeffMatiereCourante(v, b); }); },
+      [](uint32_t v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierCoeffMatiereCourante(v, b); }); },
       u"SupSvcWMatieresEchecModificationCoefficient_D");
 }
 TZvSvcWTableauChaines TSvcWMatieres::CoefficientsTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
@@ -305,26 +218,7 @@ TZvSvcWTableauChaines TSvcWMatieres::CoefficientsTableauDeMatieres(const TZvSvcW
   });
 }
 
-Chaine TSvcWMatieres::ProprietaireMatiere(TZvSvcWCleMatiere AMatiere) {
-  return ProprietairesTableauDeMatieres(CleMatiereEnTableauClesMatieres(AMatiere))[0];
-}
-void TSvcWMatieres::ModifierProprietaireMatiere(TZvSvcWCleMatiere AMatiere, const Chaine& AProprietaire) {
-  TMisesAJourSuspenduesSvcW tenue(CopieChargeeSvcW());
-  ModifierSvcW<Sujet>(
-      AMatiere,
-      [&] {
-        VerifierAdministrateurSvcW(KProprietaireNonAdmin);
-        return ChercherProprietaireSvcW(AProprietaire, KProprietaireNonTrouve_S);
-      },
-      [](const TypeMatiere& m) { return m.Proprietaire; },
-      [](uint32_t v) { return SurLaBase([&](TBaseXiZV* b) { return ModifierProprioMatiereCourante(v, b); }); },
-      u"SupSvcWMatieresEchecModificationProprietaire_D");
-}
-TZvSvcWTableauChaines TSvcWMatieres::ProprietairesTableauDeMatieres(const TZvSvcWTableauClesMatieres& ATableau) {
-  TMisesAJourSuspenduesSvcW tenue(CopieChargeeSvcW());
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
-      ATableau, [](const TypeMatiere& m) { return NomProprietaireSvcW(m.Proprietaire); });
-}
+ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWMatieres, Matiere, Matieres, KProprietaire)
 
 // --- Incompatibilities ---
 
@@ -349,7 +243,7 @@ TZvSvcWTableauClesMatieres TSvcWMatieres::IncompatibiliteMatiere(TZvSvcWCleMatie
 void TSvcWMatieres::AjouterIncompatibiliteMatiere(TZvSvcWCleMatiere AMatiere1, TZvSvcWCleMatiere AMatiere2) {
   VerifierCleMatiere(AMatiere1);
   VerifierCleMatiere(AMatiere2);
-  if (!SurLaBase([&](TBaseXiZV* b) { return ServiceIncompatibiliteMatieresCreer(AMatiere1, AMatiere2, b); }))
+  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ServiceIncompatibiliteMatieresCreer(AMatiere1, AMatiere2, b); }))
     LeverErreurServeurSvcW(u"SupSvcWMatieresEchecAjoutImcompatibilite_DD", {uint32_t{AMatiere1}, uint32_t{AMatiere2}});
 }
 
@@ -366,7 +260,7 @@ void TSvcWMatieres::EnleverIncompatibiliteMatiere(TZvSvcWCleMatiere AMatiere1, T
     relations.ChercherCourant(relations.FIndexParMatiere1EtMatiere2);
     if (ResultatDerniereRecherche() == 1 && relations.ArticleCourant.NumeroMatiere1 == AMatiere1.Valeur &&
         relations.ArticleCourant.NumeroMatiere2 == AMatiere2.Valeur)
-      enleve = SurLaBase(
+      enleve = SurLaBaseSvcW(
           [&](TBaseXiZV* b) { return ServiceIncompatibiliteMatieresRendreCompatible(AMatiere1, AMatiere2, b); });
   }
   if (!enleve)

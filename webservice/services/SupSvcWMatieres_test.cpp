@@ -17,43 +17,22 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 #include "webservice/services/SujetsSvcW.h"
+#include "webservice/testing/CopieEssaiSvcW.h"
 #include "webservice/testing/MessageErreurSvcW.h"
 
 namespace {
 
 using TestSvcW::MessageDe;
+using TestSvcW::Texte;
+using TestSvcW::TexteServeur;
+using TestSvcW::TCopieEssai;
 using Cles = TZvSvcWTableauClesMatieres;
 
-// The working copy over a base of the test.
-class TCopieEssai : public ICopieDeTravailSvcW {
- public:
-  explicit TCopieEssai(TBaseXiZV* ABase) : FBase(ABase) {}
-  bool BaseChargee() const override { return true; }
-  TXiClientServeur_* TableDeClasse(TClassXiCS AClasse) const override { return FBase->TableDeClasse(AClasse); }
-  TParametresBase* ParametresBaseDeNom(const Chaine& ANom) const override { return FBase->ParametresBaseDeNom(ANom); }
-  void SuspendreMisesAJour() override { ++Suspensions; }
-  void ReprendreMisesAJour() override { --Suspensions; }
-  TRef<IGestionUtilisateurConnecte> UtilisateurConnecte() const override { return {}; }
-  TBaseXiZV* BaseProduit() const override { return FBase; }
-  int Suspensions = 0;
-
- private:
-  TBaseXiZV* FBase;
-};
-
-Chaine Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return TexteErreurSvcW(ACle, AArgs);
-}
-Chaine TexteServeur(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
-  return Texte(ACle, AArgs) + u"\r\n" + Traduction(u"SupSvcWImplementationsErreurServeur");
-}
 // The invalid-key message of these keys, in their order.
 Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  TypeChaineComposee c;
-  InitialiserMessageMatieresInvalides(c);
-  for (const uint32_t k : ACles) AjouterCleSvcW(k, c);
-  return StrChaineComposee(c);
+  return TestSvcW::Compose(TSujetSvcWMatiere::Invalides, ACles);
 }
+
 
 class FamillesSvcW : public ::testing::Test {
  protected:

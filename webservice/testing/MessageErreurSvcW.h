@@ -1,6 +1,13 @@
-// The message of the service error that a call raises, for the tests.
+// The message of the service error that a call raises, and the texts the
+// port types' tests expect.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
+#include "app/translation/Traduction.h"
+#include "platform/text/Format.h"
+#include "webservice/services/FamillesSvcW.h"
 #include "webservice/services/SupSvcWImplementations.h"
 
 namespace TestSvcW {
@@ -13,6 +20,22 @@ Chaine MessageDe(F&& AAppel) {
     return e.Message();
   }
   return u"(pas d'erreur)";
+}
+
+// The key's text formatted with the arguments (some keys carry no argument
+// suffix), and the same followed by the server-error line.
+inline Chaine Texte(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
+  return plat::Format(Traduction(ACle), AArgs);
+}
+inline Chaine TexteServeur(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArgs = {}) {
+  return Texte(ACle, AArgs) + u"\r\n" + Traduction(u"SupSvcWImplementationsErreurServeur");
+}
+// The composed message of these keys, in their order.
+inline Chaine Compose(const TypeMessageClesSvcW& AMessage, std::initializer_list<uint32_t> ACles) {
+  TypeChaineComposee c;
+  InitialiserMessageClesSvcW(AMessage, c);
+  for (const uint32_t k : ACles) AjouterCleSvcW(k, c);
+  return StrChaineComposee(c);
 }
 
 }  // namespace TestSvcW

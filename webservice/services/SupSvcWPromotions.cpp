@@ -1,0 +1,337 @@
+#include "webservice/services/SupSvcWPromotions.h"
+
+#include <set>
+
+#include "foundation/calendar/Domaine.h"
+#include "model/base/BaseXiZV.h"
+#include "model/tables/TableZV_RelationRessources.h"
+#include "rules/SupExtra.h"
+#include "rules/SupParcours.h"
+#include "rules/SupRelationRessources.h"
+#include "rules/SupRessource.h"
+#include "rules/SupTauxOccupation.h"
+#include "rules/parametres/LibellesAffichage.h"
+#include "rules/parametres/ParametresUtilisateur.h"
+#include "webservice/services/SujetsSvcW.h"
+
+ZV_PORT_TYPE_SOAP_SERVI(IZvSvcWPromotions, TSvcWPromotions, 4, TZvSvcWClePromotion, TZvSvcWTableauClesPromotions);
+
+namespace {
+
+using Sujet = TSujetSvcWPromotion;
+using Cles = TZvSvcWTableauClesPromotions;
+constexpr TypeGenreRessource KGenre = TypeGenreRessource::Classe;
+
+TXiRessource& Ressources() { return TableSvcW<Sujet>(); }
+
+// The text attributes: field, value check, client function on the current
+// resource, failure key.
+const TypeAttributTexteSvcW<TypeRessource> KNom{
+    &TypeRessource::Nom,
+    {u"SupSvcWDiplomesNomVide", u"SupSvcWDiplomesNomAvecEspaces", u"SupSvcWDiplomesNomTropLong_D", 30},
+    &ModifierNomRessourceCourante, u"SupSvcWDiplomesEchecModificationNom_D"};
+const TypeAttributTexteSvcW<TypeRessource> KCode{
+    &TypeRessource::Code, {nullptr, u"SupSvcWDiplomesCodeAvecEspaces", u"SupSvcWDiplomesACodeTropLong_D", 16},
+    &ModifierCodeRessourceCourante, u"SupSvcWDiplomesEchecModificationCode_D"};
+const TypeAttributTexteSvcW<TypeRessource> KIdentifiant{
+    &TypeRessource::Identifiant,
+    {nullptr, u"SupSvcWDiplomesIdentifiantAvecEspaces", u"SupSvcWDiplomesAIdentifiantTropLong_D", 80},
+    &ModifierIdentifiantRessourceCourante, u"SupSvcWDiplomesEchecModificationIdentifiant_D"};
+
+// The hour maxima; the failure keys are the product's own as they stand.
+const TypeAttributHeuresSvcW<TypeRessource> KMHJ{&TypeRessource::MaxHeuresJour, &PlacesParJourSvcW,
+                                                 &ModifierMaxHeuresJourRessourceCourante,
+                                                 u"SupSvcDiplomesEchecModificationMHJ_D"};
+const TypeAttributHeuresSvcW<TypeRessource> KMHH{&TypeRessource::MaxHeuresHebdo, &PlacesParSemaineSvcW,
+                                                 &ModifierMaxHeuresHebdoRessourceCourante,
+                                                 u"SupSvcDiplomesEchecModificationMHH_D"};
+
+const TypeAttributProprietaireSvcW<TypeRessource> KProprietaire{
+    &TypeRessource::Proprietaire, &ModifierProprioRessourceCourante,
+    u"SupSvcWDiplomesEchecModificationProprietaireNonAdmin", u"SupSvcWMatieresProprietaireNonTrouve_S",
+    u"SupSvcWDiplomesEchecModificationProprietaire_D"};
+
+// The long label is the class label of the promotion, blanks allowed.
+constexpr uint32_t KLibelleLongMaximum = 73;
+// The entered head count's bound.
+constexpr uint32_t KEffectifMaximum = 999;
+
+// The yearly figures of the current promotion over the 52 weeks: mode 2
+// the occupation, 1 its rate, 0 the occupation and the available hours.
+Chaine OccupationAnnuelle(const TypeRessource& ARessource, int32_t AMode, const Chaine& ASeparateur) {
+  Chaine texte;
+  StrOccupationAnnuelleRessourceCourante(ARessource.TauxOccupation1, MasqueSemainesAnnee, AMode, texte, ASeparateur,
+                                         false, false, BaseProduitSvcW());
+  return texte;
+}
+
+TZvSvcWTableauChaines OccupationsAnnuelles(const Cles& ATableau, int32_t AMode, const Chaine& ASeparateur) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
+      ATableau, [&](const TypeRessource& r) { return OccupationAnnuelle(r, AMode, ASeparateur); });
+}
+
+TZvSvcWTableauBooleens LiensSelonEleves(const Cles& ATableau, bool AAutomatique) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauBooleens>(
+      ATableau, [&](const TypeRessource& r) { return r.LiensSelonEleves == AAutomatique; });
+}
+
+// The promotion's own resource relation carries its extraction mark.
+bool EstExtraite(uint32_t ANumero) {
+  TXiRelationRessources* relations = CopieChargeeSvcW().Table<TXiRelationRessources>();
+  return relations && AccederRelationRessources(ANumero, ANumero, BaseProduitSvcW()) &&
+         relations->ArticleCourant.EstExtrait;
+}
+
+void MarquerExtraite(uint32_t, bool AExtraite) { ModifierExtractionRessourceCourante(AExtraite, BaseProduitSvcW()); }
+
+}  // namespace
+
+// --- Keys, count and lists ---
+
+bool TSvcWPromotions::ClePromotionEstValide(TZvSvcWClePromotion APromotion) {
+  return ::ClePromotionEstValide(APromotion);
+}
+
+Cles TSvcWPromotions::ClesPromotionsValidesTableauDePromotions(const Cles& ATableau) {
+  return ClesSelonValiditeSvcW<Sujet>(ATableau, true);
+}
+
+Cles TSvcWPromotions::ClesPromotionsInvalidesTableauDePromotions(const Cles& ATableau) {
+  return ClesSelonValiditeSvcW<Sujet>(ATableau, false);
+}
+
+uint32_t TSvcWPromotions::NombrePromotions() {
+  TableSvcW<Sujet>();
+  return NombreRessourcesDuGenre(KGenre, 0, BaseProduitSvcW());
+}
+
+// The creation index holds the articles in ascending numbers; the key rule
+// leaves out every resource that is not a promotion and the reserved one.
+Cles TSvcWPromotions::ToutesLesPromotions() {
+  return TousSvcW<Sujet>([](const TypeRessource&) { return false; });
+}
+
+// The code as given, neither checked nor trimmed.
+Cles TSvcWPromotions::ToutesLesPromotionsDeCode(const Chaine& ACode) {
+  TXiRessource& t = Ressources();
+  std::set<uint32_t> numeros;
+  ParcourirRessourcesDuGenreDeCode(
+      KGenre, ACode,
+      [&] {
+        if (AccederPromotionParNumero(t.NumeroArticleCourant())) numeros.insert(t.NumeroArticleCourant());
+        return false;
+      },
+      BaseProduitSvcW());
+  return Cles(numeros.begin(), numeros.end());
+}
+
+// --- Creation and deletion ---
+
+TZvSvcWClePromotion TSvcWPromotions::CreerPromotion(const Chaine& ANom, const Chaine& ACode) {
+  ValiderTexteSvcW(KNom.Validateur, ANom);
+  ValiderTexteSvcW(KCode.Validateur, ACode);
+  const TParametresUtilisateur* parametres = ParametresUtilisateur();
+  const uint32_t effectif = parametres ? parametres->EffectifClasseParDefaut() : 0;
+  uint32_t numero = 0;
+  SurLaBaseSvcW([&](TBaseXiZV* b) { return (numero = CreerClasse(ACode, ANom, effectif, b)) != 0; });
+  if (!numero) LeverErreurServeurSvcW(u"SupSvcWDiplomesCreationImpossible_SS", {ANom, ACode});
+  return numero;
+}
+
+// The promotion created stays when its identifier is refused.
+TZvSvcWClePromotion TSvcWPromotions::CreerPromotionAvecIdentifiant(const Chaine& ANom, const Chaine& ACode,
+                                                                   const Chaine& AIdentifiant) {
+  ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
+  const TZvSvcWClePromotion cle = CreerPromotion(ANom, ACode);
+  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierIdentifiantRessource(cle, AIdentifiant, b); }))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomeCreationIdentifiantImpossible_SSS", {AIdentifiant, ANom, ACode});
+  return cle;
+}
+
+void TSvcWPromotions::SupprimerPromotion(TZvSvcWClePromotion APromotion) {
+  SupprimerTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion));
+}
+
+void TSvcWPromotions::SupprimerTableauDePromotions(const Cles& ATableau) {
+  SupprimerEnsembleSvcW<Sujet>(ATableau, true, [](const TCardinalDynArray& ANumeros, TCardinalDynArray& AEchecs) {
+    return SurLaBaseSvcW([&](TBaseXiZV* b) { return SupprimerTableauRessources(ANumeros, &AEchecs, b); });
+  });
+}
+
+// --- Lookups (their not-found messages carry no server-error line) ---
+
+TZvSvcWClePromotion TSvcWPromotions::AccederPromotionParNomEtCode(const Chaine& ANom, const Chaine& ACode) {
+  ValiderTexteSvcW(KNom.Validateur, ANom);
+  ValiderTexteSvcW(KCode.Validateur, ACode);
+  TZvSvcWClePromotion cle;
+  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtCodeEtNom,
+                           [&](TypeRessource& r) {
+                             r.Genre = KGenre;
+                             r.Code = ACode;
+                             r.Nom = ANom;
+                           },
+                           cle))
+    LeverErreurSvcW(u"SupSvcWDiplomesIntrouvable_SS", {ANom, ACode});
+  return cle;
+}
+
+TZvSvcWClePromotion TSvcWPromotions::AccederPromotionParIdentifiant(const Chaine& AIdentifiant) {
+  ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
+  TZvSvcWClePromotion cle;
+  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtIdentifiant,
+                           [&](TypeRessource& r) {
+                             r.Genre = KGenre;
+                             r.Identifiant = AIdentifiant;
+                           },
+                           cle))
+    LeverErreurSvcW(u"SupSvcWDiplomesIdentifiantIntrouvable_S", {AIdentifiant});
+  return cle;
+}
+
+// --- Attributes ---
+
+ZV_ATTRIBUT_TEXTE_SVCW(TSvcWPromotions, Promotion, Promotions, Nom, Noms, KNom)
+
+ZV_ATTRIBUT_TEXTE_SVCW(TSvcWPromotions, Promotion, Promotions, Code, Codes, KCode)
+
+ZV_ATTRIBUT_TEXTE_SVCW(TSvcWPromotions, Promotion, Promotions, Identifiant, Identifiants, KIdentifiant)
+
+Chaine TSvcWPromotions::LibelleLongPromotion(TZvSvcWClePromotion APromotion) {
+  return LibellesLongsTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
+}
+void TSvcWPromotions::ModifierLibelleLongPromotion(TZvSvcWClePromotion APromotion, const Chaine& ALibelleLong) {
+  ModifierSvcW<Sujet>(
+      APromotion,
+      [&] {
+        if (ALibelleLong.size() > KLibelleLongMaximum)
+          LeverErreurSvcW(u"SupSvcWDiplomesLibelleLongTropLong_D", {KLibelleLongMaximum});
+        return ALibelleLong;
+      },
+      [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); },
+      [&](const Chaine& v) {
+        return SurLaBaseSvcW([&](TBaseXiZV* b) { return AjouterLibelleClasseRessource(APromotion, v, b); });
+      },
+      u"SupSvcWDiplomesEchecModificationLibelleLong_D");
+}
+TZvSvcWTableauChaines TSvcWPromotions::LibellesLongsTableauDePromotions(const Cles& ATableau) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
+      ATableau, [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); });
+}
+
+uint32_t TSvcWPromotions::EffectifSaisiPromotion(TZvSvcWClePromotion APromotion) {
+  return EffectifsSaisisTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
+}
+void TSvcWPromotions::ModifierEffectifSaisiPromotion(TZvSvcWClePromotion APromotion, uint32_t AEffectif) {
+  ModifierSvcW<Sujet>(
+      APromotion,
+      [&] {
+        if (AEffectif > KEffectifMaximum) LeverErreurSvcW(u"SupSvcWDiplomesEffectifTropGrand");
+        return AEffectif;
+      },
+      [](const TypeRessource& r) { return r.EffectifSaisi; },
+      [](uint32_t v) {
+        return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierEffectifSaisiRessourceCourante(v, b); });
+      },
+      u"SupSvcWDiplomesEchecModificationEffectifSaisi_D");
+}
+TZvSvcWTableauEntiersNS TSvcWPromotions::EffectifsSaisisTableauDePromotions(const Cles& ATableau) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauEntiersNS>(ATableau, [](const TypeRessource& r) { return r.EffectifSaisi; });
+}
+
+uint32_t TSvcWPromotions::NombreEtudiantsPromotion(TZvSvcWClePromotion APromotion) {
+  return NombresEtudiantsTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
+}
+TZvSvcWTableauEntiersNS TSvcWPromotions::NombresEtudiantsTableauDePromotions(const Cles& ATableau) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauEntiersNS>(ATableau,
+                                                     [](const TypeRessource& r) { return r.EffectifCalcule; });
+}
+
+ZV_ATTRIBUT_HEURES_SVCW(TSvcWPromotions, Promotion, Promotions, MHJ, KMHJ)
+
+ZV_ATTRIBUT_HEURES_SVCW(TSvcWPromotions, Promotion, Promotions, MHH, KMHH)
+
+ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWPromotions, Promotion, Promotions, KProprietaire)
+
+// --- Yearly figures and calendar (read only) ---
+
+// A yearly figure's single getter and array getter, with the separator or
+// without (the rate), in its mode.
+#define ZV_OCCUPATION_PROMOTION(Unique, Tableau, Mode)                                                          \
+  Chaine TSvcWPromotions::Unique(TZvSvcWClePromotion APromotion, const Chaine& ASeparateur) {                 \
+    return Tableau(ClePromotionEnTableauClesPromotions(APromotion), ASeparateur)[0];                           \
+  }                                                                                                            \
+  TZvSvcWTableauChaines TSvcWPromotions::Tableau(const Cles& ATableau, const Chaine& ASeparateur) {           \
+    return OccupationsAnnuelles(ATableau, Mode, ASeparateur);                                                  \
+  }
+ZV_OCCUPATION_PROMOTION(OccupationAnnuellePromotion, OccupationsAnnuellesTableauDePromotions, 2)
+ZV_OCCUPATION_PROMOTION(VolumeHoraireAnnuelPromotion, VolumesHorairesAnnuelsTableauDePromotions, 0)
+
+Chaine TSvcWPromotions::TauxOccupationAnnuellePromotion(TZvSvcWClePromotion APromotion) {
+  return TauxOccupationAnnuelleTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
+}
+TZvSvcWTableauChaines TSvcWPromotions::TauxOccupationAnnuelleTableauDePromotions(const Cles& ATableau) {
+  return OccupationsAnnuelles(ATableau, 1, {});
+}
+
+Chaine TSvcWPromotions::CalendrierPromotion(TZvSvcWClePromotion APromotion) {
+  return CalendriersTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
+}
+TZvSvcWTableauChaines TSvcWPromotions::CalendriersTableauDePromotions(const Cles& ATableau) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
+      ATableau, [](const TypeRessource&) { return StrCalendrierRessourceCourante(BaseProduitSvcW()); });
+}
+
+// --- Links managed from the students ---
+
+bool TSvcWPromotions::GestionAutomatiqueDesLiensPromotion(TZvSvcWClePromotion APromotion) {
+  return GestionAutomatiqueDesLiensTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
+}
+bool TSvcWPromotions::GestionManuelleDesLiensPromotion(TZvSvcWClePromotion APromotion) {
+  return GestionManuelleDesLiensTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
+}
+// No confirmation is asked: a base that does not manage by students
+// refuses without a call.
+void TSvcWPromotions::RendreGestionDesLiensAutomatiquePromotion(TZvSvcWClePromotion APromotion, bool AAutomatique) {
+  ModifierSvcW<Sujet>(
+      APromotion, [&] { return AAutomatique; }, [](const TypeRessource& r) { return r.LiensSelonEleves; },
+      [&](bool v) {
+        return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierLiensSelonElevesClasse(APromotion, v, {}, b); });
+      },
+      u"SupSvcWDiplomesEchecModificationLiens_D");
+}
+TZvSvcWTableauBooleens TSvcWPromotions::GestionAutomatiqueDesLiensTableauDePromotions(const Cles& ATableau) {
+  return LiensSelonEleves(ATableau, true);
+}
+TZvSvcWTableauBooleens TSvcWPromotions::GestionManuelleDesLiensTableauDePromotions(const Cles& ATableau) {
+  return LiensSelonEleves(ATableau, false);
+}
+
+// --- Extraction marks ---
+
+bool TSvcWPromotions::PromotionEstExtraite(TZvSvcWClePromotion APromotion) {
+  return EstExtraitSvcW<Sujet>(APromotion, &EstExtraite);
+}
+
+Cles TSvcWPromotions::RestreindreTableauDePromotionsAuxPromotionsExtraites(const Cles& ATableau) {
+  return RestreindreAuxExtraitsSvcW<Sujet>(ATableau, &EstExtraite);
+}
+
+void TSvcWPromotions::ExtrairePromotion(TZvSvcWClePromotion APromotion, bool AEstExtraite) {
+  ExtraireTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion), AEstExtraite);
+}
+
+void TSvcWPromotions::ExtraireTableauDePromotions(const Cles& ATableau, bool ASontExtraites) {
+  ExtraireSvcW<Sujet>(ATableau, ASontExtraites, &MarquerExtraite);
+}
+
+// --- Sorts ---
+
+Cles TSvcWPromotions::TrierTableauDePromotionsParCle(const Cles& ATableau) {
+  return TrierSvcW<Sujet>(ATableau, Ressources().FIndexCreation);
+}
+Cles TSvcWPromotions::TrierTableauDePromotionsParNomEtCode(const Cles& ATableau) {
+  return TrierSvcW<Sujet>(ATableau, Ressources().FIndexParGenreNomEtCode);
+}
+Cles TSvcWPromotions::TrierTableauDePromotionsParIdentifiant(const Cles& ATableau) {
+  return TrierSvcW<Sujet>(ATableau, Ressources().FIndexParIdentifiant);
+}

@@ -1,0 +1,178 @@
+// The promotions port type over a small product base held as the working
+// copy: the reserved empty class, three promotions, a TD group and a room.
+// The base has no service list, so a change that reaches a client function
+// is refused (its failure text tells that the call was made).
+#include "webservice/services/SupSvcWPromotions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/translation/Traduction.h"
+#include "model/base/BaseXiZV.h"
+#include "model/parametres/ParametresZV_Temps.h"
+#include "model/tables/TableZV_RelationRessources.h"
+#include "webservice/services/SujetsSvcW.h"
+#include "webservice/testing/CopieEssaiSvcW.h"
+#include "webservice/testing/MessageErreurSvcW.h"
+
+namespace {
+
+using TestSvcW::MessageDe;
+using TestSvcW::Texte;
+using TestSvcW::TexteServeur;
+using TestSvcW::TCopieEssai;
+using Cles = TZvSvcWTableauClesPromotions;
+using G = TypeGenreRessource;
+
+// The invalid-key message of these keys, in their order.
+Chaine Invalides(std::initializer_list<uint32_t> ACles) {
+  return TestSvcW::Compose(TSujetSvcWPromotion::Invalides, ACles);
+}
+
+class PromotionsSvcW : public ::testing::Test {
+ protected:
+  TBaseXiZV* b = Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>());
+  TCopieEssai copie{b};
+  TSvcWPromotions svc;
+  uint32_t vide = 0, p1 = 0, p2 = 0, p3 = 0, td = 0, salle = 0;
+
+  void SetUp() override {
+    TXiRessource* r = b->XiRessource();
+    vide = r->CreerCS(Ressource(1, G::Classe, u"", u""));
+    r->SetNumeroArticleVide(G::Classe, vide);
+    p2 = r->CreerCS(Ressource(2, G::Classe, u"Terminale", u"T1", 3));
+    p1 = r->CreerCS(Ressource(3, G::Classe, u"Seconde", u"S1", 0, 24));
+    td = r->CreerCS(Ressource(4, G::TD, u"Seconde", u"S1"));
+    p3 = r->CreerCS(Ressource(5, G::Classe, u"Seconde", u"S2"));
+    salle = r->CreerCS(Ressource(6, G::Salle, u"Salle 1", u"S1"));
+    dynamic_cast<TParametresTemps*>(b->ParametresBaseDeNom(u"TPS"))->Initialiser();
+    DefinirCopieDeTravailSvcW(&copie);
+  }
+  void TearDown() override {
+    DefinirCopieDeTravailSvcW(nullptr);
+    Liberer(b);
+  }
+  static TypeRessource Ressource(uint32_t AIdent, G AGenre, const Chaine& ANom, const Chaine& ACode,
+                                 uint32_t AMaxHeuresJour = 0, uint32_t AEffectifSaisi = 0) {
+    TypeRessource r{};
+    r.Ident = AIdent;
+    r.Genre = AGenre;
+    r.Nom = ANom;
+    r.Code = ACode;
+    r.MaxHeuresJour = AMaxHeuresJour;
+    r.EffectifSaisi = AEffectifSaisi;
+    r.LiensSelonEleves = true;
+    return r;
+  }
+};
+
+TEST_F(PromotionsSvcW, OnlyTheClassesButTheReservedOneAreKeysCountedAndListed) {
+  for (const uint32_t cle : {vide, td, salle, 0u, 999u}) EXPECT_FALSE(svc.ClePromotionEstValide(cle)) << cle;
+  EXPECT_TRUE(svc.ClePromotionEstValide(p1));
+  EXPECT_EQ(MessageDe([&] { svc.NomPromotion(td); }), Invalides({td}));
+  EXPECT_EQ(svc.NombrePromotions(), 3u);
+  EXPECT_EQ(svc.ToutesLesPromotions(), (Cles{p2, p1, p3}));
+  EXPECT_EQ(svc.ToutesLesPromotionsDeCode(u"S1"), Cles{p1});
+  EXPECT_EQ(svc.ToutesLesPromotionsDeCode(u""), Cles{});
+  EXPECT_EQ(svc.ClesPromotionsValidesTableauDePromotions({td, p3, vide, p3}), (Cles{p3, p3}));
+  EXPECT_EQ(svc.ClesPromotionsInvalidesTableauDePromotions({td, p3, vide, p3}), (Cles{td, vide}));
+  EXPECT_EQ(MessageDe([&] { svc.CodesTableauDePromotions({999, p1, salle}); }), Invalides({999, salle}));
+}
+
+TEST_F(PromotionsSvcW, LookupsFindAPromotionOfThatGenreOnly) {
+  EXPECT_EQ(svc.AccederPromotionParNomEtCode(u"Seconde", u"S1"), TZvSvcWClePromotion(p1));
+  EXPECT_EQ(svc.AccederPromotionParNomEtCode(u"Seconde", u"S2"), TZvSvcWClePromotion(p3));
+  EXPECT_EQ(MessageDe([&] { svc.AccederPromotionParNomEtCode(u"Salle 1", u"S1"); }),
+            Texte(u"SupSvcWDiplomesIntrouvable_SS", {Chaine(u"Salle 1"), Chaine(u"S1")}));
+  EXPECT_EQ(MessageDe([&] { svc.AccederPromotionParNomEtCode(u"Terminale", u"S1"); }),
+            Texte(u"SupSvcWDiplomesIntrouvable_SS", {Chaine(u"Terminale"), Chaine(u"S1")}));
+  EXPECT_EQ(MessageDe([&] { svc.AccederPromotionParIdentifiant(u"inconnu"); }),
+            Texte(u"SupSvcWDiplomesIdentifiantIntrouvable_S", {Chaine(u"inconnu")}));
+}
+
+TEST_F(PromotionsSvcW, ValueChecksRaiseTheirKeysAndAValidValueReachesTheClientFunction) {
+  struct Cas {
+    std::function<void()> Appel;
+    Chaine Attendu;
+  };
+  const Chaine soixanteTreize = u" " + Chaine(71, u'l') + u" ";
+  const Cas cas[] = {
+      {[&] { svc.ModifierNomPromotion(p1, Chaine(31, u'a')); }, Texte(u"SupSvcWDiplomesNomTropLong_D", {30})},
+      {[&] { svc.CreerPromotion(Chaine(31, u'a'), u"C"); }, Texte(u"SupSvcWDiplomesNomTropLong_D", {30})},
+      {[&] { svc.ModifierNomPromotion(p1, u""); }, Texte(u"SupSvcWDiplomesNomVide")},
+      {[&] { svc.ModifierNomPromotion(p1, u"Seconde "); }, Texte(u"SupSvcWDiplomesNomAvecEspaces")},
+      {[&] { svc.ModifierCodePromotion(p1, Chaine(17, u'C')); }, Texte(u"SupSvcWDiplomesACodeTropLong_D", {16})},
+      {[&] { svc.ModifierIdentifiantPromotion(p1, Chaine(81, u'i')); },
+       Texte(u"SupSvcWDiplomesAIdentifiantTropLong_D", {80})},
+      {[&] { svc.ModifierLibelleLongPromotion(p1, soixanteTreize + u"x"); },
+       Texte(u"SupSvcWDiplomesLibelleLongTropLong_D", {73})},
+      {[&] { svc.ModifierLibelleLongPromotion(p1, soixanteTreize); },
+       TexteServeur(u"SupSvcWDiplomesEchecModificationLibelleLong_D", {p1})},
+      {[&] { svc.ModifierEffectifSaisiPromotion(p1, 1000); }, Texte(u"SupSvcWDiplomesEffectifTropGrand")},
+      {[&] { svc.ModifierEffectifSaisiPromotion(p1, 999); },
+       TexteServeur(u"SupSvcWDiplomesEchecModificationEffectifSaisi_D", {p1})},
+      {[&] { svc.ModifierMHHPromotion(p1, u"200h"); }, Texte(u"SupSvcWMatieresSeuilJourDepasse")},
+      {[&] { svc.ModifierMHJPromotion(p1, u"2h"); }, TexteServeur(u"SupSvcDiplomesEchecModificationMHJ_D", {p1})},
+      {[&] { svc.ModifierNomPromotion(p1, u"Première"); },
+       TexteServeur(u"SupSvcWDiplomesEchecModificationNom_D", {p1})},
+      {[&] { svc.RendreGestionDesLiensAutomatiquePromotion(p1, false); },
+       TexteServeur(u"SupSvcWDiplomesEchecModificationLiens_D", {p1})},
+      {[&] { svc.CreerPromotion(u"Première", u"P1"); },
+       TexteServeur(u"SupSvcWDiplomesCreationImpossible_SS", {Chaine(u"Première"), Chaine(u"P1")})},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i)
+    EXPECT_EQ(plat::ToUtf8(MessageDe(cas[i].Appel)), plat::ToUtf8(cas[i].Attendu)) << "case " << i;
+  // The current values make no call.
+  svc.ModifierEffectifSaisiPromotion(p1, 24);
+  svc.ModifierNomPromotion(p1, u"Seconde");
+  svc.RendreGestionDesLiensAutomatiquePromotion(p1, true);
+  svc.ModifierMHJPromotion(p1, u"");
+}
+
+TEST_F(PromotionsSvcW, ReadsGiveTheFieldsOfEachKey) {
+  EXPECT_EQ(svc.EffectifsSaisisTableauDePromotions({p1, p2}), (TZvSvcWTableauEntiersNS{24, 0}));
+  EXPECT_EQ(svc.MHJTableauDePromotions({p2, p1}, u":"), (TZvSvcWTableauChaines{u"1:30", u""}));
+  EXPECT_EQ(svc.GestionAutomatiqueDesLiensTableauDePromotions({p1}), TZvSvcWTableauBooleens{true});
+  EXPECT_FALSE(svc.GestionManuelleDesLiensPromotion(p1));
+  EXPECT_EQ(svc.ProprietairePromotion(p2), u"");
+  EXPECT_EQ(svc.NombreEtudiantsPromotion(p3), 0u);
+}
+
+TEST_F(PromotionsSvcW, ADeletionChecksEveryKeyFirst) {
+  EXPECT_EQ(MessageDe([&] { svc.SupprimerTableauDePromotions({p1, 999999, td}); }), Invalides({999999, td}));
+  EXPECT_TRUE(svc.ClePromotionEstValide(p1));
+  // The valid keys reach the client function once each; the base refuses,
+  // and the promotions still there are reported.
+  EXPECT_EQ(MessageDe([&] { svc.SupprimerTableauDePromotions({p3, p1, p3}); }),
+            TestSvcW::Compose(TSujetSvcWPromotion::NonSupprimables, {p1, p3}));
+  svc.SupprimerTableauDePromotions({});
+}
+
+TEST_F(PromotionsSvcW, SortsFollowTheirIndexAndKeepRepetitions) {
+  EXPECT_EQ(svc.TrierTableauDePromotionsParNomEtCode({p2, p3, p1, p3}), (Cles{p1, p3, p3, p2}));
+  EXPECT_EQ(svc.TrierTableauDePromotionsParCle({p3, p1, p2}), (Cles{p2, p1, p3}));
+  EXPECT_EQ(MessageDe([&] { svc.TrierTableauDePromotionsParIdentifiant({td}); }), Invalides({td}));
+}
+
+// The extraction mark is that of the promotion's own resource relation; a
+// promotion without one is not extracted.
+TEST_F(PromotionsSvcW, TheExtractionMarkIsThatOfThePromotionsOwnRelation) {
+  for (const auto& [promotion, extraite] : {std::pair{p1, true}, std::pair{p2, false}}) {
+    TypeRelationRessources r{};
+    r.Ident = promotion;
+    r.GenreRessource1 = r.GenreRessource2 = G::Classe;
+    r.NumeroRessource1 = r.NumeroRessource2 = promotion;
+    r.EstExtrait = extraite;
+    b->XiRelationRessources()->CreerCS(r);
+  }
+  EXPECT_TRUE(svc.PromotionEstExtraite(p1));
+  EXPECT_FALSE(svc.PromotionEstExtraite(p2));
+  EXPECT_FALSE(svc.PromotionEstExtraite(p3));
+  EXPECT_EQ(svc.RestreindreTableauDePromotionsAuxPromotionsExtraites({p3, p1, p2, p1}), (Cles{p1, p1}));
+  EXPECT_EQ(MessageDe([&] { svc.RestreindreTableauDePromotionsAuxPromotionsExtraites({p1, td}); }), Invalides({td}));
+}
+
+}  // namespace
