@@ -336,6 +336,12 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre {
     FSousParametreElements.Serialisateur = std::move(AElements);
   }
   TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const Chaine&) override { return &FSousParametreElements; }
+  // Each element reads the other parameters it depends on, as a parameter
+  // of its own would (the genre that chooses the table of an article
+  // number).
+  void LireAutresParametres(TConteneurParametre& AConteneur, const TAccesAutresParametres& AAcces) override {
+    for (TConteneurParametre& e : AConteneur.Elements) Elements()->LireAutresParametres(e, AAcces);
+  }
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override {
     TSerialisateurParametre::SerialiserTout(AFormatter, AFormat);
     FSousParametreElements.Ecrire(AFormatter, AFormat);

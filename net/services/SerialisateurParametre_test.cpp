@@ -165,6 +165,23 @@ TEST_F(Serialisateurs, ANumberAndGenreTakesItsTableFromTheGenre) {
   }
 }
 
+// The elements of an array of numbers whose table a genre parameter
+// chooses each take that genre.
+TEST_F(Serialisateurs, AnArrayOfNumbersAndGenreTakesTheGenreForEachElement) {
+  TRef<ISerialisateurParametre> s = SerialisateurTableauDynamique(SerialisateurRaw(4));
+  TListeInfoParametres parametres{{u"ANumeros", 16, Modes({mpEntrant, mpParReference}), s}};
+  InfoParametreDeNom(parametres, u"ANumeros.Elements")->Serialisateur =
+      SerialisateurNumeroEtGenreArticle(u"AGenre", {nullptr, Salles, Autres});
+  TConteneurParametre c;
+  c.Elements = {Nombre(1), Nombre(2)};
+  s->LireAutresParametres(c, [](const Chaine& ANom, TConteneurParametre& AGenre) {
+    if (ANom != u"AGenre") return false;
+    AGenre.Octets = {1};
+    return true;
+  });
+  EXPECT_EQ(Hex(Ecrire(s.get(), c)), "02 00 00 00 01 65 00 00 00 01 CA 00 00 00");
+}
+
 TEST_F(Serialisateurs, ARecordSendsEachFieldAndAFieldCanTravelAsAnIdent) {
   TRef<ISerialisateurParametre> s = SerialisateurRecord(8, {{u"Numero", 0}, {u"Places", 4}});
   TListeInfoParametres parametres{{u"ASalle", 16, Modes({mpEntrant, mpParReference}), s}};

@@ -536,4 +536,69 @@ TEST_F(DonneesParHttp, ModulesAndTheirMembershipReachBothSides) {
   EXPECT_EQ(S()->XiModule()->IdentEnNumero(ident), 0u);
 }
 
+// Logged in as the profile's administrator, who may change what curricula
+// and modules teach.
+class ContenuModulesParHttp : public DonneesParHttp {
+ protected:
+  TypeIdentifiantsServeurDemo Identifiants() const override { return TypeUtilisateursServeurDemo{}.Administrateur; }
+};
+
+// The subjects given to a module travel with the module's genre: they
+// reach the data server as the module's, with their credits, labels and
+// contributions.
+TEST_F(ContenuModulesParHttp, TheSubjectsOfAModuleTheirCreditsLabelsAndContributionsReachBothSides) {
+  std::vector<uint32_t> matieres;
+  for (const uint32_t n : B()->XiMatiere()->NumerosArticles())
+    if (n != B()->XiMatiere()->FNumeroArticleVide) matieres.push_back(n);
+  ASSERT_GE(matieres.size(), 3u);
+  const uint32_t a = matieres[0], b = matieres[1], c = matieres[2];
+  const uint32_t m = Cle("CreerModule", "Module C", "MC", KModulesCursus);
+  ASSERT_NE(m, 0u);
+  const std::string module = Arg("AModule", m);
+  const std::string matiere = Arg("AMatiere", a);
+  const auto reussit = [&](const std::string& AOperation, const std::string& AParametres) {
+    const TypeReponse r = Appeler(AOperation, AParametres, KModulesCursus);
+    EXPECT_TRUE(r.Succes) << AOperation << ": " << r.Faute;
+    return r;
+  };
+  const auto faute = [&](const std::string& AOperation, const std::string& AParametres) {
+    return Appeler(AOperation, AParametres, KModulesCursus).Faute;
+  };
+  const std::string bc = "<AMatieres><TZvSvcWCleMatiere>" + std::to_string(b) +
+                         "</TZvSvcWCleMatiere><TZvSvcWCleMatiere>" + std::to_string(c) +
+                         "</TZvSvcWCleMatiere></AMatieres>";
+
+  reussit("AjouterUneMatiereObligatoireAuModule", module + matiere);
+  reussit("AjouterTableauMatieresAuChoixDeLibelleAuModule", module + bc + Element("ALibelle", "Langues"));
+  EXPECT_EQ(reussit("MatieresObligatoiresDuModule", module).Valeurs, std::vector<std::string>{std::to_string(a)});
+  EXPECT_EQ(reussit("MatieresAuxChoixDeLibelleModule", module + Element("ALibelle", "Langues")).Valeurs,
+            (std::vector<std::string>{std::to_string(b), std::to_string(c)}));
+  EXPECT_EQ(reussit("LibellesModule", module).Valeurs, std::vector<std::string>{"Langues"});
+  // The data server holds the same subjects of the module.
+  const uint32_t ms = AuServeur(B()->XiModule(), S()->XiModule(), m);
+  ASSERT_NE(ms, 0u);
+  EXPECT_EQ(S()->XiMatiereCursus()->NumerosArticlesDElementNumeroEtGenre(ms, TypeGenreApport::ApportModule).size(), 3u);
+
+  reussit("ModifierECTSMatiereDuModule", module + matiere + Element("AECTS", "1.1"));
+  EXPECT_EQ(reussit("ECTSMatiereModule", module + matiere).Valeur(), "1.1");
+  EXPECT_EQ(faute("ModifierECTSMatiereDuModule", module + matiere + Element("AECTS", "4.55")),
+            Texte(u"SupSvcWModulesCursusFormatECTSIncorrect"));
+
+  const std::string cm = Element("AType", "CM");
+  reussit("ModifierApportMatiereDeTypeDuModule", module + matiere + cm + Element("ADuree", "1:30"));
+  EXPECT_EQ(reussit("ApportMatiereDeTypeModule", module + matiere + cm + Element("Aseparateur", ":")).Valeur(), "1:30");
+  EXPECT_EQ(reussit("DureeModule", module + Element("ASeparateur", "h")).Valeur(), "1h30");
+  EXPECT_EQ(faute("ModifierApportMatiereDeTypeDuModule", module + matiere + cm + Element("ADuree", "2h75")),
+            Texte(u"SupSvcWModulesCursusDureeChampMalForme"));
+
+  reussit("ModifierLibelleDuModule", module + Element("AAncienLibelle", "Langues") + Element("ANouveauLibelle", "Arts"));
+  EXPECT_EQ(reussit("LibellesModule", module).Valeurs, std::vector<std::string>{"Arts"});
+  reussit("ModifierECTSLibelleDuModule", module + Element("ALibelle", "Arts") + Element("AECTS", "2.5"));
+  EXPECT_EQ(reussit("ECTSLibelleModule", module + Element("ALibelle", "Arts")).Valeur(), "2.5");
+
+  reussit("EnleverTableauMatieresDuModule", module + bc);
+  EXPECT_EQ(reussit("MatieresDuModule", module).Valeurs, std::vector<std::string>{std::to_string(a)});
+  EXPECT_EQ(S()->XiMatiereCursus()->NumerosArticlesDElementNumeroEtGenre(ms, TypeGenreApport::ApportModule).size(), 1u);
+}
+
 }  // namespace
