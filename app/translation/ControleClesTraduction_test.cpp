@@ -17,7 +17,7 @@ void Afficher() {
   Montrer(plat::Format(Traduction(u"EssaiFormat"), {a, f(b, c)}), Traduction(KCleTitre));
   Montrer(Traduction(u"EssaiSimple") + u"\r\n" + u"Traduction(u\"DansUnLitteral\")");
   LeverErreurSvcW(u"EssaiErreur_D", {3});
-  LeverErreurServeurSvcW(u"EssaiServeur", {"formatted only with a suffix"});
+  LeverErreurServeurSvcW(u"EssaiServeur", {"formatted with the arguments given"});
   const TypeValidateurTexteSvcW v{u"EssaiVide", nullptr, u"EssaiTropLong_D", 40};
   Objet->Traduction(u"EssaiMembre");
   Montrer(plat::Format(Traduction(u"EssaiIlisible"), arguments));
@@ -29,7 +29,7 @@ constexpr std::string_view KTextesEssai =
     "<chaine cle=\"EssaiFormat\">Le %s de %d</chaine>\n"
     "<chaine cle=\"EssaiSimple\">Simple à 100 %%</chaine>\n"
     "<chaine cle=\"EssaiErreur_D\">Erreur %d</chaine>\n"
-    "<chaine cle=\"EssaiServeur\">Serveur</chaine>\n"
+    "<chaine cle=\"EssaiServeur\">Serveur %s</chaine>\n"
     "<chaine cle=\"EssaiVide\">Vide</chaine>\n"
     "<chaine cle=\"EssaiTropLong_D\">Au plus %d caractères</chaine>\n"
     "<chaine cle=\"EssaiIlisible\">Ilisible %s</chaine>\n";
@@ -72,7 +72,7 @@ TEST(ControleClesTraduction, FindsTheKeysOfTheCallsTheConstantsAndTheTablesWithT
                                {u"EssaiTitre", 0, "essai.cpp:7"},
                                {u"EssaiSimple", 0, "essai.cpp:8"},
                                {u"EssaiErreur_D", 1, "essai.cpp:9"},
-                               {u"EssaiServeur", 0, "essai.cpp:10"},
+                               {u"EssaiServeur", 1, "essai.cpp:10"},
                                {u"EssaiVide", 0, "essai.cpp:11"},
                                {u"EssaiTropLong_D", 1, "essai.cpp:11"},
                                {u"EssaiIlisible", std::nullopt, "essai.cpp:13"},

@@ -18,7 +18,9 @@ bool EstBlanc(char16_t c) { return c <= u' '; }
 
 Chaine TexteErreurSvcW(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArguments_) {
   const Chaine texte = Traduction(ACle);
-  return AArguments(ACle) ? plat::Format(texte, AArguments_) : texte;
+  // Some keys of the product's language file take arguments without the
+  // suffix that names them: the arguments given are what counts then.
+  return AArguments(ACle) || AArguments_.size() != 0 ? plat::Format(texte, AArguments_) : texte;
 }
 
 void LeverErreurSvcW(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArguments) {

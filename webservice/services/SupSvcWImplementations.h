@@ -29,7 +29,8 @@ class EErreurSvcW : public Exception {
   using Exception::Exception;
 };
 
-// The translated text of the key, formatted with the arguments when it has some.
+// The translated text of the key, formatted with the arguments when its
+// suffix names some or when some are given.
 Chaine TexteErreurSvcW(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArguments = {});
 [[noreturn]] void LeverErreurSvcW(std::u16string_view ACle, std::initializer_list<plat::FormatArg> AArguments = {});
 // The same followed by CR LF and the server-error text.

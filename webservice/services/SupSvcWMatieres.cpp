@@ -81,11 +81,7 @@ class TCurseurRelationsSauve {
   TXiRelationMatieres& FTable;
 };
 
-TXiRelationMatieres& Relations() {
-  TXiRelationMatieres* r = CopieChargeeSvcW().Table<TXiRelationMatieres>();
-  if (!r) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
-  return *r;
-}
+TXiRelationMatieres& Relations() { return TableDeLaCopieSvcW<TXiRelationMatieres>(); }
 
 bool EstExtraite(uint32_t ANumero) {
   TParametresUtilisateur* p = ParametresUtilisateur();

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "app/runtime/ResultatTableau.h"
-#include "app/translation/Traduction.h"
 #include "foundation/text/Temps.h"
 #include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_MatiereCursus.h"
@@ -78,15 +77,6 @@ const TypeAttributProprietaireSvcW<TypeCursus> KProprietaireCursus{
 template <class R>
 bool ArticleCourantEstVide(const R& AArticle) {
   return AArticle.Libelle.EnChaine().empty() && AArticle.Code.EnChaine().empty();
-}
-
-// The product's keys of these messages carry no argument suffix: their
-// texts are formatted all the same, optionally with the server-error line.
-[[noreturn]] void LeverFormate(const char16_t* ACle, std::initializer_list<plat::FormatArg> AArguments,
-                               bool AServeur = false) {
-  Chaine texte = plat::Format(Traduction(ACle), AArguments);
-  if (AServeur) texte += u"\r\n" + Traduction(u"SupSvcWImplementationsErreurServeur");
-  throw EErreurSvcW(texte);
 }
 
 TBaseXiZV& Base() {
@@ -230,7 +220,7 @@ TypeMatiereCursus MatiereCursus(const TypeElementSvcW& AElement, uint32_t ANumer
   TypeMatiereCursus r{};
   const uint32_t article = ArticleMatiereCursus(AElement, ANumero, AMatiere);
   if (!article || !TableDeLaCopieSvcW<TXiMatiereCursus>().TryGet(article, r))
-    LeverFormate(AElement.MatiereIntrouvable, {AMatiere, ANumero});
+    LeverErreurSvcW(AElement.MatiereIntrouvable, {AMatiere, ANumero});
   return r;
 }
 
@@ -259,7 +249,7 @@ void VerifierECTS(double AECTS) {
 uint32_t LibelleAuChoix(const TypeElementSvcW& AElement, uint32_t ANumero, const Chaine& ALibelle) {
   ValiderTexteSvcW(KLibelleAuChoix, ALibelle);
   const uint32_t libelle = Requetes().NumeroLibelleMatiereAuChoixDeNomPourLElementDuGenre(ANumero, AElement.Genre, ALibelle);
-  if (!libelle) LeverFormate(AElement.LibelleInvalide, {ALibelle, ANumero});
+  if (!libelle) LeverErreurSvcW(AElement.LibelleInvalide, {ALibelle, ANumero});
   return libelle;
 }
 
@@ -278,7 +268,7 @@ void AjouterMatieres(const TypeElementSvcW& AElement, uint32_t ANumero, const Ma
         return s.AjouterMatieresPourElementsDuGenre(matieres, AElement.Genre, {ANumero}, ANature, ALibelle, 0,
                                                     OOT_ContinuerSiErreur);
       },
-      [&](uint32_t AEchec) { LeverFormate(AElement.AjoutUne, {AEchec}, true); },
+      [&](uint32_t AEchec) { LeverErreurServeurSvcW(AElement.AjoutUne, {AEchec}); },
       [&] { LeverErreurServeurSvcW(AElement.AjoutPlusieurs); });
 }
 
@@ -290,14 +280,14 @@ void EnleverMatieres(const TypeElementSvcW& AElement, uint32_t ANumero, const Ma
         return s.SupprimerApportsDeLElementDuGenreEtTabMatieres(ANumero, AElement.Genre, matieres,
                                                                 OOT_ContinuerSiErreur);
       },
-      [&](uint32_t AEchec) { LeverFormate(AElement.EnleverUne, {AEchec, ANumero}, true); },
-      [&] { LeverFormate(AElement.EnleverPlusieurs, {ANumero}, true); });
+      [&](uint32_t AEchec) { LeverErreurServeurSvcW(AElement.EnleverUne, {AEchec, ANumero}); },
+      [&] { LeverErreurServeurSvcW(AElement.EnleverPlusieurs, {ANumero}); });
 }
 
 void ModifierECTSMatiere(const TypeElementSvcW& AElement, uint32_t ANumero, uint32_t AMatiere, double AECTS) {
   VerifierECTS(AECTS);
   const TCardinalDynArray article{ArticleMatiereCursus(AElement, ANumero, AMatiere)};
-  const auto refus = [&] { LeverFormate(AElement.ModificationECTS, {AMatiere, ANumero}, true); };
+  const auto refus = [&] { LeverErreurServeurSvcW(AElement.ModificationECTS, {AMatiere, ANumero}); };
   AppelerMatiereCursus(
       article, [&](IServiceMatiereCursus& s) { return s.ModifierECTS(article, AECTS, OOT_ContinuerSiErreur); },
       [&](uint32_t) { refus(); }, refus);
@@ -356,7 +346,7 @@ Chaine LibelleDeMatiere(const TypeElementSvcW& AElement, uint32_t ANumero, uint3
 
 Matieres MatieresAuxChoixDeLibelle(const TypeElementSvcW& AElement, uint32_t ANumero, const Chaine& ALibelle) {
   ValiderTexteSvcW(KLibelleAuChoix, ALibelle);
-  if (!AElement.Existe(ANumero)) LeverFormate(AElement.Inexistant, {ANumero});
+  if (!AElement.Existe(ANumero)) LeverErreurSvcW(AElement.Inexistant, {ANumero});
   return EnClesMatieres(
       Requetes().NoMatieresDeLElementDuGenreDeNatureEtLibelle(ANumero, AElement.Genre, NA_AuChoix, ALibelle, true));
 }
@@ -365,7 +355,9 @@ void ModifierLibelle(const TypeElementSvcW& AElement, uint32_t ANumero, const Ch
   ValiderTexteSvcW(KLibelleAuChoix, AAncien);
   ValiderTexteSvcW(KLibelleAuChoix, ANouveau);
   const TCardinalDynArray libelle{LibelleAuChoix(AElement, ANumero, AAncien)};
-  const auto refus = [&] { LeverFormate(u"SupSvcWModulesCursusErreurModificationLibelleAChoix", {AAncien}, true); };
+  const auto refus = [&] {
+    LeverErreurServeurSvcW(u"SupSvcWModulesCursusErreurModificationLibelleAChoix", {AAncien});
+  };
   AppelerMatiereCursus(
       libelle,
       [&](IServiceMatiereCursus& s) {
@@ -383,7 +375,9 @@ double ECTSLibelle(const TypeElementSvcW& AElement, uint32_t ANumero, const Chai
 void ModifierECTSLibelle(const TypeElementSvcW& AElement, uint32_t ANumero, const Chaine& ALibelle, double AECTS) {
   const TCardinalDynArray libelle{LibelleAuChoix(AElement, ANumero, ALibelle)};
   VerifierECTS(AECTS);
-  const auto refus = [&] { LeverFormate(u"SupSvcWModulesCursusErreurModificationECTSLibelle", {ALibelle}, true); };
+  const auto refus = [&] {
+    LeverErreurServeurSvcW(u"SupSvcWModulesCursusErreurModificationECTSLibelle", {ALibelle});
+  };
   AppelerMatiereCursus(
       libelle, [&](IServiceMatiereCursus& s) { return s.ModifierECTSLibelle(libelle, AECTS, OOT_ContinuerSiErreur); },
       [&](uint32_t) { refus(); }, refus);

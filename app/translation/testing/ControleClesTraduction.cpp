@@ -206,8 +206,8 @@ void UsagesDuSource(const TypeSourceControle& ASource, const std::vector<TJeton>
       }
       std::optional<int> nb;
       if (j[i].Texte != "Traduction") {
-        // The error calls format the text only when the key has a suffix.
-        nb = ArgumentsDuSuffixe(cle) == 0 ? std::optional<int>(0) : ArgumentsApres(j, i + 3);
+        // The error calls format the text with the arguments they give.
+        nb = ArgumentsApres(j, i + 3);
       } else if (!Est(j, i + 3, ")")) {
         continue;
       } else {

@@ -6,8 +6,9 @@
 // - a string literal (u"Key"), or a key constant, given first to one of the
 //   calls of `KAppelsCles` (`Traduction`, and the web service's error calls,
 //   which translate their key). The error calls give the arguments of the
-//   braced list that follows the key when the key has an argument suffix
-//   (they format only such keys' texts), none otherwise; `Traduction` gives
+//   braced list that follows the key (they format the text with the
+//   arguments given, or as its key's suffix asks), none without one;
+//   `Traduction` gives
 //   those of the braced list that follows it when it is the format of a
 //   `Format` call, and none when it is not a format;
 // - a literal inside the braces of an object of one of the key records of
