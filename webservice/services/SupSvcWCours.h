@@ -116,7 +116,7 @@
   (void, ExtraireCours, (TZvSvcWCleCours, ACours), (bool, AEstExtrait)), \
   (void, ExtraireTableauDeCours, (const TZvSvcWTableauClesCours&, ATableau), (bool, ASontExtraits)), \
   ZV_SEPARATEUR_SOAP, \
-  (TZvSvcWTableauClesCours, TrierTableauDeCoursParCle, (const TZvSvcWTableauClesCours&, ATableau))))
+  (TZvSvcWTableauClesCours, TrierTableauDeCoursParCle, (const TZvSvcWTableauClesCours&, ATableau)))
 
 ZV_PORT_TYPE_SOAP_SEQ(IZvSvcWCours, ("Cours", "ZvSvcWDonnees", "Cours"), ZV_OPERATIONS_COURS_SVCW)
 
@@ -125,7 +125,5 @@ class TSvcWCours : public TInvokableClass, public IZvSvcWCours {
   ZV_OPERATIONS_SOAP_SERVIES(ZV_OPERATIONS_COURS_SVCW)
 };
 
-// The raising key check of courses, for the other port types: an invalid
-// key raises the one-key invalid-course message; a valid one is made the
-// current course.
-void VerifierCleCours(TZvSvcWCleCours ACours);
+// The other port types check course keys with VerifierCleCours and weighting
+// keys with VerifierClePonderation (SujetsSvcW.h, the subjects' rows).
