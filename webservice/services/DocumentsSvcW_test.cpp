@@ -18,6 +18,7 @@
 
 #include "foundation/object/Possede.h"
 #include "webservice/services/SupSvcWAdmin.h"
+#include "webservice/services/SupSvcWCours.h"
 #include "webservice/services/SupSvcWMatieres.h"
 #include "webservice/services/SupSvcWModulesCursus.h"
 #include "webservice/services/SupSvcWPromotions.h"
@@ -65,7 +66,7 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   std::vector<std::string> attendus;
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
-    for (const char* port : {"izvsvcwadmin", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions"})
+    for (const char* port : {"izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -193,13 +194,14 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   ASSERT_EQ(w.Messages().size(), 2 * (IZvSvcWMatieres::PortType().Operations().size() +
                                       IZvSvcWModulesCursus::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
+                                      IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
   EXPECT_EQ(w.Interfaces(),
-            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWAdmin"}));
+            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWCours", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
-  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortAdmin"}));
+  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortCours", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -278,7 +280,8 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
     std::string Chemin, Port;
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
-               {IZvSvcWPromotions::PortType(), 58, "izvsvcwpromotions", "PortPromotions"}};
+               {IZvSvcWPromotions::PortType(), 58, "izvsvcwpromotions", "PortPromotions"},
+               {IZvSvcWCours::PortType(), 76, "izvsvcwcours", "PortCours"}};
   for (const auto& p : ports) {
     ASSERT_EQ(p.PortType.Operations().size(), p.Operations) << p.Chemin;
     for (const std::string variante : {"/wsdl/", "/wsdl/rpcencoded/", "/wsdl/sanstypesimple/"}) {
@@ -298,7 +301,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 215 opérations réparties dans 4 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 291 opérations réparties dans 5 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -321,7 +324,7 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   // After the heading, between families, at the end.
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
-                                 &IZvSvcWPromotions::PortType(), &IZvSvcWAdmin::PortType()})
+                                 &IZvSvcWPromotions::PortType(), &IZvSvcWCours::PortType(), &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
 }

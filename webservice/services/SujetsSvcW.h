@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "model/tables/TableZV_CopieUtilisateur.h"
+#include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Cursus.h"
 #include "model/tables/TableZV_Matiere.h"
 #include "model/tables/TableZV_Ressource.h"
@@ -43,7 +44,14 @@
   X(Cursus, Cursus, TXiCursus, TReserveAucuneSvcW, u"SupSvcWModulesCursusUnCursusInvalide",                      \
     u"SupSvcWModulesCursusDeuxCursusInvalides", u"SupSvcWModulesCursusTroisCursusInvalides",                     \
     u"SupSvcWModulesCursusUnCursusNonSupprimable", u"SupSvcWModulesCursusDeuxCursusNonSupprimables",             \
-    u"SupSvcWModulesCursusTroisCursusNonSupprimables")
+    u"SupSvcWModulesCursusTroisCursusNonSupprimables")                                                          \
+  X(Cours, Cours, TXiCours, TReserveAucuneSvcW, u"SupSvcWCoursUnCoursInvalide", u"SupSvcWCoursDeuxCoursInvalides", \
+    u"SupSvcWCoursTroisCoursInvalides", u"SupSvcWCoursUnCoursNonSupprimable",                                    \
+    u"SupSvcWCoursDeuxCoursNonSupprimables", u"SupSvcWCoursTroisCoursNonSupprimables")                          \
+  X(Ponderation, Ponderations, TXiPonderation, TReserveAucuneSvcW, u"SupSvcWCoursUnePonderationInvalide",        \
+    u"SupSvcWCoursDeuxPonderationsInvalides", u"SupSvcWCoursTroisPonderationsInvalides",                         \
+    u"SupSvcWCoursUnePonderationNonSupprimable", u"SupSvcWCoursDeuxPonderationsNonSupprimables",                 \
+    u"SupSvcWCoursTroisPonderationsNonSupprimables")
 
 #define ZV_PP_DECLARER_SUJET_SVCW(S, P, Table_, Reserve_, I1, I2, I3, N1, N2, N3)                              \
   struct TSujetSvcW##S {                                                                                        \

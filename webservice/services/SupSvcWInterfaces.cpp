@@ -71,7 +71,7 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
 // modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
-// rank 4, SupSvcWPromotions).
+// rank 4, SupSvcWPromotions; the courses, rank 9, SupSvcWCours).
 struct TypePortEnAttente {
   uint16_t Rang;
   std::string_view Interface;
@@ -92,10 +92,6 @@ void PublierPortsEnAttente() {
        TypesSoapDe<TZvSvcWCleRegroupement, TZvSvcWTableauClesRegroupements>()},
       {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
        TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
-      {9, "IZvSvcWCours", {"Cours", KServiceDonnees, "Cours"},
-       TypesSoapDe<TZvSvcWCleCours, TZvSvcWTableauClesCours, TZvSvcWClePonderation, TZvSvcWTableauClesPonderations,
-                   TZvSvcWPlacementSeances, TZvSvcWTableauPlacementsSeances, TZvSvcWTypeSeance,
-                   TZvSvcWTableauTypesSeances>()},
       {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
        TypesSoapDe<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
       {11, "IZvSvcWAbsences", {"Absences", KServiceDonnees, "Absences"},
