@@ -26,8 +26,8 @@ bool ModifierPlaceCoursCourant(uint32_t APlace) {
   const uint32_t numero = TableSvcW<Sujet>().NumeroArticleCourant();
   TBaseXiZV& b = BaseTempsSvcW();
   const TypeContextePlacementSvcW contexte = ContextePlacementSvcW();
-  return ModifierPlaceCoursSurDomaine(numero, APlace, EtatPourNouvellePlace(c.Etat, APlace, b.ParametresTemps()->NONPLACE()),
-                                      c.DomaineCours, false, false, contexte.PlacementSurJourFerie,
+  const TypeEtatCours etat = EtatPourNouvellePlace(c.Etat, APlace, b.ParametresTemps()->NONPLACE());
+  return ModifierPlaceCoursSurDomaine(numero, APlace, etat, c.DomaineCours, false, false, contexte.PlacementSurJourFerie,
                                       contexte.EtatsVerrouillageMono, contexte.DomaineAffichageNonVerrouille,
                                       &b) != 0;
 }
@@ -76,7 +76,8 @@ void TSvcWCours::ModifierPlaceCours(TZvSvcWCleCours ACours, TZvSvcWDuree APlace)
   VerifierCleCours(ACours);
   const uint32_t place = DureeEnPlace(APlace);
   if (place == CoursCourant().Place) return;
-  if (!ModifierPlaceCoursCourant(place)) LeverErreurServeurSvcW(u"SupSvcWCoursEchecModificationPlace_D", {uint32_t{ACours}});
+  if (!ModifierPlaceCoursCourant(place))
+    LeverErreurServeurSvcW(u"SupSvcWCoursEchecModificationPlace_D", {uint32_t{ACours}});
 }
 
 TZvSvcWTableauDurees TSvcWCours::PlacesTableauDeCours(const TZvSvcWTableauClesCours& ATableau) {

@@ -76,7 +76,8 @@ uint32_t DureeEnPlaces(TZvSvcWDuree ADuree) {
     return std::max(places, 1u);
   }
   LeverErreurSvcW(u"SupSvcWCoursDureeIncorrecte_SS",
-                  {plat::FormatDateTime(u"tt", TDateTime(unite)), plat::FormatDateTime(u"tt", TDateTime(unite * parJour))});
+                  {plat::FormatDateTime(u"tt", TDateTime(unite)),
+                   plat::FormatDateTime(u"tt", TDateTime(unite * parJour))});
 }
 
 TZvSvcWDuree PlaceEnDuree(uint32_t APlace) {
