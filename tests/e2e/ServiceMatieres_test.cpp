@@ -601,6 +601,58 @@ TEST_F(ContenuModulesParHttp, TheSubjectsOfAModuleTheirCreditsLabelsAndContribut
   EXPECT_EQ(S()->XiMatiereCursus()->NumerosArticlesDElementNumeroEtGenre(ms, TypeGenreApport::ApportModule).size(), 1u);
 }
 
+// A course moved by its time from Monday 0h00, on both sides: unplaced,
+// then at place 25 (Tuesday 10:30) and at place 41 (Wednesday 8:30); a time
+// on no place of the grid is refused before any call.
+TEST_F(DonneesParHttp, PlaceDUnCoursDesDeuxCotes) {
+  const std::string port = "IZvSvcWCours";
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
+    const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
+    if (cours->GetArticle(n)->FContenu.ParenteCours == CoursSimple) k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string cle = Element("ACours", std::to_string(k));
+  const uint32_t nonPlace = B()->ParametresTemps()->NONPLACE();
+  const auto placer = [&](const std::string& AValeur, uint32_t APlace) {
+    const TypeReponse r = Appeler("ModifierPlaceCours", cle + Element("APlace", AValeur), port);
+    ASSERT_TRUE(r.Succes) << AValeur << " " << r.Faute;
+    const uint32_t s = AuServeur(B()->XiCours(), S()->XiCours(), k);
+    ASSERT_NE(s, 0u);
+    EXPECT_EQ(B()->XiCours()->GetArticle(k)->FContenu.Place, APlace) << AValeur;
+    EXPECT_EQ(S()->XiCours()->GetArticle(s)->FContenu.Place, APlace) << AValeur;
+    const TypeReponse lue = Appeler("PlaceCours", cle, port);
+    ASSERT_TRUE(lue.Succes) << lue.Faute;
+    EXPECT_NEAR(std::stod(lue.Valeur()), APlace == nonPlace ? 0.0 : std::stod(AValeur), 1e-9);
+  };
+  placer("0", nonPlace);
+  placer("1.4375", 25);
+  placer("2.3541666666666665", 41);
+  const uint32_t invocations = Invocations();
+  for (const std::string samediOuSoir : {"5.416666666666667", "2.7708333333333335"})
+    EXPECT_EQ(Appeler("ModifierPlaceCours", cle + Element("APlace", samediOuSoir), port).Faute,
+              Texte(u"SupSvcWCoursMauvaisePlace"));
+  EXPECT_EQ(Invocations(), invocations);
+  // The placement mode is sent even when it is the course's already (our
+  // data server refuses a change that changes nothing); a variable place
+  // makes the course splittable on both sides, and back.
+  const auto mode = [&](const std::string& AMode) {
+    return Appeler("ModifierPlacementSeancesCours", cle + Element("APlacementSeances", AMode), port);
+  };
+  EXPECT_EQ(mode("mcPlaceFixe").Faute, TexteServeur(u"SupSvcWCoursEchecModificationPlacementSeances_D", {k}));
+  EXPECT_GT(Invocations(), invocations);
+  const uint32_t s = AuServeur(B()->XiCours(), S()->XiCours(), k);
+  for (const auto& [m, fractionnement] :
+       {std::pair{"mcPlaceVariable", SansSuperposition}, {"mcPlaceFixe", NonFractionnable}}) {
+    const TypeReponse r = mode(m);
+    ASSERT_TRUE(r.Succes) << m << " " << r.Faute;
+    EXPECT_EQ(Appeler("PlacementSeancesCours", cle, port).Valeur(), m);
+    EXPECT_EQ(B()->XiCours()->GetArticle(k)->FContenu.Fractionnement, fractionnement) << m;
+    EXPECT_EQ(S()->XiCours()->GetArticle(s)->FContenu.Fractionnement, fractionnement) << m;
+  }
+}
+
 }  // namespace
 
 // A course created with its resources, given a type by name and deleted,

@@ -108,6 +108,9 @@ def verifier(appel, reponse, gardes):
         reponse = []
     if reponse is None and appel.get("reponse") == "":
         reponse = ""
+    # A client may read an xs:date as a date object: its text is compared.
+    if hasattr(reponse, "isoformat"):
+        reponse = reponse.isoformat()
     if "reponse" in appel:
         attendu = remplacer(appel["reponse"], gardes)
         if isinstance(attendu, float) or isinstance(reponse, float):

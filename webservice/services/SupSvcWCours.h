@@ -99,8 +99,27 @@
   (void, AjouterCursusAssocieCours, (TZvSvcWCleCours, ACours), (TZvSvcWCleCursus, ACursus)), \
   (void, EnleverCursusAssocieCours, (TZvSvcWCleCours, ACours), (TZvSvcWCleCursus, ACursus)), \
   ZV_SEPARATEUR_SOAP) \
-  /* 65-80: places, session placement modes, week domains, weeks and dates */ \
   ZV_OPERATIONS_SOAP( \
+  (TZvSvcWDuree, PlaceCours, (TZvSvcWCleCours, ACours)), \
+  (void, ModifierPlaceCours, (TZvSvcWCleCours, ACours), (TZvSvcWDuree, APlace)), \
+  (TZvSvcWTableauDurees, PlacesTableauDeCours, (const TZvSvcWTableauClesCours&, ATableau)), \
+  ZV_SEPARATEUR_SOAP, \
+  (TZvSvcWPlacementSeances, PlacementSeancesCours, (TZvSvcWCleCours, ACours)), \
+  (void, ModifierPlacementSeancesCours, (TZvSvcWCleCours, ACours), (TZvSvcWPlacementSeances, APlacementSeances)), \
+  (TZvSvcWTableauPlacementsSeances, PlacementsSeancesTableauDeCours, (const TZvSvcWTableauClesCours&, ATableau)), \
+  ZV_SEPARATEUR_SOAP, \
+  (TZvSvcWTableauSemaines, DomaineCours, (TZvSvcWCleCours, ACours)), \
+  (void, ModifierDomaineCours, (TZvSvcWCleCours, ACours), (const TZvSvcWTableauSemaines&, ADomaine)), \
+  (TZvSvcWTableauSemaines, DomainePotentielCours, (TZvSvcWCleCours, ACours)), \
+  (void, ModifierDomainePotentielCours, (TZvSvcWCleCours, ACours), (const TZvSvcWTableauSemaines&, ADomaine)), \
+  ZV_SEPARATEUR_SOAP, \
+  (TXSDate, SemaineEnDate, (TZvSvcWSemaine, ASemaine)), \
+  (TZvSvcWSemaine, DateEnSemaine, (const TXSDate&, ADate)), \
+  (TZvSvcWSemaine, SemaineEnSemaineCalendaire, (TZvSvcWSemaine, ASemaine)), \
+  (TZvSvcWTableauSemaines, SemainesEnSemainesCalendaires, (const TZvSvcWTableauSemaines&, ASemaines)), \
+  (TZvSvcWSemaine, SemaineCalendaireEnSemaine, (TZvSvcWSemaine, ASemaineCalendaire)), \
+  (TZvSvcWTableauSemaines, SemainesCalendairesEnSemaines, (const TZvSvcWTableauSemaines&, ASemainesCalendaires)), \
+  ZV_SEPARATEUR_SOAP, \
   (uint32_t, NombreSeancesCours, (TZvSvcWCleCours, ACours)), \
   (TZvSvcWTableauEntiersNS, NombreSeancesTableauDeCours, (const TZvSvcWTableauClesCours&, ATableau)), \
   ZV_SEPARATEUR_SOAP, \

@@ -12,6 +12,7 @@
 #include "platform/time/DateTimeText.h"
 #include "rules/BaseRegles.h"
 #include "rules/SupCours.h"
+#include "rules/parametres/ParametresUtilisateur.h"
 #include "webservice/services/CopieDeTravailSvcW.h"
 #include "webservice/services/SupSvcWImplementations.h"
 
@@ -75,7 +76,8 @@ uint32_t DureeEnPlaces(TZvSvcWDuree ADuree) {
     return std::max(places, 1u);
   }
   LeverErreurSvcW(u"SupSvcWCoursDureeIncorrecte_SS",
-                  {plat::FormatDateTime(u"tt", TDateTime(unite)), plat::FormatDateTime(u"tt", TDateTime(unite * parJour))});
+                  {plat::FormatDateTime(u"tt", TDateTime(unite)),
+                   plat::FormatDateTime(u"tt", TDateTime(unite * parJour))});
 }
 
 TZvSvcWDuree PlaceEnDuree(uint32_t APlace) {
@@ -231,4 +233,16 @@ TypeEtatCours EtatPourNouvellePlace(TypeEtatCours AEtat, uint32_t ANouvellePlace
   if (place && ANouvellePlace == ANonPlace) return APoser;
   if (!place && ANouvellePlace != ANonPlace) return Pose;
   return AEtat;
+}
+
+TypeContextePlacementSvcW ContextePlacementSvcW() {
+  TypeContextePlacementSvcW c;
+  if (const TParametresUtilisateur* p = ParametresUtilisateur()) {
+    c.PlacementSurJourFerie = p->PlacementSurJourFerie();
+    c.EtatsVerrouillageMono = p->EtatsOuLeVerrouillageEstActif(true);
+    c.DomaineAffichageNonVerrouille = p->DomaineAffichageNonVerrouille();
+  } else {
+    c.DomaineAffichageNonVerrouille = MasqueSemainesAnnee - Temps().DomaineVerrouillage();
+  }
+  return c;
 }

@@ -114,6 +114,18 @@ bool ProprietesDePlacementSeances(TZvSvcWPlacementSeances AMode, bool& AFraction
 // a place, else its own state.
 TypeEtatCours EtatPourNouvellePlace(TypeEtatCours AEtat, uint32_t ANouvellePlace, uint32_t ANonPlace);
 
+// What the connected user's settings give a change of places or weeks: the
+// placement on holidays, the states whose locking is active for a single
+// selection, and the displayed weeks that are not locked (without
+// settings: no placement on holidays, no such state, the year's weeks but
+// the locked ones).
+struct TypeContextePlacementSvcW {
+  bool PlacementSurJourFerie = false;
+  TypeEnsembleEtatCours EtatsVerrouillageMono{};
+  TypeDomaine DomaineAffichageNonVerrouille;
+};
+TypeContextePlacementSvcW ContextePlacementSvcW();
+
 // The working copy's product base; a copy without one raises the fault of a
 // base not loaded.
 TBaseXiZV& BaseTempsSvcW();

@@ -76,13 +76,15 @@ TEST_F(TempsSvcW, DureesEnPlaces) {
   };
   // Half a place is one place; 1.5 and 2.5 places round to the even 2, 3.5
   // to the even 4.
-  for (const Cas& c : {Cas{1.0 / 48, 1}, Cas{1.0 / 96, 1}, Cas{20.0 / 48, 20}, Cas{3.0 / 96, 2}, Cas{5.0 / 96, 2}, Cas{7.0 / 96, 4},
+  for (const Cas& c : {Cas{1.0 / 48, 1}, Cas{1.0 / 96, 1}, Cas{20.0 / 48, 20}, Cas{3.0 / 96, 2}, Cas{5.0 / 96, 2},
+                       Cas{7.0 / 96, 4},
                        Cas{1.0 / 24, 2}}) {
     EXPECT_EQ(DureeEnPlaces(c.Duree), c.Places) << c.Duree;
     EXPECT_DOUBLE_EQ(PlacesEnDuree(c.Places), c.Places / 48.0);
   }
   const Chaine incorrecte = Texte(u"SupSvcWCoursDureeIncorrecte_SS",
-                                  {plat::FormatDateTime(u"tt", TDateTime(1.0 / 48)), plat::FormatDateTime(u"tt", TDateTime(20.0 / 48))});
+                                  {plat::FormatDateTime(u"tt", TDateTime(1.0 / 48)),
+                                   plat::FormatDateTime(u"tt", TDateTime(20.0 / 48))});
   EXPECT_NE(incorrecte.find(u"00:30:00"), Chaine::npos);
   for (double d : {1.0 / 192, 21.0 / 48, 1.0, 0.0, -1.0 / 48})
     EXPECT_EQ(MessageDe([&] { DureeEnPlaces(d); }), incorrecte) << d;
