@@ -717,3 +717,34 @@ TEST_F(DonneesParHttp, CoursesCreatedTypedAndDeletedReachBothSides) {
   EXPECT_EQ(B()->XiCours()->GetArticle(c), nullptr);
   EXPECT_EQ(S()->XiCours()->GetArticle(cs), nullptr);
 }
+
+// A weighting found or created from a fraction, on both sides; a deletion
+// reports the weighting the service keeps (the default one).
+TEST_F(DonneesParHttp, WeightingsFoundOrCreatedAndTheOnesKeptReported) {
+  constexpr const char* KCours = "IZvSvcWCours";
+  const std::string tiers = Element("ANumerateur", "1") + Element("ADenominateur", "3");
+  const TypeReponse creee = Appeler("AccederOuCreerPonderation", tiers, KCours);
+  ASSERT_TRUE(creee.Succes) << creee.Faute;
+  EXPECT_NE(creee.Brute.find(">true</APonderationCreee>"), std::string::npos) << creee.Brute;
+  const uint32_t p = static_cast<uint32_t>(std::stoul(creee.Valeur()));
+  EXPECT_EQ(B()->XiPonderation()->GetArticle(p)->FContenu.Valeur, 12000u);
+  const uint32_t ps = AuServeur(B()->XiPonderation(), S()->XiPonderation(), p);
+  ASSERT_NE(ps, 0u);
+  EXPECT_EQ(S()->XiPonderation()->GetArticle(ps)->FContenu.Valeur, 12000u);
+  const TypeReponse trouvee = Appeler("AccederOuCreerPonderation", tiers, KCours);
+  EXPECT_EQ(trouvee.Valeur(), std::to_string(p));
+  EXPECT_NE(trouvee.Brute.find(">false</APonderationCreee>"), std::string::npos) << trouvee.Brute;
+
+  const uint32_t defaut = B()->XiPonderation()->FNumeroArticleDefaut;
+  ASSERT_NE(defaut, 0u);
+  EXPECT_EQ(Appeler("SupprimerTableauDePonderations",
+                    "<ATableau><TZvSvcWClePonderation>" + std::to_string(p) + "</TZvSvcWClePonderation>" +
+                        "<TZvSvcWClePonderation>" + std::to_string(defaut) + "</TZvSvcWClePonderation></ATableau>",
+                    KCours)
+                .Faute,
+            Compose({u"SupSvcWCoursUnePonderationNonSupprimable", u"SupSvcWCoursDeuxPonderationsNonSupprimables",
+                     u"SupSvcWCoursTroisPonderationsNonSupprimables"},
+                    {defaut}));
+  EXPECT_EQ(B()->XiPonderation()->GetArticle(p), nullptr);
+  EXPECT_EQ(S()->XiPonderation()->GetArticle(ps), nullptr);
+}
