@@ -1,5 +1,5 @@
-// The subjects port type, and the promotions and the modules and curricula
-// port types after it, on the program's road, in one event loop: our
+// The subjects port type, and the promotions, the modules and curricula and
+// the courses port types after it, on the program's road, in one event loop: our
 // data server in-process over a small generated school, the web service
 // loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
 // requests posted to it with the connected user's credentials (one of the
@@ -654,3 +654,97 @@ TEST_F(DonneesParHttp, PlaceDUnCoursDesDeuxCotes) {
 }
 
 }  // namespace
+
+// A course created with its resources, given a type by name and deleted,
+// on both sides; a mobile course sends its weeks as potential weeks.
+TEST_F(DonneesParHttp, CoursesCreatedTypedAndDeletedReachBothSides) {
+  constexpr const char* KCours = "IZvSvcWCours";
+  const uint32_t matiere = Matiere("Mathématiques", "M0001");
+  TXiRessource* ressources = B()->XiRessource();
+  uint32_t prof = 0, salle = 0;
+  for (uint32_t n : ressources->NumerosArticles()) {
+    if (ressources->EstUnNumeroArticleVide(n)) continue;
+    const TypeGenreRessource g = ressources->GetArticle(n)->FContenu.Genre;
+    if (g == TypeGenreRessource::Professeur && !prof) prof = n;
+    if (g == TypeGenreRessource::Salle && !salle) salle = n;
+  }
+  ASSERT_TRUE(matiere && prof && salle);
+  const auto liste = [](const char* ANom, const char* AType, std::initializer_list<uint32_t> ACles) {
+    std::string r = std::string("<") + ANom + ">";
+    for (const uint32_t k : ACles)
+      r += std::string("<") + AType + ">" + std::to_string(k) + "</" + AType + ">";
+    return r + "</" + ANom + ">";
+  };
+  const std::string ressourcesDuCours = liste("ATableauEnseignant", "TZvSvcWCleEnseignant", {prof, prof}) +
+                                        "<ATableauGroupe/><ATableauPromotion/><ATableauTDOption/>" +
+                                        liste("ATableauSalle", "TZvSvcWCleSalle", {salle});
+  const std::string debut = Arg("AMatiere", matiere) + Element("ADuree", "0.041666666666666664") + ressourcesDuCours;
+  const TypeReponse fixe =
+      Appeler("CreerCoursFixe", debut + liste("ADomaineCours", "TZvSvcWSemaine", {3, 4, 5}), KCours);
+  ASSERT_TRUE(fixe.Succes) << fixe.Faute;
+  const uint32_t c = static_cast<uint32_t>(std::stoul(fixe.Valeur()));
+  const uint32_t cs = AuServeur(B()->XiCours(), S()->XiCours(), c);
+  ASSERT_NE(cs, 0u);
+  for (const TypeCours* cours : {&B()->XiCours()->GetArticle(c)->FContenu, &S()->XiCours()->GetArticle(cs)->FContenu}) {
+    EXPECT_EQ(cours->Duree, 2u);
+    EXPECT_EQ(cours->DomaineCours, (TypeDomaine{3, 4, 5}));
+    EXPECT_EQ(cours->NombreSemaines, 3u);
+  }
+  // The teacher given twice is one relation of the course.
+  const TCardinalDynArray relations = B()->XiRelationCours()->NumerosArticlesDeCoursNumero(c);
+  EXPECT_EQ(relations.size(), 2u);
+
+  const TypeReponse mobile = Appeler(
+      "CreerCoursFixeMobile",
+      debut + liste("ADomainePotentiel", "TZvSvcWSemaine", {3, 4, 5}) + Element("ANombreSemaine", "2"), KCours);
+  ASSERT_TRUE(mobile.Succes) << mobile.Faute;
+  const TypeCours& m = B()->XiCours()->GetArticle(static_cast<uint32_t>(std::stoul(mobile.Valeur())))->FContenu;
+  EXPECT_EQ(m.DomainePotentiel, (TypeDomaine{3, 4, 5}));
+  EXPECT_TRUE(m.DomaineCours.EstVide());
+  EXPECT_EQ(m.NombreSemaines, 2u);
+
+  // A type given by name with blanks around it is created trimmed.
+  const TypeReponse type = Appeler("ModifierTypeCours", Arg("ACours", c) + Element("AType", " Amphi "), KCours);
+  EXPECT_TRUE(type.Succes) << type.Faute;
+  EXPECT_EQ(Appeler("TypeCours", Arg("ACours", c), KCours).Valeur(), "Amphi");
+  EXPECT_NE(B()->XiTypologieCours()->NumeroArticleDeNom(u"Amphi"), 0u);
+  EXPECT_NE(S()->XiTypologieCours()->NumeroArticleDeNom(u"Amphi"), 0u);
+
+  // The same course twice is deleted once, on both sides.
+  const TypeReponse suppression =
+      Appeler("SupprimerTableauDeCours", liste("ATableau", "TZvSvcWCleCours", {c, c}), KCours);
+  EXPECT_TRUE(suppression.Succes) << suppression.Faute;
+  EXPECT_EQ(B()->XiCours()->GetArticle(c), nullptr);
+  EXPECT_EQ(S()->XiCours()->GetArticle(cs), nullptr);
+}
+
+// A weighting found or created from a fraction, on both sides; a deletion
+// reports the weighting the service keeps (the default one).
+TEST_F(DonneesParHttp, WeightingsFoundOrCreatedAndTheOnesKeptReported) {
+  constexpr const char* KCours = "IZvSvcWCours";
+  const std::string tiers = Element("ANumerateur", "1") + Element("ADenominateur", "3");
+  const TypeReponse creee = Appeler("AccederOuCreerPonderation", tiers, KCours);
+  ASSERT_TRUE(creee.Succes) << creee.Faute;
+  EXPECT_NE(creee.Brute.find(">true</APonderationCreee>"), std::string::npos) << creee.Brute;
+  const uint32_t p = static_cast<uint32_t>(std::stoul(creee.Valeur()));
+  EXPECT_EQ(B()->XiPonderation()->GetArticle(p)->FContenu.Valeur, 12000u);
+  const uint32_t ps = AuServeur(B()->XiPonderation(), S()->XiPonderation(), p);
+  ASSERT_NE(ps, 0u);
+  EXPECT_EQ(S()->XiPonderation()->GetArticle(ps)->FContenu.Valeur, 12000u);
+  const TypeReponse trouvee = Appeler("AccederOuCreerPonderation", tiers, KCours);
+  EXPECT_EQ(trouvee.Valeur(), std::to_string(p));
+  EXPECT_NE(trouvee.Brute.find(">false</APonderationCreee>"), std::string::npos) << trouvee.Brute;
+
+  const uint32_t defaut = B()->XiPonderation()->FNumeroArticleDefaut;
+  ASSERT_NE(defaut, 0u);
+  EXPECT_EQ(Appeler("SupprimerTableauDePonderations",
+                    "<ATableau><TZvSvcWClePonderation>" + std::to_string(p) + "</TZvSvcWClePonderation>" +
+                        "<TZvSvcWClePonderation>" + std::to_string(defaut) + "</TZvSvcWClePonderation></ATableau>",
+                    KCours)
+                .Faute,
+            Compose({u"SupSvcWCoursUnePonderationNonSupprimable", u"SupSvcWCoursDeuxPonderationsNonSupprimables",
+                     u"SupSvcWCoursTroisPonderationsNonSupprimables"},
+                    {defaut}));
+  EXPECT_EQ(B()->XiPonderation()->GetArticle(p), nullptr);
+  EXPECT_EQ(S()->XiPonderation()->GetArticle(ps), nullptr);
+}

@@ -356,31 +356,25 @@ TZvSvcWCleCours TSvcWCours::CreerCours(TZvSvcWCleMatiere, TZvSvcWDuree) {
 #define ZV_PP_ARGUMENTS_CREATION_SVCW \
   AMatiere, ADuree, ATableauEnseignant, ATableauGroupe, ATableauPromotion, ATableauTDOption, ATableauSalle
 
-TZvSvcWCleCours TSvcWCours::CreerCoursFixe(ZV_PP_RESSOURCES_CREATION_SVCW, const TZvSvcWTableauSemaines& ADomaineCours) {
-  return CreerAvecRessources(ZV_PP_ARGUMENTS_CREATION_SVCW, ADomaineCours, 0, KFixe);
-}
-TZvSvcWCleCours TSvcWCours::CreerCoursFixeMobile(ZV_PP_RESSOURCES_CREATION_SVCW,
-                                                 const TZvSvcWTableauSemaines& ADomainePotentiel,
-                                                 uint32_t ANombreSemaine) {
-  return CreerAvecRessources(ZV_PP_ARGUMENTS_CREATION_SVCW, ADomainePotentiel, static_cast<int32_t>(ANombreSemaine),
-                             KFixeMobile);
-}
-TZvSvcWCleCours TSvcWCours::CreerCoursVariable(ZV_PP_RESSOURCES_CREATION_SVCW,
-                                               const TZvSvcWTableauSemaines& ADomaineCours) {
-  return CreerAvecRessources(ZV_PP_ARGUMENTS_CREATION_SVCW, ADomaineCours, 0, KVariable);
-}
-TZvSvcWCleCours TSvcWCours::CreerCoursVariableMobile(ZV_PP_RESSOURCES_CREATION_SVCW,
-                                                     const TZvSvcWTableauSemaines& ADomainePotentiel,
-                                                     uint32_t ANombreSemaine) {
-  return CreerAvecRessources(ZV_PP_ARGUMENTS_CREATION_SVCW, ADomainePotentiel, static_cast<int32_t>(ANombreSemaine),
-                             KVariableMobile);
-}
-TZvSvcWCleCours TSvcWCours::CreerCoursVariableCumulable(ZV_PP_RESSOURCES_CREATION_SVCW,
-                                                        const TZvSvcWTableauSemaines& ADomainePotentiel,
-                                                        uint32_t ANombreSemaine) {
-  return CreerAvecRessources(ZV_PP_ARGUMENTS_CREATION_SVCW, ADomainePotentiel, static_cast<int32_t>(ANombreSemaine),
-                             KVariableCumulable);
-}
+#define ZV_PP_CREER_SUR_DOMAINE_SVCW(Operation, Genre)                                                   \
+  TZvSvcWCleCours TSvcWCours::Operation(ZV_PP_RESSOURCES_CREATION_SVCW,                                  \
+                                        const TZvSvcWTableauSemaines& ADomaineCours) {                   \
+    return CreerAvecRessources(ZV_PP_ARGUMENTS_CREATION_SVCW, ADomaineCours, 0, Genre);                  \
+  }
+#define ZV_PP_CREER_MOBILE_SVCW(Operation, Genre)                                                        \
+  TZvSvcWCleCours TSvcWCours::Operation(ZV_PP_RESSOURCES_CREATION_SVCW,                                  \
+                                        const TZvSvcWTableauSemaines& ADomainePotentiel,                 \
+                                        uint32_t ANombreSemaine) {                                       \
+    return CreerAvecRessources(ZV_PP_ARGUMENTS_CREATION_SVCW, ADomainePotentiel,                         \
+                               static_cast<int32_t>(ANombreSemaine), Genre);                             \
+  }
+ZV_PP_CREER_SUR_DOMAINE_SVCW(CreerCoursFixe, KFixe)
+ZV_PP_CREER_MOBILE_SVCW(CreerCoursFixeMobile, KFixeMobile)
+ZV_PP_CREER_SUR_DOMAINE_SVCW(CreerCoursVariable, KVariable)
+ZV_PP_CREER_MOBILE_SVCW(CreerCoursVariableMobile, KVariableMobile)
+ZV_PP_CREER_MOBILE_SVCW(CreerCoursVariableCumulable, KVariableCumulable)
+#undef ZV_PP_CREER_SUR_DOMAINE_SVCW
+#undef ZV_PP_CREER_MOBILE_SVCW
 #undef ZV_PP_RESSOURCES_CREATION_SVCW
 #undef ZV_PP_ARGUMENTS_CREATION_SVCW
 
