@@ -1147,7 +1147,9 @@ TEST_F(FicheSvcW, UneGrandeReponsePasseParLeTamponDeLaConnexion) {
     ASSERT_TRUE(ferme);
     EXPECT_EQ(autreServi, grande);
     EXPECT_LE(retenusMax, tampon);
-    if (grande) EXPECT_GT(retenusMax, tampon / 4);  // the connection did hold a part of it
+    if (grande) {
+      EXPECT_GT(retenusMax, tampon / 4);  // the connection did hold a part of it
+    }
     const std::string enTete =
         grande ? "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=UTF-8\r\nConnection: Close\r\n"
                  "Proxy-Connection: Close\r\n\r\n"
