@@ -245,8 +245,10 @@ class TMvHttpConnection {
   bool KeepAlive() const { return FKeepAlive; }
   void SetKeepAlive(bool valeur) { FKeepAlive = valeur; }
   int NombreRequetes() const { return FNombreRequetes; }
-  // Grows at each request line and at each complete answer: the transport
-  // restarts its deadline when it changes, even if the phase looks the same.
+  // Grows at each request line, at each complete answer and at each refill
+  // of an answer written as the client takes it (`EnvoyerSource`): the
+  // transport restarts its deadline when it changes, even if the phase
+  // looks the same.
   std::uint64_t Generation() const { return FGeneration; }
   // The local port, for a Host without one; set by the server.
   void SetPortServeur(std::string port) { FPortServeur = std::move(port); }

@@ -189,15 +189,17 @@ class TSourceSuiteSoap final : public ISourceReponseHttp {
 }  // namespace
 
 void TSvcWConnexion::RepondreSuite(std::unique_ptr<TSuiteReponseSoap> ASuite, std::string_view AMime) {
-  std::string debut;
+  // The head of the answer without a length, then as much of the body as
+  // the buffer takes beside it: an answer that ends there is sent with
+  // its length instead.
+  std::string entete;
+  AjouterEnTete200SvcW(entete, Requete().FVersion, AMime, std::nullopt);
   const size_t tampon = FReglages ? FReglages->FTailleTamponReponse : size_t{64 * 1024};
-  if (ASuite->Produire(debut, tampon)) {
+  std::string debut;
+  if (ASuite->Produire(debut, tampon > entete.size() ? tampon - entete.size() : 0)) {
     RepondreSucces(debut, AMime);
     return;
   }
-  std::string entete;
-  entete.reserve(160 + AMime.size() + debut.size());
-  AjouterEnTete200SvcW(entete, Requete().FVersion, AMime, std::nullopt);
   entete.append(debut);
   std::string().swap(debut);
   FixerStatut(200);

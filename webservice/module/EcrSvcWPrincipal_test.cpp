@@ -1112,7 +1112,7 @@ TEST_F(FicheSvcW, UneGrandeReponsePasseParLeTamponDeLaConnexion) {
     });
     return n;
   };
-  for (const uint32_t nombre : {uint32_t{60000}, uint32_t{10}}) {
+  for (const uint32_t nombre : {uint32_t{200000}, uint32_t{10}}) {
     SCOPED_TRACE(nombre);
     const std::string corps = Enveloppe12("<zv:ToutesLesCles><ANombre>" + std::to_string(nombre) +
                                           "</ANombre></zv:ToutesLesCles>");
@@ -1129,8 +1129,9 @@ TEST_F(FicheSvcW, UneGrandeReponsePasseParLeTamponDeLaConnexion) {
     bool ferme = false, autreServi = false;
     size_t retenusMax = 0;
     Pomper([&] {
-      // 1 KiB at each turn of the loop.
-      char morceau[1024];
+      // 2 KiB at each turn of the loop; the answer (8 MB) is more than the
+      // sockets hold, so that the connection holds some of it meanwhile.
+      char morceau[2048];
       const ssize_t n = recv(fd, morceau, sizeof morceau, 0);
       if (n > 0) recu.append(morceau, static_cast<size_t>(n));
       ferme = n == 0;
