@@ -180,12 +180,15 @@ requete='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http:/
 # nginx's /wsdl: the same bytes as ours, from a file.
 curl -sf "http://127.0.0.1:$port_svcw/wsdl" -H "Host: 127.0.0.1:$port_nginx" >"$work/wsdl.xml" ||
   { echo "bench: GET /wsdl is not answered" >&2; exit 1; }
-cat >"$work/rgb.lua" <<EOF
+script_post() {  # file authorization action body: a wrk script posting that SOAP call
+  cat >"$1" <<EOF
 wrk.method = "POST"
-wrk.headers["Authorization"] = "$autorisation"
-wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$action"'
-wrk.body = '$requete'
+wrk.headers["Authorization"] = "$2"
+wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$3"'
+wrk.body = '$4'
 EOF
+}
+script_post "$work/rgb.lua" "$autorisation" "$action" "$requete"
 
 # Every server must answer before the load starts.
 ports=("$port_ours" "$port_nginx" "$port_svcw")
@@ -237,6 +240,13 @@ rate() { median "$1" 1; }
 p99() { printf '%.3f' "$(median "$1" 2)"; }
 cpu() { printf '%.1f' "$(median "$1" 3)"; }
 ratio() { awk -v a="$(rate "$1")" -v b="$(rate "$2")" 'BEGIN { printf "%.2f", a / b }'; }
+paire() {  # name port script nginx-name nginx-path: the rounds of a SOAP call posted to /soap and of nginx
+  rm -f "$work/$1.rates" "$work/$4.rates"
+  for _ in $(seq "$rounds"); do
+    run "$1" "$2" /soap -s "$3"
+    run "$4" "$port_nginx" "$5"
+  done
+}
 
 curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml; action=\"$action\"" \
   --data-binary "$requete" "http://127.0.0.1:$port_svcw/soap" | grep -q "RGBEnZvSvcWCouleurResponse" ||
@@ -339,11 +349,7 @@ end
 LUA
   serveurs+=([soap_ecriture]="${pid_of[svcw]}" [nginx_ecriture]="${serveurs[nginx]}")
   for clients in ${ZV_BENCH_ECRITURE_CLIENTS:-1 16}; do
-    rm -f "$work/soap_ecriture.rates" "$work/nginx_ecriture.rates"
-    for _ in $(seq "$rounds"); do
-      run soap_ecriture "$port_svcw" /soap -s "$work/ecriture.lua"
-      run nginx_ecriture "$port_nginx" /ecriture
-    done
+    paire soap_ecriture "$port_svcw" "$work/ecriture.lua" nginx_ecriture /ecriture
     echo "write round trip, $clients client(s), one connection per request, medians of $rounds rounds of ${seconds} s" \
          "(answer of $(wc -c <"$work/ecriture.xml") bytes)"
     printf '%-14s %12s %10s %10s %12s\n' run "requests/s" "p99 (ms)" "/ nginx" "CPU µs/req"
@@ -392,12 +398,7 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
   else
     taille_grande=$(wc -c <"$work/grande.xml")
     cles_grande=$(grep -o '</NS1:[A-Za-z]*>' "$work/grande.xml" | sort | uniq -c | sort -rn | head -1 | awk '{ print $1 }')
-    cat >"$work/grande.lua" <<LUA
-wrk.method = "POST"
-wrk.headers["Authorization"] = "$autorisation_grande"
-wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$action_grande"'
-wrk.body = '$requete_grande'
-LUA
+    script_post "$work/grande.lua" "$autorisation_grande" "$action_grande" "$requete_grande"
     serveurs+=([soap_grande_reponse]="$pid_grande" [nginx_grande]="${serveurs[nginx]}")
     rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
     rss_avant=$(rss "$pid_grande")
@@ -405,11 +406,7 @@ LUA
     ( while kill -0 "$pid_grande" 2>/dev/null; do rss "$pid_grande" >>"$work/grande.rss"; sleep 0.02; done ) &
     echantillonneur=$!
     for clients in ${ZV_BENCH_GRANDE_CLIENTS:-1 16}; do
-      rm -f "$work/soap_grande_reponse.rates" "$work/nginx_grande.rates"
-      for _ in $(seq "$rounds"); do
-        run soap_grande_reponse "$port_grande" /soap -s "$work/grande.lua"
-        run nginx_grande "$port_nginx" /grande
-      done
+      paire soap_grande_reponse "$port_grande" "$work/grande.lua" nginx_grande /grande
       echo "large answer $grande_operation over the university, $clients client(s), one connection per request," \
            "medians of $rounds rounds of ${seconds} s (answer of $taille_grande bytes, $cles_grande items;" \
            "$(grep -ci '^content-length' "$work/grande.head" | sed 's/^0$/no length, ended by the close/;s/^1$/with its length/'))"

@@ -81,9 +81,10 @@ class ServeurDeTest {
 };
 
 // A client from that loopback address (any of 127.0.0.0/8; default: the
-// system's choice, 127.0.0.1).
-int Connecter(std::uint16_t port, const char* source = nullptr) {
+// system's choice, 127.0.0.1), with that receive buffer when given.
+int Connecter(std::uint16_t port, const char* source = nullptr, int tamponReception = 0) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (tamponReception > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &tamponReception, sizeof tamponReception);
   if (source) {
     sockaddr_in s{};
     s.sin_family = AF_INET;
@@ -605,18 +606,6 @@ std::function<void(TMvHttpServer&, plat::EventLoop&)> RepondreGrand(std::size_t 
   };
 }
 
-int ConnecterPetitTampon(std::uint16_t port) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int taille = 4096;
-  setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(port);
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  return fd;
-}
-
 // A client reading 1 KiB at a time gets the whole answer; the connection
 // never holds more than its buffer (nor the server, counting every
 // client), and other clients are answered meanwhile.
@@ -625,7 +614,7 @@ TEST(MvHttpServer, ALargeAnswerGoesThroughOneBufferWhileOthersAreServed) {
   const std::size_t taille = 8 << 20;
   ServeurDeTest serveur({}, RepondreGrand(taille, suivi));
   const std::size_t tampon = TypeReglagesHttp{}.FTailleTamponReponse;
-  const int lent = ConnecterPetitTampon(serveur.Port());
+  const int lent = Connecter(serveur.Port(), nullptr, 4096);
   Envoyer(lent, "GET /grand HTTP/1.0\r\n\r\n");
   std::string recu;
   std::size_t servis = 0, retenusMax = 0;
@@ -663,7 +652,7 @@ TEST(MvHttpServer, AReaderThatStopsIsClosedAtTheSendDeadline) {
   SuiviSource suivi;
   ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
                         RepondreGrand(std::size_t{1} << 36, suivi));
-  const int arrete = ConnecterPetitTampon(serveur.Port());
+  const int arrete = Connecter(serveur.Port(), nullptr, 4096);
   Envoyer(arrete, "GET /grand HTTP/1.1\r\nHost: h\r\n\r\n");
   EXPECT_EQ(Lire(arrete, 4096).size(), 4096u);  // it has begun, then reads no more
   AttendreClients(serveur, 0);
