@@ -195,11 +195,14 @@ void TSvcWConnexion::RepondreSuite(std::unique_ptr<TSuiteReponseSoap> ASuite, st
   std::string entete;
   AjouterEnTete200SvcW(entete, Requete().FVersion, AMime, std::nullopt);
   const size_t tampon = FReglages ? FReglages->FTailleTamponReponse : size_t{64 * 1024};
+  const size_t place = tampon > entete.size() ? tampon - entete.size() : 0;
   std::string debut;
-  if (ASuite->Produire(debut, tampon > entete.size() ? tampon - entete.size() : 0)) {
+  debut.reserve(place);
+  if (ASuite->Produire(debut, place)) {
     RepondreSucces(debut, AMime);
     return;
   }
+  entete.reserve(tampon);
   entete.append(debut);
   std::string().swap(debut);
   FixerStatut(200);

@@ -299,18 +299,14 @@ bool TSuiteReponseSoap::Produire(std::string& ASortie, size_t ALimite) {
       continue;
     }
     if (FIndex < FLongueur) {
-      // Items are written straight into the output; the one that crosses
-      // the limit leaves its end aside for the next call.
-      TEcrivainSoap ecrivain(ASortie, FOptions, FEspace);
-      while (FIndex < FLongueur && ASortie.size() < ALimite) {
-        ecrivain.Items(*FType, FValeur.get(), FIndex, FIndex + 1);
-        ++FIndex;
-      }
-      if (ASortie.size() > ALimite) {
-        FReste.assign(ASortie, ALimite);
-        FDebutReste = 0;
-        ASortie.resize(ALimite);
-      }
+      // One item at a time, beside the output: the output never grows past
+      // its limit (nor does its capacity), and what of the item does not
+      // fit waits for the next call.
+      FReste.clear();
+      FDebutReste = 0;
+      TEcrivainSoap ecrivain(FReste, FOptions, FEspace);
+      ecrivain.Items(*FType, FValeur.get(), FIndex, FIndex + 1);
+      ++FIndex;
       continue;
     }
     if (FValeur) {

@@ -91,7 +91,7 @@ class TSuiteReponseSoap {
   const TDescripteurTypeSoap* FType = nullptr;
   size_t FLongueur = 0;
   size_t FIndex = 0;  // next item
-  // The end of the item that crossed the limit of the last call.
+  // The item being written, and how much of it is out.
   std::string FReste;
   size_t FDebutReste = 0;
 };
