@@ -221,7 +221,17 @@ run() {  # name port [path [wrk options]]: runs wrk, adds its rate, p99 and CPU 
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   # shellcheck disable=SC2086
   local cpu=$(( $(ticks ${serveurs[$1]}) - avant ))
-  if grep -qE "Socket errors|Non-2xx" "$work/$1.txt"; then
+  # wrk counts the end of a body that ends with the close (the large
+  # answer's) as a read error, once per answer: those runs are valid when
+  # the read errors are all they have, at most one per request.
+  local motif="Socket errors|Non-2xx"
+  if [[ " ${fin_par_fermeture:-} " == *" $1 "* ]] &&
+     awk '/Socket errors:/ { gsub(/,/, ""); if ($4 + $8 + $10 > 0) bad = 1; r = $6 }
+          / requests in / { n = $1 }
+          END { exit (bad || r > n) ? 1 : 0 }' "$work/$1.txt"; then
+    motif="Non-2xx"
+  fi
+  if grep -qE "$motif" "$work/$1.txt"; then
     echo "bench: $1: the run had errors, it is invalid:" >&2
     grep -E "Socket errors|Non-2xx" "$work/$1.txt" >&2
     invalid=1
@@ -400,6 +410,7 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
     cles_grande=$(grep -o '</NS1:[A-Za-z]*>' "$work/grande.xml" | sort | uniq -c | sort -rn | head -1 | awk '{ print $1 }')
     script_post "$work/grande.lua" "$autorisation_grande" "$action_grande" "$requete_grande"
     serveurs+=([soap_grande_reponse]="$pid_grande" [nginx_grande]="${serveurs[nginx]}")
+    fin_par_fermeture="soap_grande_reponse"
     rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
     rss_avant=$(rss "$pid_grande")
     echo "$rss_avant" >"$work/grande.rss"
@@ -418,6 +429,29 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
       done
       echo
     done
+    # wrk does not check the bodies that end with the close: one client
+    # reads ZV_BENCH_GRANDE_CONTROLES (200) answers to their end, each of
+    # them whole.
+    printf 'POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: %s\r\nContent-Type: application/soap+xml; charset=utf-8; action="%s"\r\nContent-Length: %d\r\n\r\n%s' \
+      "$autorisation_grande" "$action_grande" "${#requete_grande}" "$requete_grande" >"$work/grande.req"
+    python3 - "$port_grande" "$work/grande.req" "${ZV_BENCH_GRANDE_CONTROLES:-200}" "$taille_grande" <<'PY' || invalid=1
+import socket, sys, time
+port, request, n, size = int(sys.argv[1]), open(sys.argv[2], "rb").read(), int(sys.argv[3]), int(sys.argv[4])
+bad, t0 = 0, time.monotonic()
+for _ in range(n):
+    with socket.create_connection(("127.0.0.1", port)) as s:
+        s.sendall(request)
+        parts = []
+        while True:
+            b = s.recv(1 << 16)
+            if not b: break
+            parts.append(b)
+        answer = b"".join(parts)
+        bad += len(answer) - answer.index(b"\r\n\r\n") - 4 != size
+elapsed = time.monotonic() - t0
+print(f"check: {n} answers read to the close by one client, {bad} not whole, {n * size / elapsed / 1e6:.1f} MB/s")
+sys.exit(1 if bad else 0)
+PY
     kill "$echantillonneur" 2>/dev/null || true
     wait "$echantillonneur" 2>/dev/null || true
     rss_pic=$(sort -n "$work/grande.rss" | tail -1)
