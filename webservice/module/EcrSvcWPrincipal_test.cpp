@@ -1099,6 +1099,11 @@ TEST_F(FicheSvcW, PortOccupeUneLigneClaire) {
 // another client is answered meanwhile. A small one keeps its length.
 TEST_F(FicheSvcW, UneGrandeReponsePasseParLeTamponDeLaConnexion) {
   Demarrer();
+  // The registry is the process's: the test's port type leaves it as it was.
+  struct TRestauration {
+    TRegistreInvocation Avant = InvRegistry();
+    ~TRestauration() { InvRegistry() = Avant; }
+  } restauration;
   const TPortTypePublie publie = PortTypeServi<IEssaiGrandeReponse, TEssaiGrandeReponse>(1, "TEssaiGrandeReponse");
   InvRegistry().EnregistrerInterface(*publie.PortType, EspaceDeNomsSvcW(), "UTF-8");
   InvRegistry().EnregistrerActionParDefaut("IEssaiGrandeReponse", "urn:IEssaiGrandeReponse#%operationName%");
