@@ -38,12 +38,24 @@
 # service (valgrind is installed when missing; the web service's start
 # under callgrind takes a few minutes).
 #
+# Then the large answer (soap_grande_reponse): our data server over the
+# generated university (`zvserveur --profil universite`), a second web
+# service logged in to it on loopback (the direct road), and the operation
+# `grande_operation` (below) posted with Basic credentials at
+# ZV_BENCH_GRANDE_CLIENTS ("1 16") clients, beside nginx serving a file of
+# the same bytes (nginx_grande): MB/s of XML written, p99, and the web
+# service's resident size before the runs and its peak during them
+# (sampled every 20 ms). ZV_BENCH_GRANDE=0 leaves it out.
+#
 # Installs nginx, wrk and strace with apt-get when they are missing. CI
 # builds the benchmarks but never runs this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 clients_list=${ZV_BENCH_CLIENTS:-16 256}
+# The large answer of soap_grande_reponse: the largest array operation the
+# web service serves over the university ("port type#operation").
+grande_operation=${ZV_BENCH_GRANDE_OPERATION:-IZvSvcWMatieres#ToutesLesMatieres}
 seconds=${ZV_BENCH_SECONDS:-10}
 rounds=${ZV_BENCH_ROUNDS:-1}
 build=${ZV_BENCH_BUILD_DIR:-build/release-bench}
@@ -117,6 +129,10 @@ http {
       default_type application/soap+xml;
       alias $work/ecriture.xml;
     }
+    location = /grande {
+      default_type application/soap+xml;
+      alias $work/grande.xml;
+    }
   }
 }
 EOF
@@ -164,12 +180,15 @@ requete='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http:/
 # nginx's /wsdl: the same bytes as ours, from a file.
 curl -sf "http://127.0.0.1:$port_svcw/wsdl" -H "Host: 127.0.0.1:$port_nginx" >"$work/wsdl.xml" ||
   { echo "bench: GET /wsdl is not answered" >&2; exit 1; }
-cat >"$work/rgb.lua" <<EOF
+script_post() {  # file authorization action body: a wrk script posting that SOAP call
+  cat >"$1" <<EOF
 wrk.method = "POST"
-wrk.headers["Authorization"] = "$autorisation"
-wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$action"'
-wrk.body = '$requete'
+wrk.headers["Authorization"] = "$2"
+wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$3"'
+wrk.body = '$4'
 EOF
+}
+script_post "$work/rgb.lua" "$autorisation" "$action" "$requete"
 
 # Every server must answer before the load starts.
 ports=("$port_ours" "$port_nginx" "$port_svcw")
@@ -202,7 +221,17 @@ run() {  # name port [path [wrk options]]: runs wrk, adds its rate, p99 and CPU 
     -H "Connection: close" "${@:4}" "http://127.0.0.1:$2${3:-/}" >"$work/$1.txt"
   # shellcheck disable=SC2086
   local cpu=$(( $(ticks ${serveurs[$1]}) - avant ))
-  if grep -qE "Socket errors|Non-2xx" "$work/$1.txt"; then
+  # wrk counts the end of a body that ends with the close (the large
+  # answer's) as a read error, once per answer: those runs are valid when
+  # the read errors are all they have, at most one per request.
+  local motif="Socket errors|Non-2xx"
+  if [[ " ${fin_par_fermeture:-} " == *" $1 "* ]] &&
+     awk '/Socket errors:/ { gsub(/,/, ""); if ($4 + $8 + $10 > 0) bad = 1; r = $6 }
+          / requests in / { n = $1 }
+          END { exit (bad || r > n) ? 1 : 0 }' "$work/$1.txt"; then
+    motif="Non-2xx"
+  fi
+  if grep -qE "$motif" "$work/$1.txt"; then
     echo "bench: $1: the run had errors, it is invalid:" >&2
     grep -E "Socket errors|Non-2xx" "$work/$1.txt" >&2
     invalid=1
@@ -221,6 +250,13 @@ rate() { median "$1" 1; }
 p99() { printf '%.3f' "$(median "$1" 2)"; }
 cpu() { printf '%.1f' "$(median "$1" 3)"; }
 ratio() { awk -v a="$(rate "$1")" -v b="$(rate "$2")" 'BEGIN { printf "%.2f", a / b }'; }
+paire() {  # name port script nginx-name nginx-path: the rounds of a SOAP call posted to /soap and of nginx
+  rm -f "$work/$1.rates" "$work/$4.rates"
+  for _ in $(seq "$rounds"); do
+    run "$1" "$2" /soap -s "$3"
+    run "$4" "$port_nginx" "$5"
+  done
+}
 
 curl -s -H "Authorization: $autorisation" -H "Content-Type: application/soap+xml; action=\"$action\"" \
   --data-binary "$requete" "http://127.0.0.1:$port_svcw/soap" | grep -q "RGBEnZvSvcWCouleurResponse" ||
@@ -323,11 +359,7 @@ end
 LUA
   serveurs+=([soap_ecriture]="${pid_of[svcw]}" [nginx_ecriture]="${serveurs[nginx]}")
   for clients in ${ZV_BENCH_ECRITURE_CLIENTS:-1 16}; do
-    rm -f "$work/soap_ecriture.rates" "$work/nginx_ecriture.rates"
-    for _ in $(seq "$rounds"); do
-      run soap_ecriture "$port_svcw" /soap -s "$work/ecriture.lua"
-      run nginx_ecriture "$port_nginx" /ecriture
-    done
+    paire soap_ecriture "$port_svcw" "$work/ecriture.lua" nginx_ecriture /ecriture
     echo "write round trip, $clients client(s), one connection per request, medians of $rounds rounds of ${seconds} s" \
          "(answer of $(wc -c <"$work/ecriture.xml") bytes)"
     printf '%-14s %12s %10s %10s %12s\n' run "requests/s" "p99 (ms)" "/ nginx" "CPU µs/req"
@@ -336,6 +368,97 @@ LUA
     done
     echo
   done
+fi
+
+# The large answer (soap_grande_reponse), see the top of this file.
+if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
+  cmake --build "$build" --target zvserveur >/dev/null
+  mkdir -p "$work/univ/config" "$work/univ/data" "$work/univ/run" "$work/grande/config" "$work/grande/data" \
+    "$work/grande/run"
+  chmod 700 "$work/univ/run" "$work/grande/run"
+  XDG_CONFIG_HOME="$work/univ/config" XDG_DATA_HOME="$work/univ/data" XDG_RUNTIME_DIR="$work/univ/run" \
+    "$build/programs/zvserveur" --adresse 127.0.0.1 --port-tcp 0 --port-udp aucun --profil universite --journal \
+    >"$work/univ.txt" 2>&1 </dev/null &
+  pids+=($!)
+  for _ in $(seq 3000); do grep -q "TCP [0-9]* UDP" "$work/univ.txt" 2>/dev/null && break; sleep 0.1; done
+  port_univ=$(sed -n 's/.*TCP \([0-9]*\) UDP.*/\1/p' "$work/univ.txt" | head -1)
+  [ -n "$port_univ" ] || { echo "bench: zvserveur --profil universite did not start" >&2; cat "$work/univ.txt" >&2; exit 1; }
+  port_grande=${ZV_BENCH_PORT_GRANDE:-18086}
+  XDG_CONFIG_HOME="$work/grande/config" XDG_DATA_HOME="$work/grande/data" ZV_REGISTRE_MACHINE="$work/grande/machine" \
+    XDG_RUNTIME_DIR="$work/grande/run" \
+    taskset -c "$core_svcw" "$build/programs/zvservicesweb" --demo -SA 127.0.0.1 -ST "$port_univ" \
+    --port-http "$port_grande" >"$work/grande.txt" 2>&1 </dev/null &
+  pids+=($!)
+  pid_grande=$!
+  for _ in $(seq 3000); do grep -q "^Identifiants" "$work/grande.txt" 2>/dev/null && break; sleep 0.1; done
+  for _ in $(seq 3000); do grep -q "Base chargée" "$work/grande.txt" 2>/dev/null && break; sleep 0.1; done
+  login_grande=$(sed -n 's|^Identifiants de démonstration : login \([^,]*\), .*$|\1:DEMO|p' "$work/grande.txt")
+  [ -n "$login_grande" ] || { echo "bench: the university's web service did not start" >&2; cat "$work/grande.txt" >&2; exit 1; }
+  autorisation_grande="Basic $(printf '%s' "$login_grande" | base64 -w0)"
+  port_type_grande=${grande_operation%%#*}
+  op_grande=${grande_operation#*#}
+  action_grande="urn:ZvSvcW2010:$port_type_grande#$op_grande"
+  requete_grande="$soap12<zv:$op_grande $zv/>$soap12_fin"
+  curl -s --max-time 60 -H "Authorization: $autorisation_grande" \
+    -H "Content-Type: application/soap+xml; charset=utf-8; action=\"$action_grande\"" \
+    --data-binary "$requete_grande" "http://127.0.0.1:$port_grande/soap" -D "$work/grande.head" >"$work/grande.xml"
+  if ! grep -q "${op_grande}Response" "$work/grande.xml"; then
+    echo "bench: soap_grande_reponse: $grande_operation is not answered: not measured"
+    head -c 500 "$work/grande.xml"; echo
+  else
+    taille_grande=$(wc -c <"$work/grande.xml")
+    cles_grande=$(grep -o '</NS1:[A-Za-z]*>' "$work/grande.xml" | sort | uniq -c | sort -rn | head -1 | awk '{ print $1 }')
+    script_post "$work/grande.lua" "$autorisation_grande" "$action_grande" "$requete_grande"
+    serveurs+=([soap_grande_reponse]="$pid_grande" [nginx_grande]="${serveurs[nginx]}")
+    fin_par_fermeture="soap_grande_reponse"
+    rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
+    rss_avant=$(rss "$pid_grande")
+    echo "$rss_avant" >"$work/grande.rss"
+    ( while kill -0 "$pid_grande" 2>/dev/null; do rss "$pid_grande" >>"$work/grande.rss"; sleep 0.02; done ) &
+    echantillonneur=$!
+    for clients in ${ZV_BENCH_GRANDE_CLIENTS:-1 16}; do
+      paire soap_grande_reponse "$port_grande" "$work/grande.lua" nginx_grande /grande
+      echo "large answer $grande_operation over the university, $clients client(s), one connection per request," \
+           "medians of $rounds rounds of ${seconds} s (answer of $taille_grande bytes, $cles_grande items;" \
+           "$(grep -ci '^content-length' "$work/grande.head" | sed 's/^0$/no length, ended by the close/;s/^1$/with its length/'))"
+      printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
+      for r in soap_grande_reponse nginx_grande; do
+        printf '%-20s %12s %10s %10s %10s\n' "$r" "$(rate "$r")" \
+          "$(awk -v r="$(rate "$r")" -v t="$taille_grande" 'BEGIN { printf "%.1f", r * t / 1e6 }')" \
+          "$(p99 "$r")" "$(ratio "$r" nginx_grande)"
+      done
+      echo
+    done
+    # wrk does not check the bodies that end with the close: one client
+    # reads ZV_BENCH_GRANDE_CONTROLES (200) answers to their end, each of
+    # them whole.
+    printf 'POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: %s\r\nContent-Type: application/soap+xml; charset=utf-8; action="%s"\r\nContent-Length: %d\r\n\r\n%s' \
+      "$autorisation_grande" "$action_grande" "${#requete_grande}" "$requete_grande" >"$work/grande.req"
+    python3 - "$port_grande" "$work/grande.req" "${ZV_BENCH_GRANDE_CONTROLES:-200}" "$taille_grande" <<'PY' || invalid=1
+import socket, sys, time
+port, request, n, size = int(sys.argv[1]), open(sys.argv[2], "rb").read(), int(sys.argv[3]), int(sys.argv[4])
+bad, t0 = 0, time.monotonic()
+for _ in range(n):
+    with socket.create_connection(("127.0.0.1", port)) as s:
+        s.sendall(request)
+        parts = []
+        while True:
+            b = s.recv(1 << 16)
+            if not b: break
+            parts.append(b)
+        answer = b"".join(parts)
+        bad += len(answer) - answer.index(b"\r\n\r\n") - 4 != size
+elapsed = time.monotonic() - t0
+print(f"check: {n} answers read to the close by one client, {bad} not whole, {n * size / elapsed / 1e6:.1f} MB/s")
+sys.exit(1 if bad else 0)
+PY
+    kill "$echantillonneur" 2>/dev/null || true
+    wait "$echantillonneur" 2>/dev/null || true
+    rss_pic=$(sort -n "$work/grande.rss" | tail -1)
+    echo "web service resident size: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024)) MiB during" \
+         "(+$(((rss_pic - rss_avant))) KiB; target at most 16 buffers of 64 KiB and 1 MB: +2048 KiB)"
+    echo
+  fi
 fi
 
 echo "system calls per request ($strace_requests requests, one write each)"
@@ -410,7 +533,8 @@ fi
 
 echo "targets: soap_rgb at least 0.85 of nginx and zv_http_banc at least 0.95 of nginx at each client count," \
      "wsdl at least 0.95 of nginx_wsdl at 16 clients, p99 under 2 ms at 16 clients, wsdl p99 under 5 ms;" \
-     "soap_ecriture p99 under 5 ms at one client;" \
+     "soap_ecriture p99 under 5 ms at one client; soap_grande_reponse at least 200 MB/s of XML, its peak" \
+     "resident size at most 16 buffers and 1 MB above its size before;" \
      "at most 9 system calls per request; under callgrind, GET /wsdl at most 1.5 times the fixed answer's" \
      "instructions per byte sent"
 exit "$invalid"

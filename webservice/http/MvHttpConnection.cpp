@@ -264,10 +264,48 @@ void TMvHttpConnection::RetirerSortie(std::size_t octets) {
     return;
   }
   FDebutSortie = std::min(FSortie.size(), FDebutSortie + octets);
+  if (FSource) {
+    // Called by the transport: what the refill changes it reads itself.
+    const bool dansAnalyse = FDansAnalyse;
+    FDansAnalyse = true;
+    Remplir();
+    FDansAnalyse = dansAnalyse;
+    return;
+  }
   if (FDebutSortie == FSortie.size()) {
     ViderTampon(FSortie);
     FDebutSortie = 0;
   }
+}
+
+bool TMvHttpConnection::Remplir() {
+  const std::size_t limite = FReglages->FTailleTamponReponse;
+  if (!FSource || FSortie.size() - FDebutSortie > limite / 2) return false;
+  // What is left moves to the front: the buffer never grows past its size.
+  FSortie.erase(0, FDebutSortie);
+  FDebutSortie = 0;
+  const std::size_t avant = FSortie.size();
+  const bool fin = FSource->Produire(FSortie, std::max(limite, avant));
+  FRequete.FOctetsEnvoyes += FSortie.size() - avant;
+  // A new piece of the answer is queued: the send deadline starts again.
+  ++FGeneration;
+  if (fin) {
+    FSource.reset();
+    TerminerReponse();
+  }
+  return true;
+}
+
+void TMvHttpConnection::EnvoyerSource(std::string_view ADebut, std::unique_ptr<ISourceReponseHttp> ASource) {
+  if (!FAttenteReponse || !ASource) {
+    TerminerReponse();
+    return;
+  }
+  // The answer's end is the connection's.
+  FKeepAlive = false;
+  Mettre(ADebut);
+  FSource = std::move(ASource);
+  if (!Remplir() || FSource) Signaler();
 }
 
 TMvHttpConnection::TypePhase TMvHttpConnection::Phase() const {
@@ -733,6 +771,7 @@ void TMvHttpConnection::TerminerReponse() {
 }
 
 void TMvHttpConnection::FermerApresEnvoi() {
+  FSource.reset();
   FFermeture = true;
   FAttenteReponse = false;
   OublierEntree();

@@ -96,6 +96,20 @@ struct TypeReglagesHttp {
   // Bytes received and held while an answer is awaited, and answer bytes
   // queued, past which reading (and parsing) waits.
   std::size_t FTailleMaxRetenue = 64 * 1024;
+  // The output buffer of an answer written as the client takes it
+  // (`EnvoyerSource`): the connection never holds more of it. It is
+  // refilled once half of it is taken; the send deadline starts again at
+  // each refill, so a client that stops taking is closed at `FDelaiEnvoi`.
+  std::size_t FTailleTamponReponse = 64 * 1024;
+};
+
+// An answer written as the client takes it (a large SOAP answer).
+class ISourceReponseHttp {
+ public:
+  virtual ~ISourceReponseHttp() = default;
+  // Appends the next bytes to ASortie, never past ALimite bytes in all;
+  // true when the answer is complete.
+  virtual bool Produire(std::string& ASortie, std::size_t ALimite) = 0;
 };
 
 // The server's events, which its connections raise.
@@ -231,8 +245,10 @@ class TMvHttpConnection {
   bool KeepAlive() const { return FKeepAlive; }
   void SetKeepAlive(bool valeur) { FKeepAlive = valeur; }
   int NombreRequetes() const { return FNombreRequetes; }
-  // Grows at each request line and at each complete answer: the transport
-  // restarts its deadline when it changes, even if the phase looks the same.
+  // Grows at each request line, at each complete answer and at each refill
+  // of an answer written as the client takes it (`EnvoyerSource`): the
+  // transport restarts its deadline when it changes, even if the phase
+  // looks the same.
   std::uint64_t Generation() const { return FGeneration; }
   // The local port, for a Host without one; set by the server.
   void SetPortServeur(std::string port) { FPortServeur = std::move(port); }
@@ -275,6 +291,12 @@ class TMvHttpConnection {
   // included), sent from where it is, without a copy (copied once when
   // other bytes are still queued before it), then ends the answer.
   void EnvoyerReponsePartagee(std::shared_ptr<const std::string> reponse);
+  // Queues the head of an answer (status line, headers and the start of
+  // the body), then the rest as the source writes it, into one output
+  // buffer of `FTailleTamponReponse` bytes refilled as the client takes
+  // them. The answer ends when the source is complete; the connection
+  // closes after it.
+  void EnvoyerSource(std::string_view ADebut, std::unique_ptr<ISourceReponseHttp> ASource);
   // Switches off line mode before a body is accepted. The body of an
   // accepted POST is always handed over raw, so this only documents the
   // handler's intent.
@@ -329,6 +351,9 @@ class TMvHttpConnection {
   void OublierEntree();
   void Mettre(std::string_view octets);
   void Signaler();
+  // Pulls the source's next bytes once half of the buffer is taken; true
+  // when some came.
+  bool Remplir();
 
   // The client's address named by a listed proxy, for the current request.
   std::string AdresseTransmise() const;
@@ -344,6 +369,8 @@ class TMvHttpConnection {
   std::size_t FDebutSortie = 0;
   // A shared answer queued before the bytes of `FSortie`.
   std::shared_ptr<const std::string> FSortiePartagee;
+  // The source of the answer being written (see `EnvoyerSource`).
+  std::unique_ptr<ISourceReponseHttp> FSource;
   std::size_t FDebutPartagee = 0;
   std::string FFluxDocument;
   std::string FPortServeur;

@@ -81,9 +81,10 @@ class ServeurDeTest {
 };
 
 // A client from that loopback address (any of 127.0.0.0/8; default: the
-// system's choice, 127.0.0.1).
-int Connecter(std::uint16_t port, const char* source = nullptr) {
+// system's choice, 127.0.0.1), with that receive buffer when given.
+int Connecter(std::uint16_t port, const char* source = nullptr, int tamponReception = 0) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (tamponReception > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &tamponReception, sizeof tamponReception);
   if (source) {
     sockaddr_in s{};
     s.sin_family = AF_INET;
@@ -567,6 +568,98 @@ TEST(MvHttpServer, SlowReaderIsDropped) {
   AttendreClients(serveur, 1);
   AttendreClients(serveur, 0);  // never read: dropped at the deadline
   close(lent);
+}
+
+// GET /grand answers `taille` bytes of a pattern written as the client
+// takes them, its body ended by the close; every other GET answers "ok".
+// The source notes the most the buffer held and its own end.
+struct SuiviSource {
+  std::atomic<std::size_t> FRetenusMax{0};
+  std::atomic<bool> FDetruite{false};
+};
+char OctetDuMotif(std::size_t i) { return static_cast<char>('a' + (i * 7 + i / 26) % 26); }
+const std::string KEnTeteGrand = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+
+class TSourceMotif final : public ISourceReponseHttp {
+ public:
+  TSourceMotif(std::size_t taille, SuiviSource& suivi) : FTaille(taille), FSuivi(suivi) {}
+  ~TSourceMotif() override { FSuivi.FDetruite = true; }
+  bool Produire(std::string& sortie, std::size_t limite) override {
+    while (sortie.size() < limite && FPosition < FTaille) sortie.push_back(OctetDuMotif(FPosition++));
+    if (sortie.size() > FSuivi.FRetenusMax) FSuivi.FRetenusMax = sortie.size();
+    return FPosition == FTaille;
+  }
+
+ private:
+  std::size_t FTaille, FPosition = 0;
+  SuiviSource& FSuivi;
+};
+
+std::function<void(TMvHttpServer&, plat::EventLoop&)> RepondreGrand(std::size_t taille, SuiviSource& suivi) {
+  return [taille, &suivi](TMvHttpServer& s, plat::EventLoop&) {
+    auto parDefaut = s.Evenements().FSurGetDocument;
+    s.Evenements().FSurGetDocument = [=, &suivi](TMvHttpConnection& c, TypeFlagHttp& flag) {
+      if (c.Requete().FChemin != "/grand") return parDefaut(c, flag);
+      flag = hgWillSendMySelf;
+      c.EnvoyerSource(KEnTeteGrand, std::make_unique<TSourceMotif>(taille, suivi));
+    };
+  };
+}
+
+// A client reading 1 KiB at a time gets the whole answer; the connection
+// never holds more than its buffer (nor the server, counting every
+// client), and other clients are answered meanwhile.
+TEST(MvHttpServer, ALargeAnswerGoesThroughOneBufferWhileOthersAreServed) {
+  SuiviSource suivi;
+  const std::size_t taille = 8 << 20;
+  ServeurDeTest serveur({}, RepondreGrand(taille, suivi));
+  const std::size_t tampon = TypeReglagesHttp{}.FTailleTamponReponse;
+  const int lent = Connecter(serveur.Port(), nullptr, 4096);
+  Envoyer(lent, "GET /grand HTTP/1.0\r\n\r\n");
+  std::string recu;
+  std::size_t servis = 0, retenusMax = 0;
+  for (char morceau[1024];;) {
+    pollfd p{lent, POLLIN, 0};
+    ASSERT_GT(poll(&p, 1, 10000), 0) << "no more bytes after " << recu.size();
+    const ssize_t n = recv(lent, morceau, sizeof morceau, 0);
+    if (n <= 0) break;
+    recu.append(morceau, static_cast<std::size_t>(n));
+    if (recu.size() % (256 * 1024) < 1024) {
+      retenusMax = std::max(retenusMax, serveur.Sur([](TMvHttpServer& s) { return s.OctetsSortieEnAttente(); }));
+      if (recu.size() < taille / 2) {
+        ServirNormalement(serveur.Port());
+        ++servis;
+      }
+    }
+  }
+  close(lent);
+  EXPECT_GT(servis, 0u);
+  EXPECT_LE(retenusMax, tampon);
+  EXPECT_LE(suivi.FRetenusMax.load(), tampon);
+  EXPECT_GT(suivi.FRetenusMax.load(), tampon / 2);  // the buffer was filled
+  ASSERT_EQ(recu.size(), KEnTeteGrand.size() + taille);
+  EXPECT_EQ(recu.substr(0, KEnTeteGrand.size()), KEnTeteGrand);
+  std::size_t faux = 0;
+  for (std::size_t i = 0; i < taille; ++i) faux += recu[KEnTeteGrand.size() + i] != OctetDuMotif(i);
+  EXPECT_EQ(faux, 0u);
+  AttendreClients(serveur, 0);
+  EXPECT_TRUE(suivi.FDetruite);
+}
+
+// A client that stops reading a large answer is closed at the send
+// deadline, its buffer and source released; the others are still served.
+TEST(MvHttpServer, AReaderThatStopsIsClosedAtTheSendDeadline) {
+  SuiviSource suivi;
+  ServeurDeTest serveur([](TypeReglagesHttp& r) { r.FDelaiEnvoi = 200ms; },
+                        RepondreGrand(std::size_t{1} << 36, suivi));
+  const int arrete = Connecter(serveur.Port(), nullptr, 4096);
+  Envoyer(arrete, "GET /grand HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(Lire(arrete, 4096).size(), 4096u);  // it has begun, then reads no more
+  AttendreClients(serveur, 0);
+  EXPECT_TRUE(suivi.FDetruite);
+  EXPECT_EQ(serveur.Sur([](TMvHttpServer& s) { return s.OctetsSortieEnAttente(); }), 0u);
+  ServirNormalement(serveur.Port());
+  close(arrete);
 }
 
 TEST(MvHttpServer, NoRequestIsTakenInsideANestedPump) {

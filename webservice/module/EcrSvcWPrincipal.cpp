@@ -176,6 +176,40 @@ void TSvcWConnexion::RepondreSucces(std::string_view ATexte, std::string_view AM
   SendStream();
 }
 
+namespace {
+// The suite of a SOAP answer as the connection's source.
+class TSourceSuiteSoap final : public ISourceReponseHttp {
+ public:
+  explicit TSourceSuiteSoap(std::unique_ptr<TSuiteReponseSoap> ASuite) : FSuite(std::move(ASuite)) {}
+  bool Produire(std::string& ASortie, std::size_t ALimite) override { return FSuite->Produire(ASortie, ALimite); }
+
+ private:
+  std::unique_ptr<TSuiteReponseSoap> FSuite;
+};
+}  // namespace
+
+void TSvcWConnexion::RepondreSuite(std::unique_ptr<TSuiteReponseSoap> ASuite, std::string_view AMime) {
+  // The head of the answer without a length, then as much of the body as
+  // the buffer takes beside it: an answer that ends there is sent with
+  // its length instead.
+  std::string entete;
+  AjouterEnTete200SvcW(entete, Requete().FVersion, AMime, std::nullopt);
+  const size_t tampon = FReglages ? FReglages->FTailleTamponReponse : size_t{64 * 1024};
+  const size_t place = tampon > entete.size() ? tampon - entete.size() : 0;
+  std::string debut;
+  debut.reserve(place);
+  if (ASuite->Produire(debut, place)) {
+    RepondreSucces(debut, AMime);
+    return;
+  }
+  entete.reserve(tampon);
+  entete.append(debut);
+  std::string().swap(debut);
+  FixerStatut(200);
+  SetKeepAlive(false);
+  EnvoyerSource(entete, std::make_unique<TSourceSuiteSoap>(std::move(ASuite)));
+}
+
 void TSvcWConnexion::RepondreSuccesPartage(std::shared_ptr<const std::string> AReponse) {
   FixerStatut(200);
   SetKeepAlive(false);
@@ -702,6 +736,7 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
     return true;
   }
   std::string reponse;
+  std::unique_ptr<TSuiteReponseSoap> suite;
   // The options the answer is written with tell its content type: the
   // filter's, but for a VersionMismatch fault (SOAP 1.1, "text/xml").
   TOptionsConversionSoap options = 0;
@@ -714,8 +749,17 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
     if (FLiens.InvocateurSoap) {
       FLiens.InvocateurSoap(AConnexion.ActionSoap, requete, options, reponse);
     } else {
+      suite = std::make_unique<TSuiteReponseSoap>(filtre.OptionsConversion, EspaceDeNomsSvcW());
       InvoquerSoap(InvRegistry(), AConnexion.ActionSoap, requete, filtre.OptionsConversion, EspaceDeNomsSvcW(),
-                   reponse, &options);
+                   *suite, &options);
+      // A conversion of the answer reads it whole.
+      if (filtre.ConversionReponse || !suite->Differee()) {
+        if (suite->Differee())
+          suite->Produire(reponse, std::numeric_limits<size_t>::max());
+        else
+          reponse = std::move(suite->Texte());
+        suite.reset();
+      }
     }
     ChangerEtatSoap(AConnexion, esReponse);
     if (filtre.ConversionReponse) reponse = ConvertirReponseSvcW(filtre, reponse);
@@ -724,7 +768,11 @@ bool TFicheSvcWPrincipal::TraiterRequeteSoap(TSvcWConnexion& AConnexion) {
     AConnexion.RepondreSucces(EnveloppeFauteSvcW(e.what()), "application/soap+xml");
     return true;
   }
-  AConnexion.RepondreSucces(reponse, (options & soSOAP12) ? "application/soap+xml" : "text/xml");
+  const std::string_view mime = (options & soSOAP12) ? "application/soap+xml" : "text/xml";
+  if (suite)
+    AConnexion.RepondreSuite(std::move(suite), mime);
+  else
+    AConnexion.RepondreSucces(reponse, mime);
   return true;
 }
 

@@ -57,6 +57,7 @@
 #include "webservice/services/CopieDeTravailSvcW.h"
 #include "webservice/services/DocumentsSvcW.h"
 #include "webservice/services/SupSvcWCompat.h"
+#include "webservice/soap/EcrivainSoap.h"
 
 class TCustomForm;
 
@@ -93,6 +94,11 @@ class TSvcWConnexion : public TMvHttpConnection {
   void EnvoyerEnTeteEtCorps(std::string_view AEnTete, std::string_view ACorps, bool AKeepAlive);
   // 200 with the text as body, of that MIME type, in UTF-8.
   void RepondreSucces(std::string_view ATexte, std::string_view AMime);
+  // A SOAP answer written as the client takes it: when it fits in the
+  // connection's output buffer it is answered like `RepondreSucces` (with
+  // its length); otherwise without a length, its body ending with the
+  // close, the suite writing it into the buffer as the client reads.
+  void RepondreSuite(std::unique_ptr<TSuiteReponseSoap> ASuite, std::string_view AMime);
   // The same, whole answer made and kept elsewhere (`TDocumentsSvcW::ReponseGet`).
   void RepondreSuccesPartage(std::shared_ptr<const std::string> AReponse);
   // ADelai 0: 401 closing the connection; otherwise kept alive that many

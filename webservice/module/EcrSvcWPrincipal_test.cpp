@@ -29,6 +29,22 @@
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/testing/EnveloppesSvcW.h"
 #include "webservice/testing/UtilisateursSvcW.h"
+#include "webservice/soap/TypesSoapDefinition.h"
+
+// A port type of the test with one large array answer.
+ZV_TABLEAU_SOAP(TEssaiTableauClesSvcW, uint32_t);
+ZV_DEFINIR_TABLEAU_SOAP(TEssaiTableauClesSvcW)
+ZV_PORT_TYPE_SOAP(IEssaiGrandeReponse, ("GrandeReponse", "ZvEssai", "Essais"),
+    (TEssaiTableauClesSvcW, ToutesLesCles, (uint32_t, ANombre)))
+
+class TEssaiGrandeReponse : public TInvokableClass, public IEssaiGrandeReponse {
+ public:
+  TEssaiTableauClesSvcW ToutesLesCles(uint32_t ANombre) override {
+    TEssaiTableauClesSvcW r(ANombre);
+    for (uint32_t i = 0; i < ANombre; ++i) r[i] = 1000000 + i;
+    return r;
+  }
+};
 
 namespace {
 
@@ -97,9 +113,11 @@ class FicheSvcW : public ::testing::Test {
     for (int i = 0; i < 50; ++i) Pomper([] { return false; }, 2ms);
   }
 
-  // A connection from that loopback address (any of 127.0.0.0/8).
-  int Connecter(const char* ASource = nullptr) {
+  // A connection from that loopback address (any of 127.0.0.0/8), with
+  // that receive buffer when given.
+  int Connecter(const char* ASource = nullptr, int ATamponReception = 0) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (ATamponReception > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &ATamponReception, sizeof ATamponReception);
     if (ASource) {
       sockaddr_in s{};
       s.sin_family = AF_INET;
@@ -1073,6 +1091,79 @@ TEST_F(FicheSvcW, PortOccupeUneLigneClaire) {
   TPossede<TFicheSvcWPrincipal> autre = FicheSurLeMemePort();
   EXPECT_FALSE(autre->DemarrerServeurHttp());
   AttendreLigneDePortOccupe(occupe);
+}
+
+// A large answer leaves through the connection's one output buffer, its
+// body ended by the close, and is the answer written at once; the client
+// reads it slowly, the connection never holds more than its buffer, and
+// another client is answered meanwhile. A small one keeps its length.
+TEST_F(FicheSvcW, UneGrandeReponsePasseParLeTamponDeLaConnexion) {
+  Demarrer();
+  // The registry is the process's: the test's port type leaves it as it was.
+  struct TRestauration {
+    TRegistreInvocation Avant = InvRegistry();
+    ~TRestauration() { InvRegistry() = Avant; }
+  } restauration;
+  const TPortTypePublie publie = PortTypeServi<IEssaiGrandeReponse, TEssaiGrandeReponse>(1, "TEssaiGrandeReponse");
+  InvRegistry().EnregistrerInterface(*publie.PortType, EspaceDeNomsSvcW(), "UTF-8");
+  InvRegistry().EnregistrerActionParDefaut("IEssaiGrandeReponse", "urn:IEssaiGrandeReponse#%operationName%");
+  InvRegistry().EnregistrerClasse("IEssaiGrandeReponse", publie.NomClasse, publie.Fabrique);
+  const size_t tampon = Fiche().ServeurHttp().Reglages().FTailleTamponReponse;
+  const auto octetsRetenus = [&] {
+    size_t n = 0;
+    Fiche().ServeurHttp().PourChaqueClient([&](TMvHttpConnection& c) {
+      n = std::max(n, c.OctetsSortie());
+      return false;
+    });
+    return n;
+  };
+  for (const uint32_t nombre : {uint32_t{200000}, uint32_t{10}}) {
+    SCOPED_TRACE(nombre);
+    const std::string corps = Enveloppe12("<zv:ToutesLesCles><ANombre>" + std::to_string(nombre) +
+                                          "</ANombre></zv:ToutesLesCles>");
+    std::string attendu;
+    ASSERT_TRUE(InvoquerSoap(InvRegistry(), "urn:IEssaiGrandeReponse#ToutesLesCles", corps,
+                             FiltreNeutreSvcW().OptionsConversion, EspaceDeNomsSvcW(), attendu));
+    const bool grande = attendu.size() > tampon;
+    EXPECT_EQ(grande, nombre > 10);
+    const int fd = Connecter(nullptr, 4096);
+    Envoyer(fd, Post("Authorization: " + *FAutorisation +
+                         "\r\nSOAPAction: \"urn:ZvSvcW2010:IEssaiGrandeReponse#ToutesLesCles\"\r\n",
+                     corps));
+    std::string recu;
+    bool ferme = false, autreServi = false;
+    size_t retenusMax = 0;
+    Pomper([&] {
+      // 2 KiB at each turn of the loop; the answer (8 MB) is more than the
+      // sockets hold, so that the connection holds some of it meanwhile.
+      char morceau[2048];
+      const ssize_t n = recv(fd, morceau, sizeof morceau, 0);
+      if (n > 0) recu.append(morceau, static_cast<size_t>(n));
+      ferme = n == 0;
+      retenusMax = std::max(retenusMax, octetsRetenus());
+      if (grande && !autreServi && recu.size() > attendu.size() / 4) {
+        const int autre = Connecter();
+        Envoyer(autre, PostVersion(*FAutorisation));
+        EXPECT_TRUE(Reponse(autre).starts_with("HTTP/1.1 200 OK\r\n"));
+        EXPECT_LT(recu.size(), attendu.size());  // the first answer is still going
+        autreServi = true;
+      }
+      return ferme;
+    }, 120s);
+    ASSERT_TRUE(ferme);
+    EXPECT_EQ(autreServi, grande);
+    EXPECT_LE(retenusMax, tampon);
+    if (grande) {
+      EXPECT_GT(retenusMax, tampon / 4);  // the connection did hold a part of it
+    }
+    const std::string enTete =
+        grande ? "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=UTF-8\r\nConnection: Close\r\n"
+                 "Proxy-Connection: Close\r\n\r\n"
+               : "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=UTF-8\r\nContent-Length: " +
+                     std::to_string(attendu.size()) + "\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n";
+    ASSERT_TRUE(recu.starts_with(enTete)) << recu.substr(0, 300);
+    EXPECT_TRUE(recu.substr(enTete.size()) == attendu) << recu.size() - enTete.size() << " bytes of " << attendu.size();
+  }
 }
 
 }  // namespace

@@ -89,15 +89,15 @@ std::string TDocumentHote::Texte(std::string_view AHote) const {
   return r;
 }
 
-void AjouterEnTete200SvcW(std::string& ASortie, std::string_view AVersion, std::string_view AMime, size_t ALongueur) {
-  char longueur[24];
-  const std::string_view texteLongueur(longueur, std::to_chars(longueur, longueur + sizeof longueur, ALongueur).ptr);
-  ASortie.append(AVersion)
-      .append(" 200 OK\r\nContent-Type: ")
-      .append(AMime)
-      .append("; charset=UTF-8\r\nContent-Length: ")
-      .append(texteLongueur)
-      .append("\r\nConnection: Close\r\nProxy-Connection: Close\r\n\r\n");
+void AjouterEnTete200SvcW(std::string& ASortie, std::string_view AVersion, std::string_view AMime,
+                          std::optional<size_t> ALongueur) {
+  ASortie.append(AVersion).append(" 200 OK\r\nContent-Type: ").append(AMime).append("; charset=UTF-8\r\n");
+  if (ALongueur) {
+    char longueur[24];
+    const std::string_view texteLongueur(longueur, std::to_chars(longueur, longueur + sizeof longueur, *ALongueur).ptr);
+    ASortie.append("Content-Length: ").append(texteLongueur).append("\r\n");
+  }
+  ASortie.append("Connection: Close\r\nProxy-Connection: Close\r\n\r\n");
 }
 
 bool EstHoteHttpValide(std::string_view AHote) {

@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <string_view>
@@ -64,8 +65,10 @@ bool EstHoteHttpValide(std::string_view AHote);
 
 // Appends the status line and headers of the web service's 200 answers: a
 // body of that MIME type in UTF-8, of that length, and the connection
-// closed after it.
-void AjouterEnTete200SvcW(std::string& ASortie, std::string_view AVersion, std::string_view AMime, size_t ALongueur);
+// closed after it. Without a length the body ends with the connection (an
+// answer written as the client takes it).
+void AjouterEnTete200SvcW(std::string& ASortie, std::string_view AVersion, std::string_view AMime,
+                          std::optional<size_t> ALongueur);
 
 struct TReponseDocumentSvcW {
   std::string_view TypeContenu;  // "text/xml", "text/html"

@@ -1,6 +1,7 @@
 #include "webservice/soap/EcrivainSoap.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -213,22 +214,9 @@ void TEcrivainSoap::Valeur(std::string_view APrefixe, std::string_view ANom, con
       break;
     }
     case TypeNatureSoap::Tableau: {
-      const TDescripteurTypeSoap& item = *AType.Item;
       const size_t n = AType.Tableau->Longueur(AValeur);
-      const auto* elements = static_cast<const char*>(AType.Tableau->Elements(AValeur));
-      const size_t pas = AType.Tableau->TailleItem;
-      if (FLitteral) {
-        FSortie.push_back('>');
-        for (size_t i = 0; i < n; ++i) Valeur("NS1", item.NomXml, item, elements + i * pas);
-      } else {
-        FSortie.append(" xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"");
-        FSortie.append(item.DuService ? "NS1:" : "xsd:");
-        FSortie.append(item.NomXml);
-        FSortie.push_back('[');
-        Nombre(FSortie, n);
-        FSortie.append("]\">");
-        for (size_t i = 0; i < n; ++i) Valeur({}, "item", item, elements + i * pas);
-      }
+      OuvrirTableau(AType, n);
+      Items(AType, AValeur, 0, n);
       break;
     }
     case TypeNatureSoap::Structure: {
@@ -241,6 +229,97 @@ void TEcrivainSoap::Valeur(std::string_view APrefixe, std::string_view ANom, con
     }
   }
   FinBalise(APrefixe, ANom);
+}
+
+void TEcrivainSoap::OuvrirTableau(const TDescripteurTypeSoap& AType, size_t ALongueur) {
+  if (FLitteral) {
+    FSortie.push_back('>');
+    return;
+  }
+  const TDescripteurTypeSoap& item = *AType.Item;
+  FSortie.append(" xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"");
+  FSortie.append(item.DuService ? "NS1:" : "xsd:");
+  FSortie.append(item.NomXml);
+  FSortie.push_back('[');
+  Nombre(FSortie, ALongueur);
+  FSortie.append("]\">");
+}
+
+void TEcrivainSoap::Items(const TDescripteurTypeSoap& AType, const void* AValeur, size_t ADebut, size_t AFin) {
+  const TDescripteurTypeSoap& item = *AType.Item;
+  const auto* elements = static_cast<const char*>(AType.Tableau->Elements(AValeur));
+  const size_t pas = AType.Tableau->TailleItem;
+  for (size_t i = ADebut; i < AFin; ++i)
+    Valeur(FLitteral ? "NS1" : "", FLitteral ? item.NomXml : "item", item, elements + i * pas);
+}
+
+void TEcrivainSoap::PartieDifferable(std::string_view ANom, const TDescripteurTypeSoap& AType,
+                                     std::shared_ptr<const void> AValeur) {
+  if (!FSuite || FSuite->FValeur || AType.Nature != TypeNatureSoap::Tableau) {
+    Partie(ANom, AType, AValeur.get());
+    return;
+  }
+  Balise({}, ANom);
+  FSuite->FLongueur = AType.Tableau->Longueur(AValeur.get());
+  OuvrirTableau(AType, FSuite->FLongueur);
+  FSuite->FCoupure = FSortie.size();
+  FSuite->FType = &AType;
+  FSuite->FValeur = std::move(AValeur);
+  FinBalise({}, ANom);
+}
+
+void TEcrivainSoap::Tronquer(size_t APosition) {
+  FSortie.resize(APosition);
+  // An answer abandoned for a fault writes no array later.
+  if (FSuite && FSuite->FCoupure > APosition) {
+    FSuite->FValeur.reset();
+    FSuite->FLongueur = FSuite->FCoupure = 0;
+  }
+}
+
+// --- TSuiteReponseSoap ---
+
+TSuiteReponseSoap::TSuiteReponseSoap(TOptionsConversionSoap AOptions, std::string_view AEspaceService)
+    : FOptions(AOptions), FEspace(AEspaceService) {}
+
+bool TSuiteReponseSoap::Produire(std::string& ASortie, size_t ALimite) {
+  const auto ajouter = [&](std::string_view texte) {
+    const size_t n = std::min(texte.size(), ALimite - ASortie.size());
+    ASortie.append(texte.substr(0, n));
+    return n;
+  };
+  while (ASortie.size() < ALimite) {
+    if (FDebutReste < FReste.size()) {
+      FDebutReste += ajouter(std::string_view(FReste).substr(FDebutReste));
+      continue;
+    }
+    const size_t coupure = FValeur ? FCoupure : FTexte.size();
+    if (FPosition < coupure) {
+      FPosition += ajouter(std::string_view(FTexte).substr(FPosition, coupure - FPosition));
+      continue;
+    }
+    if (FIndex < FLongueur) {
+      // One item at a time, beside the output: the output never grows past
+      // its limit (nor does its capacity), and what of the item does not
+      // fit waits for the next call.
+      FReste.clear();
+      FDebutReste = 0;
+      TEcrivainSoap ecrivain(FReste, FOptions, FEspace);
+      ecrivain.Items(*FType, FValeur.get(), FIndex, FIndex + 1);
+      ++FIndex;
+      continue;
+    }
+    if (FValeur) {
+      FValeur.reset();  // every item is written: the result goes
+      continue;
+    }
+    return true;
+  }
+  return Terminee();
+}
+
+bool TSuiteReponseSoap::Terminee() const {
+  return FDebutReste == FReste.size() && !FValeur && FPosition == FTexte.size();
 }
 
 void TEcrivainSoap::Scalaire(const TDescripteurTypeSoap& AType, const void* v) {

@@ -41,6 +41,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,45 @@ enum TOptionConversionSoap : uint32_t {
 };
 using TOptionsConversionSoap = uint32_t;
 
+class TEcrivainSoap;
+
+// An answer written later, piece by piece: the text of the answer with the
+// items of its one large array left out, the result value that holds them,
+// and where the writing has come to. It is what a connection pulls into
+// its output buffer as the client takes the bytes, so that the XML of a
+// large answer is never whole in memory (only the operation's result is).
+// The pieces put end to end are the answer `TEcrivainSoap` writes at once.
+class TSuiteReponseSoap {
+ public:
+  TSuiteReponseSoap(TOptionsConversionSoap AOptions, std::string_view AEspaceService);
+  // The answer's text, left-out items excepted (given once it is written).
+  std::string& Texte() { return FTexte; }
+  // Appends the next bytes of the answer to ASortie until it holds ALimite
+  // bytes or the answer is complete (never more than ALimite); true when
+  // the answer is complete. The result value is released as soon as its
+  // last item is written.
+  bool Produire(std::string& ASortie, size_t ALimite);
+  bool Terminee() const;
+  // Whether some items are left out of the text (none: the text is the
+  // whole answer).
+  bool Differee() const { return FValeur != nullptr || FIndex > 0; }
+
+ private:
+  friend class TEcrivainSoap;
+  TOptionsConversionSoap FOptions;
+  std::string FEspace;
+  std::string FTexte;
+  size_t FPosition = 0;  // of the text, next byte to write
+  size_t FCoupure = 0;   // where the left-out items go
+  std::shared_ptr<const void> FValeur;
+  const TDescripteurTypeSoap* FType = nullptr;
+  size_t FLongueur = 0;
+  size_t FIndex = 0;  // next item
+  // The item being written, and how much of it is out.
+  std::string FReste;
+  size_t FDebutReste = 0;
+};
+
 class TEcrivainSoap {
  public:
   TEcrivainSoap(std::string& ASortie, TOptionsConversionSoap AOptions, std::string_view AEspaceService);
@@ -67,6 +107,14 @@ class TEcrivainSoap {
   void DebutReponse(std::string_view AOperation);
   void Partie(std::string_view ANom, const TDescripteurTypeSoap& AType, const void* AValeur);
   void FinReponse(std::string_view AOperation);
+  // A part whose value, when it is an array, may be left out of the
+  // text and written later by the suite (the first such array only; the
+  // writer leaves none out without a suite).
+  void PartieDifferable(std::string_view ANom, const TDescripteurTypeSoap& AType, std::shared_ptr<const void> AValeur);
+  void DifferePar(TSuiteReponseSoap* ASuite) { FSuite = ASuite; }
+  // The opening of an array's element after its name, and some of its items.
+  void OuvrirTableau(const TDescripteurTypeSoap& AType, size_t ALongueur);
+  void Items(const TDescripteurTypeSoap& AType, const void* AValeur, size_t ADebut, size_t AFin);
   // The body and the envelope closed.
   void FinEnveloppe();
   // A fault in the body (between DebutEnveloppe and FinEnveloppe).
@@ -77,7 +125,7 @@ class TEcrivainSoap {
 
   // The size written so far, and a return to it (an answer abandoned for a fault).
   size_t Position() const { return FSortie.size(); }
-  void Tronquer(size_t APosition) { FSortie.resize(APosition); }
+  void Tronquer(size_t APosition);
 
   // UTF-16 text as escaped UTF-8 (see above).
   static void EcrireTexteEchappe(std::string& ASortie, std::u16string_view ATexte);
@@ -93,4 +141,5 @@ class TEcrivainSoap {
   TOptionsConversionSoap FOptions;
   std::string_view FEspaceService;
   bool FLitteral;
+  TSuiteReponseSoap* FSuite = nullptr;
 };

@@ -30,8 +30,8 @@ const TOperationSoap* TPortTypeSoap::Operation(std::string_view ANom) const {
 
 namespace detail_soap {
 
-void EcrireResultat(TEcrivainSoap& AEcrivain, const TDescripteurTypeSoap& AType, const void* AValeur) {
-  AEcrivain.Partie("return", AType, AValeur);
+void EcrireResultat(TEcrivainSoap& AEcrivain, const TDescripteurTypeSoap& AType, std::shared_ptr<const void> AValeur) {
+  AEcrivain.PartieDifferable("return", AType, std::move(AValeur));
 }
 
 }  // namespace detail_soap
@@ -205,14 +205,17 @@ void VerifierParties(TLecteurSoap& ALecteur, const TOperationSoap& AOperation, T
 
 }  // namespace
 
-bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
-                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
-                  TOptionsConversionSoap* AOptionsReponse) {
+namespace {
+
+bool Invoquer(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
+              TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
+              TSuiteReponseSoap* ASuite, TOptionsConversionSoap* AOptionsReponse) {
   AReponse.clear();
   // The envelope alone is a few hundred bytes: no growth step by step.
   AReponse.reserve(1024);
   if (AOptionsReponse) *AOptionsReponse = AOptions;
   TEcrivainSoap ecrivain(AReponse, AOptions, AEspaceService);
+  ecrivain.DifferePar(ASuite);
   ecrivain.DebutEnveloppe();
   const size_t debutCorps = ecrivain.Position();
   try {
@@ -265,4 +268,18 @@ bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction
   const bool faute = ecrivain.Position() > debutCorps && AReponse.compare(debutCorps, 15, "<SOAP-ENV:Fault") == 0;
   ecrivain.FinEnveloppe();
   return !faute;
+}
+
+}  // namespace
+
+bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
+                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
+                  TOptionsConversionSoap* AOptionsReponse) {
+  return Invoquer(ARegistre, AAction, ARequete, AOptions, AEspaceService, AReponse, nullptr, AOptionsReponse);
+}
+
+bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
+                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, TSuiteReponseSoap& ASuite,
+                  TOptionsConversionSoap* AOptionsReponse) {
+  return Invoquer(ARegistre, AAction, ARequete, AOptions, AEspaceService, ASuite.Texte(), &ASuite, AOptionsReponse);
 }

@@ -150,7 +150,8 @@ struct Signature<R (I::*)(A...)> {
   static constexpr size_t N = sizeof...(A);
 };
 
-void EcrireResultat(TEcrivainSoap& AEcrivain, const TDescripteurTypeSoap& AType, const void* AValeur);
+// The result is kept alive by the writer when it leaves its array for later.
+void EcrireResultat(TEcrivainSoap& AEcrivain, const TDescripteurTypeSoap& AType, std::shared_ptr<const void> AValeur);
 
 template <auto M, class I, class R, class... A, size_t... i>
 void Executer(void* AInterface, TLecteurSoap& ALecteur, TEcrivainSoap& AEcrivain, const TOperationSoap& AOp,
@@ -163,9 +164,9 @@ void Executer(void* AInterface, TLecteurSoap& ALecteur, TEcrivainSoap& AEcrivain
     (objet.*M)(std::get<i>(args)...);
     AEcrivain.DebutReponse(AOp.Nom);
   } else {
-    const Valeur<R> r = (objet.*M)(std::get<i>(args)...);
+    auto r = std::make_shared<const Valeur<R>>((objet.*M)(std::get<i>(args)...));
     AEcrivain.DebutReponse(AOp.Nom);
-    EcrireResultat(AEcrivain, *AOp.Resultat, &r);
+    EcrireResultat(AEcrivain, *AOp.Resultat, std::move(r));
   }
   ((EstSortie<A> ? AEcrivain.Partie(AOp.Parametres[i].Nom, *AOp.Parametres[i].Type, &std::get<i>(args)) : void()), ...);
   AEcrivain.FinReponse(AOp.Nom);
@@ -447,4 +448,9 @@ TRegistreInvocation& InvRegistry();
 // SOAP 1.1.
 bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
                   TOptionsConversionSoap AOptions, std::string_view AEspaceService, std::string& AReponse,
+                  TOptionsConversionSoap* AOptionsReponse = nullptr);
+// The same, the answer's one large array (the result's, when it is one)
+// left out of ASuite's text for ASuite to write it later, item by item.
+bool InvoquerSoap(const TRegistreInvocation& ARegistre, std::string_view AAction, std::string_view ARequete,
+                  TOptionsConversionSoap AOptions, std::string_view AEspaceService, TSuiteReponseSoap& ASuite,
                   TOptionsConversionSoap* AOptionsReponse = nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "webservice/soap/TypesSoapDefinition.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +26,33 @@ class TEssaiBalance : public TInvokableClass, public IEssaiBalance {
     AReste = ATotal % 2;
   }
   Chaine Nommer(const Chaine& APrefixe) override { return APrefixe + u"-balance"; }
+};
+
+// Large answers: arrays of keys and of texts, with an out part after the
+// result, and a call that fails.
+ZV_TABLEAU_SOAP(TEssaiTableauCles, uint32_t);
+ZV_DEFINIR_TABLEAU_SOAP(TEssaiTableauCles)
+ZV_TABLEAU_SOAP(TEssaiTableauTextes, Chaine);
+ZV_DEFINIR_TABLEAU_SOAP(TEssaiTableauTextes)
+ZV_PORT_TYPE_SOAP(IEssaiInventaire, ("Inventaire", "ZvEssai", "Inventaires"),
+    (TEssaiTableauCles, Cles, (uint32_t, ANombre)),
+    (TEssaiTableauTextes, Etiquettes, (uint32_t, ANombre), (uint32_t&, ATotal)),
+    (TEssaiTableauCles, Refuser, (uint32_t, ANombre)))
+
+class TEssaiInventaire : public TInvokableClass, public IEssaiInventaire {
+ public:
+  TEssaiTableauCles Cles(uint32_t ANombre) override {
+    TEssaiTableauCles r(ANombre);
+    for (uint32_t i = 0; i < ANombre; ++i) r[i] = i * 7 + 1;
+    return r;
+  }
+  TEssaiTableauTextes Etiquettes(uint32_t ANombre, uint32_t& ATotal) override {
+    TEssaiTableauTextes r;
+    for (uint32_t i = 0; i < ANombre; ++i) r.push_back(u"étiquette <" + plat::FromUtf8(std::to_string(i)) + u"> & 😀");
+    ATotal = ANombre;
+    return r;
+  }
+  TEssaiTableauCles Refuser(uint32_t) override { throw Exception(u"Inventaire refusé"); }
 };
 
 // Another port type of the same name, from another part of the program.
@@ -198,6 +227,58 @@ TEST(PortTypeSoap, UnSecondPortTypeDuMemeNomEstRefuse) {
             refus);
   ASSERT_EQ(registre.Interfaces().size(), 1u);
   EXPECT_EQ(registre.Interfaces()[0].PortType, &IEssaiBalance::PortType());
+}
+
+// An answer written later by its suite, in pieces of any size, is the
+// answer written at once, in both forms; no piece passes its limit, and the
+// text kept meanwhile holds no item of the array.
+TEST(PortTypeSoap, LaSuiteEcritLaReponseEntiere) {
+  TRegistreInvocation registre;
+  const TPortTypePublie publie = PortTypeServi<IEssaiInventaire, TEssaiInventaire>(1, "TEssaiInventaire");
+  registre.EnregistrerInterface(*publie.PortType, KEspace, "UTF-8");
+  registre.EnregistrerClasse("IEssaiInventaire", publie.NomClasse, publie.Fabrique);
+  const auto requete = [](std::string_view AOperation, uint32_t ANombre) {
+    return "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:e=\"urn:essai\"><soap:Body><e:" +
+           std::string(AOperation) + "><ANombre>" + std::to_string(ANombre) + "</ANombre></e:" +
+           std::string(AOperation) + "></soap:Body></soap:Envelope>";
+  };
+  const struct {
+    std::string_view Operation;
+    uint32_t Nombre;
+    bool Reussi, Differee;
+  } cas[] = {
+      {"Cles", 50000, true, true},
+      {"Cles", 0, true, true},
+      {"Etiquettes", 3000, true, true},
+      {"Refuser", 10, false, false},
+  };
+  for (const TOptionsConversionSoap options : {KNatif, TOptionsConversionSoap{soTryAllSchema | soUTF8InHeader}}) {
+    for (const auto& c : cas) {
+      SCOPED_TRACE(std::string(c.Operation) + " " + std::to_string(c.Nombre) + " options " + std::to_string(options));
+      std::string entiere;
+      EXPECT_EQ(InvoquerSoap(registre, "", requete(c.Operation, c.Nombre), options, KEspace, entiere), c.Reussi);
+      for (const size_t limite : {size_t{1}, size_t{7}, size_t{1000}, size_t{64 * 1024}}) {
+        TSuiteReponseSoap suite(options, KEspace);
+        EXPECT_EQ(InvoquerSoap(registre, "", requete(c.Operation, c.Nombre), options, KEspace, suite), c.Reussi);
+        EXPECT_EQ(suite.Differee(), c.Differee);
+        EXPECT_LT(suite.Texte().size(), 2000u);
+        std::string ecrite;
+        bool fin = false;
+        for (size_t tours = 0; !fin && tours <= entiere.size(); ++tours) {
+          std::string piece;
+          fin = suite.Produire(piece, limite);
+          ASSERT_LE(piece.size(), limite);
+          if (!fin) {
+            ASSERT_EQ(piece.size(), limite);
+          }
+          ecrite += piece;
+        }
+        EXPECT_TRUE(fin);
+        EXPECT_TRUE(suite.Terminee());
+        EXPECT_EQ(ecrite, entiere);
+      }
+    }
+  }
 }
 
 }  // namespace
