@@ -55,7 +55,7 @@ cd "$(dirname "$0")/.."
 clients_list=${ZV_BENCH_CLIENTS:-16 256}
 # The large answer of soap_grande_reponse: the largest array operation the
 # web service serves over the university ("port type#operation").
-grande_operation=${ZV_BENCH_GRANDE_OPERATION:-IZvSvcWMatieres#ToutesLesMatieres}
+grande_operation=${ZV_BENCH_GRANDE_OPERATION:-IZvSvcWCours#TousLesCours}
 seconds=${ZV_BENCH_SECONDS:-10}
 rounds=${ZV_BENCH_ROUNDS:-1}
 build=${ZV_BENCH_BUILD_DIR:-build/release-bench}
