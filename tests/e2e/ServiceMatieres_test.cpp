@@ -1,5 +1,5 @@
-// The subjects port type, and the promotions, the modules and curricula and
-// the courses port types after it, on the program's road, in one event loop: our
+// The subjects port type, and the promotions (with their relations), the
+// modules and curricula and the courses port types after it, on the program's road, in one event loop: our
 // data server in-process over a small generated school, the web service
 // loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
 // requests posted to it with the connected user's credentials (one of the
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 #include "rules/SupChaineComposee.h"
+#include "rules/SupRelationRessources.h"
 #include "rules/SupRessource.h"
 #include "startup/ApplicationServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
@@ -481,6 +483,91 @@ TEST_F(DonneesParHttp, PromotionsAreClassesAndTheirChangesReachBothSides) {
                     {999999}));
   EXPECT_EQ(Invocations(), avantLiens);
   EXPECT_EQ(Appeler("ClePromotionEstValide", Arg("APromotion", p), KPromotions).Valeur(), "true");
+}
+
+// A promotion's personal subject, grouping and curriculum, each on both
+// sides; a change that changes nothing makes no call.
+TEST_F(DonneesParHttp, PromotionRelationsReachBothSides) {
+  const uint32_t p = Cle("AccederPromotionParNomEtCode", "Classe 0001", "C0001", KPromotions);
+  const uint32_t a = Matiere("Mathématiques", "M0001"), b = Matiere("Français", "M0002");
+  ASSERT_TRUE(p && a && b);
+  const std::string promotion = Arg("APromotion", p);
+  const auto reussit = [&](const std::string& AOperation, const std::string& AArguments) {
+    const TypeReponse r = Appeler(AOperation, AArguments, KPromotions);
+    EXPECT_TRUE(r.Succes) << AOperation << " " << r.Faute;
+    return r;
+  };
+  const auto personnaliser = [&](uint32_t APerso) {
+    return reussit("ModifierPersonnalisationMatierePromotion",
+                   promotion + Arg("AMatiere", a) + Arg("AMatierePerso", APerso));
+  };
+  const std::string matiere = promotion + Arg("AMatiere", a);
+  personnaliser(b);
+  EXPECT_EQ(reussit("PersonnalisationMatierePromotion", matiere).Valeur(), std::to_string(b));
+  EXPECT_EQ(reussit("TableauDeMatierePersonnaliseePromotion", promotion).Valeurs,
+            std::vector<std::string>{std::to_string(a)});
+  const uint32_t s = AuServeur(B()->XiRessource(), S()->XiRessource(), p);
+  const uint32_t as = AuServeur(B()->XiMatiere(), S()->XiMatiere(), a);
+  const uint32_t bs = AuServeur(B()->XiMatiere(), S()->XiMatiere(), b);
+  ASSERT_TRUE(s && as && bs);
+  const auto persoServeur = [&] {
+    TBaseXiZV* serveurBase = S();
+    uint32_t perso = 0;
+    for (uint32_t n : serveurBase->XiRelationRessourceMatiere()->NumerosArticles()) {
+      const auto& r = serveurBase->XiRelationRessourceMatiere()->GetArticle(n)->FContenu;
+      if (r.NumeroRessource == s && r.NumeroMatiere == as) perso = r.NumeroMatierePerso;
+    }
+    return perso;
+  };
+  EXPECT_EQ(persoServeur(), bs);
+  personnaliser(a);
+  EXPECT_EQ(reussit("PersonnalisationMatierePromotion", matiere).Valeur(), std::to_string(a));
+  EXPECT_EQ(reussit("TableauDeMatierePersonnaliseePromotion", promotion).Valeurs, std::vector<std::string>{});
+  EXPECT_EQ(persoServeur(), 0u);
+  const uint32_t avantPerso = Invocations();
+  personnaliser(a);
+  EXPECT_EQ(Invocations(), avantPerso);
+
+  // A grouping of the school, the promotion added once and removed.
+  const uint32_t g = CreerGroupe(u"G0099", u"Groupe 0099", 0, B());
+  ASSERT_NE(g, 0u);
+  const std::string groupe = promotion + Arg("ARegroupement", g);
+  const uint32_t avantAjout = Invocations();
+  reussit("AjouterPromotionAuRegroupement", groupe);
+  const uint32_t apresAjout = Invocations();
+  EXPECT_GT(apresAjout, avantAjout);
+  reussit("AjouterPromotionAuRegroupement", groupe);
+  EXPECT_EQ(Invocations(), apresAjout);
+  EXPECT_EQ(reussit("PromotionsRegroupement", Arg("ARegroupement", g)).Valeurs,
+            std::vector<std::string>{std::to_string(p)});
+  EXPECT_EQ(reussit("RegroupementsPromotion", promotion).Valeurs, std::vector<std::string>{std::to_string(g)});
+  const uint32_t gs = AuServeur(B()->XiRessource(), S()->XiRessource(), g);
+  ASSERT_NE(gs, 0u);
+  EXPECT_TRUE(AccederRelationRessources(gs, s, S()));
+  reussit("EnleverPromotionDuRegroupement", groupe);
+  EXPECT_EQ(reussit("PromotionsRegroupement", Arg("ARegroupement", g)).Valeurs, std::vector<std::string>{});
+  EXPECT_FALSE(AccederRelationRessources(gs, s, S()));
+
+  // A curriculum for the first period of the promotion's calendar.
+  const uint32_t c = Cle("AccederCursusParNomEtCode", "Cursus 0002", "C0002", KModulesCursus);
+  ASSERT_NE(c, 0u);
+  reussit("AffecterCursusPourLaPeriodeALaPromotion", promotion + Arg("ACursus", c) + Arg("APeriode", 0));
+  const std::vector<std::string> cursus = reussit("TableauCursusDePromotion", promotion).Valeurs;
+  EXPECT_NE(std::find(cursus.begin(), cursus.end(), std::to_string(c)), cursus.end());
+  const uint32_t cs = AuServeur(B()->XiCursus(), S()->XiCursus(), c);
+  const std::vector<uint32_t> auServeur = S()->XiRessourceCursus()->NumerosCursusDeRessourceNumero(s);
+  EXPECT_NE(std::find(auServeur.begin(), auServeur.end(), cs), auServeur.end());
+  EXPECT_EQ(reussit("TableauCursusDePromotion", Arg("APromotion", 999999)).Valeurs, std::vector<std::string>{});
+
+  // The promotion's courses between two dates, in either order.
+  const auto entre = [&](const char* ADate1, const char* ADate2) {
+    return reussit("CoursPromotionEntre2Dates",
+                   promotion + Element("ADate1", ADate1) + Element("ADate2", ADate2)).Valeurs;
+  };
+  EXPECT_EQ(entre("2026-09-14", "2026-10-30"), entre("2026-10-30", "2026-09-14"));
+  const std::vector<std::string> tous = reussit("CoursPromotion", promotion).Valeurs;
+  for (const std::string& k : entre("2026-09-14", "2026-10-30"))
+    EXPECT_NE(std::find(tous.begin(), tous.end(), k), tous.end()) << k;
 }
 
 TEST_F(DonneesParHttp, ModulesAndTheirMembershipReachBothSides) {
