@@ -1,11 +1,11 @@
 // The subjects port type, and the promotions (with their relations), the
-// modules and curricula and the courses port types after it, on the program's road, in one event loop: our
-// data server in-process over a small generated school, the web service
-// loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
-// requests posted to it with the connected user's credentials (one of the
-// data server's two demonstration users). Each change
-// is then looked for on both sides: the web service's article and the
-// data server's article of the same ident, field by field.
+// modules and curricula and the courses port types after it, on the
+// program's road, in one event loop: our data server in-process over a
+// small generated school, the web service loading it, its HTTP server on a
+// loopback ephemeral port, and SOAP 1.2 requests posted to it with the
+// connected user's credentials (one of the data server's two demonstration
+// users). Each change is then looked for on both sides: the web service's
+// article and the data server's article of the same ident, field by field.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -568,6 +568,42 @@ TEST_F(DonneesParHttp, PromotionRelationsReachBothSides) {
   const std::vector<std::string> tous = reussit("CoursPromotion", promotion).Valeurs;
   for (const std::string& k : entre("2026-09-14", "2026-10-30"))
     EXPECT_NE(std::find(tous.begin(), tous.end(), k), tous.end()) << k;
+
+  // The promotion put in a course of weeks 3 and 4 it is not in, on those
+  // weeks; a week
+  // out of the year is refused before any call.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
+    const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4) &&
+        std::find(tous.begin(), tous.end(), std::to_string(n)) == tous.end())
+      k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dansLeCours = promotion + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += Element("TZvSvcWSemaine", std::to_string(w));
+    return r + "</ADomaine>";
+  };
+  EXPECT_EQ(reussit("DomainePromotionDansLeCours", dansLeCours).Valeurs, std::vector<std::string>{});
+  const uint32_t avantSemaines = Invocations();
+  EXPECT_EQ(Appeler("ModifierDomainePromotionDansLeCours", dansLeCours + semaines({53}), KPromotions).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avantSemaines);
+  reussit("ModifierDomainePromotionDansLeCours", dansLeCours + semaines({3, 4}));
+  EXPECT_EQ(reussit("DomainePromotionDansLeCours", dansLeCours).Valeurs, (std::vector<std::string>{"3", "4"}));
+  const std::vector<std::string> promotions = reussit("PromotionsCours", Arg("ACours", k)).Valeurs;
+  EXPECT_NE(std::find(promotions.begin(), promotions.end(), std::to_string(p)), promotions.end());
+  const uint32_t ks = AuServeur(B()->XiCours(), S()->XiCours(), k);
+  ASSERT_NE(ks, 0u);
+  const TCardinalDynArray relations = S()->XiRelationCours()->NumerosArticlesDeCoursEtRessource(ks, s);
+  ASSERT_EQ(relations.size(), 1u);
+  const TypeDomaine auServeurSemaines = S()->XiRelationCours()->GetArticle(relations[0])->FContenu.DomaineRelation;
+  EXPECT_TRUE(auServeurSemaines.Contient(3) && auServeurSemaines.Contient(4) && !auServeurSemaines.Contient(2) &&
+              !auServeurSemaines.Contient(5));
 }
 
 TEST_F(DonneesParHttp, ModulesAndTheirMembershipReachBothSides) {
