@@ -37,6 +37,11 @@
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
     u"SupSvcWDiplomesDeuxDiplomesNonSupprimables", u"SupSvcWDiplomesTroisDiplomesNonSupprimables")              \
+  X(Regroupement, Regroupements, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Groupe>,           \
+    u"SupSvcWRegroupementsUnRegroupementInvalide", u"SupSvcWRegroupementsDeuxRegroupementsInvalides",            \
+    u"SupSvcWRegroupementsTroisRegroupementsInvalides", u"SupSvcWRegroupementsUnRegroupementNonSupprimable",     \
+    u"SupSvcWRegroupementsDeuxRegroupementsNonSupprimables",                                                     \
+    u"SupSvcWRegroupementsTroisRegroupementsNonSupprimables")                                                    \
   X(Module, Modules, TXiModule, TReserveAucuneSvcW, u"SupSvcWModulesCursusUnModuleInvalide",                     \
     u"SupSvcWModulesCursusDeuxModulesInvalides", u"SupSvcWModulesCursusTroisModulesInvalides",                   \
     u"SupSvcWModulesCursusUnModuleNonSupprimable", u"SupSvcWModulesCursusDeuxModulesNonSupprimables",            \
