@@ -1,7 +1,7 @@
 // The subjects port type, and the promotions (with their relations), the
-// modules and curricula and the courses port types after it, on the
-// program's road, in one event loop: our data server in-process over a
-// small generated school, the web service loading it, its HTTP server on a
+// groupings, the modules and curricula and the courses port types after it,
+// on the program's road, in one event loop: our data server in-process over
+// a small generated school, the web service loading it, its HTTP server on a
 // loopback ephemeral port, and SOAP 1.2 requests posted to it with the
 // connected user's credentials (one of the data server's two demonstration
 // users). Each change is then looked for on both sides: the web service's
@@ -35,7 +35,9 @@
 #include "platform/text/Encodings.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
+#include "model/tables/TableZV_Civilite.h"
 #include "rules/SupChaineComposee.h"
+#include "rules/SupCoursRessources.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupRessource.h"
 #include "startup/ApplicationServiceWeb.h"
@@ -46,6 +48,7 @@
 #include "users/gestion/GestionBaseUtilisateurs.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
 #include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/services/SupSvcWRegroupements.h"
 #include "webservice/testing/EnveloppesSvcW.h"
 
 namespace {
@@ -483,6 +486,84 @@ TEST_F(DonneesParHttp, PromotionsAreClassesAndTheirChangesReachBothSides) {
                     {999999}));
   EXPECT_EQ(Invocations(), avantLiens);
   EXPECT_EQ(Appeler("ClePromotionEstValide", Arg("APromotion", p), KPromotions).Valeur(), "true");
+}
+
+// A grouping created with its identifier and found by it, its head count
+// and its weeks in a course on both sides; refused values and weeks make no
+// call; a title created through the title routine is on both sides.
+TEST_F(DonneesParHttp, GroupingsCreatedAndPutInACourseReachBothSides) {
+  constexpr const char* KRegroupements = "IZvSvcWRegroupements";
+  const TypeReponse cree = Appeler("CreerRegroupementAvecIdentifiant",
+                                   Element("ANom", "Groupe 0999") + Element("ACode", "G0999") +
+                                       Element("AIdentifiant", "EXT-1"),
+                                   KRegroupements);
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t g = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  EXPECT_EQ(Appeler("AccederRegroupementParIdentifiant", Element("AIdentifiant", "EXT-1"), KRegroupements).Valeur(),
+            std::to_string(g));
+  TXiRessource* copie = B()->XiRessource();
+  const uint32_t s = AuServeur(copie, S()->XiRessource(), g);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.Identifiant.EnChaine(), u"EXT-1");
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.Genre, TypeGenreRessource::Groupe);
+  EXPECT_EQ(Appeler("NombreRegroupements", {}, KRegroupements).Valeur(), "1");
+
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Appeler("ModifierCodeRegroupement", Arg("ARegroupement", g) + Element("ACode", "g0999"), KRegroupements)
+                .Succes,
+            true);
+  EXPECT_EQ(Appeler("ModifierEffectifSaisiRegroupement", Arg("ARegroupement", g) + Element("AEffectif", "1000"),
+                    KRegroupements)
+                .Faute,
+            Texte(u"SupSvcWRegroupementsEffectifTropGrand"));
+  EXPECT_EQ(Invocations(), avant);
+  const TypeReponse effectif = Appeler(
+      "ModifierEffectifSaisiRegroupement", Arg("ARegroupement", g) + Element("AEffectif", "999"), KRegroupements);
+  EXPECT_TRUE(effectif.Succes) << effectif.Faute;
+  EXPECT_EQ(copie->GetArticle(g)->FContenu.EffectifSaisi, 999u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.EffectifSaisi, 999u);
+
+  // A course whose weeks hold weeks 3 and 4.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
+    const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4)) k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dans = Arg("ARegroupement", g) + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += "<TZvSvcWSemaine>" + std::to_string(w) + "</TZvSvcWSemaine>";
+    return r + "</ADomaine>";
+  };
+  const uint32_t avantSemaines = Invocations();
+  EXPECT_EQ(Appeler("ModifierDomaineRegroupementDansLeCours", dans + semaines({53}), KRegroupements).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avantSemaines);
+  EXPECT_TRUE(Appeler("DomaineRegroupementDansLeCours", dans, KRegroupements).Valeurs.empty());
+  const TypeReponse misDans =
+      Appeler("ModifierDomaineRegroupementDansLeCours", dans + semaines({3, 4}), KRegroupements);
+  ASSERT_TRUE(misDans.Succes) << misDans.Faute;
+  EXPECT_EQ(Appeler("DomaineRegroupementDansLeCours", dans, KRegroupements).Valeurs,
+            (std::vector<std::string>{"3", "4"}));
+  EXPECT_EQ(Appeler("CoursRegroupement", Arg("ARegroupement", g), KRegroupements).Valeurs,
+            std::vector<std::string>{std::to_string(k)});
+  const uint32_t ks = AuServeur(cours, S()->XiCours(), k);
+  ASSERT_NE(ks, 0u);
+  const uint32_t relation = PremiereRelationCoursDeRessourceEtCours(s, ks, S());
+  ASSERT_NE(relation, 0u);
+  TypeDomaine attendu;
+  attendu.Inclure(3);
+  attendu.Inclure(4);
+  EXPECT_EQ(S()->XiRelationCours()->GetArticle(relation)->FContenu.DomaineRelation, attendu);
+
+  // The title routine: the title on both sides.
+  ASSERT_TRUE(CreerCivilite(u"Dr"));
+  EXPECT_EQ(NomCiviliteCourante(), u"Dr");
+  EXPECT_NE(S()->XiCivilite()->NumeroArticleDeNom(TypeChaineCourte5(u"Dr")), 0u);
+  EXPECT_EQ(NomCiviliteDeNumero(999999), u"");
 }
 
 // A promotion's personal subject, grouping and curriculum, each on both
