@@ -498,38 +498,10 @@ void TSvcWPromotions::EnleverPromotionDuRegroupement(TZvSvcWClePromotion APromot
                            {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
 }
 
-// --- Courses and the promotion's weeks in a course ---
+// --- Courses and the promotion's weeks in a course (a refusal reported,
+// as every week setter of a resource in a course) ---
 
-TZvSvcWTableauClesCours TSvcWPromotions::CoursPromotion(TZvSvcWClePromotion APromotion) {
-  VerifierClePromotion(APromotion);
-  return CoursDeLaRessourceSvcW(APromotion);
-}
-
-TZvSvcWTableauClesCours TSvcWPromotions::CoursPromotionEntre2Dates(TZvSvcWClePromotion APromotion,
-                                                                  const TXSDate& ADate1, const TXSDate& ADate2) {
-  VerifierClePromotion(APromotion);
-  return CoursDeLaRessourceEntre2DatesSvcW(APromotion, ADate1, ADate2);
-}
-
-Cles TSvcWPromotions::PromotionsCours(TZvSvcWCleCours ACours) {
-  VerifierCleCours(ACours);
-  return RessourcesDuCoursSvcW<Cles>(ACours, KGenre);
-}
-
-TZvSvcWTableauSemaines TSvcWPromotions::DomainePromotionDansLeCours(TZvSvcWClePromotion APromotion,
-                                                                   TZvSvcWCleCours ACours) {
-  VerifierClePromotion(APromotion);
-  VerifierCleCours(ACours);
-  return DomaineRessourceDansLeCoursSvcW(APromotion, ACours);
-}
-
-// A refusal is reported, as every week setter of a resource in a course.
-void TSvcWPromotions::ModifierDomainePromotionDansLeCours(TZvSvcWClePromotion APromotion, TZvSvcWCleCours ACours,
-                                                          const TZvSvcWTableauSemaines& ADomaine) {
-  VerifierClePromotion(APromotion);
-  VerifierCleCours(ACours);
-  ModifierDomaineRessourceDansLeCoursSvcW(APromotion, ACours, ADomaine, u"SupSvcWDiplomesEchecModificationDomaine_DD");
-}
+ZV_COURS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions, KGenre, u"SupSvcWDiplomesEchecModificationDomaine_DD")
 
 // --- Extraction marks ---
 

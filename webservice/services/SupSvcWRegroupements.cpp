@@ -219,40 +219,10 @@ TZvSvcWTableauChaines TSvcWRegroupements::VolumesHorairesAnnuelsTableauDeRegroup
   return OccupationsAnnuelles(ATableau, 0, ASeparateur);
 }
 
-// --- Courses ---
+// --- Courses (an empty week array: the grouping is not in the course) ---
 
-TZvSvcWTableauClesCours TSvcWRegroupements::CoursRegroupement(TZvSvcWCleRegroupement ARegroupement) {
-  VerifierCleRegroupement(ARegroupement);
-  return CoursDeLaRessourceSvcW(ARegroupement);
-}
-
-TZvSvcWTableauClesCours TSvcWRegroupements::CoursRegroupementEntre2Dates(TZvSvcWCleRegroupement ARegroupement,
-                                                                         const TXSDate& ADate1, const TXSDate& ADate2) {
-  VerifierCleRegroupement(ARegroupement);
-  return CoursDeLaRessourceEntre2DatesSvcW(ARegroupement, ADate1, ADate2);
-}
-
-Cles TSvcWRegroupements::RegroupementsCours(TZvSvcWCleCours ACours) {
-  VerifierCleCours(ACours);
-  return RessourcesDuCoursSvcW<Cles>(ACours, KGenre);
-}
-
-// An empty answer: the grouping is not in the course.
-TZvSvcWTableauSemaines TSvcWRegroupements::DomaineRegroupementDansLeCours(TZvSvcWCleRegroupement ARegroupement,
-                                                                         TZvSvcWCleCours ACours) {
-  VerifierCleRegroupement(ARegroupement);
-  VerifierCleCours(ACours);
-  return DomaineRessourceDansLeCoursSvcW(ARegroupement, ACours);
-}
-
-void TSvcWRegroupements::ModifierDomaineRegroupementDansLeCours(TZvSvcWCleRegroupement ARegroupement,
-                                                                TZvSvcWCleCours ACours,
-                                                                const TZvSvcWTableauSemaines& ADomaine) {
-  VerifierCleRegroupement(ARegroupement);
-  VerifierCleCours(ACours);
-  ModifierDomaineRessourceDansLeCoursSvcW(ARegroupement, ACours, ADomaine,
-                                          u"SupSvcWRegroupementsEchecModificationDomaine_DD");
-}
+ZV_COURS_RESSOURCE_SVCW(TSvcWRegroupements, Regroupement, Regroupements, KGenre,
+                        u"SupSvcWRegroupementsEchecModificationDomaine_DD")
 
 // --- Extraction marks ---
 
