@@ -5,13 +5,20 @@
 #include "foundation/calendar/Domaine.h"
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_RelationRessources.h"
+#include "model/tables/TableZV_RessourceCursus.h"
+#include "model/services/ServiceZV_RessourceCursus.h"
+#include "rules/ClientServicesZV.h"
 #include "rules/SupExtra.h"
+#include "rules/SupMatiere.h"
 #include "rules/SupParcours.h"
+#include "rules/SupRelationRessourceMatiere.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupRessource.h"
 #include "rules/SupTauxOccupation.h"
 #include "rules/parametres/LibellesAffichage.h"
 #include "rules/parametres/ParametresUtilisateur.h"
+#include "webservice/services/RessourcesCoursSvcW.h"
+#include "webservice/services/SujetsRessourcesSvcW.h"
 #include "webservice/services/SujetsSvcW.h"
 
 ZV_PORT_TYPE_SOAP_SERVI(IZvSvcWPromotions, TSvcWPromotions, 4, TZvSvcWClePromotion, TZvSvcWTableauClesPromotions);
@@ -56,33 +63,57 @@ constexpr uint32_t KLibelleLongMaximum = 73;
 // The entered head count's bound.
 constexpr uint32_t KEffectifMaximum = 999;
 
-// The yearly figures of the current promotion over the 52 weeks: mode 2
-// the occupation, 1 its rate, 0 the occupation and the available hours.
-Chaine OccupationAnnuelle(const TypeRessource& ARessource, int32_t AMode, const Chaine& ASeparateur) {
-  Chaine texte;
-  StrOccupationAnnuelleRessourceCourante(ARessource.TauxOccupation1, MasqueSemainesAnnee, AMode, texte, ASeparateur,
-                                         false, false, BaseProduitSvcW());
-  return texte;
-}
-
-TZvSvcWTableauChaines OccupationsAnnuelles(const Cles& ATableau, int32_t AMode, const Chaine& ASeparateur) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
-      ATableau, [&](const TypeRessource& r) { return OccupationAnnuelle(r, AMode, ASeparateur); });
-}
-
 TZvSvcWTableauBooleens LiensSelonEleves(const Cles& ATableau, bool AAutomatique) {
   return ValeursSvcW<Sujet, TZvSvcWTableauBooleens>(
       ATableau, [&](const TypeRessource& r) { return r.LiensSelonEleves == AAutomatique; });
 }
 
-// The promotion's own resource relation carries its extraction mark.
-bool EstExtraite(uint32_t ANumero) {
-  TXiRelationRessources* relations = CopieChargeeSvcW().Table<TXiRelationRessources>();
-  return relations && AccederRelationRessources(ANumero, ANumero, BaseProduitSvcW()) &&
-         relations->ArticleCourant.EstExtrait;
+// The promotion's personal subject for that subject, the subject itself
+// when there is none.
+uint32_t MatierePerso(uint32_t APromotion, uint32_t AMatiere) {
+  return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(APromotion, AMatiere, true);
 }
 
-void MarquerExtraite(uint32_t, bool AExtraite) { ModifierExtractionRessourceCourante(AExtraite, BaseProduitSvcW()); }
+// A change of the promotions' curricula asked of the resource-curriculum
+// service. The operations check no key, as the product's other programs
+// do; a refusal raises the failure key with the first promotion, CR LF and
+// the server-error text, so that it never passes for a success.
+template <class F>
+void ModifierCursus(const TCardinalDynArray& APromotions, F&& AAppel) {
+  TBaseXiZV* base = BaseProduitSvcW();
+  if (APromotions.empty()) return;
+  if (!base || !AppelerServiceZV<IServiceRessourceCursus>(*base, std::forward<F>(AAppel)))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecModificationCursus_D", {APromotions.front()});
+}
+
+// The resources linked to the current promotion (either way round) whose
+// genre AGarder accepts, ascending.
+template <class C, class F>
+C PartiesLiees(TZvSvcWClePromotion APromotion, F&& AGarder) {
+  VerifierClePromotion(APromotion);
+  TXiRessource& t = Ressources();
+  std::set<uint32_t> numeros;
+  ParcourirPartiesLieesALaRessourceCourante(
+      [&] {
+        if (AGarder(t.ArticleCourant.Genre)) numeros.insert(t.NumeroArticleCourant());
+        return false;
+      },
+      false, false, BaseProduitSvcW());
+  return C(numeros.begin(), numeros.end());
+}
+
+// The resources the walk AParcourir(routine) makes current in turn, of
+// genre AGenre: ascending, without repetition.
+template <class C, class F>
+C RessourcesDuGenre(TypeGenreRessource AGenre, F&& AParcourir) {
+  TXiRessource& t = Ressources();
+  std::set<uint32_t> numeros;
+  AParcourir([&] {
+    if (t.ArticleCourant.Genre == AGenre) numeros.insert(t.NumeroArticleCourant());
+    return false;
+  });
+  return C(numeros.begin(), numeros.end());
+}
 
 }  // namespace
 
@@ -143,8 +174,7 @@ TZvSvcWClePromotion TSvcWPromotions::CreerPromotionAvecIdentifiant(const Chaine&
                                                                    const Chaine& AIdentifiant) {
   ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
   const TZvSvcWClePromotion cle = CreerPromotion(ANom, ACode);
-  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierIdentifiantRessource(cle, AIdentifiant, b); }))
-    LeverErreurServeurSvcW(u"SupSvcWDiplomeCreationIdentifiantImpossible_SSS", {AIdentifiant, ANom, ACode});
+  DonnerIdentifiantALaCreationSvcW(cle, AIdentifiant, ANom, ACode, u"SupSvcWDiplomeCreationIdentifiantImpossible_SSS");
   return cle;
 }
 
@@ -153,39 +183,18 @@ void TSvcWPromotions::SupprimerPromotion(TZvSvcWClePromotion APromotion) {
 }
 
 void TSvcWPromotions::SupprimerTableauDePromotions(const Cles& ATableau) {
-  SupprimerEnsembleSvcW<Sujet>(ATableau, true, [](const TCardinalDynArray& ANumeros, TCardinalDynArray& AEchecs) {
-    return SurLaBaseSvcW([&](TBaseXiZV* b) { return SupprimerTableauRessources(ANumeros, &AEchecs, b); });
-  });
+  SupprimerTableauRessourcesSvcW<Sujet>(ATableau);
 }
 
 // --- Lookups (their not-found messages carry no server-error line) ---
 
 TZvSvcWClePromotion TSvcWPromotions::AccederPromotionParNomEtCode(const Chaine& ANom, const Chaine& ACode) {
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
-  TZvSvcWClePromotion cle;
-  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtCodeEtNom,
-                           [&](TypeRessource& r) {
-                             r.Genre = KGenre;
-                             r.Code = ACode;
-                             r.Nom = ANom;
-                           },
-                           cle))
-    LeverErreurSvcW(u"SupSvcWDiplomesIntrouvable_SS", {ANom, ACode});
-  return cle;
+  return AccederRessourceParNomEtCodeSvcW<Sujet>(KGenre, ANom, ACode, KNom, KCode, u"SupSvcWDiplomesIntrouvable_SS");
 }
 
 TZvSvcWClePromotion TSvcWPromotions::AccederPromotionParIdentifiant(const Chaine& AIdentifiant) {
-  ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
-  TZvSvcWClePromotion cle;
-  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtIdentifiant,
-                           [&](TypeRessource& r) {
-                             r.Genre = KGenre;
-                             r.Identifiant = AIdentifiant;
-                           },
-                           cle))
-    LeverErreurSvcW(u"SupSvcWDiplomesIdentifiantIntrouvable_S", {AIdentifiant});
-  return cle;
+  return AccederRessourceParIdentifiantSvcW<Sujet>(KGenre, AIdentifiant, KIdentifiant,
+                                                   u"SupSvcWDiplomesIdentifiantIntrouvable_S");
 }
 
 // --- Attributes ---
@@ -222,20 +231,54 @@ uint32_t TSvcWPromotions::EffectifSaisiPromotion(TZvSvcWClePromotion APromotion)
   return EffectifsSaisisTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
 }
 void TSvcWPromotions::ModifierEffectifSaisiPromotion(TZvSvcWClePromotion APromotion, uint32_t AEffectif) {
-  ModifierSvcW<Sujet>(
-      APromotion,
-      [&] {
-        if (AEffectif > KEffectifMaximum) LeverErreurSvcW(u"SupSvcWDiplomesEffectifTropGrand");
-        return AEffectif;
-      },
-      [](const TypeRessource& r) { return r.EffectifSaisi; },
-      [](uint32_t v) {
-        return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierEffectifSaisiRessourceCourante(v, b); });
-      },
-      u"SupSvcWDiplomesEchecModificationEffectifSaisi_D");
+  ModifierEffectifSaisiSvcW<Sujet>(APromotion, AEffectif, KEffectifMaximum, u"SupSvcWDiplomesEffectifTropGrand",
+                                   u"SupSvcWDiplomesEchecModificationEffectifSaisi_D");
 }
 TZvSvcWTableauEntiersNS TSvcWPromotions::EffectifsSaisisTableauDePromotions(const Cles& ATableau) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauEntiersNS>(ATableau, [](const TypeRessource& r) { return r.EffectifSaisi; });
+  return EffectifsSaisisSvcW<Sujet>(ATableau);
+}
+
+// --- Curricula (the resource-curriculum table, for the promotion's
+// calendar) ---
+
+TZvSvcWTableauClesCursus TSvcWPromotions::TableauCursusDePromotion(TZvSvcWClePromotion APromotion) {
+  auto* cursus = CopieChargeeSvcW().Table<TXiRessourceCursus>();
+  return cursus ? NumerosEnTableauClesCursus(cursus->NumerosCursusDeRessourceNumero(APromotion))
+                : TZvSvcWTableauClesCursus{};
+}
+
+void TSvcWPromotions::AffecterCursusPourLaPeriodeALaPromotion(TZvSvcWClePromotion APromotion,
+                                                              TZvSvcWCleCursus ACursus, uint32_t APeriode) {
+  TypeRessource promotion;
+  Ressources().Get(APromotion, promotion);
+  ModifierCursus({APromotion}, [&](IServiceRessourceCursus& s) {
+    uint32_t cree = 0;
+    return s.AffecterUnCursusALaRessource(APromotion, ACursus, promotion.NumeroCalendrier, APeriode, cree);
+  });
+}
+
+void TSvcWPromotions::EnleverCursusPromotion(TZvSvcWClePromotion APromotion, TZvSvcWCleCursus ACursus) {
+  EnleverCursusTableauPromotions(ClePromotionEnTableauClesPromotions(APromotion), ACursus);
+}
+
+void TSvcWPromotions::EnleverCursusTableauPromotions(const Cles& ATableau, TZvSvcWCleCursus ACursus) {
+  const TCardinalDynArray promotions(ATableau.begin(), ATableau.end());
+  ModifierCursus(promotions, [&](IServiceRessourceCursus& s) {
+    return s.EnleverCursusAuxRessources(promotions, ACursus, OOT_ContinuerSiErreur);
+  });
+}
+
+void TSvcWPromotions::EnleverTousLesCursusPromotion(TZvSvcWClePromotion APromotion) {
+  ModifierCursus({APromotion}, [&](IServiceRessourceCursus& s) {
+    return s.EnleverTousLesCursusDeLaRessource(APromotion, OOT_ContinuerSiErreur);
+  });
+}
+
+void TSvcWPromotions::EnleverTousLesCursusTableauPromotions(const Cles& ATableau) {
+  const TCardinalDynArray promotions(ATableau.begin(), ATableau.end());
+  ModifierCursus(promotions, [&](IServiceRessourceCursus& s) {
+    return s.EnleverTousLesCursusAuxRessources(promotions, OOT_ContinuerSiErreur);
+  });
 }
 
 uint32_t TSvcWPromotions::NombreEtudiantsPromotion(TZvSvcWClePromotion APromotion) {
@@ -252,26 +295,58 @@ ZV_ATTRIBUT_HEURES_SVCW(TSvcWPromotions, Promotion, Promotions, MHH, KMHH)
 
 ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWPromotions, Promotion, Promotions, KProprietaire)
 
+// --- Personal subjects (the subject itself where none replaces it) ---
+
+TZvSvcWCleMatiere TSvcWPromotions::PersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
+                                                                     TZvSvcWCleMatiere AMatiere) {
+  return PersonnalisationMatiereTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion), AMatiere)[0];
+}
+
+void TSvcWPromotions::ModifierPersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
+                                                               TZvSvcWCleMatiere AMatiere,
+                                                               TZvSvcWCleMatiere AMatierePerso) {
+  VerifierCleMatiere(AMatierePerso);
+  VerifierClePromotion(APromotion);
+  VerifierCleMatiere(AMatiere);
+  const uint32_t matiere = AMatiere, perso = AMatierePerso;
+  if (perso == MatierePerso(APromotion, matiere)) return;
+  if (!ServiceRessourceModifierMatierePersoDuTableau({APromotion}, matiere, perso == matiere ? 0 : perso))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecModificationPersoMatiere_DDD",
+                           {static_cast<uint32_t>(APromotion), matiere, perso});
+}
+
+TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationMatiereTableauDePromotions(const Cles& ATableau,
+                                                                                       TZvSvcWCleMatiere AMatiere) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauClesMatieres>(
+      ATableau, [&](const TypeRessource&) { return MatierePerso(Ressources().NumeroArticleCourant(), AMatiere); });
+}
+
+// The promotion is not checked: a number that designates none has no
+// personal subject.
+TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationTableauDeMatieresPromotion(
+    TZvSvcWClePromotion APromotion, const TZvSvcWTableauClesMatieres& ATableau) {
+  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
+  return ValeursSvcW<TSujetSvcWMatiere, TZvSvcWTableauClesMatieres>(
+      ATableau, [&](const TypeMatiere&) { return MatierePerso(APromotion, matieres.NumeroArticleCourant()); });
+}
+
+TZvSvcWTableauClesMatieres TSvcWPromotions::TableauDeMatierePersonnaliseePromotion(TZvSvcWClePromotion APromotion) {
+  VerifierClePromotion(APromotion);
+  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
+  std::set<uint32_t> numeros;
+  ParcourirMatieres(
+      [&] {
+        const uint32_t m = matieres.NumeroArticleCourant();
+        if (MatierePerso(APromotion, m) != m) numeros.insert(m);
+        return false;
+      },
+      BaseProduitSvcW());
+  return TZvSvcWTableauClesMatieres(numeros.begin(), numeros.end());
+}
+
 // --- Yearly figures and calendar (read only) ---
 
-// A yearly figure's single getter and array getter, with the separator or
-// without (the rate), in its mode.
-#define ZV_OCCUPATION_PROMOTION(Unique, Tableau, Mode)                                                          \
-  Chaine TSvcWPromotions::Unique(TZvSvcWClePromotion APromotion, const Chaine& ASeparateur) {                 \
-    return Tableau(ClePromotionEnTableauClesPromotions(APromotion), ASeparateur)[0];                           \
-  }                                                                                                            \
-  TZvSvcWTableauChaines TSvcWPromotions::Tableau(const Cles& ATableau, const Chaine& ASeparateur) {           \
-    return OccupationsAnnuelles(ATableau, Mode, ASeparateur);                                                  \
-  }
-ZV_OCCUPATION_PROMOTION(OccupationAnnuellePromotion, OccupationsAnnuellesTableauDePromotions, 2)
-ZV_OCCUPATION_PROMOTION(VolumeHoraireAnnuelPromotion, VolumesHorairesAnnuelsTableauDePromotions, 0)
-
-Chaine TSvcWPromotions::TauxOccupationAnnuellePromotion(TZvSvcWClePromotion APromotion) {
-  return TauxOccupationAnnuelleTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
-}
-TZvSvcWTableauChaines TSvcWPromotions::TauxOccupationAnnuelleTableauDePromotions(const Cles& ATableau) {
-  return OccupationsAnnuelles(ATableau, 1, {});
-}
+ZV_OCCUPATIONS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions)
 
 Chaine TSvcWPromotions::CalendrierPromotion(TZvSvcWClePromotion APromotion) {
   return CalendriersTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
@@ -306,14 +381,66 @@ TZvSvcWTableauBooleens TSvcWPromotions::GestionManuelleDesLiensTableauDePromotio
   return LiensSelonEleves(ATableau, false);
 }
 
+// --- Linked parts ---
+
+TZvSvcWTableauClesTDOptions TSvcWPromotions::TDOptionsLiesALaPromotion(TZvSvcWClePromotion APromotion) {
+  return PartiesLiees<TZvSvcWTableauClesTDOptions>(
+      APromotion, [](TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; });
+}
+
+Cles TSvcWPromotions::PromotionsLieesALaPromotion(TZvSvcWClePromotion APromotion) {
+  return PartiesLiees<Cles>(APromotion, [](TypeGenreRessource g) { return g == KGenre; });
+}
+
+// --- Groupings (the grouping is the first resource of the relation, the
+// promotion the second) ---
+
+TZvSvcWTableauClesRegroupements TSvcWPromotions::RegroupementsPromotion(TZvSvcWClePromotion APromotion) {
+  VerifierClePromotion(APromotion);
+  return RessourcesDuGenre<TZvSvcWTableauClesRegroupements>(TypeGenreRessource::Groupe, [&](const TRoutineParcours& r) {
+    ParcourirGroupesDeLaRessource(KGenre, APromotion, r, BaseProduitSvcW());
+  });
+}
+
+Cles TSvcWPromotions::PromotionsRegroupement(TZvSvcWCleRegroupement ARegroupement) {
+  VerifierCleRegroupement(ARegroupement);
+  return RessourcesDuGenre<Cles>(
+      KGenre, [&](const TRoutineParcours& r) { ParcourirRessourcesDuGroupe(ARegroupement, r, BaseProduitSvcW()); });
+}
+
+void TSvcWPromotions::AjouterPromotionAuRegroupement(TZvSvcWClePromotion APromotion,
+                                                     TZvSvcWCleRegroupement ARegroupement) {
+  VerifierClePromotion(APromotion);
+  VerifierCleRegroupement(ARegroupement);
+  if (AccederRelationRessources(ARegroupement, APromotion, BaseProduitSvcW())) return;
+  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return AjouterComposanteAuGroupe(APromotion, ARegroupement, b); }))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecAjoutDiplomeAuRegroupement_DD",
+                           {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
+}
+
+void TSvcWPromotions::EnleverPromotionDuRegroupement(TZvSvcWClePromotion APromotion,
+                                                     TZvSvcWCleRegroupement ARegroupement) {
+  VerifierClePromotion(APromotion);
+  VerifierCleRegroupement(ARegroupement);
+  if (!AccederRelationRessources(ARegroupement, APromotion, BaseProduitSvcW())) return;
+  if (!SurLaBaseSvcW([](TBaseXiZV* b) { return SupprimerRelationRessourcesCourante(b); }))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecRetraitDiplomeDuRegroupement_DD",
+                           {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
+}
+
+// --- Courses and the promotion's weeks in a course (a refusal reported,
+// as every week setter of a resource in a course) ---
+
+ZV_COURS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions, KGenre, u"SupSvcWDiplomesEchecModificationDomaine_DD")
+
 // --- Extraction marks ---
 
 bool TSvcWPromotions::PromotionEstExtraite(TZvSvcWClePromotion APromotion) {
-  return EstExtraitSvcW<Sujet>(APromotion, &EstExtraite);
+  return EstExtraitSvcW<Sujet>(APromotion, &RessourceEstExtraiteSvcW);
 }
 
 Cles TSvcWPromotions::RestreindreTableauDePromotionsAuxPromotionsExtraites(const Cles& ATableau) {
-  return RestreindreAuxExtraitsSvcW<Sujet>(ATableau, &EstExtraite);
+  return RestreindreAuxExtraitsSvcW<Sujet>(ATableau, &RessourceEstExtraiteSvcW);
 }
 
 void TSvcWPromotions::ExtrairePromotion(TZvSvcWClePromotion APromotion, bool AEstExtraite) {
@@ -321,7 +448,7 @@ void TSvcWPromotions::ExtrairePromotion(TZvSvcWClePromotion APromotion, bool AEs
 }
 
 void TSvcWPromotions::ExtraireTableauDePromotions(const Cles& ATableau, bool ASontExtraites) {
-  ExtraireSvcW<Sujet>(ATableau, ASontExtraites, &MarquerExtraite);
+  ExtraireSvcW<Sujet>(ATableau, ASontExtraites, &MarquerRessourceExtraiteSvcW);
 }
 
 // --- Sorts ---
