@@ -72,10 +72,10 @@ Chaine TRenduCoursZV::TexteRessource(uint32_t ANumero, const TypeRessource& ARes
   else if (EltActif(g, impAffProfNom))
     nom = ARessource.Nom;
   Chaine prenom;
-  if (EltActif(g, impAffProfPrenom) || EltActif(g, impAffProfPrenomComplet))
-    prenom = ARessource.Prenom;
-  else if (EltActif(g, impAffProfInitialePrenom))
+  if (EltActif(g, impAffProfInitialePrenom))
     prenom = InitialesDuPrenom(ARessource.Prenom);
+  else if (EltActif(g, impAffProfPrenom) || EltActif(g, impAffProfPrenomComplet))
+    prenom = ARessource.Prenom;
   const Chaine code = EltActif(g, impAffProfCode) ? Chaine(ARessource.Code) : Chaine();
   return Joindre({civilite, nom, prenom, code.empty() ? Chaine() : u"(" + code + u")"}, u" ");
 }

@@ -65,8 +65,8 @@ class TRenduCoursZV {
   Chaine TexteMatiere(const TypeMatiere& AMatiere) const;
   // The resource's texts by its kind: name, code and long label (the class
   // label of a promotion, TD group or option), or for a teacher the title,
-  // the name (in capitals when asked), the first name (whole, or its
-  // initials), and the code; empty when its kind is not active.
+  // the name (in capitals when asked), the first name (its initials when
+  // asked, else whole), and the code; empty when its kind is not active.
   Chaine TexteRessource(uint32_t ANumero, const TypeRessource& ARessource, TBaseXiZV& ABase) const;
 
  private:
