@@ -280,7 +280,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
     std::string Chemin, Port;
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
-               {IZvSvcWPromotions::PortType(), 58, "izvsvcwpromotions", "PortPromotions"},
+               {IZvSvcWPromotions::PortType(), 60, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"}};
   for (const auto& p : ports) {
     ASSERT_EQ(p.PortType.Operations().size(), p.Operations) << p.Chemin;
@@ -301,7 +301,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 307 opérations réparties dans 5 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 309 opérations réparties dans 5 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
