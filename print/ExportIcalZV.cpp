@@ -31,7 +31,7 @@ constexpr const char* KVTimezone =
     "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\nDTSTART:19701025T030000\r\n"
     "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
 
-std::string Dizaines(const char* AFormat, int A, int B, int C) {
+std::string Chiffres(const char* AFormat, int A, int B, int C) {
   char tampon[32];
   std::snprintf(tampon, sizeof tampon, AFormat, A, B, C);
   return tampon;
@@ -40,11 +40,11 @@ std::string Dizaines(const char* AFormat, int A, int B, int C) {
 std::string DateIcal(TDateTime ADate) {
   int a = 0, m = 0, j = 0;
   plat::DecodeDate(ADate, a, m, j);
-  return Dizaines("%04d%02d%02d", a, m, j);
+  return Chiffres("%04d%02d%02d", a, m, j);
 }
 
 std::string HeureIcal(int AHeures, int AMinutes, int ASecondes) {
-  return "T" + Dizaines("%02d%02d%02d", AHeures, AMinutes, ASecondes);
+  return "T" + Chiffres("%02d%02d%02d", AHeures, AMinutes, ASecondes);
 }
 
 // A session: the week, then the place, then the course (its event order).
@@ -161,7 +161,7 @@ class TGenerateurIcal {
 
     t.Ligne("BEGIN:VEVENT");
     t.Ligne("UID:" + std::to_string(c.Ident) + "-" + std::to_string(s.Semaine) + "-" + std::to_string(AIdent));
-    t.Ligne("DTSTAMP:" + Dizaines("%04d%02d%02d", a, m, j) + HeureIcal(h, n, sec) + "Z");
+    t.Ligne("DTSTAMP:" + Chiffres("%04d%02d%02d", a, m, j) + HeureIcal(h, n, sec) + "Z");
     t.Ligne(ProprieteMoment("DTSTART", Moment(jour, H_Debut, c.Place % parJour)));
     t.Ligne(ProprieteMoment("DTEND", Moment(jour, H_Fin, derniere % parJour)));
 
@@ -185,7 +185,7 @@ class TGenerateurIcal {
       if (texte.empty()) continue;
       (ra->FContenu.Genre == G::Salle ? salles : autres).push_back(texte);
     }
-    if (!salles.empty()) t.Propriete("LOCATION", Joindre(salles, u", "));
+    if (!salles.empty()) t.Propriete("LOCATION", JoindreTextesRendu(salles, u", "));
 
     if (FRendu.AvecMemo && c.NumeroMemo && b.XiMemoCours())
       if (const auto* me = b.XiMemoCours()->GetArticle(c.NumeroMemo)) autres.push_back(me->FContenu.Texte);
@@ -198,19 +198,10 @@ class TGenerateurIcal {
     if (FRendu.AvecDateSeance) {
       int ja = 0, jm = 0, jj = 0;
       plat::DecodeDate(jour, ja, jm, jj);
-      autres.push_back(u"Séance du " + plat::FromUtf8(Dizaines("%02d/%02d/%04d", jj, jm, ja)));
+      autres.push_back(u"Séance du " + plat::FromUtf8(Chiffres("%02d/%02d/%04d", jj, jm, ja)));
     }
-    if (!autres.empty()) t.Propriete("DESCRIPTION", Joindre(autres, u"\n"));
+    if (!autres.empty()) t.Propriete("DESCRIPTION", JoindreTextesRendu(autres, u"\n"));
     t.Ligne("END:VEVENT");
-  }
-
-  static Chaine Joindre(const std::vector<Chaine>& AParties, std::u16string_view ASeparateur) {
-    Chaine texte;
-    for (const Chaine& p : AParties) {
-      if (!texte.empty()) texte += ASeparateur;
-      texte += p;
-    }
-    return texte;
   }
 };
 

@@ -1,15 +1,11 @@
 #include "print/RenduCoursZV.h"
 
-#include <vector>
-
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "platform/text/Text.h"
 #include "rules/parametres/LibellesAffichage.h"
 
-namespace {
-
-Chaine Joindre(const std::vector<Chaine>& AParties, std::u16string_view ASeparateur) {
+Chaine JoindreTextesRendu(const std::vector<Chaine>& AParties, std::u16string_view ASeparateur) {
   Chaine texte;
   for (const Chaine& p : AParties) {
     if (p.empty()) continue;
@@ -18,8 +14,6 @@ Chaine Joindre(const std::vector<Chaine>& AParties, std::u16string_view ASeparat
   }
   return texte;
 }
-
-}  // namespace
 
 void TRenduCoursZV::Mettre(TypeGenreRenduZV AGenre, uint8_t AElt, bool AActif) {
   TypeGenre& g = FGenres[Rang(AGenre)];
@@ -46,7 +40,7 @@ bool TRenduCoursZV::GenreDeRessource(TypeGenreRessource AGenre, TypeGenreRenduZV
 Chaine TRenduCoursZV::TexteMatiere(const TypeMatiere& AMatiere) const {
   constexpr TypeGenreRenduZV g = TypeGenreRenduZV::Matiere;
   if (!GenreActif(g)) return {};
-  return Joindre({EltActif(g, impAffLibelle) ? Chaine(AMatiere.Libelle) : Chaine(),
+  return JoindreTextesRendu({EltActif(g, impAffLibelle) ? Chaine(AMatiere.Libelle) : Chaine(),
                   EltActif(g, impAffCode) ? Chaine(AMatiere.CodeMatiere) : Chaine(),
                   EltActif(g, impAffLibLong) ? Chaine(AMatiere.NomComplet) : Chaine()},
                  u" - ");
@@ -57,7 +51,7 @@ Chaine TRenduCoursZV::TexteRessource(uint32_t ANumero, const TypeRessource& ARes
   if (!GenreDeRessource(ARessource.Genre, g) || !GenreActif(g)) return {};
   if (g != TypeGenreRenduZV::Prof) {
     const bool avecClasse = g == TypeGenreRenduZV::Diplome || g == TypeGenreRenduZV::TD || g == TypeGenreRenduZV::Option;
-    return Joindre({EltActif(g, impAffLibelle) ? Chaine(ARessource.Nom) : Chaine(),
+    return JoindreTextesRendu({EltActif(g, impAffLibelle) ? Chaine(ARessource.Nom) : Chaine(),
                     EltActif(g, impAffCode) ? Chaine(ARessource.Code) : Chaine(),
                     EltActif(g, impAffLibLong) && avecClasse ? StrLibelleClasseRessource(ANumero) : Chaine()},
                    u" - ");
@@ -77,5 +71,5 @@ Chaine TRenduCoursZV::TexteRessource(uint32_t ANumero, const TypeRessource& ARes
   else if (EltActif(g, impAffProfPrenom) || EltActif(g, impAffProfPrenomComplet))
     prenom = ARessource.Prenom;
   const Chaine code = EltActif(g, impAffProfCode) ? Chaine(ARessource.Code) : Chaine();
-  return Joindre({civilite, nom, prenom, code.empty() ? Chaine() : u"(" + code + u")"}, u" ");
+  return JoindreTextesRendu({civilite, nom, prenom, code.empty() ? Chaine() : u"(" + code + u")"}, u" ");
 }

@@ -8,12 +8,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "model/tables/TableZV_Matiere.h"
 #include "model/tables/TableZV_Ressource.h"
 #include "platform/text/Text.h"
 
 class TBaseXiZV;
+
+// The texts that are not empty, joined by the separator.
+Chaine JoindreTextesRendu(const std::vector<Chaine>& AParties, std::u16string_view ASeparateur);
 
 // Texts of a subject, promotion, TD group, option, grouping or room.
 enum TypeEltRendu : uint8_t { impAffCode, impAffLibelle, impAffLibLong };
