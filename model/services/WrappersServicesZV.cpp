@@ -7,6 +7,7 @@
 #include "model/base/BaseXiZV.h"
 #include "model/services/ServiceZV_AbsenceEleve.h"
 #include "model/services/ServiceZV_Appel.h"
+#include "model/services/ServiceZV_Civilite.h"
 #include "model/services/ServiceZV_Cursus.h"
 #include "model/services/ServiceZV_Eleve.h"
 #include "model/services/ServiceZV_IncompatibiliteMatieres.h"

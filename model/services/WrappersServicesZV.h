@@ -96,6 +96,7 @@ class TXiCourant;
   C(ServiceModuleCreerAvecCode, Module, (const Chaine& ALibelle, const Chaine& ACode),                                \
     CreerAvecCode(ALibelle, ACode, ANumeroCree), Module, Cree)                                                        \
   C(ServiceLieuCreer, Lieu, (const Chaine& ALibelle), Creer(ALibelle, 0, ANumeroCree), Lieu, Cree)                    \
+  C(ServiceCiviliteCreer, Civilite, (const Chaine& ANom), Creer(ANom, ANumeroCree), Civilite, Cree)                   \
   C(ServiceModaliteAdmissionCreer, ModaliteAdmission, (const TypeChaineCourte60& ALibelle),                           \
     Creer(ALibelle.EnChaine(), ANumeroCree), ModaliteAdmission, Cree)                                                 \
   C(ServicePaysCreer, Pays, (const Chaine& ANom, const Chaine& ANationalite, const Chaine& ACode),                     \

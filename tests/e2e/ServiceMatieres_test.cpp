@@ -1,11 +1,11 @@
-// The subjects port type, and the promotions, the modules and curricula and
-// the courses port types after it, on the program's road, in one event loop: our
-// data server in-process over a small generated school, the web service
-// loading it, its HTTP server on a loopback ephemeral port, and SOAP 1.2
-// requests posted to it with the connected user's credentials (one of the
-// data server's two demonstration users). Each change
-// is then looked for on both sides: the web service's article and the
-// data server's article of the same ident, field by field.
+// The subjects port type, and the promotions (with their relations), the
+// groupings, the modules and curricula and the courses port types after it,
+// on the program's road, in one event loop: our data server in-process over
+// a small generated school, the web service loading it, its HTTP server on a
+// loopback ephemeral port, and SOAP 1.2 requests posted to it with the
+// connected user's credentials (one of the data server's two demonstration
+// users). Each change is then looked for on both sides: the web service's
+// article and the data server's article of the same ident, field by field.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,7 +35,10 @@
 #include "platform/text/Encodings.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
+#include "model/tables/TableZV_Civilite.h"
 #include "rules/SupChaineComposee.h"
+#include "rules/SupCoursRessources.h"
+#include "rules/SupRelationRessources.h"
 #include "rules/SupRessource.h"
 #include "startup/ApplicationServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
@@ -44,6 +48,7 @@
 #include "users/gestion/GestionBaseUtilisateurs.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
 #include "webservice/services/SupSvcWImplementations.h"
+#include "webservice/services/SupSvcWRegroupements.h"
 #include "webservice/testing/EnveloppesSvcW.h"
 
 namespace {
@@ -481,6 +486,205 @@ TEST_F(DonneesParHttp, PromotionsAreClassesAndTheirChangesReachBothSides) {
                     {999999}));
   EXPECT_EQ(Invocations(), avantLiens);
   EXPECT_EQ(Appeler("ClePromotionEstValide", Arg("APromotion", p), KPromotions).Valeur(), "true");
+}
+
+// A grouping created with its identifier and found by it, its head count
+// and its weeks in a course on both sides; refused values and weeks make no
+// call; a title created through the title routine is on both sides.
+TEST_F(DonneesParHttp, GroupingsCreatedAndPutInACourseReachBothSides) {
+  constexpr const char* KRegroupements = "IZvSvcWRegroupements";
+  const TypeReponse cree = Appeler("CreerRegroupementAvecIdentifiant",
+                                   Element("ANom", "Groupe 0999") + Element("ACode", "G0999") +
+                                       Element("AIdentifiant", "EXT-1"),
+                                   KRegroupements);
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t g = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  EXPECT_EQ(Appeler("AccederRegroupementParIdentifiant", Element("AIdentifiant", "EXT-1"), KRegroupements).Valeur(),
+            std::to_string(g));
+  TXiRessource* copie = B()->XiRessource();
+  const uint32_t s = AuServeur(copie, S()->XiRessource(), g);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.Identifiant.EnChaine(), u"EXT-1");
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.Genre, TypeGenreRessource::Groupe);
+  EXPECT_EQ(Appeler("NombreRegroupements", {}, KRegroupements).Valeur(), "1");
+
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Appeler("ModifierCodeRegroupement", Arg("ARegroupement", g) + Element("ACode", "g0999"), KRegroupements)
+                .Succes,
+            true);
+  EXPECT_EQ(Appeler("ModifierEffectifSaisiRegroupement", Arg("ARegroupement", g) + Element("AEffectif", "1000"),
+                    KRegroupements)
+                .Faute,
+            Texte(u"SupSvcWRegroupementsEffectifTropGrand"));
+  EXPECT_EQ(Invocations(), avant);
+  const TypeReponse effectif = Appeler(
+      "ModifierEffectifSaisiRegroupement", Arg("ARegroupement", g) + Element("AEffectif", "999"), KRegroupements);
+  EXPECT_TRUE(effectif.Succes) << effectif.Faute;
+  EXPECT_EQ(copie->GetArticle(g)->FContenu.EffectifSaisi, 999u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.EffectifSaisi, 999u);
+
+  // A course whose weeks hold weeks 3 and 4.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
+    const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4)) k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dans = Arg("ARegroupement", g) + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += "<TZvSvcWSemaine>" + std::to_string(w) + "</TZvSvcWSemaine>";
+    return r + "</ADomaine>";
+  };
+  const uint32_t avantSemaines = Invocations();
+  EXPECT_EQ(Appeler("ModifierDomaineRegroupementDansLeCours", dans + semaines({53}), KRegroupements).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avantSemaines);
+  EXPECT_TRUE(Appeler("DomaineRegroupementDansLeCours", dans, KRegroupements).Valeurs.empty());
+  const TypeReponse misDans =
+      Appeler("ModifierDomaineRegroupementDansLeCours", dans + semaines({3, 4}), KRegroupements);
+  ASSERT_TRUE(misDans.Succes) << misDans.Faute;
+  EXPECT_EQ(Appeler("DomaineRegroupementDansLeCours", dans, KRegroupements).Valeurs,
+            (std::vector<std::string>{"3", "4"}));
+  EXPECT_EQ(Appeler("CoursRegroupement", Arg("ARegroupement", g), KRegroupements).Valeurs,
+            std::vector<std::string>{std::to_string(k)});
+  const uint32_t ks = AuServeur(cours, S()->XiCours(), k);
+  ASSERT_NE(ks, 0u);
+  const uint32_t relation = PremiereRelationCoursDeRessourceEtCours(s, ks, S());
+  ASSERT_NE(relation, 0u);
+  TypeDomaine attendu;
+  attendu.Inclure(3);
+  attendu.Inclure(4);
+  EXPECT_EQ(S()->XiRelationCours()->GetArticle(relation)->FContenu.DomaineRelation, attendu);
+
+  // The title routine: the title on both sides.
+  ASSERT_TRUE(CreerCivilite(u"Dr"));
+  EXPECT_EQ(NomCiviliteCourante(), u"Dr");
+  EXPECT_NE(S()->XiCivilite()->NumeroArticleDeNom(TypeChaineCourte5(u"Dr")), 0u);
+  EXPECT_EQ(NomCiviliteDeNumero(999999), u"");
+}
+
+// A promotion's personal subject, grouping and curriculum, each on both
+// sides; a change that changes nothing makes no call.
+TEST_F(DonneesParHttp, PromotionRelationsReachBothSides) {
+  const uint32_t p = Cle("AccederPromotionParNomEtCode", "Classe 0001", "C0001", KPromotions);
+  const uint32_t a = Matiere("Mathématiques", "M0001"), b = Matiere("Français", "M0002");
+  ASSERT_TRUE(p && a && b);
+  const std::string promotion = Arg("APromotion", p);
+  const auto reussit = [&](const std::string& AOperation, const std::string& AArguments) {
+    const TypeReponse r = Appeler(AOperation, AArguments, KPromotions);
+    EXPECT_TRUE(r.Succes) << AOperation << " " << r.Faute;
+    return r;
+  };
+  const auto personnaliser = [&](uint32_t APerso) {
+    return reussit("ModifierPersonnalisationMatierePromotion",
+                   promotion + Arg("AMatiere", a) + Arg("AMatierePerso", APerso));
+  };
+  const std::string matiere = promotion + Arg("AMatiere", a);
+  personnaliser(b);
+  EXPECT_EQ(reussit("PersonnalisationMatierePromotion", matiere).Valeur(), std::to_string(b));
+  EXPECT_EQ(reussit("TableauDeMatierePersonnaliseePromotion", promotion).Valeurs,
+            std::vector<std::string>{std::to_string(a)});
+  const uint32_t s = AuServeur(B()->XiRessource(), S()->XiRessource(), p);
+  const uint32_t as = AuServeur(B()->XiMatiere(), S()->XiMatiere(), a);
+  const uint32_t bs = AuServeur(B()->XiMatiere(), S()->XiMatiere(), b);
+  ASSERT_TRUE(s && as && bs);
+  const auto persoServeur = [&] {
+    TBaseXiZV* serveurBase = S();
+    uint32_t perso = 0;
+    for (uint32_t n : serveurBase->XiRelationRessourceMatiere()->NumerosArticles()) {
+      const auto& r = serveurBase->XiRelationRessourceMatiere()->GetArticle(n)->FContenu;
+      if (r.NumeroRessource == s && r.NumeroMatiere == as) perso = r.NumeroMatierePerso;
+    }
+    return perso;
+  };
+  EXPECT_EQ(persoServeur(), bs);
+  personnaliser(a);
+  EXPECT_EQ(reussit("PersonnalisationMatierePromotion", matiere).Valeur(), std::to_string(a));
+  EXPECT_EQ(reussit("TableauDeMatierePersonnaliseePromotion", promotion).Valeurs, std::vector<std::string>{});
+  EXPECT_EQ(persoServeur(), 0u);
+  const uint32_t avantPerso = Invocations();
+  personnaliser(a);
+  EXPECT_EQ(Invocations(), avantPerso);
+
+  // A grouping of the school, the promotion added once and removed.
+  const uint32_t g = CreerGroupe(u"G0099", u"Groupe 0099", 0, B());
+  ASSERT_NE(g, 0u);
+  const std::string groupe = promotion + Arg("ARegroupement", g);
+  const uint32_t avantAjout = Invocations();
+  reussit("AjouterPromotionAuRegroupement", groupe);
+  const uint32_t apresAjout = Invocations();
+  EXPECT_GT(apresAjout, avantAjout);
+  reussit("AjouterPromotionAuRegroupement", groupe);
+  EXPECT_EQ(Invocations(), apresAjout);
+  EXPECT_EQ(reussit("PromotionsRegroupement", Arg("ARegroupement", g)).Valeurs,
+            std::vector<std::string>{std::to_string(p)});
+  EXPECT_EQ(reussit("RegroupementsPromotion", promotion).Valeurs, std::vector<std::string>{std::to_string(g)});
+  const uint32_t gs = AuServeur(B()->XiRessource(), S()->XiRessource(), g);
+  ASSERT_NE(gs, 0u);
+  EXPECT_TRUE(AccederRelationRessources(gs, s, S()));
+  reussit("EnleverPromotionDuRegroupement", groupe);
+  EXPECT_EQ(reussit("PromotionsRegroupement", Arg("ARegroupement", g)).Valeurs, std::vector<std::string>{});
+  EXPECT_FALSE(AccederRelationRessources(gs, s, S()));
+
+  // A curriculum for the first period of the promotion's calendar.
+  const uint32_t c = Cle("AccederCursusParNomEtCode", "Cursus 0002", "C0002", KModulesCursus);
+  ASSERT_NE(c, 0u);
+  reussit("AffecterCursusPourLaPeriodeALaPromotion", promotion + Arg("ACursus", c) + Arg("APeriode", 0));
+  const std::vector<std::string> cursus = reussit("TableauCursusDePromotion", promotion).Valeurs;
+  EXPECT_NE(std::find(cursus.begin(), cursus.end(), std::to_string(c)), cursus.end());
+  const uint32_t cs = AuServeur(B()->XiCursus(), S()->XiCursus(), c);
+  const std::vector<uint32_t> auServeur = S()->XiRessourceCursus()->NumerosCursusDeRessourceNumero(s);
+  EXPECT_NE(std::find(auServeur.begin(), auServeur.end(), cs), auServeur.end());
+  EXPECT_EQ(reussit("TableauCursusDePromotion", Arg("APromotion", 999999)).Valeurs, std::vector<std::string>{});
+
+  // The promotion's courses between two dates, in either order.
+  const auto entre = [&](const char* ADate1, const char* ADate2) {
+    return reussit("CoursPromotionEntre2Dates",
+                   promotion + Element("ADate1", ADate1) + Element("ADate2", ADate2)).Valeurs;
+  };
+  EXPECT_EQ(entre("2026-09-14", "2026-10-30"), entre("2026-10-30", "2026-09-14"));
+  const std::vector<std::string> tous = reussit("CoursPromotion", promotion).Valeurs;
+  for (const std::string& k : entre("2026-09-14", "2026-10-30"))
+    EXPECT_NE(std::find(tous.begin(), tous.end(), k), tous.end()) << k;
+
+  // The promotion put in a course of weeks 3 and 4 it is not in, on those
+  // weeks; a week
+  // out of the year is refused before any call.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
+    const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4) &&
+        std::find(tous.begin(), tous.end(), std::to_string(n)) == tous.end())
+      k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dansLeCours = promotion + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += Element("TZvSvcWSemaine", std::to_string(w));
+    return r + "</ADomaine>";
+  };
+  EXPECT_EQ(reussit("DomainePromotionDansLeCours", dansLeCours).Valeurs, std::vector<std::string>{});
+  const uint32_t avantSemaines = Invocations();
+  EXPECT_EQ(Appeler("ModifierDomainePromotionDansLeCours", dansLeCours + semaines({53}), KPromotions).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avantSemaines);
+  reussit("ModifierDomainePromotionDansLeCours", dansLeCours + semaines({3, 4}));
+  EXPECT_EQ(reussit("DomainePromotionDansLeCours", dansLeCours).Valeurs, (std::vector<std::string>{"3", "4"}));
+  const std::vector<std::string> promotions = reussit("PromotionsCours", Arg("ACours", k)).Valeurs;
+  EXPECT_NE(std::find(promotions.begin(), promotions.end(), std::to_string(p)), promotions.end());
+  const uint32_t ks = AuServeur(B()->XiCours(), S()->XiCours(), k);
+  ASSERT_NE(ks, 0u);
+  const TCardinalDynArray relations = S()->XiRelationCours()->NumerosArticlesDeCoursEtRessource(ks, s);
+  ASSERT_EQ(relations.size(), 1u);
+  const TypeDomaine auServeurSemaines = S()->XiRelationCours()->GetArticle(relations[0])->FContenu.DomaineRelation;
+  EXPECT_TRUE(auServeurSemaines.Contient(3) && auServeurSemaines.Contient(4) && !auServeurSemaines.Contient(2) &&
+              !auServeurSemaines.Contient(5));
 }
 
 TEST_F(DonneesParHttp, ModulesAndTheirMembershipReachBothSides) {

@@ -22,6 +22,7 @@
 #include "webservice/services/SupSvcWMatieres.h"
 #include "webservice/services/SupSvcWModulesCursus.h"
 #include "webservice/services/SupSvcWPromotions.h"
+#include "webservice/services/SupSvcWRegroupements.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   std::vector<std::string> attendus;
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
-    for (const char* port : {"izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions"})
+    for (const char* port : {"izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
+                             "izvsvcwregroupements"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -194,14 +196,17 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   ASSERT_EQ(w.Messages().size(), 2 * (IZvSvcWMatieres::PortType().Operations().size() +
                                       IZvSvcWModulesCursus::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
+                                      IZvSvcWRegroupements::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
   EXPECT_EQ(w.Interfaces(),
-            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWCours", "IZvSvcWAdmin"}));
+            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWRegroupements",
+                                      "IZvSvcWCours", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
-  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortCours", "PortAdmin"}));
+  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortRegroupements",
+                                                  "PortCours", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -280,7 +285,8 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
     std::string Chemin, Port;
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
-               {IZvSvcWPromotions::PortType(), 60, "izvsvcwpromotions", "PortPromotions"},
+               {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
+               {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"}};
   for (const auto& p : ports) {
     ASSERT_EQ(p.PortType.Operations().size(), p.Operations) << p.Chemin;
@@ -301,7 +307,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 309 opérations réparties dans 5 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 375 opérations réparties dans 6 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -324,7 +330,8 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   // After the heading, between families, at the end.
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
-                                 &IZvSvcWPromotions::PortType(), &IZvSvcWCours::PortType(), &IZvSvcWAdmin::PortType()})
+                                 &IZvSvcWPromotions::PortType(), &IZvSvcWRegroupements::PortType(),
+                                 &IZvSvcWCours::PortType(), &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
 }

@@ -4,6 +4,8 @@
 #include "model/parametres/ParametresZV_Temps.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
+#include "model/services/ServiceZV_Ressource.h"
+#include "rules/ClientServicesZV.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 
 namespace {
@@ -89,4 +91,13 @@ uint32_t ChaineEnHeuresSvcW(const Chaine& ATexte, uint32_t AMaximum) {
     default: break;
   }
   return places < 0 ? 0 : static_cast<uint32_t>(places);
+}
+
+bool ServiceRessourceModifierMatierePersoDuTableau(const TCardinalDynArray& ARessources, uint32_t ANumeroMatiere,
+                                                   uint32_t ANumeroMatierePerso) {
+  TBaseXiZV* base = BaseProduitSvcW();
+  return base && AppelerServiceTableauZV<IServiceRessource>(*base, ARessources, nullptr, [&](IServiceRessource& s) {
+           return s.ModifierMatierePersoDuTableau(ARessources, ANumeroMatiere, ANumeroMatierePerso, false,
+                                                  OOT_AnnulerSiErreur);
+         });
 }

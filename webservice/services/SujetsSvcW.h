@@ -37,6 +37,11 @@
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
     u"SupSvcWDiplomesDeuxDiplomesNonSupprimables", u"SupSvcWDiplomesTroisDiplomesNonSupprimables")              \
+  X(Regroupement, Regroupements, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Groupe>,           \
+    u"SupSvcWRegroupementsUnRegroupementInvalide", u"SupSvcWRegroupementsDeuxRegroupementsInvalides",            \
+    u"SupSvcWRegroupementsTroisRegroupementsInvalides", u"SupSvcWRegroupementsUnRegroupementNonSupprimable",     \
+    u"SupSvcWRegroupementsDeuxRegroupementsNonSupprimables",                                                     \
+    u"SupSvcWRegroupementsTroisRegroupementsNonSupprimables")                                                    \
   X(Module, Modules, TXiModule, TReserveAucuneSvcW, u"SupSvcWModulesCursusUnModuleInvalide",                     \
     u"SupSvcWModulesCursusDeuxModulesInvalides", u"SupSvcWModulesCursusTroisModulesInvalides",                   \
     u"SupSvcWModulesCursusUnModuleNonSupprimable", u"SupSvcWModulesCursusDeuxModulesNonSupprimables",            \
@@ -99,6 +104,14 @@ uint32_t ChercherProprietaireSvcW(const Chaine& ANom, const char16_t* ACleNonTro
 // user administers the current server profile; otherwise raises
 // ACleNonAdmin + CR LF + the server-error text.
 void VerifierAdministrateurSvcW(const char16_t* ACleNonAdmin);
+
+// The resources' personal subject for ANumeroMatiere set to
+// ANumeroMatierePerso (0 removes it), every resource of the array at once
+// and all or nothing (the resource service's `ModifierMatierePersoDuTableau`,
+// not only where none is set yet): true when the service agrees, nothing
+// sent for an empty array; an error or an exception is false.
+bool ServiceRessourceModifierMatierePersoDuTableau(const TCardinalDynArray& ARessources, uint32_t ANumeroMatiere,
+                                                   uint32_t ANumeroMatierePerso);
 
 // --- The attribute families every data port type shares ---
 

@@ -13,6 +13,7 @@
 #include "webservice/services/SujetsSvcW.h"
 #include "webservice/services/SupSvcWCours.h"
 #include "webservice/testing/CopieEssaiSvcW.h"
+#include "webservice/testing/GrilleEssaiSvcW.h"
 #include "webservice/testing/MessageErreurSvcW.h"
 
 namespace {
@@ -23,11 +24,6 @@ using TestSvcW::TexteServeur;
 using M = TZvSvcWPlacementSeances;
 using Semaines = TZvSvcWTableauSemaines;
 
-TypeDomaine Domaine(std::initializer_list<uint32_t> ASemaines) {
-  TypeDomaine d;
-  for (uint32_t s : ASemaines) d.Inclure(s);
-  return d;
-}
 
 class CoursPlacesSvcW : public ::testing::Test {
  protected:
@@ -38,13 +34,9 @@ class CoursPlacesSvcW : public ::testing::Test {
   uint32_t place25 = 0, mobile = 0, cumulable = 0;
 
   void SetUp() override {
-    TParametresTemps& temps = *b->ParametresTemps();
-    temps.Initialiser();
-    temps.SetPremiereDate(plat::EncodeDate(2026, 8, 31));
-    temps.JoursOuvres().SetValeur(62);  // Monday to Friday
-    b->LibelleHeure()->Initialiser();
+    TestSvcW::GrilleDeDemonstration(*b);
     DefinirCopieDeTravailSvcW(&copie);
-    const uint32_t nonPlace = temps.NONPLACE();
+    const uint32_t nonPlace = b->ParametresTemps()->NONPLACE();
     // Tuesday 10:30 on weeks 3 to 5; a mobile course to place on weeks 1
     // and 2; a mobile course split with superposition.
     place25 = e.Cours([](TypeCours& c) {
@@ -52,14 +44,14 @@ class CoursPlacesSvcW : public ::testing::Test {
       c.Etat = Pose;
       c.Place = 25;
       c.Duree = 2;
-      c.DomaineCours = c.DomainePotentiel = Domaine({3, 4, 5});
+      c.DomaineCours = c.DomainePotentiel = TestSvcW::Semaines({3, 4, 5});
     });
     mobile = e.Cours([&](TypeCours& c) {
       c.ParenteCours = CoursSimple;
       c.Etat = APoser;
       c.Place = nonPlace;
       c.CoursMobile = true;
-      c.DomainePotentiel = Domaine({1, 2});
+      c.DomainePotentiel = TestSvcW::Semaines({1, 2});
     });
     cumulable = e.Cours([&](TypeCours& c) {
       c.Place = nonPlace;

@@ -71,7 +71,8 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
 // modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
-// rank 4, SupSvcWPromotions; the courses, rank 9, SupSvcWCours).
+// rank 4, SupSvcWPromotions; the groupings, rank 7, SupSvcWRegroupements;
+// the courses, rank 9, SupSvcWCours).
 struct TypePortEnAttente {
   uint16_t Rang;
   std::string_view Interface;
@@ -88,8 +89,6 @@ void PublierPortsEnAttente() {
                    TZvSvcWTableauClesTDOptions>()},
       {6, "IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
        TypesSoapDe<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
-      {7, "IZvSvcWRegroupements", {"Regroupements", KServiceDonnees, "Regroupements"},
-       TypesSoapDe<TZvSvcWCleRegroupement, TZvSvcWTableauClesRegroupements>()},
       {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
        TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
       {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},

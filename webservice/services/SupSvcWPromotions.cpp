@@ -5,13 +5,19 @@
 #include "foundation/calendar/Domaine.h"
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_RelationRessources.h"
+#include "model/tables/TableZV_RessourceCursus.h"
+#include "model/services/ServiceZV_RessourceCursus.h"
+#include "rules/ClientServicesZV.h"
 #include "rules/SupExtra.h"
+#include "rules/SupMatiere.h"
 #include "rules/SupParcours.h"
+#include "rules/SupRelationRessourceMatiere.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupRessource.h"
 #include "rules/SupTauxOccupation.h"
 #include "rules/parametres/LibellesAffichage.h"
 #include "rules/parametres/ParametresUtilisateur.h"
+#include "webservice/services/RessourcesCoursSvcW.h"
 #include "webservice/services/SujetsSvcW.h"
 
 ZV_PORT_TYPE_SOAP_SERVI(IZvSvcWPromotions, TSvcWPromotions, 4, TZvSvcWClePromotion, TZvSvcWTableauClesPromotions);
@@ -83,6 +89,53 @@ bool EstExtraite(uint32_t ANumero) {
 }
 
 void MarquerExtraite(uint32_t, bool AExtraite) { ModifierExtractionRessourceCourante(AExtraite, BaseProduitSvcW()); }
+
+// The promotion's personal subject for that subject, the subject itself
+// when there is none.
+uint32_t MatierePerso(uint32_t APromotion, uint32_t AMatiere) {
+  return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(APromotion, AMatiere, true);
+}
+
+// A change of the promotions' curricula asked of the resource-curriculum
+// service. The operations check no key, as the product's other programs
+// do; a refusal raises the failure key with the first promotion, CR LF and
+// the server-error text, so that it never passes for a success.
+template <class F>
+void ModifierCursus(const TCardinalDynArray& APromotions, F&& AAppel) {
+  TBaseXiZV* base = BaseProduitSvcW();
+  if (APromotions.empty()) return;
+  if (!base || !AppelerServiceZV<IServiceRessourceCursus>(*base, std::forward<F>(AAppel)))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecModificationCursus_D", {APromotions.front()});
+}
+
+// The resources linked to the current promotion (either way round) whose
+// genre AGarder accepts, ascending.
+template <class C, class F>
+C PartiesLiees(TZvSvcWClePromotion APromotion, F&& AGarder) {
+  VerifierClePromotion(APromotion);
+  TXiRessource& t = Ressources();
+  std::set<uint32_t> numeros;
+  ParcourirPartiesLieesALaRessourceCourante(
+      [&] {
+        if (AGarder(t.ArticleCourant.Genre)) numeros.insert(t.NumeroArticleCourant());
+        return false;
+      },
+      false, false, BaseProduitSvcW());
+  return C(numeros.begin(), numeros.end());
+}
+
+// The resources the walk AParcourir(routine) makes current in turn, of
+// genre AGenre: ascending, without repetition.
+template <class C, class F>
+C RessourcesDuGenre(TypeGenreRessource AGenre, F&& AParcourir) {
+  TXiRessource& t = Ressources();
+  std::set<uint32_t> numeros;
+  AParcourir([&] {
+    if (t.ArticleCourant.Genre == AGenre) numeros.insert(t.NumeroArticleCourant());
+    return false;
+  });
+  return C(numeros.begin(), numeros.end());
+}
 
 }  // namespace
 
@@ -238,6 +291,49 @@ TZvSvcWTableauEntiersNS TSvcWPromotions::EffectifsSaisisTableauDePromotions(cons
   return ValeursSvcW<Sujet, TZvSvcWTableauEntiersNS>(ATableau, [](const TypeRessource& r) { return r.EffectifSaisi; });
 }
 
+// --- Curricula (the resource-curriculum table, for the promotion's
+// calendar) ---
+
+TZvSvcWTableauClesCursus TSvcWPromotions::TableauCursusDePromotion(TZvSvcWClePromotion APromotion) {
+  auto* cursus = CopieChargeeSvcW().Table<TXiRessourceCursus>();
+  return cursus ? NumerosEnTableauClesCursus(cursus->NumerosCursusDeRessourceNumero(APromotion))
+                : TZvSvcWTableauClesCursus{};
+}
+
+void TSvcWPromotions::AffecterCursusPourLaPeriodeALaPromotion(TZvSvcWClePromotion APromotion,
+                                                              TZvSvcWCleCursus ACursus, uint32_t APeriode) {
+  TypeRessource promotion;
+  Ressources().Get(APromotion, promotion);
+  ModifierCursus({APromotion}, [&](IServiceRessourceCursus& s) {
+    uint32_t cree = 0;
+    return s.AffecterUnCursusALaRessource(APromotion, ACursus, promotion.NumeroCalendrier, APeriode, cree);
+  });
+}
+
+void TSvcWPromotions::EnleverCursusPromotion(TZvSvcWClePromotion APromotion, TZvSvcWCleCursus ACursus) {
+  EnleverCursusTableauPromotions(ClePromotionEnTableauClesPromotions(APromotion), ACursus);
+}
+
+void TSvcWPromotions::EnleverCursusTableauPromotions(const Cles& ATableau, TZvSvcWCleCursus ACursus) {
+  const TCardinalDynArray promotions(ATableau.begin(), ATableau.end());
+  ModifierCursus(promotions, [&](IServiceRessourceCursus& s) {
+    return s.EnleverCursusAuxRessources(promotions, ACursus, OOT_ContinuerSiErreur);
+  });
+}
+
+void TSvcWPromotions::EnleverTousLesCursusPromotion(TZvSvcWClePromotion APromotion) {
+  ModifierCursus({APromotion}, [&](IServiceRessourceCursus& s) {
+    return s.EnleverTousLesCursusDeLaRessource(APromotion, OOT_ContinuerSiErreur);
+  });
+}
+
+void TSvcWPromotions::EnleverTousLesCursusTableauPromotions(const Cles& ATableau) {
+  const TCardinalDynArray promotions(ATableau.begin(), ATableau.end());
+  ModifierCursus(promotions, [&](IServiceRessourceCursus& s) {
+    return s.EnleverTousLesCursusAuxRessources(promotions, OOT_ContinuerSiErreur);
+  });
+}
+
 uint32_t TSvcWPromotions::NombreEtudiantsPromotion(TZvSvcWClePromotion APromotion) {
   return NombresEtudiantsTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
 }
@@ -251,6 +347,55 @@ ZV_ATTRIBUT_HEURES_SVCW(TSvcWPromotions, Promotion, Promotions, MHJ, KMHJ)
 ZV_ATTRIBUT_HEURES_SVCW(TSvcWPromotions, Promotion, Promotions, MHH, KMHH)
 
 ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWPromotions, Promotion, Promotions, KProprietaire)
+
+// --- Personal subjects (the subject itself where none replaces it) ---
+
+TZvSvcWCleMatiere TSvcWPromotions::PersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
+                                                                     TZvSvcWCleMatiere AMatiere) {
+  return PersonnalisationMatiereTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion), AMatiere)[0];
+}
+
+void TSvcWPromotions::ModifierPersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
+                                                               TZvSvcWCleMatiere AMatiere,
+                                                               TZvSvcWCleMatiere AMatierePerso) {
+  VerifierCleMatiere(AMatierePerso);
+  VerifierClePromotion(APromotion);
+  VerifierCleMatiere(AMatiere);
+  const uint32_t matiere = AMatiere, perso = AMatierePerso;
+  if (perso == MatierePerso(APromotion, matiere)) return;
+  if (!ServiceRessourceModifierMatierePersoDuTableau({APromotion}, matiere, perso == matiere ? 0 : perso))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecModificationPersoMatiere_DDD",
+                           {static_cast<uint32_t>(APromotion), matiere, perso});
+}
+
+TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationMatiereTableauDePromotions(const Cles& ATableau,
+                                                                                       TZvSvcWCleMatiere AMatiere) {
+  return ValeursSvcW<Sujet, TZvSvcWTableauClesMatieres>(
+      ATableau, [&](const TypeRessource&) { return MatierePerso(Ressources().NumeroArticleCourant(), AMatiere); });
+}
+
+// The promotion is not checked: a number that designates none has no
+// personal subject.
+TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationTableauDeMatieresPromotion(
+    TZvSvcWClePromotion APromotion, const TZvSvcWTableauClesMatieres& ATableau) {
+  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
+  return ValeursSvcW<TSujetSvcWMatiere, TZvSvcWTableauClesMatieres>(
+      ATableau, [&](const TypeMatiere&) { return MatierePerso(APromotion, matieres.NumeroArticleCourant()); });
+}
+
+TZvSvcWTableauClesMatieres TSvcWPromotions::TableauDeMatierePersonnaliseePromotion(TZvSvcWClePromotion APromotion) {
+  VerifierClePromotion(APromotion);
+  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
+  std::set<uint32_t> numeros;
+  ParcourirMatieres(
+      [&] {
+        const uint32_t m = matieres.NumeroArticleCourant();
+        if (MatierePerso(APromotion, m) != m) numeros.insert(m);
+        return false;
+      },
+      BaseProduitSvcW());
+  return TZvSvcWTableauClesMatieres(numeros.begin(), numeros.end());
+}
 
 // --- Yearly figures and calendar (read only) ---
 
@@ -304,6 +449,86 @@ TZvSvcWTableauBooleens TSvcWPromotions::GestionAutomatiqueDesLiensTableauDePromo
 }
 TZvSvcWTableauBooleens TSvcWPromotions::GestionManuelleDesLiensTableauDePromotions(const Cles& ATableau) {
   return LiensSelonEleves(ATableau, false);
+}
+
+// --- Linked parts ---
+
+TZvSvcWTableauClesTDOptions TSvcWPromotions::TDOptionsLiesALaPromotion(TZvSvcWClePromotion APromotion) {
+  return PartiesLiees<TZvSvcWTableauClesTDOptions>(
+      APromotion, [](TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; });
+}
+
+Cles TSvcWPromotions::PromotionsLieesALaPromotion(TZvSvcWClePromotion APromotion) {
+  return PartiesLiees<Cles>(APromotion, [](TypeGenreRessource g) { return g == KGenre; });
+}
+
+// --- Groupings (the grouping is the first resource of the relation, the
+// promotion the second) ---
+
+TZvSvcWTableauClesRegroupements TSvcWPromotions::RegroupementsPromotion(TZvSvcWClePromotion APromotion) {
+  VerifierClePromotion(APromotion);
+  return RessourcesDuGenre<TZvSvcWTableauClesRegroupements>(TypeGenreRessource::Groupe, [&](const TRoutineParcours& r) {
+    ParcourirGroupesDeLaRessource(KGenre, APromotion, r, BaseProduitSvcW());
+  });
+}
+
+Cles TSvcWPromotions::PromotionsRegroupement(TZvSvcWCleRegroupement ARegroupement) {
+  VerifierCleRegroupement(ARegroupement);
+  return RessourcesDuGenre<Cles>(
+      KGenre, [&](const TRoutineParcours& r) { ParcourirRessourcesDuGroupe(ARegroupement, r, BaseProduitSvcW()); });
+}
+
+void TSvcWPromotions::AjouterPromotionAuRegroupement(TZvSvcWClePromotion APromotion,
+                                                     TZvSvcWCleRegroupement ARegroupement) {
+  VerifierClePromotion(APromotion);
+  VerifierCleRegroupement(ARegroupement);
+  if (AccederRelationRessources(ARegroupement, APromotion, BaseProduitSvcW())) return;
+  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return AjouterComposanteAuGroupe(APromotion, ARegroupement, b); }))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecAjoutDiplomeAuRegroupement_DD",
+                           {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
+}
+
+void TSvcWPromotions::EnleverPromotionDuRegroupement(TZvSvcWClePromotion APromotion,
+                                                     TZvSvcWCleRegroupement ARegroupement) {
+  VerifierClePromotion(APromotion);
+  VerifierCleRegroupement(ARegroupement);
+  if (!AccederRelationRessources(ARegroupement, APromotion, BaseProduitSvcW())) return;
+  if (!SurLaBaseSvcW([](TBaseXiZV* b) { return SupprimerRelationRessourcesCourante(b); }))
+    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecRetraitDiplomeDuRegroupement_DD",
+                           {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
+}
+
+// --- Courses and the promotion's weeks in a course ---
+
+TZvSvcWTableauClesCours TSvcWPromotions::CoursPromotion(TZvSvcWClePromotion APromotion) {
+  VerifierClePromotion(APromotion);
+  return CoursDeLaRessourceSvcW(APromotion);
+}
+
+TZvSvcWTableauClesCours TSvcWPromotions::CoursPromotionEntre2Dates(TZvSvcWClePromotion APromotion,
+                                                                  const TXSDate& ADate1, const TXSDate& ADate2) {
+  VerifierClePromotion(APromotion);
+  return CoursDeLaRessourceEntre2DatesSvcW(APromotion, ADate1, ADate2);
+}
+
+Cles TSvcWPromotions::PromotionsCours(TZvSvcWCleCours ACours) {
+  VerifierCleCours(ACours);
+  return RessourcesDuCoursSvcW<Cles>(ACours, KGenre);
+}
+
+TZvSvcWTableauSemaines TSvcWPromotions::DomainePromotionDansLeCours(TZvSvcWClePromotion APromotion,
+                                                                   TZvSvcWCleCours ACours) {
+  VerifierClePromotion(APromotion);
+  VerifierCleCours(ACours);
+  return DomaineRessourceDansLeCoursSvcW(APromotion, ACours);
+}
+
+// A refusal is reported, as every week setter of a resource in a course.
+void TSvcWPromotions::ModifierDomainePromotionDansLeCours(TZvSvcWClePromotion APromotion, TZvSvcWCleCours ACours,
+                                                          const TZvSvcWTableauSemaines& ADomaine) {
+  VerifierClePromotion(APromotion);
+  VerifierCleCours(ACours);
+  ModifierDomaineRessourceDansLeCoursSvcW(APromotion, ACours, ADomaine, u"SupSvcWDiplomesEchecModificationDomaine_DD");
 }
 
 // --- Extraction marks ---

@@ -66,6 +66,14 @@
   (void, ModifierEffectifSaisiPromotion, (TZvSvcWClePromotion, APromotion), (uint32_t, AEffectif)),             \
   (TZvSvcWTableauEntiersNS, EffectifsSaisisTableauDePromotions, (const TZvSvcWTableauClesPromotions&, ATableau)), \
   ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWTableauClesCursus, TableauCursusDePromotion, (TZvSvcWClePromotion, APromotion)),                      \
+  (void, AffecterCursusPourLaPeriodeALaPromotion, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleCursus, ACursus),\
+   (uint32_t, APeriode)),                                                                                       \
+  (void, EnleverCursusPromotion, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleCursus, ACursus)),               \
+  (void, EnleverCursusTableauPromotions, (const TZvSvcWTableauClesPromotions&, ATableau), (TZvSvcWCleCursus, ACursus)),\
+  (void, EnleverTousLesCursusPromotion, (TZvSvcWClePromotion, APromotion)),                                     \
+  (void, EnleverTousLesCursusTableauPromotions, (const TZvSvcWTableauClesPromotions&, ATableau)),               \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
   (uint32_t, NombreEtudiantsPromotion, (TZvSvcWClePromotion, APromotion)),                                      \
   (TZvSvcWTableauEntiersNS, NombresEtudiantsTableauDePromotions, (const TZvSvcWTableauClesPromotions&, ATableau)), \
   ZV_SEPARATEUR_SOAP,                                                                                           \
@@ -82,6 +90,15 @@
   (Chaine, ProprietairePromotion, (TZvSvcWClePromotion, APromotion)),                                           \
   (void, ModifierProprietairePromotion, (TZvSvcWClePromotion, APromotion), (const Chaine&, AProprietaire)),     \
   (TZvSvcWTableauChaines, ProprietairesTableauDePromotions, (const TZvSvcWTableauClesPromotions&, ATableau)),   \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWCleMatiere, PersonnalisationMatierePromotion, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleMatiere, AMatiere)),\
+  (void, ModifierPersonnalisationMatierePromotion, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleMatiere, AMatiere),\
+   (TZvSvcWCleMatiere, AMatierePerso)),                                                                         \
+  (TZvSvcWTableauClesMatieres, PersonnalisationMatiereTableauDePromotions,                                      \
+   (const TZvSvcWTableauClesPromotions&, ATableau), (TZvSvcWCleMatiere, AMatiere)),                             \
+  (TZvSvcWTableauClesMatieres, PersonnalisationTableauDeMatieresPromotion, (TZvSvcWClePromotion, APromotion),   \
+   (const TZvSvcWTableauClesMatieres&, ATableau)),                                                              \
+  (TZvSvcWTableauClesMatieres, TableauDeMatierePersonnaliseePromotion, (TZvSvcWClePromotion, APromotion)),      \
   ZV_SEPARATEUR_SOAP)                                                                                           \
   ZV_OPERATIONS_SOAP(                                                                                           \
   (Chaine, OccupationAnnuellePromotion, (TZvSvcWClePromotion, APromotion), (const Chaine&, ASeparateur)),       \
@@ -105,6 +122,23 @@
    (const TZvSvcWTableauClesPromotions&, ATableau)),                                                            \
   (TZvSvcWTableauBooleens, GestionManuelleDesLiensTableauDePromotions,                                          \
    (const TZvSvcWTableauClesPromotions&, ATableau)),                                                            \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWTableauClesTDOptions, TDOptionsLiesALaPromotion, (TZvSvcWClePromotion, APromotion)),                  \
+  (TZvSvcWTableauClesPromotions, PromotionsLieesALaPromotion, (TZvSvcWClePromotion, APromotion)),               \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWTableauClesRegroupements, RegroupementsPromotion, (TZvSvcWClePromotion, APromotion)),                 \
+  (TZvSvcWTableauClesPromotions, PromotionsRegroupement, (TZvSvcWCleRegroupement, ARegroupement)),              \
+  (void, AjouterPromotionAuRegroupement, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleRegroupement, ARegroupement)),\
+  (void, EnleverPromotionDuRegroupement, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleRegroupement, ARegroupement)),\
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWTableauClesCours, CoursPromotion, (TZvSvcWClePromotion, APromotion)),                                 \
+  (TZvSvcWTableauClesCours, CoursPromotionEntre2Dates, (TZvSvcWClePromotion, APromotion), (const TXSDate&, ADate1),\
+   (const TXSDate&, ADate2)),                                                                                   \
+  (TZvSvcWTableauClesPromotions, PromotionsCours, (TZvSvcWCleCours, ACours)),                                   \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWTableauSemaines, DomainePromotionDansLeCours, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleCours, ACours)),\
+  (void, ModifierDomainePromotionDansLeCours, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleCours, ACours),     \
+   (const TZvSvcWTableauSemaines&, ADomaine)),                                                                  \
   ZV_SEPARATEUR_SOAP,                                                                                           \
   (Chaine, IcalEmploiDuTempsPromotion, (TZvSvcWClePromotion, APromotion), ZV_ARGUMENTS_ICAL_PROMOTIONS_SVCW),  \
   (TZvSvcWTableauChaines, IcalEmploiDuTempsTableauDePromotions, (const TZvSvcWTableauClesPromotions&, ATableau), \

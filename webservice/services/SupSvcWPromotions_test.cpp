@@ -175,4 +175,46 @@ TEST_F(PromotionsSvcW, TheExtractionMarkIsThatOfThePromotionsOwnRelation) {
   EXPECT_EQ(MessageDe([&] { svc.RestreindreTableauDePromotionsAuxPromotionsExtraites({p1, td}); }), Invalides({td}));
 }
 
+// The curriculum changes check no key but report a refusal of the service
+// under the first promotion sent; an empty array sends nothing.
+TEST_F(PromotionsSvcW, ACurriculumChangeRefusedIsReportedUnderTheFirstPromotion) {
+  struct Cas {
+    std::function<void()> Appel;
+    uint32_t Premiere;
+  };
+  const Cas cas[] = {
+      {[&] { svc.AffecterCursusPourLaPeriodeALaPromotion(p1, 1, 0); }, p1},
+      {[&] { svc.EnleverCursusPromotion(p2, 1); }, p2},
+      {[&] { svc.EnleverCursusTableauPromotions({p3, td}, 1); }, p3},
+      {[&] { svc.EnleverCursusTableauPromotions({999, p1}, 1); }, 999},
+      {[&] { svc.EnleverTousLesCursusPromotion(td); }, td},
+      {[&] { svc.EnleverTousLesCursusTableauPromotions({p2, p1}); }, p2},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(MessageDe(c.Appel), TexteServeur(u"SupSvcWDiplomesEchecModificationCursus_D", {c.Premiere}))
+        << c.Premiere;
+  svc.EnleverCursusTableauPromotions({}, 1);
+  svc.EnleverTousLesCursusTableauPromotions({});
+  EXPECT_EQ(svc.TableauCursusDePromotion(999999), TZvSvcWTableauClesCursus{});
+}
+
+// The relations' reads check the promotion first; a grouping or a
+// course key is checked as its own port type does.
+TEST_F(PromotionsSvcW, RelationsCheckTheirKeysInOrder) {
+  const Chaine promotion = Invalides({td});
+  EXPECT_EQ(MessageDe([&] { svc.TDOptionsLiesALaPromotion(td); }), promotion);
+  EXPECT_EQ(MessageDe([&] { svc.PromotionsLieesALaPromotion(salle); }), Invalides({salle}));
+  EXPECT_EQ(MessageDe([&] { svc.RegroupementsPromotion(td); }), promotion);
+  EXPECT_EQ(MessageDe([&] { svc.CoursPromotion(td); }), promotion);
+  EXPECT_EQ(MessageDe([&] { svc.TableauDeMatierePersonnaliseePromotion(td); }), promotion);
+  EXPECT_EQ(MessageDe([&] { svc.PromotionsRegroupement(p1); }),
+            TestSvcW::Compose(TSujetSvcWRegroupement::Invalides, {p1}));
+  EXPECT_EQ(MessageDe([&] { svc.AjouterPromotionAuRegroupement(td, p1); }), promotion);
+  EXPECT_EQ(MessageDe([&] { svc.DomainePromotionDansLeCours(p1, 999); }),
+            TestSvcW::Compose(TSujetSvcWCours::Invalides, {999}));
+  // The personal subject is checked first, then the promotion.
+  EXPECT_EQ(MessageDe([&] { svc.ModifierPersonnalisationMatierePromotion(td, 1, 999); }),
+            TestSvcW::Compose(TSujetSvcWMatiere::Invalides, {999}));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/testing/BaseProduitEssai.h"
 #include "platform/time/DateTimeText.h"
 #include "webservice/testing/CopieEssaiSvcW.h"
+#include "webservice/testing/GrilleEssaiSvcW.h"
 #include "webservice/testing/MessageErreurSvcW.h"
 
 namespace {
@@ -20,13 +21,7 @@ using TestSvcW::MessageDe;
 using TestSvcW::Texte;
 using M = TZvSvcWPlacementSeances;
 
-constexpr TypeEnsembleJoursZV KLundiAVendredi = 62;
-
-TypeDomaine Semaines(std::initializer_list<uint32_t> ASemaines) {
-  TypeDomaine d;
-  for (uint32_t s : ASemaines) d.Inclure(s);
-  return d;
-}
+using TestSvcW::Semaines;
 
 TXSDate Date(int AAnnee, int AMois, int AJour) { return {plat::EncodeDate(AAnnee, AMois, AJour), false}; }
 
@@ -35,14 +30,10 @@ class TempsSvcW : public ::testing::Test {
   TestZV::TBaseProduitEssai e;
   TBaseXiZV* b = e.B.get();
   TestSvcW::TCopieEssai copie{b};
-  const TDateTime lundi = plat::EncodeDate(2026, 8, 31);
+  const TDateTime lundi = TestSvcW::PremierLundi();
 
   void SetUp() override {
-    TParametresTemps& temps = *b->ParametresTemps();
-    temps.Initialiser();
-    temps.SetPremiereDate(lundi);
-    temps.JoursOuvres().SetValeur(KLundiAVendredi);
-    b->LibelleHeure()->Initialiser();
+    TestSvcW::GrilleDeDemonstration(*b);
     DefinirCopieDeTravailSvcW(&copie);
   }
   void TearDown() override { DefinirCopieDeTravailSvcW(nullptr); }
