@@ -56,3 +56,34 @@ TZvSvcWTableauSemaines DomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint
 // Format(ACleEchec_DD, [resource, course]) + CR LF + the server-error text.
 void ModifierDomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACours,
                                              const TZvSvcWTableauSemaines& ADomaine, const char16_t* ACleEchec_DD);
+
+// A resource port type's five course operations in the class T of the
+// subject S (plural P) of genre AGenre: its courses, those between two
+// dates, the subjects in a course, its weeks in a course and their change
+// (a refusal raising ACleEchec_DD). The subject's key is checked first,
+// then the course's (the unit includes SujetsSvcW.h).
+#define ZV_COURS_RESSOURCE_SVCW(T, S, P, AGenre, ACleEchec_DD)                                                  \
+  TZvSvcWTableauClesCours T::Cours##S(TZvSvcWCle##S ACle) {                                                     \
+    VerifierCle##S(ACle);                                                                                       \
+    return CoursDeLaRessourceSvcW(ACle);                                                                        \
+  }                                                                                                             \
+  TZvSvcWTableauClesCours T::Cours##S##Entre2Dates(TZvSvcWCle##S ACle, const TXSDate& ADate1,                   \
+                                                   const TXSDate& ADate2) {                                     \
+    VerifierCle##S(ACle);                                                                                       \
+    return CoursDeLaRessourceEntre2DatesSvcW(ACle, ADate1, ADate2);                                             \
+  }                                                                                                             \
+  TZvSvcWTableauCles##P T::P##Cours(TZvSvcWCleCours ACours) {                                                   \
+    VerifierCleCours(ACours);                                                                                   \
+    return RessourcesDuCoursSvcW<TZvSvcWTableauCles##P>(ACours, AGenre);                                        \
+  }                                                                                                             \
+  TZvSvcWTableauSemaines T::Domaine##S##DansLeCours(TZvSvcWCle##S ACle, TZvSvcWCleCours ACours) {               \
+    VerifierCle##S(ACle);                                                                                       \
+    VerifierCleCours(ACours);                                                                                   \
+    return DomaineRessourceDansLeCoursSvcW(ACle, ACours);                                                       \
+  }                                                                                                             \
+  void T::ModifierDomaine##S##DansLeCours(TZvSvcWCle##S ACle, TZvSvcWCleCours ACours,                           \
+                                          const TZvSvcWTableauSemaines& ADomaine) {                             \
+    VerifierCle##S(ACle);                                                                                       \
+    VerifierCleCours(ACours);                                                                                   \
+    ModifierDomaineRessourceDansLeCoursSvcW(ACle, ACours, ADomaine, ACleEchec_DD);                              \
+  }

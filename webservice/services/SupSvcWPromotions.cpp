@@ -18,6 +18,7 @@
 #include "rules/parametres/LibellesAffichage.h"
 #include "rules/parametres/ParametresUtilisateur.h"
 #include "webservice/services/RessourcesCoursSvcW.h"
+#include "webservice/services/SujetsRessourcesSvcW.h"
 #include "webservice/services/SujetsSvcW.h"
 
 ZV_PORT_TYPE_SOAP_SERVI(IZvSvcWPromotions, TSvcWPromotions, 4, TZvSvcWClePromotion, TZvSvcWTableauClesPromotions);
@@ -62,33 +63,10 @@ constexpr uint32_t KLibelleLongMaximum = 73;
 // The entered head count's bound.
 constexpr uint32_t KEffectifMaximum = 999;
 
-// The yearly figures of the current promotion over the 52 weeks: mode 2
-// the occupation, 1 its rate, 0 the occupation and the available hours.
-Chaine OccupationAnnuelle(const TypeRessource& ARessource, int32_t AMode, const Chaine& ASeparateur) {
-  Chaine texte;
-  StrOccupationAnnuelleRessourceCourante(ARessource.TauxOccupation1, MasqueSemainesAnnee, AMode, texte, ASeparateur,
-                                         false, false, BaseProduitSvcW());
-  return texte;
-}
-
-TZvSvcWTableauChaines OccupationsAnnuelles(const Cles& ATableau, int32_t AMode, const Chaine& ASeparateur) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
-      ATableau, [&](const TypeRessource& r) { return OccupationAnnuelle(r, AMode, ASeparateur); });
-}
-
 TZvSvcWTableauBooleens LiensSelonEleves(const Cles& ATableau, bool AAutomatique) {
   return ValeursSvcW<Sujet, TZvSvcWTableauBooleens>(
       ATableau, [&](const TypeRessource& r) { return r.LiensSelonEleves == AAutomatique; });
 }
-
-// The promotion's own resource relation carries its extraction mark.
-bool EstExtraite(uint32_t ANumero) {
-  TXiRelationRessources* relations = CopieChargeeSvcW().Table<TXiRelationRessources>();
-  return relations && AccederRelationRessources(ANumero, ANumero, BaseProduitSvcW()) &&
-         relations->ArticleCourant.EstExtrait;
-}
-
-void MarquerExtraite(uint32_t, bool AExtraite) { ModifierExtractionRessourceCourante(AExtraite, BaseProduitSvcW()); }
 
 // The promotion's personal subject for that subject, the subject itself
 // when there is none.
@@ -196,8 +174,7 @@ TZvSvcWClePromotion TSvcWPromotions::CreerPromotionAvecIdentifiant(const Chaine&
                                                                    const Chaine& AIdentifiant) {
   ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
   const TZvSvcWClePromotion cle = CreerPromotion(ANom, ACode);
-  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierIdentifiantRessource(cle, AIdentifiant, b); }))
-    LeverErreurServeurSvcW(u"SupSvcWDiplomeCreationIdentifiantImpossible_SSS", {AIdentifiant, ANom, ACode});
+  DonnerIdentifiantALaCreationSvcW(cle, AIdentifiant, ANom, ACode, u"SupSvcWDiplomeCreationIdentifiantImpossible_SSS");
   return cle;
 }
 
@@ -206,39 +183,18 @@ void TSvcWPromotions::SupprimerPromotion(TZvSvcWClePromotion APromotion) {
 }
 
 void TSvcWPromotions::SupprimerTableauDePromotions(const Cles& ATableau) {
-  SupprimerEnsembleSvcW<Sujet>(ATableau, true, [](const TCardinalDynArray& ANumeros, TCardinalDynArray& AEchecs) {
-    return SurLaBaseSvcW([&](TBaseXiZV* b) { return SupprimerTableauRessources(ANumeros, &AEchecs, b); });
-  });
+  SupprimerTableauRessourcesSvcW<Sujet>(ATableau);
 }
 
 // --- Lookups (their not-found messages carry no server-error line) ---
 
 TZvSvcWClePromotion TSvcWPromotions::AccederPromotionParNomEtCode(const Chaine& ANom, const Chaine& ACode) {
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
-  TZvSvcWClePromotion cle;
-  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtCodeEtNom,
-                           [&](TypeRessource& r) {
-                             r.Genre = KGenre;
-                             r.Code = ACode;
-                             r.Nom = ANom;
-                           },
-                           cle))
-    LeverErreurSvcW(u"SupSvcWDiplomesIntrouvable_SS", {ANom, ACode});
-  return cle;
+  return AccederRessourceParNomEtCodeSvcW<Sujet>(KGenre, ANom, ACode, KNom, KCode, u"SupSvcWDiplomesIntrouvable_SS");
 }
 
 TZvSvcWClePromotion TSvcWPromotions::AccederPromotionParIdentifiant(const Chaine& AIdentifiant) {
-  ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
-  TZvSvcWClePromotion cle;
-  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtIdentifiant,
-                           [&](TypeRessource& r) {
-                             r.Genre = KGenre;
-                             r.Identifiant = AIdentifiant;
-                           },
-                           cle))
-    LeverErreurSvcW(u"SupSvcWDiplomesIdentifiantIntrouvable_S", {AIdentifiant});
-  return cle;
+  return AccederRessourceParIdentifiantSvcW<Sujet>(KGenre, AIdentifiant, KIdentifiant,
+                                                   u"SupSvcWDiplomesIdentifiantIntrouvable_S");
 }
 
 // --- Attributes ---
@@ -275,20 +231,11 @@ uint32_t TSvcWPromotions::EffectifSaisiPromotion(TZvSvcWClePromotion APromotion)
   return EffectifsSaisisTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
 }
 void TSvcWPromotions::ModifierEffectifSaisiPromotion(TZvSvcWClePromotion APromotion, uint32_t AEffectif) {
-  ModifierSvcW<Sujet>(
-      APromotion,
-      [&] {
-        if (AEffectif > KEffectifMaximum) LeverErreurSvcW(u"SupSvcWDiplomesEffectifTropGrand");
-        return AEffectif;
-      },
-      [](const TypeRessource& r) { return r.EffectifSaisi; },
-      [](uint32_t v) {
-        return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierEffectifSaisiRessourceCourante(v, b); });
-      },
-      u"SupSvcWDiplomesEchecModificationEffectifSaisi_D");
+  ModifierEffectifSaisiSvcW<Sujet>(APromotion, AEffectif, KEffectifMaximum, u"SupSvcWDiplomesEffectifTropGrand",
+                                   u"SupSvcWDiplomesEchecModificationEffectifSaisi_D");
 }
 TZvSvcWTableauEntiersNS TSvcWPromotions::EffectifsSaisisTableauDePromotions(const Cles& ATableau) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauEntiersNS>(ATableau, [](const TypeRessource& r) { return r.EffectifSaisi; });
+  return EffectifsSaisisSvcW<Sujet>(ATableau);
 }
 
 // --- Curricula (the resource-curriculum table, for the promotion's
@@ -399,24 +346,7 @@ TZvSvcWTableauClesMatieres TSvcWPromotions::TableauDeMatierePersonnaliseePromoti
 
 // --- Yearly figures and calendar (read only) ---
 
-// A yearly figure's single getter and array getter, with the separator or
-// without (the rate), in its mode.
-#define ZV_OCCUPATION_PROMOTION(Unique, Tableau, Mode)                                                          \
-  Chaine TSvcWPromotions::Unique(TZvSvcWClePromotion APromotion, const Chaine& ASeparateur) {                 \
-    return Tableau(ClePromotionEnTableauClesPromotions(APromotion), ASeparateur)[0];                           \
-  }                                                                                                            \
-  TZvSvcWTableauChaines TSvcWPromotions::Tableau(const Cles& ATableau, const Chaine& ASeparateur) {           \
-    return OccupationsAnnuelles(ATableau, Mode, ASeparateur);                                                  \
-  }
-ZV_OCCUPATION_PROMOTION(OccupationAnnuellePromotion, OccupationsAnnuellesTableauDePromotions, 2)
-ZV_OCCUPATION_PROMOTION(VolumeHoraireAnnuelPromotion, VolumesHorairesAnnuelsTableauDePromotions, 0)
-
-Chaine TSvcWPromotions::TauxOccupationAnnuellePromotion(TZvSvcWClePromotion APromotion) {
-  return TauxOccupationAnnuelleTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
-}
-TZvSvcWTableauChaines TSvcWPromotions::TauxOccupationAnnuelleTableauDePromotions(const Cles& ATableau) {
-  return OccupationsAnnuelles(ATableau, 1, {});
-}
+ZV_OCCUPATIONS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions)
 
 Chaine TSvcWPromotions::CalendrierPromotion(TZvSvcWClePromotion APromotion) {
   return CalendriersTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
@@ -498,47 +428,19 @@ void TSvcWPromotions::EnleverPromotionDuRegroupement(TZvSvcWClePromotion APromot
                            {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
 }
 
-// --- Courses and the promotion's weeks in a course ---
+// --- Courses and the promotion's weeks in a course (a refusal reported,
+// as every week setter of a resource in a course) ---
 
-TZvSvcWTableauClesCours TSvcWPromotions::CoursPromotion(TZvSvcWClePromotion APromotion) {
-  VerifierClePromotion(APromotion);
-  return CoursDeLaRessourceSvcW(APromotion);
-}
-
-TZvSvcWTableauClesCours TSvcWPromotions::CoursPromotionEntre2Dates(TZvSvcWClePromotion APromotion,
-                                                                  const TXSDate& ADate1, const TXSDate& ADate2) {
-  VerifierClePromotion(APromotion);
-  return CoursDeLaRessourceEntre2DatesSvcW(APromotion, ADate1, ADate2);
-}
-
-Cles TSvcWPromotions::PromotionsCours(TZvSvcWCleCours ACours) {
-  VerifierCleCours(ACours);
-  return RessourcesDuCoursSvcW<Cles>(ACours, KGenre);
-}
-
-TZvSvcWTableauSemaines TSvcWPromotions::DomainePromotionDansLeCours(TZvSvcWClePromotion APromotion,
-                                                                   TZvSvcWCleCours ACours) {
-  VerifierClePromotion(APromotion);
-  VerifierCleCours(ACours);
-  return DomaineRessourceDansLeCoursSvcW(APromotion, ACours);
-}
-
-// A refusal is reported, as every week setter of a resource in a course.
-void TSvcWPromotions::ModifierDomainePromotionDansLeCours(TZvSvcWClePromotion APromotion, TZvSvcWCleCours ACours,
-                                                          const TZvSvcWTableauSemaines& ADomaine) {
-  VerifierClePromotion(APromotion);
-  VerifierCleCours(ACours);
-  ModifierDomaineRessourceDansLeCoursSvcW(APromotion, ACours, ADomaine, u"SupSvcWDiplomesEchecModificationDomaine_DD");
-}
+ZV_COURS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions, KGenre, u"SupSvcWDiplomesEchecModificationDomaine_DD")
 
 // --- Extraction marks ---
 
 bool TSvcWPromotions::PromotionEstExtraite(TZvSvcWClePromotion APromotion) {
-  return EstExtraitSvcW<Sujet>(APromotion, &EstExtraite);
+  return EstExtraitSvcW<Sujet>(APromotion, &RessourceEstExtraiteSvcW);
 }
 
 Cles TSvcWPromotions::RestreindreTableauDePromotionsAuxPromotionsExtraites(const Cles& ATableau) {
-  return RestreindreAuxExtraitsSvcW<Sujet>(ATableau, &EstExtraite);
+  return RestreindreAuxExtraitsSvcW<Sujet>(ATableau, &RessourceEstExtraiteSvcW);
 }
 
 void TSvcWPromotions::ExtrairePromotion(TZvSvcWClePromotion APromotion, bool AEstExtraite) {
@@ -546,7 +448,7 @@ void TSvcWPromotions::ExtrairePromotion(TZvSvcWClePromotion APromotion, bool AEs
 }
 
 void TSvcWPromotions::ExtraireTableauDePromotions(const Cles& ATableau, bool ASontExtraites) {
-  ExtraireSvcW<Sujet>(ATableau, ASontExtraites, &MarquerExtraite);
+  ExtraireSvcW<Sujet>(ATableau, ASontExtraites, &MarquerRessourceExtraiteSvcW);
 }
 
 // --- Sorts ---

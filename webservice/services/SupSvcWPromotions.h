@@ -91,7 +91,8 @@
   (void, ModifierProprietairePromotion, (TZvSvcWClePromotion, APromotion), (const Chaine&, AProprietaire)),     \
   (TZvSvcWTableauChaines, ProprietairesTableauDePromotions, (const TZvSvcWTableauClesPromotions&, ATableau)),   \
   ZV_SEPARATEUR_SOAP,                                                                                           \
-  (TZvSvcWCleMatiere, PersonnalisationMatierePromotion, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleMatiere, AMatiere)),\
+  (TZvSvcWCleMatiere, PersonnalisationMatierePromotion, (TZvSvcWClePromotion, APromotion),                      \
+   (TZvSvcWCleMatiere, AMatiere)),                                                                              \
   (void, ModifierPersonnalisationMatierePromotion, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleMatiere, AMatiere),\
    (TZvSvcWCleMatiere, AMatierePerso)),                                                                         \
   (TZvSvcWTableauClesMatieres, PersonnalisationMatiereTableauDePromotions,                                      \

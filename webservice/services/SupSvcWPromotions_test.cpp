@@ -14,8 +14,10 @@
 #include "model/base/BaseXiZV.h"
 #include "model/parametres/ParametresZV_Temps.h"
 #include "model/tables/TableZV_RelationRessources.h"
+#include "rules/testing/BaseReglesEssai.h"
 #include "webservice/services/SujetsSvcW.h"
 #include "webservice/testing/CopieEssaiSvcW.h"
+#include "webservice/testing/GrilleEssaiSvcW.h"
 #include "webservice/testing/MessageErreurSvcW.h"
 
 namespace {
@@ -215,6 +217,67 @@ TEST_F(PromotionsSvcW, RelationsCheckTheirKeysInOrder) {
   // The personal subject is checked first, then the promotion.
   EXPECT_EQ(MessageDe([&] { svc.ModifierPersonnalisationMatierePromotion(td, 1, 999); }),
             TestSvcW::Compose(TSujetSvcWMatiere::Invalides, {999}));
+}
+
+// The relations over the rules' test base: two promotions, a grouping that
+// holds the first, a course on weeks 3 and 4 that the first promotion
+// attends and one on week 1 that no promotion attends. Every change that
+// reaches the data server is refused (the base has no service list).
+class RelationsPromotionsSvcW : public ::testing::Test {
+ protected:
+  TestRegles::TBaseReglesEssai e;
+  TBaseXiZV* b = &e.B;
+  TCopieEssai copie{b};
+  TSvcWPromotions svc;
+  uint32_t p1 = 0, p2 = 0, g = 0, cours = 0, autre = 0;
+
+  void SetUp() override {
+    TestSvcW::GrilleDeDemonstration(*b);
+    b->XiRessource()->SetNumeroArticleVide(G::Classe, e.Ressource(G::Classe, u""));
+    b->XiRessource()->SetNumeroArticleVide(G::Groupe, e.Ressource(G::Groupe, u""));
+    p1 = e.Ressource(G::Classe, u"Classe 0001");
+    p2 = e.Ressource(G::Classe, u"Classe 0002");
+    g = e.Ressource(G::Groupe, u"Groupe 0001");
+    e.RelationRessources(g, p1);
+    cours = e.CoursPlace(25, 2, TestSvcW::Semaines({3, 4}), [](TypeCours& c) { c.ParenteCours = CoursSimple; });
+    autre = e.CoursPlace(2, 2, TestSvcW::Semaines({1}), [](TypeCours& c) { c.ParenteCours = CoursSimple; });
+    e.RelationCours(cours, p1, TestSvcW::Semaines({3, 4}));
+    DefinirCopieDeTravailSvcW(&copie);
+  }
+  void TearDown() override { DefinirCopieDeTravailSvcW(nullptr); }
+};
+
+TEST_F(RelationsPromotionsSvcW, GroupingsAndCoursesReadBothWaysAndEveryRefusalIsReported) {
+  EXPECT_EQ(svc.RegroupementsPromotion(p1), TZvSvcWTableauClesRegroupements{g});
+  EXPECT_EQ(svc.RegroupementsPromotion(p2), TZvSvcWTableauClesRegroupements{});
+  EXPECT_EQ(svc.PromotionsRegroupement(g), Cles{p1});
+  EXPECT_EQ(svc.CoursPromotion(p1), TZvSvcWTableauClesCours{cours});
+  EXPECT_EQ(svc.PromotionsCours(cours), Cles{p1});
+  EXPECT_EQ(svc.PromotionsCours(autre), Cles{});
+  EXPECT_EQ(svc.DomainePromotionDansLeCours(p1, cours), (TZvSvcWTableauSemaines{3, 4}));
+  EXPECT_EQ(svc.DomainePromotionDansLeCours(p1, autre), TZvSvcWTableauSemaines{});
+  // Already in the grouping, not in the course and no weeks: nothing sent.
+  svc.AjouterPromotionAuRegroupement(p1, g);
+  svc.ModifierDomainePromotionDansLeCours(p2, cours, {});
+  svc.EnleverPromotionDuRegroupement(p2, g);
+  struct Cas {
+    std::function<void()> Appel;
+    Chaine Attendu;
+  };
+  const Cas cas[] = {
+      {[&] { svc.AjouterPromotionAuRegroupement(p2, g); },
+       TexteServeur(u"SupSvcWDiplomesEchecAjoutDiplomeAuRegroupement_DD", {p2, g})},
+      {[&] { svc.EnleverPromotionDuRegroupement(p1, g); },
+       TexteServeur(u"SupSvcWDiplomesEchecRetraitDiplomeDuRegroupement_DD", {p1, g})},
+      {[&] { svc.ModifierDomainePromotionDansLeCours(p1, autre, {3, 4}); },
+       TexteServeur(u"SupSvcWDiplomesEchecModificationDomaine_DD", {p1, autre})},
+      {[&] { svc.ModifierDomainePromotionDansLeCours(p1, cours, {4}); },
+       TexteServeur(u"SupSvcWDiplomesEchecModificationDomaine_DD", {p1, cours})},
+      {[&] { svc.ModifierDomainePromotionDansLeCours(p1, cours, {0}); },
+       Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52})},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(MessageDe(c.Appel), c.Attendu);
+  EXPECT_EQ(svc.DomainePromotionDansLeCours(p1, cours), (TZvSvcWTableauSemaines{3, 4}));
 }
 
 }  // namespace

@@ -3,15 +3,10 @@
 #include "model/base/BaseXiZV.h"
 #include "model/services/WrappersServicesZV.h"
 #include "model/tables/TableZV_Civilite.h"
-#include "model/tables/TableZV_RelationRessources.h"
 #include "rules/BaseRegles.h"
-#include "rules/SupExtra.h"
 #include "rules/SupParcours.h"
-#include "rules/SupRelationRessources.h"
-#include "rules/SupRessource.h"
-#include "rules/SupTauxOccupation.h"
 #include "webservice/services/RessourcesCoursSvcW.h"
-#include "webservice/services/SujetsSvcW.h"
+#include "webservice/services/SujetsRessourcesSvcW.h"
 
 ZV_PORT_TYPE_SOAP_SERVI(IZvSvcWRegroupements, TSvcWRegroupements, 7, TZvSvcWCleRegroupement,
                         TZvSvcWTableauClesRegroupements);
@@ -46,26 +41,6 @@ const TypeAttributProprietaireSvcW<TypeRessource> KProprietaire{
 
 // The entered head count's bound.
 constexpr uint32_t KEffectifMaximum = 999;
-
-// The yearly figures of the current grouping over the 52 weeks: mode 2
-// the occupation, 1 its rate, 0 the occupation and the available hours.
-TZvSvcWTableauChaines OccupationsAnnuelles(const Cles& ATableau, int32_t AMode, const Chaine& ASeparateur) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(ATableau, [&](const TypeRessource& r) {
-    Chaine texte;
-    StrOccupationAnnuelleRessourceCourante(r.TauxOccupation1, MasqueSemainesAnnee, AMode, texte, ASeparateur, false,
-                                           false, BaseProduitSvcW());
-    return texte;
-  });
-}
-
-// The grouping's own resource relation carries its extraction mark.
-bool EstExtrait(uint32_t ANumero) {
-  TXiRelationRessources* relations = CopieChargeeSvcW().Table<TXiRelationRessources>();
-  return relations && AccederRelationRessources(ANumero, ANumero, BaseProduitSvcW()) &&
-         relations->ArticleCourant.EstExtrait;
-}
-
-void MarquerExtrait(uint32_t, bool AExtrait) { ModifierExtractionRessourceCourante(AExtrait, BaseProduitSvcW()); }
 
 }  // namespace
 
@@ -113,8 +88,8 @@ TZvSvcWCleRegroupement TSvcWRegroupements::CreerRegroupementAvecIdentifiant(cons
   ValiderTexteSvcW(KCode.Validateur, ACode);
   ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
   const TZvSvcWCleRegroupement cle = CreerRegroupement(ANom, ACode);
-  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierIdentifiantRessource(cle, AIdentifiant, b); }))
-    LeverErreurServeurSvcW(u"SupSvcWRegroupementCreationIdentifiantImpossible_SSS", {AIdentifiant, ANom, ACode});
+  DonnerIdentifiantALaCreationSvcW(cle, AIdentifiant, ANom, ACode,
+                                   u"SupSvcWRegroupementCreationIdentifiantImpossible_SSS");
   return cle;
 }
 
@@ -123,41 +98,21 @@ void TSvcWRegroupements::SupprimerRegroupement(TZvSvcWCleRegroupement ARegroupem
 }
 
 void TSvcWRegroupements::SupprimerTableauDeRegroupements(const Cles& ATableau) {
-  SupprimerEnsembleSvcW<Sujet>(ATableau, true, [](const TCardinalDynArray& ANumeros, TCardinalDynArray& AEchecs) {
-    return SurLaBaseSvcW([&](TBaseXiZV* b) { return SupprimerTableauRessources(ANumeros, &AEchecs, b); });
-  });
+  SupprimerTableauRessourcesSvcW<Sujet>(ATableau);
 }
 
 // --- Lookups (their not-found messages carry no server-error line) ---
 
 TZvSvcWCleRegroupement TSvcWRegroupements::AccederRegroupementParNomEtCode(const Chaine& ANom, const Chaine& ACode) {
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
-  TZvSvcWCleRegroupement cle;
-  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtCodeEtNom,
-                           [&](TypeRessource& r) {
-                             r.Genre = KGenre;
-                             r.Code = ACode;
-                             r.Nom = ANom;
-                           },
-                           cle))
-    LeverErreurSvcW(u"SupSvcWRegroupementsIntrouvable_SS", {ANom, ACode});
-  return cle;
+  return AccederRessourceParNomEtCodeSvcW<Sujet>(KGenre, ANom, ACode, KNom, KCode,
+                                                 u"SupSvcWRegroupementsIntrouvable_SS");
 }
 
 // The not-found key ends in _SS as the product's other programs know it; its
 // text takes the identifier alone.
 TZvSvcWCleRegroupement TSvcWRegroupements::AccederRegroupementParIdentifiant(const Chaine& AIdentifiant) {
-  ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
-  TZvSvcWCleRegroupement cle;
-  if (!ChercherSvcW<Sujet>(Ressources().FIndexParGenreEtIdentifiant,
-                           [&](TypeRessource& r) {
-                             r.Genre = KGenre;
-                             r.Identifiant = AIdentifiant;
-                           },
-                           cle))
-    LeverErreurSvcW(u"SupSvcWRegroupementsIdentifiantIntrouvable_SS", {AIdentifiant});
-  return cle;
+  return AccederRessourceParIdentifiantSvcW<Sujet>(KGenre, AIdentifiant, KIdentifiant,
+                                                   u"SupSvcWRegroupementsIdentifiantIntrouvable_SS");
 }
 
 // --- Attributes ---
@@ -172,96 +127,32 @@ uint32_t TSvcWRegroupements::EffectifSaisiRegroupement(TZvSvcWCleRegroupement AR
   return EffectifsSaisisTableauDeRegroupements(CleRegroupementEnTableauClesRegroupements(ARegroupement))[0];
 }
 void TSvcWRegroupements::ModifierEffectifSaisiRegroupement(TZvSvcWCleRegroupement ARegroupement, uint32_t AEffectif) {
-  ModifierSvcW<Sujet>(
-      ARegroupement,
-      [&] {
-        if (AEffectif > KEffectifMaximum) LeverErreurSvcW(u"SupSvcWRegroupementsEffectifTropGrand");
-        return AEffectif;
-      },
-      [](const TypeRessource& r) { return r.EffectifSaisi; },
-      [](uint32_t v) {
-        return SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierEffectifSaisiRessourceCourante(v, b); });
-      },
-      u"SupSvcWRegroupementsEchecModificationEffectif_D");
+  ModifierEffectifSaisiSvcW<Sujet>(ARegroupement, AEffectif, KEffectifMaximum, u"SupSvcWRegroupementsEffectifTropGrand",
+                                   u"SupSvcWRegroupementsEchecModificationEffectif_D");
 }
 TZvSvcWTableauEntiersNS TSvcWRegroupements::EffectifsSaisisTableauDeRegroupements(const Cles& ATableau) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauEntiersNS>(ATableau, [](const TypeRessource& r) { return r.EffectifSaisi; });
+  return EffectifsSaisisSvcW<Sujet>(ATableau);
 }
 
 ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWRegroupements, Regroupement, Regroupements, KProprietaire)
 
 // --- Yearly figures (read only) ---
 
-Chaine TSvcWRegroupements::OccupationAnnuelleRegroupement(TZvSvcWCleRegroupement ARegroupement,
-                                                          const Chaine& ASeparateur) {
-  return OccupationsAnnuellesTableauDeRegroupements(CleRegroupementEnTableauClesRegroupements(ARegroupement),
-                                                    ASeparateur)[0];
-}
-TZvSvcWTableauChaines TSvcWRegroupements::OccupationsAnnuellesTableauDeRegroupements(const Cles& ATableau,
-                                                                                    const Chaine& ASeparateur) {
-  return OccupationsAnnuelles(ATableau, 2, ASeparateur);
-}
+ZV_OCCUPATIONS_RESSOURCE_SVCW(TSvcWRegroupements, Regroupement, Regroupements)
 
-Chaine TSvcWRegroupements::TauxOccupationAnnuelleRegroupement(TZvSvcWCleRegroupement ARegroupement) {
-  return TauxOccupationAnnuelleTableauDeRegroupements(CleRegroupementEnTableauClesRegroupements(ARegroupement))[0];
-}
-TZvSvcWTableauChaines TSvcWRegroupements::TauxOccupationAnnuelleTableauDeRegroupements(const Cles& ATableau) {
-  return OccupationsAnnuelles(ATableau, 1, {});
-}
+// --- Courses (an empty week array: the grouping is not in the course) ---
 
-Chaine TSvcWRegroupements::VolumeHoraireAnnuelRegroupement(TZvSvcWCleRegroupement ARegroupement,
-                                                           const Chaine& ASeparateur) {
-  return VolumesHorairesAnnuelsTableauDeRegroupements(CleRegroupementEnTableauClesRegroupements(ARegroupement),
-                                                      ASeparateur)[0];
-}
-TZvSvcWTableauChaines TSvcWRegroupements::VolumesHorairesAnnuelsTableauDeRegroupements(const Cles& ATableau,
-                                                                                      const Chaine& ASeparateur) {
-  return OccupationsAnnuelles(ATableau, 0, ASeparateur);
-}
-
-// --- Courses ---
-
-TZvSvcWTableauClesCours TSvcWRegroupements::CoursRegroupement(TZvSvcWCleRegroupement ARegroupement) {
-  VerifierCleRegroupement(ARegroupement);
-  return CoursDeLaRessourceSvcW(ARegroupement);
-}
-
-TZvSvcWTableauClesCours TSvcWRegroupements::CoursRegroupementEntre2Dates(TZvSvcWCleRegroupement ARegroupement,
-                                                                         const TXSDate& ADate1, const TXSDate& ADate2) {
-  VerifierCleRegroupement(ARegroupement);
-  return CoursDeLaRessourceEntre2DatesSvcW(ARegroupement, ADate1, ADate2);
-}
-
-Cles TSvcWRegroupements::RegroupementsCours(TZvSvcWCleCours ACours) {
-  VerifierCleCours(ACours);
-  return RessourcesDuCoursSvcW<Cles>(ACours, KGenre);
-}
-
-// An empty answer: the grouping is not in the course.
-TZvSvcWTableauSemaines TSvcWRegroupements::DomaineRegroupementDansLeCours(TZvSvcWCleRegroupement ARegroupement,
-                                                                         TZvSvcWCleCours ACours) {
-  VerifierCleRegroupement(ARegroupement);
-  VerifierCleCours(ACours);
-  return DomaineRessourceDansLeCoursSvcW(ARegroupement, ACours);
-}
-
-void TSvcWRegroupements::ModifierDomaineRegroupementDansLeCours(TZvSvcWCleRegroupement ARegroupement,
-                                                                TZvSvcWCleCours ACours,
-                                                                const TZvSvcWTableauSemaines& ADomaine) {
-  VerifierCleRegroupement(ARegroupement);
-  VerifierCleCours(ACours);
-  ModifierDomaineRessourceDansLeCoursSvcW(ARegroupement, ACours, ADomaine,
-                                          u"SupSvcWRegroupementsEchecModificationDomaine_DD");
-}
+ZV_COURS_RESSOURCE_SVCW(TSvcWRegroupements, Regroupement, Regroupements, KGenre,
+                        u"SupSvcWRegroupementsEchecModificationDomaine_DD")
 
 // --- Extraction marks ---
 
 bool TSvcWRegroupements::RegroupementEstExtrait(TZvSvcWCleRegroupement ARegroupement) {
-  return EstExtraitSvcW<Sujet>(ARegroupement, &EstExtrait);
+  return EstExtraitSvcW<Sujet>(ARegroupement, &RessourceEstExtraiteSvcW);
 }
 
 Cles TSvcWRegroupements::RestreindreTableauDeRegroupementsAuxRegroupementsExtraits(const Cles& ATableau) {
-  return RestreindreAuxExtraitsSvcW<Sujet>(ATableau, &EstExtrait);
+  return RestreindreAuxExtraitsSvcW<Sujet>(ATableau, &RessourceEstExtraiteSvcW);
 }
 
 void TSvcWRegroupements::ExtraireRegroupement(TZvSvcWCleRegroupement ARegroupement, bool AEstExtrait) {
@@ -269,7 +160,7 @@ void TSvcWRegroupements::ExtraireRegroupement(TZvSvcWCleRegroupement ARegroupeme
 }
 
 void TSvcWRegroupements::ExtraireTableauDeRegroupements(const Cles& ATableau, bool ASontExtraits) {
-  ExtraireSvcW<Sujet>(ATableau, ASontExtraits, &MarquerExtrait);
+  ExtraireSvcW<Sujet>(ATableau, ASontExtraits, &MarquerRessourceExtraiteSvcW);
 }
 
 // --- Sorts ---
