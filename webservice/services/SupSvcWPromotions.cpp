@@ -462,3 +462,23 @@ Cles TSvcWPromotions::TrierTableauDePromotionsParNomEtCode(const Cles& ATableau)
 Cles TSvcWPromotions::TrierTableauDePromotionsParIdentifiant(const Cles& ATableau) {
   return TrierSvcW<Sujet>(ATableau, Ressources().FIndexParIdentifiant);
 }
+
+// --- Timetables ---
+
+// The own courses, those of the TD groups and of the options as asked; the
+// student mode and the TD service's flags off.
+#define ZV_PARAMETRES_ICAL_PROMOTIONS                                                                          \
+  ZV_PARAMETRES_ICAL_SVCW(ZV_MASQUES_ICAL_PROMOTIONS_SVCW), bool AAvecCoursDeLaPromotion, bool AAvecCoursDesTD, \
+      bool AAvecCoursDesOptions
+
+Chaine TSvcWPromotions::IcalEmploiDuTempsPromotion(TZvSvcWClePromotion APromotion, ZV_PARAMETRES_ICAL_PROMOTIONS) {
+  return IcalEmploiDuTempsTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion),
+                                              ZV_TRANSMETTRE_ICAL_SVCW(ZV_MASQUES_ICAL_PROMOTIONS_SVCW),
+                                              AAvecCoursDeLaPromotion, AAvecCoursDesTD, AAvecCoursDesOptions)[0];
+}
+
+TZvSvcWTableauChaines TSvcWPromotions::IcalEmploiDuTempsTableauDePromotions(const Cles& ATableau,
+                                                                            ZV_PARAMETRES_ICAL_PROMOTIONS) {
+  return IcalSvcW<Sujet>(ATableau, ZV_OPTIONS_ICAL_SVCW(ZV_MASQUES_ICAL_PROMOTIONS_SVCW),
+                         FiltreIcalSvcW(AAvecCoursDeLaPromotion, AAvecCoursDesTD, AAvecCoursDesOptions));
+}

@@ -10,7 +10,16 @@
 // "ZvSvcWDonnees", after its key and key-array types.
 #pragma once
 
+#include "webservice/services/IcalSvcW.h"
 #include "webservice/services/SupSvcWInterfaces.h"
+
+// The masks of the promotions' timetables, then which courses they take.
+#define ZV_MASQUES_ICAL_PROMOTIONS_SVCW                                                                          \
+  AFormatTexteMatiere, AFormatTexteEnseignants, AFormatTexteRegroupements, AFormatTexteAutresPromotions,        \
+      AFormatTexteTD, AFormatTexteOptions, AFormatTexteSalles
+#define ZV_ARGUMENTS_ICAL_PROMOTIONS_SVCW                                                                        \
+  ZV_ARGUMENTS_ICAL_SVCW(ZV_MASQUES_ICAL_PROMOTIONS_SVCW), (bool, AAvecCoursDeLaPromotion), (bool, AAvecCoursDesTD), \
+      (bool, AAvecCoursDesOptions)
 
 // The operations in port order, in groups of families (a group holds at
 // most 64 entries).
@@ -131,6 +140,10 @@
   (TZvSvcWTableauSemaines, DomainePromotionDansLeCours, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleCours, ACours)),\
   (void, ModifierDomainePromotionDansLeCours, (TZvSvcWClePromotion, APromotion), (TZvSvcWCleCours, ACours),     \
    (const TZvSvcWTableauSemaines&, ADomaine)),                                                                  \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (Chaine, IcalEmploiDuTempsPromotion, (TZvSvcWClePromotion, APromotion), ZV_ARGUMENTS_ICAL_PROMOTIONS_SVCW),  \
+  (TZvSvcWTableauChaines, IcalEmploiDuTempsTableauDePromotions, (const TZvSvcWTableauClesPromotions&, ATableau), \
+   ZV_ARGUMENTS_ICAL_PROMOTIONS_SVCW),                                                                          \
   ZV_SEPARATEUR_SOAP,                                                                                           \
   (bool, PromotionEstExtraite, (TZvSvcWClePromotion, APromotion)),                                              \
   (TZvSvcWTableauClesPromotions, RestreindreTableauDePromotionsAuxPromotionsExtraites,                          \
