@@ -46,29 +46,11 @@ TXiCours& TableCours() { return TableSvcW<Cours>(); }
 TXiPonderation& TablePonderations() { return TableSvcW<Ponderation>(); }
 TXiTypologieCours& TableTypes() { return TableDeLaCopieSvcW<TXiTypologieCours>(); }
 
-const TParametresTemps& Temps() {
-  const auto* t = dynamic_cast<const TParametresTemps*>(CopieChargeeSvcW().ParametresBaseDeNom(u"TPS"));
-  if (!t) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
-  return *t;
-}
-
 const TRequetesCours& RequetesCours() {
   TBaseXiZV* base = BaseProduitSvcW();
   const auto* r = base ? static_cast<const TRequetesCours*>(base->RequetesCours()) : nullptr;
   if (!r) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
   return *r;
-}
-
-// The connected user's treatment weeks (the displayed weeks the base does
-// not lock); every week the base does not lock without settings.
-TypeDomaine DomaineTraitement() {
-  const TParametresUtilisateur* p = ParametresUtilisateur();
-  return p ? p->DomaineAffichageNonVerrouille() : DomaineComplet - Temps().DomaineVerrouillage();
-}
-
-TypeEnsembleEtatCours EtatsVerrouillage(bool AMonoSelection) {
-  const TParametresUtilisateur* p = ParametresUtilisateur();
-  return p ? p->EtatsOuLeVerrouillageEstActif(AMonoSelection) : TypeEnsembleEtatCours{};
 }
 
 // Texts joined by CR LF, raised; the server-error text last.
@@ -166,12 +148,7 @@ Chaine NomType(const ::TypeCours& ACours) { return LibelleTypologieCours(ACours.
 
 constexpr uint32_t KLongueurType = 13;
 
-Chaine Rogne(const Chaine& ATexte) {
-  size_t debut = 0, fin = ATexte.size();
-  while (debut < fin && ATexte[debut] <= u' ') ++debut;
-  while (fin > debut && ATexte[fin - 1] <= u' ') --fin;
-  return ATexte.substr(debut, fin - debut);
-}
+Chaine Rogne(const Chaine& ATexte) { return Chaine(RognerSvcW(ATexte)); }
 
 // The type of that name (trimmed) made current; an empty or too long name
 // raises; a name of no type raises with AExiste, else answers false.
@@ -387,8 +364,8 @@ void TSvcWCours::SupprimerTableauDeCours(const Cles& ATableau) {
   SupprimerEnsembleSvcW<Cours>(ATableau, true, [](const TCardinalDynArray& ANumeros, TCardinalDynArray&) {
     uint32_t nonSupprimes = 0;
     return SurLaBaseSvcW([&](TBaseXiZV* b) {
-             return SupprimerCoursDuTableau(ANumeros, DomaineComplet - Temps().DomaineVerrouillage(),
-                                            EtatsVerrouillage(ANumeros.size() == 1), nonSupprimes, b);
+             return SupprimerCoursDuTableau(ANumeros, DomaineComplet - TempsSvcW().DomaineVerrouillage(),
+                                            EtatsVerrouillageSvcW(ANumeros.size() == 1), nonSupprimes, b);
            }) &&
            nonSupprimes == 0;
   });
@@ -405,7 +382,7 @@ void TSvcWCours::ModifierMatiereCours(TZvSvcWCleCours ACours, TZvSvcWCleMatiere 
   VerifierCleMatiere(AMatiere);
   if (TableCours().ArticleCourant.NumeroMatiere == static_cast<uint32_t>(AMatiere)) return;
   uint32_t dest = 0;
-  SurLaBaseSvcW([&](TBaseXiZV* b) { return (dest = ::ModifierMatiereCours(ACours, AMatiere, DomaineTraitement(), b)) != 0; });
+  SurLaBaseSvcW([&](TBaseXiZV* b) { return (dest = ::ModifierMatiereCours(ACours, AMatiere, DomaineAffichageNonVerrouilleSvcW(), b)) != 0; });
   if (!dest) LeverErreurServeurSvcW(u"SupSvcWCoursEchecModificationMatiere_D", {static_cast<uint32_t>(ACours)});
 }
 
@@ -432,7 +409,7 @@ void TSvcWCours::ModifierDureeCours(TZvSvcWCleCours ACours, TZvSvcWDuree ADuree)
   VerifierCleCours(ACours);
   const uint32_t places = DureeEnPlaces(ADuree);
   if (places == TableCours().ArticleCourant.Duree) return;
-  const TypeDomaine domaine = DomaineTraitement();
+  const TypeDomaine domaine = DomaineAffichageNonVerrouilleSvcW();
   ModifierCoursTableau(ACours, u"SupSvcWCoursEchecModificationDuree_D", [&](IServiceCours& s, const auto& c, auto& d) {
     return s.ModifierDureeTableau(c, places, true, false, domaine, d, OOT_AnnulerSiErreur);
   });

@@ -41,7 +41,7 @@ struct TypeChangementSemaines {
 TypeChangementSemaines ChangementSemaines(const TypeDomaine& ANouveau, const TypeDomaine& AActuel,
                                           const TypeContextePlacementSvcW& AContexte) {
   const TypeDomaine actuel = AActuel * MasqueSemainesAnnee;
-  const TypeDomaine verrouille = BaseTempsSvcW().ParametresTemps()->DomaineVerrouillage() * MasqueSemainesAnnee;
+  const TypeDomaine verrouille = TempsSvcW().DomaineVerrouillage() * MasqueSemainesAnnee;
   return {ANouveau - actuel,
           ((actuel * (AContexte.DomaineAffichageNonVerrouille * MasqueSemainesAnnee)) - verrouille) - ANouveau};
 }

@@ -45,14 +45,14 @@ void ValiderTexteSvcW(const TypeValidateurTexteSvcW& AValidateur, const Chaine& 
   if (ATexte.size() > AValidateur.Maximum) LeverErreurSvcW(AValidateur.CleTropLong_D, {AValidateur.Maximum});
 }
 
-namespace {
-
-std::u16string_view Rogner(const Chaine& ATexte) {
+std::u16string_view RognerSvcW(const Chaine& ATexte) {
   std::u16string_view t = ATexte;
   while (!t.empty() && EstBlanc(t.front())) t.remove_prefix(1);
   while (!t.empty() && EstBlanc(t.back())) t.remove_suffix(1);
   return t;
 }
+
+namespace {
 
 int Signe(std::u16string_view& t) {
   if (t.empty() || (t.front() != u'+' && t.front() != u'-')) return 1;
@@ -67,7 +67,7 @@ bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 int ChaineEnVolumeHoraire(const Chaine& ATexte, int32_t AMinimum, int32_t AMaximum, uint32_t APlacesParHeure,
                           int32_t& APlaces) {
-  std::u16string_view t = Rogner(ATexte);
+  std::u16string_view t = RognerSvcW(ATexte);
   if (t.empty()) return 0;
   const int signe = Signe(t);
   const int64_t minutesParPlace = APlacesParHeure ? 60 / APlacesParHeure : 60;
@@ -115,7 +115,7 @@ int ChaineEnVolumeHoraire(const Chaine& ATexte, int32_t AMinimum, int32_t AMaxim
 }
 
 int ChaineEnDureeMinutes(const Chaine& ATexte, int32_t& AMinutes) {
-  std::u16string_view t = Rogner(ATexte);
+  std::u16string_view t = RognerSvcW(ATexte);
   if (t.empty()) return 0;
   const int signe = Signe(t);
   int64_t heures = 0, minutes = 0;

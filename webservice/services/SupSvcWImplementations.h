@@ -59,6 +59,8 @@ struct TypeValidateurTexteSvcW {
 };
 // Required and empty, then blanks at either end, then too long.
 void ValiderTexteSvcW(const TypeValidateurTexteSvcW& AValidateur, const Chaine& ATexte);
+// The text without its blanks (control characters and spaces) at either end.
+std::u16string_view RognerSvcW(const Chaine& ATexte);
 
 // An hour amount in places of the time grid (APlacesParHeure places per
 // hour). Result codes: 0 accepted, 1 clamped to the minimum, 2 clamped to

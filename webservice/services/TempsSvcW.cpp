@@ -18,7 +18,7 @@
 
 namespace {
 
-const TParametresTemps& Temps() { return *BaseTempsSvcW().ParametresTemps(); }
+const TParametresTemps& Temps() { return TempsSvcW(); }
 TDateTime PremiereDate() { return plat::DateOf(Temps().PremiereDate()); }
 
 // The places of a day of 24 hours; 0 for a grid without places per hour.
@@ -57,6 +57,12 @@ TBaseXiZV& BaseTempsSvcW() {
   TBaseXiZV* base = CopieChargeeSvcW().BaseProduit();
   if (!base) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
   return *base;
+}
+
+const TParametresTemps& TempsSvcW() {
+  const TParametresTemps* temps = BaseTempsSvcW().ParametresTemps();
+  if (!temps) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
+  return *temps;
 }
 
 // --- Durations and places ---
@@ -235,14 +241,17 @@ TypeEtatCours EtatPourNouvellePlace(TypeEtatCours AEtat, uint32_t ANouvellePlace
   return AEtat;
 }
 
+TypeDomaine DomaineAffichageNonVerrouilleSvcW() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return p ? p->DomaineAffichageNonVerrouille() : MasqueSemainesAnnee - Temps().DomaineVerrouillage();
+}
+
+TypeEnsembleEtatCours EtatsVerrouillageSvcW(bool AMonoSelection) {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return p ? p->EtatsOuLeVerrouillageEstActif(AMonoSelection) : TypeEnsembleEtatCours{};
+}
+
 TypeContextePlacementSvcW ContextePlacementSvcW() {
-  TypeContextePlacementSvcW c;
-  if (const TParametresUtilisateur* p = ParametresUtilisateur()) {
-    c.PlacementSurJourFerie = p->PlacementSurJourFerie();
-    c.EtatsVerrouillageMono = p->EtatsOuLeVerrouillageEstActif(true);
-    c.DomaineAffichageNonVerrouille = p->DomaineAffichageNonVerrouille();
-  } else {
-    c.DomaineAffichageNonVerrouille = MasqueSemainesAnnee - Temps().DomaineVerrouillage();
-  }
-  return c;
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return {p && p->PlacementSurJourFerie(), EtatsVerrouillageSvcW(true), DomaineAffichageNonVerrouilleSvcW()};
 }

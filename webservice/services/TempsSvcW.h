@@ -27,6 +27,7 @@
 #include "webservice/services/SupSvcWInterfaces.h"
 
 class TBaseXiZV;
+class TParametresTemps;
 
 // --- Durations and places ---
 
@@ -125,7 +126,15 @@ struct TypeContextePlacementSvcW {
   TypeDomaine DomaineAffichageNonVerrouille;
 };
 TypeContextePlacementSvcW ContextePlacementSvcW();
+// The displayed weeks the base does not lock (without settings: the year's
+// weeks but the locked ones).
+TypeDomaine DomaineAffichageNonVerrouilleSvcW();
+// The course states whose locking is active for a single or a multiple
+// selection (without settings: none).
+TypeEnsembleEtatCours EtatsVerrouillageSvcW(bool AMonoSelection);
 
 // The working copy's product base; a copy without one raises the fault of a
 // base not loaded.
 TBaseXiZV& BaseTempsSvcW();
+// Its time grid; a copy without one raises the same fault.
+const TParametresTemps& TempsSvcW();
