@@ -27,11 +27,8 @@ using Booleens = TZvSvcWTableauBooleens;
 TXiAbsenceEleve& Absences() { return TableSvcW<Absence>(); }
 TXiAppel& Appels() { return TableDeLaCopieSvcW<TXiAppel>(); }
 
-template <class R>
-const R& Requetes(TypeRequeteZV ARequete) {
-  const auto* r = static_cast<const R*>(BaseTempsSvcW().Requetes(ARequete));
-  if (!r) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
-  return *r;
+const TRequetesSeance& RequetesSeance() {
+  return static_cast<const TRequetesSeance&>(RequetesSvcW(TypeRequeteZV::RequetesSeance));
 }
 
 // --- Absence keys: persistent idents ---
@@ -72,14 +69,14 @@ TXSDateTime DebutAbsence(const TypeAbsenceEleve& A) { return {DebutSeanceSvcW(A.
 TXSDateTime FinAbsence(const TypeAbsenceEleve& A) { return {FinDePlaceSvcW(A.SemaineFin, A.PlaceFin), false}; }
 
 TypeHeuresAbsences HeuresAbsence(uint32_t ANumero) {
-  return Requetes<TRequetesSeance>(TypeRequeteZV::RequetesSeance).GetHeuresAbsencesDeAbsence(ANumero);
+  return RequetesSeance().GetHeuresAbsencesDeAbsence(ANumero);
 }
 
 // The course of every session of the student's resources over the absence,
 // in the order of the sessions (a course once per session).
 ClesCours CoursManques(const TypeAbsenceEleve& A) {
   TListeSeances seances;
-  Requetes<TRequetesSeance>(TypeRequeteZV::RequetesSeance)
+  RequetesSeance()
       .AjouterSeancesSurPeriodePourEleve(seances, A.NumeroEleve, TypeDomaine::Intervalle(A.SemaineDebut, A.SemaineFin),
                                          A.PlaceDebut, A.PlaceFin);
   ClesCours r;
@@ -126,7 +123,8 @@ TypePeriodeAbsence ConvertirPeriodeAbsence(const TXSDateTime& ADebut, const TXSD
 // 0, of every student, in the order of the query.
 ClesAbsences AbsencesEntreDeuxDates(uint32_t AEleve, const TXSDateTime& ADebut, const TXSDateTime& AFin) {
   const TypePeriodeAbsence p = ConvertirPeriodeAbsence(ADebut, AFin);
-  const auto& requetes = Requetes<TRequetesAbsenceEleve>(TypeRequeteZV::RequetesAbsenceEleve);
+  const auto& requetes =
+      static_cast<const TRequetesAbsenceEleve&>(RequetesSvcW(TypeRequeteZV::RequetesAbsenceEleve));
   const TCardinalDynArray numeros =
       AEleve ? requetes.ListeAbsencesEleveNumeroSurDomaineEtPlaces(AEleve, p.Semaines(), p.PlaceDebut, p.PlaceFin)
              : requetes.ListeAbsencesSurDomaineEtPlace(p.Semaines(), p.PlaceDebut, p.PlaceFin);

@@ -59,6 +59,12 @@ TBaseXiZV& BaseTempsSvcW() {
   return *base;
 }
 
+const TRequetesXi& RequetesSvcW(TypeRequeteZV ARequete) {
+  const TRequetesXi* r = BaseTempsSvcW().Requetes(ARequete);
+  if (!r) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
+  return *r;
+}
+
 const TParametresTemps& TempsSvcW() {
   const TParametresTemps* temps = BaseTempsSvcW().ParametresTemps();
   if (!temps) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");

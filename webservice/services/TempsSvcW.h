@@ -22,6 +22,7 @@
 #include <span>
 
 #include "foundation/calendar/Domaine.h"
+#include "model/base/RequetesZV.h"
 #include "model/types/TypesCours.h"
 #include "platform/time/DateTime.h"
 #include "webservice/services/SupSvcWInterfaces.h"
@@ -154,3 +155,6 @@ TypeEnsembleEtatCours EtatsVerrouillageSvcW(bool AMonoSelection);
 TBaseXiZV& BaseTempsSvcW();
 // Its time grid; a copy without one raises the same fault.
 const TParametresTemps& TempsSvcW();
+// Its query object of that kind (the caller casts it to its class); a copy
+// without one raises the same fault.
+const TRequetesXi& RequetesSvcW(TypeRequeteZV ARequete);
