@@ -1,0 +1,3 @@
+#include "webservice/services/SupSvcWTDOptions.h"
+
+#include "webservice/services/SujetsSvcW.h"
