@@ -23,6 +23,7 @@
 #include "webservice/services/SupSvcWModulesCursus.h"
 #include "webservice/services/SupSvcWPromotions.h"
 #include "webservice/services/SupSvcWRegroupements.h"
+#include "webservice/services/SupSvcWTDOptions.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
     for (const char* port : {"izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
-                             "izvsvcwregroupements"})
+                             "izvsvcwregroupements", "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -196,16 +197,19 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   ASSERT_EQ(w.Messages().size(), 2 * (IZvSvcWMatieres::PortType().Operations().size() +
                                       IZvSvcWModulesCursus::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
+                                      IZvSvcWTDOptions::PortType().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
   EXPECT_EQ(w.Interfaces(),
-            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWRegroupements",
+            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWTDOptions",
+                                      "IZvSvcWRegroupements",
                                       "IZvSvcWCours", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
-  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortRegroupements",
+  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortTDOptions",
+                                                  "PortRegroupements",
                                                   "PortCours", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
@@ -286,6 +290,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
+               {IZvSvcWTDOptions::PortType(), 79, "izvsvcwtdoptions", "PortTDOptions"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"}};
   for (const auto& p : ports) {
@@ -307,7 +312,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 375 opérations réparties dans 6 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 454 opérations réparties dans 7 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -330,7 +335,8 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   // After the heading, between families, at the end.
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
-                                 &IZvSvcWPromotions::PortType(), &IZvSvcWRegroupements::PortType(),
+                                 &IZvSvcWPromotions::PortType(), &IZvSvcWTDOptions::PortType(),
+                                 &IZvSvcWRegroupements::PortType(),
                                  &IZvSvcWCours::PortType(), &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);

@@ -13,15 +13,24 @@
 
 #include "model/tables/TableZV_Ressource.h"
 #include "rules/SupRessource.h"
+#include "rules/parametres/LibellesAffichage.h"
 #include "webservice/services/SujetsSvcW.h"
 
 // --- Non-template helpers (SujetsRessourcesSvcW.cpp) ---
 
 // Gives the resource just created its identifier (an empty one too); a
-// refusal raises Format(ACleImpossible_SSS, [identifier, name, code]) + CR
-// LF + the server-error text, the resource kept.
-void DonnerIdentifiantALaCreationSvcW(uint32_t ARessource, const Chaine& AIdentifiant, const Chaine& ANom,
-                                      const Chaine& ACode, const char16_t* ACleImpossible_SSS);
+// refusal raises Format(ACleImpossible, AArguments) + CR LF + the
+// server-error text, the resource kept. The first form's arguments are
+// [identifier, name, code].
+void DonnerIdentifiantALaCreationSvcW(uint32_t ARessource, const Chaine& AIdentifiant, const char16_t* ACleImpossible,
+                                      std::initializer_list<plat::FormatArg> AArguments);
+inline void DonnerIdentifiantALaCreationSvcW(uint32_t ARessource, const Chaine& AIdentifiant, const Chaine& ANom,
+                                             const Chaine& ACode, const char16_t* ACleImpossible_SSS) {
+  DonnerIdentifiantALaCreationSvcW(ARessource, AIdentifiant, ACleImpossible_SSS, {AIdentifiant, ANom, ACode});
+}
+// The resource's personal subject for that subject, the subject itself
+// when there is none.
+uint32_t MatierePersoSvcW(uint32_t ARessource, uint32_t AMatiere);
 // The yearly figure of the current resource over the 52 weeks: mode 2 the
 // occupation, 1 its rate, 0 the occupation and the available hours.
 Chaine OccupationAnnuelleSvcW(const TypeRessource& ARessource, int32_t AMode, const Chaine& ASeparateur);
@@ -109,6 +118,87 @@ TZvSvcWTableauChaines OccupationsAnnuellesSvcW(const typename S::Tableau& ATable
   return ValeursSvcW<S, TZvSvcWTableauChaines>(
       ATableau, [&](const TypeRessource& r) { return OccupationAnnuelleSvcW(r, AMode, ASeparateur); });
 }
+
+// The long label of a resource is its class label (blanks allowed): longer
+// than AMaximum raises Format(ACleTropLong_D, [AMaximum]) before any call;
+// the same label makes no call.
+template <class S>
+void ModifierLibelleLongSvcW(uint32_t ACle, const Chaine& ALibelleLong, uint32_t AMaximum,
+                             const char16_t* ACleTropLong_D, const char16_t* ACleEchec_D) {
+  ModifierSvcW<S>(
+      ACle,
+      [&] {
+        if (ALibelleLong.size() > AMaximum) LeverErreurSvcW(ACleTropLong_D, {AMaximum});
+        return ALibelleLong;
+      },
+      [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); },
+      [&](const Chaine& v) {
+        return SurLaBaseSvcW([&](TBaseXiZV* b) { return AjouterLibelleClasseRessource(ACle, v, b); });
+      },
+      ACleEchec_D);
+}
+template <class S>
+TZvSvcWTableauChaines LibellesLongsSvcW(const typename S::Tableau& ATableau) {
+  return ValeursSvcW<S, TZvSvcWTableauChaines>(ATableau,
+                                               [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); });
+}
+
+// The personal subject of the resource for AMatiere set to AMatierePerso
+// (AMatiere itself removes it), the keys checked in that order: the
+// personal subject, the resource, the subject. The current one makes no
+// call; a refusal raises Format(ACleEchec_DDD, [resource, subject, personal
+// subject]) + CR LF + the server-error text.
+template <class S>
+void ModifierMatierePersoSvcW(uint32_t ACle, TZvSvcWCleMatiere AMatiere, TZvSvcWCleMatiere AMatierePerso,
+                              const char16_t* ACleEchec_DDD) {
+  VerifierCleMatiere(AMatierePerso);
+  VerifierCleSvcW<S>(ACle);
+  VerifierCleMatiere(AMatiere);
+  const uint32_t matiere = AMatiere, perso = AMatierePerso;
+  if (perso == MatierePersoSvcW(ACle, matiere)) return;
+  if (!ServiceRessourceModifierMatierePersoDuTableau({ACle}, matiere, perso == matiere ? 0 : perso))
+    LeverErreurServeurSvcW(ACleEchec_DDD, {ACle, matiere, perso});
+}
+// The subjects of the array (each checked, the invalid ones raised
+// together) replaced by the resource's personal subject; the resource is
+// not checked: a number that designates none has no personal subject.
+TZvSvcWTableauClesMatieres MatieresPersoDeLaRessourceSvcW(uint32_t ARessource,
+                                                          const TZvSvcWTableauClesMatieres& ATableau);
+// The subjects the resource replaces, ascending.
+TZvSvcWTableauClesMatieres MatieresPersonnaliseesSvcW(uint32_t ARessource);
+
+// The five personal-subject operations of a resource port type in the
+// class T of the subject S (plural P), a refusal raising ACleEchec_DDD.
+#define ZV_MATIERES_PERSO_RESSOURCE_SVCW(T, S, P, ACleEchec_DDD)                                              \
+  TZvSvcWCleMatiere T::PersonnalisationMatiere##S(TZvSvcWCle##S ACle, TZvSvcWCleMatiere AMatiere) {           \
+    return PersonnalisationMatiereTableauDe##P(Cle##S##EnTableauCles##P(ACle), AMatiere)[0];                  \
+  }                                                                                                           \
+  void T::ModifierPersonnalisationMatiere##S(TZvSvcWCle##S ACle, TZvSvcWCleMatiere AMatiere,                  \
+                                             TZvSvcWCleMatiere AMatierePerso) {                               \
+    ModifierMatierePersoSvcW<TSujetSvcW##S>(ACle, AMatiere, AMatierePerso, ACleEchec_DDD);                    \
+  }                                                                                                           \
+  TZvSvcWTableauClesMatieres T::PersonnalisationMatiereTableauDe##P(const TZvSvcWTableauCles##P& ATableau,    \
+                                                                    TZvSvcWCleMatiere AMatiere) {             \
+    return ValeursSvcW<TSujetSvcW##S, TZvSvcWTableauClesMatieres>(ATableau, [&](const TypeRessource&) {        \
+      return MatierePersoSvcW(TableSvcW<TSujetSvcW##S>().NumeroArticleCourant(), AMatiere);                    \
+    });                                                                                                       \
+  }                                                                                                           \
+  TZvSvcWTableauClesMatieres T::PersonnalisationTableauDeMatieres##S(TZvSvcWCle##S ACle,                      \
+                                                                    const TZvSvcWTableauClesMatieres& ATableau) { \
+    return MatieresPersoDeLaRessourceSvcW(ACle, ATableau);                                                    \
+  }                                                                                                           \
+  TZvSvcWTableauClesMatieres T::TableauDeMatierePersonnalisee##S(TZvSvcWCle##S ACle) {                        \
+    VerifierCle##S(ACle);                                                                                     \
+    return MatieresPersonnaliseesSvcW(ACle);                                                                  \
+  }
+
+// The calendar's label of a resource (read only), single and array forms.
+#define ZV_CALENDRIER_RESSOURCE_SVCW(T, S, P)                                                                 \
+  Chaine T::Calendrier##S(TZvSvcWCle##S ACle) { return CalendriersTableauDe##P(Cle##S##EnTableauCles##P(ACle))[0]; } \
+  TZvSvcWTableauChaines T::CalendriersTableauDe##P(const TZvSvcWTableauCles##P& ATableau) {                   \
+    return ValeursSvcW<TSujetSvcW##S, TZvSvcWTableauChaines>(                                                 \
+        ATableau, [](const TypeRessource&) { return StrCalendrierRessourceCourante(BaseProduitSvcW()); });     \
+  }
 
 // The three yearly figures' six operations in the port type class T of the
 // subject S (plural P): the occupation (mode 2) and the hours with the

@@ -22,9 +22,13 @@
 #include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Cursus.h"
 #include "model/tables/TableZV_Matiere.h"
+#include "model/tables/TableZV_Partition.h"
 #include "model/tables/TableZV_Ressource.h"
 #include "platform/text/Text.h"
 #include "webservice/services/FamillesSvcW.h"
+
+// The TD groups and options share one key: either genre.
+using TReserveTDOptionSvcW = TReservePremierDuGenreSvcW<TypeGenreRessource::TD, TypeGenreRessource::Option>;
 
 // (Singular, Plural, table, reserved rule, invalid one/two/three,
 // not deletable one/two/three)
@@ -37,6 +41,18 @@
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
     u"SupSvcWDiplomesDeuxDiplomesNonSupprimables", u"SupSvcWDiplomesTroisDiplomesNonSupprimables")              \
+  X(Partition, Partitions, TXiPartition, TReserveNommeSvcW, u"SupSvcWTDOptionsUnePartitionInvalide",            \
+    u"SupSvcWTDOptionsDeuxPartitionsInvalides", u"SupSvcWTDOptionsTroisPartitionsInvalides",                     \
+    u"SupSvcWTDOptionsUnePartitionNonSupprimable", u"SupSvcWTDOptionsDeuxPartitionsNonSupprimables",             \
+    u"SupSvcWTDOptionsTroisPartitionsNonSupprimables")                                                          \
+  X(TDOption, TDOptions, TXiRessource, TReserveTDOptionSvcW,                                                    \
+    u"SupSvcWTDOptionsUnTDOptionInvalide", u"SupSvcWTDOptionsDeuxTDOptionsInvalides",                            \
+    u"SupSvcWTDOptionsTroisTDOptionsInvalides", u"SupSvcWTDOptionsUnTDOptionNonSupprimable",                     \
+    u"SupSvcWTDOptionsDeuxTDOptionsNonSupprimables", u"SupSvcWTDOptionsTroisTDOptionsNonSupprimables")          \
+  X(TD, TD, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::TD>, u"SupSvcWTDOptionsUnTDInvalide",   \
+    u"SupSvcWTDOptionsDeuxTDInvalides", u"SupSvcWTDOptionsTroisTDInvalides",                                     \
+    u"SupSvcWTDOptionsUnTDOptionNonSupprimable", u"SupSvcWTDOptionsDeuxTDOptionsNonSupprimables",                \
+    u"SupSvcWTDOptionsTroisTDOptionsNonSupprimables")                                                           \
   X(Regroupement, Regroupements, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Groupe>,           \
     u"SupSvcWRegroupementsUnRegroupementInvalide", u"SupSvcWRegroupementsDeuxRegroupementsInvalides",            \
     u"SupSvcWRegroupementsTroisRegroupementsInvalides", u"SupSvcWRegroupementsUnRegroupementNonSupprimable",     \
@@ -57,6 +73,11 @@
     u"SupSvcWCoursDeuxPonderationsInvalides", u"SupSvcWCoursTroisPonderationsInvalides",                         \
     u"SupSvcWCoursUnePonderationNonSupprimable", u"SupSvcWCoursDeuxPonderationsNonSupprimables",                 \
     u"SupSvcWCoursTroisPonderationsNonSupprimables")
+
+// The TD groups alone (the partitions of TD groups) take the key of the TD
+// groups and options.
+using TZvSvcWCleTD = TZvSvcWCleTDOption;
+using TZvSvcWTableauClesTD = TZvSvcWTableauClesTDOptions;
 
 #define ZV_PP_DECLARER_SUJET_SVCW(S, P, Table_, Reserve_, I1, I2, I3, N1, N2, N3)                              \
   struct TSujetSvcW##S {                                                                                        \

@@ -68,12 +68,6 @@ TZvSvcWTableauBooleens LiensSelonEleves(const Cles& ATableau, bool AAutomatique)
       ATableau, [&](const TypeRessource& r) { return r.LiensSelonEleves == AAutomatique; });
 }
 
-// The promotion's personal subject for that subject, the subject itself
-// when there is none.
-uint32_t MatierePerso(uint32_t APromotion, uint32_t AMatiere) {
-  return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(APromotion, AMatiere, true);
-}
-
 // A change of the promotions' curricula asked of the resource-curriculum
 // service. The operations check no key, as the product's other programs
 // do; a refusal raises the failure key with the first promotion, CR LF and
@@ -209,22 +203,11 @@ Chaine TSvcWPromotions::LibelleLongPromotion(TZvSvcWClePromotion APromotion) {
   return LibellesLongsTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
 }
 void TSvcWPromotions::ModifierLibelleLongPromotion(TZvSvcWClePromotion APromotion, const Chaine& ALibelleLong) {
-  ModifierSvcW<Sujet>(
-      APromotion,
-      [&] {
-        if (ALibelleLong.size() > KLibelleLongMaximum)
-          LeverErreurSvcW(u"SupSvcWDiplomesLibelleLongTropLong_D", {KLibelleLongMaximum});
-        return ALibelleLong;
-      },
-      [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); },
-      [&](const Chaine& v) {
-        return SurLaBaseSvcW([&](TBaseXiZV* b) { return AjouterLibelleClasseRessource(APromotion, v, b); });
-      },
-      u"SupSvcWDiplomesEchecModificationLibelleLong_D");
+  ModifierLibelleLongSvcW<Sujet>(APromotion, ALibelleLong, KLibelleLongMaximum, u"SupSvcWDiplomesLibelleLongTropLong_D",
+                                 u"SupSvcWDiplomesEchecModificationLibelleLong_D");
 }
 TZvSvcWTableauChaines TSvcWPromotions::LibellesLongsTableauDePromotions(const Cles& ATableau) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
-      ATableau, [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); });
+  return LibellesLongsSvcW<Sujet>(ATableau);
 }
 
 uint32_t TSvcWPromotions::EffectifSaisiPromotion(TZvSvcWClePromotion APromotion) {
@@ -297,64 +280,14 @@ ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWPromotions, Promotion, Promotions, KProprieta
 
 // --- Personal subjects (the subject itself where none replaces it) ---
 
-TZvSvcWCleMatiere TSvcWPromotions::PersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
-                                                                     TZvSvcWCleMatiere AMatiere) {
-  return PersonnalisationMatiereTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion), AMatiere)[0];
-}
-
-void TSvcWPromotions::ModifierPersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
-                                                               TZvSvcWCleMatiere AMatiere,
-                                                               TZvSvcWCleMatiere AMatierePerso) {
-  VerifierCleMatiere(AMatierePerso);
-  VerifierClePromotion(APromotion);
-  VerifierCleMatiere(AMatiere);
-  const uint32_t matiere = AMatiere, perso = AMatierePerso;
-  if (perso == MatierePerso(APromotion, matiere)) return;
-  if (!ServiceRessourceModifierMatierePersoDuTableau({APromotion}, matiere, perso == matiere ? 0 : perso))
-    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecModificationPersoMatiere_DDD",
-                           {static_cast<uint32_t>(APromotion), matiere, perso});
-}
-
-TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationMatiereTableauDePromotions(const Cles& ATableau,
-                                                                                       TZvSvcWCleMatiere AMatiere) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauClesMatieres>(
-      ATableau, [&](const TypeRessource&) { return MatierePerso(Ressources().NumeroArticleCourant(), AMatiere); });
-}
-
-// The promotion is not checked: a number that designates none has no
-// personal subject.
-TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationTableauDeMatieresPromotion(
-    TZvSvcWClePromotion APromotion, const TZvSvcWTableauClesMatieres& ATableau) {
-  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
-  return ValeursSvcW<TSujetSvcWMatiere, TZvSvcWTableauClesMatieres>(
-      ATableau, [&](const TypeMatiere&) { return MatierePerso(APromotion, matieres.NumeroArticleCourant()); });
-}
-
-TZvSvcWTableauClesMatieres TSvcWPromotions::TableauDeMatierePersonnaliseePromotion(TZvSvcWClePromotion APromotion) {
-  VerifierClePromotion(APromotion);
-  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
-  std::set<uint32_t> numeros;
-  ParcourirMatieres(
-      [&] {
-        const uint32_t m = matieres.NumeroArticleCourant();
-        if (MatierePerso(APromotion, m) != m) numeros.insert(m);
-        return false;
-      },
-      BaseProduitSvcW());
-  return TZvSvcWTableauClesMatieres(numeros.begin(), numeros.end());
-}
+ZV_MATIERES_PERSO_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions,
+                                 u"SupSvcWDiplomesEchecModificationPersoMatiere_DDD")
 
 // --- Yearly figures and calendar (read only) ---
 
 ZV_OCCUPATIONS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions)
 
-Chaine TSvcWPromotions::CalendrierPromotion(TZvSvcWClePromotion APromotion) {
-  return CalendriersTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
-}
-TZvSvcWTableauChaines TSvcWPromotions::CalendriersTableauDePromotions(const Cles& ATableau) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
-      ATableau, [](const TypeRessource&) { return StrCalendrierRessourceCourante(BaseProduitSvcW()); });
-}
+ZV_CALENDRIER_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions)
 
 // --- Links managed from the students ---
 
