@@ -2,16 +2,21 @@
 // (promotions, groupings, and the TD groups, teachers and rooms after
 // them): lookups by name and code and by identifier in the genre, the
 // identifier given to a resource just created, deletion through the
-// resource service, the entered head count, the yearly occupation figures
-// and the extraction mark carried by the resource's relation with itself.
+// resource service, the entered head count, the yearly occupation figures,
+// the extraction mark carried by the resource's relation with itself, the
+// curricula, the groupings a resource is in, and the resources a walk
+// visits.
 // Each takes the port type's subject row (SujetsSvcW.h) and its own keys.
 //
 // Thread contract: the loop's owner thread only, as the working copy.
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <utility>
 
 #include "model/tables/TableZV_Ressource.h"
+#include "rules/SupParcours.h"
 #include "rules/SupRessource.h"
 #include "rules/parametres/LibellesAffichage.h"
 #include "webservice/services/SujetsSvcW.h"
@@ -225,3 +230,60 @@ TZvSvcWTableauClesMatieres MatieresPersonnaliseesSvcW(uint32_t ARessource);
                                                               const Chaine& ASeparateur) {                   \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 0, ASeparateur);                                 \
   }
+
+// --- Curricula, groupings and walks of the resource port types ---
+
+// The curricula recorded for the resource of that number (any number: none
+// for one that designates no resource), ascending.
+TZvSvcWTableauClesCursus CursusDeLaRessourceSvcW(uint32_t ARessource);
+// The curriculum changes of resources asked of the resource-curriculum
+// service: one curriculum for the period on the resource's calendar (the
+// resource read first, a missing one raising the table's exception), one
+// curriculum taken from each resource, every curriculum taken from one
+// resource (the service's operation for one) or from each.
+// No key is checked, as the product's other programs do; an empty array
+// sends nothing. A refusal raises Format(ACleEchec_D, [AArgumentEchec]) +
+// CR LF + the server-error text, so that it never passes for a success.
+void AffecterCursusRessourceSvcW(uint32_t ARessource, uint32_t ACursus, uint32_t APeriode,
+                                 const char16_t* ACleEchec_D, uint32_t AArgumentEchec);
+void EnleverCursusRessourcesSvcW(const TCardinalDynArray& ARessources, uint32_t ACursus, const char16_t* ACleEchec_D,
+                                 uint32_t AArgumentEchec);
+void EnleverTousLesCursusRessourceSvcW(uint32_t ARessource, const char16_t* ACleEchec_D, uint32_t AArgumentEchec);
+void EnleverTousLesCursusRessourcesSvcW(const TCardinalDynArray& ARessources, const char16_t* ACleEchec_D,
+                                        uint32_t AArgumentEchec);
+
+// The resource (keys checked by the caller) put into the grouping, or taken
+// out of it. A resource already in it (respectively not in it) makes no
+// call; a refusal raises Format(ACleEchec_DD, [resource, grouping]) + CR LF
+// + the server-error text.
+void AjouterAuRegroupementSvcW(uint32_t ARessource, uint32_t ARegroupement, const char16_t* ACleEchec_DD);
+void EnleverDuRegroupementSvcW(uint32_t ARessource, uint32_t ARegroupement, const char16_t* ACleEchec_DD);
+
+// The resources the walk AParcourir(routine) makes current in turn whose
+// genre AGarder accepts: ascending, without repetition.
+template <class C, class P, class F>
+C RessourcesParcouruesSvcW(P&& AParcourir, F&& AGarder) {
+  TXiRessource& t = TableDeLaCopieSvcW<TXiRessource>();
+  std::set<uint32_t> numeros;
+  AParcourir([&] {
+    if (AGarder(t.ArticleCourant.Genre)) numeros.insert(t.NumeroArticleCourant());
+    return false;
+  });
+  return C(numeros.begin(), numeros.end());
+}
+// Those of one genre.
+template <class C, class P>
+C RessourcesDuGenreParcouruesSvcW(TypeGenreRessource AGenre, P&& AParcourir) {
+  return RessourcesParcouruesSvcW<C>(std::forward<P>(AParcourir), [&](TypeGenreRessource g) { return g == AGenre; });
+}
+inline bool EstTDOuOptionSvcW(TypeGenreRessource AGenre) {
+  return AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
+}
+// The parts linked to the current resource, in either direction, whatever
+// their mother, whose genre AGarder accepts.
+template <class C, class F>
+C PartiesLieesALaRessourceCouranteSvcW(F&& AGarder) {
+  return RessourcesParcouruesSvcW<C>(
+      [](const TRoutineParcours& r) { ParcourirPartiesLieesALaRessourceCourante(r, false, false, BaseProduitSvcW()); },
+      std::forward<F>(AGarder));
+}

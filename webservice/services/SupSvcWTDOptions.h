@@ -13,11 +13,20 @@
 // functions. Published fifth (rank 5) in the WSDL service "ZvSvcWDonnees",
 // after its key and key-array types.
 //
-// The relations are served by SupSvcWTDOptionsRelations.cpp; their places
-// in the port order are marked below.
+// The relations are served by SupSvcWTDOptionsRelations.cpp.
 #pragma once
 
+#include "webservice/services/IcalSvcW.h"
 #include "webservice/services/SupSvcWInterfaces.h"
+
+// The masks of the TD groups' and options' timetables, then which courses
+// they take.
+#define ZV_MASQUES_ICAL_TDOPTIONS_SVCW                                                                           \
+  AFormatTexteMatiere, AFormatTexteEnseignants, AFormatTexteRegroupements, AFormatTextePromotions,              \
+      AFormatTexteAutresTD, AFormatTexteAutresOptions, AFormatTexteSalles
+#define ZV_ARGUMENTS_ICAL_TDOPTIONS_SVCW                                                                         \
+  ZV_ARGUMENTS_ICAL_SVCW(ZV_MASQUES_ICAL_TDOPTIONS_SVCW), (bool, AAvecCoursDeLaPromotion),                      \
+      (bool, AAvecCoursDesTDOptionsLies)
 
 // The operations in port order, in groups of families (a group holds at
 // most 64 entries).
@@ -92,9 +101,18 @@
   (void, ModifierEffectifSaisiTDOption, (TZvSvcWCleTDOption, ATDOption), (uint32_t, AEffectif)),                \
   (TZvSvcWTableauEntiersNS, EffectifsSaisisTableauDeTDOptions, (const TZvSvcWTableauClesTDOptions&, ATableau)), \
   ZV_SEPARATEUR_SOAP,                                                                                           \
-  /* here the curricula (TableauCursusDeTDOption .. EnleverTousLesCursusTableauTDOptions) and the */            \
-  /* students (NombreEtudiantsTDOption, NombresEtudiantsTableauDeTDOptions), each family closed */              \
-  /* by its separator */                                                                                        \
+  (TZvSvcWTableauClesCursus, TableauCursusDeTDOption, (TZvSvcWCleTDOption, ATDOption)),                         \
+  (void, AffecterCursusPourLaPeriodeAuTDOption, (TZvSvcWCleTDOption, ATDOption), (TZvSvcWCleCursus, ACursus),   \
+   (uint32_t, APeriode)),                                                                                       \
+  (void, EnleverCursusTDOption, (TZvSvcWCleTDOption, ATDOption), (TZvSvcWCleCursus, ACursus)),                  \
+  (void, EnleverCursusTableauTDOptions, (const TZvSvcWTableauClesTDOptions&, ATableau),                         \
+   (TZvSvcWCleCursus, ACursus)),                                                                                \
+  (void, EnleverTousLesCursusTDOption, (TZvSvcWCleTDOption, ATDOption)),                                        \
+  (void, EnleverTousLesCursusTableauTDOptions, (const TZvSvcWTableauClesTDOptions&, ATableau)),                 \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (uint32_t, NombreEtudiantsTDOption, (TZvSvcWCleTDOption, ATDOption)),                                         \
+  (TZvSvcWTableauEntiersNS, NombresEtudiantsTableauDeTDOptions, (const TZvSvcWTableauClesTDOptions&, ATableau)), \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
   (Chaine, MHJTDOption, (TZvSvcWCleTDOption, ATDOption), (const Chaine&, ASeparateur)),                         \
   (void, ModifierMHJTDOption, (TZvSvcWCleTDOption, ATDOption), (const Chaine&, AMHJ)),                          \
   (TZvSvcWTableauChaines, MHJTableauDeTDOptions, (const TZvSvcWTableauClesTDOptions&, ATableau),                \
@@ -147,16 +165,38 @@
   (TZvSvcWTableauClesPromotions, PromotionsTableauDePartitions, (const TZvSvcWTableauClesPartitions&, ATableau)), \
   (TZvSvcWTableauClesPartitions, PartitionsPromotion, (TZvSvcWClePromotion, APromotion)),                       \
   ZV_SEPARATEUR_SOAP,                                                                                           \
-  /* here the promotions of TD groups and options (PromotionTDOption, PromotionsTableauDeTDOptions, */          \
-  /* TDOptionsPromotion), closed by their separator, then the partitions of TD groups */                        \
-  /* (PartitionTD, PartitionsTableauDeTD), which TDPartition follows in the same family */                      \
+  (TZvSvcWClePromotion, PromotionTDOption, (TZvSvcWCleTDOption, ATDOption)),                                    \
+  (TZvSvcWTableauClesPromotions, PromotionsTableauDeTDOptions, (const TZvSvcWTableauClesTDOptions&, ATableau)), \
+  (TZvSvcWTableauClesTDOptions, TDOptionsPromotion, (TZvSvcWClePromotion, APromotion)),                         \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWClePartition, PartitionTD, (TZvSvcWCleTDOption, ATD)),                                                \
+  (TZvSvcWTableauClesPartitions, PartitionsTableauDeTD, (const TZvSvcWTableauClesTDOptions&, ATableau)),        \
   (TZvSvcWTableauClesTDOptions, TDPartition, (TZvSvcWClePartition, APartition)),                                \
   ZV_SEPARATEUR_SOAP,                                                                                           \
-  /* here the groupings (RegroupementsTDOption .. EnleverTDOptionDuRegroupement), the courses */                \
-  /* (CoursTDOption, CoursTDOptionEntre2Dates, TDOptionsCours), the weeks in a course */                        \
-  /* (DomaineTDOptionDansLeCours, ModifierDomaineTDOptionDansLeCours), the timetables */                        \
-  /* (IcalEmploiDuTempsTDOption, IcalEmploiDuTempsTableauDeTDOptions) and the links */                          \
-  /* (TDOptionsSontLies .. PromotionsLieesATDOption), each family closed by its separator */                    \
+  (TZvSvcWTableauClesRegroupements, RegroupementsTDOption, (TZvSvcWCleTDOption, ATDOption)),                    \
+  (TZvSvcWTableauClesTDOptions, TDOptionsRegroupement, (TZvSvcWCleRegroupement, ARegroupement)),                \
+  (void, AjouterTDOptionAuRegroupement, (TZvSvcWCleTDOption, ATDOption), (TZvSvcWCleRegroupement, ARegroupement)), \
+  (void, EnleverTDOptionDuRegroupement, (TZvSvcWCleTDOption, ATDOption), (TZvSvcWCleRegroupement, ARegroupement)), \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWTableauClesCours, CoursTDOption, (TZvSvcWCleTDOption, ATDOption)),                                    \
+  (TZvSvcWTableauClesCours, CoursTDOptionEntre2Dates, (TZvSvcWCleTDOption, ATDOption), (const TXSDate&, ADate1), \
+   (const TXSDate&, ADate2)),                                                                                   \
+  (TZvSvcWTableauClesTDOptions, TDOptionsCours, (TZvSvcWCleCours, ACours)),                                     \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (TZvSvcWTableauSemaines, DomaineTDOptionDansLeCours, (TZvSvcWCleTDOption, ATDOption), (TZvSvcWCleCours, ACours)), \
+  (void, ModifierDomaineTDOptionDansLeCours, (TZvSvcWCleTDOption, ATDOption), (TZvSvcWCleCours, ACours),        \
+   (const TZvSvcWTableauSemaines&, ADomaine)),                                                                  \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (Chaine, IcalEmploiDuTempsTDOption, (TZvSvcWCleTDOption, ATDOption), ZV_ARGUMENTS_ICAL_TDOPTIONS_SVCW),       \
+  (TZvSvcWTableauChaines, IcalEmploiDuTempsTableauDeTDOptions, (const TZvSvcWTableauClesTDOptions&, ATableau),  \
+   ZV_ARGUMENTS_ICAL_TDOPTIONS_SVCW),                                                                           \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
+  (bool, TDOptionsSontLies, (TZvSvcWCleTDOption, ATDOption1), (TZvSvcWCleTDOption, ATDOption2)),                \
+  (bool, AjouterLien, (TZvSvcWCleTDOption, ATDOption1), (TZvSvcWCleTDOption, ATDOption2)),                      \
+  (bool, EnleverLien, (TZvSvcWCleTDOption, ATDOption1), (TZvSvcWCleTDOption, ATDOption2)),                      \
+  (TZvSvcWTableauClesTDOptions, TDOptionsLiesATDOption, (TZvSvcWCleTDOption, ATDOption)),                       \
+  (TZvSvcWTableauClesPromotions, PromotionsLieesATDOption, (TZvSvcWCleTDOption, ATDOption)),                    \
+  ZV_SEPARATEUR_SOAP,                                                                                           \
   (TZvSvcWTableauClesPartitions, TrierTableauDePartitionsParCle, (const TZvSvcWTableauClesPartitions&, ATableau)), \
   (TZvSvcWTableauClesPartitions, TrierTableauDePartitionsParPromotion,                                          \
    (const TZvSvcWTableauClesPartitions&, ATableau)),                                                            \
