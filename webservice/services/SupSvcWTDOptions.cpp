@@ -145,6 +145,12 @@ constexpr uint32_t KLibelleLongMaximum = 73;
 // The entered head count's bound.
 constexpr uint32_t KEffectifMaximum = 999;
 
+// The name and code checks of a creation or a lookup, in that order.
+void VerifierNomEtCode(const Chaine& ANom, const Chaine& ACode) {
+  ValiderTexteSvcW(KNom.Validateur, ANom);
+  ValiderTexteSvcW(KCode.Validateur, ACode);
+}
+
 // The valid keys of the genre AGenre, in input order with repetitions (the
 // invalid ones raised together, nothing answered).
 Cles Restreindre(const Cles& ATableau, G AGenre) {
@@ -247,8 +253,7 @@ TZvSvcWClePartition TSvcWTDOptions::CreerPartitionDeLaPromotion(TZvSvcWClePromot
 // created with it.
 TZvSvcWCleTDOption TSvcWTDOptions::CreerTD(TZvSvcWClePartition APartition, const Chaine& ANom, const Chaine& ACode) {
   VerifierClePartition(APartition);
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
+  VerifierNomEtCode(ANom, ACode);
   uint32_t numero = 0;
   SurLaBaseSvcW([&](TBaseXiZV* b) { return (numero = ::CreerTD(ACode, ANom, APartition, true, 0, b)) != 0; });
   return Cree(numero, u"SupSvcWTDOptionsCreationTDImpossible_DSS", {static_cast<uint32_t>(APartition), ANom, ACode});
@@ -258,8 +263,7 @@ TZvSvcWCleTDOption TSvcWTDOptions::CreerTD(TZvSvcWClePartition APartition, const
 TZvSvcWCleTDOption TSvcWTDOptions::CreerTDAvecIdentifiant(TZvSvcWClePartition APartition, const Chaine& ANom,
                                                           const Chaine& ACode, const Chaine& AIdentifiant) {
   VerifierClePartition(APartition);
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
+  VerifierNomEtCode(ANom, ACode);
   ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
   const TZvSvcWCleTDOption cle = CreerTD(APartition, ANom, ACode);
   DonnerIdentifiantALaCreationSvcW(cle, AIdentifiant, u"SupSvcWTDOptionCreationIdentifiantTDImpossible_SDSS",
@@ -271,8 +275,7 @@ TZvSvcWCleTDOption TSvcWTDOptions::CreerTDAvecIdentifiant(TZvSvcWClePartition AP
 TZvSvcWCleTDOption TSvcWTDOptions::CreerOptionDeLaPromotion(TZvSvcWClePromotion APromotion, const Chaine& ANom,
                                                             const Chaine& ACode) {
   VerifierClePromotion(APromotion);
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
+  VerifierNomEtCode(ANom, ACode);
   uint32_t numero = 0;
   SurLaBaseSvcW([&](TBaseXiZV* b) {
     return (numero = CreerOption(ACode, ANom, NumeroPartitionSansNomDeLaClasse(APromotion, b), 0, b)) != 0;
@@ -284,8 +287,7 @@ TZvSvcWCleTDOption TSvcWTDOptions::CreerOptionDeLaPromotionAvecIdentifiant(TZvSv
                                                                            const Chaine& ANom, const Chaine& ACode,
                                                                            const Chaine& AIdentifiant) {
   VerifierClePromotion(APromotion);
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
+  VerifierNomEtCode(ANom, ACode);
   ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
   const TZvSvcWCleTDOption cle = CreerOptionDeLaPromotion(APromotion, ANom, ACode);
   DonnerIdentifiantALaCreationSvcW(cle, AIdentifiant, u"SupSvcWTDOptionCreationIdentifiantOptionImpossible_SDSS",
@@ -339,8 +341,7 @@ TZvSvcWClePartition TSvcWTDOptions::AccederPartitionParPromotionEtNom(TZvSvcWCle
 TZvSvcWCleTDOption TSvcWTDOptions::AccederTDParPartitionNomEtCode(TZvSvcWClePartition APartition, const Chaine& ANom,
                                                                   const Chaine& ACode) {
   VerifierClePartition(APartition);
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
+  VerifierNomEtCode(ANom, ACode);
   const uint32_t numero = TTD::NumeroTDDeCodeNomEtNoPartition(ACode, ANom, APartition, BaseProduitSvcW());
   if (!numero) LeverErreurSvcW(u"SupSvcWTDOptionsTDIntrouvable_DSS", {static_cast<uint32_t>(APartition), ANom, ACode});
   return numero;
@@ -349,8 +350,7 @@ TZvSvcWCleTDOption TSvcWTDOptions::AccederTDParPartitionNomEtCode(TZvSvcWClePart
 TZvSvcWCleTDOption TSvcWTDOptions::AccederOptionParPromotionNomEtCode(TZvSvcWClePromotion APromotion,
                                                                       const Chaine& ANom, const Chaine& ACode) {
   VerifierClePromotion(APromotion);
-  ValiderTexteSvcW(KNom.Validateur, ANom);
-  ValiderTexteSvcW(KCode.Validateur, ACode);
+  VerifierNomEtCode(ANom, ACode);
   const uint32_t numero = TOption::NumeroOptionDeCodeNomEtNoClasse(ACode, ANom, APromotion, BaseProduitSvcW());
   if (!numero)
     LeverErreurSvcW(u"SupSvcWTDOptionsOptionIntrouvable_DSS", {static_cast<uint32_t>(APromotion), ANom, ACode});
