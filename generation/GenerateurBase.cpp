@@ -490,17 +490,28 @@ class TGenerateur {
   void RelationsAvecElleMeme() {
     TXiRessource* t = B->XiRessource();
     for (uint32_t n : t->NumerosArticles()) {
-      const TypeRessource& r = t->GetArticle(n)->FContenu;
-      if (r.Nom.empty()) continue;
-      TypeRelationRessources rr{};
-      rr.GenreRessource1 = rr.GenreRessource2 = r.Genre;
-      rr.NumeroRessource1 = rr.NumeroRessource2 = n;
-      rr.CodeRessource1 = rr.CodeRessource2 = r.Code;
-      rr.NomRessource1 = rr.NomRessource2 = r.Nom;
-      rr.EstExtrait = r.Genre != TypeGenreRessource::TD && r.Genre != TypeGenreRessource::Option;
-      rr.EstVisualisable = true;
-      Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");
+      const TypeGenreRessource genre = t->GetArticle(n)->FContenu.Genre;
+      if (!t->GetArticle(n)->FContenu.Nom.empty())
+        Relier(n, n, genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option);
     }
+  }
+  // The visible relation of two resources, their genres, codes and names
+  // copied.
+  void Relier(uint32_t AR1, uint32_t AR2, bool AEstExtrait) {
+    const TypeRessource& r1 = B->XiRessource()->GetArticle(AR1)->FContenu;
+    const TypeRessource& r2 = B->XiRessource()->GetArticle(AR2)->FContenu;
+    TypeRelationRessources rr{};
+    rr.GenreRessource1 = r1.Genre;
+    rr.NumeroRessource1 = AR1;
+    rr.CodeRessource1 = r1.Code;
+    rr.NomRessource1 = r1.Nom;
+    rr.GenreRessource2 = r2.Genre;
+    rr.NumeroRessource2 = AR2;
+    rr.CodeRessource2 = r2.Code;
+    rr.NomRessource2 = r2.Nom;
+    rr.EstExtrait = AEstExtrait;
+    rr.EstVisualisable = true;
+    Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");
   }
 
   // A partition of a class holding the given parts, coloured as the product
@@ -518,20 +529,7 @@ class TGenerateur {
   void Placer(uint32_t APartie, uint32_t APartition, uint32_t AClasse = 0) {
     Ajouter(B->XiRelationRessourcePartition(), TypeRelationRessourcePartition{0, APartie, APartition},
             u"RelationRessourcePartition");
-    if (!AClasse) return;
-    const TypeRessource& classe = B->XiRessource()->GetArticle(AClasse)->FContenu;
-    const TypeRessource& partie = B->XiRessource()->GetArticle(APartie)->FContenu;
-    TypeRelationRessources rr{};
-    rr.GenreRessource1 = classe.Genre;
-    rr.NumeroRessource1 = AClasse;
-    rr.CodeRessource1 = classe.Code;
-    rr.NomRessource1 = classe.Nom;
-    rr.GenreRessource2 = partie.Genre;
-    rr.NumeroRessource2 = APartie;
-    rr.CodeRessource2 = partie.Code;
-    rr.NomRessource2 = partie.Nom;
-    rr.EstVisualisable = true;
-    Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");
+    if (AClasse) Relier(AClasse, APartie, false);
   }
   // Every class has its unnamed partition, holding option i of class i
   // modulo the classes. Without the engine's partitions, every class also

@@ -35,6 +35,7 @@
 #include "platform/text/Encodings.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
+#include "model/services/WrappersServicesZV.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "rules/SupChaineComposee.h"
 #include "rules/SupCoursRessources.h"
@@ -815,11 +816,23 @@ TEST_F(ContenuModulesParHttp, TheSubjectsOfAModuleTheirCreditsLabelsAndContribut
 // on no place of the grid is refused before any call.
 TEST_F(DonneesParHttp, PlaceDUnCoursDesDeuxCotes) {
   const std::string port = "IZvSvcWCours";
+  // The first simple course of no part nor class with parts: a class is
+  // related to its TD groups, whose courses would keep its course from a
+  // place.
   TXiCours* cours = B()->XiCours();
+  const auto sansPartie = [&](uint32_t ACours) {
+    for (uint32_t r : B()->XiRelationCours()->NumerosArticlesDeCoursNumero(ACours)) {
+      const TypeRelationCours& x = B()->XiRelationCours()->GetArticle(r)->FContenu;
+      if (x.Genre == TypeGenreRessource::TD || x.Genre == TypeGenreRessource::Option ||
+          (x.Genre == TypeGenreRessource::Classe && NombrePartiesDeRessource(x.NumeroRessource, B()) > 0))
+        return false;
+    }
+    return true;
+  };
   uint32_t k = 0;
   for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
     const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
-    if (cours->GetArticle(n)->FContenu.ParenteCours == CoursSimple) k = n;
+    if (cours->GetArticle(n)->FContenu.ParenteCours == CoursSimple && sansPartie(n)) k = n;
   }
   ASSERT_NE(k, 0u);
   const std::string cle = Element("ACours", std::to_string(k));
@@ -1157,4 +1170,115 @@ TEST_F(TDOptionsSansDroitParHttp, ARefusedCreationChangesNeitherSide) {
             TexteServeur(u"SupSvcWTDOptionsCreationTDImpossible_DSS", {p, Chaine(u"TD 0009"), Chaine(u"T9")}));
   EXPECT_EQ(B()->XiRessource()->NombreArticles(), copie);
   EXPECT_EQ(S()->XiRessource()->NombreArticles(), auServeur);
+}
+
+// --- The TD groups' and options' relations, over the same fixture with
+// T1-T3 made mandatory (a link with an option never is), a grouping G and a
+// simple course K of the school on weeks 3 and 4 ---
+
+TEST_F(TDOptionsParHttp, RelationsReadBothWaysAndTheirChangesReachBothSides) {
+  Creer();
+  ASSERT_FALSE(HasFatalFailure());
+  // T1 was linked to T3 when it was created; the link becomes mandatory.
+  ServiceRessourceAjouterLien(t1, t3, true, B());
+  bool obligatoire = false;
+  ASSERT_TRUE(ExisteLienEntreParties(t1, t3, obligatoire, B()) && obligatoire);
+  const uint32_t g = CreerGroupe(u"G0098", u"Groupe 0098", 0, B());
+  ASSERT_NE(g, 0u);
+  const std::string groupe = Arg("ARegroupement", g);
+
+  // Promotion, partition (TD groups alone), groupings.
+  EXPECT_EQ(Td("PartitionTD", Arg("ATD", o1)).Faute,
+            Compose({u"SupSvcWTDOptionsUnTDInvalide", u"SupSvcWTDOptionsDeuxTDInvalides",
+                     u"SupSvcWTDOptionsTroisTDInvalides"},
+                    {o1}));
+  EXPECT_EQ(Td("PartitionTD", Arg("ATD", t3)).Valeur(), std::to_string(s));
+  EXPECT_EQ(Td("PromotionTDOption", Arg("ATDOption", o2)).Valeur(), std::to_string(a));
+  std::vector<std::string> parties = Textes({t1, t2, t3, o1, o2});
+  std::sort(parties.begin(), parties.end(), [](const std::string& x, const std::string& y) {
+    return std::stoul(x) < std::stoul(y);
+  });
+  EXPECT_EQ(Td("TDOptionsPromotion", Arg("APromotion", a)).Valeurs, parties);
+  uint32_t avant = Invocations();
+  EXPECT_TRUE(Td("AjouterTDOptionAuRegroupement", Arg("ATDOption", t1) + groupe).Succes);
+  EXPECT_GT(Invocations(), avant);
+  avant = Invocations();
+  EXPECT_TRUE(Td("AjouterTDOptionAuRegroupement", Arg("ATDOption", t1) + groupe).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(Td("TDOptionsRegroupement", groupe).Valeurs, Textes({t1}));
+  EXPECT_EQ(Td("RegroupementsTDOption", Arg("ATDOption", t1)).Valeurs, Textes({g}));
+  EXPECT_TRUE(AccederRelationRessources(AuServeur(B()->XiRessource(), S()->XiRessource(), g),
+                                        AuServeur(B()->XiRessource(), S()->XiRessource(), t1), S()));
+
+  // Weeks in a course: checked before any call, then on both sides.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t n : cours->NumerosArticles()) {
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (!k && c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4)) k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dansLeCours = Arg("ATDOption", t2) + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += Element("TZvSvcWSemaine", std::to_string(w));
+    return r + "</ADomaine>";
+  };
+  avant = Invocations();
+  EXPECT_EQ(Td("ModifierDomaineTDOptionDansLeCours", dansLeCours + semaines({53})).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_TRUE(Td("ModifierDomaineTDOptionDansLeCours", dansLeCours + semaines({3, 4})).Succes);
+  EXPECT_EQ(Td("DomaineTDOptionDansLeCours", dansLeCours).Valeurs, (std::vector<std::string>{"3", "4"}));
+  const std::vector<std::string> dansK = Td("TDOptionsCours", Arg("ACours", k)).Valeurs;
+  EXPECT_NE(std::find(dansK.begin(), dansK.end(), std::to_string(t2)), dansK.end());
+  EXPECT_EQ(Td("CoursTDOption", Arg("ATDOption", t2)).Valeurs, Textes({k}));
+  const TCardinalDynArray relations = S()->XiRelationCours()->NumerosArticlesDeCoursEtRessource(
+      AuServeur(B()->XiCours(), S()->XiCours(), k), AuServeur(B()->XiRessource(), S()->XiRessource(), t2));
+  ASSERT_EQ(relations.size(), 1u);
+  const TypeDomaine auServeur = S()->XiRelationCours()->GetArticle(relations[0])->FContenu.DomaineRelation;
+  EXPECT_TRUE(auServeur.Contient(3) && auServeur.Contient(4) && !auServeur.Contient(5));
+
+  // Links: an existing one adds nothing, a mandatory one is never taken
+  // off, an optional one comes and goes on both sides.
+  const auto paire = [](uint32_t AR1, uint32_t AR2) { return Arg("ATDOption1", AR1) + Arg("ATDOption2", AR2); };
+  avant = Invocations();
+  EXPECT_EQ(Td("AjouterLien", paire(t1, t3)).Valeur(), "false");
+  EXPECT_EQ(Td("EnleverLien", paire(t3, t1)).Valeur(), "false");
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(Td("TDOptionsSontLies", paire(t3, t1)).Valeur(), "true");
+  EXPECT_EQ(Td("AjouterLien", paire(t2, o2)).Valeur(), "true");
+  const auto lieAuServeur = [&](uint32_t AR1, uint32_t AR2) {
+    return ExisteLienEntreParties(AuServeur(B()->XiRessource(), S()->XiRessource(), AR1),
+                                  AuServeur(B()->XiRessource(), S()->XiRessource(), AR2), S());
+  };
+  EXPECT_TRUE(lieAuServeur(t2, o2));
+  EXPECT_EQ(Td("TDOptionsLiesATDOption", Arg("ATDOption", o2)).Valeurs, Textes({t2}));
+  EXPECT_EQ(Td("EnleverLien", paire(t2, o2)).Valeur(), "true");
+  EXPECT_EQ(Td("TDOptionsSontLies", paire(t2, o2)).Valeur(), "false");
+  EXPECT_FALSE(lieAuServeur(t2, o2));
+
+  // Timetables: one text per key in key order, none for none, an invalid
+  // key refused.
+  const auto ical = [&](std::initializer_list<uint32_t> ACles) {
+    std::string r = Cles("TZvSvcWCleTDOption", ACles) + semaines({3, 4});
+    for (const char* drapeau : {"AAvecFuseauHoraire", "AAvecDateSeances", "AAvecType", "AAvecPonderation",
+                                "AAvecMemo", "AAvecEffectif", "AAvecSites"})
+      r += Element(drapeau, "false");
+    for (const char* masque : {"AFormatTexteMatiere", "AFormatTexteEnseignants", "AFormatTexteRegroupements",
+                               "AFormatTextePromotions", "AFormatTexteAutresTD", "AFormatTexteAutresOptions",
+                               "AFormatTexteSalles"})
+      r += Element(masque, "1");
+    return Td("IcalEmploiDuTempsTableauDeTDOptions",
+              r + Element("AAvecCoursDeLaPromotion", "true") + Element("AAvecCoursDesTDOptionsLies", "false"));
+  };
+  EXPECT_TRUE(ical({}).Valeurs.empty());
+  const TypeReponse textes = ical({t2, t3, t2});
+  ASSERT_EQ(textes.Valeurs.size(), 3u) << textes.Faute;
+  EXPECT_EQ(textes.Valeurs[0], textes.Valeurs[2]);
+  EXPECT_EQ(textes.Valeurs[0].rfind("BEGIN:VCALENDAR", 0), 0u);
+  EXPECT_EQ(ical({t2, 999999}).Faute,
+            Compose({u"SupSvcWTDOptionsUnTDOptionInvalide", u"SupSvcWTDOptionsDeuxTDOptionsInvalides",
+                     u"SupSvcWTDOptionsTroisTDOptionsInvalides"},
+                    {999999}));
 }
