@@ -138,3 +138,12 @@ void EnleverDuRegroupementSvcW(uint32_t ARessource, uint32_t ARegroupement, cons
   if (!SurLaBaseSvcW([](TBaseXiZV* b) { return SupprimerRelationRessourcesCourante(b); }))
     LeverErreurServeurSvcW(ACleEchec_DD, {ARessource, ARegroupement});
 }
+
+TZvSvcWTableauClesRegroupements RegroupementsDeLaRessourceCouranteSvcW() {
+  TXiRessource& t = TableDeLaCopieSvcW<TXiRessource>();
+  const TypeGenreRessource genre = t.ArticleCourant.Genre;
+  const uint32_t ressource = t.NumeroArticleCourant();
+  return RessourcesDuGenreParcouruesSvcW<TZvSvcWTableauClesRegroupements>(
+      TypeGenreRessource::Groupe,
+      [&](const TRoutineParcours& r) { ParcourirGroupesDeLaRessource(genre, ressource, r, BaseProduitSvcW()); });
+}

@@ -287,3 +287,33 @@ C PartiesLieesALaRessourceCouranteSvcW(F&& AGarder) {
       [](const TRoutineParcours& r) { ParcourirPartiesLieesALaRessourceCourante(r, false, false, BaseProduitSvcW()); },
       std::forward<F>(AGarder));
 }
+
+// The groupings that hold the current resource (its key just checked).
+TZvSvcWTableauClesRegroupements RegroupementsDeLaRessourceCouranteSvcW();
+
+// A resource port type's four grouping operations in the class T of the
+// subject S (plural P): the groupings that hold it, the members of a
+// grouping whose genre AGarder accepts, and its addition to a grouping and
+// removal from it (refusals raising ACleAjout_DD, ACleRetrait_DD). The
+// subject's key is checked first, then the grouping's.
+#define ZV_REGROUPEMENTS_RESSOURCE_SVCW(T, S, P, AGarder, ACleAjout_DD, ACleRetrait_DD)                         \
+  TZvSvcWTableauClesRegroupements T::Regroupements##S(TZvSvcWCle##S ACle) {                                     \
+    VerifierCle##S(ACle);                                                                                       \
+    return RegroupementsDeLaRessourceCouranteSvcW();                                                            \
+  }                                                                                                             \
+  TZvSvcWTableauCles##P T::P##Regroupement(TZvSvcWCleRegroupement ARegroupement) {                              \
+    VerifierCleRegroupement(ARegroupement);                                                                     \
+    return RessourcesParcouruesSvcW<TZvSvcWTableauCles##P>(                                                     \
+        [&](const TRoutineParcours& r) { ParcourirRessourcesDuGroupe(ARegroupement, r, BaseProduitSvcW()); },   \
+        AGarder);                                                                                               \
+  }                                                                                                             \
+  void T::Ajouter##S##AuRegroupement(TZvSvcWCle##S ACle, TZvSvcWCleRegroupement ARegroupement) {                \
+    VerifierCle##S(ACle);                                                                                       \
+    VerifierCleRegroupement(ARegroupement);                                                                     \
+    AjouterAuRegroupementSvcW(ACle, ARegroupement, ACleAjout_DD);                                               \
+  }                                                                                                             \
+  void T::Enlever##S##DuRegroupement(TZvSvcWCle##S ACle, TZvSvcWCleRegroupement ARegroupement) {                \
+    VerifierCle##S(ACle);                                                                                       \
+    VerifierCleRegroupement(ARegroupement);                                                                     \
+    EnleverDuRegroupementSvcW(ACle, ARegroupement, ACleRetrait_DD);                                             \
+  }

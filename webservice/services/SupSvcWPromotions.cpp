@@ -278,32 +278,9 @@ Cles TSvcWPromotions::PromotionsLieesALaPromotion(TZvSvcWClePromotion APromotion
 // --- Groupings (the grouping is the first resource of the relation, the
 // promotion the second) ---
 
-TZvSvcWTableauClesRegroupements TSvcWPromotions::RegroupementsPromotion(TZvSvcWClePromotion APromotion) {
-  VerifierClePromotion(APromotion);
-  return RessourcesDuGenreParcouruesSvcW<TZvSvcWTableauClesRegroupements>(
-      TypeGenreRessource::Groupe,
-      [&](const TRoutineParcours& r) { ParcourirGroupesDeLaRessource(KGenre, APromotion, r, BaseProduitSvcW()); });
-}
-
-Cles TSvcWPromotions::PromotionsRegroupement(TZvSvcWCleRegroupement ARegroupement) {
-  VerifierCleRegroupement(ARegroupement);
-  return RessourcesDuGenreParcouruesSvcW<Cles>(
-      KGenre, [&](const TRoutineParcours& r) { ParcourirRessourcesDuGroupe(ARegroupement, r, BaseProduitSvcW()); });
-}
-
-void TSvcWPromotions::AjouterPromotionAuRegroupement(TZvSvcWClePromotion APromotion,
-                                                     TZvSvcWCleRegroupement ARegroupement) {
-  VerifierClePromotion(APromotion);
-  VerifierCleRegroupement(ARegroupement);
-  AjouterAuRegroupementSvcW(APromotion, ARegroupement, u"SupSvcWDiplomesEchecAjoutDiplomeAuRegroupement_DD");
-}
-
-void TSvcWPromotions::EnleverPromotionDuRegroupement(TZvSvcWClePromotion APromotion,
-                                                     TZvSvcWCleRegroupement ARegroupement) {
-  VerifierClePromotion(APromotion);
-  VerifierCleRegroupement(ARegroupement);
-  EnleverDuRegroupementSvcW(APromotion, ARegroupement, u"SupSvcWDiplomesEchecRetraitDiplomeDuRegroupement_DD");
-}
+ZV_REGROUPEMENTS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions, [](TypeGenreRessource g) { return g == KGenre; },
+                                u"SupSvcWDiplomesEchecAjoutDiplomeAuRegroupement_DD",
+                                u"SupSvcWDiplomesEchecRetraitDiplomeDuRegroupement_DD")
 
 // --- Courses and the promotion's weeks in a course (a refusal reported,
 // as every week setter of a resource in a course) ---

@@ -106,34 +106,9 @@ TZvSvcWTableauClesPartitions TSvcWTDOptions::PartitionsTableauDeTD(const Cles& A
 // --- Groupings (the grouping is the first resource of the relation, the
 // part the second) ---
 
-TZvSvcWTableauClesRegroupements TSvcWTDOptions::RegroupementsTDOption(TZvSvcWCleTDOption ATDOption) {
-  VerifierCleTDOption(ATDOption);
-  const G genre = TableSvcW<Sujet>().ArticleCourant.Genre;
-  return RessourcesParcouruesSvcW<TZvSvcWTableauClesRegroupements>(
-      [&](const TRoutineParcours& r) { ParcourirGroupesDeLaRessource(genre, ATDOption, r, BaseProduitSvcW()); },
-      [](G) { return true; });
-}
-
-Cles TSvcWTDOptions::TDOptionsRegroupement(TZvSvcWCleRegroupement ARegroupement) {
-  VerifierCleRegroupement(ARegroupement);
-  return RessourcesParcouruesSvcW<Cles>(
-      [&](const TRoutineParcours& r) { ParcourirRessourcesDuGroupe(ARegroupement, r, BaseProduitSvcW()); },
-      &EstTDOuOptionSvcW);
-}
-
-void TSvcWTDOptions::AjouterTDOptionAuRegroupement(TZvSvcWCleTDOption ATDOption,
-                                                   TZvSvcWCleRegroupement ARegroupement) {
-  VerifierCleTDOption(ATDOption);
-  VerifierCleRegroupement(ARegroupement);
-  AjouterAuRegroupementSvcW(ATDOption, ARegroupement, u"SupSvcWTDOptionsEchecAjoutTDOptionAuRegroupement_DD");
-}
-
-void TSvcWTDOptions::EnleverTDOptionDuRegroupement(TZvSvcWCleTDOption ATDOption,
-                                                   TZvSvcWCleRegroupement ARegroupement) {
-  VerifierCleTDOption(ATDOption);
-  VerifierCleRegroupement(ARegroupement);
-  EnleverDuRegroupementSvcW(ATDOption, ARegroupement, u"SupSvcWTDOptionsEchecRetraitTDOptionDuRegroupement_DD");
-}
+ZV_REGROUPEMENTS_RESSOURCE_SVCW(TSvcWTDOptions, TDOption, TDOptions, &EstTDOuOptionSvcW,
+                                u"SupSvcWTDOptionsEchecAjoutTDOptionAuRegroupement_DD",
+                                u"SupSvcWTDOptionsEchecRetraitTDOptionDuRegroupement_DD")
 
 // --- Courses and the part's weeks in a course (a refusal reported, as every
 // week setter of a resource in a course) ---
