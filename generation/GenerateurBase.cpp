@@ -452,19 +452,10 @@ class TGenerateur {
       Ajouter(B->XiLibelleClasse(), TypeLibelleClasse{0, classes[i], u"Classe de " + Nombre(i + 1, 4)}, u"LibelleClasse");
     for (uint32_t i = 0; i < std::min<uint32_t>(P.LibellesSalle, static_cast<uint32_t>(salles.size())); ++i)
       Ajouter(B->XiLibelleSalle(), TypeLibelleSalle{0, salles[i], u"Salle n° " + Nombre(i + 1, 4)}, u"LibelleSalle");
+    RelationsAvecElleMeme();
     if (P.GroupesDeSalles) GroupesDeSalles();
-    if (P.PartitionsTD) PartitionsTD();
-    // Partitions of a few classes, each with a TD group as a part, and the
-    // links between parts.
-    for (size_t i = 0; i < std::min<size_t>({classes.size(), tds.size(), P.PartitionsTD ? 0u : 5u}); ++i) {
-      TypePartition p{};
-      p.Nom = u"Langues";
-      p.NumeroClasse = classes[i];
-      p.CouleurParties = 0x00FF8000;
-      const uint32_t partition = Ajouter(B->XiPartition(), p, u"Partition");
-      Ajouter(B->XiRelationRessourcePartition(), TypeRelationRessourcePartition{0, tds[i], partition},
-            u"RelationRessourcePartition");
-    }
+    Partitions();
+    // A few links between parts, mandatory and optional in turn.
     for (size_t i = 0; i < std::min<size_t>({tds.size(), options.size(), 5}); ++i)
       Ajouter(B->XiLiensPartie(), TypeLiensPartie{0, i % 2 == 0, tds[i], options[i]}, u"LiensPartie");
     for (size_t i = 0; i + 1 < std::min<size_t>(salles.size(), 6); i += 2) {
@@ -493,8 +484,73 @@ class TGenerateur {
     }
   }
 
-  // The last sixth of the rooms are groups: each holds itself and its
-  // rooms among the others.
+  // Every resource with a name in relation with itself, as the resource
+  // service creates it: the relation the extraction marks (a TD group's or
+  // an option's not extracted) and the product's base verification asks for.
+  void RelationsAvecElleMeme() {
+    TXiRessource* t = B->XiRessource();
+    for (uint32_t n : t->NumerosArticles()) {
+      const TypeGenreRessource genre = t->GetArticle(n)->FContenu.Genre;
+      if (!t->GetArticle(n)->FContenu.Nom.empty())
+        Relier(n, n, genre != TypeGenreRessource::TD && genre != TypeGenreRessource::Option);
+    }
+  }
+  // The visible relation of two resources, their genres, codes and names
+  // copied.
+  void Relier(uint32_t AR1, uint32_t AR2, bool AEstExtrait) {
+    const TypeRessource& r1 = B->XiRessource()->GetArticle(AR1)->FContenu;
+    const TypeRessource& r2 = B->XiRessource()->GetArticle(AR2)->FContenu;
+    TypeRelationRessources rr{};
+    rr.GenreRessource1 = r1.Genre;
+    rr.NumeroRessource1 = AR1;
+    rr.CodeRessource1 = r1.Code;
+    rr.NomRessource1 = r1.Nom;
+    rr.GenreRessource2 = r2.Genre;
+    rr.NumeroRessource2 = AR2;
+    rr.CodeRessource2 = r2.Code;
+    rr.NomRessource2 = r2.Nom;
+    rr.EstExtrait = AEstExtrait;
+    rr.EstVisualisable = true;
+    Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");
+  }
+
+  // A partition of a class holding the given parts, coloured as the product
+  // colours a class's partitions: the unnamed one yellow, the named ones
+  // alternately teal and purple.
+  uint32_t Partition(uint32_t AClasse, const Chaine& ANom, uint32_t ARangNommee) {
+    TypePartition p{};
+    p.Nom = ANom;
+    p.NumeroClasse = AClasse;
+    p.CouleurParties = ANom.empty() ? 0x00FFFF : ARangNommee % 2 == 0 ? 0x808000 : 0x800080;
+    return Ajouter(B->XiPartition(), p, u"Partition");
+  }
+  // The part in the partition; with AClasse, also in relation with its
+  // class, as the resource service creates a part.
+  void Placer(uint32_t APartie, uint32_t APartition, uint32_t AClasse = 0) {
+    Ajouter(B->XiRelationRessourcePartition(), TypeRelationRessourcePartition{0, APartie, APartition},
+            u"RelationRessourcePartition");
+    if (AClasse) Relier(AClasse, APartie, false);
+  }
+  // Every class has its unnamed partition, holding option i of class i
+  // modulo the classes. Without the engine's partitions, every class also
+  // has "Langues", holding TD group i of class i modulo the classes. Each
+  // part is in relation with its class; the engine's TD groups are not, so
+  // that its courses keep the workload its benchmarks measure.
+  void Partitions() {
+    if (classes.empty()) return;
+    std::vector<uint32_t> sansNom, langues;
+    for (uint32_t c : classes) sansNom.push_back(Partition(c, Chaine(), 0));
+    if (P.PartitionsTD)
+      PartitionsTD();
+    else
+      for (uint32_t c : classes) langues.push_back(Partition(c, u"Langues", 0));
+    const size_t n = classes.size();
+    for (size_t i = 0; i < options.size(); ++i) Placer(options[i], sansNom[i % n], classes[i % n]);
+    for (size_t i = 0; i < tds.size() && !langues.empty(); ++i) Placer(tds[i], langues[i % n], classes[i % n]);
+  }
+
+  // The last sixth of the rooms are groups: each holds, besides its relation
+  // with itself, its rooms among the others.
   void GroupesDeSalles() {
     const size_t groupes = salles.size() / 6, simples = salles.size() - groupes;
     if (simples == 0) return;
@@ -506,7 +562,6 @@ class TGenerateur {
       Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");
     };
     for (size_t g = simples, k = 0; g < salles.size(); ++g) {
-      relier(salles[g], salles[g]);
       const uint32_t nombre = B->XiRessource()->GetArticle(salles[g])->FContenu.NombreSalles;
       for (uint32_t j = 0; j < nombre && j < simples; ++j) relier(salles[g], salles[k++ % simples]);
     }
@@ -518,14 +573,8 @@ class TGenerateur {
     size_t td = 0;
     for (size_t c = 0; c < classes.size() && !tds.empty(); ++c)
       for (uint32_t k = 0, n = 2 + A.Sous(2); k < n; ++k) {
-        TypePartition p{};
-        p.Nom = u"Partition " + Nombre(k + 1, 1);
-        p.NumeroClasse = classes[c];
-        p.CouleurParties = 0x00FF8000;
-        const uint32_t partition = Ajouter(B->XiPartition(), p, u"Partition");
-        for (int j = 0; j < 2; ++j)
-          Ajouter(B->XiRelationRessourcePartition(),
-                  TypeRelationRessourcePartition{0, tds[td++ % tds.size()], partition}, u"RelationRessourcePartition");
+        const uint32_t partition = Partition(classes[c], u"Partition " + Nombre(k + 1, 1), k);
+        for (int j = 0; j < 2; ++j) Placer(tds[td++ % tds.size()], partition);
       }
   }
 

@@ -20,7 +20,11 @@
 // - the profile's articles, each referring to articles created before it:
 //   unique keys distinct, course places below the places of the week or not
 //   placed, durations within the day, weeks within 1 to 52, enumerations in
-//   range, parents and children of courses consistent.
+//   range, parents and children of courses consistent; every resource with
+//   a name in relation with itself; every class with its unnamed partition
+//   (holding the options, option i in that of class i modulo the classes)
+//   and, but for the engine's profile, its partition "Langues" (holding the
+//   TD groups likewise), each of those parts in relation with its class.
 // Every article is created with its table's checks (references, unique
 // indexes): a profile that breaks one raises an exception naming the table.
 //

@@ -177,7 +177,13 @@ std::map<Chaine, uint32_t> ComptesAttendus(const TypeProfilBase& P) {
           {u"Pays", P.Pays},
           {u"LibelleClasse", P.LibellesClasse},
           {u"LibelleSalle", P.LibellesSalle},
-          {u"PublicationSurInternet", 1555}};
+          {u"PublicationSurInternet", 1555},
+          // Every class with its unnamed partition and "Langues", every TD
+          // group and option in one and in relation with its class; every
+          // resource with a name in relation with itself.
+          {u"Partition", 2 * P.Classes},
+          {u"RelationRessourcePartition", P.TD + P.Options},
+          {u"RelationRessources", P.Professeurs + P.Classes + P.Groupes + 2 * (P.TD + P.Options) + P.Salles}};
 }
 
 // Every built-in article the managers look for when only looking was found.
@@ -473,6 +479,53 @@ TEST(GenerateurBase, LaBaseRespecteSesInvariants) {
     EXPECT_EQ(B->XiCours()->GetArticle(r.NumeroCoursFils)->FContenu.ParenteCours, CoursFils);
   }
 
+  // Each class has its unnamed partition, holding option i of class i
+  // modulo the 40 classes, and "Langues", holding TD group i likewise.
+  std::vector<uint32_t> classes, tds, options;
+  for (uint32_t n : B->XiRessource()->NumerosArticles()) {
+    const TypeRessource& r = B->XiRessource()->GetArticle(n)->FContenu;
+    if (r.Nom.empty()) continue;
+    if (r.Genre == TypeGenreRessource::Classe) classes.push_back(n);
+    if (r.Genre == TypeGenreRessource::TD) tds.push_back(n);
+    if (r.Genre == TypeGenreRessource::Option) options.push_back(n);
+  }
+  ASSERT_EQ(classes.size(), 40u);
+  std::map<std::pair<uint32_t, Chaine>, uint32_t> partitions;
+  for (uint32_t n : B->XiPartition()->NumerosArticles()) {
+    const TypePartition& p = B->XiPartition()->GetArticle(n)->FContenu;
+    EXPECT_TRUE(partitions.emplace(std::pair{p.NumeroClasse, Chaine(p.Nom)}, n).second);
+    EXPECT_EQ(p.CouleurParties, p.Nom.empty() ? 0x00FFFFu : 0x808000u);
+  }
+  EXPECT_EQ(partitions.size(), 80u);
+  std::map<uint32_t, std::vector<uint32_t>> partitionsDe;
+  for (uint32_t n : B->XiRelationRessourcePartition()->NumerosArticles()) {
+    const TypeRelationRessourcePartition& r = B->XiRelationRessourcePartition()->GetArticle(n)->FContenu;
+    partitionsDe[r.NumeroRessource].push_back(r.NumeroPartition);
+  }
+  EXPECT_EQ(partitionsDe.size(), tds.size() + options.size());
+  for (size_t i = 0; i < tds.size(); ++i)
+    EXPECT_EQ(partitionsDe[tds[i]], std::vector<uint32_t>{partitions.at({classes[i % 40], u"Langues"})}) << i;
+  for (size_t i = 0; i < options.size(); ++i)
+    EXPECT_EQ(partitionsDe[options[i]], std::vector<uint32_t>{partitions.at({classes[i % 40], Chaine()})}) << i;
+  // Every resource with a name in relation with itself, once, extracted
+  // unless a TD group or an option; every part in relation with the class of
+  // its partition.
+  std::map<uint32_t, uint32_t> propres;
+  std::map<uint32_t, std::vector<uint32_t>> classesDe;
+  for (uint32_t n : B->XiRelationRessources()->NumerosArticles()) {
+    const TypeRelationRessources& r = B->XiRelationRessources()->GetArticle(n)->FContenu;
+    if (r.GenreRessource1 == TypeGenreRessource::Classe && r.NumeroRessource1 != r.NumeroRessource2)
+      classesDe[r.NumeroRessource2].push_back(r.NumeroRessource1);
+    if (r.NumeroRessource1 != r.NumeroRessource2) continue;
+    ++propres[r.NumeroRessource1];
+    EXPECT_EQ(r.EstExtrait, r.GenreRessource1 != TypeGenreRessource::TD && r.GenreRessource1 != TypeGenreRessource::Option);
+  }
+  for (uint32_t n : B->XiRessource()->NumerosArticles())
+    EXPECT_EQ(propres[n], B->XiRessource()->GetArticle(n)->FContenu.Nom.empty() ? 0u : 1u) << n;
+  for (size_t i = 0; i < tds.size(); ++i) EXPECT_EQ(classesDe[tds[i]], std::vector<uint32_t>{classes[i % 40]}) << i;
+  for (size_t i = 0; i < options.size(); ++i)
+    EXPECT_EQ(classesDe[options[i]], std::vector<uint32_t>{classes[i % 40]}) << i;
+
   // Idents ascending in each table, each counter at least its highest ident.
   for (const TypeLigneNetBaseZV& l : LignesNetBaseZV()) {
     TNetXi* t = b.Net->NetTableDeLigne(l.Numero);
@@ -517,13 +570,18 @@ TEST(GenerateurBase, LeProfilDuMoteur) {
   EXPECT_EQ(peres, 60u);
   EXPECT_TRUE(mobiles > 30 && mobiles < 90) << mobiles;
   EXPECT_TRUE(imposes > 10 && imposes < 50) << imposes;
-  // 15 classes, each with 2 or 3 partitions of two TD groups.
-  std::map<uint32_t, uint32_t> partitions;
-  for (uint32_t n : B->XiPartition()->NumerosArticles())
-    ++partitions[B->XiPartition()->GetArticle(n)->FContenu.NumeroClasse];
+  // 15 classes, each with its unnamed partition and 2 or 3 partitions of two
+  // TD groups.
+  std::map<uint32_t, uint32_t> partitions, sansNom;
+  for (uint32_t n : B->XiPartition()->NumerosArticles()) {
+    const TypePartition& p = B->XiPartition()->GetArticle(n)->FContenu;
+    ++(p.Nom.empty() ? sansNom : partitions)[p.NumeroClasse];
+  }
   EXPECT_EQ(partitions.size(), 15u);
+  EXPECT_EQ(sansNom.size(), 15u);
   for (const auto& [classe, nombre] : partitions) EXPECT_TRUE(nombre == 2 || nombre == 3) << classe;
-  EXPECT_EQ(B->XiRelationRessourcePartition()->NombreArticles(), 2 * B->XiPartition()->NombreArticles());
+  for (const auto& [classe, nombre] : sansNom) EXPECT_EQ(nombre, 1u) << classe;
+  EXPECT_EQ(B->XiRelationRessourcePartition()->NombreArticles(), 2 * (B->XiPartition()->NombreArticles() - 15));
   // 24 rooms, the last 4 of them groups of 2 to 4 rooms.
   uint32_t groupes = 0;
   for (uint32_t n : B->XiRessource()->NumerosArticles()) {

@@ -38,16 +38,19 @@
 #include "platform/text/Numbers.h"
 #include "model/tables/TableZV_AbsenceEleve.h"
 #include "model/tables/TableZV_Appel.h"
+#include "model/services/WrappersServicesZV.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "rules/SupChaineComposee.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupRelationRessources.h"
+#include "rules/SupPartition.h"
 #include "rules/SupRessource.h"
 #include "startup/ApplicationServiceWeb.h"
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
+#include "users/droits/DroitsFonctionnels.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
 #include "webservice/module/EcrSvcWPrincipal.h"
 #include "webservice/services/SupSvcWImplementations.h"
@@ -101,6 +104,8 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
   // The base the data server serves: the demonstration's school, or the
   // small school.
   virtual bool EcoleDeDemonstration() const { return false; }
+  // What a test adds to the data server before the web service loads.
+  virtual void AvantChargement() {}
 
   void SetUp() override {
     Preparer(plat::ToUtf8(dossier.Chemin()));
@@ -109,6 +114,7 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
     // extraction marks).
     ListeNetBases().SetMajGlobalesTablesXi(globales);
     ASSERT_TRUE(Demarrer(EcrireEcole(plat::ToUtf8(dossier.Chemin("bases")), EcoleDeDemonstration()))) << (journal.empty() ? "" : journal.back());
+    AvantChargement();
     // The connected user as the program registers it: its rights on the
     // data link's server profile come from the user base the data server
     // hands the client.
@@ -819,11 +825,23 @@ TEST_F(ContenuModulesParHttp, TheSubjectsOfAModuleTheirCreditsLabelsAndContribut
 // on no place of the grid is refused before any call.
 TEST_F(DonneesParHttp, PlaceDUnCoursDesDeuxCotes) {
   const std::string port = "IZvSvcWCours";
+  // The first simple course of no part nor class with parts: a class is
+  // related to its TD groups, whose courses would keep its course from a
+  // place.
   TXiCours* cours = B()->XiCours();
+  const auto sansPartie = [&](uint32_t ACours) {
+    for (uint32_t r : B()->XiRelationCours()->NumerosArticlesDeCoursNumero(ACours)) {
+      const TypeRelationCours& x = B()->XiRelationCours()->GetArticle(r)->FContenu;
+      if (x.Genre == TypeGenreRessource::TD || x.Genre == TypeGenreRessource::Option ||
+          (x.Genre == TypeGenreRessource::Classe && NombrePartiesDeRessource(x.NumeroRessource, B()) > 0))
+        return false;
+    }
+    return true;
+  };
   uint32_t k = 0;
   for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
     const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
-    if (cours->GetArticle(n)->FContenu.ParenteCours == CoursSimple) k = n;
+    if (cours->GetArticle(n)->FContenu.ParenteCours == CoursSimple && sansPartie(n)) k = n;
   }
   ASSERT_NE(k, 0u);
   const std::string cle = Element("ACours", std::to_string(k));
@@ -1118,4 +1136,316 @@ TEST_F(AbsencesParHttp, RollCallsAndCompulsoryAttendanceChangeOnlyWhenTheStateCh
   Reussit("ModifierPresenceObligatoireCours", cours + Element("APresenceObligatoire", oblig ? "false" : "true"));
   EXPECT_EQ(B()->XiCours()->GetArticle(c)->FContenu.AppelOblig, !oblig);
   EXPECT_EQ(S()->XiCours()->GetArticle(cs)->FContenu.AppelOblig, !oblig);
+}
+
+// --- The TD groups and options: promotion A with its unnamed partition
+// (options O1, O2), "Sport" S (TD T3) and "Langues" L (T1, T2), created in
+// that order over the port types; promotion B with "Langues" L2 ---
+
+class TDOptionsParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KTDOptions = "IZvSvcWTDOptions";
+  uint32_t a = 0, bp = 0, s = 0, l = 0, l2 = 0, t1 = 0, t2 = 0, t3 = 0, o1 = 0, o2 = 0;
+
+  TypeReponse Td(const std::string& AOperation, const std::string& AArguments = {}) {
+    return Appeler(AOperation, AArguments, KTDOptions);
+  }
+  uint32_t Nouveau(const std::string& AOperation, const std::string& AArguments) {
+    const TypeReponse r = Td(AOperation, AArguments);
+    EXPECT_TRUE(r.Succes) << AOperation << " " << r.Faute;
+    return r.Succes ? static_cast<uint32_t>(std::stoul(r.Valeur())) : 0;
+  }
+  static std::string Cles(const char* AType, std::initializer_list<uint32_t> ACles) {
+    std::string r = "<ATableau>";
+    for (const uint32_t k : ACles) r += Element(AType, std::to_string(k));
+    return r + "</ATableau>";
+  }
+  static std::vector<std::string> Textes(std::initializer_list<uint32_t> ACles) {
+    std::vector<std::string> r;
+    for (const uint32_t k : ACles) r.push_back(std::to_string(k));
+    return r;
+  }
+  // The fixture of the tests, built over HTTP.
+  void Creer() {
+    a = Cle("CreerPromotion", "Classe A", "A", KPromotions);
+    bp = Cle("CreerPromotion", "Classe B", "B", KPromotions);
+    ASSERT_TRUE(a && bp);
+    const auto partition = [&](uint32_t APromotion, const char* ANom) {
+      return Nouveau("CreerPartitionDeLaPromotion", Arg("APromotion", APromotion) + Element("ANom", ANom));
+    };
+    const auto option = [&](const char* ANom, const char* ACode) {
+      return Nouveau("CreerOptionDeLaPromotion", Arg("APromotion", a) + Element("ANom", ANom) + Element("ACode", ACode));
+    };
+    const auto td = [&](uint32_t APartition, const char* ANom, const char* ACode) {
+      return Nouveau("CreerTD", Arg("APartition", APartition) + Element("ANom", ANom) + Element("ACode", ACode));
+    };
+    o1 = option("Option 1", "O1");
+    o2 = option("Option 2", "O2");
+    s = partition(a, "Sport");
+    t3 = td(s, "TD 0003", "T3");
+    l = partition(a, "Langues");
+    t1 = td(l, "TD 0001", "T1");
+    t2 = td(l, "TD 0002", "T2");
+    l2 = partition(bp, "Langues");
+    ASSERT_TRUE(o1 && o2 && s && t3 && l && t1 && t2 && l2);
+  }
+  // The partition of that number on the data server (0: none).
+  uint32_t PartitionAuServeur(uint32_t APartition) const {
+    return AuServeur(B()->XiPartition(), S()->XiPartition(), APartition);
+  }
+  const TypeRessource& RessourceAuServeur(uint32_t ARessource) const {
+    return S()->XiRessource()->GetArticle(AuServeur(B()->XiRessource(), S()->XiRessource(), ARessource))->FContenu;
+  }
+};
+
+TEST_F(TDOptionsParHttp, PartitionsAreCreatedNamedSortedAndOnlyTheNamedOnesAreKeys) {
+  Creer();
+  ASSERT_FALSE(HasFatalFailure());
+  const uint32_t u = NumeroPartitionSansNomDeLaClasse(a, B());
+  ASSERT_NE(u, 0u);
+  EXPECT_EQ(Td("ClePartitionEstValide", Arg("APartition", u)).Valeur(), "false");
+  // Every partition listed has a name (the unnamed ones are no keys), and
+  // the count is the list's.
+  const std::vector<std::string> toutes = Td("ToutesLesPartitions").Valeurs;
+  EXPECT_EQ(Td("NombrePartitions").Valeur(), std::to_string(toutes.size()));
+  for (const std::string& p : toutes) EXPECT_FALSE(B()->XiPartition()->GetArticle(std::stoul(p))->FContenu.Nom.empty());
+  for (const uint32_t p : {s, l, l2})
+    EXPECT_NE(std::find(toutes.begin(), toutes.end(), std::to_string(p)), toutes.end()) << p;
+  EXPECT_EQ(Td("PartitionsPromotion", Arg("APromotion", a)).Valeurs, Textes({s, l}));
+  EXPECT_EQ(Td("TDPartition", Arg("APartition", l)).Valeurs, Textes({t1, t2}));
+  EXPECT_EQ(Td("AccederPartitionParPromotionEtNom", Arg("APromotion", bp) + Element("ANom", "Sport")).Faute,
+            Texte(u"SupSvcWTDOptionsPartitionIntrouvable_DS", {bp, Chaine(u"Sport")}));
+  EXPECT_EQ(Td("CreerPartitionDeLaPromotion", Arg("APromotion", t1) + Element("ANom", "Art")).Faute,
+            Compose({u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",
+                     u"SupSvcWDiplomesTroisDiplomesInvalides"},
+                    {t1}));
+  EXPECT_EQ(Td("CreerPartitionDeLaPromotion", Arg("APromotion", a) + Element("ANom", " Art")).Faute,
+            Texte(u"SupSvcWTDOptionsNomPartitionAvecEspaces"));
+  EXPECT_EQ(Td("CreerPartitionDeLaPromotion", Arg("APromotion", a) + Element("ANom", std::string(31, 'p'))).Faute,
+            Texte(u"SupSvcWTDOptionsNomPartitionTropLong_D", {30}));
+  // The same name calls nothing; another case calls, and both sides follow.
+  uint32_t avant = Invocations();
+  EXPECT_TRUE(Td("ModifierNomPartition", Arg("APartition", s) + Element("ANom", "Sport")).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_TRUE(Td("ModifierNomPartition", Arg("APartition", s) + Element("ANom", "sport")).Succes);
+  EXPECT_GT(Invocations(), avant);
+  EXPECT_EQ(B()->XiPartition()->GetArticle(s)->FContenu.Nom.EnChaine(), u"sport");
+  EXPECT_EQ(S()->XiPartition()->GetArticle(PartitionAuServeur(s))->FContenu.Nom.EnChaine(), u"sport");
+  // An invalid key in a deletion deletes nothing.
+  avant = Invocations();
+  EXPECT_EQ(Td("SupprimerTableauDePartitions", Cles("TZvSvcWClePartition", {s, 999999})).Faute,
+            Compose({u"SupSvcWTDOptionsUnePartitionInvalide", u"SupSvcWTDOptionsDeuxPartitionsInvalides",
+                     u"SupSvcWTDOptionsTroisPartitionsInvalides"},
+                    {999999}));
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_NE(PartitionAuServeur(s), 0u);
+  EXPECT_EQ(Td("TrierTableauDePartitionsParPromotion", Cles("TZvSvcWClePartition", {l2, s, l})).Valeurs,
+            Textes({l, s, l2}));
+  EXPECT_EQ(Td("TrierTableauDePartitionsParCle", Cles("TZvSvcWClePartition", {l, s, l})).Valeurs, Textes({s, l, l}));
+}
+
+TEST_F(TDOptionsParHttp, TDGroupsAndOptionsAreCheckedBeforeAnyCallAndTheirChangesReachBothSides) {
+  Creer();
+  ASSERT_FALSE(HasFatalFailure());
+  const uint32_t reserve = PremiereRessourceDuGenre(TypeGenreRessource::TD, B());
+  for (const uint32_t cle : {reserve, a, 0u})
+    EXPECT_EQ(Td("CleTDOptionEstValide", Arg("ATDOption", cle)).Valeur(), "false") << cle;
+  EXPECT_EQ(Td("RestreindreTableauDeTDOptionsAuxTD", Cles("TZvSvcWCleTDOption", {o1, t1, t1})).Valeurs,
+            Textes({t1, t1}));
+  EXPECT_EQ(Td("AccederTDParPartitionNomEtCode",
+               Arg("APartition", l) + Element("ANom", "TD 0001") + Element("ACode", "T1"))
+                .Valeur(),
+            std::to_string(t1));
+  const std::string cle = Arg("ATDOption", t1);
+  const uint32_t avant = Invocations();
+  struct Cas {
+    std::string Operation, Arguments, Faute;
+  };
+  const Cas refus[] = {
+      {"ModifierCodeTDOption", Element("ACode", std::string(17, 'C')), Texte(u"SupSvcWTDOptionsACodeTropLong_D", {16})},
+      {"ModifierLibelleLongTDOption", Element("ALibelleLong", std::string(74, 'l')),
+       Texte(u"SupSvcWTDOptionsLibelleLongTropLong_D", {73})},
+      {"ModifierEffectifSaisiTDOption", Element("AEffectif", "1000"), Texte(u"SupSvcWTDOptionsEffectifTropGrand")},
+      {"ModifierMHJTDOption", Element("AMHJ", "1h15"), Texte(u"SupSvcWMatieresMHNonCompatiblepasHoraire")},
+      {"ModifierMHJTDOption", Element("AMHJ", "11h"), Texte(u"SupSvcWMatieresSeuilJourDepasse")},
+      // The demonstration user does not administer the profile.
+      {"ModifierProprietaireTDOption", Element("AProprietaire", ""),
+       TexteServeur(u"SupSvcWTDOptionsEchecModificationProprietaireNonAdmin")},
+      {"ModifierCodeTDOption", Element("ACode", "t1"), ""},
+  };
+  for (const Cas& c : refus) EXPECT_EQ(Td(c.Operation, cle + c.Arguments).Faute, c.Faute) << c.Operation;
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(Td("CodeTDOption", cle).Valeur(), "T1");
+
+  EXPECT_TRUE(Td("ModifierMHJTDOption", cle + Element("AMHJ", "3h00")).Succes);
+  EXPECT_EQ(Td("MHJTDOption", cle + Element("ASeparateur", ":")).Valeur(), "3:00");
+  EXPECT_EQ(Td("MHJTDOption", cle + "<ASeparateur></ASeparateur>").Valeur(), "3h00");
+  EXPECT_EQ(RessourceAuServeur(t1).MaxHeuresJour, B()->XiRessource()->GetArticle(t1)->FContenu.MaxHeuresJour);
+  EXPECT_TRUE(Td("ModifierMHJTDOption", cle + "<AMHJ></AMHJ>").Succes);
+  EXPECT_EQ(RessourceAuServeur(t1).MaxHeuresJour, 0u);
+
+  // A personal subject: M to M2 is read back and listed, M to M removes it,
+  // again calls nothing.
+  const uint32_t m = Matiere("Mathématiques", "M0001"), m2 = Matiere("Français", "M0002");
+  ASSERT_TRUE(m && m2);
+  const auto personnaliser = [&](uint32_t APerso) {
+    return Td("ModifierPersonnalisationMatiereTDOption", cle + Arg("AMatiere", m) + Arg("AMatierePerso", APerso));
+  };
+  EXPECT_TRUE(personnaliser(m2).Succes);
+  EXPECT_EQ(Td("PersonnalisationMatiereTDOption", cle + Arg("AMatiere", m)).Valeur(), std::to_string(m2));
+  EXPECT_EQ(Td("TableauDeMatierePersonnaliseeTDOption", cle).Valeurs, Textes({m}));
+  EXPECT_TRUE(personnaliser(m).Succes);
+  EXPECT_EQ(Td("PersonnalisationMatiereTDOption", cle + Arg("AMatiere", m)).Valeur(), std::to_string(m));
+  const uint32_t apres = Invocations();
+  EXPECT_TRUE(personnaliser(m).Succes);
+  EXPECT_EQ(Invocations(), apres);
+
+  EXPECT_EQ(Td("TrierTableauDeTDOptionsParPromotionEtPartition", Cles("TZvSvcWCleTDOption", {o1, t3, t1})).Valeurs,
+            Textes({t1, t3, o1}));
+}
+
+// A user whose group has every right but the creation of TD groups, added
+// to the data server's users before the web service loads.
+class TDOptionsSansDroitParHttp : public TDOptionsParHttp {
+ protected:
+  TypeIdentifiantsServeurDemo Identifiants() const override { return {u"SANSTD", u"sanstd"}; }
+  void AvantChargement() override {
+    TBaseXiUtilisateurs& base = *serveur->Utilisateurs().BaseXi();
+    TypeGroupeUtilisateurs g;
+    base.FXiGroupeUtilisateurs->InitialiserArticle(g);
+    g.Ident = base.FXiGroupeUtilisateurs->GetIdentValide();
+    g.Nom = u"Sans TD";
+    g.Autorisations = GA_Modif;
+    TypeDroits droits = DroitsEnsembleComplet();
+    for (const TypeChampDroit& c : KChampsDroits)
+      if (c.Champ == &TypeDroitsFonctionnels::CreationDeTD)
+        droits.Octets[c.Droit / 8] &= static_cast<uint8_t>(~(1u << (c.Droit % 8)));
+    DroitsVersOctets(droits, g.Droits);
+    const uint32_t groupe = base.FXiGroupeUtilisateurs->CreerCS(g);
+    AjouterUtilisateurServeur(serveur->Utilisateurs(), u"SANSTD", u"sanstd", groupe,
+                              serveur->UtilisateursDemonstration().Profil);
+  }
+};
+
+TEST_F(TDOptionsSansDroitParHttp, ARefusedCreationChangesNeitherSide) {
+  const uint32_t promotion = Cle("AccederPromotionParNomEtCode", "Classe 0001", "C0001", KPromotions);
+  ASSERT_NE(promotion, 0u);
+  const uint32_t p = Nouveau("CreerPartitionDeLaPromotion", Arg("APromotion", promotion) + Element("ANom", "Sport"));
+  ASSERT_NE(p, 0u);
+  const uint32_t copie = B()->XiRessource()->NombreArticles(), auServeur = S()->XiRessource()->NombreArticles();
+  EXPECT_EQ(Td("CreerTD", Arg("APartition", p) + Element("ANom", "TD 0009") + Element("ACode", "T9")).Faute,
+            TexteServeur(u"SupSvcWTDOptionsCreationTDImpossible_DSS", {p, Chaine(u"TD 0009"), Chaine(u"T9")}));
+  EXPECT_EQ(B()->XiRessource()->NombreArticles(), copie);
+  EXPECT_EQ(S()->XiRessource()->NombreArticles(), auServeur);
+}
+
+// --- The TD groups' and options' relations, over the same fixture with
+// T1-T3 made mandatory (a link with an option never is), a grouping G and a
+// simple course K of the school on weeks 3 and 4 ---
+
+TEST_F(TDOptionsParHttp, RelationsReadBothWaysAndTheirChangesReachBothSides) {
+  Creer();
+  ASSERT_FALSE(HasFatalFailure());
+  // T1 was linked to T3 when it was created; the link becomes mandatory.
+  ServiceRessourceAjouterLien(t1, t3, true, B());
+  bool obligatoire = false;
+  ASSERT_TRUE(ExisteLienEntreParties(t1, t3, obligatoire, B()) && obligatoire);
+  const uint32_t g = CreerGroupe(u"G0098", u"Groupe 0098", 0, B());
+  ASSERT_NE(g, 0u);
+  const std::string groupe = Arg("ARegroupement", g);
+
+  // Promotion, partition (TD groups alone), groupings.
+  EXPECT_EQ(Td("PartitionTD", Arg("ATD", o1)).Faute,
+            Compose({u"SupSvcWTDOptionsUnTDInvalide", u"SupSvcWTDOptionsDeuxTDInvalides",
+                     u"SupSvcWTDOptionsTroisTDInvalides"},
+                    {o1}));
+  EXPECT_EQ(Td("PartitionTD", Arg("ATD", t3)).Valeur(), std::to_string(s));
+  EXPECT_EQ(Td("PromotionTDOption", Arg("ATDOption", o2)).Valeur(), std::to_string(a));
+  std::vector<std::string> parties = Textes({t1, t2, t3, o1, o2});
+  std::sort(parties.begin(), parties.end(), [](const std::string& x, const std::string& y) {
+    return std::stoul(x) < std::stoul(y);
+  });
+  EXPECT_EQ(Td("TDOptionsPromotion", Arg("APromotion", a)).Valeurs, parties);
+  uint32_t avant = Invocations();
+  EXPECT_TRUE(Td("AjouterTDOptionAuRegroupement", Arg("ATDOption", t1) + groupe).Succes);
+  EXPECT_GT(Invocations(), avant);
+  avant = Invocations();
+  EXPECT_TRUE(Td("AjouterTDOptionAuRegroupement", Arg("ATDOption", t1) + groupe).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(Td("TDOptionsRegroupement", groupe).Valeurs, Textes({t1}));
+  EXPECT_EQ(Td("RegroupementsTDOption", Arg("ATDOption", t1)).Valeurs, Textes({g}));
+  EXPECT_TRUE(AccederRelationRessources(AuServeur(B()->XiRessource(), S()->XiRessource(), g),
+                                        AuServeur(B()->XiRessource(), S()->XiRessource(), t1), S()));
+
+  // Weeks in a course: checked before any call, then on both sides.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t n : cours->NumerosArticles()) {
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (!k && c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4)) k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dansLeCours = Arg("ATDOption", t2) + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += Element("TZvSvcWSemaine", std::to_string(w));
+    return r + "</ADomaine>";
+  };
+  avant = Invocations();
+  EXPECT_EQ(Td("ModifierDomaineTDOptionDansLeCours", dansLeCours + semaines({53})).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_TRUE(Td("ModifierDomaineTDOptionDansLeCours", dansLeCours + semaines({3, 4})).Succes);
+  EXPECT_EQ(Td("DomaineTDOptionDansLeCours", dansLeCours).Valeurs, (std::vector<std::string>{"3", "4"}));
+  const std::vector<std::string> dansK = Td("TDOptionsCours", Arg("ACours", k)).Valeurs;
+  EXPECT_NE(std::find(dansK.begin(), dansK.end(), std::to_string(t2)), dansK.end());
+  EXPECT_EQ(Td("CoursTDOption", Arg("ATDOption", t2)).Valeurs, Textes({k}));
+  const TCardinalDynArray relations = S()->XiRelationCours()->NumerosArticlesDeCoursEtRessource(
+      AuServeur(B()->XiCours(), S()->XiCours(), k), AuServeur(B()->XiRessource(), S()->XiRessource(), t2));
+  ASSERT_EQ(relations.size(), 1u);
+  const TypeDomaine auServeur = S()->XiRelationCours()->GetArticle(relations[0])->FContenu.DomaineRelation;
+  EXPECT_TRUE(auServeur.Contient(3) && auServeur.Contient(4) && !auServeur.Contient(5));
+
+  // Links: an existing one adds nothing, a mandatory one is never taken
+  // off, an optional one comes and goes on both sides.
+  const auto paire = [](uint32_t AR1, uint32_t AR2) { return Arg("ATDOption1", AR1) + Arg("ATDOption2", AR2); };
+  avant = Invocations();
+  EXPECT_EQ(Td("AjouterLien", paire(t1, t3)).Valeur(), "false");
+  EXPECT_EQ(Td("EnleverLien", paire(t3, t1)).Valeur(), "false");
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(Td("TDOptionsSontLies", paire(t3, t1)).Valeur(), "true");
+  EXPECT_EQ(Td("AjouterLien", paire(t2, o2)).Valeur(), "true");
+  const auto lieAuServeur = [&](uint32_t AR1, uint32_t AR2) {
+    return ExisteLienEntreParties(AuServeur(B()->XiRessource(), S()->XiRessource(), AR1),
+                                  AuServeur(B()->XiRessource(), S()->XiRessource(), AR2), S());
+  };
+  EXPECT_TRUE(lieAuServeur(t2, o2));
+  EXPECT_EQ(Td("TDOptionsLiesATDOption", Arg("ATDOption", o2)).Valeurs, Textes({t2}));
+  EXPECT_EQ(Td("EnleverLien", paire(t2, o2)).Valeur(), "true");
+  EXPECT_EQ(Td("TDOptionsSontLies", paire(t2, o2)).Valeur(), "false");
+  EXPECT_FALSE(lieAuServeur(t2, o2));
+
+  // Timetables: one text per key in key order, none for none, an invalid
+  // key refused.
+  const auto ical = [&](std::initializer_list<uint32_t> ACles) {
+    std::string r = Cles("TZvSvcWCleTDOption", ACles) + semaines({3, 4});
+    for (const char* drapeau : {"AAvecFuseauHoraire", "AAvecDateSeances", "AAvecType", "AAvecPonderation",
+                                "AAvecMemo", "AAvecEffectif", "AAvecSites"})
+      r += Element(drapeau, "false");
+    for (const char* masque : {"AFormatTexteMatiere", "AFormatTexteEnseignants", "AFormatTexteRegroupements",
+                               "AFormatTextePromotions", "AFormatTexteAutresTD", "AFormatTexteAutresOptions",
+                               "AFormatTexteSalles"})
+      r += Element(masque, "1");
+    return Td("IcalEmploiDuTempsTableauDeTDOptions",
+              r + Element("AAvecCoursDeLaPromotion", "true") + Element("AAvecCoursDesTDOptionsLies", "false"));
+  };
+  EXPECT_TRUE(ical({}).Valeurs.empty());
+  const TypeReponse textes = ical({t2, t3, t2});
+  ASSERT_EQ(textes.Valeurs.size(), 3u) << textes.Faute;
+  EXPECT_EQ(textes.Valeurs[0], textes.Valeurs[2]);
+  EXPECT_EQ(textes.Valeurs[0].rfind("BEGIN:VCALENDAR", 0), 0u);
+  EXPECT_EQ(ical({t2, 999999}).Faute,
+            Compose({u"SupSvcWTDOptionsUnTDOptionInvalide", u"SupSvcWTDOptionsDeuxTDOptionsInvalides",
+                     u"SupSvcWTDOptionsTroisTDOptionsInvalides"},
+                    {999999}));
 }

@@ -24,6 +24,7 @@
 #include "webservice/services/SupSvcWPromotions.h"
 #include "webservice/services/SupSvcWAbsences.h"
 #include "webservice/services/SupSvcWRegroupements.h"
+#include "webservice/services/SupSvcWTDOptions.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
     for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres",
-                             "izvsvcwmodulescursus", "izvsvcwpromotions", "izvsvcwregroupements"})
+                             "izvsvcwmodulescursus", "izvsvcwpromotions", "izvsvcwregroupements",
+                             "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -197,6 +199,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   ASSERT_EQ(w.Messages().size(), 2 * (IZvSvcWMatieres::PortType().Operations().size() +
                                       IZvSvcWModulesCursus::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
+                                      IZvSvcWTDOptions::PortType().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAbsences::PortType().Operations().size() +
@@ -204,11 +207,11 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
   EXPECT_EQ(w.Interfaces(),
-            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWRegroupements",
-                                      "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
+            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWTDOptions",
+                                      "IZvSvcWRegroupements", "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
-  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortRegroupements",
-                                                  "PortCours", "PortAbsences", "PortAdmin"}));
+  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortTDOptions",
+                                                  "PortRegroupements", "PortCours", "PortAbsences", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -288,6 +291,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
+               {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
@@ -310,7 +314,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 399 opérations réparties dans 7 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 507 opérations réparties dans 8 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -333,8 +337,9 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   // After the heading, between families, at the end.
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
-                                 &IZvSvcWPromotions::PortType(), &IZvSvcWRegroupements::PortType(),
-                                 &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(), &IZvSvcWAdmin::PortType()})
+                                 &IZvSvcWPromotions::PortType(), &IZvSvcWTDOptions::PortType(),
+                                 &IZvSvcWRegroupements::PortType(), &IZvSvcWCours::PortType(),
+                                 &IZvSvcWAbsences::PortType(), &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
 }

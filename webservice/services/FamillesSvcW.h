@@ -80,17 +80,33 @@ struct TReserveIdentSvcW : TReserveAucuneSvcW {
   }
 };
 
-// Resources of one genre in a table of every genre: the key designates a
-// resource of that genre that is not the table's reserved first resource
+// Resources of one genre (or of any of a few genres: the TD groups and
+// options share one key) in a table of every genre: the key designates a
+// resource of such a genre that is not the table's reserved first resource
 // of a genre. (Counting and listing such subjects walks their genre's
 // index: their port types give it.)
-template <auto AGenre>
+template <auto... AGenres>
 struct TReservePremierDuGenreSvcW : TReserveAucuneSvcW {
   template <class T>
   static uint32_t Numero(T& ATable, uint32_t ACle) {
     if (!ACle || ATable.EstUnNumeroArticleVide(ACle)) return 0;
     const auto* a = ATable.GetArticle(ACle);
-    return a && a->FContenu.Genre == AGenre ? ACle : 0;
+    return a && ((a->FContenu.Genre == AGenres) || ...) ? ACle : 0;
+  }
+  template <class T>
+  static bool EstReserve(T& ATable, uint32_t ANumero) {
+    return Numero(ATable, ANumero) == 0;
+  }
+};
+
+// Articles that only count with a name: the key designates an article
+// whose `Nom` is not empty (a promotion's unnamed partition, which holds its
+// options, is never a partition key).
+struct TReserveNommeSvcW : TReserveAucuneSvcW {
+  template <class T>
+  static uint32_t Numero(T& ATable, uint32_t ACle) {
+    const auto* a = ACle ? ATable.GetArticle(ACle) : nullptr;
+    return a && !a->FContenu.Nom.empty() ? ACle : 0;
   }
   template <class T>
   static bool EstReserve(T& ATable, uint32_t ANumero) {

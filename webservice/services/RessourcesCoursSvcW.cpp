@@ -40,7 +40,7 @@ TZvSvcWTableauClesCours CoursDeLaRessourceEntre2DatesSvcW(uint32_t ARessource, c
   return CoursEntre2DatesSvcW(CoursSelectionnes(ARessource, selection), ADate1, ADate2);
 }
 
-std::vector<uint32_t> RessourcesDuCoursSvcW(uint32_t ACours, TypeGenreRessource AGenre) {
+std::vector<uint32_t> RessourcesDuCoursSvcW(uint32_t ACours, std::initializer_list<TypeGenreRessource> AGenres) {
   TBaseXiZV& b = BaseTempsSvcW();
   TXiCours* cours = b.XiCours();
   TXiRessource* ressources = b.XiRessource();
@@ -48,13 +48,14 @@ std::vector<uint32_t> RessourcesDuCoursSvcW(uint32_t ACours, TypeGenreRessource 
   {
     TCurseurSauve curseur(cours);
     if (cours->AccederParNumero(ACours))
-      ParcourirRessourcesDeGenreDuCoursCourant(
-          AGenre,
-          [&] {
-            numeros.push_back(ressources->NumeroArticleCourant());
-            return false;
-          },
-          TypeDomaine{}, true, &b);
+      for (TypeGenreRessource genre : AGenres)
+        ParcourirRessourcesDeGenreDuCoursCourant(
+            genre,
+            [&] {
+              numeros.push_back(ressources->NumeroArticleCourant());
+              return false;
+            },
+            TypeDomaine{}, true, &b);
   }
   std::sort(numeros.begin(), numeros.end());
   numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "model/types/GenresZV.h"
@@ -32,13 +33,13 @@ TZvSvcWTableauClesCours CoursDeLaRessourceSvcW(uint32_t ARessource);
 TZvSvcWTableauClesCours CoursDeLaRessourceEntre2DatesSvcW(uint32_t ARessource, const TXSDate& ADate1,
                                                           const TXSDate& ADate2);
 
-// The resources of genre AGenre in the course, whatever the weeks:
+// The resources of the genres AGenres in the course, whatever the weeks:
 // ascending numbers without repetition (a port type turns them into its
 // key array).
-std::vector<uint32_t> RessourcesDuCoursSvcW(uint32_t ACours, TypeGenreRessource AGenre);
+std::vector<uint32_t> RessourcesDuCoursSvcW(uint32_t ACours, std::initializer_list<TypeGenreRessource> AGenres);
 template <class Tableau>
-Tableau RessourcesDuCoursSvcW(uint32_t ACours, TypeGenreRessource AGenre) {
-  const std::vector<uint32_t> numeros = RessourcesDuCoursSvcW(ACours, AGenre);
+Tableau RessourcesDuCoursSvcW(uint32_t ACours, std::initializer_list<TypeGenreRessource> AGenres) {
+  const std::vector<uint32_t> numeros = RessourcesDuCoursSvcW(ACours, AGenres);
   return Tableau(numeros.begin(), numeros.end());
 }
 
@@ -58,11 +59,11 @@ void ModifierDomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACour
                                              const TZvSvcWTableauSemaines& ADomaine, const char16_t* ACleEchec_DD);
 
 // A resource port type's five course operations in the class T of the
-// subject S (plural P) of genre AGenre: its courses, those between two
-// dates, the subjects in a course, its weeks in a course and their change
-// (a refusal raising ACleEchec_DD). The subject's key is checked first,
-// then the course's (the unit includes SujetsSvcW.h).
-#define ZV_COURS_RESSOURCE_SVCW(T, S, P, AGenre, ACleEchec_DD)                                                  \
+// subject S (plural P) of the genres given last: its courses, those between
+// two dates, the subjects in a course, its weeks in a course and their
+// change (a refusal raising ACleEchec_DD). The subject's key is checked
+// first, then the course's (the unit includes SujetsSvcW.h).
+#define ZV_COURS_RESSOURCE_SVCW(T, S, P, ACleEchec_DD, ...)                                                     \
   TZvSvcWTableauClesCours T::Cours##S(TZvSvcWCle##S ACle) {                                                     \
     VerifierCle##S(ACle);                                                                                       \
     return CoursDeLaRessourceSvcW(ACle);                                                                        \
@@ -74,7 +75,7 @@ void ModifierDomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACour
   }                                                                                                             \
   TZvSvcWTableauCles##P T::P##Cours(TZvSvcWCleCours ACours) {                                                   \
     VerifierCleCours(ACours);                                                                                   \
-    return RessourcesDuCoursSvcW<TZvSvcWTableauCles##P>(ACours, AGenre);                                        \
+    return RessourcesDuCoursSvcW<TZvSvcWTableauCles##P>(ACours, {__VA_ARGS__});                                 \
   }                                                                                                             \
   TZvSvcWTableauSemaines T::Domaine##S##DansLeCours(TZvSvcWCle##S ACle, TZvSvcWCleCours ACours) {               \
     VerifierCle##S(ACle);                                                                                       \

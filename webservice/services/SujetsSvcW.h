@@ -23,9 +23,13 @@
 #include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Cursus.h"
 #include "model/tables/TableZV_Matiere.h"
+#include "model/tables/TableZV_Partition.h"
 #include "model/tables/TableZV_Ressource.h"
 #include "platform/text/Text.h"
 #include "webservice/services/FamillesSvcW.h"
+
+// The TD groups and options share one key: either genre.
+using TReserveTDOptionSvcW = TReservePremierDuGenreSvcW<TypeGenreRessource::TD, TypeGenreRessource::Option>;
 
 // (Singular, Plural, table, reserved rule, invalid one/two/three,
 // not deletable one/two/three; none for a subject no operation deletes by
@@ -40,6 +44,18 @@
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
     u"SupSvcWDiplomesDeuxDiplomesNonSupprimables", u"SupSvcWDiplomesTroisDiplomesNonSupprimables")              \
+  X(Partition, Partitions, TXiPartition, TReserveNommeSvcW, u"SupSvcWTDOptionsUnePartitionInvalide",            \
+    u"SupSvcWTDOptionsDeuxPartitionsInvalides", u"SupSvcWTDOptionsTroisPartitionsInvalides",                     \
+    u"SupSvcWTDOptionsUnePartitionNonSupprimable", u"SupSvcWTDOptionsDeuxPartitionsNonSupprimables",             \
+    u"SupSvcWTDOptionsTroisPartitionsNonSupprimables")                                                          \
+  X(TDOption, TDOptions, TXiRessource, TReserveTDOptionSvcW,                                                    \
+    u"SupSvcWTDOptionsUnTDOptionInvalide", u"SupSvcWTDOptionsDeuxTDOptionsInvalides",                            \
+    u"SupSvcWTDOptionsTroisTDOptionsInvalides", u"SupSvcWTDOptionsUnTDOptionNonSupprimable",                     \
+    u"SupSvcWTDOptionsDeuxTDOptionsNonSupprimables", u"SupSvcWTDOptionsTroisTDOptionsNonSupprimables")          \
+  X(TD, TD, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::TD>, u"SupSvcWTDOptionsUnTDInvalide",   \
+    u"SupSvcWTDOptionsDeuxTDInvalides", u"SupSvcWTDOptionsTroisTDInvalides",                                     \
+    u"SupSvcWTDOptionsUnTDOptionNonSupprimable", u"SupSvcWTDOptionsDeuxTDOptionsNonSupprimables",                \
+    u"SupSvcWTDOptionsTroisTDOptionsNonSupprimables")                                                           \
   X(Regroupement, Regroupements, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Groupe>,           \
     u"SupSvcWRegroupementsUnRegroupementInvalide", u"SupSvcWRegroupementsDeuxRegroupementsInvalides",            \
     u"SupSvcWRegroupementsTroisRegroupementsInvalides", u"SupSvcWRegroupementsUnRegroupementNonSupprimable",     \
@@ -63,6 +79,11 @@
   X(AbsenceEtudiant, AbsencesEtudiants, TXiAbsenceEleve, TReserveIdentSvcW,                                     \
     u"SupSvcWAbsenceUneAbsenceEtudiantInvalide", u"SupSvcWAbsenceDeuxAbsencesEtudiantsInvalides",                \
     u"SupSvcWAbsenceTroisAbsencesEtudiantsInvalides", nullptr, nullptr, nullptr)
+
+// The TD groups alone (the partitions of TD groups) take the key of the TD
+// groups and options.
+using TZvSvcWCleTD = TZvSvcWCleTDOption;
+using TZvSvcWTableauClesTD = TZvSvcWTableauClesTDOptions;
 
 // One subject's traits and named routines, from its row (a unit that owns
 // its subject, as the students', declares its row with it).

@@ -71,7 +71,8 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
 // modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
-// rank 4, SupSvcWPromotions; the groupings, rank 7, SupSvcWRegroupements;
+// rank 4, SupSvcWPromotions; the TD groups and options, rank 5,
+// SupSvcWTDOptions; the groupings, rank 7, SupSvcWRegroupements;
 // the courses, rank 9, SupSvcWCours; attendance, rank 11,
 // SupSvcWAbsences).
 struct TypePortEnAttente {
@@ -85,9 +86,6 @@ void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
       {3, "IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
        TypesSoapDe<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
-      {5, "IZvSvcWTDOptions", {"TDOptions", KServiceDonnees, "TD et options"},
-       TypesSoapDe<TZvSvcWClePartition, TZvSvcWTableauClesPartitions, TZvSvcWCleTDOption,
-                   TZvSvcWTableauClesTDOptions>()},
       {6, "IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
        TypesSoapDe<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
       {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},

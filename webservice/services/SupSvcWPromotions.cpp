@@ -68,52 +68,8 @@ TZvSvcWTableauBooleens LiensSelonEleves(const Cles& ATableau, bool AAutomatique)
       ATableau, [&](const TypeRessource& r) { return r.LiensSelonEleves == AAutomatique; });
 }
 
-// The promotion's personal subject for that subject, the subject itself
-// when there is none.
-uint32_t MatierePerso(uint32_t APromotion, uint32_t AMatiere) {
-  return TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(APromotion, AMatiere, true);
-}
-
-// A change of the promotions' curricula asked of the resource-curriculum
-// service. The operations check no key, as the product's other programs
-// do; a refusal raises the failure key with the first promotion, CR LF and
-// the server-error text, so that it never passes for a success.
-template <class F>
-void ModifierCursus(const TCardinalDynArray& APromotions, F&& AAppel) {
-  TBaseXiZV* base = BaseProduitSvcW();
-  if (APromotions.empty()) return;
-  if (!base || !AppelerServiceZV<IServiceRessourceCursus>(*base, std::forward<F>(AAppel)))
-    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecModificationCursus_D", {APromotions.front()});
-}
-
-// The resources linked to the current promotion (either way round) whose
-// genre AGarder accepts, ascending.
-template <class C, class F>
-C PartiesLiees(TZvSvcWClePromotion APromotion, F&& AGarder) {
-  VerifierClePromotion(APromotion);
-  TXiRessource& t = Ressources();
-  std::set<uint32_t> numeros;
-  ParcourirPartiesLieesALaRessourceCourante(
-      [&] {
-        if (AGarder(t.ArticleCourant.Genre)) numeros.insert(t.NumeroArticleCourant());
-        return false;
-      },
-      false, false, BaseProduitSvcW());
-  return C(numeros.begin(), numeros.end());
-}
-
-// The resources the walk AParcourir(routine) makes current in turn, of
-// genre AGenre: ascending, without repetition.
-template <class C, class F>
-C RessourcesDuGenre(TypeGenreRessource AGenre, F&& AParcourir) {
-  TXiRessource& t = Ressources();
-  std::set<uint32_t> numeros;
-  AParcourir([&] {
-    if (t.ArticleCourant.Genre == AGenre) numeros.insert(t.NumeroArticleCourant());
-    return false;
-  });
-  return C(numeros.begin(), numeros.end());
-}
+// The curricula's failure key; its argument is the first promotion.
+constexpr const char16_t* KEchecCursus = u"SupSvcWDiplomesEchecModificationCursus_D";
 
 }  // namespace
 
@@ -209,22 +165,11 @@ Chaine TSvcWPromotions::LibelleLongPromotion(TZvSvcWClePromotion APromotion) {
   return LibellesLongsTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
 }
 void TSvcWPromotions::ModifierLibelleLongPromotion(TZvSvcWClePromotion APromotion, const Chaine& ALibelleLong) {
-  ModifierSvcW<Sujet>(
-      APromotion,
-      [&] {
-        if (ALibelleLong.size() > KLibelleLongMaximum)
-          LeverErreurSvcW(u"SupSvcWDiplomesLibelleLongTropLong_D", {KLibelleLongMaximum});
-        return ALibelleLong;
-      },
-      [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); },
-      [&](const Chaine& v) {
-        return SurLaBaseSvcW([&](TBaseXiZV* b) { return AjouterLibelleClasseRessource(APromotion, v, b); });
-      },
-      u"SupSvcWDiplomesEchecModificationLibelleLong_D");
+  ModifierLibelleLongSvcW<Sujet>(APromotion, ALibelleLong, KLibelleLongMaximum, u"SupSvcWDiplomesLibelleLongTropLong_D",
+                                 u"SupSvcWDiplomesEchecModificationLibelleLong_D");
 }
 TZvSvcWTableauChaines TSvcWPromotions::LibellesLongsTableauDePromotions(const Cles& ATableau) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
-      ATableau, [](const TypeRessource&) { return StrLibelleClasseRessourceCourante(); });
+  return LibellesLongsSvcW<Sujet>(ATableau);
 }
 
 uint32_t TSvcWPromotions::EffectifSaisiPromotion(TZvSvcWClePromotion APromotion) {
@@ -242,19 +187,12 @@ TZvSvcWTableauEntiersNS TSvcWPromotions::EffectifsSaisisTableauDePromotions(cons
 // calendar) ---
 
 TZvSvcWTableauClesCursus TSvcWPromotions::TableauCursusDePromotion(TZvSvcWClePromotion APromotion) {
-  auto* cursus = CopieChargeeSvcW().Table<TXiRessourceCursus>();
-  return cursus ? NumerosEnTableauClesCursus(cursus->NumerosCursusDeRessourceNumero(APromotion))
-                : TZvSvcWTableauClesCursus{};
+  return CursusDeLaRessourceSvcW(APromotion);
 }
 
 void TSvcWPromotions::AffecterCursusPourLaPeriodeALaPromotion(TZvSvcWClePromotion APromotion,
                                                               TZvSvcWCleCursus ACursus, uint32_t APeriode) {
-  TypeRessource promotion;
-  Ressources().Get(APromotion, promotion);
-  ModifierCursus({APromotion}, [&](IServiceRessourceCursus& s) {
-    uint32_t cree = 0;
-    return s.AffecterUnCursusALaRessource(APromotion, ACursus, promotion.NumeroCalendrier, APeriode, cree);
-  });
+  AffecterCursusRessourceSvcW(APromotion, ACursus, APeriode, KEchecCursus, APromotion);
 }
 
 void TSvcWPromotions::EnleverCursusPromotion(TZvSvcWClePromotion APromotion, TZvSvcWCleCursus ACursus) {
@@ -262,23 +200,17 @@ void TSvcWPromotions::EnleverCursusPromotion(TZvSvcWClePromotion APromotion, TZv
 }
 
 void TSvcWPromotions::EnleverCursusTableauPromotions(const Cles& ATableau, TZvSvcWCleCursus ACursus) {
-  const TCardinalDynArray promotions(ATableau.begin(), ATableau.end());
-  ModifierCursus(promotions, [&](IServiceRessourceCursus& s) {
-    return s.EnleverCursusAuxRessources(promotions, ACursus, OOT_ContinuerSiErreur);
-  });
+  EnleverCursusRessourcesSvcW(TCardinalDynArray(ATableau.begin(), ATableau.end()), ACursus, KEchecCursus,
+                              ATableau.empty() ? 0u : static_cast<uint32_t>(ATableau.front()));
 }
 
 void TSvcWPromotions::EnleverTousLesCursusPromotion(TZvSvcWClePromotion APromotion) {
-  ModifierCursus({APromotion}, [&](IServiceRessourceCursus& s) {
-    return s.EnleverTousLesCursusDeLaRessource(APromotion, OOT_ContinuerSiErreur);
-  });
+  EnleverTousLesCursusRessourceSvcW(APromotion, KEchecCursus, APromotion);
 }
 
 void TSvcWPromotions::EnleverTousLesCursusTableauPromotions(const Cles& ATableau) {
-  const TCardinalDynArray promotions(ATableau.begin(), ATableau.end());
-  ModifierCursus(promotions, [&](IServiceRessourceCursus& s) {
-    return s.EnleverTousLesCursusAuxRessources(promotions, OOT_ContinuerSiErreur);
-  });
+  EnleverTousLesCursusRessourcesSvcW(TCardinalDynArray(ATableau.begin(), ATableau.end()), KEchecCursus,
+                                     ATableau.empty() ? 0u : static_cast<uint32_t>(ATableau.front()));
 }
 
 uint32_t TSvcWPromotions::NombreEtudiantsPromotion(TZvSvcWClePromotion APromotion) {
@@ -297,64 +229,14 @@ ZV_ATTRIBUT_PROPRIETAIRE_SVCW(TSvcWPromotions, Promotion, Promotions, KProprieta
 
 // --- Personal subjects (the subject itself where none replaces it) ---
 
-TZvSvcWCleMatiere TSvcWPromotions::PersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
-                                                                     TZvSvcWCleMatiere AMatiere) {
-  return PersonnalisationMatiereTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion), AMatiere)[0];
-}
-
-void TSvcWPromotions::ModifierPersonnalisationMatierePromotion(TZvSvcWClePromotion APromotion,
-                                                               TZvSvcWCleMatiere AMatiere,
-                                                               TZvSvcWCleMatiere AMatierePerso) {
-  VerifierCleMatiere(AMatierePerso);
-  VerifierClePromotion(APromotion);
-  VerifierCleMatiere(AMatiere);
-  const uint32_t matiere = AMatiere, perso = AMatierePerso;
-  if (perso == MatierePerso(APromotion, matiere)) return;
-  if (!ServiceRessourceModifierMatierePersoDuTableau({APromotion}, matiere, perso == matiere ? 0 : perso))
-    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecModificationPersoMatiere_DDD",
-                           {static_cast<uint32_t>(APromotion), matiere, perso});
-}
-
-TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationMatiereTableauDePromotions(const Cles& ATableau,
-                                                                                       TZvSvcWCleMatiere AMatiere) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauClesMatieres>(
-      ATableau, [&](const TypeRessource&) { return MatierePerso(Ressources().NumeroArticleCourant(), AMatiere); });
-}
-
-// The promotion is not checked: a number that designates none has no
-// personal subject.
-TZvSvcWTableauClesMatieres TSvcWPromotions::PersonnalisationTableauDeMatieresPromotion(
-    TZvSvcWClePromotion APromotion, const TZvSvcWTableauClesMatieres& ATableau) {
-  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
-  return ValeursSvcW<TSujetSvcWMatiere, TZvSvcWTableauClesMatieres>(
-      ATableau, [&](const TypeMatiere&) { return MatierePerso(APromotion, matieres.NumeroArticleCourant()); });
-}
-
-TZvSvcWTableauClesMatieres TSvcWPromotions::TableauDeMatierePersonnaliseePromotion(TZvSvcWClePromotion APromotion) {
-  VerifierClePromotion(APromotion);
-  TXiMatiere& matieres = TableSvcW<TSujetSvcWMatiere>();
-  std::set<uint32_t> numeros;
-  ParcourirMatieres(
-      [&] {
-        const uint32_t m = matieres.NumeroArticleCourant();
-        if (MatierePerso(APromotion, m) != m) numeros.insert(m);
-        return false;
-      },
-      BaseProduitSvcW());
-  return TZvSvcWTableauClesMatieres(numeros.begin(), numeros.end());
-}
+ZV_MATIERES_PERSO_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions,
+                                 u"SupSvcWDiplomesEchecModificationPersoMatiere_DDD")
 
 // --- Yearly figures and calendar (read only) ---
 
 ZV_OCCUPATIONS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions)
 
-Chaine TSvcWPromotions::CalendrierPromotion(TZvSvcWClePromotion APromotion) {
-  return CalendriersTableauDePromotions(ClePromotionEnTableauClesPromotions(APromotion))[0];
-}
-TZvSvcWTableauChaines TSvcWPromotions::CalendriersTableauDePromotions(const Cles& ATableau) {
-  return ValeursSvcW<Sujet, TZvSvcWTableauChaines>(
-      ATableau, [](const TypeRessource&) { return StrCalendrierRessourceCourante(BaseProduitSvcW()); });
-}
+ZV_CALENDRIER_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions)
 
 // --- Links managed from the students ---
 
@@ -384,54 +266,26 @@ TZvSvcWTableauBooleens TSvcWPromotions::GestionManuelleDesLiensTableauDePromotio
 // --- Linked parts ---
 
 TZvSvcWTableauClesTDOptions TSvcWPromotions::TDOptionsLiesALaPromotion(TZvSvcWClePromotion APromotion) {
-  return PartiesLiees<TZvSvcWTableauClesTDOptions>(
-      APromotion, [](TypeGenreRessource g) { return g == TypeGenreRessource::TD || g == TypeGenreRessource::Option; });
+  VerifierClePromotion(APromotion);
+  return PartiesLieesALaRessourceCouranteSvcW<TZvSvcWTableauClesTDOptions>(&EstTDOuOptionSvcW);
 }
 
 Cles TSvcWPromotions::PromotionsLieesALaPromotion(TZvSvcWClePromotion APromotion) {
-  return PartiesLiees<Cles>(APromotion, [](TypeGenreRessource g) { return g == KGenre; });
+  VerifierClePromotion(APromotion);
+  return PartiesLieesALaRessourceCouranteSvcW<Cles>([](TypeGenreRessource g) { return g == KGenre; });
 }
 
 // --- Groupings (the grouping is the first resource of the relation, the
 // promotion the second) ---
 
-TZvSvcWTableauClesRegroupements TSvcWPromotions::RegroupementsPromotion(TZvSvcWClePromotion APromotion) {
-  VerifierClePromotion(APromotion);
-  return RessourcesDuGenre<TZvSvcWTableauClesRegroupements>(TypeGenreRessource::Groupe, [&](const TRoutineParcours& r) {
-    ParcourirGroupesDeLaRessource(KGenre, APromotion, r, BaseProduitSvcW());
-  });
-}
-
-Cles TSvcWPromotions::PromotionsRegroupement(TZvSvcWCleRegroupement ARegroupement) {
-  VerifierCleRegroupement(ARegroupement);
-  return RessourcesDuGenre<Cles>(
-      KGenre, [&](const TRoutineParcours& r) { ParcourirRessourcesDuGroupe(ARegroupement, r, BaseProduitSvcW()); });
-}
-
-void TSvcWPromotions::AjouterPromotionAuRegroupement(TZvSvcWClePromotion APromotion,
-                                                     TZvSvcWCleRegroupement ARegroupement) {
-  VerifierClePromotion(APromotion);
-  VerifierCleRegroupement(ARegroupement);
-  if (AccederRelationRessources(ARegroupement, APromotion, BaseProduitSvcW())) return;
-  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return AjouterComposanteAuGroupe(APromotion, ARegroupement, b); }))
-    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecAjoutDiplomeAuRegroupement_DD",
-                           {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
-}
-
-void TSvcWPromotions::EnleverPromotionDuRegroupement(TZvSvcWClePromotion APromotion,
-                                                     TZvSvcWCleRegroupement ARegroupement) {
-  VerifierClePromotion(APromotion);
-  VerifierCleRegroupement(ARegroupement);
-  if (!AccederRelationRessources(ARegroupement, APromotion, BaseProduitSvcW())) return;
-  if (!SurLaBaseSvcW([](TBaseXiZV* b) { return SupprimerRelationRessourcesCourante(b); }))
-    LeverErreurServeurSvcW(u"SupSvcWDiplomesEchecRetraitDiplomeDuRegroupement_DD",
-                           {static_cast<uint32_t>(APromotion), static_cast<uint32_t>(ARegroupement)});
-}
+ZV_REGROUPEMENTS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions, [](TypeGenreRessource g) { return g == KGenre; },
+                                u"SupSvcWDiplomesEchecAjoutDiplomeAuRegroupement_DD",
+                                u"SupSvcWDiplomesEchecRetraitDiplomeDuRegroupement_DD")
 
 // --- Courses and the promotion's weeks in a course (a refusal reported,
 // as every week setter of a resource in a course) ---
 
-ZV_COURS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions, KGenre, u"SupSvcWDiplomesEchecModificationDomaine_DD")
+ZV_COURS_RESSOURCE_SVCW(TSvcWPromotions, Promotion, Promotions, u"SupSvcWDiplomesEchecModificationDomaine_DD", KGenre)
 
 // --- Extraction marks ---
 

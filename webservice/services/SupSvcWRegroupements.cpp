@@ -142,8 +142,8 @@ ZV_OCCUPATIONS_RESSOURCE_SVCW(TSvcWRegroupements, Regroupement, Regroupements)
 
 // --- Courses (an empty week array: the grouping is not in the course) ---
 
-ZV_COURS_RESSOURCE_SVCW(TSvcWRegroupements, Regroupement, Regroupements, KGenre,
-                        u"SupSvcWRegroupementsEchecModificationDomaine_DD")
+ZV_COURS_RESSOURCE_SVCW(TSvcWRegroupements, Regroupement, Regroupements,
+                        u"SupSvcWRegroupementsEchecModificationDomaine_DD", KGenre)
 
 // --- Extraction marks ---
 
