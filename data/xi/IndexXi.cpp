@@ -763,37 +763,44 @@ void TIndexComparaison_::FinEnsembleComplet() {
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FCreationsAnnoncees > 0) --FCreationsAnnoncees;
-  if (FAttendUnique) {
-    FAttendUnique = false;
-    // Among the waiting ones, at the place found before the creation
-    // (found again if they changed since).
-    // The article's key is the one announced: its image is not made again.
-    const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique, FCleAnnoncee};
-    if (FImageExacte) {
-      if (FUniquesParImage.empty() && FCreationsAnnoncees > 0) {
-        // The first to wait in an announced load: the others of the load
-        // are likely to follow it.
-        ReserverGrand(FUniquesParImage, FCreationsAnnoncees + size_t{1});
-        if (!FEnsembleComplet) FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
-        FCreationsAnnoncees = 0;
-      }
-      if (FUniquesParImage.size() == FUniquesParImage.capacity())
-        ReserverGrand(FUniquesParImage, 2 * FUniquesParImage.size() + 1);
-      FUniquesParImage.push_back(article);
-      FImagesEnAttente.Ajouter(article.Cle);
-    } else {
-      FUniquesEnAttente.Inserer(FPlaceAttente, article);
-    }
-  } else if (FModeIndexation == modeUnique) {
-    FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
-    if (FEnsembleComplet) {
-      if (!FClesEnOrdre) FImagesEnAttente.Ajouter(FCleAnnoncee);
-      FCleDernierPlace = FCleAnnoncee;
-    }
-    VerifierSiOption();
-  } else if (FModeIndexation == modeNonUnique) {
-    FArticlesModifies.Add(ANumero);
+  // A non-unique article only joins the changed ones (sorted at the next
+  // query), without the frame of the placing below.
+  if (!FAttendUnique && FModeIndexation != modeUnique) {
+    if (FModeIndexation == modeNonUnique) FArticlesModifies.Add(ANumero);
+    return;
   }
+  const auto placer = [this, ANumero]() __attribute__((noinline)) {
+    if (FAttendUnique) {
+      FAttendUnique = false;
+      // Among the waiting ones, at the place found before the creation
+      // (found again if they changed since).
+      // The article's key is the one announced: its image is not made again.
+      const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique, FCleAnnoncee};
+      if (FImageExacte) {
+        if (FUniquesParImage.empty() && FCreationsAnnoncees > 0) {
+          // The first to wait in an announced load: the others of the load
+          // are likely to follow it.
+          ReserverGrand(FUniquesParImage, FCreationsAnnoncees + size_t{1});
+          if (!FEnsembleComplet) FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
+          FCreationsAnnoncees = 0;
+        }
+        if (FUniquesParImage.size() == FUniquesParImage.capacity())
+          ReserverGrand(FUniquesParImage, 2 * FUniquesParImage.size() + 1);
+        FUniquesParImage.push_back(article);
+        FImagesEnAttente.Ajouter(article.Cle);
+      } else {
+        FUniquesEnAttente.Inserer(FPlaceAttente, article);
+      }
+    } else if (FModeIndexation == modeUnique) {
+      FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
+      if (FEnsembleComplet) {
+        if (!FClesEnOrdre) FImagesEnAttente.Ajouter(FCleAnnoncee);
+        FCleDernierPlace = FCleAnnoncee;
+      }
+      VerifierSiOption();
+    }
+  };
+  placer();
 }
 
 void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AMode) {
