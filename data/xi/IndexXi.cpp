@@ -763,14 +763,10 @@ void TIndexComparaison_::FinEnsembleComplet() {
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FCreationsAnnoncees > 0) --FCreationsAnnoncees;
-  // A non-unique article only joins the changed ones (sorted at the next
-  // query), without the frame of the placing below.
-  if (!FAttendUnique && FModeIndexation != modeUnique) {
-    if (FModeIndexation == modeNonUnique) FArticlesModifies.Add(ANumero);
-    return;
-  }
-  const auto placer = [this, ANumero]() __attribute__((noinline)) {
-    if (FAttendUnique) {
+  if (FAttendUnique) {
+    // Out of line: the article placed at once or joining the changed ones
+    // (nearly every creation) leaves without the frame of the waiting sets.
+    const auto attendre = [this, ANumero]() __attribute__((noinline)) {
       FAttendUnique = false;
       // Among the waiting ones, at the place found before the creation
       // (found again if they changed since).
@@ -791,16 +787,18 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
       } else {
         FUniquesEnAttente.Inserer(FPlaceAttente, article);
       }
-    } else if (FModeIndexation == modeUnique) {
-      FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
-      if (FEnsembleComplet) {
-        if (!FClesEnOrdre) FImagesEnAttente.Ajouter(FCleAnnoncee);
-        FCleDernierPlace = FCleAnnoncee;
-      }
-      VerifierSiOption();
+    };
+    attendre();
+  } else if (FModeIndexation == modeUnique) {
+    FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
+    if (FEnsembleComplet) {
+      if (!FClesEnOrdre) FImagesEnAttente.Ajouter(FCleAnnoncee);
+      FCleDernierPlace = FCleAnnoncee;
     }
-  };
-  placer();
+    VerifierSiOption();
+  } else if (FModeIndexation == modeNonUnique) {
+    FArticlesModifies.Add(ANumero);
+  }
 }
 
 void TIndexComparaison_::LocaliserAncien(uint32_t ANumero, const void* AAncien, TypeModeIndexation AMode) {
