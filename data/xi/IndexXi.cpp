@@ -764,26 +764,31 @@ void TIndexComparaison_::FinEnsembleComplet() {
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FCreationsAnnoncees > 0) --FCreationsAnnoncees;
   if (FAttendUnique) {
-    FAttendUnique = false;
-    // Among the waiting ones, at the place found before the creation
-    // (found again if they changed since).
-    // The article's key is the one announced: its image is not made again.
-    const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique, FCleAnnoncee};
-    if (FImageExacte) {
-      if (FUniquesParImage.empty() && FCreationsAnnoncees > 0) {
-        // The first to wait in an announced load: the others of the load
-        // are likely to follow it.
-        ReserverGrand(FUniquesParImage, FCreationsAnnoncees + size_t{1});
-        if (!FEnsembleComplet) FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
-        FCreationsAnnoncees = 0;
+    // Out of line: the article placed at once or joining the changed ones
+    // (nearly every creation) leaves without the frame of the waiting sets.
+    const auto attendre = [this, ANumero]() __attribute__((noinline)) {
+      FAttendUnique = false;
+      // Among the waiting ones, at the place found before the creation
+      // (found again if they changed since).
+      // The article's key is the one announced: its image is not made again.
+      const TypeEnAttente article{Contenu(ANumero), ANumero, modeUnique, FCleAnnoncee};
+      if (FImageExacte) {
+        if (FUniquesParImage.empty() && FCreationsAnnoncees > 0) {
+          // The first to wait in an announced load: the others of the load
+          // are likely to follow it.
+          ReserverGrand(FUniquesParImage, FCreationsAnnoncees + size_t{1});
+          if (!FEnsembleComplet) FImagesEnAttente.Reserver(FCreationsAnnoncees + size_t{1});
+          FCreationsAnnoncees = 0;
+        }
+        if (FUniquesParImage.size() == FUniquesParImage.capacity())
+          ReserverGrand(FUniquesParImage, 2 * FUniquesParImage.size() + 1);
+        FUniquesParImage.push_back(article);
+        FImagesEnAttente.Ajouter(article.Cle);
+      } else {
+        FUniquesEnAttente.Inserer(FPlaceAttente, article);
       }
-      if (FUniquesParImage.size() == FUniquesParImage.capacity())
-        ReserverGrand(FUniquesParImage, 2 * FUniquesParImage.size() + 1);
-      FUniquesParImage.push_back(article);
-      FImagesEnAttente.Ajouter(article.Cle);
-    } else {
-      FUniquesEnAttente.Inserer(FPlaceAttente, article);
-    }
+    };
+    attendre();
   } else if (FModeIndexation == modeUnique) {
     FArticlesTries.Insert(static_cast<int32_t>(FNouveauRang - 1), ANumero);
     if (FEnsembleComplet) {

@@ -117,19 +117,44 @@ size_t Unites(std::string_view b) {
   return k;
 }
 
+// The N (at most 8) bytes at P as the low bytes of a word, read with at
+// most two loads that overlap and never past the N bytes.
+uint64_t MotCourt(const uint8_t* P, size_t N) {
+  auto lire = [](const uint8_t* q, auto AType) {
+    decltype(AType) v;
+    std::memcpy(&v, q, sizeof v);
+    return static_cast<uint64_t>(v);
+  };
+  if (N >= 4) return lire(P, uint32_t{}) | (lire(P + N - 4, uint32_t{}) << (8 * (N - 4)));
+  if (N >= 2) return lire(P, uint16_t{}) | (lire(P + N - 2, uint16_t{}) << (8 * (N - 2)));
+  return N ? P[0] : 0;
+}
+
 // Whether the bytes are well-formed UTF-8 (no overlong form, no surrogate,
 // nothing beyond U+10FFFF): then they are the stored form of their text.
 bool Utf8BienForme(std::string_view b) {
   const auto* o = reinterpret_cast<const uint8_t*>(b.data());
   const size_t n = b.size();
+  constexpr uint64_t KHauts = 0x8080808080808080ull;
   size_t i = 0;
   while (i < n) {
     // Plain ASCII goes eight bytes at a time.
     while (n - i >= 8) {
       uint64_t huit;
       std::memcpy(&huit, o + i, 8);
-      if (huit & 0x8080808080808080ull) break;
+      if (huit & KHauts) break;
       i += 8;
+    }
+    // Fewer than eight left (i is at a character's start): plain ASCII
+    // ends the text at once, read as one word (the last eight bytes of the
+    // text, or the few there are).
+    if (n - i < 8) {
+      uint64_t fin;
+      if (n >= 8)
+        std::memcpy(&fin, o + n - 8, 8);
+      else
+        fin = MotCourt(o + i, n - i);
+      if (!(fin & KHauts)) return true;
     }
     if (i >= n) break;
     const uint8_t c = o[i];
@@ -241,9 +266,8 @@ ChaineCompacte ChaineCompacte::DepuisUtf8(std::string_view AOctets) {
   }
   const size_t n = AOctets.size();
   if (n <= KEnLigneMax) {
-    uintptr_t mot = (n << 1) | 1u;
-    std::memcpy(reinterpret_cast<char*>(&mot) + 1, AOctets.data(), n);
-    r.FMot = mot;
+    // The bytes after the count, in memory order.
+    r.FMot = (n << 1) | 1u | static_cast<uintptr_t>(MotCourt(reinterpret_cast<const uint8_t*>(AOctets.data()), n) << 8);
     return r;
   }
   r.FMot = reinterpret_cast<uintptr_t>(BlocDe(AOctets));

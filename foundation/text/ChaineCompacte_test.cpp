@@ -210,6 +210,24 @@ TEST(ChaineCompacte, BytesFromAStreamGiveTheTextTheyDecodeTo) {
     }
 }
 
+// A sequence, sound or not, at every place of plain ASCII texts of every
+// length around the word's and the checks' widths: the text is the one
+// its bytes decode to, whether the end of the text is read as one word or
+// byte by byte.
+TEST(ChaineCompacte, BytesFromAStreamAtEveryPlaceOfAnAsciiText) {
+  const std::vector<std::string> sequences = {"",         "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9d\x84\x9e",
+                                              "\xc3",     "\x80",     "\xed\xa0\x80", "\xc3\xa9\xc3"};
+  for (const std::string& sequence : sequences)
+    for (size_t avant = 0; avant <= 20; ++avant)
+      for (size_t apres = 0; apres <= 20; ++apres) {
+        const std::string o = std::string(avant, 'a') + sequence + std::string(apres, 'z');
+        SCOPED_TRACE(o);
+        const ChaineCompacte t = ChaineCompacte::DepuisUtf8(o);
+        ASSERT_EQ(t.EnChaine(), plat::FromUtf8(o));
+        ASSERT_EQ(t, ChaineCompacte(plat::FromUtf8(o)));
+      }
+}
+
 TEST(ChaineCompacte, DescribedAsATextHeldCompact) {
   const PTypeInfo t = TypeInfo<ChaineCompacte>();
   ASSERT_NE(t, nullptr);
