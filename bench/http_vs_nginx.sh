@@ -301,8 +301,11 @@ done
 # write on its own connection, and reads each answer to its end.
 printf 'GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >"$work/get.txt"
 printf 'GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >"$work/wsdl.txt"
-printf 'POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: %s\r\nContent-Type: application/soap+xml; charset=utf-8; action="%s"\r\nContent-Length: %d\r\n\r\n%s' \
-  "$autorisation" "$action" "${#requete}" "$requete" >"$work/rgb.txt"
+requete_post() {  # file authorization action body: that SOAP call as one whole request, closing
+  printf 'POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: %s\r\nContent-Type: application/soap+xml; charset=utf-8; action="%s"\r\nContent-Length: %d\r\n\r\n%s' \
+    "$2" "$3" "${#4}" "$4" >"$1"
+}
+requete_post "$work/rgb.txt" "$autorisation" "$action" "$requete"
 cat >"$work/requests.py" <<'EOF'
 import socket, sys
 port, request, n = int(sys.argv[1]), open(sys.argv[2], "rb").read(), int(sys.argv[3])
@@ -393,8 +396,9 @@ else
   appeler IZvSvcWCours PlaceCours "$corps_lecture" >"$work/lecture.xml"
   grep -q "PlaceCoursResponse" "$work/lecture.xml" ||
     { echo "bench: PlaceCours is not answered: $(cat "$work/lecture.xml")" >&2; exit 1; }
-  script_post "$work/lecture.lua" "$autorisation" "urn:ZvSvcW2010:IZvSvcWCours#PlaceCours" \
-    "$soap12<zv:PlaceCours $zv>$corps_lecture</zv:PlaceCours>$soap12_fin"
+  enveloppe_lecture="$soap12<zv:PlaceCours $zv>$corps_lecture</zv:PlaceCours>$soap12_fin"
+  script_post "$work/lecture.lua" "$autorisation" "urn:ZvSvcW2010:IZvSvcWCours#PlaceCours" "$enveloppe_lecture"
+  requete_post "$work/lecture.txt" "$autorisation" "urn:ZvSvcW2010:IZvSvcWCours#PlaceCours" "$enveloppe_lecture"
   serveurs+=([soap_lecture]="${pid_of[svcw]}" [nginx_lecture]="${serveurs[nginx]}")
   for clients in ${ZV_BENCH_LECTURE_CLIENTS:-1 16}; do
     paire soap_lecture "$port_svcw" "$work/lecture.lua" nginx_lecture /lecture
@@ -499,6 +503,7 @@ count_calls zv_http_banc "$port_ours" "$work/get.txt" "${pid_of[zv_http_banc]}"
 count_calls nginx "$port_nginx" "$work/get.txt" "${pid_of[nginx]}" $(pgrep -P "${pid_of[nginx]}")
 count_calls soap_rgb "$port_svcw" "$work/rgb.txt" "${pid_of[svcw]}"
 count_calls wsdl "$port_svcw" "$work/wsdl.txt" "${pid_of[svcw]}"
+[ -f "$work/lecture.txt" ] && count_calls soap_lecture "$port_svcw" "$work/lecture.txt" "${pid_of[svcw]}"
 if [ -n "$compare" ]; then
   count_calls zv_http_banc@ "$port_ours_cmp" "$work/get.txt" "${pid_of[zv_http_banc@]}"
   count_calls soap_rgb@ "$port_svcw_cmp" "$work/rgb.txt" "${pid_of[svcw@]}"
