@@ -1,12 +1,13 @@
 // The subjects port type, and the promotions (with their relations), the
-// groupings, the modules and curricula and the courses port types after it,
+// groupings, the modules and curricula, the courses and the attendance
+// (over the demonstration's school) port types after it,
 // on the program's road, in one event loop: our data server in-process over
 // a small generated school, the web service loading it, its HTTP server on a
 // loopback ephemeral port, and SOAP 1.2 requests posted to it with the
 // connected user's credentials (one of the data server's two demonstration
 // users). Each change is then looked for on both sides: the web service's
 // article and the data server's article of the same ident, field by field.
-// Last, all the courses of the generated university in one answer, which
+// Then all the courses of the generated university in one answer, which
 // leaves through the connection's one buffer as the client takes it.
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -37,6 +38,8 @@
 #include "platform/text/Encodings.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
+#include "model/tables/TableZV_AbsenceEleve.h"
+#include "model/tables/TableZV_Appel.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "rules/SupChaineComposee.h"
 #include "rules/SupCoursRessources.h"
@@ -58,13 +61,16 @@ namespace {
 // A small school: subjects (the first pair incompatible), courses of
 // those subjects, user copies, two classes and a TD group, two curricula
 // holding the first two modules of three; the base does not manage links
-// by students.
-Chaine EcrireEcole(const std::filesystem::path& ADossier) {
-  const TypeProfilBase p{.Nom = u"matieres", .Professeurs = 3, .Classes = 2, .TD = 1, .Salles = 2, .Matieres = 4,
-                        .Cours = 12, .RelationsCours = 12, .Cursus = 2, .Modules = 3, .RelationsCursusModule = 2,
-                        .CopiesUtilisateur = 3};
-  return TestPairs::EcrireBaseGeneree(p, ADossier, "Matieres.ztv", [](TBaseXiZV* ABase) {
-    ABase->ParametresConfiguration()->SetGestionParEleves(false);
+// by students. With ADemonstration, the demonstration's school instead (the
+// base `--demo` generates, its students and absences among others).
+Chaine EcrireEcole(const std::filesystem::path& ADossier, bool ADemonstration = false) {
+  const TypeProfilBase p = ADemonstration ? ProfilEcole()
+                                          : TypeProfilBase{.Nom = u"matieres", .Professeurs = 3, .Classes = 2, .TD = 1,
+                                                           .Salles = 2, .Matieres = 4, .Cours = 12,
+                                                           .RelationsCours = 12, .Cursus = 2, .Modules = 3,
+                                                           .RelationsCursusModule = 2, .CopiesUtilisateur = 3};
+  return TestPairs::EcrireBaseGeneree(p, ADossier, "Matieres.ztv", [ADemonstration](TBaseXiZV* ABase) {
+    if (!ADemonstration) ABase->ParametresConfiguration()->SetGestionParEleves(false);
   });
 }
 
@@ -88,8 +94,13 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
   // The demonstration user the web service logs in as: the one who does not
   // administer the profile, unless a test says otherwise.
   virtual TypeIdentifiantsServeurDemo Identifiants() const { return TypeUtilisateursServeurDemo{}.Utilisateur; }
+  // The base the data server serves: the demonstration's school, or the
+  // small school.
+  virtual bool EcoleDeDemonstration() const { return false; }
   // The base the data server serves, written in ADossier: its file's name.
-  virtual Chaine EcrireBase(const std::filesystem::path& ADossier) const { return EcrireEcole(ADossier); }
+  virtual Chaine EcrireBase(const std::filesystem::path& ADossier) const {
+    return EcrireEcole(ADossier, EcoleDeDemonstration());
+  }
 
   void SetUp() override {
     Preparer(plat::ToUtf8(dossier.Chemin()));
@@ -1059,4 +1070,160 @@ TEST_F(UniversiteParHttp, AReaderThatStopsIsClosedAtTheSendTimeOut) {
   const TypeReponse r = Appeler("NombreCours", {}, "IZvSvcWCours");
   EXPECT_EQ(r.Valeurs, std::vector<std::string>{"60000"}) << r.Faute;
   close(fd);
+// --- Attendance, on the demonstration's school ---
+
+class AbsencesParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KAbsences = "IZvSvcWAbsences";
+  bool EcoleDeDemonstration() const override { return true; }
+
+  static std::string DatesHeures(const std::string& ADebut, const std::string& AFin) {
+    return Element("ADateDebut", ADebut) + Element("ADateFin", AFin);
+  }
+  static std::string Cles(const char* ANom, const char* AType, const std::vector<std::string>& ACles) {
+    std::string r = std::string("<") + ANom + ">";
+    for (const std::string& k : ACles) r += std::string("<") + AType + ">" + k + "</" + AType + ">";
+    return r + "</" + ANom + ">";
+  }
+  TypeReponse Reussit(const std::string& AOperation, const std::string& AParametres = {}) {
+    TypeReponse r = Appeler(AOperation, AParametres, KAbsences);
+    EXPECT_TRUE(r.Succes) << AOperation << " " << r.Faute;
+    return r;
+  }
+};
+
+// Every absence of the year is listed, of every student, with the dates in
+// either order, and each ident read back is an absence.
+TEST_F(AbsencesParHttp, TheYearsAbsencesAreListedWithTheDatesInEitherOrder) {
+  const std::string debut = "2026-08-31T08:00:00", fin = "2027-08-27T17:30:00";
+  const std::vector<std::string> toutes = Reussit("AbsencesEntre2Dates", DatesHeures(debut, fin)).Valeurs;
+  EXPECT_EQ(toutes.size(), 5000u);
+  EXPECT_EQ(toutes.size(), B()->XiAbsenceEleve()->NombreArticles());
+  EXPECT_EQ(Reussit("AbsencesEntre2Dates", DatesHeures(fin, debut)).Valeurs, toutes);
+  const std::string tousLesEtudiants = Element("AEtudiant", "0");
+  EXPECT_EQ(Reussit("AbsencesEtudiantEntre2Dates", tousLesEtudiants + DatesHeures(debut, fin)).Valeurs, toutes);
+  EXPECT_EQ(Reussit("AbsencesEtudiantEntre2Dates", tousLesEtudiants + DatesHeures(fin, debut)).Valeurs, toutes);
+  const std::vector<std::string> etudiants =
+      Reussit("EtudiantTableauDAbsencesEtudiants", Cles("ATableau", "TZvSvcWCleAbsenceEtudiant", toutes)).Valeurs;
+  ASSERT_EQ(etudiants.size(), toutes.size());
+  for (size_t i = 0; i < toutes.size(); ++i) {
+    const uint32_t n = B()->XiAbsenceEleve()->IdentEnNumero(static_cast<uint32_t>(std::stoul(toutes[i])));
+    ASSERT_NE(n, 0u) << toutes[i];
+    EXPECT_EQ(std::to_string(B()->XiAbsenceEleve()->GetArticle(n)->FContenu.NumeroEleve), etudiants[i]) << i;
+  }
+  EXPECT_EQ(Reussit("EtudiantAbsenceEtudiant", Element("AAbsence", toutes.front())).Valeur(), etudiants.front());
+}
+
+// An absence added from 8:00 to 9:30 on Monday of week 2 is the places 0 to
+// 3 of that week on both sides; it ends at 10:00, the end of its last
+// place; removed over the same period it leaves both sides; the two
+// date-times reversed add the same absence. A time out of the grid or a
+// week out of the year is refused before any call.
+TEST_F(AbsencesParHttp, AnAbsenceAddedAndRemovedReachesBothSides) {
+  TXiAbsenceEleve* absences = B()->XiAbsenceEleve();
+  uint32_t e = 0;
+  for (uint32_t rang = 1; rang <= B()->XiEleve()->NombreArticles() && !e; ++rang) {
+    const uint32_t n = B()->XiEleve()->FIndexCreation->NumeroDuRang(rang);
+    bool libre = true;
+    for (const uint32_t a : absences->NumerosArticlesDEleveNumero(n)) {
+      const TypeAbsenceEleve& x = absences->GetArticle(a)->FContenu;
+      libre = libre && (x.SemaineFin < 2 || x.SemaineDebut > 2);
+    }
+    if (libre) e = n;
+  }
+  ASSERT_NE(e, 0u);
+  const uint32_t es = AuServeur(B()->XiEleve(), S()->XiEleve(), e);
+  ASSERT_NE(es, 0u);
+  const std::string etudiant = Arg("AEtudiant", e);
+  const std::string debut = "2026-09-07T08:00:00", fin = "2026-09-07T09:30:00";
+  const auto surLesDeuxCotes = [&](bool APresente) {
+    const uint32_t a = absences->NumeroArticleDEleveSemaineEtPlaceFin(e, 2, 3);
+    const uint32_t as = S()->XiAbsenceEleve()->NumeroArticleDEleveSemaineEtPlaceFin(es, 2, 3);
+    EXPECT_EQ(a != 0, APresente);
+    EXPECT_EQ(as != 0, APresente);
+    if (!a || !as) return std::string();
+    for (const TypeAbsenceEleve* x : {&absences->GetArticle(a)->FContenu, &S()->XiAbsenceEleve()->GetArticle(as)->FContenu}) {
+      EXPECT_EQ(x->SemaineDebut, 2u);
+      EXPECT_EQ(x->PlaceDebut, 0u);
+      EXPECT_EQ(x->SemaineFin, 2u);
+      EXPECT_EQ(x->PlaceFin, 3u);
+      EXPECT_FALSE(x->Reglee);
+    }
+    return std::to_string(absences->NumeroEnIdent(a));
+  };
+  for (const auto& [d, f] : {std::pair{debut, fin}, std::pair{fin, debut}}) {
+    Reussit("AjouterAbsenceEtudiant", etudiant + DatesHeures(d, f) + Element("AJustifie", "false"));
+    const std::string cle = surLesDeuxCotes(true);
+    ASSERT_FALSE(cle.empty());
+    EXPECT_EQ(Reussit("AbsencesEtudiantEntre2Dates", etudiant + DatesHeures(debut, fin)).Valeurs,
+              std::vector<std::string>{cle});
+    EXPECT_EQ(Reussit("DateHeureDebutAbsenceEtudiant", Element("AAbsence", cle)).Valeur(), "2026-09-07T08:00:00.000");
+    EXPECT_EQ(Reussit("DateHeureFinAbsenceEtudiant", Element("AAbsence", cle)).Valeur(), "2026-09-07T10:00:00.000");
+    EXPECT_EQ(Reussit("EtudiantAbsenceEtudiant", Element("AAbsence", cle)).Valeur(), std::to_string(e));
+    Reussit("EnleverAbsenceEtudiant", etudiant + DatesHeures(f, d));
+    surLesDeuxCotes(false);
+  }
+  const uint32_t invocations = Invocations();
+  const std::string place = Texte(u"SupSvcWCoursMauvaisePlace"), semaine = Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52});
+  const struct {
+    std::string Debut, Fin, Attendu;
+  } refus[] = {{"2026-09-07T07:00:00", fin, place},
+               {"2026-09-12T08:00:00", "2026-09-12T09:00:00", place},
+               {"2026-09-07T00:00:00", fin, place},
+               {debut, "2027-08-30T08:00:00", semaine},
+               {"2027-08-30T08:00:00", fin, semaine}};
+  for (const auto& [d, f, attendu] : refus) {
+    EXPECT_EQ(Appeler("AjouterAbsenceEtudiant", etudiant + DatesHeures(d, f) + Element("AJustifie", "false"), KAbsences)
+                  .Faute,
+              attendu)
+        << d << " " << f;
+    EXPECT_EQ(Appeler("EnleverAbsenceEtudiant", etudiant + DatesHeures(d, f), KAbsences).Faute, attendu) << d;
+  }
+  EXPECT_EQ(Invocations(), invocations);
+}
+
+// Roll calls: the week checked before the keys; setting a state the course
+// already has calls nothing; a roll call created on a week without one is
+// on both sides, and deleted from both. The compulsory attendance set to
+// its value calls nothing.
+TEST_F(AbsencesParHttp, RollCallsAndCompulsoryAttendanceChangeOnlyWhenTheStateChanges) {
+  TXiAppel* appels = B()->XiAppel();
+  ASSERT_GT(appels->NombreArticles(), 0u);
+  const TypeAppel premier = appels->GetArticle(appels->FIndexCreation->NumeroDuRang(1))->FContenu;
+  const uint32_t c = premier.NumeroCours;
+  uint32_t libre = 0;
+  for (uint32_t w = 1; w <= 52 && !libre; ++w)
+    if (!appels->NumeroArticleDeCoursEtSemaine(c, w)) libre = w;
+  ASSERT_NE(libre, 0u);
+  const uint32_t cs = AuServeur(B()->XiCours(), S()->XiCours(), c);
+  ASSERT_NE(cs, 0u);
+  const std::string cours = Arg("ACours", c);
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Appeler("AppelsTerminesTableauDeCours",
+                    Cles("ATableau", "TZvSvcWCleCours", {std::to_string(c), "999999"}) + Element("ASemaine", "53"),
+                    KAbsences)
+                .Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Reussit("AppelTermineCours", cours + Arg("ASemaine", premier.Semaine)).Valeur(), "true");
+  Reussit("ModifierAppelTermineCours", cours + Arg("ASemaine", premier.Semaine) + Element("AAppelTermine", "true"));
+  Reussit("ModifierAppelTermineCours", cours + Arg("ASemaine", libre) + Element("AAppelTermine", "false"));
+  const bool oblig = B()->XiCours()->GetArticle(c)->FContenu.AppelOblig;
+  EXPECT_EQ(Reussit("PresenceObligatoireCours", cours).Valeur(), oblig ? "true" : "false");
+  Reussit("ModifierPresenceObligatoireCours", cours + Element("APresenceObligatoire", oblig ? "true" : "false"));
+  EXPECT_EQ(Invocations(), avant);
+
+  Reussit("ModifierAppelTermineCours", cours + Arg("ASemaine", libre) + Element("AAppelTermine", "true"));
+  EXPECT_NE(appels->NumeroArticleDeCoursEtSemaine(c, libre), 0u);
+  EXPECT_NE(S()->XiAppel()->NumeroArticleDeCoursEtSemaine(cs, libre), 0u);
+  EXPECT_EQ(Reussit("AppelsTerminesTableauDeCours",
+                    Cles("ATableau", "TZvSvcWCleCours", {std::to_string(c)}) + Arg("ASemaine", libre))
+                .Valeurs,
+            std::vector<std::string>{"true"});
+  Reussit("ModifierAppelTermineCours", cours + Arg("ASemaine", libre) + Element("AAppelTermine", "false"));
+  EXPECT_EQ(appels->NumeroArticleDeCoursEtSemaine(c, libre), 0u);
+  EXPECT_EQ(S()->XiAppel()->NumeroArticleDeCoursEtSemaine(cs, libre), 0u);
+
+  Reussit("ModifierPresenceObligatoireCours", cours + Element("APresenceObligatoire", oblig ? "false" : "true"));
+  EXPECT_EQ(B()->XiCours()->GetArticle(c)->FContenu.AppelOblig, !oblig);
+  EXPECT_EQ(S()->XiCours()->GetArticle(cs)->FContenu.AppelOblig, !oblig);
 }

@@ -22,6 +22,7 @@
 #include "webservice/services/SupSvcWMatieres.h"
 #include "webservice/services/SupSvcWModulesCursus.h"
 #include "webservice/services/SupSvcWPromotions.h"
+#include "webservice/services/SupSvcWAbsences.h"
 #include "webservice/services/SupSvcWRegroupements.h"
 
 namespace {
@@ -67,8 +68,8 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   std::vector<std::string> attendus;
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
-    for (const char* port : {"izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
-                             "izvsvcwregroupements"})
+    for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres",
+                             "izvsvcwmodulescursus", "izvsvcwpromotions", "izvsvcwregroupements"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -198,15 +199,16 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
                                       IZvSvcWPromotions::PortType().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
+                                      IZvSvcWAbsences::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
   EXPECT_EQ(w.Interfaces(),
             (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWRegroupements",
-                                      "IZvSvcWCours", "IZvSvcWAdmin"}));
+                                      "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
   EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortRegroupements",
-                                                  "PortCours", "PortAdmin"}));
+                                                  "PortCours", "PortAbsences", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -287,7 +289,8 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
-               {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"}};
+               {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
+               {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
   for (const auto& p : ports) {
     ASSERT_EQ(p.PortType.Operations().size(), p.Operations) << p.Chemin;
     for (const std::string variante : {"/wsdl/", "/wsdl/rpcencoded/", "/wsdl/sanstypesimple/"}) {
@@ -307,7 +310,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 375 opérations réparties dans 6 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 399 opérations réparties dans 7 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -331,7 +334,7 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
                                  &IZvSvcWPromotions::PortType(), &IZvSvcWRegroupements::PortType(),
-                                 &IZvSvcWCours::PortType(), &IZvSvcWAdmin::PortType()})
+                                 &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(), &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
 }

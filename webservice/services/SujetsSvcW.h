@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "model/tables/TableZV_AbsenceEleve.h"
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Cursus.h"
@@ -27,7 +28,9 @@
 #include "webservice/services/FamillesSvcW.h"
 
 // (Singular, Plural, table, reserved rule, invalid one/two/three,
-// not deletable one/two/three)
+// not deletable one/two/three; none for a subject no operation deletes by
+// its keys). The absences of students are keyed by their persistent ident
+// (TReserveIdentSvcW): an article number is not their key.
 #define ZV_SUJETS_SVCW(X)                                                                                        \
   X(Matiere, Matieres, TXiMatiere, TReserveArticleVideSvcW, u"SupSvcWMatieresUneMatiereInvalide",                \
     u"SupSvcWMatieresDeuxMatieresInvalides", u"SupSvcWMatieresTroisMatieresInvalides",                           \
@@ -56,9 +59,14 @@
   X(Ponderation, Ponderations, TXiPonderation, TReserveAucuneSvcW, u"SupSvcWCoursUnePonderationInvalide",        \
     u"SupSvcWCoursDeuxPonderationsInvalides", u"SupSvcWCoursTroisPonderationsInvalides",                         \
     u"SupSvcWCoursUnePonderationNonSupprimable", u"SupSvcWCoursDeuxPonderationsNonSupprimables",                 \
-    u"SupSvcWCoursTroisPonderationsNonSupprimables")
+    u"SupSvcWCoursTroisPonderationsNonSupprimables")                                                            \
+  X(AbsenceEtudiant, AbsencesEtudiants, TXiAbsenceEleve, TReserveIdentSvcW,                                     \
+    u"SupSvcWAbsenceUneAbsenceEtudiantInvalide", u"SupSvcWAbsenceDeuxAbsencesEtudiantsInvalides",                \
+    u"SupSvcWAbsenceTroisAbsencesEtudiantsInvalides", nullptr, nullptr, nullptr)
 
-#define ZV_PP_DECLARER_SUJET_SVCW(S, P, Table_, Reserve_, I1, I2, I3, N1, N2, N3)                              \
+// One subject's traits and named routines, from its row (a unit that owns
+// its subject, as the students', declares its row with it).
+#define ZV_DECLARER_SUJET_SVCW(S, P, Table_, Reserve_, I1, I2, I3, N1, N2, N3)                              \
   struct TSujetSvcW##S {                                                                                        \
     using Table = Table_;                                                                                       \
     using Reserve = Reserve_;                                                                                   \
@@ -74,8 +82,7 @@
     InitialiserMessageInvalidesSvcW<TSujetSvcW##S>(AChaine);                                                    \
   }                                                                                                             \
   inline TZvSvcWTableauCles##P Cle##S##EnTableauCles##P(TZvSvcWCle##S ACle) { return {ACle}; }
-ZV_SUJETS_SVCW(ZV_PP_DECLARER_SUJET_SVCW)
-#undef ZV_PP_DECLARER_SUJET_SVCW
+ZV_SUJETS_SVCW(ZV_DECLARER_SUJET_SVCW)
 
 // --- Shared checks over the working copy ---
 

@@ -47,10 +47,7 @@ TXiPonderation& TablePonderations() { return TableSvcW<Ponderation>(); }
 TXiTypologieCours& TableTypes() { return TableDeLaCopieSvcW<TXiTypologieCours>(); }
 
 const TRequetesCours& RequetesCours() {
-  TBaseXiZV* base = BaseProduitSvcW();
-  const auto* r = base ? static_cast<const TRequetesCours*>(base->RequetesCours()) : nullptr;
-  if (!r) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
-  return *r;
+  return static_cast<const TRequetesCours&>(RequetesSvcW(TypeRequeteZV::RequetesCours));
 }
 
 // Texts joined by CR LF, raised; the server-error text last.

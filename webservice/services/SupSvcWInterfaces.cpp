@@ -72,7 +72,8 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
 // modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
 // rank 4, SupSvcWPromotions; the groupings, rank 7, SupSvcWRegroupements;
-// the courses, rank 9, SupSvcWCours).
+// the courses, rank 9, SupSvcWCours; attendance, rank 11,
+// SupSvcWAbsences).
 struct TypePortEnAttente {
   uint16_t Rang;
   std::string_view Interface;
@@ -93,9 +94,6 @@ void PublierPortsEnAttente() {
        TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
       {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
        TypesSoapDe<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
-      {11, "IZvSvcWAbsences", {"Absences", KServiceDonnees, "Absences"},
-       TypesSoapDe<TZvSvcWCleAbsenceEtudiant, TZvSvcWTableauClesAbsencesEtudiants, TZvSvcWTypeAbsence,
-                   TZvSvcWTableauTypesAbsences>()},
   };
   // Kept to the end of the process, as the catalogue is.
   static std::deque<TPortTypeSoap> enAttente;

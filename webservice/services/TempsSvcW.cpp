@@ -59,6 +59,12 @@ TBaseXiZV& BaseTempsSvcW() {
   return *base;
 }
 
+const TRequetesXi& RequetesSvcW(TypeRequeteZV ARequete) {
+  const TRequetesXi* r = BaseTempsSvcW().Requetes(ARequete);
+  if (!r) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
+  return *r;
+}
+
 const TParametresTemps& TempsSvcW() {
   const TParametresTemps* temps = BaseTempsSvcW().ParametresTemps();
   if (!temps) LeverErreurSvcW(u"SupSvcWImplementationsBaseNonChargee");
@@ -86,16 +92,26 @@ uint32_t DureeEnPlaces(TZvSvcWDuree ADuree) {
                    plat::FormatDateTime(u"tt", TDateTime(unite * parJour))});
 }
 
-TZvSvcWDuree PlaceEnDuree(uint32_t APlace) {
+namespace {
+
+// The time from Monday 0h00 to the start or the end label of a place of the
+// week; 0.0 for NONPLACE and beyond.
+TZvSvcWDuree LibellePlaceEnDuree(uint32_t APlace, TypePositionPlage APosition) {
   TBaseXiZV& b = BaseTempsSvcW();
   const TParametresTemps& temps = *b.ParametresTemps();
   if (APlace >= temps.NONPLACE() || temps.PlacesParJour() == 0) return 0.0;
   int32_t heures = 0, minutes = 0;
-  DecomposerLibelleHeure(b.LibelleHeure()->GetStrLibelleHeures(H_Debut, APlace % temps.PlacesParJour()), heures,
+  DecomposerLibelleHeure(b.LibelleHeure()->GetStrLibelleHeures(APosition, APlace % temps.PlacesParJour()), heures,
                          minutes);
   const int32_t jour = PlaceDansLaGrilleEnJourZV(temps, APlace) - 1;
   return jour + (heures + minutes / 60.0) / 24.0;
 }
+
+}  // namespace
+
+TZvSvcWDuree PlaceEnDuree(uint32_t APlace) { return LibellePlaceEnDuree(APlace, H_Debut); }
+
+TZvSvcWDuree FinDePlaceEnDuree(uint32_t APlace) { return LibellePlaceEnDuree(APlace, H_Fin); }
 
 int ComparerLibelleHeurePlace(const Chaine& AHeure, uint32_t APlaceDuJour) {
   const TParametresLibelleHeure& libelles = *BaseTempsSvcW().LibelleHeure();
@@ -181,6 +197,22 @@ TDateTime DebutSeanceSvcW(uint32_t ASemaine, uint32_t APlace) {
   return LundiDeLaSemaineSvcW(ASemaine) + PlaceEnDuree(APlace);
 }
 
+TDateTime FinDePlaceSvcW(uint32_t ASemaine, uint32_t APlace) {
+  return LundiDeLaSemaineSvcW(ASemaine) + FinDePlaceEnDuree(APlace);
+}
+
+int SemaineDeDateHeureSvcW(TDateTime ADateHeure, TZvSvcWDuree& ATemps) {
+  int semaine = 0, jour = 0;
+  const TDateTime premiere = PremiereDate();
+  TMethodesCalendrier::DateEnSemaineEtJour(ADateHeure, premiere, semaine, jour);
+  ATemps = ADateHeure.Value - premiere.Value - 7.0 * (semaine - 1);
+  return semaine;
+}
+
+void OrdonnerDatesSvcW(TDateTime& ADebut, TDateTime& AFin) {
+  if (AFin < ADebut) std::swap(ADebut, AFin);
+}
+
 // --- Courses between two dates ---
 
 TypeDomaine DomaineEntre2DatesSvcW(const TXSDate& ADate1, const TXSDate& ADate2) {
@@ -190,8 +222,8 @@ TypeDomaine DomaineEntre2DatesSvcW(const TXSDate& ADate1, const TXSDate& ADate2)
 TZvSvcWTableauClesCours CoursEntre2DatesSvcW(std::span<const uint32_t> ACandidats, const TXSDate& ADate1,
                                             const TXSDate& ADate2) {
   TBaseXiZV& b = BaseTempsSvcW();
-  const TDateTime debut = std::min(plat::DateOf(ADate1.Valeur), plat::DateOf(ADate2.Valeur));
-  const TDateTime fin = std::max(plat::DateOf(ADate1.Valeur), plat::DateOf(ADate2.Valeur));
+  TDateTime debut = plat::DateOf(ADate1.Valeur), fin = plat::DateOf(ADate2.Valeur);
+  OrdonnerDatesSvcW(debut, fin);
   TXiCours* cours = b.XiCours();
   TCurseurSauve curseur(cours);
   TZvSvcWTableauClesCours r;

@@ -22,6 +22,7 @@
 #include <span>
 
 #include "foundation/calendar/Domaine.h"
+#include "model/base/RequetesZV.h"
 #include "model/types/TypesCours.h"
 #include "platform/time/DateTime.h"
 #include "webservice/services/SupSvcWInterfaces.h"
@@ -50,6 +51,9 @@ TZvSvcWDuree PlaceEnDuree(uint32_t APlace);
 // the day's first place, in a gap between places or after the last one
 // raise "SupSvcWCoursMauvaisePlace".
 uint32_t DureeEnPlace(TZvSvcWDuree AValeur);
+// The time from Monday 0h00 to the end label of a place of the week (the
+// end of its last minute); 0.0 for NONPLACE and beyond.
+TZvSvcWDuree FinDePlaceEnDuree(uint32_t APlace);
 // The hour text (formatted as the labels are) against the place of the day
 // APlaceDuJour, by text comparison: -1 before its start label, 0 from its
 // start up to its end label excluded, 1 at or after its end label.
@@ -79,6 +83,19 @@ TDateTime LundiDeLaSemaineSvcW(uint32_t ASemaine);
 // The start of a session at that place in week W: the week's Monday plus
 // the place's time from Monday 0h00.
 TDateTime DebutSeanceSvcW(uint32_t ASemaine, uint32_t APlace);
+// The end of that place in week W: the week's Monday plus the time from
+// Monday 0h00 to the place's end label.
+TDateTime FinDePlaceSvcW(uint32_t ASemaine, uint32_t APlace);
+// The school week of a date-time (from 1, counted from the first date of
+// the year; 0 or less before it) and in ATemps the time since that week's
+// first day.
+int SemaineDeDateHeureSvcW(TDateTime ADateHeure, TZvSvcWDuree& ATemps);
+
+// --- Two dates ---
+
+// The one rule of every operation given two dates or date-times: they are
+// taken in either order, the earlier as the start.
+void OrdonnerDatesSvcW(TDateTime& ADebut, TDateTime& AFin);
 
 // --- Courses between two dates ---
 
@@ -138,3 +155,6 @@ TypeEnsembleEtatCours EtatsVerrouillageSvcW(bool AMonoSelection);
 TBaseXiZV& BaseTempsSvcW();
 // Its time grid; a copy without one raises the same fault.
 const TParametresTemps& TempsSvcW();
+// Its query object of that kind (the caller casts it to its class); a copy
+// without one raises the same fault.
+const TRequetesXi& RequetesSvcW(TypeRequeteZV ARequete);

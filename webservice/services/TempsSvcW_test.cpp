@@ -134,6 +134,42 @@ TEST_F(TempsSvcW, SemainesEtDates) {
   EXPECT_DOUBLE_EQ(DebutSeanceSvcW(2, 25).Value, (lundi + 7 + 1.4375).Value);
 }
 
+// The end of a place is its end label: a day's last place ends at 18:00,
+// not at the next day's first place. A date-time's week counts from the
+// first date, its time from that week's first day at 0h00. Two date-times
+// are taken in either order.
+TEST_F(TempsSvcW, FinsDePlacesSemainesDeDatesHeuresEtDeuxDatesDansLOrdre) {
+  struct Cas {
+    uint32_t Place;
+    double Fin;
+  };
+  // Monday 8:00, Monday 17:30 (the day's last), Friday 17:30 (the week's).
+  for (const Cas& c : {Cas{0, 8.5 / 24}, Cas{19, 18.0 / 24}, Cas{99, 4 + 18.0 / 24}}) {
+    EXPECT_DOUBLE_EQ(FinDePlaceEnDuree(c.Place), c.Fin) << c.Place;
+    EXPECT_DOUBLE_EQ(FinDePlaceSvcW(2, c.Place).Value, (lundi + 7 + c.Fin).Value) << c.Place;
+  }
+  EXPECT_EQ(FinDePlaceEnDuree(NonPlace()).Valeur, 0.0);
+
+  struct CasDate {
+    TDateTime DateHeure;
+    int Semaine;
+    double Temps;
+  };
+  for (const CasDate& c : {CasDate{lundi + 7 + 9.5 / 24, 2, 9.5 / 24}, CasDate{lundi + 4 + 0.5, 1, 4.5},
+                           CasDate{lundi + 364, 53, 0.0}, CasDate{lundi - 1, 0, 6.0}}) {
+    TZvSvcWDuree temps;
+    EXPECT_EQ(SemaineDeDateHeureSvcW(c.DateHeure, temps), c.Semaine) << c.DateHeure.Value;
+    EXPECT_NEAR(temps, c.Temps, 1e-9) << c.DateHeure.Value;
+  }
+
+  TDateTime debut = lundi + 3, fin = lundi + 1;
+  OrdonnerDatesSvcW(debut, fin);
+  EXPECT_EQ(debut, lundi + 1);
+  EXPECT_EQ(fin, lundi + 3);
+  OrdonnerDatesSvcW(debut, fin);
+  EXPECT_EQ(debut, lundi + 1);
+}
+
 TEST_F(TempsSvcW, PlacesSurUneGrilleSansLundi) {
   // Tuesday to Saturday: Tuesday is the grid's first column, Saturday its
   // fifth; Monday is no working day.

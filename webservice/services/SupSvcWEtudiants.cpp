@@ -1,0 +1,3 @@
+#include "webservice/services/SupSvcWEtudiants.h"
+
+bool AccederEleveParNumero(TZvSvcWCleEtudiant AEtudiant) { return AccederEtudiantParNumero(AEtudiant); }
