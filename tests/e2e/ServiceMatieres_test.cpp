@@ -1070,6 +1070,8 @@ TEST_F(UniversiteParHttp, AReaderThatStopsIsClosedAtTheSendTimeOut) {
   const TypeReponse r = Appeler("NombreCours", {}, "IZvSvcWCours");
   EXPECT_EQ(r.Valeurs, std::vector<std::string>{"60000"}) << r.Faute;
   close(fd);
+}
+
 // --- Attendance, on the demonstration's school ---
 
 class AbsencesParHttp : public DonneesParHttp {
