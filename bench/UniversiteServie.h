@@ -30,16 +30,8 @@ namespace banc {
 inline TBaseXiZV* ServirUniversite(TestPairs::TServiceWebSurServeur& AEssai, const std::filesystem::path& ADossier,
                                    const std::function<void(TBaseXiZV*)>& AAvantEcriture = {}) {
   AEssai.Preparer(ADossier);
-  Chaine nom;
-  {
-    TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
-    TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
-    GenererBaseProduit(net.get(), ProfilUniversite(), 1);
-    if (AAvantEcriture) AAvantEcriture(base.get());
-    std::filesystem::create_directories(ADossier / "bases");
-    nom = plat::FromUtf8((ADossier / "bases" / "Universite.ztv").string());
-    EcrireBaseProduit(net.get(), nom);
-  }
+  const Chaine nom =
+      TestPairs::EcrireBaseGeneree(ProfilUniversite(), ADossier / "bases", "Universite.ztv", AAvantEcriture);
   const auto dernier = [&] { return AEssai.journal.empty() ? std::string() : AEssai.journal.back(); };
   if (!AEssai.Demarrer(nom)) {
     std::fprintf(stderr, "the data server did not start: %s\n", dernier().c_str());

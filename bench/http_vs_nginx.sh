@@ -12,7 +12,9 @@
 # document), beside nginx answering `GET /wsdl` with a fixed file of the
 # same bytes (the row nginx_wsdl, and the ratio wsdl / nginx_wsdl); then
 # the write round trip `ModifierLibelleMatiere` (soap_ecriture, below) at
-# one and at 16 clients beside nginx's fixed answer of its size. Each
+# one and at 16 clients beside nginx's fixed answer of its size, and the
+# read `PlaceCours` of one course of the school (soap_lecture, below) in
+# the same way. Each
 # server is pinned to one core, the load tool (wrk) to other
 # cores, one connection per request at each of ZV_BENCH_CLIENTS concurrent
 # clients ("16 256") for ZV_BENCH_SECONDS (10) each, ZV_BENCH_ROUNDS (1)
@@ -128,6 +130,10 @@ http {
     location = /ecriture {
       default_type application/soap+xml;
       alias $work/ecriture.xml;
+    }
+    location = /lecture {
+      default_type application/soap+xml;
+      alias $work/lecture.xml;
     }
     location = /grande {
       default_type application/soap+xml;
@@ -295,8 +301,11 @@ done
 # write on its own connection, and reads each answer to its end.
 printf 'GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >"$work/get.txt"
 printf 'GET /wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >"$work/wsdl.txt"
-printf 'POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: %s\r\nContent-Type: application/soap+xml; charset=utf-8; action="%s"\r\nContent-Length: %d\r\n\r\n%s' \
-  "$autorisation" "$action" "${#requete}" "$requete" >"$work/rgb.txt"
+requete_post() {  # file authorization action body: that SOAP call as one whole request, closing
+  printf 'POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nAuthorization: %s\r\nContent-Type: application/soap+xml; charset=utf-8; action="%s"\r\nContent-Length: %d\r\n\r\n%s' \
+    "$2" "$3" "${#4}" "$4" >"$1"
+}
+requete_post "$work/rgb.txt" "$autorisation" "$action" "$requete"
 cat >"$work/requests.py" <<'EOF'
 import socket, sys
 port, request, n = int(sys.argv[1]), open(sys.argv[2], "rb").read(), int(sys.argv[3])
@@ -328,10 +337,19 @@ count_calls() {  # name port request-file pid...
 soap12='<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope"><soap:Body>'
 soap12_fin='</soap:Body></soap:Envelope>'
 zv='xmlns:zv="http://www.zentavio.fr/frahtm/ZvSvcW.html"'
-appeler_matieres() {  # operation body: the answer
+appeler() {  # port-type operation body: the answer
   curl -s --max-time 30 -H "Authorization: $autorisation" \
-    -H "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ZvSvcW2010:IZvSvcWMatieres#$1\"" \
-    --data-binary "$soap12<zv:$1 $zv>$2</zv:$1>$soap12_fin" "http://127.0.0.1:$port_svcw/soap"
+    -H "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ZvSvcW2010:$1#$2\"" \
+    --data-binary "$soap12<zv:$2 $zv>$3</zv:$2>$soap12_fin" "http://127.0.0.1:$port_svcw/soap"
+}
+appeler_matieres() { appeler IZvSvcWMatieres "$@"; }
+tableau_paire() {  # name nginx-name title...: the rows of a SOAP call and of nginx's fixed answer
+  echo "${*:3}"
+  printf '%-14s %12s %10s %10s %12s\n' run "requests/s" "p99 (ms)" "/ nginx" "CPU µs/req"
+  for r in "$1" "$2"; do
+    printf '%-14s %12s %10s %10s %12s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" "$2")" "$(cpu "$r")"
+  done
+  echo
 }
 # The keys come prefixed by the answer's namespace; none (a program that
 # does not serve the port type) leaves the scenario out.
@@ -360,13 +378,32 @@ LUA
   serveurs+=([soap_ecriture]="${pid_of[svcw]}" [nginx_ecriture]="${serveurs[nginx]}")
   for clients in ${ZV_BENCH_ECRITURE_CLIENTS:-1 16}; do
     paire soap_ecriture "$port_svcw" "$work/ecriture.lua" nginx_ecriture /ecriture
-    echo "write round trip, $clients client(s), one connection per request, medians of $rounds rounds of ${seconds} s" \
-         "(answer of $(wc -c <"$work/ecriture.xml") bytes)"
-    printf '%-14s %12s %10s %10s %12s\n' run "requests/s" "p99 (ms)" "/ nginx" "CPU µs/req"
-    for r in soap_ecriture nginx_ecriture; do
-      printf '%-14s %12s %10s %10s %12s\n' "$r" "$(rate "$r")" "$(p99 "$r")" "$(ratio "$r" nginx_ecriture)" "$(cpu "$r")"
-    done
-    echo
+    tableau_paire soap_ecriture nginx_ecriture "write round trip, $clients client(s), one connection per request," \
+      "medians of $rounds rounds of ${seconds} s (answer of $(wc -c <"$work/ecriture.xml") bytes)"
+  done
+fi
+
+# The read (soap_lecture): PlaceCours of one course of the school, posted
+# with Basic credentials, one connection per request, beside nginx
+# answering a fixed body of the same bytes (nginx_lecture), at
+# ZV_BENCH_LECTURE_CLIENTS ("1 16") clients.
+cours=$({ appeler IZvSvcWCours TousLesCours "" || true; } | { grep -o 'TZvSvcWCleCours>[0-9]*<' || true; } |
+  head -1 | tr -dc '0-9')
+if [ -z "$cours" ]; then
+  echo "bench: soap_lecture: the web service does not serve IZvSvcWCours: not measured"
+else
+  corps_lecture="<ACours>$cours</ACours>"
+  appeler IZvSvcWCours PlaceCours "$corps_lecture" >"$work/lecture.xml"
+  grep -q "PlaceCoursResponse" "$work/lecture.xml" ||
+    { echo "bench: PlaceCours is not answered: $(cat "$work/lecture.xml")" >&2; exit 1; }
+  enveloppe_lecture="$soap12<zv:PlaceCours $zv>$corps_lecture</zv:PlaceCours>$soap12_fin"
+  script_post "$work/lecture.lua" "$autorisation" "urn:ZvSvcW2010:IZvSvcWCours#PlaceCours" "$enveloppe_lecture"
+  requete_post "$work/lecture.txt" "$autorisation" "urn:ZvSvcW2010:IZvSvcWCours#PlaceCours" "$enveloppe_lecture"
+  serveurs+=([soap_lecture]="${pid_of[svcw]}" [nginx_lecture]="${serveurs[nginx]}")
+  for clients in ${ZV_BENCH_LECTURE_CLIENTS:-1 16}; do
+    paire soap_lecture "$port_svcw" "$work/lecture.lua" nginx_lecture /lecture
+    tableau_paire soap_lecture nginx_lecture "read PlaceCours of course $cours, $clients client(s), one connection" \
+      "per request, medians of $rounds rounds of ${seconds} s (answer of $(wc -c <"$work/lecture.xml") bytes)"
   done
 fi
 
@@ -466,6 +503,7 @@ count_calls zv_http_banc "$port_ours" "$work/get.txt" "${pid_of[zv_http_banc]}"
 count_calls nginx "$port_nginx" "$work/get.txt" "${pid_of[nginx]}" $(pgrep -P "${pid_of[nginx]}")
 count_calls soap_rgb "$port_svcw" "$work/rgb.txt" "${pid_of[svcw]}"
 count_calls wsdl "$port_svcw" "$work/wsdl.txt" "${pid_of[svcw]}"
+[ -f "$work/lecture.txt" ] && count_calls soap_lecture "$port_svcw" "$work/lecture.txt" "${pid_of[svcw]}"
 if [ -n "$compare" ]; then
   count_calls zv_http_banc@ "$port_ours_cmp" "$work/get.txt" "${pid_of[zv_http_banc@]}"
   count_calls soap_rgb@ "$port_svcw_cmp" "$work/rgb.txt" "${pid_of[svcw@]}"
@@ -533,7 +571,8 @@ fi
 
 echo "targets: soap_rgb at least 0.85 of nginx and zv_http_banc at least 0.95 of nginx at each client count," \
      "wsdl at least 0.95 of nginx_wsdl at 16 clients, p99 under 2 ms at 16 clients, wsdl p99 under 5 ms;" \
-     "soap_ecriture p99 under 5 ms at one client; soap_grande_reponse at least 200 MB/s of XML, its peak" \
+     "soap_ecriture p99 under 5 ms at one client; soap_lecture at least 0.85 of nginx_lecture at 16 clients," \
+     "p99 under 2 ms; soap_grande_reponse at least 200 MB/s of XML, its peak" \
      "resident size at most 16 buffers and 1 MB above its size before;" \
      "at most 9 system calls per request; under callgrind, GET /wsdl at most 1.5 times the fixed answer's" \
      "instructions per byte sent"

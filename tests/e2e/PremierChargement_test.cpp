@@ -479,14 +479,7 @@ Chaine EcrireBaseFixture(const std::filesystem::path& ADossier, bool ACoursSansD
 
 // The generated university written to its files, as "Universite.ztv".
 Chaine EcrireBaseUniversite(const std::filesystem::path& ADossier) {
-  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
-  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
-  GenererBaseProduit(net.get(), ProfilUniversite(), 1);
-  std::filesystem::create_directories(ADossier);
-  const Chaine nom = plat::FromUtf8((ADossier / "Universite.ztv").string());
-  EcrireBaseProduit(net.get(), nom);
-  net.Remplacer();
-  return nom;
+  return TestPairs::EcrireBaseGeneree(ProfilUniversite(), ADossier, "Universite.ztv");
 }
 
 // Equal, or where the first difference lies.
@@ -1420,17 +1413,7 @@ TEST_F(ServicesParUnServeurSepare, AKillDuringTheWriteBackLeavesABaseThatReadsWh
 // Under the sanitizers the university takes minutes to generate, write, read
 // on the server and load: it is loaded in the build without them (the tests'
 // Release pass).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool KSousSanitizers = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool KSousSanitizers = true;
-#else
-constexpr bool KSousSanitizers = false;
-#endif
-#else
-constexpr bool KSousSanitizers = false;
-#endif
+using TestPairs::KSousSanitizers;
 
 // The generated university, served by our data server from its file and
 // found through the controller by UDP: the web service loads it whole, its

@@ -7,6 +7,8 @@
 // connected user's credentials (one of the data server's two demonstration
 // users). Each change is then looked for on both sides: the web service's
 // article and the data server's article of the same ident, field by field.
+// Then all the courses of the generated university in one answer, which
+// leaves through the connection's one buffer as the client takes it.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -70,15 +72,9 @@ Chaine EcrireEcole(const std::filesystem::path& ADossier, bool ADemonstration = 
                                                            .Salles = 2, .Matieres = 4, .Cours = 12,
                                                            .RelationsCours = 12, .Cursus = 2, .Modules = 3,
                                                            .RelationsCursusModule = 2, .CopiesUtilisateur = 3};
-  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
-  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
-  GenererBaseProduit(net.get(), p, 1);
-  if (!ADemonstration) base->ParametresConfiguration()->SetGestionParEleves(false);
-  std::filesystem::create_directories(ADossier);
-  const Chaine nom = plat::FromUtf8((ADossier / "Matieres.ztv").string());
-  EcrireBaseProduit(net.get(), nom);
-  net.Remplacer();
-  return nom;
+  return TestPairs::EcrireBaseGeneree(p, ADossier, "Matieres.ztv", [ADemonstration](TBaseXiZV* ABase) {
+    if (!ADemonstration) ABase->ParametresConfiguration()->SetGestionParEleves(false);
+  });
 }
 
 // One SOAP answer: whether it was no fault, its text (the result's items,
@@ -106,6 +102,10 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
   virtual bool EcoleDeDemonstration() const { return false; }
   // What a test adds to the data server before the web service loads.
   virtual void AvantChargement() {}
+  // The base the data server serves, written in ADossier: its file's name.
+  virtual Chaine EcrireBase(const std::filesystem::path& ADossier) const {
+    return EcrireEcole(ADossier, EcoleDeDemonstration());
+  }
 
   void SetUp() override {
     Preparer(plat::ToUtf8(dossier.Chemin()));
@@ -113,7 +113,7 @@ class MatieresParHttp : public ::testing::Test, protected TestPairs::TServiceWeb
     // program: the rules read the connected user's settings there (the
     // extraction marks).
     ListeNetBases().SetMajGlobalesTablesXi(globales);
-    ASSERT_TRUE(Demarrer(EcrireEcole(plat::ToUtf8(dossier.Chemin("bases")), EcoleDeDemonstration()))) << (journal.empty() ? "" : journal.back());
+    ASSERT_TRUE(Demarrer(EcrireBase(plat::ToUtf8(dossier.Chemin("bases"))))) << (journal.empty() ? "" : journal.back());
     AvantChargement();
     // The connected user as the program registers it: its rights on the
     // data link's server profile come from the user base the data server
@@ -978,6 +978,116 @@ TEST_F(DonneesParHttp, WeightingsFoundOrCreatedAndTheOnesKeptReported) {
                     {defaut}));
   EXPECT_EQ(B()->XiPonderation()->GetArticle(p), nullptr);
   EXPECT_EQ(S()->XiPonderation()->GetArticle(ps), nullptr);
+}
+
+// --- All the university's courses in one answer ---
+
+class UniversiteParHttp : public MatieresParHttp {
+ protected:
+  void SetUp() override {
+    if (TestPairs::KSousSanitizers) GTEST_SKIP() << "the university is loaded without sanitizers";
+    MatieresParHttp::SetUp();
+  }
+  void TearDown() override {
+    if (!TestPairs::KSousSanitizers) MatieresParHttp::TearDown();
+  }
+  Chaine EcrireBase(const std::filesystem::path& ADossier) const override {
+    return TestPairs::EcrireBaseGeneree(ProfilUniversite(), ADossier, "Universite.ztv");
+  }
+
+  // A connection to the web service with a small receive buffer, so that
+  // the answer waits on the server's side, and TousLesCours posted on it.
+  int DemanderTousLesCours() const {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reception = 4096;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &reception, sizeof reception);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(http->PortEcoute());
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    const std::string corps = TestSvcW::Enveloppe12("<zv:TousLesCours/>");
+    const std::string requete = "POST /soap HTTP/1.1\r\nHost: localhost\r\nAuthorization: " +
+                                FicheNetClient->AutorisationHttp() +
+                                "\r\nSOAPAction: \"urn:IZvSvcWCours#TousLesCours\"\r\n"
+                                "Content-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
+                                std::to_string(corps.size()) + "\r\n\r\n" + corps;
+    EXPECT_EQ(send(fd, requete.data(), requete.size(), MSG_NOSIGNAL), static_cast<ssize_t>(requete.size()));
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    return fd;
+  }
+  // The most answer bytes one connection holds now.
+  size_t OctetsRetenus() const {
+    size_t n = 0;
+    http->ServeurHttp().PourChaqueClient([&](TMvHttpConnection& c) {
+      n = std::max(n, c.OctetsSortie());
+      return false;
+    });
+    return n;
+  }
+};
+
+// A client that takes 1 KiB at each turn of the loop reads the 60 000 keys,
+// ascending, in one answer ended by the close; the connection never holds
+// more than its buffer, and another client's NombreCours is answered
+// meanwhile.
+TEST_F(UniversiteParHttp, AllCoursesLeaveThroughTheConnectionBufferWhileAnotherClientIsAnswered) {
+  const size_t tampon = http->ServeurHttp().Reglages().FTailleTamponReponse;
+  const int fd = DemanderTousLesCours();
+  std::string recu;
+  bool ferme = false, autreServi = false;
+  size_t retenusMax = 0;
+  ASSERT_TRUE(PomperJusqua([&] {
+    char morceau[1024];
+    const ssize_t n = recv(fd, morceau, sizeof morceau, 0);
+    if (n > 0) recu.append(morceau, static_cast<size_t>(n));
+    ferme = n == 0;
+    retenusMax = std::max(retenusMax, OctetsRetenus());
+    if (!autreServi && recu.size() > 512 * 1024) {
+      const TypeReponse r = Appeler("NombreCours", {}, "IZvSvcWCours");
+      EXPECT_EQ(r.Valeurs, std::vector<std::string>{"60000"}) << r.Faute;
+      autreServi = true;
+    }
+    return ferme;
+  }, std::chrono::seconds(600)));
+  close(fd);
+  EXPECT_TRUE(autreServi);
+  EXPECT_LE(retenusMax, tampon);
+  EXPECT_GT(retenusMax, tampon / 4);  // the connection did hold a part of it
+  const size_t debut = recu.find("\r\n\r\n");
+  ASSERT_NE(debut, std::string::npos);
+  const std::string enTete = recu.substr(0, debut);
+  EXPECT_TRUE(enTete.starts_with("HTTP/1.1 200 OK\r\n")) << enTete;
+  EXPECT_EQ(enTete.find("Content-Length"), std::string::npos) << enTete;
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_buffer(recu.data() + debut + 4, recu.size() - debut - 4)) << recu.size();
+  std::vector<uint32_t> cles;
+  for (const pugi::xml_node item : d.select_node("//return").node().children())
+    cles.push_back(static_cast<uint32_t>(std::stoul(item.child_value())));
+  EXPECT_EQ(cles.size(), 60000u);
+  EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end()));
+  EXPECT_EQ(std::adjacent_find(cles.begin(), cles.end()), cles.end());
+}
+
+// A client that stops reading is closed at the send time-out, its buffer
+// released; the others are still answered.
+TEST_F(UniversiteParHttp, AReaderThatStopsIsClosedAtTheSendTimeOut) {
+  http->ServeurHttp().Reglages().FDelaiEnvoi = std::chrono::milliseconds(300);
+  const int fd = DemanderTousLesCours();
+  size_t recus = 0;
+  ASSERT_TRUE(PomperJusqua([&] {
+    char morceau[1024];
+    const ssize_t n = recv(fd, morceau, std::min(sizeof morceau, 4096 - recus), 0);
+    if (n > 0) recus += static_cast<size_t>(n);
+    return recus == 4096;
+  }));
+  // It reads no more: closed at the time-out set, well before the default
+  // one (30 s).
+  ASSERT_TRUE(PomperJusqua([&] { return http->ServeurHttp().NombreClients() == 0; }, std::chrono::seconds(20)));
+  EXPECT_EQ(http->ServeurHttp().OctetsSortieEnAttente(), 0u);
+  const TypeReponse r = Appeler("NombreCours", {}, "IZvSvcWCours");
+  EXPECT_EQ(r.Valeurs, std::vector<std::string>{"60000"}) << r.Faute;
+  close(fd);
 }
 
 // --- Attendance, on the demonstration's school ---

@@ -83,14 +83,7 @@ struct TCopieDefinie : TCopieDeTravailServiceWeb {
 Chaine EcrireBasePetite(const std::filesystem::path& ADossier) {
   const TypeProfilBase p{.Nom = u"petite", .Professeurs = 4, .Classes = 2, .Salles = 2, .Matieres = 2, .Eleves = 6,
                         .RelationsRessourceEleve = 4};
-  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
-  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
-  GenererBaseProduit(net.get(), p, 1);
-  std::filesystem::create_directories(ADossier);
-  const Chaine nom = plat::FromUtf8((ADossier / "Petite.ztv").string());
-  EcrireBaseProduit(net.get(), nom);
-  net.Remplacer();
-  return nom;
+  return TestPairs::EcrireBaseGeneree(p, ADossier, "Petite.ztv");
 }
 
 class WrappersSurLeServeur : public ::testing::Test, protected TestPairs::TServiceWebSurServeur {

@@ -21,6 +21,13 @@ def charger(fichier=os.path.join(ICI, "appels_soap.json")):
         return json.load(f)["ports"]
 
 
+def abrege(reponse):
+    """The answer as printed: a long list by its first items and its length."""
+    if isinstance(reponse, list) and len(reponse) > 20:
+        return f"[{', '.join(map(repr, reponse[:5]))}, ... {len(reponse)} items]"
+    return repr(reponse)
+
+
 def publie(base, port):
     """True when the server publishes the port type's native document."""
     try:

@@ -4,18 +4,21 @@
 // rpc/encoded: SOAP 1.1; without simple types: SOAP 1.2), then what the
 // administration port answers to lost arguments and wrong credentials.
 //
-//     php client_php.php BASE LOGIN PASSWORD SOAPENC_XSD [--demo] [PORT...]
+//     php client_php.php BASE LOGIN PASSWORD SOAPENC_XSD [--demo] [--appels=FILE] [PORT...]
 //
 // BASE is "http://127.0.0.1:PORT". The SOAP 1.1 encoding schema that the
 // rpc/encoded document imports is taken from a local file: the document is
 // fetched, its schemaLocation pointed at that file, and the client built on
 // the copy (the tests do not reach the network). --demo: the server is
-// `--demo`'s, with its school. The PORTs named must be served and are the
+// `--demo`'s, with its school. --appels=FILE: the calls of FILE instead
+// (another base's, as appels_universite.json). The PORTs named must be served and are the
 // only ones called; without any, every port type of the file is (an awaited
 // one only once served). Exits 0 when every check holds.
 [$script, $base, $login, $password, $soapenc] = array_slice($argv, 0, 5);
 $options = array_slice($argv, 5);
 $demo = in_array('--demo', $options, true);
+$appels = __DIR__ . '/appels_soap.json';
+foreach ($options as $o) if (str_starts_with($o, '--appels=')) $appels = substr($o, strlen('--appels='));
 $obligatoires = array_values(array_filter($options, fn($o) => !str_starts_with($o, '--')));
 $failures = [];
 $ici = __DIR__;
@@ -164,7 +167,10 @@ function lancer_appels($c, $path, $port) {
             echo "$label: fault " . var_export($e->getMessage(), true) . "\n";
             continue;
         }
-        echo "$label: " . json_encode($reponse, JSON_UNESCAPED_UNICODE) . "\n";
+        // A long list is printed by its first items and its length.
+        $montre = is_array($reponse) && count($reponse) > 20
+            ? json_encode(array_slice($reponse, 0, 5)) . ' ... ' . count($reponse) . ' items' : json_encode($reponse, JSON_UNESCAPED_UNICODE);
+        echo "$label: $montre\n";
         if (isset($appel['faute'])) {
             $failures[] = "$label: an answer instead of a fault";
             continue;
@@ -194,7 +200,7 @@ function publie($base, $port) {
     return $document !== false && str_contains($document, "<wsdl:portType name=\"$port\"");
 }
 
-$fichier = json_decode(file_get_contents("$ici/appels_soap.json"), true);
+$fichier = json_decode(file_get_contents($appels), true);
 foreach ($fichier['ports'] as $port) {
     $nom = $port['port'];
     if (!empty($port['demo']) && !$demo) {

@@ -3,11 +3,12 @@ documents of every port type served (native: SOAP 1.2 rpc/literal;
 rpc/encoded: SOAP 1.1; without simple types: SOAP 1.2), then the
 credentials the administration port refuses.
 
-    client_zeep.py BASE LOGIN PASSWORD SOAPENC_XSD [--demo] [PORT...]
+    client_zeep.py BASE LOGIN PASSWORD SOAPENC_XSD [--demo] [--appels=FILE] [PORT...]
 
 BASE is "http://127.0.0.1:PORT". The SOAP 1.1 encoding schema that the
 rpc/encoded document imports is given from a local file: the tests do not
-reach the network. --demo: the server is `--demo`'s, with its school. The
+reach the network. --demo: the server is `--demo`'s, with its school. --appels=FILE: the calls of FILE
+instead (another base's, as appels_universite.json). The
 PORTs named must be served and are the only ones called; without any, every
 port type of the file is (an awaited one only once served). Exits 0 when
 every check holds.
@@ -25,6 +26,7 @@ import appels_soap
 
 base, login, password, soapenc = sys.argv[1:5]
 demo = "--demo" in sys.argv[5:]
+fichier = next((a[len("--appels="):] for a in sys.argv[5:] if a.startswith("--appels=")), None)
 obligatoires = [a for a in sys.argv[5:] if not a.startswith("--")] or None
 failures = []
 
@@ -98,10 +100,11 @@ def run_calls(c, path, port):
             continue
         for f in appels_soap.verifier(call, answer, kept):
             failures.append(f"{label}: {f}")
-        print(f"{label}: {answer!r}")
+        print(f"{label}: {appels_soap.abrege(answer)}")
 
 
-ports, notes, missing = appels_soap.ports_a_lancer(base, appels_soap.charger(), demo, obligatoires)
+ports, notes, missing = appels_soap.ports_a_lancer(base, appels_soap.charger(*filter(None, [fichier])), demo,
+                                                 obligatoires)
 for n in notes:
     print("NOTE:", n)
 for m in missing:

@@ -17,6 +17,11 @@
 #       `ZVSERVEUR` as a separate process, `PROGRAM --demo -SA 127.0.0.1
 #       -ST <its port>` on the direct road; the base is loaded; the server
 #       killed (a plain close) takes the program out of the loaded state.
+#   route_demo.sh universite PROGRAM ZVSERVEUR
+#       `ZVSERVEUR --profil universite` (the generated university) as a
+#       separate process, `PROGRAM --demo` on the direct road to it; both
+#       clients, when installed, make the calls of appels_universite.json:
+#       all 60 000 course keys, ascending, in one answer on each document.
 #
 # Every port is ephemeral (the web service's too: --port-http 0, or one the
 # system gave and this script freed, for the documents served at once). The
@@ -169,6 +174,38 @@ r = urllib.request.urlopen(f'http://127.0.0.1:{sys.argv[1]}/wsdl', timeout=10)
 assert r.status == 200, r.status" "$port" || echouer "the port was not kept after the data server went away"
     else
       attendre_ligne "$tmp/programme.txt" '^Base fermée$' || echouer "the base stayed loaded"
+    fi
+    arreter_programme "${pids[0]}"
+    ;;
+  universite)
+    serveur=$3
+    "$serveur" --adresse 127.0.0.1 --port-tcp 0 --port-udp aucun --profil universite >"$tmp/serveur.txt" 2>&1 &
+    spid=$!
+    pids=("$spid")
+    # The university is generated before the server listens.
+    attendre_ligne "$tmp/serveur.txt" '^zvserveur: TCP [0-9]* UDP' 300 ||
+      echouer "zvserveur --profil universite did not start"
+    sport=$(sed -n 's|^zvserveur: TCP \([0-9]*\) UDP.*|\1|p' "$tmp/serveur.txt" | head -1)
+    "$programme" --demo --port-http 0 -SA 127.0.0.1 -ST "$sport" >"$tmp/programme.txt" 2>&1 &
+    pids=($! "$spid")
+    attendre_ligne "$tmp/programme.txt" '^Service web : ' 300 || echouer "the university was not loaded"
+    port=$(adresse_service)
+    [ -n "$port" ] || echouer "the web service does not serve"
+    python=""
+    for p in /usr/bin/python3 python3; do
+      if command -v "$p" >/dev/null && "$p" -c 'import zeep' 2>/dev/null; then python=$p; break; fi
+    done
+    if [ -n "$python" ]; then
+      "$python" "$ici/client_zeep.py" "http://127.0.0.1:$port" DEMO DEMO "$ici/soapenc.xsd" \
+        "--appels=$ici/appels_universite.json" || echouer "the university's SOAP calls"
+    else
+      echo "python3-zeep is not installed: the SOAP calls are not made (apt-get install python3-zeep)"
+    fi
+    if command -v php >/dev/null && php -r 'exit(class_exists("SoapClient") ? 0 : 1);'; then
+      php "$ici/client_php.php" "http://127.0.0.1:$port" DEMO DEMO "$ici/soapenc.xsd" \
+        "--appels=$ici/appels_universite.json" || echouer "the university's SOAP calls of PHP's SoapClient"
+    else
+      echo "PHP's SoapClient is not installed: its SOAP calls are not made (apt-get install php-cli php-soap)"
     fi
     arreter_programme "${pids[0]}"
     ;;

@@ -6,9 +6,12 @@
 #include "app/system/LigneDeCommande.h"
 #include "app/system/Registre.h"
 #include "foundation/object/DictionnaireExtensions.h"
+#include "model/base/BaseXiZV.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/netbase/ListeNetBases.h"
 #include "net/orders/ClassesRecevables.h"
+#include "nettables/NetBaseClientServeurZV.h"
+#include "platform/text/Encodings.h"
 #include "screens/EcrClientNouveau.h"
 #include "startup/ActionsMachineEtatServiceWeb.h"
 #include "startup/InstanciateurBaseServiceWeb.h"
@@ -18,6 +21,19 @@
 #include "users/ordres/OrdresBaseUtilisateurs.h"
 
 namespace TestPairs {
+
+Chaine EcrireBaseGeneree(const TypeProfilBase& AProfil, const std::filesystem::path& ADossier,
+                         std::string_view ANomFichier, const std::function<void(TBaseXiZV*)>& AAvantEcriture) {
+  TPossede<TBaseXiZV> base(Creer<TBaseXiZV>(0, TRef<IGestionUtilisateurConnecte>()));
+  TPossede<TNetBaseZV> net(Creer<TNetBaseZV>(0, base.get(), 0));
+  GenererBaseProduit(net.get(), AProfil, 1);
+  if (AAvantEcriture) AAvantEcriture(base.get());
+  std::filesystem::create_directories(ADossier);
+  const Chaine nom = plat::FromUtf8((ADossier / ANomFichier).string());
+  EcrireBaseProduit(net.get(), nom);
+  net.Remplacer();
+  return nom;
+}
 
 TEnvironnementEssai::TEnvironnementEssai(const std::filesystem::path& ADossier) {
   DefinirDossiersRegistre(plat::FromUtf8((ADossier / "machine").string()), plat::FromUtf8((ADossier / "user").string()));

@@ -19,9 +19,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/object/Possede.h"
+#include "generation/GenerateurBase.h"
 #include "nettables/SupNetBaseServiceWeb.h"
 #include "peers/ServeurDemonstration.h"
 #include "platform/loop/EventLoop.h"
@@ -31,7 +33,30 @@
 #include "users/gestion/TGestionBaseUtilisateurs.h"
 #include "webservice/soap/PortTypeSoap.h"
 
+class TBaseXiZV;
+
 namespace TestPairs {
+
+// Whether the tests run under the address sanitizer: the large generated
+// bases (the university) take minutes to generate and load there, and are
+// loaded in the build without it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool KSousSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool KSousSanitizers = true;
+#else
+inline constexpr bool KSousSanitizers = false;
+#endif
+#else
+inline constexpr bool KSousSanitizers = false;
+#endif
+
+// The base that AProfil generates (AAvantEcriture, when given, changes it
+// first) written as ADossier/ANomFichier (the folder made when missing):
+// the file's name.
+Chaine EcrireBaseGeneree(const TypeProfilBase& AProfil, const std::filesystem::path& ADossier,
+                         std::string_view ANomFichier, const std::function<void(TBaseXiZV*)>& AAvantEcriture = {});
 
 // The registry in a folder's "machine" and "user" folders, and the classes
 // the client and the server receive declared; the command line and the
