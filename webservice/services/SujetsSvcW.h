@@ -33,6 +33,10 @@
     u"SupSvcWMatieresDeuxMatieresInvalides", u"SupSvcWMatieresTroisMatieresInvalides",                           \
     u"SupSvcWMatieresUneMatiereNonSupprimable", u"SupSvcWMatieresDeuxMatieresNonSupprimables",                   \
     u"SupSvcWMatieresTroisMatieresNonSupprimables")                                                            \
+  X(Enseignant, Enseignants, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Professeur>,          \
+    u"SupSvcWEnseignantsUnEnseignantInvalide", u"SupSvcWEnseignantsDeuxEnseignantsInvalides",                    \
+    u"SupSvcWEnseignantsTroisEnseignantsInvalides", u"SupSvcWEnseignantsUnEnseignantNonSupprimable",             \
+    u"SupSvcWEnseignantsDeuxEnseignantsNonSupprimables", u"SupSvcWEnseignantsTroisEnseignantsNonSupprimables")  \
   X(Promotion, Promotions, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Classe>,                 \
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
