@@ -114,24 +114,27 @@ TZvSvcWTableauChaines OccupationsAnnuellesSvcW(const typename S::Tableau& ATable
 // subject S (plural P): the occupation (mode 2) and the hours with the
 // available ones (mode 0), with the separator, and the rate (mode 1)
 // without; each single getter is its array getter on one key.
-#define ZV_OCCUPATIONS_RESSOURCE_SVCW(T, S, P)                                                                \
+#define ZV_OCCUPATIONS_RESSOURCE_SVCW(T, S, P) ZV_OCCUPATIONS_RESSOURCE_TABLEAU_SVCW(T, S, P, TableauDe##P)
+// The same where the array getters' names join the plural otherwise
+// (TableauDEnseignants): ATableauDe is what follows the figure's name.
+#define ZV_OCCUPATIONS_RESSOURCE_TABLEAU_SVCW(T, S, P, ATableauDe)                                            \
   Chaine T::OccupationAnnuelle##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                           \
-    return OccupationsAnnuellesTableauDe##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                 \
+    return OccupationsAnnuelles##ATableauDe(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                 \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::OccupationsAnnuellesTableauDe##P(const TZvSvcWTableauCles##P& ATableau,           \
+  TZvSvcWTableauChaines T::OccupationsAnnuelles##ATableauDe(const TZvSvcWTableauCles##P& ATableau,           \
                                                             const Chaine& ASeparateur) {                     \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 2, ASeparateur);                                 \
   }                                                                                                           \
   Chaine T::TauxOccupationAnnuelle##S(TZvSvcWCle##S ACle) {                                                   \
-    return TauxOccupationAnnuelleTableauDe##P(Cle##S##EnTableauCles##P(ACle))[0];                            \
+    return TauxOccupationAnnuelle##ATableauDe(Cle##S##EnTableauCles##P(ACle))[0];                            \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::TauxOccupationAnnuelleTableauDe##P(const TZvSvcWTableauCles##P& ATableau) {       \
+  TZvSvcWTableauChaines T::TauxOccupationAnnuelle##ATableauDe(const TZvSvcWTableauCles##P& ATableau) {       \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 1, {});                                          \
   }                                                                                                           \
   Chaine T::VolumeHoraireAnnuel##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                          \
-    return VolumesHorairesAnnuelsTableauDe##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];               \
+    return VolumesHorairesAnnuels##ATableauDe(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];               \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::VolumesHorairesAnnuelsTableauDe##P(const TZvSvcWTableauCles##P& ATableau,         \
+  TZvSvcWTableauChaines T::VolumesHorairesAnnuels##ATableauDe(const TZvSvcWTableauCles##P& ATableau,         \
                                                               const Chaine& ASeparateur) {                   \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 0, ASeparateur);                                 \
   }

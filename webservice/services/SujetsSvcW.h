@@ -247,15 +247,19 @@ void ModifierProprietaireSvcW(uint32_t ACle, const Chaine& ANom,
   TZvSvcWTableauChaines T::Attributs##TableauDe##P(const TZvSvcWTableauCles##P& ATableau) {                 \
     return LireTexteSvcW<TSujetSvcW##S>(ATableau, K);                                                        \
   }
-#define ZV_ATTRIBUT_HEURES_SVCW(T, S, P, Attribut, K)                                                        \
+#define ZV_ATTRIBUT_HEURES_SVCW(T, S, P, Attribut, K) \
+  ZV_ATTRIBUT_HEURES_TABLEAU_SVCW(T, S, P, Attribut, TableauDe##P, K)
+// The same where the array getter's name joins the plural otherwise
+// (TableauDEnseignants): ATableauDe is what follows the attribute's name.
+#define ZV_ATTRIBUT_HEURES_TABLEAU_SVCW(T, S, P, Attribut, ATableauDe, K)                                   \
   Chaine T::Attribut##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                                    \
-    return Attribut##TableauDe##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                           \
+    return Attribut##ATableauDe(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                             \
   }                                                                                                          \
   void T::Modifier##Attribut##S(TZvSvcWCle##S ACle, const Chaine& AValeur) {                                \
     ModifierHeuresSvcW<TSujetSvcW##S>(ACle, AValeur, K);                                                     \
   }                                                                                                          \
-  TZvSvcWTableauChaines T::Attribut##TableauDe##P(const TZvSvcWTableauCles##P& ATableau,                    \
-                                                  const Chaine& ASeparateur) {                              \
+  TZvSvcWTableauChaines T::Attribut##ATableauDe(const TZvSvcWTableauCles##P& ATableau,                      \
+                                                const Chaine& ASeparateur) {                                \
     return LireHeuresSvcW<TSujetSvcW##S>(ATableau, K, ASeparateur);                                          \
   }
 #define ZV_ATTRIBUT_PROPRIETAIRE_SVCW(T, S, P, K)                                                            \

@@ -21,6 +21,13 @@
 #include "webservice/services/IcalSvcW.h"
 #include "webservice/services/SupSvcWInterfaces.h"
 
+// The masks of the teachers' timetables (the other teachers of their courses
+// under the teachers' mask), in the order of the iCal arguments.
+#define ZV_MASQUES_ICAL_ENSEIGNANTS_SVCW                                                                       \
+  AFormatTexteMatiere, AFormatTexteAutresEnseignants, AFormatTexteRegroupements, AFormatTextePromotions,        \
+      AFormatTexteTD, AFormatTexteOptions, AFormatTexteSalles
+#define ZV_ARGUMENTS_ICAL_ENSEIGNANTS_SVCW ZV_ARGUMENTS_ICAL_SVCW(ZV_MASQUES_ICAL_ENSEIGNANTS_SVCW)
+
 // The operations in port order, in groups of families (a group holds at
 // most 64 entries).
 #define ZV_OPERATIONS_ENSEIGNANTS_SVCW                                                                                 \
@@ -76,7 +83,21 @@
   (TZvSvcWTableauChaines, EMailsTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau))                 \
   )                                                                                                                    \
   ZV_OPERATIONS_SOAP(                                                                                                  \
-  /* here the daily and weekly maxima and the yearly contribution (SupSvcWEnseignantsChiffres) */                    \
+  (Chaine, MHJEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, ASeparateur)),                          \
+  (void, ModifierMHJEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, AMHJ)),                           \
+  (TZvSvcWTableauChaines, MHJTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau),                    \
+   (const Chaine&, ASeparateur)),                                                                                      \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, MHHEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, ASeparateur)),                          \
+  (void, ModifierMHHEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, AMHH)),                           \
+  (TZvSvcWTableauChaines, MHHTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau),                    \
+   (const Chaine&, ASeparateur)),                                                                                      \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, ApportAnnuelEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, ASeparateur)),                 \
+  (void, ModifierApportAnnuelEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, AApportAnnuel)),         \
+  (TZvSvcWTableauChaines, ApportsAnnuelsTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau),         \
+   (const Chaine&, ASeparateur)),                                                                                      \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
   (Chaine, NomJeuneFilleEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                              \
   (void, ModifierNomJeuneFilleEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, ANomJeuneFille)),       \
   (TZvSvcWTableauChaines, NomsJeuneFilleTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau)),        \
@@ -114,9 +135,66 @@
   (Chaine, ProprietaireEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                               \
   (void, ModifierProprietaireEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, AProprietaire)),         \
   (TZvSvcWTableauChaines, ProprietairesTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau))          \
-  /* here, in a third group, the yearly figures, subjects, courses, weeks in a course, */                              \
-  /* timetables, extraction marks and sorts (SupSvcWEnseignantsChiffres) */                                            \
-  )
+  )                                                                                                                    \
+  ZV_OPERATIONS_SOAP(                                                                                                  \
+  (Chaine, OccupationAnnuelleEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, ASeparateur)),           \
+  (TZvSvcWTableauChaines, OccupationsAnnuellesTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau),   \
+   (const Chaine&, ASeparateur)),                                                                                      \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, TauxOccupationAnnuelleEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                     \
+  (TZvSvcWTableauChaines, TauxOccupationAnnuelleTableauDEnseignants,                                                   \
+   (const TZvSvcWTableauClesEnseignants&, ATableau)),                                                                  \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, VolumeHoraireAnnuelEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (const Chaine&, ASeparateur)),          \
+  (TZvSvcWTableauChaines, VolumesHorairesAnnuelsTableauDEnseignants,                                                   \
+   (const TZvSvcWTableauClesEnseignants&, ATableau), (const Chaine&, ASeparateur)),                                    \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, PonderationEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                                \
+  (TZvSvcWTableauChaines, PonderationsTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau)),          \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, T1Enseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                                         \
+  (TZvSvcWTableauChaines, T1TableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau)),                    \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, T2ConvEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                                     \
+  (TZvSvcWTableauChaines, T2ConvTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau)),                \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, T2RealEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                                     \
+  (TZvSvcWTableauChaines, T2RealTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau)),                \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, T3Enseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                                         \
+  (TZvSvcWTableauChaines, T3TableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau)),                    \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TZvSvcWTableauClesMatieres, MatieresEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                               \
+  (void, AjouterMatiereEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (TZvSvcWCleMatiere, AMatiere)),                \
+  (void, EnleverMatiereEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (TZvSvcWCleMatiere, AMatiere)),                \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TZvSvcWTableauClesCours, CoursEnseignant, (TZvSvcWCleEnseignant, AEnseignant)),                                     \
+  (TZvSvcWTableauClesCours, CoursEnseignantEntre2Dates, (TZvSvcWCleEnseignant, AEnseignant),                           \
+   (const TXSDate&, ADate1), (const TXSDate&, ADate2)),                                                                \
+  (TZvSvcWTableauClesEnseignants, EnseignantsCours, (TZvSvcWCleCours, ACours)),                                        \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TZvSvcWTableauSemaines, DomaineEnseignantDansLeCours, (TZvSvcWCleEnseignant, AEnseignant),                          \
+   (TZvSvcWCleCours, ACours)),                                                                                         \
+  (void, ModifierDomaineEnseignantDansLeCours, (TZvSvcWCleEnseignant, AEnseignant), (TZvSvcWCleCours, ACours),         \
+   (const TZvSvcWTableauSemaines&, ADomaine)),                                                                         \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, IcalEmploiDuTempsEnseignant, (TZvSvcWCleEnseignant, AEnseignant), ZV_ARGUMENTS_ICAL_ENSEIGNANTS_SVCW),      \
+  (TZvSvcWTableauChaines, IcalEmploiDuTempsTableauDEnseignants,                                                        \
+   (const TZvSvcWTableauClesEnseignants&, ATableau), ZV_ARGUMENTS_ICAL_ENSEIGNANTS_SVCW),                              \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (bool, EnseignantEstExtrait, (TZvSvcWCleEnseignant, AEnseignant)),                                                   \
+  (TZvSvcWTableauClesEnseignants, RestreindreTableauDEnseignantsAuxEnseignantsExtraits,                                \
+   (const TZvSvcWTableauClesEnseignants&, ATableau)),                                                                  \
+  (void, ExtraireEnseignant, (TZvSvcWCleEnseignant, AEnseignant), (bool, AEstExtrait)),                                \
+  (void, ExtraireTableauDEnseignants, (const TZvSvcWTableauClesEnseignants&, ATableau), (bool, ASontExtraits)),        \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TZvSvcWTableauClesEnseignants, TrierTableauDEnseignantsParCle, (const TZvSvcWTableauClesEnseignants&, ATableau)),   \
+  (TZvSvcWTableauClesEnseignants, TrierTableauDEnseignantsParNomPrenomEtCode,                                          \
+   (const TZvSvcWTableauClesEnseignants&, ATableau)),                                                                  \
+  (TZvSvcWTableauClesEnseignants, TrierTableauDEnseignantsParPrenomEtNom,                                              \
+   (const TZvSvcWTableauClesEnseignants&, ATableau)),                                                                  \
+  (TZvSvcWTableauClesEnseignants, TrierTableauDEnseignantsParIdentifiant,                                              \
+   (const TZvSvcWTableauClesEnseignants&, ATableau)))
 
 ZV_PORT_TYPE_SOAP_SEQ(IZvSvcWEnseignants, ("Enseignants", "ZvSvcWDonnees", "Enseignants"),
                       ZV_OPERATIONS_ENSEIGNANTS_SVCW)
