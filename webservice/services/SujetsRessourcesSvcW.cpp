@@ -7,10 +7,15 @@
 #include "rules/SupRelationRessources.h"
 #include "rules/SupTauxOccupation.h"
 
+void DonnerIdentifiantALaCreationSvcW(uint32_t ARessource, const Chaine& AIdentifiant, const char16_t* ACleImpossible,
+                                      std::initializer_list<plat::FormatArg> AArguments) {
+  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierIdentifiantRessource(ARessource, AIdentifiant, b); }))
+    LeverErreurServeurSvcW(ACleImpossible, AArguments);
+}
+
 void DonnerIdentifiantALaCreationSvcW(uint32_t ARessource, const Chaine& AIdentifiant, const Chaine& ANom,
                                       const Chaine& ACode, const char16_t* ACleImpossible_SSS) {
-  if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierIdentifiantRessource(ARessource, AIdentifiant, b); }))
-    LeverErreurServeurSvcW(ACleImpossible_SSS, {AIdentifiant, ANom, ACode});
+  DonnerIdentifiantALaCreationSvcW(ARessource, AIdentifiant, ACleImpossible_SSS, {AIdentifiant, ANom, ACode});
 }
 
 Chaine OccupationAnnuelleSvcW(const TypeRessource& ARessource, int32_t AMode, const Chaine& ASeparateur) {

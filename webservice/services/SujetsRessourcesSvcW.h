@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/tables/TableZV_Ressource.h"
 #include "rules/SupRessource.h"
@@ -22,6 +23,10 @@
 // LF + the server-error text, the resource kept.
 void DonnerIdentifiantALaCreationSvcW(uint32_t ARessource, const Chaine& AIdentifiant, const Chaine& ANom,
                                       const Chaine& ACode, const char16_t* ACleImpossible_SSS);
+// The same with the refusal's arguments given whole (the identifier and
+// the names of the resource, as its key takes them).
+void DonnerIdentifiantALaCreationSvcW(uint32_t ARessource, const Chaine& AIdentifiant, const char16_t* ACleImpossible,
+                                      std::initializer_list<plat::FormatArg> AArguments);
 // The yearly figure of the current resource over the 52 weeks: mode 2 the
 // occupation, 1 its rate, 0 the occupation and the available hours.
 Chaine OccupationAnnuelleSvcW(const TypeRessource& ARessource, int32_t AMode, const Chaine& ASeparateur);
@@ -113,28 +118,28 @@ TZvSvcWTableauChaines OccupationsAnnuellesSvcW(const typename S::Tableau& ATable
 // The three yearly figures' six operations in the port type class T of the
 // subject S (plural P): the occupation (mode 2) and the hours with the
 // available ones (mode 0), with the separator, and the rate (mode 1)
-// without; each single getter is its array getter on one key.
-#define ZV_OCCUPATIONS_RESSOURCE_SVCW(T, S, P) ZV_OCCUPATIONS_RESSOURCE_TABLEAU_SVCW(T, S, P, TableauDe##P)
-// The same where the array getters' names join the plural otherwise
-// (TableauDEnseignants): ATableauDe is what follows the figure's name.
-#define ZV_OCCUPATIONS_RESSOURCE_TABLEAU_SVCW(T, S, P, ATableauDe)                                            \
+// without; each single getter is its array getter on one key. The _LIE_
+// form takes the word L that joins Tableau to the plural (De, or D before
+// a vowel).
+#define ZV_OCCUPATIONS_RESSOURCE_SVCW(T, S, P) ZV_OCCUPATIONS_RESSOURCE_LIE_SVCW(T, S, P, De)
+#define ZV_OCCUPATIONS_RESSOURCE_LIE_SVCW(T, S, P, L)                                                        \
   Chaine T::OccupationAnnuelle##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                           \
-    return OccupationsAnnuelles##ATableauDe(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                 \
+    return OccupationsAnnuellesTableau##L##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                 \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::OccupationsAnnuelles##ATableauDe(const TZvSvcWTableauCles##P& ATableau,           \
+  TZvSvcWTableauChaines T::OccupationsAnnuellesTableau##L##P(const TZvSvcWTableauCles##P& ATableau,           \
                                                             const Chaine& ASeparateur) {                     \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 2, ASeparateur);                                 \
   }                                                                                                           \
   Chaine T::TauxOccupationAnnuelle##S(TZvSvcWCle##S ACle) {                                                   \
-    return TauxOccupationAnnuelle##ATableauDe(Cle##S##EnTableauCles##P(ACle))[0];                            \
+    return TauxOccupationAnnuelleTableau##L##P(Cle##S##EnTableauCles##P(ACle))[0];                            \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::TauxOccupationAnnuelle##ATableauDe(const TZvSvcWTableauCles##P& ATableau) {       \
+  TZvSvcWTableauChaines T::TauxOccupationAnnuelleTableau##L##P(const TZvSvcWTableauCles##P& ATableau) {       \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 1, {});                                          \
   }                                                                                                           \
   Chaine T::VolumeHoraireAnnuel##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                          \
-    return VolumesHorairesAnnuels##ATableauDe(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];               \
+    return VolumesHorairesAnnuelsTableau##L##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];               \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::VolumesHorairesAnnuels##ATableauDe(const TZvSvcWTableauCles##P& ATableau,         \
+  TZvSvcWTableauChaines T::VolumesHorairesAnnuelsTableau##L##P(const TZvSvcWTableauCles##P& ATableau,         \
                                                               const Chaine& ASeparateur) {                   \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 0, ASeparateur);                                 \
   }

@@ -88,9 +88,9 @@ void ChangerMatiereEnseignant(uint32_t AEnseignant, uint32_t AMatiere, bool (*AC
 
 // --- Hour maxima and yearly contribution ---
 
-ZV_ATTRIBUT_HEURES_TABLEAU_SVCW(TSvcWEnseignants, Enseignant, Enseignants, MHJ, TableauDEnseignants, KMHJ)
+ZV_ATTRIBUT_HEURES_LIE_SVCW(TSvcWEnseignants, Enseignant, Enseignants, D, MHJ, KMHJ)
 
-ZV_ATTRIBUT_HEURES_TABLEAU_SVCW(TSvcWEnseignants, Enseignant, Enseignants, MHH, TableauDEnseignants, KMHH)
+ZV_ATTRIBUT_HEURES_LIE_SVCW(TSvcWEnseignants, Enseignant, Enseignants, D, MHH, KMHH)
 
 Chaine TSvcWEnseignants::ApportAnnuelEnseignant(TZvSvcWCleEnseignant AEnseignant, const Chaine& ASeparateur) {
   return ApportsAnnuelsTableauDEnseignants(CleEnseignantEnTableauClesEnseignants(AEnseignant), ASeparateur)[0];
@@ -114,7 +114,7 @@ TZvSvcWTableauChaines TSvcWEnseignants::ApportsAnnuelsTableauDEnseignants(const 
 
 // --- Yearly figures (read only) ---
 
-ZV_OCCUPATIONS_RESSOURCE_TABLEAU_SVCW(TSvcWEnseignants, Enseignant, Enseignants, TableauDEnseignants)
+ZV_OCCUPATIONS_RESSOURCE_LIE_SVCW(TSvcWEnseignants, Enseignant, Enseignants, D)
 
 Chaine TSvcWEnseignants::PonderationEnseignant(TZvSvcWCleEnseignant AEnseignant) {
   return PonderationsTableauDEnseignants(CleEnseignantEnTableauClesEnseignants(AEnseignant))[0];

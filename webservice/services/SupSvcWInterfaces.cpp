@@ -70,9 +70,10 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // their rank, their publication and the types their registration adds. A
 // port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
-// modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
-// rank 4, SupSvcWPromotions; the groupings, rank 7, SupSvcWRegroupements;
-// the courses, rank 9, SupSvcWCours).
+// modules and curricula, rank 2, SupSvcWModulesCursus; the teachers, rank
+// 3, SupSvcWEnseignants; the promotions, rank 4, SupSvcWPromotions; the
+// groupings, rank 7, SupSvcWRegroupements; the courses, rank 9,
+// SupSvcWCours).
 struct TypePortEnAttente {
   uint16_t Rang;
   std::string_view Interface;
@@ -82,8 +83,6 @@ struct TypePortEnAttente {
 
 void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
-      {3, "IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
-       TypesSoapDe<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
       {5, "IZvSvcWTDOptions", {"TDOptions", KServiceDonnees, "TD et options"},
        TypesSoapDe<TZvSvcWClePartition, TZvSvcWTableauClesPartitions, TZvSvcWCleTDOption,
                    TZvSvcWTableauClesTDOptions>()},
