@@ -231,17 +231,19 @@ TEST_F(EnseignantsChiffresSvcW, CoursesOfATeacherAndWeeksInACourse) {
 }
 
 TEST_F(EnseignantsChiffresSvcW, MarksAreThoseOfTheTeachersOwnRelationAndSortsFollowTheirIndex) {
+  // Only T is related to itself: U is never extracted.
   e.RelationRessources(t, t);
-  e.RelationRessources(u, u);
   svc.ExtraireEnseignant(t, true);
   EXPECT_TRUE(svc.EnseignantEstExtrait(t));
   EXPECT_FALSE(svc.EnseignantEstExtrait(u));
   EXPECT_EQ(svc.RestreindreTableauDEnseignantsAuxEnseignantsExtraits({u, t, t}), (Cles{t, t}));
-  // The valid keys stay marked when an invalid one is reported.
-  EXPECT_EQ(MessageDe([&] { svc.ExtraireTableauDEnseignants({u, 999999}, true); }), Invalides({999999}));
-  EXPECT_TRUE(svc.EnseignantEstExtrait(u));
+  EXPECT_EQ(MessageDe([&] { svc.RestreindreTableauDEnseignantsAuxEnseignantsExtraits({t, classe}); }),
+            Invalides({classe}));
   svc.ExtraireTableauDEnseignants({t, u}, false);
   EXPECT_FALSE(svc.EnseignantEstExtrait(t));
+  // The valid keys stay marked when an invalid one is reported.
+  EXPECT_EQ(MessageDe([&] { svc.ExtraireTableauDEnseignants({t, 999999}, true); }), Invalides({999999}));
+  EXPECT_TRUE(svc.EnseignantEstExtrait(t));
 
   EXPECT_EQ(svc.TrierTableauDEnseignantsParCle({u, t, u}), (Cles{t, u, u}));
   EXPECT_EQ(svc.TrierTableauDEnseignantsParNomPrenomEtCode({u, t}), (Cles{t, u}));
