@@ -287,7 +287,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
     std::string Chemin, Port;
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
-               {IZvSvcWEnseignants::PortType(), 60, "izvsvcwenseignants", "PortEnseignants"},
+               {IZvSvcWEnseignants::PortType(), 103, "izvsvcwenseignants", "PortEnseignants"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"}};
@@ -310,7 +310,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 435 opérations réparties dans 7 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 478 opérations réparties dans 7 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
