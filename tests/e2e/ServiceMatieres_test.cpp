@@ -36,6 +36,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 #include "model/tables/TableZV_Civilite.h"
+#include "model/tables/TableZV_RelationRessourceMatiere.h"
 #include "rules/SupChaineComposee.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupRelationRessources.h"
@@ -951,4 +952,102 @@ TEST_F(DonneesParHttp, WeightingsFoundOrCreatedAndTheOnesKeptReported) {
                     {defaut}));
   EXPECT_EQ(B()->XiPonderation()->GetArticle(p), nullptr);
   EXPECT_EQ(S()->XiPonderation()->GetArticle(ps), nullptr);
+}
+
+// A teacher's daily maximum, yearly contribution, a subject taught and his
+// weeks in a course on both sides; values and weeks refused, and no weeks
+// for a teacher not in the course, make no call.
+TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
+  constexpr const char* KEnseignants = "IZvSvcWEnseignants";
+  const TypeReponse tous = Appeler("TousLesEnseignants", {}, KEnseignants);
+  ASSERT_FALSE(tous.Valeurs.empty()) << tous.Faute;
+  const uint32_t t = static_cast<uint32_t>(std::stoul(tous.Valeurs[0]));
+  TXiRessource* copie = B()->XiRessource();
+  const uint32_t s = AuServeur(copie, S()->XiRessource(), t);
+  ASSERT_NE(s, 0u);
+  const std::string cle = Arg("AEnseignant", t);
+  const std::string tableau =
+      "<ATableau><TZvSvcWCleEnseignant>" + std::to_string(t) + "</TZvSvcWCleEnseignant></ATableau>";
+
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Appeler("ModifierMHJEnseignant", cle + Element("AMHJ", "1h15"), KEnseignants).Faute,
+            Texte(u"SupSvcWMatieresMHNonCompatiblepasHoraire"));
+  EXPECT_EQ(Appeler("ModifierApportAnnuelEnseignant", cle + Element("AApportAnnuel", "12h75"), KEnseignants).Faute,
+            Texte(u"SupSvcWMatieresMHChampMalForme"));
+  EXPECT_EQ(Invocations(), avant);
+  const TypeReponse mhj = Appeler("ModifierMHJEnseignant", cle + Element("AMHJ", "3h00"), KEnseignants);
+  ASSERT_TRUE(mhj.Succes) << mhj.Faute;
+  EXPECT_EQ(copie->GetArticle(t)->FContenu.MaxHeuresJour, 6u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.MaxHeuresJour, 6u);
+  EXPECT_EQ(Appeler("MHJTableauDEnseignants", tableau + Element("ASeparateur", ":"), KEnseignants).Valeurs,
+            std::vector<std::string>{"3:00"});
+  const TypeReponse apport =
+      Appeler("ModifierApportAnnuelEnseignant", cle + Element("AApportAnnuel", "12h20"), KEnseignants);
+  ASSERT_TRUE(apport.Succes) << apport.Faute;
+  EXPECT_EQ(copie->GetArticle(t)->FContenu.QuotiteService, 1233);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.QuotiteService, 1233);
+  EXPECT_EQ(Appeler("ApportAnnuelEnseignant", cle + Element("ASeparateur", ""), KEnseignants).Valeur(), "12h20");
+
+  // A subject the teacher does not teach: added, then removed, on both sides.
+  const auto enseignees = [&] { return Appeler("MatieresEnseignant", cle, KEnseignants).Valeurs; };
+  uint32_t m = 0;
+  for (const uint32_t n : B()->XiMatiere()->NumerosArticles()) {
+    const std::vector<std::string> v = enseignees();
+    if (n != B()->XiMatiere()->FNumeroArticleVide && std::find(v.begin(), v.end(), std::to_string(n)) == v.end()) {
+      m = n;
+      break;
+    }
+  }
+  ASSERT_NE(m, 0u);
+  const uint32_t ms = AuServeur(B()->XiMatiere(), S()->XiMatiere(), m);
+  const auto auServeur = [&] {
+    const std::vector<uint32_t> v =
+        S()->XiRelationRessourceMatiere()->NumerosMatieresDeGenreEtRessource(TypeGenreRessource::Professeur, s);
+    return std::find(v.begin(), v.end(), ms) != v.end();
+  };
+  const std::string matiere = cle + Arg("AMatiere", m);
+  const TypeReponse ajout = Appeler("AjouterMatiereEnseignant", matiere, KEnseignants);
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  std::vector<std::string> v = enseignees();
+  EXPECT_NE(std::find(v.begin(), v.end(), std::to_string(m)), v.end());
+  EXPECT_TRUE(auServeur());
+  const TypeReponse retrait = Appeler("EnleverMatiereEnseignant", matiere, KEnseignants);
+  ASSERT_TRUE(retrait.Succes) << retrait.Faute;
+  v = enseignees();
+  EXPECT_EQ(std::find(v.begin(), v.end(), std::to_string(m)), v.end());
+  EXPECT_FALSE(auServeur());
+
+  // A course without the teacher whose weeks hold weeks 3 and 4.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
+    const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4) &&
+        PremiereRelationCoursDeRessourceEtCours(t, n, B()) == 0)
+      k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dans = cle + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += "<TZvSvcWSemaine>" + std::to_string(w) + "</TZvSvcWSemaine>";
+    return r + "</ADomaine>";
+  };
+  EXPECT_TRUE(Appeler("DomaineEnseignantDansLeCours", dans, KEnseignants).Valeurs.empty());
+  const uint32_t avantSemaines = Invocations();
+  EXPECT_TRUE(Appeler("ModifierDomaineEnseignantDansLeCours", dans + semaines({}), KEnseignants).Succes);
+  EXPECT_EQ(Appeler("ModifierDomaineEnseignantDansLeCours", dans + semaines({53}), KEnseignants).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avantSemaines);
+  const TypeReponse misDans = Appeler("ModifierDomaineEnseignantDansLeCours", dans + semaines({3, 4}), KEnseignants);
+  ASSERT_TRUE(misDans.Succes) << misDans.Faute;
+  EXPECT_EQ(Appeler("DomaineEnseignantDansLeCours", dans, KEnseignants).Valeurs, (std::vector<std::string>{"3", "4"}));
+  const uint32_t ks = AuServeur(cours, S()->XiCours(), k);
+  const uint32_t relation = PremiereRelationCoursDeRessourceEtCours(s, ks, S());
+  ASSERT_NE(relation, 0u);
+  TypeDomaine attendu;
+  attendu.Inclure(3);
+  attendu.Inclure(4);
+  EXPECT_EQ(S()->XiRelationCours()->GetArticle(relation)->FContenu.DomaineRelation, attendu);
 }
