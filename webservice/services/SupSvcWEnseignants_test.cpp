@@ -198,7 +198,7 @@ TEST_F(EnseignantsSvcW, APasswordIsCheckedForLengthThenForTheAdministratorAndNev
   const Chaine long31(31, u'x');
   EXPECT_EQ(MessageDe([&] { svc.ModifierMotDePasseEnseignant(t, long31); }),
             Texte(u"SupSvcWEnseignantsAMDPTropLong_D", {30}));
-  const Chaine motDePasse = u" mot de passe ";
+  const Chaine motDePasse = u" Zq9 secret ";
   const Chaine refus = MessageDe([&] { svc.ModifierMotDePasseEnseignant(t, motDePasse); });
   EXPECT_EQ(refus, TexteServeur(u"SupSvcWEnseignantsEchecModificationMdPNonAdmin", {t}));
   EXPECT_EQ(refus.find(motDePasse), Chaine::npos);
