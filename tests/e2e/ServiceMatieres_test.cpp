@@ -1231,4 +1231,19 @@ TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
   attendu.Inclure(3);
   attendu.Inclure(4);
   EXPECT_EQ(S()->XiRelationCours()->GetArticle(relation)->FContenu.DomaineRelation, attendu);
+
+  // Extraction marks stay in the working copy: nothing goes to the data
+  // server, and the valid key is marked although another is refused.
+  const uint32_t avantMarques = Invocations();
+  EXPECT_EQ(Appeler("ExtraireTableauDEnseignants",
+                    "<ATableau><TZvSvcWCleEnseignant>" + std::to_string(t) +
+                        "</TZvSvcWCleEnseignant><TZvSvcWCleEnseignant>999999</TZvSvcWCleEnseignant></ATableau>" +
+                        Element("ASontExtraits", "true"),
+                    KEnseignants)
+                .Faute,
+            Compose({u"SupSvcWEnseignantsUnEnseignantInvalide", u"SupSvcWEnseignantsDeuxEnseignantsInvalides",
+                     u"SupSvcWEnseignantsTroisEnseignantsInvalides"},
+                    {999999}));
+  EXPECT_EQ(Appeler("EnseignantEstExtrait", cle, KEnseignants).Valeur(), "true");
+  EXPECT_EQ(Invocations(), avantMarques);
 }
