@@ -1244,6 +1244,9 @@ TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
             Compose({u"SupSvcWEnseignantsUnEnseignantInvalide", u"SupSvcWEnseignantsDeuxEnseignantsInvalides",
                      u"SupSvcWEnseignantsTroisEnseignantsInvalides"},
                     {999999}));
-  EXPECT_EQ(Appeler("EnseignantEstExtrait", cle, KEnseignants).Valeur(), "true");
+  // The mark is held by the teacher's relation with itself (the small
+  // school's teachers have none, the demonstration school's have one).
+  const bool relationPropre = AccederRelationRessources(t, t, B());
+  EXPECT_EQ(Appeler("EnseignantEstExtrait", cle, KEnseignants).Valeur(), relationPropre ? "true" : "false");
   EXPECT_EQ(Invocations(), avantMarques);
 }
