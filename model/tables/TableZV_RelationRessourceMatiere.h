@@ -45,6 +45,12 @@ class TXiRelationRessourceMatiere_Base : public TXiTableZV<TypeRelationRessource
                     Cle(&TypeRelationRessourceMatiere::NumeroRessource, ANumeroRessource),
                     Cle(&TypeRelationRessourceMatiere::NumeroMatiere, ANumeroMatiere));
   }
+  // The subjects of that resource of that genre, ascending.
+  std::vector<uint32_t> NumerosMatieresDeGenreEtRessource(TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+    return ValeursDe(&TypeRelationRessourceMatiere::NumeroMatiere, ParIndex(FIndexParGenreRessourceEtMatiere, 2),
+                     Cle(&TypeRelationRessourceMatiere::GenreRessource, AGenre),
+                     Cle(&TypeRelationRessourceMatiere::NumeroRessource, ANumeroRessource));
+  }
   // In genre, then resource order.
   TCardinalDynArray NumerosArticlesDeMatiereNumero(uint32_t ANumeroMatiere) {
     return NumerosDe(ParIndex(FIndexParMatiereGenreEtRessource, 1),

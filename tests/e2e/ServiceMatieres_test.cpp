@@ -1,14 +1,15 @@
 // The subjects port type, and the promotions (with their relations), the
-// groupings, the modules and curricula, the courses and the attendance
-// (over the demonstration's school) port types after it,
-// on the program's road, in one event loop: our data server in-process over
-// a small generated school, the web service loading it, its HTTP server on a
+// groupings, the modules and curricula, the courses, the attendance (over
+// the demonstration's school) and the teachers port types after it, on the
+// program's road, in one event loop: our data server in-process over a
+// small generated school, the web service loading it, its HTTP server on a
 // loopback ephemeral port, and SOAP 1.2 requests posted to it with the
 // connected user's credentials (one of the data server's two demonstration
-// users). Each change is then looked for on both sides: the web service's
-// article and the data server's article of the same ident, field by field.
-// Then all the courses of the generated university in one answer, which
-// leaves through the connection's one buffer as the client takes it.
+// users, or one a test adds). Each change is then looked for on both sides:
+// the web service's article and the data server's article of the same
+// ident, field by field. Then all the courses of the generated university
+// in one answer, which leaves through the connection's one buffer as the
+// client takes it.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -42,6 +43,8 @@
 #include "model/tables/TableZV_Appel.h"
 #include "model/services/WrappersServicesZV.h"
 #include "model/tables/TableZV_Civilite.h"
+#include "model/tables/TableZV_Lieu.h"
+#include "model/tables/TableZV_RelationRessourceMatiere.h"
 #include "rules/SupChaineComposee.h"
 #include "rules/SupCoursRessources.h"
 #include "rules/SupRelationRessources.h"
@@ -51,6 +54,7 @@
 #include "startup/CopieDeTravailServiceWeb.h"
 #include "startup/UtilisateurConnecteClient.h"
 #include "tests/e2e/testing/ServiceWebEssai.h"
+#include "users/base/BaseXiUtilisateurs.h"
 #include "users/connexion/GestionUtilisateurConnecte.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/gestion/GestionBaseUtilisateurs.h"
@@ -884,6 +888,180 @@ TEST_F(DonneesParHttp, PlaceDUnCoursDesDeuxCotes) {
   }
 }
 
+// --- The teachers on the same road ---
+
+class EnseignantsParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KEnseignants = "IZvSvcWEnseignants";
+  TypeReponse Enseignants(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KEnseignants);
+  }
+  TypeReponse Enseignant(const std::string& AOperation, uint32_t AEnseignant, const std::string& AParametres = {}) {
+    return Enseignants(AOperation, Arg("AEnseignant", AEnseignant) + AParametres);
+  }
+  static const TypeRessource& DansLaCopie(uint32_t AEnseignant) {
+    return B()->XiRessource()->GetArticle(AEnseignant)->FContenu;
+  }
+  const TypeRessource* AuServeurDe(uint32_t AEnseignant) const {
+    const auto* a = S()->XiRessource()->GetArticle(AuServeur(B()->XiRessource(), S()->XiRessource(), AEnseignant));
+    return a ? &a->FContenu : nullptr;
+  }
+  // The school's first teacher (by key).
+  uint32_t Premier() {
+    const TypeReponse tous = Enseignants("TousLesEnseignants");
+    EXPECT_FALSE(tous.Valeurs.empty()) << tous.Faute;
+    return tous.Valeurs.empty() ? 0 : static_cast<uint32_t>(std::stoul(tous.Valeurs.front()));
+  }
+};
+
+TEST_F(EnseignantsParHttp, KeysCreationAndPersonalDataReachBothSides) {
+  const uint32_t vide = PremiereRessourceDuGenre(TypeGenreRessource::Professeur, B());
+  const uint32_t salle = NumeroPremiereRessourceDuGenre(TypeGenreRessource::Salle, B());
+  const uint32_t t = Premier();
+  ASSERT_NE(vide, 0u);
+  ASSERT_NE(salle, 0u);
+  std::string invalides = "<ATableau>";
+  for (const uint32_t cle : {vide, salle, 0u, t})
+    invalides += "<TZvSvcWCleEnseignant>" + std::to_string(cle) + "</TZvSvcWCleEnseignant>";
+  invalides += "</ATableau>";
+  EXPECT_EQ(Enseignants("ClesEnseignantsInvalidesTableauDEnseignants", invalides).Valeurs,
+            (std::vector<std::string>{std::to_string(vide), std::to_string(salle), "0"}));
+  EXPECT_EQ(Enseignants("NombreEnseignants").Valeur(), "3");
+
+  const TypeReponse cree =
+      Enseignants("CreerEnseignantAvecIdentifiant", Element("ANom", "Durand") + Element("APrenom", "Anne") +
+                                                        Element("ACode", "P0999") + Element("AIdentifiant", "EXT-9"));
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t k = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  ASSERT_NE(AuServeurDe(k), nullptr);
+  EXPECT_EQ(AuServeurDe(k)->Genre, TypeGenreRessource::Professeur);
+  EXPECT_EQ(AuServeurDe(k)->Prenom.EnChaine(), u"Anne");
+  EXPECT_EQ(AuServeurDe(k)->Identifiant.EnChaine(), u"EXT-9");
+  EXPECT_EQ(AuServeurDe(k)->QuotiteService, DansLaCopie(k).QuotiteService);
+  EXPECT_EQ(Enseignants("AccederEnseignantParNomPrenomEtCode",
+                        Element("ANom", "Durand") + Element("APrenom", "Anne") + Element("ACode", "P0999"))
+                .Valeur(),
+            std::to_string(k));
+  EXPECT_EQ(Enseignants("NombreEnseignants").Valeur(), "4");
+
+  // Values refused before any call; a change of case alone calls nothing.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Enseignant("ModifierCodeEnseignant", k, Element("ACode", "p0999")).Succes);
+  EXPECT_EQ(Enseignant("ModifierCodeEnseignant", k, Element("ACode", std::string(17, 'P'))).Faute,
+            Texte(u"SupSvcWEnseignantsACodeTropLong_D", {16}));
+  EXPECT_EQ(Enseignant("ModifierNomEnseignant", k, "<ANom></ANom>").Faute, Texte(u"SupSvcWEnseignantsNomVide"));
+  EXPECT_EQ(Enseignant("ModifierMotDePasseEnseignant", k, Element("AMotDePasse", std::string(31, 'x'))).Faute,
+            Texte(u"SupSvcWEnseignantsAMDPTropLong_D", {30}));
+  // The user who does not administer the profile: nothing sent, and the
+  // password in no answer.
+  const TypeReponse mdp = Enseignant("ModifierMotDePasseEnseignant", k, Element("AMotDePasse", "Zq9 secret"));
+  EXPECT_EQ(mdp.Faute, TexteServeur(u"SupSvcWEnseignantsEchecModificationMdPNonAdmin", {k}));
+  EXPECT_EQ(mdp.Brute.find("Zq9"), std::string::npos);
+  EXPECT_EQ(Invocations(), avant);
+
+  EXPECT_TRUE(Enseignant("ModifierPrenomEnseignant", k, "<APrenom></APrenom>").Succes);
+  EXPECT_EQ(DansLaCopie(k).Prenom.EnChaine(), u"");
+  EXPECT_EQ(AuServeurDe(k)->Prenom.EnChaine(), u"");
+  // A town the places lack is created first, on both sides; "" is none.
+  const TypeReponse ville = Enseignant("ModifierVilleEnseignant", k, Element("AVille", "Quimperlé"));
+  ASSERT_TRUE(ville.Succes) << ville.Faute;
+  EXPECT_EQ(Enseignant("VilleEnseignant", k).Valeur(), "Quimperlé");
+  ASSERT_NE(AuServeurDe(k)->Adresse.Ville, 0u);
+  EXPECT_EQ(S()->XiLieu()->GetArticle(AuServeurDe(k)->Adresse.Ville)->FContenu.Libelle.EnChaine(), u"Quimperlé");
+  EXPECT_TRUE(Enseignant("ModifierVilleEnseignant", k, "<AVille></AVille>").Succes);
+  EXPECT_EQ(DansLaCopie(k).Adresse.Ville, 0u);
+  EXPECT_EQ(AuServeurDe(k)->Adresse.Ville, 0u);
+  EXPECT_TRUE(Enseignant("ModifierCiviliteEnseignant", k, Element("ACivilite", "Dr")).Succes);
+  EXPECT_EQ(Enseignant("CiviliteEnseignant", k).Valeur(), "Dr");
+  ASSERT_NE(AuServeurDe(k)->NumeroCivilite, 0u);
+  EXPECT_EQ(S()->XiCivilite()->GetArticle(AuServeurDe(k)->NumeroCivilite)->FContenu.Nom.EnChaine(), u"Dr");
+  EXPECT_EQ(Enseignant("DateDeNaissanceEnseignant", k).Valeur(), "1899-12-30");
+  EXPECT_TRUE(Enseignant("ModifierDateDeNaissanceEnseignant", k, Element("ADateDeNaissance", "1980-05-17")).Succes);
+  EXPECT_EQ(Enseignant("DateDeNaissanceEnseignant", k).Valeur(), "1980-05-17");
+  EXPECT_EQ(AuServeurDe(k)->InfoNaissance.Date, plat::EncodeDate(1980, 5, 17));
+  EXPECT_TRUE(Enseignant("ModifierTelephoneFixeEnseignant", k, Element("ATelephoneFixe", " 02 98 00 00 01")).Succes);
+  EXPECT_EQ(AuServeurDe(k)->Telephone.Fixe.EnChaine(), u" 02 98 00 00 01");
+  EXPECT_TRUE(Enseignant("ModifierAdresse1Enseignant", k, Element("AAdresse1", "1 rue de la Paix")).Succes);
+  EXPECT_EQ(AuServeurDe(k)->Adresse.Adresse1.EnChaine(), u"1 rue de la Paix");
+  EXPECT_EQ(Enseignant("Adresse1Enseignant", k).Valeur(), "1 rue de la Paix");
+
+  const uint32_t ident = B()->XiRessource()->NumeroEnIdent(k);
+  const TypeReponse supprime = Enseignant("SupprimerEnseignant", k);
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(B()->XiRessource()->IdentEnNumero(ident), 0u);
+  EXPECT_EQ(S()->XiRessource()->IdentEnNumero(ident), 0u);
+}
+
+// Logged in as the profile's administrator: the new password reaches the
+// data server's record, and no answer nor journal line holds it.
+class EnseignantsParHttpAdministrateur : public EnseignantsParHttp {
+ protected:
+  TypeIdentifiantsServeurDemo Identifiants() const override { return TypeUtilisateursServeurDemo{}.Administrateur; }
+};
+
+TEST_F(EnseignantsParHttpAdministrateur, APasswordReachesTheServerAndIsShownNowhere) {
+  const uint32_t t = Premier();
+  ASSERT_NE(t, 0u);
+  const std::string secret = "Zq9 secret mdp";
+  const TypeReponse r = Enseignant("ModifierMotDePasseEnseignant", t, Element("AMotDePasse", secret));
+  ASSERT_TRUE(r.Succes) << r.Faute;
+  EXPECT_EQ(r.Brute.find("Zq9"), std::string::npos);
+  ASSERT_NE(AuServeurDe(t), nullptr);
+  EXPECT_EQ(AuServeurDe(t)->MotDePasse.EnChaine(), plat::FromUtf8(secret));
+  EXPECT_EQ(Journal().find("Zq9"), std::string::npos);
+  // Nothing read answers it.
+  for (const char* lecture : {"NomEnseignant", "PrenomEnseignant", "CodeEnseignant", "IdentifiantEnseignant",
+                              "EMailEnseignant", "NomJeuneFilleEnseignant", "Adresse1Enseignant"})
+    EXPECT_EQ(Enseignant(lecture, t).Brute.find("Zq9"), std::string::npos) << lecture;
+  // The same password again calls nothing.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Enseignant("ModifierMotDePasseEnseignant", t, Element("AMotDePasse", secret)).Succes);
+  EXPECT_EQ(Invocations(), avant);
+}
+
+// A user added by the test, whose group has every right but the creation
+// and the change of teachers: the data server refuses, the web service
+// reports it, neither side changes; reads answer.
+class EnseignantsParHttpSansDroits : public EnseignantsParHttp {
+ protected:
+  TypeIdentifiantsServeurDemo Identifiants() const override { return {u"RESTREINT", u"restreint"}; }
+  void AvantChargement() override {
+    TBaseXiUtilisateurs& u = *serveur->Utilisateurs().BaseXi();
+    TypeGroupeUtilisateurs g;
+    u.FXiGroupeUtilisateurs->InitialiserArticle(g);
+    g.Ident = u.FXiGroupeUtilisateurs->GetIdentValide();
+    g.Nom = u"Sans les enseignants";
+    g.Autorisations = GA_Modif;
+    g.Droits = std::vector<uint8_t>(32, 0xFF);
+    // CreationDeProf (9) and ModificationDeProf (11) taken away.
+    for (const uint8_t droit : {uint8_t{9}, uint8_t{11}})
+      g.Droits[droit / 8] &= static_cast<uint8_t>(~(1u << (droit % 8)));
+    const uint32_t groupe = u.FXiGroupeUtilisateurs->CreerCS(g);
+    AjouterUtilisateurServeur(serveur->Utilisateurs(), u"RESTREINT", u"restreint", groupe,
+                              u.FXiProfilServeur->IdentEnNumero(KIdentProfilDemonstration));
+  }
+};
+
+TEST_F(EnseignantsParHttpSansDroits, TheDataServerRefusesAndNeitherSideChanges) {
+  const uint32_t t = Premier();
+  ASSERT_NE(t, 0u);
+  ASSERT_NE(AuServeurDe(t), nullptr);
+  const Chaine fixe = AuServeurDe(t)->Telephone.Fixe.EnChaine();
+  EXPECT_TRUE(Enseignant("Adresse1Enseignant", t).Succes);
+  EXPECT_EQ(Enseignant("ModifierTelephoneFixeEnseignant", t, Element("ATelephoneFixe", "02 98 99 99 99")).Faute,
+            TexteServeur(u"SupSvcWEnseignantsEchecModificationTelephoneFixe_D", {t}));
+  EXPECT_EQ(DansLaCopie(t).Telephone.Fixe.EnChaine(), fixe);
+  EXPECT_EQ(AuServeurDe(t)->Telephone.Fixe.EnChaine(), fixe);
+  const uint32_t copie = B()->XiRessource()->NombreArticles(), auServeur = S()->XiRessource()->NombreArticles();
+  EXPECT_EQ(Enseignants("CreerEnseignant",
+                        Element("ANom", "Durand") + Element("APrenom", "Anne") + Element("ACode", "P0999"))
+                .Faute,
+            TexteServeur(u"SupSvcWEnseignantsCreationImpossible_SSS",
+                         {Chaine(u"Durand"), Chaine(u"Anne"), Chaine(u"P0999")}));
+  EXPECT_EQ(B()->XiRessource()->NombreArticles(), copie);
+  EXPECT_EQ(S()->XiRessource()->NombreArticles(), auServeur);
+}
+
 }  // namespace
 
 // A course created with its resources, given a type by name and deleted,
@@ -1558,4 +1736,120 @@ TEST_F(TDOptionsParHttp, RelationsReadBothWaysAndTheirChangesReachBothSides) {
             Compose({u"SupSvcWTDOptionsUnTDOptionInvalide", u"SupSvcWTDOptionsDeuxTDOptionsInvalides",
                      u"SupSvcWTDOptionsTroisTDOptionsInvalides"},
                     {999999}));
+}
+
+// A teacher's daily maximum, yearly contribution, a subject taught and his
+// weeks in a course on both sides; values and weeks refused, and no weeks
+// for a teacher not in the course, make no call.
+TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
+  constexpr const char* KEnseignants = "IZvSvcWEnseignants";
+  const TypeReponse tous = Appeler("TousLesEnseignants", {}, KEnseignants);
+  ASSERT_FALSE(tous.Valeurs.empty()) << tous.Faute;
+  const uint32_t t = static_cast<uint32_t>(std::stoul(tous.Valeurs[0]));
+  TXiRessource* copie = B()->XiRessource();
+  const uint32_t s = AuServeur(copie, S()->XiRessource(), t);
+  ASSERT_NE(s, 0u);
+  const std::string cle = Arg("AEnseignant", t);
+  const std::string tableau =
+      "<ATableau><TZvSvcWCleEnseignant>" + std::to_string(t) + "</TZvSvcWCleEnseignant></ATableau>";
+
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Appeler("ModifierMHJEnseignant", cle + Element("AMHJ", "1h15"), KEnseignants).Faute,
+            Texte(u"SupSvcWMatieresMHNonCompatiblepasHoraire"));
+  EXPECT_EQ(Appeler("ModifierApportAnnuelEnseignant", cle + Element("AApportAnnuel", "12h75"), KEnseignants).Faute,
+            Texte(u"SupSvcWMatieresMHChampMalForme"));
+  EXPECT_EQ(Invocations(), avant);
+  const TypeReponse mhj = Appeler("ModifierMHJEnseignant", cle + Element("AMHJ", "3h00"), KEnseignants);
+  ASSERT_TRUE(mhj.Succes) << mhj.Faute;
+  EXPECT_EQ(copie->GetArticle(t)->FContenu.MaxHeuresJour, 6u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.MaxHeuresJour, 6u);
+  EXPECT_EQ(Appeler("MHJTableauDEnseignants", tableau + Element("ASeparateur", ":"), KEnseignants).Valeurs,
+            std::vector<std::string>{"3:00"});
+  const TypeReponse apport =
+      Appeler("ModifierApportAnnuelEnseignant", cle + Element("AApportAnnuel", "12h20"), KEnseignants);
+  ASSERT_TRUE(apport.Succes) << apport.Faute;
+  EXPECT_EQ(copie->GetArticle(t)->FContenu.QuotiteService, 1233);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(s)->FContenu.QuotiteService, 1233);
+  EXPECT_EQ(Appeler("ApportAnnuelEnseignant", cle + Element("ASeparateur", ""), KEnseignants).Valeur(), "12h20");
+
+  // A subject the teacher does not teach: added, then removed, on both sides.
+  const auto enseignees = [&] { return Appeler("MatieresEnseignant", cle, KEnseignants).Valeurs; };
+  uint32_t m = 0;
+  for (const uint32_t n : B()->XiMatiere()->NumerosArticles()) {
+    const std::vector<std::string> v = enseignees();
+    if (n != B()->XiMatiere()->FNumeroArticleVide && std::find(v.begin(), v.end(), std::to_string(n)) == v.end()) {
+      m = n;
+      break;
+    }
+  }
+  ASSERT_NE(m, 0u);
+  const uint32_t ms = AuServeur(B()->XiMatiere(), S()->XiMatiere(), m);
+  const auto auServeur = [&] {
+    const std::vector<uint32_t> v =
+        S()->XiRelationRessourceMatiere()->NumerosMatieresDeGenreEtRessource(TypeGenreRessource::Professeur, s);
+    return std::find(v.begin(), v.end(), ms) != v.end();
+  };
+  const std::string matiere = cle + Arg("AMatiere", m);
+  const TypeReponse ajout = Appeler("AjouterMatiereEnseignant", matiere, KEnseignants);
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  std::vector<std::string> v = enseignees();
+  EXPECT_NE(std::find(v.begin(), v.end(), std::to_string(m)), v.end());
+  EXPECT_TRUE(auServeur());
+  const TypeReponse retrait = Appeler("EnleverMatiereEnseignant", matiere, KEnseignants);
+  ASSERT_TRUE(retrait.Succes) << retrait.Faute;
+  v = enseignees();
+  EXPECT_EQ(std::find(v.begin(), v.end(), std::to_string(m)), v.end());
+  EXPECT_FALSE(auServeur());
+
+  // A course without the teacher whose weeks hold weeks 3 and 4.
+  TXiCours* cours = B()->XiCours();
+  uint32_t k = 0;
+  for (uint32_t rang = 1; rang <= cours->NombreArticles() && !k; ++rang) {
+    const uint32_t n = cours->FIndexCreation->NumeroDuRang(rang);
+    const TypeCours& c = cours->GetArticle(n)->FContenu;
+    if (c.ParenteCours == CoursSimple && c.DomaineCours.Contient(3) && c.DomaineCours.Contient(4) &&
+        PremiereRelationCoursDeRessourceEtCours(t, n, B()) == 0)
+      k = n;
+  }
+  ASSERT_NE(k, 0u);
+  const std::string dans = cle + Arg("ACours", k);
+  const auto semaines = [](std::initializer_list<uint32_t> ASemaines) {
+    std::string r = "<ADomaine>";
+    for (const uint32_t w : ASemaines) r += "<TZvSvcWSemaine>" + std::to_string(w) + "</TZvSvcWSemaine>";
+    return r + "</ADomaine>";
+  };
+  EXPECT_TRUE(Appeler("DomaineEnseignantDansLeCours", dans, KEnseignants).Valeurs.empty());
+  const uint32_t avantSemaines = Invocations();
+  EXPECT_TRUE(Appeler("ModifierDomaineEnseignantDansLeCours", dans + semaines({}), KEnseignants).Succes);
+  EXPECT_EQ(Appeler("ModifierDomaineEnseignantDansLeCours", dans + semaines({53}), KEnseignants).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avantSemaines);
+  const TypeReponse misDans = Appeler("ModifierDomaineEnseignantDansLeCours", dans + semaines({3, 4}), KEnseignants);
+  ASSERT_TRUE(misDans.Succes) << misDans.Faute;
+  EXPECT_EQ(Appeler("DomaineEnseignantDansLeCours", dans, KEnseignants).Valeurs, (std::vector<std::string>{"3", "4"}));
+  const uint32_t ks = AuServeur(cours, S()->XiCours(), k);
+  const uint32_t relation = PremiereRelationCoursDeRessourceEtCours(s, ks, S());
+  ASSERT_NE(relation, 0u);
+  TypeDomaine attendu;
+  attendu.Inclure(3);
+  attendu.Inclure(4);
+  EXPECT_EQ(S()->XiRelationCours()->GetArticle(relation)->FContenu.DomaineRelation, attendu);
+
+  // Extraction marks stay in the working copy: nothing goes to the data
+  // server, and the valid key is marked although another is refused.
+  const uint32_t avantMarques = Invocations();
+  EXPECT_EQ(Appeler("ExtraireTableauDEnseignants",
+                    "<ATableau><TZvSvcWCleEnseignant>" + std::to_string(t) +
+                        "</TZvSvcWCleEnseignant><TZvSvcWCleEnseignant>999999</TZvSvcWCleEnseignant></ATableau>" +
+                        Element("ASontExtraits", "true"),
+                    KEnseignants)
+                .Faute,
+            Compose({u"SupSvcWEnseignantsUnEnseignantInvalide", u"SupSvcWEnseignantsDeuxEnseignantsInvalides",
+                     u"SupSvcWEnseignantsTroisEnseignantsInvalides"},
+                    {999999}));
+  // The mark is held by the teacher's relation with itself (the small
+  // school's teachers have none, the demonstration school's have one).
+  const bool relationPropre = AccederRelationRessources(t, t, B());
+  EXPECT_EQ(Appeler("EnseignantEstExtrait", cle, KEnseignants).Valeur(), relationPropre ? "true" : "false");
+  EXPECT_EQ(Invocations(), avantMarques);
 }

@@ -19,6 +19,7 @@
 #include "foundation/object/Possede.h"
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/services/SupSvcWCours.h"
+#include "webservice/services/SupSvcWEnseignants.h"
 #include "webservice/services/SupSvcWMatieres.h"
 #include "webservice/services/SupSvcWModulesCursus.h"
 #include "webservice/services/SupSvcWPromotions.h"
@@ -69,9 +70,9 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   std::vector<std::string> attendus;
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
-    for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwmatieres",
-                             "izvsvcwmodulescursus", "izvsvcwpromotions", "izvsvcwregroupements",
-                             "izvsvcwtdoptions"})
+    for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwenseignants",
+                             "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
+                             "izvsvcwregroupements", "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -198,6 +199,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   // Every declared operation has its two messages, in port order.
   ASSERT_EQ(w.Messages().size(), 2 * (IZvSvcWMatieres::PortType().Operations().size() +
                                       IZvSvcWModulesCursus::PortType().Operations().size() +
+                                      IZvSvcWEnseignants::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
                                       IZvSvcWTDOptions::PortType().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
@@ -207,11 +209,13 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
   EXPECT_EQ(w.Interfaces(),
-            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWPromotions", "IZvSvcWTDOptions",
-                                      "IZvSvcWRegroupements", "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
+            (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWEnseignants",
+                                      "IZvSvcWPromotions", "IZvSvcWTDOptions", "IZvSvcWRegroupements",
+                                      "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
-  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortPromotions", "PortTDOptions",
-                                                  "PortRegroupements", "PortCours", "PortAbsences", "PortAdmin"}));
+  EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortEnseignants",
+                                                  "PortPromotions", "PortTDOptions", "PortRegroupements",
+                                                  "PortCours", "PortAbsences", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -290,6 +294,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
     std::string Chemin, Port;
   } ports[] = {{IZvSvcWMatieres::PortType(), 50, "izvsvcwmatieres", "PortMatieres"},
                {IZvSvcWModulesCursus::PortType(), 97, "izvsvcwmodulescursus", "PortModulesCursus"},
+               {IZvSvcWEnseignants::PortType(), 103, "izvsvcwenseignants", "PortEnseignants"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
@@ -314,7 +319,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 507 opérations réparties dans 8 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 610 opérations réparties dans 9 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -337,9 +342,10 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   // After the heading, between families, at the end.
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
-                                 &IZvSvcWPromotions::PortType(), &IZvSvcWTDOptions::PortType(),
-                                 &IZvSvcWRegroupements::PortType(), &IZvSvcWCours::PortType(),
-                                 &IZvSvcWAbsences::PortType(), &IZvSvcWAdmin::PortType()})
+                                 &IZvSvcWEnseignants::PortType(), &IZvSvcWPromotions::PortType(),
+                                 &IZvSvcWTDOptions::PortType(), &IZvSvcWRegroupements::PortType(),
+                                 &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(),
+                                 &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
 }
@@ -353,7 +359,7 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
             std::string::npos);
   EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWAdmin\" target=\"_blank\">IZvSvcWAdmin</a> (TSvcWAdmin)</li>\r\n"),
             std::string::npos);
-  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWEnseignants\" target=\"_blank\">IZvSvcWEnseignants</a>"
+  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWSalles\" target=\"_blank\">IZvSvcWSalles</a>"
                            "</li>\r\n"),
             std::string::npos);
   EXPECT_EQ(registres.find("{MessageDebogage}"), std::string::npos);

@@ -14,9 +14,11 @@
 //   the resource relations; its rank in the index by genre, sort value and
 //   name goes to the export. A key without such a relation adds a fragment
 //   to the subject's invalid-key message, raised after the loop, before any
-//   text. The cursor of the relations is restored. One text per key, in the
-//   order of the keys, a repeated key repeated (a client matches the texts
-//   to its keys by position).
+//   text. With AClesDuSujet a key must also pass the subject's key check
+//   (the teachers' timetables answer teachers only, not any resource). The
+//   cursor of the relations is restored. One text per key, in the order of
+//   the keys, a repeated key repeated (a client matches the texts to its
+//   keys by position).
 //
 // Thread contract: the loop's owner thread, as the working copy.
 #pragma once
@@ -92,14 +94,14 @@ uint32_t RangIcalRessourceSvcW(uint32_t ACle);
 
 template <class S>
 TZvSvcWTableauChaines IcalSvcW(const typename S::Tableau& ATableau, const TypeOptionsIcalSvcW& AOptions,
-                               uint16_t AFiltre) {
+                               uint16_t AFiltre, bool AClesDuSujet = false) {
   if (ATableau.empty()) return {};
   TypeChaineComposee message;
   InitialiserMessageInvalidesSvcW<S>(message);
   std::vector<uint32_t> rangs;
   rangs.reserve(ATableau.size());
   for (const uint32_t cle : ATableau) {
-    const uint32_t rang = RangIcalRessourceSvcW(cle);
+    const uint32_t rang = !AClesDuSujet || AccederParNumeroSvcW<S>(cle) ? RangIcalRessourceSvcW(cle) : 0;
     if (!rang) AjouterCleSvcW(cle, message);
     rangs.push_back(rang);
   }

@@ -140,9 +140,9 @@ TEST_F(InvocationSvcW, ExceptionDeLOperationEnFaute) {
 TEST_F(InvocationSvcW, PortTypeSansClasse) {
   bool ok = true;
   const std::string r =
-      Appeler("urn:IZvSvcWEnseignants#NombreEnseignants", Enveloppe12("<zv:NombreEnseignants/>"), KSoap11, &ok);
+      Appeler("urn:IZvSvcWSalles#NombreSalles", Enveloppe12("<zv:NombreSalles/>"), KSoap11, &ok);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWEnseignants");
+  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWSalles");
 }
 
 TEST_F(InvocationSvcW, EnregistrementRepete) {

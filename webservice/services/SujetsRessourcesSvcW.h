@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <utility>
 
@@ -208,25 +209,28 @@ TZvSvcWTableauClesMatieres MatieresPersonnaliseesSvcW(uint32_t ARessource);
 // The three yearly figures' six operations in the port type class T of the
 // subject S (plural P): the occupation (mode 2) and the hours with the
 // available ones (mode 0), with the separator, and the rate (mode 1)
-// without; each single getter is its array getter on one key.
-#define ZV_OCCUPATIONS_RESSOURCE_SVCW(T, S, P)                                                                \
+// without; each single getter is its array getter on one key. The _LIE_
+// form takes the word L that joins Tableau to the plural (De, or D before
+// a vowel).
+#define ZV_OCCUPATIONS_RESSOURCE_SVCW(T, S, P) ZV_OCCUPATIONS_RESSOURCE_LIE_SVCW(T, S, P, De)
+#define ZV_OCCUPATIONS_RESSOURCE_LIE_SVCW(T, S, P, L)                                                        \
   Chaine T::OccupationAnnuelle##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                           \
-    return OccupationsAnnuellesTableauDe##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                 \
+    return OccupationsAnnuellesTableau##L##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                 \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::OccupationsAnnuellesTableauDe##P(const TZvSvcWTableauCles##P& ATableau,           \
+  TZvSvcWTableauChaines T::OccupationsAnnuellesTableau##L##P(const TZvSvcWTableauCles##P& ATableau,           \
                                                             const Chaine& ASeparateur) {                     \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 2, ASeparateur);                                 \
   }                                                                                                           \
   Chaine T::TauxOccupationAnnuelle##S(TZvSvcWCle##S ACle) {                                                   \
-    return TauxOccupationAnnuelleTableauDe##P(Cle##S##EnTableauCles##P(ACle))[0];                            \
+    return TauxOccupationAnnuelleTableau##L##P(Cle##S##EnTableauCles##P(ACle))[0];                            \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::TauxOccupationAnnuelleTableauDe##P(const TZvSvcWTableauCles##P& ATableau) {       \
+  TZvSvcWTableauChaines T::TauxOccupationAnnuelleTableau##L##P(const TZvSvcWTableauCles##P& ATableau) {       \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 1, {});                                          \
   }                                                                                                           \
   Chaine T::VolumeHoraireAnnuel##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                          \
-    return VolumesHorairesAnnuelsTableauDe##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];               \
+    return VolumesHorairesAnnuelsTableau##L##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];               \
   }                                                                                                           \
-  TZvSvcWTableauChaines T::VolumesHorairesAnnuelsTableauDe##P(const TZvSvcWTableauCles##P& ATableau,         \
+  TZvSvcWTableauChaines T::VolumesHorairesAnnuelsTableau##L##P(const TZvSvcWTableauCles##P& ATableau,         \
                                                               const Chaine& ASeparateur) {                   \
     return OccupationsAnnuellesSvcW<TSujetSvcW##S>(ATableau, 0, ASeparateur);                                 \
   }

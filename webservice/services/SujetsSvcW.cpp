@@ -71,11 +71,14 @@ uint32_t ChercherProprietaireSvcW(const Chaine& ANom, const char16_t* ACleNonTro
   return numero;
 }
 
-void VerifierAdministrateurSvcW(const char16_t* ACleNonAdmin) {
+bool EstAdministrateurSvcW() {
   const TRef<IGestionUtilisateurConnecte> utilisateur = CopieChargeeSvcW().UtilisateurConnecte();
-  if (!utilisateur ||
-      !utilisateur->EstAdministrateurDuProfil(Requetes_AdministreUtilisateur::NumeroProfilServeurCourant()))
-    LeverErreurServeurSvcW(ACleNonAdmin);
+  return utilisateur &&
+         utilisateur->EstAdministrateurDuProfil(Requetes_AdministreUtilisateur::NumeroProfilServeurCourant());
+}
+
+void VerifierAdministrateurSvcW(const char16_t* ACleNonAdmin) {
+  if (!EstAdministrateurSvcW()) LeverErreurServeurSvcW(ACleNonAdmin);
 }
 
 TBaseXiZV* BaseProduitSvcW() { return CopieChargeeSvcW().BaseProduit(); }

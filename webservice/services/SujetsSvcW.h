@@ -40,6 +40,10 @@ using TReserveTDOptionSvcW = TReservePremierDuGenreSvcW<TypeGenreRessource::TD, 
     u"SupSvcWMatieresDeuxMatieresInvalides", u"SupSvcWMatieresTroisMatieresInvalides",                           \
     u"SupSvcWMatieresUneMatiereNonSupprimable", u"SupSvcWMatieresDeuxMatieresNonSupprimables",                   \
     u"SupSvcWMatieresTroisMatieresNonSupprimables")                                                            \
+  X(Enseignant, Enseignants, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Professeur>,          \
+    u"SupSvcWEnseignantsUnEnseignantInvalide", u"SupSvcWEnseignantsDeuxEnseignantsInvalides",                    \
+    u"SupSvcWEnseignantsTroisEnseignantsInvalides", u"SupSvcWEnseignantsUnEnseignantNonSupprimable",             \
+    u"SupSvcWEnseignantsDeuxEnseignantsNonSupprimables", u"SupSvcWEnseignantsTroisEnseignantsNonSupprimables")  \
   X(Promotion, Promotions, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Classe>,                 \
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \
@@ -132,6 +136,8 @@ uint32_t ChercherProprietaireSvcW(const Chaine& ANom, const char16_t* ACleNonTro
 // user administers the current server profile; otherwise raises
 // ACleNonAdmin + CR LF + the server-error text.
 void VerifierAdministrateurSvcW(const char16_t* ACleNonAdmin);
+// The same check's answer (false without a connected user).
+bool EstAdministrateurSvcW();
 
 // The resources' personal subject for ANumeroMatiere set to
 // ANumeroMatierePerso (0 removes it), every resource of the array at once
@@ -157,7 +163,8 @@ bool SurLaBaseSvcW(F&& AAppeler) {
 // A text attribute of the record R: its field, its value check, the client
 // function that changes it on the current article, its failure key.
 // With SansCasse, a new value that differs from the current one only in
-// case is not stored (no call, success).
+// case is not stored (no call, success). A field inside a sub-record (an
+// address line, a telephone number) is read by SousChamp instead of Champ.
 template <class R>
 struct TypeAttributTexteSvcW {
   ChaineCompacte R::*Champ;
@@ -165,13 +172,17 @@ struct TypeAttributTexteSvcW {
   bool (*Modifier)(const Chaine&, TBaseXiZV*);
   const char16_t* CleEchec_D;
   bool SansCasse = false;
+  const ChaineCompacte& (*SousChamp)(const R&) = nullptr;
+
+  Chaine Lire(const R& ARecord) const {
+    return (SousChamp ? SousChamp(ARecord) : ARecord.*Champ).EnChaine();
+  }
 };
 
 template <class S>
 TZvSvcWTableauChaines LireTexteSvcW(const typename S::Tableau& ATableau,
                                     const TypeAttributTexteSvcW<ArticleSvcW<S>>& AAttribut) {
-  return ValeursSvcW<S, TZvSvcWTableauChaines>(
-      ATableau, [&](const ArticleSvcW<S>& a) { return (a.*AAttribut.Champ).EnChaine(); });
+  return ValeursSvcW<S, TZvSvcWTableauChaines>(ATableau, [&](const ArticleSvcW<S>& a) { return AAttribut.Lire(a); });
 }
 
 template <class S>
@@ -180,10 +191,10 @@ void ModifierTexteSvcW(uint32_t ACle, const Chaine& AValeur, const TypeAttributT
       ACle,
       [&] {
         ValiderTexteSvcW(AAttribut.Validateur, AValeur);
-        const Chaine courante = (TableSvcW<S>().ArticleCourant.*AAttribut.Champ).EnChaine();
+        const Chaine courante = AAttribut.Lire(TableSvcW<S>().ArticleCourant);
         return AAttribut.SansCasse && plat::ToUpper(courante) == plat::ToUpper(AValeur) ? courante : AValeur;
       },
-      [&](const ArticleSvcW<S>& a) { return (a.*AAttribut.Champ).EnChaine(); },
+      [&](const ArticleSvcW<S>& a) { return AAttribut.Lire(a); },
       [&](const Chaine& v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return AAttribut.Modifier(v, b); }); },
       AAttribut.CleEchec_D);
 }
@@ -262,33 +273,39 @@ void ModifierProprietaireSvcW(uint32_t ACle, const Chaine& ANom,
 // An attribute's three operations in the port type class T of the subject
 // S (plural P): the single getter (the array getter on one key), the
 // setter and the array getter, over the attribute's row K. The getters of
-// hours take the separator.
-#define ZV_ATTRIBUT_TEXTE_SVCW(T, S, P, Attribut, Attributs, K)                                              \
-  Chaine T::Attribut##S(TZvSvcWCle##S ACle) { return Attributs##TableauDe##P(Cle##S##EnTableauCles##P(ACle))[0]; } \
+// hours take the separator. The array getters are named <Attributs>
+// TableauDe<P>; the _LIE_ forms take the word L that joins Tableau to the
+// plural (D before a vowel: TableauDEnseignants).
+#define ZV_ATTRIBUT_TEXTE_SVCW(T, S, P, Attribut, Attributs, K) \
+  ZV_ATTRIBUT_TEXTE_LIE_SVCW(T, S, P, De, Attribut, Attributs, K)
+#define ZV_ATTRIBUT_HEURES_SVCW(T, S, P, Attribut, K) ZV_ATTRIBUT_HEURES_LIE_SVCW(T, S, P, De, Attribut, K)
+#define ZV_ATTRIBUT_PROPRIETAIRE_SVCW(T, S, P, K) ZV_ATTRIBUT_PROPRIETAIRE_LIE_SVCW(T, S, P, De, K)
+#define ZV_ATTRIBUT_TEXTE_LIE_SVCW(T, S, P, L, Attribut, Attributs, K)                                         \
+  Chaine T::Attribut##S(TZvSvcWCle##S ACle) { return Attributs##Tableau##L##P(Cle##S##EnTableauCles##P(ACle))[0]; } \
   void T::Modifier##Attribut##S(TZvSvcWCle##S ACle, const Chaine& AValeur) {                                \
     ModifierTexteSvcW<TSujetSvcW##S>(ACle, AValeur, K);                                                      \
   }                                                                                                          \
-  TZvSvcWTableauChaines T::Attributs##TableauDe##P(const TZvSvcWTableauCles##P& ATableau) {                 \
+  TZvSvcWTableauChaines T::Attributs##Tableau##L##P(const TZvSvcWTableauCles##P& ATableau) {                 \
     return LireTexteSvcW<TSujetSvcW##S>(ATableau, K);                                                        \
   }
-#define ZV_ATTRIBUT_HEURES_SVCW(T, S, P, Attribut, K)                                                        \
+#define ZV_ATTRIBUT_HEURES_LIE_SVCW(T, S, P, L, Attribut, K)                                                   \
   Chaine T::Attribut##S(TZvSvcWCle##S ACle, const Chaine& ASeparateur) {                                    \
-    return Attribut##TableauDe##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                           \
+    return Attribut##Tableau##L##P(Cle##S##EnTableauCles##P(ACle), ASeparateur)[0];                           \
   }                                                                                                          \
   void T::Modifier##Attribut##S(TZvSvcWCle##S ACle, const Chaine& AValeur) {                                \
     ModifierHeuresSvcW<TSujetSvcW##S>(ACle, AValeur, K);                                                     \
   }                                                                                                          \
-  TZvSvcWTableauChaines T::Attribut##TableauDe##P(const TZvSvcWTableauCles##P& ATableau,                    \
+  TZvSvcWTableauChaines T::Attribut##Tableau##L##P(const TZvSvcWTableauCles##P& ATableau,                    \
                                                   const Chaine& ASeparateur) {                              \
     return LireHeuresSvcW<TSujetSvcW##S>(ATableau, K, ASeparateur);                                          \
   }
-#define ZV_ATTRIBUT_PROPRIETAIRE_SVCW(T, S, P, K)                                                            \
+#define ZV_ATTRIBUT_PROPRIETAIRE_LIE_SVCW(T, S, P, L, K)                                                       \
   Chaine T::Proprietaire##S(TZvSvcWCle##S ACle) {                                                            \
-    return ProprietairesTableauDe##P(Cle##S##EnTableauCles##P(ACle))[0];                                     \
+    return ProprietairesTableau##L##P(Cle##S##EnTableauCles##P(ACle))[0];                                     \
   }                                                                                                          \
   void T::ModifierProprietaire##S(TZvSvcWCle##S ACle, const Chaine& AProprietaire) {                        \
     ModifierProprietaireSvcW<TSujetSvcW##S>(ACle, AProprietaire, K);                                         \
   }                                                                                                          \
-  TZvSvcWTableauChaines T::ProprietairesTableauDe##P(const TZvSvcWTableauCles##P& ATableau) {               \
+  TZvSvcWTableauChaines T::ProprietairesTableau##L##P(const TZvSvcWTableauCles##P& ATableau) {               \
     return LireProprietairesSvcW<TSujetSvcW##S>(ATableau, K);                                                \
   }

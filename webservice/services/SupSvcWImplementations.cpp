@@ -41,7 +41,8 @@ void LeverSiFragmentsSvcW(const TypeChaineComposee& AChaine) {
 
 void ValiderTexteSvcW(const TypeValidateurTexteSvcW& AValidateur, const Chaine& ATexte) {
   if (AValidateur.CleVide && ATexte.empty()) LeverErreurSvcW(AValidateur.CleVide);
-  if (!ATexte.empty() && (EstBlanc(ATexte.front()) || EstBlanc(ATexte.back()))) LeverErreurSvcW(AValidateur.CleEspaces);
+  if (AValidateur.CleEspaces && !ATexte.empty() && (EstBlanc(ATexte.front()) || EstBlanc(ATexte.back())))
+    LeverErreurSvcW(AValidateur.CleEspaces);
   if (ATexte.size() > AValidateur.Maximum) LeverErreurSvcW(AValidateur.CleTropLong_D, {AValidateur.Maximum});
 }
 

@@ -57,7 +57,8 @@ struct TypeValidateurTexteSvcW {
   const char16_t* CleTropLong_D;
   uint32_t Maximum;
 };
-// Required and empty, then blanks at either end, then too long.
+// Required and empty, then blanks at either end, then too long; a check
+// without its key (empty allowed, blanks allowed) is not made.
 void ValiderTexteSvcW(const TypeValidateurTexteSvcW& AValidateur, const Chaine& ATexte);
 // The text without its blanks (control characters and spaces) at either end.
 std::u16string_view RognerSvcW(const Chaine& ATexte);

@@ -70,11 +70,11 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // their rank, their publication and the types their registration adds. A
 // port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
-// modules and curricula, rank 2, SupSvcWModulesCursus; the promotions,
-// rank 4, SupSvcWPromotions; the TD groups and options, rank 5,
-// SupSvcWTDOptions; the groupings, rank 7, SupSvcWRegroupements;
-// the courses, rank 9, SupSvcWCours; attendance, rank 11,
-// SupSvcWAbsences).
+// modules and curricula, rank 2, SupSvcWModulesCursus; the teachers, rank
+// 3, SupSvcWEnseignants; the promotions, rank 4, SupSvcWPromotions; the
+// TD groups and options, rank 5, SupSvcWTDOptions; the groupings, rank 7,
+// SupSvcWRegroupements; the courses, rank 9, SupSvcWCours; attendance,
+// rank 11, SupSvcWAbsences).
 struct TypePortEnAttente {
   uint16_t Rang;
   std::string_view Interface;
@@ -84,8 +84,6 @@ struct TypePortEnAttente {
 
 void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
-      {3, "IZvSvcWEnseignants", {"Enseignants", KServiceDonnees, "Enseignants"},
-       TypesSoapDe<TZvSvcWCleEnseignant, TZvSvcWTableauClesEnseignants>()},
       {6, "IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
        TypesSoapDe<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
       {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
