@@ -167,8 +167,8 @@ void TSvcWEnseignants::EnleverMatiereEnseignant(TZvSvcWCleEnseignant AEnseignant
 // --- Courses and weeks in a course (an empty week array: the teacher is not
 // in the course; a refused change is reported) ---
 
-ZV_COURS_RESSOURCE_SVCW(TSvcWEnseignants, Enseignant, Enseignants, KGenre,
-                        u"SupSvcWEnseignantsEchecModificationDomaine_DD")
+ZV_COURS_RESSOURCE_SVCW(TSvcWEnseignants, Enseignant, Enseignants, u"SupSvcWEnseignantsEchecModificationDomaine_DD",
+                        KGenre)
 
 // --- Timetables (teacher keys only; no course filter, no student mode) ---
 
