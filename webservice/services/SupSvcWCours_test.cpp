@@ -18,6 +18,7 @@
 #include "rules/testing/BaseReglesEssai.h"
 #include "webservice/services/SujetsSvcW.h"
 #include "webservice/testing/CopieEssaiSvcW.h"
+#include "webservice/testing/GrilleEssaiSvcW.h"
 #include "webservice/testing/MessageErreurSvcW.h"
 
 namespace {
@@ -30,9 +31,7 @@ using G = TypeGenreRessource;
 
 constexpr TypeEnsembleJoursZV KLundiAVendredi = 62;
 
-Chaine CoursInvalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWCours::Invalides, ACles);
-}
+const auto CoursInvalides = &TestSvcW::Invalides<TSujetSvcWCours>;
 
 Chaine TypesInvalides(std::initializer_list<Chaine> ANoms) {
   TypeChaineComposee c;
@@ -42,7 +41,7 @@ Chaine TypesInvalides(std::initializer_list<Chaine> ANoms) {
   return StrChaineComposee(c);
 }
 
-TXSDate Date(int AAnnee, int AMois, int AJour) { return {plat::EncodeDate(AAnnee, AMois, AJour), false}; }
+using TestSvcW::Date;
 
 class CoursSvcW : public ::testing::Test {
  protected:

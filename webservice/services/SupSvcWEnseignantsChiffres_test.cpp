@@ -38,16 +38,11 @@ using Cles = TZvSvcWTableauClesEnseignants;
 using Chaines = TZvSvcWTableauChaines;
 using G = TypeGenreRessource;
 
-Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWEnseignant::Invalides, ACles);
-}
+const auto Invalides = &TestSvcW::Invalides<TSujetSvcWEnseignant>;
 
-// What MessageDe gives for a call that raises nothing.
-Chaine SansErreur() {
-  return MessageDe([] {});
-}
+using TestSvcW::SansErreur;
 
-TXSDate Date(int AAnnee, int AMois, int AJour) { return {plat::EncodeDate(AAnnee, AMois, AJour), false}; }
+using TestSvcW::Date;
 
 struct Cas {
   std::function<void()> Appel;

@@ -27,13 +27,9 @@ using TestSvcW::TexteServeur;
 using Cles = TZvSvcWTableauClesEnseignants;
 using G = TypeGenreRessource;
 
-Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWEnseignant::Invalides, ACles);
-}
+const auto Invalides = &TestSvcW::Invalides<TSujetSvcWEnseignant>;
 
-Chaine SansErreur() {
-  return MessageDe([] {});
-}
+using TestSvcW::SansErreur;
 
 class EnseignantsSvcW : public ::testing::Test {
  protected:

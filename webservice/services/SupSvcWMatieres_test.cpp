@@ -29,9 +29,7 @@ using TestSvcW::TCopieEssai;
 using Cles = TZvSvcWTableauClesMatieres;
 
 // The invalid-key message of these keys, in their order.
-Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWMatiere::Invalides, ACles);
-}
+const auto Invalides = &TestSvcW::Invalides<TSujetSvcWMatiere>;
 
 
 class FamillesSvcW : public ::testing::Test {

@@ -30,9 +30,7 @@ using Cles = TZvSvcWTableauClesPromotions;
 using G = TypeGenreRessource;
 
 // The invalid-key message of these keys, in their order.
-Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWPromotion::Invalides, ACles);
-}
+const auto Invalides = &TestSvcW::Invalides<TSujetSvcWPromotion>;
 
 class PromotionsSvcW : public ::testing::Test {
  protected:

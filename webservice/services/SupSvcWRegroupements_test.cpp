@@ -28,16 +28,11 @@ using TestSvcW::TexteServeur;
 using Cles = TZvSvcWTableauClesRegroupements;
 using G = TypeGenreRessource;
 
-Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWRegroupement::Invalides, ACles);
-}
+const auto Invalides = &TestSvcW::Invalides<TSujetSvcWRegroupement>;
 
-// What MessageDe gives for a call that raises nothing.
-Chaine SansErreur() {
-  return MessageDe([] {});
-}
+using TestSvcW::SansErreur;
 
-TXSDate Date(int AAnnee, int AMois, int AJour) { return {plat::EncodeDate(AAnnee, AMois, AJour), false}; }
+using TestSvcW::Date;
 
 class RegroupementsSvcW : public ::testing::Test {
  protected:

@@ -29,13 +29,9 @@ using TestSvcW::TexteServeur;
 using Cles = TZvSvcWTableauClesTDOptions;
 using G = TypeGenreRessource;
 
-Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWTDOption::Invalides, ACles);
-}
-Chaine SansErreur() {
-  return MessageDe([] {});
-}
-TXSDate Date(int AAnnee, int AMois, int AJour) { return {plat::EncodeDate(AAnnee, AMois, AJour), false}; }
+const auto Invalides = &TestSvcW::Invalides<TSujetSvcWTDOption>;
+using TestSvcW::SansErreur;
+using TestSvcW::Date;
 
 class RelationsTDOptionsSvcW : public ::testing::Test {
  protected:

@@ -29,15 +29,9 @@ using Cles = TZvSvcWTableauClesTDOptions;
 using ClesPartitions = TZvSvcWTableauClesPartitions;
 using G = TypeGenreRessource;
 
-Chaine Invalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWTDOption::Invalides, ACles);
-}
-Chaine PartitionsInvalides(std::initializer_list<uint32_t> ACles) {
-  return TestSvcW::Compose(TSujetSvcWPartition::Invalides, ACles);
-}
-Chaine SansErreur() {
-  return MessageDe([] {});
-}
+const auto Invalides = &TestSvcW::Invalides<TSujetSvcWTDOption>;
+const auto PartitionsInvalides = &TestSvcW::Invalides<TSujetSvcWPartition>;
+using TestSvcW::SansErreur;
 
 class TDOptionsSvcW : public ::testing::Test {
  protected:

@@ -23,7 +23,7 @@ using M = TZvSvcWPlacementSeances;
 
 using TestSvcW::Semaines;
 
-TXSDate Date(int AAnnee, int AMois, int AJour) { return {plat::EncodeDate(AAnnee, AMois, AJour), false}; }
+using TestSvcW::Date;
 
 class TempsSvcW : public ::testing::Test {
  protected:

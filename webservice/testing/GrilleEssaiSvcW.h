@@ -10,11 +10,14 @@
 #include "model/base/BaseXiZV.h"
 #include "model/parametres/ParametresZV_LibelleHeure.h"
 #include "model/parametres/ParametresZV_Temps.h"
+#include "webservice/soap/TypesSoap.h"
 
 namespace TestSvcW {
 
 inline constexpr TypeEnsembleJoursZV KLundiAVendredi = 62;
 inline TDateTime PremierLundi() { return plat::EncodeDate(2026, 8, 31); }
+// A day as an xs:date argument.
+inline TXSDate Date(int AAnnee, int AMois, int AJour) { return {plat::EncodeDate(AAnnee, AMois, AJour), false}; }
 
 inline void GrilleDeDemonstration(TBaseXiZV& ABase) {
   TParametresTemps& temps = *ABase.ParametresTemps();

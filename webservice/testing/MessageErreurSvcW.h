@@ -37,5 +37,14 @@ inline Chaine Compose(const TypeMessageClesSvcW& AMessage, std::initializer_list
   for (const uint32_t k : ACles) AjouterCleSvcW(k, c);
   return StrChaineComposee(c);
 }
+// The message of the subject S's invalid keys, these keys in their order.
+template <class S>
+Chaine Invalides(std::initializer_list<uint32_t> ACles) {
+  return Compose(S::Invalides, ACles);
+}
+// What MessageDe gives for a call that raises nothing.
+inline Chaine SansErreur() {
+  return MessageDe([] {});
+}
 
 }  // namespace TestSvcW
