@@ -1,14 +1,28 @@
-// The students of the working copy as a subject of the port types: the key
-// of a student is the article number of its record in the student table,
-// which keeps no reserved article (every existing article is a valid key).
-// The attendance port type checks its student keys here; the students'
-// own port type adds its operations to this unit.
+// The students port type: the students of the working copy, their keys,
+// count and list, creation, deletion, lookups, identity, address, contact,
+// school-year and owner attributes, their groupings, promotions, TD groups
+// and options, courses and iCalendar timetables, the extraction marks and
+// the sorting of key arrays. Reads answer from the student table of the
+// working copy; changes go to the data server through the student client
+// functions; the extraction marks alone are set in the working copy. A base
+// that does not manage students one by one refuses every call. Published
+// sixth (rank 6) in the WSDL service "ZvSvcWDonnees", after its key and
+// key-array types.
+//
+// The key of a student is the article number of its record in the student
+// table, which keeps no reserved article (every existing article is a valid
+// key). The attendance port type checks its student keys here.
+//
+// The attributes are served by SupSvcWEtudiantsAttributs.cpp, the
+// memberships, courses and timetables by SupSvcWEtudiantsRelations.cpp.
 #pragma once
 
 #include <cstdint>
 
 #include "model/tables/TableZV_Eleve.h"
+#include "webservice/services/IcalSvcW.h"
 #include "webservice/services/SujetsSvcW.h"
+#include "webservice/services/SupSvcWInterfaces.h"
 
 ZV_DECLARER_SUJET_SVCW(Etudiant, Etudiants, TXiEleve, TReserveAucuneSvcW, u"SupSvcWEtudiantsUnEtudiantInvalide",
                        u"SupSvcWEtudiantsDeuxEtudiantsInvalides", u"SupSvcWEtudiantsTroisEtudiantsInvalides",
@@ -21,3 +35,58 @@ ZV_DECLARER_SUJET_SVCW(Etudiant, Etudiants, TXiEleve, TReserveAucuneSvcW, u"SupS
 // raises the one-key message of InitialiserMessageEtudiantsInvalides when it
 // fails.
 bool AccederEleveParNumero(TZvSvcWCleEtudiant AEtudiant);
+
+// The masks of the students' timetables, in the order of the iCal arguments.
+#define ZV_MASQUES_ICAL_ETUDIANTS_SVCW                                                                         \
+  AFormatTexteMatiere, AFormatTexteEnseignants, AFormatTexteRegroupements, AFormatTextePromotions,              \
+      AFormatTexteTD, AFormatTexteOptions, AFormatTexteSalles
+#define ZV_ARGUMENTS_ICAL_ETUDIANTS_SVCW ZV_ARGUMENTS_ICAL_SVCW(ZV_MASQUES_ICAL_ETUDIANTS_SVCW)
+
+// The operations in port order, in groups of families (a group holds at
+// most 64 entries).
+#define ZV_OPERATIONS_ETUDIANTS_SVCW \
+  ZV_OPERATIONS_SOAP(                                                                                                  \
+  (bool, CleEtudiantEstValide, (TZvSvcWCleEtudiant, AEtudiant)),                                                       \
+  (TZvSvcWTableauClesEtudiants, ClesEtudiantsValidesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)), \
+  (TZvSvcWTableauClesEtudiants, ClesEtudiantsInvalidesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)), \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (uint32_t, NombreEtudiants),                                                                                         \
+  (TZvSvcWTableauClesEtudiants, TousLesEtudiants),                                                                     \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TZvSvcWCleEtudiant, CreerEtudiant, (const Chaine&, ANom), (const Chaine&, APrenom), (const TXSDate&, ADateDeNaissance)), \
+  (TZvSvcWCleEtudiant, CreerEtudiantAvecIdentifiant, (const Chaine&, ANom), (const Chaine&, APrenom),                  \
+   (const TXSDate&, ADateDeNaissance), (const Chaine&, AIdentifiant)),                                                 \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (void, SupprimerEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                          \
+  (void, SupprimerTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                                  \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TZvSvcWCleEtudiant, AccederEtudiantParNomPrenomEtDateDeNaissance, (const Chaine&, ANom), (const Chaine&, APrenom),  \
+   (const TXSDate&, ADateDeNaissance)),                                                                                \
+  (TZvSvcWCleEtudiant, AccederEtudiantParIdentifiant, (const Chaine&, AIdentifiant))                                   \
+  )                                                                                                                    \
+  /* The identity, address, contact, school-year and owner attributes                                                  \
+     (SupSvcWEtudiantsAttributs.cpp) come here, in groups of their own. */                                             \
+  ZV_OPERATIONS_SOAP(                                                                                                  \
+  /* The groupings, promotions, TD groups and options, courses and                                                     \
+     timetables (SupSvcWEtudiantsRelations.cpp) come here. */                                                          \
+  (bool, EtudiantEstExtrait, (TZvSvcWCleEtudiant, AEtudiant)),                                                         \
+  (TZvSvcWTableauClesEtudiants, RestreindreTableauDEtudiantsAuxEtudiantsExtraits,                                      \
+   (const TZvSvcWTableauClesEtudiants&, ATableau)),                                                                    \
+  (void, ExtraireEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (bool, AEstExtrait)),                                      \
+  (void, ExtraireTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau), (bool, ASontExtraits)),            \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TZvSvcWTableauClesEtudiants, TrierTableauDEtudiantsParCle, (const TZvSvcWTableauClesEtudiants&, ATableau)),         \
+  (TZvSvcWTableauClesEtudiants, TrierTableauDEtudiantsParNomPrenomEtDateDeNaissance,                                   \
+   (const TZvSvcWTableauClesEtudiants&, ATableau)),                                                                    \
+  (TZvSvcWTableauClesEtudiants, TrierTableauDEtudiantsParIdentifiant, (const TZvSvcWTableauClesEtudiants&, ATableau)))
+
+ZV_PORT_TYPE_SOAP_SEQ(IZvSvcWEtudiants, ("Etudiants", "ZvSvcWDonnees", "Étudiants"), ZV_OPERATIONS_ETUDIANTS_SVCW)
+
+class TSvcWEtudiants : public TInvokableClass, public IZvSvcWEtudiants {
+ public:
+  // Refuses a base that does not manage students one by one
+  // ("SupSvcWEtudiantsGestionDesactivee"): every operation then fails with
+  // that message before its own code runs.
+  TSvcWEtudiants();
+  ZV_OPERATIONS_SOAP_SERVIES(ZV_OPERATIONS_ETUDIANTS_SVCW)
+};

@@ -72,7 +72,8 @@ constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 // and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
 // modules and curricula, rank 2, SupSvcWModulesCursus; the teachers, rank
 // 3, SupSvcWEnseignants; the promotions, rank 4, SupSvcWPromotions; the
-// TD groups and options, rank 5, SupSvcWTDOptions; the groupings, rank 7,
+// TD groups and options, rank 5, SupSvcWTDOptions; the students, rank 6,
+// SupSvcWEtudiants; the groupings, rank 7,
 // SupSvcWRegroupements; the courses, rank 9, SupSvcWCours; attendance,
 // rank 11, SupSvcWAbsences).
 struct TypePortEnAttente {
@@ -84,8 +85,6 @@ struct TypePortEnAttente {
 
 void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
-      {6, "IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
-       TypesSoapDe<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
       {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
        TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
       {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
