@@ -29,19 +29,11 @@ TXiEleve& Eleves() { return TableSvcW<Sujet>(); }
 // The text attributes: field, value check, client function on the current
 // student, failure key. The maiden name takes the surname's keys; the
 // e-mail's failure key is spelled as the product's language files have it.
-const Attribut KNom{&TypeEleve::Nom,
-                    {u"SupSvcWEtudiantsNomVide", u"SupSvcWEtudiantsNomAvecEspaces",
-                     u"SupSvcWEtudiantsNomTropLong_D", 30},
-                    &ModifierNomEleveCourant,
+const Attribut KNom{&TypeEleve::Nom, KVerificationNomEtudiant, &ModifierNomEleveCourant,
                     u"SupSvcWEtudiantsEchecModificationNom_D"};
-const Attribut KPrenom{&TypeEleve::Prenom,
-                       {nullptr, u"SupSvcWEtudiantsPrenomAvecEspaces", u"SupSvcWEtudiantsPrenomTropLong_D", 25},
-                       &ModifierPrenomEleveCourant,
+const Attribut KPrenom{&TypeEleve::Prenom, KVerificationPrenomEtudiant, &ModifierPrenomEleveCourant,
                        u"SupSvcWEtudiantsEchecModificationPrenom_D"};
-const Attribut KIdentifiant{
-    &TypeEleve::Identifiant,
-    {nullptr, u"SupSvcWEtudiantsIdentifiantAvecEspaces", u"SupSvcWEtudiantsIdentifiantTropLong_D", 80},
-    &ModifierIdentifiantEleveCourant,
+const Attribut KIdentifiant{&TypeEleve::Identifiant, KVerificationIdentifiantEtudiant, &ModifierIdentifiantEleveCourant,
     u"SupSvcWEtudiantsEchecModificationIdentifiant_D"};
 const Attribut KIdentifiantCAS{
     &TypeEleve::IdentifiantCAS,
@@ -55,7 +47,8 @@ const Attribut KEMail{&TypeEleve::Email,
                       &ModifierEmailEleveCourant,
                       u"SupSvcWEtudiantsEchecModificationEmailPrenom_D"};
 const Attribut KNomJeuneFille{&TypeEleve::NomJF,
-                              {nullptr, u"SupSvcWEtudiantsNomAvecEspaces", u"SupSvcWEtudiantsNomTropLong_D", 30},
+                              {nullptr, KVerificationNomEtudiant.CleEspaces, KVerificationNomEtudiant.CleTropLong_D,
+                               KVerificationNomEtudiant.Maximum},
                               &ModifierNomJFEleveCourant,
                               u"SupSvcWEtudiantsEchecModificationNomJF_D"};
 // The address lines, the postcode, the telephones and the previous
