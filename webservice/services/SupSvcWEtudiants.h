@@ -22,6 +22,7 @@
 #include "model/tables/TableZV_Eleve.h"
 #include "webservice/services/IcalSvcW.h"
 #include "webservice/services/SujetsSvcW.h"
+#include "webservice/services/SupSvcWImplementations.h"
 #include "webservice/services/SupSvcWInterfaces.h"
 
 ZV_DECLARER_SUJET_SVCW(Etudiant, Etudiants, TXiEleve, TReserveAucuneSvcW, u"SupSvcWEtudiantsUnEtudiantInvalide",
@@ -35,6 +36,20 @@ ZV_DECLARER_SUJET_SVCW(Etudiant, Etudiants, TXiEleve, TReserveAucuneSvcW, u"SupS
 // raises the one-key message of InitialiserMessageEtudiantsInvalides when it
 // fails.
 bool AccederEleveParNumero(TZvSvcWCleEtudiant AEtudiant);
+
+// The value checks of a student's name (required, 30 at most), first name
+// (25) and identifier (80), at creation, in the lookups and in the changes.
+inline constexpr TypeValidateurTexteSvcW KVerificationNomEtudiant{
+    u"SupSvcWEtudiantsNomVide", u"SupSvcWEtudiantsNomAvecEspaces", u"SupSvcWEtudiantsNomTropLong_D", 30};
+inline constexpr TypeValidateurTexteSvcW KVerificationPrenomEtudiant{
+    nullptr, u"SupSvcWEtudiantsPrenomAvecEspaces", u"SupSvcWEtudiantsPrenomTropLong_D", 25};
+inline constexpr TypeValidateurTexteSvcW KVerificationIdentifiantEtudiant{
+    nullptr, u"SupSvcWEtudiantsIdentifiantAvecEspaces", u"SupSvcWEtudiantsIdentifiantTropLong_D", 80};
+inline void VerifierNomEtudiant(const Chaine& ANom) { ValiderTexteSvcW(KVerificationNomEtudiant, ANom); }
+inline void VerifierPrenomEtudiant(const Chaine& APrenom) { ValiderTexteSvcW(KVerificationPrenomEtudiant, APrenom); }
+inline void VerifierIdentifiantEtudiant(const Chaine& AIdentifiant) {
+  ValiderTexteSvcW(KVerificationIdentifiantEtudiant, AIdentifiant);
+}
 
 // The masks of the students' timetables, in the order of the iCal arguments.
 #define ZV_MASQUES_ICAL_ETUDIANTS_SVCW                                                                         \
