@@ -440,6 +440,13 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
     -H "Content-Type: application/soap+xml; charset=utf-8; action=\"$action_grande\"" \
     --data-binary "$requete_grande" "http://127.0.0.1:$port_grande/soap" -D "$work/grande.head" >"$work/grande.xml"
   rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
+  tableau_debit() {  # answer-size name nginx-name: the rows of a large answer and of nginx's, in MB/s of XML
+    printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
+    for r in "$2" "$3"; do
+      printf '%-20s %12s %10s %10s %10s\n' "$r" "$(rate "$r")" \
+        "$(awk -v r="$(rate "$r")" -v t="$1" 'BEGIN { printf "%.1f", r * t / 1e6 }')" "$(p99 "$r")" "$(ratio "$r" "$3")"
+    done
+  }
   if ! grep -q "${op_grande}Response" "$work/grande.xml"; then
     echo "bench: soap_grande_reponse: $grande_operation is not answered: not measured"
     head -c 500 "$work/grande.xml"; echo
@@ -458,12 +465,7 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
       echo "large answer $grande_operation over the university, $clients client(s), one connection per request," \
            "medians of $rounds rounds of ${seconds} s (answer of $taille_grande bytes, $cles_grande items;" \
            "$(grep -ci '^content-length' "$work/grande.head" | sed 's/^0$/no length, ended by the close/;s/^1$/with its length/'))"
-      printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
-      for r in soap_grande_reponse nginx_grande; do
-        printf '%-20s %12s %10s %10s %10s\n' "$r" "$(rate "$r")" \
-          "$(awk -v r="$(rate "$r")" -v t="$taille_grande" 'BEGIN { printf "%.1f", r * t / 1e6 }')" \
-          "$(p99 "$r")" "$(ratio "$r" nginx_grande)"
-      done
+      tableau_debit "$taille_grande" soap_grande_reponse nginx_grande
       echo
     done
     # wrk does not check the bodies that end with the close: one client
@@ -578,12 +580,7 @@ LUA
         echo "NomsTableauDEtudiants of $n keys over the university, $clients client(s), one connection per request," \
              "medians of $rounds rounds of ${seconds} s (request of $(wc -c <"$work/noms.body.env") bytes, answer of" \
              "$taille_noms bytes)"
-        printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
-        for r in soap_grand_tableau nginx_grand_tableau; do
-          printf '%-20s %12s %10s %10s %10s\n' "$r" "$(rate "$r")" \
-            "$(awk -v r="$(rate "$r")" -v t="$taille_noms" 'BEGIN { printf "%.1f", r * t / 1e6 }')" \
-            "$(p99 "$r")" "$(ratio "$r" nginx_grand_tableau)"
-        done
+        tableau_debit "$taille_noms" soap_grand_tableau nginx_grand_tableau
       done
       kill "$echantillonneur" 2>/dev/null || true
       wait "$echantillonneur" 2>/dev/null || true
