@@ -172,8 +172,29 @@ inline void VerifierIdentifiantEtudiant(const Chaine& AIdentifiant) {
   (TZvSvcWTableauChaines, ProprietairesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau))              \
   )                                                                                                                    \
   ZV_OPERATIONS_SOAP(                                                                                                  \
-  /* The groupings, promotions, TD groups and options, courses and                                                     \
-     timetables (SupSvcWEtudiantsRelations.cpp) come here. */                                                          \
+  (TZvSvcWTableauClesRegroupements, RegroupementsEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                         \
+  ZV_SEPARATEUR_SOAP,                                                                                                \
+  (TZvSvcWClePromotion, PromotionEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                         \
+  (TZvSvcWTableauClesPromotions, PromotionsEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                               \
+  (void, ModifierPromotionEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (TZvSvcWClePromotion, APromotion)),             \
+  (void, AjouterEtudiantALaPromotion, (TZvSvcWCleEtudiant, AEtudiant), (TZvSvcWClePromotion, APromotion)),           \
+  (void, EnleverEtudiantDeLaPromotion, (TZvSvcWCleEtudiant, AEtudiant), (TZvSvcWClePromotion, APromotion)),          \
+  (TZvSvcWTableauClesEtudiants, EtudiantsPromotion, (TZvSvcWClePromotion, APromotion)),                              \
+  ZV_SEPARATEUR_SOAP,                                                                                                \
+  (TZvSvcWTableauClesTDOptions, TDOptionsEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                 \
+  (TZvSvcWTableauClesEtudiants, EtudiantsTDOption, (TZvSvcWCleTDOption, ATDOption)),                                 \
+  (void, AjouterEtudiantATDOption, (TZvSvcWCleEtudiant, AEtudiant), (TZvSvcWCleTDOption, ATDOption)),                \
+  (void, EnleverEtudiantDeTDOption, (TZvSvcWCleEtudiant, AEtudiant), (TZvSvcWCleTDOption, ATDOption)),               \
+  ZV_SEPARATEUR_SOAP,                                                                                                \
+  (TZvSvcWTableauClesCours, CoursEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                         \
+  (TZvSvcWTableauClesCours, CoursEtudiantEntre2Dates, (TZvSvcWCleEtudiant, AEtudiant), (const TXSDate&, ADate1),     \
+   (const TXSDate&, ADate2)),                                                                                        \
+  (TZvSvcWTableauClesEtudiants, EtudiantsCours, (TZvSvcWCleCours, ACours)),                                          \
+  ZV_SEPARATEUR_SOAP,                                                                                                \
+  (Chaine, IcalEmploiDuTempsEtudiant, (TZvSvcWCleEtudiant, AEtudiant), ZV_ARGUMENTS_ICAL_ETUDIANTS_SVCW),            \
+  (TZvSvcWTableauChaines, IcalEmploiDuTempsTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau),        \
+   ZV_ARGUMENTS_ICAL_ETUDIANTS_SVCW),                                                                                \
+  ZV_SEPARATEUR_SOAP,                                                                                                \
   (bool, EtudiantEstExtrait, (TZvSvcWCleEtudiant, AEtudiant)),                                                         \
   (TZvSvcWTableauClesEtudiants, RestreindreTableauDEtudiantsAuxEtudiantsExtraits,                                      \
    (const TZvSvcWTableauClesEtudiants&, ATableau)),                                                                    \
