@@ -40,12 +40,14 @@ class EtudiantsAttributsSvcW : public ::testing::Test {
 
   void SetUp() override {
     TestSvcW::GrilleDeDemonstration(*b);
+    b->ParametresConfiguration()->SetGestionParEleves(true);
     m = b->XiCivilite()->CreerCS(TypeCivilite{1, TypeChaineCourte5(u"M.")});
     mme = b->XiCivilite()->CreerCS(TypeCivilite{2, TypeChaineCourte5(u"Mme")});
     rennes = b->XiLieu()->CreerCS(TypeLieu{1, 0, u"Rennes"});
     france = b->XiPays()->CreerCS(TypePays{1, u"FR", u"France", u"Française"});
     dossier = b->XiModaliteAdmission()->CreerCS(TypeModaliteAdmission{1, TypeChaineCourte60(u"Sur dossier")});
     TypeEleve a{};
+    a.Ident = 1;
     a.Nom = u"Martin";
     a.Prenom = u"Léa";
     a.NumeroCivilite = mme;
@@ -65,6 +67,7 @@ class EtudiantsAttributsSvcW : public ::testing::Test {
     a.InfoAnnee.Cursus = u"Lycée";
     e1 = b->XiEleve()->CreerCS(a);
     TypeEleve c{};
+    c.Ident = 2;
     c.Nom = u"Petit";
     c.NumeroNational = u"2345678901234";
     e2 = b->XiEleve()->CreerCS(c);
