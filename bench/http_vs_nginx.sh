@@ -439,6 +439,14 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
   curl -s --max-time 60 -H "Authorization: $autorisation_grande" \
     -H "Content-Type: application/soap+xml; charset=utf-8; action=\"$action_grande\"" \
     --data-binary "$requete_grande" "http://127.0.0.1:$port_grande/soap" -D "$work/grande.head" >"$work/grande.xml"
+  rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
+  tableau_debit() {  # answer-size name nginx-name: the rows of a large answer and of nginx's, in MB/s of XML
+    printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
+    for r in "$2" "$3"; do
+      printf '%-20s %12s %10s %10s %10s\n' "$r" "$(rate "$r")" \
+        "$(awk -v r="$(rate "$r")" -v t="$1" 'BEGIN { printf "%.1f", r * t / 1e6 }')" "$(p99 "$r")" "$(ratio "$r" "$3")"
+    done
+  }
   if ! grep -q "${op_grande}Response" "$work/grande.xml"; then
     echo "bench: soap_grande_reponse: $grande_operation is not answered: not measured"
     head -c 500 "$work/grande.xml"; echo
@@ -448,7 +456,6 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
     script_post "$work/grande.lua" "$autorisation_grande" "$action_grande" "$requete_grande"
     serveurs+=([soap_grande_reponse]="$pid_grande" [nginx_grande]="${serveurs[nginx]}")
     fin_par_fermeture="soap_grande_reponse"
-    rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
     rss_avant=$(rss "$pid_grande")
     echo "$rss_avant" >"$work/grande.rss"
     ( while kill -0 "$pid_grande" 2>/dev/null; do rss "$pid_grande" >>"$work/grande.rss"; sleep 0.02; done ) &
@@ -458,12 +465,7 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
       echo "large answer $grande_operation over the university, $clients client(s), one connection per request," \
            "medians of $rounds rounds of ${seconds} s (answer of $taille_grande bytes, $cles_grande items;" \
            "$(grep -ci '^content-length' "$work/grande.head" | sed 's/^0$/no length, ended by the close/;s/^1$/with its length/'))"
-      printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
-      for r in soap_grande_reponse nginx_grande; do
-        printf '%-20s %12s %10s %10s %10s\n' "$r" "$(rate "$r")" \
-          "$(awk -v r="$(rate "$r")" -v t="$taille_grande" 'BEGIN { printf "%.1f", r * t / 1e6 }')" \
-          "$(p99 "$r")" "$(ratio "$r" nginx_grande)"
-      done
+      tableau_debit "$taille_grande" soap_grande_reponse nginx_grande
       echo
     done
     # wrk does not check the bodies that end with the close: one client
@@ -495,6 +497,98 @@ PY
     echo "web service resident size: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024)) MiB during" \
          "(+$(((rss_pic - rss_avant))) KiB; target at most 16 buffers of 64 KiB and 1 MB: +2048 KiB)"
     echo
+  fi
+
+  # The students' scenarios over the same university web service.
+  appeler_grande() {  # port-type operation body-file: the answer (the envelope kept beside the body)
+    { printf '%s<zv:%s %s>' "$soap12" "$2" "$zv"; cat "$3"; printf '</zv:%s>%s' "$2" "$soap12_fin"; } >"$3.env"
+    curl -s --max-time 120 -H "Authorization: $autorisation_grande" \
+      -H "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ZvSvcW2010:$1#$2\"" \
+      --data-binary "@$3.env" "http://127.0.0.1:$port_grande/soap"
+  }
+  script_post_fichier() {  # lua-file action envelope-file: a wrk script posting the envelope read from its file
+    cat >"$1" <<LUA
+local f = io.open("$3", "rb")
+wrk.method = "POST"
+wrk.headers["Authorization"] = "$autorisation_grande"
+wrk.headers["Content-Type"] = 'application/soap+xml; charset=utf-8; action="$2"'
+wrk.body = f:read("*a")
+f:close()
+LUA
+  }
+  : >"$work/vide.body"
+  appeler_grande IZvSvcWEtudiants TousLesEtudiants "$work/vide.body" >"$work/etudiants.xml" || true
+  { grep -o 'TZvSvcWCleEtudiant>[0-9]*<' "$work/etudiants.xml" || true; } | tr -dc '0-9\n' | sed '/^$/d' \
+    >"$work/etudiants.txt"
+  if [ ! -s "$work/etudiants.txt" ]; then
+    echo "bench: soap_ical, soap_grand_tableau: the university's web service serves no students: not measured"
+  else
+    # soap_ical: the timetable of the first student over weeks 1 to 52,
+    # beside nginx answering a file of the same bytes (nginx_ical).
+    etudiant=$(head -1 "$work/etudiants.txt")
+    {
+      printf '<AEtudiant>%s</AEtudiant><ADomaine>' "$etudiant"
+      for w in $(seq 52); do printf '<zv:TZvSvcWSemaine>%s</zv:TZvSvcWSemaine>' "$w"; done
+      printf '</ADomaine><AAvecFuseauHoraire>true</AAvecFuseauHoraire><AAvecDateSeances>false</AAvecDateSeances>'
+      printf '<AAvecType>false</AAvecType><AAvecPonderation>false</AAvecPonderation><AAvecMemo>false</AAvecMemo>'
+      printf '<AAvecEffectif>false</AAvecEffectif><AAvecSites>false</AAvecSites>'
+      for m in Matiere Enseignants Regroupements Promotions TD Options Salles; do
+        printf '<AFormatTexte%s>1</AFormatTexte%s>' "$m" "$m"
+      done
+    } >"$work/ical.body"
+    appeler_grande IZvSvcWEtudiants IcalEmploiDuTempsEtudiant "$work/ical.body" >"$work/ical.xml" || true
+    if ! grep -q "IcalEmploiDuTempsEtudiantResponse" "$work/ical.xml"; then
+      echo "bench: soap_ical: IcalEmploiDuTempsEtudiant is not answered: $(head -c 500 "$work/ical.xml")"
+    else
+      script_post_fichier "$work/ical.lua" "urn:ZvSvcW2010:IZvSvcWEtudiants#IcalEmploiDuTempsEtudiant" \
+        "$work/ical.body.env"
+      serveurs+=([soap_ical]="$pid_grande" [nginx_ical]="${serveurs[nginx]}")
+      cp "$work/ical.xml" "$work/grande.xml"
+      for clients in ${ZV_BENCH_ICAL_CLIENTS:-1 16}; do
+        paire soap_ical "$port_grande" "$work/ical.lua" nginx_ical /grande
+        tableau_paire soap_ical nginx_ical "timetable of student $etudiant over weeks 1 to 52, $clients client(s)," \
+          "one connection per request, medians of $rounds rounds of ${seconds} s (answer of" \
+          "$(wc -c <"$work/ical.xml") bytes)"
+      done
+    fi
+    # soap_grand_tableau: NomsTableauDEtudiants of the first 1000 keys, then
+    # of all of them, beside nginx answering a file of the same bytes: MB/s
+    # of XML written and the web service's resident peak for each.
+    serveurs+=([soap_grand_tableau]="$pid_grande" [nginx_grand_tableau]="${serveurs[nginx]}")
+    fin_par_fermeture="soap_grande_reponse soap_grand_tableau"
+    for n in 1000 "$(wc -l <"$work/etudiants.txt")"; do
+      {
+        printf '<ATableau>'
+        head -n "$n" "$work/etudiants.txt" | sed 's|.*|<zv:TZvSvcWCleEtudiant>&</zv:TZvSvcWCleEtudiant>|' | tr -d '\n'
+        printf '</ATableau>'
+      } >"$work/noms.body"
+      appeler_grande IZvSvcWEtudiants NomsTableauDEtudiants "$work/noms.body" >"$work/noms.xml" || true
+      if ! grep -q "NomsTableauDEtudiantsResponse" "$work/noms.xml"; then
+        echo "bench: soap_grand_tableau: NomsTableauDEtudiants is not answered: $(head -c 500 "$work/noms.xml")"
+        break
+      fi
+      cp "$work/noms.xml" "$work/grande.xml"
+      script_post_fichier "$work/noms.lua" "urn:ZvSvcW2010:IZvSvcWEtudiants#NomsTableauDEtudiants" \
+        "$work/noms.body.env"
+      taille_noms=$(wc -c <"$work/noms.xml")
+      rss_avant=$(rss "$pid_grande")
+      echo "$rss_avant" >"$work/noms.rss"
+      ( while kill -0 "$pid_grande" 2>/dev/null; do rss "$pid_grande" >>"$work/noms.rss"; sleep 0.02; done ) &
+      echantillonneur=$!
+      for clients in ${ZV_BENCH_GRAND_TABLEAU_CLIENTS:-16}; do
+        paire soap_grand_tableau "$port_grande" "$work/noms.lua" nginx_grand_tableau /grande
+        echo "NomsTableauDEtudiants of $n keys over the university, $clients client(s), one connection per request," \
+             "medians of $rounds rounds of ${seconds} s (request of $(wc -c <"$work/noms.body.env") bytes, answer of" \
+             "$taille_noms bytes)"
+        tableau_debit "$taille_noms" soap_grand_tableau nginx_grand_tableau
+      done
+      kill "$echantillonneur" 2>/dev/null || true
+      wait "$echantillonneur" 2>/dev/null || true
+      rss_pic=$(sort -n "$work/noms.rss" | tail -1)
+      echo "web service resident size with $n keys: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024)) MiB" \
+           "during (+$((rss_pic - rss_avant)) KiB; target the same within 1 MB for 1 000 and all keys)"
+      echo
+    done
   fi
 fi
 
@@ -573,7 +667,9 @@ echo "targets: soap_rgb at least 0.85 of nginx and zv_http_banc at least 0.95 of
      "wsdl at least 0.95 of nginx_wsdl at 16 clients, p99 under 2 ms at 16 clients, wsdl p99 under 5 ms;" \
      "soap_ecriture p99 under 5 ms at one client; soap_lecture at least 0.85 of nginx_lecture at 16 clients," \
      "p99 under 2 ms; soap_grande_reponse at least 200 MB/s of XML, its peak" \
-     "resident size at most 16 buffers and 1 MB above its size before;" \
+     "resident size at most 16 buffers and 1 MB above its size before; soap_ical p99 under 5 ms at 16 clients" \
+     "and at least 0.5 of nginx_ical; soap_grand_tableau at least 200 MB/s of XML, its resident peak the same" \
+     "within 1 MB for 1 000 and all keys;" \
      "at most 9 system calls per request; under callgrind, GET /wsdl at most 1.5 times the fixed answer's" \
      "instructions per byte sent"
 exit "$invalid"
