@@ -1853,3 +1853,102 @@ TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
   EXPECT_EQ(Appeler("EnseignantEstExtrait", cle, KEnseignants).Valeur(), relationPropre ? "true" : "false");
   EXPECT_EQ(Invocations(), avantMarques);
 }
+
+namespace {
+
+// The students: the small school does not manage students one by one, the
+// demonstration school does (1 000 students, the first born on 1 January
+// 2005).
+class EtudiantsParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KEtudiants = "IZvSvcWEtudiants";
+  bool EcoleDeDemonstration() const override { return true; }
+  TypeReponse Etudiants(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KEtudiants);
+  }
+  static std::string Invalides(std::initializer_list<uint32_t> ACles) {
+    return Compose({u"SupSvcWEtudiantsUnEtudiantInvalide", u"SupSvcWEtudiantsDeuxEtudiantsInvalides",
+                    u"SupSvcWEtudiantsTroisEtudiantsInvalides"},
+                   ACles);
+  }
+  static std::string Tableau(std::initializer_list<uint32_t> ACles) {
+    std::string r = "<ATableau>";
+    for (const uint32_t k : ACles) r += "<TZvSvcWCleEtudiant>" + std::to_string(k) + "</TZvSvcWCleEtudiant>";
+    return r + "</ATableau>";
+  }
+  static std::string NomPrenomDate(const std::string& ANom, const std::string& APrenom, const std::string& ADate) {
+    return Element("ANom", ANom) + Element("APrenom", APrenom) + Element("ADateDeNaissance", ADate);
+  }
+  const TypeEleve* AuServeurDe(uint32_t AEtudiant) const {
+    const auto* a = S()->XiEleve()->GetArticle(AuServeur(B()->XiEleve(), S()->XiEleve(), AEtudiant));
+    return a ? &a->FContenu : nullptr;
+  }
+};
+
+class EtudiantsSansGestionParHttp : public EtudiantsParHttp {
+ protected:
+  bool EcoleDeDemonstration() const override { return false; }
+};
+
+TEST_F(EtudiantsSansGestionParHttp, EveryCallIsRefused) {
+  EXPECT_EQ(Etudiants("NombreEtudiants").Faute, Texte(u"SupSvcWEtudiantsGestionDesactivee"));
+  EXPECT_EQ(Etudiants("TousLesEtudiants").Faute, Texte(u"SupSvcWEtudiantsGestionDesactivee"));
+}
+
+TEST_F(EtudiantsParHttp, TheDemonstrationStudentsAreCountedListedAndFound) {
+  EXPECT_EQ(Etudiants("NombreEtudiants").Valeur(), "1000");
+  const std::vector<std::string> tous = Etudiants("TousLesEtudiants").Valeurs;
+  ASSERT_EQ(tous.size(), 1000u);
+  EXPECT_TRUE(std::is_sorted(tous.begin(), tous.end(),
+                             [](const std::string& a, const std::string& b) { return std::stoul(a) < std::stoul(b); }));
+  const uint32_t k1 = static_cast<uint32_t>(std::stoul(tous.front()));
+  const TypeEleve& e1 = B()->XiEleve()->GetArticle(k1)->FContenu;
+  const std::string prenom = plat::ToUtf8(e1.Prenom.EnChaine());
+  EXPECT_EQ(e1.Nom.EnChaine(), u"Martin");
+  EXPECT_EQ(Etudiants("AccederEtudiantParNomPrenomEtDateDeNaissance", NomPrenomDate("Martin", prenom, "2005-01-01"))
+                .Valeur(),
+            tous.front());
+  EXPECT_EQ(Etudiants("AccederEtudiantParNomPrenomEtDateDeNaissance", NomPrenomDate("Martin", prenom, "2005-01-02"))
+                .Faute,
+            Texte(u"SupSvcWEtudiantsIntrouvable_SSS",
+                  {Chaine(u"Martin"), e1.Prenom.EnChaine(), Chaine(u"dimanche 2 janvier 2005")}));
+}
+
+TEST_F(EtudiantsParHttp, CreationDeletionAndMarksReachTheirSides) {
+  const TypeReponse cree = Etudiants("CreerEtudiant", NomPrenomDate("Roux", "", "2008-03-14"));
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t k = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  ASSERT_NE(AuServeurDe(k), nullptr);
+  EXPECT_EQ(AuServeurDe(k)->Nom.EnChaine(), u"Roux");
+  EXPECT_EQ(AuServeurDe(k)->InfoNaissance.Date, plat::EncodeDate(2008, 3, 14));
+  EXPECT_FALSE(AuServeurDe(k)->InfoNaissance.Sexe);
+  EXPECT_EQ(B()->XiEleve()->GetArticle(k)->FContenu.Nom.EnChaine(), u"Roux");
+  EXPECT_EQ(Etudiants("NombreEtudiants").Valeur(), "1001");
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Etudiants("CreerEtudiant", NomPrenomDate("", "", "2008-03-14")).Faute, Texte(u"SupSvcWEtudiantsNomVide"));
+  EXPECT_EQ(Etudiants("CreerEtudiant", NomPrenomDate("Roux", std::string(26, 'e'), "2008-03-14")).Faute,
+            Texte(u"SupSvcWEtudiantsPrenomTropLong_D", {25}));
+  // An invalid key among them: nothing deleted, nothing sent.
+  EXPECT_EQ(Etudiants("SupprimerTableauDEtudiants", Tableau({k, 999999})).Faute,
+            Invalides({999999}));
+  EXPECT_EQ(Invocations(), avant);
+  // A repeated key is sent once.
+  const uint32_t ident = B()->XiEleve()->NumeroEnIdent(k);
+  const TypeReponse supprime = Etudiants("SupprimerTableauDEtudiants", Tableau({k, k}));
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(Invocations(), avant + 1);
+  EXPECT_EQ(B()->XiEleve()->IdentEnNumero(ident), 0u);
+  EXPECT_EQ(S()->XiEleve()->IdentEnNumero(ident), 0u);
+
+  // The marks: in the working copy only, the valid keys marked before the
+  // invalid one is raised.
+  const uint32_t e1 = static_cast<uint32_t>(std::stoul(Etudiants("TousLesEtudiants").Valeur()));
+  EXPECT_EQ(Etudiants("ExtraireTableauDEtudiants", Tableau({e1, 999999}) + Element("ASontExtraits", "true")).Faute,
+            Invalides({999999}));
+  EXPECT_TRUE(B()->XiEleve()->GetArticle(e1)->FContenu.EstExtrait);
+  EXPECT_FALSE(AuServeurDe(e1)->EstExtrait);
+  EXPECT_EQ(Etudiants("EtudiantEstExtrait", Element("AEtudiant", std::to_string(e1))).Valeur(), "true");
+  EXPECT_EQ(Invocations(), avant + 1);
+}
+
+}  // namespace
