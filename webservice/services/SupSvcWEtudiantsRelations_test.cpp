@@ -40,6 +40,7 @@ class RelationsEtudiantsSvcW : public ::testing::Test {
 
   void SetUp() override {
     TestSvcW::GrilleDeDemonstration(*b);
+    b->ParametresConfiguration()->SetGestionParEleves(true);
     for (G g : {G::Classe, G::Groupe, G::TD, G::Option})
       b->XiRessource()->SetNumeroArticleVide(g, e.Ressource(g, u""));
     A = e.Ressource(G::Classe, u"Classe A");
