@@ -1019,26 +1019,33 @@ TEST_F(EnseignantsParHttpAdministrateur, APasswordReachesTheServerAndIsShownNowh
   EXPECT_EQ(Invocations(), avant);
 }
 
+// The user RESTREINT (password "restreint") of the demonstration profile,
+// added to the data server's users, whose group AGroupe has every right
+// but ADroits (functional right numbers).
+template <class U>
+void AjouterUtilisateurRestreint(U& AUtilisateurs, const Chaine& AGroupe, std::initializer_list<uint8_t> ADroits) {
+  TBaseXiUtilisateurs& u = *AUtilisateurs.BaseXi();
+  TypeGroupeUtilisateurs g;
+  u.FXiGroupeUtilisateurs->InitialiserArticle(g);
+  g.Ident = u.FXiGroupeUtilisateurs->GetIdentValide();
+  g.Nom = AGroupe;
+  g.Autorisations = GA_Modif;
+  g.Droits = std::vector<uint8_t>(32, 0xFF);
+  for (const uint8_t droit : ADroits) g.Droits[droit / 8] &= static_cast<uint8_t>(~(1u << (droit % 8)));
+  const uint32_t groupe = u.FXiGroupeUtilisateurs->CreerCS(g);
+  AjouterUtilisateurServeur(AUtilisateurs, u"RESTREINT", u"restreint", groupe,
+                            u.FXiProfilServeur->IdentEnNumero(KIdentProfilDemonstration));
+}
+
 // A user added by the test, whose group has every right but the creation
 // and the change of teachers: the data server refuses, the web service
 // reports it, neither side changes; reads answer.
 class EnseignantsParHttpSansDroits : public EnseignantsParHttp {
  protected:
   TypeIdentifiantsServeurDemo Identifiants() const override { return {u"RESTREINT", u"restreint"}; }
+  // CreationDeProf (9) and ModificationDeProf (11) taken away.
   void AvantChargement() override {
-    TBaseXiUtilisateurs& u = *serveur->Utilisateurs().BaseXi();
-    TypeGroupeUtilisateurs g;
-    u.FXiGroupeUtilisateurs->InitialiserArticle(g);
-    g.Ident = u.FXiGroupeUtilisateurs->GetIdentValide();
-    g.Nom = u"Sans les enseignants";
-    g.Autorisations = GA_Modif;
-    g.Droits = std::vector<uint8_t>(32, 0xFF);
-    // CreationDeProf (9) and ModificationDeProf (11) taken away.
-    for (const uint8_t droit : {uint8_t{9}, uint8_t{11}})
-      g.Droits[droit / 8] &= static_cast<uint8_t>(~(1u << (droit % 8)));
-    const uint32_t groupe = u.FXiGroupeUtilisateurs->CreerCS(g);
-    AjouterUtilisateurServeur(serveur->Utilisateurs(), u"RESTREINT", u"restreint", groupe,
-                              u.FXiProfilServeur->IdentEnNumero(KIdentProfilDemonstration));
+    AjouterUtilisateurRestreint(serveur->Utilisateurs(), u"Sans les enseignants", {9, 11});
   }
 };
 
@@ -1164,19 +1171,9 @@ TEST_F(EtudiantsAttributsParHttp, TownsNationalitiesAndTitlesAreCreatedFirstOnBo
 class EtudiantsAttributsSansDroitParHttp : public EtudiantsAttributsParHttp {
  protected:
   TypeIdentifiantsServeurDemo Identifiants() const override { return {u"RESTREINT", u"restreint"}; }
+  // ModificationDeEleve (20) taken away.
   void AvantChargement() override {
-    TBaseXiUtilisateurs& u = *serveur->Utilisateurs().BaseXi();
-    TypeGroupeUtilisateurs g;
-    u.FXiGroupeUtilisateurs->InitialiserArticle(g);
-    g.Ident = u.FXiGroupeUtilisateurs->GetIdentValide();
-    g.Nom = u"Sans les élèves";
-    g.Autorisations = GA_Modif;
-    g.Droits = std::vector<uint8_t>(32, 0xFF);
-    // ModificationDeEleve (20) taken away.
-    g.Droits[20 / 8] &= static_cast<uint8_t>(~(1u << (20 % 8)));
-    const uint32_t groupe = u.FXiGroupeUtilisateurs->CreerCS(g);
-    AjouterUtilisateurServeur(serveur->Utilisateurs(), u"RESTREINT", u"restreint", groupe,
-                              u.FXiProfilServeur->IdentEnNumero(KIdentProfilDemonstration));
+    AjouterUtilisateurRestreint(serveur->Utilisateurs(), u"Sans les élèves", {20});
   }
 };
 
