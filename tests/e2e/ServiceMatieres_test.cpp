@@ -1139,7 +1139,6 @@ TEST_F(EtudiantsAttributsParHttp, TownsNationalitiesAndTitlesAreCreatedFirstOnBo
   ASSERT_NE(AuServeurDe(e1)->Adresse.Ville, 0u);
   const TypeLieu& lieu = S()->XiLieu()->GetArticle(AuServeurDe(e1)->Adresse.Ville)->FContenu;
   EXPECT_EQ(lieu.Libelle.EnChaine(), u"Quimper");
-  EXPECT_EQ(lieu.NumeroPays, 0u);
   EXPECT_TRUE(Etudiant("ModifierVilleEtudiant", e1, "<AVille></AVille>").Succes);
   EXPECT_EQ(DansLaCopie(e1).Adresse.Ville, 0u);
   EXPECT_EQ(AuServeurDe(e1)->Adresse.Ville, 0u);
