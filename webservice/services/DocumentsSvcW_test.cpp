@@ -25,10 +25,18 @@
 #include "webservice/services/SupSvcWPromotions.h"
 #include "webservice/services/SupSvcWAbsences.h"
 #include "webservice/services/SupSvcWRegroupements.h"
-#include "webservice/services/SupSvcWEtudiants.h"
 #include "webservice/services/SupSvcWTDOptions.h"
 
 namespace {
+
+// The students port type, found among the published ones: its declaration
+// is not included here, so that this unit stays within the compiler's
+// bounds of macro expansion.
+const TPortTypeSoap& PortTypeEtudiants() {
+  for (const TPortTypeSoap* p : PortsTypesSvcW())
+    if (p->Nom() == "IZvSvcWEtudiants") return *p;
+  throw std::logic_error("IZvSvcWEtudiants is not published");
+}
 
 class DocumentsSvcW : public ::testing::Test {
  protected:
@@ -203,7 +211,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
                                       IZvSvcWEnseignants::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
                                       IZvSvcWTDOptions::PortType().Operations().size() +
-                                      IZvSvcWEtudiants::PortType().Operations().size() +
+                                      PortTypeEtudiants().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAbsences::PortType().Operations().size() +
@@ -299,7 +307,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWEnseignants::PortType(), 103, "izvsvcwenseignants", "PortEnseignants"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
-               {IZvSvcWEtudiants::PortType(), 18, "izvsvcwetudiants", "PortEtudiants"},
+               {PortTypeEtudiants(), 100, "izvsvcwetudiants", "PortEtudiants"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
@@ -322,7 +330,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 628 opérations réparties dans 10 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 710 opérations réparties dans 10 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -346,7 +354,7 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
                                  &IZvSvcWEnseignants::PortType(), &IZvSvcWPromotions::PortType(),
-                                 &IZvSvcWTDOptions::PortType(), &IZvSvcWEtudiants::PortType(),
+                                 &IZvSvcWTDOptions::PortType(), &PortTypeEtudiants(),
                                  &IZvSvcWRegroupements::PortType(),
                                  &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(),
                                  &IZvSvcWAdmin::PortType()})

@@ -39,6 +39,7 @@ class EtudiantsAttributsSvcW : public ::testing::Test {
   uint32_t e1 = 0, e2 = 0, m = 0, mme = 0, rennes = 0, france = 0, dossier = 0;
 
   void SetUp() override {
+    b->ParametresConfiguration()->SetGestionParEleves(true);
     TestSvcW::GrilleDeDemonstration(*b);
     b->ParametresConfiguration()->SetGestionParEleves(true);
     m = b->XiCivilite()->CreerCS(TypeCivilite{1, TypeChaineCourte5(u"M.")});

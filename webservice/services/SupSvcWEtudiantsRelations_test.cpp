@@ -39,6 +39,7 @@ class RelationsEtudiantsSvcW : public ::testing::Test {
   uint32_t A = 0, B = 0, T1 = 0, Gr = 0, E1 = 0, E2 = 0, E3 = 0, K1 = 0, K2 = 0;
 
   void SetUp() override {
+    b->ParametresConfiguration()->SetGestionParEleves(true);
     TestSvcW::GrilleDeDemonstration(*b);
     b->ParametresConfiguration()->SetGestionParEleves(true);
     for (G g : {G::Classe, G::Groupe, G::TD, G::Option})
