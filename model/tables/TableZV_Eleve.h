@@ -80,6 +80,10 @@ class TXiEleve_Base : public TXiTableAdresseZV<TypeEleve> {
     return NumeroDe(ParIndex(FIndexParNomPrenomEtDateNaissance), Cle(&TypeEleve::Nom, ANom),
                     Cle(&TypeEleve::Prenom, APrenom), Cle(&TypeEleve::InfoNaissance, &TypeInfoNaissance::Date, ADate));
   }
+  // The students that hold that national number, by its index.
+  std::vector<uint32_t> NumerosArticlesDeNumeroNational(const Chaine& ANumeroNational) {
+    return NumerosDe(ParIndex(FIndexParNumeroNational), Cle(&TypeEleve::NumeroNational, ANumeroNational));
+  }
   // The students of one owner, in the order of index 13.
   std::vector<uint32_t> NumerosArticlesDeProprietaireNumero(uint32_t ANumero) {
     return NumerosDe(ParIndex(FIndexParProprietaire, 1), Cle(&TypeEleve::Proprietaire, ANumero));

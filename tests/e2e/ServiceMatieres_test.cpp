@@ -1062,6 +1062,142 @@ TEST_F(EnseignantsParHttpSansDroits, TheDataServerRefusesAndNeitherSideChanges) 
   EXPECT_EQ(S()->XiRessource()->NombreArticles(), auServeur);
 }
 
+// --- The students' attributes on the same road, in the demonstration's school ---
+
+class EtudiantsAttributsParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KEtudiants = "IZvSvcWEtudiants";
+  bool EcoleDeDemonstration() const override { return true; }
+  TypeReponse Etudiant(const std::string& AOperation, uint32_t AEtudiant, const std::string& AParametres = {}) {
+    return Appeler(AOperation, Arg("AEtudiant", AEtudiant) + AParametres, KEtudiants);
+  }
+  static const TypeEleve& DansLaCopie(uint32_t AEtudiant) { return B()->XiEleve()->GetArticle(AEtudiant)->FContenu; }
+  const TypeEleve* AuServeurDe(uint32_t AEtudiant) const {
+    const auto* a = S()->XiEleve()->GetArticle(AuServeur(B()->XiEleve(), S()->XiEleve(), AEtudiant));
+    return a ? &a->FContenu : nullptr;
+  }
+  // The school's first two students (by key).
+  std::pair<uint32_t, uint32_t> Premiers() {
+    const TypeReponse tous = Appeler("TousLesEtudiants", {}, KEtudiants);
+    EXPECT_GE(tous.Valeurs.size(), 2u) << tous.Faute;
+    if (tous.Valeurs.size() < 2) return {0, 0};
+    return {static_cast<uint32_t>(std::stoul(tous.Valeurs[0])), static_cast<uint32_t>(std::stoul(tous.Valeurs[1]))};
+  }
+};
+
+TEST_F(EtudiantsAttributsParHttp, SexAndNationalNumberAreCheckedAndReachBothSides) {
+  const auto [e1, e2] = Premiers();
+  ASSERT_NE(e1, 0u);
+  ASSERT_NE(AuServeurDe(e1), nullptr);
+  // "f" is female, and sent even when the student already is.
+  for (int fois = 0; fois < 2; ++fois) {
+    const uint32_t avant = Invocations();
+    const TypeReponse r = Etudiant("ModifierSexeEtudiant", e1, Element("ASexe", "f"));
+    ASSERT_TRUE(r.Succes) << r.Faute;
+    EXPECT_GT(Invocations(), avant) << fois;
+  }
+  EXPECT_EQ(Etudiant("SexeEtudiant", e1).Valeur(), plat::ToUtf8(Traduction(u"SupAffEleveF")));
+  EXPECT_TRUE(DansLaCopie(e1).InfoNaissance.Sexe);
+  EXPECT_TRUE(AuServeurDe(e1)->InfoNaissance.Sexe);
+  EXPECT_EQ(Etudiant("ModifierSexeEtudiant", e1, Element("ASexe", "X")).Faute, Texte(u"SupSvcWEtudiantsSexeMalforme"));
+
+  ASSERT_TRUE(Etudiant("ModifierNumeroNationalEtudiant", e2, Element("ANumeroNational", "1111111111111")).Succes);
+  EXPECT_EQ(AuServeurDe(e2)->NumeroNational.EnChaine(), u"1111111111111");
+  EXPECT_EQ(Etudiant("ModifierNumeroNationalEtudiant", e1, Element("ANumeroNational", "1111111111111")).Faute,
+            Texte(u"SupSvcWEtudiantsNumeroNationalExisteDeja"));
+  ASSERT_TRUE(Etudiant("ModifierNumeroNationalEtudiant", e1, Element("ANumeroNational", "2222222222222")).Succes);
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Etudiant("ModifierNumeroNationalEtudiant", e1, Element("ANumeroNational", "2222222222222")).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  // Two students may both be without number.
+  for (const uint32_t e : {e1, e2})
+    EXPECT_TRUE(Etudiant("ModifierNumeroNationalEtudiant", e, "<ANumeroNational></ANumeroNational>").Succes) << e;
+  EXPECT_EQ(AuServeurDe(e1)->NumeroNational.EnChaine(), u"");
+  EXPECT_EQ(AuServeurDe(e2)->NumeroNational.EnChaine(), u"");
+  // One invalid key: the fault and no result.
+  const std::string tableau = "<ATableau><TZvSvcWCleEtudiant>" + std::to_string(e1) +
+                              "</TZvSvcWCleEtudiant><TZvSvcWCleEtudiant>999999</TZvSvcWCleEtudiant></ATableau>";
+  const TypeReponse dates = Appeler("DatesDeNaissancesTableauDEtudiants", tableau, KEtudiants);
+  EXPECT_FALSE(dates.Succes);
+  EXPECT_NE(dates.Faute.find("999999"), std::string::npos) << dates.Faute;
+}
+
+TEST_F(EtudiantsAttributsParHttp, TownsNationalitiesAndTitlesAreCreatedFirstOnBothSides) {
+  const uint32_t e1 = Premiers().first;
+  ASSERT_NE(e1, 0u);
+  ASSERT_NE(AuServeurDe(e1), nullptr);
+  const TypeReponse ville = Etudiant("ModifierVilleEtudiant", e1, Element("AVille", "Quimper"));
+  ASSERT_TRUE(ville.Succes) << ville.Faute;
+  EXPECT_EQ(Etudiant("VilleEtudiant", e1).Valeur(), "Quimper");
+  ASSERT_NE(AuServeurDe(e1)->Adresse.Ville, 0u);
+  const TypeLieu& lieu = S()->XiLieu()->GetArticle(AuServeurDe(e1)->Adresse.Ville)->FContenu;
+  EXPECT_EQ(lieu.Libelle.EnChaine(), u"Quimper");
+  EXPECT_EQ(lieu.NumeroPays, 0u);
+  EXPECT_TRUE(Etudiant("ModifierVilleEtudiant", e1, "<AVille></AVille>").Succes);
+  EXPECT_EQ(DansLaCopie(e1).Adresse.Ville, 0u);
+  EXPECT_EQ(AuServeurDe(e1)->Adresse.Ville, 0u);
+
+  const TypeReponse nationalite = Etudiant("ModifierNationaliteEtudiant", e1, Element("ANationalite", "Bretonne"));
+  ASSERT_TRUE(nationalite.Succes) << nationalite.Faute;
+  EXPECT_EQ(Etudiant("NationaliteEtudiant", e1).Valeur(), "Bretonne");
+  ASSERT_NE(AuServeurDe(e1)->InfoNaissance.Nationalite, 0u);
+  const TypePays& pays = S()->XiPays()->GetArticle(AuServeurDe(e1)->InfoNaissance.Nationalite)->FContenu;
+  EXPECT_EQ(pays.Nationalite.EnChaine(), u"Bretonne");
+  EXPECT_EQ(pays.Code.EnChaine(), u" ");
+
+  EXPECT_EQ(Etudiant("ModifierCiviliteEtudiant", e1, Element("ACivilite", "Madame")).Faute,
+            Texte(u"SupSvcWEtudiantsCiviliteTropLongue_D", {5}));
+  ASSERT_TRUE(Etudiant("ModifierCiviliteEtudiant", e1, Element("ACivilite", "Mlle")).Succes);
+  EXPECT_EQ(Etudiant("CiviliteEtudiant", e1).Valeur(), "Mlle");
+  EXPECT_EQ(Etudiant("ModifierCodePostalEtudiant", e1, Element("ACodePostal", "350000")).Faute,
+            Texte(u"SupSvcWEtudiantsCodePostalTropLong_D", {5}));
+  ASSERT_TRUE(Etudiant("ModifierCodePostalEtudiant", e1, Element("ACodePostal", "3500 ")).Succes);
+  EXPECT_EQ(AuServeurDe(e1)->Adresse.CodePostal.EnChaine(), u"3500 ");
+  // The demonstration user does not administer the profile.
+  EXPECT_EQ(Etudiant("ModifierProprietaireEtudiant", e1, Element("AProprietaire", "personne")).Faute,
+            TexteServeur(u"SupSvcWEtudiantsEchecModificationProprietaireNonAdmin"));
+}
+
+// A user added by the test, whose group has every right but the change of
+// students: reads answer, the data server refuses the changes, the web
+// service reports it, neither side changes.
+class EtudiantsAttributsSansDroitParHttp : public EtudiantsAttributsParHttp {
+ protected:
+  TypeIdentifiantsServeurDemo Identifiants() const override { return {u"RESTREINT", u"restreint"}; }
+  void AvantChargement() override {
+    TBaseXiUtilisateurs& u = *serveur->Utilisateurs().BaseXi();
+    TypeGroupeUtilisateurs g;
+    u.FXiGroupeUtilisateurs->InitialiserArticle(g);
+    g.Ident = u.FXiGroupeUtilisateurs->GetIdentValide();
+    g.Nom = u"Sans les élèves";
+    g.Autorisations = GA_Modif;
+    g.Droits = std::vector<uint8_t>(32, 0xFF);
+    // ModificationDeEleve (20) taken away.
+    g.Droits[20 / 8] &= static_cast<uint8_t>(~(1u << (20 % 8)));
+    const uint32_t groupe = u.FXiGroupeUtilisateurs->CreerCS(g);
+    AjouterUtilisateurServeur(serveur->Utilisateurs(), u"RESTREINT", u"restreint", groupe,
+                              u.FXiProfilServeur->IdentEnNumero(KIdentProfilDemonstration));
+  }
+};
+
+TEST_F(EtudiantsAttributsSansDroitParHttp, ReadsAnswerAndRefusedChangesLeaveBothSides) {
+  const uint32_t e1 = Premiers().first;
+  ASSERT_NE(e1, 0u);
+  ASSERT_NE(AuServeurDe(e1), nullptr);
+  EXPECT_EQ(Etudiant("EMailEtudiant", e1).Valeur(), "eleve000001@exemple.fr");
+  const std::string tableau = "<ATableau><TZvSvcWCleEtudiant>" + std::to_string(e1) + "</TZvSvcWCleEtudiant></ATableau>";
+  EXPECT_EQ(Appeler("NomsTableauDEtudiants", tableau, KEtudiants).Valeurs,
+            std::vector<std::string>{plat::ToUtf8(DansLaCopie(e1).Nom.EnChaine())});
+  const Chaine fixe = AuServeurDe(e1)->Telephone.Fixe.EnChaine();
+  EXPECT_EQ(Etudiant("ModifierTelephoneFixeEtudiant", e1, Element("ATelephoneFixe", "02 99 99 99 99")).Faute,
+            TexteServeur(u"SupSvcWEtudiantsEchecModificationTelephoneFixe_D", {e1}));
+  EXPECT_EQ(DansLaCopie(e1).Telephone.Fixe.EnChaine(), fixe);
+  EXPECT_EQ(AuServeurDe(e1)->Telephone.Fixe.EnChaine(), fixe);
+  EXPECT_EQ(Etudiant("ModifierEMailEtudiant", e1, Element("AEMail", "autre@exemple.fr")).Faute,
+            TexteServeur(u"SupSvcWEtudiantsEchecModificationEmailPrenom_D", {e1}));
+  EXPECT_EQ(AuServeurDe(e1)->Email.EnChaine(), u"eleve000001@exemple.fr");
+}
+
 }  // namespace
 
 // A course created with its resources, given a type by name and deleted,
@@ -1853,3 +1989,102 @@ TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
   EXPECT_EQ(Appeler("EnseignantEstExtrait", cle, KEnseignants).Valeur(), relationPropre ? "true" : "false");
   EXPECT_EQ(Invocations(), avantMarques);
 }
+
+namespace {
+
+// The students: the small school does not manage students one by one, the
+// demonstration school does (1 000 students, the first born on 1 January
+// 2005).
+class EtudiantsParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KEtudiants = "IZvSvcWEtudiants";
+  bool EcoleDeDemonstration() const override { return true; }
+  TypeReponse Etudiants(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KEtudiants);
+  }
+  static std::string Invalides(std::initializer_list<uint32_t> ACles) {
+    return Compose({u"SupSvcWEtudiantsUnEtudiantInvalide", u"SupSvcWEtudiantsDeuxEtudiantsInvalides",
+                    u"SupSvcWEtudiantsTroisEtudiantsInvalides"},
+                   ACles);
+  }
+  static std::string Tableau(std::initializer_list<uint32_t> ACles) {
+    std::string r = "<ATableau>";
+    for (const uint32_t k : ACles) r += "<TZvSvcWCleEtudiant>" + std::to_string(k) + "</TZvSvcWCleEtudiant>";
+    return r + "</ATableau>";
+  }
+  static std::string NomPrenomDate(const std::string& ANom, const std::string& APrenom, const std::string& ADate) {
+    return Element("ANom", ANom) + Element("APrenom", APrenom) + Element("ADateDeNaissance", ADate);
+  }
+  const TypeEleve* AuServeurDe(uint32_t AEtudiant) const {
+    const auto* a = S()->XiEleve()->GetArticle(AuServeur(B()->XiEleve(), S()->XiEleve(), AEtudiant));
+    return a ? &a->FContenu : nullptr;
+  }
+};
+
+class EtudiantsSansGestionParHttp : public EtudiantsParHttp {
+ protected:
+  bool EcoleDeDemonstration() const override { return false; }
+};
+
+TEST_F(EtudiantsSansGestionParHttp, EveryCallIsRefused) {
+  EXPECT_EQ(Etudiants("NombreEtudiants").Faute, Texte(u"SupSvcWEtudiantsGestionDesactivee"));
+  EXPECT_EQ(Etudiants("TousLesEtudiants").Faute, Texte(u"SupSvcWEtudiantsGestionDesactivee"));
+}
+
+TEST_F(EtudiantsParHttp, TheDemonstrationStudentsAreCountedListedAndFound) {
+  EXPECT_EQ(Etudiants("NombreEtudiants").Valeur(), "1000");
+  const std::vector<std::string> tous = Etudiants("TousLesEtudiants").Valeurs;
+  ASSERT_EQ(tous.size(), 1000u);
+  EXPECT_TRUE(std::is_sorted(tous.begin(), tous.end(),
+                             [](const std::string& a, const std::string& b) { return std::stoul(a) < std::stoul(b); }));
+  const uint32_t k1 = static_cast<uint32_t>(std::stoul(tous.front()));
+  const TypeEleve& e1 = B()->XiEleve()->GetArticle(k1)->FContenu;
+  const std::string prenom = plat::ToUtf8(e1.Prenom.EnChaine());
+  EXPECT_EQ(e1.Nom.EnChaine(), u"Martin");
+  EXPECT_EQ(Etudiants("AccederEtudiantParNomPrenomEtDateDeNaissance", NomPrenomDate("Martin", prenom, "2005-01-01"))
+                .Valeur(),
+            tous.front());
+  EXPECT_EQ(Etudiants("AccederEtudiantParNomPrenomEtDateDeNaissance", NomPrenomDate("Martin", prenom, "2005-01-02"))
+                .Faute,
+            Texte(u"SupSvcWEtudiantsIntrouvable_SSS",
+                  {Chaine(u"Martin"), e1.Prenom.EnChaine(), Chaine(u"dimanche 2 janvier 2005")}));
+}
+
+TEST_F(EtudiantsParHttp, CreationDeletionAndMarksReachTheirSides) {
+  const TypeReponse cree = Etudiants("CreerEtudiant", NomPrenomDate("Roux", "", "2008-03-14"));
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t k = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  ASSERT_NE(AuServeurDe(k), nullptr);
+  EXPECT_EQ(AuServeurDe(k)->Nom.EnChaine(), u"Roux");
+  EXPECT_EQ(AuServeurDe(k)->InfoNaissance.Date, plat::EncodeDate(2008, 3, 14));
+  EXPECT_FALSE(AuServeurDe(k)->InfoNaissance.Sexe);
+  EXPECT_EQ(B()->XiEleve()->GetArticle(k)->FContenu.Nom.EnChaine(), u"Roux");
+  EXPECT_EQ(Etudiants("NombreEtudiants").Valeur(), "1001");
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Etudiants("CreerEtudiant", NomPrenomDate("", "", "2008-03-14")).Faute, Texte(u"SupSvcWEtudiantsNomVide"));
+  EXPECT_EQ(Etudiants("CreerEtudiant", NomPrenomDate("Roux", std::string(26, 'e'), "2008-03-14")).Faute,
+            Texte(u"SupSvcWEtudiantsPrenomTropLong_D", {25}));
+  // An invalid key among them: nothing deleted, nothing sent.
+  EXPECT_EQ(Etudiants("SupprimerTableauDEtudiants", Tableau({k, 999999})).Faute,
+            Invalides({999999}));
+  EXPECT_EQ(Invocations(), avant);
+  // A repeated key is sent once.
+  const uint32_t ident = B()->XiEleve()->NumeroEnIdent(k);
+  const TypeReponse supprime = Etudiants("SupprimerTableauDEtudiants", Tableau({k, k}));
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(Invocations(), avant + 1);
+  EXPECT_EQ(B()->XiEleve()->IdentEnNumero(ident), 0u);
+  EXPECT_EQ(S()->XiEleve()->IdentEnNumero(ident), 0u);
+
+  // The marks: in the working copy only, the valid keys marked before the
+  // invalid one is raised.
+  const uint32_t e1 = static_cast<uint32_t>(std::stoul(Etudiants("TousLesEtudiants").Valeur()));
+  EXPECT_EQ(Etudiants("ExtraireTableauDEtudiants", Tableau({e1, 999999}) + Element("ASontExtraits", "true")).Faute,
+            Invalides({999999}));
+  EXPECT_TRUE(B()->XiEleve()->GetArticle(e1)->FContenu.EstExtrait);
+  EXPECT_FALSE(AuServeurDe(e1)->EstExtrait);
+  EXPECT_EQ(Etudiants("EtudiantEstExtrait", Element("AEtudiant", std::to_string(e1))).Valeur(), "true");
+  EXPECT_EQ(Invocations(), avant + 1);
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "webservice/services/SupSvcWPromotions.h"
 #include "webservice/services/SupSvcWAbsences.h"
 #include "webservice/services/SupSvcWRegroupements.h"
+#include "webservice/services/SupSvcWEtudiants.h"
 #include "webservice/services/SupSvcWTDOptions.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
     for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwenseignants",
-                             "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
+                             "izvsvcwetudiants", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
                              "izvsvcwregroupements", "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }
@@ -202,6 +203,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
                                       IZvSvcWEnseignants::PortType().Operations().size() +
                                       IZvSvcWPromotions::PortType().Operations().size() +
                                       IZvSvcWTDOptions::PortType().Operations().size() +
+                                      IZvSvcWEtudiants::PortType().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAbsences::PortType().Operations().size() +
@@ -210,11 +212,11 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   EXPECT_EQ(w.Messages()[1], "ReponseCleMatiereEstValide");
   EXPECT_EQ(w.Interfaces(),
             (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWEnseignants",
-                                      "IZvSvcWPromotions", "IZvSvcWTDOptions", "IZvSvcWRegroupements",
+                                      "IZvSvcWPromotions", "IZvSvcWTDOptions", "IZvSvcWEtudiants", "IZvSvcWRegroupements",
                                       "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
   EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortEnseignants",
-                                                  "PortPromotions", "PortTDOptions", "PortRegroupements",
+                                                  "PortPromotions", "PortTDOptions", "PortEtudiants", "PortRegroupements",
                                                   "PortCours", "PortAbsences", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
@@ -297,6 +299,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWEnseignants::PortType(), 103, "izvsvcwenseignants", "PortEnseignants"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
+               {IZvSvcWEtudiants::PortType(), 18, "izvsvcwetudiants", "PortEtudiants"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
@@ -319,7 +322,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 610 opérations réparties dans 9 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 628 opérations réparties dans 10 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -343,7 +346,8 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   size_t traits = 0;
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
                                  &IZvSvcWEnseignants::PortType(), &IZvSvcWPromotions::PortType(),
-                                 &IZvSvcWTDOptions::PortType(), &IZvSvcWRegroupements::PortType(),
+                                 &IZvSvcWTDOptions::PortType(), &IZvSvcWEtudiants::PortType(),
+                                 &IZvSvcWRegroupements::PortType(),
                                  &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(),
                                  &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;

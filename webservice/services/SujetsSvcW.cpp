@@ -5,6 +5,8 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/text/Numbers.h"
 #include "model/services/ServiceZV_Ressource.h"
+#include "model/services/WrappersServicesZV.h"
+#include "model/tables/TableZV_Lieu.h"
 #include "rules/ClientServicesZV.h"
 #include "rules/requetes/Requetes_AdministreUtilisateur.h"
 
@@ -82,6 +84,15 @@ void VerifierAdministrateurSvcW(const char16_t* ACleNonAdmin) {
 }
 
 TBaseXiZV* BaseProduitSvcW() { return CopieChargeeSvcW().BaseProduit(); }
+
+uint32_t LieuDeLibelleSvcW(const Chaine& AVille, const TypeValidateurTexteSvcW& AValidateur) {
+  if (AVille.empty()) return 0;
+  ValiderTexteSvcW(AValidateur, AVille);
+  return ReferenceDeTexteSvcW<TXiLieu>(
+      AVille, [&](TXiLieu& t) { return t.NumeroArticleDeLibelle(AVille); },
+      [&] { return SurLaBaseSvcW([&](TBaseXiZV* b) { return ServiceLieuCreer(AVille, b); }); },
+      u"SupSvcWEnseignantsEchecCreationVille_S");
+}
 
 uint32_t ChaineEnHeuresSvcW(const Chaine& ATexte, uint32_t AMaximum) {
   if (!ATexte.empty() && (ATexte.front() <= u' ' || ATexte.back() <= u' '))

@@ -199,6 +199,42 @@ void ModifierTexteSvcW(uint32_t ACle, const Chaine& AValeur, const TypeAttributT
       AAttribut.CleEchec_D);
 }
 
+// A number field of the current article (a reference, a date, a flag)
+// changed by the setter family: AConvertir() answers the new value (it may
+// call the data server), ALire(record) the field, AModifier is the client
+// function on the current article.
+template <class S, class T, class C, class L>
+void ModifierValeurSvcW(uint32_t ACle, C&& AConvertir, L&& ALire, bool (*AModifier)(T, TBaseXiZV*),
+                        const char16_t* ACleEchec_D) {
+  ModifierSvcW<S>(
+      ACle, std::forward<C>(AConvertir), std::forward<L>(ALire),
+      [&](T v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return AModifier(v, b); }); }, ACleEchec_D);
+}
+
+// The article of the reference table T that bears the text ATexte
+// (ATrouver(table) answers its number, 0 when none), created on the data
+// server by ACreer() when missing, which leaves the table on it. A refusal
+// or an exception raises Format(ACleEchec_S, [ATexte]) + CR LF + the
+// server-error text. The article created stays even when the change that
+// needed it then fails. The caller makes its own subject current again.
+template <class T, class F, class C>
+uint32_t ReferenceDeTexteSvcW(const Chaine& ATexte, F&& ATrouver, C&& ACreer, const char16_t* ACleEchec_S) {
+  if (const uint32_t numero = ATrouver(TableDeLaCopieSvcW<T>())) return numero;
+  bool cree = false;
+  try {
+    cree = ACreer();
+  } catch (...) {
+    cree = false;
+  }
+  if (!cree) LeverErreurServeurSvcW(ACleEchec_S, {ATexte});
+  return TableDeLaCopieSvcW<T>().NumeroArticleCourant();
+}
+
+// The place (birthplace or town) of that label, 0 for "": the label checked
+// by AValidateur, then looked up, and created with the country 0 when the
+// places table lacks it.
+uint32_t LieuDeLibelleSvcW(const Chaine& AVille, const TypeValidateurTexteSvcW& AValidateur);
+
 // An hour maximum of the record R, in places: its field, the bound of the
 // time grid (a day's or a week's places), the client function, the
 // failure key.

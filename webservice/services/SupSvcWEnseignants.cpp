@@ -97,52 +97,8 @@ const TypeAttributProprietaireSvcW<TypeRessource> KProprietaire{
 
 // A change of another table on the data server (a title, a place created)
 // brings its answer back into the working copy; the teacher is made
-// current again before its own change.
+// current again after each lookup, before its own change.
 void ReprendreEnseignant(TZvSvcWCleEnseignant AEnseignant) { VerifierCleEnseignant(AEnseignant); }
-
-// The title of that name, created on the data server when the titles table
-// lacks it (the title stays even when the teacher's change then fails).
-uint32_t CiviliteDeNom(TZvSvcWCleEnseignant AEnseignant, const Chaine& ACivilite) {
-  TXiCivilite& civilites = TableDeLaCopieSvcW<TXiCivilite>();
-  uint32_t numero = civilites.NumeroArticleDeNom(TypeChaineCourte5(ACivilite));
-  if (!numero) {
-    if (!CreerCivilite(ACivilite)) LeverErreurServeurSvcW(u"SupSvcWEnseignantsEchecCreationCivilite_S", {ACivilite});
-    numero = TableDeLaCopieSvcW<TXiCivilite>().NumeroArticleCourant();
-    ReprendreEnseignant(AEnseignant);
-  }
-  return numero;
-}
-
-// The place of that label (none for ""), created on the data server when
-// the places table lacks it.
-uint32_t LieuDeLibelle(TZvSvcWCleEnseignant AEnseignant, const Chaine& AVille) {
-  if (AVille.empty()) return 0;
-  ValiderTexteSvcW(KVille, AVille);
-  uint32_t numero = TableDeLaCopieSvcW<TXiLieu>().NumeroArticleDeLibelle(AVille);
-  if (!numero) {
-    bool cree = false;
-    try {
-      cree = SurLaBaseSvcW([&](TBaseXiZV* b) { return ServiceLieuCreer(AVille, b); });
-    } catch (...) {
-      cree = false;
-    }
-    if (!cree) LeverErreurServeurSvcW(u"SupSvcWEnseignantsEchecCreationVille_S", {AVille});
-    numero = TableDeLaCopieSvcW<TXiLieu>().NumeroArticleCourant();
-    ReprendreEnseignant(AEnseignant);
-  }
-  return numero;
-}
-
-// A number field of the current teacher changed by the setter family: its
-// value found by ATrouver (which may call the data server), compared with
-// the field read by ALire.
-template <class T, class F, class L>
-void ModifierNumero(TZvSvcWCleEnseignant AEnseignant, F&& ATrouver, L&& ALire, bool (*AModifier)(T, TBaseXiZV*),
-                    const char16_t* ACleEchec_D) {
-  ModifierSvcW<Sujet>(
-      AEnseignant, std::forward<F>(ATrouver), std::forward<L>(ALire),
-      [&](T v) { return SurLaBaseSvcW([&](TBaseXiZV* b) { return AModifier(v, b); }); }, ACleEchec_D);
-}
 
 }  // namespace
 
@@ -266,11 +222,13 @@ Chaine TSvcWEnseignants::CiviliteEnseignant(TZvSvcWCleEnseignant AEnseignant) {
   return CivilitesTableauDEnseignants(CleEnseignantEnTableauClesEnseignants(AEnseignant))[0];
 }
 void TSvcWEnseignants::ModifierCiviliteEnseignant(TZvSvcWCleEnseignant AEnseignant, const Chaine& ACivilite) {
-  ModifierNumero<uint32_t>(
+  ModifierValeurSvcW<Sujet>(
       AEnseignant,
       [&] {
         ValiderTexteSvcW(KCivilite, ACivilite);
-        return CiviliteDeNom(AEnseignant, ACivilite);
+        const uint32_t numero = CiviliteDeNomSvcW(ACivilite);
+        ReprendreEnseignant(AEnseignant);
+        return numero;
       },
       [](const TypeRessource& r) { return r.NumeroCivilite; }, &ModifierCiviliteRessourceCourante,
       u"SupSvcWEnseignantsEchecModificationCivilite_D");
@@ -297,7 +255,7 @@ TXSDate TSvcWEnseignants::DateDeNaissanceEnseignant(TZvSvcWCleEnseignant AEnseig
 }
 void TSvcWEnseignants::ModifierDateDeNaissanceEnseignant(TZvSvcWCleEnseignant AEnseignant,
                                                          const TXSDate& ADateDeNaissance) {
-  ModifierNumero<TDateTime>(
+  ModifierValeurSvcW<Sujet>(
       AEnseignant, [&] { return ADateDeNaissance.Valeur; },
       [](const TypeRessource& r) { return r.InfoNaissance.Date; }, &ModifierDateRessourceCourante,
       u"SupSvcWEnseignantsEchecModificationDateDeNaissance_D");
@@ -317,8 +275,13 @@ Chaine TSvcWEnseignants::VilleEnseignant(TZvSvcWCleEnseignant AEnseignant) {
   return VillesTableauDEnseignants(CleEnseignantEnTableauClesEnseignants(AEnseignant))[0];
 }
 void TSvcWEnseignants::ModifierVilleEnseignant(TZvSvcWCleEnseignant AEnseignant, const Chaine& AVille) {
-  ModifierNumero<uint32_t>(
-      AEnseignant, [&] { return LieuDeLibelle(AEnseignant, AVille); },
+  ModifierValeurSvcW<Sujet>(
+      AEnseignant,
+      [&] {
+        const uint32_t numero = LieuDeLibelleSvcW(AVille, KVille);
+        ReprendreEnseignant(AEnseignant);
+        return numero;
+      },
       [](const TypeRessource& r) { return r.Adresse.Ville; }, &ModifierVilleRessourceCourante,
       u"SupSvcWEnseignantsEchecModificationVille_D");
 }

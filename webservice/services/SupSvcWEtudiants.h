@@ -80,7 +80,97 @@ inline void VerifierIdentifiantEtudiant(const Chaine& AIdentifiant) {
   (TZvSvcWCleEtudiant, AccederEtudiantParIdentifiant, (const Chaine&, AIdentifiant))                                   \
   )                                                                                                                    \
   /* The identity, address, contact, school-year and owner attributes                                                  \
-     (SupSvcWEtudiantsAttributs.cpp) come here, in groups of their own. */                                             \
+     (SupSvcWEtudiantsAttributs.cpp). */                                                                               \
+  ZV_OPERATIONS_SOAP(                                                                                                  \
+  (Chaine, NomEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                              \
+  (void, ModifierNomEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ANom)),                                 \
+  (TZvSvcWTableauChaines, NomsTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                      \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, PrenomEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                           \
+  (void, ModifierPrenomEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, APrenom)),                           \
+  (TZvSvcWTableauChaines, PrenomsTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                   \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (TXSDate, DateDeNaissanceEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                 \
+  (void, ModifierDateDeNaissanceEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const TXSDate&, ADateDeNaissance)),        \
+  (TZvSvcWTableauDates, DatesDeNaissancesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),           \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, CiviliteEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                         \
+  (void, ModifierCiviliteEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ACivilite)),                       \
+  (TZvSvcWTableauChaines, CivilitesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                 \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, IdentifiantEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                      \
+  (void, ModifierIdentifiantEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AIdentifiant)),                 \
+  (TZvSvcWTableauChaines, IdentifiantsTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),              \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, IdentifiantCASEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                   \
+  (void, ModifierIdentifiantCASEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AIdentifiant)),              \
+  (TZvSvcWTableauChaines, IdentifiantsCASTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),           \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, EMailEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                            \
+  (void, ModifierEMailEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AEMail)),                             \
+  (TZvSvcWTableauChaines, EMailsTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                    \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, SexeEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                             \
+  (void, ModifierSexeEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ASexe)),                               \
+  (TZvSvcWTableauChaines, SexesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                     \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, NumeroNationalEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                   \
+  (void, ModifierNumeroNationalEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ANumeroNational)),           \
+  (TZvSvcWTableauChaines, NumerosNationauxTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),          \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, NomJeuneFilleEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                    \
+  (void, ModifierNomJeuneFilleEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ANomJeuneFille)),             \
+  (TZvSvcWTableauChaines, NomsJeuneFilleTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),            \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, LieuDeNaissanceEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                  \
+  (void, ModifierLieuDeNaissanceEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AVille)),                   \
+  (TZvSvcWTableauChaines, LieuxDeNaissanceTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau))           \
+  )                                                                                                                    \
+  ZV_OPERATIONS_SOAP(                                                                                                  \
+  (Chaine, NationaliteEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                      \
+  (void, ModifierNationaliteEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ANationalite)),                 \
+  (TZvSvcWTableauChaines, NationalitesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),              \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, Adresse1Etudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                         \
+  (void, ModifierAdresse1Etudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AAdresse1)),                       \
+  (TZvSvcWTableauChaines, Adresses1TableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                 \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, Adresse2Etudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                         \
+  (void, ModifierAdresse2Etudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AAdresse2)),                       \
+  (TZvSvcWTableauChaines, Adresses2TableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                 \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, CodePostalEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                       \
+  (void, ModifierCodePostalEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ACodePostal)),                   \
+  (TZvSvcWTableauChaines, CodesPostauxTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),              \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, VilleEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                            \
+  (void, ModifierVilleEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AVille)),                             \
+  (TZvSvcWTableauChaines, VillesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),                    \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, TelephoneFixeEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                    \
+  (void, ModifierTelephoneFixeEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ATelephoneFixe)),             \
+  (TZvSvcWTableauChaines, TelephonesFixesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),           \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, TelephonePortableEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                \
+  (void, ModifierTelephonePortableEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ATelephonePortable)),     \
+  (TZvSvcWTableauChaines, TelephonesPortablesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),       \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (bool, LEtudiantEstRedoublant, (TZvSvcWCleEtudiant, AEtudiant)),                                                     \
+  (void, ModifierRedoublantEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (bool, ARedoublant)),                            \
+  (TZvSvcWTableauBooleens, LeTableauDEtudiantsSontRedoublants, (const TZvSvcWTableauClesEtudiants&, ATableau)),        \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, ModaliteDAdmissionEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                               \
+  (void, ModifierModaliteDAdmissionEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AModalite)),             \
+  (TZvSvcWTableauChaines, ModalitesDAdmissionTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),       \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, CursusAnterieurEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                  \
+  (void, ModifierCursusAnterieurEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, ACursusAnterieur)),         \
+  (TZvSvcWTableauChaines, CursusAnterieurTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau)),           \
+  ZV_SEPARATEUR_SOAP,                                                                                                  \
+  (Chaine, ProprietaireEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                                                     \
+  (void, ModifierProprietaireEtudiant, (TZvSvcWCleEtudiant, AEtudiant), (const Chaine&, AProprietaire)),               \
+  (TZvSvcWTableauChaines, ProprietairesTableauDEtudiants, (const TZvSvcWTableauClesEtudiants&, ATableau))              \
+  )                                                                                                                    \
   ZV_OPERATIONS_SOAP(                                                                                                  \
   (TZvSvcWTableauClesRegroupements, RegroupementsEtudiant, (TZvSvcWCleEtudiant, AEtudiant)),                         \
   ZV_SEPARATEUR_SOAP,                                                                                                \

@@ -185,6 +185,12 @@ bool CreerCivilite(const Chaine& ACivilite) {
   }
 }
 
+uint32_t CiviliteDeNomSvcW(const Chaine& ACivilite) {
+  return ReferenceDeTexteSvcW<TXiCivilite>(
+      ACivilite, [&](TXiCivilite& t) { return t.NumeroArticleDeNom(TypeChaineCourte5(ACivilite)); },
+      [&] { return CreerCivilite(ACivilite); }, u"SupSvcWEnseignantsEchecCreationCivilite_S");
+}
+
 Chaine NomCiviliteCourante() { return TableDeLaCopieSvcW<TXiCivilite>().ArticleCourant.Nom.EnChaine(); }
 
 Chaine NomCiviliteDeNumero(uint32_t ANumero) {

@@ -113,6 +113,11 @@ class TSvcWRegroupements : public TInvokableClass, public IZvSvcWRegroupements {
 // under the connected user's rights; true when it was created and the
 // titles table now stands on it. A refusal or any failure answers false.
 bool CreerCivilite(const Chaine& ACivilite);
+// The title of that name (an empty one too), created on the data server
+// when the titles table lacks it; a refusal raises the teachers'
+// "SupSvcWEnseignantsEchecCreationCivilite_S", which the student port type
+// shares.
+uint32_t CiviliteDeNomSvcW(const Chaine& ACivilite);
 // The name of the current title.
 Chaine NomCiviliteCourante();
 // The name of the title of that number, "" when there is none; the titles
