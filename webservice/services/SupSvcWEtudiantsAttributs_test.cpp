@@ -40,6 +40,7 @@ class EtudiantsAttributsSvcW : public ::testing::Test {
 
   void SetUp() override {
     TestSvcW::GrilleDeDemonstration(*b);
+    b->ParametresConfiguration()->SetGestionParEleves(true);
     m = b->XiCivilite()->CreerCS(TypeCivilite{1, TypeChaineCourte5(u"M.")});
     mme = b->XiCivilite()->CreerCS(TypeCivilite{2, TypeChaineCourte5(u"Mme")});
     rennes = b->XiLieu()->CreerCS(TypeLieu{1, 0, u"Rennes"});
