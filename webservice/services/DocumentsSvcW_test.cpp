@@ -299,7 +299,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWEnseignants::PortType(), 103, "izvsvcwenseignants", "PortEnseignants"},
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
-               {IZvSvcWEtudiants::PortType(), 18, "izvsvcwetudiants", "PortEtudiants"},
+               {IZvSvcWEtudiants::PortType(), 100, "izvsvcwetudiants", "PortEtudiants"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
