@@ -86,8 +86,6 @@ void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
       {6, "IZvSvcWEtudiants", {"Etudiants", KServiceDonnees, "Étudiants"},
        TypesSoapDe<TZvSvcWCleEtudiant, TZvSvcWTableauClesEtudiants>()},
-      {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
-       TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
       {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
        TypesSoapDe<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
   };

@@ -146,3 +146,7 @@ class TSvcWSalles : public TInvokableClass, public IZvSvcWSalles {
  public:
   ZV_OPERATIONS_SOAP_SERVIES(ZV_OPERATIONS_SALLES_SVCW)
 };
+
+// The room group that holds the room of that article number (0 for none),
+// from the room queries of the working copy.
+uint32_t GroupeDeSallesSvcW(uint32_t ASalle);
