@@ -4,8 +4,8 @@
 // identifier given to a resource just created, deletion through the
 // resource service, the entered head count, the yearly occupation figures,
 // the extraction mark carried by the resource's relation with itself, the
-// curricula, the groupings a resource is in, and the resources a walk
-// visits.
+// curricula, the groupings a resource is in, the resources a walk visits,
+// and the sorts by ranks over a local sort table.
 // Each takes the port type's subject row (SujetsSvcW.h) and its own keys.
 //
 // Thread contract: the loop's owner thread only, as the working copy.

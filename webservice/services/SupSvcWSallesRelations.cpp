@@ -11,7 +11,6 @@
 #include "rules/SupCoursRessources.h"
 #include "rules/SupRelationRessources.h"
 #include "rules/SupRessource.h"
-#include "rules/requetes/Requetes_Ressources.h"
 #include "webservice/services/RessourcesCoursSvcW.h"
 #include "webservice/services/SujetsRessourcesSvcW.h"
 #include "webservice/services/SujetsSvcW.h"
@@ -38,14 +37,6 @@ constexpr uint32_t KRangHorsGroupe = 2147483647;
 
 TXiRessource& Ressources() { return TableSvcW<Sujet>(); }
 
-// The room group that holds the room, 0 for none; the resources keep their
-// cursor.
-uint32_t GroupeDeLaSalle(uint32_t ASalle) {
-  TBaseXiZV* base = BaseProduitSvcW();
-  auto* requetes = base ? static_cast<TRequetesSalles*>(base->RequetesSalles()) : nullptr;
-  return requetes ? requetes->NumeroGroupeDeSalles(ASalle) : 0;
-}
-
 // The room group's check after its key's: a single room is no group.
 void VerifierGroupeDeSalles(uint32_t AGroupeDeSalles) {
   VerifierCleSalle(AGroupeDeSalles);
@@ -55,7 +46,7 @@ void VerifierGroupeDeSalles(uint32_t AGroupeDeSalles) {
 
 // The mark a room reads: its group's when it is in one, else its own.
 bool SalleOuGroupeEstExtrait(uint32_t ASalle) {
-  const uint32_t groupe = GroupeDeLaSalle(ASalle);
+  const uint32_t groupe = GroupeDeSallesSvcW(ASalle);
   return RessourceEstExtraiteSvcW(groupe ? groupe : ASalle);
 }
 
@@ -110,7 +101,7 @@ TZvSvcWCleSalle TSvcWSalles::GroupeDeSallesSalle(TZvSvcWCleSalle ASalle) {
 // invalid keys.
 Cles TSvcWSalles::GroupesDeSallesTableauDeSalles(const Cles& ATableau) {
   return ValeursOuRefusSalles<Cles>(ATableau, KSansGroupe, [](uint32_t ASalle, TZvSvcWCleSalle& AGroupe) {
-    const uint32_t groupe = GroupeDeLaSalle(ASalle);
+    const uint32_t groupe = GroupeDeSallesSvcW(ASalle);
     AGroupe = groupe;
     return groupe != 0;
   });
@@ -131,7 +122,7 @@ void TSvcWSalles::AjouterSalleAuGroupeDeSalles(TZvSvcWCleSalle ASalle, TZvSvcWCl
   const uint32_t salle = ASalle, groupe = AGroupeDeSalles;
   VerifierCleSalle(salle);
   VerifierGroupeDeSalles(groupe);
-  if (GroupeDeLaSalle(salle) == groupe) return;
+  if (GroupeDeSallesSvcW(salle) == groupe) return;
   if (!SurLaBaseSvcW([&](TBaseXiZV* b) { return ModifierGroupeDeSallesDesSalles({salle}, groupe, b); }))
     LeverErreurServeurSvcW(u"SupSvcWSallesEchecAjoutSalleAGroupeDeSalles_DD", {salle, groupe});
 }
@@ -217,7 +208,7 @@ void TSvcWSalles::ExtraireSalle(TZvSvcWCleSalle ASalle, bool AEstExtraite) {
 // The marks set before a refused key stay.
 void TSvcWSalles::ExtraireTableauDeSalles(const Cles& ATableau, bool ASontExtraites) {
   ValeursOuRefusSalles<Cles>(ATableau, KExtractionDansGroupe, [&](uint32_t ASalle, TZvSvcWCleSalle&) {
-    if (GroupeDeLaSalle(ASalle)) return false;
+    if (GroupeDeSallesSvcW(ASalle)) return false;
     MarquerRessourceExtraiteSvcW(ASalle, ASontExtraites);
     return true;
   });
@@ -246,7 +237,7 @@ Cles TSvcWSalles::TrierTableauDeSallesParGroupeDeSalles(const Cles& ATableau) {
         const uint32_t salle = Ressources().NumeroArticleCourant();
         const uint32_t rang = index->RangDuNumero(salle);
         if (r.NombreSalles != 1) return TypeRangsPourTriSalles{rang, 0};
-        const uint32_t groupe = GroupeDeLaSalle(salle);
+        const uint32_t groupe = GroupeDeSallesSvcW(salle);
         return TypeRangsPourTriSalles{groupe ? index->RangDuNumero(groupe) : KRangHorsGroupe, rang};
       },
       [&](const TypeRangsPourTriSalles& r) { return index->NumeroDuRang(r.RangSalle ? r.RangSalle : r.RangGroupe); });

@@ -102,7 +102,7 @@ TEST_F(SallesRelationsSvcW, AGroupReadsItsMinutesInEveryFormAndASingleRoomWithou
 }
 
 TEST_F(SallesRelationsSvcW, GroupsOfRoomsAndRoomsOfAGroup) {
-  EXPECT_EQ(svc.GroupeDeSallesSalle(a1), ga);
+  EXPECT_EQ(uint32_t{svc.GroupeDeSallesSalle(a1)}, ga);
   EXPECT_EQ(svc.GroupesDeSallesTableauDeSalles({b1, a1, b1}), (Cles{gb, ga, gb}));
   EXPECT_EQ(svc.SallesGroupeDeSalles(ga), Cles{a1});
   EXPECT_EQ(svc.SallesGroupeDeSalles(gb), Cles{b1});
@@ -181,6 +181,8 @@ TEST_F(SallesRelationsSvcW, ARoomInAGroupFollowsItsGroupsMarkAndCannotBeMarked) 
   const TypeMessageClesSvcW dansGroupe{u"SupSvcWSallesExtractionUneSalleDansGroupeDeSalles",
                                        u"SupSvcWSallesExtractionDeuxSallesDansGroupesDeSalles",
                                        u"SupSvcWSallesExtractionTroisSallesDansGroupesDeSalles"};
+  svc.ExtraireTableauDeSalles({ga, gb, s}, false);
+  EXPECT_FALSE(svc.SalleEstExtraite(s));
   EXPECT_EQ(MessageDe([&] { svc.ExtraireTableauDeSalles({s, a1}, true); }), Compose(dansGroupe, {a1}));
   EXPECT_TRUE(svc.SalleEstExtraite(s));
   EXPECT_FALSE(svc.SalleEstExtraite(a1));
