@@ -1945,7 +1945,7 @@ TEST_F(SallesParHttp, OccurrencesOfAGroupAreAddedByRankOnBothSides) {
   EXPECT_EQ(Invocations(), avant);
   for (const uint32_t rang : {1u, 2u, 3u}) {
     const TypeReponse r = Salles("ModifierDomaineSalleDansLeCours", domaine(rang, {static_cast<int>(rang) + 4}));
-    ASSERT_TRUE(r.Succes) << rang << " " << r.Faute;
+    ASSERT_TRUE(r.Succes) << rang << " " << r.Faute << r.Brute;
     EXPECT_EQ(occurrences(), (std::pair{rang, rang}));
   }
   EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "3");
