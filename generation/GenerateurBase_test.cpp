@@ -559,8 +559,9 @@ TEST(GenerateurBase, LesPairesDeSallesSontDesGroupesDeDeux) {
   std::map<uint32_t, uint32_t> salleDe;
   for (uint32_t n : B->XiRelationRessources()->NumerosArticles()) {
     const TypeRelationRessources& r = B->XiRelationRessources()->GetArticle(n)->FContenu;
-    if (r.GenreRessource1 == TypeGenreRessource::Salle && r.NumeroRessource1 != r.NumeroRessource2)
+    if (r.GenreRessource1 == TypeGenreRessource::Salle && r.NumeroRessource1 != r.NumeroRessource2) {
       EXPECT_TRUE(salleDe.emplace(r.NumeroRessource1, r.NumeroRessource2).second);
+    }
   }
   EXPECT_EQ(salleDe, (std::map<uint32_t, uint32_t>{{salles[u"Salle 0001"], salles[u"Salle 0002"]},
                                                    {salles[u"Salle 0003"], salles[u"Salle 0004"]},

@@ -1024,24 +1024,32 @@ TEST_F(EnseignantsParHttpAdministrateur, APasswordReachesTheServerAndIsShownNowh
 // A user added by the test, whose group has every right but the creation
 // and the change of teachers: the data server refuses, the web service
 // reports it, neither side changes; reads answer.
-class EnseignantsParHttpSansDroits : public EnseignantsParHttp {
+// The user RESTREINT of the demonstration profile, whose group has every
+// right but those given (by their rank).
+template <class Base>
+class ParHttpSansDroits : public Base {
  protected:
   TypeIdentifiantsServeurDemo Identifiants() const override { return {u"RESTREINT", u"restreint"}; }
+  virtual std::vector<uint8_t> DroitsRetires() const = 0;
   void AvantChargement() override {
-    TBaseXiUtilisateurs& u = *serveur->Utilisateurs().BaseXi();
+    TBaseXiUtilisateurs& u = *this->serveur->Utilisateurs().BaseXi();
     TypeGroupeUtilisateurs g;
     u.FXiGroupeUtilisateurs->InitialiserArticle(g);
     g.Ident = u.FXiGroupeUtilisateurs->GetIdentValide();
-    g.Nom = u"Sans les enseignants";
+    g.Nom = u"Droits restreints";
     g.Autorisations = GA_Modif;
     g.Droits = std::vector<uint8_t>(32, 0xFF);
-    // CreationDeProf (9) and ModificationDeProf (11) taken away.
-    for (const uint8_t droit : {uint8_t{9}, uint8_t{11}})
-      g.Droits[droit / 8] &= static_cast<uint8_t>(~(1u << (droit % 8)));
+    for (const uint8_t droit : DroitsRetires()) g.Droits[droit / 8] &= static_cast<uint8_t>(~(1u << (droit % 8)));
     const uint32_t groupe = u.FXiGroupeUtilisateurs->CreerCS(g);
-    AjouterUtilisateurServeur(serveur->Utilisateurs(), u"RESTREINT", u"restreint", groupe,
+    AjouterUtilisateurServeur(this->serveur->Utilisateurs(), u"RESTREINT", u"restreint", groupe,
                               u.FXiProfilServeur->IdentEnNumero(KIdentProfilDemonstration));
   }
+};
+
+// CreationDeProf (9) and ModificationDeProf (11) taken away.
+class EnseignantsParHttpSansDroits : public ParHttpSansDroits<EnseignantsParHttp> {
+ protected:
+  std::vector<uint8_t> DroitsRetires() const override { return {9, 11}; }
 };
 
 TEST_F(EnseignantsParHttpSansDroits, TheDataServerRefusesAndNeitherSideChanges) {
@@ -1062,6 +1070,90 @@ TEST_F(EnseignantsParHttpSansDroits, TheDataServerRefusesAndNeitherSideChanges) 
                          {Chaine(u"Durand"), Chaine(u"Anne"), Chaine(u"P0999")}));
   EXPECT_EQ(B()->XiRessource()->NombreArticles(), copie);
   EXPECT_EQ(S()->XiRessource()->NombreArticles(), auServeur);
+}
+
+// The small base's rooms: "Salle 0001", a group of two rooms that holds
+// "Salle 0002".
+class SallesParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KSalles = "IZvSvcWSalles";
+  TypeReponse Salles(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KSalles);
+  }
+  TypeReponse Salle(const std::string& AOperation, uint32_t ASalle, const std::string& AParametres = {}) {
+    return Salles(AOperation, Arg("ASalle", ASalle) + AParametres);
+  }
+  static const TypeRessource& DansLaCopie(uint32_t ASalle) { return B()->XiRessource()->GetArticle(ASalle)->FContenu; }
+  const TypeRessource* AuServeurDe(uint32_t ASalle) const {
+    const auto* a = S()->XiRessource()->GetArticle(AuServeur(B()->XiRessource(), S()->XiRessource(), ASalle));
+    return a ? &a->FContenu : nullptr;
+  }
+  uint32_t SalleDeNom(const std::string& ANom, const std::string& ACode) {
+    return Cle("AccederSalleParNomEtCode", ANom, ACode, KSalles);
+  }
+};
+
+TEST_F(SallesParHttp, GroupsAttributesCreationAndDeletionReachBothSides) {
+  const uint32_t g = SalleDeNom("Salle 0001", "S0001"), a = SalleDeNom("Salle 0002", "S0002");
+  ASSERT_NE(g, 0u);
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(Salles("ToutesLesSalles").Valeurs, (std::vector<std::string>{std::to_string(g), std::to_string(a)}));
+  EXPECT_EQ(Salles("NombreSalles").Valeur(), "1");
+  EXPECT_EQ(Salle("SalleEstUnGroupeDeSalles", g).Valeur(), "true");
+  EXPECT_EQ(Salle("SalleEstDansUnGroupeDeSalles", a).Valeur(), "true");
+  EXPECT_EQ(Salle("SalleEstUneSalleSimple", a).Valeur(), "false");
+
+  // A change of case alone, and the owner's change by the user who does not
+  // administer the profile (even to the current owner), call nothing.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Salle("ModifierCodeSalle", g, Element("ACode", "s0001")).Succes);
+  const std::string proprietaire = Salle("ProprietaireSalle", a).Valeur();
+  EXPECT_EQ(Salle("ModifierProprietaireSalle", a, Element("AProprietaire", proprietaire)).Faute,
+            TexteServeur(u"SupSvcWSallesEchecModificationProprietaireNonAdmin"));
+  EXPECT_EQ(Invocations(), avant);
+
+  const TypeReponse capacite = Salle("ModifierCapaciteSalle", a, Element("ACapacite", "40"));
+  ASSERT_TRUE(capacite.Succes) << capacite.Faute;
+  EXPECT_EQ(Salle("CapaciteSalle", a).Valeur(), "40");
+  ASSERT_NE(AuServeurDe(a), nullptr);
+  EXPECT_EQ(AuServeurDe(a)->EffectifSaisi, 40u);
+  const TypeReponse libelle = Salle("ModifierLibelleLongSalle", a, Element("ALibelleLong", "Salle des cartes"));
+  ASSERT_TRUE(libelle.Succes) << libelle.Faute;
+  EXPECT_EQ(Salle("LibelleLongSalle", a).Valeur(), "Salle des cartes");
+
+  const TypeReponse cree = Salles("CreerSalleAvecIdentifiant", Element("ANom", "Salle 0999") +
+                                                                   Element("ACode", "S0999") +
+                                                                   Element("AIdentifiant", "EXT-S9"));
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t k = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  ASSERT_NE(AuServeurDe(k), nullptr);
+  EXPECT_EQ(AuServeurDe(k)->Genre, TypeGenreRessource::Salle);
+  EXPECT_EQ(AuServeurDe(k)->Identifiant.EnChaine(), u"EXT-S9");
+  EXPECT_EQ(AuServeurDe(k)->EffectifSaisi, DansLaCopie(k).EffectifSaisi);
+  EXPECT_EQ(Salles("AccederSalleParIdentifiant", Element("AIdentifiant", "EXT-S9")).Valeur(), std::to_string(k));
+  EXPECT_EQ(Salles("NombreSalles").Valeur(), "2");
+  const uint32_t ident = B()->XiRessource()->NumeroEnIdent(k);
+  const TypeReponse supprime = Salle("SupprimerSalle", k);
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(B()->XiRessource()->IdentEnNumero(ident), 0u);
+  EXPECT_EQ(S()->XiRessource()->IdentEnNumero(ident), 0u);
+}
+
+// ModificationDeSalle (23) taken away: the data server refuses a room's
+// change, neither side changes.
+class SallesParHttpSansDroits : public ParHttpSansDroits<SallesParHttp> {
+ protected:
+  std::vector<uint8_t> DroitsRetires() const override { return {23}; }
+};
+
+TEST_F(SallesParHttpSansDroits, TheDataServerRefusesAChangeAndNeitherSideChanges) {
+  const uint32_t a = SalleDeNom("Salle 0002", "S0002");
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(Salle("ModifierNomSalle", a, Element("ANom", "Salle 0998")).Faute,
+            TexteServeur(u"SupSvcWSallesEchecModificationNom_D", {a}));
+  EXPECT_EQ(DansLaCopie(a).Nom.EnChaine(), u"Salle 0002");
+  ASSERT_NE(AuServeurDe(a), nullptr);
+  EXPECT_EQ(AuServeurDe(a)->Nom.EnChaine(), u"Salle 0002");
 }
 
 }  // namespace

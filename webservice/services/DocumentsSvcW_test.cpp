@@ -25,6 +25,7 @@
 #include "webservice/services/SupSvcWPromotions.h"
 #include "webservice/services/SupSvcWAbsences.h"
 #include "webservice/services/SupSvcWRegroupements.h"
+#include "webservice/services/SupSvcWSalles.h"
 #include "webservice/services/SupSvcWTDOptions.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
     attendus.push_back(variante);
     for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwenseignants",
                              "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
-                             "izvsvcwregroupements", "izvsvcwtdoptions"})
+                             "izvsvcwregroupements", "izvsvcwsalles", "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -203,6 +204,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
                                       IZvSvcWPromotions::PortType().Operations().size() +
                                       IZvSvcWTDOptions::PortType().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
+                                      IZvSvcWSalles::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAbsences::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
@@ -211,11 +213,11 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   EXPECT_EQ(w.Interfaces(),
             (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWEnseignants",
                                       "IZvSvcWPromotions", "IZvSvcWTDOptions", "IZvSvcWRegroupements",
-                                      "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
+                                      "IZvSvcWSalles", "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
   EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortEnseignants",
                                                   "PortPromotions", "PortTDOptions", "PortRegroupements",
-                                                  "PortCours", "PortAbsences", "PortAdmin"}));
+                                                  "PortSalles", "PortCours", "PortAbsences", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -298,6 +300,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
+               {IZvSvcWSalles::PortType(), 38, "izvsvcwsalles", "PortSalles"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
   for (const auto& p : ports) {
@@ -319,7 +322,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 610 opérations réparties dans 9 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 648 opérations réparties dans 10 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -344,7 +347,7 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
                                  &IZvSvcWEnseignants::PortType(), &IZvSvcWPromotions::PortType(),
                                  &IZvSvcWTDOptions::PortType(), &IZvSvcWRegroupements::PortType(),
-                                 &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(),
+                                 &IZvSvcWSalles::PortType(), &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(),
                                  &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
@@ -359,7 +362,7 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
             std::string::npos);
   EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWAdmin\" target=\"_blank\">IZvSvcWAdmin</a> (TSvcWAdmin)</li>\r\n"),
             std::string::npos);
-  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWSalles\" target=\"_blank\">IZvSvcWSalles</a>"
+  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWFamilles\" target=\"_blank\">IZvSvcWFamilles</a>"
                            "</li>\r\n"),
             std::string::npos);
   EXPECT_EQ(registres.find("{MessageDebogage}"), std::string::npos);

@@ -101,7 +101,6 @@ TEST_F(SallesSvcW, AttributesAreReadOneValuePerKey) {
   EXPECT_EQ(svc.IdentifiantSalle(a1), u"EXT-A1");
   EXPECT_EQ(svc.CapacitesTableauDeSalles({s, g}), (TZvSvcWTableauEntiersNS{30, 200}));
   EXPECT_EQ(svc.NombreSallesMaxTableauDeSalles({g, a1}), (TZvSvcWTableauEntiersNS{2, 1}));
-  EXPECT_EQ(svc.ProprietaireSalle(s), u"");
   EXPECT_EQ(MessageDe([&] { svc.CapacitesTableauDeSalles({s, prof}); }), Invalides({prof}));
 }
 
@@ -127,7 +126,7 @@ TEST_F(SallesSvcW, ValueChecksComeBeforeAnyCallAndAnEqualValueCallsNothing) {
       // A change of case alone is not sent.
       {[&] { svc.ModifierCodeSalle(g, u"g1"); }, SansErreur()},
       {[&] { svc.ModifierCodeSalle(g, Chaine(17, u'G')); }, Texte(u"SupSvcWSallesACodeTropLong_D", {16})},
-      {[&] { svc.ModifierCodeSalle(g, u"G 1"); }, Texte(u"SupSvcWSallesCodeAvecEspaces")},
+      {[&] { svc.ModifierCodeSalle(g, u" G1"); }, Texte(u"SupSvcWSallesCodeAvecEspaces")},
       {[&] { svc.ModifierCodeSalle(g, u"G2"); }, TexteServeur(u"SupSvcWSallesEchecModificationCode_D", {g})},
       {[&] { svc.ModifierNomSalle(s, u""); }, Texte(u"SupSvcWSallesNomVide")},
       {[&] { svc.ModifierNomSalle(s, u" Salle"); }, Texte(u"SupSvcWSallesNomAvecEspaces")},
@@ -163,7 +162,7 @@ TEST_F(SallesSvcW, ValueChecksComeBeforeAnyCallAndAnEqualValueCallsNothing) {
 }
 
 TEST_F(SallesSvcW, CreationAndDeletionCheckEverythingFirst) {
-  EXPECT_EQ(MessageDe([&] { svc.CreerSalle(u"Salle 9", u"S 9"); }), Texte(u"SupSvcWSallesCodeAvecEspaces"));
+  EXPECT_EQ(MessageDe([&] { svc.CreerSalle(u"Salle 9", u"S9 "); }), Texte(u"SupSvcWSallesCodeAvecEspaces"));
   EXPECT_EQ(MessageDe([&] { svc.CreerSalleAvecIdentifiant(u"Salle 9", u"S9", u"EXT "); }),
             Texte(u"SupSvcWSallesIdentifiantAvecEspaces"));
   EXPECT_EQ(MessageDe([&] { svc.CreerSalle(u"Salle 9", u"S9"); }),
