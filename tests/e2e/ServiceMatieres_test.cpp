@@ -20,9 +20,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/system/testing/DossierDEssai.h"
@@ -1944,4 +1946,113 @@ TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
   const bool relationPropre = AccederRelationRessources(t, t, B());
   EXPECT_EQ(Appeler("EnseignantEstExtrait", cle, KEnseignants).Valeur(), relationPropre ? "true" : "false");
   EXPECT_EQ(Invocations(), avantMarques);
+}
+
+// The rooms over the demonstration school, whose rooms "Salle 0001", "0003"
+// and "0005" are groups of two holding the room after them.
+class SallesEcoleParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KSalles = "IZvSvcWSalles";
+  bool EcoleDeDemonstration() const override { return true; }
+  TypeReponse Salles(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KSalles);
+  }
+  // The school's room "Salle 00NN" (code "S00NN").
+  uint32_t Salle(int ANumero) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "%04d", ANumero);
+    return Cle("AccederSalleParNomEtCode", std::string("Salle ") + nom, std::string("S") + nom, KSalles);
+  }
+  uint32_t AuServeurDe(uint32_t ASalle) const { return AuServeur(B()->XiRessource(), S()->XiRessource(), ASalle); }
+  static std::string Deux(const std::string& ANom1, uint32_t ACle1, const std::string& ANom2, uint32_t ACle2) {
+    return Arg(ANom1, ACle1) + Arg(ANom2, ACle2);
+  }
+};
+
+TEST_F(SallesEcoleParHttp, ARoomPutIntoAGroupReachesBothSidesAndTheUnchangedCallNothing) {
+  const uint32_t s9 = Salle(9), s10 = Salle(10), s11 = Salle(11);
+  ASSERT_NE(s9 * s10 * s11, 0u);
+  const TypeReponse nombre = Salles("ModifierNombreSallesMaxSalle", Arg("ASalle", s9) + Element("ANombreMaxSalles", "3"));
+  ASSERT_TRUE(nombre.Succes) << nombre.Faute;
+  EXPECT_EQ(B()->XiRessource()->GetArticle(s9)->FContenu.NombreSalles, 3u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(AuServeurDe(s9))->FContenu.NombreSalles, 3u);
+  const std::string dans = Deux("ASalle", s10, "AGroupeDeSalles", s9);
+  const TypeReponse ajout = Salles("AjouterSalleAuGroupeDeSalles", dans);
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  EXPECT_EQ(Salles("GroupeDeSallesSalle", Arg("ASalle", s10)).Valeur(), std::to_string(s9));
+  EXPECT_EQ(Salles("SallesGroupeDeSalles", Arg("AGroupeDeSalles", s9)).Valeurs,
+            std::vector<std::string>{std::to_string(s10)});
+  EXPECT_TRUE(AccederRelationRessources(AuServeurDe(s9), AuServeurDe(s10), S()));
+  // Already in it, or not in it: no call.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Salles("AjouterSalleAuGroupeDeSalles", dans).Succes);
+  EXPECT_TRUE(Salles("EnleverSalleDuGroupeDeSalles", Deux("ASalle", s11, "AGroupeDeSalles", s9)).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  const std::string tableau = "<ATableau><TZvSvcWCleSalle>999999</TZvSvcWCleSalle><TZvSvcWCleSalle>" +
+                              std::to_string(s11) + "</TZvSvcWCleSalle></ATableau>";
+  EXPECT_EQ(Salles("GroupesDeSallesTableauDeSalles", tableau).Faute,
+            Compose({u"SupSvcWSallesUneSalleInvalide", u"SupSvcWSallesDeuxSallesInvalides",
+                     u"SupSvcWSallesTroisSallesInvalides"},
+                    {999999}));
+  EXPECT_EQ(Salles("GroupesDeSallesTableauDeSalles",
+                   "<ATableau><TZvSvcWCleSalle>" + std::to_string(s11) + "</TZvSvcWCleSalle></ATableau>")
+                .Faute,
+            Compose({u"SupSvcWSallesUneSalleSansGroupe", u"SupSvcWSallesDeuxSallesSansGroupe",
+                     u"SupSvcWSallesTroisSallesSansGroupe"},
+                    {s11}));
+  // Taken out again, on both sides.
+  const TypeReponse retrait = Salles("EnleverSalleDuGroupeDeSalles", dans);
+  ASSERT_TRUE(retrait.Succes) << retrait.Faute;
+  EXPECT_TRUE(Salles("SallesGroupeDeSalles", Arg("AGroupeDeSalles", s9)).Valeurs.empty());
+  EXPECT_FALSE(AccederRelationRessources(AuServeurDe(s9), AuServeurDe(s10), S()));
+}
+
+TEST_F(SallesEcoleParHttp, OccurrencesOfAGroupAreAddedByRankOnBothSides) {
+  const uint32_t g = Salle(1);
+  ASSERT_NE(g, 0u);
+  // A course the group is not in.
+  uint32_t k = 0;
+  for (const std::string& c : Appeler("TousLesCours", {}, "IZvSvcWCours").Valeurs) {
+    const uint32_t n = static_cast<uint32_t>(std::stoul(c));
+    if (NombreRelationsCoursDeCoursEtRessource(g, n, B()) == 0) {
+      k = n;
+      break;
+    }
+  }
+  ASSERT_NE(k, 0u);
+  const uint32_t gs = AuServeurDe(g), ks = AuServeur(B()->XiCours(), S()->XiCours(), k);
+  const auto occurrences = [&] {
+    return std::pair{NombreRelationsCoursDeCoursEtRessource(g, k, B()), NombreRelationsCoursDeCoursEtRessource(gs, ks, S())};
+  };
+  const auto domaine = [&](uint32_t ARang, std::initializer_list<int> ASemaines) {
+    std::string d = "<ADomaine>";
+    for (const int s : ASemaines) d += "<TZvSvcWSemaine>" + std::to_string(s) + "</TZvSvcWSemaine>";
+    return Arg("ASalle", g) + Element("ARang", std::to_string(ARang)) + Arg("ACours", k) + d + "</ADomaine>";
+  };
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {5})).Faute,
+            Texte(u"SupSvcWSallesRangDoitEtreUn_DD", {g, k}));
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {53})).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avant);
+  for (const uint32_t rang : {1u, 2u, 3u}) {
+    const TypeReponse r = Salles("ModifierDomaineSalleDansLeCours", domaine(rang, {static_cast<int>(rang) + 4}));
+    ASSERT_TRUE(r.Succes) << rang << " " << r.Faute << r.Brute;
+    EXPECT_EQ(occurrences(), (std::pair{rang, rang}));
+  }
+  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "3");
+  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "2") + Arg("ACours", k)).Valeurs,
+            std::vector<std::string>{"6"});
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(5, {5})).Faute,
+            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 4}));
+  // An occurrence there takes its new weeks on both sides.
+  ASSERT_TRUE(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {7, 8})).Succes);
+  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, 2, S()));
+  TypeDomaine attendu;
+  attendu.Inclure(7);
+  attendu.Inclure(8);
+  EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, attendu);
+  // The group comes once among the rooms of the course.
+  const std::vector<std::string> salles = Salles("SallesCours", Arg("ACours", k)).Valeurs;
+  EXPECT_EQ(std::count(salles.begin(), salles.end(), std::to_string(g)), 1);
 }

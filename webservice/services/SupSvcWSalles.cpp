@@ -161,8 +161,7 @@ TZvSvcWCleSalle TSvcWSalles::CreerSalleAvecIdentifiant(const Chaine& ANom, const
   ValiderTexteSvcW(KCode.Validateur, ACode);
   ValiderTexteSvcW(KIdentifiant.Validateur, AIdentifiant);
   const TZvSvcWCleSalle cle = CreerSalle(ANom, ACode);
-  DonnerIdentifiantALaCreationSvcW(cle, AIdentifiant, u"SupSvcWSalleCreationIdentifiantImpossible_SSS",
-                                   {AIdentifiant, ANom, ACode});
+  DonnerIdentifiantALaCreationSvcW(cle, AIdentifiant, ANom, ACode, u"SupSvcWSalleCreationIdentifiantImpossible_SSS");
   return cle;
 }
 

@@ -136,9 +136,9 @@
   (TZvSvcWTableauClesSalles, TrierTableauDeSallesParGroupeDeSalles, (const TZvSvcWTableauClesSalles&, ATableau)), \
   (TZvSvcWTableauClesSalles, TrierTableauDeSallesParIdentifiant, (const TZvSvcWTableauClesSalles&, ATableau)))
 
-// The served operations: the relations join when SupSvcWSallesRelations.cpp
-// serves them (append ZV_OPERATIONS_SALLES_RELATIONS_SVCW here).
-#define ZV_OPERATIONS_SALLES_SVCW ZV_OPERATIONS_SALLES_ATTRIBUTS_SVCW
+// The served operations: the keys and attributes (SupSvcWSalles.cpp), then
+// the relations (SupSvcWSallesRelations.cpp).
+#define ZV_OPERATIONS_SALLES_SVCW ZV_OPERATIONS_SALLES_ATTRIBUTS_SVCW ZV_OPERATIONS_SALLES_RELATIONS_SVCW
 
 ZV_PORT_TYPE_SOAP_SEQ(IZvSvcWSalles, ("Salles", "ZvSvcWDonnees", "Salles"), ZV_OPERATIONS_SALLES_SVCW)
 
