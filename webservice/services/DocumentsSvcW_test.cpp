@@ -87,8 +87,13 @@ TEST_F(DocumentsSvcW, VariantesFaitesALaPremiereDemande) {
   TPossede<TCompatibiliteSvcWZv> compatibilite = CreerPossede<TCompatibiliteSvcWZv>();
   TDocumentsSvcW documents;
   documents.Preparer(*compatibilite);
-  EXPECT_NO_THROW(compatibilite->FiltreDeVersion("ZvSvcW2010_RpcEncoded"));
-  EXPECT_NO_THROW(compatibilite->FiltreDeVersion("ZvSvcW2010_SansTypeSimple"));
+  for (const char* version : {"ZvSvcW2010_RpcEncoded", "ZvSvcW2010_SansTypeSimple"}) {
+    try {
+      compatibilite->FiltreDeVersion(version);
+    } catch (...) {
+      ADD_FAILURE() << version << " raised";
+    }
+  }
   const auto servi = [&](std::string_view AChemin) {
     return documents.RepondreGet(AChemin, "srv:9000", "127.0.0.1:8080", false).Corps;
   };
@@ -300,7 +305,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWPromotions::PortType(), 82, "izvsvcwpromotions", "PortPromotions"},
                {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
-               {IZvSvcWSalles::PortType(), 38, "izvsvcwsalles", "PortSalles"},
+               {IZvSvcWSalles::PortType(), 66, "izvsvcwsalles", "PortSalles"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
   for (const auto& p : ports) {
@@ -322,7 +327,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 648 opérations réparties dans 10 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 676 opérations réparties dans 10 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
