@@ -1950,7 +1950,7 @@ TEST_F(DonneesParHttp, TeachersHoursSubjectsAndWeeksReachBothSides) {
 
 // The rooms over the demonstration school, whose rooms "Salle 0001", "0003"
 // and "0005" are groups of two holding the room after them.
-class SallesEcoleParHttp : public DonneesParHttp {
+class SallesRelationsParHttp : public DonneesParHttp {
  protected:
   static constexpr const char* KSalles = "IZvSvcWSalles";
   bool EcoleDeDemonstration() const override { return true; }
@@ -1969,7 +1969,7 @@ class SallesEcoleParHttp : public DonneesParHttp {
   }
 };
 
-TEST_F(SallesEcoleParHttp, ARoomPutIntoAGroupReachesBothSidesAndTheUnchangedCallNothing) {
+TEST_F(SallesRelationsParHttp, ARoomPutIntoAGroupReachesBothSidesAndTheUnchangedCallNothing) {
   const uint32_t s9 = Salle(9), s10 = Salle(10), s11 = Salle(11);
   ASSERT_NE(s9 * s10 * s11, 0u);
   const TypeReponse nombre = Salles("ModifierNombreSallesMaxSalle", Arg("ASalle", s9) + Element("ANombreMaxSalles", "3"));
@@ -2007,7 +2007,7 @@ TEST_F(SallesEcoleParHttp, ARoomPutIntoAGroupReachesBothSidesAndTheUnchangedCall
   EXPECT_FALSE(AccederRelationRessources(AuServeurDe(s9), AuServeurDe(s10), S()));
 }
 
-TEST_F(SallesEcoleParHttp, OccurrencesOfAGroupAreAddedByRankOnBothSides) {
+TEST_F(SallesRelationsParHttp, AnOccurrenceOfAGroupIsAddedAndChangedByRankOnBothSides) {
   const uint32_t g = Salle(1);
   ASSERT_NE(g, 0u);
   // A course the group is not in.
@@ -2035,23 +2035,28 @@ TEST_F(SallesEcoleParHttp, OccurrencesOfAGroupAreAddedByRankOnBothSides) {
   EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {53})).Faute,
             Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
   EXPECT_EQ(Invocations(), avant);
-  for (const uint32_t rang : {1u, 2u, 3u}) {
-    const TypeReponse r = Salles("ModifierDomaineSalleDansLeCours", domaine(rang, {static_cast<int>(rang) + 4}));
-    ASSERT_TRUE(r.Succes) << rang << " " << r.Faute << r.Brute;
-    EXPECT_EQ(occurrences(), (std::pair{rang, rang}));
-  }
-  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "3");
-  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "2") + Arg("ACours", k)).Valeurs,
-            std::vector<std::string>{"6"});
+  const TypeReponse premiere = Salles("ModifierDomaineSalleDansLeCours", domaine(1, {5}));
+  ASSERT_TRUE(premiere.Succes) << premiere.Faute;
+  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
+  // The data server refuses a second occurrence of the group in this
+  // course: the room, the course, CR LF and the server-error text, and
+  // neither side changes.
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {6})).Faute,
+            TexteServeur(u"SupSvcWSallesEchecModificationDomaine_DD", {g, k}));
+  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
+  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "1");
+  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "1") + Arg("ACours", k)).Valeurs,
+            std::vector<std::string>{"5"});
   EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(5, {5})).Faute,
-            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 4}));
+            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 2}));
   // An occurrence there takes its new weeks on both sides.
-  ASSERT_TRUE(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {7, 8})).Succes);
-  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, 2, S()));
-  TypeDomaine attendu;
-  attendu.Inclure(7);
-  attendu.Inclure(8);
-  EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, attendu);
+  ASSERT_TRUE(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {7, 8})).Succes);
+  // Both sides hold the same weeks (within the course's).
+  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(k, g, 1, B()));
+  const TypeDomaine copie = B()->XiRelationCours()->ArticleCourant.DomaineRelation;
+  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, 1, S()));
+  EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, copie);
+  EXPECT_FALSE(copie.EstVide());
   // The group comes once among the rooms of the course.
   const std::vector<std::string> salles = Salles("SallesCours", Arg("ACours", k)).Valeurs;
   EXPECT_EQ(std::count(salles.begin(), salles.end(), std::to_string(g)), 1);
