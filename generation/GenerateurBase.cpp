@@ -438,6 +438,7 @@ class TGenerateur {
           r.NumeroSite = sites[i % sites.size()];
           r.AccessibleALaReservation = i % 3 == 0;
           if (P.GroupesDeSalles && i >= g.Nombre - g.Nombre / 6) r.NombreSalles = 2 + A.Sous(3);
+          else if (EstGroupeDUnePaire(i, g.Nombre)) r.NombreSalles = 2;
         }
         g.Liste->push_back(Ajouter(t, r, u"Ressource"));
       }
@@ -458,7 +459,7 @@ class TGenerateur {
     // A few links between parts, mandatory and optional in turn.
     for (size_t i = 0; i < std::min<size_t>({tds.size(), options.size(), 5}); ++i)
       Ajouter(B->XiLiensPartie(), TypeLiensPartie{0, i % 2 == 0, tds[i], options[i]}, u"LiensPartie");
-    for (size_t i = 0; i + 1 < std::min<size_t>(salles.size(), 6); i += 2) {
+    for (size_t i = 0; EstGroupeDUnePaire(static_cast<uint32_t>(i), static_cast<uint32_t>(salles.size())); i += 2) {
       TypeRelationRessources rr{};
       rr.GenreRessource1 = rr.GenreRessource2 = TypeGenreRessource::Salle;
       rr.NumeroRessource1 = salles[i];
@@ -549,6 +550,12 @@ class TGenerateur {
     for (size_t i = 0; i < tds.size() && !langues.empty(); ++i) Placer(tds[i], langues[i % n], classes[i % n]);
   }
 
+  // The first rooms go in pairs (at most three): the first of a pair is a
+  // group of two rooms, whose room is the second.
+  static bool EstGroupeDUnePaire(uint32_t ASalle, uint32_t ANombre) {
+    return ASalle % 2 == 0 && ASalle + 1 < std::min<uint32_t>(ANombre, 6);
+  }
+
   // The last sixth of the rooms are groups: each holds, besides its relation
   // with itself, its rooms among the others.
   void GroupesDeSalles() {
@@ -561,9 +568,14 @@ class TGenerateur {
       rr.NumeroRessource2 = ASalle;
       Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");
     };
+    // The rooms of the pairs are left to their pairs when others remain.
+    size_t libres = 0;
+    while (EstGroupeDUnePaire(static_cast<uint32_t>(libres), static_cast<uint32_t>(salles.size()))) libres += 2;
+    if (libres >= simples) libres = 0;
     for (size_t g = simples, k = 0; g < salles.size(); ++g) {
       const uint32_t nombre = B->XiRessource()->GetArticle(salles[g])->FContenu.NombreSalles;
-      for (uint32_t j = 0; j < nombre && j < simples; ++j) relier(salles[g], salles[k++ % simples]);
+      for (uint32_t j = 0; j < nombre && j < simples - libres; ++j)
+        relier(salles[g], salles[libres + k++ % (simples - libres)]);
     }
   }
 

@@ -541,6 +541,35 @@ TEST(GenerateurBase, LaBaseRespecteSesInvariants) {
   }
 }
 
+// The school's 60 rooms: the first of each of the three first pairs a group
+// of two rooms that holds the second, the other 57 single rooms.
+TEST(GenerateurBase, LesPairesDeSallesSontDesGroupesDeDeux) {
+  TBaseProduit b;
+  GenererBaseProduit(b.Net.get(), ProfilEcole(), 3);
+  TBaseXiZV* B = b.Base.get();
+  std::map<Chaine, uint32_t> salles, nombres;
+  for (uint32_t n : B->XiRessource()->NumerosArticles()) {
+    const TypeRessource& r = B->XiRessource()->GetArticle(n)->FContenu;
+    if (r.Genre != TypeGenreRessource::Salle || r.Nom.empty()) continue;
+    salles[r.Nom.EnChaine()] = n;
+    ++nombres[r.NombreSalles == 1 ? u"simples" : u"groupes de " + Chaine(1, char16_t(u'0' + r.NombreSalles))];
+  }
+  EXPECT_EQ(salles.size(), 60u);
+  EXPECT_EQ(nombres, (std::map<Chaine, uint32_t>{{u"groupes de 2", 3}, {u"simples", 57}}));
+  std::map<uint32_t, uint32_t> salleDe;
+  for (uint32_t n : B->XiRelationRessources()->NumerosArticles()) {
+    const TypeRelationRessources& r = B->XiRelationRessources()->GetArticle(n)->FContenu;
+    if (r.GenreRessource1 == TypeGenreRessource::Salle && r.NumeroRessource1 != r.NumeroRessource2) {
+      EXPECT_TRUE(salleDe.emplace(r.NumeroRessource1, r.NumeroRessource2).second);
+    }
+  }
+  EXPECT_EQ(salleDe, (std::map<uint32_t, uint32_t>{{salles[u"Salle 0001"], salles[u"Salle 0002"]},
+                                                   {salles[u"Salle 0003"], salles[u"Salle 0004"]},
+                                                   {salles[u"Salle 0005"], salles[u"Salle 0006"]}}));
+  for (const char16_t* g : {u"Salle 0001", u"Salle 0003", u"Salle 0005"})
+    EXPECT_EQ(B->XiRessource()->GetArticle(salles[g])->FContenu.NombreSalles, 2u);
+}
+
 TEST(GenerateurBase, LeProfilDuMoteur) {
   EXPECT_EQ(ProfilDeNom(u"moteur")->Cours, 1000u);
   TBaseProduit b;
@@ -582,7 +611,8 @@ TEST(GenerateurBase, LeProfilDuMoteur) {
   for (const auto& [classe, nombre] : partitions) EXPECT_TRUE(nombre == 2 || nombre == 3) << classe;
   for (const auto& [classe, nombre] : sansNom) EXPECT_EQ(nombre, 1u) << classe;
   EXPECT_EQ(B->XiRelationRessourcePartition()->NombreArticles(), 2 * (B->XiPartition()->NombreArticles() - 15));
-  // 24 rooms, the last 4 of them groups of 2 to 4 rooms.
+  // 24 rooms: the first of each of the three first pairs a group of two,
+  // the last 4 groups of 2 to 4 rooms.
   uint32_t groupes = 0;
   for (uint32_t n : B->XiRessource()->NumerosArticles()) {
     const TypeRessource& r = B->XiRessource()->GetArticle(n)->FContenu;
@@ -591,7 +621,7 @@ TEST(GenerateurBase, LeProfilDuMoteur) {
       EXPECT_LE(r.NombreSalles, 4u);
     }
   }
-  EXPECT_EQ(groupes, 4u);
+  EXPECT_EQ(groupes, 7u);
   EXPECT_EQ(B->XiSite()->NombreArticles(), 3u);
   EXPECT_GT(B->XiTrajetSite()->NombreArticles(), 0u);
   EXPECT_GT(B->XiDisponibiliteRessource()->NombreArticles(), 0u);

@@ -20,9 +20,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/system/testing/DossierDEssai.h"
@@ -1023,7 +1025,7 @@ TEST_F(EnseignantsParHttpAdministrateur, APasswordReachesTheServerAndIsShownNowh
 // added to the data server's users, whose group AGroupe has every right
 // but ADroits (functional right numbers).
 template <class U>
-void AjouterUtilisateurRestreint(U& AUtilisateurs, const Chaine& AGroupe, std::initializer_list<uint8_t> ADroits) {
+void AjouterUtilisateurRestreint(U& AUtilisateurs, const Chaine& AGroupe, const std::vector<uint8_t>& ADroits) {
   TBaseXiUtilisateurs& u = *AUtilisateurs.BaseXi();
   TypeGroupeUtilisateurs g;
   u.FXiGroupeUtilisateurs->InitialiserArticle(g);
@@ -1037,16 +1039,23 @@ void AjouterUtilisateurRestreint(U& AUtilisateurs, const Chaine& AGroupe, std::i
                             u.FXiProfilServeur->IdentEnNumero(KIdentProfilDemonstration));
 }
 
-// A user added by the test, whose group has every right but the creation
-// and the change of teachers: the data server refuses, the web service
-// reports it, neither side changes; reads answer.
-class EnseignantsParHttpSansDroits : public EnseignantsParHttp {
+// The user RESTREINT of the demonstration profile, whose group has every
+// right but those given (by their rank): the data server refuses what
+// needs them, the web service reports it, neither side changes.
+template <class Base>
+class ParHttpSansDroits : public Base {
  protected:
   TypeIdentifiantsServeurDemo Identifiants() const override { return {u"RESTREINT", u"restreint"}; }
-  // CreationDeProf (9) and ModificationDeProf (11) taken away.
+  virtual std::vector<uint8_t> DroitsRetires() const = 0;
   void AvantChargement() override {
-    AjouterUtilisateurRestreint(serveur->Utilisateurs(), u"Sans les enseignants", {9, 11});
+    AjouterUtilisateurRestreint(this->serveur->Utilisateurs(), u"Droits restreints", DroitsRetires());
   }
+};
+
+// CreationDeProf (9) and ModificationDeProf (11) taken away.
+class EnseignantsParHttpSansDroits : public ParHttpSansDroits<EnseignantsParHttp> {
+ protected:
+  std::vector<uint8_t> DroitsRetires() const override { return {9, 11}; }
 };
 
 TEST_F(EnseignantsParHttpSansDroits, TheDataServerRefusesAndNeitherSideChanges) {
@@ -1192,6 +1201,90 @@ TEST_F(EtudiantsAttributsSansDroitParHttp, ReadsAnswerAndRefusedChangesLeaveBoth
   EXPECT_EQ(Etudiant("ModifierEMailEtudiant", e1, Element("AEMail", "autre@exemple.fr")).Faute,
             TexteServeur(u"SupSvcWEtudiantsEchecModificationEmailPrenom_D", {e1}));
   EXPECT_EQ(AuServeurDe(e1)->Email.EnChaine(), u"eleve000001@exemple.fr");
+}
+
+// The small base's rooms: "Salle 0001", a group of two rooms that holds
+// "Salle 0002".
+class SallesParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KSalles = "IZvSvcWSalles";
+  TypeReponse Salles(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KSalles);
+  }
+  TypeReponse Salle(const std::string& AOperation, uint32_t ASalle, const std::string& AParametres = {}) {
+    return Salles(AOperation, Arg("ASalle", ASalle) + AParametres);
+  }
+  static const TypeRessource& DansLaCopie(uint32_t ASalle) { return B()->XiRessource()->GetArticle(ASalle)->FContenu; }
+  const TypeRessource* AuServeurDe(uint32_t ASalle) const {
+    const auto* a = S()->XiRessource()->GetArticle(AuServeur(B()->XiRessource(), S()->XiRessource(), ASalle));
+    return a ? &a->FContenu : nullptr;
+  }
+  uint32_t SalleDeNom(const std::string& ANom, const std::string& ACode) {
+    return Cle("AccederSalleParNomEtCode", ANom, ACode, KSalles);
+  }
+};
+
+TEST_F(SallesParHttp, GroupsAttributesCreationAndDeletionReachBothSides) {
+  const uint32_t g = SalleDeNom("Salle 0001", "S0001"), a = SalleDeNom("Salle 0002", "S0002");
+  ASSERT_NE(g, 0u);
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(Salles("ToutesLesSalles").Valeurs, (std::vector<std::string>{std::to_string(g), std::to_string(a)}));
+  EXPECT_EQ(Salles("NombreSalles").Valeur(), "1");
+  EXPECT_EQ(Salle("SalleEstUnGroupeDeSalles", g).Valeur(), "true");
+  EXPECT_EQ(Salle("SalleEstDansUnGroupeDeSalles", a).Valeur(), "true");
+  EXPECT_EQ(Salle("SalleEstUneSalleSimple", a).Valeur(), "false");
+
+  // A change of case alone, and the owner's change by the user who does not
+  // administer the profile (even to the current owner), call nothing.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Salle("ModifierCodeSalle", g, Element("ACode", "s0001")).Succes);
+  const std::string proprietaire = Salle("ProprietaireSalle", a).Valeur();
+  EXPECT_EQ(Salle("ModifierProprietaireSalle", a, Element("AProprietaire", proprietaire)).Faute,
+            TexteServeur(u"SupSvcWSallesEchecModificationProprietaireNonAdmin"));
+  EXPECT_EQ(Invocations(), avant);
+
+  const TypeReponse capacite = Salle("ModifierCapaciteSalle", a, Element("ACapacite", "40"));
+  ASSERT_TRUE(capacite.Succes) << capacite.Faute;
+  EXPECT_EQ(Salle("CapaciteSalle", a).Valeur(), "40");
+  ASSERT_NE(AuServeurDe(a), nullptr);
+  EXPECT_EQ(AuServeurDe(a)->EffectifSaisi, 40u);
+  const TypeReponse libelle = Salle("ModifierLibelleLongSalle", a, Element("ALibelleLong", "Salle des cartes"));
+  ASSERT_TRUE(libelle.Succes) << libelle.Faute;
+  EXPECT_EQ(Salle("LibelleLongSalle", a).Valeur(), "Salle des cartes");
+
+  const TypeReponse cree = Salles("CreerSalleAvecIdentifiant", Element("ANom", "Salle 0999") +
+                                                                   Element("ACode", "S0999") +
+                                                                   Element("AIdentifiant", "EXT-S9"));
+  ASSERT_TRUE(cree.Succes) << cree.Faute;
+  const uint32_t k = static_cast<uint32_t>(std::stoul(cree.Valeur()));
+  ASSERT_NE(AuServeurDe(k), nullptr);
+  EXPECT_EQ(AuServeurDe(k)->Genre, TypeGenreRessource::Salle);
+  EXPECT_EQ(AuServeurDe(k)->Identifiant.EnChaine(), u"EXT-S9");
+  EXPECT_EQ(AuServeurDe(k)->EffectifSaisi, DansLaCopie(k).EffectifSaisi);
+  EXPECT_EQ(Salles("AccederSalleParIdentifiant", Element("AIdentifiant", "EXT-S9")).Valeur(), std::to_string(k));
+  EXPECT_EQ(Salles("NombreSalles").Valeur(), "2");
+  const uint32_t ident = B()->XiRessource()->NumeroEnIdent(k);
+  const TypeReponse supprime = Salle("SupprimerSalle", k);
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(B()->XiRessource()->IdentEnNumero(ident), 0u);
+  EXPECT_EQ(S()->XiRessource()->IdentEnNumero(ident), 0u);
+}
+
+// ModificationDeSalle (23) taken away: the data server refuses a room's
+// change, neither side changes.
+class SallesParHttpSansDroits : public ParHttpSansDroits<SallesParHttp> {
+ protected:
+  std::vector<uint8_t> DroitsRetires() const override { return {23}; }
+};
+
+TEST_F(SallesParHttpSansDroits, TheDataServerRefusesAChangeAndNeitherSideChanges) {
+  const uint32_t a = SalleDeNom("Salle 0002", "S0002");
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(Salle("ModifierNomSalle", a, Element("ANom", "Salle 0998")).Faute,
+            TexteServeur(u"SupSvcWSallesEchecModificationNom_D", {a}));
+  EXPECT_EQ(DansLaCopie(a).Nom.EnChaine(), u"Salle 0002");
+  ASSERT_NE(AuServeurDe(a), nullptr);
+  EXPECT_EQ(AuServeurDe(a)->Nom.EnChaine(), u"Salle 0002");
 }
 
 }  // namespace
@@ -2084,3 +2177,117 @@ TEST_F(EtudiantsParHttp, CreationDeletionAndMarksReachTheirSides) {
 }
 
 }  // namespace
+
+// The rooms over the demonstration school, whose rooms "Salle 0001", "0003"
+// and "0005" are groups of two holding the room after them.
+class SallesRelationsParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KSalles = "IZvSvcWSalles";
+  bool EcoleDeDemonstration() const override { return true; }
+  TypeReponse Salles(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KSalles);
+  }
+  // The school's room "Salle 00NN" (code "S00NN").
+  uint32_t Salle(int ANumero) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "%04d", ANumero);
+    return Cle("AccederSalleParNomEtCode", std::string("Salle ") + nom, std::string("S") + nom, KSalles);
+  }
+  uint32_t AuServeurDe(uint32_t ASalle) const { return AuServeur(B()->XiRessource(), S()->XiRessource(), ASalle); }
+  static std::string Deux(const std::string& ANom1, uint32_t ACle1, const std::string& ANom2, uint32_t ACle2) {
+    return Arg(ANom1, ACle1) + Arg(ANom2, ACle2);
+  }
+};
+
+TEST_F(SallesRelationsParHttp, ARoomPutIntoAGroupReachesBothSidesAndTheUnchangedCallNothing) {
+  const uint32_t s9 = Salle(9), s10 = Salle(10), s11 = Salle(11);
+  ASSERT_NE(s9 * s10 * s11, 0u);
+  const TypeReponse nombre = Salles("ModifierNombreSallesMaxSalle", Arg("ASalle", s9) + Element("ANombreMaxSalles", "3"));
+  ASSERT_TRUE(nombre.Succes) << nombre.Faute;
+  EXPECT_EQ(B()->XiRessource()->GetArticle(s9)->FContenu.NombreSalles, 3u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(AuServeurDe(s9))->FContenu.NombreSalles, 3u);
+  const std::string dans = Deux("ASalle", s10, "AGroupeDeSalles", s9);
+  const TypeReponse ajout = Salles("AjouterSalleAuGroupeDeSalles", dans);
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  EXPECT_EQ(Salles("GroupeDeSallesSalle", Arg("ASalle", s10)).Valeur(), std::to_string(s9));
+  EXPECT_EQ(Salles("SallesGroupeDeSalles", Arg("AGroupeDeSalles", s9)).Valeurs,
+            std::vector<std::string>{std::to_string(s10)});
+  EXPECT_TRUE(AccederRelationRessources(AuServeurDe(s9), AuServeurDe(s10), S()));
+  // Already in it, or not in it: no call.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Salles("AjouterSalleAuGroupeDeSalles", dans).Succes);
+  EXPECT_TRUE(Salles("EnleverSalleDuGroupeDeSalles", Deux("ASalle", s11, "AGroupeDeSalles", s9)).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  const std::string tableau = "<ATableau><TZvSvcWCleSalle>999999</TZvSvcWCleSalle><TZvSvcWCleSalle>" +
+                              std::to_string(s11) + "</TZvSvcWCleSalle></ATableau>";
+  EXPECT_EQ(Salles("GroupesDeSallesTableauDeSalles", tableau).Faute,
+            Compose({u"SupSvcWSallesUneSalleInvalide", u"SupSvcWSallesDeuxSallesInvalides",
+                     u"SupSvcWSallesTroisSallesInvalides"},
+                    {999999}));
+  EXPECT_EQ(Salles("GroupesDeSallesTableauDeSalles",
+                   "<ATableau><TZvSvcWCleSalle>" + std::to_string(s11) + "</TZvSvcWCleSalle></ATableau>")
+                .Faute,
+            Compose({u"SupSvcWSallesUneSalleSansGroupe", u"SupSvcWSallesDeuxSallesSansGroupe",
+                     u"SupSvcWSallesTroisSallesSansGroupe"},
+                    {s11}));
+  // Taken out again, on both sides.
+  const TypeReponse retrait = Salles("EnleverSalleDuGroupeDeSalles", dans);
+  ASSERT_TRUE(retrait.Succes) << retrait.Faute;
+  EXPECT_TRUE(Salles("SallesGroupeDeSalles", Arg("AGroupeDeSalles", s9)).Valeurs.empty());
+  EXPECT_FALSE(AccederRelationRessources(AuServeurDe(s9), AuServeurDe(s10), S()));
+}
+
+TEST_F(SallesRelationsParHttp, AnOccurrenceOfAGroupIsAddedAndChangedByRankOnBothSides) {
+  const uint32_t g = Salle(1);
+  ASSERT_NE(g, 0u);
+  // A course the group is not in.
+  uint32_t k = 0;
+  for (const std::string& c : Appeler("TousLesCours", {}, "IZvSvcWCours").Valeurs) {
+    const uint32_t n = static_cast<uint32_t>(std::stoul(c));
+    if (NombreRelationsCoursDeCoursEtRessource(g, n, B()) == 0) {
+      k = n;
+      break;
+    }
+  }
+  ASSERT_NE(k, 0u);
+  const uint32_t gs = AuServeurDe(g), ks = AuServeur(B()->XiCours(), S()->XiCours(), k);
+  const auto occurrences = [&] {
+    return std::pair{NombreRelationsCoursDeCoursEtRessource(g, k, B()), NombreRelationsCoursDeCoursEtRessource(gs, ks, S())};
+  };
+  const auto domaine = [&](uint32_t ARang, std::initializer_list<int> ASemaines) {
+    std::string d = "<ADomaine>";
+    for (const int s : ASemaines) d += "<TZvSvcWSemaine>" + std::to_string(s) + "</TZvSvcWSemaine>";
+    return Arg("ASalle", g) + Element("ARang", std::to_string(ARang)) + Arg("ACours", k) + d + "</ADomaine>";
+  };
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {5})).Faute,
+            Texte(u"SupSvcWSallesRangDoitEtreUn_DD", {g, k}));
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {53})).Faute,
+            Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
+  EXPECT_EQ(Invocations(), avant);
+  const TypeReponse premiere = Salles("ModifierDomaineSalleDansLeCours", domaine(1, {5}));
+  ASSERT_TRUE(premiere.Succes) << premiere.Faute;
+  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
+  // The data server refuses a second occurrence of the group in this
+  // course: the room, the course, CR LF and the server-error text, and
+  // neither side changes.
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {6})).Faute,
+            TexteServeur(u"SupSvcWSallesEchecModificationDomaine_DD", {g, k}));
+  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
+  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "1");
+  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "1") + Arg("ACours", k)).Valeurs,
+            std::vector<std::string>{"5"});
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(5, {5})).Faute,
+            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 2}));
+  // An occurrence there takes its new weeks on both sides.
+  ASSERT_TRUE(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {7, 8})).Succes);
+  // Both sides hold the same weeks (within the course's).
+  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(k, g, 1, B()));
+  const TypeDomaine copie = B()->XiRelationCours()->ArticleCourant.DomaineRelation;
+  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, 1, S()));
+  EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, copie);
+  EXPECT_FALSE(copie.EstVide());
+  // The group comes once among the rooms of the course.
+  const std::vector<std::string> salles = Salles("SallesCours", Arg("ACours", k)).Valeurs;
+  EXPECT_EQ(std::count(salles.begin(), salles.end(), std::to_string(g)), 1);
+}

@@ -25,6 +25,7 @@
 #include "webservice/services/SupSvcWPromotions.h"
 #include "webservice/services/SupSvcWAbsences.h"
 #include "webservice/services/SupSvcWRegroupements.h"
+#include "webservice/services/SupSvcWSalles.h"
 #include "webservice/services/SupSvcWTDOptions.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
     attendus.push_back(variante);
     for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwenseignants",
                              "izvsvcwetudiants", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
-                             "izvsvcwregroupements", "izvsvcwtdoptions"})
+                             "izvsvcwregroupements", "izvsvcwsalles", "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }
   EXPECT_EQ(chemins, attendus);
@@ -95,8 +96,15 @@ TEST_F(DocumentsSvcW, VariantesFaitesALaPremiereDemande) {
   TPossede<TCompatibiliteSvcWZv> compatibilite = CreerPossede<TCompatibiliteSvcWZv>();
   TDocumentsSvcW documents;
   documents.Preparer(*compatibilite);
-  EXPECT_NO_THROW(compatibilite->FiltreDeVersion("ZvSvcW2010_RpcEncoded"));
-  EXPECT_NO_THROW(compatibilite->FiltreDeVersion("ZvSvcW2010_SansTypeSimple"));
+  // Checked without EXPECT_NO_THROW: in a unit this large the compiler's
+  // line numbers run out, and the labels that macro makes from them clash.
+  for (const char* version : {"ZvSvcW2010_RpcEncoded", "ZvSvcW2010_SansTypeSimple"}) {
+    try {
+      compatibilite->FiltreDeVersion(version);
+    } catch (...) {
+      ADD_FAILURE() << version << " raised";
+    }
+  }
   const auto servi = [&](std::string_view AChemin) {
     return documents.RepondreGet(AChemin, "srv:9000", "127.0.0.1:8080", false).Corps;
   };
@@ -213,6 +221,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
                                       IZvSvcWTDOptions::PortType().Operations().size() +
                                       PortTypeEtudiants().Operations().size() +
                                       IZvSvcWRegroupements::PortType().Operations().size() +
+                                      IZvSvcWSalles::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
                                       IZvSvcWAbsences::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
@@ -221,11 +230,11 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   EXPECT_EQ(w.Interfaces(),
             (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWEnseignants",
                                       "IZvSvcWPromotions", "IZvSvcWTDOptions", "IZvSvcWEtudiants", "IZvSvcWRegroupements",
-                                      "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
+                                      "IZvSvcWSalles", "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
   EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortEnseignants",
                                                   "PortPromotions", "PortTDOptions", "PortEtudiants", "PortRegroupements",
-                                                  "PortCours", "PortAbsences", "PortAdmin"}));
+                                                  "PortSalles", "PortCours", "PortAbsences", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -309,6 +318,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWTDOptions::PortType(), 108, "izvsvcwtdoptions", "PortTDOptions"},
                {PortTypeEtudiants(), 100, "izvsvcwetudiants", "PortEtudiants"},
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
+               {IZvSvcWSalles::PortType(), 66, "izvsvcwsalles", "PortSalles"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
   for (const auto& p : ports) {
@@ -330,7 +340,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 710 opérations réparties dans 10 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 776 opérations réparties dans 11 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -355,7 +365,7 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
   for (const TPortTypeSoap* p : {&IZvSvcWMatieres::PortType(), &IZvSvcWModulesCursus::PortType(),
                                  &IZvSvcWEnseignants::PortType(), &IZvSvcWPromotions::PortType(),
                                  &IZvSvcWTDOptions::PortType(), &PortTypeEtudiants(),
-                                 &IZvSvcWRegroupements::PortType(),
+                                 &IZvSvcWRegroupements::PortType(), &IZvSvcWSalles::PortType(),
                                  &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(),
                                  &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
@@ -371,7 +381,7 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
             std::string::npos);
   EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWAdmin\" target=\"_blank\">IZvSvcWAdmin</a> (TSvcWAdmin)</li>\r\n"),
             std::string::npos);
-  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWSalles\" target=\"_blank\">IZvSvcWSalles</a>"
+  EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWFamilles\" target=\"_blank\">IZvSvcWFamilles</a>"
                            "</li>\r\n"),
             std::string::npos);
   EXPECT_EQ(registres.find("{MessageDebogage}"), std::string::npos);

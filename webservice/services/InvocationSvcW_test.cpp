@@ -140,9 +140,9 @@ TEST_F(InvocationSvcW, ExceptionDeLOperationEnFaute) {
 TEST_F(InvocationSvcW, PortTypeSansClasse) {
   bool ok = true;
   const std::string r =
-      Appeler("urn:IZvSvcWSalles#NombreSalles", Enveloppe12("<zv:NombreSalles/>"), KSoap11, &ok);
+      Appeler("urn:IZvSvcWFamilles#NombreFamilles", Enveloppe12("<zv:NombreFamilles/>"), KSoap11, &ok);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWSalles");
+  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWFamilles");
 }
 
 TEST_F(InvocationSvcW, EnregistrementRepete) {

@@ -62,20 +62,32 @@ std::vector<uint32_t> RessourcesDuCoursSvcW(uint32_t ACours, std::initializer_li
   return numeros;
 }
 
-TZvSvcWTableauSemaines DomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACours) {
+TZvSvcWTableauSemaines DomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACours, uint32_t ARang) {
   TBaseXiZV& b = BaseTempsSvcW();
   TXiRelationCours* relations = b.XiRelationCours();
   TCurseurSauve curseur(relations);
-  if (!AccederRelationCoursDeCoursEtRessource(ACours, ARessource, 1, &b)) return {};
+  if (!AccederRelationCoursDeCoursEtRessource(ACours, ARessource, ARang, &b)) return {};
   return DomaineEnTableauSemaines(relations->ArticleCourant.DomaineRelation);
 }
 
 void ModifierDomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACours,
-                                             const TZvSvcWTableauSemaines& ADomaine, const char16_t* ACleEchec_DD) {
+                                             const TZvSvcWTableauSemaines& ADomaine, const char16_t* ACleEchec_DD,
+                                             uint32_t ARang, void (*ARangAbsent)(uint32_t, uint32_t, uint32_t,
+                                                                                 uint32_t)) {
   const TypeDomaine domaine = TableauSemainesEnDomaine(ADomaine);
   TBaseXiZV& b = BaseTempsSvcW();
-  const uint32_t relation = PremiereRelationCoursDeRessourceEtCours(ARessource, ACours, &b);
-  if (!relation && domaine.EstVide()) return;
+  uint32_t relation = 0;
+  {
+    TXiRelationCours* relations = b.XiRelationCours();
+    TCurseurSauve curseur(relations);
+    if (AccederRelationCoursDeCoursEtRessource(ACours, ARessource, ARang, &b))
+      relation = relations->NumeroArticleCourant();
+  }
+  if (!relation) {
+    const uint32_t n = NombreRelationsCoursDeCoursEtRessource(ARessource, ACours, &b);
+    if (ARang != n + 1 && ARangAbsent) ARangAbsent(ARessource, ARang, ACours, n);
+    if (ARang != n + 1 || domaine.EstVide()) return;
+  }
   const bool reussi = SurLaBaseSvcW([&](TBaseXiZV* base) {
     return relation ? ModifierDomaineRelationCours(relation, domaine, base)
                     : CreerRelationCours(ACours, ARessource, domaine, base);

@@ -43,27 +43,32 @@ Tableau RessourcesDuCoursSvcW(uint32_t ACours, std::initializer_list<TypeGenreRe
   return Tableau(numeros.begin(), numeros.end());
 }
 
-// The weeks of the first relation of the resource in the course, ascending;
-// empty when the resource is not in the course.
-TZvSvcWTableauSemaines DomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACours);
+// The weeks of the ARang-th relation (from 1, in the order the course's
+// relations with the resource are reached) of the resource in the course,
+// ascending; empty when the resource has no relation of that rank there.
+TZvSvcWTableauSemaines DomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACours, uint32_t ARang = 1);
 
 // Gives the resource those weeks in the course. The weeks are checked
 // first (a week 0 or above 52 raises "SupSvcWCoursSemaineHorsLimites_D"
-// with 52, nothing changed). The first relation of the resource in the
-// course takes the new weeks (an empty set included); a resource not in
-// the course is added on them when they are not empty (a protected
-// resource is refused); no weeks for a resource not in the course does
-// nothing. A refusal of the data server raises
+// with 52, nothing changed). The ARang-th relation of the resource in the
+// course takes the new weeks (an empty set included). Without one, the
+// rank must be the next one, n + 1 for the n relations there: another rank
+// calls ARangAbsent(n), which raises; the next rank adds a relation on the
+// weeks when they are not empty (a protected resource is refused), no
+// weeks doing nothing. With the rank 1 this is the first relation, and a
+// resource not in the course is added. A refusal of the data server raises
 // Format(ACleEchec_DD, [resource, course]) + CR LF + the server-error text.
 void ModifierDomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACours,
-                                             const TZvSvcWTableauSemaines& ADomaine, const char16_t* ACleEchec_DD);
+                                             const TZvSvcWTableauSemaines& ADomaine, const char16_t* ACleEchec_DD,
+                                             uint32_t ARang = 1, void (*ARangAbsent)(uint32_t, uint32_t, uint32_t,
+                                                                                     uint32_t) = nullptr);
 
-// A resource port type's five course operations in the class T of the
-// subject S (plural P) of the genres given last: its courses, those between
-// two dates, the subjects in a course, its weeks in a course and their
-// change (a refusal raising ACleEchec_DD). The subject's key is checked
-// first, then the course's (the unit includes SujetsSvcW.h).
-#define ZV_COURS_RESSOURCE_SVCW(T, S, P, ACleEchec_DD, ...)                                                     \
+// A resource port type's three course lists in the class T of the subject
+// S (plural P) of the genres given last: its courses, those between two
+// dates and the subjects in a course (each once, however many relations it
+// has there). The subject's key is checked first, then the course's (the
+// unit includes SujetsSvcW.h).
+#define ZV_LISTES_COURS_RESSOURCE_SVCW(T, S, P, ...)                                                            \
   TZvSvcWTableauClesCours T::Cours##S(TZvSvcWCle##S ACle) {                                                     \
     VerifierCle##S(ACle);                                                                                       \
     return CoursDeLaRessourceSvcW(ACle);                                                                        \
@@ -76,7 +81,12 @@ void ModifierDomaineRessourceDansLeCoursSvcW(uint32_t ARessource, uint32_t ACour
   TZvSvcWTableauCles##P T::P##Cours(TZvSvcWCleCours ACours) {                                                   \
     VerifierCleCours(ACours);                                                                                   \
     return RessourcesDuCoursSvcW<TZvSvcWTableauCles##P>(ACours, {__VA_ARGS__});                                 \
-  }                                                                                                             \
+  }
+
+// The five course operations: the three lists, its weeks in a course and
+// their change (a refusal raising ACleEchec_DD).
+#define ZV_COURS_RESSOURCE_SVCW(T, S, P, ACleEchec_DD, ...)                                                     \
+  ZV_LISTES_COURS_RESSOURCE_SVCW(T, S, P, __VA_ARGS__)                                                          \
   TZvSvcWTableauSemaines T::Domaine##S##DansLeCours(TZvSvcWCle##S ACle, TZvSvcWCleCours ACours) {               \
     VerifierCle##S(ACle);                                                                                       \
     VerifierCleCours(ACours);                                                                                   \

@@ -4,8 +4,8 @@
 // identifier given to a resource just created, deletion through the
 // resource service, the entered head count, the yearly occupation figures,
 // the extraction mark carried by the resource's relation with itself, the
-// curricula, the groupings a resource is in, and the resources a walk
-// visits.
+// curricula, the groupings a resource is in, the resources a walk visits,
+// and the sorts by ranks over a local sort table.
 // Each takes the port type's subject row (SujetsSvcW.h) and its own keys.
 //
 // Thread contract: the loop's owner thread only, as the working copy.
@@ -16,6 +16,7 @@
 #include <set>
 #include <utility>
 
+#include "data/xi/TXiC.h"
 #include "model/tables/TableZV_Ressource.h"
 #include "rules/SupParcours.h"
 #include "rules/SupRessource.h"
@@ -321,3 +322,45 @@ TZvSvcWTableauClesRegroupements RegroupementsDeLaRessourceCouranteSvcW();
     VerifierCleRegroupement(ARegroupement);                                                                     \
     EnleverDuRegroupementSvcW(ACle, ARegroupement, ACleRetrait_DD);                                             \
   }
+
+// --- Sorts by ranks ---
+
+// A local sort table of the ranks R (a record of unsigned ranks, compared
+// as unsigned numbers), ordered by the fields named in turn (non-unique: a
+// repeated key stays beside itself), created for one sort and freed at its
+// end.
+template <class R>
+class TXiRangsPourTriSvcW : public TXiC<R> {
+ public:
+  static TPossede<TXiRangsPourTriSvcW> CreerTableIndexee(const std::vector<Chaine>& AChamps) {
+    TPossede<TXiRangsPourTriSvcW> t = CreerPossede<TXiRangsPourTriSvcW>();
+    t->Index1 = t->CreerIndex(false, AChamps, 1);
+    return t;
+  }
+  TIndexComparaisonRTTI<R>* Index1 = nullptr;
+};
+
+// The keys of the array ordered by the ranks ARangs(record) gives each
+// valid key (the invalid ones raised together, nothing answered); the
+// answer is ANumero(record) of each article in the order of Index1.
+template <class S, class T, class F, class N>
+typename S::Tableau TrierParRangsSvcW(const typename S::Tableau& ATableau, const std::vector<Chaine>& AChamps,
+                                      F&& ARangs, N&& ANumero) {
+  TypeChaineComposee message;
+  InitialiserMessageInvalidesSvcW<S>(message);
+  TPossede<T> table = T::CreerTableIndexee(AChamps);
+  for (const auto cle : ATableau) {
+    if (!AccederParNumeroSvcW<S>(cle)) {
+      AjouterCleSvcW(cle, message);
+      continue;
+    }
+    table->CreerArticle(ARangs(TableSvcW<S>().ArticleCourant));
+  }
+  LeverSiFragmentsSvcW(message);
+  typename S::Tableau r;
+  const uint32_t n = table->Index1->NombreArticles();
+  r.reserve(n);
+  for (uint32_t rang = 1; rang <= n; ++rang)
+    r.push_back(ANumero(table->GetArticle(table->Index1->NumeroDuRang(rang))->FContenu));
+  return r;
+}

@@ -44,6 +44,10 @@ using TReserveTDOptionSvcW = TReservePremierDuGenreSvcW<TypeGenreRessource::TD, 
     u"SupSvcWEnseignantsUnEnseignantInvalide", u"SupSvcWEnseignantsDeuxEnseignantsInvalides",                    \
     u"SupSvcWEnseignantsTroisEnseignantsInvalides", u"SupSvcWEnseignantsUnEnseignantNonSupprimable",             \
     u"SupSvcWEnseignantsDeuxEnseignantsNonSupprimables", u"SupSvcWEnseignantsTroisEnseignantsNonSupprimables")  \
+  X(Salle, Salles, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Salle>,                        \
+    u"SupSvcWSallesUneSalleInvalide", u"SupSvcWSallesDeuxSallesInvalides",                                       \
+    u"SupSvcWSallesTroisSallesInvalides", u"SupSvcWSallesUneSalleNonSupprimable",                                \
+    u"SupSvcWSallesDeuxSallesNonSupprimables", u"SupSvcWSallesTroisSallesNonSupprimables")                      \
   X(Promotion, Promotions, TXiRessource, TReservePremierDuGenreSvcW<TypeGenreRessource::Classe>,                 \
     u"SupSvcWDiplomesUnDiplomeInvalide", u"SupSvcWDiplomesDeuxDiplomesInvalides",                                \
     u"SupSvcWDiplomesTroisDiplomesInvalides", u"SupSvcWDiplomesUnDiplomeNonSupprimable",                         \

@@ -85,8 +85,6 @@ struct TypePortEnAttente {
 
 void PublierPortsEnAttente() {
   const TypePortEnAttente ports[] = {
-      {8, "IZvSvcWSalles", {"Salles", KServiceDonnees, "Salles"},
-       TypesSoapDe<TZvSvcWCleSalle, TZvSvcWTableauClesSalles>()},
       {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
        TypesSoapDe<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
   };

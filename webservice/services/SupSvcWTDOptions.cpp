@@ -52,44 +52,8 @@ TXiRelationRessourcePartition& RelationsPartitions() {
   return TableDeLaCopieSvcW<TXiRelationRessourcePartition>();
 }
 
-// A local sort table of the ranks R, ordered by the fields named in turn
-// (non-unique: a repeated key stays beside itself), for one sort.
-template <class R>
-class TXiRangsPourTri : public TXiC<R> {
- public:
-  static TPossede<TXiRangsPourTri> CreerTableIndexee(const std::vector<Chaine>& AChamps) {
-    TPossede<TXiRangsPourTri> t = CreerPossede<TXiRangsPourTri>();
-    t->Index1 = t->CreerIndex(false, AChamps, 1);
-    return t;
-  }
-  TIndexComparaisonRTTI<R>* Index1 = nullptr;
-};
-using TXiRangsPourTriPartitions = TXiRangsPourTri<TypeRangsPourTriPartitions>;
-using TXiRangsPourTriTDOptions = TXiRangsPourTri<TypeRangsPourTriTDOptions>;
-
-// The keys of the array ordered by the ranks ARangs(record) gives each
-// valid key (the invalid ones raised together, nothing answered); the
-// answer is ANumero(record) of each article in the order of Index1.
-template <class S, class T, class F, class N>
-typename S::Tableau TrierParRangs(const typename S::Tableau& ATableau, const std::vector<Chaine>& AChamps,
-                                  F&& ARangs, N&& ANumero) {
-  TypeChaineComposee message;
-  InitialiserMessageInvalidesSvcW<S>(message);
-  TPossede<T> table = T::CreerTableIndexee(AChamps);
-  for (const auto cle : ATableau) {
-    if (!AccederParNumeroSvcW<S>(cle)) {
-      AjouterCleSvcW(cle, message);
-      continue;
-    }
-    table->CreerArticle(ARangs(TableSvcW<S>().ArticleCourant));
-  }
-  LeverSiFragmentsSvcW(message);
-  typename S::Tableau r;
-  const uint32_t n = table->Index1->NombreArticles();
-  r.reserve(n);
-  for (uint32_t rang = 1; rang <= n; ++rang) r.push_back(ANumero(table->GetArticle(table->Index1->NumeroDuRang(rang))->FContenu));
-  return r;
-}
+using TXiRangsPourTriPartitions = TXiRangsPourTriSvcW<TypeRangsPourTriPartitions>;
+using TXiRangsPourTriTDOptions = TXiRangsPourTriSvcW<TypeRangsPourTriTDOptions>;
 
 // The rank of a promotion among the resources, and of a partition among
 // the partitions by promotion and name; 0 for no promotion or partition.
@@ -481,7 +445,7 @@ ClesPartitions TSvcWTDOptions::TrierTableauDePartitionsParCle(const ClesPartitio
 
 // By the name and code of their promotion, then by their name.
 ClesPartitions TSvcWTDOptions::TrierTableauDePartitionsParPromotion(const ClesPartitions& ATableau) {
-  return TrierParRangs<SujetPartition, TXiRangsPourTriPartitions>(
+  return TrierParRangsSvcW<SujetPartition, TXiRangsPourTriPartitions>(
       ATableau, {u"RangDiplome", u"RangPartition"},
       [](const TypePartition& p) {
         return TypeRangsPourTriPartitions{RangPromotion(p.NumeroClasse),
@@ -500,7 +464,7 @@ Cles TSvcWTDOptions::TrierTableauDeTDOptionsParCle(const Cles& ATableau) {
 // resource in no partition ranks first, its promotion and partition ranks
 // 0, rather than taking those of whatever partition is current.
 Cles TSvcWTDOptions::TrierTableauDeTDOptionsParPromotionEtPartition(const Cles& ATableau) {
-  return TrierParRangs<Sujet, TXiRangsPourTriTDOptions>(
+  return TrierParRangsSvcW<Sujet, TXiRangsPourTriTDOptions>(
       ATableau, {u"Genre", u"RangDiplome", u"RangPartition", u"RangTDOption"},
       [](const TypeRessource& r) {
         const uint32_t numero = Ressources().NumeroArticleCourant();
