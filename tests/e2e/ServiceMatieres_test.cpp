@@ -46,6 +46,7 @@
 #include "model/services/WrappersServicesZV.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_Lieu.h"
+#include "model/tables/TableZV_RelationFamille.h"
 #include "model/tables/TableZV_RelationRessourceMatiere.h"
 #include "rules/SupChaineComposee.h"
 #include "rules/SupCoursRessources.h"
@@ -2290,4 +2291,178 @@ TEST_F(SallesRelationsParHttp, AnOccurrenceOfAGroupIsAddedAndChangedByRankOnBoth
   // The group comes once among the rooms of the course.
   const std::vector<std::string> salles = Salles("SallesCours", Arg("ACours", k)).Valeurs;
   EXPECT_EQ(std::count(salles.begin(), salles.end(), std::to_string(g)), 1);
+}
+
+// --- The families and their rubrics, on the demonstration's school: ten
+// families "Famille 001" to "Famille 010" of the kinds subjects, teachers,
+// students, rooms, promotions, modules, curricula, then subjects, teachers,
+// students, five rubrics each ("Valeur 001" to "Valeur 005") ---
+
+class FamillesParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KFamilles = "IZvSvcWFamilles";
+  bool EcoleDeDemonstration() const override { return true; }
+  TypeReponse Familles(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KFamilles);
+  }
+  static uint32_t Nombre(const TypeReponse& AReponse) {
+    EXPECT_TRUE(AReponse.Succes) << AReponse.Faute;
+    return AReponse.Succes ? static_cast<uint32_t>(std::stoul(AReponse.Valeur())) : 0;
+  }
+  static std::string TableauDe(const char* AType, std::initializer_list<uint32_t> ACles) {
+    std::string r = "<ATableau>";
+    for (const uint32_t k : ACles) r += std::string("<") + AType + ">" + std::to_string(k) + "</" + AType + ">";
+    return r + "</ATableau>";
+  }
+  static std::string Rubrique(uint32_t ARubrique, const std::string& AElement, uint32_t ACle) {
+    return Arg("ARubrique", ARubrique) + Arg(AElement, ACle);
+  }
+  // The school's room "Salle 00NN" (code "S00NN").
+  uint32_t Salle(int ANumero) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "%04d", ANumero);
+    return Cle("AccederSalleParNomEtCode", std::string("Salle ") + nom, std::string("S") + nom, "IZvSvcWSalles");
+  }
+  // The relation of the room in the rubric, on the web service's side and
+  // on the data server's (0: none).
+  static std::pair<uint32_t, uint32_t> RelationsDeSalle(uint32_t ARubrique, uint32_t ASalle) {
+    const uint32_t rubrique = AuServeur(B()->XiSousFamille(), S()->XiSousFamille(), ARubrique);
+    const uint32_t salle = AuServeur(B()->XiRessource(), S()->XiRessource(), ASalle);
+    return {B()->XiRelationFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(
+                ASalle, B()->XiSousFamille()->GetArticle(ARubrique)->FContenu.NumeroFamille, GF_Salles, ARubrique),
+            S()->XiRelationFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(
+                salle, S()->XiSousFamille()->GetArticle(rubrique)->FContenu.NumeroFamille, GF_Salles, rubrique)};
+  }
+};
+
+TEST_F(FamillesParHttp, TheDemonstrationFamiliesAreCountedListedAndFoundByKind) {
+  const std::pair<const char*, uint32_t> nombres[] = {{"Matiere", 2}, {"Enseignant", 2}, {"Promotion", 1},
+                                                      {"Etudiant", 2}, {"Salle", 1},      {"Cursus", 1},
+                                                      {"Module", 1}};
+  for (const auto& [genre, n] : nombres)
+    EXPECT_EQ(Nombre(Familles(std::string("NombreFamillesDuGenre") + genre)), n) << genre;
+  const std::vector<std::string> matieres = Familles("ToutesLesFamillesDuGenreMatiere").Valeurs;
+  ASSERT_EQ(matieres.size(), 2u);
+  const uint32_t f1 = static_cast<uint32_t>(std::stoul(matieres[0])), f8 = static_cast<uint32_t>(std::stoul(matieres[1]));
+  EXPECT_EQ(Familles("LibellesTableauDeFamilles", TableauDe("TZvSvcWCleFamille", {f1, f8})).Valeurs,
+            (std::vector<std::string>{"Famille 001", "Famille 008"}));
+  EXPECT_EQ(Nombre(Familles("AccederFamilleDeMatiereParLibelle", Element("ALibelle", "Famille 008"))), f8);
+  EXPECT_EQ(Familles("AccederFamilleDeSalleParLibelle", Element("ALibelle", "Famille 001")).Faute,
+            Texte(u"SupSvcWFamillesIntrouvable_SS", {Chaine(u"Famille 001"), Traduction(u"SupConstSalle")}));
+
+  const std::vector<std::string> rubriques = Familles("ToutesLesRubriquesDeLaFamille", Arg("AFamille", f1)).Valeurs;
+  ASSERT_EQ(rubriques.size(), 5u);
+  EXPECT_EQ(Nombre(Familles("NombreRubriquesDeLaFamille", Arg("AFamille", f1))), 5u);
+  std::string tableau = "<ATableau>";
+  for (const std::string& r : rubriques) tableau += "<TZvSvcWCleRubrique>" + r + "</TZvSvcWCleRubrique>";
+  EXPECT_EQ(Familles("LibellesTableauDeRubriques", tableau + "</ATableau>").Valeurs,
+            (std::vector<std::string>{"Valeur 001", "Valeur 002", "Valeur 003", "Valeur 004", "Valeur 005"}));
+  // The first subject holds F1's first rubric alone.
+  const uint32_t maths = Matiere("Mathématiques", "M0001");
+  EXPECT_EQ(Familles("RubriqueDeLaMatiereDeFamille", Arg("AFamille", f1) + Arg("AMatiere", maths)).Valeurs,
+            std::vector<std::string>{rubriques[0]});
+  // A key without family gives 0 and [], without error.
+  EXPECT_EQ(Nombre(Familles("NombreRubriquesDeLaFamille", Arg("AFamille", 999999))), 0u);
+  const TypeReponse aucune = Familles("ToutesLesRubriquesDeLaFamille", Arg("AFamille", 999999));
+  EXPECT_TRUE(aucune.Succes) << aucune.Faute;
+  EXPECT_TRUE(aucune.Valeurs.empty());
+}
+
+TEST_F(FamillesParHttp, FamiliesRubricsAndTheirRelationsReachBothSides) {
+  const uint32_t s7 = Salle(7);
+  ASSERT_NE(s7, 0u);
+  const uint32_t f = Nombre(Familles("CreerFamilleDuGenreSalle", Element("ALibelle", "Bâtiment")));
+  ASSERT_NE(f, 0u);
+  EXPECT_EQ(Nombre(Familles("NombreFamillesDuGenreSalle")), 2u);
+  const uint32_t fs = AuServeur(B()->XiFamille(), S()->XiFamille(), f);
+  ASSERT_NE(fs, 0u);
+  EXPECT_EQ(S()->XiFamille()->GetArticle(fs)->FContenu.Nom.EnChaine(), u"Bâtiment");
+  const TypeGenresFamilles genres = S()->XiFamille()->GetArticle(fs)->FContenu.Genres;
+  EXPECT_TRUE(genres.Contient(GF_Salles) && !genres.Contient(GF_Matieres) && !genres.Contient(GF_Eleves));
+  const uint32_t r = Nombre(Familles("CreerRubriqueDeFamille", Arg("AFamille", f) + Element("ALibelle", "Nord")));
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(Nombre(Familles("AccederRubriqueDeLaFamilleParLibelle", Arg("AFamille", f) + Element("ALibelle", "Nord"))),
+            r);
+
+  // Given to a room, then taken away, on both sides; the relation cursor
+  // back where it was.
+  const TypeReponse ajout = Familles("AjouterUneRubriqueALaSalle", Rubrique(r, "ASalle", s7));
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  EXPECT_EQ(Familles("RubriqueDeLaSalleDeFamille", Arg("AFamille", f) + Arg("ASalle", s7)).Valeurs,
+            std::vector<std::string>{std::to_string(r)});
+  const auto [copie, serveur] = RelationsDeSalle(r, s7);
+  EXPECT_NE(copie, 0u);
+  EXPECT_NE(serveur, 0u);
+  B()->XiRelationFamille()->AccederParNumero(1);
+  const TypeReponse retrait = Familles("EnleverUneRubriqueALaSalle", Rubrique(r, "ASalle", s7));
+  ASSERT_TRUE(retrait.Succes) << retrait.Faute;
+  EXPECT_EQ(B()->XiRelationFamille()->NumeroArticleCourant(), 1u);
+  EXPECT_EQ(RelationsDeSalle(r, s7), (std::pair{0u, 0u}));
+  EXPECT_TRUE(Familles("RubriqueDeLaSalleDeFamille", Arg("AFamille", f) + Arg("ASalle", s7)).Valeurs.empty());
+  EXPECT_TRUE(Familles("EnleverUneRubriqueALaSalle", Rubrique(r, "ASalle", s7)).Succes);
+
+  // A room's rubric given to a subject: the data server refuses it.
+  const uint32_t maths = Matiere("Mathématiques", "M0001");
+  EXPECT_EQ(Familles("AjouterUneRubriqueALaMatiere", Rubrique(r, "AMatiere", maths)).Faute,
+            TexteServeur(u"SupSvcWFamillesEchecAjoutImcompatibilite_DD", {r, maths}));
+  // A number naming no room is refused before any call.
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Familles("AjouterUneRubriqueALaSalle", Rubrique(r, "ASalle", 999999)).Faute,
+            Compose({u"SupSvcWSallesUneSalleInvalide", u"SupSvcWSallesDeuxSallesInvalides",
+                     u"SupSvcWSallesTroisSallesInvalides"},
+                    {999999}));
+  EXPECT_EQ(Invocations(), avant);
+
+  // Renamed on both sides; the same label calls nothing.
+  ASSERT_TRUE(Familles("ModifierLibelleRubrique", Arg("ARubrique", r) + Element("ALibelle", "Sud")).Succes);
+  const uint32_t rs = AuServeur(B()->XiSousFamille(), S()->XiSousFamille(), r);
+  EXPECT_EQ(S()->XiSousFamille()->GetArticle(rs)->FContenu.Nom.EnChaine(), u"Sud");
+  EXPECT_EQ(Familles("LibelleRubrique", Arg("ARubrique", r)).Valeur(), "Sud");
+  const uint32_t avantNom = Invocations();
+  EXPECT_TRUE(Familles("ModifierLibelleFamille", Arg("AFamille", f) + Element("ALibelle", "Bâtiment")).Succes);
+  EXPECT_EQ(Invocations(), avantNom);
+
+  // A key given twice is deleted once and reported nowhere.
+  const uint32_t identRubrique = B()->XiSousFamille()->NumeroEnIdent(r);
+  const TypeReponse supprime = Familles("SupprimerTableauDeRubriques", TableauDe("TZvSvcWCleRubrique", {r, r}));
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(B()->XiSousFamille()->IdentEnNumero(identRubrique), 0u);
+  EXPECT_EQ(S()->XiSousFamille()->IdentEnNumero(identRubrique), 0u);
+  const uint32_t identFamille = B()->XiFamille()->NumeroEnIdent(f);
+  EXPECT_TRUE(Familles("SupprimerFamille", Arg("AFamille", f)).Succes);
+  EXPECT_EQ(B()->XiFamille()->IdentEnNumero(identFamille), 0u);
+  EXPECT_EQ(S()->XiFamille()->IdentEnNumero(identFamille), 0u);
+  EXPECT_EQ(Nombre(Familles("NombreFamillesDuGenreSalle")), 1u);
+}
+
+// ModificationDeEleve (20) and ModificationDeSalle (23) taken away: the
+// family port type checks no right of its own, and the data server's family
+// services none either.
+class FamillesParHttpSansDroits : public ParHttpSansDroits<FamillesParHttp> {
+ protected:
+  std::vector<uint8_t> DroitsRetires() const override { return {20, 23}; }
+};
+
+TEST_F(FamillesParHttpSansDroits, RubricsAreGivenReadAndFamiliesCreatedAsByAnyUser) {
+  const uint32_t s7 = Salle(7);
+  ASSERT_NE(s7, 0u);
+  const uint32_t f = Nombre(Familles("AccederFamilleDeSalleParLibelle", Element("ALibelle", "Famille 004")));
+  ASSERT_NE(f, 0u);
+  const std::vector<std::string> rubriques = Familles("ToutesLesRubriquesDeLaFamille", Arg("AFamille", f)).Valeurs;
+  ASSERT_FALSE(rubriques.empty());
+  const uint32_t r = static_cast<uint32_t>(std::stoul(rubriques.back()));
+  const TypeReponse ajout = Familles("AjouterUneRubriqueALaSalle", Rubrique(r, "ASalle", s7));
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  EXPECT_NE(RelationsDeSalle(r, s7).second, 0u);
+
+  const uint32_t fe = Nombre(Familles("AccederFamilleDEtudiantParLibelle", Element("ALibelle", "Famille 003")));
+  ASSERT_NE(fe, 0u);
+  const uint32_t etudiant = B()->XiEleve()->NumerosArticles().front();
+  const TypeReponse lues = Familles("RubriqueDeLEtudiantDeFamille", Arg("AFamille", fe) + Arg("AEtudiant", etudiant));
+  EXPECT_TRUE(lues.Succes) << lues.Faute;
+  EXPECT_FALSE(lues.Valeurs.empty());
+
+  const uint32_t cree = Nombre(Familles("CreerFamilleDuGenreEtudiant", Element("ALibelle", "Régime")));
+  ASSERT_NE(cree, 0u);
+  EXPECT_NE(AuServeur(B()->XiFamille(), S()->XiFamille(), cree), 0u);
 }
