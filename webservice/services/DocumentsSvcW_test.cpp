@@ -82,7 +82,8 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
     for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwenseignants",
-                             "izvsvcwetudiants", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
+                             "izvsvcwetudiants", "izvsvcwfamilles", "izvsvcwmatieres", "izvsvcwmodulescursus",
+                             "izvsvcwpromotions",
                              "izvsvcwregroupements", "izvsvcwsalles", "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }

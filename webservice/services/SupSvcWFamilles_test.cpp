@@ -39,17 +39,18 @@ class FamillesRubriquesSvcW : public ::testing::Test {
   TBaseXiZV* b = &e.B;
   TestSvcW::TCopieEssai copie{b};
   TSvcWFamilles svc;
-  uint32_t matiere = 0, salle = 0, prof = 0, promo = 0;
+  uint32_t matiere = 0, salle = 0, prof = 0, promo = 0, ident = 900;
   uint32_t equipements = 0, statuts = 0, cfa = 0, video = 0, son = 0, titulaire = 0;
 
   uint32_t Famille(const char16_t* ANom, TypeGenresFamilles AGenres) {
-    return b->XiFamille()->CreerCS(TypeFamille{0, AGenres, ANom});
+    return b->XiFamille()->CreerCS(TypeFamille{++ident, AGenres, ANom});
   }
   uint32_t Rubrique(uint32_t AFamille, const char16_t* ANom) {
-    return b->XiSousFamille()->CreerCS(TypeSousFamille{0, AFamille, ANom});
+    return b->XiSousFamille()->CreerCS(TypeSousFamille{++ident, AFamille, ANom});
   }
   void Relation(uint32_t AElement, TypeGenreFamilles AGenre, uint32_t ARubrique) {
     TypeRelationFamille r{};
+    r.Ident = ++ident;
     r.NumeroElement = AElement;
     r.GenreFamille = AGenre;
     r.NumeroFamille = b->XiSousFamille()->GetArticle(ARubrique)->FContenu.NumeroFamille;
@@ -60,7 +61,9 @@ class FamillesRubriquesSvcW : public ::testing::Test {
   void SetUp() override {
     TestSvcW::GrilleDeDemonstration(*b);
     TypeMatiere m{};
+    m.Ident = ++ident;
     b->XiMatiere()->FNumeroArticleVide = b->XiMatiere()->CreerCS(m);
+    m.Ident = ++ident;
     m.Libelle = u"Physique";
     m.CodeMatiere = u"P1";
     matiere = b->XiMatiere()->CreerCS(m);
