@@ -2325,7 +2325,7 @@ class FamillesParHttp : public DonneesParHttp {
   }
   // The relation of the room in the rubric, on the web service's side and
   // on the data server's (0: none).
-  static std::pair<uint32_t, uint32_t> RelationsDeSalle(uint32_t ARubrique, uint32_t ASalle) {
+  std::pair<uint32_t, uint32_t> RelationsDeSalle(uint32_t ARubrique, uint32_t ASalle) const {
     const uint32_t rubrique = AuServeur(B()->XiSousFamille(), S()->XiSousFamille(), ARubrique);
     const uint32_t salle = AuServeur(B()->XiRessource(), S()->XiRessource(), ASalle);
     return {B()->XiRelationFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(
