@@ -51,18 +51,6 @@ struct TypeGenreSvcW {
 ZV_GENRES_FAMILLES_SVCW(ZV_SVCW_GENRE_)
 #undef ZV_SVCW_GENRE_
 
-// Saves the cursor of the relation table and restores it on leaving.
-class TCurseurRelationsSauve {
- public:
-  explicit TCurseurRelationsSauve(TXiRelationFamille& ATable) : FTable(ATable) { FTable.SauverCourant(); }
-  ~TCurseurRelationsSauve() { FTable.RestaurerCourant(); }
-  TCurseurRelationsSauve(const TCurseurRelationsSauve&) = delete;
-  TCurseurRelationsSauve& operator=(const TCurseurRelationsSauve&) = delete;
-
- private:
-  TXiRelationFamille& FTable;
-};
-
 // --- The per-kind routines ---
 
 uint32_t NombreDuGenre(const TypeGenreSvcW& K) {
@@ -119,7 +107,7 @@ ClesRubriques RubriquesDeLElement(const TypeGenreSvcW& K, uint32_t AFamille, uin
   TXiRelationFamille& relations = Relations();
   std::set<uint32_t> rubriques;
   {
-    const TCurseurRelationsSauve sauve(relations);
+    const TCurseurSauveSvcW sauve(relations);
     TIndexXi* index = relations.FIndexParElementFamilleGenreEtSousFamille;
     TypeRelationFamille& a = relations.ArticleCourant;
     a.NumeroElement = AElement;
@@ -154,7 +142,7 @@ void EnleverAElement(const TypeGenreSvcW& K, uint32_t ARubrique, uint32_t AEleme
   TXiRelationFamille& relations = Relations();
   bool reste = false;
   {
-    const TCurseurRelationsSauve sauve(relations);
+    const TCurseurSauveSvcW sauve(relations);
     TypeRelationFamille& a = relations.ArticleCourant;
     a.NumeroElement = AElement;
     a.GenreFamille = K.Genre;
