@@ -2240,14 +2240,34 @@ TEST_F(SallesRelationsParHttp, ARoomPutIntoAGroupReachesBothSidesAndTheUnchanged
   EXPECT_FALSE(AccederRelationRessources(AuServeurDe(s9), AuServeurDe(s10), S()));
 }
 
-TEST_F(SallesRelationsParHttp, AnOccurrenceOfAGroupIsAddedAndChangedByRankOnBothSides) {
+TEST_F(SallesRelationsParHttp, AnUnchangedCodeCallsNothingAndACapacityReachesBothSides) {
+  const uint32_t g1 = Salle(1), s7 = Salle(7);
+  ASSERT_NE(g1 * s7, 0u);
+  // The code compared ignoring case: nothing to send.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Salles("ModifierCodeSalle", Arg("ASalle", g1) + Element("ACode", "s0001")).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(Salles("CodeSalle", Arg("ASalle", g1)).Valeur(), "S0001");
+  const TypeReponse capacite = Salles("ModifierCapaciteSalle", Arg("ASalle", s7) + Element("ACapacite", "40"));
+  ASSERT_TRUE(capacite.Succes) << capacite.Faute;
+  EXPECT_EQ(Salles("CapaciteSalle", Arg("ASalle", s7)).Valeur(), "40");
+  EXPECT_EQ(B()->XiRessource()->GetArticle(s7)->FContenu.EffectifSaisi, 40u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(AuServeurDe(s7))->FContenu.EffectifSaisi, 40u);
+}
+
+TEST_F(SallesRelationsParHttp, OccurrencesOfAGroupAreAddedByRankOnBothSides) {
   const uint32_t g = Salle(1);
   ASSERT_NE(g, 0u);
-  // A course the group is not in.
+  // A course the group is not in, of three weeks at least: each occurrence
+  // takes one of them.
   uint32_t k = 0;
+  std::vector<uint32_t> semaines;
   for (const std::string& c : Appeler("TousLesCours", {}, "IZvSvcWCours").Valeurs) {
     const uint32_t n = static_cast<uint32_t>(std::stoul(c));
-    if (NombreRelationsCoursDeCoursEtRessource(g, n, B()) == 0) {
+    if (NombreRelationsCoursDeCoursEtRessource(g, n, B()) != 0) continue;
+    semaines.clear();
+    for (const uint32_t s : B()->XiCours()->GetArticle(n)->FContenu.DomaineCours.SemainesPresentes()) semaines.push_back(s);
+    if (semaines.size() >= 3) {
       k = n;
       break;
     }
@@ -2257,39 +2277,42 @@ TEST_F(SallesRelationsParHttp, AnOccurrenceOfAGroupIsAddedAndChangedByRankOnBoth
   const auto occurrences = [&] {
     return std::pair{NombreRelationsCoursDeCoursEtRessource(g, k, B()), NombreRelationsCoursDeCoursEtRessource(gs, ks, S())};
   };
-  const auto domaine = [&](uint32_t ARang, std::initializer_list<int> ASemaines) {
+  const auto domaine = [&](uint32_t ARang, std::initializer_list<uint32_t> ASemaines) {
     std::string d = "<ADomaine>";
-    for (const int s : ASemaines) d += "<TZvSvcWSemaine>" + std::to_string(s) + "</TZvSvcWSemaine>";
+    for (const uint32_t s : ASemaines) d += "<TZvSvcWSemaine>" + std::to_string(s) + "</TZvSvcWSemaine>";
     return Arg("ASalle", g) + Element("ARang", std::to_string(ARang)) + Arg("ACours", k) + d + "</ADomaine>";
   };
   const uint32_t avant = Invocations();
-  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {5})).Faute,
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {semaines[0]})).Faute,
             Texte(u"SupSvcWSallesRangDoitEtreUn_DD", {g, k}));
   EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {53})).Faute,
             Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
   EXPECT_EQ(Invocations(), avant);
-  const TypeReponse premiere = Salles("ModifierDomaineSalleDansLeCours", domaine(1, {5}));
-  ASSERT_TRUE(premiere.Succes) << premiere.Faute;
-  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
-  // The data server refuses a second occurrence of the group in this
-  // course: the room, the course, CR LF and the server-error text, and
-  // neither side changes.
-  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {6})).Faute,
-            TexteServeur(u"SupSvcWSallesEchecModificationDomaine_DD", {g, k}));
-  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
-  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "1");
-  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "1") + Arg("ACours", k)).Valeurs,
-            std::vector<std::string>{"5"});
-  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(5, {5})).Faute,
-            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 2}));
-  // An occurrence there takes its new weeks on both sides.
-  ASSERT_TRUE(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {7, 8})).Succes);
-  // Both sides hold the same weeks (within the course's).
-  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(k, g, 1, B()));
-  const TypeDomaine copie = B()->XiRelationCours()->ArticleCourant.DomaineRelation;
-  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, 1, S()));
-  EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, copie);
-  EXPECT_FALSE(copie.EstVide());
+  // Ranks 1 and 2 add the first two occurrences, each on both sides.
+  for (const uint32_t rang : {1u, 2u}) {
+    const TypeReponse r = Salles("ModifierDomaineSalleDansLeCours", domaine(rang, {semaines[rang - 1]}));
+    ASSERT_TRUE(r.Succes) << rang << ": " << r.Faute;
+    EXPECT_EQ(occurrences(), (std::pair{rang, rang}));
+  }
+  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "2");
+  // With two occurrences, rank 5 names the rank that would add one.
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(5, {semaines[2]})).Faute,
+            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 3}));
+  EXPECT_EQ(occurrences(), (std::pair{2u, 2u}));
+  // Rank 3 adds the third.
+  const TypeReponse troisieme = Salles("ModifierDomaineSalleDansLeCours", domaine(3, {semaines[2]}));
+  ASSERT_TRUE(troisieme.Succes) << troisieme.Faute;
+  EXPECT_EQ(occurrences(), (std::pair{3u, 3u}));
+  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "3") + Arg("ACours", k)).Valeurs,
+            std::vector<std::string>{std::to_string(semaines[2])});
+  // The same weeks on both sides, occurrence by occurrence.
+  for (const uint32_t rang : {1u, 2u, 3u}) {
+    ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(k, g, rang, B()));
+    const TypeDomaine copie = B()->XiRelationCours()->ArticleCourant.DomaineRelation;
+    ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, rang, S()));
+    EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, copie) << rang;
+    EXPECT_FALSE(copie.EstVide()) << rang;
+  }
   // The group comes once among the rooms of the course.
   const std::vector<std::string> salles = Salles("SallesCours", Arg("ACours", k)).Valeurs;
   EXPECT_EQ(std::count(salles.begin(), salles.end(), std::to_string(g)), 1);
