@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <system_error>
+
 // The programs may be linked with mimalloc in place of the C library's
 // allocator (see cmake/zv.cmake): then its own collection gives the pages
 // back, which malloc_trim does not see.
@@ -54,11 +56,19 @@ thread_local BackgroundPrefaulter* GCurrentPrefaulter = nullptr;
 constexpr std::size_t kPrefaultMinimum = std::size_t{256} << 10;
 }  // namespace
 
-BackgroundPrefaulter::BackgroundPrefaulter() : FPrevious(GCurrentPrefaulter), FThread([this] { Run(); }) {
+BackgroundPrefaulter::BackgroundPrefaulter() : FPrevious(GCurrentPrefaulter) {
+  // Without a thread (the system refuses one), nothing is handed over and
+  // the pages are faulted in on first touch, as without a prefaulter.
+  try {
+    FThread = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    return;
+  }
   GCurrentPrefaulter = this;
 }
 
 BackgroundPrefaulter::~BackgroundPrefaulter() {
+  if (!FThread.joinable()) return;
   GCurrentPrefaulter = FPrevious;
   {
     std::lock_guard lock(FMutex);

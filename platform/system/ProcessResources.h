@@ -51,7 +51,9 @@ void AdviseHugePages(void* AAddress, std::size_t ASize);
 // made it hands over by `PrefaultInBackground`, one range after the other,
 // until it is destroyed: then the ranges not yet begun are dropped and its
 // thread is joined (a range being faulted in is finished first). One made
-// while another lives on the same thread takes its place until it goes.
+// while another lives on the same thread takes its place until it goes. When
+// the system refuses it a thread, it takes nothing and the pages are
+// faulted in on first touch.
 class BackgroundPrefaulter {
  public:
   BackgroundPrefaulter();
