@@ -13,6 +13,7 @@
 #include "foundation/object/TypeInfoDescribe.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/OrdreReseau.h"
+#include "platform/system/ProcessResources.h"
 #include "platform/system/ReadBuffer.h"
 
 namespace EssaiNetBase {
@@ -340,6 +341,9 @@ TEST_F(NetBase, ALargeTableReadWhileItsPagesAreFaultedInBesideGivesTheStreamsArt
     source->Villes->CreerCS(v);
   }
   const std::string flux = Flux(source);
+  // A thread sanitizer's runtime starts a thread of its own beside the first
+  // thread made: counted from after one prefaulter came and went.
+  { const plat::BackgroundPrefaulter premier; }
   const int fils = FilsDuProcessus();
   ASSERT_GT(fils, 0);
   const struct {
