@@ -329,17 +329,28 @@ EOF
       echouer "the install without a unit folder did not say why"
     ;;
   reglages)
-    port_reglage=$(port_libre)
-    port_execution=$(port_libre)
-    reglages "\"PortIp\"=dword:$(printf %08x "$port_reglage")" '"LoginDemonstration"="ecole"' \
-      '"MotDePasseDemonstration"="Secret1"'
-    for port_attendu in "$port_execution" "$port_reglage"; do
-      options=(--demo)
-      [ "$port_attendu" = "$port_execution" ] && options+=(--port-http "$port_execution")
-      rm -f "$tmp/programme.txt"
-      "$programme" "${options[@]}" >"$tmp/programme.txt" 2>&1 &
-      pids+=($!)
-      attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : ' || echouer "no credentials line"
+    for cas_port in execution reglage; do
+      # The ports are chosen free, then released: another process of a busy
+      # machine may take one before the program binds it, and the program
+      # then says so and ends. The case is tried again on other ports.
+      for essai in 1 2 3; do
+        port_reglage=$(port_libre)
+        port_execution=$(port_libre)
+        reglages "\"PortIp\"=dword:$(printf %08x "$port_reglage")" '"LoginDemonstration"="ecole"' \
+          '"MotDePasseDemonstration"="Secret1"'
+        options=(--demo)
+        port_attendu=$port_reglage
+        [ "$cas_port" = execution ] && { options+=(--port-http "$port_execution"); port_attendu=$port_execution; }
+        rm -f "$tmp/programme.txt"
+        "$programme" "${options[@]}" >"$tmp/programme.txt" 2>&1 &
+        pids+=($!)
+        attendre_ligne "$tmp/programme.txt" '^Identifiants de démonstration : \|ne peut pas écouter sur le port' ||
+          echouer "no credentials line"
+        grep -q 'ne peut pas écouter sur le port' "$tmp/programme.txt" || break
+        wait "${pids[-1]}" 2>/dev/null
+        [ "$essai" = 3 ] && echouer "the ports chosen were taken three times"
+      done
+      grep -q '^Identifiants de démonstration : ' "$tmp/programme.txt" || echouer "no credentials line"
       [ "$(port_servi "$tmp/programme.txt")" = "$port_attendu" ] || echouer "served on another port than $port_attendu"
       grep -qx "Service web : http://127.0.0.1:$port_attendu/" "$tmp/programme.txt" || echouer "the address line"
       # The listening socket is bound to the loopback address.
