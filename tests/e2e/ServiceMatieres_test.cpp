@@ -1904,6 +1904,8 @@ TEST_F(EtudiantsParHttp, CreationDeletionAndMarksReachTheirSides) {
   EXPECT_EQ(AuServeurDe(k)->InfoNaissance.Date, plat::EncodeDate(2008, 3, 14));
   EXPECT_FALSE(AuServeurDe(k)->InfoNaissance.Sexe);
   EXPECT_EQ(B()->XiEleve()->GetArticle(k)->FContenu.Nom.EnChaine(), u"Roux");
+  EXPECT_EQ(Etudiants("SexeEtudiant", Element("AEtudiant", std::to_string(k))).Valeur(),
+            plat::ToUtf8(Traduction(u"SupAffEleveM")));
   EXPECT_EQ(Etudiants("NombreEtudiants").Valeur(), "1001");
   const uint32_t avant = Invocations();
   EXPECT_EQ(Etudiants("CreerEtudiant", NomPrenomDate("", "", "2008-03-14")).Faute, Texte(u"SupSvcWEtudiantsNomVide"));

@@ -44,10 +44,8 @@ using TestSvcW::SansErreur;
 
 using TestSvcW::Date;
 
-struct Cas {
-  std::function<void()> Appel;
-  Chaine Attendu;
-};
+using TestSvcW::Cas;
+using TestSvcW::VerifierCas;
 
 class EnseignantsChiffresSvcW : public ::testing::Test {
  protected:
@@ -88,14 +86,7 @@ class EnseignantsChiffresSvcW : public ::testing::Test {
   void TearDown() override { DefinirCopieDeTravailSvcW(nullptr); }
 
   void Changer(uint32_t ARessource, const std::function<void(TypeRessource&)>& AChanger) {
-    TypeRessource r;
-    b->XiRessource()->Get(ARessource, r);
-    AChanger(r);
-    b->XiRessource()->ModifierCS(ARessource, r);
-  }
-  void Verifier(std::initializer_list<Cas> ACas) {
-    size_t i = 0;
-    for (const Cas& c : ACas) EXPECT_EQ(plat::ToUtf8(MessageDe(c.Appel)), plat::ToUtf8(c.Attendu)) << "case " << i++;
+    TestSvcW::ChangerArticle<TypeRessource>(*b->XiRessource(), ARessource, AChanger);
   }
 };
 
@@ -107,7 +98,7 @@ TEST_F(EnseignantsChiffresSvcW, HoursAreReadFromEachKeyAndCheckedBeforeAnyCall) 
   EXPECT_EQ(svc.ApportsAnnuelsTableauDEnseignants({t, u}, u""), (Chaines{u"12h20", u""}));
   EXPECT_EQ(svc.ApportAnnuelEnseignant(t, u":"), u"12:20");
   EXPECT_EQ(MessageDe([&] { svc.MHJTableauDEnseignants({t, classe, 0}, u""); }), Invalides({classe, 0}));
-  Verifier({
+  VerifierCas({
       {[&] { svc.ModifierMHJEnseignant(t, u"1h15"); }, Texte(u"SupSvcWMatieresMHNonCompatiblepasHoraire")},
       {[&] { svc.ModifierMHJEnseignant(t, u"11h"); }, Texte(u"SupSvcWMatieresSeuilJourDepasse")},
       {[&] { svc.ModifierMHHEnseignant(t, u"51h"); }, Texte(u"SupSvcWMatieresSeuilJourDepasse")},
@@ -187,7 +178,7 @@ TEST_F(EnseignantsChiffresSvcW, SubjectsTaughtAreTheTeachersRelationsAndChangesC
   EXPECT_EQ(svc.MatieresEnseignant(t), (TZvSvcWTableauClesMatieres{m1, m2}));
   EXPECT_EQ(svc.MatieresEnseignant(u), TZvSvcWTableauClesMatieres{m2});
   EXPECT_EQ(relations.NumeroArticleCourant(), 1u);
-  Verifier({
+  VerifierCas({
       {[&] { svc.MatieresEnseignant(classe); }, Invalides({classe})},
       {[&] { svc.AjouterMatiereEnseignant(salle, 999); }, Invalides({salle})},
       {[&] { svc.AjouterMatiereEnseignant(t, 999); }, TestSvcW::Compose(TSujetSvcWMatiere::Invalides, {999})},
@@ -209,7 +200,7 @@ TEST_F(EnseignantsChiffresSvcW, CoursesOfATeacherAndWeeksInACourse) {
   EXPECT_EQ(svc.EnseignantsCours(autre), Cles{});
   EXPECT_EQ(svc.DomaineEnseignantDansLeCours(t, cours), (TZvSvcWTableauSemaines{3, 4}));
   EXPECT_EQ(svc.DomaineEnseignantDansLeCours(t, autre), TZvSvcWTableauSemaines{});
-  Verifier({
+  VerifierCas({
       {[&] { svc.CoursEnseignant(classe); }, Invalides({classe})},
       {[&] { svc.EnseignantsCours(999); }, TestSvcW::Compose(TSujetSvcWCours::Invalides, {999})},
       {[&] { svc.ModifierDomaineEnseignantDansLeCours(t, autre, {}); }, SansErreur()},

@@ -35,10 +35,8 @@ using G = TypeGenreRessource;
 
 const auto Invalides = &TestSvcW::Invalides<TSujetSvcWSalle>;
 
-struct Cas {
-  std::function<void()> Appel;
-  Chaine Attendu;
-};
+using TestSvcW::Cas;
+using TestSvcW::VerifierCas;
 
 class SallesRelationsSvcW : public ::testing::Test {
  protected:
@@ -79,14 +77,7 @@ class SallesRelationsSvcW : public ::testing::Test {
   void TearDown() override { DefinirCopieDeTravailSvcW(nullptr); }
 
   void Changer(uint32_t ARessource, const std::function<void(TypeRessource&)>& AChanger) {
-    TypeRessource r;
-    b->XiRessource()->Get(ARessource, r);
-    AChanger(r);
-    b->XiRessource()->ModifierCS(ARessource, r);
-  }
-  void Verifier(std::initializer_list<Cas> ACas) {
-    size_t i = 0;
-    for (const Cas& c : ACas) EXPECT_EQ(plat::ToUtf8(MessageDe(c.Appel)), plat::ToUtf8(c.Attendu)) << "case " << i++;
+    TestSvcW::ChangerArticle<TypeRessource>(*b->XiRessource(), ARessource, AChanger);
   }
 };
 
@@ -108,7 +99,7 @@ TEST_F(SallesRelationsSvcW, GroupsOfRoomsAndRoomsOfAGroup) {
   EXPECT_EQ(svc.SallesGroupeDeSalles(gb), Cles{b1});
   const TypeMessageClesSvcW sansGroupe{u"SupSvcWSallesUneSalleSansGroupe", u"SupSvcWSallesDeuxSallesSansGroupe",
                                        u"SupSvcWSallesTroisSallesSansGroupe"};
-  Verifier({
+  VerifierCas({
       // The invalid keys are raised first, alone.
       {[&] { svc.GroupesDeSallesTableauDeSalles({999999, s}); }, Invalides({999999})},
       {[&] { svc.GroupesDeSallesTableauDeSalles({s}); }, Compose(sansGroupe, {s})},
@@ -147,7 +138,7 @@ TEST_F(SallesRelationsSvcW, CoursesListAGroupOnceAndOccurrencesAreCountedPerRela
   EXPECT_EQ(svc.DomaineSalleDansLeCours(s, 7, k), (Semaines_{3, 4}));
   EXPECT_EQ(svc.DomaineSalleDansLeCours(ga, 1, k2), Semaines_{});
   const Chaine coursInvalide = Compose(TSujetSvcWCours::Invalides, {999});
-  Verifier({
+  VerifierCas({
       // The course is checked before the rooms.
       {[&] { svc.NombresOccurencesTableauDeSallesDansLeCours({prof}, 999); }, coursInvalide},
       {[&] { svc.NombresOccurencesTableauDeSallesDansLeCours({prof, ga}, k); }, Invalides({prof})},

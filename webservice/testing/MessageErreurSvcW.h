@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+
+#include <gtest/gtest.h>
 
 #include "app/translation/Traduction.h"
 #include "platform/text/Format.h"
@@ -45,6 +48,26 @@ Chaine Invalides(std::initializer_list<uint32_t> ACles) {
 // What MessageDe gives for a call that raises nothing.
 inline Chaine SansErreur() {
   return MessageDe([] {});
+}
+
+// A call and the message it must raise (SansErreur() for none), checked in
+// turn by VerifierCas, each failure naming its case's place in the list.
+struct Cas {
+  std::function<void()> Appel;
+  Chaine Attendu;
+};
+inline void VerifierCas(std::initializer_list<Cas> ACas) {
+  size_t i = 0;
+  for (const Cas& c : ACas) EXPECT_EQ(plat::ToUtf8(MessageDe(c.Appel)), plat::ToUtf8(c.Attendu)) << "case " << i++;
+}
+// The article ANumero of the table changed by AChanger, as the data server
+// would leave it in the copy.
+template <class R, class T>
+void ChangerArticle(T& ATable, uint32_t ANumero, const std::function<void(R&)>& AChanger) {
+  R r;
+  ATable.Get(ANumero, r);
+  AChanger(r);
+  ATable.ModifierCS(ANumero, r);
 }
 
 }  // namespace TestSvcW
