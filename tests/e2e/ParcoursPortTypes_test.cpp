@@ -27,6 +27,14 @@ constexpr const char* KTDOptions = "IZvSvcWTDOptions";
 constexpr const char* KEnseignants = "IZvSvcWEnseignants";
 constexpr const char* KSalles = "IZvSvcWSalles";
 
+// One direction of a relation between keys: the operation, its port type
+// and its key's part.
+struct TypeSens {
+  const char* Operation;
+  const char* Port;
+  const char* Partie;
+};
+
 class ParcoursParHttp : public DonneesParHttp {
  protected:
   bool EcoleDeDemonstration() const override { return true; }
@@ -38,8 +46,24 @@ class ParcoursParHttp : public DonneesParHttp {
     for (const std::string& v : r.Valeurs) cles.push_back(static_cast<uint32_t>(std::stoul(v)));
     return cles;
   }
+  Cles Lister(const TypeSens& ASens, uint32_t ACle) { return Lister(ASens.Operation, ASens.Port, Arg(ASens.Partie, ACle)); }
   static bool Contient(const Cles& ACles, uint32_t ACle) {
     return std::find(ACles.begin(), ACles.end(), ACle) != ACles.end();
+  }
+  // Every key L that AAller gives for a key K of AListe has K among those
+  // ARetour gives for L (each L asked once): the number of pairs.
+  size_t Reciproque(const Cles& AListe, const TypeSens& AAller, const TypeSens& ARetour) {
+    std::map<uint32_t, Cles> retours;
+    size_t paires = 0;
+    for (const uint32_t k : AListe)
+      for (const uint32_t l : Lister(AAller, k)) {
+        ++paires;
+        auto [i, nouveau] = retours.try_emplace(l);
+        if (nouveau) i->second = Lister(ARetour, l);
+        EXPECT_TRUE(Contient(i->second, k)) << AAller.Operation << "(" << k << ") holds " << l << ", "
+                                            << ARetour.Operation << "(" << l << ") does not hold " << k;
+      }
+    return paires;
   }
 };
 
@@ -49,38 +73,21 @@ class ParcoursParHttp : public DonneesParHttp {
 TEST_F(ParcoursParHttp, TheStudentsOfATDGroupListItAndAreCountedByIt) {
   const Cles tds = Lister("TousLesTDOptions", KTDOptions);
   ASSERT_FALSE(tds.empty());
-  std::map<uint32_t, Cles> tdsDe;
-  size_t membres = 0;
-  for (const uint32_t t : tds) {
-    const Cles etudiants = Lister("EtudiantsTDOption", KEtudiants, Arg("ATDOption", t));
+  const TypeSens etudiants{"EtudiantsTDOption", KEtudiants, "ATDOption"};
+  for (const uint32_t t : tds)
     EXPECT_EQ(Appeler("NombreEtudiantsTDOption", Arg("ATDOption", t), KTDOptions).Valeur(),
-              std::to_string(etudiants.size()))
+              std::to_string(Lister(etudiants, t).size()))
         << t;
-    membres += etudiants.size();
-    for (const uint32_t e : etudiants) {
-      auto [i, nouveau] = tdsDe.try_emplace(e);
-      if (nouveau) i->second = Lister("TDOptionsEtudiant", KEtudiants, Arg("AEtudiant", e));
-      EXPECT_TRUE(Contient(i->second, t)) << "student " << e << ", TD group or option " << t;
-    }
-  }
-  EXPECT_GT(membres, 0u);
+  EXPECT_GT(Reciproque(tds, etudiants, {"TDOptionsEtudiant", KEtudiants, "AEtudiant"}), 0u);
 }
 
 // Every teacher: each of his courses lists him among its teachers.
 TEST_F(ParcoursParHttp, TheCoursesOfATeacherListHim) {
   const Cles enseignants = Lister("TousLesEnseignants", KEnseignants);
   ASSERT_FALSE(enseignants.empty());
-  std::map<uint32_t, Cles> enseignantsDe;
-  size_t cours = 0;
-  for (const uint32_t p : enseignants) {
-    for (const uint32_t k : Lister("CoursEnseignant", KEnseignants, Arg("AEnseignant", p))) {
-      ++cours;
-      auto [i, nouveau] = enseignantsDe.try_emplace(k);
-      if (nouveau) i->second = Lister("EnseignantsCours", KEnseignants, Arg("ACours", k));
-      EXPECT_TRUE(Contient(i->second, p)) << "teacher " << p << ", course " << k;
-    }
-  }
-  EXPECT_GT(cours, 0u);
+  EXPECT_GT(Reciproque(enseignants, {"CoursEnseignant", KEnseignants, "AEnseignant"},
+                       {"EnseignantsCours", KEnseignants, "ACours"}),
+            0u);
 }
 
 // The data server's memberships of a student (of the web service's key),

@@ -216,24 +216,7 @@ assert r.status == 200, r.status" "$port" || echouer "the port was not kept afte
     ;;
   couverture)
     client=$3
-    case "$client" in
-      zeep)
-        python=""
-        for p in /usr/bin/python3 python3; do
-          if command -v "$p" >/dev/null && "$p" -c 'import zeep' 2>/dev/null; then python=$p; break; fi
-        done
-        [ -n "$python" ] || { echo "SKIPPED: python3-zeep is not installed (apt-get install python3-zeep)"; exit 77; }
-        commande=("$python" "$ici/couverture_zeep.py")
-        ;;
-      php)
-        if ! command -v php >/dev/null || ! php -r 'exit(class_exists("SoapClient") ? 0 : 1);'; then
-          echo "SKIPPED: PHP's SoapClient is not installed (apt-get install php-cli php-soap)"
-          exit 77
-        fi
-        commande=(php "$ici/couverture_php.php")
-        ;;
-      *) echo "unknown client $client" >&2; exit 2 ;;
-    esac
+    commande_client "$client" couverture
     "$programme" --demo --port-http 0 >"$tmp/programme.txt" 2>&1 &
     pids=($!)
     attendre_base_chargee || echouer "the base was not loaded"
