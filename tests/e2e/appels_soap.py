@@ -139,8 +139,11 @@ def verifier(appel, reponse, gardes):
 
 # --- The coverage of every operation (couverture_zeep.py) ---
 
-# The time a call may take before it counts as lost (seconds).
+# The time a call may take before it counts as lost (seconds), and the
+# number of calls without a SOAP answer or fault after which a coverage
+# client stops (a server that no longer answers, refused credentials).
 DELAI_APPEL = 60
+PERDUS_MAX = 5
 ENVELOPPE_11 = "http://schemas.xmlsoap.org/soap/envelope/"
 ENVELOPPE_12 = "http://www.w3.org/2003/05/soap-envelope"
 _valeurs = None

@@ -15,8 +15,12 @@
 require __DIR__ . '/commun_soap.php';
 $failures = [];
 $debut = microtime(true);
-// The time a call may take before it counts as lost (seconds).
+// The time a call may take before it counts as lost (seconds), and the
+// number of calls without a SOAP answer or fault after which the client
+// stops (a server that no longer answers, refused credentials), as
+// appels_soap.py says.
 ini_set('default_socket_timeout', '60');
+const PERDUS_MAX = 5;
 const ENVELOPPE_11 = 'http://schemas.xmlsoap.org/soap/envelope/';
 const ENVELOPPE_12 = 'http://www.w3.org/2003/05/soap-envelope';
 $regles = json_decode(file_get_contents(__DIR__ . '/couverture.json'), true)['valeurs'];
@@ -77,6 +81,8 @@ function premieres_cles($listes) {
             while (is_object($v) && count(get_object_vars($v)) === 1) $v = array_values(get_object_vars($v))[0];
             if (is_array($v) && $v) $cles[$genre] = (int)$v[0];
         } catch (SoapFault $e) {
+            // Without an answer, the calls then say why.
+            if ($e->faultcode === 'HTTP') break;
         }
     }
     return $cles;
@@ -116,10 +122,14 @@ $charger = function ($path) use ($base, $login, $password, $versions, &$failures
 $natifs = [];
 foreach ($ports as $p) if ($c = $charger('/wsdl/' . strtolower($p))) $natifs[$p] = $c;
 $listes = listees($natifs);
-$nombre = $reponses = $fautes = 0;
+$nombre = $reponses = $fautes = $perdus = 0;
 foreach ($natifs as $port => $natif) {
     [$partsNatives, , , $structuresNatives] = signatures($natif);
     foreach ($versions as $document => $version) {
+        if ($perdus >= PERDUS_MAX) {
+            $failures[] = PERDUS_MAX . ' calls without a SOAP answer or fault: the others are not made';
+            break 2;
+        }
         $path = $document . strtolower($port);
         $soap11 = $version === SOAP_1_1;
         $c = $document === '/wsdl/' ? $natif : $charger($path);
@@ -151,6 +161,7 @@ foreach ($natifs as $port => $natif) {
                 if ($propre) {
                     $failures[] = "$libelle: " . $e->faultcode . ': ' . $e->getMessage();
                     echo "$libelle: FAILED\n";
+                    if (++$perdus === PERDUS_MAX) break;
                     continue;
                 }
                 $fautes++;

@@ -110,6 +110,8 @@ def listees(clients):
 
 
 def premieres_cles(listes):
+    """The first key of each kind listed (none for a kind whose listing
+    fails: the calls then say why)."""
     cles = {}
     for genre, (c, op) in listes.items():
         try:
@@ -119,7 +121,9 @@ def premieres_cles(listes):
             if v:
                 cles[genre] = int(v[0])
         except Fault:
-            pass
+            continue
+        except Exception:
+            break
     return cles
 
 
@@ -158,10 +162,13 @@ failures += appels_soap.documents_propres(base, ports)
 # The arguments come from the native documents' declarations.
 natifs = {p: c for p in ports if (c := charger("/wsdl/" + p.lower()))}
 listes = listees(natifs)
-nombre = reponses = fautes = 0
+nombre = reponses = fautes = perdus = 0
 for port in natifs:
     natif = natifs[port].service._binding._operations
     for document in appels_soap.DOCUMENTS:
+        if perdus >= appels_soap.PERDUS_MAX:
+            failures.append(f"{appels_soap.PERDUS_MAX} calls without a SOAP answer or fault: the others are not made")
+            break
         path = document + port.lower()
         soap11 = document == "/wsdl/rpcencoded/"
         c = natifs[port] if document == "/wsdl/" else charger(path)
@@ -190,6 +197,9 @@ for port in natifs:
             except Exception as e:  # a lost connection, a status, an envelope zeep cannot read
                 failures.append(f"{libelle}: {type(e).__name__}: {str(e)[:300]}")
                 print(f"{libelle}: FAILED {type(e).__name__}")
+                perdus += 1
+                if perdus == appels_soap.PERDUS_MAX:
+                    break
                 continue
             reponses += 1
             failures += examiner(libelle, soap11, False)
