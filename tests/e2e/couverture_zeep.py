@@ -167,7 +167,6 @@ for port in natifs:
     natif = natifs[port].service._binding._operations
     for document in appels_soap.DOCUMENTS:
         if perdus >= appels_soap.PERDUS_MAX:
-            failures.append(f"{appels_soap.PERDUS_MAX} calls without a SOAP answer or fault: the others are not made")
             break
         path = document + port.lower()
         soap11 = document == "/wsdl/rpcencoded/"
@@ -208,6 +207,8 @@ for port in natifs:
                 # The first key of a kind may be gone: the next ones.
                 cles = premieres_cles(listes)
 
+if perdus >= appels_soap.PERDUS_MAX:
+    failures.append(f"{appels_soap.PERDUS_MAX} calls without a SOAP answer or fault: the others are not made")
 for f in failures:
     print("FAILED:", f)
 print(f"zeep: {nombre} calls of {nombre // len(appels_soap.DOCUMENTS)} operations in {len(natifs)} port types, "
