@@ -29,6 +29,7 @@
 // copy at most twice the uncompressed size, the whole loopback load under
 // 10 s, both lookups' p99 under 50 µs. CI builds it and does not run it.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -98,6 +99,13 @@ std::pair<double, double> Centiles(const std::vector<uint32_t>& ACles, F ARecher
   return {durees[durees.size() / 2], durees[durees.size() * 99 / 100]};
 }
 
+// The page faults the calling thread has taken (the first touches of fresh
+// memory among them), not those of the threads beside it.
+long FautesDeCeFil() {
+  rusage r{};
+  return getrusage(RUSAGE_THREAD, &r) == 0 ? r.ru_minflt + r.ru_majflt : 0;
+}
+
 // In a fresh process: the inflate alone, the load, the lookups.
 int Mesurer(const char* AFichier) {
   const std::vector<uint8_t> clair = LireFichier(AFichier);
@@ -132,14 +140,17 @@ int Mesurer(const char* AFichier) {
   const int64_t avant = Statut("RssAnon");
   const auto t0 = horloge::now();
   double lecture = 0;
+  long fautes = 0;
   bool ok = false;
   {
     std::vector<uint8_t> octets(clair.size());
     if (!Inflater(comprime, octets)) return 1;
     marque = horloge::now();
     const auto debutLecture = marque;
+    fautes = FautesDeCeFil();
     ok = LireBaseDepuisFlux(copie.Net.get(), octets);
     lecture = Millisecondes(horloge::now() - debutLecture);
+    fautes = FautesDeCeFil() - fautes;
   }
   const double chargement = Millisecondes(horloge::now() - t0);
   const int64_t memoire = Statut("RssAnon") - avant;
@@ -152,6 +163,7 @@ int Mesurer(const char* AFichier) {
   std::printf("  inflate alone: %.0f ms, %.0f MB/s\n", inflation, mo / (inflation / 1000));
   std::printf("  load: %.0f ms (of which read %.0f ms), %.0f MB/s; load / inflate: %.2f\n", chargement, lecture,
               mo / (chargement / 1000), inflation / chargement);
+  std::printf("  page faults of the reading thread during the read: %ld\n", fautes);
   std::sort(donnees.begin(), donnees.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   std::printf("  slowest tables:");
   for (size_t i = 0; i < std::min<size_t>(5, donnees.size()); ++i)

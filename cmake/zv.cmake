@@ -85,6 +85,10 @@ if(ZV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(ZV_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # libFuzzer targets: every *_fuzz.cpp below a library's folders becomes an
 # executable <file>_fuzz linked with that library, when ZV_FUZZ is on, the
@@ -132,7 +136,7 @@ endif()
 #   by being linked (kept even though nothing names it). Not with the
 #   sanitizers, which bring their own malloc, nor in a fuzz build.
 set(ZV_MIMALLOC_ACTIF OFF)
-if(ZV_MIMALLOC AND NOT ZV_SANITIZE AND NOT ZV_FUZZ_ACTIF)
+if(ZV_MIMALLOC AND NOT ZV_SANITIZE AND NOT ZV_TSAN AND NOT ZV_FUZZ_ACTIF)
   find_package(mimalloc 2.0 CONFIG REQUIRED)
   set(ZV_MIMALLOC_ACTIF ON)
 endif()

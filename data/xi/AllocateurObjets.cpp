@@ -40,6 +40,7 @@ void* TAllocateurParBloc::Allouer() {
       const size_t taille = entete + static_cast<size_t>(n) * static_cast<size_t>(FTailleBloc);
       char* brut = static_cast<char*>(::operator new(taille, std::align_val_t(ALIGNEMENT)));
       plat::AdviseHugePages(brut, taille);
+      plat::PrefaultInBackground(brut, taille);
       auto* b = reinterpret_cast<TypeBlocMemoire*>(brut);
       b->Adresse = brut + entete;
       b->NbElems = n;

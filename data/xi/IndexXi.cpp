@@ -47,6 +47,7 @@ template <class E>
 void ReserverGrand(std::vector<E>& AValeurs, size_t ANombre) {
   AValeurs.reserve(ANombre);
   plat::AdviseHugePages(AValeurs.data(), AValeurs.capacity() * sizeof(E));
+  plat::PrefaultInBackground(AValeurs.data(), AValeurs.capacity() * sizeof(E));
 }
 
 // Below this many articles, sorting by image is a plain comparison sort.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "app/runtime/JournalEvenements.h"
 #include "app/system/Fichiers.h"
@@ -702,6 +703,11 @@ void TNetBase::LireBaseEtapes(IBinaryFormatter* AFormatter, TRef<IErreur>& AErre
   ActiverEtatBase(ebEnChargement);
   std::vector<Chaine> lues;
   try {
+    // A base read from a stream fills its tables' new arrays while their
+    // pages are faulted in beside it; the prefaulter's thread is joined
+    // when the files are read, or before a failed read is dropped.
+    std::optional<plat::BackgroundPrefaulter> prefaulter;
+    if (!depuisFichiers) prefaulter.emplace();
     // By index: the control file's header may rebuild the other files for
     // the layout read, and those rebuilt files are the ones read.
     for (size_t i = 0; i < FNetFichiers.size(); ++i) {

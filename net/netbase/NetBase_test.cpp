@@ -13,6 +13,7 @@
 #include "foundation/object/TypeInfoDescribe.h"
 #include "net/commandes/CommandeModification.h"
 #include "net/orders/OrdreReseau.h"
+#include "platform/system/ProcessResources.h"
 #include "platform/system/ReadBuffer.h"
 
 namespace EssaiNetBase {
@@ -317,6 +318,54 @@ TEST_F(NetBase, AStreamReadFromAReadBufferGivesBackWhatLiesBeforeEachDatumRead) 
                            [](char o) { return o == 0; }));
   EXPECT_TRUE(std::all_of(tampon.Data(), tampon.Data() + 4 * page, [](uint8_t o) { return o == 0; }));
   Liberer(attendue);
+  Liberer(base);
+  Liberer(source);
+}
+
+// The threads of this process now (the "Threads:" line of its status).
+int FilsDuProcessus() {
+  std::ifstream statut("/proc/self/status");
+  std::string ligne;
+  while (std::getline(statut, ligne))
+    if (ligne.rfind("Threads:", 0) == 0) return std::stoi(ligne.substr(8));
+  return -1;
+}
+
+// A table large enough that its new arrays are faulted in on a thread
+// beside the read: the same articles as the stream's, and the same read cut
+// half-way fails as any cut read; after either, no thread is left.
+TEST_F(NetBase, ALargeTableReadWhileItsPagesAreFaultedInBesideGivesTheStreamsArticlesAndLeavesNoThread) {
+  auto* source = NouvelleBase();
+  for (int i = 0; i < 20000; ++i) {
+    TypeVille v{0, plat::FromUtf8("Ville " + std::to_string(i)), static_cast<uint32_t>(i)};
+    source->Villes->CreerCS(v);
+  }
+  const std::string flux = Flux(source);
+  // A thread sanitizer's runtime starts a thread of its own beside the first
+  // thread made: counted from after one prefaulter came and went.
+  { const plat::BackgroundPrefaulter premier; }
+  const int fils = FilsDuProcessus();
+  ASSERT_GT(fils, 0);
+  const struct {
+    size_t Longueur;
+    bool Chargee;
+  } cas[] = {{flux.size(), true}, {flux.size() / 2, false}, {flux.size(), true}};
+  auto* base = NouvelleBase();
+  for (const auto& c : cas) {
+    bool abandon = !c.Chargee;
+    const std::string texte = Lire(base, flux.substr(0, c.Longueur), &abandon);
+    EXPECT_EQ(abandon, !c.Chargee) << c.Longueur << ": " << texte;
+    EXPECT_EQ(base->EstChargee(), c.Chargee) << c.Longueur;
+    EXPECT_EQ(FilsDuProcessus(), fils) << c.Longueur;
+    if (c.Chargee) {
+      EXPECT_EQ(texte, "");
+      EXPECT_EQ(base->Villes->NombreArticles(), 20000u);
+      EXPECT_EQ(Flux(base), flux);
+    } else {
+      EXPECT_EQ(texte.rfind("Erreur lecture base", 0), 0u);
+      EXPECT_EQ(base->Villes->NombreArticles(), 0u);
+    }
+  }
   Liberer(base);
   Liberer(source);
 }

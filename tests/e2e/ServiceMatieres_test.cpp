@@ -46,6 +46,7 @@
 #include "model/services/WrappersServicesZV.h"
 #include "model/tables/TableZV_Civilite.h"
 #include "model/tables/TableZV_Lieu.h"
+#include "model/tables/TableZV_RelationFamille.h"
 #include "model/tables/TableZV_RelationRessourceMatiere.h"
 #include "rules/SupChaineComposee.h"
 #include "rules/SupCoursRessources.h"
@@ -1995,14 +1996,34 @@ TEST_F(SallesRelationsParHttp, ARoomPutIntoAGroupReachesBothSidesAndTheUnchanged
   EXPECT_FALSE(AccederRelationRessources(AuServeurDe(s9), AuServeurDe(s10), S()));
 }
 
-TEST_F(SallesRelationsParHttp, AnOccurrenceOfAGroupIsAddedAndChangedByRankOnBothSides) {
+TEST_F(SallesRelationsParHttp, AnUnchangedCodeCallsNothingAndACapacityReachesBothSides) {
+  const uint32_t g1 = Salle(1), s7 = Salle(7);
+  ASSERT_NE(g1 * s7, 0u);
+  // The code compared ignoring case: nothing to send.
+  const uint32_t avant = Invocations();
+  EXPECT_TRUE(Salles("ModifierCodeSalle", Arg("ASalle", g1) + Element("ACode", "s0001")).Succes);
+  EXPECT_EQ(Invocations(), avant);
+  EXPECT_EQ(Salles("CodeSalle", Arg("ASalle", g1)).Valeur(), "S0001");
+  const TypeReponse capacite = Salles("ModifierCapaciteSalle", Arg("ASalle", s7) + Element("ACapacite", "40"));
+  ASSERT_TRUE(capacite.Succes) << capacite.Faute;
+  EXPECT_EQ(Salles("CapaciteSalle", Arg("ASalle", s7)).Valeur(), "40");
+  EXPECT_EQ(B()->XiRessource()->GetArticle(s7)->FContenu.EffectifSaisi, 40u);
+  EXPECT_EQ(S()->XiRessource()->GetArticle(AuServeurDe(s7))->FContenu.EffectifSaisi, 40u);
+}
+
+TEST_F(SallesRelationsParHttp, OccurrencesOfAGroupAreAddedByRankOnBothSides) {
   const uint32_t g = Salle(1);
   ASSERT_NE(g, 0u);
-  // A course the group is not in.
+  // A course the group is not in, of three weeks at least: each occurrence
+  // takes one of them.
   uint32_t k = 0;
+  std::vector<uint32_t> semaines;
   for (const std::string& c : Appeler("TousLesCours", {}, "IZvSvcWCours").Valeurs) {
     const uint32_t n = static_cast<uint32_t>(std::stoul(c));
-    if (NombreRelationsCoursDeCoursEtRessource(g, n, B()) == 0) {
+    if (NombreRelationsCoursDeCoursEtRessource(g, n, B()) != 0) continue;
+    semaines.clear();
+    for (const uint32_t s : B()->XiCours()->GetArticle(n)->FContenu.DomaineCours.SemainesPresentes()) semaines.push_back(s);
+    if (semaines.size() >= 3) {
       k = n;
       break;
     }
@@ -2012,40 +2033,217 @@ TEST_F(SallesRelationsParHttp, AnOccurrenceOfAGroupIsAddedAndChangedByRankOnBoth
   const auto occurrences = [&] {
     return std::pair{NombreRelationsCoursDeCoursEtRessource(g, k, B()), NombreRelationsCoursDeCoursEtRessource(gs, ks, S())};
   };
-  const auto domaine = [&](uint32_t ARang, std::initializer_list<int> ASemaines) {
+  const auto domaine = [&](uint32_t ARang, std::initializer_list<uint32_t> ASemaines) {
     std::string d = "<ADomaine>";
-    for (const int s : ASemaines) d += "<TZvSvcWSemaine>" + std::to_string(s) + "</TZvSvcWSemaine>";
+    for (const uint32_t s : ASemaines) d += "<TZvSvcWSemaine>" + std::to_string(s) + "</TZvSvcWSemaine>";
     return Arg("ASalle", g) + Element("ARang", std::to_string(ARang)) + Arg("ACours", k) + d + "</ADomaine>";
   };
   const uint32_t avant = Invocations();
-  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {5})).Faute,
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {semaines[0]})).Faute,
             Texte(u"SupSvcWSallesRangDoitEtreUn_DD", {g, k}));
   EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {53})).Faute,
             Texte(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
   EXPECT_EQ(Invocations(), avant);
-  const TypeReponse premiere = Salles("ModifierDomaineSalleDansLeCours", domaine(1, {5}));
-  ASSERT_TRUE(premiere.Succes) << premiere.Faute;
-  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
-  // The data server refuses a second occurrence of the group in this
-  // course: the room, the course, CR LF and the server-error text, and
-  // neither side changes.
-  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(2, {6})).Faute,
-            TexteServeur(u"SupSvcWSallesEchecModificationDomaine_DD", {g, k}));
-  EXPECT_EQ(occurrences(), (std::pair{1u, 1u}));
-  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "1");
-  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "1") + Arg("ACours", k)).Valeurs,
-            std::vector<std::string>{"5"});
-  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(5, {5})).Faute,
-            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 2}));
-  // An occurrence there takes its new weeks on both sides.
-  ASSERT_TRUE(Salles("ModifierDomaineSalleDansLeCours", domaine(1, {7, 8})).Succes);
-  // Both sides hold the same weeks (within the course's).
-  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(k, g, 1, B()));
-  const TypeDomaine copie = B()->XiRelationCours()->ArticleCourant.DomaineRelation;
-  ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, 1, S()));
-  EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, copie);
-  EXPECT_FALSE(copie.EstVide());
+  // Ranks 1 and 2 add the first two occurrences, each on both sides.
+  for (const uint32_t rang : {1u, 2u}) {
+    const TypeReponse r = Salles("ModifierDomaineSalleDansLeCours", domaine(rang, {semaines[rang - 1]}));
+    ASSERT_TRUE(r.Succes) << rang << ": " << r.Faute;
+    EXPECT_EQ(occurrences(), (std::pair{rang, rang}));
+  }
+  EXPECT_EQ(Salles("NombreOccurencesSalleDansLeCours", Arg("ASalle", g) + Arg("ACours", k)).Valeur(), "2");
+  // With two occurrences, rank 5 names the rank that would add one.
+  EXPECT_EQ(Salles("ModifierDomaineSalleDansLeCours", domaine(5, {semaines[2]})).Faute,
+            Texte(u"SupSvcWSallesRangIncorrect_DDD", {g, k, 3}));
+  EXPECT_EQ(occurrences(), (std::pair{2u, 2u}));
+  // Rank 3 adds the third.
+  const TypeReponse troisieme = Salles("ModifierDomaineSalleDansLeCours", domaine(3, {semaines[2]}));
+  ASSERT_TRUE(troisieme.Succes) << troisieme.Faute;
+  EXPECT_EQ(occurrences(), (std::pair{3u, 3u}));
+  EXPECT_EQ(Salles("DomaineSalleDansLeCours", Arg("ASalle", g) + Element("ARang", "3") + Arg("ACours", k)).Valeurs,
+            std::vector<std::string>{std::to_string(semaines[2])});
+  // The same weeks on both sides, occurrence by occurrence.
+  for (const uint32_t rang : {1u, 2u, 3u}) {
+    ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(k, g, rang, B()));
+    const TypeDomaine copie = B()->XiRelationCours()->ArticleCourant.DomaineRelation;
+    ASSERT_TRUE(AccederRelationCoursDeCoursEtRessource(ks, gs, rang, S()));
+    EXPECT_EQ(S()->XiRelationCours()->ArticleCourant.DomaineRelation, copie) << rang;
+    EXPECT_FALSE(copie.EstVide()) << rang;
+  }
   // The group comes once among the rooms of the course.
   const std::vector<std::string> salles = Salles("SallesCours", Arg("ACours", k)).Valeurs;
   EXPECT_EQ(std::count(salles.begin(), salles.end(), std::to_string(g)), 1);
+}
+
+// --- The families and their rubrics, on the demonstration's school: ten
+// families "Famille 001" to "Famille 010" of the kinds subjects, teachers,
+// students, rooms, promotions, modules, curricula, then subjects, teachers,
+// students, five rubrics each ("Valeur 001" to "Valeur 005") ---
+
+class FamillesParHttp : public DonneesParHttp {
+ protected:
+  static constexpr const char* KFamilles = "IZvSvcWFamilles";
+  bool EcoleDeDemonstration() const override { return true; }
+  TypeReponse Familles(const std::string& AOperation, const std::string& AParametres = {}) {
+    return Appeler(AOperation, AParametres, KFamilles);
+  }
+  static uint32_t Nombre(const TypeReponse& AReponse) {
+    EXPECT_TRUE(AReponse.Succes) << AReponse.Faute;
+    return AReponse.Succes ? static_cast<uint32_t>(std::stoul(AReponse.Valeur())) : 0;
+  }
+  static std::string TableauDe(const char* AType, std::initializer_list<uint32_t> ACles) {
+    std::string r = "<ATableau>";
+    for (const uint32_t k : ACles) r += std::string("<") + AType + ">" + std::to_string(k) + "</" + AType + ">";
+    return r + "</ATableau>";
+  }
+  static std::string Rubrique(uint32_t ARubrique, const std::string& AElement, uint32_t ACle) {
+    return Arg("ARubrique", ARubrique) + Arg(AElement, ACle);
+  }
+  // The school's room "Salle 00NN" (code "S00NN").
+  uint32_t Salle(int ANumero) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "%04d", ANumero);
+    return Cle("AccederSalleParNomEtCode", std::string("Salle ") + nom, std::string("S") + nom, "IZvSvcWSalles");
+  }
+  // The relation of the room in the rubric, on the web service's side and
+  // on the data server's (0: none).
+  std::pair<uint32_t, uint32_t> RelationsDeSalle(uint32_t ARubrique, uint32_t ASalle) const {
+    const uint32_t rubrique = AuServeur(B()->XiSousFamille(), S()->XiSousFamille(), ARubrique);
+    const uint32_t salle = AuServeur(B()->XiRessource(), S()->XiRessource(), ASalle);
+    return {B()->XiRelationFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(
+                ASalle, B()->XiSousFamille()->GetArticle(ARubrique)->FContenu.NumeroFamille, GF_Salles, ARubrique),
+            S()->XiRelationFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(
+                salle, S()->XiSousFamille()->GetArticle(rubrique)->FContenu.NumeroFamille, GF_Salles, rubrique)};
+  }
+};
+
+TEST_F(FamillesParHttp, TheDemonstrationFamiliesAreCountedListedAndFoundByKind) {
+  const std::pair<const char*, uint32_t> nombres[] = {{"Matiere", 2}, {"Enseignant", 2}, {"Promotion", 1},
+                                                      {"Etudiant", 2}, {"Salle", 1},      {"Cursus", 1},
+                                                      {"Module", 1}};
+  for (const auto& [genre, n] : nombres)
+    EXPECT_EQ(Nombre(Familles(std::string("NombreFamillesDuGenre") + genre)), n) << genre;
+  const std::vector<std::string> matieres = Familles("ToutesLesFamillesDuGenreMatiere").Valeurs;
+  ASSERT_EQ(matieres.size(), 2u);
+  const uint32_t f1 = static_cast<uint32_t>(std::stoul(matieres[0])), f8 = static_cast<uint32_t>(std::stoul(matieres[1]));
+  EXPECT_EQ(Familles("LibellesTableauDeFamilles", TableauDe("TZvSvcWCleFamille", {f1, f8})).Valeurs,
+            (std::vector<std::string>{"Famille 001", "Famille 008"}));
+  EXPECT_EQ(Nombre(Familles("AccederFamilleDeMatiereParLibelle", Element("ALibelle", "Famille 008"))), f8);
+  EXPECT_EQ(Familles("AccederFamilleDeSalleParLibelle", Element("ALibelle", "Famille 001")).Faute,
+            Texte(u"SupSvcWFamillesIntrouvable_SS", {Chaine(u"Famille 001"), Traduction(u"SupConstSalle")}));
+
+  const std::vector<std::string> rubriques = Familles("ToutesLesRubriquesDeLaFamille", Arg("AFamille", f1)).Valeurs;
+  ASSERT_EQ(rubriques.size(), 5u);
+  EXPECT_EQ(Nombre(Familles("NombreRubriquesDeLaFamille", Arg("AFamille", f1))), 5u);
+  std::string tableau = "<ATableau>";
+  for (const std::string& r : rubriques) tableau += "<TZvSvcWCleRubrique>" + r + "</TZvSvcWCleRubrique>";
+  EXPECT_EQ(Familles("LibellesTableauDeRubriques", tableau + "</ATableau>").Valeurs,
+            (std::vector<std::string>{"Valeur 001", "Valeur 002", "Valeur 003", "Valeur 004", "Valeur 005"}));
+  // The first subject holds F1's first rubric alone.
+  const uint32_t maths = Matiere("Mathématiques", "M0001");
+  EXPECT_EQ(Familles("RubriqueDeLaMatiereDeFamille", Arg("AFamille", f1) + Arg("AMatiere", maths)).Valeurs,
+            std::vector<std::string>{rubriques[0]});
+  // A key without family gives 0 and [], without error.
+  EXPECT_EQ(Nombre(Familles("NombreRubriquesDeLaFamille", Arg("AFamille", 999999))), 0u);
+  const TypeReponse aucune = Familles("ToutesLesRubriquesDeLaFamille", Arg("AFamille", 999999));
+  EXPECT_TRUE(aucune.Succes) << aucune.Faute;
+  EXPECT_TRUE(aucune.Valeurs.empty());
+}
+
+TEST_F(FamillesParHttp, FamiliesRubricsAndTheirRelationsReachBothSides) {
+  const uint32_t s7 = Salle(7);
+  ASSERT_NE(s7, 0u);
+  const uint32_t f = Nombre(Familles("CreerFamilleDuGenreSalle", Element("ALibelle", "Bâtiment")));
+  ASSERT_NE(f, 0u);
+  EXPECT_EQ(Nombre(Familles("NombreFamillesDuGenreSalle")), 2u);
+  const uint32_t fs = AuServeur(B()->XiFamille(), S()->XiFamille(), f);
+  ASSERT_NE(fs, 0u);
+  EXPECT_EQ(S()->XiFamille()->GetArticle(fs)->FContenu.Nom.EnChaine(), u"Bâtiment");
+  const TypeGenresFamilles genres = S()->XiFamille()->GetArticle(fs)->FContenu.Genres;
+  EXPECT_TRUE(genres.Contient(GF_Salles) && !genres.Contient(GF_Matieres) && !genres.Contient(GF_Eleves));
+  const uint32_t r = Nombre(Familles("CreerRubriqueDeFamille", Arg("AFamille", f) + Element("ALibelle", "Nord")));
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(Nombre(Familles("AccederRubriqueDeLaFamilleParLibelle", Arg("AFamille", f) + Element("ALibelle", "Nord"))),
+            r);
+
+  // Given to a room, then taken away, on both sides; the relation cursor
+  // back where it was.
+  const TypeReponse ajout = Familles("AjouterUneRubriqueALaSalle", Rubrique(r, "ASalle", s7));
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  EXPECT_EQ(Familles("RubriqueDeLaSalleDeFamille", Arg("AFamille", f) + Arg("ASalle", s7)).Valeurs,
+            std::vector<std::string>{std::to_string(r)});
+  const auto [copie, serveur] = RelationsDeSalle(r, s7);
+  EXPECT_NE(copie, 0u);
+  EXPECT_NE(serveur, 0u);
+  B()->XiRelationFamille()->AccederParNumero(1);
+  const TypeReponse retrait = Familles("EnleverUneRubriqueALaSalle", Rubrique(r, "ASalle", s7));
+  ASSERT_TRUE(retrait.Succes) << retrait.Faute;
+  EXPECT_EQ(B()->XiRelationFamille()->NumeroArticleCourant(), 1u);
+  EXPECT_EQ(RelationsDeSalle(r, s7), (std::pair{0u, 0u}));
+  EXPECT_TRUE(Familles("RubriqueDeLaSalleDeFamille", Arg("AFamille", f) + Arg("ASalle", s7)).Valeurs.empty());
+  EXPECT_TRUE(Familles("EnleverUneRubriqueALaSalle", Rubrique(r, "ASalle", s7)).Succes);
+
+  // A room's rubric given to a subject: the data server refuses it.
+  const uint32_t maths = Matiere("Mathématiques", "M0001");
+  EXPECT_EQ(Familles("AjouterUneRubriqueALaMatiere", Rubrique(r, "AMatiere", maths)).Faute,
+            TexteServeur(u"SupSvcWFamillesEchecAjoutImcompatibilite_DD", {r, maths}));
+  // A number naming no room is refused before any call.
+  const uint32_t avant = Invocations();
+  EXPECT_EQ(Familles("AjouterUneRubriqueALaSalle", Rubrique(r, "ASalle", 999999)).Faute,
+            Compose({u"SupSvcWSallesUneSalleInvalide", u"SupSvcWSallesDeuxSallesInvalides",
+                     u"SupSvcWSallesTroisSallesInvalides"},
+                    {999999}));
+  EXPECT_EQ(Invocations(), avant);
+
+  // Renamed on both sides; the same label calls nothing.
+  ASSERT_TRUE(Familles("ModifierLibelleRubrique", Arg("ARubrique", r) + Element("ALibelle", "Sud")).Succes);
+  const uint32_t rs = AuServeur(B()->XiSousFamille(), S()->XiSousFamille(), r);
+  EXPECT_EQ(S()->XiSousFamille()->GetArticle(rs)->FContenu.Nom.EnChaine(), u"Sud");
+  EXPECT_EQ(Familles("LibelleRubrique", Arg("ARubrique", r)).Valeur(), "Sud");
+  const uint32_t avantNom = Invocations();
+  EXPECT_TRUE(Familles("ModifierLibelleFamille", Arg("AFamille", f) + Element("ALibelle", "Bâtiment")).Succes);
+  EXPECT_EQ(Invocations(), avantNom);
+
+  // A key given twice is deleted once and reported nowhere.
+  const uint32_t identRubrique = B()->XiSousFamille()->NumeroEnIdent(r);
+  const TypeReponse supprime = Familles("SupprimerTableauDeRubriques", TableauDe("TZvSvcWCleRubrique", {r, r}));
+  EXPECT_TRUE(supprime.Succes) << supprime.Faute;
+  EXPECT_EQ(B()->XiSousFamille()->IdentEnNumero(identRubrique), 0u);
+  EXPECT_EQ(S()->XiSousFamille()->IdentEnNumero(identRubrique), 0u);
+  const uint32_t identFamille = B()->XiFamille()->NumeroEnIdent(f);
+  EXPECT_TRUE(Familles("SupprimerFamille", Arg("AFamille", f)).Succes);
+  EXPECT_EQ(B()->XiFamille()->IdentEnNumero(identFamille), 0u);
+  EXPECT_EQ(S()->XiFamille()->IdentEnNumero(identFamille), 0u);
+  EXPECT_EQ(Nombre(Familles("NombreFamillesDuGenreSalle")), 1u);
+}
+
+// ModificationDeEleve (20) and ModificationDeSalle (23) taken away: the
+// family port type checks no right of its own, and the data server's family
+// services none either.
+class FamillesParHttpSansDroits : public ParHttpSansDroits<FamillesParHttp> {
+ protected:
+  std::vector<uint8_t> DroitsRetires() const override { return {20, 23}; }
+};
+
+TEST_F(FamillesParHttpSansDroits, RubricsAreGivenReadAndFamiliesCreatedAsByAnyUser) {
+  const uint32_t s7 = Salle(7);
+  ASSERT_NE(s7, 0u);
+  const uint32_t f = Nombre(Familles("AccederFamilleDeSalleParLibelle", Element("ALibelle", "Famille 004")));
+  ASSERT_NE(f, 0u);
+  const std::vector<std::string> rubriques = Familles("ToutesLesRubriquesDeLaFamille", Arg("AFamille", f)).Valeurs;
+  ASSERT_FALSE(rubriques.empty());
+  const uint32_t r = static_cast<uint32_t>(std::stoul(rubriques.back()));
+  const TypeReponse ajout = Familles("AjouterUneRubriqueALaSalle", Rubrique(r, "ASalle", s7));
+  ASSERT_TRUE(ajout.Succes) << ajout.Faute;
+  EXPECT_NE(RelationsDeSalle(r, s7).second, 0u);
+
+  const uint32_t fe = Nombre(Familles("AccederFamilleDEtudiantParLibelle", Element("ALibelle", "Famille 003")));
+  ASSERT_NE(fe, 0u);
+  const uint32_t etudiant = B()->XiEleve()->NumerosArticles().front();
+  const TypeReponse lues = Familles("RubriqueDeLEtudiantDeFamille", Arg("AFamille", fe) + Arg("AEtudiant", etudiant));
+  EXPECT_TRUE(lues.Succes) << lues.Faute;
+  EXPECT_FALSE(lues.Valeurs.empty());
+
+  const uint32_t cree = Nombre(Familles("CreerFamilleDuGenreEtudiant", Element("ALibelle", "Régime")));
+  ASSERT_NE(cree, 0u);
+  EXPECT_NE(AuServeur(B()->XiFamille(), S()->XiFamille(), cree), 0u);
 }

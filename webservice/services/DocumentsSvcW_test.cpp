@@ -20,6 +20,7 @@
 #include "webservice/services/SupSvcWAdmin.h"
 #include "webservice/services/SupSvcWCours.h"
 #include "webservice/services/SupSvcWEnseignants.h"
+#include "webservice/services/SupSvcWFamilles.h"
 #include "webservice/services/SupSvcWMatieres.h"
 #include "webservice/services/SupSvcWModulesCursus.h"
 #include "webservice/services/SupSvcWPromotions.h"
@@ -81,7 +82,8 @@ TEST_F(DocumentsSvcW, CheminsDesDocuments) {
   for (const std::string variante : {"/wsdl", "/wsdl/rpcencoded", "/wsdl/sanstypesimple"}) {
     attendus.push_back(variante);
     for (const char* port : {"izvsvcwabsences", "izvsvcwadmin", "izvsvcwcours", "izvsvcwenseignants",
-                             "izvsvcwetudiants", "izvsvcwmatieres", "izvsvcwmodulescursus", "izvsvcwpromotions",
+                             "izvsvcwetudiants", "izvsvcwfamilles", "izvsvcwmatieres", "izvsvcwmodulescursus",
+                             "izvsvcwpromotions",
                              "izvsvcwregroupements", "izvsvcwsalles", "izvsvcwtdoptions"})
       attendus.push_back(variante + "/" + port);
   }
@@ -223,6 +225,7 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
                                       IZvSvcWRegroupements::PortType().Operations().size() +
                                       IZvSvcWSalles::PortType().Operations().size() +
                                       IZvSvcWCours::PortType().Operations().size() +
+                                      IZvSvcWFamilles::PortType().Operations().size() +
                                       IZvSvcWAbsences::PortType().Operations().size() +
                                       IZvSvcWAdmin::PortType().Operations().size()));
   EXPECT_EQ(w.Messages()[0], "RequeteCleMatiereEstValide");
@@ -230,11 +233,12 @@ TEST_F(DocumentsSvcW, DocumentNatif) {
   EXPECT_EQ(w.Interfaces(),
             (std::vector<std::string>{"IZvSvcWMatieres", "IZvSvcWModulesCursus", "IZvSvcWEnseignants",
                                       "IZvSvcWPromotions", "IZvSvcWTDOptions", "IZvSvcWEtudiants", "IZvSvcWRegroupements",
-                                      "IZvSvcWSalles", "IZvSvcWCours", "IZvSvcWAbsences", "IZvSvcWAdmin"}));
+                                      "IZvSvcWSalles", "IZvSvcWCours", "IZvSvcWFamilles", "IZvSvcWAbsences",
+                                      "IZvSvcWAdmin"}));
   EXPECT_EQ(w.Services(), (std::vector<std::string>{"ZvSvcWDonnees", "ZvSvcWAdmin"}));
   EXPECT_EQ(w.Ports(), (std::vector<std::string>{"PortMatieres", "PortModulesCursus", "PortEnseignants",
                                                   "PortPromotions", "PortTDOptions", "PortEtudiants", "PortRegroupements",
-                                                  "PortSalles", "PortCours", "PortAbsences", "PortAdmin"}));
+                                                  "PortSalles", "PortCours", "PortFamilles", "PortAbsences", "PortAdmin"}));
   EXPECT_EQ(w.TypesSimples().front(), "TZvSvcWCleMatiere");
   EXPECT_EQ(w.TypesComplexes().front(), "TZvSvcWTableauClesMatieres");
   EXPECT_EQ(w.TypesComplexes().back(), "TZvSvcWTableauTypesAbsences");
@@ -320,6 +324,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
                {IZvSvcWRegroupements::PortType(), 44, "izvsvcwregroupements", "PortRegroupements"},
                {IZvSvcWSalles::PortType(), 66, "izvsvcwsalles", "PortSalles"},
                {IZvSvcWCours::PortType(), 92, "izvsvcwcours", "PortCours"},
+               {IZvSvcWFamilles::PortType(), 73, "izvsvcwfamilles", "PortFamilles"},
                {IZvSvcWAbsences::PortType(), 24, "izvsvcwabsences", "PortAbsences"}};
   for (const auto& p : ports) {
     ASSERT_EQ(p.PortType.Operations().size(), p.Operations) << p.Chemin;
@@ -340,7 +345,7 @@ TEST_F(DocumentsSvcW, LesTroisDocumentsDeChaquePortTypeListentLeursOperations) {
 TEST_F(DocumentsSvcW, PageDAccueil) {
   const std::string& page = Documents->PageDAccueil();
   // The counts agree in number with their nouns.
-  const std::string compte = "Le service web publie 776 opérations réparties dans 11 interfaces et 2 services.";
+  const std::string compte = "Le service web publie 849 opérations réparties dans 12 interfaces et 2 services.";
   EXPECT_NE(page.find(compte), std::string::npos);
   EXPECT_NE(page.find("<h2>ZvSvcWAdmin - Service d'administration</h2>\r\n<ul>\r\n<li>IZvSvcWAdmin : "
                       "<a href=\"/wsdl/IZvSvcWAdmin\">SOAP 1.2</a> | <a href=\"/wsdl/RpcEncoded/IZvSvcWAdmin\">"
@@ -366,8 +371,8 @@ TEST_F(DocumentsSvcW, FormeSimplifiee) {
                                  &IZvSvcWEnseignants::PortType(), &IZvSvcWPromotions::PortType(),
                                  &IZvSvcWTDOptions::PortType(), &PortTypeEtudiants(),
                                  &IZvSvcWRegroupements::PortType(), &IZvSvcWSalles::PortType(),
-                                 &IZvSvcWCours::PortType(), &IZvSvcWAbsences::PortType(),
-                                 &IZvSvcWAdmin::PortType()})
+                                 &IZvSvcWCours::PortType(), &IZvSvcWFamilles::PortType(),
+                                 &IZvSvcWAbsences::PortType(), &IZvSvcWAdmin::PortType()})
     traits += p->Operations().back().Famille + 2u;
   EXPECT_EQ(Compter(page, "<hr />"), traits);
 }
@@ -382,7 +387,7 @@ TEST_F(DocumentsSvcW, PagesDeDebogage) {
   EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWAdmin\" target=\"_blank\">IZvSvcWAdmin</a> (TSvcWAdmin)</li>\r\n"),
             std::string::npos);
   EXPECT_NE(registres.find("<li><a href=\"/debug/wsdl/IZvSvcWFamilles\" target=\"_blank\">IZvSvcWFamilles</a>"
-                           "</li>\r\n"),
+                           " (TSvcWFamilles)</li>\r\n"),
             std::string::npos);
   EXPECT_EQ(registres.find("{MessageDebogage}"), std::string::npos);
   const std::string wsdl = Get("/debug/wsdl/izvsvcwadmin", "", true, "text/xml");

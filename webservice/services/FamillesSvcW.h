@@ -114,6 +114,19 @@ struct TReserveNommeSvcW : TReserveAucuneSvcW {
   }
 };
 
+// Saves the cursor of a table and restores it on leaving (the walks of a
+// relation index that must leave the table where it stood).
+class TCurseurSauveSvcW {
+ public:
+  explicit TCurseurSauveSvcW(TXiCourant& ATable) : FTable(ATable) { FTable.SauverCourant(); }
+  ~TCurseurSauveSvcW() { FTable.RestaurerCourant(); }
+  TCurseurSauveSvcW(const TCurseurSauveSvcW&) = delete;
+  TCurseurSauveSvcW& operator=(const TCurseurSauveSvcW&) = delete;
+
+ private:
+  TXiCourant& FTable;
+};
+
 // --- The families ---
 
 template <class S>

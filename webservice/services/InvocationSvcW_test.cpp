@@ -137,12 +137,18 @@ TEST_F(InvocationSvcW, ExceptionDeLOperationEnFaute) {
   EXPECT_EQ(plat::FromUtf8(Texte(r, "//SOAP-ENV:Text")), TexteErreurSvcW(u"SupSvcWCoursSemaineHorsLimites_D", {52}));
 }
 
-TEST_F(InvocationSvcW, PortTypeSansClasse) {
-  bool ok = true;
-  const std::string r =
-      Appeler("urn:IZvSvcWFamilles#NombreFamilles", Enveloppe12("<zv:NombreFamilles/>"), KSoap11, &ok);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(Texte(r, "//faultstring"), "Aucune classe recensée pour l'interface invocable IZvSvcWFamilles");
+// Every port type is registered with the class that serves it: the
+// families, last of the data port types to be served, answer a call.
+TEST_F(InvocationSvcW, ChaquePortTypeASaClasse) {
+  for (const TInterfaceRecensee& i : InvRegistry().Interfaces())
+    EXPECT_FALSE(i.NomClasse.empty()) << i.PortType->Nom();
+  EXPECT_EQ(InvRegistry().Chercher("IZvSvcWFamilles")->NomClasse, "TSvcWFamilles");
+  bool ok = false;
+  const std::string r = Appeler("urn:IZvSvcWFamilles#NombreRubriquesDeLaFamille",
+                                Enveloppe12("<zv:NombreRubriquesDeLaFamille><AFamille>999999</AFamille>"
+                                            "</zv:NombreRubriquesDeLaFamille>"),
+                                KNatif, &ok);
+  EXPECT_EQ(plat::FromUtf8(Texte(r, "//SOAP-ENV:Text")), TexteErreurSvcW(u"SupSvcWImplementationsBaseNonChargee"));
 }
 
 TEST_F(InvocationSvcW, EnregistrementRepete) {

@@ -22,9 +22,11 @@
 #include "model/tables/TableZV_CopieUtilisateur.h"
 #include "model/tables/TableZV_Cours.h"
 #include "model/tables/TableZV_Cursus.h"
+#include "model/tables/TableZV_Famille.h"
 #include "model/tables/TableZV_Matiere.h"
 #include "model/tables/TableZV_Partition.h"
 #include "model/tables/TableZV_Ressource.h"
+#include "model/tables/TableZV_SousFamille.h"
 #include "platform/text/Text.h"
 #include "webservice/services/FamillesSvcW.h"
 
@@ -84,6 +86,14 @@ using TReserveTDOptionSvcW = TReservePremierDuGenreSvcW<TypeGenreRessource::TD, 
     u"SupSvcWCoursDeuxPonderationsInvalides", u"SupSvcWCoursTroisPonderationsInvalides",                         \
     u"SupSvcWCoursUnePonderationNonSupprimable", u"SupSvcWCoursDeuxPonderationsNonSupprimables",                 \
     u"SupSvcWCoursTroisPonderationsNonSupprimables")                                                            \
+  X(Famille, Familles, TXiFamille, TReserveAucuneSvcW, u"SupSvcWFamillesUneFamilleInvalide",                     \
+    u"SupSvcWFamillesDeuxFamillesInvalides", u"SupSvcWFamillesTroisFamillesInvalides",                           \
+    u"SupSvcWFamillesUneFamilleNonSupprimable", u"SupSvcWFamillesDeuxFamillesNonSupprimables",                   \
+    u"SupSvcWFamillesTroisFamillesNonSupprimables")                                                            \
+  X(Rubrique, Rubriques, TXiSousFamille, TReserveAucuneSvcW, u"SupSvcWFamillesUneRubriqueInvalide",              \
+    u"SupSvcWFamillesDeuxRubriquesInvalides", u"SupSvcWFamillesTroisRubriquesInvalides",                         \
+    u"SupSvcWFamillesUneRubriqueNonSupprimable", u"SupSvcWFamillesDeuxRubriquesNonSupprimables",                 \
+    u"SupSvcWFamillesTroisRubriquesNonSupprimables")                                                           \
   X(AbsenceEtudiant, AbsencesEtudiants, TXiAbsenceEleve, TReserveIdentSvcW,                                     \
     u"SupSvcWAbsenceUneAbsenceEtudiantInvalide", u"SupSvcWAbsenceDeuxAbsencesEtudiantsInvalides",                \
     u"SupSvcWAbsenceTroisAbsencesEtudiantsInvalides", nullptr, nullptr, nullptr)

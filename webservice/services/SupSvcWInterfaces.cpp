@@ -1,7 +1,5 @@
 #include "webservice/services/SupSvcWInterfaces.h"
 
-#include <deque>
-
 #include "app/system/Registre.h"
 #include "webservice/services/DocumentsSvcW.h"
 #include "webservice/soap/TypesSoapDefinition.h"
@@ -66,36 +64,6 @@ namespace {
 
 constexpr std::string_view KServiceDonnees = "ZvSvcWDonnees";
 
-// The data port types whose operations are not served yet, in their order:
-// their rank, their publication and the types their registration adds. A
-// port type that gets its operations is declared with ZV_PORT_TYPE_SOAP
-// and leaves this table (the subjects, rank 1, SupSvcWMatieres; the
-// modules and curricula, rank 2, SupSvcWModulesCursus; the teachers, rank
-// 3, SupSvcWEnseignants; the promotions, rank 4, SupSvcWPromotions; the
-// TD groups and options, rank 5, SupSvcWTDOptions; the students, rank 6,
-// SupSvcWEtudiants; the groupings, rank 7,
-// SupSvcWRegroupements; the courses, rank 9, SupSvcWCours; attendance,
-// rank 11, SupSvcWAbsences).
-struct TypePortEnAttente {
-  uint16_t Rang;
-  std::string_view Interface;
-  TPublicationPortSoap Publication;
-  std::vector<const TDescripteurTypeSoap*> Types;
-};
-
-void PublierPortsEnAttente() {
-  const TypePortEnAttente ports[] = {
-      {10, "IZvSvcWFamilles", {"Familles", KServiceDonnees, "Familles"},
-       TypesSoapDe<TZvSvcWCleFamille, TZvSvcWTableauClesFamilles, TZvSvcWCleRubrique, TZvSvcWTableauClesRubriques>()},
-  };
-  // Kept to the end of the process, as the catalogue is.
-  static std::deque<TPortTypeSoap> enAttente;
-  for (const TypePortEnAttente& p : ports)
-    CataloguePortsTypesSoap().Ajouter(
-        {p.Rang, &enAttente.emplace_back(p.Interface, p.Publication, std::vector<TOperationSoap>{}), p.Types, {}, {}});
-}
-ZV_UNITE(PortsTypesEnAttenteSvcW, KNiveauUniteServiceWeb, &PublierPortsEnAttente, nullptr);
-
 }  // namespace
 
 const std::vector<const TPortTypeSoap*>& PortsTypesSvcW() {
@@ -143,8 +111,8 @@ void EnregistrerTypesEtServicesSvcW() {
                    TZvSvcWTableauCouleurs, TZvSvcWFormatTexteICAL, TZvSvcWTableauChaines, TZvSvcWTableauEntiersNS,
                    TZvSvcWTableauDatesHeures, TZvSvcWTableauDates, TZvSvcWTableauBooleens>())
     EnregistrerTypeSvcW(*t);
-  // The port types in their order, each after its own types; those not
-  // served yet without class.
+  // The port types in their order, each after its own types, with its
+  // class.
   for (const TPortTypePublie& p : CataloguePortsTypesSoap().PortsTypes()) {
     for (const TDescripteurTypeSoap* t : p.Types) EnregistrerTypeSvcW(*t);
     EnregistrerPortTypeSvcW(InvRegistry(), *p.PortType);

@@ -126,10 +126,8 @@ void EnregistrerTypeSvcW(const TDescripteurTypeSoap& AType);
 
 // The twelve port types in their order of registration and publication
 // (the eleven data port types first, administration last), as the
-// catalogue of port types holds them (CataloguePortsTypesSoap: each served
-// port type enters it from its declaration, ZV_PORT_TYPE_SOAP_SERVI). A
-// port type whose operations are not served yet has none: it is registered
-// without class and left out of the WSDL documents and pages.
+// catalogue of port types holds them (CataloguePortsTypesSoap: each port
+// type enters it from its declaration, ZV_PORT_TYPE_SOAP_SERVI).
 const std::vector<const TPortTypeSoap*>& PortsTypesSvcW();
 // Every shared type in the order of the WSDL documents: keys, key arrays,
 // then the other types each followed by its array.
@@ -138,6 +136,6 @@ const std::vector<const TDescripteurTypeSoap*>& TypesSvcW();
 std::span<const TServiceWsdl> ServicesWsdlSvcW();
 
 // The shared types, then the twelve port types in their order, each after
-// the types it adds and with its class when it is served. Run at every
+// the types it adds and with its class. Run at every
 // start of the server: what is already registered is replaced.
 void EnregistrerTypesEtServicesSvcW();

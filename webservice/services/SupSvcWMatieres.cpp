@@ -69,18 +69,6 @@ bool ArticleMatiereCourantEstVide(const TypeMatiere& AMatiere) {
   return AMatiere.CodeMatiere.EnChaine().empty() && AMatiere.Libelle.EnChaine().empty();
 }
 
-// Saves the cursor of the incompatibility table and restores it on leaving.
-class TCurseurRelationsSauve {
- public:
-  explicit TCurseurRelationsSauve(TXiRelationMatieres& ATable) : FTable(ATable) { FTable.SauverCourant(); }
-  ~TCurseurRelationsSauve() { FTable.RestaurerCourant(); }
-  TCurseurRelationsSauve(const TCurseurRelationsSauve&) = delete;
-  TCurseurRelationsSauve& operator=(const TCurseurRelationsSauve&) = delete;
-
- private:
-  TXiRelationMatieres& FTable;
-};
-
 TXiRelationMatieres& Relations() { return TableDeLaCopieSvcW<TXiRelationMatieres>(); }
 
 bool EstExtraite(uint32_t ANumero) {
@@ -224,7 +212,7 @@ TZvSvcWTableauClesMatieres TSvcWMatieres::IncompatibiliteMatiere(TZvSvcWCleMatie
   TXiRelationMatieres& relations = Relations();
   std::set<uint32_t> incompatibles;
   {
-    const TCurseurRelationsSauve sauve(relations);
+    const TCurseurSauveSvcW sauve(relations);
     relations.ArticleCourant.NumeroMatiere1 = AMatiere;
     relations.ArticleCourant.NumeroMatiere2 = 0;
     bool trouve = relations.ChercherCourant(relations.FIndexParMatiere1EtMatiere2) <= relations.NombreArticles();
@@ -250,7 +238,7 @@ void TSvcWMatieres::EnleverIncompatibiliteMatiere(TZvSvcWCleMatiere AMatiere1, T
   TXiRelationMatieres& relations = Relations();
   bool enleve = false;
   {
-    const TCurseurRelationsSauve sauve(relations);
+    const TCurseurSauveSvcW sauve(relations);
     relations.ArticleCourant.NumeroMatiere1 = AMatiere1;
     relations.ArticleCourant.NumeroMatiere2 = AMatiere2;
     relations.ChercherCourant(relations.FIndexParMatiere1EtMatiere2);
