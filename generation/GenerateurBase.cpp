@@ -625,14 +625,31 @@ class TGenerateur {
       Ajouter(B->XiRelationRessourceEleve(), TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classe, eleves[i]},
             u"RelationRessourceEleve");
     }
-    if (autres.empty()) return;
-    const uint32_t reste = total > n ? total - n : 0;
-    for (uint32_t j = 0; j < reste; ++j) {
-      const uint32_t eleve = j % n, rang = j / n;
-      if (rang >= autres.size()) break;
-      const uint32_t r = autres[(eleve * 7 + rang) % autres.size()];
-      Ajouter(B->XiRelationRessourceEleve(), TypeRelationRessourceEleve{0, GenreDe(r), r, eleves[eleve]},
-            u"RelationRessourceEleve");
+    if (!autres.empty()) {
+      const uint32_t reste = total > n ? total - n : 0;
+      for (uint32_t j = 0; j < reste; ++j) {
+        const uint32_t eleve = j % n, rang = j / n;
+        if (rang >= autres.size()) break;
+        const uint32_t r = autres[(eleve * 7 + rang) % autres.size()];
+        Ajouter(B->XiRelationRessourceEleve(), TypeRelationRessourceEleve{0, GenreDe(r), r, eleves[eleve]},
+                u"RelationRessourceEleve");
+      }
+    }
+    EffectifsCalcules();
+  }
+  // The computed head count of a class, TD group or option is its number of
+  // students, as the student service keeps it when it places them (the
+  // groups, whose count sums the head counts of their members, have none).
+  void EffectifsCalcules() {
+    std::map<uint32_t, uint32_t> compte;
+    TXiRelationRessourceEleve* relations = B->XiRelationRessourceEleve();
+    for (const uint32_t n : relations->NumerosArticles()) ++compte[relations->GetArticle(n)->FContenu.NumeroRessource];
+    TXiRessource* ressources = B->XiRessource();
+    for (const auto& [numero, nombre] : compte) {
+      TypeRessource r{};
+      if (!ressources->TryGet(numero, r) || r.Genre == TypeGenreRessource::Groupe) continue;
+      r.EffectifCalcule = nombre;
+      ressources->ModifierCS(numero, r);
     }
   }
 

@@ -111,7 +111,7 @@ def verifier(appel, reponse, gardes):
     """The failures of an answer (none: an empty list); keeps it when told."""
     echecs = []
     # A client reads an empty array or an empty text as nothing.
-    if reponse is None and (isinstance(appel.get("reponse"), list) or "longueur" in appel):
+    if reponse is None and (isinstance(appel.get("reponse"), list) or "longueur" in appel or appel.get("croissant")):
         reponse = []
     if reponse is None and appel.get("reponse") == "":
         reponse = ""
@@ -135,3 +135,82 @@ def verifier(appel, reponse, gardes):
     if "garder" in appel:
         gardes[appel["garder"]] = reponse
     return echecs
+
+
+# --- The coverage of every operation (couverture_zeep.py) ---
+
+# The time a call may take before it counts as lost (seconds), and the
+# number of calls without a SOAP answer or fault after which a coverage
+# client stops (a server that no longer answers, refused credentials).
+DELAI_APPEL = 60
+PERDUS_MAX = 5
+ENVELOPPE_11 = "http://schemas.xmlsoap.org/soap/envelope/"
+ENVELOPPE_12 = "http://www.w3.org/2003/05/soap-envelope"
+_valeurs = None
+
+
+def valeur_couverture(type_nom, texte, cles):
+    """The argument of a part of that type (native document), by
+    couverture.json; a key type's first listed key, else 0."""
+    global _valeurs
+    if _valeurs is None:
+        with open(os.path.join(ICI, "couverture.json"), encoding="utf-8") as f:
+            _valeurs = json.load(f)["valeurs"]
+    if type_nom.startswith("TZvSvcWCle"):
+        return cles.get(type_nom, 0)
+    if type_nom not in _valeurs:
+        raise KeyError(f"no value in couverture.json for the type {type_nom}")
+    v = _valeurs[type_nom]
+    return texte if v == "$TEXTE" else v
+
+
+def ports_publies(base):
+    """The port types of the native document, in its order."""
+    with urllib.request.urlopen(base + "/wsdl", timeout=30) as r:
+        return re.findall(r'<wsdl:portType name="(\w+)"', r.read().decode("utf-8"))
+
+
+def documents_propres(base, ports):
+    """The failures of xmllint on the three documents of each port type
+    (none when xmllint is not installed, which is said)."""
+    import shutil
+    import subprocess
+    xmllint = shutil.which("xmllint")
+    if not xmllint:
+        print("NOTE: xmllint is not installed (apt-get install libxml2-utils): the documents are not checked by it")
+        return []
+    echecs = []
+    for port in ports:
+        for document in DOCUMENTS:
+            path = document + port.lower()
+            with urllib.request.urlopen(base + path, timeout=30) as r:
+                texte = r.read()
+            p = subprocess.run([xmllint, "--noout", "--nonet", "-"], input=texte, capture_output=True)
+            if p.returncode != 0:
+                echecs.append(f"{path}: xmllint: {p.stderr.decode(errors='replace')}")
+    print(f"xmllint: {len(ports) * len(DOCUMENTS)} documents checked")
+    return echecs
+
+
+_modeles = None
+_cles_de_fautes = {}
+
+
+def cle_de_faute(texte):
+    """The translation key whose text the fault's begins with (the longest
+    such text), else the fault's first line."""
+    global _modeles
+    if _modeles is None:
+        traduction("SupSvcWImplementationsErreurServeur")
+        _modeles = []
+        for cle, modele in _traductions.items():
+            if not modele:
+                continue
+            motif = re.sub(r"%(?:\\\.\d+)?d|\\\$\d+|%s", lambda m: r"-?\d+" if m.group(0).endswith("d") else ".*?",
+                           re.escape(modele).replace("%%", "%"))
+            _modeles.append((len(re.sub(r"%(?:\.\d+)?[ds]|\$\d+", "", modele)), cle, re.compile(motif, re.S)))
+        _modeles.sort(reverse=True)
+    if texte not in _cles_de_fautes:
+        cle = next((c for _, c, m in _modeles if m.match(texte)), None)
+        _cles_de_fautes[texte] = cle or texte.splitlines()[0][:120] if texte else "(empty)"
+    return _cles_de_fautes[texte]

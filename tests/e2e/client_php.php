@@ -22,6 +22,7 @@ foreach ($options as $o) if (str_starts_with($o, '--appels=')) $appels = substr(
 $obligatoires = array_values(array_filter($options, fn($o) => !str_starts_with($o, '--')));
 $failures = [];
 $ici = __DIR__;
+require __DIR__ . '/commun_soap.php';
 
 function check($label, $got, $expected) {
     global $failures;
@@ -31,51 +32,7 @@ function check($label, $got, $expected) {
     echo "$label: " . var_export($got, true) . "\n";
 }
 
-function client($base, $path, $version, $login, $password) {
-    global $soapenc;
-    $document = file_get_contents($base . $path);
-    $document = str_replace('schemaLocation="http://schemas.xmlsoap.org/soap/encoding/"',
-                            'schemaLocation="file://' . realpath($soapenc) . '"', $document);
-    $copie = tempnam(sys_get_temp_dir(), 'zvsvcw') . '.wsdl';
-    file_put_contents($copie, $document);
-    register_shutdown_function(fn() => @unlink($copie));
-    $options = [
-        'soap_version' => $version,
-        'cache_wsdl' => WSDL_CACHE_NONE,
-        'exceptions' => true,
-        // An array of one item stays an array.
-        'features' => SOAP_SINGLE_ELEMENT_ARRAYS,
-        'connection_timeout' => 10,
-    ];
-    if ($login !== null) {
-        $options['login'] = $login;
-        $options['password'] = $password;
-    }
-    return new SoapClient($copie, $options);
-}
-
 // --- The calls of the file -------------------------------------------------
-
-$traductions = null;
-function traduction($cle) {
-    global $traductions, $ici;
-    if ($traductions === null) {
-        $traductions = [];
-        $fichiers = glob("$ici/../../resources/translations/*.xml");
-        sort($fichiers);
-        // One entry per line, XML entities in both key and text (read
-        // without PHP's XML extensions, which a php-cli may lack).
-        foreach ($fichiers as $f) {
-            preg_match_all('/<chaine cle="([^"]*)">(.*?)<\/chaine>/s', file_get_contents($f), $m, PREG_SET_ORDER);
-            foreach ($m as [, $k, $texte]) {
-                $traductions[html_entity_decode($k, ENT_QUOTES | ENT_XML1)] ??=
-                    html_entity_decode($texte, ENT_QUOTES | ENT_XML1);
-            }
-        }
-    }
-    if (!array_key_exists($cle, $traductions)) throw new Exception("no translation for $cle");
-    return $traductions[$cle];
-}
 
 // Format of a translated text: %d, %s (and %.2d) in order; a composed
 // message's $1, $2... by number.
@@ -97,25 +54,6 @@ function remplacer($valeur, $gardes) {
         return isset($m[2]) ? $v[(int)$m[2]] : $v;
     }
     return $valeur;
-}
-
-// The input parts' types of every operation, and the item element of every
-// literal array type, from the client's own reading of the document.
-function signatures($c) {
-    $parts = [];
-    foreach ($c->__getFunctions() as $f) {
-        if (!preg_match('/ (\w+)\((.*)\)$/', $f, $m)) continue;
-        $parts[$m[1]] = [];
-        foreach (array_filter(explode(', ', $m[2])) as $p) {
-            [$type, $nom] = explode(' $', $p);
-            $parts[$m[1]][$nom] = $type;
-        }
-    }
-    $items = [];
-    foreach ($c->__getTypes() as $t) {
-        if (preg_match('/^struct (\w+) \{\s*(\w+) (\w+);\s*\}$/', $t, $m)) $items[$m[1]] = $m[3];
-    }
-    return [$parts, $items];
 }
 
 // An answer as plain values: an array wrapper gives its list, several out
@@ -175,7 +113,8 @@ function lancer_appels($c, $path, $port) {
             $failures[] = "$label: an answer instead of a fault";
             continue;
         }
-        if ($reponse === null && (is_array($appel['reponse'] ?? null) || isset($appel['longueur']))) $reponse = [];
+        if ($reponse === null && (is_array($appel['reponse'] ?? null) || isset($appel['longueur'])
+                                   || !empty($appel['croissant']))) $reponse = [];
         if (array_key_exists('reponse', $appel) && !egaux($reponse, remplacer($appel['reponse'], $gardes))) {
             $failures[] = "$label: " . json_encode($reponse, JSON_UNESCAPED_UNICODE) . " instead of "
                           . json_encode(remplacer($appel['reponse'], $gardes), JSON_UNESCAPED_UNICODE);

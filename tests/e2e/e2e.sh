@@ -13,30 +13,8 @@ client=$1
 serveur=$2
 ici=$(cd "$(dirname "$0")" && pwd)
 
-case "$client" in
-  zeep)
-    python=""
-    for p in /usr/bin/python3 python3; do
-      if command -v "$p" >/dev/null && "$p" -c 'import zeep' 2>/dev/null; then python=$p; break; fi
-    done
-    if [ -z "$python" ]; then
-      echo "SKIPPED: python3-zeep is not installed (apt-get install python3-zeep)"
-      exit 77
-    fi
-    commande=("$python" "$ici/client_zeep.py")
-    ;;
-  php)
-    if ! command -v php >/dev/null || ! php -r 'exit(class_exists("SoapClient") ? 0 : 1);'; then
-      echo "SKIPPED: PHP's SoapClient is not installed (apt-get install php-cli php-soap)"
-      exit 77
-    fi
-    commande=(php "$ici/client_php.php")
-    ;;
-  *)
-    echo "unknown client $client" >&2
-    exit 2
-    ;;
-esac
+. "$ici/commun.sh"
+commande_client "$client" client
 
 dossier=$(mktemp -d)
 "$serveur" "$dossier" 0 > "$dossier/sortie.txt" 2>&1 &

@@ -22,6 +22,11 @@
 #       separate process, `PROGRAM --demo` on the direct road to it; both
 #       clients, when installed, make the calls of appels_universite.json:
 #       all 60 000 course keys, ascending, in one answer on each document.
+#   route_demo.sh couverture PROGRAM zeep|php
+#       `PROGRAM --demo`; the client (python3-zeep or PHP's SoapClient;
+#       missing, the test is skipped) calls every operation of every port
+#       type served on its three documents (couverture_zeep.py,
+#       couverture_php.php; zeep also runs xmllint on every document).
 #
 # Every port is ephemeral (the web service's too: --port-http 0, or one the
 # system gave and this script freed, for the documents served at once). The
@@ -207,6 +212,19 @@ assert r.status == 200, r.status" "$port" || echouer "the port was not kept afte
     else
       echo "PHP's SoapClient is not installed: its SOAP calls are not made (apt-get install php-cli php-soap)"
     fi
+    arreter_programme "${pids[0]}"
+    ;;
+  couverture)
+    client=$3
+    commande_client "$client" couverture
+    "$programme" --demo --port-http 0 >"$tmp/programme.txt" 2>&1 &
+    pids=($!)
+    attendre_base_chargee || echouer "the base was not loaded"
+    port=$(adresse_service)
+    [ -n "$port" ] || echouer "the web service does not serve"
+    # The demonstration credentials of the default settings.
+    "${commande[@]}" "http://127.0.0.1:$port" DEMO DEMO "$ici/soapenc.xsd" || echouer "the coverage of $client"
+    kill -0 "${pids[0]}" 2>/dev/null || echouer "the program stopped during the calls"
     arreter_programme "${pids[0]}"
     ;;
   *)
