@@ -90,6 +90,28 @@ TEST_F(ParcoursParHttp, TheCoursesOfATeacherListHim) {
             0u);
 }
 
+// The teachers' families are valid family keys, and every teacher a valid
+// element of the teacher kind for each of them: reading his rubrics of the
+// family answers, with rubrics of that family only.
+TEST_F(ParcoursParHttp, TheTeachersFamiliesAndTeachersAreValidKeysOfTheirKinds) {
+  constexpr const char* KFamilles = "IZvSvcWFamilles";
+  const Cles familles = Lister("ToutesLesFamillesDuGenreEnseignant", KFamilles);
+  ASSERT_FALSE(familles.empty());
+  std::string tableau = "<ATableau>";
+  for (const uint32_t f : familles) tableau += "<TZvSvcWCleFamille>" + std::to_string(f) + "</TZvSvcWCleFamille>";
+  tableau += "</ATableau>";
+  EXPECT_TRUE(Lister("ClesFamillesInvalidesTableauDeFamilles", KFamilles, tableau).empty());
+  EXPECT_EQ(Lister("ClesFamillesValidesTableauDeFamilles", KFamilles, tableau), familles);
+  const Cles enseignants = Lister("TousLesEnseignants", KEnseignants);
+  ASSERT_FALSE(enseignants.empty());
+  for (const uint32_t f : familles) {
+    const Cles rubriques = Lister("ToutesLesRubriquesDeLaFamille", KFamilles, Arg("AFamille", f));
+    for (const uint32_t p : enseignants)
+      for (const uint32_t r : Lister("RubriqueDeLEnseignantDeFamille", KFamilles, Arg("AFamille", f) + Arg("AEnseignant", p)))
+        EXPECT_TRUE(Contient(rubriques, r)) << "teacher " << p << ", family " << f << ", rubric " << r;
+  }
+}
+
 // The data server's memberships of a student (of the web service's key),
 // as (genre, resource on the data server) pairs, ascending.
 struct TypeAppartenance {
