@@ -144,10 +144,22 @@ inline void AjouterCleSvcW(uint32_t ACle, TypeChaineComposee& AChaine) {
 // The key check: the key designates an article of the table that is not
 // reserved; on success that article is current.
 template <class S>
+bool AccederParNumeroSvcW(typename S::Table& ATable, uint32_t ACle) {
+  const uint32_t numero = S::Reserve::Numero(ATable, ACle);
+  return numero != 0 && ATable.AccederParNumero(numero);
+}
+template <class S>
 bool AccederParNumeroSvcW(uint32_t ACle) {
-  typename S::Table& t = TableSvcW<S>();
-  const uint32_t numero = S::Reserve::Numero(t, ACle);
-  return numero != 0 && t.AccederParNumero(numero);
+  return AccederParNumeroSvcW<S>(TableSvcW<S>(), ACle);
+}
+
+// The same key check without the cursor: the record the key designates
+// (not reserved), null when it fails; the current article is left alone.
+template <class S>
+const ArticleSvcW<S>* FicheSvcW(typename S::Table& ATable, uint32_t ACle) {
+  const uint32_t numero = S::Reserve::Numero(ATable, ACle);
+  const auto* a = numero != 0 ? ATable.GetArticle(numero) : nullptr;
+  return a ? &a->FContenu : nullptr;
 }
 
 // The raising form: the one-key composed message.
@@ -212,7 +224,24 @@ R ValeursSvcW(const typename S::Tableau& ATableau, F&& ALire) {
   InitialiserMessageInvalidesSvcW<S>(message);
   typename S::Table& t = TableSvcW<S>();
   for (size_t i = 0; i < ATableau.size(); ++i) {
-    if (AccederParNumeroSvcW<S>(ATableau[i])) r[i] = ALire(t.ArticleCourant);
+    if (AccederParNumeroSvcW<S>(t, ATableau[i])) r[i] = ALire(t.ArticleCourant);
+    else AjouterCleSvcW(ATableau[i], message);
+  }
+  LeverSiFragmentsSvcW(message);
+  return r;
+}
+
+// The same for a reader of the record alone: each record is read where
+// the table keeps it, neither copied into the cursor nor made current (an
+// array of 40 000 keys reads 40 000 records).
+template <class S, class R, class F>
+R ValeursDesFichesSvcW(const typename S::Tableau& ATableau, F&& ALire) {
+  R r(ATableau.size());
+  TypeChaineComposee message;
+  InitialiserMessageInvalidesSvcW<S>(message);
+  typename S::Table& t = TableSvcW<S>();
+  for (size_t i = 0; i < ATableau.size(); ++i) {
+    if (const auto* fiche = FicheSvcW<S>(t, ATableau[i])) r[i] = ALire(*fiche);
     else AjouterCleSvcW(ATableau[i], message);
   }
   LeverSiFragmentsSvcW(message);
