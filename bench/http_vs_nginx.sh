@@ -424,9 +424,8 @@ fi
 # The large answer (soap_grande_reponse), see the top of this file.
 if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
   cmake --build "$build" --target zvserveur >/dev/null
-  mkdir -p "$work/univ/config" "$work/univ/data" "$work/univ/run" "$work/grande/config" "$work/grande/data" \
-    "$work/grande/run"
-  chmod 700 "$work/univ/run" "$work/grande/run"
+  mkdir -p "$work/univ/config" "$work/univ/data" "$work/univ/run"
+  chmod 700 "$work/univ/run"
   XDG_CONFIG_HOME="$work/univ/config" XDG_DATA_HOME="$work/univ/data" XDG_RUNTIME_DIR="$work/univ/run" \
     "$build/programs/zvserveur" --adresse 127.0.0.1 --port-tcp 0 --port-udp aucun --profil universite --journal \
     >"$work/univ.txt" 2>&1 </dev/null &
@@ -435,14 +434,19 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
   port_univ=$(sed -n 's/.*TCP \([0-9]*\) UDP.*/\1/p' "$work/univ.txt" | head -1)
   [ -n "$port_univ" ] || { echo "bench: zvserveur --profil universite did not start" >&2; cat "$work/univ.txt" >&2; exit 1; }
   port_grande=${ZV_BENCH_PORT_GRANDE:-18086}
-  XDG_CONFIG_HOME="$work/grande/config" XDG_DATA_HOME="$work/grande/data" ZV_REGISTRE_MACHINE="$work/grande/machine" \
-    XDG_RUNTIME_DIR="$work/grande/run" \
-    taskset -c "$core_svcw" "$build/programs/zvservicesweb" --demo -SA 127.0.0.1 -ST "$port_univ" \
-    --port-http "$port_grande" >"$work/grande.txt" 2>&1 </dev/null &
-  pids+=($!)
-  pid_grande=$!
-  for _ in $(seq 3000); do grep -q "^Identifiants" "$work/grande.txt" 2>/dev/null && break; sleep 0.1; done
-  for _ in $(seq 3000); do grep -q "Base chargée" "$work/grande.txt" 2>/dev/null && break; sleep 0.1; done
+  svcw_universite() {  # name binary port: a web service logged in to the university, its pid in $pid_universite
+    mkdir -p "$work/$1/config" "$work/$1/data" "$work/$1/run"
+    chmod 700 "$work/$1/run"
+    XDG_CONFIG_HOME="$work/$1/config" XDG_DATA_HOME="$work/$1/data" ZV_REGISTRE_MACHINE="$work/$1/machine" \
+      XDG_RUNTIME_DIR="$work/$1/run" \
+      taskset -c "$core_svcw" "$2" --demo -SA 127.0.0.1 -ST "$port_univ" --port-http "$3" >"$work/$1.txt" 2>&1 </dev/null &
+    pids+=($!)
+    pid_universite=$!
+    for _ in $(seq 3000); do grep -q "^Identifiants" "$work/$1.txt" 2>/dev/null && break; sleep 0.1; done
+    for _ in $(seq 3000); do grep -q "Base chargée" "$work/$1.txt" 2>/dev/null && break; sleep 0.1; done
+  }
+  svcw_universite grande "$build/programs/zvservicesweb" "$port_grande"
+  pid_grande=$pid_universite
   login_grande=$(sed -n 's|^Identifiants de démonstration : login \([^,]*\), .*$|\1:DEMO|p' "$work/grande.txt")
   [ -n "$login_grande" ] || { echo "bench: the university's web service did not start" >&2; cat "$work/grande.txt" >&2; exit 1; }
   autorisation_grande="Basic $(printf '%s' "$login_grande" | base64 -w0)"
@@ -454,6 +458,17 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
     -H "Content-Type: application/soap+xml; charset=utf-8; action=\"$action_grande\"" \
     --data-binary "$requete_grande" "http://127.0.0.1:$port_grande/soap" -D "$work/grande.head" >"$work/grande.xml"
   rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
+  echantillonner() {  # pid file: $rss_avant now, then the resident size every 20 ms into the file
+    rss_avant=$(rss "$1")
+    echo "$rss_avant" >"$2"
+    ( while kill -0 "$1" 2>/dev/null; do rss "$1" >>"$2"; sleep 0.02; done ) &
+    echantillonneur=$!
+  }
+  fin_echantillons() {  # file: the sampling stopped, its peak in $rss_pic
+    kill "$echantillonneur" 2>/dev/null || true
+    wait "$echantillonneur" 2>/dev/null || true
+    rss_pic=$(sort -n "$1" | tail -1)
+  }
   tableau_debit() {  # answer-size name nginx-name: the rows of a large answer and of nginx's, in MB/s of XML
     printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
     for r in "$2" "$3"; do
@@ -472,10 +487,7 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
     script_post "$work/grande.lua" "$autorisation_grande" "$action_grande" "$requete_grande"
     serveurs+=([soap_grande_reponse]="$pid_grande" [nginx_grande]="${serveurs[nginx]}")
     fin_par_fermeture="soap_grande_reponse"
-    rss_avant=$(rss "$pid_grande")
-    echo "$rss_avant" >"$work/grande.rss"
-    ( while kill -0 "$pid_grande" 2>/dev/null; do rss "$pid_grande" >>"$work/grande.rss"; sleep 0.02; done ) &
-    echantillonneur=$!
+    echantillonner "$pid_grande" "$work/grande.rss"
     for clients in ${ZV_BENCH_GRANDE_CLIENTS:-1 16}; do
       paire soap_grande_reponse "$port_grande" "$work/grande.lua" nginx_grande /grande
       echo "large answer $grande_operation over the university, $clients client(s), one connection per request," \
@@ -507,9 +519,7 @@ elapsed = time.monotonic() - t0
 print(f"check: {n} answers read to the close by one client, {bad} not whole, {n * size / elapsed / 1e6:.1f} MB/s")
 sys.exit(1 if bad else 0)
 PY
-    kill "$echantillonneur" 2>/dev/null || true
-    wait "$echantillonneur" 2>/dev/null || true
-    rss_pic=$(sort -n "$work/grande.rss" | tail -1)
+    fin_echantillons "$work/grande.rss"
     echo "web service resident size: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024)) MiB during" \
          "(+$(((rss_pic - rss_avant))) KiB; target at most 16 buffers of 64 KiB and 1 MB: +2048 KiB)"
     echo
@@ -592,10 +602,7 @@ LUA
       script_post_fichier "$work/noms.lua" "urn:ZvSvcW2010:IZvSvcWEtudiants#NomsTableauDEtudiants" \
         "$work/noms.body.env"
       taille_noms=$(wc -c <"$work/noms.xml")
-      rss_avant=$(rss "$pid_etudiants")
-      echo "$rss_avant" >"$work/noms.rss"
-      ( while kill -0 "$pid_etudiants" 2>/dev/null; do rss "$pid_etudiants" >>"$work/noms.rss"; sleep 0.02; done ) &
-      echantillonneur=$!
+      echantillonner "$pid_etudiants" "$work/noms.rss"
       for clients in ${ZV_BENCH_GRAND_TABLEAU_CLIENTS:-16}; do
         paire "soap_grand_tableau$sfx" "$port_etudiants" "$work/noms.lua" nginx_grand_tableau /grande
         echo "NomsTableauDEtudiants of $n keys over the university, $clients client(s), one connection per request," \
@@ -603,9 +610,7 @@ LUA
              "$taille_noms bytes)"
         tableau_debit "$taille_noms" "soap_grand_tableau$sfx" nginx_grand_tableau
       done
-      kill "$echantillonneur" 2>/dev/null || true
-      wait "$echantillonneur" 2>/dev/null || true
-      rss_pic=$(sort -n "$work/noms.rss" | tail -1)
+      fin_echantillons "$work/noms.rss"
       echo "web service$sfx resident size with $n keys: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024))" \
            "MiB during (+$((rss_pic - rss_avant)) KiB; target the same within 1 MB for 1 000 and all keys)"
       echo
@@ -613,18 +618,9 @@ LUA
   }
   scenarios_etudiants "" "$port_grande" "$pid_grande"
   if [ -n "$compare" ]; then
-    mkdir -p "$work/grande@/config" "$work/grande@/data" "$work/grande@/run"
-    chmod 700 "$work/grande@/run"
     port_grande_cmp=${ZV_BENCH_PORT_GRANDE_COMPARE:-18087}
-    XDG_CONFIG_HOME="$work/grande@/config" XDG_DATA_HOME="$work/grande@/data" \
-      ZV_REGISTRE_MACHINE="$work/grande@/machine" XDG_RUNTIME_DIR="$work/grande@/run" \
-      taskset -c "$core_svcw" "$compare/zvservicesweb" --demo -SA 127.0.0.1 -ST "$port_univ" \
-      --port-http "$port_grande_cmp" >"$work/grande@.txt" 2>&1 </dev/null &
-    pids+=($!)
-    pid_grande_cmp=$!
-    for _ in $(seq 3000); do grep -q "Base chargée" "$work/grande@.txt" 2>/dev/null && break; sleep 0.1; done
-    for _ in $(seq 300); do grep -q "^Identifiants" "$work/grande@.txt" 2>/dev/null && break; sleep 0.1; done
-    scenarios_etudiants @ "$port_grande_cmp" "$pid_grande_cmp"
+    svcw_universite grande@ "$compare/zvservicesweb" "$port_grande_cmp"
+    scenarios_etudiants @ "$port_grande_cmp" "$pid_universite"
   fi
 fi
 
