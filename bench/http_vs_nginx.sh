@@ -49,12 +49,26 @@
 # service's resident size before the runs and its peak during them
 # (sampled every 20 ms). ZV_BENCH_GRANDE=0 leaves it out.
 #
+# Then the students' scenarios over the same web service (soap_ical, the
+# timetable of one student; soap_grand_tableau, NomsTableauDEtudiants of
+# 1 000 keys and of all of them), and with ZV_BENCH_COMPARE_DIR the same
+# over the earlier build's web service logged in to the same data server.
+# ZV_BENCH_ETUDIANTS=seuls measures those scenarios alone: no fixed
+# answer, write, read, large answer, system calls nor callgrind runs.
+#
 # Installs nginx, wrk and strace with apt-get when they are missing. CI
 # builds the benchmarks but never runs this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 clients_list=${ZV_BENCH_CLIENTS:-16 256}
+ecriture_clients=${ZV_BENCH_ECRITURE_CLIENTS:-1 16}
+lecture_clients=${ZV_BENCH_LECTURE_CLIENTS:-1 16}
+etudiants_seuls=""
+if [ "${ZV_BENCH_ETUDIANTS:-}" = seuls ]; then
+  etudiants_seuls=1
+  clients_list="" ecriture_clients="" lecture_clients=""
+fi
 # The large answer of soap_grande_reponse: the largest array operation the
 # web service serves over the university ("port type#operation").
 grande_operation=${ZV_BENCH_GRANDE_OPERATION:-IZvSvcWCours#TousLesCours}
@@ -376,7 +390,7 @@ request = function()
 end
 LUA
   serveurs+=([soap_ecriture]="${pid_of[svcw]}" [nginx_ecriture]="${serveurs[nginx]}")
-  for clients in ${ZV_BENCH_ECRITURE_CLIENTS:-1 16}; do
+  for clients in $ecriture_clients; do
     paire soap_ecriture "$port_svcw" "$work/ecriture.lua" nginx_ecriture /ecriture
     tableau_paire soap_ecriture nginx_ecriture "write round trip, $clients client(s), one connection per request," \
       "medians of $rounds rounds of ${seconds} s (answer of $(wc -c <"$work/ecriture.xml") bytes)"
@@ -400,7 +414,7 @@ else
   script_post "$work/lecture.lua" "$autorisation" "urn:ZvSvcW2010:IZvSvcWCours#PlaceCours" "$enveloppe_lecture"
   requete_post "$work/lecture.txt" "$autorisation" "urn:ZvSvcW2010:IZvSvcWCours#PlaceCours" "$enveloppe_lecture"
   serveurs+=([soap_lecture]="${pid_of[svcw]}" [nginx_lecture]="${serveurs[nginx]}")
-  for clients in ${ZV_BENCH_LECTURE_CLIENTS:-1 16}; do
+  for clients in $lecture_clients; do
     paire soap_lecture "$port_svcw" "$work/lecture.lua" nginx_lecture /lecture
     tableau_paire soap_lecture nginx_lecture "read PlaceCours of course $cours, $clients client(s), one connection" \
       "per request, medians of $rounds rounds of ${seconds} s (answer of $(wc -c <"$work/lecture.xml") bytes)"
@@ -410,9 +424,8 @@ fi
 # The large answer (soap_grande_reponse), see the top of this file.
 if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
   cmake --build "$build" --target zvserveur >/dev/null
-  mkdir -p "$work/univ/config" "$work/univ/data" "$work/univ/run" "$work/grande/config" "$work/grande/data" \
-    "$work/grande/run"
-  chmod 700 "$work/univ/run" "$work/grande/run"
+  mkdir -p "$work/univ/config" "$work/univ/data" "$work/univ/run"
+  chmod 700 "$work/univ/run"
   XDG_CONFIG_HOME="$work/univ/config" XDG_DATA_HOME="$work/univ/data" XDG_RUNTIME_DIR="$work/univ/run" \
     "$build/programs/zvserveur" --adresse 127.0.0.1 --port-tcp 0 --port-udp aucun --profil universite --journal \
     >"$work/univ.txt" 2>&1 </dev/null &
@@ -421,14 +434,19 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
   port_univ=$(sed -n 's/.*TCP \([0-9]*\) UDP.*/\1/p' "$work/univ.txt" | head -1)
   [ -n "$port_univ" ] || { echo "bench: zvserveur --profil universite did not start" >&2; cat "$work/univ.txt" >&2; exit 1; }
   port_grande=${ZV_BENCH_PORT_GRANDE:-18086}
-  XDG_CONFIG_HOME="$work/grande/config" XDG_DATA_HOME="$work/grande/data" ZV_REGISTRE_MACHINE="$work/grande/machine" \
-    XDG_RUNTIME_DIR="$work/grande/run" \
-    taskset -c "$core_svcw" "$build/programs/zvservicesweb" --demo -SA 127.0.0.1 -ST "$port_univ" \
-    --port-http "$port_grande" >"$work/grande.txt" 2>&1 </dev/null &
-  pids+=($!)
-  pid_grande=$!
-  for _ in $(seq 3000); do grep -q "^Identifiants" "$work/grande.txt" 2>/dev/null && break; sleep 0.1; done
-  for _ in $(seq 3000); do grep -q "Base chargée" "$work/grande.txt" 2>/dev/null && break; sleep 0.1; done
+  svcw_universite() {  # name binary port: a web service logged in to the university, its pid in $pid_universite
+    mkdir -p "$work/$1/config" "$work/$1/data" "$work/$1/run"
+    chmod 700 "$work/$1/run"
+    XDG_CONFIG_HOME="$work/$1/config" XDG_DATA_HOME="$work/$1/data" ZV_REGISTRE_MACHINE="$work/$1/machine" \
+      XDG_RUNTIME_DIR="$work/$1/run" \
+      taskset -c "$core_svcw" "$2" --demo -SA 127.0.0.1 -ST "$port_univ" --port-http "$3" >"$work/$1.txt" 2>&1 </dev/null &
+    pids+=($!)
+    pid_universite=$!
+    for _ in $(seq 3000); do grep -q "^Identifiants" "$work/$1.txt" 2>/dev/null && break; sleep 0.1; done
+    for _ in $(seq 3000); do grep -q "Base chargée" "$work/$1.txt" 2>/dev/null && break; sleep 0.1; done
+  }
+  svcw_universite grande "$build/programs/zvservicesweb" "$port_grande"
+  pid_grande=$pid_universite
   login_grande=$(sed -n 's|^Identifiants de démonstration : login \([^,]*\), .*$|\1:DEMO|p' "$work/grande.txt")
   [ -n "$login_grande" ] || { echo "bench: the university's web service did not start" >&2; cat "$work/grande.txt" >&2; exit 1; }
   autorisation_grande="Basic $(printf '%s' "$login_grande" | base64 -w0)"
@@ -440,6 +458,17 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
     -H "Content-Type: application/soap+xml; charset=utf-8; action=\"$action_grande\"" \
     --data-binary "$requete_grande" "http://127.0.0.1:$port_grande/soap" -D "$work/grande.head" >"$work/grande.xml"
   rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$1/status"; }
+  echantillonner() {  # pid file: $rss_avant now, then the resident size every 20 ms into the file
+    rss_avant=$(rss "$1")
+    echo "$rss_avant" >"$2"
+    ( while kill -0 "$1" 2>/dev/null; do rss "$1" >>"$2"; sleep 0.02; done ) &
+    echantillonneur=$!
+  }
+  fin_echantillons() {  # file: the sampling stopped, its peak in $rss_pic
+    kill "$echantillonneur" 2>/dev/null || true
+    wait "$echantillonneur" 2>/dev/null || true
+    rss_pic=$(sort -n "$1" | tail -1)
+  }
   tableau_debit() {  # answer-size name nginx-name: the rows of a large answer and of nginx's, in MB/s of XML
     printf '%-20s %12s %10s %10s %10s\n' run "requests/s" "MB/s XML" "p99 (ms)" "/ nginx"
     for r in "$2" "$3"; do
@@ -447,7 +476,9 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
         "$(awk -v r="$(rate "$r")" -v t="$1" 'BEGIN { printf "%.1f", r * t / 1e6 }')" "$(p99 "$r")" "$(ratio "$r" "$3")"
     done
   }
-  if ! grep -q "${op_grande}Response" "$work/grande.xml"; then
+  if [ -n "$etudiants_seuls" ]; then
+    :
+  elif ! grep -q "${op_grande}Response" "$work/grande.xml"; then
     echo "bench: soap_grande_reponse: $grande_operation is not answered: not measured"
     head -c 500 "$work/grande.xml"; echo
   else
@@ -456,10 +487,7 @@ if [ "${ZV_BENCH_GRANDE:-1}" != 0 ]; then
     script_post "$work/grande.lua" "$autorisation_grande" "$action_grande" "$requete_grande"
     serveurs+=([soap_grande_reponse]="$pid_grande" [nginx_grande]="${serveurs[nginx]}")
     fin_par_fermeture="soap_grande_reponse"
-    rss_avant=$(rss "$pid_grande")
-    echo "$rss_avant" >"$work/grande.rss"
-    ( while kill -0 "$pid_grande" 2>/dev/null; do rss "$pid_grande" >>"$work/grande.rss"; sleep 0.02; done ) &
-    echantillonneur=$!
+    echantillonner "$pid_grande" "$work/grande.rss"
     for clients in ${ZV_BENCH_GRANDE_CLIENTS:-1 16}; do
       paire soap_grande_reponse "$port_grande" "$work/grande.lua" nginx_grande /grande
       echo "large answer $grande_operation over the university, $clients client(s), one connection per request," \
@@ -491,20 +519,20 @@ elapsed = time.monotonic() - t0
 print(f"check: {n} answers read to the close by one client, {bad} not whole, {n * size / elapsed / 1e6:.1f} MB/s")
 sys.exit(1 if bad else 0)
 PY
-    kill "$echantillonneur" 2>/dev/null || true
-    wait "$echantillonneur" 2>/dev/null || true
-    rss_pic=$(sort -n "$work/grande.rss" | tail -1)
+    fin_echantillons "$work/grande.rss"
     echo "web service resident size: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024)) MiB during" \
          "(+$(((rss_pic - rss_avant))) KiB; target at most 16 buffers of 64 KiB and 1 MB: +2048 KiB)"
     echo
   fi
 
-  # The students' scenarios over the same university web service.
+  # The students' scenarios over the same university web service, then,
+  # with ZV_BENCH_COMPARE_DIR, over the earlier build's web service logged
+  # in to the same data server (its rows end in "@").
   appeler_grande() {  # port-type operation body-file: the answer (the envelope kept beside the body)
     { printf '%s<zv:%s %s>' "$soap12" "$2" "$zv"; cat "$3"; printf '</zv:%s>%s' "$2" "$soap12_fin"; } >"$3.env"
     curl -s --max-time 120 -H "Authorization: $autorisation_grande" \
       -H "Content-Type: application/soap+xml; charset=utf-8; action=\"urn:ZvSvcW2010:$1#$2\"" \
-      --data-binary "@$3.env" "http://127.0.0.1:$port_grande/soap"
+      --data-binary "@$3.env" "http://127.0.0.1:$port_etudiants/soap"
   }
   script_post_fichier() {  # lua-file action envelope-file: a wrk script posting the envelope read from its file
     cat >"$1" <<LUA
@@ -516,13 +544,16 @@ wrk.body = f:read("*a")
 f:close()
 LUA
   }
-  : >"$work/vide.body"
-  appeler_grande IZvSvcWEtudiants TousLesEtudiants "$work/vide.body" >"$work/etudiants.xml" || true
-  { grep -o 'TZvSvcWCleEtudiant>[0-9]*<' "$work/etudiants.xml" || true; } | tr -dc '0-9\n' | sed '/^$/d' \
-    >"$work/etudiants.txt"
-  if [ ! -s "$work/etudiants.txt" ]; then
-    echo "bench: soap_ical, soap_grand_tableau: the university's web service serves no students: not measured"
-  else
+  scenarios_etudiants() {  # suffix port pid: soap_ical and soap_grand_tableau of that web service
+    local sfx=$1 port_etudiants=$2 pid_etudiants=$3
+    : >"$work/vide.body"
+    appeler_grande IZvSvcWEtudiants TousLesEtudiants "$work/vide.body" >"$work/etudiants.xml" || true
+    { grep -o 'TZvSvcWCleEtudiant>[0-9]*<' "$work/etudiants.xml" || true; } | tr -dc '0-9\n' | sed '/^$/d' \
+      >"$work/etudiants.txt"
+    if [ ! -s "$work/etudiants.txt" ]; then
+      echo "bench: soap_ical$sfx, soap_grand_tableau$sfx: the university's web service serves no students: not measured"
+      return
+    fi
     # soap_ical: the timetable of the first student over weeks 1 to 52,
     # beside nginx answering a file of the same bytes (nginx_ical).
     etudiant=$(head -1 "$work/etudiants.txt")
@@ -538,15 +569,15 @@ LUA
     } >"$work/ical.body"
     appeler_grande IZvSvcWEtudiants IcalEmploiDuTempsEtudiant "$work/ical.body" >"$work/ical.xml" || true
     if ! grep -q "IcalEmploiDuTempsEtudiantResponse" "$work/ical.xml"; then
-      echo "bench: soap_ical: IcalEmploiDuTempsEtudiant is not answered: $(head -c 500 "$work/ical.xml")"
+      echo "bench: soap_ical$sfx: IcalEmploiDuTempsEtudiant is not answered: $(head -c 500 "$work/ical.xml")"
     else
       script_post_fichier "$work/ical.lua" "urn:ZvSvcW2010:IZvSvcWEtudiants#IcalEmploiDuTempsEtudiant" \
         "$work/ical.body.env"
-      serveurs+=([soap_ical]="$pid_grande" [nginx_ical]="${serveurs[nginx]}")
+      serveurs+=([soap_ical$sfx]="$pid_etudiants" [nginx_ical]="${serveurs[nginx]}")
       cp "$work/ical.xml" "$work/grande.xml"
       for clients in ${ZV_BENCH_ICAL_CLIENTS:-1 16}; do
-        paire soap_ical "$port_grande" "$work/ical.lua" nginx_ical /grande
-        tableau_paire soap_ical nginx_ical "timetable of student $etudiant over weeks 1 to 52, $clients client(s)," \
+        paire "soap_ical$sfx" "$port_etudiants" "$work/ical.lua" nginx_ical /grande
+        tableau_paire "soap_ical$sfx" nginx_ical "timetable of student $etudiant over weeks 1 to 52, $clients client(s)," \
           "one connection per request, medians of $rounds rounds of ${seconds} s (answer of" \
           "$(wc -c <"$work/ical.xml") bytes)"
       done
@@ -554,8 +585,8 @@ LUA
     # soap_grand_tableau: NomsTableauDEtudiants of the first 1000 keys, then
     # of all of them, beside nginx answering a file of the same bytes: MB/s
     # of XML written and the web service's resident peak for each.
-    serveurs+=([soap_grand_tableau]="$pid_grande" [nginx_grand_tableau]="${serveurs[nginx]}")
-    fin_par_fermeture="soap_grande_reponse soap_grand_tableau"
+    serveurs+=([soap_grand_tableau$sfx]="$pid_etudiants" [nginx_grand_tableau]="${serveurs[nginx]}")
+    fin_par_fermeture="soap_grande_reponse soap_grand_tableau soap_grand_tableau@"
     for n in 1000 "$(wc -l <"$work/etudiants.txt")"; do
       {
         printf '<ATableau>'
@@ -564,34 +595,36 @@ LUA
       } >"$work/noms.body"
       appeler_grande IZvSvcWEtudiants NomsTableauDEtudiants "$work/noms.body" >"$work/noms.xml" || true
       if ! grep -q "NomsTableauDEtudiantsResponse" "$work/noms.xml"; then
-        echo "bench: soap_grand_tableau: NomsTableauDEtudiants is not answered: $(head -c 500 "$work/noms.xml")"
+        echo "bench: soap_grand_tableau$sfx: NomsTableauDEtudiants is not answered: $(head -c 500 "$work/noms.xml")"
         break
       fi
       cp "$work/noms.xml" "$work/grande.xml"
       script_post_fichier "$work/noms.lua" "urn:ZvSvcW2010:IZvSvcWEtudiants#NomsTableauDEtudiants" \
         "$work/noms.body.env"
       taille_noms=$(wc -c <"$work/noms.xml")
-      rss_avant=$(rss "$pid_grande")
-      echo "$rss_avant" >"$work/noms.rss"
-      ( while kill -0 "$pid_grande" 2>/dev/null; do rss "$pid_grande" >>"$work/noms.rss"; sleep 0.02; done ) &
-      echantillonneur=$!
+      echantillonner "$pid_etudiants" "$work/noms.rss"
       for clients in ${ZV_BENCH_GRAND_TABLEAU_CLIENTS:-16}; do
-        paire soap_grand_tableau "$port_grande" "$work/noms.lua" nginx_grand_tableau /grande
+        paire "soap_grand_tableau$sfx" "$port_etudiants" "$work/noms.lua" nginx_grand_tableau /grande
         echo "NomsTableauDEtudiants of $n keys over the university, $clients client(s), one connection per request," \
              "medians of $rounds rounds of ${seconds} s (request of $(wc -c <"$work/noms.body.env") bytes, answer of" \
              "$taille_noms bytes)"
-        tableau_debit "$taille_noms" soap_grand_tableau nginx_grand_tableau
+        tableau_debit "$taille_noms" "soap_grand_tableau$sfx" nginx_grand_tableau
       done
-      kill "$echantillonneur" 2>/dev/null || true
-      wait "$echantillonneur" 2>/dev/null || true
-      rss_pic=$(sort -n "$work/noms.rss" | tail -1)
-      echo "web service resident size with $n keys: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024)) MiB" \
-           "during (+$((rss_pic - rss_avant)) KiB; target the same within 1 MB for 1 000 and all keys)"
+      fin_echantillons "$work/noms.rss"
+      echo "web service$sfx resident size with $n keys: $((rss_avant / 1024)) MiB before, peak $((rss_pic / 1024))" \
+           "MiB during (+$((rss_pic - rss_avant)) KiB; target the same within 1 MB for 1 000 and all keys)"
       echo
     done
+  }
+  scenarios_etudiants "" "$port_grande" "$pid_grande"
+  if [ -n "$compare" ]; then
+    port_grande_cmp=${ZV_BENCH_PORT_GRANDE_COMPARE:-18087}
+    svcw_universite grande@ "$compare/zvservicesweb" "$port_grande_cmp"
+    scenarios_etudiants @ "$port_grande_cmp" "$pid_universite"
   fi
 fi
 
+if [ -z "$etudiants_seuls" ]; then
 echo "system calls per request ($strace_requests requests, one write each)"
 count_calls zv_http_banc "$port_ours" "$work/get.txt" "${pid_of[zv_http_banc]}"
 count_calls nginx "$port_nginx" "$work/get.txt" "${pid_of[nginx]}" $(pgrep -P "${pid_of[nginx]}")
@@ -606,8 +639,9 @@ fi
 if [ -n "${ZV_BENCH_STRACE_DETAIL:-}" ]; then
   for f in "$work"/strace-*.txt; do echo "== $(basename "$f" .txt)"; cat "$f"; done
 fi
+fi
 
-if [ -n "${ZV_BENCH_CALLGRIND:-}" ]; then
+if [ -n "${ZV_BENCH_CALLGRIND:-}" ] && [ -z "$etudiants_seuls" ]; then
   command -v valgrind >/dev/null || {
     SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends valgrind >/dev/null

@@ -1,8 +1,11 @@
 #include "print/ExportIcalZV.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 #include <fstream>
+#include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "model/SupJour.h"
@@ -31,20 +34,92 @@ constexpr const char* KVTimezone =
     "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\nDTSTART:19701025T030000\r\n"
     "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
 
-std::string Chiffres(const char* AFormat, int A, int B, int C) {
-  char tampon[32];
-  std::snprintf(tampon, sizeof tampon, AFormat, A, B, C);
-  return tampon;
+// A number appended in decimal, zero-padded to at least ALargeur digits
+// (as printf's "%0*d").
+void Chiffres(std::string& s, int AValeur, int ALargeur) {
+  char tampon[16];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, AValeur);
+  const int n = static_cast<int>(r.ptr - tampon);
+  const bool negatif = AValeur < 0;
+  if (negatif) s.push_back('-');
+  for (int i = n; i < ALargeur; ++i) s.push_back('0');
+  s.append(tampon + (negatif ? 1 : 0), r.ptr);
 }
 
-std::string DateIcal(TDateTime ADate) {
+template <class T>
+void Entier(std::string& s, T AValeur) {
+  char tampon[24];
+  s.append(tampon, std::to_chars(tampon, tampon + sizeof tampon, AValeur).ptr);
+}
+
+void DateIcal(std::string& s, TDateTime ADate) {
   int a = 0, m = 0, j = 0;
   plat::DecodeDate(ADate, a, m, j);
-  return Chiffres("%04d%02d%02d", a, m, j);
+  Chiffres(s, a, 4);
+  Chiffres(s, m, 2);
+  Chiffres(s, j, 2);
 }
 
-std::string HeureIcal(int AHeures, int AMinutes, int ASecondes) {
-  return "T" + Chiffres("%02d%02d%02d", AHeures, AMinutes, ASecondes);
+void HeureIcal(std::string& s, int AHeures, int AMinutes, int ASecondes) {
+  s.push_back('T');
+  Chiffres(s, AHeures, 2);
+  Chiffres(s, AMinutes, 2);
+  Chiffres(s, ASecondes, 2);
+}
+
+// A UTF-16 text appended as UTF-8 (a lone surrogate as U+FFFD, as
+// plat::ToUtf8), TEXT-escaped (see EchapperTexteIcal).
+void AjouterTexteIcal(std::string& s, std::u16string_view ATexte) {
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    uint32_t c = ATexte[i];
+    if (c < 0x80) {
+      if (c == u'\\' || c == u';' || c == u',') {
+        s.push_back('\\');
+      } else if (c == u'\r' || c == u'\n') {
+        if (c == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
+        s.append("\\n");
+        continue;
+      }
+      s.push_back(static_cast<char>(c));
+      continue;
+    }
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < ATexte.size() && ATexte[i + 1] >= 0xDC00 && ATexte[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (ATexte[i + 1] - 0xDC00u);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x800) {
+      s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    } else {
+      if (c < 0x10000) {
+        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      } else {
+        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      }
+      s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    }
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// One content line appended, folded (see PlierLigneIcal).
+void AjouterLignePliee(std::string& s, std::string_view ALigne) {
+  constexpr size_t KMaximum = 75;
+  size_t debut = 0, largeur = KMaximum;
+  while (ALigne.size() - debut > largeur) {
+    size_t fin = debut + largeur;
+    // Never cut inside a character: back up to the start of the one that
+    // would be split.
+    while (fin > debut && (static_cast<unsigned char>(ALigne[fin]) & 0xC0) == 0x80) --fin;
+    s.append(ALigne.substr(debut, fin - debut));
+    s.append("\r\n ");
+    debut = fin;
+    largeur = KMaximum - 1;
+  }
+  s.append(ALigne.substr(debut));
+  s.append("\r\n");
 }
 
 // A session: the week, then the place, then the course (its event order).
@@ -55,12 +130,19 @@ struct TypeSeance {
   auto operator<=>(const TypeSeance&) const = default;
 };
 
-// One calendar's text under construction, line by line.
+// One calendar's text under construction, line by line; a line is put
+// together in Courante (its storage kept from line to line), then folded
+// into the text.
 struct TTexteIcal {
   std::string Texte;
-  void Ligne(std::string_view ALigne) { Texte += PlierLigneIcal(ALigne); }
+  std::string Courante;
+  void Ligne(std::string_view ALigne) { AjouterLignePliee(Texte, ALigne); }
+  std::string& Debut(std::string_view ANom) { return Courante.assign(ANom); }
+  void Fin() { Ligne(Courante); }
   void Propriete(std::string_view ANom, std::u16string_view AValeur) {
-    Ligne(std::string(ANom) + ":" + EchapperTexteIcal(AValeur));
+    Debut(ANom).push_back(':');
+    AjouterTexteIcal(Courante, AValeur);
+    Fin();
   }
 };
 
@@ -68,7 +150,17 @@ class TGenerateurIcal {
  public:
   TGenerateurIcal(TBaseXiZV& ABase, const TypeDomaine& ASemaines, bool AFuseau, TDateTime ACreation,
                   const TRenduCoursZV& ARendu)
-      : b(ABase), FSemaines(ASemaines), FFuseau(AFuseau), FCreation(ACreation), FRendu(ARendu) {}
+      : b(ABase), FSemaines(ASemaines), FFuseau(AFuseau), FRendu(ARendu) {
+    int a = 0, m = 0, j = 0, h = 0, n = 0, sec = 0, ms = 0;
+    plat::DecodeDate(ACreation, a, m, j);
+    plat::DecodeTime(ACreation, h, n, sec, ms);
+    FHorodatage = "DTSTAMP:";
+    Chiffres(FHorodatage, a, 4);
+    Chiffres(FHorodatage, m, 2);
+    Chiffres(FHorodatage, j, 2);
+    HeureIcal(FHorodatage, h, n, sec);
+    FHorodatage.push_back('Z');
+  }
 
   // The resources whose courses the resource's calendar takes.
   std::vector<uint32_t> RessourcesSelonFiltre(uint32_t ARessource, uint16_t AFiltre) const {
@@ -117,6 +209,7 @@ class TGenerateurIcal {
   std::string Calendrier(uint32_t AIdent, const Chaine& ANom, uint32_t ARessource,
                          const std::set<TypeSeance>& ASeances) const {
     TTexteIcal t;
+    t.Texte.reserve(512 + ASeances.size() * 384);
     t.Ligne("BEGIN:VCALENDAR");
     t.Ligne("VERSION:2.0");
     t.Ligne("PRODID:-//Morvane//Zentavio Service web//FR");
@@ -132,16 +225,43 @@ class TGenerateurIcal {
   TBaseXiZV& b;
   TypeDomaine FSemaines;
   bool FFuseau;
-  TDateTime FCreation;
   const TRenduCoursZV& FRendu;
+  // The DTSTAMP line, the same for every event.
+  std::string FHorodatage;
+  // What the events of one calendar look up again and again, found once
+  // while the text is built (the working copy does not change meanwhile):
+  // the hours of a place of the day, a course's relations and summary, a
+  // resource's text.
+  mutable std::map<std::pair<int, uint32_t>, std::pair<int32_t, int32_t>> FHeures;
+  mutable std::unordered_map<uint32_t, std::vector<uint32_t>> FRelationsDeCours;
+  mutable std::unordered_map<uint32_t, Chaine> FTextesRessources;
+  mutable std::unordered_map<uint32_t, std::string> FResumes;  // a course's SUMMARY line, folded
 
-  std::string Moment(TDateTime AJour, TypePositionPlage APosition, uint32_t APlaceDuJour) const {
-    int32_t heures = 0, minutes = 0;
-    DecomposerLibelleHeure(b.LibelleHeure()->GetStrLibelleHeures(APosition, APlaceDuJour), heures, minutes);
-    return DateIcal(AJour) + HeureIcal(heures, minutes, 0);
+  // "DTSTART:" or "DTEND:" (with the zone: ";TZID=...:"), then the day and time.
+  void ProprieteMoment(TTexteIcal& t, std::string_view ANom, TDateTime AJour, TypePositionPlage APosition,
+                       uint32_t APlaceDuJour) const {
+    const auto [position, nouvelle] = FHeures.try_emplace({static_cast<int>(APosition), APlaceDuJour});
+    if (nouvelle)
+      DecomposerLibelleHeure(b.LibelleHeure()->GetStrLibelleHeures(APosition, APlaceDuJour), position->second.first,
+                             position->second.second);
+    std::string& l = t.Debut(ANom);
+    if (FFuseau) l.append(";TZID=").append(KFuseau);
+    l.push_back(':');
+    DateIcal(l, AJour);
+    HeureIcal(l, position->second.first, position->second.second, 0);
+    t.Fin();
   }
-  std::string ProprieteMoment(const char* ANom, const std::string& AValeur) const {
-    return FFuseau ? std::string(ANom) + ";TZID=" + KFuseau + ":" + AValeur : std::string(ANom) + ":" + AValeur;
+  const std::vector<uint32_t>& RelationsDeCours(uint32_t ACours) const {
+    const auto [r, nouveau] = FRelationsDeCours.try_emplace(ACours);
+    if (nouveau) {
+      for (uint32_t n : b.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours)) r->second.push_back(n);
+    }
+    return r->second;
+  }
+  const Chaine& TexteRessource(uint32_t ANumero, const TypeRessource& ARessource) const {
+    const auto [r, nouveau] = FTextesRessources.try_emplace(ANumero);
+    if (nouveau) r->second = FRendu.TexteRessource(ANumero, ARessource, b);
+    return r->second;
   }
 
   void Evenement(TTexteIcal& t, uint32_t AIdent, uint32_t ARessource, const TypeSeance& s) const {
@@ -155,33 +275,44 @@ class TGenerateurIcal {
                            (PlaceDansLaGrilleEnJourZV(temps, c.Place) - 1);
     const uint32_t derniere = c.Place + (c.Duree ? c.Duree - 1 : 0);
 
-    int a = 0, m = 0, j = 0, h = 0, n = 0, sec = 0, ms = 0;
-    plat::DecodeDate(FCreation, a, m, j);
-    plat::DecodeTime(FCreation, h, n, sec, ms);
-
     t.Ligne("BEGIN:VEVENT");
-    t.Ligne("UID:" + std::to_string(c.Ident) + "-" + std::to_string(s.Semaine) + "-" + std::to_string(AIdent));
-    t.Ligne("DTSTAMP:" + Chiffres("%04d%02d%02d", a, m, j) + HeureIcal(h, n, sec) + "Z");
-    t.Ligne(ProprieteMoment("DTSTART", Moment(jour, H_Debut, c.Place % parJour)));
-    t.Ligne(ProprieteMoment("DTEND", Moment(jour, H_Fin, derniere % parJour)));
+    std::string& uid = t.Debut("UID:");
+    Entier(uid, c.Ident);
+    uid.push_back('-');
+    Entier(uid, s.Semaine);
+    uid.push_back('-');
+    Entier(uid, AIdent);
+    t.Fin();
+    t.Ligne(FHorodatage);
+    ProprieteMoment(t, "DTSTART", jour, H_Debut, c.Place % parJour);
+    ProprieteMoment(t, "DTEND", jour, H_Fin, derniere % parJour);
 
-    Chaine resume;
-    if (const auto* ma = b.XiMatiere()->GetArticle(c.NumeroMatiere)) resume = FRendu.TexteMatiere(ma->FContenu);
-    if (FRendu.AvecTypologie && b.XiTypologieCours())
-      if (const auto* ty = b.XiTypologieCours()->GetArticle(c.NumeroTypologie))
-        resume += (resume.empty() ? u"" : u" ") + (u"(" + Chaine(ty->FContenu.Nom) + u")");
-    t.Propriete("SUMMARY", resume);
+    // The SUMMARY line is the course's, whatever the week.
+    const auto [resume, nouveau] = FResumes.try_emplace(s.Cours);
+    if (nouveau) {
+      Chaine texte;
+      if (const auto* ma = b.XiMatiere()->GetArticle(c.NumeroMatiere)) texte = FRendu.TexteMatiere(ma->FContenu);
+      if (FRendu.AvecTypologie && b.XiTypologieCours())
+        if (const auto* ty = b.XiTypologieCours()->GetArticle(c.NumeroTypologie))
+          texte += (texte.empty() ? u"" : u" ") + (u"(" + Chaine(ty->FContenu.Nom) + u")");
+      std::string ligne = "SUMMARY:";
+      AjouterTexteIcal(ligne, texte);
+      AjouterLignePliee(resume->second, ligne);
+    }
+    t.Texte += resume->second;
 
     // The course's other resources in that week, in genre then resource
     // order: the rooms as the location, the others in the description.
     std::vector<Chaine> salles, autres;
-    std::set<uint32_t> vues{ARessource};
-    for (uint32_t nr : b.XiRelationCours()->NumerosArticlesDeCoursNumero(s.Cours)) {
+    std::vector<uint32_t> vues{ARessource};
+    for (uint32_t nr : RelationsDeCours(s.Cours)) {
       const TypeRelationCours& rel = b.XiRelationCours()->GetArticle(nr)->FContenu;
-      if (!rel.DomaineRelation.Contient(s.Semaine) || !vues.insert(rel.NumeroRessource).second) continue;
+      if (!rel.DomaineRelation.Contient(s.Semaine) || std::find(vues.begin(), vues.end(), rel.NumeroRessource) != vues.end())
+        continue;
+      vues.push_back(rel.NumeroRessource);
       const auto* ra = b.XiRessource()->GetArticle(rel.NumeroRessource);
       if (!ra) continue;
-      const Chaine texte = FRendu.TexteRessource(rel.NumeroRessource, ra->FContenu, b);
+      const Chaine& texte = TexteRessource(rel.NumeroRessource, ra->FContenu);
       if (texte.empty()) continue;
       (ra->FContenu.Genre == G::Salle ? salles : autres).push_back(texte);
     }
@@ -198,7 +329,13 @@ class TGenerateurIcal {
     if (FRendu.AvecDateSeance) {
       int ja = 0, jm = 0, jj = 0;
       plat::DecodeDate(jour, ja, jm, jj);
-      autres.push_back(u"Séance du " + plat::FromUtf8(Chiffres("%02d/%02d/%04d", jj, jm, ja)));
+      std::string date;
+      Chiffres(date, jj, 2);
+      date.push_back('/');
+      Chiffres(date, jm, 2);
+      date.push_back('/');
+      Chiffres(date, ja, 4);
+      autres.push_back(u"Séance du " + plat::FromUtf8(date));
     }
     if (!autres.empty()) t.Propriete("DESCRIPTION", JoindreTextesRendu(autres, u"\n"));
     t.Ligne("END:VEVENT");
@@ -208,38 +345,14 @@ class TGenerateurIcal {
 }  // namespace
 
 std::string EchapperTexteIcal(std::u16string_view ATexte) {
-  Chaine echappe;
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    const char16_t c = ATexte[i];
-    if (c == u'\\' || c == u';' || c == u',') {
-      echappe += u'\\';
-      echappe += c;
-    } else if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
-      echappe += u"\\n";
-    } else {
-      echappe += c;
-    }
-  }
-  return plat::ToUtf8(echappe);
+  std::string echappe;
+  AjouterTexteIcal(echappe, ATexte);
+  return echappe;
 }
 
 std::string PlierLigneIcal(std::string_view ALigne) {
-  constexpr size_t KMaximum = 75;
   std::string plie;
-  size_t debut = 0, largeur = KMaximum;
-  while (ALigne.size() - debut > largeur) {
-    size_t fin = debut + largeur;
-    // Never cut inside a character: back up to the start of the one that
-    // would be split.
-    while (fin > debut && (static_cast<unsigned char>(ALigne[fin]) & 0xC0) == 0x80) --fin;
-    plie.append(ALigne.substr(debut, fin - debut));
-    plie += "\r\n ";
-    debut = fin;
-    largeur = KMaximum - 1;
-  }
-  plie.append(ALigne.substr(debut));
-  plie += "\r\n";
+  AjouterLignePliee(plie, ALigne);
   return plie;
 }
 

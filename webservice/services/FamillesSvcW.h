@@ -157,10 +157,22 @@ inline void AjouterCleSvcW(uint32_t ACle, TypeChaineComposee& AChaine) {
 // The key check: the key designates an article of the table that is not
 // reserved; on success that article is current.
 template <class S>
+bool AccederParNumeroSvcW(typename S::Table& ATable, uint32_t ACle) {
+  const uint32_t numero = S::Reserve::Numero(ATable, ACle);
+  return numero != 0 && ATable.AccederParNumero(numero);
+}
+template <class S>
 bool AccederParNumeroSvcW(uint32_t ACle) {
-  typename S::Table& t = TableSvcW<S>();
-  const uint32_t numero = S::Reserve::Numero(t, ACle);
-  return numero != 0 && t.AccederParNumero(numero);
+  return AccederParNumeroSvcW<S>(TableSvcW<S>(), ACle);
+}
+
+// The same key check without the cursor: the record the key designates
+// (not reserved), null when it fails; the current article is left alone.
+template <class S>
+const ArticleSvcW<S>* FicheSvcW(typename S::Table& ATable, uint32_t ACle) {
+  const uint32_t numero = S::Reserve::Numero(ATable, ACle);
+  const auto* a = numero != 0 ? ATable.GetArticle(numero) : nullptr;
+  return a ? &a->FContenu : nullptr;
 }
 
 // The raising form: the one-key composed message.
@@ -215,21 +227,43 @@ typename S::Tableau TousSvcW(F&& AEstVide) {
   return r;
 }
 
-// The array getter: one value per key, ALire(current record), in an
-// array of type R; the invalid keys raised together once the array is done
-// (no partial result).
-template <class S, class R, class F>
-R ValeursSvcW(const typename S::Tableau& ATableau, F&& ALire) {
+// The loop of the array getters below: ATrouver(table, key) answers the
+// record to read, null for a key that fails the check; one value per key,
+// ALire(record), in an array of type R; the invalid keys raised together
+// once the array is done (no partial result).
+template <class S, class R, class T, class F>
+R ValeursTrouveesSvcW(const typename S::Tableau& ATableau, T&& ATrouver, F&& ALire) {
   R r(ATableau.size());
   TypeChaineComposee message;
   InitialiserMessageInvalidesSvcW<S>(message);
   typename S::Table& t = TableSvcW<S>();
   for (size_t i = 0; i < ATableau.size(); ++i) {
-    if (AccederParNumeroSvcW<S>(ATableau[i])) r[i] = ALire(t.ArticleCourant);
+    if (const auto* fiche = ATrouver(t, ATableau[i])) r[i] = ALire(*fiche);
     else AjouterCleSvcW(ATableau[i], message);
   }
   LeverSiFragmentsSvcW(message);
   return r;
+}
+
+// The array getter: each key's article made current, then read
+// (ALire(current record)), for a reader that looks at the cursor.
+template <class S, class R, class F>
+R ValeursSvcW(const typename S::Tableau& ATableau, F&& ALire) {
+  return ValeursTrouveesSvcW<S, R>(
+      ATableau,
+      [](typename S::Table& t, uint32_t cle) -> const ArticleSvcW<S>* {
+        return AccederParNumeroSvcW<S>(t, cle) ? &t.ArticleCourant : nullptr;
+      },
+      ALire);
+}
+
+// The same for a reader of the record alone: each record is read where
+// the table keeps it, neither copied into the cursor nor made current (an
+// array of 40 000 keys reads 40 000 records).
+template <class S, class R, class F>
+R ValeursDesFichesSvcW(const typename S::Tableau& ATableau, F&& ALire) {
+  return ValeursTrouveesSvcW<S, R>(
+      ATableau, [](typename S::Table& t, uint32_t cle) { return FicheSvcW<S>(t, cle); }, ALire);
 }
 
 // The setter: raising key check; AConvertir() checks the new value and

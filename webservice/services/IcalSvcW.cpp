@@ -1,6 +1,7 @@
 #include "webservice/services/IcalSvcW.h"
 
 #include <ctime>
+#include <iterator>
 
 #include "model/tables/TableZV_RelationRessources.h"
 #include "print/ExportIcalZV.h"
@@ -79,7 +80,7 @@ TZvSvcWTableauChaines TexteIcalCours(std::span<const uint32_t> ARangs, const Typ
                         plat::UnixToDateTime(std::time(nullptr)), {}, rendu, BaseProduitSvcW());
   std::vector<Chaine> textes;
   if (!export_.GenererFluxICAL(ARangs, AFiltre, textes)) LeverErreurSvcW(u"SupSvcWICALInvalide");
-  return TZvSvcWTableauChaines(textes.begin(), textes.end());
+  return TZvSvcWTableauChaines(std::make_move_iterator(textes.begin()), std::make_move_iterator(textes.end()));
 }
 
 uint32_t RangIcalRessourceSvcW(uint32_t ACle) {

@@ -196,7 +196,8 @@ struct TypeAttributTexteSvcW {
 template <class S>
 TZvSvcWTableauChaines LireTexteSvcW(const typename S::Tableau& ATableau,
                                     const TypeAttributTexteSvcW<ArticleSvcW<S>>& AAttribut) {
-  return ValeursSvcW<S, TZvSvcWTableauChaines>(ATableau, [&](const ArticleSvcW<S>& a) { return AAttribut.Lire(a); });
+  return ValeursDesFichesSvcW<S, TZvSvcWTableauChaines>(ATableau,
+                                                      [&](const ArticleSvcW<S>& a) { return AAttribut.Lire(a); });
 }
 
 template <class S>
@@ -268,7 +269,7 @@ template <class S>
 TZvSvcWTableauChaines LireHeuresSvcW(const typename S::Tableau& ATableau,
                                      const TypeAttributHeuresSvcW<ArticleSvcW<S>>& AAttribut,
                                      const Chaine& ASeparateur) {
-  return ValeursSvcW<S, TZvSvcWTableauChaines>(ATableau, [&](const ArticleSvcW<S>& a) {
+  return ValeursDesFichesSvcW<S, TZvSvcWTableauChaines>(ATableau, [&](const ArticleSvcW<S>& a) {
     return FormaterVolumeHoraireSvcW(a.*AAttribut.Champ, false, false, ASeparateur);
   });
 }
@@ -299,7 +300,7 @@ template <class S>
 TZvSvcWTableauChaines LireProprietairesSvcW(const typename S::Tableau& ATableau,
                                             const TypeAttributProprietaireSvcW<ArticleSvcW<S>>& AAttribut) {
   TMisesAJourSuspenduesSvcW tenue(CopieChargeeSvcW());
-  return ValeursSvcW<S, TZvSvcWTableauChaines>(
+  return ValeursDesFichesSvcW<S, TZvSvcWTableauChaines>(
       ATableau, [&](const ArticleSvcW<S>& a) { return NomProprietaireSvcW(a.*AAttribut.Champ); });
 }
 

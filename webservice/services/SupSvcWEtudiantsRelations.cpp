@@ -202,7 +202,8 @@ Cles TSvcWEtudiants::EtudiantsCours(TZvSvcWCleCours ACours) {
 
 Chaine TSvcWEtudiants::IcalEmploiDuTempsEtudiant(TZvSvcWCleEtudiant AEtudiant,
                                                  ZV_PARAMETRES_ICAL_SVCW(ZV_MASQUES_ICAL_ETUDIANTS_SVCW)) {
-  return IcalEmploiDuTempsTableauDEtudiants(Cles{AEtudiant}, ZV_TRANSMETTRE_ICAL_SVCW(ZV_MASQUES_ICAL_ETUDIANTS_SVCW))[0];
+  return std::move(
+      IcalEmploiDuTempsTableauDEtudiants(Cles{AEtudiant}, ZV_TRANSMETTRE_ICAL_SVCW(ZV_MASQUES_ICAL_ETUDIANTS_SVCW))[0]);
 }
 
 // One text per key, in the order of the keys, a repeated key repeated, as

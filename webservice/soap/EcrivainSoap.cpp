@@ -1,7 +1,8 @@
 #include "webservice/soap/EcrivainSoap.h"
 
-#include <charconv>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -71,9 +72,34 @@ void DateTexte(std::string& s, TDateTime t, bool AvecHeure) {
 TEcrivainSoap::TEcrivainSoap(std::string& ASortie, TOptionsConversionSoap AOptions, std::string_view AEspaceService)
     : FSortie(ASortie), FOptions(AOptions), FEspaceService(AEspaceService), FLitteral(AOptions & soLiteralArray) {}
 
+namespace {
+
+// The characters written as they are, one byte each: printable ASCII but
+// the four escaped, tab and LF.
+constexpr auto KTelQuel = [] {
+  std::array<bool, 0x80> r{};
+  for (int c = 0x20; c < 0x80; ++c) r[static_cast<size_t>(c)] = c != '&' && c != '<' && c != '>' && c != '"';
+  r[u'\t'] = r[u'\n'] = true;
+  return r;
+}();
+
+}  // namespace
+
 void TEcrivainSoap::EcrireTexteEchappe(std::string& s, std::u16string_view t) {
   const size_t n = t.size();
   for (size_t i = 0; i < n; ++i) {
+    // A run of characters written as they are goes in at once (a large
+    // text, a calendar, is mostly such runs).
+    size_t fin = i;
+    while (fin < n && t[fin] < 0x80 && KTelQuel[t[fin]]) ++fin;
+    if (fin > i) {
+      const size_t debut = s.size();
+      s.resize(debut + (fin - i));
+      char* o = s.data() + debut;
+      for (size_t k = i; k < fin; ++k) *o++ = static_cast<char>(t[k]);
+      i = fin;
+      if (i == n) break;
+    }
     const char16_t c = t[i];
     if (c < 0x80) {
       switch (c) {
