@@ -502,14 +502,10 @@ class TGenerateur {
     const TypeRessource& r1 = B->XiRessource()->GetArticle(AR1)->FContenu;
     const TypeRessource& r2 = B->XiRessource()->GetArticle(AR2)->FContenu;
     TypeRelationRessources rr{};
-    rr.GenreRessource1 = r1.Genre;
     rr.NumeroRessource1 = AR1;
-    rr.CodeRessource1 = r1.Code;
-    rr.NomRessource1 = r1.Nom;
-    rr.GenreRessource2 = r2.Genre;
+    CopierRessourceDeRelation(rr, 1, r1);
     rr.NumeroRessource2 = AR2;
-    rr.CodeRessource2 = r2.Code;
-    rr.NomRessource2 = r2.Nom;
+    CopierRessourceDeRelation(rr, 2, r2);
     rr.EstExtrait = AEstExtrait;
     rr.EstVisualisable = true;
     Ajouter(B->XiRelationRessources(), rr, u"RelationRessources");

@@ -148,16 +148,8 @@ void TNetRelationRessources::DeserialiserArticle(const TypeNetRelationRessources
 
 void TNetRelationRessources::CompleterArticle(TypeRelationRessources& AX, T_NetCommande ACommande) {
   // Only the fields taken are copied from each resource.
-  if (const TypeRessource* r = RessourceEnPlace(BaseXiZV(), AX.NumeroRessource1)) {
-    AX.GenreRessource1 = r->Genre;
-    AX.CodeRessource1 = r->Code;
-    AX.NomRessource1 = r->Nom;
-  }
-  if (const TypeRessource* r = RessourceEnPlace(BaseXiZV(), AX.NumeroRessource2)) {
-    AX.GenreRessource2 = r->Genre;
-    AX.CodeRessource2 = r->Code;
-    AX.NomRessource2 = r->Nom;
-  }
+  if (const TypeRessource* r = RessourceEnPlace(BaseXiZV(), AX.NumeroRessource1)) CopierRessourceDeRelation(AX, 1, *r);
+  if (const TypeRessource* r = RessourceEnPlace(BaseXiZV(), AX.NumeroRessource2)) CopierRessourceDeRelation(AX, 2, *r);
   if (ACommande == C) {
     AX.EstExtrait = false;
     AX.EstVisualisable = true;

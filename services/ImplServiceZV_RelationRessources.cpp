@@ -30,9 +30,8 @@ TRef<IResultat> TServiceRelationRessources::Creer(uint32_t ANumeroRessource, uin
   BaseXiZV()->XiRessource()->Get(ANumeroRessource, r);
   ANumeroCree = CreerArticle(Table(), 0, [&](TypeRelationRessources& x) {
     x.NumeroRessource1 = x.NumeroRessource2 = ANumeroRessource;
-    x.CodeRessource1 = x.CodeRessource2 = r.Code;
-    x.GenreRessource1 = x.GenreRessource2 = r.Genre;
-    x.NomRessource1 = x.NomRessource2 = r.Nom;
+    CopierRessourceDeRelation(x, 1, r);
+    CopierRessourceDeRelation(x, 2, r);
     x.Obligatoire = AObligatoire;
     x.EstExtrait = r.Genre != G::TD && r.Genre != G::Option;
     x.EstVisualisable = true;

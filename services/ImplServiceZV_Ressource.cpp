@@ -557,13 +557,9 @@ TRef<IResultat> TServiceRessource::CreerRelationRessources(uint32_t ANumeroResso
     }
     ANumeroCree = CreerArticle(BaseXiZV()->XiRelationRessources(), 0, [&](TypeRelationRessources& x) {
       x.NumeroRessource1 = ANumeroRessource1;
-      x.GenreRessource1 = r1.Genre;
-      x.CodeRessource1 = r1.Code;
-      x.NomRessource1 = r1.Nom;
+      CopierRessourceDeRelation(x, 1, r1);
       x.NumeroRessource2 = ANumeroRessource2;
-      x.GenreRessource2 = r2.Genre;
-      x.CodeRessource2 = r2.Code;
-      x.NomRessource2 = r2.Nom;
+      CopierRessourceDeRelation(x, 2, r2);
       x.Obligatoire = AObligatoire;
       x.EstExtrait = false;
       x.EstVisualisable = true;

@@ -5,6 +5,18 @@
 
 ZV_TYPEINFO(TypeRelationRessources);
 
+void CopierRessourceDeRelation(TypeRelationRessources& ARelation, int ACote, const TypeRessource& ARessource) {
+  if (ACote == 1) {
+    ARelation.GenreRessource1 = ARessource.Genre;
+    ARelation.CodeRessource1 = ARessource.Code;
+    ARelation.NomRessource1 = ARessource.Nom;
+  } else {
+    ARelation.GenreRessource2 = ARessource.Genre;
+    ARelation.CodeRessource2 = ARessource.Code;
+    ARelation.NomRessource2 = ARessource.Nom;
+  }
+}
+
 // The four sort values, first to fourth.
 #define ZV_PP_TRIS u"ValeurTriRessource", u"ValeurTriRessource2", u"ValeurTriRessource3", u"ValeurTriRessource4"
 

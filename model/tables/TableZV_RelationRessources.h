@@ -16,6 +16,7 @@
 #include "model/types/Type_RessourceEx.h"
 
 class TXiRessource;
+struct TypeRessource;
 
 // A sort value never set: before every set value but -2147483648.
 inline constexpr int32_t KValeurTriRessourceNonDefinie = -2147483647;
@@ -43,6 +44,10 @@ ZV_ENREGISTREMENT(TypeRelationRessources, (Ident, EstIdent()), (ValeurTriRessour
                   (GenreRessource1), (NumeroRessource1, Reference(u"TXiRessource", false)), (CodeRessource1),
                   (NomRessource1), (GenreRessource2), (NumeroRessource2, Reference(u"TXiRessource", false)),
                   (CodeRessource2), (NomRessource2))
+
+// The copies a relation keeps of its first (ACote 1) or second (ACote 2)
+// resource: its genre, code and name; the number is the caller's.
+void CopierRessourceDeRelation(TypeRelationRessources& ARelation, int ACote, const TypeRessource& ARessource);
 
 class TXiRelationRessources_Base : public TXiTableZV<TypeRelationRessources> {
  public:
