@@ -97,6 +97,16 @@ TZvSvcWCleFamille AccederDuGenre(const TypeGenreSvcW& K, const Chaine& ALibelle)
   return cle;
 }
 
+// The key of a relation in the order of its index by element, family,
+// kind and rubric.
+void CleDeRelation(TypeRelationFamille& ARelation, const TypeGenreSvcW& K, uint32_t AElement, uint32_t AFamille,
+                   uint32_t ARubrique) {
+  ARelation.NumeroElement = AElement;
+  ARelation.GenreFamille = K.Genre;
+  ARelation.NumeroFamille = AFamille;
+  ARelation.NumeroSousFamille = ARubrique;
+}
+
 // The rubrics of the family given to the element, ascending and without
 // repetition: the relations of the element, family and kind from the
 // first one of the index on, the relation cursor put back.
@@ -110,10 +120,7 @@ ClesRubriques RubriquesDeLElement(const TypeGenreSvcW& K, uint32_t AFamille, uin
     const TCurseurSauveSvcW sauve(relations);
     TIndexXi* index = relations.FIndexParElementFamilleGenreEtSousFamille;
     TypeRelationFamille& a = relations.ArticleCourant;
-    a.NumeroElement = AElement;
-    a.GenreFamille = K.Genre;
-    a.NumeroFamille = AFamille;
-    a.NumeroSousFamille = 0;
+    CleDeRelation(a, K, AElement, AFamille, 0);
     bool trouve = relations.ChercherCourant(index) <= relations.NombreArticles();
     while (trouve && a.NumeroElement == AElement && a.NumeroFamille == AFamille && a.GenreFamille == K.Genre) {
       rubriques.insert(a.NumeroSousFamille);
@@ -143,11 +150,7 @@ void EnleverAElement(const TypeGenreSvcW& K, uint32_t ARubrique, uint32_t AEleme
   bool reste = false;
   {
     const TCurseurSauveSvcW sauve(relations);
-    TypeRelationFamille& a = relations.ArticleCourant;
-    a.NumeroElement = AElement;
-    a.GenreFamille = K.Genre;
-    a.NumeroFamille = famille;
-    a.NumeroSousFamille = ARubrique;
+    CleDeRelation(relations.ArticleCourant, K, AElement, famille, ARubrique);
     relations.ChercherCourant(relations.FIndexParElementFamilleGenreEtSousFamille);
     reste = ResultatDerniereRecherche() == 1;
   }

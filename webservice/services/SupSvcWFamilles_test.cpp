@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "model/base/BaseXiZV.h"
 #include "model/tables/TableZV_RelationFamille.h"
 #include "rules/testing/BaseReglesEssai.h"
@@ -123,11 +121,7 @@ TEST_F(FamillesRubriquesSvcW, LookupsByLabelAndKind) {
   EXPECT_EQ(svc.AccederFamilleDeMatiereParLibelle(u"Matériel"), TZvSvcWCleFamille(equipements));
   EXPECT_EQ(svc.AccederFamilleDEnseignantParLibelle(u"Statuts"), TZvSvcWCleFamille(statuts));
   EXPECT_EQ(svc.AccederRubriqueDeLaFamilleParLibelle(equipements, u"Son"), TZvSvcWCleRubrique(son));
-  struct Cas {
-    std::function<void()> Appel;
-    Chaine Attendu;
-  };
-  const Cas cas[] = {
+  TestSvcW::VerifierCas({
       {[&] { svc.AccederFamilleDeSalleParLibelle(u"Statuts"); },
        Texte(u"SupSvcWFamillesIntrouvable_SS", {Chaine(u"Statuts"), Traduction(u"SupConstSalle")})},
       {[&] { svc.AccederFamilleDeModuleParLibelle(u"Statuts"); },
@@ -139,16 +133,11 @@ TEST_F(FamillesRubriquesSvcW, LookupsByLabelAndKind) {
       {[&] { svc.AccederFamilleDeCursusParLibelle(u""); }, Texte(u"SupSvcWFamillesLibelleVide")},
       {[&] { svc.AccederRubriqueDeLaFamilleParLibelle(statuts, u" A"); },
        Texte(u"SupSvcWFamillesLibelleRubriqueAvecEspaces")},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(MessageDe(c.Appel), c.Attendu) << plat::ToUtf8(c.Attendu);
+  });
 }
 
 TEST_F(FamillesRubriquesSvcW, LabelChecksAndCreationFailuresNameTheKind) {
-  struct Cas {
-    std::function<void()> Appel;
-    Chaine Attendu;
-  };
-  const Cas cas[] = {
+  TestSvcW::VerifierCas({
       {[&] { svc.CreerFamilleDuGenreSalle(Chaine(31, u'a')); }, Texte(u"SupSvcWFamillesLibelleTropLong_D", {30})},
       {[&] { svc.CreerFamilleDuGenreSalle(u" A"); }, Texte(u"SupSvcWFamillesLibelleAvecEspaces")},
       {[&] { svc.CreerFamilleDuGenreSalle(u""); }, Texte(u"SupSvcWFamillesLibelleVide")},
@@ -175,8 +164,7 @@ TEST_F(FamillesRubriquesSvcW, LabelChecksAndCreationFailuresNameTheKind) {
       {[&] { svc.ModifierLibelleRubrique(son, u"Son"); }, SansErreur()},
       {[&] { svc.ModifierLibelleRubrique(son, u"Audio"); },
        TexteServeur(u"SupSvcWFamillesEchecModificationLibelleRubrique_D", {son})},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(MessageDe(c.Appel), c.Attendu) << plat::ToUtf8(c.Attendu);
+  });
 }
 
 // The apprenticeship-control family and its reserved rubrics refuse
@@ -230,11 +218,7 @@ TEST_F(FamillesRubriquesSvcW, RubricsOfAnElementWithTheRelationCursorRestored) {
 // before any call: a number naming no element of the kind is refused
 // without reaching the data server.
 TEST_F(FamillesRubriquesSvcW, AnAdditionChecksTheElementBeforeAnyCall) {
-  struct Cas {
-    std::function<void()> Appel;
-    Chaine Attendu;
-  };
-  const Cas cas[] = {
+  TestSvcW::VerifierCas({
       {[&] { svc.AjouterUneRubriqueALaSalle(999, 999); }, RubriquesInvalides({999})},
       {[&] { svc.AjouterUneRubriqueALaSalle(son, 999999); }, TestSvcW::Invalides<TSujetSvcWSalle>({999999})},
       {[&] { svc.AjouterUneRubriqueALaSalle(son, prof); }, TestSvcW::Invalides<TSujetSvcWSalle>({prof})},
@@ -248,8 +232,7 @@ TEST_F(FamillesRubriquesSvcW, AnAdditionChecksTheElementBeforeAnyCall) {
        TexteServeur(u"SupSvcWFamillesEchecAjoutRubriqueEnseignant_DD", {titulaire, prof})},
       {[&] { svc.AjouterUneRubriqueALaPromotion(titulaire, promo); },
        TexteServeur(u"SupSvcWFamillesEchecAjoutRubriqueDiplome_DD", {titulaire, promo})},
-  };
-  for (const Cas& c : cas) EXPECT_EQ(MessageDe(c.Appel), c.Attendu) << plat::ToUtf8(c.Attendu);
+  });
 }
 
 // The deletions send each key once, unchecked: the refused call (no
